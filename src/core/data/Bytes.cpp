@@ -1,0 +1,99 @@
+#include "core/data/Bytes.h"
+
+#include "core/ScopeExit.h"
+
+#define ZLIB_CONST
+#include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace Corvanta::Bytes {
+namespace {
+
+constexpr int kGzipWindowBits = MAX_WBITS + 16;
+
+const unsigned char* Raw(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* Writable(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+} // namespace
+
+std::string ToHex(std::string_view bytes) {
+    return fmt::format("{0:02x}", fmt::join(Raw(bytes), Raw(bytes) + bytes.size(), ""));
+}
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    EVP_EncodeBlock(Writable(text), Raw(bytes), int(bytes.size()));
+    return text;
+}
+
+std::optional<std::string> TryFromBase64(std::string_view text) {
+    const size_t padding = text.size() - (text.find_last_not_of('=') + 1);
+    std::string bytes(text.size() / 4 * 3, '\0');
+    if (text.size() % 4 != 0 || padding > 2 || text.find('=') < text.size() - padding ||
+        EVP_DecodeBlock(Writable(bytes), Raw(text), int(text.size())) != int(bytes.size()))
+        return std::nullopt;
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+std::string Gzip(std::string_view bytes) {
+    z_stream stream{.next_in = Raw(bytes), .avail_in = uInt(bytes.size())};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+    const ScopeExit end([&] { deflateEnd(&stream); });
+
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_out = Writable(packed);
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    return packed;
+}
+
+std::optional<std::string> TryGunzip(std::string_view bytes, size_t maxSize) {
+    z_stream stream{.next_in = Raw(bytes), .avail_in = uInt(bytes.size())};
+    if (inflateInit2(&stream, kGzipWindowBits) != Z_OK)
+        throw std::bad_alloc();
+    const ScopeExit end([&] { inflateEnd(&stream); });
+
+    std::string unpacked, chunk(16 * 1024, '\0');
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = Writable(chunk);
+        stream.avail_out = uInt(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        if ((status != Z_OK && status != Z_STREAM_END) || stream.total_out > maxSize)
+            return std::nullopt;
+        unpacked.append(chunk, 0, chunk.size() - stream.avail_out);
+    }
+    return unpacked;
+}
+
+std::string Sha256(std::string_view bytes) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(Raw(bytes), bytes.size(), Writable(digest));
+    return digest;
+}
+
+std::string Random(size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(Writable(bytes), int(count)) != 1)
+        throw std::runtime_error("The system's random source failed");
+    return bytes;
+}
+
+bool SecretsEqual(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+} // namespace Corvanta::Bytes

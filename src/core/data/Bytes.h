@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Encodings, hashes and secrets. Bytes are held in strings.
+namespace Corvanta::Bytes {
+
+std::string ToHex(std::string_view bytes);
+std::string ToBase64(std::string_view bytes);
+std::optional<std::string> TryFromBase64(std::string_view text);
+
+std::string Gzip(std::string_view bytes);
+
+/// Absent if the data is damaged or cut short, or would unpack to more than `maxSize` bytes.
+std::optional<std::string> TryGunzip(std::string_view bytes, size_t maxSize);
+
+std::string Sha256(std::string_view bytes);
+
+/// Unpredictable bytes, fit for secrets.
+std::string Random(size_t count);
+
+/// Takes as long wherever the two differ.
+bool SecretsEqual(std::string_view a, std::string_view b);
+
+} // namespace Corvanta::Bytes

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// The few list operations that the standard library of C++20 makes long-winded.
+
+namespace Corvanta {
+
+int Count(const auto& items) {
+    return static_cast<int>(std::size(items));
+}
+
+/// -1 if the item is absent.
+int IndexOf(const auto& items, const auto& item) {
+    const auto found = std::find(std::begin(items), std::end(items), item);
+    return found == std::end(items) ? -1 : static_cast<int>(std::distance(std::begin(items), found));
+}
+
+bool Contains(const auto& items, const auto& item) {
+    return IndexOf(items, item) >= 0;
+}
+
+/// The first item that matches, or null.
+auto* FindIf(auto& items, auto matches) {
+    const auto found = std::ranges::find_if(items, matches);
+    return found == std::end(items) ? nullptr : &*found;
+}
+
+/// Tells whether there was such an item.
+template <typename T>
+bool RemoveFirst(std::vector<T>& items, const auto& item) {
+    const int index = IndexOf(items, item);
+    if (index >= 0)
+        items.erase(items.begin() + index);
+    return index >= 0;
+}
+
+template <typename T>
+void Append(std::vector<T>& items, const auto& more) {
+    items.insert(items.end(), std::begin(more), std::end(more));
+}
+
+auto Filter(const auto& items, auto keep) {
+    std::vector<std::ranges::range_value_t<decltype(items)>> kept;
+    std::ranges::copy_if(items, std::back_inserter(kept), keep);
+    return kept;
+}
+
+auto Transform(const auto& items, auto function) {
+    std::vector<std::decay_t<decltype(std::invoke(function, *std::begin(items)))>> results;
+    for (const auto& item : items)
+        results.push_back(std::invoke(function, item));
+    return results;
+}
+
+} // namespace Corvanta

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Corvanta {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+
+/// Each channel runs from 0 to 1.
+struct Colour {
+    float R = 1, G = 1, B = 1, A = 1;
+
+    /// "#RRGGBB" or "#RRGGBBAA"; the "#" may be left out.
+    static std::optional<Colour> TryParse(std::string_view text);
+    std::string ToString() const;
+
+    Colour WithAlpha(float alpha) const { return {R, G, B, alpha}; }
+    bool operator==(const Colour&) const = default;
+};
+
+/// `Min` is the bottom left corner.
+struct Rect {
+    Vector2 Min{}, Max{};
+
+    Vector2 Size() const { return Max - Min; }
+    Vector2 Centre() const { return (Min + Max) / 2.0f; }
+    bool Contains(Vector2 point) const {
+        return point.x >= Min.x && point.x < Max.x && point.y >= Min.y && point.y < Max.y;
+    }
+};
+
+inline float Clamp01(float value) {
+    return glm::clamp(value, 0.0f, 1.0f);
+}
+
+/// Exact at both ends.
+template <typename T>
+T LerpUnclamped(const T& from, const T& to, float t) {
+    return from * (1 - t) + to * t;
+}
+Colour LerpUnclamped(const Colour& from, const Colour& to, float t);
+
+template <typename T>
+T Lerp(const T& from, const T& to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
+
+/// Where `value` lies between the two, from 0 to 1.
+float InverseLerp(float from, float to, float value);
+
+bool Approximately(float a, float b);
+float MoveTowards(float current, float target, float maxStep);
+
+/// The shortest turn from one angle to another, in degrees.
+float DeltaAngle(float from, float to);
+
+/// One step of a critically damped approach. The caller keeps `velocity` between steps.
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime);
+
+/// Halves go to the even neighbour.
+int RoundToInt(float value);
+
+} // namespace Corvanta

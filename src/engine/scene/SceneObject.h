@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/Tracked.h"
+#include "engine/Math.h"
+#include "engine/scene/Property.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvanta {
+
+class Component;
+class SceneNode;
+
+/// A weak handle to one item of the window's tree. It turns empty when the item is destroyed, and using
+/// an empty one throws. Copy it freely; constness belongs to the handle, not to the item.
+///
+/// Positions are those of the object's pivot, which is its centre unless the template says otherwise.
+/// y points up and angles are degrees counter-clockwise. Local space starts at the parent's pivot. World
+/// space is in canvas units (1920 by 1080 at 16:9) and screen space in pixels, both from the bottom left.
+class SceneObject {
+public:
+    SceneObject() = default;
+
+    /// An empty object. With no parent it is a root of the active scene.
+    static SceneObject Create(std::string_view name, SceneObject parent = {});
+
+    /// The object at a path of names such as "UI/SafeArea", in any loaded scene; empty if there is none.
+    static SceneObject FindInScenes(std::string_view path);
+
+    explicit operator bool() const;
+    bool operator==(const SceneObject& other) const;
+
+    /// Takes effect at the end of the frame, with all children. Does nothing on an empty handle.
+    void Destroy() const;
+
+    /// Moves a root out of its scene, so that it lives as long as the engine.
+    void KeepAcrossScenes() const;
+
+    std::string Name() const;
+    void SetName(std::string_view name) const;
+
+    // The tree. Later siblings are drawn on top.
+    SceneObject Parent() const;
+    void SetParent(SceneObject parent, bool keepWorldPose = true) const;
+    std::vector<SceneObject> Children() const;
+    SceneObject Find(std::string_view path) const;
+    bool IsInside(SceneObject ancestor) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index) const;
+    void SetAsLastSibling() const;
+
+    // An inactive object is not drawn, hit, laid out or updated, and neither are its children.
+    bool IsActive() const;
+    bool IsActiveInHierarchy() const;
+    void SetActive(bool isActive) const;
+
+    // The pose.
+    Vector2 LocalPosition() const;
+    void SetLocalPosition(Vector2 position) const;
+    Vector2 WorldPosition() const;
+    void SetWorldPosition(Vector2 position) const;
+    Vector2 ScreenPosition() const;
+    void SetScreenPosition(Vector2 position) const;
+    float LocalRotation() const;
+    void SetLocalRotation(float degrees) const;
+    float WorldRotation() const;
+    void SetWorldRotation(float degrees) const;
+    Vector2 LocalScale() const;
+    void SetLocalScale(Vector2 scale) const;
+    Vector2 WorldScale() const;
+    Vector2 LocalToWorld(Vector2 point) const;
+    Vector2 WorldToLocal(Vector2 point) const;
+
+    /// The turn about the vertical axis, as of a card being flipped.
+    float Flip() const;
+    void SetFlip(float degrees) const;
+
+    // The rectangle.
+    Vector2 Size() const;
+    void SetSize(Vector2 size) const;
+    Rect LocalRect() const;
+    Rect ScreenRect() const;
+    void StretchOverParent() const;
+
+    /// Settles the layouts in and below this object now, and not just before the next picture.
+    void LayOutNow() const;
+
+    /// Multiplies down the tree.
+    float Alpha() const;
+    void SetAlpha(float alpha) const;
+
+    /// While off, nothing in or below this object takes input.
+    bool IsInteractable() const;
+    void SetInteractable(bool isInteractable) const;
+
+    /// A property that the template declares on this item. An unknown name is recorded as a mistake.
+    PropertyValue Property(std::string_view name) const;
+    void SetProperty(std::string_view name, const PropertyValue& value) const;
+
+    // Components, in the order of declaration. The getters give null if there is none.
+    template <typename T>
+    T& AddComponent() const;
+    std::vector<Component*> Components() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    /// Depth first, starting with this object.
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+private:
+    friend class SceneNode;
+    Weak<SceneNode> m_Node;
+};
+
+} // namespace Corvanta

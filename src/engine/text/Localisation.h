@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/data/OrderedMap.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Corvanta {
+
+using TermParameters = OrderedMap<std::string, std::string>;
+
+/// The game's texts by term. Each language is a folder of assets/text that holds JSON objects from term
+/// to text. A text may have `{[Name]}` parameters, `<b>`, `<i>`, `<link=address>…</link>` and
+/// `<sprite name=address>`; what goes into a parameter is never markup.
+namespace Localisation {
+
+std::vector<std::string> Languages();
+const std::string& CurrentLanguage();
+void SetLanguage(std::string_view language);
+Event<>& OnLanguageChanged();
+
+bool HasTerm(std::string_view term);
+
+/// The text without its markup. A missing term is recorded as a mistake and gives the empty text.
+std::string Translate(std::string_view term, const TermParameters& parameters = {});
+
+/// The same as styled text for a label, with every parameter escaped.
+std::string TranslateStyled(std::string_view term, const TermParameters& parameters = {});
+
+} // namespace Localisation
+} // namespace Corvanta
