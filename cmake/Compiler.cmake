@@ -26,7 +26,7 @@ if(CCACHE)
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# The header is read from standard input so that the result holds no path of this checkout:
+# Read from standard input, in the root folder, so that the result holds no path of this checkout:
 # it is then the same file everywhere, and ccache serves one checkout from the work of another.
 set(CORVANTA_PCH ${PROJECT_BINARY_DIR}/Precompiled.pch)
 add_custom_command(
@@ -35,5 +35,6 @@ add_custom_command(
             -MD -MF ${CORVANTA_PCH}.d -x c++-header - -o ${CORVANTA_PCH} < ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h
     DEPENDS ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h
     DEPFILE ${CORVANTA_PCH}.d
+    WORKING_DIRECTORY /
     COMMENT "Precompiling the common headers")
 add_custom_target(precompiled_header DEPENDS ${CORVANTA_PCH})
