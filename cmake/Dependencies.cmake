@@ -12,4 +12,6 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Quick Svg Network WebSockets)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+# The flags of SDL's own dependencies would contradict the precompiled header.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(QrCode REQUIRED IMPORTED_TARGET qrcodegencpp)

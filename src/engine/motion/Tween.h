@@ -72,7 +72,12 @@ public:
 
     struct State;
 
-protected:
+private:
+    friend class Sequence;
+
+    template <typename T>
+    Tween With(T State::* member, std::type_identity_t<T> value) const;
+
     std::shared_ptr<State> m_State;
 };
 
@@ -90,6 +95,9 @@ public:
     Sequence AppendInterval(float seconds) const;
     Sequence AppendCallback(Action action) const;
     Sequence InsertCallback(float time, Action action) const;
+
+private:
+    Sequence Add(double start, const Tween& tween) const;
 };
 
 } // namespace Corvanta

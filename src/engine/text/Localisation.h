@@ -27,8 +27,14 @@ bool HasTerm(std::string_view term);
 /// The text without its markup. A missing term is recorded as a mistake and gives the empty text.
 std::string Translate(std::string_view term, const TermParameters& parameters = {});
 
-/// The same as styled text for a label, with every parameter escaped.
+/// The same as styled text for a label, with every parameter escaped. An icon becomes
+/// `<img src="address">`, which the label resolves.
 std::string TranslateStyled(std::string_view term, const TermParameters& parameters = {});
+
+enum class TextForm { Plain, Styled };
+
+/// Fills in a text that is already at hand. A parameter that is not given is left empty.
+std::string Render(std::string_view text, const TermParameters& parameters, TextForm form);
 
 } // namespace Localisation
 } // namespace Corvanta
