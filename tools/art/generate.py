@@ -1,0 +1,25 @@
+#!/usr/bin/env python3
+"""Draws the cards, portraits, playing pieces and postcards into assets/art. The output is committed."""
+
+import shutil
+from pathlib import Path
+
+import cards
+import characters
+import postcards
+import tokens
+
+ASSETS = Path(__file__).resolve().parents[2] / 'assets'
+
+
+def main():
+    for name, module in (('cards', cards), ('characters', characters), ('postcards', postcards), ('tokens', tokens)):
+        folder = ASSETS / 'art' / name
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        for address, text in module.pictures():
+            (folder / f'{address}.svg').write_text(text)
+
+
+if __name__ == '__main__':
+    main()
