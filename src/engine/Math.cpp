@@ -1,27 +1,8 @@
 #include "engine/Math.h"
 
-#include <fmt/format.h>
-
-#include <charconv>
 #include <cmath>
 
 namespace Corvanta {
-
-std::optional<Colour> Colour::TryParse(std::string_view text) {
-    text.remove_prefix(text.starts_with('#') ? 1 : 0);
-    const std::string digits = std::string(text) + (text.size() == 6 ? "FF" : "");
-    const char* end = digits.data() + digits.size();
-    uint32_t value = 0;
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, value, 16).ptr != end)
-        return std::nullopt;
-    const auto channel = [&](int shift) { return float(value >> shift & 0xFF) / 255; };
-    return Colour{channel(24), channel(16), channel(8), channel(0)};
-}
-
-std::string Colour::ToString() const {
-    const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("#{0:02X}{1:02X}{2:02X}{3:02X}", byte(R), byte(G), byte(B), byte(A));
-}
 
 Colour LerpUnclamped(const Colour& from, const Colour& to, float t) {
     return {LerpUnclamped(from.R, to.R, t), LerpUnclamped(from.G, to.G, t), LerpUnclamped(from.B, to.B, t),

@@ -1,27 +1,13 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include "core/data/Colour.h"
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <glm/glm.hpp>
 
 namespace Corvanta {
 
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
-
-/// Each channel runs from 0 to 1.
-struct Colour {
-    float R = 1, G = 1, B = 1, A = 1;
-
-    /// "#RRGGBB" or "#RRGGBBAA"; the "#" may be left out.
-    static std::optional<Colour> TryParse(std::string_view text);
-    std::string ToString() const;
-
-    Colour WithAlpha(float alpha) const { return {R, G, B, alpha}; }
-    bool operator==(const Colour&) const = default;
-};
 
 /// `Min` is the bottom left corner.
 struct Rect {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <boost/describe.hpp>
+
+#include <string>
+
+namespace Corvanta::Plexor::Values {
+
+/// Pushed by the service when a player connects to a game or drops out of it.
+struct PlayersConnectionToGameUpdatedEvent {
+    std::string UserId, GameId;
+    bool PlayerConnectedToGame = false;
+};
+BOOST_DESCRIBE_STRUCT(PlayersConnectionToGameUpdatedEvent, (), (UserId, GameId, PlayerConnectedToGame))
+
+} // namespace Corvanta::Plexor::Values

@@ -1,0 +1,83 @@
+#include "rules/content/map/RouteData.h"
+
+#include <stdexcept>
+
+namespace Corvanta {
+
+std::string RouteRawData::GetPairedRouteId() const {
+    const size_t bar = RouteId.find('|');
+    if (bar == RouteId.npos)
+        throw std::logic_error("The route " + RouteId + " has no twin");
+    const std::string colour1 = Strings::ToLower(Corvanta::ToString(TrackColour1));
+    const std::string colour2 = Strings::ToLower(Corvanta::ToString(TrackColour2));
+    return RouteId.substr(0, bar + 1) + (RouteId.substr(bar + 1) == colour1 ? colour2 : colour1);
+}
+
+void RouteData::ProcessRouteData(const Rows<RouteRawData>& rows) {
+    *this = {};
+    for (const auto& row : rows) {
+        const auto [entry, isNew] = m_RowById.try_emplace(row->RouteId, m_RouteData.size());
+        (isNew ? m_RouteData.emplace_back() : m_RouteData[entry->second]) = row;
+        AddCity(row->CityId1);
+        AddCity(row->CityId2);
+    }
+
+    for (const auto& row : m_RouteData) {
+        const auto addTracksAt = [&](const std::string& cityId) {
+            auto& routes = m_RoutesByCity[cityId];
+            routes.push_back({row->RouteId, RouteTrackType::Track1});
+            if (row->HasSecondTrack())
+                routes.push_back({row->RouteId, RouteTrackType::Track2});
+        };
+        addTracksAt(row->CityId1);
+        if (row->CityId2 != row->CityId1)
+            addTracksAt(row->CityId2);
+    }
+}
+
+void RouteData::AddCity(const std::string& cityId) {
+    if (m_RoutesByCity.try_emplace(cityId).second)
+        m_CityIds.push_back(cityId);
+    m_SanitisedNodeLookup[GetSanitisedNodeName(cityId)] = cityId;
+}
+
+const RouteRawData& RouteData::GetRouteRawData(std::string_view routeId) const {
+    const auto entry = m_RowById.find(routeId);
+    if (entry == m_RowById.end())
+        throw std::out_of_range(fmt::format("There is no route {0}", routeId));
+    return *m_RouteData[entry->second];
+}
+
+const RouteRawData& RouteData::GetRouteRawData(std::string_view nodeA, std::string_view nodeB) const {
+    const auto [first, second] = std::minmax(nodeA, nodeB);
+    const std::string routeId = std::string(first).append("_").append(second);
+
+    // The rows of a paired double route have a colour after the id.
+    if (!IsRouteIdValid(routeId))
+        for (const auto& row : m_RouteData)
+            if (row->RouteId.starts_with(routeId))
+                return *row;
+    return GetRouteRawData(routeId);
+}
+
+TrainColourType RouteData::GetRouteColour(const Route& route) const {
+    return GetRouteRawData(route.RouteId).GetTrackColour(route.Track);
+}
+
+std::vector<Route> RouteData::GetAllRoutesIntoCity(std::string_view cityId) const {
+    const auto entry = m_RoutesByCity.find(cityId);
+    return entry == m_RoutesByCity.end() ? std::vector<Route>() : entry->second;
+}
+
+std::string RouteData::GetSanitisedNodeName(std::string_view name) {
+    std::string sanitised = Strings::ToLower(name);
+    std::erase_if(sanitised, [](char letter) { return letter == ' ' || letter == '.'; });
+    return sanitised;
+}
+
+std::string RouteData::GetFullNodeName(std::string_view sanitisedName) const {
+    const auto entry = m_SanitisedNodeLookup.find(sanitisedName);
+    return entry == m_SanitisedNodeLookup.end() ? "" : entry->second;
+}
+
+} // namespace Corvanta
