@@ -1,0 +1,70 @@
+#include "core/data/Strings.h"
+#include "server/ServiceHost.h"
+
+#include <CLI/CLI.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace Corvanta {
+namespace {
+
+void ReadAddress(const std::string& address, Server::ServerSettings& settings) {
+    const size_t colon = address.rfind(':');
+    const auto port = colon == address.npos ? std::nullopt : Strings::TryParseInt(address.substr(colon + 1));
+    if (!port || *port < 0 || *port > 65535 || colon == 0)
+        throw CLI::ValidationError("--listen", "expected HOST:PORT");
+    const bool isBracketed = address.starts_with('[') && address[colon - 1] == ']';
+    settings.Host = isBracketed ? address.substr(1, colon - 2) : address.substr(0, colon);
+    settings.Port = *port;
+}
+
+void PrepareProcess() {
+    // A full disk is to fail a write, not to end the process; and every player holds a few sockets.
+    std::signal(SIGXFSZ, SIG_IGN);
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
+
+int Main(int argc, char** argv) {
+    Server::ServerSettings settings{.Port = 8460, .DataFolder = Files::UserDataFolder("corvanta-server")};
+    CLI::App options("The services behind Corvanta's online and companion play.", "corvanta-server");
+    options.add_option_function<std::string>(
+        "--listen", [&](const std::string& text) { ReadAddress(text, settings); },
+        "HOST:PORT; port 0 picks one (default 127.0.0.1:8460)");
+    options.add_option("--data", settings.DataFolder, "The folder of the database");
+    options
+        .add_option("--analytics-key", settings.AnalyticsKey,
+                    "The key that games must send; with none, analytics are refused")
+        ->envname("CORVANTA_ANALYTICS_KEY");
+    options.add_option("--country", settings.Country, "The country that the age check reports")
+        ->capture_default_str();
+    options.add_option("--consent-age", settings.ConsentAge, "The age of digital consent there")
+        ->check(CLI::Range(0, 99))
+        ->capture_default_str();
+
+    try {
+        options.parse(argc, argv);
+        PrepareProcess();
+        Server::ServiceHost host(settings);
+        host.StopOnSignals();
+        fmt::print("listening on {0}\n", host.Url());
+        std::fflush(stdout);
+        host.Run();
+        return 0;
+    } catch (const CLI::CallForHelp& help) {
+        return options.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "corvanta-server: {0}\n", error.what());
+        return dynamic_cast<const CLI::Error*>(&error) ? 2 : 1;
+    }
+}
+
+} // namespace
+} // namespace Corvanta
+
+int main(int argc, char** argv) {
+    return Corvanta::Main(argc, argv);
+}

@@ -1,0 +1,52 @@
+#include "server/ServiceHost.h"
+
+#include "server/age/AgeService.h"
+#include "server/analytics/AnalyticsService.h"
+#include "server/config/ConfigService.h"
+#include "server/multiplayer/MultiplayerService.h"
+#include "server/reachability/ReachabilityService.h"
+
+#include <fmt/format.h>
+
+namespace Corvanta::Server {
+namespace {
+
+std::string UrlOf(const std::string& host, int port) {
+    const bool isIpv6 = host.find(':') != host.npos;
+    return fmt::format("http://{0}:{1}", isIpv6 ? "[" + host + "]" : host, port);
+}
+
+} // namespace
+
+ServiceHost::ServiceHost(const ServerSettings& settings)
+    : m_Listener(settings.Host, settings.Port, settings.IdleLimit),
+      m_Url(UrlOf(settings.Host, m_Listener.Port())),
+      m_Database(settings.DataFolder / "server.sqlite",
+                 [this] { m_Listener.Defer([this] { m_Database.Commit(); }); }),
+      m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database)) {
+    AddReachabilityRoutes(m_Router);
+    AddConfigRoutes(m_Router);
+    AddAgeRoutes(m_Router, settings.Country, settings.ConsentAge);
+    AddAnalyticsRoutes(m_Router, m_Database, settings.AnalyticsKey);
+
+    m_Database.AfterCommit([](bool isDurable) {
+        if (!isDurable)
+            throw DatabaseException("The database cannot be written");
+    });
+    m_Database.Commit();
+}
+
+ServiceHost::~ServiceHost() = default;
+
+void ServiceHost::Run() {
+    m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
+        // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
+        m_Database.AfterCommit([reply, response = m_Router.Answer(request)](bool isDurable) {
+            reply(isDurable ? response
+                            : Response::Error(Status::ServiceUnavailable,
+                                              "The server cannot store anything just now"));
+        });
+    });
+}
+
+} // namespace Corvanta::Server

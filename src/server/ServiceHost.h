@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/io/Files.h"
+#include "server/http/Listener.h"
+#include "server/storage/Database.h"
+
+namespace Corvanta::Server {
+
+class MultiplayerService;
+
+struct ServerSettings {
+    std::string Host = "127.0.0.1";
+    int Port = 0;
+    Files::Path DataFolder;
+    std::string AnalyticsKey;
+    std::string Country = "GB";
+    int ConsentAge = 13;
+    TimeSpan IdleLimit = TimeSpan::FromSeconds(30);
+};
+
+/// All the remote services behind one address. It listens from construction and answers during `Run`.
+class ServiceHost {
+public:
+    explicit ServiceHost(const ServerSettings& settings);
+    ~ServiceHost();
+
+    const std::string& Url() const { return m_Url; }
+
+    void Run();
+
+    /// Any thread may call this.
+    void Stop() { m_Listener.Stop(); }
+    void StopOnSignals() { m_Listener.StopOnSignals(); }
+
+private:
+    Listener m_Listener;
+    std::string m_Url;
+    Database m_Database;
+    Router m_Router;
+    std::unique_ptr<MultiplayerService> m_Multiplayer;
+};
+
+} // namespace Corvanta::Server

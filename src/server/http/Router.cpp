@@ -1,0 +1,59 @@
+#include "server/http/Router.h"
+
+#include "core/Log.h"
+#include "core/data/Json.h"
+
+namespace Corvanta::Server {
+
+std::string Request::Header(std::string_view lowerCaseName) const {
+    const auto* value = Headers.Find(lowerCaseName);
+    return value ? *value : "";
+}
+
+std::string Request::QueryValue(std::string_view name) const {
+    const std::string prefix = std::string(name) + "=";
+    for (const auto& pair : Strings::Split(Query, "&"))
+        if (pair.starts_with(prefix))
+            return Strings::UrlDecode(pair.substr(prefix.size()));
+    return "";
+}
+
+Response Response::Error(Server::Status status, std::string_view message) {
+    return {status, Json::Serialize(Json::Object{{"Message", message}})};
+}
+
+void Router::Add(std::string method, std::string path, Handler handler) {
+    m_HandlersByPath[path].Add(std::move(method), std::move(handler));
+}
+
+void Router::AddSocket(std::string path, SocketRoute route) {
+    m_Sockets.emplace(std::move(path), std::move(route));
+}
+
+Response Router::Answer(const Request& request) const {
+    const auto handlers = m_HandlersByPath.find(request.Path);
+    if (handlers == m_HandlersByPath.end())
+        return Response::Error(Status::NotFound, "There is nothing at this path");
+    const Handler* handler = handlers->second.Find(request.Method);
+    if (!handler)
+        return Response::Error(Status::MethodNotAllowed, "This path takes another method");
+
+    try {
+        return (*handler)(request);
+    } catch (const Refusal& refusal) {
+        return refusal.Answer;
+    } catch (const Json::Exception& error) {
+        return Response::Error(Status::BadRequest, error.what());
+    } catch (const std::exception& error) {
+        // Only the path is logged: queries, headers and bodies hold keys and dates of birth.
+        Log::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
+        return Response::Error(Status::InternalServerError, "The server could not do this");
+    }
+}
+
+const Router::SocketRoute* Router::FindSocket(const std::string& path) const {
+    const auto route = m_Sockets.find(path);
+    return route == m_Sockets.end() ? nullptr : &route->second;
+}
+
+} // namespace Corvanta::Server

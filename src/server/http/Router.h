@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/data/OrderedMap.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace Corvanta::Server {
+
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    Conflict = 409,
+    PayloadTooLarge = 413,
+    InternalServerError = 500,
+    ServiceUnavailable = 503,
+};
+
+struct Request {
+    std::string Method, Path, Query, Body;
+    OrderedMap<std::string, std::string> Headers; ///< Names in lower case.
+
+    /// Empty if absent.
+    std::string Header(std::string_view lowerCaseName) const;
+    std::string QueryValue(std::string_view name) const;
+};
+
+/// Every body is JSON.
+struct Response {
+    Server::Status Status = Status::Ok;
+    std::string Body;
+
+    static Response Error(Server::Status status, std::string_view message);
+};
+
+/// Thrown by a handler to answer with an error.
+struct Refusal : std::runtime_error {
+    explicit Refusal(Response response) : std::runtime_error(response.Body), Answer(std::move(response)) {}
+    Refusal(Status status, std::string_view message) : Refusal(Response::Error(status, message)) {}
+
+    Response Answer;
+};
+
+/// The server's end of a websocket.
+class ISocket {
+public:
+    virtual ~ISocket() = default;
+
+    /// Queues a text. A peer that lets too much pile up is dropped.
+    virtual void Send(std::shared_ptr<const std::string> text) = 0;
+};
+
+/// What a service does with one websocket. It is destroyed when the connection ends.
+class ISocketHandler {
+public:
+    virtual ~ISocketHandler() = default;
+    virtual void OnOpen(std::weak_ptr<ISocket> socket) = 0;
+    virtual void OnText(std::string_view text) = 0;
+};
+
+/// The route tables of all services.
+class Router {
+public:
+    using Handler = std::function<Response(const Request&)>;
+
+    struct SocketRoute {
+        std::string Subprotocol;
+        std::function<std::unique_ptr<ISocketHandler>(const Request&)> Accept; ///< May throw a `Refusal`.
+    };
+
+    void Add(std::string method, std::string path, Handler handler);
+    void AddSocket(std::string path, SocketRoute route);
+
+    /// Never throws: whatever goes wrong becomes an error reply.
+    Response Answer(const Request& request) const;
+
+    /// Null if there is none.
+    const SocketRoute* FindSocket(const std::string& path) const;
+
+private:
+    std::map<std::string, OrderedMap<std::string, Handler>> m_HandlersByPath;
+    std::map<std::string, SocketRoute> m_Sockets;
+};
+
+} // namespace Corvanta::Server

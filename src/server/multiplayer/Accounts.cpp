@@ -1,0 +1,56 @@
+#include "server/multiplayer/Accounts.h"
+
+#include "core/data/Bytes.h"
+#include "core/data/Strings.h"
+
+#include <algorithm>
+
+namespace Corvanta::Server {
+namespace {
+
+bool IsCompanionId(std::string_view userId) {
+    constexpr size_t kMaxLength = 128;
+    return userId.starts_with("COMPANION_APP_") && userId.size() <= kMaxLength &&
+           std::ranges::all_of(userId, [](char c) { return c > ' ' && c <= '~'; });
+}
+
+/// The id and the secret; both empty unless the header is well formed.
+std::pair<std::string, std::string> BasicCredentials(const std::string& header) {
+    constexpr std::string_view kScheme = "Basic ";
+    const std::string decoded =
+        header.starts_with(kScheme) ? Bytes::TryFromBase64(header.substr(kScheme.size())).value_or("") : "";
+    const size_t colon = decoded.find(':');
+    if (colon == decoded.npos)
+        return {};
+    return {decoded.substr(0, colon), decoded.substr(colon + 1)};
+}
+
+} // namespace
+
+Accounts::Accounts(Database& database) : m_Database(database) {
+    database.Write("CREATE TABLE IF NOT EXISTS companion_accounts (user_id TEXT PRIMARY KEY, secret_hash "
+                   "TEXT NOT NULL)");
+}
+
+Caller Accounts::Verify(const Request& request) {
+    const auto [userId, secret] = BasicCredentials(request.Header("authorization"));
+    if (!IsCompanionId(userId) || secret.empty() || !IsSecretOf(userId, secret))
+        throw Refusal(Status::Unauthorized, "The caller could not be verified");
+    return {userId,
+            TryParseEnum<RunningPlatform>(request.Header("plexor.platform"))
+                .value_or(RunningPlatform::LinuxPlayer),
+            Strings::EqualsIgnoreCase(request.Header("plexor.crossplay"), "True"), request.Header("host"),
+            request.Header("x-forwarded-proto") == "https"};
+}
+
+// The secrets are long and random, so a fast hash is enough.
+bool Accounts::IsSecretOf(const std::string& userId, const std::string& secret) {
+    const std::string hash = Bytes::ToHex(Bytes::Sha256(userId + ":" + secret));
+    const auto known =
+        m_Database.Read("SELECT secret_hash FROM companion_accounts WHERE user_id = ?", {userId});
+    if (known.empty())
+        m_Database.Write("INSERT INTO companion_accounts VALUES (?, ?)", {userId, hash});
+    return known.empty() || Bytes::SecretsEqual(known.front(), hash);
+}
+
+} // namespace Corvanta::Server

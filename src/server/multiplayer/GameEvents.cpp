@@ -1,0 +1,73 @@
+#include "server/multiplayer/GameEvents.h"
+
+#include "core/data/Json.h"
+#include "core/data/Lists.h"
+#include "multiplayer/records/service/PlexorException.h"
+#include "server/multiplayer/Lobbies.h"
+
+namespace Corvanta::Server {
+namespace {
+
+constexpr std::string_view kCommands[] = {
+    "BuildStation",
+    "ChooseDestinationTickets",
+    "ChooseInitialDestinationTickets",
+    "ClaimRoute",
+    "ClaimTunnelRoute",
+    "CompanionAppShowVictoryScreen",
+    "CreateGame",
+    "DrawDestinationTickets",
+    "DrawTrainCardFromDeck",
+    "DrawTrainCardFromPile",
+    "InitialTurnStart",
+    "PassTurn",
+    "PlaceSouvenir",
+    "TurnStart",
+    "UpdatePlayerStatus",
+};
+
+bool IsCommand(const std::string& data) {
+    constexpr std::string_view kPrefix = "Corvanta.", kSuffix = "Command, Corvanta";
+    try {
+        const std::string type = Json::TypeNameOf(Json::Parse(data));
+        return type.starts_with(kPrefix) && type.ends_with(kSuffix) &&
+               Contains(kCommands,
+                        type.substr(kPrefix.size(), type.size() - kPrefix.size() - kSuffix.size()));
+    } catch (const Json::Exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std::string& gameId) {
+    RequireMember(caller, gameId);
+    return m_Store.Events(gameId);
+}
+
+NetworkGameEvent GameEvents::Submit(const Caller& caller, const std::string& submitterId,
+                                    const NetworkGameEvent& event) {
+    RequireMember(caller, event.GameId);
+    // Before all else: a conflict is routine, while any other error throws the player out of the game.
+    if (event.EventId != m_Store.EventCount(event.GameId))
+        throw ConflictingGameEventIdException();
+    RequireSelf(caller, submitterId);
+    if (!IsCommand(event.Data))
+        throw MissingGameEventDataException();
+
+    m_Store.AddEvent(event);
+    m_Channel.PushEvent(event);
+    return event;
+}
+
+void GameEvents::RequireMember(const Caller& caller, const std::string& gameId) {
+    if (gameId.empty())
+        throw MissingGameIdException();
+    const auto isMember = m_Store.IsMember(gameId, caller.UserId);
+    if (!isMember)
+        throw LobbyDoesNotExistException();
+    if (!*isMember)
+        throw UserNotFoundInLobbyException();
+}
+
+} // namespace Corvanta::Server

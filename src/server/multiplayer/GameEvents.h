@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/multiplayer/Accounts.h"
+#include "server/multiplayer/PushChannel.h"
+
+namespace Corvanta::Server {
+
+/// Each game's numbered list of moves. The service knows no rules and checks no turn: it only makes sure
+/// that every number is taken once, in order, and by something that the game can read.
+class GameEvents {
+public:
+    GameEvents(LobbyStore& store, PushChannel& channel) : m_Store(store), m_Channel(channel) {}
+
+    std::vector<NetworkGameEvent> Fetch(const Caller& caller, const std::string& gameId);
+
+    /// `submitterId` is who the request says it comes from.
+    NetworkGameEvent Submit(const Caller& caller, const std::string& submitterId,
+                            const NetworkGameEvent& event);
+
+private:
+    void RequireMember(const Caller& caller, const std::string& gameId);
+
+    LobbyStore& m_Store;
+    PushChannel& m_Channel;
+};
+
+} // namespace Corvanta::Server

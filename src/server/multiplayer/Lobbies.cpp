@@ -1,0 +1,346 @@
+#include "server/multiplayer/Lobbies.h"
+
+#include "core/Random.h"
+#include "core/data/Guid.h"
+#include "core/data/Json.h"
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "multiplayer/records/service/PlexorException.h"
+
+namespace Corvanta::Server {
+namespace {
+
+constexpr int kRoomCodeDraws = 1000;
+
+void RequireObject(const Json::Value& data) {
+    if (!data.is_object())
+        throw MissingUserDataException();
+}
+
+void RequireManager(const Caller& caller, const Lobby& lobby) {
+    if (!lobby.IsMember(caller.UserId))
+        throw UserNotFoundInLobbyException();
+    if (!lobby.IsManagedBy(caller.UserId))
+        throw PlexorException("Only the lobby's owner may do this, and only before the start");
+}
+
+bool HasSeat(const Json::Value& member) {
+    const auto* seat = member.as_object().if_contains("PlayerIdType");
+    return seat && seat->is_number() && *seat != 0;
+}
+
+bool MatchesFilter(const Lobby& lobby, const FilterMap& filter) {
+    return std::ranges::all_of(filter, [&](const auto& entry) {
+        const auto* value = lobby.Info.LobbyData.as_object().if_contains(entry.first);
+        return value && Contains(entry.second, *value);
+    });
+}
+
+/// Six digits. A leading 2 marks a companion game.
+std::string DrawRoomCode(bool isCompanion) {
+    constexpr std::string_view kOtherFirstDigits = "13456789";
+    const char first = isCompanion ? '2' : kOtherFirstDigits[Random::Range(0, Count(kOtherFirstDigits))];
+    return fmt::format("{0}{1:05}", first, Random::Range(0, 100'000));
+}
+
+/// How far a device has got changes at every move, and no other device needs to be told.
+bool DiffersOnlyInProgress(Json::Object before, Json::Object after) {
+    before.erase("LastProcessedEventId");
+    after.erase("LastProcessedEventId");
+    return before == after;
+}
+
+} // namespace
+
+void RequireSelf(const Caller& caller, const std::string& userId) {
+    if (userId.empty())
+        throw MissingUserIdException();
+    if (userId != caller.UserId)
+        throw PlexorException("A player may only speak for themselves");
+}
+
+LobbyInfo Lobbies::Read(const Caller& caller, const PlayerRequestsLobbyArgs& args) {
+    return Poll(caller, Load(args.GameId));
+}
+
+LobbyInfo Lobbies::ReadByRoomCode(const Caller& caller, const PlayerRequestsLobbyByRoomCodeArgs& args) {
+    return Poll(caller, LoadByRoomCode(args.RoomCode));
+}
+
+PlayerRequestsLobbiesResult Lobbies::ReadMany(const Caller& caller, const PlayerRequestsLobbiesArgs& args) {
+    PlayerRequestsLobbiesResult result;
+    std::set<std::string> seen;
+    for (const auto& gameId : args.GameIds) {
+        if (!seen.insert(gameId).second)
+            continue;
+        if (const auto lobby = m_Store.Find(gameId))
+            result.LobbyInfo.push_back(Poll(caller, *lobby));
+        else
+            result.LobbiesNotFound.push_back(gameId);
+    }
+    return result;
+}
+
+std::vector<LobbyInfo> Lobbies::ListPublic(const Caller& caller,
+                                           const PlayerRequestsPublicLobbiesArgs& args) {
+    RequireSelf(caller, args.UserId);
+    return Select(m_Store.WaitingInPublic(), args.MaxResults, [&](const Lobby& lobby) {
+        return !lobby.IsFull() && !lobby.HasBlockWith(caller.UserId, args.BlockedUserIds) &&
+               MatchesFilter(lobby, args.Filter);
+    });
+}
+
+std::vector<LobbyInfo> Lobbies::ListInviteOnly(const Caller& caller,
+                                               const PlayerRequestsInviteOnlyLobbiesArgs& args) {
+    RequireSelf(caller, args.UserId);
+    return Select(m_Store.OfMember(caller.UserId), args.MaxResults, [](const Lobby& lobby) {
+        return lobby.Info.LobbyVisibility == LobbyVisibility::InviteOnly;
+    });
+}
+
+std::vector<LobbyInfo> Lobbies::ListInProgress(const Caller& caller,
+                                               const PlayerRequestsInProgressLobbiesArgs& args) {
+    RequireSelf(caller, args.UserId);
+    return Select(m_Store.OfMember(caller.UserId), args.MaxResults, std::not_fn(&Lobby::IsWaiting));
+}
+
+std::vector<LobbyInfo> Lobbies::ListOwn(const Caller& caller,
+                                        const PlayerRequestsAllTheirOnlineLobbiesArgs& args) {
+    RequireSelf(caller, args.UserId);
+    return Select(m_Store.OfMember(caller.UserId), std::nullopt, [](const Lobby&) { return true; });
+}
+
+LobbyInfo Lobbies::Create(const Caller& caller, const PlayerCreatesLobbyArgs& args) {
+    RequireSelf(caller, args.UserId);
+    RequireSelf(caller, args.LobbyOwnerId);
+    RequireObject(args.UserData);
+    RequireObject(args.LobbyData);
+    if (args.LobbyVisibility != LobbyVisibility::OpenToPublic &&
+        args.LobbyVisibility != LobbyVisibility::InviteOnly)
+        throw UnknownLobbyVisibilityException();
+
+    m_Store.DeleteExpired();
+    Lobby lobby{.Info = {.GameId = Guid::New(),
+                         .LobbyOwnerId = caller.UserId,
+                         .LobbyRoomCode = FreeRoomCode(args.LobbyRoomCode),
+                         .LobbyData = args.LobbyData,
+                         .LobbyVisibility = args.LobbyVisibility,
+                         .LobbyState = LobbyState::WaitingForPlayers,
+                         .CreationTime = Clock::UtcNow(),
+                         .CrossPlayEnabled = caller.IsCrossPlayEnabled,
+                         .LobbyPlatform = caller.Platform},
+                .Ttl = args.LobbyTtl,
+                .PlayerLimit = args.HardPlayerLimit,
+                .BlockedByMember = {{caller.UserId, args.BlockedUserIds}}};
+    if (args.SoftPlayerLimit)
+        lobby.PlayerLimit = std::min(*args.SoftPlayerLimit, args.HardPlayerLimit.value_or(INT_MAX));
+    lobby.Info.AddUser(caller.UserId, args.UserData);
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::Join(const Caller& caller, const PlayerJoinsLobbyArgs& args) {
+    Lobby lobby = Load(args.GameId);
+    RequireObject(args.UserData);
+    if (IsComputerId(args.UserId))
+        RequireManager(caller, lobby);
+    else
+        RequireSelf(caller, args.UserId);
+
+    // Once the game runs, a fresh record would cost the member their seat number.
+    if (lobby.IsMember(args.UserId) && !lobby.IsWaiting())
+        return m_Channel.ViewOf(lobby);
+    if (!lobby.IsMember(args.UserId)) {
+        if (!lobby.IsWaiting())
+            throw LobbyNotWaitingForPlayersException();
+        if (lobby.IsFull())
+            throw LobbyFullException();
+    }
+    if (!lobby.IsMember(caller.UserId)) {
+        if (!lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled))
+            throw PlexorException("The cross-play settings do not allow this");
+        if (lobby.HasBlockWith(caller.UserId, args.BlockedUserIds))
+            throw PlexorException("This lobby cannot be joined");
+    }
+
+    lobby.Info.AddUser(args.UserId, args.UserData);
+    if (args.UserId == caller.UserId)
+        lobby.BlockedByMember[caller.UserId] = args.BlockedUserIds;
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::JoinByRoomCode(const Caller& caller, const PlayerJoinsLobbyByRoomCodeArgs& args) {
+    return Join(caller, {LoadByRoomCode(args.LobbyRoomCode).Info.GameId, args.UserId, args.UserData,
+                         args.BlockedUserIds});
+}
+
+LobbyInfo Lobbies::Leave(const Caller& caller, const PlayerLeavesLobbyArgs& args) {
+    Lobby lobby = Load(args.GameId);
+    if (args.UserId != caller.UserId)
+        RequireManager(caller, lobby);
+    // After the start the number of members never changes: every device relies on that.
+    if (!lobby.IsMember(args.UserId) || lobby.Info.LobbyState == LobbyState::GameFinished)
+        return m_Channel.ViewOf(lobby);
+    if (!lobby.IsWaiting())
+        throw LobbyNotWaitingForPlayersException();
+
+    lobby.Remove(args.UserId);
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplaceWithAiArgs& args) {
+    Lobby lobby = LoadAsMember(caller, args.GameId);
+    if (!lobby.IsMember(args.UserId))
+        throw UserNotFoundInLobbyException();
+    RequireObject(args.AiUserData);
+    if (!IsComputerId(args.AiId) || lobby.IsMember(args.AiId))
+        throw PlexorException("A replacement needs a computer player's id of its own");
+
+    lobby.Replace(args.UserId, args.AiId, args.AiUserData);
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::UpdateSetup(const Caller& caller, const PlayerUpdatesLobbyDataArgs& args) {
+    Lobby lobby = LoadAsMember(caller, args.GameId);
+    RequireObject(args.LobbyData);
+    lobby.Info.UpdateLobbyData(args.LobbyData);
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::UpdateSeat(const Caller& caller, const PlayerUpdatesUserDataArgs& args) {
+    Lobby lobby = Load(args.GameId);
+    if (args.UserId == caller.UserId && !lobby.IsMember(caller.UserId))
+        return m_Channel.ViewOf(lobby);
+    if (args.UserId != caller.UserId)
+        RequireManager(caller, lobby);
+    Json::Value* seat = lobby.Info.UserData.Find(args.UserId);
+    if (!seat)
+        throw UserNotFoundInLobbyException();
+    RequireObject(args.UserData);
+
+    if (!DiffersOnlyInProgress(std::exchange(*seat, args.UserData).as_object(), args.UserData.as_object()))
+        return Publish(lobby);
+    m_Store.Save(lobby);
+    return m_Channel.ViewOf(lobby);
+}
+
+// It merges: the request lists the players only, and replacing would erase a host who spectates.
+LobbyInfo Lobbies::UpdateSeats(const Caller& caller, const PlayerUpdatesAllUserDataArgs& args) {
+    Lobby lobby = LoadAsMember(caller, args.GameId);
+    RequireSelf(caller, args.UserId);
+    for (const auto& [userId, data] : args.UserData) {
+        if (!lobby.IsMember(userId) || (userId != caller.UserId && !lobby.IsManagedBy(caller.UserId)))
+            continue;
+        RequireObject(data);
+        lobby.Info.UserData[userId] = data;
+    }
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::Start(const Caller& caller, const PlayerStartsGameArgs& args) {
+    Lobby lobby = LoadAsMember(caller, args.GameId);
+    // The owner may be asking again after a lost reply.
+    if (lobby.Info.LobbyState == LobbyState::GameInProgress && caller.UserId == lobby.Info.LobbyOwnerId)
+        return m_Channel.ViewOf(lobby);
+    RequireManager(caller, lobby);
+    if (!std::ranges::all_of(lobby.Info.UserData.Values(), HasSeat))
+        throw PlexorException("Somebody has just joined and has no seat yet");
+
+    lobby.Info.UpdateLobbyState(LobbyState::GameInProgress);
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::Finish(const Caller& caller, const PlayerFinishesGameArgs& args) {
+    Lobby lobby = LoadAsMember(caller, args.GameId);
+    if (std::exchange(lobby.Info.LobbyState, LobbyState::GameFinished) == LobbyState::GameFinished)
+        return m_Channel.ViewOf(lobby);
+    return Publish(lobby);
+}
+
+LobbyInfo Lobbies::Connect(const Caller& caller, const PlayerConnectsToGameArgs& args) {
+    Lobby lobby = LoadAsMember(caller, args.GameId);
+    RequireSelf(caller, args.UserId);
+    if (args.ConnectionId.empty())
+        throw MissingConnectionIdException();
+    return SetConnected(std::move(lobby), caller.UserId, true);
+}
+
+LobbyInfo Lobbies::Disconnect(const Caller& caller, const PlayerDisconnectsFromGameArgs& args) {
+    RequireSelf(caller, args.UserId);
+    return SetConnected(Load(args.GameId), caller.UserId, false);
+}
+
+LobbyInfo Lobbies::ListConnected(const Caller& caller, const PlayerRequestsListOfConnectedPlayersArgs& args) {
+    return m_Channel.ViewOf(LoadAsMember(caller, args.GameId));
+}
+
+Lobby Lobbies::Load(const std::string& gameId) {
+    if (gameId.empty())
+        throw MissingGameIdException();
+    if (auto lobby = m_Store.Find(gameId))
+        return *std::move(lobby);
+    throw LobbyDoesNotExistException();
+}
+
+Lobby Lobbies::LoadByRoomCode(const std::string& roomCode) {
+    if (auto lobby = m_Store.FindByRoomCode(roomCode))
+        return *std::move(lobby);
+    throw MissingLobbyRoomCodeException();
+}
+
+Lobby Lobbies::LoadAsMember(const Caller& caller, const std::string& gameId) {
+    Lobby lobby = Load(gameId);
+    if (!lobby.IsMember(caller.UserId))
+        throw UserNotFoundInLobbyException();
+    return lobby;
+}
+
+LobbyInfo Lobbies::Publish(const Lobby& lobby) {
+    if (lobby.Info.LobbyOwnerId.empty())
+        m_Store.Delete(lobby.Info.GameId);
+    else
+        m_Store.Save(lobby);
+    m_Channel.PushLobby(lobby);
+    return m_Channel.ViewOf(lobby);
+}
+
+// A lobby lives on for as long as a member keeps looking at it.
+LobbyInfo Lobbies::Poll(const Caller& caller, const Lobby& lobby) {
+    if (lobby.Ttl && lobby.IsWaiting() && lobby.IsMember(caller.UserId))
+        m_Store.Save(lobby);
+    return m_Channel.ViewOf(lobby);
+}
+
+LobbyInfo Lobbies::SetConnected(Lobby lobby, const std::string& userId, bool isConnected) {
+    auto& connected = lobby.Info.ConnectedPlayers;
+    if (Contains(connected, userId) == isConnected)
+        return m_Channel.ViewOf(lobby);
+    if (isConnected)
+        connected.push_back(userId);
+    else
+        std::erase(connected, userId);
+    m_Store.Save(lobby);
+    m_Channel.PushConnection(lobby.Info.GameId, userId, isConnected);
+    return m_Channel.ViewOf(lobby);
+}
+
+std::string Lobbies::FreeRoomCode(std::string wanted) {
+    const bool isCompanion =
+        wanted.size() == 6 && wanted[0] == '2' && wanted.find_first_not_of("0123456789") == wanted.npos;
+    for (int draw = 0; draw < kRoomCodeDraws; ++draw) {
+        const std::string code = isCompanion && draw == 0 ? wanted : DrawRoomCode(isCompanion);
+        if (!m_Store.FindByRoomCode(code))
+            return code;
+    }
+    throw PlexorException("No room code is free");
+}
+
+std::vector<LobbyInfo> Lobbies::Select(const std::vector<Lobby>& lobbies, std::optional<int> maxResults,
+                                       const std::function<bool(const Lobby&)>& matches) const {
+    std::vector<LobbyInfo> selected;
+    for (const Lobby& lobby : lobbies)
+        if (Count(selected) < maxResults.value_or(INT_MAX) && matches(lobby))
+            selected.push_back(m_Channel.ViewOf(lobby));
+    return selected;
+}
+
+} // namespace Corvanta::Server

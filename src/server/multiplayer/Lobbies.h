@@ -1,0 +1,65 @@
+#pragma once
+
+#include "multiplayer/records/service/Requests.h"
+#include "server/multiplayer/Accounts.h"
+#include "server/multiplayer/PushChannel.h"
+
+namespace Corvanta::Server {
+
+using namespace Plexor::Values::Lobby;
+
+/// What players may do with lobbies. Every operation checks first and then changes, so a refusal,
+/// which is a `PlexorException`, leaves no trace. Every change is stored and pushed.
+class Lobbies {
+public:
+    Lobbies(LobbyStore& store, PushChannel& channel) : m_Store(store), m_Channel(channel) {}
+
+    // Anybody may read.
+    LobbyInfo Read(const Caller& caller, const PlayerRequestsLobbyArgs& args);
+    LobbyInfo ReadByRoomCode(const Caller& caller, const PlayerRequestsLobbyByRoomCodeArgs& args);
+    PlayerRequestsLobbiesResult ReadMany(const Caller& caller, const PlayerRequestsLobbiesArgs& args);
+    std::vector<LobbyInfo> ListPublic(const Caller& caller, const PlayerRequestsPublicLobbiesArgs& args);
+    std::vector<LobbyInfo> ListInviteOnly(const Caller& caller,
+                                          const PlayerRequestsInviteOnlyLobbiesArgs& args);
+    std::vector<LobbyInfo> ListInProgress(const Caller& caller,
+                                          const PlayerRequestsInProgressLobbiesArgs& args);
+    std::vector<LobbyInfo> ListOwn(const Caller& caller, const PlayerRequestsAllTheirOnlineLobbiesArgs& args);
+
+    // Coming and going.
+    LobbyInfo Create(const Caller& caller, const PlayerCreatesLobbyArgs& args);
+    LobbyInfo Join(const Caller& caller, const PlayerJoinsLobbyArgs& args);
+    LobbyInfo JoinByRoomCode(const Caller& caller, const PlayerJoinsLobbyByRoomCodeArgs& args);
+    LobbyInfo Leave(const Caller& caller, const PlayerLeavesLobbyArgs& args);
+    LobbyInfo Replace(const Caller& caller, const PlayerLeavesGameAndReplaceWithAiArgs& args);
+
+    // Changes by members.
+    LobbyInfo UpdateSetup(const Caller& caller, const PlayerUpdatesLobbyDataArgs& args);
+    LobbyInfo UpdateSeat(const Caller& caller, const PlayerUpdatesUserDataArgs& args);
+    LobbyInfo UpdateSeats(const Caller& caller, const PlayerUpdatesAllUserDataArgs& args);
+    LobbyInfo Start(const Caller& caller, const PlayerStartsGameArgs& args);
+    LobbyInfo Finish(const Caller& caller, const PlayerFinishesGameArgs& args);
+
+    // Who is at the table.
+    LobbyInfo Connect(const Caller& caller, const PlayerConnectsToGameArgs& args);
+    LobbyInfo Disconnect(const Caller& caller, const PlayerDisconnectsFromGameArgs& args);
+    LobbyInfo ListConnected(const Caller& caller, const PlayerRequestsListOfConnectedPlayersArgs& args);
+
+private:
+    Lobby Load(const std::string& gameId);
+    Lobby LoadByRoomCode(const std::string& roomCode);
+    Lobby LoadAsMember(const Caller& caller, const std::string& gameId);
+    LobbyInfo Publish(const Lobby& lobby);
+    LobbyInfo Poll(const Caller& caller, const Lobby& lobby);
+    LobbyInfo SetConnected(Lobby lobby, const std::string& userId, bool isConnected);
+    std::string FreeRoomCode(std::string wanted);
+    std::vector<LobbyInfo> Select(const std::vector<Lobby>& lobbies, std::optional<int> maxResults,
+                                  const std::function<bool(const Lobby&)>& matches) const;
+
+    LobbyStore& m_Store;
+    PushChannel& m_Channel;
+};
+
+/// Refuses a request that speaks for somebody other than its caller.
+void RequireSelf(const Caller& caller, const std::string& userId);
+
+} // namespace Corvanta::Server

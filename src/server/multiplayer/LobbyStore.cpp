@@ -1,0 +1,114 @@
+#include "server/multiplayer/LobbyStore.h"
+
+#include "core/data/Json.h"
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+
+namespace Corvanta::Server {
+namespace {
+
+constexpr const char* kSchema[] = {
+    "CREATE TABLE IF NOT EXISTS lobbies (game_id TEXT PRIMARY KEY, room_code TEXT NOT NULL, is_finished "
+    "INTEGER NOT NULL,"
+    " is_listed INTEGER NOT NULL, expires INTEGER NOT NULL, json TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS lobbies_by_code ON lobbies (room_code) WHERE NOT is_finished",
+    "CREATE INDEX IF NOT EXISTS listed_lobbies ON lobbies (is_listed) WHERE is_listed = 1",
+    "CREATE INDEX IF NOT EXISTS lobbies_by_expiry ON lobbies (expires)",
+    "CREATE TABLE IF NOT EXISTS members (game_id TEXT REFERENCES lobbies ON DELETE CASCADE, user_id TEXT,"
+    " PRIMARY KEY (game_id, user_id)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS members_by_user ON members (user_id)",
+    "CREATE TABLE IF NOT EXISTS game_events (game_id TEXT REFERENCES lobbies ON DELETE CASCADE, event_id "
+    "INTEGER,"
+    " json TEXT NOT NULL, PRIMARY KEY (game_id, event_id))",
+};
+
+int64_t Now() {
+    return Clock::UtcNow().Ticks;
+}
+
+template <typename Record>
+std::vector<Record> ReadAll(const std::vector<std::string>& rows) {
+    return Transform(rows, [](const std::string& row) { return Json::Read<Record>(row); });
+}
+
+std::optional<Lobby> ReadFirst(const std::vector<std::string>& rows) {
+    return rows.empty() ? std::nullopt : std::optional(Json::Read<Lobby>(rows.front()));
+}
+
+} // namespace
+
+LobbyStore::LobbyStore(Database& database) : m_Database(database) {
+    for (const char* statement : kSchema)
+        database.Write(statement);
+}
+
+std::optional<Lobby> LobbyStore::Find(std::string_view gameId) {
+    return ReadFirst(
+        m_Database.Read("SELECT json FROM lobbies WHERE game_id = ? AND expires > ?", {gameId, Now()}));
+}
+
+std::optional<Lobby> LobbyStore::FindByRoomCode(std::string_view roomCode) {
+    return ReadFirst(
+        m_Database.Read("SELECT json FROM lobbies WHERE room_code = ? AND NOT is_finished AND expires > ?",
+                        {roomCode, Now()}));
+}
+
+std::vector<Lobby> LobbyStore::OfMember(std::string_view userId) {
+    return ReadAll<Lobby>(
+        m_Database.Read("SELECT json FROM members JOIN lobbies USING (game_id)"
+                        " WHERE user_id = ? AND NOT is_finished AND expires > ? ORDER BY lobbies.rowid",
+                        {userId, Now()}));
+}
+
+std::vector<Lobby> LobbyStore::WaitingInPublic() {
+    return ReadAll<Lobby>(m_Database.Read(
+        "SELECT json FROM lobbies WHERE is_listed = 1 AND expires > ? ORDER BY rowid", {Now()}));
+}
+
+void LobbyStore::Save(const Lobby& lobby) {
+    const LobbyInfo& info = lobby.Info;
+    const bool isListed = lobby.IsWaiting() && info.LobbyVisibility == LobbyVisibility::OpenToPublic;
+    const DateTime expires = lobby.IsWaiting() && lobby.Ttl ? Clock::UtcNow() + *lobby.Ttl : DateTime::Max();
+    m_Database.Write("INSERT INTO lobbies VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                     " ON CONFLICT DO UPDATE SET is_finished = ?3, is_listed = ?4, expires = ?5, json = ?6",
+                     {info.GameId, info.LobbyRoomCode, int64_t(info.LobbyState == LobbyState::GameFinished),
+                      int64_t(isListed), expires.Ticks, Json::Write(lobby)});
+
+    m_Database.Write("DELETE FROM members WHERE game_id = ?", {info.GameId});
+    for (const auto& userId : info.UserIds)
+        m_Database.Write("INSERT INTO members VALUES (?, ?)", {info.GameId, userId});
+}
+
+void LobbyStore::Delete(std::string_view gameId) {
+    m_Database.Write("DELETE FROM lobbies WHERE game_id = ?", {gameId});
+}
+
+void LobbyStore::DeleteExpired() {
+    m_Database.Write("DELETE FROM lobbies WHERE expires <= ?", {Now()});
+}
+
+std::optional<bool> LobbyStore::IsMember(std::string_view gameId, std::string_view userId) {
+    const auto rows =
+        m_Database.Read("SELECT EXISTS (SELECT 1 FROM members WHERE game_id = ?1 AND user_id = ?2)"
+                        " FROM lobbies WHERE game_id = ?1 AND expires > ?3",
+                        {gameId, userId, Now()});
+    return rows.empty() ? std::nullopt : std::optional(rows.front() == "1");
+}
+
+int LobbyStore::EventCount(std::string_view gameId) {
+    return std::stoi(
+        m_Database.Read("SELECT coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?", {gameId})
+            .at(0));
+}
+
+void LobbyStore::AddEvent(const NetworkGameEvent& event) {
+    m_Database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                     {event.GameId, event.EventId, Json::Write(event)});
+}
+
+std::vector<NetworkGameEvent> LobbyStore::Events(std::string_view gameId) {
+    return ReadAll<NetworkGameEvent>(
+        m_Database.Read("SELECT json FROM game_events WHERE game_id = ? ORDER BY event_id", {gameId}));
+}
+
+} // namespace Corvanta::Server

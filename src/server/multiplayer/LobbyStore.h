@@ -1,0 +1,37 @@
+#pragma once
+
+#include "multiplayer/records/service/NetworkGameEvent.h"
+#include "server/multiplayer/Lobby.h"
+#include "server/storage/Database.h"
+
+namespace Corvanta::Server {
+
+/// Lobbies and their games' events in the database. A waiting lobby whose time has run out is gone.
+class LobbyStore {
+public:
+    explicit LobbyStore(Database& database);
+
+    std::optional<Lobby> Find(std::string_view gameId);
+
+    // These leave out finished lobbies, and list the oldest first.
+    std::optional<Lobby> FindByRoomCode(std::string_view roomCode);
+    std::vector<Lobby> OfMember(std::string_view userId);
+    std::vector<Lobby> WaitingInPublic();
+
+    /// Also starts the lobby's time to live afresh.
+    void Save(const Lobby& lobby);
+    void Delete(std::string_view gameId);
+    void DeleteExpired();
+
+    /// Absent if there is no such lobby. Cheaper than `Find`, for the calls made at every move.
+    std::optional<bool> IsMember(std::string_view gameId, std::string_view userId);
+
+    int EventCount(std::string_view gameId);
+    void AddEvent(const NetworkGameEvent& event);
+    std::vector<NetworkGameEvent> Events(std::string_view gameId);
+
+private:
+    Database& m_Database;
+};
+
+} // namespace Corvanta::Server

@@ -1,0 +1,89 @@
+#include "server/multiplayer/MultiplayerService.h"
+
+#include "core/data/Json.h"
+#include "multiplayer/records/service/PlexorException.h"
+
+namespace Corvanta::Server {
+namespace {
+
+using namespace Plexor::Values::Game;
+using Plexor::Values::Websocket::PlayerRequestsWebsocketConnectionArgs;
+
+constexpr const char* kRoot = "/multiplayer";
+constexpr const char* kSocketPath = "/multiplayer/push";
+
+Response ErrorReply(const PlexorException& error) {
+    const bool isConflict = dynamic_cast<const ConflictingGameEventIdException*>(&error);
+    return {
+        isConflict ? Status::Conflict : Status::BadRequest,
+        Json::Serialize(Json::Object{{Json::kTypeKey, error.ServiceTypeName()}, {"Message", error.what()}})};
+}
+
+} // namespace
+
+MultiplayerService::MultiplayerService(Router& router, Database& database)
+    : m_Router(router),
+      m_Accounts(database),
+      m_Store(database),
+      m_Channel(database, m_Store),
+      m_Lobbies(m_Store, m_Channel),
+      m_Events(m_Store, m_Channel) {
+    AddLobbyRoutes();
+    AddGameRoutes();
+    AddPushRoutes();
+}
+
+template <typename Args>
+void MultiplayerService::Add(auto answer) {
+    m_Router.Add("POST", kRoot + std::string(Args::kPath), [this, answer](const Request& request) {
+        try {
+            const Caller caller = m_Accounts.Verify(request);
+            return Response{
+                .Body = Json::Write(typename Args::Result{answer(caller, Json::Read<Args>(request.Body))})};
+        } catch (const PlexorException& error) {
+            return ErrorReply(error);
+        }
+    });
+}
+
+template <typename... Outcomes, typename... Args>
+void MultiplayerService::Add(Outcomes (Lobbies::*... operations)(const Caller&, const Args&)) {
+    (Add<Args>(std::bind_front(operations, &m_Lobbies)), ...);
+}
+
+void MultiplayerService::AddLobbyRoutes() {
+    // The header has already said who the caller is; there is no service key besides.
+    Add<PlayerAuthenticatesArgs>([](const Caller&, const auto&) { return true; });
+
+    Add(&Lobbies::Read, &Lobbies::ReadByRoomCode, &Lobbies::ReadMany);
+    Add(&Lobbies::ListPublic, &Lobbies::ListInviteOnly, &Lobbies::ListInProgress, &Lobbies::ListOwn);
+    Add(&Lobbies::Create, &Lobbies::Join, &Lobbies::JoinByRoomCode, &Lobbies::Leave, &Lobbies::Replace);
+    Add(&Lobbies::UpdateSetup, &Lobbies::UpdateSeat, &Lobbies::UpdateSeats, &Lobbies::Start,
+        &Lobbies::Finish);
+    Add(&Lobbies::Connect, &Lobbies::Disconnect, &Lobbies::ListConnected);
+}
+
+void MultiplayerService::AddGameRoutes() {
+    Add<PlayerRequestsGameEventsArgs>(
+        [this](const Caller& caller, const auto& args) { return m_Events.Fetch(caller, args.GameId); });
+    Add<PlayerSubmitsGameEventV2Args>([this](const Caller& caller, const auto& args) {
+        return m_Events.Submit(caller, args.GameEvent.UserId, args.GameEvent);
+    });
+    Add<PlayerSubmitsGameEventForAnotherPlayerArgs>([this](const Caller& caller, const auto& args) {
+        return m_Events.Submit(caller, args.SubmitterUserId, args.GameEvent);
+    });
+    Add<PlayerSubmitsSuspectEventArgs>([](const Caller&, const auto&) { return EmptyResult(); });
+}
+
+void MultiplayerService::AddPushRoutes() {
+    Add<PlayerRequestsWebsocketConnectionArgs>([this](const Caller& caller, const auto& args) {
+        RequireSelf(caller, args.UserId);
+        return fmt::format("{0}://{1}{2}?ticket={3}", caller.UsesTls ? "wss" : "ws", caller.Host, kSocketPath,
+                           m_Channel.IssueTicket(caller.UserId));
+    });
+    m_Router.AddSocket(kSocketPath, {PushChannel::kSubprotocol, [this](const Request& request) {
+                                         return m_Channel.Accept(request.QueryValue("ticket"));
+                                     }});
+}
+
+} // namespace Corvanta::Server

@@ -1,0 +1,343 @@
+#include "core/Random.h"
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "support/LogCapture.h"
+#include "support/server/TestServer.h"
+#include "support/server/Wire.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <future>
+
+namespace Corvanta {
+namespace {
+
+using Json::Array;
+using Json::Object;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// A host who spectates, and two phones in the lobby.
+struct Multiplayer : testing::Test {
+    TestServer Server;
+    WirePlayer Host{Server.Url(), "host"}, Ann{Server.Url(), "ann"}, Bob{Server.Url(), "bob"},
+        Stranger{Server.Url(), "stranger"};
+    const std::string Game =
+        Host.Create({{"LobbyRoomCode", "212345"}, {"HardPlayerLimit", 6}, {"SoftPlayerLimit", 4}});
+    const Object ThisGame{{"GameId", Game}};
+
+    Multiplayer() {
+        Ann.Join(Game);
+        Bob.Join(Game);
+    }
+
+    Object Lobby() { return Host.Lobby("RequestsLobby", ThisGame); }
+
+    Object With(Object args) const {
+        args["GameId"] = Game;
+        return args;
+    }
+
+    static Array GameIds(const WireReply& reply) {
+        Array ids;
+        for (const auto result = reply.Parsed(); const auto& lobby : result.at("Lobbies").as_array())
+            ids.push_back(lobby.at("GameId"));
+        return ids;
+    }
+};
+
+TEST_F(Multiplayer, NobodyActsBeyondTheirRights) {
+    const Object before = Lobby(), seat{{"PlayerIdType", 2}};
+    const struct {
+        WirePlayer& caller;
+        const char* endpoint;
+        Object args;
+        const char* outcome;
+    } cases[] = {
+        {Stranger, "RequestsGameEvents", {}, "UserNotFoundInLobby"},
+        {Stranger, "StartsGame", {}, "UserNotFoundInLobby"},
+        {Stranger, "FinishesGame", {}, "UserNotFoundInLobby"},
+        {Stranger, "LeavesLobby", {{"UserId", Ann.Id}}, "UserNotFoundInLobby"},
+        {Stranger, "UpdatesLobbyData", {{"LobbyData", seat}}, "UserNotFoundInLobby"},
+        {Stranger,
+         "LeavesGameAndReplaceWithAi",
+         {{"UserId", Ann.Id}, {"AiId", "AI_1"}, {"AiUserData", seat}},
+         "UserNotFoundInLobby"},
+        {Stranger, "JoinsLobby", {{"UserId", Ann.Id}, {"UserData", seat}}, "Plexor"},
+        {Stranger, "JoinsLobby", {{"UserData", seat}, {"BlockedUserIds", Array{Bob.Id}}}, "Plexor"},
+        {Stranger, "RequestsWebsocketConnection", {{"UserId", Ann.Id}}, "Plexor"},
+        {Stranger, "RequestsAllTheirOnlineLobbies", {{"UserId", Ann.Id}}, "Plexor"},
+        {Stranger, "RequestsLobbyByRoomCode", {{"RoomCode", "200000"}}, "MissingLobbyRoomCode"},
+        {Stranger, "LeavesLobby", {}, "200"},
+        {Stranger, "DisconnectsFromGame", {}, "200"},
+        {Stranger, "UpdatesUserData", {{"UserData", seat}}, "200"},
+        {Ann, "StartsGame", {}, "Plexor"},
+        {Ann, "LeavesLobby", {{"UserId", Bob.Id}}, "Plexor"},
+        {Ann, "JoinsLobby", {{"UserId", "AI_1"}, {"UserData", seat}}, "Plexor"},
+        {Ann, "UpdatesUserData", {{"UserId", Bob.Id}, {"UserData", seat}}, "Plexor"},
+        {Ann, "UpdatesAllUserData", {{"UserData", Object{{Bob.Id, seat}}}}, "200"},
+        {Host, "UpdatesAllUserData", {{"UserData", Object{{Stranger.Id, seat}}}}, "200"},
+    };
+    for (const auto& [caller, endpoint, args, outcome] : cases)
+        EXPECT_EQ(caller.Call(endpoint, With(args)).Outcome(), outcome) << caller.Id << " " << endpoint;
+    EXPECT_EQ(Stranger.Submit(Game, 0).Outcome(), "UserNotFoundInLobby");
+    EXPECT_EQ(Ann.Submit("nowhere", 0).Outcome(), "LobbyDoesNotExist");
+    EXPECT_EQ(WirePlayer(Server.Url(), "ann", "guess").Call("LeavesLobby", ThisGame).Status, 401);
+    EXPECT_EQ(WireClient(Server.Url()).Send("POST", "/multiplayer/PlayerRequestsLobby", "{}").Status, 401);
+    EXPECT_EQ(Lobby(), before);
+}
+
+TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
+    EXPECT_NE(Stranger.Lobby("RequestsLobby",
+                             {{"GameId", Stranger.Create({{"LobbyRoomCode", "212345"}})}})["LobbyRoomCode"],
+              "212345");
+    EXPECT_EQ(Host.Join(Game, {{"UserId", "AI_1"}, {"UserData", Object{{"PlayerIdType", 0}}}}).Status, 200);
+    EXPECT_EQ(Stranger.Join(Game).Outcome(), "LobbyFull");
+    EXPECT_EQ(Ann.Join(Game).Status, 200);
+
+    EXPECT_EQ(Host.Call("StartsGame", ThisGame).Outcome(), "Plexor");
+    Host.Call("UpdatesAllUserData", With({{"UserData", Object{{"AI_1", Object{{"PlayerIdType", 3}}}}}}));
+    EXPECT_EQ(Host.Lobby("StartsGame", ThisGame)["LobbyState"], 1);
+    EXPECT_EQ(Stranger.Join(Game).Outcome(), "LobbyNotWaitingForPlayers");
+    EXPECT_EQ(Ann.Call("LeavesLobby", ThisGame).Outcome(), "LobbyNotWaitingForPlayers");
+    EXPECT_EQ(GameIds(Ann.Call("RequestsInProgressLobbies")), Array{Game});
+
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_EQ(Bob.Lobby("FinishesGame", ThisGame)["LobbyState"], 2);
+    EXPECT_EQ(Ann.Lobby("LeavesLobby", ThisGame)["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id, "AI_1"}));
+    EXPECT_THAT(GameIds(Ann.Call("RequestsAllTheirOnlineLobbies")), IsEmpty());
+    EXPECT_EQ(Ann.Submit(Game, 0).Status, 200);
+}
+
+TEST_F(Multiplayer, OwnershipPassesOnAndTheRemovedHearOfItOnce) {
+    const auto socket = Host.Listen(Game);
+    Host.Call("LeavesLobby", ThisGame);
+    Ann.Call("LeavesLobby", With({{"UserId", Bob.Id}}));
+    auto pushes = socket->Drain();
+    ASSERT_THAT(pushes, SizeIs(1));
+    EXPECT_EQ(pushes[0]["LobbyOwnerId"].as_string(), Ann.Id);
+
+    Ann.Join(Game, {{"UserId", "AI_1"}});
+    EXPECT_EQ(Ann.Lobby("LeavesLobby", ThisGame)["UserIds"], Array{"AI_1"});
+    EXPECT_EQ(Ann.Call("RequestsLobby", ThisGame).Outcome(), "LobbyDoesNotExist");
+}
+
+TEST_F(Multiplayer, PublicLobbiesAreFilteredAndExpireUnlessPolled) {
+    const auto create = [&](WirePlayer& owner, const char* map, Object args = {}) {
+        args.insert(
+            {{"LobbyVisibility", 0}, {"LobbyTtl", "00:05:00"}, {"LobbyData", Object{{"MapName", map}}}});
+        return owner.Create(args);
+    };
+    const auto polled = create(Ann, "North"), other = create(Ann, "South"), newer = create(Bob, "North");
+    create(Host, "North", {{"BlockedUserIds", Array{Stranger.Id}}});
+    create(Host, "North", {{"HardPlayerLimit", 1}});
+    const auto list = [&](Object args = {}) { return GameIds(Stranger.Call("RequestsPublicLobbies", args)); };
+    EXPECT_EQ(list({{"Filter", Object{{"MapName", Array{"North"}}}}}), (Array{polled, newer}));
+    EXPECT_EQ(list({{"BlockedUserIds", Array{Ann.Id}}}), Array{newer});
+    EXPECT_EQ(list({{"MaxResults", 2}}), (Array{polled, other}));
+
+    Clock::Advance(TimeSpan::FromMinutes(4));
+    Ann.Call("RequestsLobby", {{"GameId", polled}});
+    Stranger.Call("RequestsLobby", {{"GameId", newer}});
+    Clock::Advance(TimeSpan::FromMinutes(4));
+    EXPECT_EQ(list(), Array{polled});
+}
+
+TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
+    Host.Call("StartsGame", ThisGame);
+    const std::array sockets{Host.Listen(Game), Ann.Listen(Game), Bob.Listen(Game)};
+    const auto race = [](std::vector<WirePlayer*> players, auto call) {
+        auto running = Transform(players, [&](WirePlayer* player) {
+            return std::async(std::launch::async, call, player).share();
+        });
+        return Transform(running, [](const auto& reply) { return reply.get().Outcome(); });
+    };
+
+    EXPECT_THAT(race({&Host, &Ann, &Bob}, [&](WirePlayer* player) { return player->Submit(Game, 0); }),
+                testing::UnorderedElementsAre("200", "ConflictingGameEventId", "ConflictingGameEventId"));
+    EXPECT_EQ(Ann.Submit(Game, 2, "not even JSON").Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(Ann.Submit(Game, 1, R"({"$type":"Corvanta.EvilCommand, Corvanta"})").Outcome(),
+              "MissingGameEventData");
+    EXPECT_THAT(race({&Host, &Bob},
+                     [&](WirePlayer* player) {
+                         return player->Call("LeavesGameAndReplaceWithAi", With({{"UserId", Ann.Id},
+                                                                                 {"AiId", "AI_" + player->Id},
+                                                                                 {"AiUserData", Object()}}));
+                     }),
+                testing::UnorderedElementsAre("200", "UserNotFoundInLobby"));
+
+    for (const auto& socket : sockets) {
+        auto pushes = socket->Drain();
+        ASSERT_THAT(pushes, SizeIs(2));
+        EXPECT_EQ(pushes[0]["TimestampUtc"], "2026-01-02T03:04:05.678Z");
+        EXPECT_EQ(pushes[0]["Data"], WirePlayer::kPass);
+        EXPECT_THAT(Json::FromValue<std::vector<std::string>>(pushes[1]["UserIds"]),
+                    ElementsAre(Host.Id, testing::StartsWith("AI_"), Bob.Id));
+    }
+}
+
+TEST_F(Multiplayer, ThePushChannelAcknowledgesEverythingAndNamesTheTrueSender) {
+    const auto url = Stranger.SocketUrl(), lateUrl = Stranger.SocketUrl();
+    WireSocket stranger(url);
+    EXPECT_EQ(stranger.Receive()["userId"].as_string(), Stranger.Id);
+    EXPECT_ANY_THROW(WireSocket{url});
+    Clock::Advance(TimeSpan::FromMinutes(2));
+    EXPECT_ANY_THROW(WireSocket{lateUrl});
+    Stranger.Headers = {{"Authorization", Stranger.Headers["Authorization"]},
+                        {"Host", "example.org"},
+                        {"X-Forwarded-Proto", "https"}};
+    EXPECT_THAT(Stranger.SocketUrl(), testing::StartsWith("wss://example.org/multiplayer/"));
+
+    const auto ann = Ann.Listen(Game), bob = Bob.Listen(Game);
+    const auto ask = [&](WireSocket& socket, const char* type) {
+        socket.Send(Json::Serialize(Object{{"type", type},
+                                           {"group", Game},
+                                           {"ackId", 7},
+                                           {"noEcho", true},
+                                           {"fromUserId", Host.Id},
+                                           {"data", "hi"}}));
+        return Transform(socket.Drain(), [](Object reply) {
+            return reply.contains("success") ? reply["success"] : reply["WebsocketMessageType"];
+        });
+    };
+    EXPECT_THAT(ask(stranger, "joinGroup"), ElementsAre(false));
+    EXPECT_THAT(ask(stranger, "sendToGroup"), ElementsAre(false));
+    EXPECT_THAT(ask(*ann, "joinGroup"), ElementsAre(true, "LobbyInfo"));
+    EXPECT_THAT(ask(*ann, "sendToGroup"), ElementsAre(true));
+    EXPECT_THAT(ask(*ann, "event"), ElementsAre(true));
+    EXPECT_THAT(ask(*ann, "dance"), IsEmpty());
+    EXPECT_THAT(ask(*ann, "leaveGroup"), ElementsAre(true));
+    EXPECT_THAT(bob->Drain(), ElementsAre(Object{{"type", "message"},
+                                                 {"from", "group"},
+                                                 {"fromUserId", Ann.Id},
+                                                 {"group", Game},
+                                                 {"dataType", "json"},
+                                                 {"data", "hi"}}));
+
+    Bob.Submit(Game, 0);
+    EXPECT_THAT(ann->Drain(), IsEmpty());
+    EXPECT_THAT(stranger.Drain(), IsEmpty());
+}
+
+TEST_F(Multiplayer, PresenceFollowsTheSocketAndOneThatStopsReadingIsDropped) {
+    const auto watcher = Bob.Listen(Game);
+    auto deaf = Ann.Listen(Game);
+    Ann.Call("ConnectsToGame", With({{"ConnectionId", "c"}}));
+    EXPECT_EQ(watcher->Receive()["PlayerConnectedToGame"], true);
+
+    const auto flood = Json::Serialize(Object{
+        {"type", "sendToGroup"}, {"group", Game}, {"noEcho", true}, {"data", std::string(60'000, 'x')}});
+    std::vector<Object> pushes;
+    for (int i = 0; i < 2000 && pushes.empty(); ++i) {
+        watcher->Send(flood);
+        pushes = watcher->Drain();
+    }
+    ASSERT_THAT(pushes, SizeIs(1));
+    EXPECT_EQ(pushes[0]["PlayerConnectedToGame"], false);
+    EXPECT_EQ(Lobby()["ConnectedPlayers"], Array());
+
+    deaf = Ann.Listen(Game);
+    EXPECT_EQ(watcher->Receive()["PlayerConnectedToGame"], true);
+    EXPECT_EQ(Lobby()["ConnectedPlayers"], Array{Ann.Id});
+}
+
+TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
+    const LogCapture log;
+    const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
+    const Object event{
+        {"GameId", Game}, {"UserId", Ann.Id}, {"Data", R"({"$type":"Corvanta.Command, Corvanta"})"}};
+    const Array values{nullptr,
+                       true,
+                       -1,
+                       0,
+                       1,
+                       1e99,
+                       "",
+                       Game,
+                       Ann.Id,
+                       "AI_x",
+                       "212345",
+                       "99999999.00:00:00",
+                       "joinGroup",
+                       "sendToGroup",
+                       Array{Game, 3},
+                       Object(),
+                       Object{{Ann.Id, 4}},
+                       event};
+    const auto names = Strings::Split(
+        "GameId GameIds UserId UserData LobbyData LobbyOwnerId LobbyRoomCode LobbyTtl LobbyVisibility "
+        "HardPlayerLimit AiId AiUserData Filter MaxResults GameEvent type group ackId data noEcho",
+        " ");
+    const auto endpoints = Strings::Split(
+        "CreatesLobby RequestsLobbies RequestsPublicLobbies JoinsLobby JoinsLobbyByRoomCode UpdatesLobbyData "
+        "UpdatesUserData UpdatesAllUserData StartsGame LeavesGameAndReplaceWithAi ConnectsToGame "
+        "SubmitsGameEventV2 SubmitsGameEventForAnotherPlayer SubmitsSuspectEvent Authenticates",
+        " ");
+    const auto socket = Ann.Listen(Game);
+    for (int round = 0; round < 1500; ++round) {
+        Object args{{"GameId", Game},
+                    {"LobbyOwnerId", Ann.Id},
+                    {"UserData", Object()},
+                    {"LobbyData", Object()},
+                    {"group", Game}};
+        for (int changes = Random::Range(1, 5); changes > 0; --changes)
+            args[pick(names)] = pick(values);
+        const WireReply reply = Ann.Call(pick(endpoints), args);
+        ASSERT_LT(reply.Status, 500) << args;
+        ASSERT_TRUE(reply.Parsed().is_object());
+        const std::string frame = Json::Serialize(args);
+        socket->Send(frame.substr(0, round % 4 ? frame.npos : size_t(Random::Range(0, Count(frame)))));
+    }
+    socket->Drain();
+    EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+int StoredEventCount(WirePlayer& player, const std::string& game) {
+    return Count(player.Call("RequestsGameEvents", {{"GameId", game}}).Parsed().at("GameEvents").as_array());
+}
+
+TEST(Durability, AKillLosesNoAcknowledgedEvent) {
+    const TemporaryFolder folder;
+    const std::string game = WirePlayer(ServerProcess(folder.Path).Url(), "ann").Create();
+    std::atomic<int> acknowledged = 0;
+    for (int round = 0; round < 8; ++round) {
+        const ServerProcess server(folder.Path);
+        WirePlayer ann(server.Url(), "ann");
+        const int stored = StoredEventCount(ann, game);
+        ASSERT_THAT(stored - acknowledged.exchange(stored), testing::AnyOf(0, 1));
+
+        const std::jthread killer([&, moment = stored + Random::Range(1, 20)](std::stop_token stop) {
+            while (acknowledged < moment && !stop.stop_requested())
+                std::this_thread::yield();
+            kill(server.Id(), SIGKILL);
+        });
+        EXPECT_ANY_THROW(while (ann.Submit(game, acknowledged).Status == 200) { ++acknowledged; });
+    }
+}
+
+TEST(Durability, AFullDiskGivesAnErrorAndNoPush) {
+    const TemporaryFolder folder;
+    const ServerProcess server(folder.Path);
+    WirePlayer ann(server.Url(), "ann");
+    const std::string game = ann.Create();
+    const auto socket = ann.Listen(game);
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+
+    limitFiles(1);
+    EXPECT_EQ(ann.Submit(game, 0).Status, 503);
+    EXPECT_THAT(socket->Drain(), IsEmpty());
+    EXPECT_EQ(StoredEventCount(ann, game), 0);
+
+    limitFiles(RLIM_INFINITY);
+    EXPECT_EQ(ann.Submit(game, 0).Status, 200);
+    EXPECT_THAT(socket->Drain(), SizeIs(1));
+}
+
+} // namespace
+} // namespace Corvanta

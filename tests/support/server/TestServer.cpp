@@ -1,0 +1,65 @@
+#include "support/server/TestServer.h"
+
+#include "core/data/Strings.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace Corvanta {
+
+TestServer::TestServer(Server::ServerSettings settings) : m_Settings(std::move(settings)) {
+    m_Settings.DataFolder = Folder.Path;
+    m_Settings.AnalyticsKey = kTestAnalyticsKey;
+    Start();
+}
+
+void TestServer::Stop() {
+    if (!m_Host)
+        return;
+    m_Host->Stop();
+    m_Thread.join();
+    m_Host.reset();
+}
+
+void TestServer::Start() {
+    m_Host = std::make_unique<Server::ServiceHost>(m_Settings);
+    m_Url = m_Host->Url();
+    m_Settings.Port = PortOf(m_Url);
+    m_Thread = std::jthread([this] { m_Host->Run(); });
+}
+
+ServerProcess::ServerProcess(const Files::Path& dataFolder, int port) {
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
+    const auto address = fmt::format("127.0.0.1:{0}", port);
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0 || (m_Id = fork()) < 0)
+        throw std::runtime_error("The server cannot be started");
+    if (m_Id == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--listen", address.c_str(), "--data", dataFolder.c_str(),
+              "--analytics-key", kTestAnalyticsKey, nullptr);
+        _exit(1);
+    }
+
+    close(output[1]);
+    std::string line;
+    for (char c; read(output[0], &c, 1) == 1 && c != '\n';)
+        line += c;
+    close(output[0]);
+    m_Url = Strings::Split(line, "listening on ").at(1);
+}
+
+ServerProcess::~ServerProcess() {
+    kill(m_Id, SIGKILL);
+    waitpid(m_Id, nullptr, 0);
+}
+
+int PortOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+} // namespace Corvanta

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/ServiceHost.h"
+#include "support/TemporaryFolder.h"
+
+#include <sys/types.h>
+
+#include <thread>
+
+namespace Corvanta {
+
+inline constexpr const char* kTestAnalyticsKey = "test-key";
+
+/// The real services on a free loopback port, on a thread of this process. They share its clock.
+class TestServer {
+public:
+    explicit TestServer(Server::ServerSettings settings = {});
+    ~TestServer() { Stop(); }
+
+    const std::string& Url() const { return m_Url; }
+
+    /// Drops every connection. `Start` brings it back at the same address, with its data.
+    void Stop();
+    void Start();
+
+    const TemporaryFolder Folder;
+
+private:
+    Server::ServerSettings m_Settings;
+    std::string m_Url;
+    std::unique_ptr<Server::ServiceHost> m_Host;
+    std::jthread m_Thread;
+};
+
+/// The real corvanta-server program, for tests that kill it or starve it.
+class ServerProcess {
+public:
+    explicit ServerProcess(const Files::Path& dataFolder, int port = 0);
+    ServerProcess(const ServerProcess&) = delete;
+    ~ServerProcess();
+
+    const std::string& Url() const { return m_Url; }
+    pid_t Id() const { return m_Id; }
+
+private:
+    pid_t m_Id;
+    std::string m_Url;
+};
+
+int PortOf(const std::string& url);
+
+} // namespace Corvanta

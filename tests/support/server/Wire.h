@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/data/Json.h"
+
+#include <memory>
+
+// Blocking clients that share no code with the game's, so that the tests see what is on the wire.
+// A broken connection throws.
+
+namespace Corvanta {
+
+struct WireReply {
+    int Status = 0;
+    std::string Body;
+
+    Json::Value Parsed() const { return Json::Parse(Body); }
+
+    /// The service's error type without namespace and ending ("LobbyFull"), or else the status.
+    std::string Outcome() const;
+};
+
+class WireClient {
+public:
+    explicit WireClient(const std::string& url);
+    ~WireClient();
+
+    OrderedMap<std::string, std::string> Headers;
+
+    WireReply Send(const std::string& method, const std::string& target, const std::string& body = "");
+
+    /// Sends the bytes as they are, and gives all that comes back until the server closes.
+    std::string SendRaw(const std::string& bytes, bool isEndOfInput = true);
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> m_Stream;
+};
+
+class WireSocket {
+public:
+    explicit WireSocket(const std::string& url);
+    ~WireSocket();
+
+    void Send(const std::string& text);
+    std::string ReceiveText();
+
+    /// A push from the server is unpacked; any other message is given as it came.
+    Json::Object Receive();
+
+    /// All that arrives before the answer to a ping sent now.
+    std::vector<Json::Object> Drain();
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> m_Stream;
+};
+
+/// A verified caller of the multiplayer service.
+struct WirePlayer : WireClient {
+    WirePlayer(const std::string& url, const std::string& name, const std::string& secret = "secret");
+
+    const std::string Id;
+
+    /// `endpoint` comes without "Player". "UserId" is this player's unless given.
+    WireReply Call(const std::string& endpoint, Json::Object args = {});
+
+    /// The "LobbyInfo" of a call that must succeed.
+    Json::Object Lobby(const std::string& endpoint, Json::Object args);
+
+    /// Gives the game's id. The lobby is invite-only, unless `args` says otherwise.
+    std::string Create(Json::Object args = {});
+    WireReply Join(const std::string& gameId, Json::Object args = {});
+    WireReply Submit(const std::string& gameId, int eventId, const std::string& data = kPass);
+
+    /// A socket that has joined the game's group, with nothing waiting on it.
+    std::unique_ptr<WireSocket> Listen(const std::string& gameId);
+    std::string SocketUrl();
+
+    static constexpr const char* kPass =
+        R"({"$type":"Corvanta.PassTurnCommand, Corvanta","m_ForcedMove":false})";
+};
+
+} // namespace Corvanta
