@@ -25,6 +25,14 @@ unsigned char* Writable(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
+struct Compressor : z_stream {
+    Compressor() : z_stream() {
+        if (deflateInit2(this, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::bad_alloc();
+    }
+    ~Compressor() { deflateEnd(this); }
+};
+
 } // namespace
 
 std::string ToHex(std::string_view bytes) {
@@ -48,10 +56,11 @@ std::optional<std::string> TryFromBase64(std::string_view text) {
 }
 
 std::string Gzip(std::string_view bytes) {
-    z_stream stream{.next_in = Raw(bytes), .avail_in = uInt(bytes.size())};
-    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const ScopeExit end([&] { deflateEnd(&stream); });
+    // Setting one up takes far longer than packing a short message.
+    thread_local Compressor stream;
+    deflateReset(&stream);
+    stream.next_in = Raw(bytes);
+    stream.avail_in = uInt(bytes.size());
 
     std::string packed(deflateBound(&stream, bytes.size()), '\0');
     stream.next_out = Writable(packed);
