@@ -48,6 +48,16 @@ auto Filter(const auto& items, auto keep) {
     return kept;
 }
 
+/// Each item once, where it first occurs.
+template <typename T>
+std::vector<T> Distinct(const std::vector<T>& items) {
+    std::vector<T> distinct;
+    for (const T& item : items)
+        if (!Contains(distinct, item))
+            distinct.push_back(item);
+    return distinct;
+}
+
 auto Transform(const auto& items, auto function) {
     std::vector<std::decay_t<decltype(std::invoke(function, *std::begin(items)))>> results;
     for (const auto& item : items)

@@ -1,8 +1,8 @@
 #include "multiplayer/records/LobbyUserData.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
-#include "core/Texts.h"
 #include "core/data/Json.h"
+#include "multiplayer/records/PlayerUtilities.h"
 
 namespace Corvanta {
 namespace {
@@ -72,9 +72,8 @@ LobbyUserData LobbyUserData::CreateReplacementAI(const LobbyUserData& replaced, 
 
 std::string LobbyUserData::GetDisplayName() const {
     std::string name = DisplayName;
-    const std::string characterTerm = "Content/Text/Character_" + CharacterId;
-    if (IsAIAndNotDisguised() && name == Texts::Translate(characterTerm))
-        name = Texts::Translate(characterTerm + "_Short");
+    if (IsAIAndNotDisguised() && name == PlayerUtilities::GetCharacterDisplayName(CharacterId))
+        name = PlayerUtilities::GetCharacterShortDisplayName(CharacterId);
     if (IsAI() && !ScriptingDefineChecker::IsSubmissionBuild())
         name += IsDisguisedAI() ? " (dAI)" : " (AI)";
     return name;

@@ -41,8 +41,16 @@ public:
         return card;
     }
 
+    /// As many of them as the deck holds, in the order drawn.
+    std::vector<Card> DrawCards(int count) {
+        std::vector<Card> cards;
+        while (Count(cards) < count && !IsEmpty())
+            cards.push_back(DrawCard());
+        return cards;
+    }
+
     /// The first given card ends up topmost; one that is not found is skipped. The search for the n-th
-    /// card starts n from the bottom, which the tutorials' seeds rely on.
+    /// card starts n from the bottom; stored games rely on that.
     void MoveCardsOnTop(const std::vector<Card>& topCards) {
         auto& cards = m_Cards.value();
         for (int i = 0; i < std::min(Count(topCards), Count(cards)); ++i) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rules/state/GameState.h"
+
+/// The steps that validations are made of. Each tells whether the command may go on, and has refused
+/// it if not. Commands come from other devices, so none of their members can be trusted.
+namespace Corvanta::Checks {
+
+/// Always false.
+bool Refuse(GameState& state, std::string reason);
+
+/// The same, leaving `ErrorDescription` as it is.
+bool RefuseAndLog(GameState& state, std::string_view reason);
+
+bool RequireSeat(GameState& state, PlayerIdType seat);
+
+/// `refusal` is a format that takes the seat and then the current player.
+bool RequireCurrentPlayer(GameState& state, PlayerIdType seat, std::string_view refusal);
+
+/// The game is in that phase, and not over.
+bool RequirePhase(GameState& state, GamePhaseType phase);
+
+/// Turns are being played, and neither a tunnel nor drawn tickets await their answer.
+bool RequireOpenTurn(GameState& state);
+
+bool RequireCardsInHand(GameState& state, PlayerIdType seat, const CardList& cards);
+bool RequireOfferedTickets(GameState& state, PlayerIdType seat, const std::vector<std::string>& ticketIds);
+
+} // namespace Corvanta::Checks

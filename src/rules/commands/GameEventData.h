@@ -1,0 +1,25 @@
+#pragma once
+
+#include "rules/commands/GameCommand.h"
+
+#include <memory>
+
+namespace Corvanta {
+
+/// A command with its place in a game. The first event has the id 0.
+struct GameEventData {
+    std::string GameId;
+    std::string UserId;
+    DateTime EventTime;
+    std::shared_ptr<const Corvanta::GameCommand> GameCommand;
+    int EventId = 0;
+
+    std::string ToString() const {
+        return std::to_string(EventId) + " " + EventTime.ToString("MM/dd/yyyy hh:mm:ss.fff") + ": " +
+               GameCommand->ToString();
+    }
+
+    void DEBUG_SetFakeGameId(std::string gameId) { GameId = std::move(gameId); }
+};
+
+} // namespace Corvanta

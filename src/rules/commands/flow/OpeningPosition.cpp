@@ -1,0 +1,123 @@
+#include "rules/commands/flow/OpeningPosition.h"
+
+#include "rules/queries/TrainCardUtilities.h"
+#include "rules/state/GameState.h"
+
+namespace Corvanta::OpeningPosition {
+namespace {
+
+using TicketDeck = CardDeck<std::string>;
+
+std::vector<ExtraGameRuleType> RulesOfMap(const std::string& mapId) {
+    using enum ExtraGameRuleType;
+    static const OrderedMap<std::string, std::vector<ExtraGameRuleType>> kRules = {
+        {"Kettrim", {LongestRoute}},
+        {"Kettrim_Ostrivel", {Globetrotter}},
+        {"Kettrim_Tormuns", {}},
+        {"Kettrim_Ulbrand", {LongestRoute, Globetrotter}},
+        {"Brennor", {LongestRoute, UseLongRoutes, BurnUnusedInitialTickets, Stations}},
+        {"Brennor_Pelgarin", {LongestRoute, UseLongRoutes, BurnUnusedInitialTickets, Stations}},
+        {"Brennor_Ulbrand", {LongestRoute, UseLongRoutes, BurnUnusedInitialTickets, Stations}},
+        {"Brennor_Tormuns", {BurnUnusedInitialTickets, Stations}},
+        {"Yarrowin",
+         {Globetrotter, AllowMultipleLocoDraws, BurnUnusedInitialTickets, NoFaceUpLocoRedeal, Tiebreaker,
+          LocosNotWild}},
+        {"Dunmarrow", {LongestRoute, BurnUnusedInitialTickets, MandalaBonus}},
+        {"Eskervale", {ExplorerBonus, UseLongRoutes, BurnUnusedInitialTickets, MountainRoutes}},
+        {"Rookhallow", {Souvenirs}},
+        {"Grisvald", {AllowMultipleLocoDraws, LocosNotWild, LongestRoute}},
+    };
+    const auto* rules = kRules.Find(mapId);
+    return rules ? *rules : std::vector<ExtraGameRuleType>();
+}
+
+constexpr std::string_view kSouvenirMap = "Rookhallow";
+constexpr std::pair<const char*, SouvenirType> kStartPiles[GameRulesData::RQX_INITIAL_SOUVENIR_COUNT] = {
+    {"Quarrow Rock", SouvenirType::Blue},    {"Amberlane Span", SouvenirType::Yellow},
+    {"Saltwharf Quay", SouvenirType::Pink},  {"Duskmere", SouvenirType::Orange},
+    {"Tallowby Rise", SouvenirType::Purple},
+};
+constexpr SouvenirType kKindsPlacedByPlayers[] = {SouvenirType::Red, SouvenirType::Green};
+
+TicketDeck UnshuffledTickets(const GameState& state, bool isLong) {
+    TicketDeck deck;
+    deck.Reset();
+    for (const auto& ticket : state.Tickets().GetAllDestinationCardRawData())
+        if ((ticket->CardType == DestinationCardType::Long) == isLong)
+            deck.AddCard(ticket->UniqueId, true);
+    return deck;
+}
+
+void OfferToEverySeat(GameState& state, TicketDeck& deck, int count) {
+    for (const PlayerIdType seat : state.PlayerTurnOrder)
+        Append(state.Player(seat).DrawnDestinationCardIds, deck.DrawCards(count));
+}
+
+} // namespace
+
+void ChooseRules(GameState& state) {
+    const DataProvider& data = *state.DataProvider;
+    const MapRawData& roomMap = *data.m_Maps.GetMapData(state.LobbyData->LobbyRoomData.MapName);
+    if (Count(state.LobbyData->UserData) <= state.Rules().GetDoubleRouteLimitForMap(roomMap))
+        state.ExtraGameRules.SetRule(ExtraGameRuleType::NoDoubleRoutes);
+    for (const ExtraGameRuleType rule : RulesOfMap(state.GameMap))
+        state.ExtraGameRules.SetRule(rule);
+}
+
+void EquipPlayers(GameState& state) {
+    for (const PlayerIdType seat : state.PlayerTurnOrder) {
+        PlayerGameState& player = state.Player(seat);
+        player.RemainingCarriageTokens = state.MapRow().InitialCarriageCount;
+        player.SetTotalReserveTime(
+            state.DataProvider->m_TurnTimerData.GetTotalReserveTime(state.TimerMode()));
+    }
+}
+
+void BuildTicketDeck(GameState& state) {
+    TicketDeck& deck = state.DestinationCardDeck = UnshuffledTickets(state, false);
+    Log::Info(fmt::format("===> There are {0} destination cards in the deck", deck.GetNumCardsInDeck()));
+    deck.Shuffle(state.RNG->Next());
+}
+
+void BuildTrainDeck(GameState& state) {
+    state.TrainCardDeck.Reset();
+    for (const auto& [colour, count] : state.DataProvider->m_Maps.GetInitialDeckForMap(state.GameMap))
+        if (colour != TrainColourType::Uninitialised && colour != TrainColourType::Grey)
+            for (int i = 0; i < count; ++i)
+                state.TrainCardDeck.AddCard(colour, true);
+    state.TrainCardDeck.Shuffle(state.RNG->Next());
+}
+
+void DealTrainCards(GameState& state) {
+    auto& deck = state.TrainCardDeck;
+    for (const PlayerIdType seat : state.PlayerTurnOrder)
+        state.Player(seat).TrainCards = deck.DrawCards(state.MapRow().InitialTrainCardCount);
+
+    // This holds at the start even on maps that never redeal during play.
+    while (TrainCardUtilities::GetRainbowCount(deck.PeekTopCards(kFaceUpCardCount)) > kMaxFaceUpLocos)
+        deck.Shuffle(state.RNG->Next());
+    state.FaceUpTrainCards = deck.DrawCards(kFaceUpCardCount);
+}
+
+void DealTickets(GameState& state) {
+    if (state.IsRuleEnabled(ExtraGameRuleType::UseLongRoutes)) {
+        TicketDeck longTickets = UnshuffledTickets(state, true);
+        longTickets.Shuffle(state.RNG->Next());
+        OfferToEverySeat(state, longTickets, state.MapRow().LongRouteTicketCount);
+    }
+    OfferToEverySeat(state, state.DestinationCardDeck, state.MapRow().InitialTicketCount);
+}
+
+void PlaceSouvenirs(GameState& state) {
+    if (state.BaseMap != kSouvenirMap) {
+        Log::Error("Cannot setup souvenirs for map " + state.BaseMap);
+        return;
+    }
+    const int pileSize = Count(state.PlayerTurnOrder) > 3 ? 3 : 2;
+    for (const auto& [city, kind] : kStartPiles)
+        state.AddSouvenirPile(city, {kind, pileSize});
+    for (const SouvenirType kind : kKindsPlacedByPlayers)
+        state.UnplacedSouvenirPiles.push_back({kind, pileSize - 1});
+}
+
+} // namespace Corvanta::OpeningPosition

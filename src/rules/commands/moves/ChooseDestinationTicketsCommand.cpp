@@ -1,0 +1,51 @@
+#include "rules/commands/moves/ChooseDestinationTicketsCommand.h"
+
+#include "rules/commands/Checks.h"
+
+namespace Corvanta {
+
+std::string ChooseDestinationTicketsCommand::ToString() const {
+    return fmt::format("{0}{1} {2}", GameCommand::ToString(), m_PlayerId,
+                       m_DestinationCards ? Strings::Join(*m_DestinationCards, ",") : "");
+}
+
+bool ChooseDestinationTicketsCommand::Validate(GameState& state) const {
+    if (!m_DestinationCards)
+        return Checks::Refuse(state, "m_DestinationCards == null in ChooseDestinationCardsCommand");
+    if (m_DestinationCards->empty())
+        return Checks::Refuse(state, "No Destination Cards selected in ChooseDestinationCardsCommand");
+    if (!Checks::RequireCurrentPlayer(
+            state, m_PlayerId, "{0} is attempting to choose destination tickets when it is {1}'s turn") ||
+        !Checks::RequirePhase(state, GamePhaseType::Turn) ||
+        !Checks::RequireOfferedTickets(state, m_PlayerId, *m_DestinationCards))
+        return false;
+    return Distinct(*m_DestinationCards) == *m_DestinationCards ||
+           Checks::Refuse(state, fmt::format("{0} listed a destination ticket twice", m_PlayerId));
+}
+
+void ChooseDestinationTicketsCommand::Execute(GameState& state, DateTime eventTime) const {
+    if (!Validate(state))
+        return;
+
+    const auto isKept = [&](const std::string& id) { return Contains(*m_DestinationCards, id); };
+    PlayerGameState& player = state.Player(m_PlayerId);
+    const auto offered = std::exchange(player.DrawnDestinationCardIds, {});
+    player.ChosenDestinationCardIds = Filter(offered, isKept);
+    player.DiscardedDestinationCardIds = Filter(offered, std::not_fn(isKept));
+    Append(player.DestinationCardIds, *m_DestinationCards);
+
+    const std::string& map = state.LobbyData->LobbyRoomData.MapName;
+    if (map != MAP_NAME_YARROWIN && map != MAP_NAME_GRISVALD)
+        state.ReturnDiscardedTickets(m_PlayerId);
+
+    const auto completed = state.CheckForDestinationTicketCompletion(m_PlayerId);
+    state.UpdateTicketMandalaCounts(m_PlayerId);
+    state.UpdateReserveTimerForCurrentPlayer(eventTime, GameViewStateType::ChooseDestinationTickets);
+
+    state.AddGameHistoryEvent(
+        ChooseDestinationCardsGameHistory(state, *m_DestinationCards, Filter(completed, isKept)));
+    state.SetViewStates(GameViewStateType::ShowChooseDestinationTickets, GameViewStateType::TurnIntro);
+    state.EndTurn(m_ForcedMove);
+}
+
+} // namespace Corvanta

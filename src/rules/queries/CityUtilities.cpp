@@ -1,0 +1,54 @@
+#include "rules/queries/CityUtilities.h"
+
+#include "rules/queries/TrainCardUtilities.h"
+#include "rules/state/GameState.h"
+
+namespace Corvanta::CityUtilities {
+
+bool IsValidStationId(const GameState& state, std::string_view cityId) {
+    return state.Routes().IsCityIdValid(cityId);
+}
+
+bool IsStationClaimed(const GameState& state, std::string_view cityId) {
+    return std::ranges::any_of(state.PlayerTurnOrder, [&](PlayerIdType seat) {
+        return Contains(state.Player(seat).ClaimedStations, cityId);
+    });
+}
+
+int GetStationClaimCost(const GameState& state, PlayerIdType seat) {
+    const int built = Count(state.Player(seat).ClaimedStations);
+    return built < kMaxStations ? built + 1 : -1;
+}
+
+bool IsStationClaimable(const GameState& state, PlayerIdType seat, std::string_view cityId) {
+    return state.IsRuleEnabled(ExtraGameRuleType::Stations) && !IsStationClaimed(state, cityId) &&
+           GetStationClaimCost(state, seat) != -1;
+}
+
+std::vector<std::string> GetAllClaimableStations(const GameState& state, PlayerIdType seat) {
+    return Filter(state.Routes().GetAllCityIds(),
+                  [&](const std::string& city) { return IsStationClaimable(state, seat, city); });
+}
+
+std::optional<CardList> GetBestCardsForStationClaim(const GameState& state, PlayerIdType seat,
+                                                    TrainColourType hint) {
+    using namespace TrainCardUtilities;
+    const CardList& hand = state.Player(seat).TrainCards;
+    const int cost = GetStationClaimCost(state, seat);
+    if (cost == -1)
+        return std::nullopt;
+
+    const int ofHint = std::min(cost, GetSetCount(hand, hint));
+    const int missing = cost - ofHint;
+    if (hint != TrainColourType::Rainbow)
+        return GetRainbowCount(hand) >= missing ? std::optional(BuildCardList(hint, ofHint, missing))
+                                                : std::nullopt;
+
+    for (const TrainColourType colour : kCardColours)
+        if (GetSetCount(hand, colour) >= missing)
+            return BuildCardList(colour, missing, ofHint);
+    Log::Warning("WARNING - GetBestCardsForStationClaim: Not enough cards of a single colour available");
+    return std::nullopt;
+}
+
+} // namespace Corvanta::CityUtilities

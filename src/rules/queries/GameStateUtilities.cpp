@@ -1,0 +1,98 @@
+#include "rules/queries/GameStateUtilities.h"
+
+#include "rules/queries/CityUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
+#include "rules/queries/TrainCardUtilities.h"
+#include "rules/state/GameState.h"
+
+namespace Corvanta::GameStateUtilities {
+namespace {
+
+bool AllowsSeveralLocos(const GameState& state) {
+    return state.IsRuleEnabled(ExtraGameRuleType::AllowMultipleLocoDraws);
+}
+
+// Not the same as `IsFaceUpDrawAllowed`, and it must stay so: stored games replay their passes through it.
+bool CountsAsFaceUpMove(const GameState& state) {
+    const auto [nonLocos, locos] = GetFaceUpCardCounts(state);
+    if (state.NumCardsDrawnThisTurn == 0)
+        return nonLocos + locos >= 2;
+    return !AllowsSeveralLocos(state) && nonLocos + locos > Count(state.FaceUpTrainCards) - locos;
+}
+
+bool IsAwaited(const GameState& state, const LobbyUserData& user) {
+    const PlayerIdType seat = user.PlayerIdType;
+    if (state.GamePhase == GamePhaseType::ShowingPlayerOrder)
+        return !state.IsReadyToPlay.GetData(seat) && !user.IsAI();
+    if (state.AfterUpdatesViewState == GameViewStateType::GameOver)
+        return true;
+    if (state.GamePhase == GamePhaseType::ChoosingInitialDestinationCards)
+        return !state.IsInitialTicketsChosen.GetData(seat);
+    return seat == state.CurrentPlayer();
+}
+
+} // namespace
+
+FaceUpCardCounts GetFaceUpCardCounts(const GameState& state) {
+    const CardList& row = state.FaceUpTrainCards;
+    return {static_cast<int>(std::ranges::count_if(row, TrainCardUtilities::IsColourCard)),
+            TrainCardUtilities::GetRainbowCount(row)};
+}
+
+bool IsFaceDownDrawAllowed(const GameState& state) {
+    const int deckSize = state.TrainCardDeck.GetNumCardsInDeck();
+    if (deckSize != 1)
+        return deckSize > 1;
+    return GetFaceUpCardCounts(state).NonLocos > 0 || !state.DiscardedTrainCards.empty() ||
+           state.NumCardsDrawnThisTurn > 0;
+}
+
+bool IsFaceUpDrawAllowed(const GameState& state) {
+    const auto [nonLocos, locos] = GetFaceUpCardCounts(state);
+    if (nonLocos == 0 && (locos == 0 || !state.IsLocoDrawAllowed))
+        return false;
+    const bool isSingleCard = nonLocos + locos == 1 && (locos == 0 || AllowsSeveralLocos(state));
+    return !isSingleCard || state.NumCardsDrawnThisTurn > 0 || !state.TrainCardDeck.IsEmpty() ||
+           !state.DiscardedTrainCards.empty();
+}
+
+TrainColourType GetDisabledFaceUpColour(const GameState& state) {
+    if (!state.IsLocoDrawAllowed)
+        return TrainColourType::Rainbow;
+    const CardList colours = Filter(state.FaceUpTrainCards, TrainCardUtilities::IsColourCard);
+    return colours.size() == 1 && !AllowsSeveralLocos(state) ? colours.front()
+                                                             : TrainColourType::Uninitialised;
+}
+
+bool CanDrawLocomotive(const GameState& state) {
+    return AllowsSeveralLocos(state) || state.NumCardsDrawnThisTurn == 0;
+}
+
+std::vector<MoveType> GetPossibleMoves(const GameState& state) {
+    std::vector<MoveType> moves;
+    if (!state.DestinationCardDeck.IsEmpty())
+        moves.push_back(MoveType::DrawDestinationCard);
+    if (!state.TrainCardDeck.IsEmpty())
+        moves.push_back(MoveType::DrawFromDeck);
+    if (CountsAsFaceUpMove(state))
+        moves.push_back(MoveType::DrawFromFaceUp);
+    if (!RouteStateUtilities::GetAllClaimableRoutes(state, state.CurrentPlayer()).empty())
+        moves.push_back(MoveType::ClaimRoute);
+    if (!CityUtilities::GetAllClaimableStations(state, state.CurrentPlayer()).empty())
+        moves.push_back(MoveType::ClaimStation);
+    return moves;
+}
+
+std::string GetNextPlayerIds(const GameState& state) {
+    std::vector<std::string> userIds;
+    for (const PlayerIdType seat : state.PlayerTurnOrder)
+        if (const LobbyUserData* user = state.LobbyData->GetPlayerData(seat); user && IsAwaited(state, *user))
+            userIds.push_back(user->UserId);
+    return Strings::Join(userIds, UserIdSeparator);
+}
+
+PlayerIdType GetNextPlayerIdType(const GameState& state, std::string_view userIds) {
+    return state.LobbyData->GetLogicalPlayerId(userIds.substr(0, userIds.find(UserIdSeparator)));
+}
+
+} // namespace Corvanta::GameStateUtilities

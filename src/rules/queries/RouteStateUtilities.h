@@ -1,0 +1,96 @@
+#pragma once
+
+#include "rules/Vocabulary.h"
+#include "rules/state/CardList.h"
+
+namespace Corvanta {
+
+class DataProvider;
+class GameState;
+struct BoardRoute;
+struct PlayerGameState;
+struct RouteRawData;
+
+BOOST_DEFINE_ENUM_CLASS(RouteClaimFailureType, Success, AlreadyClaimed, InsufficientTokens,
+                        AlreadyOwnOneOfPair, InsufficientTrainCards, InsufficientLocosForFerry, WrongColour,
+                        RainbowNotAllowed)
+
+/// Whether cards can pay for a track on which several stand in for a missing one.
+struct SubstitutionRouteResult {
+    RouteClaimFailureType ClaimResult = RouteClaimFailureType::Success;
+    TrainColourType BaseColour = TrainColourType::Uninitialised;
+
+    // Filled only when a card list was asked for.
+    int BaseCardsUsed = 0;
+    int LocomotivesUsed = 0;
+    int SubstitutionCardsRequired = 0;
+    CardList BestCardsForClaim;
+
+    static SubstitutionRouteResult FromResult(RouteClaimFailureType result) { return {result}; }
+};
+
+/// Questions about tracks. A selected card is the colour the player has picked, or `Uninitialised`.
+namespace RouteStateUtilities {
+
+// One track.
+bool IsValidRouteId(const GameState& state, std::string_view routeId);
+bool IsValidRoute(const GameState& state, const Route& route);
+bool IsRouteClaimed(const GameState& state, const Route& route);
+bool IsRouteClaimed(const GameState& state, const BoardRoute& edge);
+bool IsRouteClaimedByPlayer(const GameState& state, const Route& route, PlayerIdType seat);
+PlayerIdType GetRouteOwnerId(const GameState& state, const Route& route);
+PlayerIdType GetRouteOwnerId(const GameState& state, const BoardRoute& edge);
+int GetRouteScore(const GameState& state, std::string_view routeId);
+
+// Its other names.
+Route ConvertBoardRouteToRoute(const BoardRoute& edge);
+const RouteRawData& ConvertEdgeToRouteRaw(const GameState& state, std::string_view edgeId);
+
+/// Reads a name such as "Track_CityA_CityB_Red", with "_B" for the second of two grey tracks.
+bool ConvertColliderIdToRoute(const DataProvider& data, std::string_view colliderId, Route& route);
+
+// Who may claim it. The first asks about anyone; the others look at a player's carriages and whole hand.
+bool IsRouteClaimable(const GameState& state, const Route& route);
+bool HasEnoughTokensForMountainRoute(const PlayerGameState& player, const Route& route,
+                                     const RouteRawData& row);
+RouteClaimFailureType GetRouteClaimFailureReason(const GameState& state, const Route& route,
+                                                 PlayerIdType seat, TrainColourType selectedCard);
+bool IsRouteClaimableByPlayer(const GameState& state, const Route& route, PlayerIdType seat);
+
+// Lists of tracks, in the order of the route table.
+std::vector<Route> GetAllRoutes(const GameState& state);
+std::vector<Route> GetAllUnclaimedRoutes(const GameState& state, PlayerIdType seat);
+std::vector<Route> GetAllClaimableRoutes(const GameState& state, PlayerIdType seat);
+std::vector<Route> GetAllClaimableRoutesForPlayerAndCard(const GameState& state, PlayerIdType seat,
+                                                         TrainColourType card);
+
+// Checking a payment. On the card-combining tracks the cards may also be a whole hand.
+bool IsValidCardsForRoute(const GameState& state, const Route& route, const CardList& cards);
+SubstitutionRouteResult IsValidCardsForSub4Route(const Route& route, const RouteRawData& row,
+                                                 const CardList& cards, TrainColourType selectedCard,
+                                                 bool buildCardList);
+SubstitutionRouteResult IsValidCardsForFerrySub3Route(const Route& route, const RouteRawData& row,
+                                                      const CardList& cards, TrainColourType selectedCard,
+                                                      bool buildCardList);
+TrainColourType GetBaseColourForSubstitutionClaim(TrainColourType trackColour, const CardList& cards,
+                                                  TrainColourType selectedCard);
+
+/// Whichever of the two checks above suits the track.
+SubstitutionRouteResult IsValidCardsForSubstitutionRoute(const Route& route, const RouteRawData& row,
+                                                         const CardList& cards, TrainColourType selectedCard,
+                                                         bool buildCardList);
+
+// Proposing a payment from the hand. On failure `cards` may hold part of one.
+bool GetBestCardsForRouteClaim(const GameState& state, const Route& route, TrainColourType selectedCard,
+                               PlayerIdType seat, CardList& cards);
+
+/// In whichever colour spends the fewest locomotives, and without substitutes.
+bool GetBestCardsForRainbowRouteClaim(const GameState& state, const Route& route, PlayerIdType seat,
+                                      CardList& cards);
+
+/// For a grey track: as many locomotives as possible.
+bool GetBestCardsForRainbowRouteClaimUsingRainbows(const GameState& state, const Route& route,
+                                                   PlayerIdType seat, CardList& cards);
+
+} // namespace RouteStateUtilities
+} // namespace Corvanta

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "rules/Vocabulary.h"
+#include "rules/state/CardList.h"
+
+#include <memory>
+
+// What the players did, for the views and the achievements. A rebuild writes it anew.
+// An entry that is made from a state is about its current player and its latest move.
+
+namespace Corvanta {
+
+class GameState;
+
+struct GameHistoryEntry {
+    explicit GameHistoryEntry(PlayerIdType seat) : PlayerId(seat) {}
+    explicit GameHistoryEntry(const GameState& state);
+    virtual ~GameHistoryEntry() = default;
+
+    virtual EventType Type() const = 0;
+    virtual std::string GetDebugString() const;
+
+    PlayerIdType PlayerId;
+};
+
+/// Entries never change once they are listed, so copies of a state share them.
+using GameHistory = std::vector<std::shared_ptr<const GameHistoryEntry>>;
+
+struct CardDraw {
+    TrainColourType Card;
+    CardDrawType Source;
+
+    bool operator==(const CardDraw&) const = default;
+};
+
+/// The cards of one turn.
+struct DrawCardsGameHistory : GameHistoryEntry {
+    using GameHistoryEntry::GameHistoryEntry;
+    EventType Type() const override { return EventType::DrawCards; }
+    void AddCardDraw(CardDraw draw) { DrawnTrainCards.push_back(draw); }
+
+    std::vector<CardDraw> DrawnTrainCards;
+};
+
+struct ClaimRouteGameHistory : GameHistoryEntry {
+    explicit ClaimRouteGameHistory(const GameState& state);
+    EventType Type() const override { return EventType::ClaimRoute; }
+    std::string GetDebugString() const override;
+
+    Corvanta::Route Route;
+    CardList TrainCardsUsed;
+};
+
+struct ClaimTunnelGameHistory : GameHistoryEntry {
+    explicit ClaimTunnelGameHistory(const GameState& state);
+    EventType Type() const override { return EventType::ClaimTunnel; }
+    std::string GetDebugString() const override;
+
+    Corvanta::Route Route;
+    CardList TrainCardsUsed;
+    bool IsSuccessfullyClaimed;
+};
+
+struct BuildStationGameHistory : GameHistoryEntry {
+    explicit BuildStationGameHistory(const GameState& state);
+    EventType Type() const override { return EventType::BuildStation; }
+
+    std::string CityId;
+    CardList TrainCardsUsed;
+};
+
+struct PassTurnGameHistory : GameHistoryEntry {
+    using GameHistoryEntry::GameHistoryEntry;
+    EventType Type() const override { return EventType::PassTurn; }
+};
+
+struct ChooseInitialDestinationCardsGameHistory : GameHistoryEntry {
+    ChooseInitialDestinationCardsGameHistory(PlayerIdType seat, std::vector<std::string> chosen);
+    EventType Type() const override { return EventType::ChooseInitialDestinationTicket; }
+    std::string GetDebugString() const override;
+
+    std::vector<std::string> CardsChosen;
+};
+
+struct ChooseDestinationCardsGameHistory : GameHistoryEntry {
+    ChooseDestinationCardsGameHistory(const GameState& state, std::vector<std::string> chosen,
+                                      std::vector<std::string> alreadyComplete);
+    EventType Type() const override { return EventType::ChooseDestinationCards; }
+    std::string GetDebugString() const override;
+
+    std::vector<std::string> CardsChosen, CardsChosenAlreadyComplete;
+};
+
+/// Comes before the entry of the claim that completed the tickets.
+struct CompletedDestinationTicketGameHistory : GameHistoryEntry {
+    CompletedDestinationTicketGameHistory(const GameState& state, Corvanta::Route route,
+                                          std::vector<std::string> tickets, int turnNumber);
+    EventType Type() const override { return EventType::CompletedDestinationTicket; }
+    std::string GetDebugString() const override;
+
+    Corvanta::Route Route;
+    std::vector<std::string> CompletedDestinationTickets;
+    int TurnNumber;
+};
+
+} // namespace Corvanta

@@ -1,0 +1,139 @@
+#include "rules/state/GameState.h"
+
+#include "rules/graph/QVTGraphUtils.h"
+
+namespace Corvanta {
+namespace {
+
+const auto& Loaded(const auto& table) {
+    if (!table)
+        throw std::logic_error("The game has not been created yet");
+    return *table;
+}
+
+} // namespace
+
+void GameState::Reset() {
+    static_cast<GamePosition&>(*this) = {};
+    LobbyData.reset();
+    m_GameCommandsHistory.clear();
+    m_GameHistory.clear();
+}
+
+GameState GameState::DeepCopy() const {
+    GameState copy(*this);
+    if (LobbyData)
+        copy.LobbyData = std::make_shared<Corvanta::LobbyData>(*LobbyData);
+    return copy;
+}
+
+void GameState::CopyFrom(const GameState& source) {
+    DataProvider = source.DataProvider;
+    ExtraGameRules = source.ExtraGameRules;
+    m_MapRow = source.m_MapRow;
+    m_Routes = source.m_Routes;
+    m_Tickets = source.m_Tickets;
+    m_MandalaScoringArray = source.m_MandalaScoringArray;
+    m_SouvenirScoringArray = source.m_SouvenirScoringArray;
+    m_GameHistory.clear();
+}
+
+std::string GameState::ToString() const {
+    return fmt::format("GamePhase:{0} CurrentPlayer:{1} ", GamePhase, CurrentPlayer());
+}
+
+void GameState::UpdateGameState(GameEventData event) {
+    const GameCommand& command = *event.GameCommand;
+    Log::Info(fmt::format("Executing {0} [{1}] {2}", command.Name(), event.EventId,
+                          event.EventTime.ToString("HH:mm:ss")));
+    command.Execute(*this, event.EventTime);
+    m_GameCommandsHistory.push_back(std::move(event));
+}
+
+void GameState::RebuildGameState(std::vector<GameEventData> events) {
+    using GameViewStateTypeExtensions::IsValidForRebuild;
+    const auto canBeShown = [this] {
+        return IsValidForRebuild(ShowUpdatesViewState) && IsValidForRebuild(AfterUpdatesViewState);
+    };
+
+    Reset();
+    std::pair lastValid(ShowUpdatesViewState, AfterUpdatesViewState);
+    for (GameEventData& event : events) {
+        const int eventId = event.EventId;
+        ErrorDescription.clear();
+        UpdateGameState(std::move(event));
+        if (canBeShown())
+            lastValid = {ShowUpdatesViewState, AfterUpdatesViewState};
+        if (!ErrorDescription.empty())
+            Log::Error(fmt::format("Error during rebuild [{0}]: {1}", eventId, ErrorDescription));
+    }
+
+    if (!canBeShown()) {
+        Log::Warning(
+            "Game was left in an invalid state after a rebuild. Trying to roll back to last valid state.");
+        SetViewStates(lastValid.first, lastValid.second);
+    }
+    Log::Info(fmt::format("Viewstates after rebuild: Show: {0}, After: {1}", ShowUpdatesViewState,
+                          AfterUpdatesViewState));
+}
+
+void GameState::SetViewStates(GameViewStateType show, GameViewStateType after) {
+    ShowUpdatesViewState = show;
+    AfterUpdatesViewState = after;
+}
+
+void GameState::LoadMap(const std::string& mapId) {
+    DataProvider->InitializeMapSpecificData(mapId);
+    m_MapRow = DataProvider->m_Maps.GetMapData(mapId);
+    m_Routes = DataProvider->m_RouteData;
+    m_Tickets = DataProvider->m_DestinationCardData;
+
+    GameMap = mapId;
+    BaseMap = m_MapRow->BaseMapId;
+    TrainCardTheme = m_MapRow->TrainCardThemeId;
+    m_MandalaScoringArray = BuildScoringArrayFromString(m_MapRow->MandalaBonusses);
+    m_SouvenirScoringArray = BuildScoringArrayFromString(m_MapRow->SouvenirPoints);
+
+    // Every empty board has the same hash, so the last game's paths would pass for this one's.
+    QVTGraphUtils::ResetCache();
+}
+
+const MapRawData& GameState::MapRow() const {
+    return Loaded(m_MapRow);
+}
+
+const RouteData& GameState::Routes() const {
+    return Loaded(m_Routes);
+}
+
+const DestinationCardData& GameState::Tickets() const {
+    return Loaded(m_Tickets);
+}
+
+const DestinationCardRawData& GameState::TicketRow(std::string_view ticketId) const {
+    if (const auto* row = Tickets().GetDestinationCardRawData(ticketId))
+        return *row;
+    throw std::out_of_range(fmt::format("{0} has no ticket {1}", GameMap, ticketId));
+}
+
+TicketRows GameState::GetDestinationCardDataByIds(const std::vector<std::string>& ticketIds) const {
+    return Transform(ticketIds, [this](const std::string& id) { return &TicketRow(id); });
+}
+
+const GameHistoryEntry* GameState::GetLastEventForPlayer(PlayerIdType seat) const {
+    const auto last = std::find_if(m_GameHistory.rbegin(), m_GameHistory.rend(),
+                                   [&](const auto& entry) { return entry->PlayerId == seat; });
+    return last == m_GameHistory.rend() ? nullptr : last->get();
+}
+
+GameHistory GameState::GetLastTurnEventsForPlayerInOrder(PlayerIdType seat) const {
+    const auto isOfSeat = [&](const auto& entry) { return entry->PlayerId == seat; };
+    const auto last = std::find_if(m_GameHistory.rbegin(), m_GameHistory.rend(), isOfSeat);
+    return {std::find_if_not(last, m_GameHistory.rend(), isOfSeat).base(), last.base()};
+}
+
+GameHistory GameState::GetGameHistoryForPlayer(PlayerIdType seat) const {
+    return Filter(m_GameHistory, [&](const auto& entry) { return entry->PlayerId == seat; });
+}
+
+} // namespace Corvanta

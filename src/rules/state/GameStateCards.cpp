@@ -1,0 +1,73 @@
+#include "rules/state/GameState.h"
+
+namespace Corvanta {
+
+std::vector<int> GameState::ClaimablePiles() const {
+    std::vector<int> piles;
+    for (int pile = 0; pile < Count(FaceUpTrainCards); ++pile) {
+        const TrainColourType card = FaceUpTrainCards[pile];
+        if (card != TrainColourType::Uninitialised && (card != TrainColourType::Rainbow || IsLocoDrawAllowed))
+            piles.push_back(pile);
+    }
+    return piles;
+}
+
+void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMove) {
+    const bool isLoco = draw.Card == TrainColourType::Rainbow;
+    ActingPlayerId = CurrentPlayer();
+    Player(ActingPlayerId).TrainCards.push_back(draw.Card);
+    DrawnTrainCard = draw.Card;
+    NumLocoCardsDrawnThisTurn += isLoco;
+    UpdateReserveTimerForCurrentPlayer(eventTime, GameViewStateType::MakeMove);
+
+    const bool isFirstCard = ++NumCardsDrawnThisTurn == 1;
+    if (isFirstCard) {
+        DrawCardsGameHistory entry(*this);
+        entry.AddCardDraw(draw);
+        AddGameHistoryEvent(std::move(entry));
+    } else {
+        RecordSecondCard(draw);
+    }
+
+    const bool allowsSeveralLocos = IsRuleEnabled(ExtraGameRuleType::AllowMultipleLocoDraws);
+    const bool countsAsTwo = isLoco && draw.Source == CardDrawType::FaceUpPile && !allowsSeveralLocos;
+    if (isFirstCard && !countsAsTwo) {
+        IsLocoDrawAllowed = allowsSeveralLocos;
+        AfterUpdatesViewState = GameViewStateType::MakeMove;
+    } else {
+        AfterUpdatesViewState = GameViewStateType::TurnIntro;
+        EndTurn(isForcedMove);
+    }
+}
+
+// The entry is replaced, not changed: copies of the state share it.
+void GameState::RecordSecondCard(CardDraw draw) {
+    const auto* first = dynamic_cast<const DrawCardsGameHistory*>(GetLastEventForPlayer(CurrentPlayer()));
+    if (!first)
+        return;
+    auto both = std::make_shared<DrawCardsGameHistory>(*first);
+    both->AddCardDraw(draw);
+    *std::find_if(m_GameHistory.rbegin(), m_GameHistory.rend(),
+                  [&](const auto& entry) { return entry.get() == first; }) = std::move(both);
+}
+
+void GameState::DiscardFromHand(PlayerIdType seat, const CardList& cards) {
+    for (const TrainColourType card : cards)
+        RemoveFirst(Player(seat).TrainCards, card);
+    Append(DiscardedTrainCards, cards);
+}
+
+int GameState::GetInitialTicketsCount() const {
+    const bool hasLongTickets = IsRuleEnabled(ExtraGameRuleType::UseLongRoutes);
+    return MapRow().InitialTicketCount + (hasLongTickets ? MapRow().LongRouteTicketCount : 0);
+}
+
+void GameState::ReturnDiscardedTickets(PlayerIdType seat) {
+    auto& tickets = Player(seat).DiscardedDestinationCardIds;
+    // The seed is drawn even for an empty list: every device must advance the generator alike.
+    Shuffle(tickets, RNG->Next());
+    for (const std::string& id : tickets)
+        DestinationCardDeck.AddCard(id, false);
+}
+
+} // namespace Corvanta

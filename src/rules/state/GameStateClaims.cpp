@@ -1,0 +1,154 @@
+#include "rules/graph/QVTGraphUtils.h"
+#include "rules/queries/DestinationTicketUtilities.h"
+#include "rules/queries/PlayerNetwork.h"
+#include "rules/state/GameState.h"
+
+namespace Corvanta {
+namespace {
+
+/// Takes UTF-8 and hashes its UTF-16 units, alternating between two lanes.
+class TextHash {
+public:
+    void Add(std::string_view text) {
+        for (size_t i = 0; i < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[i++]);
+            const int length = std::countl_one(lead);
+            uint32_t code = lead & (0x7Fu >> length);
+            for (int byte = 1; byte < length && i < text.size(); ++byte)
+                code = code << 6 | (text[i++] & 0x3F);
+            AddCodePoint(code);
+        }
+    }
+
+    int Value() const { return static_cast<int>(m_Lanes[0] + m_Lanes[1] * 1566083941u); }
+
+private:
+    void AddCodePoint(uint32_t code) {
+        if (code < 0x10000)
+            return AddUnit(code);
+        AddUnit(0xD800 + ((code - 0x10000) >> 10));
+        AddUnit(0xDC00 + (code & 0x3FF));
+    }
+
+    void AddUnit(uint32_t unit) {
+        uint32_t& lane = m_Lanes[m_UnitCount++ % 2];
+        lane = lane * 33 ^ unit;
+    }
+
+    uint32_t m_Lanes[2] = {5381, 5381};
+    unsigned m_UnitCount = 0;
+};
+
+} // namespace
+
+void GameState::ClaimRoute(PlayerIdType seat, const Route& route, const CardList& cardsUsed) {
+    const RouteRawData& row = RouteRow(route.RouteId);
+    PlayerGameState& player = Player(seat);
+    player.ClaimedRoutes.push_back(route);
+    DiscardFromHand(seat, cardsUsed);
+    player.RemainingCarriageTokens -= row.TrackLength;
+    player.Score += Rules().GetRouteScore(row.TrackLength);
+
+    if (IsRuleEnabled(ExtraGameRuleType::MountainRoutes) &&
+        row.TrackType == SpecialTrackType::MountainRoute) {
+        const int discarded = player.LastTurnCarriagesDiscarded = row.GetDiscardCount(route.Track);
+        player.RemainingCarriageTokens -= discarded;
+        player.Score += GetPointsForMountainDiscard(discarded);
+    }
+
+    auto completed = CheckForDestinationTicketCompletion(seat);
+    UpdateTicketMandalaCounts(seat);
+    if (!completed.empty())
+        AddGameHistoryEvent(CompletedDestinationTicketGameHistory(*this, route, std::move(completed),
+                                                                  player.PlayerTurnCount));
+    RecalculateClaimedRoutesHash();
+}
+
+std::vector<Route> GameState::GetAllClaimedRoutes() const {
+    return GetAllOtherPlayersClaimedRoutes(PlayerIdType::Uninitialised);
+}
+
+std::vector<Route> GameState::GetAllOtherPlayersClaimedRoutes(PlayerIdType seat) const {
+    std::vector<Route> routes;
+    for (const PlayerIdType owner : PlayerTurnOrder)
+        if (owner != seat)
+            Append(routes, Player(owner).ClaimedRoutes);
+    return routes;
+}
+
+void GameState::RecalculateClaimedRoutesHash() {
+    TextHash hash;
+    for (const PlayerIdType seat : PlayerTurnOrder)
+        for (const Route& route : Player(seat).ClaimedRoutes)
+            hash.Add(route.RouteId);
+    ClaimedRoutesHash = hash.Value();
+    QVTGraphUtils::ClearCache(ClaimedRoutesHash);
+}
+
+std::vector<std::string> GameState::CheckForDestinationTicketCompletion(PlayerIdType seat) {
+    PlayerGameState& player = Player(seat);
+    auto improved = Filter(player.CompletedDestinationCardIds, [&](const std::string& id) {
+        const DestinationCardRawData& ticket = TicketRow(id);
+        return ticket.ConnectsToCountries() &&
+               DestinationTicketUtilities::WasCountryTicketBetterConnectionMade(
+                   *this, ticket, seat, player.ClaimedRoutes.back().RouteId);
+    });
+
+    const PlayerNetwork network(*this, seat);
+    const auto completed = Filter(player.GetIncompleteDestinationCardIds(),
+                                  [&](const std::string& id) { return network.Completes(TicketRow(id)); });
+    Append(player.CompletedDestinationCardIds, completed);
+    Append(improved, completed);
+    return improved;
+}
+
+std::optional<TicketRows> GameState::GetDestinationsCompletedByRoute(PlayerIdType seat,
+                                                                     const Route& route) const {
+    for (const auto& entry : m_GameHistory) {
+        const auto* completion = dynamic_cast<const CompletedDestinationTicketGameHistory*>(entry.get());
+        if (completion && completion->PlayerId == seat && completion->Route == route)
+            return GetDestinationCardDataByIds(completion->CompletedDestinationTickets);
+    }
+    return std::nullopt;
+}
+
+void GameState::UpdateTicketMandalaCounts(PlayerIdType seat) {
+    if (!IsRuleEnabled(ExtraGameRuleType::MandalaBonus))
+        return;
+    PlayerGameState& player = Player(seat);
+    player.PreviousMandalaCount = player.GetMandalaCount();
+    player.LastTurnMandalaTicketsWithRoute.clear();
+    for (const std::string& id : player.CompletedDestinationCardIds) {
+        std::vector<std::string> routeIds;
+        if (Contains(player.DestinationsWithMandala, id) ||
+            !DestinationTicketUtilities::IsDestinationTicketWithMandala(*this, seat, id, routeIds))
+            continue;
+        player.DestinationsWithMandala.push_back(id);
+        player.LastTurnMandalaTicketsWithRoute[id] = std::move(routeIds);
+    }
+}
+
+int GameState::GetPlayerMandalaCountChange(PlayerIdType seat) const {
+    return Player(seat).GetMandalaCount() - Player(seat).PreviousMandalaCount;
+}
+
+OrderedMap<std::string, std::vector<Route>>
+GameState::GetPlayerLastTurnMandalaRoutes(PlayerIdType seat) const {
+    const PlayerGameState& player = Player(seat);
+    // A mandala names a paired route by its first row, while the player may own the other.
+    const auto ownedTrack = [&](const std::string& id) {
+        const RouteRawData& row = RouteRow(id);
+        for (const std::string& wanted : {id, row.IsPairedRoute() ? row.GetPairedRouteId() : id})
+            if (const Route* route =
+                    FindIf(player.ClaimedRoutes, [&](const Route& owned) { return owned.RouteId == wanted; }))
+                return *route;
+        throw std::out_of_range(fmt::format("{0} does not own {1}", seat, id));
+    };
+
+    OrderedMap<std::string, std::vector<Route>> routes;
+    for (const auto& [ticketId, routeIds] : player.LastTurnMandalaTicketsWithRoute)
+        routes.Add(ticketId, Transform(routeIds, ownedTrack));
+    return routes;
+}
+
+} // namespace Corvanta

@@ -1,0 +1,87 @@
+#include "rules/scoring/ScoreCalculator.h"
+#include "rules/state/GameState.h"
+
+namespace Corvanta {
+
+void GameState::AddPlayerGameState(PlayerIdType seat) {
+    m_PlayerGameStates.SetData(seat, PlayerGameState());
+}
+
+const PlayerGameState* GameState::GetPlayerGameState(PlayerIdType seat) const {
+    if (seat > PlayerIdType::Spectator)
+        return nullptr;
+    const auto& player = m_PlayerGameStates.GetData(seat);
+    return player ? &*player : nullptr;
+}
+
+PlayerGameState* GameState::GetPlayerGameState(PlayerIdType seat) {
+    return const_cast<PlayerGameState*>(std::as_const(*this).GetPlayerGameState(seat));
+}
+
+const PlayerGameState& GameState::Player(PlayerIdType seat) const {
+    if (const PlayerGameState* player = GetPlayerGameState(seat))
+        return *player;
+    throw std::out_of_range(fmt::format("{0} has no place in this game", seat));
+}
+
+PlayerGameState& GameState::Player(PlayerIdType seat) {
+    return const_cast<PlayerGameState&>(std::as_const(*this).Player(seat));
+}
+
+PlayerIdType GameState::CurrentPlayer() const {
+    return PlayerTurnOrder.empty() ? PlayerIdType::Uninitialised : PlayerTurnOrder.at(CurrentPlayerIndex);
+}
+
+PlayerIdType GameState::GetNextPlayer() const {
+    if (PlayerTurnOrder.empty())
+        return PlayerIdType::Uninitialised;
+    return PlayerTurnOrder[(CurrentPlayerIndex + 1) % Count(PlayerTurnOrder)];
+}
+
+bool GameState::IsEveryoneReadyToPlay() const {
+    return std::ranges::all_of(PlayerTurnOrder,
+                               [this](PlayerIdType seat) { return IsReadyToPlay.GetData(seat); });
+}
+
+bool GameState::IsEveryoneReadyToPlayOrAI() const {
+    return std::ranges::all_of(PlayerTurnOrder, [this](PlayerIdType seat) {
+        const LobbyUserData* user = LobbyData->GetPlayerData(seat);
+        return IsReadyToPlay.GetData(seat) || (user && user->IsAI());
+    });
+}
+
+bool GameState::IsCompanionAppHostReadyToPlay() const {
+    return LobbyData && LobbyData->IsCompanionApp() && IsReadyToPlay.GetData(PlayerIdType::Spectator);
+}
+
+bool GameState::IsEveryoneChosenInitialTickets() const {
+    return std::ranges::all_of(PlayerTurnOrder,
+                               [this](PlayerIdType seat) { return IsInitialTicketsChosen.GetData(seat); });
+}
+
+bool GameState::IsActingPlayerDisguisedAI() const {
+    const LobbyUserData* user = LobbyData ? LobbyData->GetPlayerData(ActingPlayerId) : nullptr;
+    return user && user->IsDisguisedAI();
+}
+
+void GameState::EndTurn(bool isForcedMove) {
+    if (FinalTurnPlayer == CurrentPlayer()) {
+        ScoreCalculator::CalculateFinalScores(*this);
+        IsGameOver = true;
+        AfterUpdatesViewState = GameViewStateType::GameOver;
+        return;
+    }
+
+    PlayerGameState& player = Player(CurrentPlayer());
+    if (FinalTurnPlayer == PlayerIdType::Uninitialised &&
+        player.RemainingCarriageTokens <= Rules().EndGameCarriages())
+        FinalTurnPlayer = CurrentPlayer();
+    player.ForcedMovesInRow = isForcedMove && player.TurnStartForced ? player.ForcedMovesInRow + 1 : 0;
+
+    const int next = (CurrentPlayerIndex + 1) % Count(PlayerTurnOrder);
+    Log::Info(fmt::format("EndTurn - advancing to next player index {0} -> {1}", CurrentPlayerIndex, next));
+    CurrentPlayerIndex = next;
+    IsReadyToPlay.SetData(CurrentPlayer(), false);
+}
+
+} // namespace Corvanta

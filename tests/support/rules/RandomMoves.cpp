@@ -1,0 +1,192 @@
+#include "support/rules/RandomMoves.h"
+
+#include "rules/commands/Commands.h"
+#include "rules/queries/CityUtilities.h"
+#include "rules/queries/GameStateUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
+#include "rules/queries/TrainCardUtilities.h"
+
+namespace Corvanta {
+namespace {
+
+using Move = std::shared_ptr<GameCommand>;
+
+template <typename Command>
+Move Make(Command command) {
+    return std::make_shared<Command>(std::move(command));
+}
+
+/// The steps that return a `Move` give null when the player has none of that kind.
+class Chooser {
+public:
+    Chooser(const GameState& state, RandomNumberGenerator& chance, DateTime now)
+        : m_State(state),
+          m_Chance(chance),
+          m_Now(now),
+          m_Seat(state.CurrentPlayer()),
+          m_Player(state.Player(m_Seat)) {}
+
+    Move Choose() {
+        switch (m_State.GamePhase) {
+        case GamePhaseType::ShowingPlayerOrder: return SignalReady();
+        case GamePhaseType::ChoosingInitialDestinationCards: return ChooseInitialTickets();
+        case GamePhaseType::PlaceSouvenirTokens: return PlaceSouvenirs();
+        default: return PlayTurn();
+        }
+    }
+
+private:
+    bool Percent(int chance) { return m_Chance.Range(0, 100) < chance; }
+    auto Pick(const auto& items) { return items.at(m_Chance.Range(0, Count(items))); }
+
+    auto Shuffled(auto items) {
+        Shuffle(items, m_Chance.Next());
+        return items;
+    }
+
+    std::vector<PlayerIdType> SeatsWithout(const PlayerIdDictionary<bool>& flags) const {
+        return Filter(m_State.PlayerTurnOrder, [&](PlayerIdType seat) { return !flags.GetData(seat); });
+    }
+
+    std::vector<std::string> SomeTickets(PlayerIdType seat, int fewest, int most) {
+        auto tickets = Shuffled(m_State.Player(seat).DrawnDestinationCardIds);
+        tickets.resize(m_Chance.Range(fewest, std::min(most, Count(tickets)) + 1));
+        return tickets;
+    }
+
+    CardList ColoursToTry() {
+        CardList colours{TrainColourType::Rainbow};
+        Append(colours, kCardColours);
+        return Shuffled(colours);
+    }
+
+    Move SignalReady() {
+        const auto waiting = SeatsWithout(m_State.IsReadyToPlay);
+        const PlayerIdType seat = waiting.empty() ? PlayerIdType::Spectator : Pick(waiting);
+        return Make(InitialTurnStartCommand(seat, InitialTurnStartCommand::kGameVersion, m_Now));
+    }
+
+    Move ChooseInitialTickets() {
+        const MapRawData& map = m_State.MapRow();
+        const PlayerIdType seat = Pick(SeatsWithout(m_State.IsInitialTicketsChosen));
+        return Make(ChooseInitialDestinationTicketsCommand(
+            seat, SomeTickets(seat, map.RequiredInitialTicketCount,
+                              map.InitialTicketCount + map.LongRouteTicketLimit)));
+    }
+
+    Move PlaceSouvenirs() {
+        const std::string city = Pick(Filter(m_State.Routes().GetAllCityIds(), [&](const std::string& id) {
+            return !m_State.SouvenirPiles.contains(id);
+        }));
+        return Make(PlaceSouvenirCommand(m_Seat, city, Pick(m_State.UnplacedSouvenirPiles).SouvenirType));
+    }
+
+    Move PlayTurn() {
+        if (!m_State.IsReadyToPlay.GetData(m_Seat))
+            return Make(TurnStartCommand(m_Seat, m_Now));
+        if (m_State.IsTunnelOpen)
+            return AnswerTunnel();
+        if (!m_Player.DrawnDestinationCardIds.empty())
+            return Make(ChooseDestinationTicketsCommand(
+                m_Seat, SomeTickets(m_Seat, 1, m_State.MapRow().DrawnTicketCount)));
+
+        // A second card is a must while there is one. After that, anything beats a pass.
+        const bool hasDrawn = m_State.NumCardsDrawnThisTurn > 0;
+        const std::pair<int, Move (Chooser::*)()> attempts[] = {
+            {hasDrawn ? 100 : 0, &Chooser::DrawCard},
+            {4, &Chooser::DrawTickets},
+            {4, &Chooser::BuildStation},
+            {Count(m_Player.TrainCards) * 5, &Chooser::Claim},
+            {100, &Chooser::DrawCard},
+            {100, &Chooser::Claim},
+            {100, &Chooser::DrawTickets},
+            {100, &Chooser::BuildStation},
+        };
+        for (const auto& [chance, attempt] : attempts)
+            if (Move move = Percent(chance) ? (this->*attempt)() : nullptr)
+                return move;
+        return Make(PassTurnCommand());
+    }
+
+    Move AnswerTunnel() {
+        using namespace TrainCardUtilities;
+        const TrainColourType colour = GetSetColour(m_State.PlayedClaimCards);
+        const int taxCount = GetTunnelTaxCount(colour, m_State.TunnelDrawCards);
+        if (CardList tax;
+            GetTunnelTaxCards(colour, taxCount, m_Player.TrainCards, m_State.PlayedClaimCards, tax) &&
+            Percent(90))
+            return Make(ClaimTunnelRouteCommand(m_Seat, true, tax));
+        return Make(ClaimTunnelRouteCommand(m_Seat, false, std::nullopt));
+    }
+
+    Move DrawCard() {
+        using namespace GameStateUtilities;
+        const int handSize = Count(m_Player.TrainCards);
+        const auto piles = Filter(m_State.ClaimablePiles(), [&](int pile) {
+            return IsFaceUpDrawAllowed(m_State) &&
+                   m_State.FaceUpTrainCards[pile] != GetDisabledFaceUpColour(m_State);
+        });
+        if (IsFaceDownDrawAllowed(m_State) && (piles.empty() || Percent(50)))
+            return Make(DrawTrainCardFromDeckCommand(m_Seat, m_State.TrainCardDeck.PeekTopCard(), handSize));
+        return piles.empty() ? nullptr
+                             : Make(DrawTrainCardFromPileCommand(m_Seat, Pick(piles) + 1, handSize));
+    }
+
+    Move DrawTickets() {
+        return m_State.DestinationCardDeck.IsEmpty() ? nullptr : Make(DrawDestinationTicketsCommand(m_Seat));
+    }
+
+    Move BuildStation() {
+        const auto cities = CityUtilities::GetAllClaimableStations(m_State, m_Seat);
+        if (!cities.empty())
+            for (const TrainColourType colour : ColoursToTry())
+                if (const auto cards = CityUtilities::GetBestCardsForStationClaim(m_State, m_Seat, colour))
+                    return Make(BuildStationCommand(m_Seat, Pick(cities), cards));
+        return nullptr;
+    }
+
+    Move Claim() {
+        using namespace RouteStateUtilities;
+        auto routes = Shuffled(GetAllClaimableRoutes(m_State, m_Seat));
+        // Scattered tracks would hardly ever complete a ticket.
+        if (Percent(80))
+            std::ranges::partition(routes, [&](const Route& route) { return ExtendsNetwork(route); });
+        for (const Route& route : routes)
+            for (const TrainColourType colour : ColoursToTry())
+                if (CardList cards; GetBestCardsForRouteClaim(m_State, route, colour, m_Seat, cards))
+                    return Make(ClaimRouteCommand(m_Seat, route, cards, colour, SouvenirAt(route)));
+        return nullptr;
+    }
+
+    bool ExtendsNetwork(const Route& route) const {
+        const RouteRawData& row = m_State.RouteRow(route.RouteId);
+        return std::ranges::any_of(m_Player.ClaimedRoutes, [&](const Route& owned) {
+            const RouteRawData& other = m_State.RouteRow(owned.RouteId);
+            return row.CityId1 == other.CityId1 || row.CityId1 == other.CityId2 ||
+                   row.CityId2 == other.CityId1 || row.CityId2 == other.CityId2;
+        });
+    }
+
+    std::optional<std::string> SouvenirAt(const Route& route) const {
+        const RouteRawData& row = m_State.RouteRow(route.RouteId);
+        for (const std::string& city : {row.CityId1, row.CityId2})
+            if (m_State.CanClaimSouvenirFromPile(m_Player, city))
+                return city;
+        return std::nullopt;
+    }
+
+    const GameState& m_State;
+    RandomNumberGenerator& m_Chance;
+    DateTime m_Now;
+    PlayerIdType m_Seat;
+    const PlayerGameState& m_Player;
+};
+
+} // namespace
+
+std::shared_ptr<GameCommand> ChooseRandomMove(const GameState& state, RandomNumberGenerator& chance,
+                                              DateTime now) {
+    return Chooser(state, chance, now).Choose();
+}
+
+} // namespace Corvanta
