@@ -88,6 +88,8 @@ class Geography:
     deserts: tuple = ()
     fields: tuple = ()
     tree: str = 'pine'
+    landmark: str = 'windmill'  # on the board's badge
+    biomes: dict = field(default_factory=dict)  # its own postcards for Coast, Mountain, Desert, Forest, Grassland
     is_town: bool = False
     is_frozen: bool = False
     realms: tuple = ()  # (tint, outline) of neighbouring countries

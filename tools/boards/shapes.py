@@ -29,6 +29,18 @@ def is_inside(point, outline):
     return sum(x < point.real for x in crossings(outline, point.imag)) % 2 == 1
 
 
+def with_holes(outlines):
+    """Groups outlines that do not cross: each outermost one, followed by all that lie within it."""
+    groups = []
+    for outline in sorted(outlines, key=lambda outline: min(point.real for point in outline)):
+        around = next((group for group in groups if is_inside(outline[0], group[0])), None)
+        if around:
+            around.append(outline)
+        else:
+            groups.append([outline])
+    return groups
+
+
 def length_of(line):
     return sum(abs(end - start) for start, end in zip(line, line[1:]))
 

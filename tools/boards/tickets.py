@@ -8,18 +8,21 @@ from network import distances
 from shapes import distance_to_line, is_inside
 
 
-def biome(board, city):
-    """The kind of postcard that a city sends."""
-    geography, at = board.geography, board.cities[city]
-    if geography.is_town:
-        return 'Rookhallow'
+def surroundings(board, city):
+    geography, at = board.geography, (board.cities | board.countries)[city]
     if any(route.is_ferry for route in board.routes_at(city)):
         return 'Coast'
-    if geography.is_frozen:
-        return 'SnowyMountain'
     if any(distance_to_line(at, points(ridge)) < 2.5 for ridge in geography.ranges):
         return 'Mountain'
-    return 'Desert' if any(is_inside(at, points(desert)) for desert in geography.deserts) else 'Grassland'
+    if any(is_inside(at, points(desert)) for desert in geography.deserts):
+        return 'Desert'
+    return 'Forest' if any(is_inside(at, points(forest)) for forest in geography.forests) else 'Grassland'
+
+
+def biome(board, city):
+    """The kind of postcard that a city sends."""
+    kind = surroundings(board, city)
+    return (dict(Forest='TaigaForest') | board.geography.biomes).get(kind, kind)
 
 
 class Dealer:
@@ -78,5 +81,4 @@ class Dealer:
 
     def _row(self, a, b, worth, kind, pictured):
         return dict(CityId1=a, CityId2=b, ImageId='', PointsArray=worth, CardType=kind,
-                    Biome=biome(self.board, pictured) if pictured in self.board.cities else 'Mountain',
-                    BiomeCity=pictured)
+                    Biome=biome(self.board, pictured), BiomeCity=pictured)

@@ -33,7 +33,7 @@ GEOGRAPHY = Geography(
     palette=dict(sea='#24598A', shallows='#69A6C6', land='#EBE3C0', shore='#ADA076', forest='#C6D1A0',
                  tree='#5F8259', desert='#EED5A6', field='#D9CBC9', rock='#ABA49A'),
     water=('10.8,9 12.5,7 16,6.4 19.5,4.8 22,6.2 25.5,7 26,9.5 27,11.2 31,11.4 35,10.8 37.5,9.8 38,5 37.5,0 '
-           '40,-5 45,-14 60,-14 60,35 40,35 38,24 37.6,19 35,16 33,14.2 29,14.2 26,14.8 23,15.8 19,16.1 15,15.8 '
+           '40,-5 45,-17 60,-17 60,35 40,35 38,24 37.6,19 35,16 33,14.2 29,14.2 26,14.8 23,15.8 19,16.1 15,15.8 '
            '12.5,14.5 10,12.8',
            '-25,2 -8,3 -3,4.5 0.8,5.8 -1.2,8 -2,11 0,13.5 -2,16 -7,19 -25,22',
            '19,22 20.5,19.4 23,19.2 24,21.5 28,23 31,26 30,35 10,35 13,24'),
@@ -44,7 +44,8 @@ GEOGRAPHY = Geography(
     forests=('27,0 37,-3 37,8 30,8.5', '0,6 7,6 8,12 0,13', '4,19 12,18 12,25 0,25'),
     deserts=('24,16 35,15 37,21 33,24 25,20',),
     fields=('9,15 22,16.5 20,19.5 14,21', '17,3 27,3 30,9 27,9 22,5.5'),
-    tree='cypress', is_inland=True)
+    biomes=dict(Forest='Grassland'),
+    tree='cypress', landmark='boat', is_inland=True)
 
 TORMUNS = ('Cask', 'Tessel', 'Lyre', 'Quarn', 'Gault', 'Lisle', 'Ysolde')
 LONG = dict(LongRouteTicketCount=1, LongRouteTicketLimit=1)
@@ -56,5 +57,5 @@ BOARD = Board('Brennor', CITIES, ROUTES, GEOGRAPHY, [
     Map('Tormuns', FEATURES + ('Tormuns',), [Tickets(42, 5, 18, 'Tormuns', touching=TORMUNS)],
         dict(TormunNodes=TORMUNS, InitialTicketCount=4, DrawnTicketCount=4)),
     Map('Ulbrand', FEATURES, [Tickets(70, 5, 18), Tickets(12, 20, 27, 'Long')],
-        dict(LongRouteTicketCount=2, LongRouteTicketLimit=1, InitialTicketCount=4, DrawnTicketCount=4)),
+        dict(LongRouteTicketCount=2, LongRouteTicketLimit=2, InitialTicketCount=4, DrawnTicketCount=4)),
 ])

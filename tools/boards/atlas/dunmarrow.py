@@ -29,7 +29,7 @@ Velmar - Faroun: ferry1 bend-16; Faroun - Calune: 8 ferry2 grey bend-14; Tirreth
 GEOGRAPHY = Geography(
     palette=dict(sea='#17767D', shallows='#66C2B4', land='#F3DDA6', shore='#C99A58', forest='#BFD08A',
                  tree='#4E8F58', desert='#F3C585', field='#D5D488', rock='#C98F66'),
-    land=('2.6,9.5 4.5,7 3.6,3 5.5,0.8 9,-0.8 13,0.2 16,0.4 19,-0.8 24,0 26,2.4 29,4 32.6,5 32.6,7.6 30.6,9.3 '
+    land=('3.8,10 4.8,7 3.6,3 5.5,0.8 9,-0.8 13,0.2 16,0.4 19,-0.8 24,0 26,2.4 29,4 32.6,5 32.6,7.6 30.6,9.3 '
           '31.8,12.6 29.5,15 27,17 24,19.2 21,19.4 19,18.8 16,20 12,20.2 10.4,18 8.5,15.8 5,15.4 3.8,12.8',
           '-1.6,5 0.6,4.2 1.4,6.2 -0.8,7.4', '-1,14.4 1.4,14.2 2,16 -0.4,17', '4.6,19.2 6.8,18.6 7.4,20.6 5,21.2',
           '30.6,0 33,-1 35.4,0.2 33,2', '34.8,9.6 37,8.8 38,11 35.6,11.6', '30.6,18.4 32.6,17.6 33.6,20 31,20.6',
@@ -40,7 +40,8 @@ GEOGRAPHY = Geography(
     forests=('3,7 6,1 12,0 12,8 11,13 16,16 15,20 10,19 4,14', '-2,4 2,4 2,18 -2,18'),
     deserts=('20,1 26,2 33,5 31,14 26,15 22,10',),
     fields=('15,14 24,13.5 25,18 16,19.5',),
-    tree='palm')
+    biomes=dict(Coast='DunmarrowCoast', Desert='DunmarrowDesert', Mountain='DunmarrowDesert', Forest='Jungle'),
+    tree='palm', landmark='sun')
 
 GREAT_RING = ('Kessarin', 'Rushane', 'Jessamy', 'Dorrance', 'Averne', 'Kantrel', 'Birrow', 'Rellis')
 

@@ -31,7 +31,7 @@ Ketch - Cray: ferry1; Cray - Gannet: ferry1 bend16; Lantry - Gannet: ferry2 grey
 GEOGRAPHY = Geography(
     palette=dict(sea='#3D5F72', shallows='#86AAAC', land='#EED9B8', shore='#B08A63', forest='#E6C28E',
                  tree='#BE7440', desert='#E4C7AA', field='#D6D39A', rock='#B08A7A'),
-    land=('-25,-15 44,-15 41,-5 37,-1 35.6,3 34,5.5 34.2,8.5 32.6,11 29,10.8 25.6,10.8 23.8,13.4 20.5,14.8 17.5,15 '
+    land=('-25,-17 44,-17 41,-5 37,-1 35.6,3 34,5.5 34.2,8.5 32.6,11 29,10.8 25.6,10.8 23.8,13.4 20.5,14.8 17.5,15 '
           '15.6,17.2 12.8,18 10.8,20.4 7,21.4 3,21.4 -2,23.5 -9,23 -25,27',
           '17,18.8 19,18 19.8,20.2 17.6,20.8', '22.2,17.6 24,16.8 25.2,18.4 23,19.4',
           '26.6,14.2 28.4,13.2 29.8,15 27.4,16', '28.2,19.2 30.4,18.6 31,20.8 28.6,21',
@@ -43,7 +43,8 @@ GEOGRAPHY = Geography(
     forests=('26,0 36,-2 35,9 27,10', '-8,16 3,17 12,17.5 10,21 -8,23', '-8,5 4,8 3,11 -8,10'),
     deserts=('2,0 22,-1 24,8 18,10.5 6,10',),
     fields=('-1,11.5 12,11 23,11 22,14 14,17 0,17.5',),
-    tree='oak')
+    biomes=dict(Coast='EskervaleCoast', Desert='EskervaleDesert', Mountain='EskervaleMountain'),
+    tree='oak', landmark='mesa')
 
 BOARD = Board('Eskervale', CITIES, ROUTES, GEOGRAPHY,
               [Map('', ('Explorer', 'Mountains', 'Ferries'), [Tickets(44, 5, 16), Tickets(7, 20, 25, 'Long')])],
