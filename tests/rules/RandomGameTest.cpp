@@ -231,7 +231,7 @@ TEST_P(RandomGame, KeepsItsInvariantsAndReplaysFromJson) {
 }
 
 TEST_P(RandomGame, SurvivesMutatedAndMisplacedCommands) {
-    TestGame recorded(GetParam(), 2, 5);
+    TestGame recorded(GetParam(), 3, 5);
     recorded.PlayToEnd();
     recorded.Play(UpdatePlayerStatusCommand(recorded.State.LobbyData->UserData.at("user2")));
     recorded.Play(CompanionAppShowVictoryScreenCommand());

@@ -96,7 +96,7 @@ private:
             {hasDrawn ? 100 : 0, &Chooser::DrawCard},
             {4, &Chooser::DrawTickets},
             {4, &Chooser::BuildStation},
-            {Count(m_Player.TrainCards) * 5, &Chooser::Claim},
+            {Count(m_Player.TrainCards) * 6, &Chooser::ClaimLongTrack},
             {100, &Chooser::DrawCard},
             {100, &Chooser::Claim},
             {100, &Chooser::DrawTickets},
@@ -145,9 +145,18 @@ private:
         return nullptr;
     }
 
-    Move Claim() {
+    Move Claim() { return ClaimOfAtLeast(1); }
+
+    // Some short tracks must be left for the last carriages, or nobody could ever begin the last round.
+    Move ClaimLongTrack() {
+        return ClaimOfAtLeast(std::min(m_Chance.Range(1, 6), m_Player.RemainingCarriageTokens / 2));
+    }
+
+    Move ClaimOfAtLeast(int length) {
         using namespace RouteStateUtilities;
         auto routes = Shuffled(GetAllClaimableRoutes(m_State, m_Seat));
+        std::erase_if(
+            routes, [&](const Route& route) { return m_State.RouteRow(route.RouteId).TrackLength < length; });
         // Scattered tracks would hardly ever complete a ticket.
         if (Percent(80))
             std::ranges::partition(routes, [&](const Route& route) { return ExtendsNetwork(route); });

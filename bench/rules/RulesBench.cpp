@@ -1,0 +1,90 @@
+#include "rules/commands/CommandJson.h"
+#include "support/rules/TestGame.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Corvanta {
+namespace {
+
+constexpr int kSide = 6;
+constexpr int kSeats = 5;
+
+/// 36 cities in a grid with one diagonal to each square: 85 routes, 15 of them double, make 100 tracks.
+/// The map's id switches the longest-route bonus on.
+DataProvider GeneratedBoard() {
+    RandomNumberGenerator chance(1);
+    const auto city = [](int index) { return fmt::format("Junction {0}", 10 + index); };
+    const auto colour = [&] {
+        return TrainColourType(chance.Range(int(TrainColourType::Pink), int(TrainColourType::Grey) + 1));
+    };
+
+    std::vector<RouteRawData> routes;
+    for (int from = 0; from < kSide * kSide; ++from)
+        for (const auto& [right, down] : {std::pair(1, 0), {0, 1}, {1, 1}})
+            if (from % kSide + right < kSide && from / kSide + down < kSide)
+                routes.push_back(TestTables::MakeRoute(city(from), city(from + right + down * kSide),
+                                                       chance.Range(1, 7), colour()));
+    for (int i = 0; i < 15; ++i)
+        routes[i * 5].TrackColour2 = colour();
+
+    std::vector<DestinationCardRawData> tickets;
+    for (int from = 0; from < 30; ++from)
+        tickets.push_back(TestTables::MakeTicket(city(from), city(chance.Range(from + 1, kSide * kSide)),
+                                                 {chance.Range(4, 22)}));
+    return TestTables().AddMap(TestTables::MakeMap("Kettrim"), routes, tickets).MakeProvider();
+}
+
+/// A whole game of five, from the seed that the benchmark is run with.
+struct FinishedGame : TestGame {
+    explicit FinishedGame(const benchmark::State& run)
+        : TestGame("Kettrim", kSeats, static_cast<int>(run.range(0)), GeneratedBoard()) {
+        PlayToEnd();
+    }
+};
+
+void RandomMoves(benchmark::State& run) {
+    const DataProvider provider = GeneratedBoard();
+    int seed = 0;
+    int64_t moves = 0;
+    for (auto _ : run) {
+        TestGame game("Kettrim", kSeats, ++seed % 20, provider);
+        game.PlayToEnd();
+        moves += Count(game.State.GameCommandsHistory());
+    }
+    run.SetItemsProcessed(moves);
+}
+BENCHMARK(RandomMoves)->Unit(benchmark::kMillisecond);
+
+/// The budget is 5 ms, final scoring and its longest-route search included.
+void ReplayWholeGame(benchmark::State& run) {
+    FinishedGame game(run);
+    for (auto _ : run)
+        game.State.RebuildGameState(game.State.GameCommandsHistory());
+    run.counters["events"] = Count(game.State.GameCommandsHistory());
+}
+BENCHMARK(ReplayWholeGame)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
+void ReadWholeGameFromJson(benchmark::State& run) {
+    const auto texts =
+        Transform(FinishedGame(run).State.GameCommandsHistory(),
+                  [](const GameEventData& event) { return CommandJson::Write(*event.GameCommand); });
+    for (auto _ : run)
+        benchmark::DoNotOptimize(Transform(texts, CommandJson::Read));
+}
+BENCHMARK(ReadWholeGameFromJson)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void DeepCopyAtTheEnd(benchmark::State& run) {
+    const FinishedGame game(run);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(game.State.DeepCopy());
+}
+BENCHMARK(DeepCopyAtTheEnd)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Corvanta
+
+int main(int argc, char** argv) {
+    Corvanta::Log::SetEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
