@@ -44,6 +44,14 @@ public:
         return *this;
     }
 
+    /// For a factory's product: `inject` runs once it is registered, and it is initialised like any service.
+    BindingOptions InjectedBy(void (*inject)(Container&, void*)) {
+        m_Binding.Inject = inject;
+        if constexpr (std::derived_from<T, IInitializable>)
+            m_Binding.Initialize = [](void* object) { static_cast<T*>(object)->Initialize(); };
+        return *this;
+    }
+
 private:
     Binding& m_Binding;
 };

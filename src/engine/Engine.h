@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Container.h"
+#include "core/Event.h"
 #include "core/io/Files.h"
 
 #include <glm/vec2.hpp>
@@ -43,6 +44,9 @@ public:
 
     /// Runs frames of 1/60 s at once, undrawn. The clock holds while there is `PendingWork`.
     void Step(int frames = 1);
+
+    /// Raised by `Run` between two frames, where it is safe to `Step`.
+    Event<> OnBetweenFrames;
 
 private:
     class Implementation;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 namespace Corvanta {
 
 class Container;
+class SpriteSource;
+class TemplateSource;
 
 class AssetNotFoundException : public std::runtime_error {
 public:
@@ -22,23 +25,34 @@ public:
     /// Rows run from the top.
     static Sprite FromPixels(int width, int height, const std::vector<Colour>& pixels);
 
-    explicit operator bool() const;
-    bool operator==(const Sprite& other) const;
+    /// From the bytes of a PNG or JPEG file; no picture if they are neither.
+    static Sprite FromFile(std::string_view bytes);
+
+    explicit operator bool() const { return m_Source != nullptr; }
+    bool operator==(const Sprite& other) const = default;
 
     /// Its address; empty for one made at run time.
     const std::string& Name() const;
     Vector2 Size() const;
+
+private:
+    friend class SpriteSource;
+    std::shared_ptr<SpriteSource> m_Source;
 };
 
 /// A QML file, or a component inside one, from which objects are made.
 class Template {
 public:
-    explicit operator bool() const;
+    explicit operator bool() const { return m_Source != nullptr; }
     const std::string& Name() const;
 
     /// The copy has the template's name and is complete when this returns. Its components are injected
     /// from `container`, or else from the one that serves `parent`.
     SceneObject Instantiate(SceneObject parent = {}, Container* container = nullptr) const;
+
+private:
+    friend class TemplateSource;
+    std::shared_ptr<TemplateSource> m_Source;
 };
 
 /// The packaged assets. An address is a file's name without folder or ending, and is unique within its
@@ -48,6 +62,10 @@ namespace Assets {
 
 bool HasTemplate(std::string_view address);
 Template LoadTemplate(std::string_view address);
+
+/// Gives an address to QML text, in place of any packaged template that has it.
+void DefineTemplate(std::string_view address, std::string_view text);
+std::vector<std::string> TemplateAddresses();
 
 bool HasSprite(std::string_view address);
 Sprite LoadSprite(std::string_view address);

@@ -12,6 +12,7 @@
 namespace Corvanta {
 
 class Component;
+class Container;
 class SceneNode;
 
 /// A weak handle to one item of the window's tree. It turns empty when the item is destroyed, and using
@@ -33,12 +34,16 @@ public:
     explicit operator bool() const;
     bool operator==(const SceneObject& other) const;
 
+    /// What tweens and event handlers name as their target, to end with this object.
+    const Tracked* AsTarget() const;
+
     /// Takes effect at the end of the frame, with all children. Does nothing on an empty handle.
     void Destroy() const;
 
     /// Moves a root out of its scene, so that it lives as long as the engine.
     void KeepAcrossScenes() const;
 
+    /// In a template: the item's `objectName`, or else its `id`.
     std::string Name() const;
     void SetName(std::string_view name) const;
 
@@ -46,8 +51,8 @@ public:
     SceneObject Parent() const;
     void SetParent(SceneObject parent, bool keepWorldPose = true) const;
     std::vector<SceneObject> Children() const;
-    SceneObject Find(std::string_view path) const;
-    bool IsInside(SceneObject ancestor) const;
+    SceneObject Find(std::string_view path) const; ///< Looks through children that have no name.
+    bool IsInside(SceneObject ancestor) const;     ///< An object is inside itself.
     int SiblingIndex() const;
     void SetSiblingIndex(int index) const;
     void SetAsLastSibling() const;
@@ -57,7 +62,7 @@ public:
     bool IsActiveInHierarchy() const;
     void SetActive(bool isActive) const;
 
-    // The pose.
+    // The pose. An anchored object can be moved too: it then keeps that distance from its anchors.
     Vector2 LocalPosition() const;
     void SetLocalPosition(Vector2 position) const;
     Vector2 WorldPosition() const;
@@ -74,7 +79,8 @@ public:
     Vector2 LocalToWorld(Vector2 point) const;
     Vector2 WorldToLocal(Vector2 point) const;
 
-    /// The turn about the vertical axis, as of a card being flipped.
+    /// The turn about the vertical axis, as of a card being flipped. A template that declares a
+    /// `flip` property is told the angle, so that it can show its back.
     float Flip() const;
     void SetFlip(float degrees) const;
 
@@ -96,29 +102,81 @@ public:
     bool IsInteractable() const;
     void SetInteractable(bool isInteractable) const;
 
+    /// While off, the pointer passes through this object and all below it. In a template:
+    /// `property bool blocksPointer: false`.
+    bool BlocksPointer() const;
+    void SetBlocksPointer(bool blocksPointer) const;
+
     /// A property that the template declares on this item. An unknown name is recorded as a mistake.
     PropertyValue Property(std::string_view name) const;
     void SetProperty(std::string_view name, const PropertyValue& value) const;
+    bool HasProperty(std::string_view name) const;
+
+    /// The property's value, or `T{}` if it is of another type.
+    template <typename T>
+    T PropertyAs(std::string_view name) const {
+        const PropertyValue value = Property(name);
+        return std::holds_alternative<T>(value) ? std::get<T>(value) : T{};
+    }
+
+    /// The container that serves this object: its scene's, unless it was made with another.
+    Container& Services() const;
 
     // Components, in the order of declaration. The getters give null if there is none.
     template <typename T>
     T& AddComponent() const;
     std::vector<Component*> Components() const;
+
     template <typename T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return FirstOf<T>(Components());
+    }
     template <typename T>
-    std::vector<T*> GetComponents() const;
+    std::vector<T*> GetComponents() const {
+        return AllOf<T>(Components());
+    }
+
+    /// Upwards, starting with this object.
     template <typename T>
-    T* GetComponentInParent() const;
+    T* GetComponentInParent() const {
+        for (SceneObject object = *this; object; object = object.Parent())
+            if (T* component = object.GetComponent<T>())
+                return component;
+        return nullptr;
+    }
 
     /// Depth first, starting with this object.
     template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return AllOf<T>(ComponentsInChildren(includeInactive));
+    }
     template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return FirstOf<T>(ComponentsInChildren(includeInactive));
+    }
 
 private:
     friend class SceneNode;
+
+    std::vector<Component*> ComponentsInChildren(bool includeInactive) const;
+
+    template <typename T>
+    static T* FirstOf(const auto& components) {
+        for (auto* component : components)
+            if (T* match = dynamic_cast<T*>(component))
+                return match;
+        return nullptr;
+    }
+
+    template <typename T>
+    static std::vector<T*> AllOf(const auto& components) {
+        std::vector<T*> matches;
+        for (auto* component : components)
+            if (T* match = dynamic_cast<T*>(component))
+                matches.push_back(match);
+        return matches;
+    }
+
     Weak<SceneNode> m_Node;
 };
 

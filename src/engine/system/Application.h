@@ -20,13 +20,14 @@ bool HasFocus();
 
 /// Ends the run after this frame. Closing the window, SIGINT and SIGTERM do the same.
 void Quit(int exitStatus = 0);
+bool IsQuitting();
 
 const Files::Path& DataFolder();
 
 std::string Clipboard();
 void SetClipboard(std::string_view text);
 
-/// Opens the system's browser; a headless engine only logs the address.
+/// Opens a web or mail address, and refuses any other. A headless engine only logs the address.
 void OpenUrl(std::string_view url);
 
 } // namespace Corvanta::Application

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/Files.h"
 #include "engine/Math.h"
 
 #include <vector>
@@ -14,6 +15,7 @@ Rect SafeArea();
 
 /// Pixels for each canvas unit. By default the canvas is the smallest that holds 1920 by 1080.
 float CanvasScale();
+void SetReferenceSize(Vector2 size);
 
 /// The window sizes that suit this display, smallest first.
 std::vector<glm::ivec2> Resolutions();
@@ -28,5 +30,19 @@ void SetFrameRateLimit(int limit);
 bool IsVerticalSync();
 void SetVerticalSync(bool isOn);
 void KeepAwake(bool isAwake);
+
+struct Picture {
+    int Width = 0, Height = 0;
+    std::vector<Colour> Pixels; ///< Rows run from the top.
+
+    Colour At(int x, int y) const { return Pixels.at(size_t(y * Width + x)); }
+};
+
+/// Draws the window as it is now. Saving writes a PNG, and throws if it cannot.
+Picture TakePicture();
+void SavePicture(const Files::Path& path);
+
+/// How often the window has been drawn.
+int64_t DrawCount();
 
 } // namespace Corvanta::Screen

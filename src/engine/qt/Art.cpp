@@ -1,0 +1,224 @@
+#include "engine/qt/Art.h"
+
+#include "core/Log.h"
+#include "engine/qt/Conversions.h"
+#include "engine/qt/SpriteSource.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace Corvanta {
+namespace {
+
+constexpr qreal kMaxResolution = 4096;
+constexpr int kDegrees = 360;
+
+/// How far the wanted resolution may be from the rendered one, as a factor.
+struct Tolerance {
+    qreal Min, Max;
+
+    bool Allows(QSize wanted, QSize rendered) const {
+        const auto allows = [&](qreal a, qreal b) { return a + 1 >= b * Min && a - 1 <= b * Max; };
+        return allows(wanted.width(), rendered.width()) && allows(wanted.height(), rendered.height());
+    }
+};
+constexpr Tolerance kWhileChanging{0.4, 2}, kAtRest{0.8, 1.02};
+
+struct ArtNode : QSGOpacityNode {
+    QSGImageNode* Image = nullptr;
+    std::shared_ptr<QSGTexture> Texture;
+};
+
+using TextureKey = std::tuple<uint64_t, int, int, QRgb, int, int, int>;
+
+std::unordered_set<Art*> s_Instances;
+std::map<TextureKey, std::weak_ptr<QSGTexture>> s_Textures;
+
+void Multiply(QImage& image, QRgb tint) {
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), size_t(image.sizeInBytes()) / sizeof(QRgb)))
+        pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                      qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+}
+
+void KeepSector(QImage& image, int degrees) {
+    const QRectF bounds = image.rect();
+    QPainterPath rest(bounds.center());
+    rest.arcTo(bounds.adjusted(-bounds.width(), -bounds.height(), bounds.width(), bounds.height()), 90,
+               kDegrees - degrees);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(rest, Qt::black);
+}
+
+QImage Repeat(const QImage& tile, QSize size) {
+    QImage image(size, tile.format());
+    image.fill(Qt::transparent);
+    QPainter(&image).fillRect(image.rect(), QBrush(tile));
+    return image;
+}
+
+} // namespace
+
+Art::Art() {
+    setFlag(ItemHasContents);
+    connect(this, &Art::Changed, this, &QQuickItem::update);
+    s_Instances.insert(this);
+}
+
+Art::~Art() {
+    s_Instances.erase(this);
+}
+
+QString Art::Address() const {
+    return ToQt(m_Sprite.Name());
+}
+
+void Art::SetAddress(const QString& address) {
+    const std::string name = address.toStdString();
+    const bool exists = Assets::HasSprite(name);
+    if (!exists && !name.empty())
+        Log::Mistake(AssetNotFoundException(name).what());
+    SetSprite(exists ? Assets::LoadSprite(name) : Sprite());
+}
+
+void Art::SetSprite(Sprite sprite) {
+    if (sprite == m_Sprite)
+        return;
+    m_Sprite = std::move(sprite);
+    m_Resolution = {};
+    UpdateImplicitSize();
+    update();
+    Q_EMIT SpriteChanged();
+}
+
+void Art::componentComplete() {
+    QQuickItem::componentComplete();
+    UpdateImplicitSize();
+}
+
+void Art::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        UpdateImplicitSize();
+        update();
+    }
+}
+
+void Art::UpdateImplicitSize() {
+    if (!isComponentComplete() || !m_Sprite || (widthValid() && heightValid()))
+        return;
+    const Vector2 size = m_Sprite.Size();
+    setImplicitSize(heightValid() ? height() * size.x / size.y : size.x,
+                    widthValid() ? width() * size.y / size.x : size.y);
+}
+
+/// Where the whole picture lies; it may reach beyond the item.
+QRectF Art::PictureRect() const {
+    const QSizeF natural = SpriteSource::Of(m_Sprite)->Size();
+    if (m_Fit == Tile) {
+        const auto shift = [](qreal offset) { return std::floor(offset) - offset; };
+        return {{shift(m_TileOffset.x()) * natural.width(), shift(-m_TileOffset.y()) * natural.height()},
+                size() + natural};
+    }
+    constexpr Qt::AspectRatioMode kModes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+    QRectF rect({}, natural.scaled(size(), kModes[m_Fit]));
+    rect.moveCenter(boundingRect().center());
+    return rect;
+}
+
+QRectF Art::FilledPart(QRectF rect) const {
+    const QSizeF empty = rect.size() * (1 - std::clamp(m_Fill, 0.0, 1.0));
+    switch (m_FillDirection) {
+    case Rightwards: return rect.adjusted(0, 0, -empty.width(), 0);
+    case Leftwards: return rect.adjusted(empty.width(), 0, 0, 0);
+    case Upwards: return rect.adjusted(0, empty.height(), 0, 0);
+    case Downwards: return rect.adjusted(0, 0, 0, -empty.height());
+    default: return rect;
+    }
+}
+
+bool Art::SharpenAll(bool isAtRest) {
+    std::erase_if(s_Textures, [](const auto& entry) { return entry.second.expired(); });
+    bool isAnyWaiting = false;
+    for (Art* art : s_Instances)
+        if (art->m_Sprite && art->isVisible() && art->window() && !art->size().isEmpty())
+            isAnyWaiting |= art->Sharpen(isAtRest);
+    return isAnyWaiting;
+}
+
+bool Art::Sharpen(bool isAtRest) {
+    const QTransform toWindow = itemTransform(nullptr, nullptr);
+    const qreal scale = std::max(std::hypot(toWindow.m11(), toWindow.m12()), std::hypot(toWindow.m21(), toWindow.m22()));
+    QSizeF exact = PictureRect().size() * scale * window()->effectiveDevicePixelRatio();
+    if (std::max(exact.width(), exact.height()) > kMaxResolution)
+        exact.scale(kMaxResolution, kMaxResolution, Qt::KeepAspectRatio);
+    const QSize wanted = exact.toSize().expandedTo({1, 1});
+
+    isAtRest |= std::exchange(m_LastWantedResolution, wanted) == wanted;
+    if (m_Resolution.isEmpty() || !(isAtRest ? kAtRest : kWhileChanging).Allows(wanted, m_Resolution)) {
+        m_Resolution = wanted;
+        update();
+    }
+    return !kAtRest.Allows(wanted, m_Resolution);
+}
+
+QImage Art::Render() const {
+    SpriteSource& source = *SpriteSource::Of(m_Sprite);
+    QImage image;
+    if (m_Fit == Tile) {
+        const QSizeF tile = source.Size() * (m_Resolution.width() / PictureRect().width());
+        image = Repeat(source.Render(tile.toSize().expandedTo({1, 1})), m_Resolution);
+    } else {
+        image = source.Render(m_Resolution);
+    }
+    if (m_Tint.rgb() != qRgb(255, 255, 255))
+        Multiply(image, m_Tint.rgb());
+    if (m_FillDirection == Clockwise && m_Fill < 1)
+        KeepSector(image, qRound(std::max(m_Fill, 0.0) * kDegrees));
+    return image;
+}
+
+/// Items that look alike share one texture, and are then drawn in one batch.
+std::shared_ptr<QSGTexture> Art::Texture() const {
+    const QSize tiled = m_Fit == Tile ? size().toSize() : QSize();
+    const int sector = m_FillDirection == Clockwise ? qRound(m_Fill * kDegrees) : kDegrees;
+    auto& shared = s_Textures[{SpriteSource::Of(m_Sprite)->Serial, m_Resolution.width(), m_Resolution.height(),
+                               m_Tint.rgb(), sector, tiled.width(), tiled.height()}];
+    auto texture = shared.lock();
+    if (!texture) {
+        texture.reset(window()->createTextureFromImage(Render(), QQuickWindow::TextureCanUseAtlas));
+        shared = texture;
+    }
+    return texture;
+}
+
+QSGNode* Art::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    std::unique_ptr<ArtNode> node(static_cast<ArtNode*>(oldNode));
+    if (!DrawsAnything() || m_Resolution.isEmpty())
+        return nullptr;
+    const QRectF whole = PictureRect(), shown = FilledPart(whole & boundingRect());
+    if (shown.isEmpty())
+        return nullptr;
+
+    if (!node) {
+        node = std::make_unique<ArtNode>();
+        node->Image = window()->createImageNode();
+        node->Image->setFiltering(QSGTexture::Linear);
+    }
+    const auto texture = Texture();
+    const auto toTexture =
+        QTransform::fromScale(m_Resolution.width() / whole.width(), m_Resolution.height() / whole.height());
+    node->Image->setTexture(texture.get());
+    node->Image->setRect(shown);
+    node->Image->setSourceRect(toTexture.mapRect(shown.translated(-whole.topLeft())));
+    node->Texture = texture;
+    node->setOpacity(m_Tint.alphaF());
+    if (!node->Image->parent())
+        node->appendChildNode(node->Image);
+    return node.release();
+}
+
+} // namespace Corvanta

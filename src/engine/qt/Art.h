@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/scene/Assets.h"
+
+#include <QQuickItem>
+
+namespace Corvanta {
+
+/// An item that draws a sprite. The sprite is rendered at the size that it has on the screen, whatever
+/// scales it, and not before it is first drawn. The tint multiplies its colours.
+class Art : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString sprite READ Address WRITE SetAddress NOTIFY SpriteChanged)
+    Q_PROPERTY(QColor tint MEMBER m_Tint NOTIFY Changed)
+    Q_PROPERTY(FitType fit MEMBER m_Fit NOTIFY Changed)
+    Q_PROPERTY(qreal fill MEMBER m_Fill NOTIFY Changed)
+    Q_PROPERTY(FillDirection fillDirection MEMBER m_FillDirection NOTIFY Changed)
+    Q_PROPERTY(QPointF tileOffset MEMBER m_TileOffset NOTIFY Changed)
+
+public:
+    enum FitType { Contain, Cover, Stretch, Tile };
+    Q_ENUM(FitType)
+    enum FillDirection { Rightwards, Leftwards, Upwards, Downwards, Clockwise };
+    Q_ENUM(FillDirection)
+
+    Art();
+    ~Art() override;
+
+    QString Address() const;
+    void SetAddress(const QString& address);
+    const Sprite& CurrentSprite() const { return m_Sprite; }
+    void SetSprite(Sprite sprite);
+    bool DrawsAnything() const { return m_Sprite && m_Tint.alpha() > 0; }
+
+    /// Call before each drawing. A picture whose scale is changing is rendered anew only in large steps,
+    /// and once more when it has come to rest. Tells whether any is still waiting for that.
+    static bool SharpenAll(bool isAtRest);
+
+Q_SIGNALS:
+    void SpriteChanged();
+    void Changed();
+
+private:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
+
+    void UpdateImplicitSize();
+    bool Sharpen(bool isAtRest);
+    QRectF PictureRect() const;
+    QRectF FilledPart(QRectF rect) const;
+    std::shared_ptr<QSGTexture> Texture() const;
+    QImage Render() const;
+
+    Sprite m_Sprite;
+    QColor m_Tint = Qt::white;
+    FitType m_Fit = Contain;
+    qreal m_Fill = 1;
+    FillDirection m_FillDirection = Rightwards;
+    QPointF m_TileOffset;
+    QSize m_Resolution, m_LastWantedResolution;
+};
+
+} // namespace Corvanta
