@@ -22,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTimer>
-
 #include <csignal>
 #include <thread>
 

@@ -6,13 +6,15 @@ namespace Corvanta {
 
 /// A pinhole that looks straight down on the board, whose plane is x and z, with z up the screen and y
 /// the height above it. It shows the board by scaling and moving the one item that holds it.
+///
+/// Fields: `board`, and optionally `position` and `fieldOfView`.
 class Camera : public Component {
 public:
-    Vector3 Position() const;
+    Vector3 Position() const { return m_Position; }
     void SetPosition(Vector3 position);
 
     /// Vertical, in degrees.
-    float FieldOfView() const;
+    float FieldOfView() const { return m_FieldOfView; }
     void SetFieldOfView(float degrees);
 
     /// Screen height / (2 × height × tan(field of view / 2)).
@@ -24,17 +26,22 @@ public:
     /// Height above the board shows as an offset up the screen.
     Vector2 BoardToScreen(Vector3 point) const;
 
-    /// The item that holds the board. One board unit is `kCanvasUnitsPerBoardUnit` inside it.
-    SceneObject Board() const;
+    /// The item that holds the board, with the origin at its pivot. One board unit is
+    /// `kCanvasUnitsPerBoardUnit` inside it.
+    SceneObject Board() const { return m_Board; }
+    void SetBoard(SceneObject board);
     static constexpr float kCanvasUnitsPerBoardUnit = 100;
-};
 
-/// A part of the board that can be hit: a circle or a rectangle, in its object's pose. The topmost wins.
-class Collider : public Component {
-public:
-    void SetCircle(float radius);
-    void SetRectangle(Vector2 size);
-    bool Contains(Vector2 screenPosition) const;
+protected:
+    void ReadFields(const Fields& fields) override;
+    void LateUpdate() override { PlaceBoard(); }
+
+private:
+    void PlaceBoard() const;
+
+    SceneObject m_Board;
+    Vector3 m_Position{0, 10, 0};
+    float m_FieldOfView = 60;
 };
 
 } // namespace Corvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "engine/input/ButtonStates.h"
 #include "engine/input/Pointer.h"
 
 #include <boost/describe.hpp>
@@ -18,17 +19,27 @@ BOOST_DEFINE_ENUM_CLASS(GamepadStick, Left, Right)
 /// A connected gamepad, as of this frame. Hold it through `Weak`: it is gone when unplugged.
 class Gamepad : public Tracked {
 public:
-    int Id() const;
-    const std::string& Name() const;
+    Gamepad(int id, std::string name) : m_Id(id), m_Name(std::move(name)) {}
 
-    bool IsHeld(GamepadButton button) const;
-    bool WasPressed(GamepadButton button) const;
-    bool WasReleased(GamepadButton button) const;
+    int Id() const { return m_Id; }
+    const std::string& Name() const { return m_Name; }
+
+    bool IsHeld(GamepadButton button) const { return m_Buttons.IsHeld(button); }
+    bool WasPressed(GamepadButton button) const { return m_Buttons.WasPressed(button); }
+    bool WasReleased(GamepadButton button) const { return m_Buttons.WasReleased(button); }
 
     /// From -1 to 1, y up, and zero inside the dead zone.
     Vector2 Stick(GamepadStick stick) const;
 
     void SetRumble(float lowMotor, float highMotor);
+
+private:
+    friend class InputSystem;
+
+    int m_Id;
+    std::string m_Name;
+    ButtonStates<GamepadButton> m_Buttons;
+    Vector2 m_Sticks[2]{};
 };
 
 struct Touch {

@@ -22,8 +22,13 @@ class IPointerHandler {
 public:
     virtual ~IPointerHandler() = default;
 
+    /// While false, the object counts as having no such handler.
+    virtual bool WantsPointer() const { return true; }
+
+    /// These two go to every object from the one hit upwards.
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
+
     virtual void OnPointerDown(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
@@ -50,7 +55,9 @@ public:
     virtual void OnScroll(const PointerEvent&) = 0;
 };
 
-/// One test over the UI and the board. Containers that draw nothing are passed through.
+/// One test over the UI and the board. In the UI it hits pictures, filled rectangles and objects that have
+/// a handler; texts and bare containers are passed through. On the board it hits colliders and objects that
+/// have a handler, and nothing behind the board is hit.
 namespace HitTest {
 
 /// Topmost first.
@@ -58,9 +65,17 @@ std::vector<SceneObject> All(Vector2 screenPosition);
 SceneObject Topmost(Vector2 screenPosition);
 bool IsOverUI(Vector2 screenPosition);
 
+/// Whether the topmost hit there is `object` or lies inside it.
+bool Reaches(Vector2 screenPosition, SceneObject object);
+
 } // namespace HitTest
 
 enum class MoveDirection { Left, Up, Right, Down, None };
+
+inline Vector2 VectorOf(MoveDirection direction) {
+    constexpr Vector2 kVectors[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {0, 0}};
+    return kVectors[int(direction)];
+}
 
 /// For components that a gamepad or the keys can select.
 class ISelectionHandler {
@@ -82,6 +97,7 @@ void Set(SceneObject object);
 
 /// Whether the gamepad and the keys are sent to the selection at all.
 void SetNavigationEnabled(bool isEnabled);
+bool IsNavigationEnabled();
 
 } // namespace Selection
 } // namespace Corvanta

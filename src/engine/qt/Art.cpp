@@ -37,7 +37,8 @@ std::unordered_set<Art*> s_Instances;
 std::map<TextureKey, std::weak_ptr<QSGTexture>> s_Textures;
 
 void Multiply(QImage& image, QRgb tint) {
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), size_t(image.sizeInBytes()) / sizeof(QRgb)))
+    for (QRgb& pixel :
+         std::span(reinterpret_cast<QRgb*>(image.bits()), size_t(image.sizeInBytes()) / sizeof(QRgb)))
         pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
                       qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
 }
@@ -123,7 +124,8 @@ QRectF Art::PictureRect() const {
         return {{shift(m_TileOffset.x()) * natural.width(), shift(-m_TileOffset.y()) * natural.height()},
                 size() + natural};
     }
-    constexpr Qt::AspectRatioMode kModes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+    constexpr Qt::AspectRatioMode kModes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding,
+                                              Qt::IgnoreAspectRatio};
     QRectF rect({}, natural.scaled(size(), kModes[m_Fit]));
     rect.moveCenter(boundingRect().center());
     return rect;
@@ -151,7 +153,8 @@ bool Art::SharpenAll(bool isAtRest) {
 
 bool Art::Sharpen(bool isAtRest) {
     const QTransform toWindow = itemTransform(nullptr, nullptr);
-    const qreal scale = std::max(std::hypot(toWindow.m11(), toWindow.m12()), std::hypot(toWindow.m21(), toWindow.m22()));
+    const qreal scale =
+        std::max(std::hypot(toWindow.m11(), toWindow.m12()), std::hypot(toWindow.m21(), toWindow.m22()));
     QSizeF exact = PictureRect().size() * scale * window()->effectiveDevicePixelRatio();
     if (std::max(exact.width(), exact.height()) > kMaxResolution)
         exact.scale(kMaxResolution, kMaxResolution, Qt::KeepAspectRatio);
@@ -185,8 +188,8 @@ QImage Art::Render() const {
 std::shared_ptr<QSGTexture> Art::Texture() const {
     const QSize tiled = m_Fit == Tile ? size().toSize() : QSize();
     const int sector = m_FillDirection == Clockwise ? qRound(m_Fill * kDegrees) : kDegrees;
-    auto& shared = s_Textures[{SpriteSource::Of(m_Sprite)->Serial, m_Resolution.width(), m_Resolution.height(),
-                               m_Tint.rgb(), sector, tiled.width(), tiled.height()}];
+    auto& shared = s_Textures[{SpriteSource::Of(m_Sprite)->Serial, m_Resolution.width(),
+                               m_Resolution.height(), m_Tint.rgb(), sector, tiled.width(), tiled.height()}];
     auto texture = shared.lock();
     if (!texture) {
         texture.reset(window()->createTextureFromImage(Render(), QQuickWindow::TextureCanUseAtlas));

@@ -3,6 +3,7 @@
 #include "engine/scene/Assets.h"
 
 #include <QQuickItem>
+#include <QSGTexture>
 
 namespace Corvanta {
 

@@ -5,7 +5,6 @@
 
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
-
 #include <map>
 
 namespace Corvanta {

@@ -157,7 +157,8 @@ void Lifecycle::RunLateUpdates() {
 void Lifecycle::RunScheduled(void (Component::*hook)()) {
     // By index: a hook may schedule more.
     for (size_t i = 0; i < m_Scheduled.size(); ++i)
-        if (Component* component = m_Scheduled[i].Get(); component && component->m_IsRunning && component->m_IsStarted)
+        if (Component* component = m_Scheduled[i].Get();
+            component && component->m_IsRunning && component->m_IsStarted)
             CallHook(*component, [&] { (component->*hook)(); });
 }
 

@@ -4,11 +4,12 @@
 #include "engine/qt/SceneNode.h"
 #include "engine/qt/TemplateSource.h"
 
+#include <QVector2D>
+#include <QVector3D>
+
 #include <QJSValue>
 #include <QMetaProperty>
 #include <QQmlListReference>
-#include <QVector2D>
-#include <QVector3D>
 
 namespace Corvanta {
 namespace {

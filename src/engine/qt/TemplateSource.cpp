@@ -12,7 +12,8 @@ namespace Corvanta {
 namespace {
 
 [[noreturn]] void Fail(std::string_view name, const QString& problem) {
-    const auto text = fmt::format("The template \"{0}\" is broken: {1}", name, problem.trimmed().toStdString());
+    const auto text =
+        fmt::format("The template \"{0}\" is broken: {1}", name, problem.trimmed().toStdString());
     Log::Mistake(text);
     throw std::runtime_error(text);
 }
@@ -51,7 +52,8 @@ SceneObject TemplateSource::CreateItems(QQuickItem& parent) const {
     if (!m_Component)
         throw std::logic_error("A template was used after the object that declares it was destroyed");
     QQmlContext* context = m_Component->creationContext();
-    std::unique_ptr<QObject> root(m_Component->beginCreate(context ? context : m_Component->engine()->rootContext()));
+    std::unique_ptr<QObject> root(
+        m_Component->beginCreate(context ? context : m_Component->engine()->rootContext()));
     if (!root)
         Fail(Name, m_Component->errorString());
 

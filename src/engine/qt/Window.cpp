@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <clocale>
 
 namespace Corvanta {
@@ -61,8 +60,10 @@ void StartToolkit(const EngineOptions& options) {
 
 Window::Window(const EngineOptions& options)
     : m_Control(options.IsHeadless ? std::make_unique<QQuickRenderControl>() : nullptr),
-      m_Native(m_Control ? std::make_unique<QQuickWindow>(m_Control.get()) : std::make_unique<QQuickWindow>()),
-      m_Canvas(new QQuickItem(m_Native->contentItem())), m_LastingLayer(new QQuickItem(m_Canvas)) {
+      m_Native(m_Control ? std::make_unique<QQuickWindow>(m_Control.get())
+                         : std::make_unique<QQuickWindow>()),
+      m_Canvas(new QQuickItem(m_Native->contentItem())),
+      m_LastingLayer(new QQuickItem(m_Canvas)) {
     m_Canvas->setTransformOrigin(QQuickItem::TopLeft);
     m_LastingLayer->setZ(kLastingLayerZ);
     m_Native->setTitle(ToQt(options.Title));

@@ -25,7 +25,8 @@ FileIndex IndexFiles(std::string_view kind, const std::vector<std::string>& endi
     const Files::Path folder = std::filesystem::canonical(Files::AssetsFolder() / kind);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const Files::Path& path = entry.path();
-        if (Contains(endings, path.extension().string()) && !index.emplace(path.stem(), ToQt(path.string())).second)
+        if (Contains(endings, path.extension().string()) &&
+            !index.emplace(path.stem(), ToQt(path.string())).second)
             Log::Mistake(fmt::format("Two assets have the address \"{0}\"", path.stem().string()));
     }
     return index;
@@ -103,7 +104,8 @@ Template Assets::LoadTemplate(std::string_view address) {
 
     const QUrl url = QUrl::fromLocalFile(PathOf(TemplateFiles(), address));
     const std::string name(address);
-    return store.LoadedTemplates[name] = TemplateSource::Owning(name, std::make_unique<QQmlComponent>(&store.Qml, url));
+    return store.LoadedTemplates[name] =
+               TemplateSource::Owning(name, std::make_unique<QQmlComponent>(&store.Qml, url));
 }
 
 void Assets::DefineTemplate(std::string_view address, std::string_view text) {
@@ -132,8 +134,10 @@ Sprite Assets::LoadSprite(std::string_view address) {
 
 void Assets::ReleaseUnused() {
     AssetStore& store = AssetStore::Current();
-    std::erase_if(store.LoadedSprites, [](const auto& entry) { return !SpriteSource::IsShared(entry.second); });
-    std::erase_if(store.LoadedTemplates, [](const auto& entry) { return !TemplateSource::IsShared(entry.second); });
+    std::erase_if(store.LoadedSprites,
+                  [](const auto& entry) { return !SpriteSource::IsShared(entry.second); });
+    std::erase_if(store.LoadedTemplates,
+                  [](const auto& entry) { return !TemplateSource::IsShared(entry.second); });
     store.Qml.collectGarbage();
 }
 

@@ -113,6 +113,6 @@ T& SceneObject::AddComponent() const {
 } // namespace Corvanta
 
 /// Lets templates name a component class. Put it in the class's source file, inside its namespace.
-#define CORVANTA_COMPONENT(Class) \
-    [[maybe_unused]] static const bool kIs##Class##Registered = \
+#define CORVANTA_COMPONENT(Class)                                                                            \
+    [[maybe_unused]] static const bool kIs##Class##Registered =                                              \
         ::Corvanta::Detail::RegisterComponent(#Class, ::Corvanta::Detail::kComponentType<Class>);

@@ -98,7 +98,8 @@ Vector2 SceneObject::WorldScale() const {
 
 Vector2 SceneObject::LocalToWorld(Vector2 point) const {
     const QQuickItem& item = ItemOf(*this);
-    return Window::Current().ToScreen(item.mapToScene(ToQt(point, item.transformOriginPoint()))) / CanvasScale();
+    return Window::Current().ToScreen(item.mapToScene(ToQt(point, item.transformOriginPoint()))) /
+           CanvasScale();
 }
 
 Vector2 SceneObject::WorldToLocal(Vector2 point) const {

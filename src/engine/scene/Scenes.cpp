@@ -64,7 +64,8 @@ void Detail::FailToFindComponent(SceneObject root, const std::type_info& type) {
     throw InjectionException(fmt::format("The scene \"{0}\" has no {1}", root.Name(), ClassNameOf(type)));
 }
 
-Component& Detail::AttachToNewObject(Container& owner, const ComponentType& type, const std::type_info& name) {
+Component& Detail::AttachToNewObject(Container& owner, const ComponentType& type,
+                                     const std::type_info& name) {
     const auto scenes = Scenes::Loaded();
     const Scene* home = FindIf(scenes, [&](const Scene& scene) { return &scene.SceneContainer() == &owner; });
     const SceneObject object = SceneObject::Create(ClassNameOf(name), home ? home->Root() : LastingLayer());

@@ -2,6 +2,7 @@
 
 #include "core/Container.h"
 #include "core/async/Task.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -34,11 +35,13 @@ protected:
     /// Binds the scene's first component of this type, active or not.
     template <typename T>
     Detail::BindingOptions<T> BindFromHierarchy() {
-        return SceneContainer().BindFactory<T>([root = SceneRoot()](Container&) -> T& {
-            if (T* component = root.GetComponentInChildren<T>(true))
-                return *component;
-            Detail::FailToFindComponent(root, typeid(T));
-        }).InjectedBy(nullptr);
+        return SceneContainer()
+            .BindFactory<T>([root = SceneRoot()](Container&) -> T& {
+                if (T* component = root.GetComponentInChildren<T>(true))
+                    return *component;
+                Detail::FailToFindComponent(root, typeid(T));
+            })
+            .InjectedBy(nullptr);
     }
 
 private:
@@ -87,7 +90,8 @@ public:
     };
 
     SceneLoad() = default;
-    SceneLoad(std::shared_ptr<State> state, Task<> done) : m_State(std::move(state)), m_Done(std::move(done)) {}
+    SceneLoad(std::shared_ptr<State> state, Task<> done)
+        : m_State(std::move(state)), m_Done(std::move(done)) {}
 
     float Progress() const { return m_State->Progress; }
     void AllowActivation() const { m_State->IsHeld = false; }

@@ -1,0 +1,6 @@
+import QtQuick
+import Corvanta
+
+Title {
+    font.pixelSize: Theme.headingSize
+}

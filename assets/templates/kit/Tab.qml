@@ -1,0 +1,31 @@
+import QtQuick
+import Corvanta
+
+// One of a row of choices. It excludes its siblings.
+ToggleControl {
+    id: tab
+    property string term
+    property alias text: caption.text
+
+    group: parent
+    implicitWidth: Math.ceil(caption.implicitWidth) + 2 * 24
+    implicitHeight: 56
+
+    Rectangle {
+        id: pill
+        anchors.fill: parent
+        radius: height / 2
+        color: tab.checked ? Theme.sea : tab.pressed ? Theme.rule : Qt.lighter(Theme.sand, tab.lit ? 1.04 : 1)
+
+        FocusRing { visible: tab.showsFocus; around: pill.radius }
+    }
+    Caption {
+        id: caption
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textOn(pill.color)
+        font.weight: Font.DemiBold
+    }
+    Script { type: "Text"; property Item label: caption }
+    Script { type: "LocalisedText"; property string term: tab.term }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "engine/widgets/ITarget.h"
+
+namespace Corvanta {
+
+/// Something that a person could press now: neither hidden nor covered.
+struct Target : TargetDescription {
+    SceneObject Object;
+
+    /// In screen pixels. Its centre hits the target, so for one that is partly covered it is a part.
+    Rect Bounds;
+};
+
+/// In the order of the tree. Ids are unique: repeats end in "#2", "#3" and so on.
+std::vector<Target> FindTargets();
+
+/// The texts that show, without their markup.
+std::vector<std::string> VisibleTexts();
+
+} // namespace Corvanta
