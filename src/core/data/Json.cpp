@@ -169,6 +169,15 @@ const Object& ReadObject(const Value& value, std::string_view typeName, const Op
     return object;
 }
 
+const Value* FindMember(const Object& object, std::string_view name, const Options& options) {
+    const Value* exact = object.if_contains(name);
+    if (!exact && options.IgnoreCase)
+        for (const auto& member : object)
+            if (Strings::EqualsIgnoreCase(member.key(), name))
+                return &member.value();
+    return exact;
+}
+
 const Array& ReadList(const Value& value, const Options& options) {
     const Value* items =
         value.is_object() ? ReadObject(value, kListType, options).if_contains(kValuesKey) : &value;

@@ -35,6 +35,9 @@ struct Options {
 
     bool WriteNulls = false;
     bool Indented = false;
+
+    /// A record's members are found whatever the case of their names. An exact match comes first.
+    bool IgnoreCase = false;
 };
 
 inline constexpr std::string_view kTypeKey = "$type", kValuesKey = "$values";

@@ -42,6 +42,7 @@ double ReadDouble(const Value& value);
 std::string ReadString(const Value& value);
 const Object& ReadObject(const Value& value, std::string_view typeName, const Options& options);
 const Array& ReadList(const Value& value, const Options& options);
+const Value* FindMember(const Object& object, std::string_view name, const Options& options);
 
 /// Runs `read`, adding `step` (a member's name or an index) to the path of a failure.
 void ReadAt(const auto& step, const auto& read) {
@@ -100,7 +101,7 @@ void ReadMembers(const Value& value, Record& record, const Options& options) {
     [[maybe_unused]] const Object& object = Detail::ReadObject(value, Detail::TypeName<Record>(), options);
     boost::mp11::mp_for_each<Detail::Members<Record>>([&](auto member) {
         auto& field = record.*member.pointer;
-        if (const Value* found = object.if_contains(member.name); found && !found->is_null())
+        if (const Value* found = Detail::FindMember(object, member.name, options); found && !found->is_null())
             Detail::ReadAt(member.name,
                            [&] { field = FromValue<std::decay_t<decltype(field)>>(*found, options); });
     });

@@ -1,0 +1,21 @@
+#include "app/StaticServices.h"
+
+#include "app/config/PackagedSettings.h"
+#include "app/config/ServiceAddresses.h"
+#include "app/libs/storage/PersistentStorage.h"
+#include "app/libs/storage/WhoAmI.h"
+#include "app/libs/web/WebRequest.h"
+#include "ui/platforms/Platform.h"
+
+namespace Corvanta {
+
+void ResetStaticServices() {
+    WebRequest::Reset();
+    Platform::Reset();
+    PersistentStorage::Reset();
+    WhoAmI::Initialise();
+    ServiceAddresses::Reset();
+    PackagedSettings::Reset();
+}
+
+} // namespace Corvanta

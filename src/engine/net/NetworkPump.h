@@ -1,0 +1,15 @@
+#pragma once
+
+/// Drives the HTTP client and the websockets in a process that has no `Engine` to do it.
+namespace Corvanta {
+
+class NetworkPump {
+public:
+    /// Call this before making a client, and never in a process that will start an `Engine`.
+    static void Start();
+
+    /// Handles what the sockets have brought, waiting a millisecond at most. Does nothing before `Start`.
+    static void Run();
+};
+
+} // namespace Corvanta

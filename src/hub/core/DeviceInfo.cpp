@@ -1,0 +1,30 @@
+#include "hub/core/DeviceInfo.h"
+
+#include "app/switches/PlatformChecker.h"
+#include "ui/platforms/Platform.h"
+
+namespace Corvanta::VLW::Hub::DeviceInfo {
+
+DevicePlatform GetDevicePlatform() {
+    switch (Platform::Running()) {
+    case RunningPlatform::LinuxEditor: return DevicePlatform::Editor;
+    case RunningPlatform::LinuxPlayer: return DevicePlatform::Linux_Standalone;
+    case RunningPlatform::Android: return DevicePlatform::Android;
+    case RunningPlatform::IPhonePlayer: return DevicePlatform::iOS;
+    case RunningPlatform::Switch: return DevicePlatform::Switch;
+    case RunningPlatform::PS4: return DevicePlatform::PS4;
+    case RunningPlatform::PS5: return DevicePlatform::PS5;
+    case RunningPlatform::GameCoreXboxSeries: return DevicePlatform::XboxSeriesX;
+    default: return DevicePlatform::Unknown;
+    }
+}
+
+bool IsCurrentDeviceConsole() {
+    return PlatformChecker::IsConsole();
+}
+
+bool IsCurrentDeviceMobile() {
+    return PlatformChecker::IsMobile();
+}
+
+} // namespace Corvanta::VLW::Hub::DeviceInfo

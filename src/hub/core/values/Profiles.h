@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/data/OrderedMap.h"
+#include "hub/core/values/DevicePlatform.h"
+
+namespace Corvanta {
+
+struct DevicePlatformInfo {
+    Corvanta::DevicePlatform DevicePlatform = Corvanta::DevicePlatform::Unknown;
+    std::string NativeId;
+};
+BOOST_DESCRIBE_STRUCT(DevicePlatformInfo, (), (DevicePlatform, NativeId))
+
+/// What other players may see of an account.
+struct PublicProfileSummaryData {
+    std::string VellowayId, Avatar, DisplayName;
+    std::vector<DevicePlatformInfo> PlatformLoginInfo;
+};
+BOOST_DESCRIBE_STRUCT(PublicProfileSummaryData, (), (VellowayId, Avatar, DisplayName, PlatformLoginInfo))
+
+/// What a parent has allowed a minor. An adult's account has none.
+struct ChildPermissions {
+    int ChildId = -1;
+    OrderedMap<std::string, std::optional<bool>> Permissions;
+    std::string ChildDefaultDisplayName;
+
+    bool HasPermission(std::string_view name) const {
+        const auto* answer = Permissions.Find(name);
+        return answer && answer->value_or(false);
+    }
+    bool HasParentEmailBeenSubmitted() const { return ChildId != -1; }
+};
+BOOST_DESCRIBE_STRUCT(ChildPermissions, (), (ChildId, Permissions, ChildDefaultDisplayName))
+
+/// The signed-in player's own profile.
+struct HubPlayerProfile {
+    std::string VellowayId, FriendCode;
+    bool PushNotificationsOptIn = false;
+    std::string PushNotificationToken;
+    bool IsEmailVerified = false;
+    bool HasUserSeenCreateProfileScreen = false;
+    std::optional<PublicProfileSummaryData> PublicProfile;
+    bool HasSeenAgeGate = false;
+    std::vector<std::string> BlockedUserIds;
+    std::optional<Corvanta::ChildPermissions> ChildPermissions;
+};
+
+} // namespace Corvanta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hub/core/HubManager.h"
+
+namespace Corvanta {
+
+/// A hub that is signed in while it has an `Account`.
+class FakeHub : public HubManager {
+public:
+    Profile Account;
+    std::vector<std::string> BlockedUserIds;
+    GameInvites Invites;
+
+    bool IsHubLoggedIn() const override { return Account.has_value(); }
+    bool IsHubReady() const override { return Account.has_value(); }
+    Profile GetPublicProfile() const override { return Account; }
+    std::vector<std::string> GetBlockedUserIds() const override { return BlockedUserIds; }
+    Task<GameInvites> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
+};
+
+} // namespace Corvanta
