@@ -11,7 +11,7 @@ Item {
         height: 1080
 
         Title { x: 64; y: 8; text: "Corvanta"; color: Theme.paper; font.pixelSize: Theme.displaySize }
-        Label { x: 540; y: 78; text: "The parts that every screen is made of"; color: Theme.paper; font.pixelSize: 28 }
+        Label { x: 540; y: 78; term: "Gallery/Subtitle"; color: Theme.paper; font.pixelSize: 28 }
         Row {
             anchors { right: parent.right; rightMargin: 64 }
             y: 48
@@ -24,13 +24,13 @@ Item {
         }
 
         Panel {
-            x: 64; y: 152; width: 1040; height: 712
+            x: 64; y: 152; width: 1040; height: 720
             // These only show their states; none of them takes input.
             enabled: false
 
             Column {
                 x: Theme.padding; y: 24
-                spacing: 22
+                spacing: 20
 
                 Row {
                     spacing: 24
@@ -42,11 +42,11 @@ Item {
                 GalleryStates { sample: PrimaryButton { text: "Play" } }
                 GalleryStates { sample: Button { text: "Back"; icon: "Left" } }
                 GalleryStates { sample: Toggle { text: "Music"; checked: true } }
-                GalleryStates { sample: CheckBox { text: "Ferries"; checked: hovered || selected } }
+                GalleryStates { sample: CheckBox { text: "Ferries"; checked: hovered || showsFocus } }
                 GalleryStates { sample: Slider { value: 0.6 } }
-                GalleryStates { sample: Tab { text: "Friends"; checked: selected } }
+                GalleryStates { sample: Tab { text: "Friends"; checked: showsFocus } }
                 GalleryStates { sample: TextField { text: pressed ? "Odile" : ""; placeholder: "Name"; editing: pressed; height: 56 } }
-                GalleryStates { sample: Dropdown { text: "Expert"; height: 56 } }
+                GalleryStates { sample: Dropdown { options: ["Expert"]; height: 56 } }
             }
         }
 
@@ -80,7 +80,7 @@ Item {
                             objectName: modelData
                             width: parent.width; height: 64
 
-                            Box { anchors.fill: parent; color: Qt.lighter(Theme.sand, parent.lit ? 1.04 : 1) }
+                            Box { anchors.fill: parent; color: Qt.tint(Theme.sand, Qt.alpha(Theme.brass, parent.lit ? 0.3 : 0)) }
                             Icon { x: 16; y: 16; icon: "Pin"; tint: Theme.sea }
                             Label { x: 60; height: parent.height; text: modelData }
                             Badge { x: parent.width - width - 12; y: 12; text: 4 + index * 2 }
@@ -91,7 +91,7 @@ Item {
         }
 
         Panel {
-            x: 1128; y: 632; width: 728; height: 232
+            x: 1128; y: 632; width: 728; height: 240
             dark: true
 
             Flow {
@@ -104,14 +104,14 @@ Item {
                     Icon { width: 30; icon: modelData; tint: Theme.mist }
                 }
             }
-            Spinner { x: Theme.padding; y: 136; running: busy.checked }
-            Heading { x: 120; y: 124; text: "Volume " + volume.value; color: Theme.brass }
-            ProgressBar { x: 120; y: 180; width: 300; fill: volume.fraction }
-            IconButton { objectName: "Settings"; x: 544; y: 136; icon: "Settings"; color: Theme.sea }
-            IconButton { objectName: "Chat"; x: 632; y: 136; icon: "Chat"; color: Theme.paper }
+            Spinner { x: Theme.padding; y: 144; running: busy.checked }
+            Heading { x: 120; y: 132; text: "Volume " + volume.value; color: Theme.brass }
+            ProgressBar { x: 120; y: 188; width: 300; fill: volume.fraction }
+            IconButton { objectName: "Settings"; x: 544; y: 144; icon: "Settings"; color: Theme.sea }
+            IconButton { objectName: "Chat"; x: 632; y: 144; icon: "Chat"; color: Theme.paper }
         }
 
-        MenuButton { id: open; objectName: "OpenDialog"; x: 64; y: 888; text: "Open a dialog"; primary: true }
+        MenuButton { id: open; objectName: "OpenDialog"; x: 64; y: 892; text: "Open a dialog"; primary: true }
     }
 
     Scrim {

@@ -9,7 +9,7 @@ Row {
     spacing: 24
 
     Repeater {
-        model: ["", "hovered", "pressed", "selected", "disabled"]
+        model: ["", "hovered", "pressed", "showsFocus", "disabled"]
 
         Loader {
             width: 176

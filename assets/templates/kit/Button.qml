@@ -16,15 +16,14 @@ Control {
     implicitWidth: Math.max(176, Math.ceil(caption.implicitWidth) + iconRoom + 2 * Theme.padding)
     implicitHeight: Theme.controlHeight
 
-    ButtonFace { id: face; control: button; color: button.color; opacity: caption.opacity }
+    ButtonFace { id: face; control: button; color: button.color; textColor: button.textColor }
     Art {
         x: caption.x - button.iconRoom
         y: face.sink + (parent.height - height) / 2
         width: 32
         height: 32
         sprite: button.icon ? "Icon_" + button.icon : ""
-        tint: button.textColor
-        opacity: caption.opacity
+        tint: face.contentColor
     }
     Caption {
         id: caption
@@ -32,8 +31,7 @@ Control {
         y: face.sink - 1
         width: Math.min(Math.ceil(implicitWidth), parent.width - button.iconRoom - 2 * Theme.gap)
         height: parent.height
-        color: button.textColor
-        opacity: button.interactable ? 1 : Theme.disabledOpacity
+        color: face.contentColor
         font { family: Theme.titleFont; pixelSize: Theme.buttonSize; weight: Font.Bold }
     }
     Script { type: "Text"; property Item label: caption }

@@ -17,8 +17,7 @@ ToggleControl {
         width: 40
         height: 40
         radius: toggle.group ? 20 : 10
-        scale: toggle.pressed ? 0.92 : 1
-        color: toggle.checked ? Theme.sea : Theme.field
+        color: toggle.pressed ? Theme.brass : toggle.checked ? Theme.sea : Theme.field
         border { width: 3; color: toggle.lit ? Theme.ink : toggle.checked ? Theme.sea : Theme.slate }
 
         Art { anchors { fill: parent; margins: 7 } visible: toggle.checked; sprite: "Icon_Check"; tint: Theme.paper }

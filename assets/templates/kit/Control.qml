@@ -17,7 +17,7 @@ Item {
     property bool pressed: false
     property bool selected: false
     readonly property bool lit: hovered && interactable
-    readonly property bool showsFocus: selected && Viewport.showsFocus
+    property bool showsFocus: selected && Viewport.showsFocus
 
     Script { type: control.widget; fields: Object.assign({}, control.kitFields, control.fields) }
 }

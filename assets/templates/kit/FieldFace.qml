@@ -10,7 +10,7 @@ Rectangle {
     anchors.fill: parent
     radius: Theme.smallRadius
     color: Theme.field
-    border { width: open ? 4 : 2; color: open || control.lit ? Theme.sea : Theme.slate }
+    border { width: open ? 4 : control.lit ? 3 : 2; color: open || control.lit ? Theme.sea : Theme.slate }
 
     FocusRing { visible: face.control.showsFocus; around: face.radius }
 }

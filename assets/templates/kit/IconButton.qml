@@ -10,7 +10,6 @@ Control {
     widget: "Button"
     implicitWidth: 64
     implicitHeight: width
-    opacity: interactable ? 1 : Theme.disabledOpacity
 
     ButtonFace { id: face; control: button; color: button.color; radius: height / 2 }
     Art {
@@ -19,7 +18,7 @@ Control {
         width: parent.height / 2
         height: width
         sprite: button.icon ? "Icon_" + button.icon : ""
-        tint: Theme.textOn(button.color)
+        tint: face.contentColor
     }
     Script { type: "Image"; property Item picture: art }
 }

@@ -12,7 +12,6 @@ Control {
     widget: "Button"
     implicitWidth: 440
     implicitHeight: 84
-    opacity: interactable ? 1 : Theme.disabledOpacity
 
     ButtonFace { id: face; control: button; color: button.color }
     Caption {
@@ -21,7 +20,7 @@ Control {
         y: face.sink - 1
         width: arrow.x - x
         height: parent.height
-        color: Theme.textOn(button.color)
+        color: face.contentColor
         font { family: Theme.titleFont; pixelSize: 34; weight: Font.Bold }
     }
     Art {

@@ -10,6 +10,7 @@ SliderControl {
     widget: "Scrollbar"
     kind: "scrollbar"
     kitFields: ({ navigation: "None" })
+    opacity: interactable ? 1 : Theme.disabledOpacity
     vertical: true
     handleLength: Math.min(length, Math.max(48, handleSize * length))
     implicitWidth: vertical ? 20 : 320

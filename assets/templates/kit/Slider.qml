@@ -3,6 +3,7 @@ import Corvanta
 
 SliderControl {
     id: slider
+    readonly property color accent: interactable ? Theme.sea : Theme.mist
 
     handleLength: 40
     implicitWidth: 320
@@ -13,9 +14,9 @@ SliderControl {
         width: parent.width
         height: 12
         radius: 6
-        color: Theme.rule
+        color: slider.interactable ? Theme.rule : Theme.disabled
 
-        Rectangle { width: handle.x + handle.width / 2; height: parent.height; radius: 6; color: Theme.sea }
+        Rectangle { width: handle.x + handle.width / 2; height: parent.height; radius: 6; color: slider.accent }
     }
     Rectangle {
         id: handle
@@ -25,7 +26,7 @@ SliderControl {
         height: width
         radius: width / 2
         color: slider.pressed ? Theme.brass : Theme.field
-        border { color: Theme.sea; width: slider.lit ? 8 : 5 }
+        border { color: slider.accent; width: slider.lit ? 8 : 5 }
 
         FocusRing { visible: slider.showsFocus; around: handle.radius }
     }

@@ -13,5 +13,4 @@ Control {
 
     widget: "Slider"
     kind: "slider"
-    opacity: interactable ? 1 : Theme.disabledOpacity
 }

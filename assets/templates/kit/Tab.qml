@@ -15,7 +15,7 @@ ToggleControl {
         id: pill
         anchors.fill: parent
         radius: height / 2
-        color: tab.checked ? Theme.sea : tab.pressed ? Theme.rule : Qt.lighter(Theme.sand, tab.lit ? 1.04 : 1)
+        color: tab.checked ? Theme.sea : tab.pressed ? Theme.rule : Qt.tint(Theme.sand, Qt.alpha(Theme.brass, tab.lit ? 0.3 : 0))
 
         FocusRing { visible: tab.showsFocus; around: pill.radius }
     }

@@ -17,6 +17,7 @@ QtObject {
     readonly property color rule: "#CDBB92"
     readonly property color success: "#2F7D4F"
     readonly property color danger: "#B3321A"
+    readonly property color disabled: "#D5D5CE"
     readonly property color shadow: "#47101A26"
     readonly property color scrim: "#B3101A26"
 

@@ -51,7 +51,8 @@ bool InputSystem::MustWait(const Any& event) const {
         return Keys.HasChanged(key->Name);
     if (const auto* button = std::get_if<PadButton>(&event))
         return FindGamepad(button->Id) && FindGamepad(button->Id)->m_Buttons.HasChanged(button->Button);
-    return m_HasPointerChanged;
+    return m_HasPointerChanged && !std::holds_alternative<PadConnection>(event) &&
+           !std::holds_alternative<PadStick>(event);
 }
 
 Gamepad* InputSystem::FindGamepad(int id) const {

@@ -33,7 +33,7 @@ protected:
     /// Tells whether the condition came true in time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 10);
 
-    Container& Project() { return TheEngine->ProjectContainer(); }
+    static Container& Project() { return Engine::Current().ProjectContainer(); }
     std::vector<std::string> TakeMistakes() { return std::exchange(Logged.Mistakes, {}); }
     static std::vector<std::string> TargetIds();
 

@@ -1,0 +1,158 @@
+#include "engine/scene/Fields.h"
+#include "engine/system/Screen.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "support/engine/EngineTest.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::HasSubstr;
+
+struct Sample : Component {
+    struct Stop {
+        void ReadFields(const Fields& fields) { fields.Require("name", Name); }
+        std::string Name;
+    };
+
+    void ReadFields(const Fields& fields) override {
+        fields.Require("count", Count);
+        fields.Read("ease", Easing);
+        fields.Read("tint", Tint);
+        fields.Read("offset", Offset);
+        fields.Read("labels", Labels);
+        fields.Read("row", Row);
+        fields.Read("stops", Stops);
+    }
+
+    int Count = 0;
+    Ease Easing = Ease::Linear;
+    Colour Tint;
+    Vector2 Offset{};
+    std::vector<Weak<Text>> Labels;
+    Template Row;
+    std::vector<Stop> Stops;
+};
+
+MATCHER_P(IsNear, expected, "") {
+    return glm::distance(arg, expected) < 0.01f;
+}
+
+} // namespace
+
+CORVANTA_COMPONENT(Sample)
+
+using TemplateTest = EngineTest;
+
+TEST_F(TemplateTest, FieldsOfEveryKindArrive) {
+    const SceneObject root = Make(R"(Item {
+        Script {
+            type: "Sample"
+            property int count: 3
+            property string ease: "OutBack"
+            property color tint: Theme.coral
+            property point offset: Qt.point(4, -5)
+            property list<Item> labels: [later]
+            property Component row: Label { text: later.text + "!" }
+            property var stops: [{ name: "Yarde" }, { name: "Kesk" }]
+        }
+        Label { id: later; text: "Tarn" } })");
+    const Sample& sample = *root.GetComponent<Sample>();
+    EXPECT_EQ(sample.Count, 3);
+    EXPECT_EQ(sample.Easing, Ease::OutBack);
+    EXPECT_EQ(sample.Tint.ToString(), Colour::TryParse("#E4572E")->ToString());
+    EXPECT_EQ(sample.Offset, Vector2(4, -5));
+    EXPECT_EQ(sample.Labels.at(0)->Value(), "Tarn");
+    EXPECT_EQ(sample.Row.Instantiate(root).GetComponent<Text>()->Value(), "Tarn!");
+    EXPECT_EQ(sample.Stops.at(1).Name, "Kesk");
+}
+
+TEST_F(TemplateTest, SlipsAreRecorded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(Script { type: "Sampel" })", "Sampel"},
+        {R"(Script { type: "Sample" })", "missing"},
+        {R"(Script { type: "Sample"; property real count: 1.5 })", "wrong type"},
+        {R"(Script { type: "Sample"; fields: ({ count: 1, ease: "Sideways" }) })", "wrong type"},
+        {R"(Script { type: "Sample"; fields: ({ count: 1, stops: [{ name: "", nmae: "" }] }) })", "nmae"},
+        {R"(Picture { sprite: "NoSuchPicture" })", "NoSuchPicture"},
+        {R"(Label { term: "No/Such" })", "No/Such"},
+        {R"(width: nothing.width)", "nothing"}};
+    for (const auto& [body, complaint] : cases) {
+        Make(fmt::format("Item {{ {0} }}", body));
+        EXPECT_THAT(TakeMistakes(), testing::ElementsAre(HasSubstr(complaint))) << body;
+    }
+    EXPECT_THROW(Make("Item {"), std::runtime_error);
+    EXPECT_EQ(TakeMistakes().size(), 1u);
+}
+
+TEST_F(TemplateTest, EveryPackagedTemplateCompiles) {
+    for (const std::string& address : Assets::TemplateAddresses())
+        if (address != "Theme")
+            EXPECT_NO_THROW(Assets::LoadTemplate(address)) << address;
+}
+
+TEST_F(TemplateTest, PosesHaveYUpAndSurviveReparenting) {
+    Screen::SetResolution({960, 720}, false);
+    const SceneObject root = Make(R"(Item { anchors.fill: parent
+        Item { id: card; x: 100; y: 100; width: 200; height: 100 }
+        Item { id: tray; x: 800; y: 300; width: 400; height: 400; rotation: -90; scale: 2 } })");
+    const SceneObject card = root.Find("card"), tray = root.Find("tray");
+    EXPECT_EQ(root.Size(), Vector2(1920, 1440));
+    EXPECT_THAT(card.LocalPosition(), IsNear(Vector2(-760, 570)));
+    EXPECT_THAT(card.ScreenPosition(), IsNear(Vector2(100, 645)));
+    EXPECT_THAT(tray.LocalToWorld({10, 0}), IsNear(tray.WorldPosition() + Vector2(0, 20)));
+
+    card.SetLocalScale({2, 1});
+    const Rect before = card.ScreenRect();
+    EXPECT_THAT(before.Size(), IsNear(Vector2(200, 50)));
+    card.SetParent(tray);
+    EXPECT_THAT(card.ScreenRect().Min, IsNear(before.Min));
+    EXPECT_THAT(card.ScreenRect().Max, IsNear(before.Max));
+    card.SetFlip(60);
+    EXPECT_THAT(card.ScreenRect().Size(), IsNear(Vector2(100, 50)));
+}
+
+TEST_F(TemplateTest, AnAnchoredObjectCanBeMovedAndKeepsItsDistance) {
+    const SceneObject drawer = Make("Item { anchors.right: parent.right; width: 200; height: 100 }");
+    drawer.SetLocalPosition(drawer.LocalPosition() - Vector2(50, 0));
+    EXPECT_FLOAT_EQ(drawer.ScreenRect().Max.x, 1870);
+    Screen::SetResolution({2340, 1080}, false);
+    EXPECT_FLOAT_EQ(drawer.ScreenRect().Max.x, 2290);
+}
+
+TEST_F(TemplateTest, RowsAreLaidOutOnRequestOrByTheNextFrame) {
+    const Template row = Define("TestRow", "Item { implicitWidth: 10; implicitHeight: 100 }");
+    for (const char* layout : {"Column {}", "ColumnLayout { spacing: 0 }"}) {
+        const SceneObject list = Make(layout), first = row.Instantiate(list), second = row.Instantiate(list);
+        list.LayOutNow();
+        EXPECT_EQ(first.WorldPosition().y - second.WorldPosition().y, 100) << layout;
+        second.SetSiblingIndex(0);
+        Step();
+        EXPECT_EQ(first.WorldPosition().y - second.WorldPosition().y, -100) << layout;
+    }
+}
+
+TEST_F(TemplateTest, QmlAnimationsRunOnTheFramesTime) {
+    const SceneObject item = Make("Item { NumberAnimation on x { from: 0; to: 600; duration: 10000 } }");
+    Step(300);
+    EXPECT_NEAR(item.PropertyAs<float>("x"), 300, 3);
+    EXPECT_EQ(Screen::DrawCount(), 0);
+}
+
+TEST_F(TemplateTest, PicturesAreTintedFilledAndSharpHoweverTheyAreScaled) {
+    Screen::SetReferenceSize({480, 270});
+    Screen::SetResolution({480, 270}, false);
+    const SceneObject root = Make(R"(Rectangle { anchors.fill: parent; color: "black"
+        Picture { id: bar; width: 24; height: 24; transformOrigin: Item.TopLeft; sprite: "Icon_Minus"; tint: "red" } })");
+    Screen::TakePicture();
+    root.Find("bar").SetLocalScale({10, 10});
+    Get<Image>(root, "bar").SetFill(0.5f);
+
+    // The bar's upper edge lies at y = 107.5.
+    const Screen::Picture picture = Screen::TakePicture();
+    EXPECT_EQ(picture.At(80, 106), (Colour{0, 0, 0}));
+    EXPECT_EQ(picture.At(80, 108), (Colour{1, 0, 0}));
+    EXPECT_EQ(picture.At(125, 120), (Colour{0, 0, 0}));
+}
+
+} // namespace Corvanta
