@@ -24,6 +24,8 @@ using UserDataMap = OrderedMap<std::string, Json::Value>;
 /// A lobby as the service keeps it. To the service, seat records and the game's set-up are just JSON
 /// objects; a null one is absent.
 struct LobbyInfo {
+    static constexpr std::string_view kJsonType = "Plexor.Values.Lobby.LobbyInfo, Plexor.Client";
+
     std::string GameId;
     std::vector<std::string> UserIds;
     UserDataMap UserData;

@@ -10,6 +10,8 @@ namespace Corvanta::Plexor::Values::Game {
 
 /// One move of a game on the wire.
 struct NetworkGameEvent {
+    static constexpr std::string_view kJsonType = "Plexor.Values.Game.NetworkGameEvent, Plexor.Client";
+
     std::string GameId;
     DateTime TimestampUtc;
     std::string UserId;

@@ -49,7 +49,7 @@ namespace Lobby {
 
 using FilterMap = OrderedMap<std::string, std::vector<Json::Value>>;
 
-CORVANTA_RECORD(LobbyResult, (Lobby::LobbyInfo, LobbyInfo))
+CORVANTA_RECORD(LobbyResult, (std::optional<Lobby::LobbyInfo>, LobbyInfo))
 CORVANTA_RECORD(LobbyListResult, (std::vector<LobbyInfo>, Lobbies))
 CORVANTA_RECORD(LobbyLookupResult, (std::vector<Lobby::LobbyInfo>, LobbyInfo), (TextList, LobbiesNotFound))
 CORVANTA_RECORD(AuthenticationResult, (bool, Authenticated))
@@ -107,6 +107,9 @@ CORVANTA_REQUEST(PlayerSubmitsGameEventV2, GameEventResult, (NetworkGameEvent, G
 CORVANTA_REQUEST(PlayerSubmitsGameEventForAnotherPlayer, GameEventResult,
                  (Text, SubmitterUserId), (NetworkGameEvent, GameEvent))
 CORVANTA_REQUEST(PlayerSubmitsSuspectEvent, EmptyResult)
+
+using PlayerSubmitsGameEventArgs = PlayerSubmitsGameEventV2Args;
+using PlayerSubmitsGameEventResult = PlayerSubmitsGameEventV2Result;
 
 } // namespace Game
 

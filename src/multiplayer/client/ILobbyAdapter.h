@@ -1,0 +1,18 @@
+#pragma once
+
+#include "multiplayer/client/ServiceRequests.h"
+
+namespace Corvanta::Plexor::Client {
+
+/// Where lobbies live: on the service or on this device. Both answer alike, except that looking up an
+/// unknown lobby fails online and gives none offline.
+class ILobbyAdapter : public ILobbyRequests {};
+
+class IOnlineLobbyAdapter : public ILobbyAdapter {};
+
+class IOfflineLobbyAdapter : public ILobbyAdapter {
+public:
+    virtual void ClearAllLocalLobbies() = 0;
+};
+
+} // namespace Corvanta::Plexor::Client

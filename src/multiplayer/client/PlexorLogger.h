@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Log.h"
+#include "multiplayer/client/PlexorSettings.h"
+
+/// The push channel's chatter: silent unless `PlexorSettings::VerboseLogging` is on.
+namespace Corvanta::Plexor::Client::PlexorLogger {
+
+inline void Log(std::string_view text) {
+    if (PlexorSettings::VerboseLogging)
+        Corvanta::Log::Info(text);
+}
+
+inline void LogException(std::exception_ptr exception) {
+    if (PlexorSettings::VerboseLogging)
+        Corvanta::Log::Exception(exception);
+}
+
+} // namespace Corvanta::Plexor::Client::PlexorLogger
