@@ -5,6 +5,7 @@
 #include "app/libs/storage/PersistentStorage.h"
 #include "app/libs/storage/WhoAmI.h"
 #include "app/libs/web/WebRequest.h"
+#include "multiplayer/client/PlexorSettings.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {
@@ -16,6 +17,7 @@ void ResetStaticServices() {
     WhoAmI::Initialise();
     ServiceAddresses::Reset();
     PackagedSettings::Reset();
+    Plexor::Client::PlexorSettings::Reset();
 }
 
 } // namespace Corvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Cancellation.h"
+#include "core/data/Enum.h"
 #include "core/time/DateTime.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class WebSocketException : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class WebSocketState { None, Connecting, Open, Closed, Aborted };
+BOOST_DEFINE_ENUM_CLASS(WebSocketState, None, Connecting, Open, Closed, Aborted)
 
 /// A whole message, however many frames it came in.
 struct WebSocketMessage {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiplayer/records/service/RunningPlatform.h"
+#include "ui/platforms/Platform.h"
 
 namespace Corvanta::Plexor::Client {
 
@@ -18,8 +18,12 @@ public:
     static bool CrossPlay() { return s_CrossPlay; }
     static void SetCrossPlay(bool isEnabled) { s_CrossPlay = isEnabled; }
 
-    /// The platform of the running edition.
-    static RunningPlatform CurrentPlatform();
+    static RunningPlatform CurrentPlatform() { return Platform::Running(); }
+
+    static void Reset() {
+        VerboseLogging = s_CrossPlay = false;
+        s_CurrentGame = PlexorGame::Unknown;
+    }
 
 private:
     static inline PlexorGame s_CurrentGame = PlexorGame::Unknown;

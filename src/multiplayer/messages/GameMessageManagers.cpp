@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/data/Lists.h"
+#include "core/data/Sorting.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "rules/commands/CommandJson.h"
 
@@ -42,7 +43,7 @@ Task<> GameMessageManagerBase::SendGameCommandForAnotherPlayerAsync(std::string 
 Task<std::vector<GameEventData>> GameMessageManagerBase::GetEvents(std::string gameId) {
     const auto reply = co_await m_GameEventAdapter.PlayerRequestsGameEventsAsync({gameId});
     auto events = Transform(reply.GameEvents, NetworkGameEventExtensions::ToGameEventData);
-    std::ranges::stable_sort(events, {}, &GameEventData::EventId);
+    StableSort(events, &GameEventData::EventId);
     co_return events;
 }
 

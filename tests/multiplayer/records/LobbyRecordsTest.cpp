@@ -166,8 +166,8 @@ TEST(ServiceRecords, RequestsLeaveOutWhatIsAbsent) {
         R"({"TimerMode":[0,1]})");
 
     auto reply = Json::Read<PlayerJoinsLobbyArgs::Result>(R"({"LobbyInfo": {"ConnectedPlayers": ["u"]}})");
-    EXPECT_TRUE(reply.LobbyInfo.RemoveUser("u"));
-    EXPECT_FALSE(reply.LobbyInfo.RemoveUser("u"));
+    EXPECT_TRUE(reply.LobbyInfo->RemoveUser("u"));
+    EXPECT_FALSE(reply.LobbyInfo->RemoveUser("u"));
 }
 
 TEST(ServiceRecords, AFailureKeepsItsTypeAcrossTheWire) {

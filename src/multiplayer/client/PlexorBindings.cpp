@@ -1,0 +1,44 @@
+#include "multiplayer/client/PlexorBindings.h"
+
+#include "multiplayer/client/AIUserIdProvider.h"
+#include "multiplayer/client/OnlineAdapters.h"
+#include "multiplayer/offline/OfflineGameEventAdapter.h"
+#include "multiplayer/offline/OfflineLobbyAdapter.h"
+#include "multiplayer/offline/OfflineMultiplayerWebsocket.h"
+#include "multiplayer/push/OnlineMultiplayerWebsocket.h"
+#include "multiplayer/push/WebsocketMessageCache.h"
+#include "multiplayer/push/presence/InboundHeartbeatManager.h"
+#include "multiplayer/push/presence/OutboundHeartbeatManager.h"
+#include "multiplayer/push/presence/WebsocketConnectedPlayersCache.h"
+
+namespace Corvanta::Plexor::Client::PlexorBindings {
+
+using namespace Websocket;
+
+void InstallBindings(Container& container) {
+    container.Bind<AIUserIdProvider>().AlsoAs<IAIUserIdProvider>();
+
+    container.Bind<OfflineGameEventAdapter>().AlsoAs<IOfflineGameEventAdapter>();
+    container.Bind<OfflineLobbyAdapter>().AlsoAs<IOfflineLobbyAdapter>();
+    container.Bind<OfflineMultiplayerWebsocket>().AlsoAs<IOfflineMultiplayerWebsocket>();
+
+    container.Bind<RequestHelper>().Transient();
+    container.Bind<OnlineGameEventAdapter>().AlsoAs<IOnlineGameEventAdapter>();
+    container.Bind<OnlineLobbyAdapter>().AlsoAs<IOnlineLobbyAdapter>();
+    container.Bind<OnlineMultiplayerWebsocket>().AlsoAs<IOnlineMultiplayerWebsocket>();
+
+    container.Bind<WebsocketEvents>();
+    container.Bind<WebsocketClientProvider>();
+    container.Bind<WebsocketConnectionManager>();
+    container.Bind<WebsocketMessageProcessor>();
+    container.Bind<WebsocketOutboundMessageManager>();
+    container.Bind<WebsocketGroupManager>();
+
+    // These work only through their subscriptions, so nobody would ask for them in time.
+    container.Bind<WebsocketMessageCache>().Eager();
+    container.Bind<WebsocketConnectedPlayersCache>().Eager();
+    container.Bind<OutboundHeartbeatManager>().Eager();
+    container.Bind<InboundHeartbeatManager>().Eager();
+}
+
+} // namespace Corvanta::Plexor::Client::PlexorBindings

@@ -1,0 +1,67 @@
+#include "multiplayer/client/RequestHelper.h"
+
+#include "app/config/ServiceAddresses.h"
+#include "app/libs/web/WebRequest.h"
+#include "core/Log.h"
+#include "multiplayer/client/PlexorSettings.h"
+#include "multiplayer/client/ServiceRequests.h"
+
+#include <boost/beast/http/status.hpp>
+
+namespace Corvanta::Plexor::Client {
+namespace {
+
+constexpr const char* PLEXOR_GAME_HEADER = "Plexor.Game";
+constexpr const char* PLEXOR_PLATFORM_HEADER = "Plexor.Platform";
+constexpr const char* PLEXOR_CROSSPLAY_HEADER = "Plexor.CrossPlay";
+
+/// The headers that may be logged.
+HttpHeaders PublicHeaders() {
+    return {{PLEXOR_GAME_HEADER, ToString(PlexorSettings::CurrentGame())},
+            {PLEXOR_PLATFORM_HEADER, ToString(PlexorSettings::CurrentPlatform())},
+            {PLEXOR_CROSSPLAY_HEADER, PlexorSettings::CrossPlay() ? "True" : "False"}};
+}
+
+/// "NotFound" for 404, and the number for a status that has no name.
+std::string StatusName(int status) {
+    namespace http = boost::beast::http;
+    const http::status known = http::int_to_status(unsigned(status));
+    return known == http::status::unknown
+               ? std::to_string(status)
+               : Strings::Replace(std::string(http::obsolete_reason(known)), " ", "");
+}
+
+[[noreturn]] void Fail(const std::string& endpoint, const std::string& body, const HttpHeaders& headers,
+                       const HttpResponse& response) {
+    // That one body holds the service key.
+    const std::string payload = endpoint == PlayerAuthenticatesArgs::kPath ? "" : body;
+
+    // Several devices race to move for an absent player, so all but one fail as a matter of course.
+    if (endpoint != PlayerSubmitsGameEventForAnotherPlayerArgs::kPath)
+        Log::Error(fmt::format("Error when calling [{0}] with payload [{1}]. StatusCode: "
+                               "[{2}]\r\n\r\nHeaders:[{3}]\r\n\r\nResponse: [{4}]",
+                               endpoint, payload, StatusName(response.Status), Json::Write(headers),
+                               response.Body));
+
+    if (!response.Body.empty())
+        if (const auto failure = ExceptionForServiceType(Json::TypeNameOf(Json::Parse(response.Body))))
+            std::rethrow_exception(failure);
+    throw UnhandledCloudException(endpoint, response.Status, payload, response.Body);
+}
+
+} // namespace
+
+Task<std::string> RequestHelper::Post(std::string endpoint, std::string body) {
+    const HttpHeaders publicHeaders = PublicHeaders();
+    HttpHeaders headers = publicHeaders;
+    headers["Authorization"] = m_Authorization.GetAuthorization();
+
+    const HttpResponse response =
+        co_await WebRequest::SendDataAsync(MakePost(ServiceAddresses::Multiplayer() + endpoint, body),
+                                           headers, int(kTimeout.TotalSeconds()), m_Cancellation.Token());
+    if (!response.IsSuccess())
+        Fail(endpoint, body, publicHeaders, response);
+    co_return response.Body;
+}
+
+} // namespace Corvanta::Plexor::Client

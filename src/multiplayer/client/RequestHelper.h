@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/player/IAuthorizationProvider.h"
+#include "core/async/Cancellation.h"
+#include "multiplayer/client/JsonSettings.h"
+
+namespace Corvanta::Plexor::Client {
+
+/// The one road of every HTTP request to the multiplayer service. Nothing is retried here.
+class RequestHelper : public TaskOwner {
+public:
+    static constexpr TimeSpan kTimeout = TimeSpan::FromSeconds(15);
+
+    explicit RequestHelper(IAuthorizationProvider& authorization) : m_Authorization(authorization) {}
+
+    /// Fails with the `PlexorException` that the service names, or with `HttpRequestException` if no
+    /// answer can come. A time-out ends it as cancelled. An empty reply gives an empty result.
+    template <typename Args>
+    Task<typename Args::Result> SendRequestAsync(Args args) {
+        const std::string reply = co_await Post(std::string(Args::kPath), Json::Write(args, kRequestJson));
+        co_return Json::Read<typename Args::Result>(reply.empty() ? "{}" : reply, kRequestJson);
+    }
+
+    void CancelAllRequests() { std::exchange(m_Cancellation, {}).Cancel(); }
+
+private:
+    Task<std::string> Post(std::string endpoint, std::string body);
+
+    IAuthorizationProvider& m_Authorization;
+    CancellationSource m_Cancellation;
+};
+
+} // namespace Corvanta::Plexor::Client

@@ -1,0 +1,57 @@
+#include "multiplayer/offline/GameEventStorage.h"
+
+#include "multiplayer/offline/StoredRecord.h"
+
+namespace Corvanta::Plexor::Client {
+namespace {
+
+std::string KeyOf(const std::string& gameId) {
+    return fmt::format("{0}_{1}", GameEventStorage::GAME_EVENTS_KEY, gameId);
+}
+
+/// The list serves only to clear them all, which is no reason to stop a game when it is damaged.
+std::vector<std::string> LoadGameIds() {
+    try {
+        return StoredRecord::Load<std::vector<std::string>>(GameEventStorage::GAME_IDS_KEY);
+    } catch (const Json::Exception&) {
+        StoredRecord::SetAside(GameEventStorage::GAME_IDS_KEY);
+        return {};
+    }
+}
+
+} // namespace
+
+const std::vector<NetworkGameEvent>& GameEventStorage::Get(const std::string& gameId) {
+    if (m_LastGameIDLoaded != gameId) {
+        m_GameEvents = StoredRecord::Load<std::vector<NetworkGameEvent>>(KeyOf(gameId));
+        m_LastGameIDLoaded = gameId;
+    }
+    return m_GameEvents;
+}
+
+void GameEventStorage::Save(const NetworkGameEvent& event) {
+    Get(event.GameId);
+    m_GameEvents.push_back(event);
+    StoredRecord::Set(KeyOf(event.GameId), m_GameEvents);
+    if (auto gameIds = LoadGameIds(); !Contains(gameIds, event.GameId)) {
+        gameIds.push_back(event.GameId);
+        StoredRecord::Set(GAME_IDS_KEY, gameIds);
+    }
+    PersistentStorage::Save();
+}
+
+void GameEventStorage::Delete(const std::string& gameId) {
+    if (auto gameIds = LoadGameIds(); RemoveFirst(gameIds, gameId))
+        StoredRecord::Set(GAME_IDS_KEY, gameIds);
+    PersistentStorage::DeleteKey(KeyOf(gameId));
+    PersistentStorage::Save();
+    if (m_LastGameIDLoaded == gameId)
+        m_LastGameIDLoaded.reset();
+}
+
+void GameEventStorage::DeleteAll() {
+    for (const auto& gameId : LoadGameIds())
+        Delete(gameId);
+}
+
+} // namespace Corvanta::Plexor::Client

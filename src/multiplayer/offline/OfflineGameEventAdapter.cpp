@@ -1,0 +1,39 @@
+#include "multiplayer/offline/OfflineGameEventAdapter.h"
+
+namespace Corvanta::Plexor::Client {
+
+OfflineGameEventAdapter::OfflineGameEventAdapter(IOfflineMultiplayerWebsocket& websocket) {
+    websocket.OnNetworkGameEventMessageReceived.Add(this, std::ref(OnGameEventReceived));
+    websocket.OnLobbyInfoMessageReceived.Add(this, std::ref(OnLobbyInfoReceived));
+}
+
+Task<GameEventListResult>
+OfflineGameEventAdapter::PlayerRequestsGameEventsAsync(PlayerRequestsGameEventsArgs args) {
+    co_return {m_GameEventStorage.Get(args.GameId)};
+}
+
+Task<GameEventResult> OfflineGameEventAdapter::PlayerSubmitsGameEventAsync(PlayerSubmitsGameEventArgs args) {
+    Submit(args.GameEvent);
+    co_return {args.GameEvent};
+}
+
+Task<GameEventResult> OfflineGameEventAdapter::PlayerSubmitsGameEventForAnotherPlayerAsync(
+    PlayerSubmitsGameEventForAnotherPlayerArgs args) {
+    if (!args.GameEvent.GameId.empty())
+        Submit(args.GameEvent);
+    co_return {args.GameEvent};
+}
+
+Task<EmptyResult> OfflineGameEventAdapter::PlayerSubmitsSuspectEventAsync(PlayerSubmitsSuspectEventArgs) {
+    co_return {};
+}
+
+void OfflineGameEventAdapter::Submit(const NetworkGameEvent& event) {
+    const auto& stored = m_GameEventStorage.Get(event.GameId);
+    if (!stored.empty() && event.EventId != int64_t(stored.back().EventId) + 1)
+        throw ConflictingGameEventIdException();
+    m_GameEventStorage.Save(event);
+    OnGameEventReceived(event);
+}
+
+} // namespace Corvanta::Plexor::Client

@@ -1,0 +1,117 @@
+#include "multiplayer/push/WebsocketConnectionManager.h"
+
+#include "core/async/Wait.h"
+#include "core/time/Clock.h"
+#include "multiplayer/client/PlexorLogger.h"
+#include "multiplayer/records/service/Requests.h"
+
+namespace Corvanta::Plexor::Client::Websocket {
+namespace {
+
+const std::string kLogPrefix = "WebsocketConnection: ConnectToWebsocketAsync: ";
+
+} // namespace
+
+WebsocketConnectionManager::WebsocketConnectionManager(RequestHelper& requests,
+                                                       WebsocketClientProvider& clientProvider,
+                                                       WebsocketEvents& events,
+                                                       WebsocketMessageProcessor& processor,
+                                                       WebsocketGroupManager& groups)
+    : m_RequestHelper(requests),
+      m_WebsocketClientProvider(clientProvider),
+      m_WebsocketEvents(events),
+      m_WebsocketMessageProcessor(processor),
+      m_WebsocketGroupManager(groups) {}
+
+Task<> WebsocketConnectionManager::ConnectToWebsocketAsync(std::string userId) {
+    if (m_WebsocketEvents.IsWebsocketConnected()) {
+        Log::Info(kLogPrefix + "Websocket is already Open, returning");
+        return CompletedTask();
+    }
+    if (m_Attempt.IsRunning())
+        Log::Info(kLogPrefix + "Already attempting to connect to the WebSocket. Returning");
+    else
+        m_Attempt = Attempt(std::move(userId));
+
+    // However the attempt ends, even by a disconnection, the caller just finds out whether it is connected.
+    const Promise<> ended;
+    m_Attempt.OnDone([ended] { ended.SetResult(); });
+    return ended.GetTask();
+}
+
+void WebsocketConnectionManager::DisconnectFromWebsocket() {
+    Dispose();
+    m_ConnectedUserId.clear();
+    m_Pause = kShortestPause;
+    if (m_WebsocketEvents.IsWebsocketConnected())
+        m_WebsocketEvents.WebsocketDisconnected();
+}
+
+void WebsocketConnectionManager::Dispose() {
+    StopAllTasks();
+    m_RequestHelper.CancelAllRequests();
+    m_Cancellation.Cancel();
+    m_WebsocketClientProvider.Close("Normal Closure");
+}
+
+Task<> WebsocketConnectionManager::Attempt(std::string userId) {
+    m_Cancellation = {};
+    try {
+        const std::string url = co_await GetWebsocketConnectionUrl(userId);
+        Log::Info(kLogPrefix + "Connecting to websocket with UserId [" + userId + "]");
+        co_await m_WebsocketClientProvider.CreateWebsocket().Connect(
+            url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, RequestHelper::kTimeout,
+            m_Cancellation.Token());
+    } catch (const std::exception&) {
+        Log::Error(kLogPrefix + "Exception trying to establish websocket connection");
+        PlexorLogger::LogException(std::current_exception());
+        co_return;
+    }
+    m_ConnectedUserId = userId;
+    ProcessWebsocket();
+    m_WebsocketEvents.WebsocketConnected();
+}
+
+Task<std::string> WebsocketConnectionManager::GetWebsocketConnectionUrl(std::string userId) {
+    const Values::Websocket::PlayerRequestsWebsocketConnectionArgs args{userId};
+    co_return (co_await m_RequestHelper.SendRequestAsync(args)).ConnectionUrl;
+}
+
+/// Lasts as long as one connection.
+Task<> WebsocketConnectionManager::ProcessWebsocket() {
+    const TimeSpan start = Clock::SinceStartup();
+    bool isStillWanted = true;
+    try {
+        co_await ListenForMessages();
+        // The service has said goodbye, but a game cannot go on without its pushes.
+        isStillWanted = m_WebsocketGroupManager.HasGroups();
+    } catch (const WebSocketException&) {
+        PlexorLogger::LogException(std::current_exception());
+    }
+
+    // A connection that is lost as soon as it is made is no better than a failed attempt.
+    if (Clock::SinceStartup() - start >= kLongestPause)
+        m_Pause = kShortestPause;
+    m_Reconnection.Stop();
+    if (isStillWanted)
+        m_Reconnection = Reconnect();
+    m_WebsocketEvents.WebsocketDisconnected();
+}
+
+/// Ends with a close frame, and throws at a break.
+Task<> WebsocketConnectionManager::ListenForMessages() {
+    for (WebSocketMessage message; message.Kind != WebSocketMessage::KindType::Close;) {
+        co_await NextFrame();
+        message = co_await m_WebsocketClientProvider.Get().Receive();
+        m_WebsocketMessageProcessor.ProcessIncomingWebsocketMessage(message);
+    }
+}
+
+Task<> WebsocketConnectionManager::Reconnect() {
+    do {
+        co_await Delay(std::exchange(m_Pause, std::min(m_Pause * 2, kLongestPause)));
+        co_await ConnectToWebsocketAsync(m_ConnectedUserId);
+    } while (!m_WebsocketEvents.IsWebsocketConnected());
+}
+
+} // namespace Corvanta::Plexor::Client::Websocket

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Container.h"
+#include "multiplayer/client/RequestHelper.h"
+#include "multiplayer/push/WebsocketGroupManager.h"
+#include "multiplayer/push/WebsocketMessageProcessor.h"
+
+namespace Corvanta::Plexor::Client::Websocket {
+
+/// Opens the socket, reads one message a frame from it, and opens another when it is lost. A first
+/// attempt that fails is not repeated: whoever asked for it sees that and decides.
+class WebsocketConnectionManager : public TaskOwner, public IDisposable {
+public:
+    static constexpr TimeSpan kShortestPause = TimeSpan::FromSeconds(0.25),
+                              kLongestPause = TimeSpan::FromSeconds(5);
+
+    WebsocketConnectionManager(RequestHelper& requests, WebsocketClientProvider& clientProvider,
+                               WebsocketEvents& events, WebsocketMessageProcessor& processor,
+                               WebsocketGroupManager& groups);
+
+    Task<> ConnectToWebsocketAsync(std::string userId);
+    void DisconnectFromWebsocket();
+    void Dispose() override;
+
+    const std::string& ConnectedUserId() const { return m_ConnectedUserId; }
+
+private:
+    Task<> Attempt(std::string userId);
+    Task<std::string> GetWebsocketConnectionUrl(std::string userId);
+    Task<> ProcessWebsocket();
+    Task<> ListenForMessages();
+    Task<> Reconnect();
+
+    RequestHelper& m_RequestHelper;
+    WebsocketClientProvider& m_WebsocketClientProvider;
+    WebsocketEvents& m_WebsocketEvents;
+    WebsocketMessageProcessor& m_WebsocketMessageProcessor;
+    WebsocketGroupManager& m_WebsocketGroupManager;
+
+    std::string m_ConnectedUserId;
+    CancellationSource m_Cancellation; ///< Of the latest attempt.
+    Task<> m_Attempt, m_Reconnection;
+    TimeSpan m_Pause = kShortestPause; ///< Before the next attempt to reconnect.
+};
+
+} // namespace Corvanta::Plexor::Client::Websocket

@@ -1,0 +1,118 @@
+#include "multiplayer/push/presence/InboundHeartbeatManager.h"
+
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "core/data/Lists.h"
+#include "core/data/Strings.h"
+#include "core/time/Clock.h"
+#include "multiplayer/push/presence/ClientHeartbeatSettings.h"
+
+namespace Corvanta::Plexor::Client::Websocket {
+
+InboundHeartbeatManager::InboundHeartbeatManager(WebsocketEvents& events, IOnlineLobbyAdapter& lobbies)
+    : m_WebsocketEvents(events), m_OnlineLobbyAdapter(lobbies) {
+    using Self = InboundHeartbeatManager;
+    events.OnGroupJoined.Add(this, &Self::OnGroupJoined);
+    events.OnGroupLeft.Add(this, &Self::OnGroupLeft);
+    events.OnLobbyInfoMessageReceived.Add(this, &Self::OnLobbyInfoMessageReceived);
+    events.OnClientHeartbeatMessageReceived.Add(this, &Self::OnClientHeartbeatMessageReceived);
+    events.OnPlayersConnectionToGameUpdatedEvent.Add(this, &Self::OnPlayersConnectionToGameUpdatedEvent);
+}
+
+void InboundHeartbeatManager::OnGroupJoined(const std::string& groupName) {
+    StopWatching();
+    m_GroupName = groupName;
+    WatchForSilence();
+    FetchLobby();
+}
+
+void InboundHeartbeatManager::OnGroupLeft(const std::string& groupName) {
+    if (groupName == m_GroupName)
+        StopWatching();
+}
+
+void InboundHeartbeatManager::OnLobbyInfoMessageReceived(const LobbyInfo& lobby) {
+    if (lobby.GameId != m_GroupName)
+        return;
+    Log::Info("InboundHeartbeatManager: OnLobbyInfoMessageReceived: Updating LobbyInfo [" + lobby.GameId +
+              "] has been updated");
+    GetStateOfLobby(lobby);
+}
+
+void InboundHeartbeatManager::OnClientHeartbeatMessageReceived(const ClientHeartbeatMessage& heartbeat) {
+    if (heartbeat.GroupName != m_GroupName)
+        return;
+    m_LastUserHeartbeats[heartbeat.UserId] = Clock::SinceStartup();
+    if (bool* isOnline = m_UserConnections.Find(heartbeat.UserId); isOnline && !*isOnline) {
+        Log::Info("InboundHeartbeatManager: OnClientHeartbeatMessageReceived: Player [" + heartbeat.UserId +
+                  "] is online");
+        *isOnline = true;
+        m_WebsocketEvents.OnPlayerConnected(heartbeat.UserId);
+    }
+}
+
+void InboundHeartbeatManager::OnPlayersConnectionToGameUpdatedEvent(
+    const PlayersConnectionToGameUpdatedEvent& update) {
+    if (update.GameId != m_GroupName)
+        return;
+    Log::Info(fmt::format("InboundHeartbeatManager: OnPlayersConnectionToGameUpdatedEvent: Player [{0}] is "
+                          "considered online? [{1}]",
+                          update.UserId, update.PlayerConnectedToGame));
+    if (update.PlayerConnectedToGame || m_UserConnections.contains(update.UserId))
+        m_UserConnections[update.UserId] = update.PlayerConnectedToGame;
+}
+
+Task<> InboundHeartbeatManager::FetchLobby() {
+    try {
+        const auto reply = co_await m_OnlineLobbyAdapter.PlayerRequestsLobbyAsync({m_GroupName.value()});
+        GetStateOfLobby(reply.LobbyInfo.value());
+    } catch (const std::exception&) {
+        StopWatching();
+    }
+}
+
+Task<> InboundHeartbeatManager::WatchForSilence() {
+    for (;;) {
+        co_await NextFrame();
+        for (const auto& userId : m_UserConnections.Keys())
+            Log::Catching([&] { ReportIfSilent(userId); });
+    }
+}
+
+void InboundHeartbeatManager::ReportIfSilent(const std::string& userId) {
+    bool* isOnline = m_UserConnections.Find(userId);
+    const TimeSpan* arrival = m_LastUserHeartbeats.Find(userId);
+    if (!isOnline || !*isOnline || !arrival)
+        return;
+    const TimeSpan silence = Clock::SinceStartup() - *arrival;
+    if (silence < ClientHeartbeatSettings::TimeSpanTilDisconnected)
+        return;
+    Log::Info(fmt::format("InboundHeartbeatManager: OnUpdate: Player [{0}] is now considered disconnected. "
+                          "Last heartbeat time: [{1}]",
+                          userId, Clock::UtcNow() - silence));
+    *isOnline = false;
+    m_WebsocketEvents.OnPlayerDisconnected(userId);
+}
+
+void InboundHeartbeatManager::GetStateOfLobby(const LobbyInfo& lobby) {
+    for (const auto& userId : m_UserConnections.Keys()) {
+        if (Contains(lobby.UserIds, userId))
+            continue;
+        Log::Info("InboundHeartbeatManager: GetStateOfLobby: Stop listening to heartbeats from [" + userId +
+                  "]");
+        m_UserConnections.erase(userId);
+        m_LastUserHeartbeats.erase(userId);
+        m_WebsocketEvents.OnPlayerDisconnected(userId);
+    }
+    for (const auto& userId : lobby.UserIds)
+        m_UserConnections[userId] = Contains(lobby.ConnectedPlayers, userId);
+}
+
+void InboundHeartbeatManager::StopWatching() {
+    StopAllTasks();
+    m_GroupName.reset();
+    m_UserConnections.clear();
+    m_LastUserHeartbeats.clear();
+}
+
+} // namespace Corvanta::Plexor::Client::Websocket

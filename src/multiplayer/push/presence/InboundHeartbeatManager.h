@@ -1,0 +1,36 @@
+#pragma once
+
+#include "multiplayer/client/ILobbyAdapter.h"
+#include "multiplayer/push/WebsocketEvents.h"
+
+namespace Corvanta::Plexor::Client::Websocket {
+
+/// Watches the heartbeats in the group joined last, and reports who falls silent and who comes back.
+/// A member who has never sent one is taken to be as the service says.
+class InboundHeartbeatManager : public TaskOwner {
+public:
+    InboundHeartbeatManager(WebsocketEvents& events, IOnlineLobbyAdapter& lobbies);
+
+private:
+    void OnGroupJoined(const std::string& groupName);
+    void OnGroupLeft(const std::string& groupName);
+    void OnLobbyInfoMessageReceived(const LobbyInfo& lobby);
+    void OnClientHeartbeatMessageReceived(const ClientHeartbeatMessage& heartbeat);
+    void OnPlayersConnectionToGameUpdatedEvent(const PlayersConnectionToGameUpdatedEvent& update);
+
+    Task<> FetchLobby();
+    Task<> WatchForSilence();
+    void ReportIfSilent(const std::string& userId);
+    void GetStateOfLobby(const LobbyInfo& lobby);
+    void StopWatching();
+
+    WebsocketEvents& m_WebsocketEvents;
+    IOnlineLobbyAdapter& m_OnlineLobbyAdapter;
+    std::optional<std::string> m_GroupName;
+    OrderedMap<std::string, bool> m_UserConnections; ///< Whether each member counts as online.
+
+    /// When each arrived. The time stamps in them are no use: a peer's clock may be anywhere.
+    OrderedMap<std::string, TimeSpan> m_LastUserHeartbeats;
+};
+
+} // namespace Corvanta::Plexor::Client::Websocket
