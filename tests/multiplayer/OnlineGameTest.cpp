@@ -1,0 +1,86 @@
+#include "app/libs/web/WebRequest.h"
+#include "core/data/Guid.h"
+#include "rules/commands/Commands.h"
+#include "support/LogCapture.h"
+#include "support/game/TestClient.h"
+#include "support/server/TestServer.h"
+#include "support/server/Wire.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta::Plexor::Client {
+namespace {
+
+using namespace testing;
+
+/// The client against our real server, in a game whose host is a scripted peer.
+struct OnlineGame : Test, TestServer, TestClient {
+    OnlineGame() : TestClient(Url()) {
+        Await(Lobbies.PlayerJoinsLobbyAsync({GameId, Me, Json::Object{{"PlayerIdType", 1}}}));
+        Await(Channel().ConnectToWebsocketAsync(Me));
+        EXPECT_TRUE(Await(Channel().JoinGroupAsync(GameId)));
+        Moves.OnGameEventReceived.Add(nullptr, [this](const auto&, const GameEventData& event) { Received.push_back(event.EventId); });
+    }
+
+    Task<> Pass(int eventId) { return Moves.SendGameCommandAsync({GameId, Me, {}, std::make_shared<PassTurnCommand>(), eventId}); }
+
+    LogCapture Logged;
+    WirePlayer Host{Url(), "host"};
+    const std::string GameId = Host.Create(), Me = NetworkIds.GetForGameMode(GameModeType::CompanionApp).value();
+    IOnlineLobbyAdapter& Lobbies = Get<IOnlineLobbyAdapter>();
+    OnlineGameMessageManager& Moves = Get<OnlineGameMessageManager>();
+    std::vector<int> Received;
+};
+
+TEST_F(OnlineGame, MovesComeBackToEveryoneButAForgedOneIsDropped) {
+    EXPECT_EQ(Channel().ConnectedUserId(), Me);
+    EXPECT_THAT(Channel().ConnectionId(), Not(IsEmpty()));
+    EXPECT_FALSE(Await(Channel().JoinGroupAsync("somebody else's game")));
+
+    const auto forger = Host.Listen(GameId);
+    const NetworkGameEvent forged{GameId, {}, Me, WirePlayer::kPass, 99};
+    forger->Send(Json::Serialize(Json::Object{{"type", "sendToGroup"}, {"from", "server"}, {"group", GameId}, {"noEcho", true}, {"dataType", "text"}, {"data", Json::Write(forged)}}));
+    forger->Drain();
+    Await(Pass(0));
+    Host.Submit(GameId, 1);
+    EXPECT_THROW(Await(Pass(1)), ConflictingGameEventIdException);
+
+    RunUntil([&] { return Received.size() >= 2; });
+    EXPECT_THAT(Received, ElementsAre(0, 1));
+    EXPECT_THAT(Logged.Warnings, testing::Contains(HasSubstr("Dropped a NetworkGameEvent")));
+    EXPECT_THAT(Logged.Lines, Each(AllOf(Not(HasSubstr(NetworkIds.GetAuthorization().substr(6))), Not(HasSubstr("ticket=")))));
+}
+
+TEST_F(OnlineGame, ALargePushArrivesWhole) {
+    std::string incompressible;
+    while (incompressible.size() < 20'000)
+        incompressible += Guid::New();
+    const Json::Value setup = Json::Object{{"GameName", incompressible}};
+    Json::Value pushed;
+    Channel().OnLobbyInfoMessageReceived.Add(nullptr, [&](const LobbyInfo& lobby) { pushed = lobby.LobbyData; });
+
+    Host.Lobby("UpdatesLobbyData", {{"GameId", GameId}, {"LobbyData", setup}});
+
+    EXPECT_TRUE(RunUntil([&] { return pushed == setup; }));
+}
+
+TEST_F(OnlineGame, GoesOnAfterTheServerRestarts) {
+    std::string rejoined;
+    Channel().OnGroupRejoined.Add(nullptr, [&](const std::string& group) { rejoined = group; });
+    const std::string firstConnection = Channel().ConnectionId();
+
+    Stop();
+    ASSERT_TRUE(RunUntil([&] { return !Channel().IsWebsocketConnected(); }));
+    EXPECT_THROW(Await(Pass(0)), HttpRequestException);
+    Start();
+    WirePlayer(Url(), "host").Submit(GameId, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return rejoined == GameId; }));
+    EXPECT_NE(Channel().ConnectionId(), firstConnection);
+    EXPECT_THAT(Await(Moves.GetEvents(GameId)), SizeIs(1));
+    Await(Pass(1));
+    EXPECT_TRUE(RunUntil([&] { return Corvanta::Contains(Received, 1); }));
+}
+
+} // namespace
+} // namespace Corvanta::Plexor::Client
