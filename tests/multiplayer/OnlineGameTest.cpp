@@ -19,14 +19,18 @@ struct OnlineGame : Test, TestServer, TestClient {
         Await(Lobbies.PlayerJoinsLobbyAsync({GameId, Me, Json::Object{{"PlayerIdType", 1}}}));
         Await(Channel().ConnectToWebsocketAsync(Me));
         EXPECT_TRUE(Await(Channel().JoinGroupAsync(GameId)));
-        Moves.OnGameEventReceived.Add(nullptr, [this](const auto&, const GameEventData& event) { Received.push_back(event.EventId); });
+        Moves.OnGameEventReceived.Add(
+            nullptr, [this](const auto&, const GameEventData& event) { Received.push_back(event.EventId); });
     }
 
-    Task<> Pass(int eventId) { return Moves.SendGameCommandAsync({GameId, Me, {}, std::make_shared<PassTurnCommand>(), eventId}); }
+    Task<> Pass(int eventId) {
+        return Moves.SendGameCommandAsync({GameId, Me, {}, std::make_shared<PassTurnCommand>(), eventId});
+    }
 
     LogCapture Logged;
     WirePlayer Host{Url(), "host"};
-    const std::string GameId = Host.Create(), Me = NetworkIds.GetForGameMode(GameModeType::CompanionApp).value();
+    const std::string GameId = Host.Create(),
+                      Me = NetworkIds.GetForGameMode(GameModeType::CompanionApp).value();
     IOnlineLobbyAdapter& Lobbies = Get<IOnlineLobbyAdapter>();
     OnlineGameMessageManager& Moves = Get<OnlineGameMessageManager>();
     std::vector<int> Received;
@@ -39,7 +43,12 @@ TEST_F(OnlineGame, MovesComeBackToEveryoneButAForgedOneIsDropped) {
 
     const auto forger = Host.Listen(GameId);
     const NetworkGameEvent forged{GameId, {}, Me, WirePlayer::kPass, 99};
-    forger->Send(Json::Serialize(Json::Object{{"type", "sendToGroup"}, {"from", "server"}, {"group", GameId}, {"noEcho", true}, {"dataType", "text"}, {"data", Json::Write(forged)}}));
+    forger->Send(Json::Serialize(Json::Object{{"type", "sendToGroup"},
+                                              {"from", "server"},
+                                              {"group", GameId},
+                                              {"noEcho", true},
+                                              {"dataType", "text"},
+                                              {"data", Json::Write(forged)}}));
     forger->Drain();
     Await(Pass(0));
     Host.Submit(GameId, 1);
@@ -48,7 +57,8 @@ TEST_F(OnlineGame, MovesComeBackToEveryoneButAForgedOneIsDropped) {
     RunUntil([&] { return Received.size() >= 2; });
     EXPECT_THAT(Received, ElementsAre(0, 1));
     EXPECT_THAT(Logged.Warnings, testing::Contains(HasSubstr("Dropped a NetworkGameEvent")));
-    EXPECT_THAT(Logged.Lines, Each(AllOf(Not(HasSubstr(NetworkIds.GetAuthorization().substr(6))), Not(HasSubstr("ticket=")))));
+    EXPECT_THAT(Logged.Lines, Each(AllOf(Not(HasSubstr(NetworkIds.GetAuthorization().substr(6))),
+                                         Not(HasSubstr("ticket=")))));
 }
 
 TEST_F(OnlineGame, ALargePushArrivesWhole) {
@@ -57,7 +67,8 @@ TEST_F(OnlineGame, ALargePushArrivesWhole) {
         incompressible += Guid::New();
     const Json::Value setup = Json::Object{{"GameName", incompressible}};
     Json::Value pushed;
-    Channel().OnLobbyInfoMessageReceived.Add(nullptr, [&](const LobbyInfo& lobby) { pushed = lobby.LobbyData; });
+    Channel().OnLobbyInfoMessageReceived.Add(nullptr,
+                                             [&](const LobbyInfo& lobby) { pushed = lobby.LobbyData; });
 
     Host.Lobby("UpdatesLobbyData", {{"GameId", GameId}, {"LobbyData", setup}});
 

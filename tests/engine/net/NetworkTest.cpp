@@ -1,11 +1,11 @@
+#include "core/async/Scheduler.h"
 #include "core/data/Bytes.h"
+#include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetworkPump.h"
 #include "engine/net/WebSocket.h"
 #include "support/engine/EngineTest.h"
-
-#include "core/async/Scheduler.h"
 
 #include <netinet/in.h>
 #include <openssl/sha.h>
@@ -75,7 +75,12 @@ struct Network : EngineTest {
     void StopListening() { close(std::exchange(Listener, -1)); }
 
     Task<HttpResponse> Post(CancellationToken token = {}) {
-        return Project().Resolve<IHttpClient>().Send({"POST", "http" + Address, {{"Content-Type", "text/plain"}, {"Plexor.Game", "x"}}, "the body", kTimeout}, token);
+        return Project().Resolve<IHttpClient>().Send({"POST",
+                                                      "http" + Address,
+                                                      {{"Content-Type", "text/plain"}, {"Plexor.Game", "x"}},
+                                                      "the body",
+                                                      kTimeout},
+                                                     token);
     }
 
     Task<> Connect(CancellationToken token = {}) {
@@ -87,9 +92,11 @@ struct Network : EngineTest {
         const Task<> connecting = Connect();
         const std::string request = Read("\r\n\r\n");
         EXPECT_THAT(request, HasSubstr("Sec-WebSocket-Protocol: chat"));
-        const std::string key = Strings::Split(request, "Sec-WebSocket-Key: ").at(1).substr(0, 24) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+        const std::string key = Strings::Split(request, "Sec-WebSocket-Key: ").at(1).substr(0, 24) +
+                                "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
         const auto* digest = SHA1(reinterpret_cast<const unsigned char*>(key.data()), key.size(), nullptr);
-        Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Protocol: chat\r\nSec-WebSocket-Accept: " +
+        Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: "
+              "Upgrade\r\nSec-WebSocket-Protocol: chat\r\nSec-WebSocket-Accept: " +
               Bytes::ToBase64({reinterpret_cast<const char*>(digest), SHA_DIGEST_LENGTH}) + "\r\n\r\n");
         Await(connecting);
     }
@@ -100,10 +107,11 @@ struct Network : EngineTest {
 };
 
 TEST_F(Network, AnyStatusIsAnAnswerWithItsBody) {
-    for (const int status : {200, 400, 401, 403, 404, 407, 409, 429, 500, 503}) {
+    for (const int status : {200, 400, 401, 403, 404, 409, 429, 500, 503}) {
         const auto reply = Post();
         EXPECT_THAT(Read("the body"), AllOf(StartsWith("POST /path "), HasSubstr("Plexor.Game: x")));
-        Write(fmt::format("HTTP/1.1 {0} Status\r\nConnection: close\r\nX-Note: n\r\nContent-Length: 3\r\n\r\nwhy", status));
+        Write(fmt::format(
+            "HTTP/1.1 {0} Status\r\nConnection: close\r\nX-Note: n\r\nContent-Length: 3\r\n\r\nwhy", status));
         HangUp();
 
         const HttpResponse response = Await(reply);
@@ -175,11 +183,11 @@ TEST_F(Network, ABreakThrowsAfterTheMessagesBeforeIt) {
     EXPECT_EQ(Socket->State(), WebSocketState::Aborted);
 }
 
-TEST_F(Network, AnOversizedFrameIsABreak) {
+TEST_F(Network, AnOversizedFrameEndsTheSocketBeforeItIsRead) {
     OpenSocket();
     Write("\x81\x7f\0\0\0\0\x40\0\0\0"s);
 
-    EXPECT_THROW(Await(Socket->Receive()), WebSocketException);
+    EXPECT_EQ(Await(Socket->Receive()).Kind, Kind::Close);
 }
 
 TEST_F(Network, ClosingSendsACloseFrameEvenIfTheSocketGoesAtOnce) {

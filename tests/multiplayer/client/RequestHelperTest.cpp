@@ -38,35 +38,48 @@ TEST_F(ServiceRequest, PostsItsRecordWithTheHeadersAndReadsTheReply) {
     EXPECT_EQ(Await(Lobbies.PlayerRequestsInProgressLobbiesAsync({"me"})).Lobbies.at(0).GameId, "g");
 
     const HttpRequest& request = Http.Requests.at(0);
-    EXPECT_EQ(request.Method + " " + request.Url, "POST http://server.test/multiplayer/PlayerRequestsInProgressLobbies");
+    EXPECT_EQ(request.Method + " " + request.Url,
+              "POST http://server.test/multiplayer/PlayerRequestsInProgressLobbies");
     EXPECT_EQ(request.Body, R"({"UserId":"me"})");
-    EXPECT_THAT(request.Headers, ElementsAre(Pair("Content-Type", "application/json; charset=utf-8"), Pair("Plexor.Game", "Corvanta"),
-                                             Pair("Plexor.Platform", "Android"), Pair("Plexor.CrossPlay", "True"), Pair("Authorization", StartsWith("Basic "))));
+    EXPECT_THAT(request.Headers,
+                ElementsAre(Pair("Content-Type", "application/json; charset=utf-8"),
+                            Pair("Plexor.Game", "Corvanta"), Pair("Plexor.Platform", "Android"),
+                            Pair("Plexor.CrossPlay", "True"), Pair("Authorization", StartsWith("Basic "))));
 
     Http.AlwaysAnswer(200);
     EXPECT_FALSE(Await(Lobbies.PlayerStartsGameAsync({"g"})).LobbyInfo);
 }
 
 TEST_F(ServiceRequest, EachErrorArrivesAsItsOwnException) {
-    for (const std::string stem : {"ConflictingGameEventId", "LobbyDoesNotExist", "LobbyFull", "LobbyNotWaitingForPlayers", "MissingConnectionId",
-          "MissingGameEventData", "MissingGameId", "MissingLobbyRoomCode", "MissingUserData", "MissingUserId", "Plexor", "UnknownGame",
-          "UnknownLobbyVisibility", "UserNotFoundInLobby"})
+    for (const std::string stem :
+         {"ConflictingGameEventId", "LobbyDoesNotExist", "LobbyFull", "LobbyNotWaitingForPlayers",
+          "MissingConnectionId", "MissingGameEventData", "MissingGameId", "MissingLobbyRoomCode",
+          "MissingUserData", "MissingUserId", "Plexor", "UnknownGame", "UnknownLobbyVisibility",
+          "UserNotFoundInLobby"})
         EXPECT_EQ(FailureOf(ErrorBody(stem + "Exception")), stem + "Exception");
 
-    for (const std::string& body : std::vector<std::string>{"", "{}", "[]", R"({"$type":""})", ErrorBody("NovelException")})
+    for (const std::string& body :
+         std::vector<std::string>{"", "{}", "[]", R"({"$type":""})", ErrorBody("NovelException")})
         EXPECT_EQ(FailureOf(body), "UnhandledCloudException") << body;
     EXPECT_THROW(FailureOf("<html>"), Json::Exception);
 }
 
 TEST_F(ServiceRequest, AFailureIsLoggedWithoutSecretsUnlessItIsRoutine) {
     Http.AlwaysAnswer(404);
-    EXPECT_THAT([&] { Await(Lobbies.PlayerAuthenticatesAsync({"the service key"})); },
-                ThrowsMessage<UnhandledCloudException>(StrEq("Error when calling [/PlayerAuthenticates] with payload []. Status Code: [404]\r\nResponse: []")));
+    EXPECT_THAT(
+        [&] { Await(Lobbies.PlayerAuthenticatesAsync({"the service key"})); },
+        ThrowsMessage<UnhandledCloudException>(StrEq("Error when calling [/PlayerAuthenticates] with payload "
+                                                     "[]. Status Code: [404]\r\nResponse: []")));
     Http.AlwaysAnswer(409, ErrorBody("ConflictingGameEventIdException"));
-    EXPECT_THROW(Await(Moves.PlayerSubmitsGameEventForAnotherPlayerAsync({})), ConflictingGameEventIdException);
+    EXPECT_THROW(Await(Moves.PlayerSubmitsGameEventForAnotherPlayerAsync({})),
+                 ConflictingGameEventIdException);
 
-    EXPECT_THAT(Logged.Lines, ElementsAre("Error when calling [/PlayerAuthenticates] with payload []. StatusCode: [NotFound]\r\n\r\n"
-        R"(Headers:[{"Plexor.Game":"Unknown","Plexor.Platform":"Android","Plexor.CrossPlay":"False"}])" "\r\n\r\nResponse: []"));
+    EXPECT_THAT(
+        Logged.Lines,
+        ElementsAre(
+            "Error when calling [/PlayerAuthenticates] with payload []. StatusCode: [NotFound]\r\n\r\n"
+            R"(Headers:[{"Plexor.Game":"Unknown","Plexor.Platform":"Android","Plexor.CrossPlay":"False"}])"
+            "\r\n\r\nResponse: []"));
 }
 
 TEST_F(ServiceRequest, CancellingEndsOneAdaptersRequestsAndTheTimeOutEndsTheRest) {

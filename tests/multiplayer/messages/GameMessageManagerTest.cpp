@@ -15,7 +15,8 @@ struct FetchingEvents : testing::Test, TestClient {
 TEST_F(FetchingEvents, SortsThemByIdAndKeepsRepeatsInOrder) {
     GameEventListResult reply;
     for (const auto& [id, user] : {std::pair{2, "d"}, {1, "b"}, {0, "a"}, {1, "c"}})
-        reply.GameEvents.push_back({.UserId = user, .Data = CommandJson::Write(PassTurnCommand()), .EventId = id});
+        reply.GameEvents.push_back(
+            {.UserId = user, .Data = CommandJson::Write(PassTurnCommand()), .EventId = id});
     Http.AlwaysAnswer(200, Json::Write(reply));
 
     EXPECT_THAT(Transform(Fetch(), &GameEventData::UserId), testing::ElementsAre("a", "b", "c", "d"));
@@ -24,7 +25,8 @@ TEST_F(FetchingEvents, SortsThemByIdAndKeepsRepeatsInOrder) {
 TEST_F(FetchingEvents, TellsTheCallerOfAFailure) {
     EXPECT_THROW(Fetch(), HttpRequestException);
 
-    Http.AlwaysAnswer(200, Json::Write(GameEventListResult{{{.Data = R"({"$type":"System.Process, System"})"}}}));
+    Http.AlwaysAnswer(200,
+                      Json::Write(GameEventListResult{{{.Data = R"({"$type":"System.Process, System"})"}}}));
     EXPECT_THROW(Fetch(), Json::Exception);
 }
 

@@ -18,7 +18,9 @@ struct LocalGames : Test, TestClient {
     auto& Moves() { return Get<OfflineGameMessageManager>(); }
 
     void Submit(const std::string& gameId, int eventId) {
-        Moves().SendGameCommandAsync({gameId, "me", {}, std::make_shared<PassTurnCommand>(), eventId}).Result();
+        Moves()
+            .SendGameCommandAsync({gameId, "me", {}, std::make_shared<PassTurnCommand>(), eventId})
+            .Result();
     }
 
     std::vector<int> StoredIds(const std::string& gameId) {
@@ -27,7 +29,11 @@ struct LocalGames : Test, TestClient {
 
     /// The first member makes the lobby.
     std::string Create(const std::vector<std::string>& members, bool isStarted = true) {
-        const std::string gameId = Lobbies().PlayerCreatesLobbyAsync({members.front(), Json::Object()}).Result().LobbyInfo.value().GameId;
+        const std::string gameId = Lobbies()
+                                       .PlayerCreatesLobbyAsync({members.front(), Json::Object()})
+                                       .Result()
+                                       .LobbyInfo.value()
+                                       .GameId;
         for (const auto& member : members)
             Lobbies().PlayerJoinsLobbyAsync({gameId, member, Json::Object()}).Result();
         if (isStarted)
@@ -41,7 +47,9 @@ struct LocalGames : Test, TestClient {
         return Lobbies().PlayerRequestsLobbyAsync({gameId}).Result().LobbyInfo;
     }
 
-    static std::vector<std::string> IdsOf(const Task<LobbyListResult>& list) { return Transform(list.Result().Lobbies, &LobbyInfo::GameId); }
+    static std::vector<std::string> IdsOf(const Task<LobbyListResult>& list) {
+        return Transform(list.Result().Lobbies, &LobbyInfo::GameId);
+    }
     std::vector<std::string> SavedGames() { return IdsOf(Lobbies().PlayerRequestsPublicLobbiesAsync({})); }
 };
 
@@ -50,7 +58,8 @@ TEST_F(LocalGames, AcceptOnlyTheNextEventIdAndDeliverItAtOnce) {
         Submit("a", id);
     Submit("b", 5);
     std::vector<int> received;
-    Moves().OnGameEventReceived.Add(nullptr, [&](const auto&, const GameEventData& event) { received.push_back(event.EventId); });
+    Moves().OnGameEventReceived.Add(
+        nullptr, [&](const auto&, const GameEventData& event) { received.push_back(event.EventId); });
 
     EXPECT_THROW(Submit("a", 2), ConflictingGameEventIdException);
     EXPECT_THROW(Submit("a", 4), ConflictingGameEventIdException);
@@ -62,7 +71,7 @@ TEST_F(LocalGames, AcceptOnlyTheNextEventIdAndDeliverItAtOnce) {
 }
 
 TEST_F(LocalGames, AreListedAndReplayAfterTheProcessIsKilled) {
-    TestGame played(PackagedProvider().m_Maps.GetAllMapIds().front(), 3);
+    TestGame played("Brennor", 3);
     played.PlayUntil([&] { return played.State.TurnStartCount == 8; });
     const auto useDisk = [](StoredSettings& settings) {
         PersistentStorage::Init(std::make_shared<VLW::Storage::StoredSettingsPersistentStorage>(settings));
@@ -128,7 +137,8 @@ TEST_F(LocalGames, ALobbyIsSavedWholeWithItsSeatsInOrder) {
     EXPECT_THAT(lobby.UserData, ElementsAre(Key("zoe"), Key("AI_2"), Pair("amy", seat)));
     EXPECT_THAT(lobby.ConnectedPlayers, ElementsAre("zoe"));
     EXPECT_EQ(Saved(id), lobby);
-    EXPECT_THAT(Store->Saved.at("Plexxor.LobbyKey"), HasSubstr(id + R"(":{"$type":"Plexor.Values.Lobby.LobbyInfo, Plexor.Client",)"));
+    EXPECT_THAT(Store->Saved.at("Plexxor.LobbyKey"),
+                HasSubstr(id + R"(":{"$type":"Plexor.Values.Lobby.LobbyInfo, Plexor.Client",)"));
 }
 
 TEST_F(LocalGames, ListsHoldOnlyGamesInProgress) {
@@ -152,7 +162,13 @@ TEST_F(LocalGames, ALobbyGoesWhenNobodyCanComeBackToIt) {
     const Step replace = [&](auto id) { Lobbies().PlayerLeavesGameAndReplaceWithAiAsync({id, "me", "7"}); };
     const Step disconnect = [&](auto id) { Lobbies().PlayerDisconnectsFromGameAsync({"me", id}); };
     const Step finish = [&](auto id) { Lobbies().PlayerFinishesGameAsync({id}); };
-    const struct { const char* name; Members before; bool isStarted; Step step; std::optional<Members> after; } cases[] = {
+    const struct {
+        const char* name;
+        Members before;
+        bool isStarted;
+        Step step;
+        std::optional<Members> after;
+    } cases[] = {
         {"a guest stays", {"me", "guest"}, true, leave, Members{"guest"}},
         {"the last human leaves", {"me", "AI_1"}, true, leave, {}},
         {"a computer takes over", {"me", "guest"}, true, replace, Members{"guest", "AI_7"}},
@@ -180,7 +196,8 @@ TEST_F(LocalGames, DamagedLobbiesAreReportedAndSetAsideSoThatPlayGoesOn) {
 TEST_F(LocalGames, ABroadcastReachesOnlyAJoinedGroupAfterItsDelay) {
     auto& channel = Get<IOfflineMultiplayerWebsocket>();
     std::vector<std::string> received;
-    Get<IOfflineGameEventAdapter>().OnGameEventReceived.Add(nullptr, [&](const NetworkGameEvent& event) { received.push_back(event.GameId); });
+    Get<IOfflineGameEventAdapter>().OnGameEventReceived.Add(
+        nullptr, [&](const NetworkGameEvent& event) { received.push_back(event.GameId); });
     EXPECT_FALSE(channel.JoinGroupAsync("").Result());
     EXPECT_TRUE(channel.JoinGroupAsync("joined").Result());
 

@@ -19,33 +19,47 @@ constexpr const char* kMove = R"({"GameId":"game","EventId":7})";
 
 /// From the service, unless a sender is named.
 std::string Envelope(const std::string& packed, const std::string& sender = "") {
-    return Json::Serialize(Json::Object{{"type", "message"}, {"from", sender.empty() ? "server" : "group"}, {"fromUserId", sender},
-                                        {"dataType", "binary"}, {"data", Bytes::ToBase64(packed)}});
+    return Json::Serialize(Json::Object{{"type", "message"},
+                                        {"from", sender.empty() ? "server" : "group"},
+                                        {"fromUserId", sender},
+                                        {"dataType", "binary"},
+                                        {"data", Bytes::ToBase64(packed)}});
 }
 
 std::string HeartbeatOf(const std::string& userId) {
     // The peer's clock is years behind ours.
-    return fmt::format(R"({{"WebsocketMessageType":3,"UserId":"{0}","GroupName":"game","HeartbeatCreationTimestamp":"2001-01-01T00:00:00Z"}})", userId);
+    return fmt::format(
+        R"({{"WebsocketMessageType":3,"UserId":"{0}","GroupName":"game","HeartbeatCreationTimestamp":"2001-01-01T00:00:00Z"}})",
+        userId);
 }
 
 /// Connected as "me" and in the group "game", whose other member "peer" is online.
 struct PushChannel : Test, TestClient {
     PushChannel() {
-        Http.AlwaysAnswer(200, R"({"ConnectionUrl":"ws://push","LobbyInfo":{"GameId":"game","UserIds":["me","peer"],"ConnectedPlayers":["peer"]}})");
+        Http.AlwaysAnswer(
+            200,
+            R"({"ConnectionUrl":"ws://push","LobbyInfo":{"GameId":"game","UserIds":["me","peer"],"ConnectedPlayers":["peer"]}})");
         Channel().OnWebsocketConnected.Add(nullptr, [this] { Heard.push_back("connected"); });
         Channel().OnWebsocketDisconnected.Add(nullptr, [this] { Heard.push_back("disconnected"); });
-        Channel().OnGroupRejoined.Add(nullptr, [this](const auto& group) { Heard.push_back("rejoined " + group); });
-        Channel().OnPlayerConnected.Add(nullptr, [this](const auto& user) { Heard.push_back(user + " is back"); });
-        Channel().OnPlayerDisconnected.Add(nullptr, [this](const auto& user) { Heard.push_back(user + " is gone"); });
-        Channel().OnLobbyInfoMessageReceived.Add(nullptr, [this](const auto& lobby) { Heard.push_back("lobby " + lobby.GameId); });
-        Channel().OnNetworkGameEventMessageReceived.Add(nullptr, [this](const auto& move) { Heard.push_back(fmt::format("move {0}", move.EventId)); });
+        Channel().OnGroupRejoined.Add(nullptr,
+                                      [this](const auto& group) { Heard.push_back("rejoined " + group); });
+        Channel().OnPlayerConnected.Add(nullptr,
+                                        [this](const auto& user) { Heard.push_back(user + " is back"); });
+        Channel().OnPlayerDisconnected.Add(nullptr,
+                                           [this](const auto& user) { Heard.push_back(user + " is gone"); });
+        Channel().OnLobbyInfoMessageReceived.Add(
+            nullptr, [this](const auto& lobby) { Heard.push_back("lobby " + lobby.GameId); });
+        Channel().OnNetworkGameEventMessageReceived.Add(
+            nullptr, [this](const auto& move) { Heard.push_back(fmt::format("move {0}", move.EventId)); });
 
         Await(Channel().ConnectToWebsocketAsync("me"));
         EXPECT_TRUE(Await(Channel().JoinGroupAsync("game")));
         EXPECT_THAT(HeardWithin(0.2), ElementsAre("connected"));
     }
 
-    void Push(const std::string& payload, const std::string& sender = "") { Sockets.Push(Envelope(GZip::Compress(payload), sender)); }
+    void Push(const std::string& payload, const std::string& sender = "") {
+        Sockets.Push(Envelope(GZip::Compress(payload), sender));
+    }
 
     std::vector<std::string> HeardWithin(double seconds) {
         RunSeconds(seconds);
@@ -63,9 +77,12 @@ TEST_F(PushChannel, BelievesOnlyTheServiceAboutMovesLobbiesAndConnections) {
     const auto pushAll = [&](const std::string& sender) {
         Push(kMove, sender);
         Push(R"({"WebsocketMessageType":"LobbyInfo","GameId":"other"})", sender);
-        Push(R"({"WebsocketMessageType":2,"GameId":"other","UserId":"u","PlayerConnectedToGame":true})", sender);
+        Push(R"({"WebsocketMessageType":2,"GameId":"other","UserId":"u","PlayerConnectedToGame":true})",
+             sender);
     };
-    const auto connected = [&] { return Get<WebsocketConnectedPlayersCache>().GetConnectedPlayersForGameId("other"); };
+    const auto connected = [&] {
+        return Get<WebsocketConnectedPlayersCache>().GetConnectedPlayersForGameId("other");
+    };
 
     pushAll("peer");
     EXPECT_THAT(HeardWithin(0.2), IsEmpty());
@@ -79,11 +96,19 @@ TEST_F(PushChannel, BelievesOnlyTheServiceAboutMovesLobbiesAndConnections) {
 
 TEST_F(PushChannel, DropsWhatItCannotReadAndStaysUp) {
     const std::string packed = GZip::Compress(kMove), whole = Envelope(packed);
-    std::vector<std::string> messages = {"[]", R"({"type":7})", R"({"type":"novel"})", R"({"type":"ack","ackId":999})", std::string(100'000, '['),
-        R"({"type":"message","from":"server","dataType":"json","data":{}})", R"({"type":"message","from":"server","dataType":"novel"})",
-        R"({"type":"message","from":"server","dataType":"binary","data":"?"})", Envelope("\xff\xff\xff\xff" + packed.substr(4))};
-    for (const std::string& payload : std::vector<std::string>{"7", R"({"WebsocketMessageType":7})", R"({"WebsocketMessageType":"Novel"})",
-          R"({"$type":"System.Process, System"})", kMove + std::string(GZip::kMaxUnpackedSize, ' ')})
+    std::vector<std::string> messages = {
+        "[]",
+        R"({"type":7})",
+        R"({"type":"novel"})",
+        R"({"type":"ack","ackId":999})",
+        std::string(100'000, '['),
+        R"({"type":"message","from":"server","dataType":"json","data":{}})",
+        R"({"type":"message","from":"server","dataType":"novel"})",
+        R"({"type":"message","from":"server","dataType":"binary","data":"?"})",
+        Envelope("\xff\xff\xff\xff" + packed.substr(4))};
+    for (const std::string& payload : std::vector<std::string>{
+             "7", R"({"WebsocketMessageType":7})", R"({"WebsocketMessageType":"Novel"})",
+             R"({"$type":"System.Process, System"})", kMove + std::string(GZip::kMaxUnpackedSize, ' ')})
         messages.push_back(Envelope(GZip::Compress(payload)));
     for (size_t length = 0; length < packed.size(); ++length)
         messages.push_back(Envelope(packed.substr(0, length)));
@@ -114,11 +139,13 @@ TEST_F(PushChannel, PausesEverLongerBetweenFailedReconnections) {
     const double pauses[] = {0.5, 1, 2, 4, 5, 5};
     ASSERT_THAT(Sockets.ConnectTimes, SizeIs(std::size(pauses) + 2));
     for (size_t i = 0; i < std::size(pauses); ++i)
-        EXPECT_NEAR((Sockets.ConnectTimes[i + 2] - Sockets.ConnectTimes[i + 1]).TotalSeconds(), pauses[i], 0.1);
+        EXPECT_NEAR((Sockets.ConnectTimes[i + 2] - Sockets.ConnectTimes[i + 1]).TotalSeconds(), pauses[i],
+                    0.1);
 
     Sockets.IsAccepting = true;
     EXPECT_THAT(HeardWithin(10), ElementsAre("connected", "rejoined game"));
-    EXPECT_EQ(Json::Serialize(SentOfType("joinGroup").back()), R"({"type":"joinGroup","group":"game","ackId":0})");
+    EXPECT_EQ(Json::Serialize(SentOfType("joinGroup").back()),
+              R"({"type":"joinGroup","group":"game","ackId":0})");
 
     Sockets.Break();
     EXPECT_THAT(HeardWithin(0.5), ElementsAre("disconnected", "connected", "rejoined game"));
@@ -167,10 +194,13 @@ TEST_F(PushChannel, StaysDownOnceDisconnectedOrIfAFirstAttemptFails) {
 
 TEST_F(PushChannel, SendsAHeartbeatEverySecondWhileInItsLatestGroup) {
     Json::Object first = SentOfType("sendToGroup").at(0);
-    EXPECT_THAT(GZip::Decompress(Bytes::TryFromBase64(first.at("data").as_string()).value()),
-                StartsWith(R"({"WebsocketMessageType":"ClientHeartbeat","UserId":"me","GroupName":"game","HeartbeatCount":0,)"));
+    EXPECT_THAT(
+        GZip::Decompress(Bytes::TryFromBase64(first.at("data").as_string()).value()),
+        StartsWith(
+            R"({"WebsocketMessageType":"ClientHeartbeat","UserId":"me","GroupName":"game","HeartbeatCount":0,)"));
     first.erase("data");
-    EXPECT_EQ(Json::Serialize(first), R"({"type":"sendToGroup","noEcho":true,"ackId":1,"group":"game","dataType":"binary"})");
+    EXPECT_EQ(Json::Serialize(first),
+              R"({"type":"sendToGroup","noEcho":true,"ackId":1,"group":"game","dataType":"binary"})");
 
     Await(Channel().JoinGroupAsync("rematch"));
     Await(Channel().LeaveGroupAsync("game"));

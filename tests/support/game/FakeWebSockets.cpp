@@ -23,7 +23,8 @@ public:
         RequireOpen();
         auto& message = m_FarEnd.Sent.emplace_back(Json::Read<Json::Object>(text));
         if (m_FarEnd.AckWith)
-            m_FarEnd.Push(Json::Serialize(Json::Object{{"type", "ack"}, {"ackId", message.at("ackId")}, {"success", *m_FarEnd.AckWith}}));
+            m_FarEnd.Push(Json::Serialize(Json::Object{
+                {"type", "ack"}, {"ackId", message.at("ackId")}, {"success", *m_FarEnd.AckWith}}));
     }
 
     Task<WebSocketMessage> Receive(CancellationToken token) override {

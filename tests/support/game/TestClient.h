@@ -1,9 +1,9 @@
 #pragma once
 
-#include "multiplayer/client/PlexorBindings.h"
-#include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/client/ILobbyAdapter.h"
 #include "multiplayer/client/IMultiplayerWebsocket.h"
+#include "multiplayer/client/PlexorBindings.h"
+#include "multiplayer/messages/GameMessageManagers.h"
 #include "support/game/FakeWebSockets.h"
 #include "support/game/TestServices.h"
 
