@@ -1,0 +1,110 @@
+#include "multiplayer/lobbies/disguised/DisguisedAILobbyManager.h"
+
+#include "core/Log.h"
+#include "core/data/Strings.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/lobbies/disguised/DisguisedAINameGenerator.h"
+#include "multiplayer/records/PlayerUtilities.h"
+#include "rules/content/DataProvider.h"
+
+namespace Corvanta {
+namespace {
+
+AIPlayerType ParseDifficulty(const std::string& name) {
+    if (const auto difficulty = TryParseEnum<AIPlayerType>(name))
+        return *difficulty;
+    throw std::invalid_argument(fmt::format("DisguisedAILobbySettings: \"{0}\" is no difficulty", name));
+}
+
+} // namespace
+
+void DisguisedAILobbyManager::Initialize() {
+    m_Settings = *m_DataProvider.m_DisguisedAILobbySettings.GetRawData();
+    m_PossibleAITypes = Transform(m_Settings.PossiblePersonalities, ParseDifficulty);
+    DrawAddInterval();
+}
+
+void DisguisedAILobbyManager::LobbyInit() {
+    m_DisguisedAINameGenerator.Initialize();
+    ResetAddTimer();
+    ResetIdleLobbyTimer();
+    ResetReadyUpTimers();
+}
+
+void DisguisedAILobbyManager::OnNewHumanJoined() {
+    ResetAddTimer();
+    ResetIdleLobbyTimer();
+}
+
+void DisguisedAILobbyManager::ResetAddTimer() {
+    m_AddTimer = 0;
+    DrawAddInterval();
+}
+
+void DisguisedAILobbyManager::ResetIdleLobbyTimer() {
+    m_IsLobbyIdle = false;
+    m_IdleLobbyTimer = 0;
+}
+
+Task<LobbyPtr> DisguisedAILobbyManager::OnUpdate(float stepSeconds, LobbyPtr lobby) {
+    if (!m_Settings.IsEnabled || !lobby || !lobby->IsOnline() || !AdvanceIdleTimer(stepSeconds) || lobby->IsFull())
+        return CompletedTask(lobby);
+
+    m_AddTimer += stepSeconds;
+    if (m_AddTimer < m_AddIntervalInSeconds)
+        return CompletedTask(lobby);
+
+    // Before the request, so that a call that overlaps it adds no second player.
+    ResetAddTimer();
+    return AddPlayer(*lobby);
+}
+
+bool DisguisedAILobbyManager::SetReadyStatus(float stepSeconds, LobbyUserData& member) {
+    if (!member.IsDisguisedAI() || member.IsReady)
+        return false;
+
+    const auto timer = m_ReadyUpTimers.find(member.UserId);
+    if (timer == m_ReadyUpTimers.end()) {
+        m_ReadyUpTimers[member.UserId] = Random::Range(m_Settings.MinReadyUpTimeSeconds, m_Settings.MaxReadyUpTimeSeconds);
+        return false;
+    }
+    timer->second -= stepSeconds;
+    member.IsReady = timer->second <= 0;
+    return member.IsReady;
+}
+
+void DisguisedAILobbyManager::FillLobbyWithDisguisedAIs(LobbyPtr lobby) {
+    for (int seat = Count(lobby->UserData); seat < lobby->LobbyRoomData.NumberOfPlayers; ++seat)
+        AddPlayer(*lobby);
+}
+
+bool DisguisedAILobbyManager::AdvanceIdleTimer(float stepSeconds) {
+    if (m_IsLobbyIdle)
+        return true;
+    m_IdleLobbyTimer += stepSeconds;
+    if (m_IdleLobbyTimer >= m_Settings.LobbyIdleThresholdSecs) {
+        m_IsLobbyIdle = true;
+        m_IdleLobbyTimer = 0;
+        DrawAddInterval();
+    }
+    return m_IsLobbyIdle;
+}
+
+void DisguisedAILobbyManager::DrawAddInterval() {
+    m_AddIntervalInSeconds = Random::Range(m_Settings.MinAIJoinDelaySecs, m_Settings.MaxAIJoinDelaySecs);
+    Log::Info(fmt::format("Random ai interval of {0} picked", m_AddIntervalInSeconds));
+}
+
+AIPlayerType DisguisedAILobbyManager::ChooseDifficulty() const {
+    const int index = Random::Range(0, Count(m_PossibleAITypes));
+    Log::Info(fmt::format("Random ai index of {0} picked", index));
+    return m_PossibleAITypes.at(index);
+}
+
+Task<LobbyPtr> DisguisedAILobbyManager::AddPlayer(const LobbyData& lobby) {
+    const AIPlayerType difficulty = ChooseDifficulty();
+    const auto name = m_DisguisedAINameGenerator.GenerateDisguisedAIName(PlayerUtilities::GetCharacterDisplayNames(lobby.UserData));
+    return m_LobbyManager.AddDisguisedAIPlayer(lobby.GameId, difficulty, name.value_or(""));
+}
+
+} // namespace Corvanta

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Container.h"
+#include "core/async/Task.h"
+#include "multiplayer/lobbies/LobbyPtr.h"
+#include "multiplayer/records/LobbyUserData.h"
+#include "rules/content/players/DisguisedAILobbySettings.h"
+
+#include <map>
+
+namespace Corvanta {
+
+class DataProvider;
+class DisguisedAINameGenerator;
+class ILobbyManager;
+
+/// Fills a public live lobby that nobody joins with computer players that pose as people: one at a time,
+/// each taking a moment to get ready. It has no clock: the host's lobby screen tells it the steps.
+class DisguisedAILobbyManager : public IInitializable {
+public:
+    DisguisedAILobbyManager(ILobbyManager& lobbyManager, DataProvider& dataProvider, DisguisedAINameGenerator& names)
+        : m_LobbyManager(lobbyManager), m_DataProvider(dataProvider), m_DisguisedAINameGenerator(names) {}
+
+    /// Reads the settings. Throws if they name an unknown difficulty.
+    void Initialize() override;
+
+    /// A lobby has been opened.
+    void LobbyInit();
+    void OnNewHumanJoined();
+
+    void ResetAddTimer();
+    void ResetIdleLobbyTimer();
+    void ResetReadyUpTimers() { m_ReadyUpTimers.clear(); }
+
+    /// Gives the lobby to use from now on. It may be called again before an earlier call has ended.
+    Task<LobbyPtr> OnUpdate(float stepSeconds, LobbyPtr lobby);
+
+    /// Tells whether it has just marked the member ready. Sending that is up to the caller.
+    bool SetReadyStatus(float stepSeconds, LobbyUserData& member);
+
+    /// For the developer tools: asks for every free seat at once.
+    void FillLobbyWithDisguisedAIs(LobbyPtr lobby);
+
+private:
+    bool AdvanceIdleTimer(float stepSeconds);
+    void DrawAddInterval();
+    AIPlayerType ChooseDifficulty() const;
+    Task<LobbyPtr> AddPlayer(const LobbyData& lobby);
+
+    ILobbyManager& m_LobbyManager;
+    DataProvider& m_DataProvider;
+    DisguisedAINameGenerator& m_DisguisedAINameGenerator;
+    DisguisedAILobbySettingsRawData m_Settings;
+    std::vector<AIPlayerType> m_PossibleAITypes;
+
+    bool m_IsLobbyIdle = false;
+    float m_IdleLobbyTimer = 0, m_AddTimer = 0, m_AddIntervalInSeconds = 0;
+    std::map<std::string, float> m_ReadyUpTimers; ///< The seconds left, by user id.
+};
+
+} // namespace Corvanta
