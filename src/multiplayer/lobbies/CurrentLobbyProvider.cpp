@@ -16,8 +16,14 @@ void Warn(std::string_view text) {
 
 } // namespace
 
-CurrentLobbyProvider::CurrentLobbyProvider(IPlayerNetworkIdManager& networkIds, IOnlineLobbyMessageManager& onlineMessages, IOfflineLobbyMessageManager& offlineMessages, ILobbyManager& lobbyManager)
-    : m_OnlineLobbyMessageManager(onlineMessages), m_OfflineLobbyMessageManager(offlineMessages), m_LobbyManager(lobbyManager), m_PlayerNetworkIdManager(networkIds) {}
+CurrentLobbyProvider::CurrentLobbyProvider(IPlayerNetworkIdManager& networkIds,
+                                           IOnlineLobbyMessageManager& onlineMessages,
+                                           IOfflineLobbyMessageManager& offlineMessages,
+                                           ILobbyManager& lobbyManager)
+    : m_OnlineLobbyMessageManager(onlineMessages),
+      m_OfflineLobbyMessageManager(offlineMessages),
+      m_LobbyManager(lobbyManager),
+      m_PlayerNetworkIdManager(networkIds) {}
 
 std::optional<std::string> CurrentLobbyProvider::CurrentGameId() const {
     return m_LobbyData ? std::optional(m_LobbyData->GameId) : std::nullopt;
@@ -61,7 +67,9 @@ bool CurrentLobbyProvider::HadOnlyComputerPlayers(const std::string& gameId) con
     }
     if (Count(lobby->UserIds) == lobby->AiCount())
         return true;
-    Warn(fmt::format("OnlineGame: Game still contains AI players: PlayerCount: [{0}] AICount: [{1}] HumanCount: [{2}]", lobby->UserIds.size(), lobby->AiCount(), lobby->HumanCount()));
+    Warn(fmt::format(
+        "OnlineGame: Game still contains AI players: PlayerCount: [{0}] AICount: [{1}] HumanCount: [{2}]",
+        lobby->UserIds.size(), lobby->AiCount(), lobby->HumanCount()));
     Warn("CachedLobby: [" + Json::Write(*lobby) + "]");
     return false;
 }

@@ -12,7 +12,8 @@ class IPlayerNetworkIdManager;
 
 class CurrentLobbyProvider : public ICurrentLobbyProvider, public TaskOwner {
 public:
-    CurrentLobbyProvider(IPlayerNetworkIdManager& networkIds, IOnlineLobbyMessageManager& onlineMessages, IOfflineLobbyMessageManager& offlineMessages, ILobbyManager& lobbyManager);
+    CurrentLobbyProvider(IPlayerNetworkIdManager& networkIds, IOnlineLobbyMessageManager& onlineMessages,
+                         IOfflineLobbyMessageManager& offlineMessages, ILobbyManager& lobbyManager);
 
     LobbyPtr CurrentLobbyData() const override { return m_LobbyData; }
     std::optional<std::string> CurrentGameId() const override;

@@ -24,8 +24,22 @@ bool IsServedOnline(GameModeType mode) {
 
 } // namespace
 
-LobbyManager::LobbyManager(IOfflineLobbyMessageManager& offlineMessages, IOnlineLobbyMessageManager* onlineMessages, IPlayerNetworkIdManager& networkIds, DataProvider& dataProvider, Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket, Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket, Plexor::Client::IAIUserIdProvider& aiUserIds, HubManager& hub, LeaderboardManager* leaderboards)
-    : m_OfflineLobbyMessageManager(offlineMessages), m_OnlineLobbyMessageManager(onlineMessages), m_PlayerNetworkIdManager(networkIds), m_DataProvider(dataProvider), m_OnlineMultiplayerWebsocket(onlineWebsocket), m_OfflineMultiplayerWebsocket(offlineWebsocket), m_AIUserIdProvider(aiUserIds), m_HubManager(hub), m_LeaderboardManager(leaderboards) {
+LobbyManager::LobbyManager(IOfflineLobbyMessageManager& offlineMessages,
+                           IOnlineLobbyMessageManager* onlineMessages, IPlayerNetworkIdManager& networkIds,
+                           DataProvider& dataProvider,
+                           Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
+                           Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket,
+                           Plexor::Client::IAIUserIdProvider& aiUserIds, HubManager& hub,
+                           LeaderboardManager* leaderboards)
+    : m_OfflineLobbyMessageManager(offlineMessages),
+      m_OnlineLobbyMessageManager(onlineMessages),
+      m_PlayerNetworkIdManager(networkIds),
+      m_DataProvider(dataProvider),
+      m_OnlineMultiplayerWebsocket(onlineWebsocket),
+      m_OfflineMultiplayerWebsocket(offlineWebsocket),
+      m_AIUserIdProvider(aiUserIds),
+      m_HubManager(hub),
+      m_LeaderboardManager(leaderboards) {
     onlineWebsocket.OnLobbyInfoMessageReceived.Add(this, &LobbyManager::OnLobbyInfoPushed);
     offlineWebsocket.OnLobbyInfoMessageReceived.Add(this, &LobbyManager::OnLobbyInfoPushed);
 }
@@ -58,7 +72,8 @@ void LobbyManager::CacheLobby(LobbyPtr lobby) {
     if (!lobby)
         throw std::invalid_argument("There is no lobby to cache");
     if (lobby->LobbyRoomData.MultiplayerVersion == 0 && lobby->LobbyRoomData.CompanionAppVersion == 0)
-        LoggingManager::Log(LogFlags::LobbyCache, "Cached lobby has missing version info: " + lobby->ToString());
+        LoggingManager::Log(LogFlags::LobbyCache,
+                            "Cached lobby has missing version info: " + lobby->ToString());
     m_Lobbies[lobby->GameId] = lobby;
 }
 
@@ -70,7 +85,8 @@ LobbyPtr LobbyManager::Cache(const std::optional<LobbyInfo>& answer) {
     return lobby;
 }
 
-LobbyList LobbyManager::CacheAll(const std::vector<LobbyInfo>& answers, std::optional<GameModeType> onlyMode) {
+LobbyList LobbyManager::CacheAll(const std::vector<LobbyInfo>& answers,
+                                 std::optional<GameModeType> onlyMode) {
     LobbyList lobbies;
     for (const LobbyInfo& answer : answers) {
         // Anybody can write a public lobby's records: one that is unreadable must not hide the rest.
@@ -118,7 +134,8 @@ bool LobbyManager::IsRefused(GameModeType mode, std::string_view operation, std:
     return true;
 }
 
-Task<LobbyPtr> LobbyManager::Request(std::string gameId, std::string operation, std::function<Answer(ILobbyMessageManager&, LobbyData&)> send) {
+Task<LobbyPtr> LobbyManager::Request(std::string gameId, std::string operation,
+                                     std::function<Answer(ILobbyMessageManager&, LobbyData&)> send) {
     const LobbyPtr lobby = RequireCached(gameId);
     const GameModeType mode = lobby->LobbyRoomData.GameMode;
     if (IsRefused(mode, operation))
@@ -127,7 +144,8 @@ Task<LobbyPtr> LobbyManager::Request(std::string gameId, std::string operation, 
 }
 
 // For requests that are repeated on a timer or sent on the way out: a miss is not worth a line in the log.
-Task<LobbyPtr> LobbyManager::RequestQuietly(std::string gameId, std::string operation, std::function<Answer(ILobbyMessageManager&)> send) {
+Task<LobbyPtr> LobbyManager::RequestQuietly(std::string gameId, std::string operation,
+                                            std::function<Answer(ILobbyMessageManager&)> send) {
     if (!m_Lobbies.contains(gameId))
         return FailedTask<LobbyPtr>(std::out_of_range("Lobby not found in local cache: " + gameId));
     return Request(gameId, operation, [&](auto& messages, auto&) { return send(messages); });
@@ -140,7 +158,8 @@ void LobbyManager::CancelAllRequests() {
 }
 
 Task<LobbyPtr> LobbyManager::RefreshLobbyAsync(std::string gameId) {
-    return RequestQuietly(gameId, "RefreshLobbyAsync", [&](auto& messages) { return messages.GetLobbyAsync(gameId); });
+    return RequestQuietly(gameId, "RefreshLobbyAsync",
+                          [&](auto& messages) { return messages.GetLobbyAsync(gameId); });
 }
 
 Task<LobbyPtr> LobbyManager::GetLobbyDataByRoomCode(std::string roomCode) {
@@ -162,7 +181,8 @@ Task<LobbyList> LobbyManager::GetOnlineLobbyDataAsync(std::vector<std::string> g
 Task<LobbyList> LobbyManager::GetMultiplayerPublicLobbiesAsync(int maxResults, LobbyFilter filter) {
     if (IsRefused(GameModeType::Multiplayer, "GetMultiplayerPublicLobbiesAsync", kEmptyList))
         co_return {};
-    co_return CacheAll(co_await Online().GetPublicLobbiesAsync(GetUserId(GameModeType::Multiplayer), m_HubManager.GetBlockedUserIds(), maxResults, filter));
+    co_return CacheAll(co_await Online().GetPublicLobbiesAsync(
+        GetUserId(GameModeType::Multiplayer), m_HubManager.GetBlockedUserIds(), maxResults, filter));
 }
 
 Task<LobbyList> LobbyManager::GetInProgressLobbiesAsync() {
@@ -179,19 +199,24 @@ Task<LobbyList> LobbyManager::GetAllMyOnlineLobbiesAsync(GameModeType gameMode) 
 }
 
 Task<LobbyList> LobbyManager::GetSinglePlayerLobbiesAsync() {
-    co_return CacheAll(co_await m_OfflineLobbyMessageManager.GetPublicLobbiesAsync(GetUserId(GameModeType::Singleplayer), {}, std::numeric_limits<int>::max(), {}));
+    co_return CacheAll(co_await m_OfflineLobbyMessageManager.GetPublicLobbiesAsync(
+        GetUserId(GameModeType::Singleplayer), {}, std::numeric_limits<int>::max(), {}));
 }
 
 void LobbyManager::ConnectedToGameAsync(std::string userId, std::string gameId, std::string connectionId) {
-    RequestQuietly(gameId, "ConnectedToGameAsync", [&](auto& messages) { return messages.ConnectToGameAsync(userId, gameId, connectionId); });
+    RequestQuietly(gameId, "ConnectedToGameAsync",
+                   [&](auto& messages) { return messages.ConnectToGameAsync(userId, gameId, connectionId); });
 }
 
 void LobbyManager::DisconnectFromGameAsync(std::string userId, std::string gameId) {
-    RequestQuietly(gameId, "DisconnectFromGameAsync", [&](auto& messages) { return messages.DisconnectFromGameAsync(userId, gameId); });
+    RequestQuietly(gameId, "DisconnectFromGameAsync",
+                   [&](auto& messages) { return messages.DisconnectFromGameAsync(userId, gameId); });
 }
 
 Task<LobbyPtr> LobbyManager::RequestListOfConnectedPlayersAsync(std::string userId, std::string gameId) {
-    return RequestQuietly(gameId, "RequestListOfConnectedPlayersAsync", [&](auto& messages) { return messages.RequestListOfConnectedPlayersAsync(userId, gameId); });
+    return RequestQuietly(gameId, "RequestListOfConnectedPlayersAsync", [&](auto& messages) {
+        return messages.RequestListOfConnectedPlayersAsync(userId, gameId);
+    });
 }
 
 } // namespace Corvanta

@@ -26,7 +26,12 @@ class LeaderboardManager;
 class LobbyManager : public ILobbyManager, public TaskOwner {
 public:
     /// The simulator has neither online lobbies nor leaderboards.
-    LobbyManager(IOfflineLobbyMessageManager& offlineMessages, IOnlineLobbyMessageManager* onlineMessages, IPlayerNetworkIdManager& networkIds, DataProvider& dataProvider, Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket, Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket, Plexor::Client::IAIUserIdProvider& aiUserIds, VLW::Hub::HubManager& hub, LeaderboardManager* leaderboards);
+    LobbyManager(IOfflineLobbyMessageManager& offlineMessages, IOnlineLobbyMessageManager* onlineMessages,
+                 IPlayerNetworkIdManager& networkIds, DataProvider& dataProvider,
+                 Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
+                 Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket,
+                 Plexor::Client::IAIUserIdProvider& aiUserIds, VLW::Hub::HubManager& hub,
+                 LeaderboardManager* leaderboards);
 
     static bool HaveGameInProgress(const LobbyPtr& lobby);
     static bool HaveValidLobbyToStartGame(const LobbyPtr& lobby);
@@ -46,35 +51,33 @@ public:
     Task<LobbyList> GetSinglePlayerLobbiesAsync() override;
 
     Task<LobbyPtr> CreateGameAsync(GameSetupInformation setup, LobbyVisibility visibility,
-                                           CustomisationData customisation, std::string roomCode,
-                                           bool isHostSpectator) override;
+                                   CustomisationData customisation, std::string roomCode,
+                                   bool isHostSpectator) override;
 
     Task<LobbyPtr> JoinGameAsync(std::string gameId, CustomisationData customisation) override;
-    Task<LobbyPtr> JoinOnlineGameByGameIdAsync(std::string gameId,
-                                                       CustomisationData customisation) override;
-    Task<LobbyPtr> JoinOnlineGameByRoomCodeAsync(std::string roomCode,
-                                                         CustomisationData customisation,
-                                                         std::optional<std::string> displayName,
-                                                         bool initialReadyStatus, GameModeType gameMode) override;
+    Task<LobbyPtr> JoinOnlineGameByGameIdAsync(std::string gameId, CustomisationData customisation) override;
+    Task<LobbyPtr> JoinOnlineGameByRoomCodeAsync(std::string roomCode, CustomisationData customisation,
+                                                 std::optional<std::string> displayName,
+                                                 bool initialReadyStatus, GameModeType gameMode) override;
     Task<LobbyPtr> JoinOnlineGameByRoomCodeAsSpectatorAsync(std::string roomCode) override;
 
     Task<LobbyPtr> AddAIPlayer(std::string gameId, AIPlayerType difficulty, bool firstGame,
-                                       std::optional<CustomisationData> customisation) override;
+                               std::optional<CustomisationData> customisation) override;
     Task<LobbyPtr> AddDisguisedAIPlayer(std::string gameId, AIPlayerType difficulty,
-                                                std::string displayName) override;
+                                        std::string displayName) override;
     Task<LobbyPtr> AddGuest(std::string gameId, bool firstGame) override;
     Task<LobbyPtr> RemovePlayer(std::string gameId, std::string userId) override;
 
     Task<LobbyPtr> UpdateAIPlayer(std::string gameId, std::string aiNetworkId,
-                                          LobbyUserData userData) override;
+                                  LobbyUserData userData) override;
     Task<LobbyPtr> UpdateUserDataAsync(std::string gameId, std::string userId,
-                                               LobbyUserData userData) override;
+                                       LobbyUserData userData) override;
     Task<LobbyPtr> UpdateAllUserDataAsync(std::string gameId,
-                                                  OrderedMap<std::string, LobbyUserData> userData) override;
+                                          OrderedMap<std::string, LobbyUserData> userData) override;
     Task<LobbyPtr> UpdateLobbyRoomDataAsync(std::string gameId, GameSetupInformation roomData) override;
 
     Task<LobbyPtr> UpdateCurrentPlayersTurnIdAsync(std::string gameId, std::string userIds,
-                                                           DateTime turnExpireTime) override;
+                                                   DateTime turnExpireTime) override;
 
     Task<LobbyPtr> MarkGameAsStartedAsync(std::string gameId) override;
 
@@ -83,7 +86,7 @@ public:
     Task<> LeavePreGameLobby(std::string gameId) override;
     Task<> ResignGame(std::string gameId) override;
     Task<> SwapForAIPlayer(std::string gameId, LobbyUserData previousUserData,
-                                   PlayerIdType previousPlayerId) override;
+                           PlayerIdType previousPlayerId) override;
 
     void ConnectedToGameAsync(std::string userId, std::string gameId, std::string connectionId) override;
     void DisconnectFromGameAsync(std::string userId, std::string gameId) override;
@@ -103,11 +106,14 @@ private:
     ILobbyMessageManager& MessagesFor(GameModeType mode) const;
     Plexor::Client::IMultiplayerWebsocket& WebsocketFor(GameModeType mode) const;
     bool IsLoggedIntoLumora(GameModeType mode) const;
-    bool IsRefused(GameModeType mode, std::string_view operation, std::string_view outcome = "Returning null") const;
+    bool IsRefused(GameModeType mode, std::string_view operation,
+                   std::string_view outcome = "Returning null") const;
 
     /// The common shape of a change to a cached lobby. `send` is called before this returns.
-    Task<LobbyPtr> Request(std::string gameId, std::string operation, std::function<Answer(ILobbyMessageManager&, LobbyData&)> send);
-    Task<LobbyPtr> RequestQuietly(std::string gameId, std::string operation, std::function<Answer(ILobbyMessageManager&)> send);
+    Task<LobbyPtr> Request(std::string gameId, std::string operation,
+                           std::function<Answer(ILobbyMessageManager&, LobbyData&)> send);
+    Task<LobbyPtr> RequestQuietly(std::string gameId, std::string operation,
+                                  std::function<Answer(ILobbyMessageManager&)> send);
 
     // The local user.
     std::string GetUserId(GameModeType mode) const;

@@ -73,7 +73,8 @@ Task<> LobbyManager::LeavePreGameLobby(std::string gameId) {
     if (IsRefused(mode, "LeaveGame", "Returning"))
         co_return;
     if (lobby->LobbyState != LobbyState::WaitingForPlayers) {
-        Log::Warning("LobbyManager: LeaveGame: Player can not remove themselves from lobby that has already started, use Resign Game instead");
+        Log::Warning("LobbyManager: LeaveGame: Player can not remove themselves from lobby that has already "
+                     "started, use Resign Game instead");
         co_return;
     }
 
@@ -90,7 +91,8 @@ Task<> LobbyManager::ResignGame(std::string gameId) {
         co_return;
     const LobbyUserData* player = lobby->GetPlayerData(GetUserId(mode));
     if (!player) {
-        Log::Error(fmt::format("Resign: Failed because player {0} was not in the lobby: {1}", GetUserId(mode), lobby->ToString()));
+        Log::Error(fmt::format("Resign: Failed because player {0} was not in the lobby: {1}", GetUserId(mode),
+                               lobby->ToString()));
         co_return;
     }
 
@@ -107,11 +109,15 @@ Task<> LobbyManager::SwapForAIPlayer(std::string gameId, LobbyUserData previousU
 
 Task<> LobbyManager::ReplaceWithAI(LobbyPtr lobby, LobbyUserData leaver) {
     // Friends know who left, so there is no point in hiding it from them.
-    const auto replacement = LobbyUserData::CreateReplacementAI(leaver, !lobby->IsOnlineWithFriends(), m_AIUserIdProvider.GenerateUserId());
+    const auto replacement = LobbyUserData::CreateReplacementAI(leaver, !lobby->IsOnlineWithFriends(),
+                                                                m_AIUserIdProvider.GenerateUserId());
     try {
-        Cache(co_await MessagesFor(lobby->LobbyRoomData.GameMode).LeaveGameAndReplaceWithAiAsync(lobby->GameId, leaver.UserId, replacement.UserId, replacement));
+        Cache(co_await MessagesFor(lobby->LobbyRoomData.GameMode)
+                  .LeaveGameAndReplaceWithAiAsync(lobby->GameId, leaver.UserId, replacement.UserId,
+                                                  replacement));
     } catch (const Plexor::Values::Lobby::UserNotFoundInLobbyException&) {
-        Log::Info("LobbyManager.SwapForAIPlayer UserNotFoundInLobbyException: another user has submitted a LeaveGameAndReplaceWithAiAsync request first.");
+        Log::Info("LobbyManager.SwapForAIPlayer UserNotFoundInLobbyException: another user has submitted a "
+                  "LeaveGameAndReplaceWithAiAsync request first.");
     }
 }
 

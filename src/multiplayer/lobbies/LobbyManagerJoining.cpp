@@ -40,11 +40,14 @@ std::string LobbyManager::GetPlayerPlatformAccountId() {
 }
 
 LobbyUserData LobbyManager::MakeLocalPlayer(GameModeType mode, const CustomisationData& customisation) const {
-    return LobbyUserData::CreatePlayer(GetUserId(mode), m_PlayerNetworkIdManager.GetDisplayName(), customisation, GetPlayerPlatform(), GetPlayerPlatformAccountId(), PlayerIdType::Uninitialised, false);
+    return LobbyUserData::CreatePlayer(GetUserId(mode), m_PlayerNetworkIdManager.GetDisplayName(),
+                                       customisation, GetPlayerPlatform(), GetPlayerPlatformAccountId(),
+                                       PlayerIdType::Uninitialised, false);
 }
 
 LobbyUserData LobbyManager::MakeLocalSpectator(GameModeType mode) const {
-    return LobbyUserData::CreateSpectator(GetUserId(mode), m_PlayerNetworkIdManager.GetDisplayName(), GetPlayerPlatform(), GetPlayerPlatformAccountId());
+    return LobbyUserData::CreateSpectator(GetUserId(mode), m_PlayerNetworkIdManager.GetDisplayName(),
+                                          GetPlayerPlatform(), GetPlayerPlatformAccountId());
 }
 
 Task<LobbyUserData> LobbyManager::ApplyLeaderboardScore(LobbyUserData member, GameModeType mode) {
@@ -52,12 +55,15 @@ Task<LobbyUserData> LobbyManager::ApplyLeaderboardScore(LobbyUserData member, Ga
         co_return member;
     if (!m_LeaderboardManager)
         Log::Warning("Not applying leaderboard score to lobby user - this should only happen in simulations");
-    else if (const auto ranking = co_await m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(LeaderboardManager::LeaderboardCategory::Multiplayer))
+    else if (const auto ranking = co_await m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(
+                 LeaderboardManager::LeaderboardCategory::Multiplayer))
         member.PlayerRating = ranking->Score;
     co_return member;
 }
 
-Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation setup, LobbyVisibility visibility, CustomisationData customisation, std::string roomCode, bool isHostSpectator) {
+Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation setup, LobbyVisibility visibility,
+                                             CustomisationData customisation, std::string roomCode,
+                                             bool isHostSpectator) {
     setup.MultiplayerVersion = GameSetupInformation::CurrentMultiplayerVersion;
     setup.CompanionAppVersion = GameSetupInformation::CurrentCompanionAppVersion;
     const GameModeType mode = setup.GameMode;
@@ -69,7 +75,8 @@ Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation setup, LobbyVi
         co_return nullptr;
     }
 
-    LobbyUserData host = co_await ApplyLeaderboardScore(isHostSpectator ? MakeLocalSpectator(mode) : MakeLocalPlayer(mode, customisation), mode);
+    LobbyUserData host = co_await ApplyLeaderboardScore(
+        isHostSpectator ? MakeLocalSpectator(mode) : MakeLocalPlayer(mode, customisation), mode);
     host.SetIsReady();
 
     const MapRawData* map = m_DataProvider.m_Maps.GetMapData(setup.MapName);
@@ -77,7 +84,10 @@ Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation setup, LobbyVi
         throw std::out_of_range(fmt::format("There is no map \"{0}\"", setup.MapName));
     const int mapSeats = map->MaxPlayerCount;
 
-    const LobbyInfo info = Require(co_await MessagesFor(mode).CreateGameAsync(host.UserId, host, setup, visibility, m_HubManager.GetBlockedUserIds(), roomCode, LobbyExpiryValues::GetForGameInformation(setup), mapSeats + spectatorPlaces, setup.NumberOfPlayers + spectatorPlaces));
+    const LobbyInfo info = Require(co_await MessagesFor(mode).CreateGameAsync(
+        host.UserId, host, setup, visibility, m_HubManager.GetBlockedUserIds(), roomCode,
+        LobbyExpiryValues::GetForGameInformation(setup), mapSeats + spectatorPlaces,
+        setup.NumberOfPlayers + spectatorPlaces));
     co_await WebsocketFor(mode).JoinGroupAsync(info.GameId);
 
     const LobbyPtr lobby = Cache(info);
@@ -93,29 +103,40 @@ Task<LobbyPtr> LobbyManager::JoinGameAsync(std::string gameId, CustomisationData
     co_return co_await JoinById(gameId, customisation, mode);
 }
 
-Task<LobbyPtr> LobbyManager::JoinOnlineGameByGameIdAsync(std::string gameId, CustomisationData customisation) {
+Task<LobbyPtr> LobbyManager::JoinOnlineGameByGameIdAsync(std::string gameId,
+                                                         CustomisationData customisation) {
     if (IsRefused(GameModeType::Multiplayer, "JoinOnlineGameByGameIdAsync"))
         co_return nullptr;
     co_return co_await JoinById(gameId, customisation, GameModeType::Multiplayer);
 }
 
-Task<LobbyPtr> LobbyManager::JoinById(std::string gameId, CustomisationData customisation, GameModeType mode) {
+Task<LobbyPtr> LobbyManager::JoinById(std::string gameId, CustomisationData customisation,
+                                      GameModeType mode) {
     const LobbyUserData player = co_await ApplyLeaderboardScore(MakeLocalPlayer(mode, customisation), mode);
-    co_return co_await CompleteJoin(MessagesFor(mode).JoinGameAsync(gameId, player, m_HubManager.GetBlockedUserIds()), player.UserId, mode);
+    co_return co_await CompleteJoin(
+        MessagesFor(mode).JoinGameAsync(gameId, player, m_HubManager.GetBlockedUserIds()), player.UserId,
+        mode);
 }
 
-Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsync(std::string roomCode, CustomisationData customisation, std::optional<std::string> displayName, bool initialReadyStatus, GameModeType gameMode) {
+Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsync(std::string roomCode,
+                                                           CustomisationData customisation,
+                                                           std::optional<std::string> displayName,
+                                                           bool initialReadyStatus, GameModeType gameMode) {
     if (IsRefused(gameMode, "JoinOnlineGameByRoomCodeAsync"))
         co_return nullptr;
     LobbyUserData player = co_await ApplyLeaderboardScore(MakeLocalPlayer(gameMode, customisation), gameMode);
     player.DisplayName = displayName.value_or(player.DisplayName);
     player.IsReady = initialReadyStatus;
-    co_return co_await CompleteJoin(Online().JoinGameByRoomCodeAsync(roomCode, player, m_HubManager.GetBlockedUserIds()), player.UserId, gameMode);
+    co_return co_await CompleteJoin(
+        Online().JoinGameByRoomCodeAsync(roomCode, player, m_HubManager.GetBlockedUserIds()), player.UserId,
+        gameMode);
 }
 
 Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsSpectatorAsync(std::string roomCode) {
     const LobbyUserData spectator = MakeLocalSpectator(GameModeType::Multiplayer);
-    co_return co_await CompleteJoin(Online().JoinGameByRoomCodeAsync(roomCode, spectator, m_HubManager.GetBlockedUserIds()), spectator.UserId, GameModeType::Multiplayer);
+    co_return co_await CompleteJoin(
+        Online().JoinGameByRoomCodeAsync(roomCode, spectator, m_HubManager.GetBlockedUserIds()),
+        spectator.UserId, GameModeType::Multiplayer);
 }
 
 Task<LobbyPtr> LobbyManager::CompleteJoin(Answer request, std::string userId, GameModeType mode) {
@@ -124,16 +145,20 @@ Task<LobbyPtr> LobbyManager::CompleteJoin(Answer request, std::string userId, Ga
     co_return Cache(info);
 }
 
-LobbyManager::Answer LobbyManager::AssignValidUserDataOnJoin(Answer request, std::string userId, GameModeType mode) {
+LobbyManager::Answer LobbyManager::AssignValidUserDataOnJoin(Answer request, std::string userId,
+                                                             GameModeType mode) {
     const LobbyInfo info = Require(co_await request);
     LobbyData lobby = LobbyData::FromLobbyInfo(info);
     LobbyUserData* player = lobby.GetPlayerData(userId);
     if (!player) {
-        M::LogError("LobbyManager", "Couldn't ensure valid user data on join, because the user hasn't joined the lobby yet");
+        M::LogError("LobbyManager",
+                    "Couldn't ensure valid user data on join, because the user hasn't joined the lobby yet");
         co_return info;
     }
 
-    const auto* colour = HasColourClash(lobby, *player) ? lobby.GetRandomUniqueColour(m_DataProvider.m_PlayerColourData) : nullptr;
+    const auto* colour = HasColourClash(lobby, *player)
+                             ? lobby.GetRandomUniqueColour(m_DataProvider.m_PlayerColourData)
+                             : nullptr;
     if (!colour)
         co_return info;
     player->ColourId = colour->ColourId;

@@ -18,7 +18,8 @@ const std::string& Choose(const Ids& ids, CosmeticType type, bool isFirstWanted 
 }
 
 Ids CosmeticIds(const DataProvider& tables, CosmeticType type) {
-    return Transform(tables.m_CosmeticData.GetAllDataOfType(type), [](const auto& row) { return row->UniqueId; });
+    return Transform(tables.m_CosmeticData.GetAllDataOfType(type),
+                     [](const auto& row) { return row->UniqueId; });
 }
 
 /// Those that no player has in `member`.
@@ -28,7 +29,8 @@ Ids Unused(const Ids& ids, const LobbyData& lobby, std::string LobbyUserData::* 
 }
 
 std::string ChooseFreeColour(const DataProvider& tables, const LobbyData& lobby) {
-    const Ids colours = Transform(tables.m_PlayerColourData.GetDefaultPlayerColours(), [](const auto& row) { return row->ColourId; });
+    const Ids colours = Transform(tables.m_PlayerColourData.GetDefaultPlayerColours(),
+                                  [](const auto& row) { return row->ColourId; });
     return Choose(Unused(colours, lobby, &LobbyUserData::ColourId), CosmeticType::Colour);
 }
 
@@ -37,7 +39,8 @@ Ids GetAvailableAICharacters(const DataProvider& tables, const LobbyData& lobby,
     return isCharacterUnique ? Unused(characters, lobby, &LobbyUserData::CharacterId) : characters;
 }
 
-CustomisationData GetRandomCustomisationData(const DataProvider& tables, const LobbyData& lobby, bool isCharacterUnique, bool firstGame) {
+CustomisationData GetRandomCustomisationData(const DataProvider& tables, const LobbyData& lobby,
+                                             bool isCharacterUnique, bool firstGame) {
     using enum CosmeticType;
     CustomisationData look;
     look.CarriageId = Choose(CosmeticIds(tables, Carriage), Carriage, firstGame);
@@ -49,7 +52,8 @@ CustomisationData GetRandomCustomisationData(const DataProvider& tables, const L
 
 /// The first of "Player 2" to "Player 5" that no person has, or else the last.
 std::string ChooseGuestName(const LobbyData& lobby) {
-    const Ids taken = Transform(Filter(lobby.UserData.Values(), &LobbyUserData::IsHuman), &LobbyUserData::DisplayName);
+    const Ids taken =
+        Transform(Filter(lobby.UserData.Values(), &LobbyUserData::IsHuman), &LobbyUserData::DisplayName);
     std::string name;
     for (int number = 2; number <= int(PlayerIdType::MAX_PLAYERS); ++number) {
         name = Texts::Translate(fmt::format("Lobby/Text/Player_{0}", number));
@@ -61,58 +65,84 @@ std::string ChooseGuestName(const LobbyData& lobby) {
 
 } // namespace
 
-Task<LobbyPtr> LobbyManager::AddAIPlayer(std::string gameId, AIPlayerType difficulty, bool firstGame, std::optional<CustomisationData> customisation) {
+Task<LobbyPtr> LobbyManager::AddAIPlayer(std::string gameId, AIPlayerType difficulty, bool firstGame,
+                                         std::optional<CustomisationData> customisation) {
     return Request(gameId, "AddAIPlayer", [&](ILobbyMessageManager& messages, const LobbyData& lobby) {
         if (!customisation)
             customisation = GetRandomCustomisationData(m_DataProvider, lobby, true, firstGame);
         else if (Unused({customisation->ColourId}, lobby, &LobbyUserData::ColourId).empty())
             customisation->ColourId = ChooseFreeColour(m_DataProvider, lobby);
 
-        auto player = LobbyUserData::CreateAI(m_AIUserIdProvider.GenerateUserId(), PlayerUtilities::GetCharacterDisplayName(customisation->CharacterId), difficulty, *customisation, PlayerIdType::Uninitialised);
+        auto player =
+            LobbyUserData::CreateAI(m_AIUserIdProvider.GenerateUserId(),
+                                    PlayerUtilities::GetCharacterDisplayName(customisation->CharacterId),
+                                    difficulty, *customisation, PlayerIdType::Uninitialised);
         player.SetIsReady();
         return messages.JoinGameAsync(gameId, player, {});
     });
 }
 
-Task<LobbyPtr> LobbyManager::AddDisguisedAIPlayer(std::string gameId, AIPlayerType difficulty, std::string displayName) {
-    return Request(gameId, "AddDisguisedAIPlayer", [&](ILobbyMessageManager& messages, const LobbyData& lobby) {
-        auto player = LobbyUserData::CreateAI(m_AIUserIdProvider.GenerateUserId(), displayName, difficulty, GetRandomCustomisationData(m_DataProvider, lobby, false, false), PlayerIdType::Uninitialised);
-        player.PlayerType = PlayerType::DisguisedAI;
+Task<LobbyPtr> LobbyManager::AddDisguisedAIPlayer(std::string gameId, AIPlayerType difficulty,
+                                                  std::string displayName) {
+    return Request(
+        gameId, "AddDisguisedAIPlayer", [&](ILobbyMessageManager& messages, const LobbyData& lobby) {
+            auto player = LobbyUserData::CreateAI(
+                m_AIUserIdProvider.GenerateUserId(), displayName, difficulty,
+                GetRandomCustomisationData(m_DataProvider, lobby, false, false), PlayerIdType::Uninitialised);
+            player.PlayerType = PlayerType::DisguisedAI;
 
-        // The lobby is public, so a stranger may have taken the colour since it was cached.
-        return AssignValidUserDataOnJoin(messages.JoinGameAsync(gameId, player, {}), player.UserId, lobby.LobbyRoomData.GameMode);
-    });
+            // The lobby is public, so a stranger may have taken the colour since it was cached.
+            return AssignValidUserDataOnJoin(messages.JoinGameAsync(gameId, player, {}), player.UserId,
+                                             lobby.LobbyRoomData.GameMode);
+        });
 }
 
 Task<LobbyPtr> LobbyManager::AddGuest(std::string gameId, bool firstGame) {
     return Request(gameId, "AddGuest", [&](ILobbyMessageManager& messages, const LobbyData& lobby) {
-        auto guest = LobbyUserData::CreateGuest("GUEST_" + Guid::New(), ChooseGuestName(lobby), GetRandomCustomisationData(m_DataProvider, lobby, true, firstGame), GetPlayerPlatform(), GetPlayerPlatformAccountId(), PlayerIdType::Uninitialised);
+        auto guest = LobbyUserData::CreateGuest(
+            "GUEST_" + Guid::New(), ChooseGuestName(lobby),
+            GetRandomCustomisationData(m_DataProvider, lobby, true, firstGame), GetPlayerPlatform(),
+            GetPlayerPlatformAccountId(), PlayerIdType::Uninitialised);
         guest.SetIsReady();
         return messages.JoinGameAsync(gameId, guest, {});
     });
 }
 
 Task<LobbyPtr> LobbyManager::RemovePlayer(std::string gameId, std::string userId) {
-    return Request(gameId, "RemoveAIPlayer", [&](auto& messages, auto&) { return messages.LeaveGameAsync(gameId, userId); });
+    return Request(gameId, "RemoveAIPlayer",
+                   [&](auto& messages, auto&) { return messages.LeaveGameAsync(gameId, userId); });
 }
 
-Task<LobbyPtr> LobbyManager::UpdateAIPlayer(std::string gameId, std::string aiNetworkId, LobbyUserData userData) {
-    return Request(gameId, "UpdateAIPlayer", [&](auto& messages, auto&) { return messages.UpdateLobbyUserDataAsync(gameId, aiNetworkId, userData); });
+Task<LobbyPtr> LobbyManager::UpdateAIPlayer(std::string gameId, std::string aiNetworkId,
+                                            LobbyUserData userData) {
+    return Request(gameId, "UpdateAIPlayer", [&](auto& messages, auto&) {
+        return messages.UpdateLobbyUserDataAsync(gameId, aiNetworkId, userData);
+    });
 }
 
-Task<LobbyPtr> LobbyManager::UpdateUserDataAsync(std::string gameId, std::string userId, LobbyUserData userData) {
-    return Request(gameId, "UpdateUserDataAsync", [&](auto& messages, auto&) { return messages.UpdateLobbyUserDataAsync(gameId, userId, userData); });
+Task<LobbyPtr> LobbyManager::UpdateUserDataAsync(std::string gameId, std::string userId,
+                                                 LobbyUserData userData) {
+    return Request(gameId, "UpdateUserDataAsync", [&](auto& messages, auto&) {
+        return messages.UpdateLobbyUserDataAsync(gameId, userId, userData);
+    });
 }
 
-Task<LobbyPtr> LobbyManager::UpdateAllUserDataAsync(std::string gameId, OrderedMap<std::string, LobbyUserData> userData) {
-    return Request(gameId, "UpdateAllUserDataAsync", [&](auto& messages, const LobbyData& lobby) { return messages.UpdateAllLobbyUserDataAsync(gameId, GetUserId(lobby.LobbyRoomData.GameMode), userData); });
+Task<LobbyPtr> LobbyManager::UpdateAllUserDataAsync(std::string gameId,
+                                                    OrderedMap<std::string, LobbyUserData> userData) {
+    return Request(gameId, "UpdateAllUserDataAsync", [&](auto& messages, const LobbyData& lobby) {
+        return messages.UpdateAllLobbyUserDataAsync(gameId, GetUserId(lobby.LobbyRoomData.GameMode),
+                                                    userData);
+    });
 }
 
 Task<LobbyPtr> LobbyManager::UpdateLobbyRoomDataAsync(std::string gameId, GameSetupInformation roomData) {
-    return Request(gameId, "UpdateLobbyRoomDataAsync", [&](auto& messages, auto&) { return messages.UpdateLobbyRoomDataAsync(gameId, roomData); });
+    return Request(gameId, "UpdateLobbyRoomDataAsync", [&](auto& messages, auto&) {
+        return messages.UpdateLobbyRoomDataAsync(gameId, roomData);
+    });
 }
 
-Task<LobbyPtr> LobbyManager::UpdateCurrentPlayersTurnIdAsync(std::string gameId, std::string userIds, DateTime turnExpireTime) {
+Task<LobbyPtr> LobbyManager::UpdateCurrentPlayersTurnIdAsync(std::string gameId, std::string userIds,
+                                                             DateTime turnExpireTime) {
     return Request(gameId, "UpdateCurrentPlayersTurnIdAsync", [&](auto& messages, LobbyData& lobby) {
         lobby.LobbyRoomData.CurrentPlayersTurnId = userIds;
         lobby.LobbyRoomData.SetCurrentTurnExpireTime(turnExpireTime);

@@ -31,7 +31,8 @@ bool LogIfConnectionFailure(std::string_view listName) {
     } catch (const OperationCancelledException&) {
         LoggingManager::Log(kFlag, fmt::format("Task was cancelled when fetching {0} games", listName));
     } catch (const HttpRequestException&) {
-        LoggingManager::LogError(kFlag, fmt::format("Failed to fetch {0} games due to network error", listName));
+        LoggingManager::LogError(kFlag,
+                                 fmt::format("Failed to fetch {0} games due to network error", listName));
     } catch (...) {
         return false;
     }
@@ -44,8 +45,21 @@ auto HasGameId(const std::string& gameId) {
 
 } // namespace
 
-LobbyNotificationsManager::LobbyNotificationsManager(ILobbyManager& lobbyManager, HubManager& hub, CorvantaCrashReport& crashReport, IPlayerNetworkIdManager& networkIds, RejectedInviteManager& rejectedInvites, LeaderboardManager& leaderboards, FTUEStorage& tutorials, ICurrentLobbyProvider& currentLobby, DataProvider& dataProvider, OfflineGameMessageManager& offlineMessages)
-    : m_LobbyManager(lobbyManager), m_HubManager(hub), m_CrashReport(crashReport), m_PlayerNetworkIdManager(networkIds), m_RejectedInviteManager(rejectedInvites), m_LeaderboardManager(leaderboards), m_FtueStorage(tutorials), m_CurrentLobbyProvider(currentLobby), m_DataProvider(dataProvider), m_OfflineGameMessageManager(offlineMessages) {}
+LobbyNotificationsManager::LobbyNotificationsManager(
+    ILobbyManager& lobbyManager, HubManager& hub, CorvantaCrashReport& crashReport,
+    IPlayerNetworkIdManager& networkIds, RejectedInviteManager& rejectedInvites,
+    LeaderboardManager& leaderboards, FTUEStorage& tutorials, ICurrentLobbyProvider& currentLobby,
+    DataProvider& dataProvider, OfflineGameMessageManager& offlineMessages)
+    : m_LobbyManager(lobbyManager),
+      m_HubManager(hub),
+      m_CrashReport(crashReport),
+      m_PlayerNetworkIdManager(networkIds),
+      m_RejectedInviteManager(rejectedInvites),
+      m_LeaderboardManager(leaderboards),
+      m_FtueStorage(tutorials),
+      m_CurrentLobbyProvider(currentLobby),
+      m_DataProvider(dataProvider),
+      m_OfflineGameMessageManager(offlineMessages) {}
 
 LobbyList LobbyNotificationsManager::LocalGames() const {
     LobbyList games = m_CompanionAppGames;
@@ -80,7 +94,8 @@ Task<> LobbyNotificationsManager::RefreshPeriodically() {
 Task<> LobbyNotificationsManager::ForceImmediateRefresh() {
     ++m_RefreshesInProgress;
     const ScopeExit done([this] { --m_RefreshesInProgress; });
-    co_await (ScriptingDefineChecker::IsCompanionApp() ? UpdateCompanionAppGameCache() : UpdateAllMainGameCaches());
+    co_await (ScriptingDefineChecker::IsCompanionApp() ? UpdateCompanionAppGameCache()
+                                                       : UpdateAllMainGameCaches());
     Recount();
 }
 
@@ -99,7 +114,9 @@ void LobbyNotificationsManager::RefreshAfterLoggingOut() {
 }
 
 LobbyList LobbyNotificationsManager::OnKnownMaps(const LobbyList& lobbies) const {
-    return Filter(lobbies, [&](const LobbyPtr& lobby) { return m_DataProvider.m_Maps.HasMap(lobby->LobbyRoomData.MapName); });
+    return Filter(lobbies, [&](const LobbyPtr& lobby) {
+        return m_DataProvider.m_Maps.HasMap(lobby->LobbyRoomData.MapName);
+    });
 }
 
 Task<> LobbyNotificationsManager::UpdateAllMainGameCaches() {
@@ -120,7 +137,8 @@ Task<> LobbyNotificationsManager::UpdateSinglePlayerGameCache() {
 
 Task<> LobbyNotificationsManager::UpdateCompanionAppGameCache() {
     try {
-        m_CompanionAppGames = OnKnownMaps(co_await m_LobbyManager.GetAllMyOnlineLobbiesAsync(GameModeType::CompanionApp));
+        m_CompanionAppGames =
+            OnKnownMaps(co_await m_LobbyManager.GetAllMyOnlineLobbiesAsync(GameModeType::CompanionApp));
     } catch (const std::exception&) {
         if (!LogIfConnectionFailure("CA"))
             m_CrashReport.LogException(std::current_exception());
@@ -131,12 +149,16 @@ Task<> LobbyNotificationsManager::UpdateOnlineGameCache() {
     if (!m_HubManager.IsHubLoggedIn())
         co_return;
     try {
-        const LobbyList lobbies = co_await m_LobbyManager.GetAllMyOnlineLobbiesAsync(GameModeType::Multiplayer);
-        const std::string userId = m_PlayerNetworkIdManager.GetForGameMode(GameModeType::Multiplayer).value_or("");
+        const LobbyList lobbies =
+            co_await m_LobbyManager.GetAllMyOnlineLobbiesAsync(GameModeType::Multiplayer);
+        const std::string userId =
+            m_PlayerNetworkIdManager.GetForGameMode(GameModeType::Multiplayer).value_or("");
         const LobbyList seated = Filter(OnKnownMaps(lobbies), [&](const LobbyPtr& lobby) {
             return lobby->IsPlayer(userId) && !lobby->GetPlayerData(userId)->IsReplacedByAi();
         });
-        const auto isMyTurn = [&](const LobbyPtr& lobby) { return lobby->LobbyRoomData.IsPlayersTurn(userId); };
+        const auto isMyTurn = [&](const LobbyPtr& lobby) {
+            return lobby->LobbyRoomData.IsPlayersTurn(userId);
+        };
         m_YourTurnGames = Filter(seated, isMyTurn);
         m_WaitingGames = Filter(seated, std::not_fn(isMyTurn));
     } catch (const std::exception&) {
@@ -146,7 +168,9 @@ Task<> LobbyNotificationsManager::UpdateOnlineGameCache() {
 }
 
 Task<> LobbyNotificationsManager::UpdateInviteCache() {
-    const auto isRejected = [this](const std::string& gameId) { return Contains(m_RejectedInviteManager.RejectedGameList(), gameId); };
+    const auto isRejected = [this](const std::string& gameId) {
+        return Contains(m_RejectedInviteManager.RejectedGameList(), gameId);
+    };
     try {
         const auto invitations = co_await m_HubManager.GetGameInvitesForGameAsync(VellowayHubGame::Corvanta);
         auto gameIds = Distinct(Transform(invitations, &VLW::Hub::BaseGameInvite::GameRoomId));
@@ -157,7 +181,9 @@ Task<> LobbyNotificationsManager::UpdateInviteCache() {
             lobbies = co_await m_LobbyManager.GetOnlineLobbyDataAsync(gameIds);
 
         // The player may have declined one while the request was out.
-        m_Invites = Filter(lobbies, [&](const LobbyPtr& lobby) { return lobby->LobbyState == LobbyState::WaitingForPlayers && !isRejected(lobby->GameId); });
+        m_Invites = Filter(lobbies, [&](const LobbyPtr& lobby) {
+            return lobby->LobbyState == LobbyState::WaitingForPlayers && !isRejected(lobby->GameId);
+        });
     } catch (const std::exception&) {
         LogIfConnectionFailure("invite");
         m_CrashReport.LogException(std::current_exception());
@@ -171,7 +197,9 @@ Task<> LobbyNotificationsManager::ResignGame(LobbyPtr lobby) {
         ResignGameFromLeaderboard(*lobby);
         co_await GiveUp(lobby);
     } catch (const Plexor::Values::Lobby::UnhandledCloudException& error) {
-        Log::Error(fmt::format("LobbyNotificationsManager: Unhandled exception when resigning game. Game ID: {0}, error: {1}", lobby->GameId, error.what()));
+        Log::Error(fmt::format(
+            "LobbyNotificationsManager: Unhandled exception when resigning game. Game ID: {0}, error: {1}",
+            lobby->GameId, error.what()));
     }
     Forget(lobby->GameId);
 }
@@ -199,7 +227,8 @@ void LobbyNotificationsManager::Forget(const std::string& gameId) {
 void LobbyNotificationsManager::ResignGameFromLeaderboard(const LobbyData& lobby) {
     if (!m_HubManager.IsHubLoggedIn() || !LeaderboardManager::IsRankedLobbyGame(true, lobby))
         return;
-    if (const auto* seat = lobby.GetPlayerOrSpectatorData(m_PlayerNetworkIdManager.GetForGameMode(lobby).value_or("")))
+    if (const auto* seat =
+            lobby.GetPlayerOrSpectatorData(m_PlayerNetworkIdManager.GetForGameMode(lobby).value_or("")))
         m_LeaderboardManager.ResignGame(lobby, seat->PlayerIdType);
     else if (lobby.IsSinglePlayer())
         m_LeaderboardManager.ResignGame(lobby, PlayerIdType::Player1);

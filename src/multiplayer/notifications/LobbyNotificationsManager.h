@@ -29,7 +29,11 @@ class LobbyNotificationsManager : public TaskOwner {
 public:
     static constexpr TimeSpan AUTO_REFRESH_INTERVAL = TimeSpan::FromSeconds(10);
 
-    LobbyNotificationsManager(ILobbyManager& lobbyManager, VLW::Hub::HubManager& hub, CorvantaCrashReport& crashReport, IPlayerNetworkIdManager& networkIds, RejectedInviteManager& rejectedInvites, LeaderboardManager& leaderboards, FTUEStorage& tutorials, ICurrentLobbyProvider& currentLobby, DataProvider& dataProvider, OfflineGameMessageManager& offlineMessages);
+    LobbyNotificationsManager(ILobbyManager& lobbyManager, VLW::Hub::HubManager& hub,
+                              CorvantaCrashReport& crashReport, IPlayerNetworkIdManager& networkIds,
+                              RejectedInviteManager& rejectedInvites, LeaderboardManager& leaderboards,
+                              FTUEStorage& tutorials, ICurrentLobbyProvider& currentLobby,
+                              DataProvider& dataProvider, OfflineGameMessageManager& offlineMessages);
 
     Event<> OnNotificationCountUpdated;
 

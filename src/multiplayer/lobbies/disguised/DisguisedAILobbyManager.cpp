@@ -47,7 +47,8 @@ void DisguisedAILobbyManager::ResetIdleLobbyTimer() {
 }
 
 Task<LobbyPtr> DisguisedAILobbyManager::OnUpdate(float stepSeconds, LobbyPtr lobby) {
-    if (!m_Settings.IsEnabled || !lobby || !lobby->IsOnline() || !AdvanceIdleTimer(stepSeconds) || lobby->IsFull())
+    if (!m_Settings.IsEnabled || !lobby || !lobby->IsOnline() || !AdvanceIdleTimer(stepSeconds) ||
+        lobby->IsFull())
         return CompletedTask(lobby);
 
     m_AddTimer += stepSeconds;
@@ -65,7 +66,8 @@ bool DisguisedAILobbyManager::SetReadyStatus(float stepSeconds, LobbyUserData& m
 
     const auto timer = m_ReadyUpTimers.find(member.UserId);
     if (timer == m_ReadyUpTimers.end()) {
-        m_ReadyUpTimers[member.UserId] = Random::Range(m_Settings.MinReadyUpTimeSeconds, m_Settings.MaxReadyUpTimeSeconds);
+        m_ReadyUpTimers[member.UserId] =
+            Random::Range(m_Settings.MinReadyUpTimeSeconds, m_Settings.MaxReadyUpTimeSeconds);
         return false;
     }
     timer->second -= stepSeconds;
@@ -103,7 +105,8 @@ AIPlayerType DisguisedAILobbyManager::ChooseDifficulty() const {
 
 Task<LobbyPtr> DisguisedAILobbyManager::AddPlayer(const LobbyData& lobby) {
     const AIPlayerType difficulty = ChooseDifficulty();
-    const auto name = m_DisguisedAINameGenerator.GenerateDisguisedAIName(PlayerUtilities::GetCharacterDisplayNames(lobby.UserData));
+    const auto name = m_DisguisedAINameGenerator.GenerateDisguisedAIName(
+        PlayerUtilities::GetCharacterDisplayNames(lobby.UserData));
     return m_LobbyManager.AddDisguisedAIPlayer(lobby.GameId, difficulty, name.value_or(""));
 }
 

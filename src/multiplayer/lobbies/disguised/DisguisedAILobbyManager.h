@@ -18,7 +18,8 @@ class ILobbyManager;
 /// each taking a moment to get ready. It has no clock: the host's lobby screen tells it the steps.
 class DisguisedAILobbyManager : public IInitializable {
 public:
-    DisguisedAILobbyManager(ILobbyManager& lobbyManager, DataProvider& dataProvider, DisguisedAINameGenerator& names)
+    DisguisedAILobbyManager(ILobbyManager& lobbyManager, DataProvider& dataProvider,
+                            DisguisedAINameGenerator& names)
         : m_LobbyManager(lobbyManager), m_DataProvider(dataProvider), m_DisguisedAINameGenerator(names) {}
 
     /// Reads the settings. Throws if they name an unknown difficulty.

@@ -47,7 +47,8 @@ std::string DisguisedAINameGenerator::GenerateName() {
     return fmt::format("{0}{1}{2:03}", adjective, noun, number);
 }
 
-std::optional<std::string> DisguisedAINameGenerator::GenerateNameFromList(const Names& names, const Names& exclusions) {
+std::optional<std::string> DisguisedAINameGenerator::GenerateNameFromList(const Names& names,
+                                                                          const Names& exclusions) {
     for (int draw = 0; draw < kMaxDraws && !names.empty(); ++draw)
         if (const std::string& name = names[Random::Range(0, Count(names))]; !Contains(exclusions, name))
             return name;

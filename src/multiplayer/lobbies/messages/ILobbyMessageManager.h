@@ -20,14 +20,18 @@ public:
 
     virtual ~ILobbyMessageManager() = default;
 
-    virtual ListAnswer GetPublicLobbiesAsync(Id userId, Ids blockedUserIds, int maxResults, const LobbyFilter& filter) = 0;
+    virtual ListAnswer GetPublicLobbiesAsync(Id userId, Ids blockedUserIds, int maxResults,
+                                             const LobbyFilter& filter) = 0;
     virtual ListAnswer GetInProgressLobbiesAsync(Id userId) = 0;
     virtual ListAnswer GetAllMyOnlineLobbiesAsync(Id userId) = 0;
     virtual ListAnswer GetLobbiesAsync(Ids gameIds) = 0;
     virtual Answer GetLobbyAsync(Id gameId) = 0;
     virtual Answer PlayerRequestsLobbyByRoomCodeAsync(Id roomCode) = 0;
 
-    virtual Answer CreateGameAsync(Id userId, const LobbyUserData& host, const GameSetupInformation& roomData, LobbyVisibility visibility, Ids blockedUserIds, Id roomCode, std::optional<TimeSpan> lifetime, std::optional<int> hardPlayerLimit, std::optional<int> softPlayerLimit) = 0;
+    virtual Answer CreateGameAsync(Id userId, const LobbyUserData& host, const GameSetupInformation& roomData,
+                                   LobbyVisibility visibility, Ids blockedUserIds, Id roomCode,
+                                   std::optional<TimeSpan> lifetime, std::optional<int> hardPlayerLimit,
+                                   std::optional<int> softPlayerLimit) = 0;
     virtual Answer JoinGameAsync(Id gameId, const LobbyUserData& member, Ids blockedUserIds) = 0;
     virtual Answer JoinGameByRoomCodeAsync(Id roomCode, const LobbyUserData& member, Ids blockedUserIds) = 0;
     virtual Answer LeaveGameAsync(Id gameId, Id userId) = 0;
@@ -35,7 +39,8 @@ public:
 
     virtual Answer UpdateLobbyRoomDataAsync(Id gameId, const GameSetupInformation& roomData) = 0;
     virtual Answer UpdateLobbyUserDataAsync(Id gameId, Id userId, const LobbyUserData& member) = 0;
-    virtual Answer UpdateAllLobbyUserDataAsync(Id gameId, Id userId, const OrderedMap<std::string, LobbyUserData>& members) = 0;
+    virtual Answer UpdateAllLobbyUserDataAsync(Id gameId, Id userId,
+                                               const OrderedMap<std::string, LobbyUserData>& members) = 0;
     virtual Answer StartGameAsync(Id gameId) = 0;
     virtual Answer FinishGameAsync(Id gameId) = 0;
 

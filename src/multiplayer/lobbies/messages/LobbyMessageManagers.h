@@ -10,14 +10,18 @@ class IInternetConnectionManager;
 /// Losing the internet cancels the requests in flight, so that nobody waits for their time-outs.
 class LobbyMessageManagerBase : public virtual ILobbyMessageManager, public Tracked {
 public:
-    ListAnswer GetPublicLobbiesAsync(Id userId, Ids blockedUserIds, int maxResults, const LobbyFilter& filter) override;
+    ListAnswer GetPublicLobbiesAsync(Id userId, Ids blockedUserIds, int maxResults,
+                                     const LobbyFilter& filter) override;
     ListAnswer GetInProgressLobbiesAsync(Id userId) override;
     ListAnswer GetAllMyOnlineLobbiesAsync(Id userId) override;
     ListAnswer GetLobbiesAsync(Ids gameIds) override;
     Answer GetLobbyAsync(Id gameId) override;
     Answer PlayerRequestsLobbyByRoomCodeAsync(Id roomCode) override;
 
-    Answer CreateGameAsync(Id userId, const LobbyUserData& host, const GameSetupInformation& roomData, LobbyVisibility visibility, Ids blockedUserIds, Id roomCode, std::optional<TimeSpan> lifetime, std::optional<int> hardPlayerLimit, std::optional<int> softPlayerLimit) override;
+    Answer CreateGameAsync(Id userId, const LobbyUserData& host, const GameSetupInformation& roomData,
+                           LobbyVisibility visibility, Ids blockedUserIds, Id roomCode,
+                           std::optional<TimeSpan> lifetime, std::optional<int> hardPlayerLimit,
+                           std::optional<int> softPlayerLimit) override;
     Answer JoinGameAsync(Id gameId, const LobbyUserData& member, Ids blockedUserIds) override;
     Answer JoinGameByRoomCodeAsync(Id roomCode, const LobbyUserData& member, Ids blockedUserIds) override;
     Answer LeaveGameAsync(Id gameId, Id userId) override;
@@ -25,7 +29,8 @@ public:
 
     Answer UpdateLobbyRoomDataAsync(Id gameId, const GameSetupInformation& roomData) override;
     Answer UpdateLobbyUserDataAsync(Id gameId, Id userId, const LobbyUserData& member) override;
-    Answer UpdateAllLobbyUserDataAsync(Id gameId, Id userId, const OrderedMap<std::string, LobbyUserData>& members) override;
+    Answer UpdateAllLobbyUserDataAsync(Id gameId, Id userId,
+                                       const OrderedMap<std::string, LobbyUserData>& members) override;
     Answer StartGameAsync(Id gameId) override;
     Answer FinishGameAsync(Id gameId) override;
 
@@ -44,13 +49,15 @@ private:
 
 class OnlineLobbyMessageManager : public LobbyMessageManagerBase, public IOnlineLobbyMessageManager {
 public:
-    OnlineLobbyMessageManager(Plexor::Client::IOnlineLobbyAdapter& adapter, IInternetConnectionManager& internet)
+    OnlineLobbyMessageManager(Plexor::Client::IOnlineLobbyAdapter& adapter,
+                              IInternetConnectionManager& internet)
         : LobbyMessageManagerBase(adapter, internet) {}
 };
 
 class OfflineLobbyMessageManager : public LobbyMessageManagerBase, public IOfflineLobbyMessageManager {
 public:
-    OfflineLobbyMessageManager(Plexor::Client::IOfflineLobbyAdapter& adapter, IInternetConnectionManager& internet)
+    OfflineLobbyMessageManager(Plexor::Client::IOfflineLobbyAdapter& adapter,
+                               IInternetConnectionManager& internet)
         : LobbyMessageManagerBase(adapter, internet) {}
 };
 
