@@ -67,11 +67,9 @@ Task<LobbyPtr> LobbyManager::FindLobbyToLeave(std::string gameId) {
 
 Task<> LobbyManager::LeavePreGameLobby(std::string gameId) {
     const LobbyPtr lobby = co_await FindLobbyToLeave(gameId);
-    if (!lobby)
+    if (!lobby || IsRefused(lobby->LobbyRoomData.GameMode, "LeaveGame", "Returning"))
         co_return;
     const GameModeType mode = lobby->LobbyRoomData.GameMode;
-    if (IsRefused(mode, "LeaveGame", "Returning"))
-        co_return;
     if (lobby->LobbyState != LobbyState::WaitingForPlayers) {
         Log::Warning("LobbyManager: LeaveGame: Player can not remove themselves from lobby that has already "
                      "started, use Resign Game instead");
@@ -84,11 +82,9 @@ Task<> LobbyManager::LeavePreGameLobby(std::string gameId) {
 
 Task<> LobbyManager::ResignGame(std::string gameId) {
     const LobbyPtr lobby = co_await FindLobbyToLeave(gameId);
-    if (!lobby)
+    if (!lobby || IsRefused(lobby->LobbyRoomData.GameMode, "LeaveGameAndReplaceWithAi", "Returning"))
         co_return;
     const GameModeType mode = lobby->LobbyRoomData.GameMode;
-    if (IsRefused(mode, "LeaveGameAndReplaceWithAi", "Returning"))
-        co_return;
     const LobbyUserData* player = lobby->GetPlayerData(GetUserId(mode));
     if (!player) {
         Log::Error(fmt::format("Resign: Failed because player {0} was not in the lobby: {1}", GetUserId(mode),

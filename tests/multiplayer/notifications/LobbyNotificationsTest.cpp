@@ -1,4 +1,3 @@
-#include "multiplayer/client/IGameEventAdapter.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
 #include "multiplayer/notifications/RejectedInviteManager.h"
 #include "support/Frames.h"
@@ -85,8 +84,7 @@ TEST_F(GameLists, ResigningASavedGameLeavesNothingOfItAndSparesTheOthers) {
     const LobbyPtr resigned = StartLocalGame(GameModeType::Singleplayer, 2),
                    kept = StartLocalGame(GameModeType::PassAndPlay, 2);
     for (const LobbyPtr& game : {resigned, kept}) {
-        Await(Get<Plexor::Client::IOfflineGameEventAdapter>().PlayerSubmitsGameEventAsync(
-            {{.GameId = game->GameId, .Data = "{}"}}));
+        PersistentStorage::SetString("Plexxor.GameEventsKey_" + game->GameId, "[]");
         Storage.SetString(game->GameId + "_routeHighlights", "{}");
     }
     Await(Games.ForceImmediateRefresh());
