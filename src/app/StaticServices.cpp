@@ -1,16 +1,23 @@
 #include "app/StaticServices.h"
 
 #include "app/config/PackagedSettings.h"
+#include "app/config/RemoteConfig.h"
 #include "app/config/ServiceAddresses.h"
 #include "app/libs/storage/PersistentStorage.h"
 #include "app/libs/storage/WhoAmI.h"
 #include "app/libs/web/WebRequest.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "multiplayer/client/PlexorSettings.h"
+#include "ui/platforms/Achievements.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {
 
 void ResetStaticServices() {
+    RemoteConfig::Reset();
+    KWSExtensions::Reset();
+    VLW::KWS::KWSHelper::Reset();
+    VLW::Achievements::Achievements::Init({}, {}, {});
     WebRequest::Reset();
     Platform::Reset();
     PersistentStorage::Reset();

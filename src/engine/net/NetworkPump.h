@@ -1,8 +1,8 @@
 #pragma once
 
-/// Drives the HTTP client and the websockets in a process that has no `Engine` to do it.
 namespace Corvanta {
 
+/// Drives the HTTP client and the websockets in a process that has no `Engine` to do it.
 class NetworkPump {
 public:
     /// Call this before making a client, and never in a process that will start an `Engine`.

@@ -56,4 +56,12 @@ void WebRequest::Post(std::string url, std::string data, BodyCallback result, st
                                        std::move(dataContentType));
 }
 
+Task<Sprite> WebRequest::GetTextureAsync(std::string url) {
+    return Current().m_EngineWebRequestHandler.GetTextureAsync(std::move(url));
+}
+
+void WebRequest::GetTexture(std::string url, std::function<void(Sprite)> result) {
+    Current().m_EngineWebRequestHandler.GetTexture(std::move(url), std::move(result));
+}
+
 } // namespace Corvanta::VLW::WebRequests

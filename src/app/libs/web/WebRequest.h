@@ -34,6 +34,10 @@ public:
         return GetAsync(std::move(url), std::move(token));
     }
     static void GetBytes(std::string url, BodyCallback result) { Get(std::move(url), std::move(result)); }
+
+    // An error status throws `EngineWebRequestException`.
+    static Task<Sprite> GetTextureAsync(std::string url);
+    static void GetTexture(std::string url, std::function<void(Sprite)> result);
 };
 
 } // namespace Corvanta::VLW::WebRequests

@@ -83,6 +83,14 @@ Task<HttpResponse> EngineWebRequestHandler::SendDataAsync(HttpRequest request, H
     return Exchange(std::move(request), std::move(headers), timeoutInSeconds, std::move(token));
 }
 
+Task<Sprite> EngineWebRequestHandler::GetTextureAsync(std::string url) {
+    co_return Sprite::FromFile(co_await GetAsync(std::move(url)));
+}
+
+void EngineWebRequestHandler::GetTexture(std::string url, std::function<void(Sprite)> result) {
+    Deliver(GetTextureAsync(std::move(url)), std::move(result));
+}
+
 Task<std::string> EngineWebRequestHandler::ReadBody(HttpRequest request, CancellationToken token) {
     const HttpResponse response = co_await Exchange(std::move(request), {}, 0, token);
     if (!response.IsSuccess())

@@ -87,6 +87,10 @@ public:
                                      int timeoutInSeconds = kDefaultTimeoutSeconds,
                                      CancellationToken token = {}) override;
 
+    /// Bytes that are no PNG or JPEG give no picture.
+    Task<Sprite> GetTextureAsync(std::string url);
+    void GetTexture(std::string url, std::function<void(Sprite)> result);
+
 private:
     Task<std::string> ReadBody(HttpRequest request, CancellationToken token) override;
 };

@@ -13,6 +13,9 @@ struct CosmeticRawData : Metadata {
     bool IsDefault = false;
     bool DevOnly = false;
 
+    /// Nothing is for sale.
+    bool IsIAPRequired() const { return false; }
+
     std::string GetCosmeticSpriteName() const { return "Misc_" + UniqueId + "_2x"; }
 };
 BOOST_DESCRIBE_STRUCT(CosmeticRawData, (Metadata), (Type, LocalisationKey, IsVersatile, IsDefault, DevOnly))

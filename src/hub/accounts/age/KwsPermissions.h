@@ -1,0 +1,46 @@
+#pragma once
+
+#include "hub/core/values/Profiles.h"
+
+/// What a parent can allow.
+namespace Corvanta::VLW::KWS::KwsPermissions {
+
+inline constexpr const char* AccountCreation = "Lumora.AccountCreation";
+inline constexpr const char* TextChat = "Lumora.TextChat";
+inline constexpr const char* TextFiltering = "Lumora.ProfanityFilter";
+inline constexpr const char* AudioChat = "Lumora.AudioChat";
+inline constexpr const char* VideoChat = "Lumora.VideoChat";
+inline constexpr const char* FriendInvites = "Lumora.Friends";
+inline constexpr const char* CustomUsername = "Lumora.CustomUsername";
+
+inline std::vector<std::string> All() {
+    return {AccountCreation, TextChat, TextFiltering, AudioChat, VideoChat, FriendInvites, CustomUsername};
+}
+
+} // namespace Corvanta::VLW::KWS::KwsPermissions
+
+namespace Corvanta::VLW::KWS::ChildPermissionsExtensions {
+
+inline bool CanCreateAccount(const ChildPermissions& child) {
+    return child.HasPermission(KwsPermissions::AccountCreation);
+}
+inline bool CanTextChat(const ChildPermissions& child) {
+    return child.HasPermission(KwsPermissions::TextChat);
+}
+inline bool TextFilteringEnabled(const ChildPermissions& child) {
+    return child.HasPermission(KwsPermissions::TextFiltering);
+}
+inline bool CanAudioChat(const ChildPermissions& child) {
+    return child.HasPermission(KwsPermissions::AudioChat);
+}
+inline bool CanVideoChat(const ChildPermissions& child) {
+    return child.HasPermission(KwsPermissions::VideoChat);
+}
+inline bool CanAcceptFriendInvitesViaPublicLobbies(const ChildPermissions& child) {
+    return child.HasPermission(KwsPermissions::FriendInvites);
+}
+inline bool CanUseCustomUsername(const ChildPermissions& child) {
+    return child.HasPermission(KwsPermissions::CustomUsername);
+}
+
+} // namespace Corvanta::VLW::KWS::ChildPermissionsExtensions
