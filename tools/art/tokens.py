@@ -1,7 +1,12 @@
 """What stands on the board. A piece has three layers: "_Rim", the white "_Colour" that takes the tint, and "_Base"."""
 
+import json
+from pathlib import Path
+
 import stock
 from drawing import BLACK, BRASS, INK, PAPER, SEA, WHITE, at, box, disc, line, mirrored, picture, shape
+
+PLAYER_COLOURS = Path(__file__).resolve().parents[2] / 'assets/DataStore/PlayerColourRawData.json'
 
 BODY = 'M-32-17H32Q40-17 40-9V9Q40 17 32 17H-32Q-40 17-40 9V-9Q-40-17-32-17Z'
 ROUND_BODY = 'M-23-17H23A17 17 0 0 1 23 17H-23A17 17 0 0 1-23-17Z'
@@ -52,6 +57,8 @@ def pictures():
     for name, (outline, detail, side_view) in TRAINS.items():
         yield from piece(name, (96, 52), outline, detail)
         yield f'Misc_{name}_2x', picture(200, 200, disc(0, 0, 99, SEA) + at(0, 0, side_view(PAPER, SEA) + line('M-46 29H46', BRASS, 2), 1.65))
+    for row in json.loads(PLAYER_COLOURS.read_text()):
+        yield f'Misc_{row["ColourId"]}_2x', picture(200, 200, disc(0, 0, 99, row['UITintColour']))
     yield from piece('Station', (84, 92), STATION, STATION_DETAIL)
     for name, (colour, emblem) in SOUVENIRS.items():
         scallops = ''.join(at(0, 0, disc(0, -38, 9, BRASS), turn=turn) for turn in range(0, 360, 24))
