@@ -21,7 +21,8 @@ float Evaluate(Ease ease, float t);
 class Curve {
 public:
     /// The points' x rises.
-    explicit Curve(std::vector<Vector2> points = {{0, 0}, {1, 1}});
+    Curve() : Curve(std::vector<Vector2>{{0, 0}, {1, 1}}) {}
+    explicit Curve(std::vector<Vector2> points);
 
     float Evaluate(float x) const;
 

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindButton"
+    property string name
+}

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindCallback"
+    property string name
+}

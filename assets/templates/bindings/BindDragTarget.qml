@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindDragTarget"
+    property string name
+}

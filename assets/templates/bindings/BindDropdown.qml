@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindDropdown"
+    property string name
+}

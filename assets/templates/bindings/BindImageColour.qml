@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindImageColour"
+    property string name
+}

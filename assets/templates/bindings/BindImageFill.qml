@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindImageFill"
+    property string name
+}

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindInputField"
+    property string name
+}

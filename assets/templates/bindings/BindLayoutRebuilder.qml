@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindLayoutRebuilder"
+    property string name
+}

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindLocalisedText"
+    property string name
+}

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindRawImage"
+    property string name
+}

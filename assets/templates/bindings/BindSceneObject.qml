@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindSceneObject"
+    property string name
+}

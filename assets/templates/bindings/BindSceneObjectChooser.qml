@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindSceneObjectChooser"
+    property string name
+}

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindScrollbar"
+    property string name
+}

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindSlider"
+    property string name
+}

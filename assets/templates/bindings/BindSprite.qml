@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindSprite"
+    property string name
+}

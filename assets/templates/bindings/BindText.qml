@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindText"
+    property string name
+}

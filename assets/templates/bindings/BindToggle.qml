@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindToggle"
+    property string name
+}

@@ -1,0 +1,6 @@
+import Corvanta
+
+Script {
+    type: "BindTween"
+    property string name
+}

@@ -1,0 +1,7 @@
+import Corvanta
+
+Script {
+    type: "UIOverrideSprite"
+    property string name
+    property string sprite
+}
