@@ -85,7 +85,8 @@ void Animator::PlayWhere(std::string Clip::* member, std::string_view value) {
 
 void Animator::Play(const Clip& clip) {
     const Sequence motion(this);
-    motion.Append(Tween(this, clip.Length, [&clip](float t) { clip.ShowAt(t * clip.Length); }).SetEase(Ease::Linear));
+    motion.Append(
+        Tween(this, clip.Length, [&clip](float t) { clip.ShowAt(t * clip.Length); }).SetEase(Ease::Linear));
     for (const TimedEvent& event : clip.Events)
         motion.InsertCallback(event.Time, [this, &event] { OnEvent(event.Name); });
     if (!clip.Next.empty())

@@ -37,7 +37,8 @@ void TweenAnimation::Play() {
 void TweenAnimation::Restart() {
     Rewind();
     m_Tween = Tween(this, m_Duration, [this](float progress) { Show(progress); });
-    m_Tween.SetEase(m_Ease).SetDelay(m_Delay).SetLoops(m_Loops, m_IsYoyo ? LoopType::Yoyo : LoopType::Restart);
+    m_Tween.SetEase(m_Ease).SetDelay(m_Delay).SetLoops(m_Loops,
+                                                       m_IsYoyo ? LoopType::Yoyo : LoopType::Restart);
     m_Tween.OnComplete([this] { OnComplete(); });
 }
 

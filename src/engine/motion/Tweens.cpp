@@ -4,18 +4,22 @@ namespace Corvanta::Tweens {
 namespace {
 
 template <typename T>
-Tween Change(SceneObject object, T (SceneObject::*get)() const, void (SceneObject::*set)(T) const, T end, float duration) {
-    return Tween::To(object.AsTarget(), std::bind_front(get, object), std::bind_front(set, object), end, duration);
+Tween Change(SceneObject object, T (SceneObject::*get)() const, void (SceneObject::*set)(T) const, T end,
+             float duration) {
+    return Tween::To(object.AsTarget(), std::bind_front(get, object), std::bind_front(set, object), end,
+                     duration);
 }
 
 } // namespace
 
 Tween Move(SceneObject object, Vector2 worldPosition, float duration) {
-    return Change(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, worldPosition, duration);
+    return Change(object, &SceneObject::WorldPosition, &SceneObject::SetWorldPosition, worldPosition,
+                  duration);
 }
 
 Tween MoveLocal(SceneObject object, Vector2 localPosition, float duration) {
-    return Change(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, localPosition, duration);
+    return Change(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, localPosition,
+                  duration);
 }
 
 Tween Scale(SceneObject object, Vector2 localScale, float duration) {
@@ -44,7 +48,9 @@ Tween FollowPath(SceneObject object, std::vector<Vector2> waypoints, float durat
             points.emplace_back(waypoint, 0);
         *path = Spline::Through(points);
     };
-    return Tween(object.AsTarget(), duration, [=](float t) { object.SetWorldPosition((*path)->PositionAt(t)); }, begin);
+    return Tween(
+        object.AsTarget(), duration, [=](float t) { object.SetWorldPosition((*path)->PositionAt(t)); },
+        begin);
 }
 
 Tween Property(SceneObject object, std::string name, float value, float duration) {

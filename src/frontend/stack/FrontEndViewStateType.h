@@ -47,6 +47,14 @@ enum class FrontEndViewStateType {
     CompanionAppIntro,
     LeaderboardEndOfSeasonPopup,
 };
-BOOST_DESCRIBE_ENUM(FrontEndViewStateType, Uninitialised, StartScene, MainMenu, PlayMenu, GameBrowser, StartGame, DebugStartGame, SettingsMenu, RulebookPopup, Lumora, GameLobbyUIMenu, GameFilterPopup, MessagePopup, SelectMapMenu, SelectNumPlayersMenu, ConfirmGameSetup, MultiplayerCreateOrJoinMenu, LumoraUpsellPopup, PlayerCustomisation, MyGamesMenu, AgeGate, AcceptTerms, Connect, LoadingPopup, InviteToGamePopup, QuitPopup, RateThisApp, FTUEPopup, CrossplayPopup, PromotionalPopup, XboxStartScreen, LocalGameModesMenu, LeaderboardScreen, ControllerReconnectPopup, LeaderboardProgressScreen, CompanionAppMainMenu, CompanionAppEnterRoomCode, CompanionAppLobby, CompanionAppIntro, LeaderboardEndOfSeasonPopup)
+BOOST_DESCRIBE_ENUM(FrontEndViewStateType, Uninitialised, StartScene, MainMenu, PlayMenu, GameBrowser,
+                    StartGame, DebugStartGame, SettingsMenu, RulebookPopup, Lumora, GameLobbyUIMenu,
+                    GameFilterPopup, MessagePopup, SelectMapMenu, SelectNumPlayersMenu, ConfirmGameSetup,
+                    MultiplayerCreateOrJoinMenu, LumoraUpsellPopup, PlayerCustomisation, MyGamesMenu, AgeGate,
+                    AcceptTerms, Connect, LoadingPopup, InviteToGamePopup, QuitPopup, RateThisApp, FTUEPopup,
+                    CrossplayPopup, PromotionalPopup, XboxStartScreen, LocalGameModesMenu, LeaderboardScreen,
+                    ControllerReconnectPopup, LeaderboardProgressScreen, CompanionAppMainMenu,
+                    CompanionAppEnterRoomCode, CompanionAppLobby, CompanionAppIntro,
+                    LeaderboardEndOfSeasonPopup)
 
 } // namespace Corvanta

@@ -54,7 +54,8 @@ void BindCollection::RemoveAllChildren() {
 const Template& BindCollection::TemplateFor(std::string_view templateId) const {
     if (templateId.empty() || m_BindingManagerChoice.empty())
         return m_BindingManagerTemplate;
-    if (const auto* choice = FindIf(m_BindingManagerChoice, [&](const Choice& candidate) { return candidate.ID == templateId; }))
+    if (const auto* choice = FindIf(m_BindingManagerChoice,
+                                    [&](const Choice& candidate) { return candidate.ID == templateId; }))
         return choice->Row;
     throw std::invalid_argument(fmt::format("\"{0}\" has no template \"{1}\"", m_DataName, templateId));
 }

@@ -36,10 +36,11 @@ void BindTween::CallAfterLongest(std::string_view tweenId, Action onComplete) {
         return;
     // The handler keeps its own target alive, and ends itself by retiring it.
     const auto once = std::make_shared<Tracked>();
-    std::ranges::max(animations, {}, &TweenAnimation::Duration)->OnComplete.Add(once.get(), [once, onComplete] {
-        once->Retire();
-        onComplete();
-    });
+    std::ranges::max(animations, {}, &TweenAnimation::Duration)
+        ->OnComplete.Add(once.get(), [once, onComplete] {
+            once->Retire();
+            onComplete();
+        });
 }
 
 } // namespace Corvanta::UITools

@@ -38,7 +38,8 @@ void IBinder::DescribeTarget(TargetDescription& target) const {
 }
 
 void ReportMissingWidget(const IBinder& binder) {
-    Log::Mistake(fmt::format("The binder \"{0}\" sits on an item without its kind of widget", binder.m_DataName));
+    Log::Mistake(
+        fmt::format("The binder \"{0}\" sits on an item without its kind of widget", binder.m_DataName));
 }
 
 void BindLocalisedText::SetKey(std::string_view term) const {

@@ -58,7 +58,9 @@ class BindLocalisedText : public WidgetBinder<LocalisedText> {
 public:
     /// An empty term changes nothing.
     void SetKey(std::string_view term) const;
-    void SetParameter(std::string_view name, std::string_view value) const { Widget().SetParameter(name, value); }
+    void SetParameter(std::string_view name, std::string_view value) const {
+        Widget().SetParameter(name, value);
+    }
 };
 
 class BindDragTarget : public IBinder, public IDropHandler {

@@ -66,7 +66,8 @@ void BindingManager::ReportUnknown(Id id, const std::type_info& kind) {
     const auto* binders = Find(id);
     const bool wasDestroyed = binders && Contains(*binders, nullptr);
     if (!wasDestroyed && !Contains(m_Absent, id))
-        Log::Mistake(fmt::format("\"{0}\" has no {1} with the id \"{2}\"", Object().Name(), ClassNameOf(kind), id));
+        Log::Mistake(
+            fmt::format("\"{0}\" has no {1} with the id \"{2}\"", Object().Name(), ClassNameOf(kind), id));
 }
 
 void BindingManager::WarnIfUnknown(std::string_view operation, Id id) {

@@ -51,7 +51,9 @@ public:
 
     // Texts.
     void SetTextField(Id id, std::string_view text);
-    void SetTextField(Id id, const std::same_as<std::optional<std::string>> auto& text) { SetOptionalText(id, text); }
+    void SetTextField(Id id, const std::same_as<std::optional<std::string>> auto& text) {
+        SetOptionalText(id, text);
+    }
     void SetTextColor(Id id, Colour colour);
     void SetTextLocKey(Id id, std::string_view term);
     void SetTextLocParameter(Id id, std::string_view name, std::string_view value);

@@ -166,7 +166,8 @@ void BindingManager::CompleteTween(Id id, std::optional<Id> tweenId) {
 // The handler's target is the binder, so only a callback set this way is replaced: the widget's other
 // listeners, such as its click sound, stay.
 template <typename Binder, typename Widget, typename... Args>
-void BindingManager::ReplaceCallback(Id id, Event<Args...> Widget::* event, const std::function<void(Args...)>& action) {
+void BindingManager::ReplaceCallback(Id id, Event<Args...> Widget::* event,
+                                     const std::function<void(Args...)>& action) {
     for (auto* binder : BindersOf<Binder>(id)) {
         (binder->Widget().*event).RemoveAll(binder);
         if (action)

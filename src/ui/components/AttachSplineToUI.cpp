@@ -21,15 +21,18 @@ void AttachSplineToUI::ReadFields(const Fields& fields) {
 }
 
 void AttachSplineToUI::PositionSplineEndPoints() {
-    const std::array handles{m_LeftHandle.LocalPosition(), m_CentreHandle.LocalPosition(), m_RightHandle.LocalPosition()};
+    const std::array handles{m_LeftHandle.LocalPosition(), m_CentreHandle.LocalPosition(),
+                             m_RightHandle.LocalPosition()};
     if (std::exchange(m_LastHandles, handles) == handles)
         return;
     const auto [left, centre, right] = handles;
     const auto [afterLeft, beforeRight] = GetControlPointPositions(left, centre, right);
-    m_SplineComputer = Spline({{.Position = {left, 0}, .Out = {afterLeft, 0}}, {.Position = {right, 0}, .In = {beforeRight, 0}}});
+    m_SplineComputer = Spline(
+        {{.Position = {left, 0}, .Out = {afterLeft, 0}}, {.Position = {right, 0}, .In = {beforeRight, 0}}});
 }
 
-std::pair<Vector2, Vector2> AttachSplineToUI::GetControlPointPositions(Vector2 left, Vector2 centre, Vector2 right) {
+std::pair<Vector2, Vector2> AttachSplineToUI::GetControlPointPositions(Vector2 left, Vector2 centre,
+                                                                       Vector2 right) {
     const auto pivot = findCircleCentre(left, centre, right);
     if (!pivot || Cross(left - *pivot, right - *pivot) == 0)
         return {left, right};

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Spline.h"
 #include "engine/scene/Component.h"
+
 #include <array>
 
 namespace Corvanta {

@@ -1,7 +1,7 @@
 #include "ui/components/CanvasGroupFade.h"
 
-#include "engine/scene/Fields.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Fields.h"
 
 namespace Corvanta {
 

@@ -1,8 +1,8 @@
 #include "ui/components/DropdownSelect.h"
 
-#include "engine/scene/Fields.h"
 #include "app/libs/storage/PersistentStorage.h"
 #include "core/data/Lists.h"
+#include "engine/scene/Fields.h"
 
 namespace Corvanta {
 

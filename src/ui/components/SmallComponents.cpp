@@ -71,7 +71,8 @@ class LocalizeConsoleOverride : public Component {
 protected:
     void OnEnabled() override {
         const Weak text(Object().GetComponent<LocalisedText>());
-        if (!ScriptingDefineChecker::IsVlwUseController() || text->Term().find("Console") != std::string::npos)
+        if (!ScriptingDefineChecker::IsVlwUseController() ||
+            text->Term().find("Console") != std::string::npos)
             return;
 
         const std::string term = "Console/" + text->Term();
@@ -92,7 +93,8 @@ protected:
     }
 
     void OnCreated() override {
-        Weak(Object().GetComponent<LocalisedText>())->SetTerm(PlatformChecker::IsMobile() ? m_MobileTextKey : m_PCTextKey);
+        Weak(Object().GetComponent<LocalisedText>())
+            ->SetTerm(PlatformChecker::IsMobile() ? m_MobileTextKey : m_PCTextKey);
     }
 
 private:

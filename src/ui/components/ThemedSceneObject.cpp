@@ -22,7 +22,8 @@ void ThemedSceneObject::UpdateObjectState(const Theme* theme) {
 
     if (m_ThemedObjType == ThemedObjType::DoubleSidedCardMaterial && Object().HasProperty("backTexture"))
         Object().SetProperty("backTexture", theme->CardBackTexture.Name());
-    if (auto* image = Object().GetComponent<Image>(); image && m_ThemedObjType == ThemedObjType::CardBackSprite)
+    if (auto* image = Object().GetComponent<Image>();
+        image && m_ThemedObjType == ThemedObjType::CardBackSprite)
         image->SetSprite(theme->CardBackTexture);
 }
 

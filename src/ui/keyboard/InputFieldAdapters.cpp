@@ -39,7 +39,8 @@ void InputFieldAdapterBase::CheckDeselectionUpdate() {
         DeactivateInputField();
 }
 
-AndroidInputFieldAdapter::AndroidInputFieldAdapter(NonBlockingInputField& field) : InputFieldAdapterBase(field) {
+AndroidInputFieldAdapter::AndroidInputFieldAdapter(NonBlockingInputField& field)
+    : InputFieldAdapterBase(field) {
     MobileSoftwareKeyboard::Plugins::EnsureExists();
     field.OnSelected.Add(this, [this](const std::string&) { OpenNativeField(); });
     field.OnValueChanged.Add(this, [this](const std::string& text) {
@@ -69,7 +70,8 @@ void AndroidInputFieldAdapter::Update() {
 void AndroidInputFieldAdapter::OpenNativeField() {
     if (m_InputField.m_HidesSoftKeyboard || m_NativeKeyboardField)
         return;
-    m_NativeKeyboardField = &MobileSoftwareKeyboard::NativeKeyboardField::Create(m_InputField.Object(), m_InputField);
+    m_NativeKeyboardField =
+        &MobileSoftwareKeyboard::NativeKeyboardField::Create(m_InputField.Object(), m_InputField);
     m_NativeKeyboardField->OnKeyboardClosed = WhileAlive(this, [this] { DeactivateInputField(); });
 }
 

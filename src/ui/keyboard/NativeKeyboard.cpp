@@ -14,9 +14,11 @@ constexpr std::string_view kReadyKey = "native_keyboard_ready";
 /// The plugin cannot read from the package.
 void PrepareFontsAssets() {
     std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(Files::AssetsFolder() / "StreamingAssets", noFolder))
+    for (const auto& file :
+         std::filesystem::directory_iterator(Files::AssetsFolder() / "StreamingAssets", noFolder))
         if (file.path().extension() == ".ttf")
-            Files::WriteAtomically(Application::DataFolder() / file.path().filename(), Files::Read(file.path()));
+            Files::WriteAtomically(Application::DataFolder() / file.path().filename(),
+                                   Files::Read(file.path()));
 }
 
 } // namespace
@@ -90,7 +92,8 @@ void NativeKeyboard::OnKeyboardAction(bool isShown, int height) {
         if (auto* field = dynamic_cast<NativeKeyboardField*>(receiver.Get()))
             field->OnKeyboardHidden();
         else if (receiver)
-            Log::Info("NativeKeyboard: value is null when cast to NativeKeyboardField: [" + receiver->Object().Name() + "]");
+            Log::Info("NativeKeyboard: value is null when cast to NativeKeyboardField: [" +
+                      receiver->Object().Name() + "]");
     }
 }
 

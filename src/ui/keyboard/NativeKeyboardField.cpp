@@ -106,7 +106,9 @@ void NativeKeyboardField::Send(const Json::Value& message) {
 Task<> NativeKeyboardField::Handle(Json::Value message) {
     co_await NextFrame();
     const Json::Value& name = message.at("msg");
-    const auto text = [&] { return Json::FromValue<std::optional<std::string>>(message.as_object()["text"]).value_or(""); };
+    const auto text = [&] {
+        return Json::FromValue<std::optional<std::string>>(message.as_object()["text"]).value_or("");
+    };
     if (name == "READY") {
         OnReady();
     } else if (name == "TEXT_CHANGE") {
@@ -159,7 +161,9 @@ void NativeKeyboardField::OnKeyboardHidden() {
 }
 
 void NativeKeyboardField::UpdateForceKeyEventForAndroid() {
-    const auto sendKey = [&](std::string_view key) { Execute("ANDROID_KEY_DOWN", Json::Object{{"key", key}}); };
+    const auto sendKey = [&](std::string_view key) {
+        Execute("ANDROID_KEY_DOWN", Json::Object{{"key", key}});
+    };
     if (Input::WasKeyPressed("Backspace"))
         return sendKey("backspace");
 

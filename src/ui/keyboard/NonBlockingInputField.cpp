@@ -27,7 +27,8 @@ IInputFieldAdapter& NonBlockingInputField::InputFieldAdapter() {
     if (m_InputFieldAdapterCache)
         return *m_InputFieldAdapterCache;
 
-    if (PlatformChecker::IsAndroid() && Object().Services().TryResolve<MobileSoftwareKeyboard::INativeKeyboardPlugin>()) {
+    if (PlatformChecker::IsAndroid() &&
+        Object().Services().TryResolve<MobileSoftwareKeyboard::INativeKeyboardPlugin>()) {
         Log::Info("NonBlockingInputField: Android Adapter");
         m_InputFieldAdapterCache = std::make_unique<AndroidInputFieldAdapter>(*this);
     } else if (PlatformChecker::IsIos()) {

@@ -37,7 +37,8 @@ void PlatformCanvasController::OnCreated() {
 }
 
 void PlatformCanvasController::Update() {
-    const auto orientation = Screen::Height() > Screen::Width() ? Orientation::Portrait : Orientation::Landscape;
+    const auto orientation =
+        Screen::Height() > Screen::Width() ? Orientation::Portrait : Orientation::Landscape;
     if (PlatformChecker::IsMobile() && std::exchange(m_LastOrientation, orientation) != orientation)
         m_CanvasScaler.Match = orientation == Orientation::Portrait ? 0.5f : 1;
     ApplyScaler();
@@ -65,7 +66,8 @@ void PlatformCanvasController::SetMobileWidescreenValues() {
     SetCanvasScalerValues(reference.x, reference.y, m_MobileWideScreenMatchWidthHeight);
 }
 
-void PlatformCanvasController::SetCanvasScalerValues(float referenceWidth, float referenceHeight, float match) {
+void PlatformCanvasController::SetCanvasScalerValues(float referenceWidth, float referenceHeight,
+                                                     float match) {
     m_CanvasScaler.Reference = {referenceWidth, referenceHeight};
     m_CanvasScaler.Match = match;
     ApplyScaler();
