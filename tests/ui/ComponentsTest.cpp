@@ -32,6 +32,7 @@ TEST_F(ComponentsTest, ADropdownRemembersItsChoiceForEachPrefix) {
                 BindingManager { absent: ['OptionName', 'OptionValueText', 'OptionSelectedBG', 'OptionSelectedTick'] }
                 BindButton { name: 'OptionSelectBtn' } } } } } })")
                           .GetComponent<DropdownSelect>();
+    Step();
     std::string seen;
     dropdown.OnValueChanged = [&](const SelectOption& option) { seen += option.Value; };
     const std::vector<SelectOption> options{{.Value = "a"}, {.Value = "b"}};
