@@ -1,0 +1,59 @@
+#include "multiplayer/connection/MultiplayerConnectionHelper.h"
+
+#include "app/libs/web/WebRequest.h"
+#include "core/Log.h"
+#include "frontend/stack/FrontEndController.h"
+#include "hub/accounts/age/KWSExtensions.h"
+#include "hub/core/HubManager.h"
+
+namespace Corvanta {
+namespace {
+
+void Note(const std::string& text) {
+    Log::Info("MultiplayerConnectionHelper: CanAccessOnlineGames: " + text);
+}
+
+} // namespace
+
+void MultiplayerConnectionHelper::Construct(FrontEndController& frontEnd, HubManager& hub) {
+    m_FrontEndController = &frontEnd;
+    m_HubManager = &hub;
+}
+
+bool MultiplayerConnectionHelper::HasInternetConnection() const {
+    return WebRequest::Client().HasNetwork();
+}
+
+bool MultiplayerConnectionHelper::HasKWSRecord() const {
+    return KWSExtensions::HasAgeGateResult();
+}
+
+Task<bool> MultiplayerConnectionHelper::CanAccessOnlineGames(bool checkHubLogin) {
+    if (!HasInternetConnection()) {
+        Note("No internet, returning");
+        m_FrontEndController->PushState(FrontEndViewStateType::Connect);
+        return CompletedTask(false);
+    }
+    if (!HasKWSRecord())
+        return CompletedTask(false);
+    if (!checkHubLogin || m_HubManager->IsHubLoggedIn())
+        return CompletedTask(true);
+
+    Note("Attempting to log into Lumora");
+    m_HubManager->RequestInitialLogin(
+        WhileAlive(this, [this] { OnLoginEnded(m_HubManager->IsHubLoggedIn()); }),
+        WhileAlive(this, [this](const HubError&) { OnLoginEnded(false); }));
+    return CompletedTask(false);
+}
+
+void MultiplayerConnectionHelper::OnLoginEnded(bool isLoggedIn) {
+    if (isLoggedIn) {
+        Note("Lumora log in successful");
+        OnLoggedIntoLumora();
+    } else {
+        Note("Lumora log in failed, returning");
+        m_FrontEndController->PushState(FrontEndViewStateType::Lumora);
+    }
+}
+
+} // namespace Corvanta
