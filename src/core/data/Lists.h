@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/Sorting.h"
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -63,6 +65,27 @@ auto Transform(const auto& items, auto function) {
     for (const auto& item : items)
         results.push_back(std::invoke(function, item));
     return results;
+}
+
+int Sum(const auto& items, auto valueOf) {
+    int sum = 0;
+    for (const auto& item : items)
+        sum += std::invoke(valueOf, item);
+    return sum;
+}
+
+/// Equal items keep their order.
+template <typename Order = std::ranges::less>
+auto SortedBy(const auto& items, auto key, Order order = {}) {
+    std::vector<std::ranges::range_value_t<decltype(items)>> sorted(std::begin(items), std::end(items));
+    StableSort(sorted, key, order);
+    return sorted;
+}
+
+template <typename T>
+void AppendIfAbsent(std::vector<T>& items, const std::type_identity_t<T>& item) {
+    if (!Contains(items, item))
+        items.push_back(item);
 }
 
 } // namespace Corvanta

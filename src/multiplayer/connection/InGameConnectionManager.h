@@ -30,7 +30,7 @@ public:
     Event<> OnConnected;
     Event<> OnDisconnected;
 
-    // TODO: Have the game manager answer this, and the exit manager leave for the main menu on a quit.
+    // The session answers the first, and leaves the game on the second.
     std::function<bool()> IsInNonPlayingState = [] { return false; };
     Event<> OnQuitRequested;
 

@@ -1,0 +1,99 @@
+#include "ai/decision/AIContext.h"
+
+#include "rules/queries/RouteStateUtilities.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace RouteStateUtilities;
+
+/// Where only one track of a double route may be used, the other is gone once that one is taken.
+bool IsClosedTwin(const GameState& state, const Route& route) {
+    const auto other =
+        route.Track == RouteTrackType::Track1 ? RouteTrackType::Track2 : RouteTrackType::Track1;
+    return state.IsRuleEnabled(ExtraGameRuleType::NoDoubleRoutes) &&
+           state.RouteRow(route.RouteId).HasSecondTrack() &&
+           GetRouteOwnerId(state, Route{route.RouteId, other}) != PlayerIdType::Uninitialised;
+}
+
+} // namespace
+
+AIContext::AIContext(int seed) : RNG(seed >= 1 ? RandomNumberGenerator(seed) : RandomNumberGenerator()) {}
+
+void AIContext::RebuildGraph() {
+    if (m_RoutesGraph->Hash != GameState->ClaimedRoutesHash) {
+        auto graph = std::make_shared<QVTGraph>(GameState->ClaimedRoutesHash);
+        for (const Route& route : GetAllRoutes(*GameState))
+            if (const auto& row = GameState->RouteRow(route.RouteId);
+                !row.IsPairedRoute() && !IsClosedTwin(*GameState, route))
+                graph->AddEdge(BoardRoute(row, route.Track, ToString(GetRouteOwnerId(*GameState, route))));
+        m_RoutesGraph = std::move(graph);
+    }
+    CurrentMoveExplanation().Graph = m_RoutesGraph;
+}
+
+TicketRows AIContext::IncompleteTickets() const {
+    return GameState->GetDestinationCardDataByIds(Player().GetIncompleteDestinationCardIds());
+}
+
+TicketRows AIContext::DrawnTickets() const {
+    return GameState->GetDestinationCardDataByIds(Player().DrawnDestinationCardIds);
+}
+
+NodePath AIContext::PathOf(const DestinationCardRawData& ticket, const RouteIds& blocked) const {
+    return QVTGraphUtils::GetShortestPathToCompleteTicket(RoutesGraph(), SeatName(), ticket, {}, blocked);
+}
+
+bool AIContext::CanClaim(const BoardRoute& track) const {
+    return IsRouteClaimableByPlayer(*GameState, ConvertBoardRouteToRoute(track), PlayerId);
+}
+
+TicketRows AIContext::AllTickets() const {
+    return Transform(GameState->Tickets().GetAllDestinationCardRawData(),
+                     [](const auto& row) { return row.get(); });
+}
+
+EdgeList AIContext::TracksOf(const NodePath& path) const {
+    EdgeList tracks;
+    for (const auto& link : LinksOf(path))
+        Append(tracks, RoutesGraph().GetEdgesFromRoute(link));
+    return tracks;
+}
+
+EdgeList AIContext::FirstTracksOf(const NodePath& path) const {
+    EdgeList tracks;
+    for (const auto& link : LinksOf(path))
+        if (const BoardRoute* track = RoutesGraph().GetEdge(link))
+            tracks.push_back(track);
+    return tracks;
+}
+
+void AIContext::OnNewMoveCalculationStart(int eventId) {
+    m_CurrentEventId = eventId;
+    const auto user = GameState->LobbyData->GetPlayerData(GameState->CurrentPlayer());
+    MoveExplanations[eventId] = {.Difficulty = user ? user->AIPlayerType : AIPlayerType::Uninitialised};
+    std::erase_if(MoveExplanations, [&](const auto& entry) { return entry.first <= eventId - 2; });
+}
+
+AIMoveExplanationData& AIContext::CurrentMoveExplanation() {
+    const auto current = MoveExplanations.find(m_CurrentEventId);
+    return current != MoveExplanations.end() ? current->second : m_Unrecorded = {};
+}
+
+RouteIds LinksOf(const NodePath& path) {
+    RouteIds links;
+    for (size_t i = 1; i < path.size(); ++i)
+        links.push_back(QVTGraph::SanitizeEdgeId(path[i - 1], path[i]));
+    return links;
+}
+
+int CountOf(const ColourCounts& counts, TrainColourType colour) {
+    const int* count = counts.Find(colour);
+    return count ? *count : 0;
+}
+
+TicketIds IdsOf(const TicketRows& tickets) {
+    return Transform(tickets, &DestinationCardRawData::UniqueId);
+}
+
+} // namespace Corvanta

@@ -1,0 +1,237 @@
+#include "session/GameManager.h"
+
+#include "ai/AutomateAIGames.h"
+#include "app/analytics/CorvantaCrashReport.h"
+#include "app/logging/M.h"
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "core/time/Clock.h"
+#include "multiplayer/messages/GameMessageManagers.h"
+#include "multiplayer/messages/GameProgressTracker.h"
+#include "multiplayer/push/WebsocketMessageCache.h"
+#include "session/GameCommandManager.h"
+#include "session/GameViewManager.h"
+#include "session/IGameExit.h"
+
+namespace Corvanta {
+namespace {
+
+/// With more events than this waiting, a live game skips their playback.
+constexpr int kMaxEventsBehind = 5;
+
+} // namespace
+
+void GameManager::Construct(OnlineGameMessageManager* onlineMessages,
+                            OfflineGameMessageManager& offlineMessages, IGameProgressTracker& progressTracker,
+                            ILobbyManager& lobbyManager, ICurrentLobbyProvider& currentLobbyProvider,
+                            GameCommandManager& commandManager, IPlayerNetworkIdManager& networkIds,
+                            GameState& gameState, AIManager& aiManager,
+                            InGameConnectionManager* connectionManager,
+                            Plexor::Client::Websocket::WebsocketMessageCache& messageCache,
+                            CorvantaCrashReport& crashReport, IGameExit& exit,
+                            LocalPlayerManager& localPlayerManager, GameViewManager& viewManager,
+                            Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
+                            Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket,
+                            IGameTable* table) {
+    m_OnlineMessages = onlineMessages;
+    m_OfflineMessages = &offlineMessages;
+    m_ProgressTracker = &progressTracker;
+    m_LobbyManager = &lobbyManager;
+    m_CurrentLobbyProvider = &currentLobbyProvider;
+    m_CommandManager = &commandManager;
+    m_NetworkIds = &networkIds;
+    m_GameState = &gameState;
+    m_AIManager = &aiManager;
+    m_ConnectionManager = connectionManager;
+    m_MessageCache = &messageCache;
+    m_CrashReport = &crashReport;
+    m_Exit = &exit;
+    m_LocalPlayerManager = &localPlayerManager;
+    m_ViewManager = &viewManager;
+    m_OnlineWebsocket = &onlineWebsocket;
+    m_OfflineWebsocket = &offlineWebsocket;
+    m_Table = table;
+}
+
+Task<> GameManager::RunEveryFrame() {
+    while (true) {
+        co_await NextFrame();
+        try {
+            ManualInitialise();
+            ManualUpdate();
+        } catch (const std::exception& error) {
+            Log::Mistake(fmt::format("The game session failed: {0}", error.what()));
+            FailFatally(std::current_exception());
+        }
+    }
+}
+
+void GameManager::ManualUpdate() {
+    m_GameState->UpdateTimestamp();
+    if (m_ViewManager->CurrentViewState() == GameViewStateType::FatalError)
+        return;
+    if (m_ViewManager->IsBusy() && !IsClientFallingBehind())
+        return;
+    if (m_StateType == StateType::PlayingGame && !m_ComputerMove.IsRunning())
+        PlayingGameUpdate();
+    else if (m_StateType == StateType::StartingRebuild)
+        RebuildFromHistory();
+}
+
+void GameManager::SetState(StateType state) {
+    Log::Info(fmt::format("GameManager - State: {0} -> {1}", m_StateType, state));
+    m_StateType = state;
+}
+
+void GameManager::FailFatally(std::exception_ptr exception) {
+    M::LogError("GameManager", MessageOf(exception));
+    m_CommandManager->HandleFatalError(exception);
+}
+
+// Executing.
+
+bool GameManager::IsClientFallingBehind() const {
+    const GamePhaseType phase = m_GameState->GamePhase;
+    return (phase == GamePhaseType::Turn || phase == GamePhaseType::PlaceSouvenirTokens) &&
+           m_GameState->LobbyData && !m_GameState->LobbyData->IsAsync() &&
+           GetLastReceivedEventId() - m_CommandManager->LastProcessedEventId > kMaxEventsBehind;
+}
+
+void GameManager::PlayingGameUpdate() {
+    const int behind = GetLastReceivedEventId() - m_CommandManager->LastProcessedEventId;
+    if (IsClientFallingBehind()) {
+        Log::Warning(fmt::format("Client has fallen behind by {0} events, triggering a rebuild...", behind));
+        m_CrashReport->LogMessage("Rebuild after falling behind");
+        return PrepareForRebuild();
+    }
+    if (behind > 0)
+        ExecuteNextEvent();
+    ReportProgress();
+    if (behind <= 0)
+        HandOverComputerMove();
+}
+
+void GameManager::ExecuteNextEvent() {
+    const int nextId = m_CommandManager->LastProcessedEventId + 1;
+    const GameEventData* found = m_Received.Find(nextId);
+    if (!found)
+        return FetchMissingEvents();
+
+    const GameEventData event = *found; // Executing it can add to the list.
+    const std::string lastRandom = m_GameState->RNG ? std::to_string(m_GameState->RNG->LastValue()) : "";
+    m_Received.Note(fmt::format("EXEC  :[{0}] {1}: {2}", lastRandom, nextId, event.GameCommand->ToString()));
+    m_CommandManager->HandleGameCommand(event);
+    if (m_GameState->AfterUpdatesViewState != GameViewStateType::Error)
+        return;
+
+    // A replay ends on the last view states that were valid, and asks the computer players again.
+    if (m_GameState->LobbyData)
+        PrepareForRebuild();
+    else
+        FailFatally(std::make_exception_ptr(std::runtime_error(m_GameState->ErrorDescription)));
+}
+
+void GameManager::ReportProgress() {
+    const int processed = m_CommandManager->LastProcessedEventId;
+    if (std::exchange(m_LatestProgressedEventId, processed) == processed)
+        return;
+    if (m_ProgressTracker->GetLastProcessedGameEventId(m_GameId, m_UserId) < processed)
+        m_ProgressTracker->UpdateProgress(m_GameId, m_UserId, processed);
+}
+
+void GameManager::RebuildFromHistory() {
+    if (!IsCompanionAppGame() && !AutomateAIGames::IsActive() && Count(LobbyData()->UserData) <= 1) {
+        if (!m_Exit->IsExitRequested())
+            ResignLoneGame();
+        return;
+    }
+    // A replay across a gap would part this device from the others for good.
+    if (!m_Received.IsMessageHistoryComplete())
+        return FetchMissingEvents();
+
+    SetState(StateType::Rebuilding);
+    if (m_GameState->LobbyData && m_GameState->LobbyData->IsOnline())
+        m_ProgressTracker->UpdateProgress(m_GameId, m_UserId, GetLastReceivedEventId());
+    const GameEvents history = m_Received.All();
+    Log::Info(fmt::format("Rebuilding history of {0} events", history.size()));
+    m_CommandManager->Rebuild(history, [this] { CheckForLobbyChanges(); });
+    Log::Info("The lobby data is " + LobbyData()->ToString());
+    SetState(StateType::PlayingGame);
+}
+
+// Receiving.
+
+void GameManager::OnGameEventReceived(const std::string& gameId, const GameEventData& event) {
+    if (m_StateType != StateType::PlayingGame)
+        Log::Warning("Warning: received websocket game event while the game is rebuilding");
+    if (gameId == m_GameId)
+        m_Received.AddPushed(event);
+    else
+        Log::Warning(fmt::format("Ignoring game events for game [{0}] as we're currently playing [{1}]",
+                                 gameId, m_GameId));
+}
+
+void GameManager::OnConnected() {
+    Log::Info("GameManager - OnConnected()");
+    GetGameEvents();
+}
+
+void GameManager::OnDisconnected() {
+    Log::Info("GameManager - OnDisconnected()");
+}
+
+void GameManager::FetchMissingEvents() {
+    if (m_Fetch.IsRunning())
+        return;
+    Log::Error(fmt::format("Missing event {0}/{1}. Attempting rebuild.",
+                           m_CommandManager->LastProcessedEventId + 1, GetLastReceivedEventId()));
+    GetGameEvents();
+}
+
+void GameManager::GetGameEvents() {
+    m_Fetch.Stop(); // Its answer may be older than the reason for this one.
+    if (m_MessageManager)
+        m_Fetch = FetchUntilComplete();
+}
+
+Task<> GameManager::FetchUntilComplete() {
+    while (true) {
+        Log::Info("Fetching game events " + m_GameId);
+        const auto request = m_MessageManager->GetEvents(m_GameId);
+        co_await WhenAny(request);
+        if (request.IsSucceeded()) {
+            OnGetGameEventsComplete(request.Result());
+            if (m_Received.IsMessageHistoryComplete())
+                co_return;
+            Log::Warning("GameManager: OnGetGameEventsComplete: Possible missing events!");
+        } else if (m_MessageManager == m_OfflineMessages) {
+            // A saved game that cannot be read will not get better.
+            co_return FailFatally(request.Exception());
+        } else {
+            M::LogError("GameManager", MessageOf(request.Exception()));
+        }
+        co_await Delay(kRetryPause);
+    }
+}
+
+void GameManager::OnGetGameEventsComplete(const GameEvents& fetched) {
+    Log::Info(
+        fmt::format("GameManager: OnGetGameEventsComplete: {0} events from HTTP response", fetched.size()));
+    m_GameState->ResyncServerTime(Clock::UtcNow());
+
+    const auto& pushed = m_MessageCache->GetCachedEventsForGame(m_GameId);
+    Log::Info(
+        fmt::format("GameManager: OnGetGameEventsComplete: {0} events from websocket cache", pushed.size()));
+    GameEvents cached;
+    for (const NetworkGameEvent& event : pushed)
+        Log::Catching([&] { cached.push_back(NetworkGameEventExtensions::ToGameEventData(event)); });
+    m_Received.MergeFetched(fetched, cached);
+
+    if (m_StateType != StateType::WaitingForGameEventProcessing)
+        return;
+    if (!m_Received.IsMessageHistoryComplete())
+        Log::Error("Message history was incomplete during a rebuild");
+    PrepareForRebuild();
+}
+
+} // namespace Corvanta

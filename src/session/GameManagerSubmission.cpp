@@ -1,0 +1,197 @@
+#include "ai/AIManager.h"
+#include "ai/AutomateAIGames.h"
+#include "app/libs/web/WebRequestHandlers.h"
+#include "app/logging/M.h"
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/messages/IGameMessageManager.h"
+#include "multiplayer/records/service/PlexorException.h"
+#include "rules/commands/Commands.h"
+#include "rules/queries/GameStateUtilities.h"
+#include "session/GameCommandManager.h"
+#include "session/GameManager.h"
+#include "session/IGameExit.h"
+#include "session/timers/TurnTimerManager.h"
+
+namespace Corvanta {
+namespace {
+
+using Plexor::Values::Lobby::ConflictingGameEventIdException;
+using VLW::WebRequests::HttpRequestException;
+
+constexpr int kMaxRetries = 4;
+
+enum class SendFailure { Conflict, Transport, Unexpected };
+
+SendFailure Classify(std::exception_ptr exception) {
+    try {
+        std::rethrow_exception(exception);
+    } catch (const ConflictingGameEventIdException&) {
+        return SendFailure::Conflict;
+    } catch (const HttpRequestException&) {
+        return SendFailure::Transport;
+    } catch (const OperationCancelledException&) {
+        return SendFailure::Transport;
+    } catch (...) {
+        return SendFailure::Unexpected;
+    }
+}
+
+std::string DescribeConflict(const GameEventData& event) {
+    return fmt::format("ConflictingGameEventId: [{0}]\r\n{1}", event.EventId, event.ToString());
+}
+
+} // namespace
+
+Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
+    const GameEventData event = MakeEvent(m_UserId, command, m_CommandManager->LastProcessedEventId + 1);
+    for (int retries = 0;; ++retries) {
+        m_Received.Note("OUT", event);
+        Log::Info(fmt::format("OUT   : {0}: {1}", event.EventId, command->ToString()));
+        const Task<> send = m_MessageManager->SendGameCommandAsync(event);
+        co_await WhenAny(send);
+        if (send.IsSucceeded()) {
+            CalculateNextPlayer(event);
+            co_return true;
+        }
+
+        const SendFailure failure = Classify(send.Exception());
+        if (failure == SendFailure::Unexpected)
+            FailFatally(send.Exception());
+        else
+            M::LogError("GameManager", MessageOf(send.Exception()));
+        if (!retry || failure == SendFailure::Conflict || retries == kMaxRetries)
+            co_return false;
+        co_await Delay(kRetryPause);
+        Log::Info(fmt::format("Retry cmd submission: {0}: {1}", event.EventId, command->ToString()));
+    }
+}
+
+Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr command) {
+    if (IsRepeatOfLastEvent(*command))
+        co_return false;
+    if (GetLastReceivedEventId() > m_CommandManager->LastProcessedEventId) {
+        const auto line =
+            fmt::format("Blocking command being submitted as there are commands yet to be processed: {0}",
+                        command->ToString());
+        Log::Warning(line);
+        m_Received.Note(line);
+        co_return false;
+    }
+
+    const GameEventData event =
+        MakeEvent(CurrentPlayerUserId(), command, m_CommandManager->LastProcessedEventId + 1);
+    const auto line =
+        fmt::format("OUT_AI: {0}: {1} : UserID {2}", event.EventId, command->ToString(), event.UserId);
+    Log::Info(line);
+    m_Received.Note(line);
+    const Task<> send = m_MessageManager->SendGameCommandForAnotherPlayerAsync(m_UserId, event);
+    co_await WhenAny(send);
+    if (send.IsSucceeded()) {
+        CalculateNextPlayer(event);
+        co_return true;
+    }
+
+    switch (Classify(send.Exception())) {
+    case SendFailure::Conflict:
+        Log::Info(DescribeConflict(event));
+        m_Received.Note(fmt::format("Conflicting game event: {0} {1}", event.EventId, command->ToString()));
+        break;
+    case SendFailure::Transport: M::LogError("GameManager", MessageOf(send.Exception())); break;
+    case SendFailure::Unexpected: FailFatally(send.Exception()); break;
+    }
+    co_return false;
+}
+
+Task<bool> GameManager::SubmitNonOrderedGameCommandAsync(CommandPtr command) {
+    if (IsRepeatOfLastEvent(*command))
+        co_return false;
+
+    const GameEventData event = MakeEvent(CurrentPlayerUserId(), command, GetLastReceivedEventId() + 1);
+    m_Received.Note("OUT_UO", event);
+    const Task<> send = m_MessageManager->SendGameCommandForAnotherPlayerAsync(m_UserId, event);
+    co_await WhenAny(send);
+    if (send.IsSucceeded())
+        CalculateNextPlayer(event);
+    else if (Classify(send.Exception()) == SendFailure::Conflict)
+        Log::Warning(DescribeConflict(event));
+    else
+        Log::Error(fmt::format("{0}: {1}", MessageOf(send.Exception()), event.ToString()));
+    co_return send.IsSucceeded();
+}
+
+GameEventData GameManager::MakeEvent(std::string userId, CommandPtr command, int eventId) const {
+    return {m_GameId, std::move(userId), m_GameState->UtcNowWithServerOffset(), std::move(command), eventId};
+}
+
+std::string GameManager::CurrentPlayerUserId() const {
+    const LobbyUserData* player = LobbyData()->GetPlayerData(m_GameState->CurrentPlayer());
+    return player ? player->UserId : m_UserId;
+}
+
+bool GameManager::IsRepeatOfLastEvent(const GameCommand& command) {
+    if (m_Received.All().empty() || m_Received.All().back().GameCommand->ToString() != command.ToString())
+        return false;
+    const auto line = fmt::format("Blocking duplicate command being submitted: {0}", command.ToString());
+    Log::Warning(line);
+    m_Received.Note(line);
+    return true;
+}
+
+/// Tells the lobby whom the game waits for once this event has run, and until when.
+void GameManager::CalculateNextPlayer(const GameEventData& event) try {
+    if (AutomateAIGames::IsActive())
+        return;
+    GameState state = m_GameState->DeepCopy();
+    if (m_CommandManager->LastProcessedEventId < event.EventId)
+        event.GameCommand->Execute(state, event.EventTime);
+    if (!state.LobbyData)
+        return;
+
+    const std::string nextPlayerIds = GameStateUtilities::GetNextPlayerIds(state);
+    DateTime deadline = DateTime::Max();
+    if (state.GamePhase == GamePhaseType::Turn) {
+        const PlayerIdType seat = GameStateUtilities::GetNextPlayerIdType(state, nextPlayerIds);
+        deadline = state.GetTurnStartTimestamp(seat) +
+                   state.GetMaxNormalTimeAllowedForState(TURN_EXPIRE_REFERENCE_STATE) +
+                   TurnTimerManager::GetReserveTimeAllowedForTurn(state.Player(seat), state,
+                                                                  TURN_EXPIRE_REFERENCE_STATE);
+    }
+    m_LobbyManager->UpdateCurrentPlayersTurnIdAsync(m_GameId, nextPlayerIds, deadline);
+} catch (...) {
+    FailFatally(std::current_exception());
+}
+
+// The computer players' moves.
+
+void GameManager::HandOverComputerMove() {
+    const CommandPtr command = m_AIManager->TakeStoredCommand();
+    if (!command)
+        return;
+    const int lastEventId = GetLastReceivedEventId();
+    m_ComputerMoveRetry.Stop();
+    m_ComputerMove = SubmitComputerMove(command);
+    m_ComputerMoveRetry = RetryComputerMove(m_ComputerMove, command, lastEventId);
+}
+
+Task<bool> GameManager::SubmitComputerMove(CommandPtr command) {
+    if (dynamic_cast<const ChooseInitialDestinationTicketsCommand*>(command.get()))
+        return SubmitNonOrderedGameCommandAsync(command);
+    return SubmitGameCommandForCurrentPlayerAsync(command);
+}
+
+/// Any event has the computer players think again. Without one, nobody would repeat this move.
+Task<> GameManager::RetryComputerMove(Task<bool> attempt, CommandPtr command, int lastEventId) {
+    while (true) {
+        co_await WhenAny(attempt);
+        if (attempt.IsSucceeded() && attempt.Result())
+            co_return;
+        co_await Delay(kRetryPause);
+        if (GetLastReceivedEventId() != lastEventId || m_Exit->IsExitRequested())
+            co_return;
+        attempt = SubmitComputerMove(command);
+    }
+}
+
+} // namespace Corvanta

@@ -1,0 +1,141 @@
+#include "session/GameViewManager.h"
+
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "rules/scoring/ScoreCalculator.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "session/IGameTable.h"
+#include "session/viewstates/FatalErrorViewState.h"
+#include "ui/bindings/BindingManager.h"
+
+namespace Corvanta {
+
+using enum GameViewStateType;
+
+void GameViewManager::Construct(GameManager& gameManager, GameState& gameState,
+                                std::vector<GameViewState*> viewStates, IGameTable* table,
+                                LocalPlayerManager& localPlayerManager, Container& container) {
+    m_GameManager = &gameManager;
+    m_GameState = &gameState;
+    m_Table = table;
+    m_LocalPlayerManager = &localPlayerManager;
+    m_Container = &container;
+    for (GameViewState* state : viewStates) {
+        state->Construct_Base(gameState, gameManager, *this, localPlayerManager);
+        m_GameViewStates[state->Type()] = state;
+    }
+}
+
+void GameViewManager::Initialize() {
+    BindDebugButtons();
+    UpdateEveryFrame();
+}
+
+Task<> GameViewManager::UpdateEveryFrame() {
+    while (true) {
+        co_await NextFrame();
+        try {
+            if (IGameViewState* state = Find(m_CurrentGameViewState))
+                state->Update();
+        } catch (const std::exception& error) {
+            Log::Mistake(fmt::format("The view state {0} failed: {1}", m_CurrentGameViewState, error.what()));
+        }
+    }
+}
+
+void GameViewManager::BindDebugButtons() {
+    if (auto* debugUI = m_Container->TryResolve<UITools::BindingManager>("DebugUI")) {
+        debugUI->SetButtonCallback("RefreshButton", WhileAlive(this, [this] { m_GameManager->Refresh(); }));
+        debugUI->SetButtonCallback("EndGameButton", WhileAlive(this, [this] { EndGameEarly(); }));
+    }
+}
+
+void GameViewManager::EndGameEarly() {
+    ScoreCalculator::CalculateFinalScores(*m_GameState);
+    m_GameState->AfterUpdatesViewState = GameOver;
+    SetViewState(GameOver);
+    m_GameManager->Refresh();
+}
+
+void GameViewManager::Reset() {
+    m_CurrentGameViewState = Uninitialised;
+    ApplyTheme();
+}
+
+PlayerIdType GameViewManager::GetLocalPlayer() const {
+    return m_LocalPlayerManager->PlayerId;
+}
+
+bool GameViewManager::IsBusy() const {
+    const IGameViewState* state = Find(m_CurrentGameViewState);
+    return state && state->IsBusy();
+}
+
+void GameViewManager::Rebuild() {
+    const GameViewStateType after = m_GameState->AfterUpdatesViewState;
+    Log::Info(fmt::format("GameViewManager.Rebuild() - AfterState=={0}", after));
+    if (m_CurrentGameViewState == FatalError || m_CurrentGameViewState == GameOver)
+        return;
+
+    // The redrawn views have lost the controls that the state put up, so even the same state starts anew.
+    ExitCurrent();
+    StopPlayback();
+    if (m_Table)
+        m_Table->Rebuild();
+    Enter(after);
+}
+
+void GameViewManager::SetViewState(GameViewStateType type) {
+    if (type == m_CurrentGameViewState || m_CurrentGameViewState == FatalError)
+        return;
+    ExitCurrent();
+    Enter(type);
+}
+
+void GameViewManager::ShowGameStateUpdate() {
+    SetViewState(m_GameState->ShowUpdatesViewState);
+    if (IGameViewState* state = Find(m_CurrentGameViewState))
+        state->ShowGameStateUpdate();
+}
+
+void GameViewManager::ShowFatalError(std::exception_ptr exception) {
+    if (m_CurrentGameViewState == FatalError)
+        return;
+    ExitCurrent();
+    StopPlayback();
+    Enter(FatalError);
+    if (auto* state = dynamic_cast<FatalErrorViewState*>(Find(FatalError)))
+        state->SetException(exception);
+}
+
+IGameViewState* GameViewManager::Find(GameViewStateType type) const {
+    return m_GameViewStates.contains(type) ? m_GameViewStates.at(type) : nullptr;
+}
+
+void GameViewManager::ExitCurrent() {
+    if (IGameViewState* state = Find(m_CurrentGameViewState))
+        state->OnExit();
+}
+
+void GameViewManager::Enter(GameViewStateType type) {
+    m_CurrentGameViewState = type;
+    if (IGameViewState* state = Find(type))
+        state->OnEnter();
+    else
+        Log::Error(fmt::format("ERROR - GameViewState not found: {0}", type));
+    m_ViewStateHistory.push_back(type);
+    ApplyTheme();
+}
+
+void GameViewManager::StopPlayback() {
+    for (const auto& [type, state] : m_GameViewStates)
+        state->Reset();
+}
+
+void GameViewManager::ApplyTheme() {
+    if (m_Table)
+        m_Table->ApplyTheme();
+}
+
+} // namespace Corvanta

@@ -1,0 +1,29 @@
+#include "session/SessionBindings.h"
+
+#include "ai/AIManager.h"
+#include "ai/AIThinkingTime.h"
+#include "session/GameCommandManager.h"
+#include "session/GameManager.h"
+#include "session/GameViewManager.h"
+#include "session/timers/OpponentForceMove.h"
+#include "session/timers/TurnTimerManager.h"
+#include "session/viewstates/ErrorViewState.h"
+#include "session/viewstates/FatalErrorViewState.h"
+#include "session/viewstates/UninitialisedViewState.h"
+#include "tutorials/InGameFTUE.h"
+
+namespace Corvanta {
+
+void InstallSessionBindings(Container& container) {
+    container.Bind<GameManager>();
+    container.Bind<GameCommandManager>();
+    container.Bind<GameViewManager>();
+    container.Bind<AIManager>();
+    container.Bind<AIThinkingTime>();
+    container.Bind<TurnTimerManager>();
+    container.Bind<OpponentForceMove>();
+    container.Bind<InGameFTUE>();
+    BindViewStates<UninitialisedViewState, ErrorViewState, FatalErrorViewState>(container);
+}
+
+} // namespace Corvanta

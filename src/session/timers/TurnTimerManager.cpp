@@ -1,0 +1,179 @@
+#include "session/timers/TurnTimerManager.h"
+
+#include "core/Log.h"
+
+namespace Corvanta {
+namespace {
+
+constexpr TimeSpan kNone{};
+constexpr auto kNormalTimeAlert = TimeSpan::FromSeconds(1), kReserveTimeAlert = TimeSpan::FromSeconds(5);
+constexpr auto kFirstTurnStartGrace = TimeSpan::FromSeconds(15), kTurnStartGrace = TimeSpan::FromSeconds(10);
+constexpr auto kAbsentPlayerTurnStartGrace = TimeSpan::FromSeconds(3);
+
+float ShareOf(TimeSpan left, TimeSpan whole) {
+    return whole > kNone ? float(std::clamp(left.TotalSeconds() / whole.TotalSeconds(), 0.0, 1.0)) : 0;
+}
+
+} // namespace
+
+void TurnTimerManager::Construct(GameState& gameState, ITurnTimerView& view) {
+    m_GameState = &gameState;
+    m_HudView = &view;
+}
+
+bool TurnTimerManager::IsTimedGame() const {
+    return m_GameState->LobbyData && m_GameState->LobbyData->IsMultiplayer() &&
+           m_GameState->TimerMode() != GameSpeed::Unlimited;
+}
+
+void TurnTimerManager::SetTurnTimerData(GameViewStateType viewState, PlayerIdType player, Action onFinished) {
+    const PlayerGameState& seat = m_GameState->Player(player);
+    m_IsTimerRunning = m_CanPlaySfx = true;
+    m_TurnStart = seat.TurnStartTime;
+    m_TurnAllowedTime = m_GameState->GetMaxNormalTimeAllowedForState(viewState);
+    m_ReserveTimePerTurnAllowed = GetReserveTimeAllowedForTurn(seat, *m_GameState, viewState);
+    m_ReserveTimeTotalLeft = TimeSpan::FromSeconds(seat.ReserveTime);
+    OnTimerFinished = std::move(onFinished);
+
+    const auto due = NormalTimeLeft() > kNone ? TurnTimerUIState::Normal : TurnTimerUIState::Reserve;
+    if (m_CurrentTurnNumber == m_GameState->TurnStartCount && m_CurrentTurnTimerState == due)
+        return;
+    m_TurnPlayerID = player;
+    m_CurrentTurnNumber = m_GameState->TurnStartCount;
+    ShowTurnTimerUI(viewState, player);
+    m_CurrentTurnTimerState = TurnTimerUIState::Normal;
+}
+
+void TurnTimerManager::ResetTurnTimerDataIfNeeded(GameViewStateType viewState, Action onFinished) {
+    if (!IsTimedGame())
+        return;
+    ResetTurnTimer();
+    SetTurnTimerData(viewState, m_GameState->CurrentPlayer(), std::move(onFinished));
+}
+
+void TurnTimerManager::ResetTurnTimer() {
+    m_IsDefaultTimerFinished = false;
+    OnTimerFinished = {};
+    m_CanPlaySfx = true;
+}
+
+void TurnTimerManager::UpdateTurnTimer() {
+    if (!IsTimedGame() || !m_IsTimerRunning)
+        return;
+    const bool wasFinished = std::exchange(m_IsDefaultTimerFinished, NormalTimeLeft() <= kNone);
+    m_CurrentTurnTimerState = m_IsDefaultTimerFinished ? TurnTimerUIState::Reserve : TurnTimerUIState::Normal;
+    if (wasFinished)
+        CountDownReserveTime();
+    else
+        CountDownNormalTime();
+}
+
+void TurnTimerManager::CountDownNormalTime() {
+    const TimeSpan left = NormalTimeLeft();
+    m_HudView->UpdateNormalTimerText(FormatForTimer(std::max(left, kNone)));
+    m_HudView->UpdateTimerBar(TurnTimerUIState::Normal, ShareOf(left, m_TurnAllowedTime));
+    if (left > kNormalTimeAlert)
+        return;
+    if (left > kNone)
+        return Alert("SFX_AlertTimeRunningOut");
+    if (m_ReserveTimePerTurnAllowed <= kNone)
+        return ReserveTimerFinished();
+    m_HudView->ShowTurnTimer(false);
+    m_HudView->ShowReserveTimer(true);
+    m_CanPlaySfx = true;
+}
+
+void TurnTimerManager::CountDownReserveTime() {
+    const TimeSpan left = ReserveTimeLeft();
+    m_HudView->UpdateReserveTimerText(FormatForTimer(std::max(left, kNone)));
+    m_HudView->UpdateTimerBar(TurnTimerUIState::Reserve, ShareOf(left, m_ReserveTimePerTurnAllowed));
+    if (left <= kNone)
+        ReserveTimerFinished();
+    else if (left <= kReserveTimeAlert)
+        Alert("SFX_AlertReserveTimeRunningOut");
+}
+
+void TurnTimerManager::Alert(const std::string& soundId) {
+    if (std::exchange(m_CanPlaySfx, false))
+        m_HudView->PlayTimerAlert(soundId);
+}
+
+void TurnTimerManager::ReserveTimerFinished() {
+    const Action onFinished = OnTimerFinished;
+    m_IsTimerRunning = false;
+    ResetTurnTimer();
+    m_HudView->ShowReserveTimer(false);
+    Invoke(onFinished);
+}
+
+void TurnTimerManager::ShowTurnTimerUI(GameViewStateType viewState, PlayerIdType localPlayer) {
+    if (IsTimedGame())
+        m_HudView->ShowTurnTimerUI(viewState, localPlayer);
+}
+
+void TurnTimerManager::HideTurnTimerUI() {
+    if (IsTimedGame())
+        m_HudView->HideTimeTurnerUI();
+}
+
+void TurnTimerManager::UpdateAvatarQueueForInitialTickets(PlayerIdType localPlayer,
+                                                          GameViewStateType viewState) {
+    const size_t readyBefore = m_InitialPlayersReady.size();
+    for (const PlayerIdType seat : m_GameState->PlayerTurnOrder)
+        if (m_GameState->IsInitialTicketsChosen.GetData(seat))
+            m_InitialPlayersReady.insert(seat);
+    if (IsTimedGame() && m_InitialPlayersReady.size() > readyBefore)
+        m_HudView->ShowPlayerAvatarQueue(localPlayer, viewState);
+}
+
+bool TurnTimerManager::CheckForceMoveForPlayer(PlayerIdType player) const {
+    const GameViewStateType viewState = m_GameState->AfterUpdatesViewState;
+    const DateTime deadline =
+        m_GameState->GetTurnStartTimestamp() + m_GameState->GetMaxNormalTimeAllowedForState(viewState) +
+        GetReserveTimeAllowedForTurn(m_GameState->Player(player), *m_GameState, viewState);
+    if (deadline >= Now())
+        return false;
+    Log::Info(fmt::format("{0} turn expired: {1} < {2}", player, deadline.ToString("HH:mm:ss"),
+                          Now().ToString("HH:mm:ss")));
+    if (NormalTimeLeft() > kNone)
+        Log::Warning("Normal time left but turn expired, this should not happen!");
+    else if (ReserveTimeLeft() > kNone)
+        Log::Warning("Reserve time left but turn expired, this should not happen!");
+    return true;
+}
+
+bool TurnTimerManager::CheckForceStartTurn(PlayerIdType player) const {
+    const bool isAbsent = m_GameState->Player(player).ForcedMovesInRow > 0;
+    return m_GameState->GetLastActionTimeStamp() +
+               (isAbsent ? kAbsentPlayerTurnStartGrace : kTurnStartGrace) <
+           Now();
+}
+
+bool TurnTimerManager::CheckInitialForceStartTurn() const {
+    return m_GameState->GameCreatedCommandTimeStamp() + kFirstTurnStartGrace < Now();
+}
+
+TimeSpan TurnTimerManager::GetReserveTimeAllowedForTurn(const PlayerGameState& player, const GameState& state,
+                                                        GameViewStateType viewState) {
+    return std::min(state.GetMaxReserveTimeAllowedForState(viewState),
+                    TimeSpan::FromSeconds(player.ReserveTime));
+}
+
+TurnTimerAvatarDisplayStyle TurnTimerManager::GetCurrentDisplayStyleForView(GameViewStateType viewState) {
+    return viewState == GameViewStateType::ChooseInitialCards
+               ? TurnTimerAvatarDisplayStyle::AllNonReadyPlayers
+               : TurnTimerAvatarDisplayStyle::CurrentPlayer;
+}
+
+std::string TurnTimerManager::FormatForTimer(TimeSpan time) {
+    if (time.TotalHours() < 1)
+        return fmt::format("{0}m {1}s", time.Minutes(), time.Seconds());
+    return fmt::format("{0}h {1}m {2}s", int(time.TotalHours()), time.Minutes(), time.Seconds());
+}
+
+std::string TurnTimerManager::DEBUG_GetData() const {
+    return fmt::format("Player {0}\nTurn Start {1} ReserveTimeLeft  {2}s", m_TurnPlayerID,
+                       m_TurnStart.ToString("HH:mm"), m_ReserveTimeTotalLeft.TotalSeconds());
+}
+
+} // namespace Corvanta
