@@ -1,5 +1,7 @@
 #include "app/StaticServices.h"
 
+#include "ai/AIManager.h"
+#include "ai/AutomateAIGames.h"
 #include "app/config/PackagedSettings.h"
 #include "app/config/RemoteConfig.h"
 #include "app/config/ServiceAddresses.h"
@@ -14,6 +16,8 @@
 namespace Corvanta {
 
 void ResetStaticServices() {
+    AutomateAIGames::Reset();
+    AIManager::Seed = -1;
     RemoteConfig::Reset();
     KWSExtensions::Reset();
     VLW::KWS::KWSHelper::Reset();

@@ -127,8 +127,9 @@ void GameManager::Subscribe() {
 
 void GameManager::RegisterWithPlatform() {
     const DataProvider& data = *m_GameState->DataProvider;
-    VLW::Achievements::Achievements::Init(data.GetAchievements(), data.GetAchievementStats(),
-                                          VLW::Platforms::Platform::Get()->GetAchievementHandlers());
+    if (Platform* platform = Platform::Get())
+        VLW::Achievements::Achievements::Init(data.GetAchievements(), data.GetAchievementStats(),
+                                              platform->GetAchievementHandlers());
     if (auto* platform = PS4())
         platform->SetGameManager([this] {
             return CorvantaPS4Platform::GameStatus{IsInNonPlayingState(), ConnectedPlayersCount()};

@@ -44,6 +44,17 @@ NodePath AIContext::PathOf(const DestinationCardRawData& ticket, const RouteIds&
     return QVTGraphUtils::GetShortestPathToCompleteTicket(RoutesGraph(), SeatName(), ticket, {}, blocked);
 }
 
+NodePath AIContext::PathIgnoringOwners(const DestinationCardRawData& ticket) const {
+    return QVTGraphUtils::GetShortestPathToCompleteTicket(RoutesGraph(), "", ticket);
+}
+
+EdgeList AIContext::TicketTracks() const {
+    EdgeList tracks;
+    for (const auto& [ticket, path] : CitiesForIncompleteTickets)
+        Append(tracks, TracksOf(path));
+    return tracks;
+}
+
 bool AIContext::CanClaim(const BoardRoute& track) const {
     return IsRouteClaimableByPlayer(*GameState, ConvertBoardRouteToRoute(track), PlayerId);
 }

@@ -62,6 +62,10 @@ public:
     TicketRows IncompleteTickets() const;
     TicketRows DrawnTickets() const;
     NodePath PathOf(const DestinationCardRawData& ticket, const RouteIds& blocked = {}) const;
+    NodePath PathIgnoringOwners(const DestinationCardRawData& ticket) const;
+
+    /// Every track along the paths of the open tickets.
+    EdgeList TicketTracks() const;
     bool CanClaim(const BoardRoute& track) const;
 
     // The map.

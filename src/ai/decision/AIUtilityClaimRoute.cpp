@@ -66,6 +66,19 @@ void AIUtilityClaimRoute::ScoreSouvenirRoutesNotInTickets(const AIContext& conte
     }
 }
 
+std::vector<std::pair<const BoardRoute*, SouvenirPile>>
+AIUtilityClaimRoute::TicketTracksAtSouvenirs(const AIContext& context) {
+    const auto& piles = context.GameState->SouvenirPiles;
+    std::vector<std::pair<const BoardRoute*, SouvenirPile>> found;
+    for (const BoardRoute* track : context.TicketTracks()) {
+        const RouteRawData& row = context.RowOf(*track);
+        if (const SouvenirPile* pile = piles.Find(piles.contains(row.CityId1) ? row.CityId1 : row.CityId2);
+            pile && context.CanClaim(*track))
+            found.emplace_back(track, *pile);
+    }
+    return found;
+}
+
 RouteIds AIUtilityClaimRoute::Hottest(const HeatMap& heat, int maxCount) {
     RouteIds ids;
     for (const auto& [id, score] : SortedBy(heat, &HeatMap::value_type::second, std::greater()))

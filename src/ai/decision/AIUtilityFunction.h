@@ -86,6 +86,10 @@ protected:
     void AddToScoringExplanation(const std::string& routeId, std::string_view text);
     void ScoreSouvenirRoutesNotInTickets(const AIContext& context, HeatMap& heat);
 
+    /// The claimable tracks of the open tickets that end at a souvenir pile, each with that pile.
+    static std::vector<std::pair<const BoardRoute*, SouvenirPile>>
+    TicketTracksAtSouvenirs(const AIContext& context);
+
     /// The ids with a positive score, highest first.
     static RouteIds Hottest(const HeatMap& heat, int maxCount);
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "multiplayer/client/IGameEventAdapter.h"
+#include "multiplayer/offline/OfflineLobbyAdapter.h"
+
+#include <map>
+
+namespace Corvanta::Plexor::Client {
+
+/// The simulation's whole store is in memory, so its lobbies need no adapter of their own.
+using SimulationLobbyAdapter = OfflineLobbyAdapter;
+
+/// Keeps events in memory and never refuses one: it numbers them in the order they come.
+class SimulationGameEventAdapter : public IOfflineGameEventAdapter, public TaskOwner {
+public:
+    CORVANTA_GAME_REQUESTS(CORVANTA_OVERRIDE_REQUEST)
+
+    void CancelAllRequests() override {}
+    void ClearAllLocalEvents() override { m_GameEventStorage.clear(); }
+    void OnGameEnd(const std::string& gameId) override { m_GameEventStorage.erase(gameId); }
+
+private:
+    GameEventResult Submit(NetworkGameEvent event, std::vector<NetworkGameEvent>& stored);
+
+    std::map<std::string, std::vector<NetworkGameEvent>> m_GameEventStorage;
+};
+
+} // namespace Corvanta::Plexor::Client

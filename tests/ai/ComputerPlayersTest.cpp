@@ -1,0 +1,128 @@
+#include "ai/LegalMoves.h"
+#include "ai/decision/AIUtilityFunctionFactory.h"
+#include "ai/simulation/Simulation.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+#include "support/game/ComputerGame.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Corvanta {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(DualUtility, RankComesFirstAndLightChoicesNeverWin) {
+    const auto winners = [](const std::vector<std::pair<float, int>>& offers) {
+        AIContext context(1);
+        const auto choices = Transform(offers, [](auto offer) -> Proposal {
+            return std::make_shared<AIDrawChoice>(offer.first, offer.second, 0);
+        });
+        std::set<float> weights;
+        for (int i = 0; i < 100; ++i)
+            if (const Proposal choice = AIDecisionMaker::DualUtilityReasoning(choices, context))
+                weights.insert(choice->Weight);
+        return weights;
+    };
+    EXPECT_EQ(winners({{0.9f, 0}, {0.4f, 0}, {0.6f, 0}}), (std::set{0.6f, 0.9f}));
+    EXPECT_EQ(winners({{1, 0}, {0.01f, 1}, {0, 2}}), std::set{0.01f});
+    EXPECT_EQ(winners({{0, 0}}), std::set<float>());
+}
+
+TEST(UtilityFunctions, EveryNameInTheStrategyTableIsKnown) {
+    const DataProvider provider = PackagedProvider();
+    for (const char* strategy :
+         {"Simple", "Obvious", "Advanced", "Advanced2", "Advanced3", "Fastplay", "Blocker"})
+        for (const auto& name :
+             provider.m_AIStrategiesData.GetAIStrategiesRawData(strategy)->UtilityFunctions)
+            EXPECT_TRUE(AIUtilityFunctionFactory::Create(name)) << name;
+    EXPECT_FALSE(AIUtilityFunctionFactory::Create("AIDisguisedClaimRoute"));
+}
+
+class Families : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(Families, ThoseOfNoPersonalityAlsoPlayAGameWithMovesOfTheirOwn) {
+    DataProvider provider = PackagedProvider();
+    auto row = std::make_shared<AIPersonalityRawData>();
+    row->UniqueId = row->Personality = "Odd";
+    row->Strategies = GetParam();
+    provider.m_AIPersonalityData.ProcessAIPersonalityData({row});
+
+    LogCapture log;
+    ComputerGame game("Brennor", {"Odd", "Odd", "Odd"}, 5, provider);
+    ASSERT_TRUE(game.Finish());
+    EXPECT_THAT(log.Warnings, testing::Each(testing::Not(HasSubstr("would refuse"))));
+    EXPECT_LT(log.Warnings.size(), game.State.GameCommandsHistory().size() / 3);
+    EXPECT_GT(game.State.GetAllClaimedRoutes().size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Families,
+                         testing::Values(std::vector<std::string>{"Simple"},
+                                         std::vector<std::string>{"Fastplay"},
+                                         std::vector<std::string>{"Blocker"},
+                                         std::vector<std::string>{"Advanced", "Advanced2"}),
+                         [](const auto& test) { return test.param.back(); });
+
+class EveryMap : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryMap, TablesOfEveryKindAndSizeFinish) {
+    const std::vector<std::string> kDifficulties{"Easy", "Medium", "Expert"};
+    LogCapture log;
+    for (int seats = 2; seats <= PackagedProvider().m_Maps.GetMapData(GetParam())->MaxPlayerCount; ++seats) {
+        for (int kind = 0; kind <= Count(kDifficulties); ++kind) {
+            std::vector<std::string> table;
+            for (int seat = 0; seat < seats; ++seat)
+                table.push_back(kDifficulties[kind < Count(kDifficulties) ? kind : 2 - seat % 3]);
+            EXPECT_TRUE(ComputerGame(GetParam(), table, seats).Finish()) << testing::PrintToString(table);
+        }
+    }
+    // A personality may be at a loss, but it never throws or proposes what the rules refuse.
+    for (const std::string& warning : log.Warnings)
+        if (warning.starts_with("[AI]"))
+            EXPECT_THAT(warning, HasSubstr("it has no move"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryMap, testing::ValuesIn(PackagedProvider().m_Maps.GetAllMapIds()),
+                         [](const auto& test) { return test.param; });
+
+TEST(LegalMoves, WithNothingLeftToTakeAStationIsBuiltAndOnlyThenComesAPass) {
+    TestGame game("Brennor", 2);
+    game.PlayToFirstTurn();
+    GameState& state = game.State;
+    state.TrainCardDeck = {};
+    state.DestinationCardDeck = {};
+    state.DiscardedTrainCards.clear();
+    std::ranges::fill(state.FaceUpTrainCards, TrainColourType::Uninitialised);
+    game.Player().RemainingCarriageTokens = 0;
+
+    game.Player().TrainCards = {TrainColourType::Red};
+    EXPECT_EQ(LegalMoves::AnyTurnMove(state)->Name(), "BuildStationCommand");
+    game.Player().TrainCards = {};
+    EXPECT_EQ(LegalMoves::AnyTurnMove(state)->Name(), "PassTurnCommand");
+}
+
+TEST(Simulation, RecordsEachGameAndTalliesTheWinners) {
+    const TemporaryFolder folder;
+    Simulation simulation(folder.Path / "new");
+    Simulation::SimulationSettings settings{
+        .Seed = 3, .AIPlayerTypes = {AIPlayerType::Easy, AIPlayerType::Uninitialised, AIPlayerType::Expert}};
+    std::string lines;
+    for (int game = 0; game < 2; ++game) {
+        const auto [isFinished, line] = simulation.SimulateGame(settings);
+        ASSERT_TRUE(isFinished);
+        EXPECT_THAT(line, testing::MatchesRegex("((Easy|Expert)(,-?[0-9]+){7},){2}Player[12],[0-9]+,[0-9]+"));
+        lines += line + "\n";
+    }
+    EXPECT_EQ(Files::Read(folder.Path / "new/results.txt"), lines);
+    EXPECT_THAT(Files::Read(folder.Path / "new/routes.txt"), testing::ContainsRegex("^[a-z]+_[a-z]+,[12]\n"));
+
+    settings.Timeout = 0;
+    EXPECT_EQ(simulation.SimulateGame(settings).Line, "timed out after 0s");
+    settings.MapName = "Nowhere";
+    EXPECT_THROW(simulation.SimulateGame(settings), std::invalid_argument);
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,249 @@
+#include "ai/AIManager.h"
+#include "ai/LegalMoves.h"
+#include "app/libs/web/WebRequestHandlers.h"
+#include "core/time/Clock.h"
+#include "multiplayer/messages/GameMessageManagers.h"
+#include "multiplayer/messages/GameProgressTracker.h"
+#include "rules/queries/GameStateUtilities.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameCommandManager.h"
+#include "session/GameManager.h"
+#include "session/GameViewManager.h"
+#include "session/IGameExit.h"
+#include "session/SessionBindings.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+#include "support/game/TestLobbies.h"
+#include "support/rules/RandomMoves.h"
+#include "support/rules/TestGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta {
+namespace {
+
+using enum GameViewStateType;
+using Plexor::Values::Lobby::ConflictingGameEventIdException;
+
+struct FakeExit : IGameExit {
+    bool IsRequested = false;
+    std::exception_ptr Fatal;
+
+    bool IsExitRequested() const override { return IsRequested; }
+    void ExitToMainMenu() override { IsRequested = true; }
+    void ResignGame() override { IsRequested = true; }
+    void SetFatalInGameException(std::exception_ptr exception) override { Fatal = exception; }
+};
+
+/// A service whose pushes the test delivers by hand, unless it `Echoes`.
+struct FakeMessages : OfflineGameMessageManager {
+    using OfflineGameMessageManager::OfflineGameMessageManager;
+
+    GameEvents Stored;
+    bool Echoes = true;
+    int Sends = 0, Fetches = 0;
+    std::exception_ptr SendFailure;
+
+    Task<> SendGameCommandAsync(GameEventData event) override {
+        ++Sends;
+        if (SendFailure)
+            return FailedTask(SendFailure);
+        if (event.EventId != Count(Stored))
+            return FailedTask(ConflictingGameEventIdException());
+        Stored.push_back(event);
+        if (Echoes)
+            Push(event.EventId);
+        return CompletedTask();
+    }
+    Task<> SendGameCommandForAnotherPlayerAsync(std::string, GameEventData event) override {
+        return SendGameCommandAsync(event);
+    }
+    Task<GameEvents> GetEvents(std::string) override {
+        ++Fetches;
+        return CompletedTask(Stored);
+    }
+    void Push(int eventId) { OnGameEventReceived(Stored.at(eventId).GameId, Stored.at(eventId)); }
+};
+
+class SessionTest : public testing::Test, public TestLobbies {
+protected:
+    void Enter(GameModeType mode, int seats) {
+        AIManager::Seed = 1;
+        Lobby = StartLocalGame(mode, seats);
+        Reenter();
+    }
+
+    void Reenter() {
+        Game.emplace(&Project);
+        Game->BindInstance<OfflineGameMessageManager>(Service);
+        Game->BindInstance<IGameExit>(Exit);
+        Game->Bind<IGameProgressTracker, GameProgressTracker>();
+        Game->Bind<GameState>();
+        Game->Bind<LocalPlayerManager>();
+        InstallSessionBindings(*Game);
+        Game->Start();
+        ASSERT_TRUE(RunUntil([&] { return Processed() >= 0; }));
+    }
+
+    /// Stores, unannounced, that many further events of a game that others play.
+    void OthersPlay(int count) {
+        TestGame mirror;
+        mirror.State.RebuildGameState(Service.Stored);
+        for (; count > 0; --count) {
+            const auto move = ChooseRandomMove(mirror.State, Chance, mirror.Now);
+            ASSERT_TRUE(mirror.Play(move));
+            Service.Stored.push_back({Lobby->GameId, "other", mirror.Now, move, Count(Service.Stored)});
+        }
+    }
+
+    /// Makes the moves of the person on this device, and leaves the rest to the computer players.
+    bool PlayUntil(const std::function<bool()>& isDone) {
+        return RunUntil([&] {
+            const bool isOpening = State().AfterUpdatesViewState == ChooseInitialCards;
+            if (isDone() || Processed() < Session().GetLastReceivedEventId())
+                return isDone();
+            if (State().GamePhase == GamePhaseType::ShowingPlayerOrder)
+                Session().SubmitGameCommand(
+                    std::make_shared<InitialTurnStartCommand>(kMe, "100001", DateTime()));
+            else if (isOpening && !State().IsInitialTicketsChosen.GetData(kMe))
+                Session().SubmitGameCommand(LegalMoves::AnyDueMove(State(), kMe));
+            else if (!isOpening && State().CurrentPlayer() == kMe)
+                Session().SubmitGameCommand(
+                    ChooseRandomMove(State(), Chance, State().UtcNowWithServerOffset()));
+            return false;
+        });
+    }
+
+    bool IsComputersMove() {
+        return State().AfterUpdatesViewState == MakeMove && State().CurrentPlayer() != kMe;
+    }
+    bool CatchesUp() {
+        return RunUntil([&] { return Processed() == Count(Service.Stored) - 1; });
+    }
+
+    GameManager& Session() { return Game->Resolve<GameManager>(); }
+    GameState& State() { return Game->Resolve<GameState>(); }
+    int Processed() { return Game->Resolve<GameCommandManager>().LastProcessedEventId; }
+
+    static constexpr PlayerIdType kMe = PlayerIdType::Player1;
+
+    FakeMessages Service{Get<Plexor::Client::IOfflineGameEventAdapter>()};
+    FakeExit Exit;
+    RandomNumberGenerator Chance{7};
+    LobbyPtr Lobby;
+    std::optional<Container> Game;
+};
+
+TEST_F(SessionTest, AGameAgainstTheComputerRunsToItsEndAndTellsTheLobbyWhoseTurnItIs) {
+    Enter(GameModeType::Singleplayer, 3);
+    ASSERT_TRUE(PlayUntil([&] { return IsComputersMove(); }));
+    EXPECT_EQ(Lobbies().GetCachedLobbyData(Lobby->GameId)->LobbyRoomData.CurrentPlayersTurnId,
+              GameStateUtilities::GetNextPlayerIds(State()));
+    ASSERT_TRUE(PlayUntil([&] { return State().IsGameOver; }));
+    EXPECT_EQ(State().ErrorDescription, "");
+    EXPECT_FALSE(Exit.IsRequested);
+}
+
+TEST_F(SessionTest, EventsBeforeAGapRunAndThenTheRestIsFetched) {
+    Enter(GameModeType::PassAndPlay, 2);
+    OthersPlay(3);
+    const int fetches = Service.Fetches;
+    Service.Push(1);
+    Service.Push(3);
+    RunFrames(1);
+    EXPECT_EQ(Processed(), 1);
+    EXPECT_EQ(Service.Fetches, fetches);
+    EXPECT_TRUE(CatchesUp());
+    EXPECT_EQ(Service.Fetches, fetches + 1);
+}
+
+TEST_F(SessionTest, LossRepeatsAndDisorderEndInTheSameGameAsACleanReplay) {
+    Enter(GameModeType::PassAndPlay, 4);
+    State().LobbyData->LobbyRoomData.TimerMode = GameSpeed::Normal; // Live, so that it may fall behind.
+    for (int burst = 0; burst < 20; ++burst) {
+        OthersPlay(9);
+        for (int push = 0; push < 8; ++push) {
+            Service.Push(Count(Service.Stored) - Chance.Range(1, 10));
+            RunFrames(Chance.Range(0, 2));
+        }
+    }
+    Session().OnConnected();
+    ASSERT_TRUE(CatchesUp());
+    const GamePosition shaken = State();
+    Reenter();
+    EXPECT_EQ(shaken, static_cast<GamePosition&>(State()));
+}
+
+TEST_F(SessionTest, AFailingSendIsTriedFiveTimesAndAConflictOnce) {
+    Enter(GameModeType::PassAndPlay, 2);
+    const auto attempts = [&](auto failure) {
+        Service.SendFailure = std::make_exception_ptr(failure);
+        Service.Sends = 0;
+        const TimeSpan start = Clock::SinceStartup();
+        EXPECT_FALSE(Await(Session().SubmitGameCommand(std::make_shared<PassTurnCommand>(), true)));
+        return std::pair(Service.Sends, int((Clock::SinceStartup() - start).TotalSeconds()));
+    };
+    EXPECT_EQ(attempts(VLW::WebRequests::HttpRequestException("down")), std::pair(5, 8));
+    EXPECT_EQ(attempts(ConflictingGameEventIdException()), std::pair(1, 0));
+    EXPECT_FALSE(Exit.IsRequested);
+}
+
+TEST_F(SessionTest, AnUnexpectedFailureIsFatalAndNoSuccess) {
+    Enter(GameModeType::PassAndPlay, 2);
+    Service.SendFailure = std::make_exception_ptr(std::logic_error("odd"));
+    EXPECT_FALSE(
+        Await(Session().SubmitGameCommandForCurrentPlayerAsync(std::make_shared<PassTurnCommand>())));
+    EXPECT_TRUE(Exit.IsRequested);
+    EXPECT_EQ(MessageOf(Exit.Fatal), "odd");
+}
+
+TEST_F(SessionTest, AComputerMoveThatFailedToGoOutIsSentAgain) {
+    Enter(GameModeType::Singleplayer, 2);
+    ASSERT_TRUE(PlayUntil([&] { return IsComputersMove(); }));
+    const int sends = Service.Sends, processed = Processed();
+    Service.SendFailure = std::make_exception_ptr(OperationCancelledException());
+    ASSERT_TRUE(RunUntil([&] { return Service.Sends == sends + 2; }));
+    Service.SendFailure = nullptr;
+    EXPECT_TRUE(RunUntil([&] { return Processed() > processed; }));
+}
+
+TEST_F(SessionTest, TheGameGoesOnAfterARefusedEventAndAfterAResumeBetweenTwoDraws) {
+    Enter(GameModeType::Singleplayer, 2);
+    const auto isBetweenDraws = [&] { return IsComputersMove() && State().NumCardsDrawnThisTurn == 1; };
+    ASSERT_TRUE(PlayUntil(isBetweenDraws));
+    const int processed = Processed();
+    Service.SendGameCommandAsync(
+        {Lobby->GameId, "other", {}, std::make_shared<DrawDestinationTicketsCommand>(kMe), processed + 1});
+    LogCapture log;
+    ASSERT_TRUE(RunUntil([&] { return Processed() == processed + 2; }));
+    EXPECT_THAT(std::string(Service.Stored.at(processed + 2).GameCommand->Name()),
+                testing::StartsWith("DrawTrainCard"));
+    EXPECT_THAT(log.Warnings, testing::Each(testing::Not(testing::HasSubstr("any legal move"))));
+    EXPECT_NE(Game->Resolve<GameViewManager>().CurrentViewState(), Error);
+}
+
+TEST_F(SessionTest, ASeatReplacedByTheComputerIsPlayedAfterTheReplay) {
+    Enter(GameModeType::PassAndPlay, 2);
+    while (State().AfterUpdatesViewState != MakeMove || State().CurrentPlayer() == kMe) {
+        OthersPlay(1);
+        Session().Refresh();
+        ASSERT_TRUE(CatchesUp());
+    }
+    const int processed = Processed();
+    const auto replaced = std::make_shared<LobbyData>(*Lobby);
+    LobbyUserData& seat = *replaced->GetPlayerData(PlayerIdType::Player2);
+    seat = LobbyUserData::CreateAI(seat.UserId, "Computer", AIPlayerType::Easy, {}, PlayerIdType::Player2);
+    Lobbies().OnLobbyDataUpdated(replaced);
+    EXPECT_TRUE(RunUntil([&] { return Processed() > processed; }));
+}
+
+TEST_F(SessionTest, TheGameCanBeLeftWhileTheComputerThinks) {
+    Enter(GameModeType::Singleplayer, 2);
+    ASSERT_TRUE(PlayUntil([&] { return IsComputersMove(); }));
+    Game->Resolve<AIManager>().UpdateAI();
+    Game.reset();
+    EXPECT_FALSE(PendingWork::Exists());
+}
+
+} // namespace
+} // namespace Corvanta
