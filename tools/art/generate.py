@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the cards, portraits, playing pieces and postcards into assets/art. The output is committed."""
+"""Draws the cards, portraits, playing pieces, postcards and prompts into assets/art. The output is committed."""
 
 import shutil
 from pathlib import Path
@@ -7,14 +7,15 @@ from pathlib import Path
 import cards
 import characters
 import postcards
+import prompts
 import tokens
 
 ASSETS = Path(__file__).resolve().parents[2] / 'assets'
 
 
 def main():
-    for name, module in (('cards', cards), ('characters', characters), ('postcards', postcards), ('tokens', tokens)):
-        folder = ASSETS / 'art' / name
+    for module in cards, characters, postcards, prompts, tokens:
+        folder = ASSETS / 'art' / module.__name__
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)
         for address, text in module.pictures():

@@ -78,6 +78,7 @@ struct Notices {
     Event<std::string, bool> OnKey;
     Event<Gamepad&, GamepadButton, bool> OnGamepadButton;
     Event<Gamepad&> OnGamepadConnected, OnGamepadDisconnected;
+    Event<> OnDevicesRead; ///< After the others, and before the selection gets its moves and submits.
 };
 Notices& Events();
 

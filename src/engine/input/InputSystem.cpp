@@ -30,6 +30,7 @@ void InputSystem::RunFrame() {
         Log::Catching([&] { std::visit([this](const auto& specific) { Apply(specific); }, event); });
     }
     m_Router.RunFrame();
+    Log::Catching([&] { Events.OnDevicesRead(); });
     Navigation.RunFrame();
 }
 
