@@ -1,26 +1,19 @@
-#include "app/logging/LoggingManager.h"
-#include "app/logging/M.h"
-#include "app/switches/Edition.h"
-#include "engine/Engine.h"
+#include "app/scenes/SceneLoader.h"
+#include "core/data/Json.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/AutomationServer.h"
-#include "engine/scene/Scenes.h"
-
-#include <CLI/CLI.hpp>
+#include "programs/CommandLine.h"
+#include "rules/queries/GameStateUtilities.h"
+#include "session/GameManager.h"
 
 #include <regex>
 
 namespace Corvanta {
 namespace {
 
-constexpr int kBadArgumentStatus = 2;
-constexpr glm::ivec2 kPhoneWindow{1300, 600}, kDesktopWindow{1920, 1080};
-
-struct Arguments {
+struct DevArguments {
     std::string Edition = "desktop";
-    std::string DataFolder, Socket;
-    std::optional<glm::ivec2> Size;
-    bool IsHeadless = false, ShowsGallery = false;
+    std::string Socket;
 };
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -30,59 +23,44 @@ glm::ivec2 ParseSize(const std::string& text) {
     return {std::stoi(match[1]), std::stoi(match[2])};
 }
 
-void Declare(CLI::App& app, Arguments& arguments) {
-    app.add_option("--edition", arguments.Edition, "The edition to run")
-        ->check(CLI::IsMember({"desktop", "companion", "controller"}));
-    app.add_option("--data", arguments.DataFolder, "Where settings and saved games are kept")
-        ->type_name("DIR");
-    app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { arguments.Size = ParseSize(text); }, "The window's size")
-        ->type_name("WxH");
-    app.add_option("--automation", arguments.Socket, "Take automation requests on this Unix socket")
-        ->type_name("SOCKET");
-    app.add_flag("--headless", arguments.IsHeadless, "Use no display and no sound device");
-    app.add_flag("--gallery", arguments.ShowsGallery, "Show the gallery of controls");
+void Declare(CLI::App& app, AppOptions& options, DevArguments& arguments) {
+    app.add_option("--edition", arguments.Edition, "The edition to run")->check(CLI::IsMember({"desktop", "companion", "controller"}));
+    app.add_option_function<std::string>("--size", [&](const std::string& text) { options.WindowSize = ParseSize(text); }, "The window's size")->type_name("WxH");
+    app.add_option("--automation", arguments.Socket, "Take automation requests on this Unix socket")->type_name("SOCKET");
+    app.add_flag("--headless", options.IsHeadless, "Use no display and no sound device");
+    app.add_flag_callback("--gallery", [&] { options.FirstScene = "Gallery"; }, "Show the gallery of controls");
 }
 
-int Run(const Arguments& arguments) {
-    const bool isCompanion = arguments.Edition == "companion";
-    const Edition edition = isCompanion                         ? Edition::Companion()
-                            : arguments.Edition == "controller" ? Edition::Controller()
-                                                                : Edition::Desktop();
-    Edition::SetCurrent(edition.ForDevelopment());
-    M::Init();
-    LoggingManager::Init();
+Json::Value DescribeGame() {
+    const Scene scene = Scenes::Find(GAME_SCENE_NAME);
+    if (!scene)
+        throw std::runtime_error("No game is running");
+    Container& game = scene.SceneContainer();
+    return Json::Object{{"dump", GameStateUtilities::DEBUG_DumpGameState(&game.Resolve<GameState>())},
+                        {"events", Json::Parse(game.Resolve<GameManager>().DEBUG_GetGameEventsList())}};
+}
+
+int Run(AppOptions options, const DevArguments& arguments) {
+    const Edition edition = arguments.Edition == "companion" ? Edition::Companion() : arguments.Edition == "controller" ? Edition::Controller() : Edition::Desktop();
+    options.Edition = edition.ForDevelopment();
+    if (options.DataFolder.empty())
+        options.DataFolder = Files::UserDataFolder("corvanta-dev") / arguments.Edition;
 
     Automation automation;
-    Engine engine({.DataFolder = arguments.DataFolder.empty()
-                                     ? Files::UserDataFolder("corvanta-dev") / arguments.Edition
-                                     : Files::Path(arguments.DataFolder),
-                   .WindowSize = arguments.Size.value_or(isCompanion ? kPhoneWindow : kDesktopWindow),
-                   .IsHeadless = arguments.IsHeadless,
-                   .IsMouseAFinger = isCompanion});
-    // TODO: start the game here unless the gallery is asked for.
-    Scenes::Load("Gallery", LoadSceneMode::Single);
-
+    automation.DescribeGame = DescribeGame;
+    CorvantaApp app(options);
     std::optional<AutomationServer> server;
     if (!arguments.Socket.empty())
         server.emplace(automation, arguments.Socket);
-    return engine.Run();
+    return app.GetEngine().Run();
 }
 
 } // namespace
 } // namespace Corvanta
 
 int main(int argc, char** argv) {
-    CLI::App app("Corvanta with its log, its developer tools and automation.", "corvanta-dev");
-    Corvanta::Arguments arguments;
-    Corvanta::Declare(app, arguments);
-    try {
-        app.parse(argc, argv);
-        return Corvanta::Run(arguments);
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "corvanta-dev: {0}\n", error.what());
-        return dynamic_cast<const CLI::ParseError*>(&error) ? Corvanta::kBadArgumentStatus : 1;
-    }
+    Corvanta::CommandLine line("corvanta-dev", "Corvanta with its log, its developer tools and automation.");
+    Corvanta::DevArguments arguments;
+    Corvanta::Declare(line.Parser, line.Options, arguments);
+    return line.Run(argc, argv, [&] { return Corvanta::Run(line.Options, arguments); });
 }

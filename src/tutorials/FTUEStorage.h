@@ -1,15 +1,32 @@
 #pragma once
 
-#include <string>
+#include "app/storage/StorageManager.h"
+#include "tutorials/GameTutorial.h"
 
 namespace Corvanta {
 
-/// How far the player has got with each tutorial.
-// TODO: Keep the tutorials' records. Until then no game is a tutorial.
+/// Keeps each map's tutorial record. Records are values: every read parses one, and every write saves.
 class FTUEStorage {
 public:
+    explicit FTUEStorage(StorageManager& storage) : m_StorageManager(storage) {}
+
+    bool SeenLongDistancePopup() const { return m_StorageManager.GetBool(kLongDistanceKey, false); }
+    void SetSeenLongDistancePopup(bool isSeen);
+
+    /// The first read stores a fresh record. Absent for an unknown map.
+    std::optional<GameTutorial> GetTutorialForMap(std::string_view mapId);
+    void SaveTutorial(const GameTutorial& tutorial);
+
+    /// The records that can belong to a game.
+    std::vector<GameTutorial> Tutorials();
+
     /// Marks the tutorials of that game as skipped.
-    void ResignTutorial(const std::string& /*gameId*/) {}
+    void ResignTutorial(const std::string& gameId);
+
+private:
+    static constexpr std::string_view kLongDistanceKey = "SeenLongDistancePopup";
+
+    StorageManager& m_StorageManager;
 };
 
 } // namespace Corvanta

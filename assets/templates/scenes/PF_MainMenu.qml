@@ -1,0 +1,8 @@
+import QtQuick
+import Corvanta
+
+// What lies behind the menus.
+Art {
+    sprite: "Backdrop_Viaduct"
+    fit: Art.Cover
+}

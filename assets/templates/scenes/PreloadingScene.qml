@@ -1,0 +1,8 @@
+import QtQuick
+import Corvanta
+
+SceneCanvas {
+    Script { type: "LoadingSceneInstaller" }
+    Script { type: "AssetsPreloader" }
+    LoadingScreen {}
+}

@@ -1,0 +1,101 @@
+#include "app/installers/FrontEndInstaller.h"
+
+#include "app/switches/PlatformChecker.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "core/time/Clock.h"
+#include "frontend/stack/FrontEndViewStateType.h"
+#include "engine/scene/Fields.h"
+#include "ui/bindings/BindingManager.h"
+#include "ai/AIGameLoader.h"
+#include "app/config/RemoteConfig.h"
+#include "app/settings/FPSManager.h"
+#include "multiplayer/connection/InGameConnectionView.h"
+#include "multiplayer/connection/MultiplayerConnectionHelper.h"
+#include "multiplayer/lobbies/LobbyBindings.h"
+#include "ui/bindings/BindCollection.h"
+#include "ui/bindings/BindTween.h"
+#include "ui/bindings/Binders.h"
+#include "ui/bindings/IBinder.h"
+
+namespace Corvanta {
+namespace {
+
+using enum FrontEndViewStateType;
+
+struct Menu {
+    FrontEndViewStateType Type;
+    const char* TemplateName;
+    bool IsOverlay = false;
+};
+
+/// Those that the phone edition does without in a browser.
+constexpr Menu kFullEditionMenus[] = {
+    {GameBrowser, "GameBrowserUI"}, {MainMenu, "MainMenuUI"}, {PlayMenu, "PlayMenuUI"}, {SelectMapMenu, "SelectMapUI", true},
+    {SelectNumPlayersMenu, "SelectNumberOfPlayers"}, {ConfirmGameSetup, "ConfirmGameSetup"}, {MultiplayerCreateOrJoinMenu, "MultiplayerCreateOrJoin"},
+    {LumoraUpsellPopup, "LumoraUpsellPopup"}, {PlayerCustomisation, "PlayerCustomisationUI"}, {AgeGate, "GDPRAgeGatePopup"},
+    {AcceptTerms, "GDPRAgreementPopup"}, {Connect, "ConnectionUI"}, {GameFilterPopup, "GameFilterPopup"}, {QuitPopup, "QuitPopupUI"},
+    {RateThisApp, "RateThisApp", true}, {PromotionalPopup, "PromotionalPopUp"}, {XboxStartScreen, "XboxStartScreen", true},
+    {CrossplayPopup, "CrossplayPopupUI", true}, {LocalGameModesMenu, "LocalGameModesMenu"}, {LeaderboardScreen, "LeaderboardUI_V2"},
+    {ControllerReconnectPopup, "ControllerReconnectPopup", true}, {LeaderboardProgressScreen, "LeaderboardProgressScreenUI"},
+    {LeaderboardEndOfSeasonPopup, "PopUp_SeasonEnding_HallOfFame"}, {CompanionAppIntro, "CompanionAppUI_Intro"},
+};
+
+constexpr Menu kCommonMenus[] = {
+    {LoadingPopup, "LoadingPopupUI", true}, {MessagePopup, "MessagePopupUI", true}, {SettingsMenu, "SettingsMenuUI"}, {MyGamesMenu, "MyGamesMenuUI"},
+    {CompanionAppMainMenu, "CompanionAppUI_MainMenu"}, {CompanionAppEnterRoomCode, "CompanionAppUI_EnterRoomCode"}, {CompanionAppLobby, "CompanionAppUI_Lobby"},
+};
+
+bool IsCompanionInBrowser() {
+    return ScriptingDefineChecker::IsCompanionApp() && PlatformChecker::IsWebGL();
+}
+
+std::string PlatformSuffix(FrontEndViewStateType type) {
+    if (type == SettingsMenu && ScriptingDefineChecker::IsCompanionApp())
+        return "";
+    if (!ScriptingDefineChecker::IsDisableSteamworks())
+        return "_steam";
+    if (PlatformChecker::IsSwitch())
+        return "_switch";
+    return PlatformChecker::IsGameCoreEnabled() || PlatformChecker::IsPs() ? "_consoles" : "";
+}
+
+} // namespace
+
+CORVANTA_COMPONENT(FrontEndInstaller)
+
+void FrontEndInstaller::ReadFields(const Fields& fields) {
+    fields.Require("canvasParent", m_CanvasParent);
+    fields.Require("canvasOverlayParent", m_CanvasOverlayParent);
+    fields.Require("animatedBackgroundContainer", m_AnimatedBackgroundContainer);
+}
+
+void FrontEndInstaller::InstallBindings() {
+    Container& container = SceneContainer();
+    BindFromHierarchy<FPSManager>();
+    container.BindInstance(m_CanvasParent).WithId("Canvas");
+    container.BindInstance(m_CanvasOverlayParent).WithId("CanvasOverlay");
+    container.Bind<MultiplayerConnectionHelper>();
+    container.Bind<AIGameLoader>();
+    container.Bind<RemoteConfig>();
+    InstallLobbyScreenBindings(container);
+    BindFromAssetAddress();
+    if (!IsCompanionInBrowser())
+        FromAssetAddressExtension::GetInstance(GetMainMenuTemplateName(), m_AnimatedBackgroundContainer);
+}
+
+void FrontEndInstaller::BindFromAssetAddress() {
+    const auto bind = [&](const Menu& menu) {
+        BindTemplateFromAssetAddressWithId<UITools::BindingManager>(menu.Type, menu.TemplateName + PlatformSuffix(menu.Type), menu.IsOverlay ? m_CanvasOverlayParent : m_CanvasParent);
+    };
+    if (!IsCompanionInBrowser())
+        std::ranges::for_each(kFullEditionMenus, bind);
+    std::ranges::for_each(kCommonMenus, bind);
+}
+
+std::string FrontEndInstaller::GetMainMenuTemplateName() {
+    const DateTime now = Clock::UtcNow();
+    const bool isWinter = now > DateTime::FromDate(2024, 12, 10) && now < DateTime::FromDate(2025, 1, 6);
+    return DefaultMainMenuTemplateName + (isWinter ? "_Winter" : "");
+}
+
+} // namespace Corvanta

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/assets/FromAssetAddressExtension.h"
+#include "engine/scene/Scenes.h"
+
+namespace Corvanta {
+
+/// Fills the container of the menus. A menu's template is made when its screen first asks for it, by the
+/// screen's type.
+class FrontEndInstaller : public Installer {
+public:
+    static inline const std::string DefaultMainMenuTemplateName = "PF_MainMenu";
+
+    void InstallBindings() override;
+
+    /// The animated background, which has a winter dress.
+    static std::string GetMainMenuTemplateName();
+
+protected:
+    void ReadFields(const Fields& fields) override;
+
+private:
+    void BindFromAssetAddress();
+
+    template <typename T>
+    void BindTemplateFromAssetAddressWithId(BindingId id, const std::string& resourceId, SceneObject parent) {
+        const auto make = [=](Container&) -> T& {
+            const SceneObject menu = FromAssetAddressExtension::GetInstance(resourceId, parent);
+            if (T* component = menu.GetComponent<T>())
+                return *component;
+            Detail::FailToFindComponent(menu, typeid(T));
+        };
+        SceneContainer().BindFactory<T>(make).WithId(id);
+    }
+
+    SceneObject m_CanvasParent, m_CanvasOverlayParent, m_AnimatedBackgroundContainer;
+};
+
+} // namespace Corvanta

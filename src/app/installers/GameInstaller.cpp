@@ -1,0 +1,32 @@
+#include "session/SessionBindings.h"
+#include "app/scenes/GameExitManager.h"
+#include "app/scenes/SceneLoader.h"
+#include "app/settings/FPSManager.h"
+#include "multiplayer/messages/GameMessageManagers.h"
+#include "multiplayer/messages/GameProgressTracker.h"
+#include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/IGameExit.h"
+
+namespace Corvanta {
+
+/// Fills the container of one game. Its services use the board, so it is a child of the board's container.
+class GameInstaller : public Installer {
+public:
+    Container& ParentContainer() const override { return SceneLoader::LoadedBoard().SceneContainer(); }
+
+    void InstallBindings() override {
+        Container& container = SceneContainer();
+        container.Bind<GameState>();
+        container.Bind<LocalPlayerManager>();
+        container.Bind<GameExitManager>().AlsoAs<IGameExit>();
+        container.Bind<OnlineGameMessageManager>();
+        container.Bind<IGameProgressTracker, GameProgressTracker>();
+        InstallSessionBindings(container);
+        BindFromHierarchy<FPSManager>();
+        // TODO: Bind the table's views and the view states of the turns.
+    }
+};
+CORVANTA_COMPONENT(GameInstaller)
+
+} // namespace Corvanta

@@ -1,0 +1,115 @@
+#include "app/installers/GlobalInstaller.h"
+
+#include "app/analytics/CorvantaAnalytics.h"
+#include "app/analytics/CorvantaCrashReport.h"
+#include "app/analytics/GDPRManager.h"
+#include "app/analytics/MobileBackendManager.h"
+#include "app/assets/PlayerAssetManager.h"
+#include "app/audio/MusicController.h"
+#include "app/audio/SFXController.h"
+#include "app/libs/metrion/MetrionClient.h"
+#include "app/libs/metrion/MetrionFrameDriver.h"
+#include "app/libs/reachability/IInternetStatus.h"
+#include "app/libs/reachability/InternetStatus.h"
+#include "app/player/IAuthorizationProvider.h"
+#include "app/player/NotificationManager.h"
+#include "app/player/PlayerCustomisationStorage.h"
+#include "app/player/PlayerNameController.h"
+#include "app/player/PlayerNetworkIdManager.h"
+#include "app/scenes/PreGameSceneSetupInfo.h"
+#include "app/scenes/SceneLoader.h"
+#include "app/services/DeepLinkController.h"
+#include "app/services/LumoraUpsellController.h"
+#include "app/services/RTAManager.h"
+#include "app/settings/GameSpeedManager.h"
+#include "app/settings/LanguageController.h"
+#include "app/settings/QualityProfileManager.h"
+#include "app/settings/SettingsManager.h"
+#include "app/storage/StorageManager.h"
+#include "board/pins/MapPinDataManager.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
+#include "frontend/start/FrontEndSetupInformation.h"
+#include "hub/accounts/age/KWSProvider.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/HubManagerSupplier.h"
+#include "hub/core/names/RandomNameGenerator.h"
+#include "multiplayer/client/PlexorBindings.h"
+#include "multiplayer/connection/IInternetConnectionManager.h"
+#include "multiplayer/connection/InternetConnectionManager.h"
+#include "multiplayer/lobbies/LobbyBindings.h"
+#include "multiplayer/messages/GameMessageManagers.h"
+#include "multiplayer/messages/GameProgressStorage.h"
+#include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "rules/content/DataProvider.h"
+#include "tutorials/FTUEStorage.h"
+#include "ui/platforms/ConsoleManager.h"
+
+namespace Corvanta::GlobalInstaller {
+namespace {
+
+void BindPlayer(Container& project) {
+    project.Bind<StorageManager>();
+    project.Bind<SettingsManager>();
+    project.Bind<LanguageController>();
+    project.Bind<GameSpeedManager>();
+    project.Bind<QualityProfileManager>().Eager();
+    project.Bind<PlayerNetworkIdManager>().AlsoAs<IPlayerNetworkIdManager, IAuthorizationProvider>();
+    project.Bind<PlayerNameController>();
+    project.Bind<IPlayerCustomisationStorage, PlayerCustomisationStorage>();
+    project.Bind<NotificationManager>();
+    project.Bind<FTUEStorage>();
+    project.Bind<MapPinDataManager>();
+    project.Bind<RTAManager>();
+}
+
+void BindPresentation(Container& project) {
+    project.Bind<MusicController>();
+    project.Bind<SFXController>();
+    project.Bind<PlayerAssetManager>();
+    project.Bind<SceneLoader>();
+    project.Bind<PreGameSceneSetupInfo>();
+    project.Bind<FrontEndSetupInformation>();
+    project.Bind<DeepLinkController>();
+    project.Bind<ConsoleManager>().Eager();
+}
+
+void BindHub(Container& project) {
+    project.Bind<HubManager>();
+    project.Bind<HubManagerSupplier>();
+    project.Bind<INameGenerator, RandomNameGenerator>();
+    project.Bind<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>();
+    project.Bind<ILumoraUpsellController, LumoraUpsellController>();
+    project.Bind<LeaderboardManager>();
+}
+
+void BindAnalytics(Container& project) {
+    project.Bind<GDPRManager>();
+    project.Bind<IMobileBackendManager, MobileBackendManager>();
+    project.Bind<IMetrionFrameDriver, MetrionFrameDriver>();
+    project.Bind<MetrionClient>();
+    project.Bind<CorvantaAnalytics>();
+    project.Bind<CorvantaCrashReport>();
+}
+
+void BindMultiplayer(Container& project) {
+    project.Bind<IInternetStatus, InternetStatus>();
+    project.Bind<IInternetConnectionManager, InternetConnectionManager>();
+    Plexor::Client::PlexorBindings::InstallBindings(project);
+    InstallLobbyBindings(project);
+    project.Bind<OfflineGameMessageManager>();
+    project.Bind<GameProgressStorage>();
+}
+
+} // namespace
+
+void InstallBindings(Container& project) {
+    project.Bind<DataProvider>();
+    project.Resolve<DataProvider>().Initialize();
+    BindPlayer(project);
+    BindPresentation(project);
+    BindHub(project);
+    BindAnalytics(project);
+    BindMultiplayer(project);
+}
+
+} // namespace Corvanta::GlobalInstaller

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Container.h"
+
+/// Binds what lives for the whole run, and loads the content tables. The platform must exist already.
+namespace Corvanta::GlobalInstaller {
+
+void InstallBindings(Container& project);
+
+} // namespace Corvanta::GlobalInstaller

@@ -1,0 +1,26 @@
+#include "app/startup/VLWSplashScreenUI.h"
+
+#include "core/async/Wait.h"
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(VLWSplashScreenUI)
+
+void VLWSplashScreenUI::ReadFields(const Fields& fields) {
+    fields.Require("vlwLogo", m_VlwAnimator);
+    fields.Require("drenwickJqhLogo", m_DrenwickJqhAnimator);
+}
+
+Task<> VLWSplashScreenUI::ShowSplashScreen() {
+    co_await Show(m_VlwAnimator, "VLWLogoSplashScreen");
+    co_await Show(m_DrenwickJqhAnimator, "Drenwick_Halvenmoor_Splashscreen");
+}
+
+Task<> VLWSplashScreenUI::Show(Weak<Animator> logo, std::string clip) {
+    logo->Object().SetActive(true);
+    logo->Play(clip);
+    co_await WaitForSeconds(logo->LengthOf(clip).value());
+    logo->Object().SetActive(false);
+}
+
+} // namespace Corvanta

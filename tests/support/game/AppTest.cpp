@@ -1,0 +1,57 @@
+#include "support/game/AppTest.h"
+
+#include "app/scenes/PreGameSceneSetupInfo.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "rules/content/DataProvider.h"
+#include "session/GameManager.h"
+
+namespace Corvanta {
+
+AppTest::~AppTest() {
+    App.reset();
+    EXPECT_THAT(Logged.Mistakes, testing::IsEmpty());
+}
+
+void AppTest::Launch(Edition edition, const std::string& serverUrl) {
+    App.reset();
+    App.emplace(AppOptions{.Edition = edition, .DataFolder = DataFolder.Path, .ServerUrl = serverUrl, .IsHeadless = true});
+}
+
+void AppTest::LaunchToMenus(Edition edition) {
+    Launch(edition);
+    ASSERT_TRUE(ReachesMenus());
+    Step();
+}
+
+LobbyPtr AppTest::StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId) {
+    auto& lobbies = Get<ILobbyManager>();
+    const GameSetupInformation setup{.MapName = mapId, .GameMode = mode, .NumberOfPlayers = seatCount, .TimerMode = GameSpeed::Unlimited};
+    LobbyPtr lobby = lobbies.CreateGameAsync(setup, LobbyVisibility::InviteOnly, Get<DataProvider>().m_CosmeticData.GetDefault(), "", false).Result();
+    while (!lobby->IsFull())
+        lobby = (lobby->IsPassAndPlay() ? lobbies.AddGuest(lobby->GameId, false) : lobbies.AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {})).Result();
+    lobby = lobbies.MarkGameAsStartedAsync(lobby->GameId).Result();
+    EnterGame(lobby);
+    return lobby;
+}
+
+void AppTest::EnterGame(const LobbyPtr& lobby) {
+    const std::string board = Get<DataProvider>().m_Maps.GetMapData(lobby->LobbyRoomData.MapName)->BaseMapId;
+    Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
+    Get<PreGameSceneSetupInfo>() = {.TargetScene = PreGameSetupTargetScene::GAME, .Map = board};
+    Get<SceneLoader>().LoadPreGameScene();
+    const std::vector<std::string> scenes{SceneLoader::GetBoardSceneName(board), "GameScene"};
+    ASSERT_TRUE(StepUntil([&] { return SceneNames() == scenes && Get<GameState>().LobbyData; }));
+}
+
+bool AppTest::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
+    for (int frame = 0; frame < maxSeconds * 60 && !condition(); ++frame)
+        Step();
+    return condition();
+}
+
+std::vector<std::string> AppTest::SceneNames() {
+    return Transform(Scenes::Loaded(), &Scene::Name);
+}
+
+} // namespace Corvanta

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/scenes/SceneLoader.h"
+#include "app/startup/CorvantaApp.h"
+#include "engine/automation/Automation.h"
+#include "multiplayer/lobbies/LobbyPtr.h"
+#include "multiplayer/records/LobbyEnums.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta {
+
+/// Runs the whole application, headless and with a data folder of its own. Any recorded mistake fails the
+/// test, unless the test takes it.
+class AppTest : public testing::Test {
+protected:
+    ~AppTest() override;
+
+    /// Ends any earlier run, whose data the new one finds. With no server, nothing answers.
+    void Launch(Edition edition = Edition::Desktop(), const std::string& serverUrl = "http://127.0.0.1:1");
+    void LaunchToMenus(Edition edition = Edition::Desktop());
+
+    /// From the menus, as the lobby screen would: the other seats go to the computer, or to guests.
+    LobbyPtr StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId = "Brennor");
+    void EnterGame(const LobbyPtr& lobby);
+
+    void Step(int frames = 1) { App->GetEngine().Step(frames); }
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20);
+    [[nodiscard]] bool ReachesMenus() { return StepUntil([] { return SceneNames() == std::vector<std::string>{"FrontEndScene"}; }); }
+
+    /// From the latest scene's container, and so from any that it can see.
+    template <typename T>
+    T& Get() {
+        const auto scenes = Scenes::Loaded();
+        return (scenes.empty() ? App->GetEngine().ProjectContainer() : scenes.back().SceneContainer()).Resolve<T>();
+    }
+
+    static std::vector<std::string> SceneNames();
+
+    TemporaryFolder DataFolder;
+    LogCapture Logged;
+    Automation User;
+    std::optional<CorvantaApp> App;
+};
+
+} // namespace Corvanta
