@@ -14,10 +14,19 @@ public:
     AppOptions Options;
 
     CommandLine(const std::string& program, const std::string& description) : Parser(description, program) {
-        Parser.add_option("--server", Options.ServerUrl, "The address of corvanta-server")->type_name("URL")->check(CheckServerUrl);
-        Parser.add_option("--data", Options.DataFolder, "Where settings and saved games are kept")->type_name("DIR");
-        Parser.add_flag_callback("--reset-stored-settings", [this] { Options.PlatformArguments.push_back("-resetStoredSettings"); }, "Forget all settings and saved games");
-        Parser.add_flag_callback("--disable-controller-applet", [this] { Options.PlatformArguments.push_back("--disable-controller-applet"); }, "Never open the console's controller dialog");
+        Parser.add_option("--server", Options.ServerUrl, "The address of corvanta-server")
+            ->type_name("URL")
+            ->check(CheckServerUrl);
+        Parser.add_option("--data", Options.DataFolder, "Where settings and saved games are kept")
+            ->type_name("DIR");
+        Parser.add_flag_callback(
+            "--reset-stored-settings",
+            [this] { Options.PlatformArguments.push_back("-resetStoredSettings"); },
+            "Forget all settings and saved games");
+        Parser.add_flag_callback(
+            "--disable-controller-applet",
+            [this] { Options.PlatformArguments.push_back("--disable-controller-applet"); },
+            "Never open the console's controller dialog");
         Parser.add_option("link", Options.LaunchLink, "A link into the game")->check(CheckLink);
     }
 
@@ -44,7 +53,8 @@ public:
 private:
     /// As the parser wants them. It takes no long option with one dash, so those get their other name.
     static std::vector<std::string> Reversed(int argc, char** argv) {
-        std::vector<std::string> arguments(std::make_reverse_iterator(argv + argc), std::make_reverse_iterator(argv + 1));
+        std::vector<std::string> arguments(std::make_reverse_iterator(argv + argc),
+                                           std::make_reverse_iterator(argv + 1));
         std::ranges::replace(arguments, std::string("-persistentPathOverride"), "--data");
         std::ranges::replace(arguments, std::string("-resetStoredSettings"), "--reset-stored-settings");
         return arguments;
@@ -59,7 +69,9 @@ private:
         }
     }
 
-    static std::string CheckLink(const std::string& text) { return text.find("://") == text.npos ? "\"" + text + "\" is no link" : ""; }
+    static std::string CheckLink(const std::string& text) {
+        return text.find("://") == text.npos ? "\"" + text + "\" is no link" : "";
+    }
 };
 
 } // namespace Corvanta

@@ -24,11 +24,17 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 void Declare(CLI::App& app, AppOptions& options, DevArguments& arguments) {
-    app.add_option("--edition", arguments.Edition, "The edition to run")->check(CLI::IsMember({"desktop", "companion", "controller"}));
-    app.add_option_function<std::string>("--size", [&](const std::string& text) { options.WindowSize = ParseSize(text); }, "The window's size")->type_name("WxH");
-    app.add_option("--automation", arguments.Socket, "Take automation requests on this Unix socket")->type_name("SOCKET");
+    app.add_option("--edition", arguments.Edition, "The edition to run")
+        ->check(CLI::IsMember({"desktop", "companion", "controller"}));
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.WindowSize = ParseSize(text); },
+           "The window's size")
+        ->type_name("WxH");
+    app.add_option("--automation", arguments.Socket, "Take automation requests on this Unix socket")
+        ->type_name("SOCKET");
     app.add_flag("--headless", options.IsHeadless, "Use no display and no sound device");
-    app.add_flag_callback("--gallery", [&] { options.FirstScene = "Gallery"; }, "Show the gallery of controls");
+    app.add_flag_callback(
+        "--gallery", [&] { options.FirstScene = "Gallery"; }, "Show the gallery of controls");
 }
 
 Json::Value DescribeGame() {
@@ -41,7 +47,9 @@ Json::Value DescribeGame() {
 }
 
 int Run(AppOptions options, const DevArguments& arguments) {
-    const Edition edition = arguments.Edition == "companion" ? Edition::Companion() : arguments.Edition == "controller" ? Edition::Controller() : Edition::Desktop();
+    const Edition edition = arguments.Edition == "companion"    ? Edition::Companion()
+                            : arguments.Edition == "controller" ? Edition::Controller()
+                                                                : Edition::Desktop();
     options.Edition = edition.ForDevelopment();
     if (options.DataFolder.empty())
         options.DataFolder = Files::UserDataFolder("corvanta-dev") / arguments.Edition;

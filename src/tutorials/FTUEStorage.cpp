@@ -24,7 +24,8 @@ void FTUEStorage::SaveTutorial(const GameTutorial& tutorial) {
 }
 
 std::vector<GameTutorial> FTUEStorage::Tutorials() {
-    constexpr std::string_view kMaps[] = {"Kettrim", "Brennor", "Yarrowin", "Kettrim_Ostrivel", "Kettrim_Tormuns", "Kettrim_Ulbrand"};
+    constexpr std::string_view kMaps[] = {"Kettrim",          "Brennor",         "Yarrowin",
+                                          "Kettrim_Ostrivel", "Kettrim_Tormuns", "Kettrim_Ulbrand"};
     return Transform(kMaps, [&](std::string_view mapId) { return GetTutorialForMap(mapId).value(); });
 }
 

@@ -14,14 +14,38 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"Kettrim", Tutorial, {"m_BasicTutorialPromptSeen", "m_IsAppStartResumePrompted", "m_IsObjectivePopupSeen", "m_IsTurnActionsPopupSeen", "m_IsLocomotivesPopupSeen", "m_IsRoutesPopupSeen", "m_IsTicketsPopupSeen"}},
+    {"Kettrim",
+     Tutorial,
+     {"m_BasicTutorialPromptSeen", "m_IsAppStartResumePrompted", "m_IsObjectivePopupSeen",
+      "m_IsTurnActionsPopupSeen", "m_IsLocomotivesPopupSeen", "m_IsRoutesPopupSeen", "m_IsTicketsPopupSeen"}},
     {"Brennor", Tutorial, {"m_IsNewFeaturesPopupSeen"}},
-    {"Yarrowin", Hint, {"m_IsCardCombine1HintSeen", "m_IsCardCombine2HintSeen", "m_IsFamiliarRulesHintSeen", "m_IsFerriesHintSeen", "m_IsGlobetrotterHintSeen", "m_IsLocomotiveHintSeen", "m_IsSpecialRouteHintSeen", "m_IsStartGameHintSeen", "m_IsTunnelsHintSeen"}},
-    {"Kettrim_Ostrivel"}, {"Kettrim_Tormuns"}, {"Kettrim_Ulbrand"}, {"Brennor_Pelgarin"}, {"Brennor_Tormuns"}, {"Brennor_Ulbrand"},
-    {"Dunmarrow", Hint, {"m_IsStartGameHintSeen", "m_IsFerriesHintSeen", "m_IsCompleteTicketsHintSeen", "m_IsPickTicketsHintSeen"}},
-    {"Eskervale", Hint, {"m_IsStartGameHintSeen", "m_IsFerriesHintSeen", "m_IsMountainRoutesHintSeen", "m_IsExplorerBonusHintSeen"}},
-    {"Rookhallow", Hint, {"m_IsStartGameHintSeen", "m_IsSouvenirsHintSeen", "m_IsLastSouvenirsHintSeen", "m_IsClaimSouvenirsHintSeen", "m_IsFerriesHintSeen"}},
-    {"Grisvald", Hint, {"m_IsStartGameHintSeen", "m_IsLocomotiveHintSeen", "m_IsTunnelsHintSeen", "m_IsCountryTicketsHintSeen"}},
+    {"Yarrowin",
+     Hint,
+     {"m_IsCardCombine1HintSeen", "m_IsCardCombine2HintSeen", "m_IsFamiliarRulesHintSeen",
+      "m_IsFerriesHintSeen", "m_IsGlobetrotterHintSeen", "m_IsLocomotiveHintSeen", "m_IsSpecialRouteHintSeen",
+      "m_IsStartGameHintSeen", "m_IsTunnelsHintSeen"}},
+    {"Kettrim_Ostrivel"},
+    {"Kettrim_Tormuns"},
+    {"Kettrim_Ulbrand"},
+    {"Brennor_Pelgarin"},
+    {"Brennor_Tormuns"},
+    {"Brennor_Ulbrand"},
+    {"Dunmarrow",
+     Hint,
+     {"m_IsStartGameHintSeen", "m_IsFerriesHintSeen", "m_IsCompleteTicketsHintSeen",
+      "m_IsPickTicketsHintSeen"}},
+    {"Eskervale",
+     Hint,
+     {"m_IsStartGameHintSeen", "m_IsFerriesHintSeen", "m_IsMountainRoutesHintSeen",
+      "m_IsExplorerBonusHintSeen"}},
+    {"Rookhallow",
+     Hint,
+     {"m_IsStartGameHintSeen", "m_IsSouvenirsHintSeen", "m_IsLastSouvenirsHintSeen",
+      "m_IsClaimSouvenirsHintSeen", "m_IsFerriesHintSeen"}},
+    {"Grisvald",
+     Hint,
+     {"m_IsStartGameHintSeen", "m_IsLocomotiveHintSeen", "m_IsTunnelsHintSeen",
+      "m_IsCountryTicketsHintSeen"}},
 };
 
 std::string RecordName(std::string mapId) {
@@ -50,8 +74,13 @@ std::string GameTutorial::StorageKey() const {
 }
 
 std::string GameTutorial::Serialize() const {
-    Json::Object record{{"$type", JsonTypeOf(m_MapName)}, {"m_State", int(m_State)}, {"m_Type", int(m_Type)}, {"m_MapName", m_MapName},
-                        {"IsUnprompted", IsUnprompted()}, {"IsTutorial", IsTutorial()}, {"IsHint", IsHint()}};
+    Json::Object record{{"$type", JsonTypeOf(m_MapName)},
+                        {"m_State", int(m_State)},
+                        {"m_Type", int(m_Type)},
+                        {"m_MapName", m_MapName},
+                        {"IsUnprompted", IsUnprompted()},
+                        {"IsTutorial", IsTutorial()},
+                        {"IsHint", IsHint()}};
     if (m_GameId)
         record["m_GameId"] = *m_GameId;
     for (const auto& [step, isSeen] : Steps)

@@ -74,7 +74,9 @@ TEST_F(ServicesTest, TheHubIsAdvertisedOnceAfterEveryThirdGame) {
 TEST_F(ServicesTest, TutorialRecordsKeepTheirStoredForm) {
     auto& storage = Get<StorageManager>();
     auto tutorial = Get<FTUEStorage>().GetTutorialForMap("Kettrim_Ostrivel").value();
-    EXPECT_THAT(storage.GetString("OstrivelTutorial"), testing::StartsWith(R"({"$type":"Corvanta.KettrimOstrivelTutorial, Corvanta","m_State":0,"m_Type":1,)"));
+    EXPECT_THAT(storage.GetString("OstrivelTutorial"),
+                testing::StartsWith(
+                    R"({"$type":"Corvanta.KettrimOstrivelTutorial, Corvanta","m_State":0,"m_Type":1,)"));
     tutorial.Steps.at("m_IsStartGameHintSeen") = true;
     Get<FTUEStorage>().SaveTutorial(tutorial);
     EXPECT_EQ(Get<FTUEStorage>().GetTutorialForMap("Kettrim_Ostrivel")->Steps, tutorial.Steps);
@@ -85,7 +87,8 @@ TEST_F(ServicesTest, TutorialRecordsKeepTheirStoredForm) {
 }
 
 TEST_F(ServicesTest, AMenuIsMadeOnceStartsHiddenAndFallsBackToItsPlainTemplate) {
-    Assets::DefineTemplate("SomeUI", "import QtQuick; import Corvanta; Item { BindingManager {}\nItem { BindSceneObject { name: 'Panel' } } }");
+    Assets::DefineTemplate("SomeUI", "import QtQuick; import Corvanta; Item { BindingManager {}\nItem { "
+                                     "BindSceneObject { name: 'Panel' } } }");
     const SceneObject canvas = SceneObject::Create("Canvas");
     const SceneObject menu = FromAssetAddressExtension::GetInstance("SomeUI_steam", canvas);
     EXPECT_FALSE(menu.GetComponent<UITools::BindingManager>()->GetObject("Panel").IsActive());
@@ -95,7 +98,8 @@ TEST_F(ServicesTest, AMenuIsMadeOnceStartsHiddenAndFallsBackToItsPlainTemplate) 
 
 TEST(Settings, TheClosestResolutionIsTheLargestThatIsNoLarger) {
     const SettingsManager::Resolutions sizes{{800, 600}, {1024, 768}, {1920, 1080}};
-    const std::pair<glm::ivec2, int> cases[] = {{{1024, 768}, 1}, {{1000, 700}, 0}, {{640, 480}, 0}, {{2560, 1440}, 2}};
+    const std::pair<glm::ivec2, int> cases[] = {
+        {{1024, 768}, 1}, {{1000, 700}, 0}, {{640, 480}, 0}, {{2560, 1440}, 2}};
     for (const auto& [size, index] : cases)
         EXPECT_EQ(SettingsManager::GetClosestResolutionIndex(sizes, size), index) << size.x;
     EXPECT_EQ(SettingsManager::GetClosestResolutionIndex({}, {800, 600}), 0);

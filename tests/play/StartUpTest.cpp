@@ -28,7 +28,8 @@ using testing::IsEmpty;
 
 using StartUpTest = AppTest;
 
-Edition With(Edition edition, std::initializer_list<bool Edition::*> on, std::initializer_list<bool Edition::*> off = {}) {
+Edition With(Edition edition, std::initializer_list<bool Edition::*> on,
+             std::initializer_list<bool Edition::*> off = {}) {
     for (const auto flag : on)
         edition.*flag = true;
     for (const auto flag : off)
@@ -42,7 +43,8 @@ const std::pair<const char*, Edition> kEditions[] = {
     {"Controller", Edition::Controller()},
     {"Ios", With(Edition::Companion(), {&Edition::IsIos}, {&Edition::IsAndroid})},
     {"Browser", With(Edition::Companion(), {&Edition::IsWebGL}, {&Edition::IsAndroid, &Edition::IsMobile})},
-    {"Console", With(Edition::Controller(), {&Edition::IsConsole, &Edition::IsPs, &Edition::IsPs4}, {&Edition::IsStandalone})},
+    {"Console", With(Edition::Controller(), {&Edition::IsConsole, &Edition::IsPs, &Edition::IsPs4},
+                     {&Edition::IsStandalone})},
 };
 
 class EveryEdition : public AppTest, public testing::WithParamInterface<std::pair<const char*, Edition>> {};
@@ -59,12 +61,14 @@ TEST_P(EveryEdition, ShowsTwoSplashesAndReachesTheMenusWithTheServerDown) {
         return Contains(seen, "FrontEndScene");
     }));
     EXPECT_EQ(RemoveFirst(seen, "PreloadingScene"), GetParam().second.IsWebGL);
-    EXPECT_THAT(seen, ElementsAre("StartupScene", "Velloway", "Drenwick", "PreGameScene", "LoadingScene", "FrontEndScene"));
+    EXPECT_THAT(seen, ElementsAre("StartupScene", "Velloway", "Drenwick", "PreGameScene", "LoadingScene",
+                                  "FrontEndScene"));
     Step();
     EXPECT_EQ(Screen::FrameRateLimit(), GetParam().second.IsMobile ? 30 : 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryEdition, testing::ValuesIn(kEditions), [](const auto& test) { return test.param.first; });
+INSTANTIATE_TEST_SUITE_P(, EveryEdition, testing::ValuesIn(kEditions),
+                         [](const auto& test) { return test.param.first; });
 
 TEST_F(StartUpTest, FindsTheRealServer) {
     TestServer server;
@@ -75,7 +79,9 @@ TEST_F(StartUpTest, FindsTheRealServer) {
 }
 
 TEST_F(StartUpTest, SavedSettingsAndTheCompanionIdSurviveAKill) {
-    const auto companionId = [&] { return Get<IPlayerNetworkIdManager>().GetForGameMode(GameModeType::CompanionApp).value(); };
+    const auto companionId = [&] {
+        return Get<IPlayerNetworkIdManager>().GetForGameMode(GameModeType::CompanionApp).value();
+    };
     if (fork() == 0) {
         Launch(Edition::Companion());
         Get<SettingsManager>().SetMusicVolume(0.25f);
@@ -101,7 +107,10 @@ TEST_F(StartUpTest, ADamagedStoreIsSetAsideAndTheGameStarts) {
 
     LaunchToMenus();
     EXPECT_THAT(Logged.Errors, testing::Contains(HasSubstr(store.filename().string())));
-    EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator(DataFolder.Path), [](const auto& file) { return file.is_regular_file() && Files::Read(file) == "{ cut"; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(std::filesystem::directory_iterator(DataFolder.Path), [](const auto& file) {
+            return file.is_regular_file() && Files::Read(file) == "{ cut";
+        }));
 }
 
 TEST_F(StartUpTest, AGameThatCannotLoadLeadsBackToTheMenus) {
@@ -115,7 +124,8 @@ TEST_F(StartUpTest, AGameThatCannotLoadLeadsBackToTheMenus) {
 
 TEST_F(StartUpTest, MenusThatCannotLoadEndTheProgram) {
     Launch();
-    Assets::DefineTemplate("FrontEndScene", "not a template");
+    Assets::DefineTemplate("FrontEndScene",
+                           "import QtQuick; import Corvanta; Item { Script { type: 'GameInstaller' } }");
     EXPECT_TRUE(StepUntil(Application::IsQuitting));
     Logged.Mistakes.clear();
 }

@@ -11,7 +11,8 @@ namespace Corvanta {
 /// In the browser edition, loads every template behind the loading bar and then goes on to the menus.
 class AssetsPreloader : public Component {
 public:
-    void Construct(LoadingScreenController& loadingScreen, SceneLoader& sceneLoader, PlayerAssetManager& assets) {
+    void Construct(LoadingScreenController& loadingScreen, SceneLoader& sceneLoader,
+                   PlayerAssetManager& assets) {
         m_LoadingScreenController = &loadingScreen;
         m_SceneLoader = &sceneLoader;
         m_Assets = &assets;

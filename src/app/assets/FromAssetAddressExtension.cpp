@@ -18,7 +18,8 @@ SceneObject InstantiateNewObject(const Template& source, SceneObject parent) {
 } // namespace
 
 SceneObject GetInstance(std::string_view resourcePath, SceneObject parent) {
-    const Template source = Assets::LoadTemplate(Assets::HasTemplate(resourcePath) ? resourcePath : resourcePath.substr(0, resourcePath.rfind('_')));
+    const Template source = Assets::LoadTemplate(
+        Assets::HasTemplate(resourcePath) ? resourcePath : resourcePath.substr(0, resourcePath.rfind('_')));
     const SceneObject existing = parent.Find(source.Name());
     return existing ? existing : InstantiateNewObject(source, parent);
 }

@@ -2,8 +2,8 @@
 
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
-#include "core/data/Strings.h"
 #include "core/data/Lists.h"
+#include "core/data/Strings.h"
 
 namespace Corvanta {
 
@@ -13,18 +13,29 @@ SceneObject PlayerAssetManager::InstantiateAsset(const std::string& key, SceneOb
     return instance;
 }
 
-void PlayerAssetManager::GetTrainTemplate(const std::string& assetId, const std::function<void(Template)>& onComplete, const Action& onFail) {
+void PlayerAssetManager::GetTrainTemplate(const std::string& assetId,
+                                          const std::function<void(Template)>& onComplete,
+                                          const Action& onFail) {
     GetAsset<Template>("PF_" + assetId, onComplete, onFail);
 }
 
-void PlayerAssetManager::GetCharacterSprites(const std::string& characterId, const std::function<void(Sprite, Sprite)>& onComplete, const Action& onFail) {
+void PlayerAssetManager::GetCharacterSprites(const std::string& characterId,
+                                             const std::function<void(Sprite, Sprite)>& onComplete,
+                                             const Action& onFail) {
     const std::string prefix = "Character_" + characterId;
-    GetMultipleAssets<Sprite>({prefix + "_Base", prefix + "_Colour"}, [&](const std::vector<Sprite>& layers) { onComplete(layers[0], layers[1]); }, onFail);
+    GetMultipleAssets<Sprite>(
+        {prefix + "_Base", prefix + "_Colour"},
+        [&](const std::vector<Sprite>& layers) { onComplete(layers[0], layers[1]); }, onFail);
 }
 
-void PlayerAssetManager::GetCardMaterials(const std::string& theme, const std::vector<TrainColourType>& colours, const std::function<void(std::vector<Sprite>)>& onComplete) {
-    const auto addressOf = [&](TrainColourType colour) { return fmt::format("{0}_M_Card_{1}", theme, colour); };
-    GetMultipleAssets<Sprite>(Transform(colours, addressOf), onComplete, [] { Log::Error("Failed to load card materials"); });
+void PlayerAssetManager::GetCardMaterials(const std::string& theme,
+                                          const std::vector<TrainColourType>& colours,
+                                          const std::function<void(std::vector<Sprite>)>& onComplete) {
+    const auto addressOf = [&](TrainColourType colour) {
+        return fmt::format("{0}_M_Card_{1}", theme, colour);
+    };
+    GetMultipleAssets<Sprite>(Transform(colours, addressOf), onComplete,
+                              [] { Log::Error("Failed to load card materials"); });
 }
 
 void PlayerAssetManager::ReleaseAllHandles() {

@@ -32,13 +32,16 @@ public:
     }
 
     template <Asset T>
-    void GetAsset(const std::string& assetId, const std::function<void(T)>& onComplete, const Action& onFail = {}) {
-        GetMultipleAssets<T>({assetId}, [&](const std::vector<T>& assets) { Invoke(onComplete, assets.front()); }, onFail);
+    void GetAsset(const std::string& assetId, const std::function<void(T)>& onComplete,
+                  const Action& onFail = {}) {
+        GetMultipleAssets<T>(
+            {assetId}, [&](const std::vector<T>& assets) { Invoke(onComplete, assets.front()); }, onFail);
     }
 
     /// All of them, in order, or none.
     template <Asset T>
-    void GetMultipleAssets(const std::vector<std::string>& assetIds, const std::function<void(std::vector<T>)>& onComplete, const Action& onFail = {}) {
+    void GetMultipleAssets(const std::vector<std::string>& assetIds,
+                           const std::function<void(std::vector<T>)>& onComplete, const Action& onFail = {}) {
         std::vector<T> assets;
         for (const auto& assetId : assetIds) {
             if (!AssetExistsSync<T>(assetId))
@@ -49,16 +52,22 @@ public:
     }
 
     template <Asset T>
-    bool HasAsset(const std::string& assetId) { return Cache<T>().contains(assetId); }
+    bool HasAsset(const std::string& assetId) {
+        return Cache<T>().contains(assetId);
+    }
 
     /// Empty, with a mistake recorded, if there is no such template.
     SceneObject InstantiateAsset(const std::string& key, SceneObject parent = {});
 
-    void GetTrainTemplate(const std::string& assetId, const std::function<void(Template)>& onComplete, const Action& onFail = {});
+    void GetTrainTemplate(const std::string& assetId, const std::function<void(Template)>& onComplete,
+                          const Action& onFail = {});
 
     /// The portrait, and the layer under it that takes the player's colour.
-    void GetCharacterSprites(const std::string& characterId, const std::function<void(Sprite, Sprite)>& onComplete, const Action& onFail = {});
-    void GetCardMaterials(const std::string& theme, const std::vector<TrainColourType>& colours, const std::function<void(std::vector<Sprite>)>& onComplete);
+    void GetCharacterSprites(const std::string& characterId,
+                             const std::function<void(Sprite, Sprite)>& onComplete,
+                             const Action& onFail = {});
+    void GetCardMaterials(const std::string& theme, const std::vector<TrainColourType>& colours,
+                          const std::function<void(std::vector<Sprite>)>& onComplete);
 
     void ReleaseAllHandles();
 
@@ -70,7 +79,9 @@ private:
     using Table = std::map<std::string, T>;
 
     template <Asset T>
-    Table<T>& Cache() { return std::get<Table<T>>(m_assets); }
+    Table<T>& Cache() {
+        return std::get<Table<T>>(m_assets);
+    }
 
     static void Fail(const std::string& assetId, const Action& onFail);
 

@@ -12,7 +12,8 @@ struct SFXEntry {
     float m_VolumeMultiplier = 1;
     std::vector<std::string> m_AudioClips; ///< One is picked at random. With none, the clip named as the id.
 };
-BOOST_DESCRIBE_STRUCT(SFXEntry, (), (m_Id, m_Loop, m_EnableOnCompanionApp, m_MinDelay, m_VolumeMultiplier, m_AudioClips))
+BOOST_DESCRIBE_STRUCT(SFXEntry, (),
+                      (m_Id, m_Loop, m_EnableOnCompanionApp, m_MinDelay, m_VolumeMultiplier, m_AudioClips))
 
 struct AudioContentAsset {
     std::vector<SFXEntry> m_AudioTracks;

@@ -13,11 +13,16 @@
 namespace Corvanta {
 
 AudioContentAsset AudioContentAsset::Load(std::string_view name) {
-    return {Json::Read<std::vector<SFXEntry>>(Files::Read(Files::AssetsFolder() / "audio" / fmt::format("{0}.json", name)))};
+    return {Json::Read<std::vector<SFXEntry>>(
+        Files::Read(Files::AssetsFolder() / "audio" / fmt::format("{0}.json", name)))};
 }
 
-AudioController::AudioController(Mixer& mixer, AudioContentAsset staticContent, int sourceCount, float volumeCap)
-    : m_Mixer(mixer), m_StaticAudioContent(std::move(staticContent)), m_StaticAudioSources(sourceCount), m_VolumeCap(volumeCap) {
+AudioController::AudioController(Mixer& mixer, AudioContentAsset staticContent, int sourceCount,
+                                 float volumeCap)
+    : m_Mixer(mixer),
+      m_StaticAudioContent(std::move(staticContent)),
+      m_StaticAudioSources(sourceCount),
+      m_VolumeCap(volumeCap) {
     UnloadAllDynamicAudioContent();
 }
 
@@ -49,7 +54,9 @@ bool AudioController::Play(std::string_view sfxName, float pitch, bool playMulti
     if (!source)
         return false;
 
-    const std::string& clip = entry.m_AudioClips.empty() ? entry.m_Id : entry.m_AudioClips[Random::Range(0, Count(entry.m_AudioClips))];
+    const std::string& clip = entry.m_AudioClips.empty()
+                                  ? entry.m_Id
+                                  : entry.m_AudioClips[Random::Range(0, Count(entry.m_AudioClips))];
     m_Mixer.Stop(source->Voice);
     *source = {m_Mixer.Play(clip, m_Volume * entry.m_VolumeMultiplier, entry.m_Loop, pitch), entry};
     m_LastSfxPlayTimes[entry.m_Id] = Clock::SinceStartup();
@@ -60,17 +67,22 @@ bool AudioController::Play(std::string_view sfxName, float pitch, bool playMulti
 
 bool AudioController::CanPlay(const SFXEntry& entry, bool playMultiple) const {
     const auto last = m_LastSfxPlayTimes.find(entry.m_Id);
-    const bool isTooSoon = last != m_LastSfxPlayTimes.end() && (Clock::SinceStartup() - last->second).TotalSeconds() < entry.m_MinDelay;
+    const bool isTooSoon = last != m_LastSfxPlayTimes.end() &&
+                           (Clock::SinceStartup() - last->second).TotalSeconds() < entry.m_MinDelay;
     return IsSfxEnabled(entry) && !isTooSoon && (playMultiple || !IsPlaying(entry.m_Id));
 }
 
 AudioController::Source* AudioController::GetAvailableAudioSource() {
-    Source* idle = FindIf(m_StaticAudioSources, [&](const Source& source) { return !m_Mixer.IsPlaying(source.Voice); });
-    return idle ? idle : FindIf(m_StaticAudioSources, [](const Source& source) { return !source.Entry.m_Loop; });
+    Source* idle =
+        FindIf(m_StaticAudioSources, [&](const Source& source) { return !m_Mixer.IsPlaying(source.Voice); });
+    return idle ? idle
+                : FindIf(m_StaticAudioSources, [](const Source& source) { return !source.Entry.m_Loop; });
 }
 
 const AudioController::Source* AudioController::GetSourcePlayingSfx(std::string_view sfxName) const {
-    return FindIf(m_StaticAudioSources, [&](const Source& source) { return source.Entry.m_Id == sfxName && m_Mixer.IsPlaying(source.Voice); });
+    return FindIf(m_StaticAudioSources, [&](const Source& source) {
+        return source.Entry.m_Id == sfxName && m_Mixer.IsPlaying(source.Voice);
+    });
 }
 
 Task<> AudioController::OnPlayCompleteRoutine(TimeSpan duration, Action onComplete) {
@@ -88,7 +100,8 @@ void AudioController::StopAll() {
         m_Mixer.Stop(source.Voice);
 }
 
-Task<> AudioController::FadeSfx(std::string sfxName, float targetVolume, float duration, bool stopOnComplete) {
+Task<> AudioController::FadeSfx(std::string sfxName, float targetVolume, float duration,
+                                bool stopOnComplete) {
     const bool wasPlaying = IsPlaying(sfxName);
     const Source* source = wasPlaying || Play(sfxName) ? GetSourcePlayingSfx(sfxName) : nullptr;
     if (!source)

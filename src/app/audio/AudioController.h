@@ -35,8 +35,12 @@ public:
 
     /// Starts the sound, silent, if it is not playing.
     Task<> FadeSfx(std::string sfxName, float targetVolume, float duration, bool stopOnComplete);
-    Task<> FadeOutSfx(std::string sfxName, float duration, bool stopOnComplete) { return FadeSfx(std::move(sfxName), 0, duration, stopOnComplete); }
-    Task<> FadeInSfx(std::string sfxName, float duration) { return FadeSfx(std::move(sfxName), m_Volume, duration, false); }
+    Task<> FadeOutSfx(std::string sfxName, float duration, bool stopOnComplete) {
+        return FadeSfx(std::move(sfxName), 0, duration, stopOnComplete);
+    }
+    Task<> FadeInSfx(std::string sfxName, float duration) {
+        return FadeSfx(std::move(sfxName), m_Volume, duration, false);
+    }
 
 protected:
     AudioController(Mixer& mixer, AudioContentAsset staticContent, int sourceCount, float volumeCap);

@@ -7,7 +7,8 @@ namespace Corvanta {
 /// A phone plays only what concerns its own player; the big screen plays the rest.
 class SFXController : public AudioController {
 public:
-    explicit SFXController(Mixer& mixer) : AudioController(mixer, AudioContentAsset::Load("Effects"), kSourceCount, 1) {}
+    explicit SFXController(Mixer& mixer)
+        : AudioController(mixer, AudioContentAsset::Load("Effects"), kSourceCount, 1) {}
 
 protected:
     float GetPrefsVolume() const override;

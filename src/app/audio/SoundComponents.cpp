@@ -54,7 +54,8 @@ CORVANTA_COMPONENT(PlaySFXOnHover)
 /// Plays the map's music for as long as the game scene lives.
 class InGameSoundController : public Component {
 public:
-    void Construct(MusicController& music, SFXController& sfx, ICurrentLobbyProvider& currentLobby, DataProvider& dataProvider) {
+    void Construct(MusicController& music, SFXController& sfx, ICurrentLobbyProvider& currentLobby,
+                   DataProvider& dataProvider) {
         m_MusicController = &music;
         m_SfxController = &sfx;
         m_CurrentLobbyProvider = &currentLobby;
@@ -64,7 +65,8 @@ public:
 protected:
     void Start() override {
         const LobbyPtr lobby = m_CurrentLobbyProvider->CurrentLobbyData();
-        const MapRawData* map = lobby ? m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName) : nullptr;
+        const MapRawData* map =
+            lobby ? m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName) : nullptr;
         if (!map || ScriptingDefineChecker::IsCompanionApp())
             return;
         m_MusicController->RegisterDynamicAudioContent(AudioContentAsset::Load("GameMusic"));
@@ -72,7 +74,8 @@ protected:
     }
 
     void OnDestroyed() override {
-        for (AudioController* controller : std::array<AudioController*, 2>{m_MusicController, m_SfxController}) {
+        for (AudioController* controller :
+             std::array<AudioController*, 2>{m_MusicController, m_SfxController}) {
             controller->StopAll();
             controller->UnloadAllDynamicAudioContent();
         }

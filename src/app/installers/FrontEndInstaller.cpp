@@ -1,20 +1,20 @@
 #include "app/installers/FrontEndInstaller.h"
 
-#include "app/switches/PlatformChecker.h"
-#include "app/switches/ScriptingDefineChecker.h"
-#include "core/time/Clock.h"
-#include "frontend/stack/FrontEndViewStateType.h"
-#include "engine/scene/Fields.h"
-#include "ui/bindings/BindingManager.h"
 #include "ai/AIGameLoader.h"
 #include "app/config/RemoteConfig.h"
 #include "app/settings/FPSManager.h"
+#include "app/switches/PlatformChecker.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "core/time/Clock.h"
+#include "engine/scene/Fields.h"
+#include "frontend/stack/FrontEndViewStateType.h"
 #include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/lobbies/LobbyBindings.h"
 #include "ui/bindings/BindCollection.h"
 #include "ui/bindings/BindTween.h"
 #include "ui/bindings/Binders.h"
+#include "ui/bindings/BindingManager.h"
 #include "ui/bindings/IBinder.h"
 
 namespace Corvanta {
@@ -30,19 +30,40 @@ struct Menu {
 
 /// Those that the phone edition does without in a browser.
 constexpr Menu kFullEditionMenus[] = {
-    {GameBrowser, "GameBrowserUI"}, {MainMenu, "MainMenuUI"}, {PlayMenu, "PlayMenuUI"}, {SelectMapMenu, "SelectMapUI", true},
-    {SelectNumPlayersMenu, "SelectNumberOfPlayers"}, {ConfirmGameSetup, "ConfirmGameSetup"}, {MultiplayerCreateOrJoinMenu, "MultiplayerCreateOrJoin"},
-    {LumoraUpsellPopup, "LumoraUpsellPopup"}, {PlayerCustomisation, "PlayerCustomisationUI"}, {AgeGate, "GDPRAgeGatePopup"},
-    {AcceptTerms, "GDPRAgreementPopup"}, {Connect, "ConnectionUI"}, {GameFilterPopup, "GameFilterPopup"}, {QuitPopup, "QuitPopupUI"},
-    {RateThisApp, "RateThisApp", true}, {PromotionalPopup, "PromotionalPopUp"}, {XboxStartScreen, "XboxStartScreen", true},
-    {CrossplayPopup, "CrossplayPopupUI", true}, {LocalGameModesMenu, "LocalGameModesMenu"}, {LeaderboardScreen, "LeaderboardUI_V2"},
-    {ControllerReconnectPopup, "ControllerReconnectPopup", true}, {LeaderboardProgressScreen, "LeaderboardProgressScreenUI"},
-    {LeaderboardEndOfSeasonPopup, "PopUp_SeasonEnding_HallOfFame"}, {CompanionAppIntro, "CompanionAppUI_Intro"},
+    {GameBrowser, "GameBrowserUI"},
+    {MainMenu, "MainMenuUI"},
+    {PlayMenu, "PlayMenuUI"},
+    {SelectMapMenu, "SelectMapUI", true},
+    {SelectNumPlayersMenu, "SelectNumberOfPlayers"},
+    {ConfirmGameSetup, "ConfirmGameSetup"},
+    {MultiplayerCreateOrJoinMenu, "MultiplayerCreateOrJoin"},
+    {LumoraUpsellPopup, "LumoraUpsellPopup"},
+    {PlayerCustomisation, "PlayerCustomisationUI"},
+    {AgeGate, "GDPRAgeGatePopup"},
+    {AcceptTerms, "GDPRAgreementPopup"},
+    {Connect, "ConnectionUI"},
+    {GameFilterPopup, "GameFilterPopup"},
+    {QuitPopup, "QuitPopupUI"},
+    {RateThisApp, "RateThisApp", true},
+    {PromotionalPopup, "PromotionalPopUp"},
+    {XboxStartScreen, "XboxStartScreen", true},
+    {CrossplayPopup, "CrossplayPopupUI", true},
+    {LocalGameModesMenu, "LocalGameModesMenu"},
+    {LeaderboardScreen, "LeaderboardUI_V2"},
+    {ControllerReconnectPopup, "ControllerReconnectPopup", true},
+    {LeaderboardProgressScreen, "LeaderboardProgressScreenUI"},
+    {LeaderboardEndOfSeasonPopup, "PopUp_SeasonEnding_HallOfFame"},
+    {CompanionAppIntro, "CompanionAppUI_Intro"},
 };
 
 constexpr Menu kCommonMenus[] = {
-    {LoadingPopup, "LoadingPopupUI", true}, {MessagePopup, "MessagePopupUI", true}, {SettingsMenu, "SettingsMenuUI"}, {MyGamesMenu, "MyGamesMenuUI"},
-    {CompanionAppMainMenu, "CompanionAppUI_MainMenu"}, {CompanionAppEnterRoomCode, "CompanionAppUI_EnterRoomCode"}, {CompanionAppLobby, "CompanionAppUI_Lobby"},
+    {LoadingPopup, "LoadingPopupUI", true},
+    {MessagePopup, "MessagePopupUI", true},
+    {SettingsMenu, "SettingsMenuUI"},
+    {MyGamesMenu, "MyGamesMenuUI"},
+    {CompanionAppMainMenu, "CompanionAppUI_MainMenu"},
+    {CompanionAppEnterRoomCode, "CompanionAppUI_EnterRoomCode"},
+    {CompanionAppLobby, "CompanionAppUI_Lobby"},
 };
 
 bool IsCompanionInBrowser() {
@@ -85,7 +106,9 @@ void FrontEndInstaller::InstallBindings() {
 
 void FrontEndInstaller::BindFromAssetAddress() {
     const auto bind = [&](const Menu& menu) {
-        BindTemplateFromAssetAddressWithId<UITools::BindingManager>(menu.Type, menu.TemplateName + PlatformSuffix(menu.Type), menu.IsOverlay ? m_CanvasOverlayParent : m_CanvasParent);
+        BindTemplateFromAssetAddressWithId<UITools::BindingManager>(
+            menu.Type, menu.TemplateName + PlatformSuffix(menu.Type),
+            menu.IsOverlay ? m_CanvasOverlayParent : m_CanvasParent);
     };
     if (!IsCompanionInBrowser())
         std::ranges::for_each(kFullEditionMenus, bind);

@@ -1,4 +1,3 @@
-#include "session/SessionBindings.h"
 #include "app/scenes/GameExitManager.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/settings/FPSManager.h"
@@ -7,6 +6,7 @@
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/IGameExit.h"
+#include "session/SessionBindings.h"
 
 namespace Corvanta {
 

@@ -7,6 +7,7 @@
 #include "app/assets/PlayerAssetManager.h"
 #include "app/audio/MusicController.h"
 #include "app/audio/SFXController.h"
+#include "app/installers/InputInstaller.h"
 #include "app/libs/metrion/MetrionClient.h"
 #include "app/libs/metrion/MetrionFrameDriver.h"
 #include "app/libs/reachability/IInternetStatus.h"
@@ -105,6 +106,7 @@ void BindMultiplayer(Container& project) {
 void InstallBindings(Container& project) {
     project.Bind<DataProvider>();
     project.Resolve<DataProvider>().Initialize();
+    InstallInputBindings(project);
     BindPlayer(project);
     BindPresentation(project);
     BindHub(project);

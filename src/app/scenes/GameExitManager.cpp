@@ -44,7 +44,8 @@ Task<> GameExitManager::ResignAndExit() {
 
 Task<> GameExitManager::Resign(std::string gameId) {
     const LobbyPtr lobby = m_LobbyManager.GetCachedLobbyData(gameId);
-    const bool isLocal = lobby && lobby->IsLocal(), isCompanionHost = lobby && lobby->IsCompanionApp() && m_LocalPlayerManager.IsSpectator();
+    const bool isLocal = lobby && lobby->IsLocal(),
+               isCompanionHost = lobby && lobby->IsCompanionApp() && m_LocalPlayerManager.IsSpectator();
     if (isCompanionHost) {
         lobby->LobbyRoomData.IsGameRemoved = true;
         co_await m_LobbyManager.UpdateLobbyRoomDataAsync(gameId, lobby->LobbyRoomData);
@@ -66,7 +67,8 @@ void GameExitManager::ExitGameScene(FrontEndViewStateType desired) {
         return;
     m_CurrentLobbyProvider.LeaveLobby();
     m_OnlineGameEventAdapter.CancelAllRequests();
-    m_FrontEndSetupInformation.DesiredFrontEndState = desired == FrontEndViewStateType::MainMenu ? FrontEndSetupInformation::EditionsMainMenu() : desired;
+    m_FrontEndSetupInformation.DesiredFrontEndState =
+        desired == FrontEndViewStateType::MainMenu ? FrontEndSetupInformation::EditionsMainMenu() : desired;
     m_SceneLoader.LeaveGame();
 }
 

@@ -20,11 +20,19 @@ class SceneLoader;
 /// The one way out of a running game.
 class GameExitManager : public IGameExit, public TaskOwner {
 public:
-    GameExitManager(SceneLoader& sceneLoader, ILobbyManager& lobbyManager, ICurrentLobbyProvider& currentLobby,
-                    Plexor::Client::IOnlineGameEventAdapter& onlineAdapter, FrontEndSetupInformation& setupInformation,
-                    LocalPlayerManager& localPlayer, FTUEStorage& ftueStorage, OfflineGameMessageManager& offlineMessages)
-        : m_SceneLoader(sceneLoader), m_LobbyManager(lobbyManager), m_CurrentLobbyProvider(currentLobby), m_OnlineGameEventAdapter(onlineAdapter),
-          m_FrontEndSetupInformation(setupInformation), m_LocalPlayerManager(localPlayer), m_FtueStorage(ftueStorage), m_OfflineGameMessageManager(offlineMessages) {}
+    GameExitManager(SceneLoader& sceneLoader, ILobbyManager& lobbyManager,
+                    ICurrentLobbyProvider& currentLobby,
+                    Plexor::Client::IOnlineGameEventAdapter& onlineAdapter,
+                    FrontEndSetupInformation& setupInformation, LocalPlayerManager& localPlayer,
+                    FTUEStorage& ftueStorage, OfflineGameMessageManager& offlineMessages)
+        : m_SceneLoader(sceneLoader),
+          m_LobbyManager(lobbyManager),
+          m_CurrentLobbyProvider(currentLobby),
+          m_OnlineGameEventAdapter(onlineAdapter),
+          m_FrontEndSetupInformation(setupInformation),
+          m_LocalPlayerManager(localPlayer),
+          m_FtueStorage(ftueStorage),
+          m_OfflineGameMessageManager(offlineMessages) {}
 
     bool IsExitRequested() const override { return m_IsExitRequested; }
 
@@ -37,7 +45,9 @@ public:
     /// Gives the game up and leaves. If giving up fails, the game is left all the same, and kept.
     void ResignGame() override { ResignAndExit(); }
 
-    void SetFatalInGameException(std::exception_ptr exception) override { m_FrontEndSetupInformation.FatalInGameException = exception; }
+    void SetFatalInGameException(std::exception_ptr exception) override {
+        m_FrontEndSetupInformation.FatalInGameException = exception;
+    }
 
 private:
     Task<> ResignAndExit();

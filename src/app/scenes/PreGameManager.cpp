@@ -25,7 +25,8 @@ protected:
 private:
     Task<> InitialLoadRoutine() {
         co_await m_SceneLoader->LoadLoadingScene();
-        m_SceneLoader->LoadFrontEndScene(m_PreGameSceneSetupInfo->m_IsBackgroundTaskInProgressCb, true).OnDone([] { Log::Info("Initial front end scene loaded"); });
+        m_SceneLoader->LoadFrontEndScene(m_PreGameSceneSetupInfo->m_IsBackgroundTaskInProgressCb, true)
+            .OnDone([] { Log::Info("Initial front end scene loaded"); });
     }
 
     Task<> GameLoadRoutine(std::string map) {

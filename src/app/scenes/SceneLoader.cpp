@@ -13,7 +13,8 @@ namespace Corvanta {
 
 Task<> SceneLoader::LoadFrontEndScene(Condition isLoadingTaskInProgress, bool isLoadingBarShown) {
     NumOfScenesForLoadingBar = 1;
-    return LoadSceneRoutine(std::string(FRONTEND_SCENE_NAME), LoadSceneMode::Single, std::move(isLoadingTaskInProgress), isLoadingBarShown);
+    return LoadSceneRoutine(std::string(FRONTEND_SCENE_NAME), LoadSceneMode::Single,
+                            std::move(isLoadingTaskInProgress), isLoadingBarShown);
 }
 
 Task<> SceneLoader::LoadBoard(std::string boardName) {
@@ -30,7 +31,8 @@ Task<> SceneLoader::UncoverGame(std::string boardName) {
 
 Task<> SceneLoader::LeaveGame() {
     // A game can end as it starts, while the scenes that covered it are still going.
-    co_await WaitUntil(this, [this] { return m_scenesLoading.empty() && !IsSceneLoaded(PREGAME_SCENE_NAME); });
+    co_await WaitUntil(this,
+                       [this] { return m_scenesLoading.empty() && !IsSceneLoaded(PREGAME_SCENE_NAME); });
     co_await LoadLoadingScene();
     Tween::Reset();
     if (!ScriptingDefineChecker::IsVlwUseController())
@@ -38,7 +40,8 @@ Task<> SceneLoader::LeaveGame() {
     co_await LoadFrontEndScene();
 }
 
-Task<> SceneLoader::LoadSceneRoutine(std::string name, LoadSceneMode mode, Condition isHeld, bool isBarShown) {
+Task<> SceneLoader::LoadSceneRoutine(std::string name, LoadSceneMode mode, Condition isHeld,
+                                     bool isBarShown) {
     if (!m_scenesLoading.insert(name).second) {
         Log::Error("Scene is being loaded more than once: " + name);
         throw OperationCancelledException();
@@ -46,9 +49,12 @@ Task<> SceneLoader::LoadSceneRoutine(std::string name, LoadSceneMode mode, Condi
     IsLoadingBarShown = isBarShown;
     const TimeSpan earliestEnd = Clock::SinceStartup() + TimeSpan::FromSeconds(DEBUG_LoadingDelay);
     const SceneLoad load = Scenes::Load(name, mode, true);
-    const auto report = [&](float share) { m_OnProgressUpdate(name, std::min(share, 1.0f) / float(NumOfScenesForLoadingBar)); };
+    const auto report = [&](float share) {
+        m_OnProgressUpdate(name, std::min(share, 1.0f) / float(NumOfScenesForLoadingBar));
+    };
 
-    while (load.Done().IsRunning() && (load.Progress() < SceneLoad::kReadyProgress || (isHeld && isHeld()) || Clock::SinceStartup() < earliestEnd)) {
+    while (load.Done().IsRunning() && (load.Progress() < SceneLoad::kReadyProgress || (isHeld && isHeld()) ||
+                                       Clock::SinceStartup() < earliestEnd)) {
         report(load.Progress() / SceneLoad::kReadyProgress);
         co_await NextFrame();
     }
@@ -63,7 +69,8 @@ Task<> SceneLoader::LoadSceneRoutine(std::string name, LoadSceneMode mode, Condi
 }
 
 void SceneLoader::Recover(const std::string& failedScene, std::exception_ptr failure) {
-    const std::string problem = fmt::format("The scene {0} cannot be loaded: {1}", failedScene, MessageOf(failure));
+    const std::string problem =
+        fmt::format("The scene {0} cannot be loaded: {1}", failedScene, MessageOf(failure));
     Log::Error(problem);
     if (failedScene != FRONTEND_SCENE_NAME)
         return void(LoadFrontEndScene());
@@ -72,12 +79,15 @@ void SceneLoader::Recover(const std::string& failedScene, std::exception_ptr fai
 }
 
 bool SceneLoader::IsSceneLoaded(std::string_view sceneName) const {
-    return !sceneName.empty() && std::ranges::any_of(Scenes::Loaded(), [&](const Scene& scene) { return scene.Name().find(sceneName) != std::string::npos; });
+    return !sceneName.empty() && std::ranges::any_of(Scenes::Loaded(), [&](const Scene& scene) {
+        return scene.Name().find(sceneName) != std::string::npos;
+    });
 }
 
 Scene SceneLoader::LoadedBoard() {
     const auto scenes = Scenes::Loaded();
-    const Scene* board = FindIf(scenes, [](const Scene& scene) { return scene.Name().starts_with(kBoardPrefix); });
+    const Scene* board =
+        FindIf(scenes, [](const Scene& scene) { return scene.Name().starts_with(kBoardPrefix); });
     return board ? *board : Scene();
 }
 

@@ -6,8 +6,9 @@
 
 namespace Corvanta {
 
-inline constexpr std::string_view STARTUP_SCENE_NAME = "StartupScene", PREGAME_SCENE_NAME = "PreGameScene", LOADING_SCENE_NAME = "LoadingScene",
-    FRONTEND_SCENE_NAME = "FrontEndScene", GAME_SCENE_NAME = "GameScene", PRELOADING_SCENE_NAME = "PreloadingScene";
+inline constexpr std::string_view STARTUP_SCENE_NAME = "StartupScene", PREGAME_SCENE_NAME = "PreGameScene",
+                                  LOADING_SCENE_NAME = "LoadingScene", FRONTEND_SCENE_NAME = "FrontEndScene",
+                                  GAME_SCENE_NAME = "GameScene", PRELOADING_SCENE_NAME = "PreloadingScene";
 
 /// Loads and unloads every scene, and outlives them all.
 ///
@@ -25,11 +26,19 @@ public:
     int NumOfScenesForLoadingBar = 1;
     bool IsLoadingBarShown = true;
 
-    Task<> LoadPreGameScene() { return LoadSceneRoutine(std::string(PREGAME_SCENE_NAME), LoadSceneMode::Single); }
-    Task<> LoadPreloadingScene() { return LoadSceneRoutine(std::string(PRELOADING_SCENE_NAME), LoadSceneMode::Single); }
-    Task<> LoadLoadingScene() { return LoadSceneRoutine(std::string(LOADING_SCENE_NAME), LoadSceneMode::Additive); }
+    Task<> LoadPreGameScene() {
+        return LoadSceneRoutine(std::string(PREGAME_SCENE_NAME), LoadSceneMode::Single);
+    }
+    Task<> LoadPreloadingScene() {
+        return LoadSceneRoutine(std::string(PRELOADING_SCENE_NAME), LoadSceneMode::Single);
+    }
+    Task<> LoadLoadingScene() {
+        return LoadSceneRoutine(std::string(LOADING_SCENE_NAME), LoadSceneMode::Additive);
+    }
     Task<> LoadGameScene() { return LoadSceneRoutine(std::string(GAME_SCENE_NAME), LoadSceneMode::Additive); }
-    Task<> LoadTestScene(std::string name) { return LoadSceneRoutine(std::move(name), LoadSceneMode::Additive); }
+    Task<> LoadTestScene(std::string name) {
+        return LoadSceneRoutine(std::move(name), LoadSceneMode::Additive);
+    }
 
     /// The scene is held back while `isLoadingTaskInProgress`.
     Task<> LoadFrontEndScene(Condition isLoadingTaskInProgress = {}, bool isLoadingBarShown = false);
@@ -44,8 +53,12 @@ public:
     Task<> LeaveGame();
 
     bool IsSceneLoaded(std::string_view sceneName) const;
-    bool IsBoardLoaded(std::string_view boardName) const { return m_scenesLoading.empty() && IsSceneLoaded(boardName); }
-    static std::string GetBoardSceneName(std::string_view boardName) { return std::string(kBoardPrefix).append(boardName); }
+    bool IsBoardLoaded(std::string_view boardName) const {
+        return m_scenesLoading.empty() && IsSceneLoaded(boardName);
+    }
+    static std::string GetBoardSceneName(std::string_view boardName) {
+        return std::string(kBoardPrefix).append(boardName);
+    }
 
     /// Empty if there is none.
     static Scene LoadedBoard();
@@ -53,7 +66,8 @@ public:
 private:
     static constexpr std::string_view kBoardPrefix = "MAP_";
 
-    Task<> LoadSceneRoutine(std::string name, LoadSceneMode mode, Condition isHeld = {}, bool isBarShown = true);
+    Task<> LoadSceneRoutine(std::string name, LoadSceneMode mode, Condition isHeld = {},
+                            bool isBarShown = true);
     void Recover(const std::string& failedScene, std::exception_ptr failure);
 
     std::set<std::string> m_scenesLoading;

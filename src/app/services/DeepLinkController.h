@@ -14,7 +14,9 @@ public:
 
     /// What follows the scheme, once. Empty for any other link.
     std::string CheckForDeepLinks() {
-        return m_PendingDeepLink.starts_with(kScheme) ? std::exchange(m_PendingDeepLink, "").substr(kScheme.size()) : "";
+        return m_PendingDeepLink.starts_with(kScheme)
+                   ? std::exchange(m_PendingDeepLink, "").substr(kScheme.size())
+                   : "";
     }
 
 private:

@@ -20,14 +20,16 @@ public:
 /// After every third game of a player who is signed out, once for each visit to the menus.
 class LumoraUpsellController : public ILumoraUpsellController {
 public:
-    LumoraUpsellController(HubManagerSupplier& hub, StorageManager& storage) : m_HubManagerSupplier(hub), m_StorageManager(storage) {}
+    LumoraUpsellController(HubManagerSupplier& hub, StorageManager& storage)
+        : m_HubManagerSupplier(hub), m_StorageManager(storage) {}
 
     void FrontEndSceneLoaded() override { m_ShownThisFrontEndSceneLoad = false; }
     void GameCompleted() override { m_StorageManager.SetInt(kCountKey, CompletedGames() + 1); }
 
     bool ShowUpsell() override {
         const bool isDue = CompletedGames() > 0 && CompletedGames() % POPUP_UPSELL_INTERVAL == 0;
-        return isDue && !m_HubManagerSupplier.IsAvailableAndLoggedIn() && !std::exchange(m_ShownThisFrontEndSceneLoad, true);
+        return isDue && !m_HubManagerSupplier.IsAvailableAndLoggedIn() &&
+               !std::exchange(m_ShownThisFrontEndSceneLoad, true);
     }
 
 private:

@@ -7,8 +7,8 @@
 namespace Corvanta {
 namespace {
 
-constexpr std::string_view kWinsKey = "RateAppGameWonCount", kPendingKey = "RateAppShow", kShowCountKey = "RateAppShowCount",
-    kCompletedKey = "RateAppCompletedCount";
+constexpr std::string_view kWinsKey = "RateAppGameWonCount", kPendingKey = "RateAppShow",
+                           kShowCountKey = "RateAppShowCount", kCompletedKey = "RateAppCompletedCount";
 
 } // namespace
 

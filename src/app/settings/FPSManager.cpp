@@ -17,8 +17,10 @@ void FPSManager::ReadFields(const Fields& fields) {
 void FPSManager::UpdateSettings() {
     // Battery saving is on by default, and only a phone has a switch for it.
     const bool savesBattery = PlatformChecker::IsMobile() && m_SettingsManager->IsBatterySavingModeOn();
-    const int target = savesBattery ? FPSSettings::BatterySavingInGameTargetFPS : m_SettingsManager->FrameRate();
-    Log::Info(fmt::format("Setting {0} FPS to {1}", m_FpsSettingsEnv == FpsSettingsEnv::FrontEnd ? "frontend" : "ingame", target));
+    const int target =
+        savesBattery ? FPSSettings::BatterySavingInGameTargetFPS : m_SettingsManager->FrameRate();
+    Log::Info(fmt::format("Setting {0} FPS to {1}",
+                          m_FpsSettingsEnv == FpsSettingsEnv::FrontEnd ? "frontend" : "ingame", target));
     Screen::SetVerticalSync(m_SettingsManager->IsVsync());
     Screen::SetFrameRateLimit(target);
 }

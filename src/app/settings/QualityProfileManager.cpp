@@ -12,7 +12,8 @@ namespace Corvanta {
 QualityProfile QualityProfileManager::GetQualityProfile(float ramGb) {
     if (PlatformChecker::IsStandalone() || !PlatformChecker::IsMobile())
         return QualityProfile::HighFidelity;
-    return PlatformChecker::IsAndroid() && ramGb < PERFORMANT_RAM_THRESHOLD_GB ? QualityProfile::Performant : QualityProfile::Balanced;
+    return PlatformChecker::IsAndroid() && ramGb < PERFORMANT_RAM_THRESHOLD_GB ? QualityProfile::Performant
+                                                                               : QualityProfile::Balanced;
 }
 
 float QualityProfileManager::GetRamGb() {

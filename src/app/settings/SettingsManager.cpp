@@ -11,16 +11,19 @@
 namespace Corvanta {
 namespace {
 
-constexpr std::string_view VIBRATION_KEY = "S_VIB", BATTERY_SAVING_MODE_KEY = "S_BATTERY_SAVING_MODE", SHOW_PLAYER_INFO_KEY = "S_PINF",
-    SFX_VOLUME_KEY = "S_SFX", MUSIC_VOLUME_KEY = "S_MUS", LANGUAGE_KEY = "S_LNG", VSYNC_KEY = "S_VSYNC", FRAMERATE_KEY = "S_FPS",
-    GAME_ANIMATION_SPEED_KEY = "S_GAS", SIMPLIFIED_MAP_KEY = "S_SIMPLIFIED_MAP", CROSSPLAY_KEY = "S_CROSSPLAY";
+constexpr std::string_view VIBRATION_KEY = "S_VIB", BATTERY_SAVING_MODE_KEY = "S_BATTERY_SAVING_MODE",
+                           SHOW_PLAYER_INFO_KEY = "S_PINF", SFX_VOLUME_KEY = "S_SFX",
+                           MUSIC_VOLUME_KEY = "S_MUS", LANGUAGE_KEY = "S_LNG", VSYNC_KEY = "S_VSYNC",
+                           FRAMERATE_KEY = "S_FPS", GAME_ANIMATION_SPEED_KEY = "S_GAS",
+                           SIMPLIFIED_MAP_KEY = "S_SIMPLIFIED_MAP", CROSSPLAY_KEY = "S_CROSSPLAY";
 
 constexpr float SFX_VOLUME_DEFAULT = 0.75f, MUSIC_VOLUME_DEFAULT = 0.75f;
 constexpr int FPS_DEFAULT = 60;
 
 } // namespace
 
-void SettingsManager::Construct(LanguageController& language, StorageManager& storage, SFXController& sfx, MusicController& music) {
+void SettingsManager::Construct(LanguageController& language, StorageManager& storage, SFXController& sfx,
+                                MusicController& music) {
     m_LanguageController = &language;
     m_StorageManager = &storage;
     m_SFXController = &sfx;
@@ -29,7 +32,8 @@ void SettingsManager::Construct(LanguageController& language, StorageManager& st
 
 SettingsManager::SettingsStore SettingsManager::LoadSettingsStore() const {
     const StorageManager& storage = *m_StorageManager;
-    const bool isAlwaysCrossPlay = PlatformChecker::IsSwitch() || PlatformChecker::IsStandalone() || PlatformChecker::IsMobile();
+    const bool isAlwaysCrossPlay =
+        PlatformChecker::IsSwitch() || PlatformChecker::IsStandalone() || PlatformChecker::IsMobile();
     return {
         .VibrationOn = storage.GetBool(VIBRATION_KEY, true),
         .BatterySavingOn = storage.GetBool(BATTERY_SAVING_MODE_KEY, true),
@@ -88,7 +92,8 @@ SettingsManager::Resolutions SettingsManager::GetAvailableResolutions() {
 }
 
 int SettingsManager::GetClosestResolutionIndex(const Resolutions& available, glm::ivec2 size) {
-    const auto roomy = std::ranges::find_if(available, [&](glm::ivec2 entry) { return entry.x >= size.x && entry.y >= size.y; });
+    const auto roomy = std::ranges::find_if(
+        available, [&](glm::ivec2 entry) { return entry.x >= size.x && entry.y >= size.y; });
     const int index = int(roomy - available.begin());
     return roomy != available.end() && *roomy == size ? index : std::max(index - 1, 0);
 }

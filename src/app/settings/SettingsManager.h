@@ -19,7 +19,8 @@ class SettingsManager {
 public:
     Event<> OnShowPlayerInfoChanged;
 
-    void Construct(LanguageController& language, StorageManager& storage, SFXController& sfx, MusicController& music);
+    void Construct(LanguageController& language, StorageManager& storage, SFXController& sfx,
+                   MusicController& music);
 
     bool IsVibrationOn() { return Store().VibrationOn; }
     bool IsBatterySavingModeOn() { return Store().BatterySavingOn; }
@@ -53,7 +54,8 @@ public:
     static Resolutions GetAvailableResolutions();
 
     /// The position of that size, or else of the one before the first that would hold it.
-    static int GetClosestResolutionIndex(const Resolutions& available = GetAvailableResolutions(), glm::ivec2 size = GetGameResolution());
+    static int GetClosestResolutionIndex(const Resolutions& available = GetAvailableResolutions(),
+                                         glm::ivec2 size = GetGameResolution());
 
 private:
     struct SettingsStore {
@@ -66,7 +68,9 @@ private:
         bool SimplifiedMap;
     };
 
-    SettingsStore& Store() { return m_SettingsStore ? *m_SettingsStore : m_SettingsStore.emplace(LoadSettingsStore()); }
+    SettingsStore& Store() {
+        return m_SettingsStore ? *m_SettingsStore : m_SettingsStore.emplace(LoadSettingsStore());
+    }
     SettingsStore LoadSettingsStore() const;
 
     std::optional<SettingsStore> m_SettingsStore;

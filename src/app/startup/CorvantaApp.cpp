@@ -22,7 +22,9 @@ namespace {
 constexpr glm::ivec2 kPhoneWindow{1300, 600}, kDesktopWindow{1920, 1080};
 
 class PackagedTexts : public ITextSource {
-    std::string Translate(std::string_view term, const Parameters& parameters) const override { return Localisation::Translate(term, parameters); }
+    std::string Translate(std::string_view term, const Parameters& parameters) const override {
+        return Localisation::Translate(term, parameters);
+    }
 };
 
 const PackagedTexts kPackagedTexts;
@@ -49,8 +51,11 @@ void CorvantaApp::Start(const AppOptions& options) {
     if (!options.ServerUrl.empty())
         ServiceAddresses::SetServerUrl(options.ServerUrl);
     const bool isPhone = options.Edition.IsCompanionApp;
-    m_Engine.emplace(EngineOptions{.DataFolder = options.DataFolder, .WindowSize = options.WindowSize.value_or(isPhone ? kPhoneWindow : kDesktopWindow),
-                                   .IsHeadless = options.IsHeadless, .IsMouseAFinger = isPhone});
+    m_Engine.emplace(
+        EngineOptions{.DataFolder = options.DataFolder,
+                      .WindowSize = options.WindowSize.value_or(isPhone ? kPhoneWindow : kDesktopWindow),
+                      .IsHeadless = options.IsHeadless,
+                      .IsMouseAFinger = isPhone});
 
     Container& project = m_Engine->ProjectContainer();
     auto& settings = project.Resolve<StoredSettings>();

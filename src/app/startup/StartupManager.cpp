@@ -20,8 +20,8 @@ using Plexor::Client::PlexorSettings;
 /// The first scene: it applies the settings, starts the services that need a push, and shows the splashes.
 class StartupManager : public Component {
 public:
-    void Construct(PreGameSceneSetupInfo& setupInfo, SettingsManager& settings, SceneLoader& sceneLoader, HubManagerSupplier& hub,
-                   IMobileBackendManager& mobileBackend, GDPRManager& gdpr) {
+    void Construct(PreGameSceneSetupInfo& setupInfo, SettingsManager& settings, SceneLoader& sceneLoader,
+                   HubManagerSupplier& hub, IMobileBackendManager& mobileBackend, GDPRManager& gdpr) {
         m_PreGameSceneSetupInfo = &setupInfo;
         m_SettingsManager = &settings;
         m_SceneLoader = &sceneLoader;
@@ -59,10 +59,11 @@ private:
 
     void InitialiseMobileBackend() {
         const auto age = KWSExtensions::TryGetAgeGateResult();
-        m_MobileBackendManager->Initialise(m_GdprManager->IsTermsAccepted(), age && !age->IsMinor, [hub = m_Hub](bool isInitialised) {
-            if (isInitialised)
-                hub->MobileBackendInitialised();
-        });
+        m_MobileBackendManager->Initialise(m_GdprManager->IsTermsAccepted(), age && !age->IsMinor,
+                                           [hub = m_Hub](bool isInitialised) {
+                                               if (isInitialised)
+                                                   hub->MobileBackendInitialised();
+                                           });
     }
 
     Task<> LoadNextScene() {

@@ -17,13 +17,15 @@ struct FrontEndSetupInformation {
     LobbyVisibility TargetGameVisibility = LobbyVisibility::OpenToPublic;
 
     static FrontEndViewStateType EditionsMainMenu() {
-        return ScriptingDefineChecker::IsCompanionApp() ? FrontEndViewStateType::CompanionAppMainMenu : FrontEndViewStateType::MainMenu;
+        return ScriptingDefineChecker::IsCompanionApp() ? FrontEndViewStateType::CompanionAppMainMenu
+                                                        : FrontEndViewStateType::MainMenu;
     }
 
     bool HaveTargetGame() const { return TargetLobby || TargetGameInformation; }
 
     void ResetDesiredFrontEndState() {
-        *this = {.DesiredFrontEndState = EditionsMainMenu(), .HasSeenConsoleStartUpScene = HasSeenConsoleStartUpScene,
+        *this = {.DesiredFrontEndState = EditionsMainMenu(),
+                 .HasSeenConsoleStartUpScene = HasSeenConsoleStartUpScene,
                  .TargetGameVisibility = LobbyVisibility::Unknown};
     }
 };

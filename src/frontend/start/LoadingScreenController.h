@@ -11,7 +11,9 @@ public:
     void ShowSlider(bool isShown) { Bindings().ShowSceneObject("ProgressSlider", isShown); }
 
     /// From 0 to 1.
-    void SetProgress(float progress) { Bindings().SetImageFillValue("ProgressSlider", std::clamp(progress, 0.0f, 1.0f)); }
+    void SetProgress(float progress) {
+        Bindings().SetImageFillValue("ProgressSlider", std::clamp(progress, 0.0f, 1.0f));
+    }
 
 private:
     UITools::BindingManager& Bindings() const;

@@ -15,7 +15,8 @@ AppTest::~AppTest() {
 
 void AppTest::Launch(Edition edition, const std::string& serverUrl) {
     App.reset();
-    App.emplace(AppOptions{.Edition = edition, .DataFolder = DataFolder.Path, .ServerUrl = serverUrl, .IsHeadless = true});
+    App.emplace(AppOptions{
+        .Edition = edition, .DataFolder = DataFolder.Path, .ServerUrl = serverUrl, .IsHeadless = true});
 }
 
 void AppTest::LaunchToMenus(Edition edition) {
@@ -26,10 +27,16 @@ void AppTest::LaunchToMenus(Edition edition) {
 
 LobbyPtr AppTest::StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId) {
     auto& lobbies = Get<ILobbyManager>();
-    const GameSetupInformation setup{.MapName = mapId, .GameMode = mode, .NumberOfPlayers = seatCount, .TimerMode = GameSpeed::Unlimited};
-    LobbyPtr lobby = lobbies.CreateGameAsync(setup, LobbyVisibility::InviteOnly, Get<DataProvider>().m_CosmeticData.GetDefault(), "", false).Result();
+    const GameSetupInformation setup{
+        .MapName = mapId, .GameMode = mode, .NumberOfPlayers = seatCount, .TimerMode = GameSpeed::Unlimited};
+    LobbyPtr lobby = lobbies
+                         .CreateGameAsync(setup, LobbyVisibility::InviteOnly,
+                                          Get<DataProvider>().m_CosmeticData.GetDefault(), "", false)
+                         .Result();
     while (!lobby->IsFull())
-        lobby = (lobby->IsPassAndPlay() ? lobbies.AddGuest(lobby->GameId, false) : lobbies.AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {})).Result();
+        lobby = (lobby->IsPassAndPlay() ? lobbies.AddGuest(lobby->GameId, false)
+                                        : lobbies.AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {}))
+                    .Result();
     lobby = lobbies.MarkGameAsStartedAsync(lobby->GameId).Result();
     EnterGame(lobby);
     return lobby;

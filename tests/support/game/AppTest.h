@@ -28,13 +28,16 @@ protected:
 
     void Step(int frames = 1) { App->GetEngine().Step(frames); }
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20);
-    [[nodiscard]] bool ReachesMenus() { return StepUntil([] { return SceneNames() == std::vector<std::string>{"FrontEndScene"}; }); }
+    [[nodiscard]] bool ReachesMenus() {
+        return StepUntil([] { return SceneNames() == std::vector<std::string>{"FrontEndScene"}; });
+    }
 
     /// From the latest scene's container, and so from any that it can see.
     template <typename T>
     T& Get() {
         const auto scenes = Scenes::Loaded();
-        return (scenes.empty() ? App->GetEngine().ProjectContainer() : scenes.back().SceneContainer()).Resolve<T>();
+        return (scenes.empty() ? App->GetEngine().ProjectContainer() : scenes.back().SceneContainer())
+            .Resolve<T>();
     }
 
     static std::vector<std::string> SceneNames();
