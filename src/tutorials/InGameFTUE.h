@@ -38,6 +38,8 @@ public:
     Task<bool> TryShowDunmarrowCompleteTicketsHint() { return CompletedTask(false); }
     Task<bool> TryShowRookhallowSouvenirsHint() { return CompletedTask(false); }
     Task<bool> TryShowRookhallowLastSouvenirsHint() { return CompletedTask(false); }
+    Task<bool> TryShowRookhallowClaimSouvenirsHint() { return CompletedTask(false); }
+    Task<bool> TryShowYarrowinCardCombineHint() { return CompletedTask(false); }
 };
 
 } // namespace Corvanta

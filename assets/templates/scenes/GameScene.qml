@@ -8,4 +8,6 @@ SceneCanvas {
     Script { type: "InGameQualityProfileController"; property Item vfxContainer: effects }
 
     Item { id: effects; anchors.fill: parent }
+    TicketPile { id: pile; x: 296; y: parent.height - 170 }
+    CardTable { ticketPile: pile }
 }

@@ -1,6 +1,9 @@
 #include "app/scenes/GameExitManager.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/settings/FPSManager.h"
+#include "hud/cards/CardBindings.h"
+#include "hud/cards/neighbours/AbsentNeighbours.h"
+#include "hud/cards/neighbours/CardServices.h"
 #include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/messages/GameProgressTracker.h"
 #include "rules/state/GameState.h"
@@ -24,6 +27,10 @@ public:
         container.Bind<IGameProgressTracker, GameProgressTracker>();
         InstallSessionBindings(container);
         BindFromHierarchy<FPSManager>();
+        container.Bind<ICardServices, CardServices>();
+        container.Bind<ICardHud, AbsentCardHud>();
+        container.Bind<ICardBoard, AbsentCardBoard>();
+        InstallCardBindings(container, Object());
         // TODO: Bind the table's views and the view states of the turns.
     }
 };

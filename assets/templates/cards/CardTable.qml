@@ -1,0 +1,20 @@
+import QtQuick
+import Corvanta
+
+// All the cards and tickets on the table. It lies above the players' panels, and below toasts and menus.
+Item {
+    id: table
+    // The `TicketPile` on the HUD's tickets button.
+    property Item ticketPile
+
+    anchors.fill: parent
+
+    TicketCardProvider {}
+    TrainDeck {}
+    TicketDrawer { topOfHand: table.ticketPile }
+    TicketDeck {}
+    TrainCardPiles {}
+    Hand {}
+    DeckReshuffle {}
+    CardCombinePanel {}
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Corvanta
+
+// The deck of train cards.
+DeckColumn {
+    BindingManager { name: "TrainDeckUI" }
+    Script { type: "TrainDeckUI" }
+
+    Item {
+        y: 900
+        width: button.width
+        height: button.height
+
+        BindSceneObject { name: "Panel" }
+        DeckButton {
+            id: button
+            sprite: "Classic_CardBack_Wide"
+            edge: Theme.sand
+            countId: "TrainCardsCount"
+
+            BindButton { name: "DrawButton" }
+        }
+        Rectangle {
+            anchors { fill: parent; bottomMargin: -20 }
+            color: "#01000000"
+            visible: false
+
+            BindSceneObject { name: "ClickBlocker" }
+        }
+        Item { anchors.centerIn: parent; rotation: -90; scale: 0.84; BindSceneObject { name: "DeckTransformReference" } }
+    }
+    Item { x: -130; y: 740; BindSceneObject { name: "RevealPoint" } }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Corvanta
+
+Ticket {
+    paper: "Ticket_Face_Long"
+}

@@ -1,0 +1,138 @@
+import QtQuick
+import Corvanta
+
+// The local player's tickets. It is narrow enough to leave every city in sight.
+Item {
+    id: drawer
+    // The `TicketPile` on the HUD.
+    property Item topOfHand
+
+    component Group: Column {
+        id: group
+        property string bindingId
+
+        width: parent.width
+        spacing: 14
+
+        BindSceneObject { name: group.bindingId }
+    }
+    component Prompt: Label {
+        id: prompt
+        property string bindingId
+
+        width: 240
+        color: Theme.paper
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.smallSize
+
+        BindLocalisedText { name: prompt.bindingId }
+        BindSceneObject { name: prompt.bindingId }
+    }
+    component Header: Item {
+        id: header
+        property string bindingId
+        property string countId
+        property string term
+
+        width: 240
+        height: 32
+
+        BindSceneObject { name: header.bindingId }
+        Label { x: 6; height: parent.height; color: Theme.mist; font.pixelSize: Theme.smallSize; term: header.term }
+        Title { anchors { right: parent.right; rightMargin: 6 } height: parent.height; color: Theme.brass; font.pixelSize: Theme.bodySize; BindText { name: header.countId } }
+    }
+    component Rule: Divider {
+        id: rule
+        property string bindingId
+
+        width: 240
+        color: Theme.inkLight
+
+        BindSceneObject { name: rule.bindingId }
+    }
+
+    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+    width: 280
+
+    BindingManager {}
+    Script {
+        type: "DestinationCardsHandView"
+        property Item sidebar: sidebar
+        property Item destinationCardHand: drawer.topOfHand
+        property Item discardTransform: landing
+        property var animationCurve: [[0, 0], [0.4, 0.8], [1, 1]]
+        property var closePosition: [-304, 0]
+        property var halfClosePosition: [-292, 0]
+        property var companionAppOpenPosition: [0, 0]
+        property var highlightColours: Object.entries({
+            Turquoise: "#17B3AC", Pink: "#E87BB4", Green: "#4CAF50", Yellow: "#F2D230", Blue: "#4A9BE8",
+            DarkOrange: "#B8571B", Red: "#D6332C", DarkBlue: "#3A55C4", Orange: "#F5942E", Purple: "#8E55D1"
+        }).map(([name, colour]) => ({ pinColour: name, colour: colour }))
+    }
+
+    Item {
+        width: drawer.width
+        height: drawer.height
+
+        BindSceneObject { name: "Panel" }
+        Item {
+            id: sidebar
+            width: drawer.width
+            height: drawer.height
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.ink
+
+                BindSceneObject { name: "CardsPanel" }
+                Rectangle { x: parent.width; width: 5; height: parent.height; color: Theme.shadow }
+                Heading { x: 20; y: 16; height: 56; color: Theme.paper; term: "In-Game/Text/TicketDrawerTitle" }
+                IconButton {
+                    x: 208
+                    y: 16
+                    width: 56
+                    color: Theme.inkLight
+                    icon: "Left"
+
+                    BindButton { name: "CloseButton" }
+                    BindSceneObject { name: "CloseButton" }
+                }
+                ScrollList {
+                    anchors { fill: parent; leftMargin: 6; topMargin: 84; bottomMargin: 8 }
+
+                    BindSceneObject { name: "ScrollView" }
+                    content: Column {
+                        width: parent.width
+                        spacing: 14
+
+                        Prompt { bindingId: "SelectionLongRouteTicketText" }
+                        Group { bindingId: "SelectionLongTicketsGroup" }
+                        Prompt { bindingId: "SelectionTicketText" }
+                        Group { bindingId: "SelectionTicketsGroup" }
+                        Rule { bindingId: "SelectionDivider" }
+                        Header { bindingId: "IncompleteTicketsPanel"; countId: "IncompleteTicketsCount"; term: "In-Game/Text/TicketsToDo" }
+                        Group { bindingId: "IncompleteTicketsGroup" }
+                        Rule { bindingId: "IncompleteCompleteDivider" }
+                        Header { bindingId: "CompleteTicketsPanel"; countId: "CompleteTicketsCount"; term: "In-Game/Text/TicketsDone" }
+                        Group { bindingId: "CompleteTicketsGroup" }
+                        Header { bindingId: "SouvenirsLabel"; countId: "SouvenirsCount"; term: "In-Game/Text/SouvenirsCollected" }
+                        SouvenirCollection { BindSceneObject { name: "SouvenirCollection" } }
+                    }
+                }
+            }
+            IconButton {
+                x: drawer.width + 32
+                y: drawer.height - 320
+                width: 72
+                color: Theme.brass
+                icon: "Right"
+                visible: false
+
+                BindButton { name: "OpenButton" }
+                BindSceneObject { name: "OpenButton" }
+            }
+        }
+    }
+    Item { id: landing; scale: 0.9 }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Corvanta
+
+// The first ticket still to do, on top of up to four more. It takes no input: it lies on the tickets button.
+Item {
+    id: pile
+    property bool blocksPointer: false
+
+    objectName: "DestinationCardHand"
+    width: 240
+    height: 152
+
+    BindingManager {}
+
+    Item {
+        anchors.fill: parent
+        visible: false
+
+        BindSceneObject { name: "DestinationCardHand" }
+        Repeater {
+            model: [4, 3, 2, 1]
+
+            Picture {
+                anchors.fill: parent
+                rotation: (modelData % 2 ? -2 : 2) * Math.ceil(modelData / 2)
+                scale: 0.95
+                sprite: "Ticket_Face"
+                tint: Qt.darker("white", 1.04 + 0.04 * modelData)
+
+                BindSprite { name: "DestinationCardHand" + modelData }
+                BindSceneObject { name: "DestinationCardHand" + modelData }
+            }
+        }
+    }
+    Item { anchors.fill: parent; visible: false; BindSceneObject { name: "DestinationCardHandTop" } }
+}

@@ -1,0 +1,39 @@
+#include "hud/cards/CardBindings.h"
+
+#include "hud/cards/DeckReshuffleView.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/ThemeManager.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/TrainDeckUI.h"
+#include "hud/cards/combine/CardCombineHand.h"
+#include "hud/cards/combine/CardCombineView.h"
+#include "hud/tickets/DestinationCardMapProvider.h"
+#include "hud/tickets/DestinationCardProvider.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
+#include "hud/tickets/DestinationCardsHandView.h"
+
+namespace Corvanta {
+
+template <typename View>
+static View& BindView(Container& container, SceneObject root) {
+    View& view = *Weak(root.GetComponentInChildren<View>(true));
+    container.BindInstance<View>(view).InjectedBy(nullptr);
+    return view;
+}
+
+void InstallCardBindings(Container& container, SceneObject root) {
+    container.Bind<ThemeManager>();
+    container.Bind<DestinationCardMapProvider>();
+    container.BindInstance<BindingManager>(BindView<TrainDeckUI>(container, root).Bindings())
+        .WithId("TrainDeckUI");
+    BindView<HandView>(container, root);
+    BindView<TrainCardPilesView>(container, root);
+    BindView<DeckReshuffleView>(container, root);
+    BindView<CardCombineHand>(container, root);
+    BindView<CardCombineView>(container, root);
+    BindView<DestinationCardProvider>(container, root);
+    BindView<DestinationCardsDeckView>(container, root);
+    BindView<DestinationCardsHandView>(container, root);
+}
+
+} // namespace Corvanta

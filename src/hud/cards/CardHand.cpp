@@ -1,0 +1,143 @@
+#include "hud/cards/CardHand.h"
+
+#include "core/data/Lists.h"
+#include "engine/scene/Fields.h"
+#include "engine/system/Screen.h"
+#include "rules/content/DataProvider.h"
+#include "rules/state/GameState.h"
+
+namespace Corvanta {
+
+using enum TrainColourType;
+
+void CardHand::ReadFields(const Fields& fields) {
+    fields.Require("trainCardViewTemplate", m_TrainCardViewTemplate);
+    fields.Require("locators", m_CardLocatorManager);
+    fields.Read("cardsDisabledLocalPos", m_CardsDisabledLocalPos);
+    m_HandUI = Object().GetComponent<BindingManager>();
+}
+
+void CardHand::SetCardsEnabledPos(bool isEnabled) {
+    m_HandUI->GetObject("HandSpline").SetLocalPosition(isEnabled ? Vector2() : m_CardsDisabledLocalPos);
+}
+
+TrainCardView& CardHand::CreateCard() const {
+    return TrainCardView::Create(m_TrainCardViewTemplate, m_HandUI->GetObject("Panel"));
+}
+
+void CardHand::SetInitialCardData(TrainCardView& card, TrainColourType colour, int count) const {
+    card.SetTheme(*m_GameState);
+    card.SetCardCount(count);
+    card.SetCardColour(colour);
+    card.SetCardSelected(false);
+}
+
+void CardHand::SetCardInteractable(TrainCardView& card, bool isInteractable) {
+    card.SetCardClickable(isInteractable);
+    card.SetDragEnabled(isInteractable);
+}
+
+void CardHand::RebuildStacks(const std::string& prefix) {
+    for (const auto* card : Object().GetComponentsInChildren<TrainCardView>(true))
+        Dismiss(card->Object());
+    m_Cards.clear();
+    m_CardLocatorManager->RemoveCombineLocator();
+    m_CardLocatorManager->Reset();
+    m_DraggedCard = Uninitialised;
+
+    m_CombinedCard = &CreateCard();
+    m_CombinedCard->SetName(prefix + "Combined");
+    SetInitialCardData(*m_CombinedCard, Rainbow, 0);
+    m_CombinedCard->ShowCombineIcon(true);
+
+    // Made from left to right, so that each lies on its left neighbour.
+    const auto colours = m_GameState->DataProvider->m_Maps.GetColoursSupportedByMap(m_GameState->BaseMap);
+    for (const auto colour : EnumValues<TrainColourType>())
+        if (colour != Uninitialised && colour != Grey && Contains(colours, colour))
+            AddStack(colour, prefix + ToString(colour));
+}
+
+void CardHand::AddStack(TrainColourType colour, const std::string& name) {
+    TrainCardView& card = CreateCard();
+    card.SetName(name);
+    SetInitialCardData(card, colour, 0);
+    card.OnCardClicked.Add(this, &CardHand::OnStackClicked);
+    card.OnCardDragStart.Add(this, &CardHand::HandleDragStart);
+    card.OnCardDrag.Add(this, &CardHand::HandleDrag);
+    card.OnCardDragEnd.Add(this, &CardHand::HandleDragEnd);
+    card.OnCardPointerEnter.Add(this, &CardHand::HandlePointerEnter);
+    card.OnCardPointerExit.Add(this, &CardHand::HandlePointerExit);
+    m_Cards[colour] = &card;
+}
+
+bool CardHand::EnsureLocator(TrainColourType colour) {
+    TrainCardView& stack = GetCardView(colour);
+    if (m_CardLocatorManager->GetLocator(colour))
+        return false;
+    stack.SetTargetLocator(&m_CardLocatorManager->AddLocator(colour), true);
+    return true;
+}
+
+void CardHand::SetCombinedCardCount(int count, TrainColourType colour) {
+    if (count < 1) {
+        m_CardLocatorManager->RemoveCombineLocator();
+        m_CombinedCard->SetTargetLocator(nullptr, false);
+    } else {
+        if (!m_CombinedCard->Locator())
+            m_CombinedCard->SetTargetLocator(&m_CardLocatorManager->AddCombineLocator(), true);
+        m_CombinedCard->SetCardColour(colour);
+    }
+    m_CombinedCard->SetCardCount(count);
+    m_CombinedCard->ShowClaimHighlight(true, count);
+}
+
+bool CardHand::IsDraggingCard() const {
+    // A stack that was switched off under the finger reports no end.
+    return m_DraggedCard != Uninitialised && GetCardView(m_DraggedCard).IsDragging();
+}
+
+void CardHand::ForceEndDrag() {
+    if (IsDraggingCard())
+        GetCardView(m_DraggedCard).ForceEndDrag();
+}
+
+void CardHand::HandleDragStart(TrainColourType colour, const PointerEvent& event) {
+    if (colour == Uninitialised || (IsDraggingCard() && colour != m_DraggedCard))
+        return;
+    m_DraggedCard = colour;
+    m_DragPointerStart = event.PressPosition;
+    m_DragObjectStart = GetCardView(colour).Object().ScreenPosition();
+    OnCardDragStart(colour);
+}
+
+void CardHand::HandleDrag(TrainColourType colour, const PointerEvent& event, Vector2) {
+    if (colour == Uninitialised || colour != m_DraggedCard)
+        return;
+    const TrainCardView& stack = GetCardView(colour);
+    stack.Object().SetScreenPosition(m_DragObjectStart + event.Position - m_DragPointerStart);
+    OnCardDragUpdate(colour, stack.GetReticulePosition() * Screen::CanvasScale());
+}
+
+void CardHand::HandleDragEnd(TrainColourType colour, Vector2 reticule) {
+    if (colour == Uninitialised || colour != m_DraggedCard)
+        return;
+    m_DraggedCard = Uninitialised;
+    OnCardDragEnd(colour, reticule * Screen::CanvasScale());
+}
+
+void CardHand::HandlePointerEnter(TrainCardView& card) {
+    if (IsDraggingCard() || !IsStackAvailable(card.CardColour()))
+        return;
+    m_Services->PlaySound("SFX_CardHover");
+    card.SetHoverState(true);
+    for (const auto& [colour, stack] : m_Cards)
+        stack->SetHighlightedState(stack.Get() == &card);
+}
+
+void CardHand::HandlePointerExit(TrainCardView& card) {
+    card.SetHoverState(false);
+    for (const auto& [colour, stack] : m_Cards)
+        stack->SetHighlightedState(IsStackAvailable(colour));
+}
+
+} // namespace Corvanta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Corvanta {
+
+/// The place to which a card returns.
+class TrainCardLocator : public Component {
+public:
+    float m_TargetVerticalAngle = 0; ///< How far the card leans to the right.
+
+    Vector2 GetWorldPosition() const { return Object().WorldPosition(); }
+    float GetWorldRotation() const { return Object().WorldRotation(); }
+
+    /// The turn that a card has on arriving here.
+    float GetLocalTargetRotation() const { return -m_TargetVerticalAngle; }
+    /// `angle` lies between straight up and the direction of the row: 90 on a level one.
+    void SetLocalRotation(float angle);
+};
+
+} // namespace Corvanta
