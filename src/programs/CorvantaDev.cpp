@@ -1,10 +1,8 @@
-#include "app/scenes/SceneLoader.h"
 #include "core/data/Json.h"
+#include "devtools/GameDescription.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/AutomationServer.h"
 #include "programs/CommandLine.h"
-#include "rules/queries/GameStateUtilities.h"
-#include "session/GameManager.h"
 
 #include <regex>
 
@@ -34,16 +32,7 @@ void Declare(CLI::App& app, AppOptions& options, DevArguments& arguments) {
         ->type_name("SOCKET");
     app.add_flag("--headless", options.IsHeadless, "Use no display and no sound device");
     app.add_flag_callback(
-        "--gallery", [&] { options.FirstScene = "Gallery"; }, "Show the gallery of controls");
-}
-
-Json::Value DescribeGame() {
-    const Scene scene = Scenes::Find(GAME_SCENE_NAME);
-    if (!scene)
-        throw std::runtime_error("No game is running");
-    Container& game = scene.SceneContainer();
-    return Json::Object{{"dump", GameStateUtilities::DEBUG_DumpGameState(&game.Resolve<GameState>())},
-                        {"events", Json::Parse(game.Resolve<GameManager>().DEBUG_GetGameEventsList())}};
+        "--gallery", [&] { options.FirstScene = "GalleryScene"; }, "Show the gallery of controls");
 }
 
 int Run(AppOptions options, const DevArguments& arguments) {
@@ -55,7 +44,8 @@ int Run(AppOptions options, const DevArguments& arguments) {
         options.DataFolder = Files::UserDataFolder("corvanta-dev") / arguments.Edition;
 
     Automation automation;
-    automation.DescribeGame = DescribeGame;
+    automation.DescribeScreen = GameDescription::DescribeScreen;
+    automation.DescribeGame = GameDescription::DescribeGame;
     CorvantaApp app(options);
     std::optional<AutomationServer> server;
     if (!arguments.Socket.empty())

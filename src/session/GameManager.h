@@ -120,6 +120,7 @@ public:
     std::string DEBUG_GetCommands() const;
     std::string DEBUG_GetGameEventsList() const;
     std::string DEBUG_GetCommandsAsNetworkGameEvents() const;
+    Json::Value DEBUG_GetExecutedEvents() const; ///< In wire form.
     std::string DEBUG_GetCommandTraffic() const { return m_Received.TrafficLog(); }
     std::string DEBUG_GetRecentGameCommands(int count) const;
 

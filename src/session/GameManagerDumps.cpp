@@ -2,6 +2,7 @@
 #include "multiplayer/records/service/NetworkGameEvent.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/flow/InitialTurnStartCommand.h"
+#include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 
 namespace Corvanta {
@@ -37,6 +38,13 @@ std::string GameManager::DEBUG_GetCommandsAsNetworkGameEvents() const {
     const OrderedMap<std::string, std::vector<NetworkGameEvent>> games{
         {kTestGameId, Renumbered(m_Received.All(), kTestGameId, 1)}};
     return m_GameId.empty() ? kNoGame : Json::Write(games, kDumpJson);
+}
+
+Json::Value GameManager::DEBUG_GetExecutedEvents() const {
+    const auto executed = Filter(m_Received.All(), [this](const GameEventData& event) {
+        return event.EventId <= m_CommandManager->LastProcessedEventId;
+    });
+    return Json::ToValue(Renumbered(executed, m_GameId, executed.empty() ? 0 : executed.front().EventId));
 }
 
 std::string GameManager::DEBUG_GetRecentGameCommands(int count) const {

@@ -16,6 +16,7 @@
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 #include "ui/bindings/IBinder.h"
+#include "ui/input/prompts/IconBarManager.h"
 
 namespace Corvanta {
 namespace {
@@ -93,6 +94,7 @@ void FrontEndInstaller::ReadFields(const Fields& fields) {
 void FrontEndInstaller::InstallBindings() {
     Container& container = SceneContainer();
     BindFromHierarchy<FPSManager>();
+    BindFromHierarchy<IconBarManager>();
     container.BindInstance(m_CanvasParent).WithId("Canvas");
     container.BindInstance(m_CanvasOverlayParent).WithId("CanvasOverlay");
     container.Bind<MultiplayerConnectionHelper>();

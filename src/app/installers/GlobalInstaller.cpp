@@ -31,8 +31,10 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "hub/accounts/age/KWSProvider.h"
+#include "hub/core/DependencyContainerExtensions.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/HubManagerSupplier.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "multiplayer/client/PlexorBindings.h"
 #include "multiplayer/connection/IInternetConnectionManager.h"
@@ -75,10 +77,12 @@ void BindPresentation(Container& project) {
 }
 
 void BindHub(Container& project) {
+    using namespace Lumora::Infrastructure::IOC;
     project.Bind<HubManager>();
     project.Bind<HubManagerSupplier>();
-    project.Bind<INameGenerator, RandomNameGenerator>();
-    project.Bind<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>();
+    RegisterSingleton<INameGenerator, RandomNameGenerator>(project);
+    RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(project);
+    RegisterSingletonIfUnregistered<ILumoraControllerInputSupport, NullLumoraControllerInputSupport>(project);
     project.Bind<ILumoraUpsellController, LumoraUpsellController>();
     project.Bind<LeaderboardManager>();
 }

@@ -22,8 +22,7 @@ Task<> SceneLoader::LoadBoard(std::string boardName) {
     co_await LoadSceneRoutine(GetBoardSceneName(boardName), LoadSceneMode::Additive);
 }
 
-Task<> SceneLoader::UncoverGame(std::string boardName) {
-    Scenes::SetActive(Scenes::Find(GetBoardSceneName(boardName)));
+Task<> SceneLoader::UncoverGame() {
     co_await Scenes::Unload(Scenes::Find(LOADING_SCENE_NAME));
     co_await Scenes::Unload(Scenes::Find(PREGAME_SCENE_NAME));
     Assets::ReleaseUnused();

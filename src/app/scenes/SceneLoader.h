@@ -47,7 +47,7 @@ public:
     Task<> LoadBoard(std::string boardName);
 
     /// Takes away the two scenes that covered a game while it loaded.
-    Task<> UncoverGame(std::string boardName);
+    Task<> UncoverGame();
 
     /// Covers the game, and goes on to the menus.
     Task<> LeaveGame();

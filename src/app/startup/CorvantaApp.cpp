@@ -33,8 +33,6 @@ const PackagedTexts kPackagedTexts;
 
 CorvantaApp::CorvantaApp(const AppOptions& options) {
     Edition::SetCurrent(options.Edition);
-    if (!options.Edition.IsLoggingEnabled)
-        Log::SetEnabled(false);
     try {
         Start(options);
     } catch (...) {
@@ -56,6 +54,9 @@ void CorvantaApp::Start(const AppOptions& options) {
                       .WindowSize = options.WindowSize.value_or(isPhone ? kPhoneWindow : kDesktopWindow),
                       .IsHeadless = options.IsHeadless,
                       .IsMouseAFinger = isPhone});
+    // Only now, so that a damaged settings file is reported in every build.
+    if (!options.Edition.IsLoggingEnabled)
+        Log::SetEnabled(false);
 
     Container& project = m_Engine->ProjectContainer();
     auto& settings = project.Resolve<StoredSettings>();

@@ -4,6 +4,7 @@
 #include "core/async/Wait.h"
 #include "engine/input/Input.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
 namespace {
@@ -28,6 +29,11 @@ InGameConnectionView::InGameConnectionView(Named<UITools::BindingManager, "Recon
         RunDeveloperAids();
 }
 
+void InGameConnectionView::Construct(CorvantaInputManager* input) {
+    if (input)
+        OnGameInputToggled.Add(input, [input](bool isOn) { input->ToggleActionMap("Ingame_Core", isOn); });
+}
+
 void InGameConnectionView::ShowReconnecting(bool isShown, bool isCompanionGame) {
     if (isCompanionGame)
         OnCompanionOverlayToggled(isShown);
@@ -49,7 +55,7 @@ void InGameConnectionView::ShowConnectionPopup(bool isShown) {
         TakeGamepad(m_ReconnectButton);
     } else {
         OnGameInputToggled(true);
-        Select(m_PreviousSelection);
+        Selection::Set(m_PreviousSelection);
     }
 }
 
@@ -63,12 +69,7 @@ void InGameConnectionView::TakeGamepad(SceneObject selection) {
     if (Selection::Current())
         m_PreviousSelection = Selection::Current();
     OnGameInputToggled(false);
-    Select(selection);
-}
-
-void InGameConnectionView::Select(SceneObject object) {
-    Selection::Set(object);
-    OnObjectSelected(object);
+    Selection::Set(selection);
 }
 
 Task<> InGameConnectionView::RunDeveloperAids() {

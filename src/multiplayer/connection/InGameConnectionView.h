@@ -11,6 +11,8 @@ class BindingManager;
 
 namespace Corvanta {
 
+class CorvantaInputManager;
+
 /// Drives the templates "ReconnectingUI", with the binding "Panel", and "ConnectionPopupUI", with "Panel",
 /// "ReconnectButton" and "QuitButton". While either is up, a gamepad cannot reach the game behind it.
 class InGameConnectionView : public IInGameConnectionView, public TaskOwner {
@@ -18,9 +20,11 @@ public:
     InGameConnectionView(Named<UITools::BindingManager, "ReconnectingUI"> reconnecting,
                          Named<UITools::BindingManager, "ConnectionPopupUI"> popup);
 
-    // TODO: Call the input manager, the companion overlay and the HUD in place of these events.
+    void Construct(CorvantaInputManager* input);
+
     Event<bool> OnGameInputToggled; ///< For the action map "Ingame_Core".
-    Event<SceneObject> OnObjectSelected;
+
+    // TODO: Call the companion overlay and the HUD in place of these events.
     Event<bool> OnCompanionOverlayToggled; ///< For the overlay `Reconnect`.
     Event<> OnGameFocused;                 ///< For the button that shows the tickets.
 
@@ -30,7 +34,6 @@ public:
 
 private:
     void TakeGamepad(SceneObject selection);
-    void Select(SceneObject object);
     Task<> RunDeveloperAids();
 
     UITools::BindingManager& m_ReconnectingUI;

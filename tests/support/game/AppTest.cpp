@@ -1,12 +1,19 @@
 #include "support/game/AppTest.h"
 
 #include "app/scenes/PreGameSceneSetupInfo.h"
+#include "core/data/Json.h"
+#include "devtools/GameDescription.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/content/DataProvider.h"
 #include "session/GameManager.h"
 
 namespace Corvanta {
+
+AppTest::AppTest() {
+    User.DescribeScreen = GameDescription::DescribeScreen;
+    User.DescribeGame = GameDescription::DescribeGame;
+}
 
 AppTest::~AppTest() {
     App.reset();

@@ -16,6 +16,7 @@ namespace Corvanta {
 /// test, unless the test takes it.
 class AppTest : public testing::Test {
 protected:
+    AppTest();
     ~AppTest() override;
 
     /// Ends any earlier run, whose data the new one finds. With no server, nothing answers.

@@ -1,0 +1,129 @@
+#include "app/HelperMethods.h"
+#include "app/installers/InputInstaller.h"
+#include "app/switches/Edition.h"
+#include "support/engine/EngineTest.h"
+#include "ui/navigation/ControllerNavigationToggle.h"
+#include "ui/navigation/CorvantaInputUtils.h"
+#include "ui/navigation/SelectiveNavigationParent.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace CorvantaInputUtils;
+
+class NavigationTest : public EngineTest {
+protected:
+    NavigationTest() {
+        Edition::SetCurrent(Edition::Controller());
+        InstallInputBindings(Project());
+    }
+
+    Navigables MakeRow() {
+        Navigables row;
+        for (const SceneObject& item : Make("Row { spacing: 50; Box { width: 50; height: 50 } Box { width: "
+                                            "50; height: 50 } Box { width: 50; height: 50 } }")
+                                           .Children())
+            row.push_back(&item.AddComponent<BaseNavigable>());
+        return row;
+    }
+};
+
+TEST_F(NavigationTest, NeighboursAreFoundByGeometryAndTurnWithTheElement) {
+    const Navigables row = MakeRow();
+    const auto middle = CreateNavigation(*row[1], row, {});
+    EXPECT_TRUE(middle.Left == row[0] && middle.Right == row[2] && !middle.Up && !middle.Down);
+    EXPECT_FALSE(CreateNavigation(*row[0], row, {}).Left);
+    EXPECT_EQ(CreateNavigation(*row[0], row, {.WantsWrapAround = true}).Left, row[2]);
+
+    row[1]->AsSceneObject().SetLocalRotation(90);
+    EXPECT_EQ(CreateNavigation(*row[1], row, {}).Up, row[0]);
+}
+
+TEST_F(NavigationTest, AMovePassesOverWhatIsHiddenAndEndsInACircleOfSuch) {
+    const Navigables row = MakeRow();
+    CreateHorizontalNavigationForNavigables(row);
+    row[1]->AsSceneObject().SetActive(false);
+    Navigate(MoveDirection::Right, *row[0]);
+    EXPECT_EQ(Selection::Current(), row[2]->AsSceneObject());
+
+    Selection::Set({});
+    row[2]->AsSceneObject().SetActive(false);
+    SetNavigableNeighbour(MoveDirection::Right, *row[2], row[1]);
+    Navigate(MoveDirection::Right, *row[0]);
+    EXPECT_FALSE(Selection::Current());
+}
+
+TEST_F(NavigationTest, FocusPassesOverASkippedGroupInBothDirections) {
+    const SceneObject root =
+        Make("Column { Row { Button { id: a } } Row { Button { id: b } } Row { Button { id: c } } }");
+    SelectiveNavigationParent groups;
+    for (const SceneObject& row : root.Children())
+        groups.AddParentNavigationItem(row.AddComponent<SelectiveNavigationParent::ParentNavigationItem>());
+    groups.InitialiseSelectables(false);
+    groups.SetIndexToSkip(1, true);
+    groups.SetFocusFirstElement();
+    User.Pad(GamepadButton::DpadDown);
+    EXPECT_EQ(User.Focus(), "a");
+    groups.SetFocusNext();
+    EXPECT_EQ(User.Focus(), "c");
+    groups.SetFocusPrev();
+    EXPECT_EQ(User.Focus(), "a");
+    groups.SetFocus(3, false);
+    EXPECT_EQ(Logged.Errors.size(), 1u);
+}
+
+TEST_F(NavigationTest, ASwitchOfTwoTogglesLeadsToTheOneThatCanBePressed) {
+    const SceneObject root = Make(R"(Column {
+        Button { id: header; fields: ({ navigation: "Explicit" }) }
+        Toggle { id: yes } Toggle { id: no }
+        Script { type: "ControllerNavigationToggle"; property Item onToggle: yes; property Item offToggle: no
+                 property list<Item> above: [header] } })");
+    std::vector<bool> states;
+    root.GetComponent<ControllerNavigationToggle>()->Setup(true, [&](bool isOn) { states.push_back(isOn); });
+    Get<Button>(root, "header").Select();
+    for (const GamepadButton button : {GamepadButton::DpadDown, GamepadButton::South, GamepadButton::South}) {
+        User.Pad(button);
+        Step();
+    }
+    EXPECT_THAT(states, testing::ElementsAre(true, false, true));
+}
+
+TEST_F(NavigationTest, TheHighlighterGlidesStaysUprightAndHidesOnAToggle) {
+    const SceneObject root = Make(R"(Item { width: 900; height: 900
+        Button { id: flat; width: 200 } Button { id: turned; x: 400; y: 400; width: 200; rotation: 90 }
+        Toggle { id: toggle; y: 700 } SelectionHighlighter { id: highlighter } })");
+    const SceneObject frame = root.Find("highlighter/frame"), turned = root.Find("turned");
+    Selection::Set(root.Find("flat"));
+    Step();
+    EXPECT_EQ(frame.Size(), Vector2(205, 77));
+
+    Selection::Set(turned);
+    Step(6);
+    EXPECT_GT(glm::distance(frame.WorldPosition(), turned.WorldPosition()), 100);
+    Step(7);
+    EXPECT_LT(glm::distance(frame.WorldPosition(), turned.WorldPosition()), 0.1f);
+    EXPECT_LT(glm::distance(frame.Size(), Vector2(77, 205)), 0.1f);
+    EXPECT_NEAR(frame.WorldRotation(), 0, 0.1);
+
+    Selection::Set(root.Find("toggle"));
+    Step();
+    EXPECT_EQ(frame.Alpha(), 0);
+}
+
+TEST(HelperMethods, FormatsSizesAndTimes) {
+    using namespace HelperMethods;
+    for (const auto& [bytes, text] : std::map<int64_t, std::string>{{0, "0B"},
+                                                                    {999, "999B"},
+                                                                    {1000, "1kB"},
+                                                                    {-1500, "-2kB"},
+                                                                    {2500, "2kB"},
+                                                                    {1'000'000'000'000, "1TB"}})
+        EXPECT_EQ(FormatBytes(bytes), text);
+    EXPECT_EQ(FormatBytes(1'234'567, 1), "1.2MB");
+    EXPECT_EQ(FormatTime(61'234), "1:01:234");
+    EXPECT_EQ(FormatTime(5007), "0:05:07");
+}
+
+} // namespace
+
+} // namespace Corvanta
