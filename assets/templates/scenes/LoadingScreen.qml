@@ -15,7 +15,7 @@ Item {
         BindSceneObject { name: "Panel" }
         Title { anchors.horizontalCenter: parent.horizontalCenter; y: 130; term: "Common/GameTitle"; color: Theme.paper; font.pixelSize: 128 }
         Rectangle {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 72 }
+            anchors.centerIn: parent
             width: 720
             height: 128
             radius: Theme.radius
