@@ -9,12 +9,13 @@ import characters
 import postcards
 import prompts
 import tokens
+import tracks
 
 ASSETS = Path(__file__).resolve().parents[2] / 'assets'
 
 
 def main():
-    for module in cards, characters, postcards, prompts, tokens:
+    for module in cards, characters, postcards, prompts, tokens, tracks:
         folder = ASSETS / 'art' / module.__name__
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)

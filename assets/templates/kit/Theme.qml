@@ -20,6 +20,10 @@ QtObject {
     readonly property color disabled: "#D5D5CE"
     readonly property color shadow: "#47101A26"
     readonly property color scrim: "#B3101A26"
+    readonly property var pinColours: ({
+        Turquoise: "#17B3AC", Pink: "#E87BB4", Green: "#4CAF50", Yellow: "#F2D230", Blue: "#4A9BE8",
+        DarkOrange: "#B8571B", Red: "#D6332C", DarkBlue: "#3A55C4", Orange: "#F5942E", Purple: "#8E55D1"
+    })
 
     readonly property string titleFont: "Roboto Slab"
     readonly property string bodyFont: "Inter"

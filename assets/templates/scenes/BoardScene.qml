@@ -1,7 +1,10 @@
 import QtQuick
 import Corvanta
 
-// TODO: Show the board.
 SceneCanvas {
-    Rectangle { anchors.fill: parent; color: Theme.sea }
+    id: scene
+    property string baseMapId
+
+    Script { type: "BoardInstaller" }
+    Board { baseMapId: scene.baseMapId }
 }

@@ -39,9 +39,12 @@ BOOST_DESCRIBE_ENUM(MapPinColour, Uninitialised, Turquoise, Pink, Green, Yellow,
 
 /// The mark that a ticket shares with its cities on the board.
 struct MapPin {
+    static constexpr int kShapeCount = 10, kColourCount = 10;
+
     MapPinType mapPinType = MapPinType::Uninitialised;
     MapPinColour mapPinColour = MapPinColour::Uninitialised;
 
+    bool IsReal() const { return mapPinType != MapPinType::Uninitialised; }
     bool operator==(const MapPin&) const = default;
 };
 

@@ -18,6 +18,7 @@ public:
     static bool IsShared(const Sprite& sprite) { return sprite.m_Source.use_count() > 1; }
 
     QSizeF Size();
+    const QString& Path() const { return m_Path; }
     bool IsDrawing() const { return m_Path.endsWith(".svg"); }
 
     /// With premultiplied alpha. The last result is kept, since pictures often change only their tint.

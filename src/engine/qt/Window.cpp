@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "engine/qt/Art.h"
+#include "engine/qt/Mural.h"
 #include "engine/qt/SceneNode.h"
 #include "engine/system/Application.h"
 
@@ -122,6 +123,7 @@ void Window::SetDrawingHeld(bool isHeld) {
 
 void Window::PrepareDrawing() {
     ++DrawCount;
+    Mural::SharpenAll(m_IsTakingPicture);
     if (Art::SharpenAll(m_IsTakingPicture))
         QMetaObject::invokeMethod(m_Native.get(), &QQuickWindow::update, Qt::QueuedConnection);
 }

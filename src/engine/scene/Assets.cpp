@@ -6,6 +6,7 @@
 #include "engine/qt/Art.h"
 #include "engine/qt/AssetStore.h"
 #include "engine/qt/Conversions.h"
+#include "engine/qt/Mural.h"
 #include "engine/qt/Script.h"
 #include "engine/qt/SpriteSource.h"
 #include "engine/qt/TemplateSource.h"
@@ -52,6 +53,7 @@ const QString& PathOf(const FileIndex& index, std::string_view address) {
 void RegisterQmlTypes() {
     qmlRegisterType<Script>(kModule, 1, 0, "Script");
     qmlRegisterType<Art>(kModule, 1, 0, "Art");
+    qmlRegisterType<Mural>(kModule, 1, 0, "Mural");
     for (const auto& [address, path] : TemplateFiles())
         if (address == "Theme")
             qmlRegisterSingletonType(QUrl::fromLocalFile(path), kModule, 1, 0, address.c_str());

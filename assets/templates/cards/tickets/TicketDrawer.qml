@@ -65,10 +65,7 @@ Item {
         property var closePosition: [-304, 0]
         property var halfClosePosition: [-292, 0]
         property var companionAppOpenPosition: [0, 0]
-        property var highlightColours: Object.entries({
-            Turquoise: "#17B3AC", Pink: "#E87BB4", Green: "#4CAF50", Yellow: "#F2D230", Blue: "#4A9BE8",
-            DarkOrange: "#B8571B", Red: "#D6332C", DarkBlue: "#3A55C4", Orange: "#F5942E", Purple: "#8E55D1"
-        }).map(([name, colour]) => ({ pinColour: name, colour: colour }))
+        property var highlightColours: Object.entries(Theme.pinColours).map(([name, colour]) => ({ pinColour: name, colour: colour }))
     }
 
     Item {

@@ -1,3 +1,3 @@
 import Corvanta
 
-BoardScene {}
+BoardScene { baseMapId: "Eskervale" }

@@ -1,0 +1,84 @@
+import QtQuick
+import Corvanta
+
+// A board under its camera. Inside `plane` one board unit is 100 wide, and every layer starts at the origin.
+Item {
+    id: board
+    property string baseMapId
+    property color backdrop: Theme.sea
+
+    anchors.fill: parent
+
+    Script { type: "Camera"; property Item board: plane }
+    Script {
+        type: "BoardBuilder"
+        property string baseMapId: board.baseMapId
+        property string trackTemplate: "Track"
+        property string cityTemplate: "City"
+        property string nameTemplate: "CityName"
+        property Item names: cityNames
+    }
+    Script { type: "PositionBoardCamera"; property real zoomTouchScale: 3.2 }
+    // A wide screen keeps the board's height: any closer, and cities would slip under the hand.
+    Script { type: "CameraDynamicFOV"; property real leftBorderWide: 0 }
+    Script {
+        type: "BoardView"
+        property Item simplifiedMapRenderParent: standIn
+        property Item fullMapParent: fullMap
+        property Item simplifiedMapParent: simplifiedMap
+        property Item vfxParent: effects
+        property Item routesParent: routes
+        property Item trainsParent: trains
+        property Item cityNodesParent: cities
+        property Item stationsParent: stations
+        property Item pinsParent: pins
+        property real pinOffsetWithSouvenir: 0.06
+        property real souvenirOffsetWithPin: -0.03
+    }
+
+    Rectangle { anchors.fill: parent; color: board.backdrop }
+
+    Item {
+        id: plane
+
+        Item { id: standIn; visible: false; BoardPicture { sprite: board.baseMapId + "_Simplified_Map" } }
+        Item { id: fullMap }
+        Item { id: simplifiedMap }
+        Item { id: effects }
+        Item {
+            id: routes
+
+            // Highlighted tracks rise above it.
+            Rectangle {
+                id: dimmer
+                property real brightness: 1
+
+                x: -width / 2
+                y: -height / 2
+                z: 1
+                width: 8000
+                height: 8000
+                color: "#101A26"
+                opacity: 0.55 * (1 - brightness)
+
+                Behavior on opacity { NumberAnimation { duration: 160 } }
+                Script { type: "BoardDimmer" }
+            }
+        }
+        Item { id: trains; opacity: 1 - 0.6 * dimmer.opacity }
+        Item { id: cities }
+        Item {
+            id: cityNames
+
+            Script {
+                type: "ScaleTextManager"
+                fields: ({
+                    names: { fontSizeZoomedIn: 0.5 }, largeNames: { fontSizeZoomedIn: 0.6 },
+                    mobileNames: { fontSizeZoomedIn: 0.7 }, largeMobileNames: { fontSizeZoomedIn: 0.8 }
+                })
+            }
+        }
+        Item { id: stations }
+        Item { id: pins }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Corvanta
+
+// One of a board's pictures. They all cover 27 by 19 units around its origin.
+Mural {
+    x: -width / 2
+    y: -height / 2
+    width: 2700
+    height: 1900
+}

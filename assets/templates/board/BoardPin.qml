@@ -1,0 +1,32 @@
+import QtQuick
+import Corvanta
+
+// A ticket's pin, stuck in its origin. The pins of one city fan out in two rings, so that no heads touch.
+Item {
+    id: pin
+    property string shape: "Circle"
+    property string colour: "Red"
+    property int slot: 0
+    property bool flagged: false
+    readonly property real lean: [0, 42, -42, 84, -84, 21, -21, 63, -63, 105, -105, 126, -126][slot]
+    readonly property real reach: slot < 5 || slot > 10 ? 42 : 70
+
+    z: -reach
+
+    Script { type: "MapPinView" }
+
+    Item {
+        rotation: pin.lean
+
+        Rectangle { x: -2.5; y: -pin.reach; width: 5; height: pin.reach; radius: 2.5; color: Theme.paper; antialiasing: true }
+        Rectangle { x: -1.25; y: -pin.reach; width: 2.5; height: pin.reach; color: Theme.ink; antialiasing: true }
+        Item {
+            y: -pin.reach
+            rotation: -pin.lean
+
+            Art { x: 2; y: -33; width: 24; height: 24; sprite: "City_Flag"; visible: pin.flagged }
+            Art { anchors.centerIn: parent; width: 30; height: 30; sprite: "City_Disc"; tint: Theme.paper }
+            Art { anchors.centerIn: parent; width: 29; height: 29; sprite: "PinShape_" + pin.shape; tint: Theme.pinColours[pin.colour] }
+        }
+    }
+}

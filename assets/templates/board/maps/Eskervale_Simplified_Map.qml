@@ -1,0 +1,3 @@
+import Corvanta
+
+BoardPicture { sprite: "Eskervale_Simplified_Map" }

@@ -1,0 +1,3 @@
+import Corvanta
+
+BoardPicture { sprite: "Grisvald_Simplified_Map" }

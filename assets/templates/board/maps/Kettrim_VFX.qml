@@ -1,0 +1,3 @@
+import Corvanta
+
+BoardPicture { sprite: "Kettrim_VFX" }

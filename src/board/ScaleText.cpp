@@ -1,0 +1,69 @@
+#include "board/ScaleText.h"
+
+#include "app/switches/PlatformChecker.h"
+#include "board/PositionBoardCamera.h"
+#include "engine/scene/Fields.h"
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(ScaleText)
+CORVANTA_COMPONENT(ScaleTextManager)
+
+void ScaleTextData::ReadFields(const Fields& fields) {
+    fields.Read("fontSizeZoomedIn", m_FontSizeZoomedIn);
+    fields.Read("fontSizeZoomedOut", m_FontSizeZoomedOut);
+}
+
+float ScaleTextData::FontSizeAt(float cameraHeight) const {
+    const float share = (cameraHeight - m_CameraYZoomedInReference) /
+                        (m_CameraYZoomedOutReference - m_CameraYZoomedInReference);
+    return std::max(m_FontSizeMin, LerpUnclamped(m_FontSizeZoomedIn, m_FontSizeZoomedOut, share));
+}
+
+void ScaleText::Write(const BoardCity& city, const BoardGeometry& board) {
+    m_UseLargeSettings = city.Kind == BoardNodeKind::Country;
+    Object().SetProperty("text", city.Label->Text);
+    Object().SetProperty("em", board.LabelFontSize * BoardSpace::kScale);
+    Object().SetProperty("country", m_UseLargeSettings);
+
+    const Vector2 offset = BoardSpace::ToLayer(BoardSpace::PointOf(city.Label->Offset));
+    const Vector2 toRim =
+        offset == Vector2() ? offset : glm::normalize(offset) * board.CityRadius * BoardSpace::kScale;
+    m_Anchor = BoardSpace::ToLayer(BoardSpace::PointOf(city.Position)) + toRim;
+    m_Direction = offset - toRim;
+    Scale(1);
+}
+
+void ScaleText::Scale(float fontSize) {
+    Object().SetLocalScale(Vector2(fontSize));
+    Object().SetLocalPosition(m_Anchor + m_Direction * fontSize);
+}
+
+void ScaleTextManager::ReadFields(const Fields& fields) {
+    fields.Read("names", m_Data);
+    fields.Read("mobileNames", m_MobileData);
+    fields.Read("largeNames", m_LargeData);
+    fields.Read("largeMobileNames", m_LargeDataMobile);
+}
+
+void ScaleTextManager::SetZoomedOutHeight(float height) {
+    for (ScaleTextData* data : {&m_Data, &m_MobileData, &m_LargeData, &m_LargeDataMobile})
+        data->m_CameraYZoomedOutReference = height;
+}
+
+const ScaleTextData& ScaleTextManager::DataFor(const ScaleText& name) const {
+    if (PlatformChecker::IsMobile())
+        return name.UseLargeSettings() ? m_LargeDataMobile : m_MobileData;
+    return name.UseLargeSettings() ? m_LargeData : m_Data;
+}
+
+void ScaleTextManager::LateUpdate() {
+    const float height = m_PositionBoardCamera->Position().y;
+    if (Approximately(height, m_CameraHeight))
+        return;
+    m_CameraHeight = height;
+    for (ScaleText* name : m_Names)
+        name->Scale(DataFor(*name).FontSizeAt(height));
+}
+
+} // namespace Corvanta

@@ -1,0 +1,23 @@
+#include "board/UIThemeManager.h"
+
+#include "engine/scene/Fields.h"
+#include "rules/state/GameState.h"
+#include "ui/components/ThemedSceneObject.h"
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(UIThemeManager)
+
+void UIThemeManager::ReadFields(const Fields& fields) {
+    fields.Read("themedObjects", m_ThemedObjects);
+}
+
+void UIThemeManager::ApplyTheme() {
+    if (!m_GameState->IsDataInitialised())
+        return;
+    for (const SceneObject& root : m_ThemedObjects)
+        for (ThemedSceneObject* themed : root.GetComponentsInChildren<ThemedSceneObject>(true))
+            themed->UpdateObjectState(m_GameState->Theme.get());
+}
+
+} // namespace Corvanta

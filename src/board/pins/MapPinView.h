@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/pins/MapPin.h"
+#include "engine/scene/Component.h"
+
+namespace Corvanta {
+
+/// One pin in one city. The pins of a city fan out, each in its own slot.
+class MapPinView : public Component {
+public:
+    std::string CityId;
+
+    void Stick(const std::string& cityId, Vector3 cityPoint, MapPin pin);
+    MapPin Pin() const { return m_Pin; }
+
+    int PinPosition() const { return Object().PropertyAs<int>("slot"); }
+    void SetPinPosition(int slot) { Object().SetProperty("slot", slot); }
+    bool IsHighlighted() const { return Object().IsActive(); }
+    void SetActive(bool isActive) { Object().SetActive(isActive); }
+    void SetHasFlag(bool hasFlag) { Object().SetProperty("flagged", hasFlag); }
+
+    // To make room for a pile of souvenirs, it steps up the board and leans aside.
+    void SetZOffset(float offset);
+    void SetXRotation(float degrees) { Object().SetLocalRotation(-degrees); }
+
+private:
+    MapPin m_Pin;
+    Vector3 m_CityPoint{};
+};
+
+} // namespace Corvanta
