@@ -10,4 +10,6 @@ SceneCanvas {
     Item { id: effects; anchors.fill: parent }
     TicketPile { id: pile; x: 296; y: parent.height - 170 }
     CardTable { ticketPile: pile }
+    ReconnectingUI {}
+    ConnectionPopupUI {}
 }

@@ -1,6 +1,7 @@
 #include "app/scenes/GameExitManager.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/settings/FPSManager.h"
+#include "hud/ConnectionBindings.h"
 #include "hud/cards/CardBindings.h"
 #include "hud/cards/neighbours/AbsentNeighbours.h"
 #include "hud/cards/neighbours/CardServices.h"
@@ -31,6 +32,7 @@ public:
         container.Bind<ICardHud, AbsentCardHud>();
         container.Bind<ICardBoard, AbsentCardBoard>();
         InstallCardBindings(container, Object());
+        InstallConnectionBindings(container, Object());
         // TODO: Bind the table's views and the view states of the turns.
     }
 };
