@@ -8,8 +8,17 @@ SceneCanvas {
     Script { type: "InGameQualityProfileController"; property Item vfxContainer: effects }
 
     Item { id: effects; anchors.fill: parent }
-    TicketPile { id: pile; x: 296; y: parent.height - 170 }
-    CardTable { ticketPile: pile }
+    Hud {}
+    TurnTimer {}
+    ChatMenu {}
+    PassAndPlayBanner {}
+    CompanionOverlay {}
+    Toast {}
+    Tooltip {}
+    DepartureBoard {}
+    PlayerStatsPopup {}
+    InGameMessage {}
     ReconnectingUI {}
     ConnectionPopupUI {}
+    SelectionHighlighter {}
 }

@@ -1,6 +1,9 @@
 #include "app/scenes/GameExitManager.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/settings/FPSManager.h"
+#include "hud/HudBindings.h"
+#include "hud/HudBoard.h"
+#include "hud/menus/PauseMenuView.h"
 #include "hud/ConnectionBindings.h"
 #include "hud/cards/CardBindings.h"
 #include "hud/cards/neighbours/AbsentNeighbours.h"
@@ -29,9 +32,11 @@ public:
         InstallSessionBindings(container);
         BindFromHierarchy<FPSManager>();
         container.Bind<ICardServices, CardServices>();
-        container.Bind<ICardHud, AbsentCardHud>();
         container.Bind<ICardBoard, AbsentCardBoard>();
         InstallCardBindings(container, Object());
+        container.Bind<IHudBoard, HudBoard>();
+        container.Bind<PauseMenuView>();
+        InstallHudBindings(container, Object());
         InstallConnectionBindings(container, Object());
         // TODO: Bind the table's views and the view states of the turns.
     }

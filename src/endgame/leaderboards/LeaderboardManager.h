@@ -17,6 +17,10 @@ class LeaderboardManager {
 public:
     enum class LeaderboardCategory { Unknown, SinglePlayer, Multiplayer, SinglePlayerHoF, MultiplayerHoF };
 
+    struct LeaderboardRankScore {
+        Corvanta::PlayerIdType PlayerIdType;
+    };
+
     static bool IsRankedLobbyGame(bool /*isHubLoggedIn*/, const LobbyData&) { return false; }
 
     Task<std::optional<LeaderboardResponseItem>> GetPlayerCurrentRankingDataFromCache(LeaderboardCategory) {

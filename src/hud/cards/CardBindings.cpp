@@ -1,5 +1,6 @@
 #include "hud/cards/CardBindings.h"
 
+#include "hud/BoundView.h"
 #include "hud/cards/DeckReshuffleView.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/ThemeManager.h"
@@ -14,17 +15,11 @@
 
 namespace Corvanta {
 
-template <typename View>
-static View& BindView(Container& container, SceneObject root) {
-    View& view = *Weak(root.GetComponentInChildren<View>(true));
-    container.BindInstance<View>(view).InjectedBy(nullptr);
-    return view;
-}
-
 void InstallCardBindings(Container& container, SceneObject root) {
     container.Bind<ThemeManager>();
     container.Bind<DestinationCardMapProvider>();
-    container.BindInstance<BindingManager>(BindView<TrainDeckUI>(container, root).Bindings())
+    BindView<TrainDeckUI>(container, root);
+    container.BindInstance<BindingManager>(container.Resolve<TrainDeckUI>().Bindings())
         .WithId("TrainDeckUI");
     BindView<HandView>(container, root);
     BindView<TrainCardPilesView>(container, root);

@@ -1,0 +1,82 @@
+import QtQuick
+import Corvanta
+
+// The local player's panel, with their tickets beside it. The portrait and the tickets rise on their turn.
+Item {
+    id: corner
+    property alias ticketPile: pile
+
+    transformOrigin: Item.Left
+    width: 290
+    height: 112
+
+    BindSceneObject { name: "LocalPlayer" }
+    Script {
+        type: "LocalPlayerPanelView"
+        property Item sliding: corner
+        property Item discards: discards
+        fields: ({ slideOutAmount: [0, -500], slideDuration: 0.5 })
+    }
+    Script { type: "Animator"; property var clips: [discards.departure] }
+
+    component Tally: Badge { text: "0"; height: 34 }
+    component Pop: Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1.6, to: 1, duration: 0.4, ease: "OutBack" }) }
+
+    Item {
+        width: parent.width - 24
+        height: parent.height
+
+        BindSceneObject { name: "LocalPlayerPanel" }
+        Script { type: "UITintSystem" }
+        Rectangle { anchors { fill: parent; margins: -8 } visible: false; radius: 26; color: Theme.brass; opacity: 0.25; BindSceneObject { name: "AnimatedRays" } }
+        Rectangle { anchors { fill: parent; margins: -4 } visible: false; radius: 22; color: Theme.brass; BindSceneObject { name: "OuterGlow" } }
+        PanelFace { anchors.fill: parent; portraitY: -16 }
+        HandCounters { x: 84; y: parent.height - 33; spacing: 14; stationsId: "StationCountGO" }
+        Row {
+            x: 170; y: 40
+
+            Item {
+                width: 50; height: 28
+                visible: false
+
+                BindSceneObject { name: "SouvenirCountGO" }
+                PanelCounter {
+                    textId: "SouvenirCountText"; objectId: "SouvenirCount"
+
+                    Art { y: 3; width: 22; height: 22; sprite: "Souvenir_Yellow" }
+                    BindTween { name: "SouvenirCountAnim" }
+                    Pop {}
+                }
+            }
+            PanelCounter {
+                visible: false
+                textId: "MandalaCountText"; objectId: "MandalaCountGO"
+
+                Art { y: 3; width: 22; height: 22; sprite: "Icon_Wheel"; tint: Theme.brass }
+                BindTween { name: "MandalaCountAnim" }
+                Pop {}
+            }
+        }
+        HitArea { anchors.fill: parent; radius: Theme.radius; BindButton { name: "LocalPlayerStatsButton" } }
+
+        Item {
+            x: corner.width; y: -54; width: 240; height: 152
+
+            HitArea {
+                width: 240; height: 152
+
+                BindButton { name: "ShowDestinationCardsButton" }
+                TicketPile { id: pile }
+                Row {
+                    anchors { right: parent.right; rightMargin: -10 }
+                    y: -14
+                    spacing: 4
+
+                    Tally { color: Theme.coral; BindText { name: "IncompleteTicketsCountText" } }
+                    Tally { color: Theme.success; BindText { name: "CompleteTicketsCountText" } }
+                }
+            }
+        }
+    }
+    PanelDiscards { id: discards; y: -60 }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import Corvanta
+
+// The time left in a timed game, and who is waited for.
+Row {
+    x: 20; y: 20
+    spacing: 12
+
+    BindingManager {}
+    Script { type: "TurnTimerView" }
+
+    component Clock: Panel {
+        id: clock
+        property string kind
+        property string textId
+        property color accent: Theme.brass
+
+        width: 150; height: 64
+        visible: false
+        dark: true
+
+        BindSceneObject { name: clock.kind }
+        Heading { y: 2; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.paper; BindText { name: clock.textId } }
+        ProgressBar { x: 16; y: 48; width: parent.width - 32; height: 6; tint: clock.accent; BindImageFill { name: clock.kind + "Fill" } }
+    }
+
+    Clock {
+        kind: "TurnTimer"; textId: "NormalTimerText"
+
+        BindTween { name: "TimerRunningOutAnimation" }
+        Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1, to: 1.08, duration: 0.5, loops: -1, yoyo: true }) }
+    }
+    Clock { kind: "ReserveTimer"; textId: "ReserveTimerText"; accent: Theme.coral }
+    Row {
+        y: 8
+        visible: false
+        spacing: -14
+
+        BindSceneObject { name: "PlayerAvatarQueue" }
+        BindCollection {
+            name: "PlayerAvatarQueueCollection"
+            row: Component {
+                Item {
+                    width: 48; height: 48
+
+                    BindingManager {}
+                    Script { type: "UITintSystem" }
+                    Item { anchors.fill: parent; BindSceneObject { name: "CharacterAvatar" } }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "endgame/leaderboards/LeaderboardManager.h"
+#include "ui/bindings/BindingManager.h"
+
+
+namespace Corvanta {
+
+// TODO: Show each player's rank on the departure board. Until then nobody has one.
+namespace LeaderboardUtils {
+
+using Rankings = std::optional<std::vector<LeaderboardManager::LeaderboardRankScore>>;
+
+inline bool HaveRankForAllHumanLikePlayers(const LobbyData&, const Rankings&) {
+    return false;
+}
+inline void SetDeparturePanelRankingFields(BindingManager&, PlayerIdType, const Rankings&) {}
+inline void HideDeparturePanelRankingFields(BindingManager&) {}
+
+} // namespace LeaderboardUtils
+
+} // namespace Corvanta

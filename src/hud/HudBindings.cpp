@@ -1,0 +1,42 @@
+#include "hud/HudBindings.h"
+
+#include "frontend/popups/NativeInviteRequirementView.h"
+#include "hud/HudServices.h"
+#include "hud/HudView.h"
+#include "hud/overlays/CompanionAppView.h"
+#include "hud/overlays/PassAndPlayView.h"
+#include "hud/overlays/ShowPlayerOrderView.h"
+#include "hud/players/PlatformLine.h"
+#include "hud/players/PlayerAvatarProvider.h"
+#include "hud/players/PlayerStatsPopupView.h"
+#include "hud/players/TurnTimerView.h"
+#include "hud/popups/ChatMenuView.h"
+#include "hud/popups/MessagePopupInGame.h"
+#include "hud/popups/MyGamesMenuInGame.h"
+#include "hud/popups/ToastManager.h"
+#include "hud/popups/TooltipUI.h"
+
+
+namespace Corvanta {
+
+void InstallHudBindings(Container& container, SceneObject root) {
+    container.Bind<HudServices>();
+    container.Bind<PlayerAvatarProvider>();
+    container.Bind<PlatformLine>();
+    container.Bind<MyGamesController>();
+    container.Bind<MyGamesMenuInGame>();
+    container.Bind<NativeInviteRequirementView>();
+
+    BindView<HudView>(container, root).AlsoAs<ICardHud>();
+    BindView<TurnTimerView>(container, root).AlsoAs<ITurnTimerView>();
+    BindView<PlayerStatsPopupView>(container, root);
+    BindView<ShowPlayerOrderView>(container, root);
+    BindView<PassAndPlayView>(container, root);
+    BindView<CompanionAppView>(container, root);
+    BindView<ToastManager>(container, root);
+    BindView<TooltipUI>(container, root);
+    BindView<MessagePopupInGame>(container, root);
+    BindView<ChatMenuView>(container, root);
+}
+
+} // namespace Corvanta

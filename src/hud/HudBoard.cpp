@@ -1,0 +1,40 @@
+#include "hud/HudBoard.h"
+
+#include "board/BoardView.h"
+#include "board/PositionBoardCamera.h"
+#include "board/pins/MapPinManager.h"
+#include "rules/state/GameState.h"
+
+
+namespace Corvanta {
+
+void HudBoard::Construct(GameState& gameState, BoardView& board, PositionBoardCamera& camera, MapPinManager* pins) {
+    m_GameState = &gameState;
+    m_BoardView = &board;
+    m_Camera = &camera;
+    m_MapPinManager = pins;
+    camera.OnCameraMoved.Add(this, [this] { OnCameraMoved(); });
+}
+
+void HudBoard::SetPanningEnabled(bool isEnabled) {
+    m_Camera->EnablePanning = isEnabled;
+}
+
+void HudBoard::SetInteractionEnabled(bool isEnabled) {
+    m_Camera->SetInteractionEnabled(isEnabled);
+}
+
+void HudBoard::ClearPlayerMarks() {
+    m_BoardView->HideCityHighlights();
+    if (m_MapPinManager)
+        m_MapPinManager->RemoveAllPins();
+    m_Camera->ZoomOut();
+}
+
+void HudBoard::RestorePlayerMarks(PlayerIdType seat) {
+    m_BoardView->UpdateCityHighlights(m_GameState->Player(seat));
+    if (m_MapPinManager)
+        m_MapPinManager->RestorePlayerPins(seat);
+}
+
+} // namespace Corvanta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Event.h"
+#include "engine/scene/Assets.h"
+#include "rules/Vocabulary.h"
+
+
+namespace Corvanta {
+
+/// What the HUD asks of the board under it. The defaults are those of a table with no board.
+class IHudBoard {
+public:
+    virtual ~IHudBoard() = default;
+
+    Event<> OnCameraMoved;
+
+    virtual void SetPanningEnabled(bool) {}
+    virtual void SetInteractionEnabled(bool) {}
+
+    /// Takes away all that would give the local player's plans away, and zooms out.
+    virtual void ClearPlayerMarks() {}
+    virtual void RestorePlayerMarks(PlayerIdType) {}
+
+    virtual void HighlightClaimedRoute(const Route&) {}
+    virtual void StopAllClaimedRouteHighlights() {}
+
+    /// The cosmetics with which the local player's claims are previewed.
+    virtual void SetPreviewTrains(const std::string& /*carriageId*/, const std::string& /*locomotiveId*/) {}
+};
+
+} // namespace Corvanta

@@ -1,0 +1,74 @@
+#include "hud/players/OpponentPlayerPanelView.h"
+
+#include "core/Log.h"
+#include "engine/motion/Tweens.h"
+#include "engine/scene/Fields.h"
+#include "ui/bindings/BindingManager.h"
+
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(OpponentPlayerPanelView)
+
+void OpponentPlayerPanelView::ReadFields(const Fields& fields) {
+    PlayerPanelView::ReadFields(fields);
+    fields.Require("trainCardSlots", m_TrainPlayerPanelCards);
+    fields.Require("ticketSlots", m_DestinationPlayerPanelCards);
+    fields.Require("widthWithInfo", m_OpponentPanelWithInfoWidth);
+    fields.Require("maxWidth", m_MaxOpponentPanelWidth);
+    fields.Require("avatarUpPosition", m_AvatarUpPosition);
+}
+
+void OpponentPlayerPanelView::TogglePanel(bool isShow, bool isShowPlayerInfo) {
+    BindingManager& ui = *Object().GetComponent<BindingManager>();
+    const SceneObject contents = ui.GetObject("CurrentOpponentPanel");
+    const bool isOpen = isShow || isShowPlayerInfo;
+    if (isOpen)
+        contents.SetActive(true);
+    ui.ShowSceneObject("CurrentPlayerRays", isShow);
+    ui.ShowSceneObject("CurrentPlayerGlow", isShow);
+
+    const float width = isShow ? m_MaxOpponentPanelWidth : isShowPlayerInfo ? m_OpponentPanelWithInfoWidth : m_MinOpponentPanelWidth;
+    const Vector2 avatar{0, isShow ? m_AvatarUpPosition : m_AvatarDownPosition};
+    m_Toggling.Kill();
+    m_Toggling = Sequence(this)
+                     .Append(Tweens::Property(ui.GetObject("DynamicPanel"), "openWidth", width, m_SlideTime))
+                     .Join(Tweens::MoveLocal(ui.GetObject("CharacterPortraitPositioner"), avatar, m_SlideTime))
+                     .OnComplete([=] { contents.SetActive(isOpen); });
+}
+
+void OpponentPlayerPanelView::OnAnimationEvent(std::string message) {
+    PlayerPanelView::OnAnimationEvent(message);
+    if (message == "CardsHidden") {
+        Log::Info("OnAnimationEvent " + message);
+        ClearAllCards();
+    }
+}
+
+void OpponentPlayerPanelView::ClearAllCards() {
+    m_PanelAnimator->Play("OpponentHideCardsIdle");
+    for (const auto* slots : {&m_TrainPlayerPanelCards, &m_DestinationPlayerPanelCards})
+        for (const auto& slot : *slots)
+            slot->ClearCard();
+}
+
+PlayerPanelCardMoveView& OpponentPlayerPanelView::GetAvailableTrainCardPosition() const {
+    const auto& bottom = m_TrainPlayerPanelCards.front();
+    return bottom->IsFilled() ? *m_TrainPlayerPanelCards.back() : *bottom;
+}
+
+PlayerPanelCardMoveView& OpponentPlayerPanelView::GetAvailableDestinationCardPosition() const {
+    for (const auto& slot : m_DestinationPlayerPanelCards)
+        if (!slot->IsFilled())
+            return *slot;
+    return *m_DestinationPlayerPanelCards.front();
+}
+
+SceneObject OpponentPlayerPanelView::GetNextDestinationCardToDiscard(SceneObject newParent) {
+    auto slot = m_DestinationPlayerPanelCards.end() - 1;
+    while (slot != m_DestinationPlayerPanelCards.begin() && !(*slot)->IsFilled())
+        --slot;
+    return (*slot)->DetachCard(newParent);
+}
+
+} // namespace Corvanta

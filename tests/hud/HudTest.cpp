@@ -1,0 +1,238 @@
+#include "hud/HudView.h"
+
+#include "app/settings/SettingsManager.h"
+#include "board/BoardView.h"
+#include "core/time/Clock.h"
+#include "engine/automation/Targets.h"
+#include "engine/widgets/Text.h"
+#include "hud/IHudBoard.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/ThemeManager.h"
+#include "hud/overlays/CompanionAppView.h"
+#include "hud/overlays/PassAndPlayView.h"
+#include "hud/overlays/ShowPlayerOrderView.h"
+#include "hud/players/PlayerStatsPopupView.h"
+#include "hud/players/TurnTimerView.h"
+#include "hud/popups/MessagePopupInGame.h"
+#include "hud/popups/ToastManager.h"
+#include "hud/popups/TooltipUI.h"
+#include "rules/commands/Commands.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "support/game/AppTest.h"
+#include "support/rules/RandomMoves.h"
+
+namespace Corvanta {
+
+namespace {
+
+using enum PlayerIdType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+
+/// A real game scene, some moves into a game, with the HUD built as the view states build it.
+class HudTest : public AppTest {
+protected:
+    void Begin(GameModeType mode, int seatCount, const std::string& map = "Brennor", Edition edition = Edition::Desktop()) {
+        LaunchToMenus(edition);
+        StartLocalGame(mode, seatCount, map);
+        Get<ThemeManager>().LoadThemeAssetsForMap(map);
+        PlayUntil([&] { return State().GameCommandsHistory().size() > 80; });
+        Get<BoardView>().SetMap(map);
+        Get<HandView>().Reset();
+        Hud().ShowHud(true);
+        Hud().ReplacePlayers(GetHudPanelOrder(State().PlayerTurnOrder, Local()), Local(), false);
+        Hud().ReplaceLocalPlayerPanel(Local());
+        Get<HandView>().ReplaceCardsInstant(State().Player(Local()).TrainCards);
+        Step(40);
+    }
+
+    void PlayUntil(const std::function<bool()>& isDone) {
+        while (!isDone())
+            State().UpdateGameState({"game", "user", Clock::UtcNow(), ChooseRandomMove(State(), m_Chance, Clock::UtcNow()), Count(State().GameCommandsHistory())});
+    }
+
+    GameState& State() { return Get<GameState>(); }
+    HudView& Hud() { return Get<HudView>(); }
+    PlayerIdType Local() { return Get<LocalPlayerManager>().PlayerId; }
+    PlayerIdType Opponent() { return GetHudPanelOrder(State().PlayerTurnOrder, Local()).front(); }
+    static std::string TextOf(BindingManager& bindings, std::string_view id) { return bindings.GetBinding<BindText>(id)->Widget().Value(); }
+    static bool IsOnScreen(SceneObject object) { return object.IsActiveInHierarchy() && object.WorldPosition().y > 0 && object.WorldPosition().x > 0; }
+    static bool Shows(const std::string& text) { return Contains(VisibleTexts(), text); }
+
+private:
+    RandomNumberGenerator m_Chance{1};
+};
+
+TEST(HudPanelOrder, StartsAfterTheLocalPlayer) {
+    const Seats seats{Player1, Player2, Player3, Player4};
+    EXPECT_THAT(GetHudPanelOrder(seats, Player2), ElementsAre(Player3, Player4, Player1, Player2));
+    EXPECT_THAT(GetTurnTimerOrder(seats, Player2), ElementsAre(Player2, Player3, Player4, Player1));
+    EXPECT_EQ(GetHudPanelOrder(seats, Spectator), seats);
+    EXPECT_EQ(GetHudPanelOrder(seats, Uninitialised), seats);
+}
+
+TEST_F(HudTest, EveryOpponentHasAPanelThatOpensTheirNumbers) {
+    Begin(GameModeType::PassAndPlay, 5);
+    Get<SettingsManager>().SetShowPlayerInfo(true);
+    Hud().GetOpponentPlayerPanel(Opponent())->CreateInstantTrainCard(State(), TrainColourType::Red, false);
+    Hud().GetOpponentPlayerPanel(Opponent())->CreateInstantTrainCard(State(), TrainColourType::Blue, true);
+    Step(30);
+    EXPECT_EQ(Count(Hud().GetPlayersWithOpponentPanel()), 4);
+    EXPECT_EQ(TextOf(Hud().GetBindingManager(Opponent(), false), "TrainCardsCountText"), std::to_string(Count(State().Player(Opponent()).TrainCards)));
+
+    for (const PlayerIdType seat : Hud().GetPlayersWithOpponentPanel()) {
+        User.Press(ToString(seat) + "/PlayerStatsButton");
+        Step();
+        EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "TrainsStatsText"), std::to_string(State().Player(seat).RemainingCarriageTokens));
+        User.Key("Escape");
+        Step(2);
+        EXPECT_FALSE(Get<PlayerStatsPopupView>().IsPopupOpen());
+        EXPECT_FALSE(Hud().IsPauseMenuOpen());
+    }
+
+    Hud().GetOpponentPlayerPanel(Opponent())->AnimateHideCards();
+    const Task<> discard = Hud().AnimateTrainDiscardForPlayer(Opponent(), 2);
+    ASSERT_TRUE(StepUntil([&] { return discard.IsDone(); }));
+    EXPECT_FALSE(Hud().GetOpponentPlayerPanel(Opponent())->GetAvailableTrainCardPosition().IsFilled());
+}
+
+TEST_F(HudTest, AfterTheGameEverybodyHasAPanelWithTheirTickets) {
+    Begin(GameModeType::PassAndPlay, 3, "Rookhallow");
+    PlayUntil([&] { return State().AfterUpdatesViewState == GameViewStateType::GameOver; });
+    Hud().ShowEndGameHud(true, Local());
+    Step(30);
+    EXPECT_EQ(Count(Hud().GetPlayersWithOpponentPanel()), 3);
+    User.Press("Player2/PlayerStatsButton");
+    Step(2);
+    EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "PointsStatsText"), std::to_string(State().FinalScores.at(Player2).GetPointTotal()));
+    EXPECT_TRUE(Shows(State().TicketRow(State().Player(Player2).DestinationCardIds.at(0)).CityId1));
+}
+
+TEST_F(HudTest, ACountUpDoesNotRunOnUnderTheNextPlayersName) {
+    Begin(GameModeType::PassAndPlay, 2);
+    Hud().UpdateScore(Local(), 900, 100, 2);
+    Step(30);
+    EXPECT_THAT(std::stoi(TextOf(Hud().UI(), "PointsText")), testing::AllOf(testing::Gt(800), testing::Lt(900)));
+    Hud().ReplaceLocalPlayerPanel(Opponent());
+    Step(150);
+    EXPECT_EQ(TextOf(Hud().UI(), "PointsText"), std::to_string(State().Player(Opponent()).Score));
+}
+
+TEST_F(HudTest, NoHandOrTicketShowsBeforeTheNextPlayerIsReady) {
+    Begin(GameModeType::PassAndPlay, 3);
+    const PlayerIdType next = Opponent();
+    State().Player(next).TrainCards = {TrainColourType::Red};
+    auto& view = Get<PassAndPlayView>();
+    const Task<> handOver = view.SwitchPlayer(next);
+    ASSERT_TRUE(StepUntil([&] { return view.IsShown(); }));
+    Step(120);
+    const auto card = [&] { return Get<HandView>().TryGetLeftMostHeldCard()->Object(); };
+    EXPECT_FALSE(handOver.IsDone());
+    EXPECT_FALSE(IsOnScreen(card()));
+    EXPECT_FALSE(IsOnScreen(Hud().GetDestinationCardsButton()->Object()));
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] { return handOver.IsDone(); }));
+    Step(30);
+    EXPECT_EQ(Local(), next);
+    EXPECT_EQ(TextOf(Hud().UI(), "TrainCardsCountText"), "1");
+    EXPECT_TRUE(IsOnScreen(card()));
+    EXPECT_TRUE(IsOnScreen(Hud().GetDestinationCardsButton()->Object()));
+    EXPECT_FALSE(view.IsShown());
+    EXPECT_TRUE(view.SwitchPlayer(next).IsDone());
+}
+
+TEST_F(HudTest, APersonGetsTheirHandBackAfterTheComputersTurn) {
+    Begin(GameModeType::PassAndPlay, 2);
+    const PlayerIdType person = Local(), computer = Opponent();
+    State().LobbyData->GetPlayerData(computer)->PlayerType = PlayerType::AI;
+    auto& view = Get<PassAndPlayView>();
+    view.SwitchPlayer(person);
+    Step(90);
+    User.Press("ConfirmButton");
+    for (const PlayerIdType seat : {computer, person}) {
+        Step(90);
+        const Task<> switched = view.SwitchPlayer(seat);
+        ASSERT_TRUE(StepUntil([&] { return switched.IsDone(); }));
+        EXPECT_EQ(IsOnScreen(Hud().GetDestinationCardsButton()->Object()), seat == person);
+        EXPECT_EQ(Count(Hud().GetPlayersWithOpponentPanel()), seat == person ? 1 : 2);
+    }
+}
+
+TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
+    Begin(GameModeType::PassAndPlay, 3);
+    auto& view = Get<ShowPlayerOrderView>();
+    const auto isRevealed = [&](const char* row) { return view.UI().GetCollectionBinding("DeparturesCollection").GetChild(row).GetObject("Revealed").IsActive(); };
+    const Task<> reveal = view.ShowPlayerOrder();
+    Step(40);
+    EXPECT_TRUE(isRevealed("1"));
+    EXPECT_FALSE(isRevealed("2"));
+    User.Press("SkipButton");
+    Step(26);
+    EXPECT_TRUE(isRevealed("3"));
+    EXPECT_FALSE(Hud().GetSettingsButton()->IsInteractable());
+    ASSERT_TRUE(StepUntil([&] { return reveal.IsDone(); }, 1.1));
+    EXPECT_TRUE(Hud().GetSettingsButton()->IsInteractable());
+}
+
+TEST_F(HudTest, ToastsTakeTurnsAndAForcedCloseDropsThoseThatWait) {
+    Begin(GameModeType::PassAndPlay, 2);
+    std::vector<int> done;
+    for (const int number : {1, 2, 3})
+        Get<ToastManager>().ShowToast("In-Game/Text/FinalTurn", {}, [&, number] { done.push_back(number); }, 1);
+    Step(90);
+    EXPECT_THAT(done, ElementsAre(1));
+    Get<ToastManager>().ForceClose();
+    Step(2);
+    EXPECT_THAT(done, ElementsAre(1, 2));
+    Step(120);
+    EXPECT_THAT(done, ElementsAre(1, 2));
+}
+
+TEST_F(HudTest, HintsAndMessagesComeAndGo) {
+    Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", Edition::Companion());
+    Get<CompanionAppView>().ShowPlayerTurnTooltip("Odile", {1, 0, 0, 1});
+    Get<TooltipUI>().Show("In-Game/Text/FinalTurn", {1250, 300}, {}, 5);
+    Step(30);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr("Odile")));
+    EXPECT_TRUE(Shows("This is your last turn"));
+    Get<IHudBoard>().OnCameraMoved();
+    EXPECT_FALSE(Shows("This is your last turn"));
+
+    bool isConfirmed = false;
+    Get<MessagePopupInGame>().Show().WithCancelButton().WithSubContainerText("In-Game/Text/FinalTurn");
+    Get<MessagePopupInGame>().Show().WithTitle("PopUps/Text/InvalidGame_Title").WithBodyText("PopUps/Text/InvalidGame_Body").WithConfirmButton([&] { isConfirmed = true; });
+    Step();
+    EXPECT_FALSE(Shows("This is your last turn") || Shows("Back"));
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(isConfirmed);
+
+    Get<CompanionAppView>().ShowOverlay(true, CompanionAppOverlayState::GameOver);
+    Step(30);
+    EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr("results are on the main screen")));
+}
+
+TEST_F(HudTest, TheTimersQueueEndsWithTheLocalPlayerAndAGamepadWalksThePanels) {
+    Begin(GameModeType::PassAndPlay, 4, "Brennor", Edition::Controller());
+    const Seats order = GetTurnTimerOrder(State().PlayerTurnOrder, Local());
+    State().IsInitialTicketsChosen.SetData(order[0], false);
+    State().IsInitialTicketsChosen.SetData(order[2], false);
+    Get<TurnTimerView>().ShowTurnTimerUI(GameViewStateType::ChooseInitialCards, Local());
+    EXPECT_THAT(Get<TurnTimerView>().UI().GetCollectionBinding("PlayerAvatarQueueCollection").GetAllChildIds(), ElementsAre("0", "1"));
+
+    Get<LocalPlayerManager>().PlayerId = State().CurrentPlayer();
+    Hud().RefreshInputNavigation(false);
+    Selection::Set(Hud().GetDestinationCardsButton()->Object());
+    const auto buttons = Hud().GetPlayerPanelButtonsInOrder();
+    ASSERT_EQ(Count(buttons), 4);
+    for (int index = 3; index >= 0; --index) {
+        User.Pad(GamepadButton::DpadUp);
+        Step(2);
+        EXPECT_EQ(Selection::Current(), buttons[index]->Object());
+    }
+}
+
+} // namespace
+
+} // namespace Corvanta
