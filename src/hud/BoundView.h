@@ -3,7 +3,6 @@
 #include "engine/scene/Fields.h"
 #include "ui/bindings/BindingManager.h"
 
-
 namespace Corvanta {
 
 /// A view that sits beside the `BindingManager` of its template.

@@ -16,7 +16,6 @@
 #include "hud/popups/ToastManager.h"
 #include "hud/popups/TooltipUI.h"
 
-
 namespace Corvanta {
 
 void InstallHudBindings(Container& container, SceneObject root) {

@@ -3,7 +3,6 @@
 #include "core/Container.h"
 #include "engine/scene/SceneObject.h"
 
-
 namespace Corvanta {
 
 /// Binds the HUD and its overlays, whose templates lie somewhere below `root`. They need an `IHudBoard`, a

@@ -5,10 +5,10 @@
 #include "board/pins/MapPinManager.h"
 #include "rules/state/GameState.h"
 
-
 namespace Corvanta {
 
-void HudBoard::Construct(GameState& gameState, BoardView& board, PositionBoardCamera& camera, MapPinManager* pins) {
+void HudBoard::Construct(GameState& gameState, BoardView& board, PositionBoardCamera& camera,
+                         MapPinManager* pins) {
     m_GameState = &gameState;
     m_BoardView = &board;
     m_Camera = &camera;

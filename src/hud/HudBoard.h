@@ -2,7 +2,6 @@
 
 #include "hud/IHudBoard.h"
 
-
 namespace Corvanta {
 
 class BoardView;

@@ -3,7 +3,6 @@
 #include "core/Container.h"
 #include "ui/bindings/BindingManager.h"
 
-
 namespace Corvanta {
 
 class AIManager;

@@ -12,6 +12,7 @@
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/players/PlayerStatsPopupView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
+#include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
 #include "multiplayer/records/PlayerUtilities.h"
 #include "rules/content/DataProvider.h"
@@ -21,14 +22,16 @@
 #include "ui/components/CanvasGroupFade.h"
 #include "ui/input/CorvantaInputManager.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(HudView)
 
-void HudView::Construct(HudServices& services, MyGamesMenuInGame& myGames, NativeInviteRequirementView& invites) {
+void HudView::Construct(HudServices& services, MyGamesMenuInGame& myGames,
+                        NativeInviteRequirementView& invites, InGameConnectionView& connection) {
     m_Services = &services;
     m_MyGamesMenuInGame = &myGames;
+    connection.OnGameFocused.Add(
+        this, [this] { m_Services->Input.SelectSceneObject(GetDestinationCardsButton()->Object()); });
     if (UsesController())
         invites.ExitGameRequested.Add(this, &HudView::NativeInviteExitGameRequested);
 }
@@ -42,7 +45,8 @@ void HudView::OnCreated() {
     m_Services->Settings.OnShowPlayerInfoChanged.Add(this, &HudView::RefreshPanels);
     m_Services->Notifications.OnNotificationCountUpdated.Add(this, &HudView::NotificationCountUpdated);
     if (m_Services->Gamepad)
-        m_Services->Gamepad->RegisterActionCallback(QVTInputAction::Core_OpenSettings, this, &HudView::OnSettingsButtonPressed);
+        m_Services->Gamepad->RegisterActionCallback(QVTInputAction::Core_OpenSettings, this,
+                                                    &HudView::OnSettingsButtonPressed);
     Reset();
 }
 
@@ -65,7 +69,8 @@ void HudView::Reset() {
     LayOutForInput();
 }
 
-void HudView::AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshAllPlayerPanelNavigation, bool opponentStartOutOfScreen) {
+void HudView::AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshAllPlayerPanelNavigation,
+                        bool opponentStartOutOfScreen) {
     BindingManager* panel = &UI();
     if (!isLocalPlayer || UsesController()) {
         BindCollection& list = UI().GetCollectionBinding("PlayerPanelsCollection");
@@ -79,7 +84,8 @@ void HudView::AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshA
     }
     m_PlayerPanels.SetData(playerId, panel);
 
-    const std::string name = PlayerUtilities::GetDisplayName(isLocalPlayer, UserInSeat(m_Services->State, playerId));
+    const std::string name =
+        PlayerUtilities::GetDisplayName(isLocalPlayer, UserInSeat(m_Services->State, playerId));
     if (isLocalPlayer && panel != &UI()) {
         UI().SetTextField("PlayerNameText", name);
         DressPanel(playerId, UI());
@@ -95,18 +101,23 @@ void HudView::AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshA
 
 void HudView::DressPanel(PlayerIdType seat, BindingManager& panel) {
     const bool isCorner = &panel == &UI();
-    panel.SetButtonCallback(isCorner ? "LocalPlayerStatsButton" : "PlayerStatsButton", WhileAlive(this, [this, seat] { ShowPlayerStats(seat); }));
+    panel.SetButtonCallback(isCorner ? "LocalPlayerStatsButton" : "PlayerStatsButton",
+                            WhileAlive(this, [this, seat] { ShowPlayerStats(seat); }));
     panel.SetImageColourField("PlayerBackgroundImage", Lightened(TintOfSeat(m_Services->State, seat)));
-    m_PlayerAvatars.SetData(seat, &m_Services->Avatars.SetPlayerTintAndAvatar(m_Services->State, seat, isCorner ? panel.GetObject("LocalPlayerPanel") : panel.Object(),
-                                                                            panel.GetObject("CharacterPortraitPositioner")));
+    m_PlayerAvatars.SetData(seat, &m_Services->Avatars.SetPlayerTintAndAvatar(
+                                      m_Services->State, seat,
+                                      isCorner ? panel.GetObject("LocalPlayerPanel") : panel.Object(),
+                                      panel.GetObject("CharacterPortraitPositioner")));
     SetCarriageAndLocoImages(seat, panel);
 }
 
 void HudView::SetCarriageAndLocoImages(PlayerIdType seat, BindingManager& panel) {
     const LobbyUserData& user = UserInSeat(m_Services->State, seat);
     const CosmeticData& cosmetics = m_Services->State.DataProvider->m_CosmeticData;
-    const std::string& carriageId = cosmetics.GetCosmeticOrDefault(user.CarriageId, CosmeticType::Carriage).UniqueId;
-    const std::string& locomotiveId = cosmetics.GetCosmeticOrDefault(user.LocomotiveId, CosmeticType::Locomotive).UniqueId;
+    const std::string& carriageId =
+        cosmetics.GetCosmeticOrDefault(user.CarriageId, CosmeticType::Carriage).UniqueId;
+    const std::string& locomotiveId =
+        cosmetics.GetCosmeticOrDefault(user.LocomotiveId, CosmeticType::Locomotive).UniqueId;
 
     const Sprite carriage = Assets::LoadSprite("Misc_" + carriageId + "_2x");
     for (const auto* id : {"CarriageCountImage", "DiscardTrain1", "DiscardTrain2"})
@@ -134,7 +145,8 @@ void HudView::ShowPlayerStats(PlayerIdType seat) {
     m_Services->Analytics.LogEvent(AnalyticsEvent("ShowPlayerStats"));
     m_Services->StatsPopup.ShowPlayerStats(true);
     m_Services->StatsPopup.UpdatePlayerStats(state.Player(seat), seat, state.GetLastEventForPlayer(seat),
-                                             state.AfterUpdatesViewState == GameViewStateType::GameOver && state.FinalScores.contains(seat));
+                                             state.AfterUpdatesViewState == GameViewStateType::GameOver &&
+                                                 state.FinalScores.contains(seat));
 }
 
 void HudView::AddPlayers(const Seats& players, PlayerIdType localPlayer, bool opponentStartOutOfScreen) {

@@ -8,9 +8,9 @@
 #include "hud/players/PlayerOrder.h"
 #include "rules/state/PlayerIdDictionary.h"
 
-
 namespace Corvanta {
 
+class InGameConnectionView;
 class MyGamesMenuInGame;
 class NativeInviteRequirementView;
 struct HudServices;
@@ -28,11 +28,13 @@ public:
     // Hooks for the view state in which the local player moves.
     Action UnregisterMakeMoveViewCallbacks, ConsoleHandleToggleTicketsPanel;
 
-    void Construct(HudServices& services, MyGamesMenuInGame& myGames, NativeInviteRequirementView& invites);
+    void Construct(HudServices& services, MyGamesMenuInGame& myGames, NativeInviteRequirementView& invites,
+                   InGameConnectionView& connection);
 
     // Building it up. With a gamepad the local player has a panel in the list too.
     void Reset();
-    void AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshAllPlayerPanelNavigation, bool opponentStartOutOfScreen);
+    void AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshAllPlayerPanelNavigation,
+                   bool opponentStartOutOfScreen);
     void AddPlayers(const Seats& players, PlayerIdType localPlayer, bool opponentStartOutOfScreen);
     void ReplacePlayers(const Seats& players, PlayerIdType localPlayer, bool opponentsStartOutOfScreen);
     void ReplaceLocalPlayerPanel(PlayerIdType newLocalPlayerId);
@@ -44,7 +46,9 @@ public:
     // Counters.
     void UpdateScore(PlayerIdType seat, int score, int diff = 0, float countUpDuration = 0);
     void UpdateTicketsCount(PlayerIdType seat, int count) { SetCounter(seat, "TicketsCountText", count); }
-    void UpdateTrainCardsCount(PlayerIdType seat, int count) { SetCounter(seat, "TrainCardsCountText", count); }
+    void UpdateTrainCardsCount(PlayerIdType seat, int count) {
+        SetCounter(seat, "TrainCardsCountText", count);
+    }
     void UpdateStationsCount(PlayerIdType seat, int count) { SetCounter(seat, "StationsCountText", count); }
     void UpdateTrainCount(PlayerIdType seat, int trainCount);
     void UpdateTicketsCount(const PlayerGameState& localPlayer) override;
@@ -72,7 +76,9 @@ public:
 
     // Slides. They end at once if nothing has to move.
     Task<> SlideOpponentPanels(SlideType type, bool isInstant = false);
-    Task<> SlideLocalPanel(SlideType type, bool isInstant = false) { return Slide(LocalPanelView(), type, isInstant); }
+    Task<> SlideLocalPanel(SlideType type, bool isInstant = false) {
+        return Slide(LocalPanelView(), type, isInstant);
+    }
     Task<> SlideNewOpponentPanelIn(PlayerIdType seat, bool isInstant = false);
 
     // Panels, and where things fly to and from, in world space.
@@ -84,12 +90,16 @@ public:
     }
     std::vector<Vector2> GetPlayerSpline(PlayerIdType seat, bool isLocalPlayer) const;
     std::vector<Vector2> GetPlayerCardSpline(PlayerIdType seat) const;
-    Vector2 GetLocalPlayerMandalaCounterPos() const { return UI().GetObject("MandalaCountGO").WorldPosition(); }
+    Vector2 GetLocalPlayerMandalaCounterPos() const {
+        return UI().GetObject("MandalaCountGO").WorldPosition();
+    }
     Vector2 GetOpponentSouvenirAnimationTarget(PlayerIdType seat) const {
         return GetBindingManager(seat, false).GetObject("SouvenirAnimTarget").WorldPosition();
     }
     Vector2 GetPlayerSouvenirCountPos(PlayerIdType seat) const;
-    float GetTrainDiscardDuration(PlayerIdType seat) const { return PanelViewOf(seat).CachedTrainAnimationLength; }
+    float GetTrainDiscardDuration(PlayerIdType seat) const {
+        return PanelViewOf(seat).CachedTrainAnimationLength;
+    }
     Task<> AnimateTrainDiscardForPlayer(PlayerIdType seat, int count);
 
     // Buttons.
@@ -127,11 +137,15 @@ protected:
     void Update() override;
 
 private:
-    static Selectable* ButtonOf(BindingManager& bindings, BindingManager::Id id) { return &Weak(bindings.GetBinding<BindButton>(id))->Widget(); }
+    static Selectable* ButtonOf(BindingManager& bindings, BindingManager::Id id) {
+        return &Weak(bindings.GetBinding<BindButton>(id))->Widget();
+    }
     static bool UsesController();
 
     BindingManager* PanelOf(PlayerIdType seat) const { return m_PlayerPanels.GetData(seat).Get(); }
-    LocalPlayerPanelView& LocalPanelView() const { return *Weak(UI().GetObject("LocalPlayer").GetComponent<LocalPlayerPanelView>()); }
+    LocalPlayerPanelView& LocalPanelView() const {
+        return *Weak(UI().GetObject("LocalPlayer").GetComponent<LocalPlayerPanelView>());
+    }
     PlayerPanelView& PanelViewOf(PlayerIdType seat) const;
     Seats OpponentsOf(PlayerIdType localPlayer) const;
 

@@ -33,12 +33,15 @@ void HudView::WireButtons() {
     OnClick("SettingsButton", [this] { OnSettingsButton(); });
     OnClick("ShowDestinationCardsButton", [this] { OnTicketsButton(); });
     OnClick("MyGamesButton", [this] { m_MyGamesMenuInGame->Show(); });
-    OnClick("RotateScreenButton", [] { Screen::SetResolution({Screen::Height(), Screen::Width()}, Screen::IsFullScreen()); });
+    OnClick("RotateScreenButton",
+            [] { Screen::SetResolution({Screen::Height(), Screen::Width()}, Screen::IsFullScreen()); });
     m_Services->PauseMenu.OnExitGameRequested = WhileAlive(this, [this] { OnExitGameRequested(); });
     m_Services->PauseMenu.OnResignGameRequested = WhileAlive(this, [this] { OnResignGameRequested(); });
 
     UI().ShowSceneObject("RotateScreenButton", ScriptingDefineChecker::AllowBoardRotation());
-    UI().ShowSceneObject("MyGamesContainer", ScriptingDefineChecker::ShowInGameNotifications() && ShowMyGamesShortcutForMode(m_Services->State.LobbyData.get()));
+    UI().ShowSceneObject("MyGamesContainer",
+                         ScriptingDefineChecker::ShowInGameNotifications() &&
+                             ShowMyGamesShortcutForMode(m_Services->State.LobbyData.get()));
     UI().ShowSceneObject("EndGameStatsButtonContainer", false);
     NotificationCountUpdated();
 }
@@ -83,8 +86,10 @@ void HudView::OnSettingsButtonPressed(const InputContext&) {
 }
 
 void HudView::CheckSettingsKeyInput() {
-    const bool isAsked = Input::WasKeyPressed("Escape") || m_Services->Input.GetButtonDown(ControllerAction::UICancel);
-    if (isAsked && !IsPauseMenuOpen() && !m_Services->StatsPopup.IsPopupOpen() && GetSettingsButton()->IsInteractable() && GetSettingsButton()->IsActiveAndEnabled())
+    const bool isAsked =
+        Input::WasKeyPressed("Escape") || m_Services->Input.GetButtonDown(ControllerAction::UICancel);
+    if (isAsked && !IsPauseMenuOpen() && !m_Services->StatsPopup.IsPopupOpen() &&
+        GetSettingsButton()->IsInteractable() && GetSettingsButton()->IsActiveAndEnabled())
         OnSettingsButton();
 }
 
@@ -128,7 +133,8 @@ void HudView::ToggleDestinationCardHandPanel(Action onCloseCallback) {
         RefreshInputNavigation(true);
         Invoke(onCloseCallback);
     };
-    m_Services->TicketDrawer.ToggleCardsPanel(WhileAlive(this, [this] { SetDestinationCardsButtonInteractable(true); }), WhileAlive(this, onClose));
+    m_Services->TicketDrawer.ToggleCardsPanel(
+        WhileAlive(this, [this] { SetDestinationCardsButtonInteractable(true); }), WhileAlive(this, onClose));
 }
 
 bool HudView::IsDestinationCardHandOpen() const {
@@ -153,7 +159,8 @@ void HudView::SetHudButtonsInteractable(bool isOn) {
 void HudView::SetDestinationCardsButtonInteractable(bool isOn) {
     UI().SetButtonInteractable("ShowDestinationCardsButton", isOn);
     if (!IsPauseMenuOpen() && (isOn || !UsesController()))
-        m_Services->Input.SelectSceneObject(UI().GetObject(isOn ? "ShowDestinationCardsButton" : "SettingsButton"));
+        m_Services->Input.SelectSceneObject(
+            UI().GetObject(isOn ? "ShowDestinationCardsButton" : "SettingsButton"));
 }
 
 void HudView::ShowConfirmPanel(bool isShow, Action onConfirm) {
@@ -185,7 +192,8 @@ void HudView::HideTooltip() {
 
 std::vector<Selectable*> HudView::GetPlayerPanelButtonsInOrder() {
     std::vector<Selectable*> buttons;
-    for (const PlayerIdType seat : GetHudPanelOrder(m_Services->State.PlayerTurnOrder, m_Services->LocalPlayer.PlayerId))
+    for (const PlayerIdType seat :
+         GetHudPanelOrder(m_Services->State.PlayerTurnOrder, m_Services->LocalPlayer.PlayerId))
         if (GetOpponentPlayerPanel(seat))
             buttons.push_back(ButtonOf(*PanelOf(seat), "PlayerStatsButton"));
     return buttons;
@@ -193,8 +201,11 @@ std::vector<Selectable*> HudView::GetPlayerPanelButtonsInOrder() {
 
 Selectable* HudView::RightHandTarget() const {
     if (m_Services->State.TrainCardDeck.IsEmpty())
-        return CardNavigation::FirstOf({CardNavigation::ButtonOf(m_Services->Piles.TryGetBottomMostTrainPileCard()), m_Services->TicketDeck.GetAvailableButton()});
-    return CardNavigation::FirstOf({CardNavigation::ButtonOf(m_Services->Hand.TryGetLeftMostHeldCard()), ButtonOf(m_Services->TrainDeckUI.Value, "DrawButton")});
+        return CardNavigation::FirstOf(
+            {CardNavigation::ButtonOf(m_Services->Piles.TryGetBottomMostTrainPileCard()),
+             m_Services->TicketDeck.GetAvailableButton()});
+    return CardNavigation::FirstOf({CardNavigation::ButtonOf(m_Services->Hand.TryGetLeftMostHeldCard()),
+                                    ButtonOf(m_Services->TrainDeckUI.Value, "DrawButton")});
 }
 
 void HudView::RefreshInputNavigation(bool alsoRefreshOthers) {
@@ -204,7 +215,9 @@ void HudView::RefreshInputNavigation(bool alsoRefreshOthers) {
     std::vector<Selectable*> column = GetPlayerPanelButtonsInOrder();
     column.push_back(GetDestinationCardsButton());
     for (int i = 0; i < Count(column); ++i)
-        HelperMethods::SetButtonNavigation(*column[i], nullptr, RightHandTarget(), i > 0 ? column[i - 1] : nullptr, i + 1 < Count(column) ? column[i + 1] : nullptr);
+        HelperMethods::SetButtonNavigation(*column[i], nullptr, RightHandTarget(),
+                                           i > 0 ? column[i - 1] : nullptr,
+                                           i + 1 < Count(column) ? column[i + 1] : nullptr);
     if (alsoRefreshOthers) {
         m_Services->Hand.RefreshInputNavigation(false);
         m_Services->Piles.RefreshInputNavigation(false);

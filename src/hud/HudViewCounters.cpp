@@ -26,10 +26,16 @@ void HudView::UpdateScore(PlayerIdType seat, int score, int diff, float countUpD
     if (diff == 0 || countUpDuration == 0)
         return;
 
-    const auto count = [=](float progress) { SetNumber(*panel, "PointsText", score - int(std::lround(diff * (1 - progress)))); };
-    const Tween pulse = Tweens::Scale(panel->GetObject("PointsText"), Vector2(kPulseScale), kPulseTime).SetEase(Ease::InOutQuad).SetLoops(2, LoopType::Yoyo);
+    const auto count = [=](float progress) {
+        SetNumber(*panel, "PointsText", score - int(std::lround(diff * (1 - progress))));
+    };
+    const Tween pulse = Tweens::Scale(panel->GetObject("PointsText"), Vector2(kPulseScale), kPulseTime)
+                            .SetEase(Ease::InOutQuad)
+                            .SetLoops(2, LoopType::Yoyo);
     count(0);
-    m_CountUps[panel] = Sequence(panel).Append(Tween(panel, countUpDuration, count)).Insert(std::max(0.0f, countUpDuration - kPulseTime), pulse);
+    m_CountUps[panel] = Sequence(panel)
+                            .Append(Tween(panel, countUpDuration, count))
+                            .Insert(std::max(0.0f, countUpDuration - kPulseTime), pulse);
 }
 
 void HudView::UpdateTrainCount(PlayerIdType seat, int trainCount) {
@@ -65,7 +71,8 @@ void HudView::ShowMandalaCounter(bool isShow) {
 void HudView::UpdateLocalPlayerMandalaCountText() {
     if (m_Services->LocalPlayer.IsSpectator())
         return;
-    SetNumber(UI(), "MandalaCountText", m_Services->State.Player(m_Services->LocalPlayer.PlayerId).GetMandalaCount());
+    SetNumber(UI(), "MandalaCountText",
+              m_Services->State.Player(m_Services->LocalPlayer.PlayerId).GetMandalaCount());
     UI().RestartTween("MandalaCountAnim");
 }
 

@@ -27,7 +27,8 @@ OpponentPlayerPanelView* HudView::GetOpponentPlayerPanel(PlayerIdType seat) cons
 }
 
 BindingManager& HudView::GetBindingManager(PlayerIdType seat, bool isLocalPlayer) const {
-    return isLocalPlayer ? UI() : UI().GetCollectionBinding("PlayerPanelsCollection").GetChild(ToString(seat));
+    return isLocalPlayer ? UI()
+                         : UI().GetCollectionBinding("PlayerPanelsCollection").GetChild(ToString(seat));
 }
 
 PlayerPanelView& HudView::PanelViewOf(PlayerIdType seat) const {
@@ -37,7 +38,8 @@ PlayerPanelView& HudView::PanelViewOf(PlayerIdType seat) const {
 }
 
 Seats HudView::GetPlayersWithOpponentPanel() const {
-    return Filter(m_Services->State.PlayerTurnOrder, [&](PlayerIdType seat) { return GetOpponentPlayerPanel(seat) != nullptr; });
+    return Filter(m_Services->State.PlayerTurnOrder,
+                  [&](PlayerIdType seat) { return GetOpponentPlayerPanel(seat) != nullptr; });
 }
 
 Seats HudView::OpponentsOf(PlayerIdType localPlayer) const {
@@ -47,10 +49,14 @@ Seats HudView::OpponentsOf(PlayerIdType localPlayer) const {
 void HudView::SetCurrentTurnElements(bool isLocalPlayerTurn) {
     constexpr float kDuration = 0.5f;
     const auto moveTo = [&](BindingManager::Id id, bool isRaised) {
-        return Tweens::MoveLocal(UI().GetObject(id), {0, isRaised ? 0 : -26}, kDuration).SetEase(Ease::OutBounce);
+        return Tweens::MoveLocal(UI().GetObject(id), {0, isRaised ? 0 : -26}, kDuration)
+            .SetEase(Ease::OutBounce);
     };
     m_CurrentTurnLook.Kill();
-    m_CurrentTurnLook = Sequence(this).Append(moveTo("CharacterPortraitPositioner", isLocalPlayerTurn)).Join(moveTo("ShowDestinationCardsButton", isLocalPlayerTurn && !UsesController()));
+    m_CurrentTurnLook =
+        Sequence(this)
+            .Append(moveTo("CharacterPortraitPositioner", isLocalPlayerTurn))
+            .Join(moveTo("ShowDestinationCardsButton", isLocalPlayerTurn && !UsesController()));
     for (const auto* id : {"AnimatedRays", "OuterGlow"})
         UI().ShowSceneObject(id, isLocalPlayerTurn && !UsesController());
 }
@@ -71,7 +77,8 @@ void HudView::ClearCurrentOpponentPanel(PlayerIdType localPlayerId) {
 }
 
 void HudView::ShowAllOpponentStats(bool isShow, PlayerIdType localPlayerId) {
-    for (const PlayerIdType seat : OpponentsOf(UsesController() ? PlayerIdType::Uninitialised : localPlayerId))
+    for (const PlayerIdType seat :
+         OpponentsOf(UsesController() ? PlayerIdType::Uninitialised : localPlayerId))
         ShowPanel(seat, isShow);
 }
 
@@ -81,7 +88,8 @@ void HudView::ShowPanelInstant(PlayerIdType seat, bool isShow) {
 }
 
 void HudView::ShowCurrentOpponentPanelInstant(PlayerIdType localPlayerId, bool isShow) {
-    for (const PlayerIdType seat : OpponentsOf(UsesController() ? PlayerIdType::Uninitialised : localPlayerId))
+    for (const PlayerIdType seat :
+         OpponentsOf(UsesController() ? PlayerIdType::Uninitialised : localPlayerId))
         ShowPanelInstant(seat, isShow);
 }
 
@@ -109,7 +117,9 @@ Task<> HudView::Slide(PlayerPanelView& panel, SlideType type, bool isInstant) {
 }
 
 Task<> HudView::SlideOpponentPanels(SlideType type, bool isInstant) {
-    return WhenAll(Transform(GetPlayersWithOpponentPanel(), [&](PlayerIdType seat) { return Slide(*GetOpponentPlayerPanel(seat), type, isInstant); }));
+    return WhenAll(Transform(GetPlayersWithOpponentPanel(), [&](PlayerIdType seat) {
+        return Slide(*GetOpponentPlayerPanel(seat), type, isInstant);
+    }));
 }
 
 Task<> HudView::SlideNewOpponentPanelIn(PlayerIdType seat, bool isInstant) {
@@ -128,7 +138,9 @@ std::vector<Vector2> HudView::GetPlayerCardSpline(PlayerIdType seat) const {
 }
 
 Vector2 HudView::GetPlayerSouvenirCountPos(PlayerIdType seat) const {
-    return GetBindingManager(seat, m_Services->LocalPlayer.IsLocalPlayer(seat)).GetObject("SouvenirCount").WorldPosition();
+    return GetBindingManager(seat, m_Services->LocalPlayer.IsLocalPlayer(seat))
+        .GetObject("SouvenirCount")
+        .WorldPosition();
 }
 
 Task<> HudView::AnimateTrainDiscardForPlayer(PlayerIdType seat, int count) {

@@ -4,7 +4,6 @@
 #include "engine/scene/Assets.h"
 #include "rules/Vocabulary.h"
 
-
 namespace Corvanta {
 
 /// What the HUD asks of the board under it. The defaults are those of a table with no board.

@@ -1,10 +1,9 @@
-#include "hud/HudView.h"
-
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "engine/widgets/Text.h"
+#include "hud/HudView.h"
 #include "hud/IHudBoard.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/ThemeManager.h"
@@ -29,11 +28,11 @@ using enum PlayerIdType;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-
 /// A real game scene, some moves into a game, with the HUD built as the view states build it.
 class HudTest : public AppTest {
 protected:
-    void Begin(GameModeType mode, int seatCount, const std::string& map = "Brennor", Edition edition = Edition::Desktop()) {
+    void Begin(GameModeType mode, int seatCount, const std::string& map = "Brennor",
+               Edition edition = Edition::Desktop()) {
         LaunchToMenus(edition);
         StartLocalGame(mode, seatCount, map);
         Get<ThemeManager>().LoadThemeAssetsForMap(map);
@@ -49,15 +48,21 @@ protected:
 
     void PlayUntil(const std::function<bool()>& isDone) {
         while (!isDone())
-            State().UpdateGameState({"game", "user", Clock::UtcNow(), ChooseRandomMove(State(), m_Chance, Clock::UtcNow()), Count(State().GameCommandsHistory())});
+            State().UpdateGameState({"game", "user", Clock::UtcNow(),
+                                     ChooseRandomMove(State(), m_Chance, Clock::UtcNow()),
+                                     Count(State().GameCommandsHistory())});
     }
 
     GameState& State() { return Get<GameState>(); }
     HudView& Hud() { return Get<HudView>(); }
     PlayerIdType Local() { return Get<LocalPlayerManager>().PlayerId; }
     PlayerIdType Opponent() { return GetHudPanelOrder(State().PlayerTurnOrder, Local()).front(); }
-    static std::string TextOf(BindingManager& bindings, std::string_view id) { return bindings.GetBinding<BindText>(id)->Widget().Value(); }
-    static bool IsOnScreen(SceneObject object) { return object.IsActiveInHierarchy() && object.WorldPosition().y > 0 && object.WorldPosition().x > 0; }
+    static std::string TextOf(BindingManager& bindings, std::string_view id) {
+        return bindings.GetBinding<BindText>(id)->Widget().Value();
+    }
+    static bool IsOnScreen(SceneObject object) {
+        return object.IsActiveInHierarchy() && object.WorldPosition().y > 0 && object.WorldPosition().x > 0;
+    }
     static bool Shows(const std::string& text) { return Contains(VisibleTexts(), text); }
 
 private:
@@ -79,12 +84,14 @@ TEST_F(HudTest, EveryOpponentHasAPanelThatOpensTheirNumbers) {
     Hud().GetOpponentPlayerPanel(Opponent())->CreateInstantTrainCard(State(), TrainColourType::Blue, true);
     Step(30);
     EXPECT_EQ(Count(Hud().GetPlayersWithOpponentPanel()), 4);
-    EXPECT_EQ(TextOf(Hud().GetBindingManager(Opponent(), false), "TrainCardsCountText"), std::to_string(Count(State().Player(Opponent()).TrainCards)));
+    EXPECT_EQ(TextOf(Hud().GetBindingManager(Opponent(), false), "TrainCardsCountText"),
+              std::to_string(Count(State().Player(Opponent()).TrainCards)));
 
     for (const PlayerIdType seat : Hud().GetPlayersWithOpponentPanel()) {
         User.Press(ToString(seat) + "/PlayerStatsButton");
         Step();
-        EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "TrainsStatsText"), std::to_string(State().Player(seat).RemainingCarriageTokens));
+        EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "TrainsStatsText"),
+                  std::to_string(State().Player(seat).RemainingCarriageTokens));
         User.Key("Escape");
         Step(2);
         EXPECT_FALSE(Get<PlayerStatsPopupView>().IsPopupOpen());
@@ -105,7 +112,8 @@ TEST_F(HudTest, AfterTheGameEverybodyHasAPanelWithTheirTickets) {
     EXPECT_EQ(Count(Hud().GetPlayersWithOpponentPanel()), 3);
     User.Press("Player2/PlayerStatsButton");
     Step(2);
-    EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "PointsStatsText"), std::to_string(State().FinalScores.at(Player2).GetPointTotal()));
+    EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "PointsStatsText"),
+              std::to_string(State().FinalScores.at(Player2).GetPointTotal()));
     EXPECT_TRUE(Shows(State().TicketRow(State().Player(Player2).DestinationCardIds.at(0)).CityId1));
 }
 
@@ -113,7 +121,8 @@ TEST_F(HudTest, ACountUpDoesNotRunOnUnderTheNextPlayersName) {
     Begin(GameModeType::PassAndPlay, 2);
     Hud().UpdateScore(Local(), 900, 100, 2);
     Step(30);
-    EXPECT_THAT(std::stoi(TextOf(Hud().UI(), "PointsText")), testing::AllOf(testing::Gt(800), testing::Lt(900)));
+    EXPECT_THAT(std::stoi(TextOf(Hud().UI(), "PointsText")),
+                testing::AllOf(testing::Gt(800), testing::Lt(900)));
     Hud().ReplaceLocalPlayerPanel(Opponent());
     Step(150);
     EXPECT_EQ(TextOf(Hud().UI(), "PointsText"), std::to_string(State().Player(Opponent()).Score));
@@ -163,7 +172,13 @@ TEST_F(HudTest, APersonGetsTheirHandBackAfterTheComputersTurn) {
 TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
     Begin(GameModeType::PassAndPlay, 3);
     auto& view = Get<ShowPlayerOrderView>();
-    const auto isRevealed = [&](const char* row) { return view.UI().GetCollectionBinding("DeparturesCollection").GetChild(row).GetObject("Revealed").IsActive(); };
+    const auto isRevealed = [&](const char* row) {
+        return view.UI()
+            .GetCollectionBinding("DeparturesCollection")
+            .GetChild(row)
+            .GetObject("Revealed")
+            .IsActive();
+    };
     const Task<> reveal = view.ShowPlayerOrder();
     Step(40);
     EXPECT_TRUE(isRevealed("1"));
@@ -180,7 +195,8 @@ TEST_F(HudTest, ToastsTakeTurnsAndAForcedCloseDropsThoseThatWait) {
     Begin(GameModeType::PassAndPlay, 2);
     std::vector<int> done;
     for (const int number : {1, 2, 3})
-        Get<ToastManager>().ShowToast("In-Game/Text/FinalTurn", {}, [&, number] { done.push_back(number); }, 1);
+        Get<ToastManager>().ShowToast(
+            "In-Game/Text/FinalTurn", {}, [&, number] { done.push_back(number); }, 1);
     Step(90);
     EXPECT_THAT(done, ElementsAre(1));
     Get<ToastManager>().ForceClose();
@@ -202,7 +218,11 @@ TEST_F(HudTest, HintsAndMessagesComeAndGo) {
 
     bool isConfirmed = false;
     Get<MessagePopupInGame>().Show().WithCancelButton().WithSubContainerText("In-Game/Text/FinalTurn");
-    Get<MessagePopupInGame>().Show().WithTitle("PopUps/Text/InvalidGame_Title").WithBodyText("PopUps/Text/InvalidGame_Body").WithConfirmButton([&] { isConfirmed = true; });
+    Get<MessagePopupInGame>()
+        .Show()
+        .WithTitle("PopUps/Text/InvalidGame_Title")
+        .WithBodyText("PopUps/Text/InvalidGame_Body")
+        .WithConfirmButton([&] { isConfirmed = true; });
     Step();
     EXPECT_FALSE(Shows("This is your last turn") || Shows("Back"));
     User.Press("ConfirmButton");
@@ -219,7 +239,9 @@ TEST_F(HudTest, TheTimersQueueEndsWithTheLocalPlayerAndAGamepadWalksThePanels) {
     State().IsInitialTicketsChosen.SetData(order[0], false);
     State().IsInitialTicketsChosen.SetData(order[2], false);
     Get<TurnTimerView>().ShowTurnTimerUI(GameViewStateType::ChooseInitialCards, Local());
-    EXPECT_THAT(Get<TurnTimerView>().UI().GetCollectionBinding("PlayerAvatarQueueCollection").GetAllChildIds(), ElementsAre("0", "1"));
+    EXPECT_THAT(
+        Get<TurnTimerView>().UI().GetCollectionBinding("PlayerAvatarQueueCollection").GetAllChildIds(),
+        ElementsAre("0", "1"));
 
     Get<LocalPlayerManager>().PlayerId = State().CurrentPlayer();
     Hud().RefreshInputNavigation(false);

@@ -3,7 +3,6 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "ui/bindings/BindingManager.h"
 
-
 namespace Corvanta {
 
 // TODO: Show each player's rank on the departure board. Until then nobody has one.

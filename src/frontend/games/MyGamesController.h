@@ -3,7 +3,6 @@
 #include "core/Event.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
 
-
 namespace Corvanta {
 
 /// The screen that shows the list of the player's games, and answers its buttons.

@@ -2,7 +2,6 @@
 
 #include "core/Event.h"
 
-
 namespace Corvanta {
 
 // TODO: Ask whether to leave the game for a console invitation. Until then nobody asks.

@@ -3,7 +3,6 @@
 #include "engine/scene/Assets.h"
 #include "hub/core/values/DevicePlatform.h"
 
-
 namespace Corvanta {
 
 enum class PlatformIcon { CrossPlatform };

@@ -19,8 +19,7 @@ void InstallCardBindings(Container& container, SceneObject root) {
     container.Bind<ThemeManager>();
     container.Bind<DestinationCardMapProvider>();
     BindView<TrainDeckUI>(container, root);
-    container.BindInstance<BindingManager>(container.Resolve<TrainDeckUI>().Bindings())
-        .WithId("TrainDeckUI");
+    container.BindInstance<BindingManager>(container.Resolve<TrainDeckUI>().Bindings()).WithId("TrainDeckUI");
     BindView<HandView>(container, root);
     BindView<TrainCardPilesView>(container, root);
     BindView<DeckReshuffleView>(container, root);

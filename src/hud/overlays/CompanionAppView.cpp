@@ -1,11 +1,17 @@
 #include "hud/overlays/CompanionAppView.h"
 
 #include "hud/HudView.h"
-
+#include "multiplayer/connection/InGameConnectionView.h"
 
 namespace Corvanta {
 
 CORVANTA_COMPONENT(CompanionAppView)
+
+void CompanionAppView::Construct(HudView& hud, InGameConnectionView& connection) {
+    m_HudView = &hud;
+    connection.OnCompanionOverlayToggled.Add(
+        this, [this](bool isShown) { ShowOverlay(isShown, CompanionAppOverlayState::Reconnect); });
+}
 
 void CompanionAppView::ShowOverlay(bool isShown, CompanionAppOverlayState state) {
     UI().ShowSceneObject("Panel", isShown);
@@ -24,7 +30,10 @@ void CompanionAppView::ShowTooltip(std::string_view locTerm, const TermParameter
 
 void CompanionAppView::ShowPlayerTurnTooltip(const std::string& playerName, Colour colour) {
     const auto byte = [](float channel) { return std::lround(channel * 255); };
-    ShowTooltip("CompanionApp/Text/Tooltip_PlayerTurn", {{"Colour", fmt::format("{0:02X}{1:02X}{2:02X}", byte(colour.R), byte(colour.G), byte(colour.B))}, {"PlayerName", playerName}});
+    ShowTooltip(
+        "CompanionApp/Text/Tooltip_PlayerTurn",
+        {{"Colour", fmt::format("{0:02X}{1:02X}{2:02X}", byte(colour.R), byte(colour.G), byte(colour.B))},
+         {"PlayerName", playerName}});
 }
 
 void CompanionAppView::StopTooltipPulseAnimation() {

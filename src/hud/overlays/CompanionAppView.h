@@ -3,17 +3,18 @@
 #include "engine/motion/Animator.h"
 #include "hud/BoundView.h"
 
-
 namespace Corvanta {
 
 class HudView;
+class InGameConnectionView;
 
-BOOST_DEFINE_ENUM_CLASS(CompanionAppOverlayState, NONE, SomethingImportant, WaitingMainScreen, GameOver, Pause, Loading, Reconnect)
+BOOST_DEFINE_ENUM_CLASS(CompanionAppOverlayState, NONE, SomethingImportant, WaitingMainScreen, GameOver,
+                        Pause, Loading, Reconnect)
 
 /// Covers a phone's screen while the game goes on elsewhere, and tells its player whose turn it is.
 class CompanionAppView : public BoundView {
 public:
-    void Construct(HudView& hud) { m_HudView = &hud; }
+    void Construct(HudView& hud, InGameConnectionView& connection);
 
     void ShowOverlay(bool isShown, CompanionAppOverlayState state);
 

@@ -13,7 +13,6 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "ui/input/ICorvantaInput.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(PassAndPlayView)
@@ -38,14 +37,16 @@ Task<> PassAndPlayView::SwitchPlayer(PlayerIdType playerId, Action onShowOverlay
         return SwitchToHumanPlayer(playerId, std::move(onShowOverlay), std::move(onConfirmPressed));
     // Computer players' turns may have come between, which took this player's corner and hand away.
     if (m_HudView->GetOpponentPlayerPanel(playerId) && !m_Services->Gamepad) {
-        m_HudView->ReplacePlayers(GetHudPanelOrder(m_Services->State.PlayerTurnOrder, playerId), playerId, false);
+        m_HudView->ReplacePlayers(GetHudPanelOrder(m_Services->State.PlayerTurnOrder, playerId), playerId,
+                                  false);
         m_Services->Board.RestorePlayerMarks(playerId);
         return SlideTable(SlideType::In, SlideType::In);
     }
     return CompletedTask();
 }
 
-Task<> PassAndPlayView::SwitchToHumanPlayer(PlayerIdType playerId, Action onShowOverlay, Action onConfirmPressed) {
+Task<> PassAndPlayView::SwitchToHumanPlayer(PlayerIdType playerId, Action onShowOverlay,
+                                            Action onConfirmPressed) {
     const GameState& state = m_Services->State;
     Log::Info(fmt::format("{0} Switching HUD to human player {1}", "PassAndPlayView", playerId));
     ClearPreviousPlayerUiElements();
@@ -82,7 +83,8 @@ Task<> PassAndPlayView::SlideTable(SlideType opponents, SlideType localPlayer) {
     const Promise<> hand;
     const auto slideHand = localPlayer == SlideType::In ? &HandView::SlideIn : &HandView::SlideOut;
     (m_Services->Hand.*slideHand)([hand] { hand.SetResult(); }, false);
-    return WhenAll(std::vector{m_HudView->SlideOpponentPanels(opponents), m_HudView->SlideLocalPanel(localPlayer), hand.GetTask()});
+    return WhenAll(std::vector{m_HudView->SlideOpponentPanels(opponents),
+                               m_HudView->SlideLocalPanel(localPlayer), hand.GetTask()});
 }
 
 void PassAndPlayView::ClearPreviousPlayerUiElements() {
@@ -95,7 +97,8 @@ void PassAndPlayView::ClearPreviousPlayerUiElements() {
 void PassAndPlayView::ShowPassDeviceOverlay(PlayerIdType playerId) {
     const GameState& state = m_Services->State;
     const std::string name = UserInSeat(state, playerId).GetDisplayName();
-    m_Services->Avatars.SetPlayerTintAndAvatar(state, playerId, Object(), UI().GetObject("CharacterPortraitPositioner"));
+    m_Services->Avatars.SetPlayerTintAndAvatar(state, playerId, Object(),
+                                               UI().GetObject("CharacterPortraitPositioner"));
     UI().SetImageColourField("PlayerBackgroundImage", Lightened(TintOfSeat(state, playerId)));
     UI().SetTextField("PlayerNameText", name);
     UI().SetTextLocField("PassToPlayerText", "In-Game/Text/PassToPlayer", {{"PlayerName", name}});
@@ -109,7 +112,8 @@ Task<> PassAndPlayView::ShowOverlay(bool isGameOver) {
     UI().ShowSceneObject("Panel", true);
     UI().ShowSceneObject("PassDevice", !isGameOver);
     UI().ShowSceneObject("GameOver", isGameOver);
-    UI().ShowSceneObject("FinalTurn", !isGameOver && m_Services->State.FinalTurnPlayer != PlayerIdType::Uninitialised);
+    UI().ShowSceneObject("FinalTurn",
+                         !isGameOver && m_Services->State.FinalTurnPlayer != PlayerIdType::Uninitialised);
     UI().SetTextLocKey("ConfirmButtonLocText", isGameOver ? "In-Game/Button/ShowResult" : "Lobby/Text/Ready");
     Banner().SetTrigger("open");
     m_HudView->ShowBlackout(true);
@@ -139,7 +143,8 @@ void PassAndPlayView::ShowLastTurnHighlights() {
         const GameHistoryEntry* entry = m_Services->State.GetLastEventForPlayer(seat);
         if (const auto* claim = dynamic_cast<const ClaimRouteGameHistory*>(entry))
             m_Services->Board.HighlightClaimedRoute(claim->Route);
-        else if (const auto* tunnel = dynamic_cast<const ClaimTunnelGameHistory*>(entry); tunnel && tunnel->IsSuccessfullyClaimed)
+        else if (const auto* tunnel = dynamic_cast<const ClaimTunnelGameHistory*>(entry);
+                 tunnel && tunnel->IsSuccessfullyClaimed)
             m_Services->Board.HighlightClaimedRoute(tunnel->Route);
     }
     m_IsShowingLastTurnHighlights = true;
@@ -153,8 +158,10 @@ void PassAndPlayView::HideLastTurnHighlights() {
 
 void PassAndPlayView::Update() {
     constexpr float kHideLastTurnHighlightsDelay = 5;
-    if (m_IsShowingLastTurnHighlights && !m_DelayedHideLastTurnHighlights.IsActive() && Input::WasPressed(PointerButton::Left))
-        m_DelayedHideLastTurnHighlights = Tween::DelayedCall(this, kHideLastTurnHighlightsDelay, [this] { HideLastTurnHighlights(); });
+    if (m_IsShowingLastTurnHighlights && !m_DelayedHideLastTurnHighlights.IsActive() &&
+        Input::WasPressed(PointerButton::Left))
+        m_DelayedHideLastTurnHighlights =
+            Tween::DelayedCall(this, kHideLastTurnHighlightsDelay, [this] { HideLastTurnHighlights(); });
 }
 
 } // namespace Corvanta

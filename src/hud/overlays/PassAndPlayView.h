@@ -5,7 +5,6 @@
 #include "hud/players/PlayerPanelView.h"
 #include "rules/Vocabulary.h"
 
-
 namespace Corvanta {
 
 class HudView;

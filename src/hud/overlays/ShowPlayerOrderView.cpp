@@ -12,7 +12,6 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "ui/input/CorvantaInputManager.h"
 
-
 namespace Corvanta {
 
 namespace {
@@ -75,7 +74,8 @@ void ShowPlayerOrderView::ShowSkipButton(bool isShown) {
     UI().ShowSceneObject(button, isShown);
     OnClick(button, [this] { OnSkipButton(); });
     if (gamepad && isShown)
-        gamepad->RegisterActionCallback(QVTInputAction::Core_ControllerNorthButton, this, &ShowPlayerOrderView::HandleControllerSkip);
+        gamepad->RegisterActionCallback(QVTInputAction::Core_ControllerNorthButton, this,
+                                        &ShowPlayerOrderView::HandleControllerSkip);
     else if (gamepad)
         gamepad->UnregisterActionCallback(QVTInputAction::Core_ControllerNorthButton, this);
 }
@@ -83,7 +83,8 @@ void ShowPlayerOrderView::ShowSkipButton(bool isShown) {
 void ShowPlayerOrderView::FillBoard(const LeaderboardUtils::Rankings& rankings) {
     const LobbyData& lobby = *m_Services->State.LobbyData;
     const Seats& order = m_Services->State.PlayerTurnOrder;
-    const bool showsRanks = LeaderboardManager::IsRankedLobbyGame(m_HubManager->IsHubLoggedIn(), lobby) && ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
+    const bool showsRanks = LeaderboardManager::IsRankedLobbyGame(m_HubManager->IsHubLoggedIn(), lobby) &&
+                            ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
                             LeaderboardUtils::HaveRankForAllHumanLikePlayers(lobby, rankings);
     Departures().RemoveAllChildren();
     for (int index = 0; index < kRows; ++index) {
@@ -91,7 +92,8 @@ void ShowPlayerOrderView::FillBoard(const LeaderboardUtils::Rankings& rankings) 
         if (index >= Count(order))
             SetLook(Departures().AddChild(childId), "Placeholder", "Placeholder");
         else if (lobby.GetPlayerData(order[index]) && showsRanks)
-            LeaderboardUtils::SetDeparturePanelRankingFields(AddDeparturePanel(order[index], childId), order[index], rankings);
+            LeaderboardUtils::SetDeparturePanelRankingFields(AddDeparturePanel(order[index], childId),
+                                                             order[index], rankings);
         else if (lobby.GetPlayerData(order[index]))
             LeaderboardUtils::HideDeparturePanelRankingFields(AddDeparturePanel(order[index], childId));
     }

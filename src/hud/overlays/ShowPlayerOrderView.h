@@ -4,7 +4,6 @@
 #include "hub/core/HubManager.h"
 #include "hud/BoundView.h"
 
-
 namespace Corvanta {
 
 class HudView;

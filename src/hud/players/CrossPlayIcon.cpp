@@ -1,6 +1,5 @@
 #include "hud/players/CrossPlayIcon.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(CrossPlayIcon)

@@ -3,7 +3,6 @@
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
 
-
 namespace Corvanta {
 
 /// Shows on what kind of device a player is.

@@ -5,7 +5,6 @@
 #include "engine/scene/Fields.h"
 #include "ui/bindings/BindingManager.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(OpponentPlayerPanelView)
@@ -28,13 +27,16 @@ void OpponentPlayerPanelView::TogglePanel(bool isShow, bool isShowPlayerInfo) {
     ui.ShowSceneObject("CurrentPlayerRays", isShow);
     ui.ShowSceneObject("CurrentPlayerGlow", isShow);
 
-    const float width = isShow ? m_MaxOpponentPanelWidth : isShowPlayerInfo ? m_OpponentPanelWithInfoWidth : m_MinOpponentPanelWidth;
+    const float width = isShow             ? m_MaxOpponentPanelWidth
+                        : isShowPlayerInfo ? m_OpponentPanelWithInfoWidth
+                                           : m_MinOpponentPanelWidth;
     const Vector2 avatar{0, isShow ? m_AvatarUpPosition : m_AvatarDownPosition};
     m_Toggling.Kill();
-    m_Toggling = Sequence(this)
-                     .Append(Tweens::Property(ui.GetObject("DynamicPanel"), "openWidth", width, m_SlideTime))
-                     .Join(Tweens::MoveLocal(ui.GetObject("CharacterPortraitPositioner"), avatar, m_SlideTime))
-                     .OnComplete([=] { contents.SetActive(isOpen); });
+    m_Toggling =
+        Sequence(this)
+            .Append(Tweens::Property(ui.GetObject("DynamicPanel"), "openWidth", width, m_SlideTime))
+            .Join(Tweens::MoveLocal(ui.GetObject("CharacterPortraitPositioner"), avatar, m_SlideTime))
+            .OnComplete([=] { contents.SetActive(isOpen); });
 }
 
 void OpponentPlayerPanelView::OnAnimationEvent(std::string message) {

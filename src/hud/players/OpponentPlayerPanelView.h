@@ -4,7 +4,6 @@
 #include "hud/players/PlayerPanelView.h"
 #include "ui/navigation/SelectedUIHighlighter.h"
 
-
 namespace Corvanta {
 
 /// A panel in the list at the left. It opens while it is its player's turn, and takes the cards they draw.
@@ -22,7 +21,9 @@ public:
     void CreateInstantTrainCard(const GameState& state, TrainColourType colour, bool isFaceDown) {
         GetAvailableTrainCardPosition().CreateInstantTrainCard(state, colour, isFaceDown);
     }
-    void CreateInstantDestinationCard() { GetAvailableDestinationCardPosition().CreateInstantDestinationCard(); }
+    void CreateInstantDestinationCard() {
+        GetAvailableDestinationCardPosition().CreateInstantDestinationCard();
+    }
 
     /// Empty if the panel holds no ticket.
     SceneObject GetNextDestinationCardToDiscard(SceneObject newParent);

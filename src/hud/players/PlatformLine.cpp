@@ -11,7 +11,6 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/state/GameState.h"
 
-
 namespace Corvanta {
 
 using namespace VLW::Hub;
@@ -40,7 +39,8 @@ Task<> PlatformLine::SetupCrossPlayUI(PlayerIdType seat, Weak<BindingManager> pa
     } else if (user.IsDisguisedAI() || m_GameState.LobbyData->IsCompanionApp()) {
         kind = user.IsDisguisedAI() ? "disguised AI" : "CA players";
         if (m_IconProvider)
-            icon = m_IconProvider->GetForPlatformAndSymbol(DeviceInfo::GetDevicePlatform(), PlatformIcon::CrossPlatform);
+            icon = m_IconProvider->GetForPlatformAndSymbol(DeviceInfo::GetDevicePlatform(),
+                                                           PlatformIcon::CrossPlatform);
     } else {
         icon = co_await m_HubManager.GetPlatformIconForVellowayIdAsync(user.UserId);
     }
@@ -63,8 +63,11 @@ void PlatformLine::DisplayConnectionState(PlayerIdType seat, BindingManager& pan
     } else if (user.IsDisguisedAI()) {
         icon.SetPlatformIcon(icon.CrossplayIcon);
     } else if (const FriendOnlineStatus* status = statuses.Find(user.UserId)) {
-        const bool isSame = DevicePlatformExtensions::IsSamePlatform(status->Platform, DeviceInfo::GetDevicePlatform());
-        icon.SetPlatformIcon(!isSame ? icon.CrossplayIcon : PlatformChecker::IsPs() ? icon.PSIcon : icon.XboxIcon);
+        const bool isSame =
+            DevicePlatformExtensions::IsSamePlatform(status->Platform, DeviceInfo::GetDevicePlatform());
+        icon.SetPlatformIcon(!isSame                   ? icon.CrossplayIcon
+                             : PlatformChecker::IsPs() ? icon.PSIcon
+                                                       : icon.XboxIcon);
     }
 }
 

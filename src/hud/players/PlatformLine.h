@@ -3,7 +3,6 @@
 #include "core/async/Task.h"
 #include "rules/Vocabulary.h"
 
-
 namespace Corvanta {
 
 namespace UITools {
@@ -21,7 +20,8 @@ struct LobbyUserData;
 /// player's platform.
 class PlatformLine : public TaskOwner {
 public:
-    PlatformLine(GameState& gameState, VLW::Hub::HubManager& hub, IPlayerNetworkIdManager& networkIds, ILumoraPlatformIconProvider* icons)
+    PlatformLine(GameState& gameState, VLW::Hub::HubManager& hub, IPlayerNetworkIdManager& networkIds,
+                 ILumoraPlatformIconProvider* icons)
         : m_GameState(gameState), m_HubManager(hub), m_NetworkIds(networkIds), m_IconProvider(icons) {}
 
     Task<> SetupCrossPlayUI(PlayerIdType seat, Weak<UITools::BindingManager> panel);

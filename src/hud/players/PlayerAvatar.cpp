@@ -1,6 +1,5 @@
 #include "hud/players/PlayerAvatar.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(PlayerAvatar)

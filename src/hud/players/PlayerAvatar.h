@@ -2,7 +2,6 @@
 
 #include "hud/BoundView.h"
 
-
 namespace Corvanta {
 
 enum class AvatarPoseType { Default, Hidden, Celebration };

@@ -7,20 +7,23 @@
 #include "rules/state/GameState.h"
 #include "ui/components/UITintSystem.h"
 
-
 namespace Corvanta {
 
-PlayerAvatar& PlayerAvatarProvider::GetAvatarForPlayer(const std::string& avatarId, Colour playerColour, SceneObject parent) {
-    PlayerAvatar& avatar = *Weak(m_Assets.InstantiateAsset("PlayerAvatar", parent).GetComponent<PlayerAvatar>());
+PlayerAvatar& PlayerAvatarProvider::GetAvatarForPlayer(const std::string& avatarId, Colour playerColour,
+                                                       SceneObject parent) {
+    PlayerAvatar& avatar =
+        *Weak(m_Assets.InstantiateAsset("PlayerAvatar", parent).GetComponent<PlayerAvatar>());
     if (PlayerAssetManager::AssetExistsSync<Sprite>("Character_" + avatarId + "_Base"))
-        m_Assets.GetCharacterSprites(avatarId, [&](Sprite portrait, Sprite disc) { avatar.SetPortrait(portrait, disc); });
+        m_Assets.GetCharacterSprites(
+            avatarId, [&](Sprite portrait, Sprite disc) { avatar.SetPortrait(portrait, disc); });
     else if (avatarId != DEFAULT_AVATAR_ID)
         Log::Error("WARNING - Can't find avatar " + avatarId);
     avatar.SetPlayerColour(playerColour);
     return avatar;
 }
 
-PlayerAvatar& PlayerAvatarProvider::SetPlayerTintAndAvatar(const GameState& state, PlayerIdType seat, SceneObject panel, SceneObject portraitParent) {
+PlayerAvatar& PlayerAvatarProvider::SetPlayerTintAndAvatar(const GameState& state, PlayerIdType seat,
+                                                           SceneObject panel, SceneObject portraitParent) {
     const Colour colour = TintOfSeat(state, seat);
     UITintSystem& tints = *Weak(panel.GetComponent<UITintSystem>());
     tints.Refresh();
@@ -36,7 +39,8 @@ const LobbyUserData& UserInSeat(const GameState& state, PlayerIdType seat) {
 }
 
 Colour TintOfSeat(const GameState& state, PlayerIdType seat) {
-    const auto* row = state.DataProvider->m_PlayerColourData.GetPlayerColourRawDataRawData(UserInSeat(state, seat).ColourId);
+    const auto* row = state.DataProvider->m_PlayerColourData.GetPlayerColourRawDataRawData(
+        UserInSeat(state, seat).ColourId);
     return row ? row->UITintColour : Colour{0.5f, 0.5f, 0.5f, 1};
 }
 

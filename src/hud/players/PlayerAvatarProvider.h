@@ -3,7 +3,6 @@
 #include "hud/players/PlayerAvatar.h"
 #include "rules/Vocabulary.h"
 
-
 namespace Corvanta {
 
 class GameState;
@@ -21,7 +20,8 @@ public:
     PlayerAvatar& GetAvatarForPlayer(const std::string& avatarId, Colour playerColour, SceneObject parent);
 
     /// Dresses a panel as a seat's: tints it, and replaces whatever is in `portraitParent` by the avatar.
-    PlayerAvatar& SetPlayerTintAndAvatar(const GameState& state, PlayerIdType seat, SceneObject panel, SceneObject portraitParent);
+    PlayerAvatar& SetPlayerTintAndAvatar(const GameState& state, PlayerIdType seat, SceneObject panel,
+                                         SceneObject portraitParent);
 
 private:
     PlayerAssetManager& m_Assets;

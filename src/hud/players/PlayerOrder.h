@@ -3,15 +3,16 @@
 #include "core/data/Lists.h"
 #include "rules/Vocabulary.h"
 
-
 namespace Corvanta {
 
 using Seats = std::vector<PlayerIdType>;
 
 /// The turn order, rotated to start `offset` places after the local player. A spectator gets it as it is.
-inline Seats GetReorderedPlayerIDsForOffsetFromLocalPlayer(Seats seats, PlayerIdType localPlayer, int offset) {
+inline Seats GetReorderedPlayerIDsForOffsetFromLocalPlayer(Seats seats, PlayerIdType localPlayer,
+                                                           int offset) {
     if (localPlayer != PlayerIdType::Spectator && !seats.empty())
-        std::ranges::rotate(seats, seats.begin() + (IndexOf(seats, localPlayer) + offset + Count(seats)) % Count(seats));
+        std::ranges::rotate(seats, seats.begin() +
+                                       (IndexOf(seats, localPlayer) + offset + Count(seats)) % Count(seats));
     return seats;
 }
 

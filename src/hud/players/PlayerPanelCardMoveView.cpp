@@ -4,7 +4,6 @@
 #include "engine/scene/Fields.h"
 #include "hud/cards/TrainCardView.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(PlayerPanelCardMoveView)
@@ -13,7 +12,8 @@ void PlayerPanelCardMoveView::ReadFields(const Fields& fields) {
     fields.Require("cardScale", m_Scale);
 }
 
-void PlayerPanelCardMoveView::CreateInstantTrainCard(const GameState& state, TrainColourType cardColour, bool isFaceDown) {
+void PlayerPanelCardMoveView::CreateInstantTrainCard(const GameState& state, TrainColourType cardColour,
+                                                     bool isFaceDown) {
     TrainCardView& card = TrainCardView::Create(Assets::LoadTemplate("TrainCard"), Object());
     card.SetTheme(state);
     card.SetCardColour(cardColour);

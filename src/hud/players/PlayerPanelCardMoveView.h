@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 #include "rules/Vocabulary.h"
 
-
 namespace Corvanta {
 
 class GameState;

@@ -4,7 +4,6 @@
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(LocalPlayerPanelView)
@@ -41,7 +40,8 @@ Task<> PlayerPanelView::PlayDiscardTrainAnimation(int count) {
 
 Tween PlayerPanelView::GetSlideSequence(SlideType type) {
     m_Slide.Kill();
-    return m_Slide = Tweens::MoveLocal(m_Sliding, PositionOf(type), m_SlideDuration).SetEase(type == SlideType::In ? Ease::OutCubic : Ease::InCubic);
+    return m_Slide = Tweens::MoveLocal(m_Sliding, PositionOf(type), m_SlideDuration)
+                         .SetEase(type == SlideType::In ? Ease::OutCubic : Ease::InCubic);
 }
 
 void PlayerPanelView::SetSlideStatus(SlideType type) {

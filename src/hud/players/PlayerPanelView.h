@@ -3,7 +3,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
 
-
 namespace Corvanta {
 
 enum class SlideType { In, Out };
@@ -33,7 +32,9 @@ protected:
     Weak<Animator> m_PanelAnimator;
 
 private:
-    Vector2 PositionOf(SlideType type) const { return type == SlideType::Out ? m_SlideOutAmount : Vector2(0); }
+    Vector2 PositionOf(SlideType type) const {
+        return type == SlideType::Out ? m_SlideOutAmount : Vector2(0);
+    }
 
     std::vector<SceneObject> m_TrainDiscardUIObjs;
     SceneObject m_Sliding;

@@ -15,13 +15,14 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "ui/input/CorvantaInputManager.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(PlayerStatsPopupView)
 
-void PlayerStatsPopupView::Construct(GameState& gameState, LocalPlayerManager& localPlayer, PlayerAvatarProvider& avatars, DestinationCardProvider& tickets,
-                   DestinationCardMapProvider& ticketMaps, IHudBoard& board, CorvantaInputManager* input) {
+void PlayerStatsPopupView::Construct(GameState& gameState, LocalPlayerManager& localPlayer,
+                                     PlayerAvatarProvider& avatars, DestinationCardProvider& tickets,
+                                     DestinationCardMapProvider& ticketMaps, IHudBoard& board,
+                                     CorvantaInputManager* input) {
     m_GameState = &gameState;
     m_LocalPlayerManager = &localPlayer;
     m_PlayerAvatarProvider = &avatars;
@@ -46,10 +47,14 @@ void PlayerStatsPopupView::LateUpdate() {
 
 void PlayerStatsPopupView::ScrollByGamepad() {
     constexpr float kScrollSpeed = 0.9f;
-    const float direction = m_InputManager->IsActionPressed(QVTInputAction::Core_ScrollUp) ? 1 : m_InputManager->IsActionPressed(QVTInputAction::Core_ScrollDown) ? -1 : 0;
+    const float direction = m_InputManager->IsActionPressed(QVTInputAction::Core_ScrollUp)     ? 1
+                            : m_InputManager->IsActionPressed(QVTInputAction::Core_ScrollDown) ? -1
+                                                                                               : 0;
     ScrollList& list = *Object().GetComponentInChildren<ScrollList>(true);
     if (direction != 0)
-        list.SetNormalisedPosition({0, std::clamp(list.NormalisedPosition().y + direction * kScrollSpeed * Time::DeltaTime(), 0.0f, 1.0f)});
+        list.SetNormalisedPosition(
+            {0, std::clamp(list.NormalisedPosition().y + direction * kScrollSpeed * Time::DeltaTime(), 0.0f,
+                           1.0f)});
 }
 
 void PlayerStatsPopupView::ShowPlayerStats(bool isShow) {
@@ -61,7 +66,8 @@ void PlayerStatsPopupView::ShowPlayerStats(bool isShow) {
     UI().ShowSceneObject("PlayerStationsStat", m_GameState->IsRuleEnabled(ExtraGameRuleType::Stations));
     Selection::Set(UI().GetObject("CloseButton"));
     if (m_InputManager) {
-        m_InputManager->RegisterActionCallback(QVTInputAction::Core_Cancel, this, &PlayerStatsPopupView::HandleConsoleBackButton);
+        m_InputManager->RegisterActionCallback(QVTInputAction::Core_Cancel, this,
+                                               &PlayerStatsPopupView::HandleConsoleBackButton);
         m_Board->SetPanningEnabled(false);
     }
 }
@@ -76,8 +82,10 @@ void PlayerStatsPopupView::OnCloseButtonPressed() {
     Selection::Set(m_previouslySelectedUI);
 }
 
-void PlayerStatsPopupView::UpdatePlayerStats(const PlayerGameState& player, PlayerIdType playerId, const GameHistoryEntry* entry, bool isEndGame) {
-    SetNumber(UI(), "PointsStatsText", isEndGame ? m_GameState->FinalScores.at(playerId).GetPointTotal() : player.Score);
+void PlayerStatsPopupView::UpdatePlayerStats(const PlayerGameState& player, PlayerIdType playerId,
+                                             const GameHistoryEntry* entry, bool isEndGame) {
+    SetNumber(UI(), "PointsStatsText",
+              isEndGame ? m_GameState->FinalScores.at(playerId).GetPointTotal() : player.Score);
     SetNumber(UI(), "TrainsStatsText", player.RemainingCarriageTokens);
     SetNumber(UI(), "StationsStatsText", kStationsPerPlayer - Count(player.ClaimedStations));
     SetNumber(UI(), "TicketsStatsText", Count(player.DestinationCardIds));
@@ -94,7 +102,8 @@ void PlayerStatsPopupView::UpdatePlayerStats(const PlayerGameState& player, Play
     const SceneObject souvenirs = UI().GetObject("SouvenirCollection");
     souvenirs.SetActive(m_GameState->IsRuleEnabled(ExtraGameRuleType::Souvenirs));
     if (souvenirs.IsActive())
-        souvenirs.GetComponent<SouvenirCollection>()->UpdateCollection(player.Souvenirs, m_GameState->SouvenirPiles.Values());
+        souvenirs.GetComponent<SouvenirCollection>()->UpdateCollection(player.Souvenirs,
+                                                                       m_GameState->SouvenirPiles.Values());
 }
 
 void PlayerStatsPopupView::ShowPreviousTurn(const GameHistoryEntry* entry) {
@@ -115,7 +124,8 @@ void PlayerStatsPopupView::ShowPreviousTurn(const GameHistoryEntry* entry) {
         ShowDrawnCards(*draws);
     } else if (const auto* claim = dynamic_cast<const ClaimRouteGameHistory*>(entry)) {
         showClaim(claim->Route);
-    } else if (const auto* tunnel = dynamic_cast<const ClaimTunnelGameHistory*>(entry); tunnel && tunnel->IsSuccessfullyClaimed) {
+    } else if (const auto* tunnel = dynamic_cast<const ClaimTunnelGameHistory*>(entry);
+               tunnel && tunnel->IsSuccessfullyClaimed) {
         showClaim(tunnel->Route);
     } else if (const auto* completion = dynamic_cast<const CompletedDestinationTicketGameHistory*>(entry)) {
         showClaim(completion->Route); // Which tickets it completed stays secret.
@@ -136,8 +146,11 @@ void PlayerStatsPopupView::ShowDrawnCards(const DrawCardsGameHistory& draws) {
     const std::string& theme = m_GameState->TrainCardTheme;
     UI().ShowSceneObject("DrawnCard2", Count(draws.DrawnTrainCards) > 1);
     for (int number = 1; const CardDraw& draw : draws.DrawnTrainCards) {
-        const bool isSecret = draw.Source == CardDrawType::FromDeck && !m_LocalPlayerManager->IsLocalPlayer(draws.PlayerId);
-        UI().SetSprite(fmt::format("DrawnCard{0}", number++), Assets::LoadSprite(isSecret ? theme + "_CardBack" : fmt::format("{0}_M_Card_{1}", theme, draw.Card)));
+        const bool isSecret =
+            draw.Source == CardDrawType::FromDeck && !m_LocalPlayerManager->IsLocalPlayer(draws.PlayerId);
+        UI().SetSprite(fmt::format("DrawnCard{0}", number++),
+                       Assets::LoadSprite(isSecret ? theme + "_CardBack"
+                                                   : fmt::format("{0}_M_Card_{1}", theme, draw.Card)));
     }
 }
 
@@ -148,13 +161,16 @@ void PlayerStatsPopupView::ShowFinalDestinationCards(PlayerIdType seat) {
         HelperMethods::DestroyAllChildren(parent);
         int count = 0;
         for (const auto& line : m_GameState->FinalScores.at(seat).Points) {
-            if (!line->IsDestination() || (line->Source == EndGamePoints::PointsSource::CompletedTickets) != isComplete)
+            if (!line->IsDestination() ||
+                (line->Source == EndGamePoints::PointsSource::CompletedTickets) != isComplete)
                 continue;
-            DestinationCardInstantiationData card(*static_cast<const EndGamePointsDestination&>(*line).DestinationData, *m_MapProvider);
+            DestinationCardInstantiationData card(
+                *static_cast<const EndGamePointsDestination&>(*line).DestinationData, *m_MapProvider);
             card.Parent = parent;
             card.ShowCompletionTick = isComplete;
             card.ShowIncompleteCross = !isComplete;
-            card.SetCountryTicketInstantiationData(*m_GameState, seat, /*isPostcard=*/false, /*wasCompletedOnDraw=*/false, /*isEndGame=*/true);
+            card.SetCountryTicketInstantiationData(*m_GameState, seat, /*isPostcard=*/false,
+                                                   /*wasCompletedOnDraw=*/false, /*isEndGame=*/true);
             m_DestinationCardProvider->InstantiateDestinationCard(m_GameState->Theme->Id, card);
             ++count;
         }
@@ -164,8 +180,11 @@ void PlayerStatsPopupView::ShowFinalDestinationCards(PlayerIdType seat) {
 }
 
 void PlayerStatsPopupView::UpdatePlayerAvatarAndTrain(PlayerIdType seat) {
-    UI().SetTextField("PlayerStatsTitleText", PlayerUtilities::GetDisplayName(m_LocalPlayerManager->IsLocalPlayer(seat), UserInSeat(*m_GameState, seat)));
-    m_PlayerAvatarProvider->SetPlayerTintAndAvatar(*m_GameState, seat, Object(), UI().GetObject("AvatarParent"));
+    UI().SetTextField("PlayerStatsTitleText",
+                      PlayerUtilities::GetDisplayName(m_LocalPlayerManager->IsLocalPlayer(seat),
+                                                      UserInSeat(*m_GameState, seat)));
+    m_PlayerAvatarProvider->SetPlayerTintAndAvatar(*m_GameState, seat, Object(),
+                                                   UI().GetObject("AvatarParent"));
     if (const Sprite& carriage = m_CarriageSprites.GetData(seat)) {
         UI().SetSprite("TrainStatImage", carriage);
         UI().SetSprite("PTTrainImage", carriage);

@@ -3,7 +3,6 @@
 #include "hud/BoundView.h"
 #include "rules/state/PlayerIdDictionary.h"
 
-
 namespace Corvanta {
 
 class CorvantaInputManager;
@@ -21,14 +20,18 @@ struct PlayerGameState;
 /// One player's numbers and last move; after the game, their tickets.
 class PlayerStatsPopupView : public BoundView {
 public:
-    void Construct(GameState& gameState, LocalPlayerManager& localPlayer, PlayerAvatarProvider& avatars, DestinationCardProvider& tickets,
-                   DestinationCardMapProvider& ticketMaps, IHudBoard& board, CorvantaInputManager* input);
+    void Construct(GameState& gameState, LocalPlayerManager& localPlayer, PlayerAvatarProvider& avatars,
+                   DestinationCardProvider& tickets, DestinationCardMapProvider& ticketMaps, IHudBoard& board,
+                   CorvantaInputManager* input);
 
     void ShowPlayerStats(bool isShow);
 
     /// `entry` is the player's last, or null.
-    void UpdatePlayerStats(const PlayerGameState& player, PlayerIdType playerId, const GameHistoryEntry* entry, bool isEndGame);
-    void SetTrainStatImage(PlayerIdType seat, const Sprite& carriage) { m_CarriageSprites.SetData(seat, carriage); }
+    void UpdatePlayerStats(const PlayerGameState& player, PlayerIdType playerId,
+                           const GameHistoryEntry* entry, bool isEndGame);
+    void SetTrainStatImage(PlayerIdType seat, const Sprite& carriage) {
+        m_CarriageSprites.SetData(seat, carriage);
+    }
     void OnCloseButtonPressed();
     bool IsPopupOpen() const { return m_IsPopupOpen; }
 

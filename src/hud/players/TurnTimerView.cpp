@@ -6,7 +6,6 @@
 #include "rules/state/GameState.h"
 #include "session/timers/TurnTimerManager.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(TurnTimerView)
@@ -35,14 +34,18 @@ void TurnTimerView::ShowPlayerAvatarQueue(PlayerIdType localPlayer, GameViewStat
     queue.RemoveAllChildren();
     for (int index = 0; const PlayerIdType seat : AwaitedPlayers(localPlayer, viewState)) {
         BindingManager& child = queue.AddChild(std::to_string(index++));
-        m_PlayerAvatarProvider->SetPlayerTintAndAvatar(*m_GameState, seat, child.Object(), child.GetObject("CharacterAvatar"));
+        m_PlayerAvatarProvider->SetPlayerTintAndAvatar(*m_GameState, seat, child.Object(),
+                                                       child.GetObject("CharacterAvatar"));
     }
 }
 
 Seats TurnTimerView::AwaitedPlayers(PlayerIdType localPlayer, GameViewStateType viewState) const {
-    if (TurnTimerManager::GetCurrentDisplayStyleForView(viewState) == TurnTimerAvatarDisplayStyle::CurrentPlayer)
+    if (TurnTimerManager::GetCurrentDisplayStyleForView(viewState) ==
+        TurnTimerAvatarDisplayStyle::CurrentPlayer)
         return {m_GameState->CurrentPlayer()};
-    Seats seats = Filter(m_GameState->PlayerTurnOrder, [&](PlayerIdType seat) { return !m_GameState->IsInitialTicketsChosen.GetData(seat); });
+    Seats seats = Filter(m_GameState->PlayerTurnOrder, [&](PlayerIdType seat) {
+        return !m_GameState->IsInitialTicketsChosen.GetData(seat);
+    });
     if (Contains(seats, localPlayer))
         seats = GetTurnTimerOrder(seats, localPlayer);
     std::ranges::reverse(seats);

@@ -3,7 +3,6 @@
 #include "hud/BoundView.h"
 #include "session/timers/ITurnTimerView.h"
 
-
 namespace Corvanta {
 
 class GameState;
@@ -19,8 +18,12 @@ public:
     void HideTimeTurnerUI() override;
     void ShowTurnTimer(bool isShown) override { UI().ShowSceneObject("TurnTimer", isShown); }
     void ShowReserveTimer(bool isShown) override { UI().ShowSceneObject("ReserveTimer", isShown); }
-    void UpdateNormalTimerText(const std::string& text) override { UI().SetTextField("NormalTimerText", text); }
-    void UpdateReserveTimerText(const std::string& text) override { UI().SetTextField("ReserveTimerText", text); }
+    void UpdateNormalTimerText(const std::string& text) override {
+        UI().SetTextField("NormalTimerText", text);
+    }
+    void UpdateReserveTimerText(const std::string& text) override {
+        UI().SetTextField("ReserveTimerText", text);
+    }
     void ShowPlayerAvatarQueue(PlayerIdType localPlayer, GameViewStateType viewState) override;
     void HidePlayerAvatarQueue() { UI().ShowSceneObject("PlayerAvatarQueue", false); }
     void UpdateTimerBar(TurnTimerUIState allowance, float share) override;

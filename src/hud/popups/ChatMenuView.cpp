@@ -1,6 +1,5 @@
 #include "hud/popups/ChatMenuView.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(ChatMenuView)

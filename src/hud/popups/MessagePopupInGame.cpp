@@ -1,6 +1,5 @@
 #include "hud/popups/MessagePopupInGame.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(MessagePopupInGame)

@@ -6,7 +6,6 @@
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/records/LobbyData.h"
 
-
 namespace Corvanta {
 
 void MyGamesMenuInGame::Show() {
@@ -15,7 +14,11 @@ void MyGamesMenuInGame::Show() {
 }
 
 void MyGamesMenuInGame::ShowInvalidGamePopup() {
-    m_MessagePopupInGame.Show().WithTitle("PopUps/Text/InvalidGame_Title").WithBodyText("PopUps/Text/InvalidGame_Body").WithConfirmButton().WithConfirmButtonLabel("General/Button/OK");
+    m_MessagePopupInGame.Show()
+        .WithTitle("PopUps/Text/InvalidGame_Title")
+        .WithBodyText("PopUps/Text/InvalidGame_Body")
+        .WithConfirmButton()
+        .WithConfirmButtonLabel("General/Button/OK");
 }
 
 void MyGamesMenuInGame::OnClickContinue(LobbyPtr lobby) {
@@ -27,7 +30,8 @@ void MyGamesMenuInGame::OnClickContinue(LobbyPtr lobby) {
 void MyGamesMenuInGame::OnClickResign(LobbyPtr lobby, bool willLoseStars, Action) {
     m_MessagePopupInGame.Show()
         .WithTitle("PopUps/Text/ResignGame_Title")
-        .WithBodyText(willLoseStars ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short" : "PopUps/Text/LeaveGame_Body_Resign_Short")
+        .WithBodyText(willLoseStars ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short"
+                                    : "PopUps/Text/LeaveGame_Body_Resign_Short")
         .WithConfirmButton(WhileAlive(this, [this, lobby] { OnResignConfirm(lobby); }))
         .WithCancelButton();
 }

@@ -2,7 +2,6 @@
 
 #include "frontend/games/MyGamesController.h"
 
-
 namespace Corvanta {
 
 class GameExitManager;
@@ -12,8 +11,12 @@ class MessagePopupInGame;
 /// The list of the player's games, opened from within one of them.
 class MyGamesMenuInGame : public IMyGamesViewState, public Tracked {
 public:
-    MyGamesMenuInGame(MyGamesController& controller, GameExitManager& exit, ICurrentLobbyProvider& currentLobby, MessagePopupInGame& popup)
-        : m_Controller(controller), m_GameExitManager(exit), m_CurrentLobbyProvider(currentLobby), m_MessagePopupInGame(popup) {}
+    MyGamesMenuInGame(MyGamesController& controller, GameExitManager& exit,
+                      ICurrentLobbyProvider& currentLobby, MessagePopupInGame& popup)
+        : m_Controller(controller),
+          m_GameExitManager(exit),
+          m_CurrentLobbyProvider(currentLobby),
+          m_MessagePopupInGame(popup) {}
 
     void Show();
     void ShowInvalidGamePopup();

@@ -3,7 +3,6 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 
-
 namespace Corvanta {
 
 CORVANTA_COMPONENT(ToastManager)

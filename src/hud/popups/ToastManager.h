@@ -4,7 +4,6 @@
 
 #include <deque>
 
-
 namespace Corvanta {
 
 /// Short messages at the top of the screen, one at a time, in the order in which they came.
@@ -12,8 +11,10 @@ class ToastManager : public BoundView {
 public:
     bool IsEnabled = true, IsBusy = false;
 
-    void ShowToast(std::string toastTextKey, TermParameters toastTextParams, Action onComplete, float toastTime) {
-        m_ToastQueue.push_back({std::move(toastTextKey), std::move(toastTextParams), std::move(onComplete), toastTime});
+    void ShowToast(std::string toastTextKey, TermParameters toastTextParams, Action onComplete,
+                   float toastTime) {
+        m_ToastQueue.push_back(
+            {std::move(toastTextKey), std::move(toastTextParams), std::move(onComplete), toastTime});
     }
 
     /// Ends the toast on show, which still completes, and drops the others, which do not.

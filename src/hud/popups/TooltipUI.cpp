@@ -4,7 +4,6 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "hud/IHudBoard.h"
 
-
 namespace Corvanta {
 
 namespace {
@@ -15,10 +14,15 @@ std::string TermForPlatform(std::string_view term) {
         {"In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughLocos", "Console/Text/YarrowinEnoughLoco"},
         {"In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughTrainCards", "Console/Text/YarrowinEnoughTrains"},
         {"In-Game/Text/Tooltip/Yarrowin_CardCombine_NotEnoughLocos", "Console/Text/YarrowinNotEnoughLoco"},
-        {"In-Game/Text/Tooltip/Yarrowin_CardCombine_NotEnoughTrainCards", "Console/Text/YarrowinNotEnoughTrains"},
+        {"In-Game/Text/Tooltip/Yarrowin_CardCombine_NotEnoughTrainCards",
+         "Console/Text/YarrowinNotEnoughTrains"},
     };
-    const char* console = PlatformChecker::IsGameCoreEnabled() ? "Xbox" : PlatformChecker::IsPs() ? "PS" : PlatformChecker::IsSwitch() ? "Switch" : nullptr;
-    const bool isReplaced = ScriptingDefineChecker::IsVlwUseController() && console && kConsoleTerms.contains(term);
+    const char* console = PlatformChecker::IsGameCoreEnabled() ? "Xbox"
+                          : PlatformChecker::IsPs()            ? "PS"
+                          : PlatformChecker::IsSwitch()        ? "Switch"
+                                                               : nullptr;
+    const bool isReplaced =
+        ScriptingDefineChecker::IsVlwUseController() && console && kConsoleTerms.contains(term);
     return isReplaced ? kConsoleTerms.at(term) + console : std::string(term);
 }
 
@@ -30,7 +34,8 @@ void TooltipUI::Construct(IHudBoard& board) {
     board.OnCameraMoved.Add(this, &TooltipUI::Hide);
 }
 
-void TooltipUI::Show(std::string_view locTerm, Vector2 screenPosition, const TermParameters& locParams, float tooltipTime) {
+void TooltipUI::Show(std::string_view locTerm, Vector2 screenPosition, const TermParameters& locParams,
+                     float tooltipTime) {
     UI().ShowSceneObject("Panel", true);
     UI().GetObject("TooltipPanel").SetScreenPosition(screenPosition);
     UI().SetTextLocField("TooltipTextLoc", TermForPlatform(locTerm), locParams);

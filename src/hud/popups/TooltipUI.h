@@ -3,7 +3,6 @@
 #include "engine/motion/Tween.h"
 #include "hud/BoundView.h"
 
-
 namespace Corvanta {
 
 class IHudBoard;
@@ -13,7 +12,8 @@ class TooltipUI : public BoundView {
 public:
     void Construct(IHudBoard& board);
 
-    void Show(std::string_view locTerm, Vector2 screenPosition, const TermParameters& locParams, float tooltipTime);
+    void Show(std::string_view locTerm, Vector2 screenPosition, const TermParameters& locParams,
+              float tooltipTime);
     void Hide() { UI().ShowSceneObject("Panel", false); }
 
 private:

@@ -24,7 +24,6 @@ public:
 
     Event<bool> OnGameInputToggled; ///< For the action map "Ingame_Core".
 
-    // TODO: Call the companion overlay and the HUD in place of these events.
     Event<bool> OnCompanionOverlayToggled; ///< For the overlay `Reconnect`.
     Event<> OnGameFocused;                 ///< For the button that shows the tickets.
 
