@@ -2,17 +2,19 @@
 
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
+#include "board/claims/TrainPlacingView.h"
 #include "board/pins/MapPinManager.h"
 #include "rules/state/GameState.h"
 
 namespace Corvanta {
 
 void HudBoard::Construct(GameState& gameState, BoardView& board, PositionBoardCamera& camera,
-                         MapPinManager* pins) {
+                         MapPinManager& pins, TrainPlacingView& trains) {
     m_GameState = &gameState;
     m_BoardView = &board;
     m_Camera = &camera;
-    m_MapPinManager = pins;
+    m_MapPinManager = &pins;
+    m_TrainPlacingView = &trains;
     camera.OnCameraMoved.Add(this, [this] { OnCameraMoved(); });
 }
 
@@ -26,15 +28,21 @@ void HudBoard::SetInteractionEnabled(bool isEnabled) {
 
 void HudBoard::ClearPlayerMarks() {
     m_BoardView->HideCityHighlights();
-    if (m_MapPinManager)
-        m_MapPinManager->RemoveAllPins();
+    m_MapPinManager->RemoveAllPins();
     m_Camera->ZoomOut();
 }
 
 void HudBoard::RestorePlayerMarks(PlayerIdType seat) {
     m_BoardView->UpdateCityHighlights(m_GameState->Player(seat));
-    if (m_MapPinManager)
-        m_MapPinManager->RestorePlayerPins(seat);
+    m_MapPinManager->RestorePlayerPins(seat);
+}
+
+void HudBoard::HighlightClaimedRoute(const Route& route) {
+    m_TrainPlacingView->HighlightClaimedRoute(route);
+}
+
+void HudBoard::StopAllClaimedRouteHighlights() {
+    m_TrainPlacingView->StopAllClaimedRouteHighlights();
 }
 
 } // namespace Corvanta

@@ -69,6 +69,7 @@ Item {
         Item { id: cities }
         Item {
             id: cityNames
+            readonly property bool dimmed: dimmer.opacity > 0.3
 
             Script {
                 type: "ScaleTextManager"

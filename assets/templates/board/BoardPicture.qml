@@ -7,4 +7,5 @@ Mural {
     y: -height / 2
     width: 2700
     height: 1900
+    opaque: !sprite.endsWith("_VFX")
 }

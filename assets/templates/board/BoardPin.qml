@@ -9,7 +9,7 @@ Item {
     property int slot: 0
     property bool flagged: false
     readonly property real lean: [0, 42, -42, 84, -84, 21, -21, 63, -63, 105, -105, 126, -126][slot]
-    readonly property real reach: slot < 5 || slot > 10 ? 42 : 70
+    readonly property real reach: slot < 5 || slot > 10 ? 52 : 82
 
     z: -reach
 

@@ -7,6 +7,7 @@ Item {
     property string text
     property real em: 18
     property bool country: false
+    readonly property bool onDark: parent?.dimmed ?? false
 
     Script { type: "ScaleText" }
 
@@ -18,9 +19,9 @@ Item {
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         lineHeight: 0.84
-        color: name.country ? "#7A2E17" : Theme.ink
+        color: name.onDark ? Theme.paper : name.country ? "#7A2E17" : Theme.ink
         style: Text.Outline
-        styleColor: Theme.paper
+        styleColor: name.onDark ? Theme.ink : Theme.paper
         font { family: Theme.titleFont; pixelSize: 14; weight: Font.Bold; hintingPreference: Font.PreferNoHinting }
     }
 }

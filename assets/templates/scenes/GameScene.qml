@@ -2,13 +2,18 @@ import QtQuick
 import Corvanta
 
 SceneCanvas {
+    id: scene
+
     Script { type: "GameInstaller" }
     Script { type: "FPSManager"; property string fpsSettingsEnv: "InGame" }
     Script { type: "InGameSoundController" }
+    Script { type: "UIThemeManager"; property list<Item> themedObjects: [scene] }
     Script { type: "InGameQualityProfileController"; property Item vfxContainer: effects }
 
     Item { id: effects; anchors.fill: parent }
+    BoardMarkers {}
     Hud {}
+    BoardFlights {}
     TurnTimer {}
     ChatMenu {}
     PassAndPlayBanner {}

@@ -1,11 +1,11 @@
 #include "app/scenes/GameExitManager.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/settings/FPSManager.h"
+#include "board/BoardBindings.h"
 #include "hud/ConnectionBindings.h"
 #include "hud/HudBindings.h"
 #include "hud/HudBoard.h"
 #include "hud/cards/CardBindings.h"
-#include "hud/cards/neighbours/AbsentNeighbours.h"
 #include "hud/cards/neighbours/CardServices.h"
 #include "hud/menus/PauseMenuView.h"
 #include "multiplayer/messages/GameMessageManagers.h"
@@ -32,7 +32,7 @@ public:
         InstallSessionBindings(container);
         BindFromHierarchy<FPSManager>();
         container.Bind<ICardServices, CardServices>();
-        container.Bind<ICardBoard, AbsentCardBoard>();
+        InstallBoardBindings(container, Object());
         InstallCardBindings(container, Object());
         container.Bind<IHudBoard, HudBoard>();
         container.Bind<PauseMenuView>();

@@ -1,6 +1,7 @@
 #include "engine/qt/Art.h"
 
 #include "core/Log.h"
+#include "core/time/Clock.h"
 #include "engine/qt/Conversions.h"
 #include "engine/qt/SpriteSource.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr qreal kMaxResolution = 4096;
 constexpr int kDegrees = 360;
+constexpr int kFramesUntilRest = 2;
 
 /// How far the wanted resolution may be from the rendered one, as a factor.
 struct Tolerance {
@@ -160,7 +162,10 @@ bool Art::Sharpen(bool isAtRest) {
         exact.scale(kMaxResolution, kMaxResolution, Qt::KeepAspectRatio);
     const QSize wanted = exact.toSize().expandedTo({1, 1});
 
-    isAtRest |= std::exchange(m_LastWantedResolution, wanted) == wanted;
+    // A second drawing of one frame says nothing about rest.
+    if (std::exchange(m_LastWantedResolution, wanted) != wanted)
+        m_FrameOfLastChange = Time::FrameCount();
+    isAtRest |= Time::FrameCount() > m_FrameOfLastChange + kFramesUntilRest;
     if (m_Resolution.isEmpty() || !(isAtRest ? kAtRest : kWhileChanging).Allows(wanted, m_Resolution)) {
         m_Resolution = wanted;
         update();

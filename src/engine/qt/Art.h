@@ -60,6 +60,7 @@ private:
     FillDirection m_FillDirection = Rightwards;
     QPointF m_TileOffset;
     QSize m_Resolution, m_LastWantedResolution;
+    int64_t m_FrameOfLastChange = 0;
 };
 
 } // namespace Corvanta

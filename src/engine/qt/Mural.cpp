@@ -119,6 +119,8 @@ Mural::Patch Mural::Render(QRectF area, qreal scale, QSizeF size) {
     painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
     m_Drawing->render(&painter, QRectF(-area.topLeft(), size));
     painter.end();
+    if (m_IsOpaque)
+        pixels.reinterpretAsFormat(QImage::Format_RGB32);
     return {area, scale, std::move(pixels)};
 }
 

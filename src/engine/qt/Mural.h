@@ -12,7 +12,8 @@ namespace Corvanta {
 /// resolution on another thread, and laid over it when it is ready. It must not be turned.
 class Mural : public QQuickItem {
     Q_OBJECT
-    Q_PROPERTY(QString sprite MEMBER m_Address)
+    Q_PROPERTY(QString sprite MEMBER m_Address NOTIFY SpriteChanged)
+    Q_PROPERTY(bool opaque MEMBER m_IsOpaque) ///< Saves blending a drawing that has no gaps.
 
 public:
     Mural();
@@ -20,6 +21,9 @@ public:
 
     /// Call before each drawing. Unless `mustBeSharp`, it does not wait for what it orders.
     static void SharpenAll(bool mustBeSharp);
+
+Q_SIGNALS:
+    void SpriteChanged();
 
 private:
     struct Patch {
@@ -42,7 +46,7 @@ private:
     std::future<void> m_Job;
     Patch m_Delivery;
     std::atomic<bool> m_IsDelivered = false;
-    bool m_ShowsWhole = true, m_ShowsDetail = false;
+    bool m_IsOpaque = false, m_ShowsWhole = true, m_ShowsDetail = false;
 };
 
 } // namespace Corvanta

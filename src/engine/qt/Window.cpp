@@ -16,6 +16,7 @@ namespace {
 
 constexpr qreal kLastingLayerZ = 1000;
 constexpr QSize kMinimumSize(480, 270);
+constexpr std::chrono::milliseconds kSharpeningDelay{60};
 constexpr QRgb kBackground = 0x1B2A3A;
 
 void LogToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -73,6 +74,8 @@ Window::Window(const EngineOptions& options)
     connect(m_Native.get(), &QWindow::widthChanged, this, &Window::FitCanvas);
     connect(m_Native.get(), &QWindow::heightChanged, this, &Window::FitCanvas);
     connect(m_Native.get(), &QQuickWindow::beforeSynchronizing, this, &Window::PrepareDrawing);
+    m_Sharpening.setSingleShot(true);
+    m_Sharpening.callOnTimeout(m_Native.get(), &QQuickWindow::update);
     m_Native->resize(options.WindowSize.x, options.WindowSize.y);
     if (!IsHeadless())
         Show();
@@ -125,7 +128,7 @@ void Window::PrepareDrawing() {
     ++DrawCount;
     Mural::SharpenAll(m_IsTakingPicture);
     if (Art::SharpenAll(m_IsTakingPicture))
-        QMetaObject::invokeMethod(m_Native.get(), &QQuickWindow::update, Qt::QueuedConnection);
+        m_Sharpening.start(kSharpeningDelay);
 }
 
 QImage Window::TakePicture() {

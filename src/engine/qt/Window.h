@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace Corvanta {
 
@@ -52,6 +53,7 @@ private:
     QQuickItem *m_Canvas, *m_LastingLayer;
     Vector2 m_ReferenceSize{1920, 1080};
     bool m_IsTakingPicture = false, m_IsDrawingHeld = false, m_IsDrawingDue = false;
+    QTimer m_Sharpening; ///< Draws once more after a change of scale, if nothing else does.
 };
 
 } // namespace Corvanta

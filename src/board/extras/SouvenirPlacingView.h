@@ -1,0 +1,46 @@
+#pragma once
+
+#include "board/extras/SouvenirIcon.h"
+#include "hud/cards/HandInteractionHandler.h"
+
+namespace Corvanta {
+
+/// One souvenir in the tray. It is held and dragged like a card, and aims with a reticule.
+class SouvenirPlacingView : public Component, public IHandPlayable {
+public:
+    Event<const PointerEvent&> OnSouvenirDragStart, OnSouvenirDrag;
+    Event<> OnSouvenirDragEnd, OnSouvenirClick;
+
+    void SetSouvenirType(Corvanta::SouvenirType type);
+    Corvanta::SouvenirType SouvenirType() const { return m_SouvenirType; }
+    void ShowPlacingVisuals(bool isShown);
+    void SetHoverState(bool isHovered);
+
+    // In the UI's world space.
+    Vector2 ReticulePos() const { return m_BindingsManager->GetObject("Reticule").WorldPosition(); }
+    Vector2 IconPos() const { return m_BindingsManager->GetObject("SouvenirIcon").WorldPosition(); }
+
+    HandInteractionHandler& InteractionHandler() const {
+        return *Object().GetComponent<HandInteractionHandler>();
+    }
+    void SetSelected(bool isSelected) { InteractionHandler().SetSelected(isSelected); }
+    void SetFollowLocator(bool follows) { InteractionHandler().SetFollowLocator(follows); }
+    Button& GetButton() const { return m_BindingsManager->GetBinding<BindButton>("CardButton")->Widget(); }
+
+    void HandleDragStart(const PointerEvent& event) override;
+    void HandleDragUpdate(const PointerEvent& event) override { OnSouvenirDrag(event); }
+    void HandleDragEnd() override;
+    void HandlePointerEnter() override { SetHoverState(true); }
+    void HandlePointerExit() override { SetHoverState(false); }
+    void HandlePointerDown() override { OnSouvenirClick(); }
+    void HandlePointerUp() override {}
+
+protected:
+    void ReadFields(const Fields&) override { m_BindingsManager = Object().GetComponent<BindingManager>(); }
+
+private:
+    Weak<BindingManager> m_BindingsManager;
+    Corvanta::SouvenirType m_SouvenirType = Corvanta::SouvenirType::None;
+};
+
+} // namespace Corvanta

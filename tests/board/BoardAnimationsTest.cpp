@@ -1,0 +1,300 @@
+#include "board/claims/ClaimSounds.h"
+#include "board/claims/OpponentRouteSelectUI.h"
+#include "board/claims/SelectedRouteView.h"
+#include "board/claims/StationPlacingView.h"
+#include "board/claims/TrainPlacingView.h"
+#include "board/claims/TunnelDrawCardsView.h"
+#include "board/extras/LongestRouteView.h"
+#include "board/extras/MandalaView.h"
+#include "board/extras/PostcardView.h"
+#include "board/extras/SouvenirTrayView.h"
+#include "board/extras/SouvenirView.h"
+#include "endgame/EndGameSouvenirCollection.h"
+#include "endgame/UIScoreCategoryBar.h"
+#include "engine/automation/Targets.h"
+#include "engine/automation/VirtualInput.h"
+#include "hud/cards/HandView.h"
+#include "rules/queries/DestinationTicketUtilities.h"
+#include "session/IGameExit.h"
+#include "support/game/BoardTest.h"
+
+namespace Corvanta {
+namespace {
+
+using enum PlayerIdType;
+using testing::ElementsAre;
+using Colours = std::vector<TrainColourType>;
+constexpr auto kRed = TrainColourType::Red, kLoco = TrainColourType::Rainbow;
+
+class Claims : public BoardTest {
+protected:
+    TrainCardView& RedCard() {
+        Get<HandView>().ReplaceCardsInstant({kRed, kRed, kLoco});
+        Step();
+        return Get<HandView>().GetCardView(kRed);
+    }
+    Vector3 Somewhere() {
+        return Board()
+            .GetRouteView(FindRoute([](const auto& row) { return row.TrackLength == 3; }))
+            ->LocatorMidPoint();
+    }
+};
+
+TEST_F(Claims, TrainsLandOneByOneWhileTheCounterFalls) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
+    const Task<> placing = Get<TrainPlacingView>().PlaceTrains(route, Player2, false, 20);
+    StepSeconds(1.15);
+    EXPECT_THAT(Hud.TrainCounts, ElementsAre(19, 18));
+    ASSERT_TRUE(Ends(placing, 0.2));
+    EXPECT_THAT(Hud.TrainCounts, ElementsAre(19, 18, 17, 16));
+    EXPECT_TRUE(Get<TrainPlacingView>().PlaceTrains(route, Player2, false, 16).IsDone());
+    EXPECT_EQ(TrainsOnBoard(), 4);
+
+    Get<TrainPlacingView>().HighlightClaimedRoute(route);
+    StepSeconds(0.3);
+    const SceneObject last =
+        Get<TrainPlacingView>().GetCarriagesInRouteView(Board().GetRouteView(route)).back();
+    EXPECT_GT(last.LocalScale().x, 1.4f);
+    Get<TrainPlacingView>().StopAllClaimedRouteHighlights();
+    Step();
+    EXPECT_EQ(last.LocalScale().x, 1);
+}
+
+TEST_F(Claims, AnOpponentsCardsAreCountedOffEvenIfThereIsOnlyOne) {
+    OpenBoard("Brennor");
+    ASSERT_TRUE(Ends(Get<TrainPlacingView>().DiscardCardsOpponent({kRed, kRed, kLoco}, Player2, 7)));
+    const Task<> single = Get<TrainPlacingView>().DiscardCardsOpponent({kRed}, Player2, 4);
+    StepSeconds(1);
+    EXPECT_EQ(
+        Get<TrainPlacingView>().Object().GetComponentInChildren<TrainCardView>()->Object().LocalScale().x, 1);
+    ASSERT_TRUE(Ends(single));
+    EXPECT_THAT(Hud.CardCounts, ElementsAre(6, 5, 4, 3));
+}
+
+TEST_F(Claims, TheCardStaysWithItsRouteDuringAPanAndGoesBackOnConfirming) {
+    OpenBoard("Brennor");
+    auto& panel = Get<SelectedRouteView>();
+    TrainCardView& card = RedCard();
+    ASSERT_TRUE(Ends(panel.ShowUI(Somewhere(), &card, {kRed, kRed, kLoco}, true)));
+    BoardCamera().DoubleTapZoomToPosition(OnScreen(Somewhere()));
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        ASSERT_LT(glm::distance(card.Object().WorldPosition(), panel.GetCardPosition(Somewhere())), 0.1f);
+    }
+    int confirmations = 0;
+    panel.OnConfirm.Add(nullptr, [&] { ++confirmations; });
+    User.Press("ConfirmButton");
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_FALSE(panel.AreButtonsShown() || card.IgnoreLocator());
+}
+
+TEST_F(Claims, ATunnelOffersEachWayToPayItsTax) {
+    OpenBoard("Grisvald");
+    auto& tunnel = Get<TunnelDrawCardsView>();
+    tunnel.Show(Somewhere());
+    for (const auto colour : {kRed, kLoco, TrainColourType::Blue})
+        ASSERT_TRUE(Ends(tunnel.AddCard(colour, Get<HandView>().Object(), colour == kRed)));
+
+    auto& panel = Get<SelectedRouteView>();
+    Colours answers;
+    panel.OnTunnelChoiceConfirm.Add(nullptr, [&](TrainColourType colour) { answers.push_back(colour); });
+    const std::pair<bool, const char*> cases[] = {
+        {true, "TunnelTax1Button"}, {true, "TunnelTax2Button"}, {false, "TunnelTax1Button"}};
+    for (const auto& [hasColours, button] : cases) {
+        ASSERT_TRUE(
+            Ends(panel.ShowTunnelTaxOptions(&RedCard(), kRed, 1, true, true, hasColours, {}, Somewhere())));
+        panel.ShowButtons(false);
+        Step();
+        User.Press(button);
+    }
+    EXPECT_THAT(answers, ElementsAre(kRed, kLoco, kLoco));
+    ASSERT_TRUE(Ends(tunnel.DiscardCards()));
+    EXPECT_FALSE(tunnel.Object().GetComponentInChildren<TrainCardView>());
+}
+
+TEST_F(Claims, AStationLandsOnItsCityAlthoughTheCameraMoves) {
+    OpenBoard("Kettrim");
+    const std::string city = Board().CityIds().front();
+    const Task<> placing = Get<StationPlacingView>().PlaceStation(city, Player1, true);
+    const SceneObject token = Get<StationPlacingView>().Object().Children().back();
+    StepSeconds(1.3);
+    BoardCamera().DoubleTapZoomToPosition({700, 700});
+    StepSeconds(0.88);
+    EXPECT_LT(glm::distance(token.ScreenPosition(), OnScreen(Board().GetCityData(city).CityLocator())), 5);
+    ASSERT_TRUE(Ends(placing));
+    EXPECT_EQ(token.Parent(), Board().StationsParent());
+}
+
+TEST_F(Claims, LeavingInTheMiddleOfEveryAnimationIsClean) {
+    OpenBoard("Rookhallow", Stage::End);
+    const Route route = State().Player(Player1).ClaimedRoutes.front();
+    const std::string city = State().SouvenirPiles.Keys().front();
+    Get<LongestRouteView>().ShowLargestNetwork(State().PlayerTurnOrder);
+    Get<TrainPlacingView>().PlaceTrains(route, Player1, true, 9);
+    Get<TrainPlacingView>().HighlightClaimedRoute(route);
+    Get<TrainPlacingView>().DiscardCardsOpponent({kRed, kRed}, Player2, 5);
+    Get<TrainPlacingView>().DiscardCardsLocalPlayer({kRed, kRed}, RedCard());
+    Get<SelectedRouteView>().ShowUI({}, &RedCard(), {kRed}, true);
+    Get<OpponentRouteSelectUI>().ShowOpponentRouteClaimCard(kRed, 2, kLoco, 1, {});
+    Get<TunnelDrawCardsView>().AddCard(kRed, Get<HandView>().Object(), true);
+    Get<StationPlacingView>().PlaceStation(city, Player1, true);
+    Get<SouvenirView>().InitialSouvenirPlacingSequence(State());
+    Get<SouvenirView>().ShowSouvenirClaimAnimation(Player1, city);
+    Get<MandalaView>().DoMandalaClaimSequence(route, {{"ticket", {route}}});
+    Get<PostcardView>().ShowPostcardAtIndex(0);
+    Board().FadeOutRoute(State(), route);
+    Step(5);
+    Get<IGameExit>().ExitToMainMenu();
+    EXPECT_TRUE(ReachesMenus());
+    StepSeconds(3);
+}
+
+TEST(ClaimSounds, FollowTheKindAndLengthOfTheTrack) {
+    using enum SpecialTrackType;
+    const auto soundOf = [](SpecialTrackType kind, int length) {
+        RouteRawData row;
+        row.TrackType = kind;
+        row.TrackLength = length;
+        return ClaimSounds::GetTrainPlacementSfx(row, RouteTrackType::Track1);
+    };
+    EXPECT_EQ(soundOf(Normal, 6), "SFX_ClaimRouteLong");
+    EXPECT_EQ(soundOf(Ferry, 6), "SFX_ClaimRouteMedium");
+    EXPECT_EQ(soundOf(MountainRoute, 6), "SFX_ClaimRouteShort");
+    EXPECT_EQ(ClaimSounds::GetExtraTrainTravelSfx(Tunnel, 5)->m_SfxName, "SFX_ClaimMediumRouteTunnel");
+    EXPECT_FALSE(ClaimSounds::GetExtraTrainTravelSfx(FerrySub3ForLoco, 5));
+}
+
+using Reveals = BoardTest;
+
+TEST_F(Reveals, LongestRoutesComeShortestFirstTiesTogetherAndAllTrainsReturn) {
+    OpenBoard("Brennor");
+    // Routes that do not meet, so that each player's longest is one of them.
+    std::vector<std::string> taken;
+    const auto give = [&](PlayerIdType seat, int length) {
+        const Route route = FindRoute([&](const auto& row) {
+            return row.TrackLength == length && !Contains(taken, row.CityId1) &&
+                   !Contains(taken, row.CityId2);
+        });
+        Append(taken,
+               std::vector{State().RouteRow(route.RouteId).CityId1, State().RouteRow(route.RouteId).CityId2});
+        State().Player(seat).ClaimedRoutes.push_back(route);
+    };
+    give(Player1, 5), give(Player1, 3), give(Player2, 2), give(Player3, 5);
+    ShowPosition();
+
+    const Task<> reveal = Get<LongestRouteView>().ShowLongestRoute(State().PlayerTurnOrder);
+    std::vector<int> counts;
+    ASSERT_TRUE(StepUntil([&] {
+        if (counts.empty() || counts.back() != TrainsOnBoard())
+            counts.push_back(TrainsOnBoard());
+        return reveal.IsDone();
+    }));
+    EXPECT_THAT(counts, ElementsAre(15, 0, 1, 2, 4, 6, 8, 10, 12, 15));
+    EXPECT_THAT(Hud.Celebrated, testing::UnorderedElementsAre(Player1, Player3));
+}
+
+TEST_F(Reveals, TheNetworksAfterTheRoutesLeaveEveryTrainOnce) {
+    OpenBoard("Eskervale", Stage::End);
+    ShowPosition();
+    const int trains = TrainsOnBoard();
+    ASSERT_TRUE(Ends(Get<LongestRouteView>().ShowLongestRoute(State().PlayerTurnOrder), 120));
+    Hud.Celebrated.clear();
+    ASSERT_TRUE(Ends(Get<LongestRouteView>().ShowLargestNetwork(State().PlayerTurnOrder), 120));
+    EXPECT_EQ(TrainsOnBoard(), trains);
+    EXPECT_THAT(Hud.Celebrated, testing::UnorderedElementsAreArray(State().GetPlayersWithLargestNetworks()));
+}
+
+TEST_F(Reveals, OnlyTheFinalPostcardTurnsToItsGreeting) {
+    OpenBoard("Brennor");
+    const auto* ticket = State().Tickets().GetAllDestinationCardRawData().front().get();
+    for (const bool isFinal : {false, true}) {
+        const auto showing = Get<PostcardView>().ShowPostcard(ticket, Player1, isFinal, false);
+        bool greeted = false;
+        for (; showing.IsRunning(); Step(10))
+            greeted |= Contains(VisibleTexts(), "Greetings from " + ticket->BiomeCity);
+        EXPECT_TRUE(showing.Result());
+        EXPECT_EQ(greeted, isFinal);
+    }
+}
+
+TEST_F(Reveals, ScoreBarsShareAScaleAndSouvenirsSpreadOut) {
+    OpenBoard("Brennor");
+    Assets::DefineTemplate("Strip", R"(import QtQuick; import Corvanta; Item { width: 600
+        BindingManager {} BindSceneObject { name: "CounterBarContainer" } Script { type: "UIScoreCategoryBar" }
+        Script { type: "EndGameSouvenirCollection"; property string souvenirIconTemplate: "SouvenirIcon" }
+        Item { BindSceneObject { name: "BarFillTickets" } } })");
+    const SceneObject strip = Assets::LoadTemplate("Strip").Instantiate();
+    auto& bindings = *strip.GetComponent<BindingManager>();
+    auto& bars = *strip.GetComponent<UIScoreCategoryBar>();
+    UIScoreCategoryBar::Tallies tallies;
+    tallies.Add(Player1, {Player1, 100, 0});
+    bars.CalculateBarFillAmountPerPoint(tallies, bindings);
+    for (const auto& [points, width] : {std::pair{0, 0}, {1, 30}, {60, 300}, {500, 600}}) {
+        bars.SetPointsBarSize(bindings, ScoreBarCategory::Tickets, points);
+        EXPECT_NEAR(bindings.GetObject("BarFillTickets").Size().x, width, 0.01) << points;
+    }
+
+    bool isSpread = false;
+    strip.GetComponent<EndGameSouvenirCollection>()->ShowSouvenirCollectionAnimation(
+        SouvenirType::Red | SouvenirType::Blue, 1, [&] { isSpread = true; });
+    ASSERT_TRUE(StepUntil([&] { return isSpread; }));
+    const auto icons = strip.GetComponentsInChildren<SouvenirIcon>();
+    EXPECT_NEAR(glm::distance(icons.at(0)->Object().LocalPosition(), icons.at(1)->Object().LocalPosition()),
+                220, 0.1);
+}
+
+using Souvenirs = BoardTest;
+
+TEST_F(Souvenirs, TheChoiceCanBeMadeAgainWhenZoomedIn) {
+    OpenBoard("Rookhallow");
+    const RouteRawData& row =
+        State().RouteRow(FindRoute([](const auto& row) { return row.TrackLength == 2; }).RouteId);
+    State().SouvenirPiles = {{row.CityId1, {SouvenirType::Red, 2}}, {row.CityId2, {SouvenirType::Blue, 1}}};
+    BoardCamera().ForceCameraPosition(Board().GetCityData(row.CityId1).CityLocator() + Vector3(0, 8, 0));
+    auto& view = Get<SouvenirView>();
+    for (int i = 0; i < 2; ++i) {
+        view.Clear();
+        StepSeconds(1);
+        view.ShowSouvenirsForRoute(State().Player(Player1), row.RouteId);
+    }
+    std::string chosen;
+    view.SetupSouvenirButtons(row, [&](const std::string& city) { chosen = city; });
+    Step();
+    User.Press(row.CityId2 + "/SouvenirButton");
+    EXPECT_EQ(chosen, row.CityId2);
+
+    State().ClaimSouvenirFromPile(Player1, chosen);
+    ASSERT_TRUE(Ends(view.ShowSouvenirClaimAnimation(Player1, chosen)));
+    EXPECT_THAT(Board().NodesWithVisibleSouvenirs(), ElementsAre(row.CityId1));
+}
+
+TEST_F(Souvenirs, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
+    OpenBoard("Rookhallow");
+    State().UnplacedSouvenirPiles = {{SouvenirType::Pink, 2}};
+    auto& tray = Get<SouvenirTrayView>();
+    tray.SetPlacingUIActive(true);
+    tray.ShowSouvenirOptions(State());
+    Step();
+    const auto held = tray.Object().GetComponentsInChildren<SouvenirPlacingView>();
+    ASSERT_EQ(held.size(), 1u);
+
+    std::string dropped;
+    tray.OnDragEnd.Add(nullptr, [&](SouvenirType, Vector2 reticule, Vector2) {
+        Board().GetCityUnderCursor(reticule, dropped);
+    });
+    const std::string city = Board().CityIds().front();
+    const Vector2 grip = held[0]->Object().ScreenPosition(),
+                  end = OnScreen(Board().GetCityData(city).CityLocator()) + grip - held[0]->ReticulePos();
+    for (const auto& [stroke, point] : {std::pair{VirtualInput::Stroke::Down, grip},
+                                        {VirtualInput::Stroke::Move, end},
+                                        {VirtualInput::Stroke::Up, end}}) {
+        VirtualInput::Mouse(stroke, point);
+        VirtualInput::Deliver();
+    }
+    EXPECT_EQ(dropped, city);
+}
+
+} // namespace
+
+} // namespace Corvanta

@@ -1,0 +1,119 @@
+#include "app/libs/storage/PersistentStorage.h"
+#include "board/pins/MapPinManager.h"
+#include "board/pins/MapPinViewManager.h"
+#include "rules/queries/RouteStateUtilities.h"
+#include "support/game/BoardTest.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::ElementsAre;
+
+class EveryBoard : public BoardTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryBoard,
+                         testing::Values("Brennor", "Dunmarrow", "Eskervale", "Grisvald", "Kettrim",
+                                         "Rookhallow", "Yarrowin"));
+
+TEST_P(EveryBoard, APressReachesExactlyTheTrackOrCityUnderIt) {
+    OpenBoard(GetParam());
+    Board().SetNoDoubleGreyRoutes(false);
+    Board().ValidateCityNodes();
+    for (const Route& route : RouteStateUtilities::GetAllRoutes(State())) {
+        const RouteView* view = Board().GetRouteView(route);
+        ASSERT_TRUE(view) << route.ToString();
+        const auto& slots = view->Locators();
+        EXPECT_TRUE(HitTest::Reaches(OnScreen(view->LocatorMidPoint()), view->Object())) << route.ToString();
+        if (slots.size() > 1)
+            EXPECT_TRUE(
+                HitTest::Reaches(OnScreen((slots[0].Position + slots[1].Position) / 2.0f), view->Object()))
+                << "the gap of " << route.ToString();
+    }
+    for (const std::string& id : Board().CityIds())
+        EXPECT_TRUE(HitTest::Reaches(OnScreen(Board().GetCityData(id).CityLocator()),
+                                     Board().GetCityData(id).Object()))
+            << id;
+}
+
+using Clicks = BoardTest;
+
+TEST_F(Clicks, NameTheirTrackOrCity) {
+    OpenBoard("Brennor");
+    std::vector<std::string> clicks;
+    Board().OnRouteClicked.Add(nullptr,
+                               [&](const Route& route, const auto&) { clicks.push_back(route.ToString()); });
+    Board().OnCityClicked.Add(nullptr, [&](const std::string& city, const auto&) { clicks.push_back(city); });
+    const Route second{
+        FindRoute([](const auto& row) { return row.HasSecondTrack() && !row.IsPairedRoute(); }).RouteId,
+        RouteTrackType::Track2};
+    const std::string city = State().RouteRow(second.RouteId).CityId1;
+    Click(OnScreen(Board().GetRouteView(second)->LocatorMidPoint()));
+    Click(OnScreen(Board().GetCityData(city).CityLocator()));
+    EXPECT_THAT(clicks, ElementsAre(second.ToString(), city));
+}
+
+using Tracks = BoardTest;
+
+TEST_F(Tracks, AreFoundFromNearbyUnlessHidden) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
+    const auto& slots = Board().GetRouteView(route)->Locators();
+    const Vector3 along = glm::normalize(slots[2].Position - slots[1].Position),
+                  middle = (slots[1].Position + slots[2].Position) / 2.0f;
+    const auto isFoundFrom = [&](float distance) {
+        Route found;
+        return Board().GetRouteUnderCursor(OnScreen(middle + Vector3(-along.z, 0, along.x) * distance),
+                                           {route}, found) &&
+               found == route;
+    };
+    EXPECT_TRUE(isFoundFrom(0.2f));
+    EXPECT_FALSE(isFoundFrom(0.3f));
+    Board().HideRoute(route, true);
+    EXPECT_FALSE(isFoundFrom(0));
+}
+
+TEST_F(Tracks, AClaimPalesItsTrackAndTakesTheTwinAway) {
+    OpenBoard("Brennor");
+    State().ExtraGameRules.SetRule(ExtraGameRuleType::NoDoubleRoutes);
+    const Route route = FindRoute([](const auto& row) { return row.HasSecondTrack(); });
+    ASSERT_TRUE(Ends(Board().FadeOutRoute(State(), route)));
+    EXPECT_FLOAT_EQ(Board().GetRouteView(route)->TrackAlpha(), BoardView::CLAIMED_ROUTE_ALPHA);
+    EXPECT_FALSE(Board().GetRouteView({route.RouteId, RouteTrackType::Track2})->Object().IsActive());
+}
+
+using Pins = BoardTest;
+
+TEST_F(Pins, DifferAndAreHandedOutAgainWhenFreed) {
+    OpenBoard("Brennor");
+    auto& pins = Get<MapPinManager>();
+    const auto& tickets = State().Tickets().GetAllDestinationCardRawData();
+    std::vector<MapPin> given;
+    for (int i = 0; i < 11; ++i)
+        given.push_back(pins.GetPinForTicket(tickets[i]->UniqueId));
+    EXPECT_EQ(given[1], (MapPin{MapPinType::Crescent, MapPinColour::Pink}));
+    EXPECT_EQ(given[10], (MapPin{MapPinType::FivePtdStar, MapPinColour::Pink}));
+    EXPECT_EQ(pins.GetPinForTicket(tickets[1]->UniqueId), given[1]);
+    EXPECT_EQ(pins.RemovePins(tickets[0]->UniqueId), given[0]);
+    EXPECT_EQ(pins.GetPinForTicket(tickets[11]->UniqueId), given[0]);
+}
+
+TEST_F(Pins, ThoseSwitchedOnSurviveARestart) {
+    OpenBoard("Brennor");
+    const DestinationCardRawData ticket =
+        State().TicketRow(State().Player(PlayerIdType::Player1).DestinationCardIds.back());
+    Get<MapPinManager>().RestorePlayerPins(PlayerIdType::Player1);
+    EXPECT_THAT(Get<MapPinViewManager>().GetNodesWithPins(), testing::IsEmpty());
+    Get<MapPinManager>().SetPinsActiveForTicket(ticket.UniqueId, true, true);
+
+    OpenBoard("Brennor");
+    Get<MapPinManager>().RestorePlayerPins(PlayerIdType::Player1);
+    EXPECT_THAT(Get<MapPinViewManager>().GetNodesWithPins(), ElementsAre(ticket.CityId1, ticket.CityId2));
+
+    const std::string gameId = State().LobbyData->GameId, key = MapPinDataManager::GetSaveKeyForGame(gameId);
+    PersistentStorage::SetString(
+        key, Strings::Replace(PersistentStorage::GetString(key), "Corvanta.List", "Corvanta.Other"));
+    EXPECT_ANY_THROW(Get<MapPinDataManager>().GetSavedHighlightsForGame(gameId));
+}
+
+} // namespace
+
+} // namespace Corvanta
