@@ -66,6 +66,7 @@ void BoardView::SetMap(const std::string& mapId) {
             LoadMaps(map->BaseMapId);
     }
     SetTormuns(map->TormunNodes);
+    Routes();
 }
 
 void BoardView::LoadMaps(const std::string& baseMapId) {

@@ -22,6 +22,16 @@ std::string SlotShape(SpecialTrackType kind, bool isMarked) {
     return isMarked ? "Mountain" : "Plain";
 }
 
+std::string SlotSprite(SpecialTrackType kind, bool isMarked, std::string_view colour) {
+    return fmt::format("Track_{0}_{1}", SlotShape(kind, isMarked), colour);
+}
+
+/// "track_a_b_red" is "Red".
+std::string ColourInName(const std::string& trackName) {
+    const std::string colour = Strings::Split(trackName, "_").at(3);
+    return Strings::ToUpper(colour.substr(0, 1)) + colour.substr(1);
+}
+
 /// The distance to the further of a slot's neighbours.
 float PitchAt(const std::vector<BoardPose>& locators, int index) {
     float pitch = 0;
@@ -46,6 +56,7 @@ void RouteView::LayTrack(const BoardTrack& track, BoardPoint slotSize) {
     });
     for (int i = 0; i < Count(m_Locators); ++i) {
         const SceneObject slot = m_Slots.emplace_back(m_SlotTemplate.Instantiate(Object()));
+        slot.SetProperty("sprite", SlotSprite(track.Kind, false, ColourInName(track.Name)));
         slot.SetSize(Vector2(slotSize.X, slotSize.Z) * BoardSpace::kScale);
 
         // A slot is the same from either end, so it is turned to show its symbol upright.
@@ -59,8 +70,9 @@ void RouteView::ShowCost(const RouteRawData& row, RouteTrackType track) {
     const int marked = IsFerry(row.TrackType) ? row.LocoCount : row.GetDiscardCount(track);
     const int firstMarked = (Count(m_Slots) - marked) / 2;
     for (int i = 0; i < Count(m_Slots); ++i) {
-        const std::string shape = SlotShape(row.TrackType, i >= firstMarked && i < firstMarked + marked);
-        m_Slots[i].SetProperty("sprite", fmt::format("Track_{0}_{1}", shape, row.GetTrackColour(track)));
+        const bool isMarked = i >= firstMarked && i < firstMarked + marked;
+        m_Slots[i].SetProperty("sprite",
+                               SlotSprite(row.TrackType, isMarked, ToString(row.GetTrackColour(track))));
     }
 }
 

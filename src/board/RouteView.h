@@ -15,7 +15,7 @@ public:
     /// Makes the slots, whose colliders also cover the gaps between them.
     void LayTrack(const BoardTrack& track, BoardPoint slotSize);
 
-    /// Colours the slots, and marks as many as the track asks for locomotives or extra carriages.
+    /// Marks as many slots as the track asks for locomotives or extra carriages.
     void ShowCost(const RouteRawData& row, RouteTrackType track);
 
     /// Where the carriages stand. They face the first, which is the locomotive's.

@@ -89,6 +89,37 @@ TEST_F(Claims, TheCardStaysWithItsRouteDuringAPanAndGoesBackOnConfirming) {
     EXPECT_FALSE(panel.AreButtonsShown() || card.IgnoreLocator());
 }
 
+TEST_F(Claims, ACombineHoldsTheConfirmButtonBackAndCancellingDropsIt) {
+    OpenBoard("Yarrowin");
+    const Route route =
+        FindRoute([](const auto& row) { return row.TrackType == SpecialTrackType::FerrySub3ForLoco; });
+    PlayerGameState player;
+    player.TrainCards.assign(20, kRed);
+    Get<HandView>().ReplaceCardsInstant(player.TrainCards);
+    auto& panel = Get<SelectedRouteView>();
+    ASSERT_TRUE(Ends(panel.ShowUICombine({}, Get<HandView>().GetCardView(kRed), route,
+                                         State().RouteRow(route.RouteId), player)));
+    const auto buttons = Transform(FindTargets(), &Target::Id);
+    EXPECT_TRUE(Contains(buttons, "AddCardsButton") && !Contains(buttons, "ConfirmButton"));
+    User.Press("CloseButton");
+    EXPECT_FALSE(panel.CardCombineInfo());
+}
+
+TEST_F(Claims, AGamepadConfirmsAndMovesTheCamera) {
+    OpenBoard("Brennor", Stage::FirstTurn, Edition::Controller());
+    auto& panel = Get<SelectedRouteView>();
+    ASSERT_TRUE(Ends(panel.ShowUI(Somewhere(), &RedCard(), {kRed}, true)));
+    VirtualInput::PadButton(GamepadButton::South, true);
+    VirtualInput::Deliver();
+    EXPECT_FALSE(panel.IsShown());
+
+    BoardCamera().ForceCameraPosition({0, 5, 0});
+    VirtualInput::PadStick(GamepadStick::Right, {1, 0});
+    VirtualInput::Deliver();
+    StepSeconds(0.5);
+    EXPECT_NEAR(BoardCamera().Position().x, 2, 0.2);
+}
+
 TEST_F(Claims, ATunnelOffersEachWayToPayItsTax) {
     OpenBoard("Grisvald");
     auto& tunnel = Get<TunnelDrawCardsView>();

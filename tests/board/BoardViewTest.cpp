@@ -53,6 +53,22 @@ TEST_F(Clicks, NameTheirTrackOrCity) {
 
 using Tracks = BoardTest;
 
+TEST_F(Tracks, AreDrawnBeforeAnyViewStateHasSetTheBoardUp) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::PassAndPlay, 2);
+    const Route red = FindRoute([](const auto& row) {
+        return row.TrackColour1 == TrainColourType::Red && row.TrackType == SpecialTrackType::Normal;
+    });
+    const Screen::Picture picture = Screen::TakePicture();
+
+    // Beside the symbol in the slot's middle.
+    const BoardPose slot = Board().GetRouteView(red)->Locators().front();
+    const float heading = glm::radians(slot.Heading);
+    const Vector2 point = OnScreen(slot.Position + 0.1f * Vector3(std::cos(heading), 0, std::sin(heading)));
+    const Colour seen = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+    EXPECT_GT(seen.R, 2 * seen.G);
+}
+
 TEST_F(Tracks, AreFoundFromNearbyUnlessHidden) {
     OpenBoard("Brennor");
     const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
