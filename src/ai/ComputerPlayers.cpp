@@ -1,7 +1,7 @@
 #include "ai/ComputerPlayers.h"
 
 #include "ai/LegalMoves.h"
-#include "core/Log.h"
+#include "ai/debug/AILogger.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/GameStateUtilities.h"
 
@@ -68,6 +68,7 @@ ComputerPlayers::PickAIGameCommand(const GameState& state, PlayerIdType seat, st
         state.ShowUpdatesViewState, state.AfterUpdatesViewState));
     m_AIContext.GameState = &state;
     m_AIContext.PlayerId = seat;
+    m_AIContext.SetRecorder(&m_DecisionRecorder);
     if (seat == state.CurrentPlayer())
         m_AIContext.OnNewMoveCalculationStart(state.GameCommandsHistory().back().EventId + 1);
 
@@ -100,8 +101,8 @@ std::shared_ptr<const GameCommand> ComputerPlayers::Decide(std::string_view pers
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    Log::Warning(fmt::format("[AI] - {0} ({1}) makes any legal move in {2}: {3}", m_AIContext.PlayerId,
-                             personality, state.AfterUpdatesViewState, problem));
+    AILogger::LogWarning(fmt::format("{0} ({1}) makes any legal move in {2}: {3}", m_AIContext.PlayerId,
+                                     personality, state.AfterUpdatesViewState, problem));
     return LegalMoves::AnyDueMove(state, m_AIContext.PlayerId);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/debug/AIDecisionRecorder.h"
 #include "ai/decision/AIDecisionMaker.h"
 
 namespace Corvanta {
@@ -35,6 +36,7 @@ private:
     AIMetadata m_AiMetadata;
     AIContext m_AIContext;
     AIDecisionMaker m_DecisionMaker;
+    AIDecisionRecorder m_DecisionRecorder;
 };
 
 } // namespace Corvanta

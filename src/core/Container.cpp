@@ -66,6 +66,14 @@ void Container::Start() {
             binding->Initialize(InstanceOf(*binding));
 }
 
+bool Container::IsBound(std::type_index type, BindingId id) const {
+    const auto answers = [&](const auto& binding) {
+        return binding->Id == id &&
+               std::ranges::any_of(binding->Keys, [&](const auto& key) { return key.Type == type; });
+    };
+    return std::ranges::any_of(m_Bindings, answers) || (m_Parent && m_Parent->IsBound(type, id));
+}
+
 void Container::Unbind(std::type_index type, BindingId id) {
     for (const auto& binding : m_Bindings)
         if (binding->Id == id)

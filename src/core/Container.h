@@ -116,6 +116,12 @@ public:
         Unbind(typeid(Key*), id);
     }
 
+    /// Here or in a parent. Nothing is created.
+    template <typename Key>
+    bool IsBound(BindingId id = {}) const {
+        return IsBound(typeid(Key*), id);
+    }
+
     /// Creates the eager services, then initialises those that ask for it, each in binding order.
     void Start();
 
@@ -159,6 +165,7 @@ private:
     template <typename Key, typename Concrete>
     Detail::Binding& AddBinding(std::function<void*(Container&)> create);
 
+    bool IsBound(std::type_index type, BindingId id) const;
     void Unbind(std::type_index type, BindingId id);
     void* Resolve(std::type_index type, BindingId id, bool isRequired);
     std::vector<void*> ResolveAll(std::type_index type);

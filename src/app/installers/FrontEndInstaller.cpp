@@ -92,6 +92,7 @@ void FrontEndInstaller::ReadFields(const Fields& fields) {
 }
 
 void FrontEndInstaller::InstallBindings() {
+    HasFinishedInstalling = false;
     Container& container = SceneContainer();
     BindFromHierarchy<FPSManager>();
     BindFromHierarchy<IconBarManager>();
@@ -104,6 +105,8 @@ void FrontEndInstaller::InstallBindings() {
     BindFromAssetAddress();
     if (!IsCompanionInBrowser())
         FromAssetAddressExtension::GetInstance(GetMainMenuTemplateName(), m_AnimatedBackgroundContainer);
+    HasFinishedInstalling = true;
+    OnInstallingComplete();
 }
 
 void FrontEndInstaller::BindFromAssetAddress() {

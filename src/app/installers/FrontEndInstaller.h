@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/assets/FromAssetAddressExtension.h"
+#include "core/Event.h"
 #include "engine/scene/Scenes.h"
 
 namespace Corvanta {
@@ -11,6 +12,10 @@ class FrontEndInstaller : public Installer {
 public:
     static inline const std::string DefaultMainMenuTemplateName = "PF_MainMenu";
 
+    /// For services that outlive the menus. One that comes late is not told, so it asks first.
+    static inline bool HasFinishedInstalling = false;
+    static inline Event<> OnInstallingComplete;
+
     void InstallBindings() override;
 
     /// The animated background, which has a winter dress.
@@ -18,6 +23,7 @@ public:
 
 protected:
     void ReadFields(const Fields& fields) override;
+    void OnDestroyed() override { HasFinishedInstalling = false; }
 
 private:
     void BindFromAssetAddress();

@@ -107,10 +107,10 @@ void BindMultiplayer(Container& project) {
 
 } // namespace
 
-void InstallBindings(Container& project) {
+void InstallBindings(Container& project, const std::vector<std::string>& platformArguments) {
     project.Bind<DataProvider>();
     project.Resolve<DataProvider>().Initialize();
-    InstallInputBindings(project);
+    InstallInputBindings(project, platformArguments);
     BindPlayer(project);
     BindPresentation(project);
     BindHub(project);

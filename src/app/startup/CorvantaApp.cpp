@@ -68,7 +68,7 @@ void CorvantaApp::Start(const AppOptions& options) {
     PlayerUtilities::SetPlatformNameSource([&platform] { return platform.GetDisplayName(); });
 
     project.BindInstance(platform);
-    GlobalInstaller::InstallBindings(project);
+    GlobalInstaller::InstallBindings(project, options.PlatformArguments);
     Invoke(options.Rebind, project);
     project.Start();
     project.Resolve<DeepLinkController>().SetPendingDeepLink(options.LaunchLink);
