@@ -50,6 +50,8 @@
 namespace Corvanta::GlobalInstaller {
 namespace {
 
+using namespace DependencyContainerExtensions;
+
 void BindPlayer(Container& project) {
     project.Bind<StorageManager>();
     project.Bind<SettingsManager>();
@@ -77,7 +79,6 @@ void BindPresentation(Container& project) {
 }
 
 void BindHub(Container& project) {
-    using namespace Lumora::Infrastructure::IOC;
     project.Bind<HubManager>();
     project.Bind<HubManagerSupplier>();
     RegisterSingleton<INameGenerator, RandomNameGenerator>(project);
