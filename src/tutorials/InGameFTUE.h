@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Task.h"
+#include "engine/scene/SceneObject.h"
 #include "multiplayer/records/PlayerIdType.h"
 #include "rules/state/CardList.h"
 
@@ -13,6 +14,8 @@ public:
     bool OpenPopupFlagSet = false;
 
     bool IsCurrentGameATutorial() const { return false; }
+    /// The first button of the popup that is shown, if there is one.
+    SceneObject GetButton1() const { return {}; }
     int GetSeed() const { return 0; }
     std::optional<std::vector<PlayerIdType>> GetPlayerOrderOverride() const { return {}; }
     std::optional<CardList> GetTopTrainCardsOverride() const { return {}; }

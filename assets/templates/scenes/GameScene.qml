@@ -23,6 +23,7 @@ SceneCanvas {
     DepartureBoard {}
     PlayerStatsPopup {}
     InGameMessage {}
+    PauseMenu {}
     ReconnectingUI {}
     ConnectionPopupUI {}
     SelectionHighlighter {}

@@ -31,11 +31,11 @@ public:
         container.Bind<IGameProgressTracker, GameProgressTracker>();
         InstallSessionBindings(container);
         BindFromHierarchy<FPSManager>();
+        BindFromHierarchy<PauseMenuView>();
         container.Bind<ICardServices, CardServices>();
         InstallBoardBindings(container, Object());
         InstallCardBindings(container, Object());
         container.Bind<IHudBoard, HudBoard>();
-        container.Bind<PauseMenuView>();
         InstallHudBindings(container, Object());
         InstallConnectionBindings(container, Object());
         // TODO: Bind the table's views and the view states of the turns.

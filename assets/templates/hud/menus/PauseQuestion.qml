@@ -1,0 +1,33 @@
+import QtQuick
+import Corvanta
+
+// Asks before the player gives up a game.
+Item {
+    id: question
+    property string titleTerm
+    property string confirmTerm
+
+    anchors.fill: parent
+
+    BindingManager {}
+    Scrim {
+        visible: false
+
+        BindSceneObject { name: "Panel" }
+        Dialog {
+            term: question.titleTerm
+            content: [
+                Label { width: parent.width; wrapMode: Text.Wrap; font.pixelSize: 26; BindLocalisedText { name: "Message" } },
+                Row {
+                    anchors.right: parent.right
+                    spacing: Theme.gap
+
+                    PauseButton { name: "CancelButton"; term: "PopUps/Button/KeepPlaying" }
+                    PauseButton { name: "ConfirmButton"; term: question.confirmTerm; color: Theme.coral }
+                }
+            ]
+
+            PauseCloseButton {}
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import QtQuick
+import Corvanta
+
+HitArea {
+    id: tab
+    property string page
+
+    width: caption.implicitWidth + 44
+    height: 56
+    radius: height / 2
+
+    BindButton { name: tab.page + "TabButton" }
+    BindSceneObject { name: tab.page + "TabButton" }
+    Script { type: "ConsoleSelectable" }
+    Rectangle {
+        anchors.fill: parent
+        radius: tab.radius
+        color: tab.pressed ? Theme.rule : Qt.tint(Theme.sand, Qt.alpha(Theme.brass, tab.lit ? 0.3 : 0))
+    }
+    Rectangle { id: chosen; anchors.fill: parent; radius: tab.radius; color: Theme.sea; BindSceneObject { name: tab.page + "SelectedState" } }
+    Label {
+        id: caption
+        anchors.centerIn: parent
+        term: "Content/Text/Map_" + tab.page + "_Subtitle"
+        color: chosen.visible ? Theme.paper : Theme.ink
+        font.weight: Font.DemiBold
+    }
+}

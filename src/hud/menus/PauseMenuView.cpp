@@ -1,0 +1,277 @@
+#include "hud/menus/PauseMenuView.h"
+
+#include "app/analytics/CorvantaAnalytics.h"
+#include "app/audio/SFXController.h"
+#include "app/config/PackagedSettings.h"
+#include "app/settings/FPSManager.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "core/time/Clock.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Selectable.h"
+#include "hub/core/HubManagerSupplier.h"
+#include "hud/menus/IPauseMenuTable.h"
+#include "hud/menus/PauseMenuReportUserView.h"
+#include "hud/menus/RulebookView.h"
+#include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "tutorials/InGameFTUE.h"
+#include "ui/input/CorvantaInputManager.h"
+
+namespace Corvanta {
+
+namespace {
+
+using State = PauseMenuViewState;
+
+constexpr float kControlsDelay = 0.1f;
+constexpr std::string_view kResignMessage = "PopUps/Text/LeaveGame_Body_Resign_Short";
+
+} // namespace
+
+CORVANTA_COMPONENT(PauseMenuView)
+
+void PauseMenuView::ReadFields(const Fields& fields) {
+    fields.Require("pauseMenuUI", m_PauseMenuUI);
+    fields.Require("exitGameUI", m_ExitGameUI);
+    fields.Require("resignGameUI", m_ResignGameUI);
+    fields.Require("rulebookPopup", m_RulebookPopup);
+}
+
+void PauseMenuView::Construct(SettingsManager& settings, FPSManager& fps, ICorvantaInput& input,
+                              CorvantaInputManager* inputManager, SFXController& sfx, HubManagerSupplier& hub,
+                              CorvantaAnalytics& analytics, GameState& gameState, GameManager& gameManager,
+                              LocalPlayerManager& localPlayer, InGameFTUE& ftue, IPauseMenuTable* table) {
+    m_SettingsManager = &settings;
+    m_FPSManager = &fps;
+    m_Input = &input;
+    m_InputManager = inputManager;
+    m_SfxController = &sfx;
+    m_Hub = &hub;
+    m_Analytics = &analytics;
+    m_GameState = &gameState;
+    m_GameManager = &gameManager;
+    m_LocalPlayerManager = &localPlayer;
+    m_InGameFtue = &ftue;
+    m_Table = table;
+    m_RulebookPopup->OnClose.Add(this, &PauseMenuView::OnHowToPlayCloseButton);
+}
+
+void PauseMenuView::ShowSettings(bool isShow) {
+    if (isShow && !CanOpen())
+        return;
+    ReportView().Hide();
+    Show({"Report"}, false);
+    Show({"Panel"}, isShow);
+    if (m_Table)
+        m_Table->SetBoardBlocked(isShow);
+    StopAllRoutines();
+    isShow ? Open() : Close();
+}
+
+bool PauseMenuView::CanOpen() const {
+    // One key opens and closes the menu, and the HUD may see it after the menu has.
+    if (IsPauseMenuOpen() || m_DismissedInFrame == Time::FrameCount())
+        return false;
+    using enum GameViewStateType;
+    const auto state = m_GameState->AfterUpdatesViewState;
+    return ScriptingDefineChecker::IsCompanionApp() ||
+           (state != Uninitialised && state != ShowPlayerOrder && state != GameOver);
+}
+
+void PauseMenuView::Open() {
+    m_LastHudUISelectionTarget = Selection::Current();
+    m_Input->SetDefaultActive();
+    m_PauseMenuViewState = State::JustOpened;
+    BindButtons();
+    ShowActions();
+    BindSettings();
+    ShowFooter();
+    m_Input->SetNavigationZone(m_PauseMenuUI->Object(), nullptr);
+    m_Input->SelectSceneObject(m_PauseMenuUI->GetObject("ResumeButton"));
+    ListenToConsoleBack(true);
+    RefreshInputNavigation();
+}
+
+void PauseMenuView::Close() {
+    m_ExitGameUI->ShowSceneObject("Panel", false);
+    m_ResignGameUI->ShowSceneObject("Panel", false);
+    m_RulebookPopup->UnregisterControllerInput();
+    m_RulebookPopup->HideRulebook();
+    m_Input->SetNavigationZone({}, nullptr);
+    ListenToConsoleBack(false);
+    m_PauseMenuViewState = State::NotOpen;
+    StartRoutine(SetControlsWithDelay());
+}
+
+Task<> PauseMenuView::SetControlsWithDelay() {
+    co_await WaitForSeconds(kControlsDelay);
+    if (m_OnClosedMapCategory == ICorvantaInput::Category::InGame)
+        m_Input->SetInGameActive();
+    else if (m_OnClosedMapCategory == ICorvantaInput::Category::Default)
+        m_Input->SetDefaultActive();
+    else
+        Log::Error("Category not found on closing settings panel");
+}
+
+void PauseMenuView::BindButtons() {
+    const std::pair<Id, void (PauseMenuView::*)()> buttons[] = {
+        {"CloseButton", &PauseMenuView::OnBackButton},
+        {"ResumeButton", &PauseMenuView::OnBackButton},
+        {"HowToPlayButton", &PauseMenuView::OnHowToPlayButton},
+        {"ResignButton", &PauseMenuView::OnResignButton},
+        {"ResignButtonBig", &PauseMenuView::OnResignButton},
+        {"QuitButton", &PauseMenuView::OnExitGameButton},
+        {"ReportButton", &PauseMenuView::OnReportButton}};
+    for (const auto& [id, handler] : buttons)
+        m_PauseMenuUI->SetButtonCallback(id, std::bind_front(handler, this));
+}
+
+void PauseMenuView::ShowActions() {
+    const bool isCompanionGame = m_GameManager->IsCompanionAppGame();
+    const bool hasTutorials = !ScriptingDefineChecker::IsDisableFTUE();
+    Show({"HowToPlayButton"}, hasTutorials);
+    Show({"Resign", "QuitButton"}, !isCompanionGame);
+    Show({"ResignButtonBig"}, isCompanionGame);
+    Show({"ResignRules"}, hasTutorials || !isCompanionGame);
+
+    const bool isTutorial = !isCompanionGame && m_InGameFtue->IsCurrentGameATutorial();
+    m_PauseMenuUI->SetTextLocKey("QuitButtonText",
+                                 isTutorial ? "PopUps/Button/QuitTutorial" : "PopUps/Button/LeaveGame");
+}
+
+void PauseMenuView::ShowFooter() {
+    const auto profile = m_Hub->Get().GetPublicProfile();
+    Show({"UserId"}, profile.has_value());
+    if (profile)
+        m_PauseMenuUI->SetTextLocField("UserId", "Settings/Text/UserID", {{"UserID", profile->VellowayId}});
+    m_PauseMenuUI->SetTextLocField("Version", "Settings/Text/Version",
+                                   {{"Version", PackagedSettings::Current().Version + " - 100001"}});
+}
+
+void PauseMenuView::Show(std::initializer_list<Id> ids, bool isShown) {
+    for (const Id id : ids)
+        m_PauseMenuUI->ShowSceneObject(id, isShown);
+}
+
+void PauseMenuView::Update() {
+    if (m_PauseMenuViewState == State::JustOpened) {
+        m_PauseMenuViewState = State::PauseMenuOpen;
+        if (OnSettingsOpened)
+            OnSettingsOpened();
+    } else if (Input::WasKeyPressed("Escape") || m_Input->GetButtonDown(ControllerAction::UICancel)) {
+        OnEscape();
+    }
+}
+
+void PauseMenuView::OnEscape() {
+    if (m_DismissedInFrame == Time::FrameCount())
+        return; // The key is also the cancel action, which has already gone one step back.
+    switch (m_PauseMenuViewState) {
+    case State::PauseMenuOpen: return OnBackButton();
+    case State::HowToPlayPopupOpen: return m_RulebookPopup->ClickClose();
+    case State::ExitConfirmPopupOpen: return OnExitConfirm(false);
+    case State::ResignPopupOpen: return OnResignConfirm(false);
+    default: return;
+    }
+}
+
+void PauseMenuView::OnBackButton() {
+    m_DismissedInFrame = Time::FrameCount();
+    ShowSettings(false);
+    SetHudUIToPreviousTarget();
+    m_SettingsManager->SaveAppliedSettings();
+    if (OnSettingsClosed)
+        OnSettingsClosed();
+}
+
+void PauseMenuView::OnHowToPlayButton() {
+    m_Analytics->LogEvent(AnalyticsEvent("InGameRulesOpen"));
+    m_PauseMenuViewState = State::HowToPlayPopupOpen;
+    m_RulebookPopup->ShowRulebook(false, m_GameState->LobbyData->LobbyRoomData.MapName);
+    m_Input->SetNavigationZone(m_RulebookPopup->Object(), nullptr);
+}
+
+void PauseMenuView::OnHowToPlayCloseButton() {
+    if (m_PauseMenuViewState != State::HowToPlayPopupOpen)
+        return;
+    m_DismissedInFrame = Time::FrameCount();
+    ReturnToMenu(Control("HowToPlayButton"));
+}
+
+void PauseMenuView::OnExitGameButton() {
+    m_PauseMenuViewState = State::ExitConfirmPopupOpen;
+    Ask(*m_ExitGameUI, ExitMessage(), &PauseMenuView::OnExitConfirm);
+}
+
+std::string_view PauseMenuView::ExitMessage() const {
+    if (m_GameManager->IsCompanionAppPlayer())
+        return kResignMessage;
+    if (m_GameManager->IsUnlimitedGame())
+        return "PopUps/Text/LeaveGame_Body_Leave_Short";
+    return IsRanked() ? "PopUps/Text/LeaveGame_Body_Leave_Timed_Stars_Short"
+                      : "PopUps/Text/LeaveGame_Body_Leave_Timed_Short";
+}
+
+void PauseMenuView::OnExitConfirm(bool confirmed) {
+    if (confirmed)
+        return Confirm(*m_ExitGameUI, OnExitGameRequested);
+    m_ExitGameUI->ShowSceneObject("Panel", false);
+    ReturnToMenu(Control("QuitButton"));
+}
+
+void PauseMenuView::OnResignButton() {
+    m_PauseMenuViewState = State::ResignPopupOpen;
+    Ask(*m_ResignGameUI, IsRanked() ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short" : kResignMessage,
+        &PauseMenuView::OnResignConfirm);
+}
+
+void PauseMenuView::OnResignConfirm(bool confirmed) {
+    if (confirmed)
+        return Confirm(*m_ResignGameUI, OnResignGameRequested);
+    m_ResignGameUI->ShowSceneObject("Panel", false);
+    ReturnToMenu(Control(m_GameManager->IsCompanionAppGame() ? "ResignButtonBig" : "ResignButton"));
+}
+
+void PauseMenuView::Ask(BindingManager& popup, std::string_view message,
+                        void (PauseMenuView::*onAnswer)(bool)) {
+    popup.ShowSceneObject("Panel", true);
+    popup.SetTextLocKey("Message", message);
+    for (const Id id : {"ConfirmButton", "CancelButton", "CloseButton"}) {
+        popup.SetButtonInteractable(id, true);
+        popup.SetButtonCallback(id, std::bind_front(onAnswer, this, id == "ConfirmButton"));
+    }
+    m_Input->SetNavigationZone(popup.Object(), popup.GetObject("CancelButton").GetComponent<Selectable>());
+}
+
+void PauseMenuView::Confirm(BindingManager& popup, Action request) {
+    m_SettingsManager->SaveAppliedSettings();
+    popup.SetButtonInteractable("ConfirmButton", false);
+    popup.SetButtonInteractable("CancelButton", false);
+    if (request)
+        request();
+}
+
+void PauseMenuView::ReturnToMenu(Selectable* selection) {
+    m_Input->SetNavigationZone(m_PauseMenuUI->Object(), selection);
+    m_PauseMenuViewState = State::PauseMenuOpen;
+}
+
+bool PauseMenuView::IsRanked() const {
+    return m_GameState->LobbyData &&
+           LeaderboardManager::IsRankedLobbyGame(m_Hub->IsAvailableAndLoggedIn(), *m_GameState->LobbyData);
+}
+
+void PauseMenuView::OnReportButton() {
+    ReportView().Show();
+}
+
+PauseMenuReportUserView& PauseMenuView::ReportView() {
+    return *m_PauseMenuUI->GetObject("ReportUserView").GetComponent<PauseMenuReportUserView>();
+}
+
+} // namespace Corvanta

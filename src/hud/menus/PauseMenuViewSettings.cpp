@@ -1,0 +1,172 @@
+#include "app/audio/SFXController.h"
+#include "app/settings/FPSManager.h"
+#include "app/switches/PlatformChecker.h"
+#include "engine/system/Screen.h"
+#include "engine/widgets/Selectable.h"
+#include "hud/menus/IPauseMenuTable.h"
+#include "hud/menus/PauseMenuView.h"
+#include "session/GameManager.h"
+
+#include <fmt/format.h>
+
+namespace Corvanta {
+
+namespace {
+
+constexpr int kGameSpeedCount =
+    boost::mp11::mp_size<boost::describe::describe_enumerators<GameAnimationSpeed>>::value;
+
+std::string ToggleId(std::string_view setting, bool isOn) {
+    return fmt::format("{0}{1}Toggle", setting, isOn ? "On" : "Off");
+}
+
+} // namespace
+
+bool PauseMenuView::IsFullScreen() {
+    return Screen::IsFullScreen();
+}
+
+void PauseMenuView::BindSettings() {
+    SettingsManager& settings = *m_SettingsManager;
+    m_PauseMenuUI->SetSliderValue("MusicVolume", settings.MusicVolume());
+    m_PauseMenuUI->SetSliderValue("SFXVolume", settings.SFXVolume());
+    m_PauseMenuUI->SetSliderCallback("MusicVolume", [this](float v) { OnMusicVolumeSliderChanged(v); });
+    m_PauseMenuUI->SetSliderCallback("SFXVolume", [this](float v) { OnSFXVolumeSliderChanged(v); });
+
+    ShowPlatformRows();
+    BindCarousel("GameSpeed", &PauseMenuView::OnGameSpeedButton);
+    ShowGameSpeed();
+    BindSwitch("Vibration", settings.IsVibrationOn(), &PauseMenuView::OnVibrationToggleChanged);
+    BindSwitch("ShowPlayerInfo", settings.IsShowPlayerInfo(), &PauseMenuView::OnShowPlayerInfoToggleChanged);
+    BindSwitch("SimplifiedMap", settings.IsSimplifiedMap(), &PauseMenuView::OnSimplifiedMapChanged);
+    BindSwitch("BatterySavingMode", settings.IsBatterySavingModeOn(),
+               &PauseMenuView::OnBatterySavingModeToggleChanged);
+    BindDisplaySettings();
+}
+
+void PauseMenuView::ShowPlatformRows() {
+    const std::initializer_list<Id> display{"Resolution", "Fullscreen", "VSync", "FrameRate"};
+    if (m_GameManager->IsCompanionAppPlayer()) {
+        Show(display, false);
+        Show({"Music", "SimplifiedMap", "BatterySavingMode", "GameSpeed", "ShowPlayerInfo"}, false);
+    } else if (PlatformChecker::IsStandalone() || PlatformChecker::IsMobile()) {
+        Show(display, PlatformChecker::IsStandalone());
+        Show({"BatterySavingMode"}, !PlatformChecker::IsStandalone());
+    } else if (IsOnConsole()) {
+        Show(display, false);
+        Show({"BatterySavingMode", "CloseButton"}, false);
+        m_ExitGameUI->ShowSceneObject("CloseButton", false);
+        m_ResignGameUI->ShowSceneObject("CloseButton", false);
+    }
+}
+
+void PauseMenuView::BindDisplaySettings() {
+    BindCarousel("Display", &PauseMenuView::OnResolutionButton);
+    m_Resolutions = SettingsManager::GetAvailableResolutions();
+    m_CurrentResolutionIndex = SettingsManager::GetClosestResolutionIndex(m_Resolutions);
+    ShowResolution(SettingsManager::GetGameResolution());
+
+    BindCarousel("FPS", &PauseMenuView::OnFrameRateButton);
+    m_SelectedFrameRateIndex = IndexOf(FPSSettings::FrameRates, m_SettingsManager->FrameRate());
+    ShowFrameRate();
+
+    BindSwitch("FullScreen", IsFullScreen(), &PauseMenuView::OnFullScreenChanged);
+    BindSwitch("Vsync", m_SettingsManager->IsVsync(), &PauseMenuView::OnVsyncChanged);
+}
+
+/// A switch is two buttons, of which the one for the present value shows. The selection passes between them.
+void PauseMenuView::BindSwitch(Id setting, bool isOn, void (PauseMenuView::*onChanged)(bool)) {
+    ShowSwitch(setting, isOn);
+    for (const bool value : {true, false})
+        m_PauseMenuUI->SetButtonCallback(ToggleId(setting, !value), [=, this] {
+            (this->*onChanged)(value);
+            ShowSwitch(setting, value);
+            VisibleToggle(setting)->Select();
+            RefreshInputNavigation();
+        });
+}
+
+void PauseMenuView::ShowSwitch(Id setting, bool isOn) {
+    Show({ToggleId(setting, isOn)}, true);
+    Show({ToggleId(setting, !isOn)}, false);
+    Control(ToggleId(setting, !isOn))->Links = {};
+}
+
+Selectable* PauseMenuView::VisibleToggle(Id setting) {
+    return Control(ToggleId(setting, m_PauseMenuUI->GetObject(ToggleId(setting, true)).IsActive()));
+}
+
+void PauseMenuView::BindCarousel(Id setting, void (PauseMenuView::*onStep)(int)) {
+    m_PauseMenuUI->SetButtonCallback(fmt::format("{0}LeftButton", setting),
+                                     std::bind_front(onStep, this, -1));
+    m_PauseMenuUI->SetButtonCallback(fmt::format("{0}RightButton", setting),
+                                     std::bind_front(onStep, this, 1));
+}
+
+void PauseMenuView::ShowResolution(glm::ivec2 size) {
+    m_PauseMenuUI->SetTextField("DisplayResolution", fmt::format("{0} x {1}", size.x, size.y));
+}
+
+void PauseMenuView::ShowFrameRate() {
+    m_PauseMenuUI->SetTextField("FPS", std::to_string(m_SettingsManager->FrameRate()));
+}
+
+void PauseMenuView::ShowGameSpeed() {
+    m_PauseMenuUI->SetTextLocKey("GameSpeedText", fmt::format("Settings/Text/GameSpeed_{0}",
+                                                              ToString(m_SettingsManager->GameSpeed())));
+}
+
+void PauseMenuView::OnMusicVolumeSliderChanged(float volume) {
+    m_SfxController->Play("SFX_ScrollTick");
+    m_SettingsManager->SetMusicVolume(volume);
+}
+
+void PauseMenuView::OnSFXVolumeSliderChanged(float volume) {
+    m_SfxController->Play("SFX_ScrollTick");
+    m_SettingsManager->SetSFXVolume(volume);
+}
+
+void PauseMenuView::OnResolutionButton(int direction) {
+    if (m_Resolutions.empty())
+        return;
+    m_CurrentResolutionIndex = std::clamp(m_CurrentResolutionIndex + direction, 0, Count(m_Resolutions) - 1);
+    const glm::ivec2 size = m_Resolutions[size_t(m_CurrentResolutionIndex)];
+    Screen::SetResolution(size, IsFullScreen());
+    ShowResolution(size);
+}
+
+void PauseMenuView::OnFrameRateButton(int direction) {
+    const auto& rates = FPSSettings::FrameRates;
+    m_SelectedFrameRateIndex = std::clamp(m_SelectedFrameRateIndex + direction, 0, Count(rates) - 1);
+    m_SettingsManager->SetFrameRate(rates[size_t(m_SelectedFrameRateIndex)]);
+    ShowFrameRate();
+    m_FPSManager->UpdateSettings();
+}
+
+void PauseMenuView::OnGameSpeedButton(int direction) {
+    const int speed = (int(m_SettingsManager->GameSpeed()) + direction + kGameSpeedCount) % kGameSpeedCount;
+    m_SettingsManager->SetGameSpeed(GameAnimationSpeed(speed));
+    ShowGameSpeed();
+}
+
+void PauseMenuView::OnVsyncChanged(bool isOn) {
+    m_SettingsManager->SetVsync(isOn);
+    m_FPSManager->UpdateSettings();
+}
+
+void PauseMenuView::OnFullScreenChanged(bool isOn) {
+    Screen::SetResolution(SettingsManager::GetGameResolution(), isOn);
+}
+
+void PauseMenuView::OnBatterySavingModeToggleChanged(bool isOn) {
+    m_SettingsManager->SetBatterySavingModeOn(isOn);
+    m_FPSManager->UpdateSettings();
+}
+
+void PauseMenuView::OnSimplifiedMapChanged(bool isOn) {
+    m_SettingsManager->SetSimplifiedMap(isOn);
+    if (m_Table)
+        m_Table->ToggleSimplifiedMap(isOn);
+}
+
+} // namespace Corvanta

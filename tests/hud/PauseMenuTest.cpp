@@ -1,0 +1,118 @@
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
+#include "hud/menus/PauseMenuReportUserView.h"
+#include "hud/menus/PauseMenuView.h"
+#include "hud/menus/RulebookView.h"
+#include "rules/state/GameState.h"
+#include "support/game/AppTest.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::HasSubstr;
+
+class PauseMenuTest : public AppTest {
+protected:
+    void OpenMenu(Edition edition = Edition::Desktop()) {
+        LaunchToMenus(edition);
+        StartLocalGame(GameModeType::Singleplayer, 3);
+        Get<GameState>().AfterUpdatesViewState = GameViewStateType::MakeMove;
+        Menu().ShowSettings(true);
+        Step(3);
+    }
+
+    PauseMenuView& Menu() { return Get<PauseMenuView>(); }
+    RulebookView& Rulebook() { return *Menu().Object().GetComponentInChildren<RulebookView>(); }
+    static std::string ShownText() { return fmt::to_string(fmt::join(VisibleTexts(), "\n")); }
+};
+
+TEST_F(PauseMenuTest, SettingsApplyAtOnceAndAreStoredOnClosing) {
+    OpenMenu();
+    for (const char* id : {"SimplifiedMapOffToggle", "GameSpeedLeftButton", "FPSLeftButton", "FPSLeftButton"})
+        User.Press(id);
+    EXPECT_TRUE(User.FindTarget("SimplifiedMapOnToggle"));
+    User.Press("ResumeButton");
+
+    LaunchToMenus();
+    EXPECT_TRUE(Get<SettingsManager>().IsSimplifiedMap());
+    EXPECT_EQ(Get<SettingsManager>().GameSpeed(), GameAnimationSpeed::Fast);
+    EXPECT_EQ(Get<SettingsManager>().FrameRate(), 30);
+}
+
+TEST_F(PauseMenuTest, EscapeGoesBackOneStepAndAFinishedGameOnlyStopsItOpening) {
+    OpenMenu();
+    User.Press("QuitButton");
+    User.Key("Escape");
+    EXPECT_FALSE(User.FindTarget("ConfirmButton"));
+    EXPECT_TRUE(Menu().IsPauseMenuOpen());
+
+    Get<GameState>().AfterUpdatesViewState = GameViewStateType::GameOver;
+    User.Key("Escape");
+    EXPECT_FALSE(User.FindTarget("ResumeButton"));
+    Step();
+    Menu().ShowSettings(true);
+    EXPECT_FALSE(Menu().IsPauseMenuOpen());
+}
+
+TEST_F(PauseMenuTest, AGamepadReachesResignWhichIsRequestedOnce) {
+    using enum GamepadButton;
+    OpenMenu(Edition::Controller());
+    int requests = 0;
+    Menu().OnResignGameRequested = [&] { ++requests; };
+    const std::pair<GamepadButton, const char*> walk[] = {{DpadUp, "GameSpeedLeftButton"},
+                                                          {DpadUp, "FPSLeftButton"},
+                                                          {DpadUp, "ShowPlayerInfoOffToggle"},
+                                                          {DpadLeft, "SimplifiedMapOffToggle"},
+                                                          {DpadRight, "ShowPlayerInfoOffToggle"},
+                                                          {DpadUp, "VsyncOnToggle"},
+                                                          {South, "VsyncOffToggle"},
+                                                          {DpadDown, "ShowPlayerInfoOffToggle"},
+                                                          {DpadDown, "FPSLeftButton"},
+                                                          {DpadDown, "GameSpeedLeftButton"},
+                                                          {DpadDown, "ResumeButton"},
+                                                          {DpadLeft, "QuitButton"},
+                                                          {DpadLeft, "ResignButton"},
+                                                          {South, "CancelButton"},
+                                                          {DpadRight, "ConfirmButton"}};
+    for (const auto& [button, focus] : walk) {
+        User.Pad(button);
+        Step(2);
+        ASSERT_EQ(User.Focus(), focus);
+    }
+    User.Pad(South);
+    User.Pad(South);
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(PauseMenuTest, AReportedPlayerCannotBePickedAgain) {
+    OpenMenu();
+    auto& page = *Menu().Object().GetComponentInChildren<PauseMenuReportUserView>(true);
+    page.Show();
+    Step();
+    EXPECT_FALSE(User.FindTarget("PlayerThreeButton"));
+    User.Press("PlayerTwoButton");
+    User.Press("UserReportedBackButton");
+    page.Show();
+    Step();
+    EXPECT_TRUE(User.FindTarget("PlayerOneButton").value().IsEnabled);
+    EXPECT_FALSE(User.FindTarget("PlayerTwoButton").value().IsEnabled);
+}
+
+TEST_F(PauseMenuTest, TheRuleBookExplainsAVariantOnItsExpansionsPageWithTheTablesNumbers) {
+    OpenMenu();
+    Rulebook().ShowRulebook(false, "Kettrim_Ulbrand");
+    Step();
+    EXPECT_THAT(ShownText(), HasSubstr("Kettrim: Ostrivel"));
+    for (const std::string& page : RulebookView::VisiblePages()) {
+        User.Press(page + "TabButton");
+    }
+    EXPECT_THAT(ShownText(), HasSubstr("42 carriages"));
+
+    Rulebook().SwitchTab("");
+    Rulebook().SnapToDiffRules();
+    Step();
+    EXPECT_THAT(ShownText(), HasSubstr("How the maps differ"));
+}
+
+} // namespace
+} // namespace Corvanta
