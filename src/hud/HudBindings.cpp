@@ -3,6 +3,7 @@
 #include "frontend/popups/NativeInviteRequirementView.h"
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
+#include "hud/PauseMenuTable.h"
 #include "hud/overlays/CompanionAppView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/overlays/ShowPlayerOrderView.h"
@@ -22,6 +23,7 @@ void InstallHudBindings(Container& container, SceneObject root) {
     container.Bind<HudServices>();
     container.Bind<PlayerAvatarProvider>();
     container.Bind<PlatformLine>();
+    container.Bind<IPauseMenuTable, PauseMenuTable>();
     container.Bind<MyGamesController>();
     container.Bind<MyGamesMenuInGame>();
     container.Bind<NativeInviteRequirementView>();

@@ -1,5 +1,6 @@
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
+#include "board/PositionBoardCamera.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "engine/widgets/Text.h"
@@ -115,6 +116,19 @@ TEST_F(HudTest, AfterTheGameEverybodyHasAPanelWithTheirTickets) {
     EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "PointsStatsText"),
               std::to_string(State().FinalScores.at(Player2).GetPointTotal()));
     EXPECT_TRUE(Shows(State().TicketRow(State().Player(Player2).DestinationCardIds.at(0)).CityId1));
+}
+
+TEST_F(HudTest, EscapeOpensThePauseMenuWhichHoldsTheBoardAndLeadsOutOfTheGame) {
+    Begin(GameModeType::PassAndPlay, 5);
+    for (const bool isOpen : {true, false, true}) {
+        User.Key("Escape");
+        Step(3);
+        EXPECT_EQ(Hud().IsPauseMenuOpen(), isOpen);
+        EXPECT_EQ(Get<PositionBoardCamera>().IsUnderPlayerControl(), !isOpen);
+    }
+    User.Press("QuitButton");
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(ReachesMenus());
 }
 
 TEST_F(HudTest, ACountUpDoesNotRunOnUnderTheNextPlayersName) {
