@@ -6,7 +6,6 @@
 #include "hud/HudView.h"
 #include "hud/overlays/PassAndPlayView.h"
 
-
 namespace Corvanta {
 
 void PauseMenuTable::SetBoardBlocked(bool isBlocked) {
@@ -26,7 +25,8 @@ SceneObject PauseMenuTable::GetPassAndPlayButton() {
 }
 
 SceneObject PauseMenuTable::GetTopTicketButton() {
-    return m_HudView.IsDestinationCardHandOpen() ? m_HudView.GetTopDestinationHandViewCardButton() : SceneObject();
+    return m_HudView.IsDestinationCardHandOpen() ? m_HudView.GetTopDestinationHandViewCardButton()
+                                                 : SceneObject();
 }
 
 SceneObject PauseMenuTable::GetTicketsButton() {

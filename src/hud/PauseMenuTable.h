@@ -2,7 +2,6 @@
 
 #include "hud/menus/IPauseMenuTable.h"
 
-
 namespace Corvanta {
 
 class BoardView;
@@ -13,8 +12,13 @@ class SelectedRouteView;
 
 class PauseMenuTable : public IPauseMenuTable {
 public:
-    PauseMenuTable(BoardView& board, PositionBoardCamera& camera, SelectedRouteView& claimPanel, PassAndPlayView& passAndPlay, HudView& hud)
-        : m_BoardView(board), m_Camera(camera), m_SelectedRouteView(claimPanel), m_PassAndPlayView(passAndPlay), m_HudView(hud) {}
+    PauseMenuTable(BoardView& board, PositionBoardCamera& camera, SelectedRouteView& claimPanel,
+                   PassAndPlayView& passAndPlay, HudView& hud)
+        : m_BoardView(board),
+          m_Camera(camera),
+          m_SelectedRouteView(claimPanel),
+          m_PassAndPlayView(passAndPlay),
+          m_HudView(hud) {}
 
     void SetBoardBlocked(bool isBlocked) override;
     void ToggleSimplifiedMap(bool isOn) override;

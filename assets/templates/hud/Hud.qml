@@ -51,15 +51,22 @@ Item {
             }
             IconButton { icon: "Refresh"; BindButton { name: "RotateScreenButton" } }
             IconButton { icon: "Menu"; BindButton { name: "SettingsButton" } }
-            Row {
-                spacing: 20
+            Panel {
+                width: prompts.width + 2 * Theme.gap; height: 64
+                dark: true
 
                 BindSceneObject { name: "InGameConsoleIcons" }
-                Prompt { action: "Core_ControllerNorthButton"; term: "In-Game/Text/Stats_Tickets"; BindSceneObject { name: "TicketsPrompt" } }
-                Prompt { action: "Core_PanCamera"; term: "In-Game/Text/Prompt_Pan" }
-                ButtonPrompt { width: 36; action: "Core_LeftTrigger" }
-                Prompt { action: "Core_RightTrigger"; term: "In-Game/Text/Prompt_Zoom" }
-                Prompt { action: "Core_OpenSettings"; term: "In-Game/Text/Prompt_Menu" }
+                Row {
+                    id: prompts
+                    anchors.centerIn: parent
+                    spacing: 20
+
+                    Prompt { action: "Core_ControllerNorthButton"; term: "In-Game/Text/Stats_Tickets"; BindSceneObject { name: "TicketsPrompt" } }
+                    Prompt { action: "Core_PanCamera"; term: "In-Game/Text/Prompt_Pan" }
+                    ButtonPrompt { width: 36; action: "Core_LeftTrigger" }
+                    Prompt { action: "Core_RightTrigger"; term: "In-Game/Text/Prompt_Zoom" }
+                    Prompt { action: "Core_OpenSettings"; term: "In-Game/Text/Prompt_Menu" }
+                }
             }
         }
     }
