@@ -120,6 +120,7 @@ TEST_F(HudTest, AfterTheGameEverybodyHasAPanelWithTheirTickets) {
 
 TEST_F(HudTest, EscapeOpensThePauseMenuWhichHoldsTheBoardAndLeadsOutOfTheGame) {
     Begin(GameModeType::PassAndPlay, 5);
+    ASSERT_TRUE(StepUntil([&] { return Get<PositionBoardCamera>().IsUnderPlayerControl(); }));
     for (const bool isOpen : {true, false, true}) {
         User.Key("Escape");
         Step(3);
