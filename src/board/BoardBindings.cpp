@@ -8,6 +8,7 @@
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainPlacingView.h"
 #include "board/claims/TrainTokenView.h"
+#include "board/claims/TrainsSplineView.h"
 #include "board/claims/TunnelDrawCardsView.h"
 #include "board/extras/LongestRouteView.h"
 #include "board/extras/MandalaView.h"
@@ -53,10 +54,10 @@ void BindViews(Container& container, SceneObject root) {
 } // namespace
 
 void InstallBoardBindings(Container& container, SceneObject root) {
-    BindViews<UIThemeManager, MapPinViewManager, TrainTokenView, TrainPlacingView, SelectedRouteView,
-              OpponentRouteSelectUI, StationTokenProvider, StationPlacingView, StationButtonView,
-              TunnelDrawCardsView, LongestRouteView, BonusCardImageProvider, SouvenirView, SouvenirTrayView,
-              MandalaView, PostcardView>(container, root);
+    BindViews<UIThemeManager, MapPinViewManager, TrainTokenView, TrainPlacingView, TrainsSplineView,
+              SelectedRouteView, OpponentRouteSelectUI, StationTokenProvider, StationPlacingView,
+              StationButtonView, TunnelDrawCardsView, LongestRouteView, BonusCardImageProvider, SouvenirView,
+              SouvenirTrayView, MandalaView, PostcardView>(container, root);
     container.Bind<MapPinManager>();
     container.Bind<IBoardHud, BoardHud>();
     container.Bind<ICardBoard, CardBoard>();

@@ -18,6 +18,10 @@ public:
         return Spline::Through(
             Transform(m_Hud->GetPlayerCardSpline(seat), [](Vector2 point) { return Vector3(point, 0); }));
     }
+    Spline GetPlayerTrainSpline(PlayerIdType seat, bool isLocal) override {
+        return Spline::Through(Transform(m_Hud->GetPlayerSpline(seat, isLocal),
+                                         [](Vector2 point) { return Vector3(point, 0); }));
+    }
     Vector2 GetPlayerSouvenirCountPos(PlayerIdType seat) override {
         return m_Hud->GetPlayerSouvenirCountPos(seat);
     }

@@ -19,6 +19,8 @@ public:
     virtual Vector2 GetPlayerHudPanelPos(PlayerIdType seat, bool isLocal) = 0;
     /// It leads out of the seat's panel.
     virtual Spline GetPlayerCardSpline(PlayerIdType seat) = 0;
+    /// It leads from the seat's train counter towards the board.
+    virtual Spline GetPlayerTrainSpline(PlayerIdType seat, bool isLocal) = 0;
     virtual Vector2 GetPlayerSouvenirCountPos(PlayerIdType seat) = 0;
     virtual Vector2 GetOpponentSouvenirAnimationTarget(PlayerIdType seat) = 0;
     virtual Vector2 GetLocalPlayerMandalaCounterPos() = 0;

@@ -3,6 +3,7 @@
 #include "board/claims/SelectedRouteView.h"
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainPlacingView.h"
+#include "board/claims/TrainsSplineView.h"
 #include "board/claims/TunnelDrawCardsView.h"
 #include "board/extras/LongestRouteView.h"
 #include "board/extras/MandalaView.h"
@@ -13,6 +14,7 @@
 #include "endgame/UIScoreCategoryBar.h"
 #include "engine/automation/Targets.h"
 #include "engine/automation/VirtualInput.h"
+#include "engine/motion/TweenAnimation.h"
 #include "hud/cards/HandView.h"
 #include "rules/queries/DestinationTicketUtilities.h"
 #include "session/IGameExit.h"
@@ -59,6 +61,22 @@ TEST_F(Claims, TrainsLandOneByOneWhileTheCounterFalls) {
     Get<TrainPlacingView>().StopAllClaimedRouteHighlights();
     Step();
     EXPECT_EQ(last.LocalScale().x, 1);
+}
+
+TEST_F(Claims, TrainsCanAlsoRunFromThePanelInARowAndSettleOnTheTrack) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 3; });
+    const Task<> placing = Get<TrainsSplineView>().PlaceTrains(route, Player2, false, 12);
+    Step();
+    EXPECT_THAT(Hud.TrainCounts, testing::IsEmpty());
+    ASSERT_TRUE(Ends(placing, 3));
+    EXPECT_THAT(Hud.TrainCounts, ElementsAre(11, 10, 9));
+    EXPECT_EQ(TrainsOnBoard(), 3);
+    const std::vector<BoardPose>& locators = Board().GetRouteView(route)->Locators();
+    const SceneObject last = Board().TrainsParent().Children().back().Children().back();
+    EXPECT_NEAR(glm::distance(last.LocalPosition(), BoardSpace::ToLayer(locators.back().Position)), 0, 0.01f);
+    EXPECT_TRUE(Get<TrainsSplineView>().PlaceTrains(route, Player2, false, 9).IsDone());
+    EXPECT_EQ(TrainsOnBoard(), 3);
 }
 
 TEST_F(Claims, AnOpponentsCardsAreCountedOffEvenIfThereIsOnlyOne) {
@@ -241,11 +259,16 @@ TEST_F(Reveals, OnlyTheFinalPostcardTurnsToItsGreeting) {
     const auto* ticket = State().Tickets().GetAllDestinationCardRawData().front().get();
     for (const bool isFinal : {false, true}) {
         const auto showing = Get<PostcardView>().ShowPostcard(ticket, Player1, isFinal, false);
-        bool greeted = false;
-        for (; showing.IsRunning(); Step(10))
+        bool greeted = false, trainRan = false;
+        for (; showing.IsRunning(); Step(10)) {
             greeted |= Contains(VisibleTexts(), "Greetings from " + ticket->BiomeCity);
+            for (const TweenAnimation* train :
+                 Get<PostcardView>().Object().GetComponentsInChildren<TweenAnimation>(true))
+                trainRan |= train->Object().IsActiveInHierarchy();
+        }
         EXPECT_TRUE(showing.Result());
         EXPECT_EQ(greeted, isFinal);
+        EXPECT_EQ(trainRan, isFinal);
     }
 }
 

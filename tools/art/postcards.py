@@ -112,12 +112,21 @@ def sky(rng, colours):
 
 
 def railway(near_colour):
+    """The viaduct. Its train is a picture of its own, which the game runs along it."""
     shade = mix(near_colour, INK, .45)
     arches = ''.join(shape(f'M{x - 26} {HALF_HEIGHT}V{RAIL + 40}a26 26 0 0 1 52 0V{HALF_HEIGHT}Z', shade) for x in range(-252, 253, 72))
-    smoke = ''.join(oval(34 - 24 * i, RAIL - 52 - 7 * i, 7 + 4 * i, 6 + 2 * i, PAPER, opacity=.85 - .2 * i) for i in range(4))
-    train = ''.join(at(22 - 66 * i, RAIL - 18, draw(colour, trim), .68)
-                    for i, (draw, colour, trim) in enumerate(((stock.steam_engine, INK, BRASS), (stock.coach, CORAL, PAPER), (stock.coach, CORAL, PAPER))))
-    return box(-HALF_WIDTH, RAIL, 2 * HALF_WIDTH, HALF_HEIGHT - RAIL, INK) + arches + smoke + train
+    return box(-HALF_WIDTH, RAIL, 2 * HALF_WIDTH, HALF_HEIGHT - RAIL, INK) + arches
+
+
+# The train's picture: its middle stands 44 left of the postcard's and 100 below it, on the rails.
+TRAIN_SIZE = 260, 110
+
+
+def train():
+    smoke = ''.join(oval(78 - 24 * i, -54 - 7 * i, 7 + 4 * i, 6 + 2 * i, PAPER, opacity=.85 - .2 * i) for i in range(4))
+    carriages = ''.join(at(66 - 66 * i, -20, draw(colour, trim), .68)
+                        for i, (draw, colour, trim) in enumerate(((stock.steam_engine, INK, BRASS), (stock.coach, CORAL, PAPER), (stock.coach, CORAL, PAPER))))
+    return picture(*TRAIN_SIZE, at(0, 20, smoke + carriages))
 
 
 def frame():
@@ -137,3 +146,4 @@ def pictures():
         rng = random.Random(name)
         yield f'Postcard_{name}', picture(*size, sky(rng, colours) + draw_far(rng, 48, far) + draw_near(rng, 96, near) + railway(near) + frame())
     yield 'Postcard_Back', picture(*size, written_side())
+    yield 'Postcard_Train', train()

@@ -32,6 +32,7 @@ Item {
         Item { id: fanMiddle; x: flights.width / 2; y: flights.height - 380 }
         Item { id: fanRight; x: fanMiddle.x + 360; y: fanMiddle.y + 70 }
     }
+    Layer { Script { type: "TrainsSplineView"; property real runDuration: 1.1; property real landingDuration: 0.35 } }
     Layer {
         Script { type: "StationPlacingView"; property real screenMiddleRotation: 8 }
         Script { type: "ScaleWithZoom"; property real zoomedScale: 0.85 }

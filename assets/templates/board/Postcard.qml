@@ -27,6 +27,23 @@ Item {
         // The flip mirrors it once more.
         transform: Scale { origin.x: postcard.width / 2; xScale: -1 }
 
+        // The train pulls in along the viaduct once the picture shows.
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            Art {
+                objectName: "TrainAnimation"
+                visible: false
+                x: 142
+                y: 256
+                width: 260
+                height: 110
+                sprite: "Postcard_Train"
+
+                Script { type: "TweenAnimation"; fields: ({ property: "x", from: -280, to: 142, duration: 2.4, ease: "OutSine", autoPlay: true }) }
+            }
+        }
         Rectangle {
             x: (postcard.width - width) / 2
             y: 40

@@ -104,7 +104,12 @@ Sequence PostcardView::TurnToPicture(SceneObject postcard, const std::string& ci
         Localisation::Translate("In-Game/Text/Postcard/Welcome", {{"CityName", cityName}});
     postcard.SetProperty("greeting", greeting);
     return Sequence(postcard.AsTarget())
-        .AppendCallback([this] { m_SfxController->Play("SFX_CardFlip"); })
+        .AppendCallback([this, postcard] {
+            m_SfxController->Play("SFX_CardFlip");
+            // A picture may bring a little train that runs across it once it shows.
+            if (const SceneObject train = postcard.Find("TrainAnimation"))
+                train.SetActive(true);
+        })
         .AppendInterval(pause)
         .Append(Tweens::Flip(postcard, kPictureSide, m_RotationDuration).SetEase(m_PostcardRevealEase))
         .AppendCallback([this] { m_SfxController->Play("SFX_PostcardTrain"); })

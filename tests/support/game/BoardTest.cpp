@@ -3,6 +3,7 @@
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainPlacingView.h"
 #include "board/claims/TrainTokenView.h"
+#include "board/claims/TrainsSplineView.h"
 #include "board/extras/LongestRouteView.h"
 #include "engine/automation/VirtualInput.h"
 #include "hud/cards/ThemeManager.h"
@@ -27,6 +28,7 @@ void BoardTest::OpenBoard(const std::string& mapId, Stage stage, Edition edition
     container.BindInstance<IBoardHud>(Hud);
     container.Inject(Hud);
     container.Inject(Get<TrainPlacingView>());
+    container.Inject(Get<TrainsSplineView>());
     container.Inject(Get<LongestRouteView>());
 
     for (const PlayerIdType seat : State().PlayerTurnOrder) {
