@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Strings.h"
 #include "engine/scene/Fields.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -23,8 +24,9 @@ auto BindView(Container& container, SceneObject root) {
     return container.BindInstance<View>(*Weak(root.GetComponentInChildren<View>(true))).InjectedBy(nullptr);
 }
 
+/// Scores past 999 get their thousands marked.
 inline void SetNumber(BindingManager& bindings, BindingManager::Id id, int number) {
-    bindings.SetTextField(id, std::to_string(number));
+    bindings.SetTextField(id, Strings::WithThousands(number));
 }
 
 } // namespace Corvanta

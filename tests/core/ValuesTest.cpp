@@ -43,6 +43,13 @@ TEST(Strings, LimitsCountUtf16UnitsAndNeverSplitACharacter) {
     EXPECT_EQ(Strings::UrlDecode(Strings::UrlEncode("a&b=é/") + "%zz%4"), "a&b=é/%zz%4");
 }
 
+TEST(Strings, ThousandsAreMarkedOnBothSidesOfZero) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1000, "-1,000"}, {-999, "-999"}, {1234567, "1,234,567"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(Strings::WithThousands(number), text);
+}
+
 TEST(Bytes, DamagedOrOversizedInputIsRefused) {
     const std::string data(100'000, 'x'), packed = Bytes::Gzip(data);
     EXPECT_EQ(Bytes::TryGunzip(packed, data.size()), data);

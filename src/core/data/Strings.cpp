@@ -73,6 +73,18 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(kWhiteSpace) == text.npos;
 }
 
+std::string WithThousands(int64_t number) {
+    const std::string digits = std::to_string(number);
+    const size_t first = digits.starts_with('-') ? 1 : 0;
+    std::string text = digits.substr(0, first);
+    for (size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 std::optional<int> TryParseInt(std::string_view text) {
     return TryParse<int>(text);
 }

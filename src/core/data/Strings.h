@@ -35,6 +35,9 @@ std::optional<int> TryParseInt(std::string_view text);
 std::optional<int64_t> TryParseInt64(std::string_view text);
 std::optional<double> TryParseDouble(std::string_view text);
 
+/// "12,345" and "-1,000": for a person to read, never to parse back.
+std::string WithThousands(int64_t number);
+
 /// Length limits count UTF-16 units, as other devices do.
 int Utf16Length(std::string_view text);
 

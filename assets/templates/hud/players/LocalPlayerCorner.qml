@@ -19,7 +19,8 @@ Item {
     }
     Script { type: "Animator"; property var clips: [discards.departure] }
 
-    component Tally: Badge { text: "0"; height: 34 }
+    // A count of none says nothing, and over an empty pile it would float alone.
+    component Tally: Badge { text: "0"; height: 34; visible: text !== "0" }
     component Pop: Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1.6, to: 1, duration: 0.4, ease: "OutBack" }) }
 
     Item {
