@@ -1,3 +1,4 @@
+#include "ai/debug/AiDebugInfoView.h"
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
@@ -93,6 +94,12 @@ TEST_F(HudTest, EveryOpponentHasAPanelThatOpensTheirNumbers) {
         Step();
         EXPECT_EQ(TextOf(Get<PlayerStatsPopupView>().UI(), "TrainsStatsText"),
                   std::to_string(State().Player(seat).RemainingCarriageTokens));
+        // The developers' panel has the same seat's hand, and is not for players.
+        const auto& debugPanel =
+            *Get<PlayerStatsPopupView>().Object().GetComponentInChildren<AiDebugInfoView>(true);
+        EXPECT_FALSE(debugPanel.Object().IsActiveInHierarchy());
+        EXPECT_EQ(TextOf(*debugPanel.Object().GetComponent<BindingManager>(), "Red"),
+                  std::to_string(std::ranges::count(State().Player(seat).TrainCards, TrainColourType::Red)));
         User.Key("Escape");
         Step(2);
         EXPECT_FALSE(Get<PlayerStatsPopupView>().IsPopupOpen());

@@ -1,5 +1,6 @@
 #include "hud/players/PlayerStatsPopupView.h"
 
+#include "ai/debug/AiDebugInfoView.h"
 #include "app/HelperMethods.h"
 #include "board/extras/SouvenirCollection.h"
 #include "core/time/Clock.h"
@@ -30,6 +31,13 @@ void PlayerStatsPopupView::Construct(GameState& gameState, LocalPlayerManager& l
     m_MapProvider = &ticketMaps;
     m_Board = &board;
     m_InputManager = input;
+}
+
+void PlayerStatsPopupView::ReadFields(const Fields& fields) {
+    SceneObject debugPanel;
+    fields.Read("aiDebugInfoView", debugPanel);
+    if (debugPanel)
+        m_AiDebugInfoView = debugPanel.GetComponent<AiDebugInfoView>();
 }
 
 void PlayerStatsPopupView::Start() {
@@ -63,6 +71,8 @@ void PlayerStatsPopupView::ShowPlayerStats(bool isShow) {
     m_IsPopupOpen = true;
     m_previouslySelectedUI = Selection::Current();
     UI().ShowSceneObject("Panel", true);
+    if (m_AiDebugInfoView)
+        m_AiDebugInfoView->Object().SetActive(false);
     UI().ShowSceneObject("PlayerStationsStat", m_GameState->IsRuleEnabled(ExtraGameRuleType::Stations));
     Selection::Set(UI().GetObject("CloseButton"));
     if (m_InputManager) {
@@ -97,6 +107,8 @@ void PlayerStatsPopupView::UpdatePlayerStats(const PlayerGameState& player, Play
         ShowFinalDestinationCards(playerId);
     else
         ShowPreviousTurn(entry);
+    if (!isEndGame && m_AiDebugInfoView)
+        m_AiDebugInfoView->UpdatePlayerDebugInfo(*m_GameState, playerId);
     UpdatePlayerAvatarAndTrain(playerId);
 
     const SceneObject souvenirs = UI().GetObject("SouvenirCollection");

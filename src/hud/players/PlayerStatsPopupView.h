@@ -5,6 +5,7 @@
 
 namespace Corvanta {
 
+class AiDebugInfoView;
 class CorvantaInputManager;
 class DestinationCardMapProvider;
 class DestinationCardProvider;
@@ -36,6 +37,7 @@ public:
     bool IsPopupOpen() const { return m_IsPopupOpen; }
 
 protected:
+    void ReadFields(const Fields& fields) override;
     void Start() override;
     void LateUpdate() override;
 
@@ -54,6 +56,8 @@ private:
     DestinationCardMapProvider* m_MapProvider = nullptr;
     IHudBoard* m_Board = nullptr;
     CorvantaInputManager* m_InputManager = nullptr;
+    /// For developers: the hand and tickets of the player shown. It starts hidden.
+    Weak<AiDebugInfoView> m_AiDebugInfoView;
 
     PlayerIdDictionary<Sprite> m_CarriageSprites;
     SceneObject m_previouslySelectedUI;

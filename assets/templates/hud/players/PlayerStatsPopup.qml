@@ -6,7 +6,7 @@ Item {
     anchors.fill: parent
 
     BindingManager { absent: ["DrawnCard3"] }
-    Script { type: "PlayerStatsPopupView" }
+    Script { type: "PlayerStatsPopupView"; property Item aiDebugInfoView: aiDebug }
     Script { type: "UITintSystem" }
 
     component Stat: Box {
@@ -107,5 +107,7 @@ Item {
                 }
             }
         }
+        // Beside the popup, for developers.
+        AiDebugInfo { id: aiDebug; visible: false; x: Theme.padding; y: Theme.padding }
     }
 }
