@@ -1,6 +1,7 @@
 #include "engine/qt/Mural.h"
 
 #include "core/Log.h"
+#include "core/time/Clock.h"
 #include "engine/qt/SpriteSource.h"
 
 #include <QPainter>
@@ -14,6 +15,9 @@ namespace {
 /// Around what is in sight, in pixels, so that a pan stays sharp until the next patch is ready.
 constexpr qreal kMargin = 240;
 constexpr qreal kMinStretch = 0.75, kMaxStretch = 1.08;
+/// While the view moves, this much blur is borne before a sharper picture is ordered.
+constexpr qreal kBlurWhileMoving = 2;
+constexpr int kFramesUntilRest = 6;
 
 std::unordered_set<Mural*> s_Instances;
 
@@ -62,13 +66,20 @@ void Mural::componentComplete() {
         Log::Mistake(AssetNotFoundException(address).what());
 }
 
-void Mural::SharpenAll(bool mustBeSharp) {
+bool Mural::SharpenAll(bool mustBeSharp) {
+    bool isAnyWaiting = false;
     for (Mural* mural : s_Instances)
         if (!mural->m_Path.isEmpty() && mural->isVisible() && mural->window() && !mural->size().isEmpty())
-            mural->Sharpen(mustBeSharp);
+            isAnyWaiting |= mural->Sharpen(mustBeSharp);
+    return isAnyWaiting;
 }
 
-void Mural::Sharpen(bool mustBeSharp) {
+qreal Mural::ShownScale(const QRectF& inSight) const {
+    const bool isDetailShown = m_ShowsDetail && m_Detail.Area.adjusted(-1, -1, 1, 1).contains(inSight);
+    return isDetailShown ? m_Detail.Scale : m_Whole.Scale;
+}
+
+bool Mural::Sharpen(bool mustBeSharp) {
     if (!m_Drawing) {
         m_Drawing = std::make_unique<QSvgRenderer>(m_Path);
         m_Whole = Render(boundingRect(), 1, size());
@@ -82,13 +93,17 @@ void Mural::Sharpen(bool mustBeSharp) {
 
     const QRectF view = mapRectFromScene({{}, QSizeF(window()->size())}), inSight = view & boundingRect();
     const qreal scale = window()->width() * window()->effectiveDevicePixelRatio() / view.width();
+    if (std::exchange(m_LastView, view) != view)
+        m_FrameOfLastMove = Time::FrameCount();
+    const bool isAtRest = mustBeSharp || Time::FrameCount() > m_FrameOfLastMove + kFramesUntilRest;
     const bool needsDetail = !inSight.isEmpty() && !m_Whole.Serves(inSight, scale);
     const qreal margin = kMargin / scale;
     const QRectF wanted = view.adjusted(-margin, -margin, margin, margin) & boundingRect();
     const QRectF soonInSight =
         view.adjusted(-margin / 2, -margin / 2, margin / 2, margin / 2) & boundingRect();
 
-    if (needsDetail && !m_Detail.Serves(soonInSight, scale)) {
+    const bool isDetailDue = needsDetail && !m_Detail.Serves(soonInSight, scale);
+    if (isDetailDue && (isAtRest || ShownScale(inSight) * kBlurWhileMoving < scale)) {
         if (mustBeSharp) {
             m_Detail = Render(wanted, scale, size());
             update();
@@ -110,6 +125,8 @@ void Mural::Sharpen(bool mustBeSharp) {
         update();
     m_ShowsDetail = showsDetail;
     m_ShowsWhole = showsWhole;
+    // An order that waits for rest needs a drawing to be placed; one under way brings its own.
+    return isDetailDue && !m_Job.valid();
 }
 
 Mural::Patch Mural::Render(QRectF area, qreal scale, QSizeF size) {

@@ -126,8 +126,8 @@ void Window::SetDrawingHeld(bool isHeld) {
 
 void Window::PrepareDrawing() {
     ++DrawCount;
-    Mural::SharpenAll(m_IsTakingPicture);
-    if (Art::SharpenAll(m_IsTakingPicture))
+    const bool isMuralWaiting = Mural::SharpenAll(m_IsTakingPicture);
+    if (Art::SharpenAll(m_IsTakingPicture) || isMuralWaiting)
         m_Sharpening.start(kSharpeningDelay);
 }
 
