@@ -1,0 +1,181 @@
+#include "app/analytics/GDPRManager.h"
+#include "core/time/Clock.h"
+#include "frontend/stack/FrontEndController.h"
+#include "hub/accounts/age/KWSExtensions.h"
+#include "support/game/AppTest.h"
+#include "support/server/TestServer.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The start of the menus from an empty data folder, played by the keyboard and the pointer.
+class MenusFlowTest : public AppTest {
+protected:
+    static constexpr int kLongestList = 32;
+
+    void LaunchToScreen(const std::string& screen, Edition edition = Edition::Desktop(),
+                        const std::string& serverUrl = "http://127.0.0.1:1") {
+        Launch(edition, serverUrl);
+        ASSERT_TRUE(ReachesMenus());
+        ASSERT_TRUE(ReachesScreen(screen)) << User.CurrentScreen();
+    }
+
+    [[nodiscard]] bool ReachesScreen(const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    }
+
+    /// Opens the list and walks down to the option, as a player with a keyboard would.
+    void Choose(std::string_view dropdown, int option) {
+        User.Press(dropdown);
+        for (int step = 0; step < kLongestList; ++step)
+            User.Key("Up");
+        for (int step = 0; step < option; ++step)
+            User.Key("Down");
+        User.Key("Return");
+        Step();
+    }
+
+    void EnterBirthday(int day, int month, int year) {
+        Choose("MonthScroller", month);
+        User.Press("YearInputField");
+        User.Type(std::to_string(year));
+        User.Key("Return");
+        Choose("DayScroller", day);
+    }
+
+    bool IsEnabled(std::string_view id) { return User.FindTarget(id).value().IsEnabled; }
+
+    /// The last option of an open list, reached from the first.
+    std::string LastOption() {
+        for (int step = 0; step < kLongestList; ++step)
+            User.Key("Down");
+        return User.Focus();
+    }
+
+    void AcceptTheTerms() {
+        ASSERT_FALSE(IsEnabled("ConfirmButton"));
+        User.Press("TermsToggle");
+        ASSERT_FALSE(IsEnabled("ConfirmButton"));
+        User.Press("PrivacyToggle");
+        User.Press("ConfirmButton");
+    }
+};
+
+TEST_F(MenusFlowTest, AFirstRunGoesThroughTheAgeGateAndTheTermsAndARestartStraightToTheMenu) {
+    TestServer server;
+    LaunchToScreen("AgeGate", Edition::Desktop(), server.Url());
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    EXPECT_TRUE(KWSExtensions::HasAgeGateResult());
+    AcceptTheTerms();
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    EXPECT_TRUE(User.FindTarget("PlayButton"));
+
+    LaunchToScreen("MainMenu", Edition::Desktop(), server.Url());
+    Step(60);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+}
+
+TEST_F(MenusFlowTest, TheTwentyNinthOfFebruaryIsABirthdayOnlyInALeapYear) {
+    LaunchToScreen("AgeGate");
+    Choose("MonthScroller", 2);
+    User.Press("YearInputField");
+    User.Type("2023");
+    User.Key("Return");
+    User.Press("DayScroller");
+    EXPECT_EQ(LastOption(), "Option28");
+    User.Key("Escape");
+    Step();
+
+    User.Press("YearInputField");
+    User.Key("Backspace");
+    User.Type("4");
+    User.Key("Return");
+    Choose("DayScroller", 29);
+    EXPECT_TRUE(IsEnabled("ConfirmButton"));
+}
+
+TEST_F(MenusFlowTest, TodayIsABirthdayAndTomorrowIsNot) {
+    Clock::SetUtcNow(DateTime::FromDate(2026, 6, 1, 12));
+    LaunchToScreen("AgeGate");
+    EnterBirthday(2, 6, 2026);
+    EXPECT_FALSE(IsEnabled("ConfirmButton"));
+    Choose("DayScroller", 1);
+    EXPECT_TRUE(IsEnabled("ConfirmButton"));
+
+    User.Press("YearInputField");
+    User.Key("Backspace");
+    User.Type("9");
+    User.Key("Return");
+    EXPECT_EQ(User.FindTarget("YearInputField")->Text, "2026");
+    User.Press("YearInputField");
+    for (int key = 0; key < 4; ++key)
+        User.Key("Backspace");
+    User.Type("999");
+    User.Key("Return");
+    EXPECT_FALSE(IsEnabled("ConfirmButton"));
+}
+
+TEST_F(MenusFlowTest, WithTheAgeServiceDownThePlayerStillReachesTheMenuAndCountsAsAMinor) {
+    LaunchToScreen("AgeGate");
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("MessagePopup"));
+    EXPECT_THAT(User.Answer(R"({"do":"look"})"), HasSubstr("age check could not be reached"));
+    // The back key closes the popup, and the terms remain.
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    EXPECT_FALSE(KWSExtensions::HasAgeGateResult());
+    AcceptTheTerms();
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    Logged.Errors.clear();
+}
+
+TEST_F(MenusFlowTest, TheBackKeyNeverEmptiesTheStack) {
+    TestServer server;
+    LaunchToScreen("AgeGate", Edition::Desktop(), server.Url());
+    User.Key("Escape");
+    Step(5);
+    EXPECT_EQ(User.CurrentScreen(), "AgeGate");
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    User.Key("Escape");
+    Step(5);
+    EXPECT_EQ(User.CurrentScreen(), "AcceptTerms");
+    AcceptTheTerms();
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("QuitPopup"));
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    for (const char* button : {"PlayButton", "SettingsButton", "LumoraButton"}) {
+        User.Press(button);
+        ASSERT_TRUE(ReachesScreen("MessagePopup")) << button;
+        User.Key("Escape");
+        ASSERT_TRUE(ReachesScreen("MainMenu")) << button;
+        EXPECT_TRUE(User.FindTarget("PlayButton")) << button;
+    }
+}
+
+TEST_F(MenusFlowTest, ThePhoneEditionOpensItsOwnMenuWhoseNoticeComesBack) {
+    TestServer server;
+    LaunchToScreen("AgeGate", Edition::Companion(), server.Url());
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    AcceptTheTerms();
+    ASSERT_TRUE(ReachesScreen("MessagePopup"));
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("CompanionAppMainMenu"));
+    User.Key("Escape");
+    EXPECT_TRUE(ReachesScreen("MessagePopup"));
+}
+
+} // namespace
+} // namespace Corvanta
