@@ -1,7 +1,11 @@
 #include "app/analytics/GDPRManager.h"
+#include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "engine/automation/Targets.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/records/LobbyData.h"
 #include "support/game/AppTest.h"
 #include "support/server/TestServer.h"
 
@@ -78,6 +82,38 @@ TEST_F(MenusFlowTest, AFirstRunGoesThroughTheAgeGateAndTheTermsAndARestartStraig
     LaunchToScreen("MainMenu", Edition::Desktop(), server.Url());
     Step(60);
     EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+}
+
+// A first age check also lets the hub's logins reach the menus, which then open the websocket.
+TEST_F(MenusFlowTest, AfterAFirstAgeCheckTheMenusHearTheHubsLogins) {
+    TestServer server;
+    LaunchToScreen("AgeGate", Edition::Desktop(), server.Url());
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    Logged.Lines.clear();
+    Get<HubManager>().OnLoginSuccessful(HubPlayerProfile{});
+    EXPECT_THAT(Logged.Lines, Contains("FrontEndController.OnLumoraLoggedIn"));
+}
+
+TEST_F(MenusFlowTest, AGameThatCannotStartLeadsBackToTheEditionsOwnMenu) {
+    for (const Edition& edition : {Edition::Desktop(), Edition::Companion()}) {
+        LaunchToScreen("AgeGate", edition);
+        auto lobby = std::make_shared<LobbyData>();
+        lobby->GameId = "gone";
+        Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
+        Get<FrontEndController>().PushState(FrontEndViewStateType::StartGame);
+        ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Connection lost"); }));
+        EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
+        const auto main = edition.IsCompanionApp ? FrontEndViewStateType::CompanionAppMainMenu
+                                                 : FrontEndViewStateType::MainMenu;
+        EXPECT_TRUE(Get<FrontEndController>().StackContainsState(main));
+        EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::StartGame));
+        User.Press("ConfirmButton");
+        EXPECT_THAT(Logged.Errors, Contains("Failed to refresh lobby data!"));
+        Logged.Errors.clear();
+        Logged.Warnings.clear();
+    }
 }
 
 TEST_F(MenusFlowTest, TheTwentyNinthOfFebruaryIsABirthdayOnlyInALeapYear) {

@@ -27,7 +27,7 @@ Item {
 
         Column {
             x: 120
-            y: 350
+            y: 384
             spacing: 24
 
             MenuButton { primary: true; term: "Menus/Main/Play"; BindButton { name: "PlayButton" } }

@@ -13,14 +13,15 @@ bool GameVersionChecker::IsUpdateRequired() const {
     if (ScriptingDefineChecker::IsForceUpdatePopupAllowed())
         return false;
     const auto config = RemoteConfig::Get<SupportedVersions>(RemoteConfig::VERSION_FILE);
-    if (!config)
-        return false;
-    const PlatformVersions* platform = PlatformChecker::IsIos()       ? &config->Ios
-                                       : PlatformChecker::IsAndroid() ? &config->Android
+    return config && IsUpdateRequired(*config, CurrentVersion());
+}
+
+bool GameVersionChecker::IsUpdateRequired(const SupportedVersions& config, const Version& current) {
+    const PlatformVersions* platform = PlatformChecker::IsIos()       ? &config.Ios
+                                       : PlatformChecker::IsAndroid() ? &config.Android
                                                                       : nullptr;
     if (!platform)
         return false;
-    const Version current = CurrentVersion();
     if (Contains(platform->NonSupportedVersions, current))
         return true;
     return platform->MinRequiredVersion && current < *platform->MinRequiredVersion;
