@@ -116,6 +116,17 @@ TEST_F(MenusFlowTest, AGameThatCannotStartLeadsBackToTheEditionsOwnMenu) {
     }
 }
 
+TEST_F(MenusFlowTest, AConsoleWaitsForItsButtonThenAsksForTheTerms) {
+    Edition console = Edition::Controller();
+    console.IsConsole = console.IsPs = console.IsPs4 = true;
+    console.IsStandalone = false;
+    LaunchToScreen("XboxStartScreen", console);
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "XboxStartScreen");
+    User.Pad(GamepadButton::South);
+    EXPECT_TRUE(ReachesScreen("AcceptTerms"));
+}
+
 TEST_F(MenusFlowTest, TheTwentyNinthOfFebruaryIsABirthdayOnlyInALeapYear) {
     LaunchToScreen("AgeGate");
     Choose("MonthScroller", 2);

@@ -24,6 +24,7 @@
 #include "frontend/start/LoadingPopup.h"
 #include "frontend/start/StartGame.h"
 #include "frontend/start/StartScene.h"
+#include "frontend/start/XboxStartScreen.h"
 #include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/lobbies/LobbyBindings.h"
@@ -182,6 +183,7 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<ControllerReconnectPopup>();
     BindScreen<LumoraUpsellPopup>();
     BindScreen<CompanionAppIntro>();
+    BindScreen<XboxStartScreen>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {

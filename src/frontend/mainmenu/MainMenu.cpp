@@ -94,8 +94,8 @@ void MainMenu::OnEnter() {
     if (IsController()) {
         m_IsPushingLumora = false;
         SelectPlayButton();
-        m_Input->AddEventDelegate([this] { OnLumoraButtonPressedCB(); }, "MainMenu_Friends");
-        m_Input->AddEventDelegate([this] { OnSettingsButtonPressed(); }, "MainMenu_Settings");
+        RegisterAction(QVTInputAction::MainMenu_Friends, [this] { OnLumoraButtonPressedCB(); });
+        RegisterAction(QVTInputAction::MainMenu_Settings, [this] { OnSettingsButtonPressed(); });
         const std::string name = Platform::Get() ? Platform::Get()->GetDisplayName() : "";
         UI().SetTextField("ConsoleDisplayName", name.empty() ? "PlaceholderText" : name);
         CheckForGameExitRedirect();
@@ -289,7 +289,8 @@ void MainMenu::OnExit() {
     m_HubManager->OnHubPlayerProfileUpdated.RemoveAll(this);
     m_FrontEndViewStateManager->OnStateChanged_Post.RemoveAll(this);
     if (IsController()) {
-        m_Input->RemoveEventDelegates();
+        UnregisterAction(QVTInputAction::MainMenu_Friends);
+        UnregisterAction(QVTInputAction::MainMenu_Settings);
         m_ErrorPopupSeen = false;
     }
 }

@@ -21,7 +21,7 @@ void MessagePopup::OnEnter() {
     m_Pages.emplace_back();
     Show(Current());
     if (ScriptingDefineChecker::IsVlwUseController())
-        m_Input->AddEventDelegate([this] { OnBackButtonPressed(); }, "MessagePopup_Back");
+        RegisterAction(QVTInputAction::MessagePopup_Back, [this] { OnBackButtonPressed(); });
 }
 
 void MessagePopup::Show(const Page& page) {
@@ -119,7 +119,7 @@ void MessagePopup::OnExit() {
     if (m_Pages.empty())
         UI().ShowSceneObject("Panel", false);
     if (ScriptingDefineChecker::IsVlwUseController())
-        m_Input->RemoveEventDelegates();
+        UnregisterAction(QVTInputAction::MessagePopup_Back);
 }
 
 // The same popup may lie below: it shows its own page again.

@@ -44,14 +44,14 @@ void ControllerReconnectPopup::OnEnter() {
     UI().SetButtonCallback("CancelButton", [this] { OnBackButtonPressed(); });
     if (ScriptingDefineChecker::IsVlwUseController()) {
         m_Input->SelectSceneObject(UI().GetObject("CancelButton"));
-        m_Input->AddEventDelegate([this] { OnBackButtonPressed(); }, "ControllerReconnectPopup_Back");
+        RegisterAction(QVTInputAction::ControllerReconnectPopup_Back, [this] { OnBackButtonPressed(); });
     }
 }
 
 void ControllerReconnectPopup::OnExit() {
     PanelViewState::OnExit();
     if (ScriptingDefineChecker::IsVlwUseController())
-        m_Input->RemoveEventDelegates();
+        UnregisterAction(QVTInputAction::ControllerReconnectPopup_Back);
 }
 
 void LumoraUpsellPopup::OnEnter() {

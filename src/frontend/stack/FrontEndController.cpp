@@ -19,7 +19,9 @@ CORVANTA_COMPONENT(FrontEndController)
 void FrontEndController::Construct(FrontEndViewStateManager& manager, FrontEndViewStateFactory& factory,
                                    HubManager& hubManager, IOnlineMultiplayerWebsocket* websocket,
                                    IPlayerNetworkIdManager& networkIds,
-                                   LobbyNotificationsManager& lobbyNotifications) {
+                                   LobbyNotificationsManager& lobbyNotifications,
+                                   CorvantaInputManager* gamepad) {
+    m_Gamepad = gamepad;
     m_Manager = &manager;
     m_Factory = &factory;
     m_HubManager = &hubManager;

@@ -18,6 +18,7 @@ class FrontEndViewStateFactory;
 class IFrontEndViewState;
 class IPlayerNetworkIdManager;
 class LobbyNotificationsManager;
+class CorvantaInputManager;
 
 /// The menus' stack as the screens use it, on the front end's scene. It pushes the first screen, hands the
 /// frame and the back key to the top one, and keeps the player signed in: it starts the hub, asks for the
@@ -27,7 +28,8 @@ class FrontEndController : public Component {
 public:
     void Construct(FrontEndViewStateManager& manager, FrontEndViewStateFactory& factory,
                    HubManager& hubManager, IOnlineMultiplayerWebsocket* websocket,
-                   IPlayerNetworkIdManager& networkIds, LobbyNotificationsManager& lobbyNotifications);
+                   IPlayerNetworkIdManager& networkIds, LobbyNotificationsManager& lobbyNotifications,
+                   CorvantaInputManager* gamepad);
 
     /// The screen has been entered when this returns: cast it and configure it at once.
     IFrontEndViewState& PushState(FrontEndViewStateType type);
@@ -53,6 +55,9 @@ public:
     FrontEndViewStateType TopStateType() const;
 
     bool IsWebSocketConnected() const;
+
+    /// Only in the editions that are played with a gamepad.
+    CorvantaInputManager* Gamepad() const { return m_Gamepad; }
 
     FrontEndViewStateManager& m_FrontEndViewStateManager() const { return *m_Manager; }
 
@@ -82,6 +87,7 @@ private:
     IOnlineMultiplayerWebsocket* m_OnlineWebsocketManager = nullptr;
     IPlayerNetworkIdManager* m_PlayerNetworkIdManager = nullptr;
     LobbyNotificationsManager* m_LobbyNotificationManager = nullptr;
+    CorvantaInputManager* m_Gamepad = nullptr;
     bool isSubscribedToKwsAgeGate = false;
     bool m_IsSubscribedToHub = false;
 };

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "frontend/stack/FrontEndController.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/CorvantaInputManager.h"
 
 #include <boost/core/demangle.hpp>
 
@@ -51,6 +52,16 @@ void FrontEndViewState::TryBringOnTop() {
 void FrontEndViewState::IfStateInStack(const std::function<void()>& action) const {
     if (m_FrontEndController && m_FrontEndController->StackContainsState(m_StateType()))
         action();
+}
+
+void FrontEndViewState::RegisterAction(QVTInputAction action, std::function<void()> callback) {
+    if (CorvantaInputManager* gamepad = m_FrontEndController ? m_FrontEndController->Gamepad() : nullptr)
+        gamepad->RegisterActionCallback(action, this, [callback](const InputContext&) { callback(); });
+}
+
+void FrontEndViewState::UnregisterAction(QVTInputAction action) {
+    if (CorvantaInputManager* gamepad = m_FrontEndController ? m_FrontEndController->Gamepad() : nullptr)
+        gamepad->UnregisterActionCallback(action, this);
 }
 
 FrontEndController& FrontEndViewState::Controller() const {

@@ -2,6 +2,7 @@
 
 #include "core/async/Task.h"
 #include "frontend/stack/IFrontEndViewState.h"
+#include "ui/input/actions/QVTInputAction.h"
 
 namespace Corvanta {
 
@@ -46,6 +47,11 @@ protected:
 
     /// For work that finishes later: only while a screen of this type is still on the stack.
     void IfStateInStack(const std::function<void()>& action) const;
+
+    /// A gamepad's action, in the editions that have one. Screens register on entry and resume, and
+    /// unregister on exit and suspension.
+    void RegisterAction(QVTInputAction action, std::function<void()> callback);
+    void UnregisterAction(QVTInputAction action);
 
     std::string TypeName() const { return ToString(m_StateType()); }
     FrontEndController& Controller() const;
