@@ -59,6 +59,15 @@ protected:
         return User.Focus();
     }
 
+    /// From an empty data folder to the first menu.
+    void BoardAs(Edition edition, const std::string& serverUrl) {
+        LaunchToScreen("AgeGate", edition, serverUrl);
+        EnterBirthday(14, 3, 1990);
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+        AcceptTheTerms();
+    }
+
     void AcceptTheTerms() {
         ASSERT_FALSE(IsEnabled("ConfirmButton"));
         User.Press("TermsToggle");
@@ -210,13 +219,19 @@ TEST_F(MenusFlowTest, TheBackKeyNeverEmptiesTheStack) {
     }
 }
 
+TEST_F(MenusFlowTest, AGamepadOpensTheRuleBookFromTheMainMenu) {
+    TestServer server;
+    BoardAs(Edition::Controller(), server.Url());
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    User.Press("RuleBookButton");
+    ASSERT_TRUE(ReachesScreen("RulebookPopup"));
+    User.Key("Escape");
+    EXPECT_TRUE(ReachesScreen("MainMenu"));
+}
+
 TEST_F(MenusFlowTest, ThePhoneEditionOpensItsOwnMenuWhoseNoticeComesBack) {
     TestServer server;
-    LaunchToScreen("AgeGate", Edition::Companion(), server.Url());
-    EnterBirthday(14, 3, 1990);
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
-    AcceptTheTerms();
+    BoardAs(Edition::Companion(), server.Url());
     ASSERT_TRUE(ReachesScreen("MessagePopup"));
     User.Key("Escape");
     ASSERT_TRUE(ReachesScreen("CompanionAppMainMenu"));

@@ -15,6 +15,7 @@
 #include "frontend/menus/PendingMenus.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
+#include "frontend/popups/RuleBookPopupFrontend.h"
 #include "frontend/popups/SmallPopups.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewStateFactory.h"
@@ -25,6 +26,7 @@
 #include "frontend/start/StartGame.h"
 #include "frontend/start/StartScene.h"
 #include "frontend/start/XboxStartScreen.h"
+#include "hud/menus/RulebookView.h"
 #include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/lobbies/LobbyBindings.h"
@@ -184,6 +186,8 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<LumoraUpsellPopup>();
     BindScreen<CompanionAppIntro>();
     BindScreen<XboxStartScreen>();
+    BindTemplateFromAssetAddressWithId<RulebookView>({}, "Rulebook", m_CanvasOverlayParent);
+    BindScreen<RuleBookPopupFrontend>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {

@@ -104,11 +104,10 @@ void MainMenu::OnEnter() {
 }
 
 void MainMenu::BindButtons() {
-    if (!IsController()) {
-        UI().SetButtonCallback("LumoraButton", [this] { OnLumoraButtonPressedCB(); });
-        UI().SetButtonCallback("SettingsButton", [this] { OnSettingsButtonPressed(); });
-        UI().SetButtonCallback("CloseButton", [this] { OnQuitButtonPressed(); });
-    }
+    // A gamepad has actions for these too; but a button on show must answer whatever presses it.
+    UI().SetButtonCallback("LumoraButton", [this] { OnLumoraButtonPressedCB(); });
+    UI().SetButtonCallback("SettingsButton", [this] { OnSettingsButtonPressed(); });
+    UI().SetButtonCallback("CloseButton", [this] { OnQuitButtonPressed(); });
     UI().ShowSceneObject(MainScreenLeaderboardPanelButtonHolderID, false);
     // The leaderboards are in no edition yet.
     UI().ShowSceneObject("LeaderboardButton", false);
