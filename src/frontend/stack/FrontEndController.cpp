@@ -94,15 +94,31 @@ void FrontEndController::OnDestroyed() {
         KWSExtensions::OnAgeGateResultReturned().RemoveAll(this);
 }
 
-IFrontEndViewState& FrontEndController::PushState(FrontEndViewStateType type) {
+bool FrontEndController::HasStack() const {
+    if (!m_Manager || !m_Factory)
+        Log::Warning("FrontEndController: there are no menus to change");
+    return m_Manager && m_Factory;
+}
+
+IFrontEndViewState& FrontEndController::Required(IFrontEndViewState* state) {
+    if (!state)
+        throw std::logic_error("FrontEndController: there are no menus to change");
+    return *state;
+}
+
+IFrontEndViewState* FrontEndController::PushState(FrontEndViewStateType type) {
+    if (!HasStack())
+        return nullptr;
     IFrontEndViewState& state = m_Factory->GetViewState(type);
     m_Manager->PushState(state);
     if (m_VerboseLog)
         LogStack(fmt::format("PushState {0}", ToString(type)));
-    return state;
+    return &state;
 }
 
 void FrontEndController::PopState() {
+    if (!HasStack())
+        return;
     const std::string popped = PeekState() ? PeekState()->QualifiedName() : "";
     m_Manager->PopState();
     if (m_VerboseLog)
@@ -116,14 +132,16 @@ void FrontEndController::PopState(FrontEndViewStateType expected) {
     PopState();
 }
 
-IFrontEndViewState& FrontEndController::ReplaceState(FrontEndViewStateType type) {
+IFrontEndViewState* FrontEndController::ReplaceState(FrontEndViewStateType type) {
+    if (!HasStack())
+        return nullptr;
     IFrontEndViewState& state = m_Factory->GetViewState(type);
     const std::string old = PeekState() ? PeekState()->QualifiedName() : "";
     m_Manager->PopState();
     m_Manager->PushState(state);
     if (m_VerboseLog)
         LogStack(fmt::format("ReplaceState {0} -> {1}", old, ToString(type)));
-    return state;
+    return &state;
 }
 
 void FrontEndController::ClearStack() {
@@ -132,11 +150,11 @@ void FrontEndController::ClearStack() {
 }
 
 IFrontEndViewState* FrontEndController::PeekState() const {
-    return m_Manager->PeekState();
+    return m_Manager ? m_Manager->PeekState() : nullptr;
 }
 
 IFrontEndViewState* FrontEndController::PeekPreviousState() const {
-    return m_Manager->PeekPreviousState();
+    return m_Manager ? m_Manager->PeekPreviousState() : nullptr;
 }
 
 bool FrontEndController::StackContainsState(FrontEndViewStateType type) const {

@@ -31,21 +31,22 @@ public:
                    IPlayerNetworkIdManager& networkIds, LobbyNotificationsManager& lobbyNotifications,
                    CorvantaInputManager* gamepad);
 
-    /// The screen has been entered when this returns: cast it and configure it at once.
-    IFrontEndViewState& PushState(FrontEndViewStateType type);
+    /// The screen has been entered when this returns: cast it and configure it at once. Null while there is
+    /// no stack, as for a controller that no scene made.
+    IFrontEndViewState* PushState(FrontEndViewStateType type);
     void PopState();
     /// Pops whatever is on top, and logs an error if it is not of that type.
     void PopState(FrontEndViewStateType expected);
-    IFrontEndViewState& ReplaceState(FrontEndViewStateType type);
+    IFrontEndViewState* ReplaceState(FrontEndViewStateType type);
     void ClearStack();
 
     template <typename Screen>
     Screen& PushState() {
-        return dynamic_cast<Screen&>(PushState(Screen::kType));
+        return dynamic_cast<Screen&>(Required(PushState(Screen::kType)));
     }
     template <typename Screen>
     Screen& ReplaceState() {
-        return dynamic_cast<Screen&>(ReplaceState(Screen::kType));
+        return dynamic_cast<Screen&>(Required(ReplaceState(Screen::kType)));
     }
 
     IFrontEndViewState* PeekState() const;
@@ -72,6 +73,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static IFrontEndViewState& Required(IFrontEndViewState* state);
+    bool HasStack() const;
     void SubscribeToHub();
     void OnAgeGateResultReturned();
     void OnLumoraLoggedIn();

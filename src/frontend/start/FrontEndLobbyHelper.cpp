@@ -44,7 +44,8 @@ void FrontEndLobbyHelper::ShowErrorMessage(MessagePopup& popup, const std::excep
 }
 
 void FrontEndLobbyHelper::ContinueInMyGames(FrontEndController& controller, const LobbyPtr& lobby) {
-    dynamic_cast<IMyGamesViewState&>(controller.PushState(Type::MyGamesMenu)).OnClickContinue(lobby);
+    if (auto* myGames = dynamic_cast<IMyGamesViewState*>(controller.PushState(Type::MyGamesMenu)))
+        myGames->OnClickContinue(lobby);
 }
 
 void FrontEndLobbyHelper::CreateLobby(FrontEndController& controller, const GameSetupInformation&,
