@@ -10,6 +10,7 @@ SceneCanvas {
     }
     Script { type: "FPSManager"; property string fpsSettingsEnv: "FrontEnd" }
     Script { type: "FrontEndController" }
+    Script { type: "UIStateManager" }
     Script { type: "FrontEndSoundController"; property string musicContentKey: "FrontEndMusic" }
 
     Rectangle { id: background; anchors.fill: parent; color: Theme.sea }
