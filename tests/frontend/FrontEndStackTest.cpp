@@ -1,8 +1,11 @@
 #include "app/config/SupportedVersions.h"
+#include "app/storage/StorageManager.h"
+#include "core/Texts.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "frontend/popups/MessagePopup.h"
+#include "frontend/popups/PromotionalPopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewState.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
@@ -162,6 +165,35 @@ TEST_F(FrontEndStackTest, APopupBuiltWithoutButtonsClosesWithTheBackKey) {
     EXPECT_FALSE(User.FindTarget("CloseButton"));
     User.Key("Escape");
     EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+}
+
+TEST_F(FrontEndStackTest, TheRatingQuestionsEndWhereverTheyLead) {
+    for (const char* path : {"NoButton SubmitButton ContinueButton", "YesButton", "CloseButton"}) {
+        Menus().PushState(Type::RateThisApp);
+        Step();
+        for (const std::string& button : Strings::Split(path, " "))
+            User.Press(button);
+        if (Menus().TopStateType() == Type::RateThisApp)
+            User.Press("RateButton");
+        EXPECT_EQ(Menus().TopStateType(), Type::MainMenu) << path;
+    }
+}
+
+TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
+    for (const char* link : {"ftp://example.com/offer", "https://example.com/offer"}) {
+        auto& popup = Menus().PushState<PromotionalPopup>();
+        popup.SetData({.m_Id = "Spring",
+                       .m_ButtonAction = ButtonAction::ExternalLink,
+                       .m_ButtonActionData = link,
+                       .m_TitleTerm = "Menus/Upsell/Title",
+                       .m_ButtonTerm = "General/Button/OK"});
+        Step();
+        Logged.Lines.clear();
+        User.Press("ConfirmButton");
+        EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+        EXPECT_EQ(Corvanta::Contains(Logged.Lines, std::string("Opening ") + link), link[0] == 'h') << link;
+        EXPECT_TRUE(Get<StorageManager>().GetBool("IsPromoPopupSeen_Spring", false));
+    }
 }
 
 TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {

@@ -15,6 +15,8 @@
 #include "frontend/menus/PendingMenus.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
+#include "frontend/popups/PromotionalPopup.h"
+#include "frontend/popups/RateThisApp.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
 #include "frontend/popups/SmallPopups.h"
 #include "frontend/stack/FrontEndController.h"
@@ -188,6 +190,8 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<XboxStartScreen>();
     BindTemplateFromAssetAddressWithId<RulebookView>({}, "Rulebook", m_CanvasOverlayParent);
     BindScreen<RuleBookPopupFrontend>();
+    BindScreen<RateThisApp>();
+    BindScreen<PromotionalPopup>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {

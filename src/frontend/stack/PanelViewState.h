@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Container.h"
+#include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewState.h"
 #include "ui/bindings/BindingManager.h"
 
