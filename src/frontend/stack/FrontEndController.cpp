@@ -112,7 +112,7 @@ IFrontEndViewState* FrontEndController::PushState(FrontEndViewStateType type) {
     IFrontEndViewState& state = m_Factory->GetViewState(type);
     m_Manager->PushState(state);
     if (m_VerboseLog)
-        LogStack(fmt::format("PushState {0}", ToString(type)));
+        LogStack(fmt::format("FrontEndController.Log PushState {0}", ToString(type)));
     return &state;
 }
 
@@ -122,7 +122,7 @@ void FrontEndController::PopState() {
     const std::string popped = PeekState() ? PeekState()->QualifiedName() : "";
     m_Manager->PopState();
     if (m_VerboseLog)
-        LogStack(fmt::format("PopState {0}", popped));
+        LogStack(fmt::format("FrontEndController.Log PopState {0}", popped));
 }
 
 void FrontEndController::PopState(FrontEndViewStateType expected) {
@@ -140,7 +140,7 @@ IFrontEndViewState* FrontEndController::ReplaceState(FrontEndViewStateType type)
     m_Manager->PopState();
     m_Manager->PushState(state);
     if (m_VerboseLog)
-        LogStack(fmt::format("ReplaceState {0} -> {1}", old, ToString(type)));
+        LogStack(fmt::format("FrontEndController.Log ReplaceState {0} -> {1}", old, ToString(type)));
     return &state;
 }
 
@@ -171,7 +171,7 @@ bool FrontEndController::IsWebSocketConnected() const {
 }
 
 void FrontEndController::LogStack(const std::string& change) const {
-    Log::Info("FrontEndController.Log " + change);
+    Log::Info(change);
     Log::Info("FrontEndController.Log new stack: " + m_Manager->GetStackAsString());
 }
 
