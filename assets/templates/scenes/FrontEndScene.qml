@@ -11,6 +11,7 @@ SceneCanvas {
     Script { type: "FPSManager"; property string fpsSettingsEnv: "FrontEnd" }
     Script { type: "FrontEndController" }
     Script { type: "UIStateManager" }
+    Script { type: "ControllerReconnectManager" }
     Script { type: "FrontEndSoundController"; property string musicContentKey: "FrontEndMusic" }
 
     Rectangle { id: background; anchors.fill: parent; color: Theme.sea }

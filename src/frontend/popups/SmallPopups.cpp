@@ -1,5 +1,7 @@
 #include "frontend/popups/SmallPopups.h"
 
+#include "frontend/popups/ControllerReconnectManager.h"
+
 #include "app/switches/ScriptingDefineChecker.h"
 #include "engine/system/Application.h"
 #include "frontend/popups/MessagePopup.h"
@@ -8,6 +10,8 @@
 #include "ui/input/ICorvantaInput.h"
 
 namespace Corvanta {
+
+CORVANTA_COMPONENT(ControllerReconnectManager)
 
 void QuitPopup::OnEnter() {
     PanelViewState::OnEnter();
