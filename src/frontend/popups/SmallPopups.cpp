@@ -1,9 +1,8 @@
 #include "frontend/popups/SmallPopups.h"
 
-#include "frontend/popups/ControllerReconnectManager.h"
-
 #include "app/switches/ScriptingDefineChecker.h"
 #include "engine/system/Application.h"
+#include "frontend/popups/ControllerReconnectManager.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/core/HubManagerSupplier.h"
