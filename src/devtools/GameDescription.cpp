@@ -2,6 +2,8 @@
 
 #include "app/scenes/SceneLoader.h"
 #include "core/data/Json.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/IFrontEndViewState.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -13,7 +15,10 @@ std::string GameDescription::DescribeScreen() {
         return loading.Name();
     if (const Scene game = Scenes::Find(GAME_SCENE_NAME))
         return ToString(game.SceneContainer().Resolve<GameViewManager>().CurrentViewState());
-    // TODO: Name the menu screen on top, once the front end has its stack.
+    if (const Scene menus = Scenes::Find("FrontEndScene"))
+        if (auto* stack = menus.SceneContainer().TryResolve<FrontEndController>();
+            stack && stack->PeekState())
+            return ToString(stack->TopStateType());
     return Scenes::Active() ? Scenes::Active().Name() : "";
 }
 

@@ -7,7 +7,28 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/time/Clock.h"
 #include "engine/scene/Fields.h"
-#include "frontend/stack/FrontEndViewStateType.h"
+#include "frontend/companion/CompanionAppScreens.h"
+#include "frontend/consent/AcceptTerms.h"
+#include "frontend/consent/AgeGate.h"
+#include "frontend/mainmenu/MainMenu.h"
+#include "frontend/mainmenu/PromotionalPopupsManager.h"
+#include "frontend/menus/PendingMenus.h"
+#include "frontend/popups/CrossplayPopupController.h"
+#include "frontend/popups/MessagePopup.h"
+#include "frontend/popups/PromotionalPopup.h"
+#include "frontend/popups/RateThisApp.h"
+#include "frontend/popups/RuleBookPopupFrontend.h"
+#include "frontend/popups/SmallPopups.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/FrontEndViewStateFactory.h"
+#include "frontend/stack/FrontEndViewStateManager.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
+#include "frontend/start/GameVersionChecker.h"
+#include "frontend/start/LoadingPopup.h"
+#include "frontend/start/StartGame.h"
+#include "frontend/start/StartScene.h"
+#include "frontend/start/XboxStartScreen.h"
+#include "hud/menus/RulebookView.h"
 #include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/lobbies/LobbyBindings.h"
@@ -20,6 +41,8 @@
 
 namespace Corvanta {
 namespace {
+// Apart, since the screens' classes bear their types' names.
+namespace Tables {
 
 using enum FrontEndViewStateType;
 
@@ -40,8 +63,6 @@ constexpr Menu kFullEditionMenus[] = {
     {MultiplayerCreateOrJoinMenu, "MultiplayerCreateOrJoin"},
     {LumoraUpsellPopup, "LumoraUpsellPopup"},
     {PlayerCustomisation, "PlayerCustomisationUI"},
-    {AgeGate, "GDPRAgeGatePopup"},
-    {AcceptTerms, "GDPRAgreementPopup"},
     {Connect, "ConnectionUI"},
     {GameFilterPopup, "GameFilterPopup"},
     {QuitPopup, "QuitPopupUI"},
@@ -58,6 +79,8 @@ constexpr Menu kFullEditionMenus[] = {
 };
 
 constexpr Menu kCommonMenus[] = {
+    {AgeGate, "GDPRAgeGatePopup"},
+    {AcceptTerms, "GDPRAgreementPopup"},
     {LoadingPopup, "LoadingPopupUI", true},
     {MessagePopup, "MessagePopupUI", true},
     {SettingsMenu, "SettingsMenuUI"},
@@ -80,6 +103,14 @@ std::string PlatformSuffix(FrontEndViewStateType type) {
         return "_switch";
     return PlatformChecker::IsGameCoreEnabled() || PlatformChecker::IsPs() ? "_consoles" : "";
 }
+
+} // namespace Tables
+
+using Tables::IsCompanionInBrowser;
+using Tables::kCommonMenus;
+using Tables::kFullEditionMenus;
+using Tables::Menu;
+using Tables::PlatformSuffix;
 
 } // namespace
 
@@ -105,6 +136,8 @@ void FrontEndInstaller::InstallBindings() {
     BindFromAssetAddress();
     if (!IsCompanionInBrowser())
         FromAssetAddressExtension::GetInstance(GetMainMenuTemplateName(), m_AnimatedBackgroundContainer);
+    container.BindInstance(m_AnimatedBackgroundContainer).WithId("AnimatedBackgroundUI");
+    BindScreenStack();
     HasFinishedInstalling = true;
     OnInstallingComplete();
 }
@@ -118,6 +151,47 @@ void FrontEndInstaller::BindFromAssetAddress() {
     if (!IsCompanionInBrowser())
         std::ranges::for_each(kFullEditionMenus, bind);
     std::ranges::for_each(kCommonMenus, bind);
+}
+
+template <typename Screen>
+void FrontEndInstaller::BindScreen() {
+    SceneContainer().Bind<Screen>().template AlsoAs<IFrontEndViewState>();
+}
+
+void FrontEndInstaller::BindScreenStack() {
+    Container& container = SceneContainer();
+    BindFromHierarchy<FrontEndController>();
+    container.Bind<FrontEndViewStateManager>();
+    container.Bind<FrontEndViewStateFactory>();
+    container.Bind<FrontEndLobbyHelper>();
+    container.Bind<GameVersionChecker>();
+    container.Bind<PromotionalPopupsManager>();
+    container.Bind<CrossplayPopupController>();
+
+    BindScreen<StartScene>();
+    BindScreen<StartGame>();
+    BindScreen<LoadingPopup>();
+    BindScreen<MessagePopup>();
+    BindScreen<LumoraPopup>();
+    BindScreen<CompanionAppMainMenu>();
+    BindScreen<SettingsMenu>();
+    BindScreen<MyGamesMenuFrontEnd>();
+    BindScreen<AgeGate>();
+    BindScreen<AcceptTerms>();
+    if (IsCompanionInBrowser())
+        return;
+    BindScreen<MainMenu>();
+    BindScreen<PlayMenu>();
+    BindScreen<QuitPopup>();
+    BindScreen<Connect>();
+    BindScreen<ControllerReconnectPopup>();
+    BindScreen<LumoraUpsellPopup>();
+    BindScreen<CompanionAppIntro>();
+    BindScreen<XboxStartScreen>();
+    BindTemplateFromAssetAddressWithId<RulebookView>({}, "Rulebook", m_CanvasOverlayParent);
+    BindScreen<RuleBookPopupFrontend>();
+    BindScreen<RateThisApp>();
+    BindScreen<PromotionalPopup>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {

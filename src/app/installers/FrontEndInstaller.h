@@ -27,6 +27,10 @@ protected:
 
 private:
     void BindFromAssetAddress();
+    /// Each screen once, found by the stack through its type.
+    void BindScreenStack();
+    template <typename Screen>
+    void BindScreen();
 
     template <typename T>
     void BindTemplateFromAssetAddressWithId(BindingId id, const std::string& resourceId, SceneObject parent) {

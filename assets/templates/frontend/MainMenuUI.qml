@@ -1,0 +1,92 @@
+import QtQuick
+import Corvanta
+
+// The main menu: the title over the viaduct, the three ways on, and the player's name in the corner.
+Item {
+    objectName: "MainMenuUI"
+    anchors.fill: parent
+
+    BindingManager {
+        absent: ["LeaderboardButton", "LeaderboardProgressScreenButton", "LeaderboardPanelButtonHolder",
+                 "ConsoleDisplayName", "PlatformIcon"]
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: false
+        BindSceneObject { name: "Panel" }
+
+        Column {
+            x: 120
+            y: 96
+            spacing: 0
+
+            Title { term: "Common/GameTitle"; color: Theme.paper; font.pixelSize: 144 }
+            Label { term: "Startup/Tagline"; color: Theme.paper; font.pixelSize: 30; leftPadding: 8 }
+        }
+
+        Column {
+            x: 120
+            y: 384
+            spacing: 24
+
+            MenuButton { primary: true; term: "Menus/Main/Play"; BindButton { name: "PlayButton" } }
+            Item {
+                width: myGames.width
+                height: myGames.height
+                BindSceneObject { name: "MyGamesContainer" }
+
+                MenuButton { id: myGames; term: "Menus/Main/MyGames"; BindButton { name: "MyGamesButton" } }
+                Badge {
+                    x: parent.width - width / 2 - 8
+                    y: -height / 2 + 8
+                    color: Theme.coral
+                    BindSceneObject { name: "MyGamesNotification" }
+                    BindText { name: "MyGamesNotificationCount" }
+                }
+            }
+            MenuButton { term: "Menus/Main/Settings"; BindButton { name: "SettingsButton" } }
+            MenuButton { term: "Menus/Main/RuleBook"; visible: false; BindButton { name: "RuleBookButton" } }
+            MenuButton { term: "Menus/Main/Quit"; visible: false; BindButton { name: "CloseButton" } }
+        }
+
+        // The player, who opens the hub from here.
+        Control {
+            id: profile
+            widget: "Button"
+            anchors { right: parent.right; top: parent.top; rightMargin: 32; topMargin: 32 }
+            width: Math.min(520, 96 + name.implicitWidth + 40)
+            height: 88
+            BindButton { name: "LumoraButton" }
+
+            ButtonFace { id: face; control: profile; color: Theme.ink; radius: height / 2 }
+            Item {
+                x: 10
+                y: 10 + face.sink
+                width: 68
+                height: 68
+
+                Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.sea; border { width: 4; color: Theme.paper } }
+                Picture {
+                    anchors { fill: parent; margins: 8 }
+                    sprite: "Icon_Person"
+                    tint: Theme.paper
+                    BindSprite { name: "LumoraAvatarSprite" }
+                    BindImageColour { name: "LumoraAvatarColour" }
+                }
+            }
+            Caption {
+                id: name
+                x: 96
+                y: face.sink
+                width: parent.width - x - 40
+                height: parent.height
+                color: Theme.paper
+                elide: Text.ElideRight
+                font { family: Theme.bodyFont; pixelSize: 28; weight: Font.DemiBold }
+                Script { type: "Text" }
+                BindText { name: "LumoraUsername" }
+            }
+        }
+    }
+}

@@ -1,0 +1,198 @@
+#include "frontend/consent/AgeGate.h"
+
+#include "app/analytics/GDPRManager.h"
+#include "app/audio/SFXController.h"
+#include "core/Log.h"
+#include "core/time/Clock.h"
+#include "engine/text/Localisation.h"
+#include "engine/widgets/Dropdown.h"
+#include "frontend/popups/MessagePopup.h"
+#include "frontend/stack/FrontEndController.h"
+#include "hub/accounts/age/KWSExtensions.h"
+
+#include <charconv>
+#include <ctime>
+
+namespace Corvanta {
+
+using Type = FrontEndViewStateType;
+
+const std::array<std::string, 13> AgeGate::MonthOptions = {
+    "AgeGate/Month",          "AgeGate/Month/January",   "AgeGate/Month/February", "AgeGate/Month/March",
+    "AgeGate/Month/April",    "AgeGate/Month/May",       "AgeGate/Month/June",     "AgeGate/Month/July",
+    "AgeGate/Month/August",   "AgeGate/Month/September", "AgeGate/Month/October",  "AgeGate/Month/November",
+    "AgeGate/Month/December",
+};
+
+namespace {
+
+std::string DayLabel(int day) {
+    return day == 0 ? Localisation::Translate("AgeGate/Day")
+                    : Localisation::Translate("AgeGate/Text/DayField", {{"Day", std::to_string(day)}});
+}
+
+Dropdown& DropdownOf(UITools::BindingManager& ui, std::string_view id) {
+    return *ui.GetObject(id).GetComponent<Dropdown>();
+}
+
+} // namespace
+
+DateTime AgeGate::LocalToday() {
+    const auto now = std::time_t((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateTime::FromDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+void AgeGate::Construct(Named<UITools::BindingManager, kType> ui, GDPRManager& gdpr, SFXController& sfx,
+                        ICorvantaInput& input) {
+    PanelViewState::Construct(ui);
+    m_GDPRManager = &gdpr;
+    m_SfxController = &sfx;
+    m_Input = &input;
+}
+
+void AgeGate::OnEnter() {
+    PanelViewState::OnEnter();
+    Log::Info("[VQA: AGE GATE REACHED]");
+    m_DayInput = m_MonthsInput = m_YearInput = 0;
+    UI().SetButtonCallback("ConfirmButton", [this] { OnOKButton(); });
+    UI().SetInputFieldOnValueChangedCallback("YearInputField",
+                                             [this](std::string text) { OnYearInput(text); });
+    UI().SetInputFieldOnSelectCallback(
+        "YearInputField", [this](std::string) { UI().ShowSceneObject("YearPlaceholder", false); });
+    UI().SetInputFieldOnDeselectCallback("YearInputField", [this](std::string text) {
+        UI().ShowSceneObject("YearPlaceholder", text.empty());
+    });
+    UI().SetInputField("YearInputField", "");
+    UI().ShowSceneObject("YearPlaceholder", true);
+
+    std::vector<std::string> months;
+    for (const std::string& term : MonthOptions)
+        months.push_back(Localisation::Translate(term));
+    DropdownOf(UI(), "MonthScroller").SetOptions(months);
+    DropdownOf(UI(), "MonthScroller").SetValue(0, false);
+    DropdownOf(UI(), "DayScroller").SetValue(0, false);
+    UI().SetDropdownCallback("DayScroller", [this](int index) { OnDayDropdown(index); });
+    UI().SetDropdownCallback("MonthScroller", [this](int index) { OnMonthDropdown(index); });
+    m_CurrentYear = LocalToday().Year();
+    UpdateDays();
+    UpdateOKButton();
+}
+
+void AgeGate::OnExit() {
+    UI().SetDropdownCallback("DayScroller", {});
+    UI().SetDropdownCallback("MonthScroller", {});
+    PanelViewState::OnExit();
+}
+
+void AgeGate::OnDayDropdown(int index) {
+    m_DayInput = index;
+    UpdateOKButton();
+    PlayPress();
+}
+
+void AgeGate::OnMonthDropdown(int index) {
+    m_MonthsInput = index;
+    UpdateOKButton();
+    if (m_MonthsInput > 0)
+        UpdateDays();
+    PlayPress();
+}
+
+void AgeGate::OnYearInput(const std::string& text) {
+    int year = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return;
+    SetYear(year);
+    if (m_MonthsInput > 0)
+        UpdateDays();
+}
+
+void AgeGate::SetYear(int year) {
+    m_YearInput = year;
+    UpdateYear();
+    UpdateOKButton();
+}
+
+void AgeGate::UpdateYear() {
+    if (m_YearInput > m_CurrentYear) {
+        m_YearInput = m_CurrentYear;
+        UI().SetInputField("YearInputField", std::to_string(m_YearInput));
+    } else if (m_YearInput < 1) {
+        UI().SetInputField("YearInputField", "");
+    }
+}
+
+int AgeGate::GetDaysInMonth() const {
+    if (m_MonthsInput == 0)
+        return kDayCount;
+    const int year = m_YearInput < 1 ? m_CurrentYear : m_YearInput;
+    int days = 28;
+    while (days < kDayCount && DateTime::IsValidDate(year, m_MonthsInput, days + 1))
+        ++days;
+    return days;
+}
+
+// The days that the month lacks leave the list; a day already chosen past them is chosen no more.
+void AgeGate::UpdateDays() {
+    std::vector<std::string> days;
+    for (int day = 0; day <= GetDaysInMonth(); ++day)
+        days.push_back(DayLabel(day));
+    Dropdown& dropdown = DropdownOf(UI(), "DayScroller");
+    dropdown.SetOptions(days);
+    if (m_DayInput >= static_cast<int>(days.size())) {
+        m_DayInput = 0;
+        dropdown.SetValue(0, false);
+    }
+    UpdateOKButton();
+}
+
+bool AgeGate::GetIsValidDate() const {
+    return m_YearInput >= kEarliestYear && m_YearInput <= m_CurrentYear && m_MonthsInput > 0 &&
+           m_DayInput > 0 && DateTime::IsValidDate(m_YearInput, m_MonthsInput, m_DayInput) &&
+           !SelectedDateIsFuture();
+}
+
+bool AgeGate::SelectedDateIsFuture() const {
+    return DateTime::IsValidDate(m_YearInput, m_MonthsInput, m_DayInput) &&
+           DateTime::FromDate(m_YearInput, m_MonthsInput, m_DayInput) > LocalToday();
+}
+
+void AgeGate::UpdateOKButton() {
+    UI().SetButtonInteractable("ConfirmButton", GetIsValidDate());
+}
+
+void AgeGate::PlayPress() {
+    m_SfxController->Play("SFX_PrimaryButtonPress");
+}
+
+void AgeGate::OnOKButton() {
+    if (!GetIsValidDate())
+        return;
+    m_GDPRManager->SetAge(m_DayInput, m_MonthsInput, m_YearInput);
+    CheckAge(m_DayInput, m_MonthsInput, m_YearInput);
+}
+
+Task<> AgeGate::CheckAge(int day, int month, int year) {
+    bool isChecked = false;
+    co_await KWSExtensions::ConductAgeGateCheck(day, month, year, [&](AgeGateResult) { isChecked = true; });
+    if (Controller().TopStateType() != kType)
+        co_return;
+    PlayPress();
+    if (isChecked) {
+        Controller().ReplaceState(Type::AcceptTerms);
+        co_return;
+    }
+    // The popup goes over the terms, so that however it is closed the terms are what remains.
+    Controller().ReplaceState(Type::AcceptTerms);
+    Controller()
+        .PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/Generic_Error")
+        .WithBodyText("PopUps/Text/KWSFailed_Body")
+        .WithConfirmButton([this] { PlayPress(); })
+        .WithConfirmButtonLabel("General/Button/OK");
+}
+
+} // namespace Corvanta

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "frontend/stack/PanelViewState.h"
+#include "frontend/stack/StateChangeType.h"
+#include "hub/core/HubManager.h"
+
+namespace Corvanta {
+
+class AIGameLoader;
+class CrossplayPopupController;
+class DeepLinkController;
+class FrontEndViewStateManager;
+class ICorvantaInput;
+class ILumoraUpsellController;
+class IPlayerNetworkIdManager;
+class LobbyNotificationsManager;
+class PlayerNameController;
+class PromotionalPopupsManager;
+class RTAManager;
+struct FrontEndSetupInformation;
+
+/// The full edition's menu of menus: play, the player's games, the hub, settings and quitting. When it comes
+/// on top it greets the player with at most one popup, or takes them back to what the last game left to do.
+class MainMenu : public PanelViewState<FrontEndViewStateType::MainMenu> {
+public:
+    /// Screens over which the menu stays in view.
+    static constexpr std::array m_TransparentViewStates = {
+        FrontEndViewStateType::MessagePopup,
+        FrontEndViewStateType::SettingsMenu,
+        FrontEndViewStateType::QuitPopup,
+        FrontEndViewStateType::RateThisApp,
+        FrontEndViewStateType::LumoraUpsellPopup,
+        FrontEndViewStateType::LoadingPopup,
+        FrontEndViewStateType::FTUEPopup,
+        FrontEndViewStateType::PromotionalPopup,
+        FrontEndViewStateType::CrossplayPopup,
+        FrontEndViewStateType::ControllerReconnectPopup,
+        FrontEndViewStateType::RulebookPopup,
+        FrontEndViewStateType::Connect,
+        FrontEndViewStateType::LeaderboardEndOfSeasonPopup,
+    };
+    static constexpr const char* MainScreenLeaderboardPanelButtonHolderID = "LeaderboardPanelButtonHolder";
+    static constexpr const char* kDefaultAvatarId = "DEFAULT_USER";
+
+    void Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader& aiGameLoader,
+                   ILumoraUpsellController& upsell, HubManager& hub, IPlayerNetworkIdManager& networkIds,
+                   PlayerNameController& playerName,
+                   Named<SceneObject, "AnimatedBackgroundUI"> animatedBackground, RTAManager& rateApp,
+                   DeepLinkController& deepLinks, ICorvantaInput& input, PromotionalPopupsManager& promotions,
+                   CrossplayPopupController& crossplay, FrontEndViewStateManager& stack,
+                   LobbyNotificationsManager& lobbyNotifications, FrontEndSetupInformation& setup);
+
+    void OnEnter() override;
+    void OnExit() override;
+    void OnSuspend(FrontEndViewStateType suspendedBy) override;
+    void OnResume(FrontEndViewStateType resumedFrom) override;
+    void OnBackButtonPressed() override;
+
+private:
+    void BindButtons();
+    void OnStateChanged(FrontEndViewStateType type, StateChangeType change);
+    void ShowRequiredPanel();
+    void CheckForGameExitRedirect();
+    void OnLobbyNotificationCountUpdated();
+    void OnHubPlayerProfileUpdated(const HubManager::Profile& profile);
+    void SelectPlayButton();
+    void ShowBackground();
+    void RelinkButtons();
+
+    void OnPlayPressed();
+    void OnMyGamesPressed();
+    void OnLumoraButtonPressedCB();
+    void OnSettingsButtonPressed();
+    void OnQuitButtonPressed();
+    void OnRuleBookButtonPressed();
+
+    AIGameLoader* m_AIGameLoader = nullptr;
+    ILumoraUpsellController* m_UpsellController = nullptr;
+    HubManager* m_HubManager = nullptr;
+    IPlayerNetworkIdManager* m_PlayerNetworkIdManager = nullptr;
+    PlayerNameController* m_PlayerNameController = nullptr;
+    SceneObject m_AnimatedBackground;
+    RTAManager* m_RateAppController = nullptr;
+    DeepLinkController* m_DeepLinkController = nullptr;
+    ICorvantaInput* m_Input = nullptr;
+    PromotionalPopupsManager* m_PromotionalPopupsManager = nullptr;
+    CrossplayPopupController* m_CrossplayPopupController = nullptr;
+    FrontEndViewStateManager* m_FrontEndViewStateManager = nullptr;
+    LobbyNotificationsManager* m_LobbyNotificationsManager = nullptr;
+    FrontEndSetupInformation* m_FrontEndSetupInformation = nullptr;
+
+    bool m_OnlineAccessCheckInProgress = false;
+    bool m_ErrorPopupSeen = false;
+    bool m_IsPushingLumora = false;
+    std::vector<Button*> m_MainMenuButtons;
+};
+
+} // namespace Corvanta

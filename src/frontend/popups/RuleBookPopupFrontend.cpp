@@ -1,0 +1,53 @@
+#include "frontend/popups/RuleBookPopupFrontend.h"
+
+#include "app/switches/ScriptingDefineChecker.h"
+#include "frontend/stack/FrontEndController.h"
+#include "hud/menus/RulebookView.h"
+
+namespace Corvanta {
+
+void RuleBookPopupFrontend::OnEnter() {
+    FrontEndViewState::OnEnter();
+    m_QuitGameFunc = {};
+    m_RulebookUI->ShowRulebook(!ScriptingDefineChecker::IsDisableFTUE(), kFirstPage);
+    m_RulebookUI->OnClose.Add(this, [this] { IfStateInStack([this] { Controller().PopState(kType); }); });
+    m_RulebookUI->OnPlayTutorial.Add(this, [this](std::string mapId) { OnPlayTutorial(mapId); });
+    m_RulebookUI->RegisterControllerInput();
+}
+
+void RuleBookPopupFrontend::OnSuspend(FrontEndViewStateType suspendedBy) {
+    FrontEndViewState::OnSuspend(suspendedBy);
+    m_RulebookUI->UnregisterControllerInput();
+}
+
+void RuleBookPopupFrontend::OnResume(FrontEndViewStateType resumedFrom) {
+    FrontEndViewState::OnResume(resumedFrom);
+    m_RulebookUI->RegisterControllerInput();
+}
+
+void RuleBookPopupFrontend::OnBackButtonPressed() {
+    FrontEndViewState::OnBackButtonPressed();
+    Controller().PopState(kType);
+}
+
+void RuleBookPopupFrontend::OnExit() {
+    FrontEndViewState::OnExit();
+    m_RulebookUI->OnClose.RemoveAll(this);
+    m_RulebookUI->OnPlayTutorial.RemoveAll(this);
+    m_RulebookUI->HideRulebook();
+    m_RulebookUI->UnregisterControllerInput();
+}
+
+void RuleBookPopupFrontend::SwitchTab(std::string_view mapId) {
+    m_RulebookUI->SwitchTab(mapId);
+}
+
+void RuleBookPopupFrontend::SnapToDiffRules() {
+    m_RulebookUI->SnapToDiffRules();
+}
+
+void RuleBookPopupFrontend::OnPlayTutorial(const std::string&) {
+    // TODO: Start or resume the map's tutorial, or reset its hints, once the tutorials' prompts exist.
+}
+
+} // namespace Corvanta

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "frontend/stack/PanelViewState.h"
+
+namespace Corvanta {
+
+class ICorvantaInput;
+class HubManagerSupplier;
+
+/// Asks whether to leave the game.
+class QuitPopup : public PanelViewState<FrontEndViewStateType::QuitPopup, true> {
+public:
+    void OnEnter() override;
+    void OnQuitButtonPressed();
+};
+
+/// Says that there is no connection.
+class Connect : public PanelViewState<FrontEndViewStateType::Connect, true> {
+public:
+    void Construct(Named<UITools::BindingManager, kType> ui, ICorvantaInput& input);
+    void OnEnter() override;
+
+private:
+    ICorvantaInput* m_Input = nullptr;
+};
+
+/// Asks for a gamepad that went away.
+class ControllerReconnectPopup
+    : public PanelViewState<FrontEndViewStateType::ControllerReconnectPopup, true> {
+public:
+    void Construct(Named<UITools::BindingManager, kType> ui, ICorvantaInput& input);
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    ICorvantaInput* m_Input = nullptr;
+};
+
+/// Invites the player to open the hub.
+class LumoraUpsellPopup : public PanelViewState<FrontEndViewStateType::LumoraUpsellPopup> {
+public:
+    void OnEnter() override;
+    void OnBackButtonPressed() override { Close(); }
+};
+
+/// The hub as a screen of the menus: it opens the hub, and closes with it.
+class LumoraPopup : public FrontEndViewState {
+public:
+    static constexpr auto kType = FrontEndViewStateType::Lumora;
+    FrontEndViewStateType m_StateType() const override { return kType; }
+    bool BringOnTop() const override { return false; }
+
+    void Construct(HubManagerSupplier& hub) { m_Hub = &hub; }
+    void OnEnter() override;
+    void OnResume(FrontEndViewStateType resumedFrom) override;
+    void OnBackButtonPressed() override;
+    void OnExit() override;
+
+private:
+    HubManagerSupplier* m_Hub = nullptr;
+};
+
+} // namespace Corvanta

@@ -1,0 +1,120 @@
+#include "frontend/start/FrontEndLobbyHelper.h"
+
+#include "app/config/PackagedSettings.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "core/Log.h"
+#include "core/ScopeExit.h"
+#include "frontend/games/MyGamesController.h"
+#include "frontend/popups/MessagePopup.h"
+#include "frontend/stack/FrontEndController.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "multiplayer/records/service/PlexorException.h"
+#include "session/IGameExit.h"
+
+namespace Corvanta {
+
+using Type = FrontEndViewStateType;
+
+std::string FrontEndLobbyHelper::GetCompanionAppUrl() {
+    return PackagedSettings::Current().Links.CompanionApp;
+}
+
+void FrontEndLobbyHelper::ShowErrorMessage(MessagePopup& popup, const std::exception_ptr& error,
+                                           Action onCancel) {
+    const auto [title, body] = [&]() -> std::pair<const char*, const char*> {
+        try {
+            if (error)
+                std::rethrow_exception(error);
+        } catch (const Plexor::Values::Lobby::UserNotFoundInLobbyException&) {
+            return {"PopUps/Text/InvalidGame_Title", "PopUps/Text/InvalidGame_Body"};
+        } catch (const Plexor::Values::Lobby::LobbyDoesNotExistException&) {
+            return {"PopUps/Text/InvalidGame_Title", "PopUps/Text/InvalidGame_Body"};
+        } catch (const GameRemovedException&) {
+            return {"CompanionApp/Title/GameRemoved", "CompanionApp/Text/GameRemoved"};
+        } catch (...) {
+        }
+        return {"PopUps/Text/Disconnected_Title", "PopUps/Text/LobbyConnectionIssue"};
+    }();
+    popup.WithTitle(title)
+        .WithBodyText(body)
+        .WithCancelButton(std::move(onCancel))
+        .WithCancelButtonLabel("General/Button/OK");
+}
+
+void FrontEndLobbyHelper::ContinueInMyGames(FrontEndController& controller, const LobbyPtr& lobby) {
+    if (auto* myGames = dynamic_cast<IMyGamesViewState*>(controller.PushState(Type::MyGamesMenu)))
+        myGames->OnClickContinue(lobby);
+}
+
+void FrontEndLobbyHelper::CreateLobby(FrontEndController& controller, const GameSetupInformation&,
+                                      LobbyVisibility) {
+    // TODO: Hand the setup to the lobby screen, which creates the game, once that screen is built.
+    controller.PushState(Type::GameLobbyUIMenu);
+}
+
+Task<> FrontEndLobbyHelper::ResumeGame(LobbyPtr lobby, std::function<Task<>()> onPlayerNoLongerInGame) {
+    if (m_ResumeGameCallInProgress)
+        co_return;
+    m_ResumeGameCallInProgress = true;
+    const ScopeExit clear([this] { m_ResumeGameCallInProgress = false; });
+    try {
+        co_await ResumeGameInProgress(lobby, onPlayerNoLongerInGame);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("[MyGamesMenu] ") + error.what());
+    }
+}
+
+Task<> FrontEndLobbyHelper::ResumeGameInProgress(LobbyPtr lobby,
+                                                 std::function<Task<>()> onPlayerNoLongerInGame) {
+    switch (lobby->LobbyState) {
+    case LobbyState::WaitingForPlayers: JoinLobby(lobby); co_return;
+    case LobbyState::GameFinished:
+        Log::Warning("ResumeGame - Tried to resume a game that no longer exists.");
+        co_return;
+    case LobbyState::GameInProgress: break;
+    default:
+        Log::Error(
+            fmt::format("[MyGamesMenu] Unexpected lobby state: {0}", static_cast<int>(lobby->LobbyState)));
+        co_return;
+    }
+    const LobbyPtr fresh = co_await m_LobbyManager.RefreshLobbyAsync(lobby->GameId);
+    const std::string id = m_NetworkIds.GetForGameMode(*lobby).value_or("");
+    if (!fresh || !fresh->GetPlayerOrSpectatorData(id)) {
+        Log::Warning("ResumeGame - Tried to resume a game the player is no longer part of.");
+        if (onPlayerNoLongerInGame)
+            co_await onPlayerNoLongerInGame();
+        co_return;
+    }
+    if (const LobbyUserData* seat = fresh->GetPlayerData(id); seat && seat->IsAIAndNotDisguised()) {
+        Log::Warning("ResumeGame - Tried to resume a game where the player has been replaced by an AI.");
+        co_return;
+    }
+    m_CurrentLobby.SetCurrentLobby(lobby);
+    ResumeInProgressGame(lobby);
+}
+
+void FrontEndLobbyHelper::JoinLobby(const LobbyPtr& lobby) {
+    if (ScriptingDefineChecker::IsCompanionApp()) {
+        m_CurrentLobby.SetCurrentLobby(lobby);
+        m_FrontEndController.PushState(Type::CompanionAppLobby);
+    } else {
+        // TODO: Have the lobby screen join this lobby, once that screen is built.
+        m_FrontEndController.PushState(Type::GameLobbyUIMenu);
+    }
+}
+
+void FrontEndLobbyHelper::ResumeInProgressGame(const LobbyPtr&) {
+    m_FrontEndController.PushState(Type::StartGame);
+}
+
+void FrontEndLobbyHelper::ShowInvalidGamePopup() {
+    m_FrontEndController.PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/InvalidGame_Title")
+        .WithBodyText("PopUps/Text/InvalidGame_Body")
+        .WithConfirmButton({})
+        .WithConfirmButtonLabel("General/Button/OK");
+}
+
+} // namespace Corvanta

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/async/Task.h"
+#include "multiplayer/lobbies/LobbyPtr.h"
+#include "multiplayer/records/LobbyData.h"
+
+namespace Corvanta {
+
+class FrontEndController;
+class ICurrentLobbyProvider;
+class ILobbyManager;
+class IPlayerNetworkIdManager;
+class MessagePopup;
+
+/// The lobby actions that several screens share: continuing a game, opening a lobby that waits for
+/// players, and explaining a lobby's failure.
+class FrontEndLobbyHelper : public TaskOwner {
+public:
+    FrontEndLobbyHelper(FrontEndController& controller, ILobbyManager& lobbies, IPlayerNetworkIdManager& ids,
+                        ICurrentLobbyProvider& currentLobby)
+        : m_FrontEndController(controller),
+          m_LobbyManager(lobbies),
+          m_NetworkIds(ids),
+          m_CurrentLobby(currentLobby) {}
+
+    /// The page that phones open, which the host shows as a QR code.
+    static std::string GetCompanionAppUrl();
+
+    /// Fills a popup that the caller has just pushed, by the kind of error; a null error is a lost
+    /// connection.
+    static void ShowErrorMessage(MessagePopup& popup, const std::exception_ptr& error, Action onCancel);
+
+    // Screens that another screen configures once it is pushed.
+    static void ContinueInMyGames(FrontEndController& controller, const LobbyPtr& lobby);
+    static void CreateLobby(FrontEndController& controller, const GameSetupInformation& setup,
+                            LobbyVisibility visibility);
+
+    /// Never throws. A second call while one runs does nothing.
+    Task<> ResumeGame(LobbyPtr lobby, std::function<Task<>()> onPlayerNoLongerInGame = {});
+    void JoinLobby(const LobbyPtr& lobby);
+    /// The current lobby must already be set.
+    void ResumeInProgressGame(const LobbyPtr& lobby);
+    void ShowInvalidGamePopup();
+
+private:
+    Task<> ResumeGameInProgress(LobbyPtr lobby, std::function<Task<>()> onPlayerNoLongerInGame);
+
+    FrontEndController& m_FrontEndController;
+    ILobbyManager& m_LobbyManager;
+    IPlayerNetworkIdManager& m_NetworkIds;
+    ICurrentLobbyProvider& m_CurrentLobby;
+    bool m_ResumeGameCallInProgress = false;
+};
+
+} // namespace Corvanta

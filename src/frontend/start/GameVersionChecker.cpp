@@ -1,0 +1,34 @@
+#include "frontend/start/GameVersionChecker.h"
+
+#include "app/config/PackagedSettings.h"
+#include "app/config/RemoteConfig.h"
+#include "app/config/SupportedVersions.h"
+#include "app/switches/PlatformChecker.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "core/data/Lists.h"
+
+namespace Corvanta {
+
+bool GameVersionChecker::IsUpdateRequired() const {
+    if (ScriptingDefineChecker::IsForceUpdatePopupAllowed())
+        return false;
+    const auto config = RemoteConfig::Get<SupportedVersions>(RemoteConfig::VERSION_FILE);
+    return config && IsUpdateRequired(*config, CurrentVersion());
+}
+
+bool GameVersionChecker::IsUpdateRequired(const SupportedVersions& config, const Version& current) {
+    const PlatformVersions* platform = PlatformChecker::IsIos()       ? &config.Ios
+                                       : PlatformChecker::IsAndroid() ? &config.Android
+                                                                      : nullptr;
+    if (!platform)
+        return false;
+    if (Contains(platform->NonSupportedVersions, current))
+        return true;
+    return platform->MinRequiredVersion && current < *platform->MinRequiredVersion;
+}
+
+Version GameVersionChecker::CurrentVersion() {
+    return Version::TryParse(PackagedSettings::Current().Version).value_or(Version{});
+}
+
+} // namespace Corvanta

@@ -1,0 +1,87 @@
+#include "frontend/start/FrontEndLobbyHelper.h"
+
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
+#include "frontend/popups/MessagePopup.h"
+#include "frontend/stack/FrontEndController.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/service/PlexorException.h"
+#include "rules/content/DataProvider.h"
+#include "session/IGameExit.h"
+#include "support/game/AppTest.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::Contains;
+using Type = FrontEndViewStateType;
+
+class FrontEndLobbyHelperTest : public AppTest {
+protected:
+    void SetUp() override {
+        LaunchToMenus();
+        ASSERT_TRUE(StepUntil([&] { return Menus().TopStateType() == Type::AgeGate; }));
+        Menus().ClearStack();
+        Menus().PushState(Type::MainMenu);
+        Step();
+        Logged.Errors.clear();
+    }
+
+    FrontEndController& Menus() { return Get<FrontEndController>(); }
+    FrontEndLobbyHelper& Helper() { return Get<FrontEndLobbyHelper>(); }
+
+    LobbyPtr StartedGame() {
+        auto& lobbies = Get<ILobbyManager>();
+        const GameSetupInformation setup{.MapName = "Brennor",
+                                         .GameMode = GameModeType::Singleplayer,
+                                         .NumberOfPlayers = 2,
+                                         .TimerMode = GameSpeed::Unlimited};
+        LobbyPtr lobby = lobbies
+                             .CreateGameAsync(setup, LobbyVisibility::InviteOnly,
+                                              Get<DataProvider>().m_CosmeticData.GetDefault(), "", false)
+                             .Result();
+        lobby = lobbies.AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {}).Result();
+        return lobbies.MarkGameAsStartedAsync(lobby->GameId).Result();
+    }
+};
+
+TEST_F(FrontEndLobbyHelperTest, AnErrorIsExplainedByItsKind) {
+    const struct {
+        std::exception_ptr error;
+        const char* title;
+    } cases[] = {
+        {std::make_exception_ptr(Plexor::Values::Lobby::LobbyDoesNotExistException()),
+         "PopUps/Text/InvalidGame_Title"},
+        {std::make_exception_ptr(GameRemovedException()), "CompanionApp/Title/GameRemoved"},
+        {std::make_exception_ptr(std::runtime_error("cut")), "PopUps/Text/Disconnected_Title"},
+        {nullptr, "PopUps/Text/Disconnected_Title"},
+    };
+    for (const auto& test : cases) {
+        bool isCancelled = false;
+        FrontEndLobbyHelper::ShowErrorMessage(Menus().PushState<MessagePopup>(), test.error,
+                                              [&] { isCancelled = true; });
+        Step();
+        EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), Localisation::Translate(test.title))) << test.title;
+        EXPECT_FALSE(User.FindTarget("ConfirmButton"));
+        User.Press("CancelButton");
+        EXPECT_TRUE(isCancelled);
+        EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+    }
+}
+
+TEST_F(FrontEndLobbyHelperTest, AFinishedGameIsNotResumedAndOneInProgressIsLoaded) {
+    LobbyPtr finished = StartedGame();
+    finished->LobbyState = LobbyState::GameFinished;
+    Helper().ResumeGame(finished).Result();
+    EXPECT_THAT(Logged.Warnings, Contains("ResumeGame - Tried to resume a game that no longer exists."));
+    EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+
+    Helper().ResumeGame(StartedGame());
+    EXPECT_TRUE(StepUntil([] { return Corvanta::Contains(SceneNames(), std::string("GameScene")); }))
+        << testing::PrintToString(SceneNames());
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta

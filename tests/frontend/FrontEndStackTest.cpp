@@ -1,0 +1,224 @@
+#include "app/config/SupportedVersions.h"
+#include "app/storage/StorageManager.h"
+#include "core/Texts.h"
+#include "core/data/Json.h"
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "frontend/popups/MessagePopup.h"
+#include "frontend/popups/PromotionalPopup.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/FrontEndViewState.h"
+#include "frontend/stack/FrontEndViewStateManager.h"
+#include "frontend/start/GameVersionChecker.h"
+#include "frontend/start/StartGame.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "support/game/AppTest.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Type = FrontEndViewStateType;
+
+/// Writes down every hook and every event, in order.
+class Journal {
+public:
+    std::vector<std::string> Lines;
+
+    void Listen(FrontEndViewStateManager& stack) {
+        stack.OnStateChanged_Pre.Add(nullptr, [this](Type type, StateChangeType change) {
+            Lines.push_back("Pre " + ToString(type) + " " + std::to_string(static_cast<int>(change)));
+        });
+    }
+};
+
+class RecordingScreen : public FrontEndViewState {
+public:
+    RecordingScreen(Type type, Journal& journal) : m_Type(type), m_Journal(journal) {}
+
+    FrontEndViewStateType m_StateType() const override { return m_Type; }
+    bool BringOnTop() const override { return false; }
+    void OnEnter() override { Write("OnEnter"); }
+    void OnExit() override { Write("OnExit"); }
+    void OnSuspend(Type by) override { Write("OnSuspend " + ToString(by)); }
+    void OnResume(Type from) override { Write("OnResume " + ToString(from)); }
+
+private:
+    void Write(const std::string& hook) { m_Journal.Lines.push_back(ToString(m_Type) + "." + hook); }
+
+    Type m_Type;
+    Journal& m_Journal;
+};
+
+class FrontEndStackTest : public AppTest {
+protected:
+    void SetUp() override {
+        LaunchToMenus();
+        ASSERT_TRUE(StepUntil([&] { return Menus().TopStateType() == Type::AgeGate; }));
+        Menus().ClearStack();
+        Menus().PushState(Type::MainMenu);
+        Step();
+        Logged.Errors.clear();
+        m_Journal.Listen(m_Stack);
+    }
+
+    std::vector<std::string> Hooks() {
+        std::vector<std::string> hooks;
+        for (const auto& line : std::exchange(m_Journal.Lines, {}))
+            if (!line.starts_with("Pre "))
+                hooks.push_back(line);
+        return hooks;
+    }
+
+    FrontEndController& Menus() { return Get<FrontEndController>(); }
+
+    Journal m_Journal;
+    FrontEndViewStateManager m_Stack;
+    RecordingScreen m_A{Type::PlayMenu, m_Journal}, m_B{Type::SettingsMenu, m_Journal},
+        m_C{Type::QuitPopup, m_Journal};
+};
+
+TEST_F(FrontEndStackTest, PushAndPopRunTheHooksInOrderEachBetweenItsEvents) {
+    m_Stack.PushState(m_A);
+    m_Journal.Lines.clear();
+    m_Stack.PushState(m_B);
+    m_Stack.PopState();
+    EXPECT_THAT(m_Journal.Lines,
+                ElementsAre("Pre PlayMenu 2", "PlayMenu.OnSuspend SettingsMenu", "Pre SettingsMenu 0",
+                            "SettingsMenu.OnEnter", "Pre SettingsMenu 1", "SettingsMenu.OnExit",
+                            "Pre PlayMenu 3", "PlayMenu.OnResume SettingsMenu"));
+}
+
+TEST_F(FrontEndStackTest, ReplaceResumesTheScreenBelowBeforeItIsCoveredAgain) {
+    m_Stack.PushState(m_A);
+    m_Stack.PushState(m_B);
+    Hooks();
+    m_Stack.PopState();
+    m_Stack.PushState(m_C);
+    EXPECT_THAT(Hooks(), ElementsAre("SettingsMenu.OnExit", "PlayMenu.OnResume SettingsMenu",
+                                     "PlayMenu.OnSuspend QuitPopup", "QuitPopup.OnEnter"));
+    m_Stack.ClearStack();
+    EXPECT_THAT(Hooks(), ElementsAre("QuitPopup.OnExit", "PlayMenu.OnExit"));
+    EXPECT_EQ(m_Stack.PeekState(), nullptr);
+}
+
+TEST_F(FrontEndStackTest, TheSameScreenMayLieTwiceAndOnePopResumesIt) {
+    m_Stack.PushState(m_A);
+    m_Stack.PushState(m_A);
+    EXPECT_EQ(
+        m_Stack.GetStackAsString(),
+        "[Corvanta.(anonymous namespace).RecordingScreen, Corvanta.(anonymous namespace).RecordingScreen]");
+    Hooks();
+    m_Stack.PopState();
+    EXPECT_THAT(Hooks(), ElementsAre("PlayMenu.OnExit", "PlayMenu.OnResume PlayMenu"));
+    EXPECT_EQ(m_Stack.PeekPreviousState(), nullptr);
+}
+
+TEST_F(FrontEndStackTest, PoppingAnEmptyStackOnlyLogs) {
+    m_Stack.PopState();
+    EXPECT_THAT(Logged.Errors, ElementsAre("Trying to Pop state when the stack is empty"));
+    EXPECT_FALSE(m_Stack.StackContainsState(Type::PlayMenu));
+    Logged.Errors.clear();
+}
+
+TEST_F(FrontEndStackTest, APopThatFindsAnotherScreenSaysSoAndPopsIt) {
+    ASSERT_EQ(Menus().TopStateType(), Type::MainMenu);
+    Menus().PushState(Type::QuitPopup);
+    Menus().PopState(Type::MessagePopup);
+    EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+    EXPECT_THAT(Logged.Errors, ElementsAre("Expected state MessagePopup for Pop, found QuitPopup"));
+    Logged.Errors.clear();
+}
+
+TEST_F(FrontEndStackTest, AMissingScreenIsNotPushed) {
+    EXPECT_THROW(Menus().PushState(Type::GameBrowser), std::out_of_range);
+    EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+}
+
+// A popup that opens another shows its own texts and buttons again once that one closes.
+TEST_F(FrontEndStackTest, AMessagePopupOverItselfComesBackWithItsOwnPage) {
+    bool isFirstConfirmed = false;
+    Menus()
+        .PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/LeaveApp_Title")
+        .WithConfirmButton([&] { isFirstConfirmed = true; })
+        .WithConfirmButtonLabel("General/Button/Yes");
+    Step();
+    Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error").WithCancelButton({});
+    Step();
+    EXPECT_FALSE(User.FindTarget("ConfirmButton"));
+    User.Key("Escape");
+    Step();
+    ASSERT_EQ(Menus().TopStateType(), Type::MessagePopup);
+    EXPECT_TRUE(Contains(VisibleTexts(), "Leave Corvanta?"));
+    EXPECT_FALSE(User.FindTarget("CancelButton"));
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(isFirstConfirmed);
+    EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+}
+
+TEST_F(FrontEndStackTest, APopupBuiltWithoutButtonsClosesWithTheBackKey) {
+    Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error");
+    Step();
+    EXPECT_FALSE(User.FindTarget("ConfirmButton"));
+    EXPECT_FALSE(User.FindTarget("CloseButton"));
+    User.Key("Escape");
+    EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+}
+
+TEST_F(FrontEndStackTest, TheRatingQuestionsEndWhereverTheyLead) {
+    for (const char* path : {"NoButton SubmitButton ContinueButton", "YesButton", "CloseButton"}) {
+        Menus().PushState(Type::RateThisApp);
+        Step();
+        for (const std::string& button : Strings::Split(path, " "))
+            User.Press(button);
+        if (Menus().TopStateType() == Type::RateThisApp)
+            User.Press("RateButton");
+        EXPECT_EQ(Menus().TopStateType(), Type::MainMenu) << path;
+    }
+}
+
+TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
+    for (const char* link : {"ftp://example.com/offer", "https://example.com/offer"}) {
+        auto& popup = Menus().PushState<PromotionalPopup>();
+        popup.SetData({.m_Id = "Spring",
+                       .m_ButtonAction = ButtonAction::ExternalLink,
+                       .m_ButtonActionData = link,
+                       .m_TitleTerm = "Menus/Upsell/Title",
+                       .m_ButtonTerm = "General/Button/OK"});
+        Step();
+        Logged.Lines.clear();
+        User.Press("ConfirmButton");
+        EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+        EXPECT_EQ(Corvanta::Contains(Logged.Lines, std::string("Opening ") + link), link[0] == 'h') << link;
+        EXPECT_TRUE(Get<StorageManager>().GetBool("IsPromoPopupSeen_Spring", false));
+    }
+}
+
+TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {
+    const struct {
+        const char* current;
+        const char* config;
+        bool isRequired;
+    } cases[] = {
+        {"2.1.0", R"({"Android": {"MinRequiredVersion": "2.1.0"}})", false},
+        {"2.1.0", R"({"Android": {"MinRequiredVersion": "2.1.1"}})", true},
+        {"2.1.0", R"({"Android": {"MinRequiredVersion": "1.0", "NonSupportedVersions": ["2.1.0"]}})", true},
+        {"2.1", R"({"Android": {"MinRequiredVersion": "2.1.0"}})", true},
+        {"2.1.0", R"({"Ios": {"MinRequiredVersion": "9.0"}})", false},
+    };
+    for (const auto& [isPhone, edition] :
+         {std::pair{true, Edition::Companion()}, {false, Edition::Desktop()}}) {
+        Edition::SetCurrent(edition);
+        for (const auto& test : cases)
+            EXPECT_EQ(GameVersionChecker::IsUpdateRequired(
+                          Json::Read<SupportedVersions>(test.config, {.IgnoreCase = true}),
+                          Version::TryParse(test.current).value()),
+                      isPhone && test.isRequired)
+                << test.current << " " << test.config;
+    }
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,243 @@
+#include "app/analytics/GDPRManager.h"
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "engine/automation/Targets.h"
+#include "frontend/stack/FrontEndController.h"
+#include "hub/accounts/age/KWSExtensions.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/records/LobbyData.h"
+#include "support/game/AppTest.h"
+#include "support/server/TestServer.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+/// The start of the menus from an empty data folder, played by the keyboard and the pointer.
+class MenusFlowTest : public AppTest {
+protected:
+    static constexpr int kLongestList = 32;
+
+    void LaunchToScreen(const std::string& screen, Edition edition = Edition::Desktop(),
+                        const std::string& serverUrl = "http://127.0.0.1:1") {
+        Launch(edition, serverUrl);
+        ASSERT_TRUE(ReachesMenus());
+        ASSERT_TRUE(ReachesScreen(screen)) << User.CurrentScreen();
+    }
+
+    [[nodiscard]] bool ReachesScreen(const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    }
+
+    /// Opens the list and walks down to the option, as a player with a keyboard would.
+    void Choose(std::string_view dropdown, int option) {
+        User.Press(dropdown);
+        for (int step = 0; step < kLongestList; ++step)
+            User.Key("Up");
+        for (int step = 0; step < option; ++step)
+            User.Key("Down");
+        User.Key("Return");
+        Step();
+    }
+
+    void EnterBirthday(int day, int month, int year) {
+        Choose("MonthScroller", month);
+        User.Press("YearInputField");
+        User.Type(std::to_string(year));
+        User.Key("Return");
+        Choose("DayScroller", day);
+    }
+
+    bool IsEnabled(std::string_view id) { return User.FindTarget(id).value().IsEnabled; }
+
+    /// The last option of an open list, reached from the first.
+    std::string LastOption() {
+        for (int step = 0; step < kLongestList; ++step)
+            User.Key("Down");
+        return User.Focus();
+    }
+
+    /// From an empty data folder to the first menu.
+    void BoardAs(Edition edition, const std::string& serverUrl) {
+        LaunchToScreen("AgeGate", edition, serverUrl);
+        EnterBirthday(14, 3, 1990);
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+        AcceptTheTerms();
+    }
+
+    void AcceptTheTerms() {
+        ASSERT_FALSE(IsEnabled("ConfirmButton"));
+        User.Press("TermsToggle");
+        ASSERT_FALSE(IsEnabled("ConfirmButton"));
+        User.Press("PrivacyToggle");
+        User.Press("ConfirmButton");
+    }
+};
+
+TEST_F(MenusFlowTest, AFirstRunGoesThroughTheAgeGateAndTheTermsAndARestartStraightToTheMenu) {
+    TestServer server;
+    LaunchToScreen("AgeGate", Edition::Desktop(), server.Url());
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    EXPECT_TRUE(KWSExtensions::HasAgeGateResult());
+    AcceptTheTerms();
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    EXPECT_TRUE(User.FindTarget("PlayButton"));
+
+    LaunchToScreen("MainMenu", Edition::Desktop(), server.Url());
+    Step(60);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+}
+
+// A first age check also lets the hub's logins reach the menus, which then open the websocket.
+TEST_F(MenusFlowTest, AfterAFirstAgeCheckTheMenusHearTheHubsLogins) {
+    TestServer server;
+    LaunchToScreen("AgeGate", Edition::Desktop(), server.Url());
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    Logged.Lines.clear();
+    Get<HubManager>().OnLoginSuccessful(HubPlayerProfile{});
+    EXPECT_THAT(Logged.Lines, Contains("FrontEndController.OnLumoraLoggedIn"));
+}
+
+TEST_F(MenusFlowTest, AGameThatCannotStartLeadsBackToTheEditionsOwnMenu) {
+    for (const Edition& edition : {Edition::Desktop(), Edition::Companion()}) {
+        LaunchToScreen("AgeGate", edition);
+        auto lobby = std::make_shared<LobbyData>();
+        lobby->GameId = "gone";
+        Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
+        Get<FrontEndController>().PushState(FrontEndViewStateType::StartGame);
+        ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Connection lost"); }));
+        EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
+        const auto main = edition.IsCompanionApp ? FrontEndViewStateType::CompanionAppMainMenu
+                                                 : FrontEndViewStateType::MainMenu;
+        EXPECT_TRUE(Get<FrontEndController>().StackContainsState(main));
+        EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::StartGame));
+        User.Press("ConfirmButton");
+        EXPECT_THAT(Logged.Errors, Contains("Failed to refresh lobby data!"));
+        Logged.Errors.clear();
+        Logged.Warnings.clear();
+    }
+}
+
+TEST_F(MenusFlowTest, AConsoleWaitsForItsButtonThenAsksForTheTerms) {
+    Edition console = Edition::Controller();
+    console.IsConsole = console.IsPs = console.IsPs4 = true;
+    console.IsStandalone = false;
+    LaunchToScreen("XboxStartScreen", console);
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "XboxStartScreen");
+    User.Pad(GamepadButton::South);
+    EXPECT_TRUE(ReachesScreen("AcceptTerms"));
+}
+
+TEST_F(MenusFlowTest, TheTwentyNinthOfFebruaryIsABirthdayOnlyInALeapYear) {
+    LaunchToScreen("AgeGate");
+    Choose("MonthScroller", 2);
+    User.Press("YearInputField");
+    User.Type("2023");
+    User.Key("Return");
+    User.Press("DayScroller");
+    EXPECT_EQ(LastOption(), "Option28");
+    User.Key("Escape");
+    Step();
+
+    User.Press("YearInputField");
+    User.Key("Backspace");
+    User.Type("4");
+    User.Key("Return");
+    Choose("DayScroller", 29);
+    EXPECT_TRUE(IsEnabled("ConfirmButton"));
+}
+
+TEST_F(MenusFlowTest, TodayIsABirthdayAndTomorrowIsNot) {
+    Clock::SetUtcNow(DateTime::FromDate(2026, 6, 1, 12));
+    LaunchToScreen("AgeGate");
+    EnterBirthday(2, 6, 2026);
+    EXPECT_FALSE(IsEnabled("ConfirmButton"));
+    Choose("DayScroller", 1);
+    EXPECT_TRUE(IsEnabled("ConfirmButton"));
+
+    User.Press("YearInputField");
+    User.Key("Backspace");
+    User.Type("9");
+    User.Key("Return");
+    EXPECT_EQ(User.FindTarget("YearInputField")->Text, "2026");
+    User.Press("YearInputField");
+    for (int key = 0; key < 4; ++key)
+        User.Key("Backspace");
+    User.Type("999");
+    User.Key("Return");
+    EXPECT_FALSE(IsEnabled("ConfirmButton"));
+}
+
+TEST_F(MenusFlowTest, WithTheAgeServiceDownThePlayerStillReachesTheMenuAndCountsAsAMinor) {
+    LaunchToScreen("AgeGate");
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("MessagePopup"));
+    EXPECT_THAT(User.Answer(R"({"do":"look"})"), HasSubstr("age check could not be reached"));
+    // The back key closes the popup, and the terms remain.
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    EXPECT_FALSE(KWSExtensions::HasAgeGateResult());
+    AcceptTheTerms();
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    Logged.Errors.clear();
+}
+
+TEST_F(MenusFlowTest, TheBackKeyNeverEmptiesTheStack) {
+    TestServer server;
+    LaunchToScreen("AgeGate", Edition::Desktop(), server.Url());
+    User.Key("Escape");
+    Step(5);
+    EXPECT_EQ(User.CurrentScreen(), "AgeGate");
+    EnterBirthday(14, 3, 1990);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    User.Key("Escape");
+    Step(5);
+    EXPECT_EQ(User.CurrentScreen(), "AcceptTerms");
+    AcceptTheTerms();
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("QuitPopup"));
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    for (const char* button : {"PlayButton", "SettingsButton", "LumoraButton"}) {
+        User.Press(button);
+        ASSERT_TRUE(ReachesScreen("MessagePopup")) << button;
+        User.Key("Escape");
+        ASSERT_TRUE(ReachesScreen("MainMenu")) << button;
+        EXPECT_TRUE(User.FindTarget("PlayButton")) << button;
+    }
+}
+
+TEST_F(MenusFlowTest, AGamepadOpensTheRuleBookFromTheMainMenu) {
+    TestServer server;
+    BoardAs(Edition::Controller(), server.Url());
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    User.Press("RuleBookButton");
+    ASSERT_TRUE(ReachesScreen("RulebookPopup"));
+    User.Key("Escape");
+    EXPECT_TRUE(ReachesScreen("MainMenu"));
+}
+
+TEST_F(MenusFlowTest, ThePhoneEditionOpensItsOwnMenuWhoseNoticeComesBack) {
+    TestServer server;
+    BoardAs(Edition::Companion(), server.Url());
+    ASSERT_TRUE(ReachesScreen("MessagePopup"));
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("CompanionAppMainMenu"));
+    User.Key("Escape");
+    EXPECT_TRUE(ReachesScreen("MessagePopup"));
+}
+
+} // namespace
+} // namespace Corvanta
