@@ -16,6 +16,7 @@
 #include "hud/cards/TrainCardPilesView.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/popups/ToastManager.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/connection/InGameConnectionManager.h"
 #include "rules/queries/GameStateUtilities.h"
@@ -119,6 +120,7 @@ void GameViewRebuilder::RebuildUI() {
     deck.ShowSceneObject("ClickBlocker", !areFaceUpCardsUsable);
     deck.ShowSceneObject("Panel", LocalPlayerState() && deckCount > 0);
     deck.SetTextField("TrainCardsCount", std::to_string(deckCount));
+    m_Views->TicketDeck.ForceUpdateCardAmount(state.DestinationCardDeck.GetNumCardsInDeck());
     for (auto* themed : deck.Object().GetComponentsInChildren<ThemedSceneObject>(true))
         themed->UpdateObjectState(state.Theme.get());
 }
@@ -143,8 +145,13 @@ void GameViewRebuilder::RebuildHud() {
         const bool isCurrent = seat == state.CurrentPlayer();
         if (isCurrent && seat != local)
             hud.ShowCurrentOpponentPanel(seat);
-        if (seat == local)
+        if (seat == local) {
+            // The corner's own counts too, which no move would otherwise set until the next.
+            hud.SetOpponentStats(seat);
+            hud.UpdateTicketsCount(player);
+            hud.UpdateStationsCount(player);
             continue;
+        }
         OpponentPlayerPanelView* panel = hud.GetOpponentPlayerPanel(seat);
         const auto* draw = dynamic_cast<const DrawCardsGameHistory*>(state.GetLastEventForPlayer(seat));
         if (isCurrent && state.NumCardsDrawnThisTurn > 0 && draw && !draw->DrawnTrainCards.empty()) {

@@ -8,6 +8,7 @@
 namespace Corvanta {
 
 class BoardView;
+class DestinationCardsDeckView;
 class DestinationCardsHandView;
 class HandView;
 class HudView;
@@ -98,6 +99,7 @@ struct GameViewRebuilder::Views {
     StationPlacingView& StationPlacing;
     StationTokenProvider& StationTokens;
     DestinationCardsHandView& TicketDrawer;
+    DestinationCardsDeckView& TicketDeck;
     MapPinManager& Pins;
     Named<BindingManager, "TrainDeckUI"> TrainDeckUI;
     PositionBoardCamera& Camera;

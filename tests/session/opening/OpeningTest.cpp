@@ -1,9 +1,19 @@
+#include "board/BoardView.h"
+#include "engine/widgets/Text.h"
+#include "hud/HudView.h"
 #include "hud/cards/HandView.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/TrainDeckUI.h"
 #include "hud/overlays/PassAndPlayView.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
+#include "support/rules/RandomMoves.h"
+
+#include <set>
 
 namespace Corvanta {
 namespace {
@@ -39,9 +49,79 @@ protected:
         const auto& offered = LocalPlayer().DrawnDestinationCardIds;
         return !offered.empty() && User.FindTarget(offered.front() + "/DestinationCardToggle");
     }
+    /// The local player's moves, sent as the move screens would, until enough events have been played.
+    /// The playbacks of the moves are not here, so the game goes straight on to the state that follows.
+    [[nodiscard]] bool PlayLocalMovesUntil(std::size_t eventCount) {
+        static const std::set<GameViewStateType> shown{
+            ShowPlayerOrder, Intro,         ChooseInitialCards,      ChooseInitialCardsComplete,
+            TurnIntro,       TurnContinued, ChooseDestinationTickets};
+        return StepUntil(
+            [&] {
+                const GameState& state = Get<GameState>();
+                if (!shown.contains(ViewState()))
+                    Get<GameViewManager>().SetViewState(state.AfterUpdatesViewState);
+                const bool isLocalMoveDue = state.AfterUpdatesViewState != GameViewStateType::TurnIntro &&
+                                            state.GamePhase == GamePhaseType::Turn &&
+                                            state.CurrentPlayer() == Get<LocalPlayerManager>().PlayerId &&
+                                            ViewState() != TurnIntro;
+                if (isLocalMoveDue && (!m_Move || m_Move->IsDone()) && !Get<GameViewManager>().IsBusy())
+                    m_Move = Get<GameManager>().SubmitGameCommand(
+                        ChooseRandomMove(state, m_Chance, state.UtcNowWithServerOffset()));
+                return state.GameCommandsHistory().size() >= eventCount && !Get<GameViewManager>().IsBusy();
+            },
+            240);
+    }
+
+    /// What the HUD, the hand, the face-up cards and the board show is what the game holds.
+    void ExpectTableShowsTheGame() {
+        const GameState& state = Get<GameState>();
+        const PlayerIdType local = Get<LocalPlayerManager>().PlayerId;
+        std::map<TrainColourType, int> held, shown;
+        for (const TrainColourType card : LocalPlayer().TrainCards)
+            ++held[card];
+        for (const TrainCardView* stack : Get<HandView>().GetVisibleHandCardViews())
+            shown[stack->CardColour()] = stack->CardCount;
+        EXPECT_EQ(shown, held);
+        for (int pile = 1; pile <= 5; ++pile) {
+            const TrainCardView* card = Get<TrainCardPilesView>().GetTrainCardViewForPile(pile);
+            EXPECT_EQ(card ? card->CardColour() : TrainColourType::Uninitialised,
+                      state.FaceUpTrainCards.at(pile - 1))
+                << pile;
+        }
+        EXPECT_EQ(TextOf(Get<TrainDeckUI>().Bindings(), "TrainCardsCount"),
+                  std::to_string(state.TrainCardDeck.GetNumCardsInDeck()));
+        int trains = 0;
+        for (const PlayerIdType seat : state.PlayerTurnOrder) {
+            BindingManager& panel = Get<HudView>().GetBindingManager(seat, seat == local);
+            EXPECT_EQ(TextOf(panel, "PointsText"), std::to_string(state.Player(seat).Score))
+                << ToString(seat);
+            EXPECT_EQ(TextOf(panel, "TrainCountText"),
+                      std::to_string(state.Player(seat).RemainingCarriageTokens))
+                << ToString(seat);
+            for (const Route& route : state.Player(seat).ClaimedRoutes)
+                trains += state.RouteRow(route.RouteId).TrackLength;
+        }
+        EXPECT_EQ(Sum(Get<BoardView>().TrainsParent().Children(),
+                      [](const SceneObject& train) { return Count(train.Children()); }),
+                  trains);
+        BindingManager& corner = Get<HudView>().UI();
+        EXPECT_EQ(TextOf(corner, "TrainCardsCountText"), std::to_string(Count(LocalPlayer().TrainCards)));
+        EXPECT_EQ(TextOf(corner, "IncompleteTicketsCountText"),
+                  std::to_string(Count(LocalPlayer().GetIncompleteDestinationCardIds())));
+        EXPECT_EQ(TextOf(*Get<DestinationCardsDeckView>().Object().GetComponent<BindingManager>(),
+                         "DestinationCardsCountText"),
+                  std::to_string(state.DestinationCardDeck.GetNumCardsInDeck()));
+    }
+    static std::string TextOf(BindingManager& bindings, std::string_view id) {
+        return bindings.GetBinding<BindText>(id)->Widget().Value();
+    }
+
     void Screenshot(const std::string& name) {
         User.Answer(fmt::format(R"({{"do":"screenshot","path":"/tmp/opening-{0}.png"}})", name));
     }
+
+    std::optional<Task<bool>> m_Move;
+    RandomNumberGenerator m_Chance{3};
 };
 
 TEST_F(OpeningTest, APersonGoesFromTheDealThroughTheTicketChoiceIntoTheFirstTurn) {
@@ -109,6 +189,33 @@ TEST_F(OpeningTest, ARebuildDuringTheTicketChoiceOffersTheDealtTicketsAgain) {
     ChooseAllTickets();
     ASSERT_TRUE(StepUntil([&] { return ViewState() == MakeMove || ViewState() == OpponentMakeMove; }, 60));
     EXPECT_EQ(LocalPlayer().DestinationCardIds.size(), dealt.size());
+}
+
+TEST_F(OpeningTest, LeavingAndResumingShowsTheSameTableAndTheGameGoesOn) {
+    LaunchToMenus();
+    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2);
+    ASSERT_TRUE(Reaches(ChooseInitialCards));
+    Step(30);
+    ChooseAllTickets();
+    ASSERT_TRUE(PlayLocalMovesUntil(40));
+
+    EnterGame(lobby);
+    ASSERT_TRUE(StepUntil([&] { return Get<GameState>().GameCommandsHistory().size() >= 40; }, 60));
+    Step(120);
+    Screenshot("resumed");
+    ExpectTableShowsTheGame();
+    ASSERT_TRUE(PlayLocalMovesUntil(50));
+}
+
+TEST_F(OpeningTest, APassThatEndsTheLastRoundLeadsToTheEndOfTheGame) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2);
+    ASSERT_TRUE(Reaches(ChooseInitialCards));
+    GameState& state = Get<GameState>();
+    state.IsGameOver = true;
+    state.AfterUpdatesViewState = GameOver;
+    Get<GameViewManager>().SetViewState(TurnIntro);
+    EXPECT_EQ(ViewState(), GameOver);
 }
 
 } // namespace
