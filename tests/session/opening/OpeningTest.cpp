@@ -1,4 +1,5 @@
 #include "board/BoardView.h"
+#include "core/time/Clock.h"
 #include "engine/widgets/Text.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
@@ -7,6 +8,9 @@
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
+#include "multiplayer/client/IGameEventAdapter.h"
+#include "multiplayer/messages/GameMessageManagers.h"
+#include "rules/commands/Commands.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -70,6 +74,14 @@ protected:
                 return state.GameCommandsHistory().size() >= eventCount && !Get<GameViewManager>().IsBusy();
             },
             240);
+    }
+
+    void SkipPlayback() {
+        static const std::set<GameViewStateType> shown{
+            ShowPlayerOrder, Intro,         ChooseInitialCards,      ChooseInitialCardsComplete,
+            TurnIntro,       TurnContinued, ChooseDestinationTickets};
+        if (!shown.contains(ViewState()))
+            Get<GameViewManager>().SetViewState(Get<GameState>().AfterUpdatesViewState);
     }
 
     /// What the HUD, the hand, the face-up cards and the board show is what the game holds.
@@ -205,6 +217,48 @@ TEST_F(OpeningTest, LeavingAndResumingShowsTheSameTableAndTheGameGoesOn) {
     Screenshot("resumed");
     ExpectTableShowsTheGame();
     ASSERT_TRUE(PlayLocalMovesUntil(50));
+}
+
+TEST_F(OpeningTest, AChoiceOfTicketsThatCouldNotBeSentIsOfferedAgain) {
+    LaunchToMenus();
+    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2);
+    ASSERT_TRUE(Reaches(ChooseInitialCards));
+    Step(30);
+    ChooseAllTickets();
+    const PlayerIdType local = Get<LocalPlayerManager>().PlayerId;
+    const GameState& state = Get<GameState>();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            SkipPlayback();
+            return ViewState() == MakeMove && state.CurrentPlayer() == local &&
+                   !Get<GameViewManager>().IsBusy();
+        },
+        60));
+    Get<GameManager>().SubmitGameCommand(std::make_shared<DrawDestinationTicketsCommand>(local));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            SkipPlayback();
+            return ViewState() == ChooseDestinationTickets && IsTicketShown();
+        },
+        30));
+    Step(30);
+    PressTicket(LocalPlayer().DrawnDestinationCardIds.at(0));
+    ASSERT_TRUE(Get<HudView>().GetConfirmPanelShownState());
+    ASSERT_EQ(Get<DestinationCardsHandView>().GetSelectedDestinationIds().size(), 1u);
+
+    // The service refuses the choice: it holds an event from elsewhere that has not come here yet.
+    Get<Plexor::Client::IOfflineGameEventAdapter>().OnGameEventReceived.RemoveAll(
+        &Get<OfflineGameMessageManager>());
+    const int taken = Count(state.GameCommandsHistory());
+    Get<OfflineGameMessageManager>().SendGameCommandAsync(
+        {lobby->GameId, "elsewhere", Clock::UtcNow(), std::make_shared<PassTurnCommand>(), taken});
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(Get<HudView>().GetConfirmPanelShownState());
+    EXPECT_TRUE(Get<DestinationCardsHandView>().IsSelectingTicketsMode());
+    EXPECT_TRUE(Get<DestinationCardsHandView>().IsDrawerOpen());
+    EXPECT_EQ(Count(state.GameCommandsHistory()), taken);
+    EXPECT_TRUE(IsTicketShown());
+    EXPECT_TRUE(IsHandShown());
 }
 
 TEST_F(OpeningTest, APassThatEndsTheLastRoundLeadsToTheEndOfTheGame) {

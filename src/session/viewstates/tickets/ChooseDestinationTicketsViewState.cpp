@@ -60,12 +60,10 @@ Task<> ChooseDestinationTicketsViewState::Initialise() {
 
     DestinationCardsHandView& drawer = m_Selection->Drawer;
     m_Selection->Hud.SetHudButtonsInteractable(false);
-    drawer.SetViewMode(ViewModeType::SelectingTickets);
-    drawer.ShowCards(true, false, false, {}, true);
     drawer.OnSelectionCardClicked.RemoveAll(this);
     drawer.OnSelectionCardClicked.Add(this, &ChooseDestinationTicketsViewState::OnTicketSelectedCB);
+    OfferDrawnTickets();
     const std::vector<std::string> drawn = m_GameState->Player(LocalPlayerId()).DrawnDestinationCardIds;
-    drawer.AddSelectionCards(m_GameState->GetDestinationCardDataByIds(drawn), m_RequiredCardCount);
     co_await m_DestinationCardsDeckView->LocalPlayerDrawFromDeck(drawer.GetDiscardedCardViews(drawn));
 
     ShowChoiceControls();
@@ -73,6 +71,14 @@ Task<> ChooseDestinationTicketsViewState::Initialise() {
     if (ScriptingDefineChecker::IsVlwUseController() && m_Input)
         m_Input->RegisterActionCallback(QVTInputAction::Core_Cancel, this,
                                         &ChooseDestinationTicketsViewState::HandleCancelAction);
+}
+
+void ChooseDestinationTicketsViewState::OfferDrawnTickets() {
+    DestinationCardsHandView& drawer = m_Selection->Drawer;
+    drawer.SetViewMode(ViewModeType::SelectingTickets);
+    drawer.ShowCards(true, false, false, {}, true);
+    const std::vector<std::string>& drawn = m_GameState->Player(LocalPlayerId()).DrawnDestinationCardIds;
+    drawer.AddSelectionCards(m_GameState->GetDestinationCardDataByIds(drawn), m_RequiredCardCount);
 }
 
 void ChooseDestinationTicketsViewState::ShowChoiceControls() {
@@ -109,9 +115,10 @@ Task<> ChooseDestinationTicketsViewState::OnConfirmButtonCB() {
     // Were the choice lost, an untimed game would wait for it for ever: offer it again.
     if (co_await submission || !IsCurrent() || m_GameState->GameCommandsHistory().size() != eventsBefore)
         co_return;
-    drawer.SetViewMode(ViewModeType::SelectingTickets);
-    drawer.ShowCards(true, false, false, {}, true);
-    drawer.SetSelectedCards(m_GameState->GetDestinationCardDataByIds(selected));
+    // The offer starts afresh, so the pins of the tickets that were selected go too.
+    for (const std::string& ticket : selected)
+        m_Selection->Pins.RemovePins(ticket);
+    OfferDrawnTickets();
     m_HandView->ShowHand(true);
     ShowChoiceControls();
 }

@@ -35,6 +35,7 @@ public:
 private:
     Task<> HandOverThenInitialise();
     Task<> Initialise();
+    void OfferDrawnTickets();
     void ShowChoiceControls();
     void OnTicketSelectedCB(const std::string& ticketId, bool isSelected);
     Task<> OnConfirmButtonCB();
