@@ -35,6 +35,17 @@ protected:
         return Get<GameState>().Player(Get<LocalPlayerManager>().PlayerId);
     }
     void PressTicket(const std::string& ticketId) { User.Press(ticketId + "/DestinationCardToggle"); }
+    /// Through the opening, keeping every ticket dealt. Null if the ticket choice never came.
+    LobbyPtr StartAgainstTheComputer() {
+        LaunchToMenus();
+        LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2);
+        if (!Reaches(ChooseInitialCards))
+            return nullptr;
+        Step(30);
+        ChooseAllTickets();
+        return lobby;
+    }
+
     /// Keeps the tickets that it is offered, and confirms.
     void ChooseAllTickets() {
         for (const std::string& ticket : LocalPlayer().DrawnDestinationCardIds)
@@ -204,11 +215,8 @@ TEST_F(OpeningTest, ARebuildDuringTheTicketChoiceOffersTheDealtTicketsAgain) {
 }
 
 TEST_F(OpeningTest, LeavingAndResumingShowsTheSameTableAndTheGameGoesOn) {
-    LaunchToMenus();
-    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2);
-    ASSERT_TRUE(Reaches(ChooseInitialCards));
-    Step(30);
-    ChooseAllTickets();
+    const LobbyPtr lobby = StartAgainstTheComputer();
+    ASSERT_TRUE(lobby);
     ASSERT_TRUE(PlayLocalMovesUntil(40));
 
     EnterGame(lobby);
@@ -220,11 +228,8 @@ TEST_F(OpeningTest, LeavingAndResumingShowsTheSameTableAndTheGameGoesOn) {
 }
 
 TEST_F(OpeningTest, AChoiceOfTicketsThatCouldNotBeSentIsOfferedAgain) {
-    LaunchToMenus();
-    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2);
-    ASSERT_TRUE(Reaches(ChooseInitialCards));
-    Step(30);
-    ChooseAllTickets();
+    const LobbyPtr lobby = StartAgainstTheComputer();
+    ASSERT_TRUE(lobby);
     const PlayerIdType local = Get<LocalPlayerManager>().PlayerId;
     const GameState& state = Get<GameState>();
     ASSERT_TRUE(StepUntil(
