@@ -34,7 +34,7 @@ void InstallSessionBindings(Container& container) {
     BindViewStates<UninitialisedViewState, ErrorViewState, FatalErrorViewState>(container);
 }
 
-void InstallOpeningBindings(Container& container) {
+void InstallViewStateBindings(Container& container) {
     container.Bind<GameIntroView>();
     container.Bind<IntroViewState::Views>();
     container.Bind<TicketSelection>();

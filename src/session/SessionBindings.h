@@ -9,9 +9,8 @@ namespace Corvanta {
 /// needs an `IGameExit`; with an `IGameTable` and the view states of the turns, the game is shown.
 void InstallSessionBindings(Container& container);
 
-/// The view states from the opening deal to the start of each turn, and the choices of tickets. They need
-/// the table's views.
-void InstallOpeningBindings(Container& container);
+/// The view states that show the game on the table, and what only they use. They need the table's views.
+void InstallViewStateBindings(Container& container);
 
 template <std::derived_from<GameViewState>... States>
 void BindViewStates(Container& container) {

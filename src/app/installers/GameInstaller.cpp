@@ -43,8 +43,7 @@ public:
         BindFromHierarchy<LoadingScreenController>();
         container.Bind<GameViewRebuilder::Views>();
         container.Bind<GameViewRebuilder>().AlsoAs<IGameTable>();
-        InstallOpeningBindings(container);
-        // TODO: Bind the view states of the turns.
+        InstallViewStateBindings(container);
     }
 };
 CORVANTA_COMPONENT(GameInstaller)

@@ -36,8 +36,8 @@ protected:
     }
     void PressTicket(const std::string& ticketId) { User.Press(ticketId + "/DestinationCardToggle"); }
     /// Through the opening, keeping every ticket dealt. Null if the ticket choice never came.
-    LobbyPtr StartAgainstTheComputer() {
-        LaunchToMenus();
+    LobbyPtr StartAgainstTheComputer(Edition edition = Edition::Desktop()) {
+        LaunchToMenus(edition);
         LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2);
         if (!Reaches(ChooseInitialCards))
             return nullptr;
@@ -154,6 +154,9 @@ TEST_F(OpeningTest, APersonGoesFromTheDealThroughTheTicketChoiceIntoTheFirstTurn
     ASSERT_TRUE(Reaches(ShowPlayerOrder));
     Step(60);
     Screenshot("order");
+    ASSERT_TRUE(Reaches(Intro));
+    Step(90);
+    Screenshot("deal");
     ASSERT_TRUE(Reaches(ChooseInitialCards));
     Step(60);
     Screenshot("tickets");
@@ -264,6 +267,13 @@ TEST_F(OpeningTest, AChoiceOfTicketsThatCouldNotBeSentIsOfferedAgain) {
     EXPECT_EQ(Count(state.GameCommandsHistory()), taken);
     EXPECT_TRUE(IsTicketShown());
     EXPECT_TRUE(IsHandShown());
+}
+
+TEST_F(OpeningTest, WithAGamepadTheOpeningReachesTheFirstTurn) {
+    ASSERT_TRUE(StartAgainstTheComputer(Edition::Controller()));
+    ASSERT_TRUE(StepUntil([&] { return ViewState() == MakeMove || ViewState() == OpponentMakeMove; }, 60))
+        << ToString(ViewState());
+    Screenshot("gamepad-first-turn");
 }
 
 TEST_F(OpeningTest, APassThatEndsTheLastRoundLeadsToTheEndOfTheGame) {
