@@ -276,6 +276,41 @@ TEST_F(OpeningTest, WithAGamepadTheOpeningReachesTheFirstTurn) {
     Screenshot("gamepad-first-turn");
 }
 
+TEST_F(OpeningTest, TheRefillOfTheFaceUpCardsPlaysAndEndsOnTheTable) {
+    ASSERT_TRUE(StartAgainstTheComputer());
+    ASSERT_TRUE(StepUntil([&] { return ViewState() == MakeMove || ViewState() == OpponentMakeMove; }, 60));
+    GameState& state = Get<GameState>();
+    const CardList faceUp = state.FaceUpTrainCards;
+    const int deck = state.TrainCardDeck.GetNumCardsInDeck();
+    const auto refill = [&](RefillRecord record) {
+        static_cast<RefillRecord&>(state) = record;
+        state.IsReplenishNeeded = true;
+        state.PreReplenishCardCount = deck + 5;
+        state.AfterUpdatesViewState = MakeMove;
+        Get<GameViewManager>().SetViewState(TurnContinued);
+    };
+    const struct {
+        const char* name;
+        RefillRecord record;
+    } cases[] = {
+        {"an empty pile", {.PileReplacementCards = {{3, faceUp[2]}}}},
+        {"a reshuffle", {.NumDiscardsToReplenish = 12, .PileReplacementCards = {{1, faceUp[0]}}}},
+        {"too many locomotives",
+         {.LocoPileDiscards = {1, 2, 3, 4, 5},
+          .ReplenishRedealCards = {faceUp[0], faceUp[1], faceUp[2]},
+          .ReplenishFromDiscardsRedealCards = {faceUp[3], faceUp[4]}}},
+    };
+    for (const auto& [name, record] : cases) {
+        refill(record);
+        EXPECT_TRUE(Get<GameViewManager>().IsBusy()) << name;
+        ASSERT_TRUE(Reaches(MakeMove, 30)) << name;
+        for (int pile = 1; pile <= 5; ++pile)
+            EXPECT_EQ(Get<TrainCardPilesView>().GetTrainCardViewForPile(pile)->CardColour(), faceUp[pile - 1])
+                << name << " " << pile;
+        EXPECT_EQ(TextOf(Get<TrainDeckUI>().Bindings(), "TrainCardsCount"), std::to_string(deck)) << name;
+    }
+}
+
 TEST_F(OpeningTest, APassThatEndsTheLastRoundLeadsToTheEndOfTheGame) {
     LaunchToMenus();
     StartLocalGame(GameModeType::Singleplayer, 2);
