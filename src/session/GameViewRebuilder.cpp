@@ -65,6 +65,7 @@ void GameViewRebuilder::Rebuild(Action onComplete) {
         return Log::Warning(fmt::format("Not rebuilding as game phase is {0}", phase));
 
     Log::Info(fmt::format("Rebuilding UI during {0} phase", phase));
+    m_Views->Board.m_OnMapLoaded.Remove(this, &GameViewRebuilder::OnMapLoaded);
     m_Views->Board.m_OnMapLoaded.Add(this, &GameViewRebuilder::OnMapLoaded);
     m_IsLoading = true;
     ShowLoadingPanel(true);
@@ -80,7 +81,8 @@ void GameViewRebuilder::Rebuild(Action onComplete) {
     m_Views->Hud.RefreshInputNavigation(true);
     RebuildPnP();
 
-    if (IsLoadingComplete())
+    // Models already in memory may have finished it on the way.
+    if (m_IsLoading && IsLoadingComplete())
         FinishLoading();
 }
 

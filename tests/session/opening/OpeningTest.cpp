@@ -14,6 +14,7 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
+#include "session/GameViewRebuilder.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 
@@ -215,6 +216,22 @@ TEST_F(OpeningTest, ARebuildDuringTheTicketChoiceOffersTheDealtTicketsAgain) {
     ChooseAllTickets();
     ASSERT_TRUE(StepUntil([&] { return ViewState() == MakeMove || ViewState() == OpponentMakeMove; }, 60));
     EXPECT_EQ(LocalPlayer().DestinationCardIds.size(), dealt.size());
+}
+
+TEST_F(OpeningTest, ARebuildTellsOnceThatTheTableIsInAndNothingBeforeTheDeal) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2);
+    int completions = 0;
+    ASSERT_TRUE(Reaches(ShowPlayerOrder));
+    Get<GameViewRebuilder>().Rebuild([&] { ++completions; });
+    Step(30);
+    EXPECT_EQ(completions, 0);
+
+    ASSERT_TRUE(Reaches(ChooseInitialCards));
+    Get<GameViewRebuilder>().Rebuild([&] { ++completions; });
+    Step(60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Get<GameViewRebuilder>().IsLoadingComplete());
 }
 
 TEST_F(OpeningTest, LeavingAndResumingShowsTheSameTableAndTheGameGoesOn) {
