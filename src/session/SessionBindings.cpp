@@ -10,6 +10,14 @@
 #include "session/viewstates/ErrorViewState.h"
 #include "session/viewstates/FatalErrorViewState.h"
 #include "session/viewstates/UninitialisedViewState.h"
+#include "session/viewstates/opening/GameIntroView.h"
+#include "session/viewstates/opening/IntroViewState.h"
+#include "session/viewstates/opening/ShowPlayerOrderViewState.h"
+#include "session/viewstates/tickets/ChooseDestinationTicketsViewState.h"
+#include "session/viewstates/tickets/ChooseInitialCardsCompleteViewState.h"
+#include "session/viewstates/tickets/ChooseInitialCardsViewState.h"
+#include "session/viewstates/turnstart/TurnContinuedViewState.h"
+#include "session/viewstates/turnstart/TurnIntroViewState.h"
 #include "tutorials/InGameFTUE.h"
 
 namespace Corvanta {
@@ -24,6 +32,15 @@ void InstallSessionBindings(Container& container) {
     container.Bind<OpponentForceMove>();
     container.Bind<InGameFTUE>();
     BindViewStates<UninitialisedViewState, ErrorViewState, FatalErrorViewState>(container);
+}
+
+void InstallViewStateBindings(Container& container) {
+    container.Bind<GameIntroView>();
+    container.Bind<IntroViewState::Views>();
+    container.Bind<TicketSelection>();
+    BindViewStates<ShowPlayerOrderViewState, IntroViewState, ChooseInitialCardsViewState,
+                   ChooseInitialCardsCompleteViewState, TurnIntroViewState, TurnContinuedViewState,
+                   ChooseDestinationTicketsViewState>(container);
 }
 
 } // namespace Corvanta

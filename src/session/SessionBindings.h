@@ -9,6 +9,9 @@ namespace Corvanta {
 /// needs an `IGameExit`; with an `IGameTable` and the view states of the turns, the game is shown.
 void InstallSessionBindings(Container& container);
 
+/// The view states that show the game on the table, and what only they use. They need the table's views.
+void InstallViewStateBindings(Container& container);
+
 template <std::derived_from<GameViewState>... States>
 void BindViewStates(Container& container) {
     (container.Bind<States>().template AlsoAs<GameViewState>(), ...);

@@ -37,6 +37,7 @@ protected:
                Edition edition = Edition::Desktop()) {
         LaunchToMenus(edition);
         StartLocalGame(mode, seatCount, map);
+        HoldTheTable();
         Get<ThemeManager>().LoadThemeAssetsForMap(map);
         PlayUntil([&] { return State().GameCommandsHistory().size() > 80; });
         Get<BoardView>().SetMap(map);

@@ -23,6 +23,7 @@ SceneCanvas {
     DepartureBoard {}
     PlayerStatsPopup {}
     InGameMessage {}
+    LoadingScreen {}
     PauseMenu {}
     ReconnectingUI {}
     ConnectionPopupUI {}

@@ -2,6 +2,7 @@
 #include "app/scenes/SceneLoader.h"
 #include "app/settings/FPSManager.h"
 #include "board/BoardBindings.h"
+#include "frontend/start/LoadingScreenController.h"
 #include "hud/ConnectionBindings.h"
 #include "hud/HudBindings.h"
 #include "hud/HudBoard.h"
@@ -12,6 +13,7 @@
 #include "multiplayer/messages/GameProgressTracker.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/GameViewRebuilder.h"
 #include "session/IGameExit.h"
 #include "session/SessionBindings.h"
 
@@ -38,7 +40,10 @@ public:
         container.Bind<IHudBoard, HudBoard>();
         InstallHudBindings(container, Object());
         InstallConnectionBindings(container, Object());
-        // TODO: Bind the table's views and the view states of the turns.
+        BindFromHierarchy<LoadingScreenController>();
+        container.Bind<GameViewRebuilder::Views>();
+        container.Bind<GameViewRebuilder>().AlsoAs<IGameTable>();
+        InstallViewStateBindings(container);
     }
 };
 CORVANTA_COMPONENT(GameInstaller)

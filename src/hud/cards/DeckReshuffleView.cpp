@@ -32,6 +32,8 @@ void DeckReshuffleView::OnCreated() {
     for (int i = 0; i < kMaxCards; ++i)
         m_CardPool.push_back(m_Card.Instantiate(m_CardsParent));
     ResetCards();
+    // Applying the theme switches themed cards on, so the idle ones are kept under a hidden parent.
+    m_CardsParent.SetActive(false);
 }
 
 void DeckReshuffleView::ResetCards() {
@@ -57,6 +59,7 @@ Tween DeckReshuffleView::MoveCard(SceneObject card, const CardPose& end, float n
 Task<> DeckReshuffleView::Reshuffle(int cardAmount) {
     m_Run.Complete();
     ResetCards();
+    m_CardsParent.SetActive(true);
     m_Run = Sequence(this);
 
     const SceneObject first = GetCard(m_ScreenTop, true);
@@ -67,7 +70,12 @@ Task<> DeckReshuffleView::Reshuffle(int cardAmount) {
         m_Run.Append(Settle()).AppendCallback([this] { ResetCards(); });
     }
     const auto onDeck = CardPose::Matching(m_TrainDeckUI->GetObject("DeckTransformReference"));
-    return m_Run.Append(MoveCard(first, onDeck, m_EndMoveTime)).OnComplete([this] { ResetCards(); }).Done();
+    return m_Run.Append(MoveCard(first, onDeck, m_EndMoveTime))
+        .OnComplete([this] {
+            ResetCards();
+            m_CardsParent.SetActive(false);
+        })
+        .Done();
 }
 
 Sequence DeckReshuffleView::Cut(SceneObject first, SceneObject second) {

@@ -39,6 +39,8 @@ public:
     void SetAnimatorEnabled(bool isEnabled) { m_Animator->SetEnabled(isEnabled); }
     Vector2 StartPosition() const { return m_DeckStartPosition.LocalPosition(); }
     SceneObject DeckRect() const { return m_DeckRect; }
+    /// A face-down ticket on the deck, in the layer where cards fly.
+    SceneObject CreateFaceDownCardOnDeck() const { return CreateNewFaceDownCard(m_DeckRect, m_FlightLayer); }
 
     // The number shown. Drawing does not lower it.
     void InitCardDeck(int count) { ForceUpdateCardAmount(count); }

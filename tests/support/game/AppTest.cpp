@@ -1,12 +1,15 @@
 #include "support/game/AppTest.h"
 
 #include "app/scenes/PreGameSceneSetupInfo.h"
+#include "board/PositionBoardCamera.h"
 #include "core/data/Json.h"
 #include "devtools/GameDescription.h"
+#include "hud/overlays/ShowPlayerOrderView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/content/DataProvider.h"
 #include "session/GameManager.h"
+#include "session/GameViewManager.h"
 
 namespace Corvanta {
 
@@ -56,6 +59,19 @@ void AppTest::EnterGame(const LobbyPtr& lobby) {
     Get<SceneLoader>().LoadPreGameScene();
     const std::vector<std::string> scenes{SceneLoader::GetBoardSceneName(board), "GameScene"};
     ASSERT_TRUE(StepUntil([&] { return SceneNames() == scenes && Get<GameState>().LobbyData; }));
+}
+
+void AppTest::HoldTheTable() {
+    auto& views = Get<GameViewManager>();
+    ASSERT_TRUE(StepUntil([&] { return views.CurrentViewState() == GameViewStateType::ShowPlayerOrder; }));
+    // Back to the start with no state told, so that none moves on.
+    views.Reset();
+    auto& board = Get<ShowPlayerOrderView>();
+    const auto isShown = [&] { return board.UI().GetObject("Panel").IsActive(); };
+    ASSERT_TRUE(StepUntil(isShown));
+    board.OnSkipButton();
+    ASSERT_TRUE(StepUntil([&] { return !isShown(); }));
+    Get<PositionBoardCamera>().SetInteractionEnabled(true);
 }
 
 bool AppTest::StepUntil(const std::function<bool()>& condition, double maxSeconds) {

@@ -26,6 +26,9 @@ protected:
     /// From the menus, as the lobby screen would: the other seats go to the computer, or to guests.
     LobbyPtr StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId = "Brennor");
     void EnterGame(const LobbyPtr& lobby);
+    /// Once the game is created, keeps the session's view states off the table, for a test that drives the
+    /// views itself. The departure board is skipped and closes.
+    void HoldTheTable();
 
     void Step(int frames = 1) { App->GetEngine().Step(frames); }
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20);

@@ -14,9 +14,12 @@ namespace Corvanta {
 
 void BoardTest::OpenBoard(const std::string& mapId, Stage stage, Edition edition) {
     LaunchToMenus(edition);
-    StartLocalGame(GameModeType::PassAndPlay, 2, mapId);
     DataProvider& data = Get<DataProvider>();
-    TestGame game(mapId, data.m_Maps.GetMapData(mapId)->MaxPlayerCount, 1, data);
+    const int seats = data.m_Maps.GetMapData(mapId)->MaxPlayerCount;
+    // As many seats as the game that takes its place, so that the opening leaves the same tracks.
+    StartLocalGame(GameModeType::PassAndPlay, seats, mapId);
+    HoldTheTable();
+    TestGame game(mapId, seats, 1, data);
     stage == Stage::End ? game.PlayToEnd() : game.PlayToFirstTurn();
     State() = game.State.DeepCopy();
     State().Construct(data);
