@@ -104,14 +104,20 @@ TEST_F(MakeMove, ADroppedCardClaimsAtOnceAndOneDroppedOnEmptyBoardGoesBack) {
     SetHand({Red, Red, Red, Red, Blue});
     const int events = EventCount();
 
-    User.Drag(StackOnScreen(Red), {40, 300});
+    std::optional<Vector2> drop;
+    Get<HandView>().OnCardDragEnd.Add(nullptr, [&](auto, Vector2 point) { drop = point; });
+    const Vector2 sea{40, 300};
+    User.Drag(StackOnScreen(Red), sea);
     Step(5);
+    ASSERT_TRUE(drop);
     EXPECT_EQ(EventCount(), events);
     EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
               Localisation::Translate("In-Game/Text/Toast/PlayerTurn_You"));
     EXPECT_FALSE(Get<BoardDimmer>().IsDim());
 
-    User.Drag(StackOnScreen(Red), RouteOnScreen(route));
+    // The card is dropped where its reticule is, above the finger. The board may have followed the card.
+    StepSeconds(2);
+    User.Drag(StackOnScreen(Red), RouteOnScreen(route) - (*drop - sea));
     ASSERT_NE(Executed<ClaimRouteCommand>(events), nullptr);
     EXPECT_TRUE(RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe));
 }
@@ -129,16 +135,42 @@ TEST_F(MakeMove, EachRefusalSaysWhy) {
         bool isCity;
         const char* term;
     } cases[] = {
-        {"no colour", {Red, Red, Red}, Uninitialised, {}, false, "In-Game/Text/Tooltip/Route_Claim_Instructions"},
-        {"too few trains", {Red, Red, Red}, Red, [](PlayerGameState& me) { me.RemainingCarriageTokens = 1; }, false,
+        {"no colour",
+         {Red, Red, Red},
+         Uninitialised,
+         {},
+         false,
+         "In-Game/Text/Tooltip/Route_Claim_Instructions"},
+        {"too few trains",
+         {Red, Red, Red},
+         Red,
+         [](PlayerGameState& me) { me.RemainingCarriageTokens = 1; },
+         false,
          "In-Game/Text/Tooltip/NotEnoughTrainsToClaimRoute"},
         {"too few cards", {Red, Blue}, Red, {}, false, "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute"},
-        {"wrong colour", {Blue, Blue, Blue, Blue}, Blue, {}, false, "In-Game/Text/Tooltip/WrongColourForClaimRoute"},
-        {"no colour for a station", {Red}, Uninitialised, {}, true, "In-Game/Text/Tooltip/Station_Claim_Instructions"},
-        {"station too dear", {Red}, Red, [](PlayerGameState& me) { me.ClaimedStations = {"a"}; }, true,
+        {"wrong colour",
+         {Blue, Blue, Blue, Blue},
+         Blue,
+         {},
+         false,
+         "In-Game/Text/Tooltip/WrongColourForClaimRoute"},
+        {"no colour for a station",
+         {Red},
+         Uninitialised,
+         {},
+         true,
+         "In-Game/Text/Tooltip/Station_Claim_Instructions"},
+        {"station too dear",
+         {Red},
+         Red,
+         [](PlayerGameState& me) { me.ClaimedStations = {"a"}; },
+         true,
          "In-Game/Text/Tooltip/Station_CantAfford"},
-        {"all stations built", {Red, Red, Red, Red}, Red,
-         [](PlayerGameState& me) { me.ClaimedStations = {"a", "b", "c"}; }, true,
+        {"all stations built",
+         {Red, Red, Red, Red},
+         Red,
+         [](PlayerGameState& me) { me.ClaimedStations = {"a", "b", "c"}; },
+         true,
          "In-Game/Text/Tooltip/Station_AlreadyPlacedAll"},
     };
     for (const auto& c : cases) {
@@ -205,6 +237,8 @@ TEST_F(MakeMove, TheDefaultMoveNeverDrawsTicketsFromAnEmptyDeck) {
     State().FaceUpTrainCards.assign(State().FaceUpTrainCards.size(), Uninitialised);
     State().DestinationCardDeck = {};
     SetHand({});
+    Me().RemainingCarriageTokens = 0;
+    Me().ClaimedStations = {"a", "b", "c"};
     const int events = EventCount();
     Turn().TakeDefaultAction();
     ASSERT_TRUE(Executes(events + 1));
@@ -212,19 +246,38 @@ TEST_F(MakeMove, TheDefaultMoveNeverDrawsTicketsFromAnEmptyDeck) {
     EXPECT_EQ(State().ShowUpdatesViewState == GameViewStateType::Error, false) << State().ErrorDescription;
 }
 
-TEST_F(MakeMove, ARefusedMoveGivesTheControlsBackAndARefusedPassIsSentAgain) {
+TEST_F(MakeMove, ARefusedMoveGivesTheControlsBack) {
     OpenTurn();
-    // The session then sends under an id that is taken, which the service refuses.
+    // The session then sends under an id that is not the next, which the service refuses.
     int& processed = Get<GameCommandManager>().LastProcessedEventId;
     const int events = EventCount();
-    --processed;
-    Press(Get<TrainDeckUI>(), "DrawButton");
-    Step(3);
     ++processed;
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    EXPECT_FALSE(IsControlsShown());
+    Step(2);
+    --processed;
     EXPECT_EQ(EventCount(), events);
     EXPECT_TRUE(IsControlsShown());
     Press(Get<TrainDeckUI>(), "DrawButton");
     ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+}
+
+TEST_F(MakeMove, ARefusedPassIsSentAgainAfterAPause) {
+    OpenTurn();
+    int& processed = Get<GameCommandManager>().LastProcessedEventId;
+    State().TrainCardDeck = {};
+    State().FaceUpTrainCards.assign(State().FaceUpTrainCards.size(), Uninitialised);
+    State().DestinationCardDeck = {};
+    SetHand({});
+    Me().RemainingCarriageTokens = 0;
+    Me().ClaimedStations = {"a", "b", "c"};
+    const int before = EventCount();
+    ++processed;
+    Turn().Initialise();
+    Step(2);
+    --processed;
+    EXPECT_EQ(EventCount(), before);
+    ASSERT_NE(Executed<PassTurnCommand>(before), nullptr);
 }
 
 } // namespace

@@ -40,7 +40,8 @@ void TurnTest::OpenTurn(const std::string& mapId, Edition edition, GameModeType 
 bool TurnTest::PlayUntilMyTurn() {
     GameManager& session = Get<GameManager>();
     const auto isMyTurn = [&] {
-        return State().AfterUpdatesViewState == GameViewStateType::MakeMove && State().CurrentPlayer() == kMe &&
+        return State().AfterUpdatesViewState == GameViewStateType::MakeMove &&
+               State().CurrentPlayer() == kMe &&
                Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove;
     };
     return StepUntil(
@@ -52,13 +53,15 @@ bool TurnTest::PlayUntilMyTurn() {
             // What the opening's and the turn start's states would send for this device.
             const bool isOpening = State().AfterUpdatesViewState == GameViewStateType::ChooseInitialCards;
             if (State().GamePhase == GamePhaseType::ShowingPlayerOrder) {
-                session.SubmitGameCommand(std::make_shared<InitialTurnStartCommand>(kMe, "100001", DateTime()));
+                session.SubmitGameCommand(
+                    std::make_shared<InitialTurnStartCommand>(kMe, "100001", DateTime()));
             } else if (isOpening && !State().IsInitialTicketsChosen.GetData(kMe)) {
                 session.SubmitGameCommand(LegalMoves::AnyDueMove(State(), kMe));
             } else if (State().CurrentPlayer() == kMe &&
                        State().AfterUpdatesViewState == GameViewStateType::TurnIntro) {
                 LayOutTable();
-                session.SubmitGameCommand(ChooseRandomMove(State(), Chance, State().UtcNowWithServerOffset()));
+                session.SubmitGameCommand(
+                    ChooseRandomMove(State(), Chance, State().UtcNowWithServerOffset()));
             }
             return false;
         },
@@ -72,7 +75,8 @@ void TurnTest::LayOutTable() {
     auto& piles = Get<TrainCardPilesView>();
     piles.ClearCards();
     for (int pile = 1; pile <= Count(State().FaceUpTrainCards); ++pile)
-        if (const TrainColourType card = State().FaceUpTrainCards[pile - 1]; card != TrainColourType::Uninitialised)
+        if (const TrainColourType card = State().FaceUpTrainCards[pile - 1];
+            card != TrainColourType::Uninitialised)
             piles.AddCardToPileInstant(pile, card, false);
     Get<TrainDeckUI>().Show(true);
     Get<TrainDeckUI>().SetCardCount(State().TrainCardDeck.GetNumCardsInDeck());

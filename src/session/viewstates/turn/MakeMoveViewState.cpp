@@ -390,7 +390,9 @@ Task<> MakeMoveViewState::SubmitGameCommand(std::shared_ptr<GameCommand> command
     const size_t eventsBefore = m_GameState->GameCommandsHistory().size();
     if (co_await m_GameManager->SubmitGameCommand(command, false))
         co_return;
-    // A refused move would leave its controls hidden, and an untimed game would wait for ever.
+    // A refused move would leave its controls hidden, and an untimed game would wait for ever. The move's
+    // handler hides them once this has returned, so they come back on the next frame.
+    co_await NextFrame();
     if (!IsCurrent() || m_GameState->GameCommandsHistory().size() != eventsBefore)
         co_return;
     Log::Warning(fmt::format("The move was not sent: {0}", command->Name()));
@@ -517,7 +519,8 @@ Task<> MakeMoveViewState::ClaimAvailableRoute() {
     // The forced claim decides with a context of its own, so it need not wait for the computer players'
     // worker, nor borrow its decision maker.
     auto command = OpponentForceMove::ClaimAvailableRoute(*m_GameState);
-    if (!command)
+    // As the forced move does: a claim that the rules would refuse gives way to whatever is allowed.
+    if (!command || !LegalMoves::IsAccepted(*m_GameState, *command))
         command = LegalMoves::AnyTurnMove(*m_GameState);
     SubmitGameCommand(command);
     HideUI();
