@@ -19,13 +19,16 @@ void ClaimRoutePreview::Construct(DataProvider& dataProvider, GameState& gameSta
     m_DataProvider = &dataProvider;
     m_GameState = &gameState;
     m_GameManager = &gameManager;
+    TakeBindings();
     if (ScriptingDefineChecker::IsVlwUseController() || gameManager.IsCompanionAppPlayer()) {
         m_PointsPanel.SetLocalScale(Vector2(kLargePanelScale));
         m_PointsPanel.SetLocalPosition(kLargePanelPosition);
     }
 }
 
-void ClaimRoutePreview::OnCreated() {
+void ClaimRoutePreview::TakeBindings() {
+    if (m_BindingManager)
+        return;
     m_BindingManager = &UI();
     m_PointsPanel = m_BindingManager->GetObject("PointsPanel");
     m_MountainRoutePointsPanel = m_BindingManager->GetObject("MountainRoutePointsPanel");

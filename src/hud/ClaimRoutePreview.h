@@ -30,9 +30,10 @@ public:
     void SetCarriageImage(const Sprite& sprite);
 
 protected:
-    void OnCreated() override;
+    void OnCreated() override { TakeBindings(); }
 
 private:
+    void TakeBindings();
     static std::string CarriageId(int i) { return "Carriage" + std::to_string(i); }
     static std::string DiscardId(int i) { return "DiscardTrain" + std::to_string(i); }
     Colour TintOf(PlayerIdType seat) const;

@@ -4,11 +4,13 @@
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
 #include "hud/cards/TrainDeckUI.h"
+#include "hud/overlays/PassAndPlayView.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/CityUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -278,6 +280,81 @@ TEST_F(MakeMove, ARefusedPassIsSentAgainAfterAPause) {
     --processed;
     EXPECT_EQ(EventCount(), before);
     ASSERT_NE(Executed<PassTurnCommand>(before), nullptr);
+}
+
+TEST_F(MakeMove, InATimedGameTheIdlePlayersOwnDeviceMakesTheDefaultMove) {
+    OpenTurn();
+    State().LobbyData->LobbyRoomData.GameMode = GameModeType::Multiplayer;
+    State().LobbyData->LobbyRoomData.TimerMode = GameSpeed::Blitz;
+    Me().ReserveTime = 0;
+    Turn().Initialise();
+    Me().TurnStartTime = State().UtcNowWithServerOffset() - TimeSpan::FromMinutes(10);
+    // It draws from the deck as the player would have, and does not mark the move as forced.
+    EXPECT_TRUE(StepUntil([&] {
+        return Contains(
+            Logged.Lines,
+            fmt::format("OUT   : {0}: DrawTrainCardFromDeckCommand: Player1, {1}, Card Count: {2}",
+                        EventCount(), State().TrainCardDeck.PeekTopCard(), Count(Me().TrainCards)));
+    }));
+    EXPECT_EQ(Turn().CurrentForceMoveState(), MakeMoveViewState::ForceMoveState::ForcedMoveSent);
+}
+
+TEST_F(MakeMove, AnotherDeviceForcesTheMoveOfASeatWhoseTimeRanOut) {
+    OpenTurn();
+    State().LobbyData->LobbyRoomData.GameMode = GameModeType::Multiplayer;
+    State().LobbyData->LobbyRoomData.TimerMode = GameSpeed::Blitz;
+    // This device now plays the other seat, and shows the turn of the first.
+    Get<LocalPlayerManager>().PlayerId = PlayerIdType::Player2;
+    Turn().Initialise();
+    EXPECT_FALSE(IsControlsShown());
+    const int events = EventCount();
+    State().Player(kMe).ReserveTime = 0;
+    State().Player(kMe).TurnStartTime = State().UtcNowWithServerOffset() - TimeSpan::FromMinutes(10);
+    StepSeconds(0.5);
+    EXPECT_EQ(EventCount(), events) << "it waits a second before it forces the move";
+    ASSERT_TRUE(Executes(events + 1));
+    EXPECT_TRUE(LastCommand().m_ForcedMove);
+    EXPECT_EQ(Turn().CurrentForceMoveState(), MakeMoveViewState::ForceMoveState::ForcedMoveSent);
+}
+
+TEST_F(MakeMove, ARebuildShowsTheSameTurnAndTheGameGoesOn) {
+    OpenTurn();
+    const CardList hand = Me().TrainCards;
+    Get<GameViewManager>().Rebuild();
+    ASSERT_TRUE(
+        StepUntil([&] { return Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove; }));
+    LayOutTable();
+    Step(5);
+    EXPECT_EQ(Me().TrainCards, hand);
+    EXPECT_TRUE(IsControlsShown());
+    const int events = EventCount();
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+}
+
+TEST_F(MakeMove, WithAGamepadACardTakesTheFirstClaimableRouteAndCancelGivesItBack) {
+    OpenTurn("Brennor", Edition::Controller());
+    SetHand({Red, Red, Red, Red, Rainbow});
+    const auto routes = RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(State(), kMe, Red);
+    ASSERT_FALSE(routes.empty());
+    Get<HandView>().OnCardButtonClicked(Red);
+    ASSERT_TRUE(PanelArrives());
+    EXPECT_TRUE(Get<BoardDimmer>().IsDim());
+
+    User.Pad(GamepadButton::East);
+    Step(5);
+    EXPECT_FALSE(Get<SelectedRouteView>().IsShown());
+    EXPECT_FALSE(Get<BoardDimmer>().IsDim());
+}
+
+TEST_F(MakeMove, InPassAndPlayTheControlsWaitForTheHandOver) {
+    OpenTurn("Brennor", Edition::Desktop(), GameModeType::PassAndPlay, 2);
+    auto& handOver = Get<PassAndPlayView>();
+    if (handOver.IsShown()) {
+        EXPECT_FALSE(IsControlsShown());
+        User.Click(handOver.GetConfirmButtonObject().ScreenPosition());
+    }
+    EXPECT_TRUE(StepUntil([&] { return !handOver.IsShown() && IsControlsShown(); }));
 }
 
 } // namespace

@@ -39,6 +39,7 @@ void TurnTest::OpenTurn(const std::string& mapId, Edition edition, GameModeType 
 
 bool TurnTest::PlayUntilMyTurn() {
     GameManager& session = Get<GameManager>();
+    const bool isPassAndPlay = State().LobbyData->IsPassAndPlay();
     const auto isMyTurn = [&] {
         return State().AfterUpdatesViewState == GameViewStateType::MakeMove &&
                State().CurrentPlayer() == kMe &&
@@ -51,12 +52,26 @@ bool TurnTest::PlayUntilMyTurn() {
             if (Get<GameCommandManager>().LastProcessedEventId < session.GetLastReceivedEventId())
                 return false;
             // What the opening's and the turn start's states would send for this device.
+            // In pass-and-play, that is for every person at the table.
+            const auto waiting = [&](const PlayerIdDictionary<bool>& isDone) {
+                for (const PlayerIdType seat : State().PlayerTurnOrder)
+                    if ((seat == kMe || isPassAndPlay) && !isDone.GetData(seat))
+                        return seat;
+                return PlayerIdType::Uninitialised;
+            };
             const bool isOpening = State().AfterUpdatesViewState == GameViewStateType::ChooseInitialCards;
             if (State().GamePhase == GamePhaseType::ShowingPlayerOrder) {
+                if (const PlayerIdType seat = waiting(State().IsReadyToPlay);
+                    seat != PlayerIdType::Uninitialised)
+                    session.SubmitGameCommand(
+                        std::make_shared<InitialTurnStartCommand>(seat, "100001", DateTime()));
+            } else if (isOpening) {
+                if (const PlayerIdType seat = waiting(State().IsInitialTicketsChosen);
+                    seat != PlayerIdType::Uninitialised)
+                    session.SubmitGameCommand(LegalMoves::AnyDueMove(State(), seat));
+            } else if (isPassAndPlay && State().CurrentPlayer() != kMe) {
                 session.SubmitGameCommand(
-                    std::make_shared<InitialTurnStartCommand>(kMe, "100001", DateTime()));
-            } else if (isOpening && !State().IsInitialTicketsChosen.GetData(kMe)) {
-                session.SubmitGameCommand(LegalMoves::AnyDueMove(State(), kMe));
+                    ChooseRandomMove(State(), Chance, State().UtcNowWithServerOffset()));
             } else if (State().CurrentPlayer() == kMe &&
                        State().AfterUpdatesViewState == GameViewStateType::TurnIntro) {
                 LayOutTable();

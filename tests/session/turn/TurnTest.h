@@ -46,12 +46,6 @@ protected:
     void StepSeconds(double seconds) { Step(int(seconds * 60 + 0.5)); }
 
     RandomNumberGenerator Chance{11};
-    void TearDown() override {
-        if (getenv("TURN_LOG"))
-            for (const auto& line : Logged.Lines)
-                printf("L %s\n", line.c_str());
-        AppTest::TearDown();
-    }
 };
 
 } // namespace Corvanta
