@@ -10,7 +10,6 @@
 #include "session/viewstates/ErrorViewState.h"
 #include "session/viewstates/FatalErrorViewState.h"
 #include "session/viewstates/UninitialisedViewState.h"
-#include "session/viewstates/turn/MakeMoveViewState.h"
 #include "tutorials/InGameFTUE.h"
 
 namespace Corvanta {
@@ -25,7 +24,6 @@ void InstallSessionBindings(Container& container) {
     container.Bind<OpponentForceMove>();
     container.Bind<InGameFTUE>();
     BindViewStates<UninitialisedViewState, ErrorViewState, FatalErrorViewState>(container);
-    BindViewStates<MakeMoveViewState>(container);
 }
 
 } // namespace Corvanta

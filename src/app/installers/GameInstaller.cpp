@@ -14,6 +14,7 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "session/IGameExit.h"
 #include "session/SessionBindings.h"
+#include "session/viewstates/turn/MakeMoveViewState.h"
 
 namespace Corvanta {
 
@@ -38,6 +39,8 @@ public:
         container.Bind<IHudBoard, HudBoard>();
         InstallHudBindings(container, Object());
         InstallConnectionBindings(container, Object());
+        // The states that take the player's decisions need the table, which a session without one lacks.
+        BindViewStates<MakeMoveViewState>(container);
         // TODO: Bind the table's views and the view states of the turns.
     }
 };

@@ -176,6 +176,9 @@ public:
     void ProcessSelectedRouteGamepadSeekNearbyNavigation();
     void ProcessSelectedRouteGamepadQuickSnapNavigation();
     void UpdateCardUIAndCameraPanningToMatchCurrentTargetWorldPosition();
+    void HandleDPadNavigateAction(const InputContext& context);
+    void HandleJoystickNavigateAction(const InputContext& context);
+    void HandlePanningInputDetected(const InputContext& context);
     void HandleCancelAction(const InputContext& context);
     void HandleTicketsButtonAction(const InputContext& context);
     void ConsoleTogglePanelAndRestoreNavigation();

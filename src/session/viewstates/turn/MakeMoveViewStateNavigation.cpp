@@ -47,17 +47,13 @@ Vector2 NormalisedOrZero(Vector2 vector, float zeroLength) {
 void MakeMoveViewState::SetNavigationActions(bool isRegistered) {
     if (!m_InputManager)
         return;
-    const auto store = [](Vector2& into) {
-        return [&into](const InputContext& context) { into = context.Value; };
-    };
     if (isRegistered) {
         m_InputManager->RegisterActionCallback(QVTInputAction::Core_DPad_Navigate, this,
-                                               store(m_GamepadNavigateRouteAndCityVector));
+                                               &MakeMoveViewState::HandleDPadNavigateAction);
         m_InputManager->RegisterActionCallback(QVTInputAction::Core_Navigate, this,
-                                               store(m_JoysticNavigateFreeSelectionVector));
-        m_InputManager->RegisterActionCallback(
-            QVTInputAction::Core_PanCamera, this,
-            [this](const InputContext& context) { m_PanZoomInputDetected = glm::length(context.Value) > 0; });
+                                               &MakeMoveViewState::HandleJoystickNavigateAction);
+        m_InputManager->RegisterActionCallback(QVTInputAction::Core_PanCamera, this,
+                                               &MakeMoveViewState::HandlePanningInputDetected);
     } else {
         for (const auto action : {QVTInputAction::Core_DPad_Navigate, QVTInputAction::Core_Navigate,
                                   QVTInputAction::Core_PanCamera})
@@ -90,6 +86,18 @@ void MakeMoveViewState::SetConsoleActions(bool isRegistered) {
         m_InputManager->UnregisterActionCallback(QVTInputAction::Core_ControllerNorthButton, this,
                                                  &MakeMoveViewState::HandleTicketsButtonAction);
     });
+}
+
+void MakeMoveViewState::HandleDPadNavigateAction(const InputContext& context) {
+    m_GamepadNavigateRouteAndCityVector = context.Value;
+}
+
+void MakeMoveViewState::HandleJoystickNavigateAction(const InputContext& context) {
+    m_JoysticNavigateFreeSelectionVector = context.Value;
+}
+
+void MakeMoveViewState::HandlePanningInputDetected(const InputContext& context) {
+    m_PanZoomInputDetected = glm::length(context.Value) > 0;
 }
 
 // Choosing a card, and where its target goes.
