@@ -192,6 +192,9 @@ void MakeMoveViewState::Initialise() {
         m_TrainDeckUI->SetButtonCallback("DrawButton", WhileAlive(this, [this] { OnClickDrawPile(); }));
 
         m_TrainCardPilesUI->ShowPanel(true);
+        // Once only, however often the set-up runs in one visit.
+        m_TrainCardPilesUI->OnCardButtonClicked.RemoveAll(this);
+        m_TrainCardPilesUI->OnDisabledCardButtonClicked.RemoveAll(this);
         m_TrainCardPilesUI->OnCardButtonClicked.Add(this, &MakeMoveViewState::OnDrawTrainCardFromPileCB);
         m_TrainCardPilesUI->OnDisabledCardButtonClicked.Add(this,
                                                             &MakeMoveViewState::OnDisabledPileClickedCB);
