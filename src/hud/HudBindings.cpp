@@ -1,6 +1,7 @@
 #include "hud/HudBindings.h"
 
 #include "frontend/popups/NativeInviteRequirementView.h"
+#include "hud/ClaimRoutePreview.h"
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
 #include "hud/PauseMenuTable.h"
@@ -16,6 +17,7 @@
 #include "hud/popups/MyGamesMenuInGame.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/popups/TooltipUI.h"
+#include "session/viewstates/turn/ConfirmStationUI.h"
 
 namespace Corvanta {
 
@@ -36,6 +38,8 @@ void InstallHudBindings(Container& container, SceneObject root) {
     BindView<CompanionAppView>(container, root);
     BindView<ToastManager>(container, root);
     BindView<TooltipUI>(container, root);
+    BindView<ClaimRoutePreview>(container, root);
+    BindView<ConfirmStationUI>(container, root);
     BindView<MessagePopupInGame>(container, root);
     BindView<ChatMenuView>(container, root);
 }

@@ -4,17 +4,19 @@
 #include "board/PositionBoardCamera.h"
 #include "board/claims/TrainPlacingView.h"
 #include "board/pins/MapPinManager.h"
+#include "hud/ClaimRoutePreview.h"
 #include "rules/state/GameState.h"
 
 namespace Corvanta {
 
 void HudBoard::Construct(GameState& gameState, BoardView& board, PositionBoardCamera& camera,
-                         MapPinManager& pins, TrainPlacingView& trains) {
+                         MapPinManager& pins, TrainPlacingView& trains, ClaimRoutePreview& claimPreview) {
     m_GameState = &gameState;
     m_BoardView = &board;
     m_Camera = &camera;
     m_MapPinManager = &pins;
     m_TrainPlacingView = &trains;
+    m_ClaimRoutePreview = &claimPreview;
     camera.OnCameraMoved.Add(this, [this] { OnCameraMoved(); });
 }
 
@@ -43,6 +45,11 @@ void HudBoard::HighlightClaimedRoute(const Route& route) {
 
 void HudBoard::StopAllClaimedRouteHighlights() {
     m_TrainPlacingView->StopAllClaimedRouteHighlights();
+}
+
+void HudBoard::SetPreviewTrains(const std::string& carriageId, const std::string& locomotiveId) {
+    m_ClaimRoutePreview->SetCarriageImage(Assets::LoadSprite("Misc_" + carriageId + "_2x"));
+    m_ClaimRoutePreview->SetLocomotiveImage(Assets::LoadSprite("Misc_" + locomotiveId + "_2x"));
 }
 
 } // namespace Corvanta

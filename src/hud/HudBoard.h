@@ -5,16 +5,16 @@
 namespace Corvanta {
 
 class BoardView;
+class ClaimRoutePreview;
 class GameState;
 class MapPinManager;
 class PositionBoardCamera;
 class TrainPlacingView;
 
-// TODO: Pass the claims' preview on, once that view exists.
 class HudBoard : public IHudBoard, public Tracked {
 public:
     void Construct(GameState& gameState, BoardView& board, PositionBoardCamera& camera, MapPinManager& pins,
-                   TrainPlacingView& trains);
+                   TrainPlacingView& trains, ClaimRoutePreview& claimPreview);
 
     void SetPanningEnabled(bool isEnabled) override;
     void SetInteractionEnabled(bool isEnabled) override;
@@ -22,6 +22,7 @@ public:
     void RestorePlayerMarks(PlayerIdType seat) override;
     void HighlightClaimedRoute(const Route& route) override;
     void StopAllClaimedRouteHighlights() override;
+    void SetPreviewTrains(const std::string& carriageId, const std::string& locomotiveId) override;
 
 private:
     GameState* m_GameState = nullptr;
@@ -29,6 +30,7 @@ private:
     PositionBoardCamera* m_Camera = nullptr;
     MapPinManager* m_MapPinManager = nullptr;
     TrainPlacingView* m_TrainPlacingView = nullptr;
+    ClaimRoutePreview* m_ClaimRoutePreview = nullptr;
 };
 
 } // namespace Corvanta

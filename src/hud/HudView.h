@@ -62,6 +62,8 @@ public:
     void SetOpponentStats(PlayerIdType seat);
     void ShowEndGameOpponentPanelStats(PlayerIdType seat);
     void UpdateReplacedByAI(PlayerIdType seat, bool isReplaced);
+    /// Marks the seat's panel with the platform of its player, who may be on another kind of device.
+    void SetupCrossPlayUI(PlayerIdType seat);
 
     // Whose turn it is.
     void SetCurrentTurnElements(bool isLocalPlayerTurn);

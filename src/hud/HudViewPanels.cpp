@@ -4,6 +4,7 @@
 #include "engine/motion/Tweens.h"
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
+#include "hud/players/PlatformLine.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 
@@ -35,6 +36,11 @@ PlayerPanelView& HudView::PanelViewOf(PlayerIdType seat) const {
     if (m_Services->LocalPlayer.IsLocalPlayer(seat))
         return LocalPanelView();
     return *Weak(GetOpponentPlayerPanel(seat));
+}
+
+void HudView::SetupCrossPlayUI(PlayerIdType seat) {
+    if (PanelOf(seat))
+        m_Services->Platforms.SetupCrossPlayUI(seat, m_PlayerPanels.GetData(seat));
 }
 
 Seats HudView::GetPlayersWithOpponentPanel() const {

@@ -16,6 +16,7 @@
 #include "session/viewstates/tickets/ChooseDestinationTicketsViewState.h"
 #include "session/viewstates/tickets/ChooseInitialCardsCompleteViewState.h"
 #include "session/viewstates/tickets/ChooseInitialCardsViewState.h"
+#include "session/viewstates/turn/MakeMoveViewState.h"
 #include "session/viewstates/turnstart/TurnContinuedViewState.h"
 #include "session/viewstates/turnstart/TurnIntroViewState.h"
 #include "tutorials/InGameFTUE.h"
@@ -40,7 +41,7 @@ void InstallViewStateBindings(Container& container) {
     container.Bind<TicketSelection>();
     BindViewStates<ShowPlayerOrderViewState, IntroViewState, ChooseInitialCardsViewState,
                    ChooseInitialCardsCompleteViewState, TurnIntroViewState, TurnContinuedViewState,
-                   ChooseDestinationTicketsViewState>(container);
+                   ChooseDestinationTicketsViewState, MakeMoveViewState>(container);
 }
 
 } // namespace Corvanta

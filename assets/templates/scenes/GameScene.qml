@@ -13,9 +13,11 @@ SceneCanvas {
     Item { id: effects; anchors.fill: parent }
     BoardMarkers {}
     Hud {}
+    ClaimRoutePreview {}
     BoardFlights {}
     TurnTimer {}
     ChatMenu {}
+    ConfirmStation {}
     PassAndPlayBanner {}
     CompanionOverlay {}
     Toast {}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Assets.h"
+#include "hud/BoundView.h"
+#include "rules/Vocabulary.h"
+
+namespace Corvanta {
+
+class DataProvider;
+class GameManager;
+class GameState;
+
+/// What a claim would bring, shown before it is made: its points, a carriage for each space of the route,
+/// and what discarding trains on a mountain route adds.
+class ClaimRoutePreview : public BoundView {
+public:
+    static constexpr int kCarriageImages = 8, kDiscardImages = 4;
+
+    void Construct(DataProvider& dataProvider, GameState& gameState, GameManager& gameManager);
+
+    void ShowPreview(PlayerIdType seat, int carriagesAmount);
+    void ShowDiscardTrains(PlayerIdType seat, int discardCount, int discardPoints);
+    /// Leaves the mountain route's part as it is.
+    void HidePreview();
+    bool IsShown() { return m_PointsPanel.IsActive(); }
+
+    /// For the first carriage.
+    void SetLocomotiveImage(const Sprite& sprite);
+    /// For all the others.
+    void SetCarriageImage(const Sprite& sprite);
+
+protected:
+    void OnCreated() override { TakeBindings(); }
+
+private:
+    void TakeBindings();
+    static std::string CarriageId(int i) { return "Carriage" + std::to_string(i); }
+    static std::string DiscardId(int i) { return "DiscardTrain" + std::to_string(i); }
+    Colour TintOf(PlayerIdType seat) const;
+
+    BindingManager* m_BindingManager = nullptr;
+    SceneObject m_PointsPanel, m_MountainRoutePointsPanel;
+    DataProvider* m_DataProvider = nullptr;
+    GameState* m_GameState = nullptr;
+    GameManager* m_GameManager = nullptr;
+};
+
+} // namespace Corvanta

@@ -1,0 +1,141 @@
+#include "app/analytics/CorvantaAnalytics.h"
+#include "app/audio/SFXController.h"
+#include "app/libs/analytics/AnalyticsEvent.h"
+#include "board/BoardView.h"
+#include "board/PositionBoardCamera.h"
+#include "board/extras/SouvenirView.h"
+#include "hud/ClaimRoutePreview.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/TrainCardView.h"
+#include "rules/queries/CityUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
+#include "session/viewstates/turn/MakeMoveViewState.h"
+
+namespace Corvanta {
+
+void MakeMoveViewState::OnHandCardDragStartCB(TrainColourType colour) {
+    ShowClaimableRoutes(colour);
+}
+
+void MakeMoveViewState::OnHandCardDragUpdateCB(TrainColourType colour, Vector2 screenPosition) {
+    m_IsDraggingCard = true;
+    // The camera follows the card near the edges of the screen.
+    m_PositionBoardCamera->UpdateDragTarget(screenPosition);
+
+    Route hovered;
+    const bool hasRoute = m_BoardView->GetRouteUnderCursor(
+        screenPosition, m_cachedCurrentAvailableRoutesForDragAction, hovered);
+    std::string city;
+    const bool hasCity = m_BoardView->GetCityUnderCursor(screenPosition, city);
+
+    bool isChanged = false;
+    if (hasRoute) {
+        if (!m_SelectedRoute || !(*m_SelectedRoute == hovered)) {
+            m_SelectedRoute = hovered;
+            isChanged = true;
+        }
+        if (!hasCity) {
+            m_SelectedStationId.reset();
+            if (isChanged)
+                m_BoardView->ShowRouteSelected({}, false);
+        }
+    } else {
+        m_SelectedRoute.reset();
+        if (!hasCity)
+            m_SelectedStationId.reset();
+    }
+    if (hasCity) {
+        const bool isOtherCity = m_SelectedStationId != city;
+        m_SelectedStationId = city;
+        if (isChanged || isOtherCity) {
+            m_BoardView->ShowRouteSelected({}, false);
+            isChanged = true;
+        }
+    }
+
+    m_BoardView->ShowRouteSelected(hovered, hasRoute);
+    if (hasCity)
+        m_BoardView->ShowCitySelected(city,
+                                      CityUtilities::IsStationClaimable(*m_GameState, LocalPlayerId(), city));
+
+    CardList cards;
+    const bool isRoutePayable =
+        hasRoute && RouteStateUtilities::GetBestCardsForRouteClaim(*m_GameState, hovered, m_SelectedTrainCard,
+                                                                   LocalPlayerId(), cards);
+    const bool isCityPayable =
+        !isRoutePayable && hasCity &&
+        CityUtilities::GetBestCardsForStationClaim(*m_GameState, LocalPlayerId(), m_SelectedTrainCard);
+    if (isRoutePayable) {
+        const RouteRawData& row = m_GameState->RouteRow(hovered.RouteId);
+        if (isChanged) {
+            m_SfxController->Play("SFX_CardPointerRouteHover", 1, true);
+            TryShowMandalaHighlight(hovered);
+            if (m_IsSouvenirRuleEnabled)
+                m_SouvenirView->ShowSouvenirsForRoute(LocalPlayer(), hovered.RouteId);
+        }
+        m_ClaimRoutePreview->ShowPreview(LocalPlayerId(), row.TrackLength);
+        TryShowMountainRoutePreview(hovered, row);
+    } else if (isCityPayable) {
+        if (isChanged)
+            m_SfxController->Play("SFX_CardPointerRouteHover", 1, true);
+    } else {
+        m_SouvenirView->HideHighlights();
+        m_SouvenirView->ClearNodeSouvenirIcons();
+    }
+    ShowClaimCardPreview(colour, hasRoute ? std::optional(hovered) : std::nullopt,
+                         hasCity ? std::optional(city) : std::nullopt);
+}
+
+void MakeMoveViewState::LeaveDraggingState(TrainColourType colour) {
+    m_IsDraggingCard = false;
+    m_HasTriggeredMandalaTooltip = false;
+    m_PositionBoardCamera->RemoveDragTarget();
+    HideClaimableRoutes();
+    if (colour != TrainColourType::Uninitialised) {
+        m_HandView->SetTrainCounts(colour, 0, TrainColourType::Rainbow, 0);
+        m_HandView->ShowCardSelectionIndicator(colour, false);
+    }
+    m_HandView->HideClaimHighlights();
+    // The dragged colour stays selected for the drop.
+    SetSelectedCard(colour, false);
+}
+
+void MakeMoveViewState::OnHandCardDragEndCB(TrainColourType colour, Vector2 screenPosition) {
+    LeaveDraggingState(colour);
+    TrainCardView* stack = SelectedStack();
+    const auto routes = RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(
+        *m_GameState, LocalPlayerId(), m_SelectedTrainCard);
+    Route route;
+    if (m_BoardView->GetRouteUnderCursor(screenPosition, routes, route) &&
+        IsClaimRouteValid(route, screenPosition)) {
+        m_Analytics->LogEvent(AnalyticsEvent("ClaimRouteMethod").AddParameter("Method", std::string("Drag")));
+        HandleRouteChosenWhenDragging(route);
+        return;
+    }
+    std::string city;
+    if (!m_BoardView->GetCityUnderCursor(screenPosition, city)) {
+        // Dropped on empty board: the card goes back to the hand.
+        if (stack)
+            HandleCardDrop(*stack);
+        ShowYourTurnToast();
+        return;
+    }
+    if (IsClaimStationValid(city, screenPosition)) {
+        m_SelectedStationId = city;
+        HandleStationChosen(city);
+        return;
+    }
+    if (stack)
+        HandleCardDrop(*stack);
+}
+
+void MakeMoveViewState::HandleCardDrop(TrainCardView& stack) {
+    stack.SetFollowLocator(true);
+    m_SelectedRoute.reset();
+    m_SelectedStationId.reset();
+    SetSelectedCard(TrainColourType::Uninitialised, true);
+    m_BoardView->ResetSelectionHighlights();
+    m_SouvenirView->Clear();
+}
+
+} // namespace Corvanta

@@ -1,0 +1,361 @@
+#include "board/BoardDimmer.h"
+#include "board/claims/SelectedRouteView.h"
+#include "hud/ClaimRoutePreview.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/TrainDeckUI.h"
+#include "hud/overlays/PassAndPlayView.h"
+#include "hud/popups/ToastManager.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
+#include "rules/commands/Commands.h"
+#include "rules/queries/CityUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameCommandManager.h"
+#include "session/GameManager.h"
+#include "session/GameViewManager.h"
+#include "session/turn/TurnTest.h"
+#include "session/viewstates/turn/ConfirmStationUI.h"
+
+namespace Corvanta {
+namespace {
+
+using enum TrainColourType;
+
+class MakeMove : public TurnTest {
+protected:
+    void Press(const Component& view, std::string_view id) {
+        User.Click(view.Object().GetComponent<BindingManager>()->GetObject(id).ScreenPosition());
+    }
+    /// A plain track of one colour, that red cards can pay for.
+    Route RedRoute(int maxLength = 4) {
+        return FindRoute([&](const RouteRawData& row) {
+            return row.TrackType == SpecialTrackType::Normal && row.TrackColour1 == Red &&
+                   row.TrackLength <= maxLength;
+        });
+    }
+    void SelectStack(TrainColourType colour) {
+        User.Click(StackOnScreen(colour));
+        ASSERT_TRUE(StepUntil([&] { return Get<BoardDimmer>().IsDim(); }));
+    }
+    template <typename Command>
+    const Command* Executed(int eventsBefore) {
+        if (!Executes(eventsBefore + 1))
+            return nullptr;
+        return dynamic_cast<const Command*>(&LastCommand());
+    }
+    /// The claim panel takes answers once its card has arrived.
+    [[nodiscard]] bool PanelArrives() {
+        auto& panel = Get<SelectedRouteView>();
+        return StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); });
+    }
+    bool IsControlsShown() { return !IsShown(Get<TrainDeckUI>(), "ClickBlocker"); }
+};
+
+TEST_F(MakeMove, TheDeckButtonDrawsTheTopCardAndHidesTheControls) {
+    OpenTurn();
+    const int events = EventCount();
+    const TrainColourType top = State().TrainCardDeck.PeekTopCard();
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+    EXPECT_EQ(Me().TrainCards.back(), top);
+    EXPECT_FALSE(IsControlsShown());
+}
+
+TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
+    OpenTurn();
+    const int events = EventCount();
+    User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(2)->Object().ScreenPosition());
+    ASSERT_NE(Executed<DrawTrainCardFromPileCommand>(events), nullptr);
+    // What the turn's continuation does once the first card has flown.
+    LayOutTable();
+    Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
+    Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
+    Step();
+    EXPECT_TRUE(IsControlsShown());
+    EXPECT_FALSE(Get<DestinationCardsDeckView>().GetButton().Widget().IsInteractable());
+    User.Click(StackOnScreen(Me().TrainCards.front()));
+    Step(5);
+    EXPECT_FALSE(Get<BoardDimmer>().IsDim()) << "after a first draw the hand cannot start a claim";
+
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events + 1), nullptr);
+    EXPECT_NE(State().CurrentPlayer(), kMe);
+}
+
+TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
+    OpenTurn();
+    const Route route = RedRoute();
+    SetHand({Red, Red, Red, Red, Rainbow, Blue});
+    SelectStack(Red);
+    User.Click(RouteOnScreen(route));
+    ASSERT_TRUE(PanelArrives());
+    EXPECT_TRUE(Get<ClaimRoutePreview>().IsShown());
+
+    const int events = EventCount();
+    Press(Get<SelectedRouteView>(), "ConfirmButton");
+    const auto* claim = Executed<ClaimRouteCommand>(events);
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe));
+    EXPECT_FALSE(Get<ClaimRoutePreview>().IsShown());
+}
+
+TEST_F(MakeMove, ADroppedCardClaimsAtOnceAndOneDroppedOnEmptyBoardGoesBack) {
+    OpenTurn();
+    const Route route = RedRoute();
+    SetHand({Red, Red, Red, Red, Blue});
+    const int events = EventCount();
+
+    std::optional<Vector2> drop;
+    Get<HandView>().OnCardDragEnd.Add(nullptr, [&](auto, Vector2 point) { drop = point; });
+    const Vector2 sea{40, 300};
+    User.Drag(StackOnScreen(Red), sea);
+    Step(5);
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(EventCount(), events);
+    EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
+              Localisation::Translate("In-Game/Text/Toast/PlayerTurn_You"));
+    EXPECT_FALSE(Get<BoardDimmer>().IsDim());
+
+    // The card is dropped where its reticule is, above the finger. The board may have followed the card.
+    StepSeconds(2);
+    User.Drag(StackOnScreen(Red), RouteOnScreen(route) - (*drop - sea));
+    ASSERT_NE(Executed<ClaimRouteCommand>(events), nullptr);
+    EXPECT_TRUE(RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe));
+}
+
+TEST_F(MakeMove, EachRefusalSaysWhy) {
+    OpenTurn();
+    const Route red = RedRoute(3);
+    const auto& row = State().RouteRow(red.RouteId);
+    const std::string city = CityUtilities::GetAllClaimableStations(State(), kMe).front();
+    const struct {
+        const char* situation;
+        CardList hand;
+        TrainColourType selected;
+        std::function<void(PlayerGameState&)> prepare;
+        bool isCity;
+        const char* term;
+    } cases[] = {
+        {"no colour",
+         {Red, Red, Red},
+         Uninitialised,
+         {},
+         false,
+         "In-Game/Text/Tooltip/Route_Claim_Instructions"},
+        {"too few trains",
+         {Red, Red, Red},
+         Red,
+         [](PlayerGameState& me) { me.RemainingCarriageTokens = 1; },
+         false,
+         "In-Game/Text/Tooltip/NotEnoughTrainsToClaimRoute"},
+        {"too few cards", {Red, Blue}, Red, {}, false, "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute"},
+        {"wrong colour",
+         {Blue, Blue, Blue, Blue},
+         Blue,
+         {},
+         false,
+         "In-Game/Text/Tooltip/WrongColourForClaimRoute"},
+        {"no colour for a station",
+         {Red},
+         Uninitialised,
+         {},
+         true,
+         "In-Game/Text/Tooltip/Station_Claim_Instructions"},
+        {"station too dear",
+         {Red},
+         Red,
+         [](PlayerGameState& me) { me.ClaimedStations = {"a"}; },
+         true,
+         "In-Game/Text/Tooltip/Station_CantAfford"},
+        {"all stations built",
+         {Red, Red, Red, Red},
+         Red,
+         [](PlayerGameState& me) { me.ClaimedStations = {"a", "b", "c"}; },
+         true,
+         "In-Game/Text/Tooltip/Station_AlreadyPlacedAll"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const PlayerGameState before = Me();
+        SetHand(c.hand);
+        if (c.prepare)
+            c.prepare(Me());
+        if (c.selected != Uninitialised)
+            SelectStack(c.selected);
+        User.Click(c.isCity ? CityOnScreen(city) : RouteOnScreen(red));
+        Step();
+        const TermParameters parameters{{"Number", c.isCity ? "2" : std::to_string(row.LocoCount)},
+                                        {"Symbol", std::string(ToString(c.selected))}};
+        EXPECT_EQ(TooltipText(), Localisation::Translate(c.term, parameters));
+        EXPECT_FALSE(Get<SelectedRouteView>().IsShown());
+        Turn().OnSelectedRouteCancelCB();
+        Me() = before;
+        Step();
+    }
+}
+
+TEST_F(MakeMove, AStationIsBuiltAfterBothPanelsAreConfirmed) {
+    OpenTurn();
+    const std::string city = CityUtilities::GetAllClaimableStations(State(), kMe).front();
+    SetHand({Red, Blue, Blue});
+    SelectStack(Red);
+    User.Click(CityOnScreen(city));
+    ASSERT_TRUE(PanelArrives());
+    Press(Get<SelectedRouteView>(), "ConfirmButton");
+    auto& confirm = Get<ConfirmStationUI>();
+    ASSERT_TRUE(StepUntil([&] { return confirm.IsPanelShown(); }));
+    EXPECT_FALSE(confirm.IsShown()) << "kept only for the gamepad";
+
+    const int events = EventCount();
+    Press(confirm, "ConfirmButton");
+    const auto* build = Executed<BuildStationCommand>(events);
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(Me().ClaimedStations, std::vector<std::string>{city});
+}
+
+TEST_F(MakeMove, ARouteChosenAfterACityIsClaimedNotBuiltOn) {
+    OpenTurn();
+    const Route route = RedRoute();
+    const std::string city = CityUtilities::GetAllClaimableStations(State(), kMe).front();
+    SetHand({Red, Red, Red, Red});
+    SelectStack(Red);
+    User.Click(CityOnScreen(city));
+    ASSERT_TRUE(PanelArrives());
+    User.Click(RouteOnScreen(route));
+    Step(60);
+
+    const int events = EventCount();
+    Press(Get<SelectedRouteView>(), "ConfirmButton");
+    ASSERT_NE(Executed<ClaimRouteCommand>(events), nullptr);
+    EXPECT_FALSE(Get<ConfirmStationUI>().IsPanelShown());
+    EXPECT_TRUE(Me().ClaimedStations.empty());
+}
+
+TEST_F(MakeMove, TheDefaultMoveNeverDrawsTicketsFromAnEmptyDeck) {
+    OpenTurn();
+    // Nothing to draw, no ticket left, and no route that the hand can pay for.
+    State().TrainCardDeck = {};
+    State().FaceUpTrainCards.assign(State().FaceUpTrainCards.size(), Uninitialised);
+    State().DestinationCardDeck = {};
+    SetHand({});
+    Me().RemainingCarriageTokens = 0;
+    Me().ClaimedStations = {"a", "b", "c"};
+    const int events = EventCount();
+    Turn().TakeDefaultAction();
+    ASSERT_TRUE(Executes(events + 1));
+    EXPECT_EQ(dynamic_cast<const DrawDestinationTicketsCommand*>(&LastCommand()), nullptr);
+    EXPECT_EQ(State().ShowUpdatesViewState == GameViewStateType::Error, false) << State().ErrorDescription;
+}
+
+TEST_F(MakeMove, ARefusedMoveGivesTheControlsBack) {
+    OpenTurn();
+    // The session then sends under an id that is not the next, which the service refuses.
+    int& processed = Get<GameCommandManager>().LastProcessedEventId;
+    const int events = EventCount();
+    ++processed;
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    EXPECT_FALSE(IsControlsShown());
+    Step(2);
+    --processed;
+    EXPECT_EQ(EventCount(), events);
+    EXPECT_TRUE(IsControlsShown());
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+}
+
+TEST_F(MakeMove, ARefusedPassIsSentAgainAfterAPause) {
+    OpenTurn();
+    int& processed = Get<GameCommandManager>().LastProcessedEventId;
+    State().TrainCardDeck = {};
+    State().FaceUpTrainCards.assign(State().FaceUpTrainCards.size(), Uninitialised);
+    State().DestinationCardDeck = {};
+    SetHand({});
+    Me().RemainingCarriageTokens = 0;
+    Me().ClaimedStations = {"a", "b", "c"};
+    const int before = EventCount();
+    ++processed;
+    Turn().Initialise();
+    Step(2);
+    --processed;
+    EXPECT_EQ(EventCount(), before);
+    ASSERT_NE(Executed<PassTurnCommand>(before), nullptr);
+}
+
+TEST_F(MakeMove, InATimedGameTheIdlePlayersOwnDeviceMakesTheDefaultMove) {
+    OpenTurn();
+    State().LobbyData->LobbyRoomData.GameMode = GameModeType::Multiplayer;
+    State().LobbyData->LobbyRoomData.TimerMode = GameSpeed::Blitz;
+    Me().ReserveTime = 0;
+    Turn().Initialise();
+    Me().TurnStartTime = State().UtcNowWithServerOffset() - TimeSpan::FromMinutes(10);
+    // It draws from the deck as the player would have, and does not mark the move as forced.
+    EXPECT_TRUE(StepUntil([&] {
+        return Contains(
+            Logged.Lines,
+            fmt::format("OUT   : {0}: DrawTrainCardFromDeckCommand: Player1, {1}, Card Count: {2}",
+                        EventCount(), State().TrainCardDeck.PeekTopCard(), Count(Me().TrainCards)));
+    }));
+    EXPECT_EQ(Turn().CurrentForceMoveState(), MakeMoveViewState::ForceMoveState::ForcedMoveSent);
+}
+
+TEST_F(MakeMove, AnotherDeviceForcesTheMoveOfASeatWhoseTimeRanOut) {
+    OpenTurn();
+    State().LobbyData->LobbyRoomData.GameMode = GameModeType::Multiplayer;
+    State().LobbyData->LobbyRoomData.TimerMode = GameSpeed::Blitz;
+    // This device now plays the other seat, and shows the turn of the first.
+    Get<LocalPlayerManager>().PlayerId = PlayerIdType::Player2;
+    Turn().Initialise();
+    EXPECT_FALSE(IsControlsShown());
+    const int events = EventCount();
+    State().Player(kMe).ReserveTime = 0;
+    State().Player(kMe).TurnStartTime = State().UtcNowWithServerOffset() - TimeSpan::FromMinutes(10);
+    StepSeconds(0.5);
+    EXPECT_EQ(EventCount(), events) << "it waits a second before it forces the move";
+    ASSERT_TRUE(Executes(events + 1));
+    EXPECT_TRUE(LastCommand().m_ForcedMove);
+    EXPECT_EQ(Turn().CurrentForceMoveState(), MakeMoveViewState::ForceMoveState::ForcedMoveSent);
+}
+
+TEST_F(MakeMove, ARebuildShowsTheSameTurnAndTheGameGoesOn) {
+    OpenTurn();
+    const CardList hand = Me().TrainCards;
+    Get<GameViewManager>().Rebuild();
+    ASSERT_TRUE(
+        StepUntil([&] { return Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove; }));
+    LayOutTable();
+    Step(5);
+    EXPECT_EQ(Me().TrainCards, hand);
+    EXPECT_TRUE(IsControlsShown());
+    const int events = EventCount();
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+}
+
+TEST_F(MakeMove, WithAGamepadACardTakesTheFirstClaimableRouteAndCancelGivesItBack) {
+    OpenTurn("Brennor", Edition::Controller());
+    SetHand({Red, Red, Red, Red, Rainbow});
+    const auto routes = RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(State(), kMe, Red);
+    ASSERT_FALSE(routes.empty());
+    Get<HandView>().OnCardButtonClicked(Red);
+    ASSERT_TRUE(PanelArrives());
+    EXPECT_TRUE(Get<BoardDimmer>().IsDim());
+
+    User.Pad(GamepadButton::East);
+    Step(5);
+    EXPECT_FALSE(Get<SelectedRouteView>().IsShown());
+    EXPECT_FALSE(Get<BoardDimmer>().IsDim());
+}
+
+TEST_F(MakeMove, InPassAndPlayTheControlsWaitForTheHandOver) {
+    OpenTurn("Brennor", Edition::Desktop(), GameModeType::PassAndPlay, 2);
+    auto& handOver = Get<PassAndPlayView>();
+    if (handOver.IsShown()) {
+        EXPECT_FALSE(IsControlsShown());
+        User.Click(handOver.GetConfirmButtonObject().ScreenPosition());
+    }
+    EXPECT_TRUE(StepUntil([&] { return !handOver.IsShown() && IsControlsShown(); }));
+}
+
+} // namespace
+} // namespace Corvanta
