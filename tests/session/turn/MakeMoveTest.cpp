@@ -1,5 +1,6 @@
 #include "board/BoardDimmer.h"
 #include "board/claims/SelectedRouteView.h"
+#include "engine/automation/Targets.h"
 #include "hud/ClaimRoutePreview.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
@@ -351,7 +352,10 @@ TEST_F(MakeMove, InPassAndPlayTheControlsWaitForTheHandOver) {
     OpenTurn("Brennor", Edition::Desktop(), GameModeType::PassAndPlay, 2);
     auto& handOver = Get<PassAndPlayView>();
     if (handOver.IsShown()) {
-        EXPECT_FALSE(IsControlsShown());
+        // The hand-over covers the table: its Ready is all that can be pressed.
+        const std::vector<Target> targets = FindTargets();
+        ASSERT_EQ(targets.size(), 1u);
+        EXPECT_EQ(targets.front().Object, handOver.GetConfirmButtonObject());
         User.Click(handOver.GetConfirmButtonObject().ScreenPosition());
     }
     EXPECT_TRUE(StepUntil([&] { return !handOver.IsShown() && IsControlsShown(); }));
