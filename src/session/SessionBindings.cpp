@@ -2,6 +2,9 @@
 
 #include "ai/AIManager.h"
 #include "ai/AIThinkingTime.h"
+#include "endgame/AchievementManager.h"
+#include "endgame/GameOverViewState.h"
+#include "endgame/VictoryScreenView.h"
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -10,6 +13,7 @@
 #include "session/viewstates/ErrorViewState.h"
 #include "session/viewstates/FatalErrorViewState.h"
 #include "session/viewstates/UninitialisedViewState.h"
+#include "session/viewstates/playback/PlaybackViewStates.h"
 #include "tutorials/InGameFTUE.h"
 
 namespace Corvanta {
@@ -24,6 +28,16 @@ void InstallSessionBindings(Container& container) {
     container.Bind<OpponentForceMove>();
     container.Bind<InGameFTUE>();
     BindViewStates<UninitialisedViewState, ErrorViewState, FatalErrorViewState>(container);
+}
+
+void InstallTurnViewStates(Container& container) {
+    container.Bind<EndGameView>();
+    container.Bind<VictoryScreenView>();
+    container.Bind<AchievementManager>();
+    BindViewStates<OpponentMakeMoveViewState, ShowDrawTrainCardFromDeckViewState,
+                   ShowDrawTrainCardFromPileViewState, ShowDrawDestinationTicketsViewState,
+                   ShowChooseDestinationTicketsViewState, ShowClaimRouteViewState, ShowBuildStationViewState>(
+        container);
 }
 
 } // namespace Corvanta

@@ -9,6 +9,9 @@ namespace Corvanta {
 /// needs an `IGameExit`; with an `IGameTable` and the view states of the turns, the game is shown.
 void InstallSessionBindings(Container& container);
 
+/// The states that show the turns on the table's views, which the container must then hold.
+void InstallTurnViewStates(Container& container);
+
 template <std::derived_from<GameViewState>... States>
 void BindViewStates(Container& container) {
     (container.Bind<States>().template AlsoAs<GameViewState>(), ...);

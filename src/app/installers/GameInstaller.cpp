@@ -38,6 +38,7 @@ public:
         container.Bind<IHudBoard, HudBoard>();
         InstallHudBindings(container, Object());
         InstallConnectionBindings(container, Object());
+        InstallTurnViewStates(container);
         // TODO: Bind the table's views and the view states of the turns.
     }
 };

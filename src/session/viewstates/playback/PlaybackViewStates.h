@@ -1,0 +1,7 @@
+#pragma once
+
+// Every state that plays an executed event back.
+#include "session/viewstates/playback/OpponentMakeMoveViewState.h"
+#include "session/viewstates/playback/ShowClaimViewStates.h"
+#include "session/viewstates/playback/ShowDrawTrainCardViewStates.h"
+#include "session/viewstates/playback/ShowTicketViewStates.h"
