@@ -36,8 +36,8 @@ void InstallTurnViewStates(Container& container) {
     container.Bind<AchievementManager>();
     BindViewStates<OpponentMakeMoveViewState, ShowDrawTrainCardFromDeckViewState,
                    ShowDrawTrainCardFromPileViewState, ShowDrawDestinationTicketsViewState,
-                   ShowChooseDestinationTicketsViewState, ShowClaimRouteViewState, ShowBuildStationViewState>(
-        container);
+                   ShowChooseDestinationTicketsViewState, ShowClaimRouteViewState, ShowBuildStationViewState,
+                   GameOverViewState>(container);
 }
 
 } // namespace Corvanta

@@ -1,0 +1,148 @@
+#include "ai/LegalMoves.h"
+#include "board/claims/StationPlacingView.h"
+#include "board/claims/TrainTokenView.h"
+#include "hud/HudView.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/ThemeManager.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "rules/commands/Commands.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "session/GameViewManager.h"
+#include "support/game/AppTest.h"
+#include "support/rules/RandomMoves.h"
+
+namespace Corvanta {
+namespace {
+
+using enum GameViewStateType;
+constexpr PlayerIdType kMe = PlayerIdType::Player1;
+
+/// The whole application in a game against the computer. The turns of the person on this device are made
+/// for them, as the move screens would; the table is laid as the game's first turn finds it.
+class PlaybackGame : public AppTest {
+protected:
+    void Start(int seats, const std::string& mapId = "Brennor") {
+        LaunchToMenus();
+        StartLocalGame(GameModeType::Singleplayer, seats, mapId);
+    }
+
+    GameState& State() { return Get<GameState>(); }
+    GameManager& Session() { return Get<GameManager>(); }
+    GameViewManager& Views() { return Get<GameViewManager>(); }
+
+    /// Moves for the local seat whenever one is due and everything so far has been shown.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& isDone, double maxSeconds = 600) {
+        return StepUntil(
+            [&] {
+                if (isDone())
+                    return true;
+                if (SceneNames().back() != "GameScene")
+                    return false;
+                LayTableOnce();
+                StandInForTurnStates();
+                if (Views().IsBusy() || !ArePilesDealt())
+                    return false;
+                const size_t executed = State().GameCommandsHistory().size();
+                if (executed == m_SubmittedAt)
+                    return false;
+                if (const auto move = LocalMove()) {
+                    m_SubmittedAt = executed;
+                    Session().SubmitGameCommand(move);
+                }
+                return false;
+            },
+            maxSeconds);
+    }
+
+    std::shared_ptr<GameCommand> LocalMove() {
+        const GameState& state = State();
+        if (state.GamePhase == GamePhaseType::ShowingPlayerOrder)
+            return std::make_shared<InitialTurnStartCommand>(kMe, "100001", state.UtcNowWithServerOffset());
+        if (state.GamePhase == GamePhaseType::ChoosingInitialDestinationCards)
+            return state.IsInitialTicketsChosen.GetData(kMe) ? nullptr : LegalMoves::AnyDueMove(state, kMe);
+        if (state.CurrentPlayer() != kMe)
+            return nullptr;
+        if (state.GamePhase == GamePhaseType::PlaceSouvenirTokens)
+            return LegalMoves::AnyDueMove(state, kMe);
+        return ChooseRandomMove(state, m_Chance, state.UtcNowWithServerOffset());
+    }
+
+    /// What the turn's own states do as they end: the intro hands the turn to its player, and a turn that
+    /// goes on leads to whatever follows the event.
+    void StandInForTurnStates() {
+        if (Views().CurrentViewState() == TurnContinued)
+            Views().SetViewState(State().AfterUpdatesViewState);
+        if (Views().CurrentViewState() == TurnIntro)
+            Views().SetViewState(State().CurrentPlayer() == kMe ? MakeMove : OpponentMakeMove);
+    }
+
+    /// A person cannot take a card that is still on its way to the row.
+    bool ArePilesDealt() {
+        for (int pile = 1; pile <= Count(State().FaceUpTrainCards); ++pile)
+            if (State().FaceUpTrainCards.at(pile - 1) != TrainColourType::Uninitialised &&
+                !Get<TrainCardPilesView>().GetTrainCardViewForPile(pile))
+                return false;
+        return true;
+    }
+
+    /// What the opening screens leave on the table: the panels, the hand and the face-up cards.
+    void LayTableOnce() {
+        if (m_IsTableLaid || State().FaceUpTrainCards.empty())
+            return;
+        m_IsTableLaid = true;
+        Get<ThemeManager>().LoadThemeAssetsForMap(State().GameMap);
+        const DataProvider& data = Get<DataProvider>();
+        for (const PlayerIdType seat : State().PlayerTurnOrder) {
+            const Colour tint =
+                data.m_PlayerColourData.GetAllPlayerColourRawData().at(int(seat) - 1)->TokenTintColour;
+            const char model = "ABCD"[int(seat) % 4];
+            Get<TrainTokenView>().SetCarriage(seat, tint,
+                                              Assets::LoadTemplate(fmt::format("PF_BaseCarriage{0}", model)));
+            Get<TrainTokenView>().SetLocomotive(
+                seat, tint, Assets::LoadTemplate(fmt::format("PF_BaseLocomotive{0}", model)));
+            Get<StationTokenProvider>().SetPlayerColour(seat, tint);
+        }
+        Get<HudView>().AddPlayers(State().PlayerTurnOrder, kMe, false);
+        Get<HandView>().Reset();
+        Get<HandView>().ReplaceCardsInstant(State().Player(kMe).TrainCards);
+        for (int pile = 1; pile <= Count(State().FaceUpTrainCards); ++pile)
+            if (State().FaceUpTrainCards.at(pile - 1) != TrainColourType::Uninitialised)
+                Get<TrainCardPilesView>().AddCardToPileInstant(pile, State().FaceUpTrainCards.at(pile - 1),
+                                                               false);
+    }
+
+    std::string Describe() {
+        std::string errors;
+        for (const std::string& line : Logged.Errors)
+            errors += "\n" + line;
+        return errors + fmt::format("\n{0} events, showing {1}, phase {2}, current {3}",
+                                    State().GameCommandsHistory().size(),
+                                    ToString(Views().CurrentViewState()), ToString(State().GamePhase),
+                                    ToString(State().CurrentPlayer()));
+    }
+
+    RandomNumberGenerator m_Chance{7};
+    size_t m_SubmittedAt = 0;
+    bool m_IsTableLaid = false;
+};
+
+TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToTheMenus) {
+    Start(2);
+    std::vector<GameViewStateType> shown;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (SceneNames().back() != "GameScene")
+            return true;
+        if (Views().CurrentViewState() == GameOver && shown.empty())
+            for (const GameViewStateType type : EnumValues<GameViewStateType>())
+                if (Views().HasShownViewState(type))
+                    shown.push_back(type);
+        return false;
+    })) << Describe();
+    EXPECT_THAT(shown, testing::IsSupersetOf({OpponentMakeMove, ShowDrawTrainCardFromDeck,
+                                              ShowDrawTrainCardFromPile, ShowClaimRoute, GameOver}));
+    EXPECT_TRUE(ReachesMenus());
+}
+
+} // namespace
+} // namespace Corvanta
