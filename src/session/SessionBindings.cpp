@@ -37,7 +37,7 @@ void InstallTurnViewStates(Container& container) {
     BindViewStates<OpponentMakeMoveViewState, ShowDrawTrainCardFromDeckViewState,
                    ShowDrawTrainCardFromPileViewState, ShowDrawDestinationTicketsViewState,
                    ShowChooseDestinationTicketsViewState, ShowClaimRouteViewState, ShowBuildStationViewState,
-                   GameOverViewState>(container);
+                   ClaimTunnelRouteViewState, ShowClaimTunnelRouteViewState, GameOverViewState>(container);
 }
 
 } // namespace Corvanta

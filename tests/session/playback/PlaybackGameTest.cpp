@@ -1,4 +1,5 @@
 #include "ai/LegalMoves.h"
+#include "board/claims/SelectedRouteView.h"
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainTokenView.h"
 #include "hud/HudView.h"
@@ -41,6 +42,10 @@ protected:
                     return false;
                 LayTableOnce();
                 StandInForTurnStates();
+                if (IsAskedAboutTunnel()) {
+                    AnswerTunnel();
+                    return false;
+                }
                 if (Views().IsBusy() || !ArePilesDealt())
                     return false;
                 const size_t executed = State().GameCommandsHistory().size();
@@ -75,6 +80,19 @@ protected:
             Views().SetViewState(State().AfterUpdatesViewState);
         if (Views().CurrentViewState() == TurnIntro)
             Views().SetViewState(State().CurrentPlayer() == kMe ? MakeMove : OpponentMakeMove);
+    }
+
+    bool IsAskedAboutTunnel() {
+        return Views().CurrentViewState() == ClaimTunnelRoute && State().CurrentPlayer() == kMe &&
+               Get<SelectedRouteView>().AreButtonsShown() && Views().IsBusy();
+    }
+
+    /// Pays where it can, every other time, and gives up otherwise; as a person would, with the buttons.
+    void AnswerTunnel() {
+        const bool isPaying = TunnelAnswers++ % 2 == 1 && User.FindTarget("ConfirmButton")->IsEnabled;
+        User.Press(isPaying ? "ConfirmButton" : "CloseButton");
+        (isPaying ? TunnelsPaid : TunnelsDeclined)++;
+        Step();
     }
 
     /// A person cannot take a card that is still on its way to the row.
@@ -122,7 +140,8 @@ protected:
                                     ToString(State().CurrentPlayer()));
     }
 
-    RandomNumberGenerator m_Chance{7};
+    int TunnelAnswers = 0, TunnelsPaid = 0, TunnelsDeclined = 0;
+    RandomNumberGenerator m_Chance{1};
     size_t m_SubmittedAt = 0;
     bool m_IsTableLaid = false;
 };
@@ -139,8 +158,11 @@ TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToThe
                     shown.push_back(type);
         return false;
     })) << Describe();
-    EXPECT_THAT(shown, testing::IsSupersetOf({OpponentMakeMove, ShowDrawTrainCardFromDeck,
-                                              ShowDrawTrainCardFromPile, ShowClaimRoute, GameOver}));
+    EXPECT_THAT(shown,
+                testing::IsSupersetOf({OpponentMakeMove, ShowDrawTrainCardFromDeck, ShowDrawTrainCardFromPile,
+                                       ShowClaimRoute, ClaimTunnelRoute, ShowClaimTunnelRoute, GameOver}));
+    EXPECT_GT(TunnelsPaid, 0);
+    EXPECT_GT(TunnelsDeclined, 0);
     EXPECT_TRUE(ReachesMenus());
 }
 
