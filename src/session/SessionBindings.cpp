@@ -37,7 +37,8 @@ void InstallTurnViewStates(Container& container) {
     BindViewStates<OpponentMakeMoveViewState, ShowDrawTrainCardFromDeckViewState,
                    ShowDrawTrainCardFromPileViewState, ShowDrawDestinationTicketsViewState,
                    ShowChooseDestinationTicketsViewState, ShowClaimRouteViewState, ShowBuildStationViewState,
-                   ClaimTunnelRouteViewState, ShowClaimTunnelRouteViewState, GameOverViewState>(container);
+                   ClaimTunnelRouteViewState, ShowClaimTunnelRouteViewState, ShowPlacingSouvenirsViewState,
+                   GameOverViewState>(container);
 }
 
 } // namespace Corvanta

@@ -1,7 +1,9 @@
 #include "ai/LegalMoves.h"
+#include "board/BoardView.h"
 #include "board/claims/SelectedRouteView.h"
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainTokenView.h"
+#include "engine/automation/Targets.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/ThemeManager.h"
@@ -42,6 +44,10 @@ protected:
                     return false;
                 LayTableOnce();
                 StandInForTurnStates();
+                if (IsPlacingSouvenir()) {
+                    PlaceSouvenirOnFreeCity();
+                    return false;
+                }
                 if (IsAskedAboutTunnel()) {
                     AnswerTunnel();
                     return false;
@@ -69,7 +75,7 @@ protected:
         if (state.CurrentPlayer() != kMe)
             return nullptr;
         if (state.GamePhase == GamePhaseType::PlaceSouvenirTokens)
-            return LegalMoves::AnyDueMove(state, kMe);
+            return nullptr;
         return ChooseRandomMove(state, m_Chance, state.UtcNowWithServerOffset());
     }
 
@@ -80,6 +86,41 @@ protected:
             Views().SetViewState(State().AfterUpdatesViewState);
         if (Views().CurrentViewState() == TurnIntro)
             Views().SetViewState(State().CurrentPlayer() == kMe ? MakeMove : OpponentMakeMove);
+    }
+
+    bool IsPlacingSouvenir() {
+        return Views().CurrentViewState() == PlacingSouvenirs && State().CurrentPlayer() == kMe &&
+               !Views().IsBusy() && State().GameCommandsHistory().size() != m_SubmittedAt &&
+               User.FindTarget(SouvenirInTray());
+    }
+
+    std::string SouvenirInTray() {
+        for (const Target& target : FindTargets())
+            if (target.Id.starts_with("Souvenir"))
+                return target.Id;
+        return "";
+    }
+
+    /// Taps a souvenir in the tray, then the first city that has no pile, then the tick; as a person would.
+    void PlaceSouvenirOnFreeCity() {
+        if (Get<SelectedRouteView>().AreButtonsShown()) {
+            m_SubmittedAt = State().GameCommandsHistory().size();
+            User.Press("ConfirmButton");
+            ++SouvenirsPlaced;
+            return;
+        }
+        User.Press(SouvenirInTray());
+        for (const Target& target : FindTargets()) {
+            std::string cityId;
+            if (target.Kind == "city" &&
+                Get<BoardView>().GetCityUnderCursor(target.Bounds.Centre(), cityId) &&
+                !State().SouvenirPiles.contains(cityId)) {
+                User.Click(target.Bounds.Centre());
+                break;
+            }
+        }
+        // The panel comes with the souvenir, which takes its time to fly there.
+        ASSERT_TRUE(StepUntil([&] { return Get<SelectedRouteView>().AreButtonsShown(); }));
     }
 
     bool IsAskedAboutTunnel() {
@@ -134,12 +175,14 @@ protected:
         std::string errors;
         for (const std::string& line : Logged.Errors)
             errors += "\n" + line;
-        return errors + fmt::format("\n{0} events, showing {1}, phase {2}, current {3}",
-                                    State().GameCommandsHistory().size(),
-                                    ToString(Views().CurrentViewState()), ToString(State().GamePhase),
-                                    ToString(State().CurrentPlayer()));
+        return errors +
+               fmt::format("\n{4} placed, {5} piles, {0} events, showing {1}, phase {2}, current {3}",
+                           State().GameCommandsHistory().size(), ToString(Views().CurrentViewState()),
+                           ToString(State().GamePhase), ToString(State().CurrentPlayer()), SouvenirsPlaced,
+                           State().SouvenirPiles.size());
     }
 
+    int SouvenirsPlaced = 0;
     int TunnelAnswers = 0, TunnelsPaid = 0, TunnelsDeclined = 0;
     RandomNumberGenerator m_Chance{1};
     size_t m_SubmittedAt = 0;
@@ -164,6 +207,15 @@ TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToThe
     EXPECT_GT(TunnelsPaid, 0);
     EXPECT_GT(TunnelsDeclined, 0);
     EXPECT_TRUE(ReachesMenus());
+}
+
+TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
+    Start(3, "Rookhallow");
+    ASSERT_TRUE(PlayUntil([&] { return State().GamePhase == GamePhaseType::Turn; })) << Describe();
+    EXPECT_EQ(State().SouvenirPiles.size(), 7u);
+    EXPECT_EQ(SouvenirsPlaced, 1);
+    EXPECT_TRUE(Views().HasShownViewState(PlacingSouvenirs));
+    EXPECT_TRUE(StepUntil([&] { return Views().CurrentViewState() != PlacingSouvenirs; }));
 }
 
 } // namespace
