@@ -2,6 +2,7 @@
 #include "board/BoardView.h"
 #include "board/claims/SelectedRouteView.h"
 #include "board/claims/StationPlacingView.h"
+#include "board/claims/TrainPlacingView.h"
 #include "board/claims/TrainTokenView.h"
 #include "engine/automation/Targets.h"
 #include "hud/HudView.h"
@@ -77,6 +78,25 @@ protected:
         if (state.GamePhase == GamePhaseType::PlaceSouvenirTokens)
             return nullptr;
         return ChooseRandomMove(state, m_Chance, state.UtcNowWithServerOffset());
+    }
+
+    /// What the table does as the game is resumed: it is drawn again from the game state.
+    void RedrawTable() {
+        Get<TrainCardPilesView>().ClearCards();
+        DealPiles();
+        Get<HandView>().Reset();
+        Get<HandView>().ReplaceCardsInstant(State().Player(kMe).TrainCards);
+        Get<TrainPlacingView>().ClearPlacedRoutes();
+        for (const PlayerIdType seat : State().PlayerTurnOrder)
+            for (const Route& route : State().Player(seat).ClaimedRoutes)
+                Get<TrainPlacingView>().PlaceTrainsInstant(Get<BoardView>().GetRouteView(route), seat);
+    }
+
+    void DealPiles() {
+        for (int pile = 1; pile <= Count(State().FaceUpTrainCards); ++pile)
+            if (State().FaceUpTrainCards.at(pile - 1) != TrainColourType::Uninitialised)
+                Get<TrainCardPilesView>().AddCardToPileInstant(pile, State().FaceUpTrainCards.at(pile - 1),
+                                                               false);
     }
 
     /// What the turn's own states do as they end: the intro hands the turn to its player, and a turn that
@@ -216,6 +236,30 @@ TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
     EXPECT_EQ(SouvenirsPlaced, 1);
     EXPECT_TRUE(Views().HasShownViewState(PlacingSouvenirs));
     EXPECT_TRUE(StepUntil([&] { return Views().CurrentViewState() != PlacingSouvenirs; }));
+}
+
+TEST_F(PlaybackGame, LeavingAndResumingInTheMiddleOfAnyPlaybackLetsTheGameGoOn) {
+    Start(2);
+    // Each state of the turns is left once, a few frames after it began to show its event.
+    std::set<GameViewStateType> resumed;
+    GameViewStateType entered = Uninitialised;
+    int framesIn = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (SceneNames().back() != "GameScene")
+            return true;
+        const GameViewStateType current = Views().CurrentViewState();
+        framesIn = current == entered ? framesIn + 1 : 0;
+        entered = current;
+        if (framesIn == 10 && current != GameOver && resumed.insert(current).second) {
+            const size_t executed = State().GameCommandsHistory().size();
+            Views().Rebuild();
+            RedrawTable();
+            EXPECT_EQ(State().GameCommandsHistory().size(), executed);
+        }
+        return false;
+    })) << Describe();
+    EXPECT_THAT(resumed, testing::IsSupersetOf({ShowDrawTrainCardFromDeck, ShowDrawTrainCardFromPile,
+                                                ShowClaimRoute, ClaimTunnelRoute, ShowClaimTunnelRoute}));
 }
 
 } // namespace
