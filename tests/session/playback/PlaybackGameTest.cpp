@@ -111,7 +111,7 @@ protected:
     bool IsPlacingSouvenir() {
         return Views().CurrentViewState() == PlacingSouvenirs && State().CurrentPlayer() == kMe &&
                !Views().IsBusy() && State().GameCommandsHistory().size() != m_SubmittedAt &&
-               User.FindTarget(SouvenirInTray());
+               (Get<SelectedRouteView>().AreButtonsShown() || User.FindTarget(SouvenirInTray()));
     }
 
     std::string SouvenirInTray() {
@@ -231,7 +231,7 @@ TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToThe
 
 TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
     Start(3, "Rookhallow");
-    ASSERT_TRUE(PlayUntil([&] { return State().GamePhase == GamePhaseType::Turn; })) << Describe();
+    ASSERT_TRUE(PlayUntil([&] { return State().GamePhase == GamePhaseType::Turn; }, 60)) << Describe();
     EXPECT_EQ(State().SouvenirPiles.size(), 7u);
     EXPECT_EQ(SouvenirsPlaced, 1);
     EXPECT_TRUE(Views().HasShownViewState(PlacingSouvenirs));

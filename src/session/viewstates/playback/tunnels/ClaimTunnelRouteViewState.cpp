@@ -79,7 +79,8 @@ Task<> ClaimTunnelRouteViewState::Initialise() {
     m_ToastManager->ShowToast("In-Game/Text/Toast/Tunnel_Draw", {}, {}, kToastSeconds);
     m_RouteView = m_BoardView->GetRouteView(*m_GameState->ClaimedRoute);
     m_IsLocalPlayer = m_GameState->CurrentPlayer() == LocalPlayerId();
-    m_HandCardView = m_IsLocalPlayer ? &m_HandView->GetCardView(m_GameState->SelectedCard) : nullptr;
+    m_HandCardView =
+        m_IsLocalPlayer ? Weak(&m_HandView->GetCardView(m_GameState->SelectedCard)) : Weak<TrainCardView>();
 
     m_SelectedRouteView->SetCanInput(false);
     co_await ShowRoute();
@@ -109,12 +110,13 @@ Task<> ClaimTunnelRouteViewState::ShowRoute() {
         const bool canPayWithLocos = locoCount >= m_TunnelTaxCount;
         const bool canPayWithColour = colourCount >= m_TunnelTaxCount;
         if (m_GameState->BaseMap == "Grisvald" && (canPayWithLocos || canPayWithColour)) {
-            co_await m_SelectedRouteView->ShowTunnelTaxOptions(m_HandCardView, m_TunnelTaxColour,
+            co_await m_SelectedRouteView->ShowTunnelTaxOptions(m_HandCardView.Get(), m_TunnelTaxColour,
                                                                m_TunnelTaxCount, true, canPayWithLocos,
                                                                canPayWithColour, {}, RoutePoint());
             BindAnswers(true);
         } else {
-            co_await m_SelectedRouteView->ShowUI(RoutePoint(), m_HandCardView, {m_TunnelTaxColour}, false);
+            co_await m_SelectedRouteView->ShowUI(RoutePoint(), m_HandCardView.Get(), {m_TunnelTaxColour},
+                                                 false);
             m_SelectedRouteView->SetConfirmButtonEnabled(m_IsTaxAffordable);
             BindAnswers(false);
         }
@@ -282,9 +284,10 @@ void ClaimTunnelRouteViewState::Update() {
         return;
     m_TunnelDrawCardsView->UpdatePosition(RoutePoint());
     m_TurnTimerManager->UpdateTurnTimer();
-    if (m_IsLocalPlayer)
-        m_SelectedRouteView->UpdateCardPositionInstant(RoutePoint(), m_HandCardView);
-    else if (m_GameManager->AreOpponentAnimationsEnabled())
+    if (m_IsLocalPlayer) {
+        if (m_HandCardView)
+            m_SelectedRouteView->UpdateCardPositionInstant(RoutePoint(), m_HandCardView.Get());
+    } else if (m_GameManager->AreOpponentAnimationsEnabled())
         m_OpponentRouteSelectUI->UpdatePosition(RoutePoint());
 }
 

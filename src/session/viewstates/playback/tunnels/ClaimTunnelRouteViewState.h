@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Container.h"
+#include "hud/cards/TrainCardView.h"
 #include "session/viewstates/GameViewState.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -15,7 +16,6 @@ class RouteView;
 class SelectedRouteView;
 class SFXController;
 class ToastManager;
-class TrainCardView;
 class TunnelDrawCardsView;
 class TurnTimerManager;
 
@@ -73,7 +73,8 @@ private:
     CardList m_ExtraTaxCards;
     bool m_IsTaxAffordable = false;
     RouteView* m_RouteView = nullptr;
-    TrainCardView* m_HandCardView = nullptr;
+    /// A redrawn hand has new cards.
+    Weak<TrainCardView> m_HandCardView;
     bool m_IsLocalPlayer = false;
     bool m_IsInitialised = false;
 };
