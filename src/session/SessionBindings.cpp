@@ -2,6 +2,9 @@
 
 #include "ai/AIManager.h"
 #include "ai/AIThinkingTime.h"
+#include "endgame/AchievementManager.h"
+#include "endgame/GameOverViewState.h"
+#include "endgame/VictoryScreenView.h"
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -13,6 +16,7 @@
 #include "session/viewstates/opening/GameIntroView.h"
 #include "session/viewstates/opening/IntroViewState.h"
 #include "session/viewstates/opening/ShowPlayerOrderViewState.h"
+#include "session/viewstates/playback/PlaybackViewStates.h"
 #include "session/viewstates/tickets/ChooseDestinationTicketsViewState.h"
 #include "session/viewstates/tickets/ChooseInitialCardsCompleteViewState.h"
 #include "session/viewstates/tickets/ChooseInitialCardsViewState.h"
@@ -39,9 +43,17 @@ void InstallViewStateBindings(Container& container) {
     container.Bind<GameIntroView>();
     container.Bind<IntroViewState::Views>();
     container.Bind<TicketSelection>();
+    container.Bind<EndGameView>();
+    container.Bind<VictoryScreenView>();
+    container.Bind<AchievementManager>();
     BindViewStates<ShowPlayerOrderViewState, IntroViewState, ChooseInitialCardsViewState,
                    ChooseInitialCardsCompleteViewState, TurnIntroViewState, TurnContinuedViewState,
                    ChooseDestinationTicketsViewState, MakeMoveViewState>(container);
+    BindViewStates<OpponentMakeMoveViewState, ShowDrawTrainCardFromDeckViewState,
+                   ShowDrawTrainCardFromPileViewState, ShowDrawDestinationTicketsViewState,
+                   ShowChooseDestinationTicketsViewState, ShowClaimRouteViewState, ShowBuildStationViewState,
+                   ClaimTunnelRouteViewState, ShowClaimTunnelRouteViewState, ShowPlacingSouvenirsViewState,
+                   GameOverViewState>(container);
 }
 
 } // namespace Corvanta

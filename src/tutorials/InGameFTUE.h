@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "multiplayer/records/PlayerIdType.h"
 #include "rules/state/CardList.h"
+#include "tutorials/GameTutorial.h"
 
 namespace Corvanta {
 
@@ -14,6 +15,7 @@ public:
     bool OpenPopupFlagSet = false;
 
     bool IsCurrentGameATutorial() const { return false; }
+    void SetTutorialState(GameTutorial::State) {}
     /// The first button of the popup that is shown, if there is one.
     SceneObject GetButton1() const { return {}; }
     int GetSeed() const { return 0; }

@@ -22,6 +22,8 @@ public:
     };
 
     static bool IsRankedLobbyGame(bool /*isHubLoggedIn*/, const LobbyData&) { return false; }
+    static bool IsRankedMatch(GameModeType, const LobbyData&) { return false; }
+    bool IsLoggedInAndOnline() const { return false; }
 
     Task<std::optional<LeaderboardResponseItem>> GetPlayerCurrentRankingDataFromCache(LeaderboardCategory) {
         return CompletedTask(std::optional<LeaderboardResponseItem>());

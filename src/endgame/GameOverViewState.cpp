@@ -1,0 +1,325 @@
+#include "endgame/GameOverViewState.h"
+
+#include "app/analytics/CorvantaAnalytics.h"
+#include "app/scenes/GameExitManager.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "board/PositionBoardCamera.h"
+#include "board/claims/TrainPlacingView.h"
+#include "board/pins/MapPinDataManager.h"
+#include "board/pins/MapPinManager.h"
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "endgame/AchievementManager.h"
+#include "endgame/VictoryScreenView.h"
+#include "hud/HudView.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "hud/overlays/CompanionAppView.h"
+#include "hud/overlays/PassAndPlayView.h"
+#include "hud/popups/ToastManager.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
+#include "hud/tickets/DestinationCardsHandView.h"
+#include "multiplayer/client/IGameEventAdapter.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "rules/commands/Commands.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "session/timers/TurnTimerManager.h"
+#include "tutorials/InGameFTUE.h"
+
+namespace Corvanta {
+
+void GameOverViewState::Construct(
+    PositionBoardCamera& positionBoardCamera, EndGameView& endGameView, VictoryScreenView& victoryScreenView,
+    Named<BindingManager, "TrainDeckUI"> trainDeckUI, HandView& handView,
+    TrainCardPilesView& trainCardPilesView, DestinationCardsDeckView& destinationCardsDeckView,
+    DestinationCardsHandView& destinationCardsHandView, HudView& hudView, ILobbyManager& lobbyManager,
+    ICurrentLobbyProvider& currentLobbyProvider, InGameFTUE& inGameFtue, MapPinManager& mapPinManager,
+    CorvantaAnalytics* corvantaAnalytics, IPlayerNetworkIdManager& playerNetworkIdManager,
+    Plexor::Client::IOnlineGameEventAdapter& onlineGameEventAdapter, GameExitManager& gameExitManager,
+    TurnTimerManager& turnTimerManager, AchievementManager& achievementManager,
+    LeaderboardManager& leaderboardManager, PassAndPlayView& passAndPlayView, ToastManager& toastManager,
+    TrainPlacingView& trainPlacingView, CompanionAppView& companionAppView,
+    MapPinDataManager& mapPinDataManager) {
+    m_PositionBoardCamera = &positionBoardCamera;
+    m_EndGameView = &endGameView;
+    m_VictoryScreenView = &victoryScreenView;
+    m_TrainDeckUI = &trainDeckUI.Value;
+    m_HandView = &handView;
+    m_TrainCardPilesView = &trainCardPilesView;
+    m_DestinationCardsDeckView = &destinationCardsDeckView;
+    m_DestinationCardsHandView = &destinationCardsHandView;
+    m_HudView = &hudView;
+    m_LobbyManager = &lobbyManager;
+    m_CurrentLobbyProvider = &currentLobbyProvider;
+    m_InGameFtue = &inGameFtue;
+    m_MapPinManager = &mapPinManager;
+    m_CorvantaAnalytics = corvantaAnalytics;
+    m_PlayerNetworkIdManager = &playerNetworkIdManager;
+    m_OnlineGameEventAdapter = &onlineGameEventAdapter;
+    m_GameExitManager = &gameExitManager;
+    m_TurnTimerManager = &turnTimerManager;
+    m_AchievementManager = &achievementManager;
+    m_LeaderboardManager = &leaderboardManager;
+    m_PassAndPlayView = &passAndPlayView;
+    m_ToastManager = &toastManager;
+    m_TrainPlacingView = &trainPlacingView;
+    m_CompanionAppView = &companionAppView;
+    m_MapPinDataManager = &mapPinDataManager;
+}
+
+void GameOverViewState::OnEnter() {
+    GameViewState::OnEnter();
+    Enter();
+}
+
+Task<> GameOverViewState::Enter() {
+    m_LeavingToMainMenu = false;
+    m_matchUpdateRunning = false;
+    m_rematchJoined = false;
+    m_OriginalGameLobbyData = m_GameState->LobbyData;
+    // Busy from the start, so that no event is executed while the lobby service is asked.
+    m_IsBusy = true;
+
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    if (!lobby.IsAsync() || lobby.IsPassAndPlay()) {
+        // An asynchronous online game is closed on the way out instead.
+        const std::string gameId = CurrentGameId();
+        if (LobbyPtr finished = co_await m_LobbyManager->MarkGameAsFinishedAsync(gameId))
+            m_OriginalGameLobbyData = finished;
+        m_MapPinDataManager->DeleteHighlightDataForGame(gameId);
+        m_GameManager->DeleteKeyPostGame(gameId);
+    }
+
+    m_VictoryScreenView->OnMainMenuPressed.Add(this, &GameOverViewState::OnMainMenuPressed);
+    SendGameOverAnalyticsEvent();
+    m_VictoryScreenView->OnMapVisibilityChanged.Add(this, &GameOverViewState::OnMapVisibilityChanged);
+
+    m_PositionBoardCamera->SetInteractionEnabled(false);
+    m_TrainPlacingView->SetAllTrainOutlinesActive(false);
+    HideTable();
+    m_DestinationCardsHandView->HideUI();
+    if (!m_GameManager->IsCompanionAppPlayer())
+        m_HudView->ShowHud(false);
+    m_MapPinManager->RemoveAllPins();
+    m_TurnTimerManager->HideTurnTimerUI();
+    m_TrainDeckUI->ShowSceneObject("Panel", false);
+    m_ToastManager->ForceClose();
+    if (m_InGameFtue->IsCurrentGameATutorial())
+        m_InGameFtue->SetTutorialState(GameTutorial::State::Completed);
+    m_CompanionAppView->HideTooltip();
+
+    if (m_GameState->LobbyData->IsPassAndPlay()) {
+        co_await m_PassAndPlayView->ShowGameOverOverlay();
+        co_await StartEndGameFlow();
+    } else {
+        co_await StartEndGameFlow();
+    }
+}
+
+void GameOverViewState::HideTable() {
+    m_HandView->ShowHand(false);
+    m_TrainCardPilesView->ShowPanel(false);
+    m_DestinationCardsDeckView->ShowPanel(false);
+}
+
+void GameOverViewState::SendGameOverAnalyticsEvent() {
+    if (IsSpectator() || !m_CorvantaAnalytics)
+        return;
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    const std::map<PlayerIdType, int> scores = GetScores();
+    std::vector<AIPlayerType> difficulties;
+    for (const auto& [userId, user] : lobby.UserData)
+        if (user.IsAIAndNotDisguised() || user.IsDisguisedAI())
+            difficulties.push_back(user.AIPlayerType);
+    const int place = EndGameView::GetPlayerPlace(LocalPlayerId(), scores, m_GameState->FinalScores,
+                                                  m_GameState->IsRuleEnabled(ExtraGameRuleType::Tiebreaker));
+
+    AnalyticsEvent event("EndGame");
+    event.AddParameter("GameId", lobby.GameId);
+    event.AddParameter("MapSelection", lobby.LobbyRoomData.MapName);
+    event.AddParameter("PlayerCount", lobby.LobbyRoomData.NumberOfPlayers);
+    event.AddParameter("GameMode", lobby.LobbyRoomData.GameMode);
+    event.AddParameter("GameSpeed", lobby.LobbyRoomData.TimerMode);
+    event.AddParameter("GameType", lobby.GetGameTypeString());
+    event.AddParameter("IsLobbyOwner", m_PlayerNetworkIdManager->GetForGameMode(lobby) == lobby.LobbyOwnerId);
+    event.AddParameter("AICount", lobby.AiCount());
+    event.AddParameter("AIDifficulties", difficulties);
+    event.AddParameter("IsWinner", place == 1);
+    OrderedMap<std::string, int> scoresBySeat;
+    for (const auto& [seat, score] : scores)
+        scoresBySeat[fmt::format("{0}", seat)] = score;
+    event.AddParameter("PlayerScores", scoresBySeat);
+    event.AddParameter(
+        "GameLength",
+        (m_GameState->UtcNowWithServerOffset() - m_GameState->GameCreatedCommandTimeStamp()).ToString());
+    m_CorvantaAnalytics->LogEvent(event);
+}
+
+std::map<PlayerIdType, int> GameOverViewState::GetScores() const {
+    std::map<PlayerIdType, int> scores;
+    for (const auto& [seat, tally] : m_GameState->FinalScores)
+        scores[seat] = tally.GetPointTotal();
+    return scores;
+}
+
+Task<> GameOverViewState::StartEndGameFlow() {
+    co_await TryCreateRematch();
+
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    const bool isRanked = ScriptingDefineChecker::IsLeaderboardScoreSubmissionEnabled() &&
+                          LeaderboardManager::IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby);
+    if (isRanked && m_LeaderboardManager->IsLoggedInAndOnline() && !IsSpectator()) {
+        co_await RunRankedSteps();
+        if (ScoreSubmissionFailed)
+            co_return;
+    } else {
+        m_PlayerRankings.clear();
+    }
+
+    if (m_GameManager->IsCompanionAppPlayer()) {
+        // A phone plays no reveal; it waits for the big screen's victory screen, so it keeps executing
+        // events.
+        if (!m_HasCompanionAppPlayerEnteredVictoryScreen)
+            m_CompanionAppView->ShowOverlay(true, CompanionAppOverlayState::GameOver);
+        m_IsBusy = false;
+        co_return;
+    }
+    if (m_GameManager->IsCompanionAppHost())
+        co_await Delay(TimeSpan::FromMilliseconds(5000));
+    m_EndGameView->ShowEndGameView(m_GameState->FinalScores,
+                                   WhileAlive(this, [this] { ShowVictoryScreen(); }), m_PlayerRankings);
+}
+
+void GameOverViewState::ShowVictoryScreen() {
+    m_CompanionAppView->ShowOverlay(false, CompanionAppOverlayState::NONE);
+    if (!IsSpectator())
+        m_AchievementManager->CheckForGameFinishedAchievementsAndStats(*m_GameState, LocalPlayerId());
+    m_PositionBoardCamera->SetInteractionEnabled(true);
+    if (m_GameManager->IsCompanionAppHost())
+        m_HasCompanionAppHostReachedVictoryScreen = true;
+    m_VictoryScreenView->ShowVictoryScreen(m_GameState->FinalScores, m_PlayerRankings, *this);
+}
+
+void GameOverViewState::Update() {
+    if (m_GameManager->IsCompanionAppHost() && m_HasCompanionAppHostReachedVictoryScreen &&
+        !m_CompanionAppShowVictoryScreenCommandSent) {
+        SubmitShowVictoryScreenCommand();
+        return;
+    }
+    if (m_GameManager->IsCompanionAppPlayer() && !m_HasCompanionAppPlayerEnteredVictoryScreen &&
+        m_GameState->HasCompanionAppHostReachedVictoryScreen) {
+        m_HudView->ShowHud(false);
+        ShowVictoryScreen();
+        m_HasCompanionAppPlayerEnteredVictoryScreen = true;
+    }
+    CheckForRematchStatusChanges();
+}
+
+Task<> GameOverViewState::SubmitShowVictoryScreenCommand() {
+    m_CompanionAppShowVictoryScreenCommandSent = true;
+    if (!co_await m_GameManager->SubmitNonOrderedGameCommandAsync(
+            std::make_shared<CompanionAppShowVictoryScreenCommand>()))
+        m_CompanionAppShowVictoryScreenCommandSent = false;
+    CheckForRematchStatusChanges();
+}
+
+void GameOverViewState::OnExit() {
+    GameViewState::OnExit();
+    m_VictoryScreenView->OnMainMenuPressed.Remove(this, &GameOverViewState::OnMainMenuPressed);
+    m_VictoryScreenView->OnMapVisibilityChanged.Remove(this, &GameOverViewState::OnMapVisibilityChanged);
+}
+
+void GameOverViewState::OnMapVisibilityChanged(bool mapVisible) {
+    HideTable();
+    m_PositionBoardCamera->SetBlockingUi(!mapVisible);
+}
+
+Task<> GameOverViewState::OnMainMenuPressed() {
+    if (m_LeavingToMainMenu)
+        co_return;
+    m_LeavingToMainMenu = true;
+    if (m_RematchLobbyData) {
+        const std::string rematchId = m_RematchLobbyData->GameId;
+        Log::Info("Rematch: Calling LeavePreGameLobby " + rematchId);
+        try {
+            co_await m_LobbyManager->LeavePreGameLobby(rematchId);
+            m_RematchLobbyData = nullptr;
+        } catch (const std::exception& error) {
+            Log::Error(fmt::format("Leaving the rematch lobby {0} failed: {1}", rematchId, error.what()));
+        }
+    }
+    co_await ExitGame(false);
+}
+
+Task<> GameOverViewState::ExitGame(bool rematch) {
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    if (!lobby.IsAsync() || lobby.IsPassAndPlay()) {
+        m_IsBusy = false;
+    } else {
+        const std::string gameId = CurrentGameId();
+        const LobbyPtr cached = m_LobbyManager->GetCachedLobbyData(gameId);
+        const LobbyData& known = cached ? *cached : lobby;
+        if (Count(known.UserData) - known.AiCount() != 1) {
+            m_LobbyManager->CancelAllRequests();
+            m_OnlineGameEventAdapter->CancelAllRequests();
+            try {
+                co_await m_LobbyManager->ResignGame(gameId);
+            } catch (const std::exception& error) {
+                // The way out must not depend on the service: the game is left all the same.
+                Log::Error(fmt::format("Resigning the game {0} failed: {1}", gameId, error.what()));
+            }
+            m_CurrentLobbyProvider->LeaveLobby();
+        } else {
+            co_await m_LobbyManager->MarkGameAsFinishedAsync(gameId);
+        }
+    }
+
+    if (!rematch) {
+        m_GameExitManager->RequestExitGame(FrontEndViewStateType::MainMenu);
+    } else if (ShouldCreateLobbyForRematch()) {
+        if (m_RematchLobbyData) {
+            m_GameExitManager->SwitchGame(m_RematchLobbyData);
+        } else {
+            Log::Error("Rematch Lobby not set up");
+            m_GameExitManager->RequestExitGame(FrontEndViewStateType::MainMenu);
+        }
+    } else {
+        m_GameExitManager->SwitchToNewGame(CreateGameSetupInformationForRematch(),
+                                           m_OriginalGameLobbyData->LobbyVisibility);
+    }
+}
+
+bool GameOverViewState::IsSpectator() const {
+    return m_LocalPlayerManager->IsSpectator();
+}
+
+std::string GameOverViewState::CurrentGameId() const {
+    return m_CurrentLobbyProvider->CurrentGameId().value_or(m_GameState->LobbyData->GameId);
+}
+
+// TODO: Offer a rematch to the same players; until then none is created and the victory screen offers none.
+Task<> GameOverViewState::TryCreateRematch() {
+    m_rematchUnavailable = true;
+    co_return;
+}
+
+void GameOverViewState::CheckForRematchStatusChanges() {}
+
+bool GameOverViewState::ShouldCreateLobbyForRematch() const {
+    return false;
+}
+
+GameSetupInformation GameOverViewState::CreateGameSetupInformationForRematch() const {
+    return m_OriginalGameLobbyData->LobbyRoomData;
+}
+
+// TODO: Submit a ranked game's scores to the leaderboards; until then no game counts as ranked.
+Task<> GameOverViewState::RunRankedSteps() {
+    m_PlayerRankings.clear();
+    co_return;
+}
+
+} // namespace Corvanta

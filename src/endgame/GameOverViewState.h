@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/Container.h"
+#include "endgame/EndGameView.h"
+#include "session/viewstates/GameViewState.h"
+#include "ui/bindings/BindingManager.h"
+
+namespace Corvanta {
+
+namespace Plexor::Client {
+class IOnlineGameEventAdapter;
+}
+
+class AchievementManager;
+class CompanionAppView;
+class CorvantaAnalytics;
+class DestinationCardsDeckView;
+class DestinationCardsHandView;
+class GameExitManager;
+class HandView;
+class HudView;
+class ICurrentLobbyProvider;
+class ILobbyManager;
+class InGameFTUE;
+class IPlayerNetworkIdManager;
+class MapPinDataManager;
+class MapPinManager;
+class PassAndPlayView;
+class PositionBoardCamera;
+class ToastManager;
+class TrainCardPilesView;
+class TrainPlacingView;
+class TurnTimerManager;
+class VictoryScreenView;
+
+/// After the last move: closes the game with the lobby service, clears the table, reveals the scores and
+/// shows the victory screen, and leaves the game for the menus. It stays busy, so no event follows.
+class GameOverViewState : public GameViewState {
+public:
+    GameOverViewState() : GameViewState(GameViewStateType::GameOver) {}
+    void Construct(PositionBoardCamera& positionBoardCamera, EndGameView& endGameView,
+                   VictoryScreenView& victoryScreenView, Named<BindingManager, "TrainDeckUI"> trainDeckUI,
+                   HandView& handView, TrainCardPilesView& trainCardPilesView,
+                   DestinationCardsDeckView& destinationCardsDeckView,
+                   DestinationCardsHandView& destinationCardsHandView, HudView& hudView,
+                   ILobbyManager& lobbyManager, ICurrentLobbyProvider& currentLobbyProvider,
+                   InGameFTUE& inGameFtue, MapPinManager& mapPinManager, CorvantaAnalytics* corvantaAnalytics,
+                   IPlayerNetworkIdManager& playerNetworkIdManager,
+                   Plexor::Client::IOnlineGameEventAdapter& onlineGameEventAdapter,
+                   GameExitManager& gameExitManager, TurnTimerManager& turnTimerManager,
+                   AchievementManager& achievementManager, LeaderboardManager& leaderboardManager,
+                   PassAndPlayView& passAndPlayView, ToastManager& toastManager,
+                   TrainPlacingView& trainPlacingView, CompanionAppView& companionAppView,
+                   MapPinDataManager& mapPinDataManager);
+
+    void OnEnter() override;
+    void Update() override;
+    void OnExit() override;
+
+    Task<> StartEndGameFlow();
+    void ShowVictoryScreen();
+    void OnMapVisibilityChanged(bool mapVisible);
+    Task<> OnMainMenuPressed();
+    Task<> ExitGame(bool rematch);
+
+    /// Each seat's final total.
+    std::map<PlayerIdType, int> GetScores() const;
+    void SendGameOverAnalyticsEvent();
+
+    /// Set when a ranked game's score could not be submitted.
+    bool ScoreSubmissionFailed = false;
+
+private:
+    Task<> Enter();
+    Task<> SubmitShowVictoryScreenCommand();
+    bool IsSpectator() const;
+    std::string CurrentGameId() const;
+    void HideTable();
+
+    // The rematch: a lobby for the same players, offered on the victory screen.
+    Task<> TryCreateRematch();
+    void CheckForRematchStatusChanges();
+    bool ShouldCreateLobbyForRematch() const;
+    GameSetupInformation CreateGameSetupInformationForRematch() const;
+
+    /// A ranked game's scores go to the leaderboards before the reveal.
+    Task<> RunRankedSteps();
+
+    std::vector<LeaderboardManager::LeaderboardRankScore> m_PlayerRankings;
+    bool m_LeavingToMainMenu = false;
+    bool m_HasCompanionAppHostReachedVictoryScreen = false;
+    bool m_CompanionAppShowVictoryScreenCommandSent = false;
+    bool m_HasCompanionAppPlayerEnteredVictoryScreen = false;
+
+    PositionBoardCamera* m_PositionBoardCamera = nullptr;
+    EndGameView* m_EndGameView = nullptr;
+    VictoryScreenView* m_VictoryScreenView = nullptr;
+    BindingManager* m_TrainDeckUI = nullptr;
+    HandView* m_HandView = nullptr;
+    TrainCardPilesView* m_TrainCardPilesView = nullptr;
+    DestinationCardsDeckView* m_DestinationCardsDeckView = nullptr;
+    DestinationCardsHandView* m_DestinationCardsHandView = nullptr;
+    HudView* m_HudView = nullptr;
+    ILobbyManager* m_LobbyManager = nullptr;
+    ICurrentLobbyProvider* m_CurrentLobbyProvider = nullptr;
+    InGameFTUE* m_InGameFtue = nullptr;
+    MapPinManager* m_MapPinManager = nullptr;
+    CorvantaAnalytics* m_CorvantaAnalytics = nullptr;
+    IPlayerNetworkIdManager* m_PlayerNetworkIdManager = nullptr;
+    Plexor::Client::IOnlineGameEventAdapter* m_OnlineGameEventAdapter = nullptr;
+    GameExitManager* m_GameExitManager = nullptr;
+    TurnTimerManager* m_TurnTimerManager = nullptr;
+    AchievementManager* m_AchievementManager = nullptr;
+    LeaderboardManager* m_LeaderboardManager = nullptr;
+    PassAndPlayView* m_PassAndPlayView = nullptr;
+    ToastManager* m_ToastManager = nullptr;
+    TrainPlacingView* m_TrainPlacingView = nullptr;
+    CompanionAppView* m_CompanionAppView = nullptr;
+    MapPinDataManager* m_MapPinDataManager = nullptr;
+
+    std::shared_ptr<LobbyData> m_OriginalGameLobbyData;
+    std::shared_ptr<LobbyData> m_RematchLobbyData;
+    float m_rematchTimer = 0;
+    bool m_matchUpdateRunning = false;
+    bool m_rematchJoined = false;
+    bool m_rematchUnavailable = false;
+    bool m_waitingForScoreResults = false;
+};
+
+} // namespace Corvanta

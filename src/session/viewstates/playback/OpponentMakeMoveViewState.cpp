@@ -1,0 +1,45 @@
+#include "session/viewstates/playback/OpponentMakeMoveViewState.h"
+
+#include "core/Log.h"
+#include "rules/commands/Commands.h"
+#include "session/GameManager.h"
+#include "session/timers/TurnTimerManager.h"
+
+namespace Corvanta {
+
+void OpponentMakeMoveViewState::OnEnter() {
+    GameViewState::OnEnter();
+    m_ForceMoved = false;
+    m_IsBusy = false;
+    Log::Info(fmt::format("OpponentMakeMove Last Action time {0}",
+                          m_GameState->GetLastActionTimeStamp().ToString()));
+    Log::Info(fmt::format("OpponentMakeMove OnEnter timestamp: {0}",
+                          m_GameState->UtcNowWithServerOffset().ToString()));
+}
+
+void OpponentMakeMoveViewState::Update() {
+    if (m_ForceMoved || !m_TurnTimerManager->IsTimedGame())
+        return;
+    m_TurnTimerManager->HideTurnTimerUI();
+    const PlayerIdType player = m_GameState->CurrentPlayer();
+    if (!m_TurnTimerManager->CheckForceStartTurn(player))
+        return;
+    m_ForceMoved = true;
+    Log::Warning(fmt::format("{0} took too long to register a TurnStartCommand, it can be due to their "
+                             "PC/internet being slow (should be unlikely given the buffer) most likely they "
+                             "have disconnected",
+                             player));
+    ForceStartTurn(player);
+}
+
+Task<> OpponentMakeMoveViewState::ForceStartTurn(PlayerIdType player) {
+    // Every waiting device sends it; the service keeps the first.
+    auto command = std::make_shared<TurnStartCommand>(player, m_GameState->UtcNowWithServerOffset());
+    command->m_ForcedMove = true;
+    if (!co_await m_GameManager->SubmitGameCommandForCurrentPlayerAsync(command)) {
+        Log::Error("Force move failed, retrying");
+        m_ForceMoved = false;
+    }
+}
+
+} // namespace Corvanta

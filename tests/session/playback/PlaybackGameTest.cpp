@@ -1,0 +1,266 @@
+#include "ai/LegalMoves.h"
+#include "board/BoardView.h"
+#include "board/claims/SelectedRouteView.h"
+#include "board/claims/StationPlacingView.h"
+#include "board/claims/TrainPlacingView.h"
+#include "board/claims/TrainTokenView.h"
+#include "engine/automation/Targets.h"
+#include "hud/HudView.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/ThemeManager.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "rules/commands/Commands.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "session/GameViewManager.h"
+#include "support/game/AppTest.h"
+#include "support/rules/RandomMoves.h"
+
+namespace Corvanta {
+namespace {
+
+using enum GameViewStateType;
+constexpr PlayerIdType kMe = PlayerIdType::Player1;
+
+/// The whole application in a game against the computer. The turns of the person on this device are made
+/// for them, as the move screens would; the table is laid as the game's first turn finds it.
+class PlaybackGame : public AppTest {
+protected:
+    void Start(int seats, const std::string& mapId = "Brennor") {
+        LaunchToMenus();
+        StartLocalGame(GameModeType::Singleplayer, seats, mapId);
+    }
+
+    GameState& State() { return Get<GameState>(); }
+    GameManager& Session() { return Get<GameManager>(); }
+    GameViewManager& Views() { return Get<GameViewManager>(); }
+
+    /// Moves for the local seat whenever one is due and everything so far has been shown.
+    [[nodiscard]] bool PlayUntil(const std::function<bool()>& isDone, double maxSeconds = 600) {
+        return StepUntil(
+            [&] {
+                if (isDone())
+                    return true;
+                if (SceneNames().back() != "GameScene")
+                    return false;
+                LayTableOnce();
+                StandInForTurnStates();
+                if (IsPlacingSouvenir()) {
+                    PlaceSouvenirOnFreeCity();
+                    return false;
+                }
+                if (IsAskedAboutTunnel()) {
+                    AnswerTunnel();
+                    return false;
+                }
+                if (Views().IsBusy() || !ArePilesDealt())
+                    return false;
+                const size_t executed = State().GameCommandsHistory().size();
+                if (executed == m_SubmittedAt)
+                    return false;
+                if (const auto move = LocalMove()) {
+                    m_SubmittedAt = executed;
+                    Session().SubmitGameCommand(move);
+                }
+                return false;
+            },
+            maxSeconds);
+    }
+
+    std::shared_ptr<GameCommand> LocalMove() {
+        const GameState& state = State();
+        if (state.GamePhase == GamePhaseType::ShowingPlayerOrder)
+            return std::make_shared<InitialTurnStartCommand>(kMe, "100001", state.UtcNowWithServerOffset());
+        if (state.GamePhase == GamePhaseType::ChoosingInitialDestinationCards)
+            return state.IsInitialTicketsChosen.GetData(kMe) ? nullptr : LegalMoves::AnyDueMove(state, kMe);
+        if (state.CurrentPlayer() != kMe)
+            return nullptr;
+        if (state.GamePhase == GamePhaseType::PlaceSouvenirTokens)
+            return nullptr;
+        return ChooseRandomMove(state, m_Chance, state.UtcNowWithServerOffset());
+    }
+
+    /// What the table does as the game is resumed: it is drawn again from the game state.
+    void RedrawTable() {
+        Get<TrainCardPilesView>().ClearCards();
+        DealPiles();
+        Get<HandView>().Reset();
+        Get<HandView>().ReplaceCardsInstant(State().Player(kMe).TrainCards);
+        Get<TrainPlacingView>().ClearPlacedRoutes();
+        for (const PlayerIdType seat : State().PlayerTurnOrder)
+            for (const Route& route : State().Player(seat).ClaimedRoutes)
+                Get<TrainPlacingView>().PlaceTrainsInstant(Get<BoardView>().GetRouteView(route), seat);
+    }
+
+    void DealPiles() {
+        for (int pile = 1; pile <= Count(State().FaceUpTrainCards); ++pile)
+            if (State().FaceUpTrainCards.at(pile - 1) != TrainColourType::Uninitialised)
+                Get<TrainCardPilesView>().AddCardToPileInstant(pile, State().FaceUpTrainCards.at(pile - 1),
+                                                               false);
+    }
+
+    /// What the turn's own states do as they end: the intro hands the turn to its player, and a turn that
+    /// goes on leads to whatever follows the event.
+    void StandInForTurnStates() {
+        if (Views().CurrentViewState() == TurnContinued)
+            Views().SetViewState(State().AfterUpdatesViewState);
+        if (Views().CurrentViewState() == TurnIntro)
+            Views().SetViewState(State().CurrentPlayer() == kMe ? MakeMove : OpponentMakeMove);
+    }
+
+    bool IsPlacingSouvenir() {
+        return Views().CurrentViewState() == PlacingSouvenirs && State().CurrentPlayer() == kMe &&
+               !Views().IsBusy() && State().GameCommandsHistory().size() != m_SubmittedAt &&
+               (Get<SelectedRouteView>().AreButtonsShown() || User.FindTarget(SouvenirInTray()));
+    }
+
+    std::string SouvenirInTray() {
+        for (const Target& target : FindTargets())
+            if (target.Id.starts_with("Souvenir"))
+                return target.Id;
+        return "";
+    }
+
+    /// Taps a souvenir in the tray, then the first city that has no pile, then the tick; as a person would.
+    void PlaceSouvenirOnFreeCity() {
+        if (Get<SelectedRouteView>().AreButtonsShown()) {
+            m_SubmittedAt = State().GameCommandsHistory().size();
+            User.Press("ConfirmButton");
+            ++SouvenirsPlaced;
+            return;
+        }
+        User.Press(SouvenirInTray());
+        for (const Target& target : FindTargets()) {
+            std::string cityId;
+            if (target.Kind == "city" &&
+                Get<BoardView>().GetCityUnderCursor(target.Bounds.Centre(), cityId) &&
+                !State().SouvenirPiles.contains(cityId)) {
+                User.Click(target.Bounds.Centre());
+                break;
+            }
+        }
+        // The panel comes with the souvenir, which takes its time to fly there.
+        ASSERT_TRUE(StepUntil([&] { return Get<SelectedRouteView>().AreButtonsShown(); }));
+    }
+
+    bool IsAskedAboutTunnel() {
+        return Views().CurrentViewState() == ClaimTunnelRoute && State().CurrentPlayer() == kMe &&
+               Get<SelectedRouteView>().AreButtonsShown() && Views().IsBusy();
+    }
+
+    /// Pays where it can, every other time, and gives up otherwise; as a person would, with the buttons.
+    void AnswerTunnel() {
+        const bool isPaying = TunnelAnswers++ % 2 == 1 && User.FindTarget("ConfirmButton")->IsEnabled;
+        User.Press(isPaying ? "ConfirmButton" : "CloseButton");
+        (isPaying ? TunnelsPaid : TunnelsDeclined)++;
+        Step();
+    }
+
+    /// A person cannot take a card that is still on its way to the row.
+    bool ArePilesDealt() {
+        for (int pile = 1; pile <= Count(State().FaceUpTrainCards); ++pile)
+            if (State().FaceUpTrainCards.at(pile - 1) != TrainColourType::Uninitialised &&
+                !Get<TrainCardPilesView>().GetTrainCardViewForPile(pile))
+                return false;
+        return true;
+    }
+
+    /// What the opening screens leave on the table: the panels, the hand and the face-up cards.
+    void LayTableOnce() {
+        if (m_IsTableLaid || State().FaceUpTrainCards.empty())
+            return;
+        m_IsTableLaid = true;
+        Get<ThemeManager>().LoadThemeAssetsForMap(State().GameMap);
+        const DataProvider& data = Get<DataProvider>();
+        for (const PlayerIdType seat : State().PlayerTurnOrder) {
+            const Colour tint =
+                data.m_PlayerColourData.GetAllPlayerColourRawData().at(int(seat) - 1)->TokenTintColour;
+            const char model = "ABCD"[int(seat) % 4];
+            Get<TrainTokenView>().SetCarriage(seat, tint,
+                                              Assets::LoadTemplate(fmt::format("PF_BaseCarriage{0}", model)));
+            Get<TrainTokenView>().SetLocomotive(
+                seat, tint, Assets::LoadTemplate(fmt::format("PF_BaseLocomotive{0}", model)));
+            Get<StationTokenProvider>().SetPlayerColour(seat, tint);
+        }
+        Get<HudView>().AddPlayers(State().PlayerTurnOrder, kMe, false);
+        Get<HandView>().Reset();
+        Get<HandView>().ReplaceCardsInstant(State().Player(kMe).TrainCards);
+        for (int pile = 1; pile <= Count(State().FaceUpTrainCards); ++pile)
+            if (State().FaceUpTrainCards.at(pile - 1) != TrainColourType::Uninitialised)
+                Get<TrainCardPilesView>().AddCardToPileInstant(pile, State().FaceUpTrainCards.at(pile - 1),
+                                                               false);
+    }
+
+    std::string Describe() {
+        std::string errors;
+        for (const std::string& line : Logged.Errors)
+            errors += "\n" + line;
+        return errors +
+               fmt::format("\n{4} placed, {5} piles, {0} events, showing {1}, phase {2}, current {3}",
+                           State().GameCommandsHistory().size(), ToString(Views().CurrentViewState()),
+                           ToString(State().GamePhase), ToString(State().CurrentPlayer()), SouvenirsPlaced,
+                           State().SouvenirPiles.size());
+    }
+
+    int SouvenirsPlaced = 0;
+    int TunnelAnswers = 0, TunnelsPaid = 0, TunnelsDeclined = 0;
+    RandomNumberGenerator m_Chance{1};
+    size_t m_SubmittedAt = 0;
+    bool m_IsTableLaid = false;
+};
+
+TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToTheMenus) {
+    Start(2);
+    std::vector<GameViewStateType> shown;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (SceneNames().back() != "GameScene")
+            return true;
+        if (Views().CurrentViewState() == GameOver && shown.empty())
+            for (const GameViewStateType type : EnumValues<GameViewStateType>())
+                if (Views().HasShownViewState(type))
+                    shown.push_back(type);
+        return false;
+    })) << Describe();
+    EXPECT_THAT(shown,
+                testing::IsSupersetOf({OpponentMakeMove, ShowDrawTrainCardFromDeck, ShowDrawTrainCardFromPile,
+                                       ShowClaimRoute, ClaimTunnelRoute, ShowClaimTunnelRoute, GameOver}));
+    EXPECT_GT(TunnelsPaid, 0);
+    EXPECT_GT(TunnelsDeclined, 0);
+    EXPECT_TRUE(ReachesMenus());
+}
+
+TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
+    Start(3, "Rookhallow");
+    ASSERT_TRUE(PlayUntil([&] { return State().GamePhase == GamePhaseType::Turn; }, 60)) << Describe();
+    EXPECT_EQ(State().SouvenirPiles.size(), 7u);
+    EXPECT_EQ(SouvenirsPlaced, 1);
+    EXPECT_TRUE(Views().HasShownViewState(PlacingSouvenirs));
+    EXPECT_TRUE(StepUntil([&] { return Views().CurrentViewState() != PlacingSouvenirs; }));
+}
+
+TEST_F(PlaybackGame, LeavingAndResumingInTheMiddleOfAnyPlaybackLetsTheGameGoOn) {
+    Start(2);
+    // Each state of the turns is left once, a few frames after it began to show its event.
+    std::set<GameViewStateType> resumed;
+    GameViewStateType entered = Uninitialised;
+    int framesIn = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (SceneNames().back() != "GameScene")
+            return true;
+        const GameViewStateType current = Views().CurrentViewState();
+        framesIn = current == entered ? framesIn + 1 : 0;
+        entered = current;
+        if (framesIn == 10 && current != GameOver && resumed.insert(current).second) {
+            const size_t executed = State().GameCommandsHistory().size();
+            Views().Rebuild();
+            RedrawTable();
+            EXPECT_EQ(State().GameCommandsHistory().size(), executed);
+        }
+        return false;
+    })) << Describe();
+    EXPECT_THAT(resumed, testing::IsSupersetOf({ShowDrawTrainCardFromDeck, ShowDrawTrainCardFromPile,
+                                                ShowClaimRoute, ClaimTunnelRoute, ShowClaimTunnelRoute}));
+}
+
+} // namespace
+} // namespace Corvanta
