@@ -15,6 +15,8 @@ namespace Corvanta {
 /// Runs the whole application, headless and with a data folder of its own. Any recorded mistake fails the
 /// test, unless the test takes it.
 class AppTest : public testing::Test {
+    friend class ScriptedPlayer;
+
 protected:
     AppTest();
     ~AppTest() override;

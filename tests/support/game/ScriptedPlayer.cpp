@@ -1,0 +1,250 @@
+#include "support/game/ScriptedPlayer.h"
+
+#include "board/BoardView.h"
+#include "board/RouteView.h"
+#include "board/ScreenPositioningService.h"
+#include "board/claims/SelectedRouteView.h"
+#include "board/extras/SouvenirTrayView.h"
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "engine/widgets/Toggle.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/TrainCardView.h"
+#include "hud/cards/TrainDeckUI.h"
+#include "hud/overlays/PassAndPlayView.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
+#include "rules/queries/CityUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
+#include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameViewManager.h"
+#include "ui/bindings/BindingManager.h"
+
+#include <set>
+
+namespace Corvanta {
+namespace {
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (SceneObject at = object; at; at = at.Parent())
+        if (at == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool ScriptedPlayer::Act() {
+    if (auto& handOver = Get<PassAndPlayView>(); handOver.IsShown()) {
+        if (Press(handOver.GetConfirmButtonObject())) {
+            ++m_Tally.HandOvers;
+            return true;
+        }
+        return false;
+    }
+    switch (Get<GameViewManager>().CurrentViewState()) {
+    case GameViewStateType::ChooseInitialCards:
+    case GameViewStateType::ChooseDestinationTickets: return ChooseTickets();
+    case GameViewStateType::MakeMove: return MakeMove();
+    case GameViewStateType::ClaimTunnelRoute: return AnswerTunnel();
+    case GameViewStateType::PlacingSouvenirs: return PlaceSouvenir();
+    default: return false;
+    }
+}
+
+bool ScriptedPlayer::IsMine(PlayerIdType seat) {
+    return Get<LocalPlayerManager>().IsLocalPlayer(seat);
+}
+
+bool ScriptedPlayer::IsPressable(const SceneObject& object) const {
+    return std::ranges::any_of(FindTargets(), [&](const Target& target) { return target.Object == object; });
+}
+
+bool ScriptedPlayer::Press(const SceneObject& object) {
+    for (const Target& target : FindTargets())
+        if (target.Object == object && target.IsEnabled) {
+            m_User.Click(target.Bounds.Centre());
+            return true;
+        }
+    return false;
+}
+
+bool ScriptedPlayer::PressIn(const Component& view, std::string_view bindingId) {
+    return Press(view.Object().GetComponent<BindingManager>()->GetObject(bindingId));
+}
+
+Vector2 ScriptedPlayer::OnScreen(Vector3 point) {
+    return Get<ScreenPositioningService>().GameToScreenPoint(point);
+}
+
+/// Keeps the first tickets offered until the choice may be confirmed.
+bool ScriptedPlayer::ChooseTickets() {
+    const std::vector<Target> targets = FindTargets();
+    for (const Target& target : targets)
+        if (target.Id == "ConfirmButton" && target.IsEnabled) {
+            m_User.Click(target.Bounds.Centre());
+            return true;
+        }
+    for (const Target& target : targets)
+        if (const Toggle* toggle = target.Object.GetComponent<Toggle>();
+            target.Id.ends_with("/DestinationCardToggle") && toggle && !toggle->IsOn()) {
+            m_User.Click(target.Bounds.Centre());
+            return true;
+        }
+    return false;
+}
+
+bool ScriptedPlayer::MakeMove() {
+    GameState& state = Get<GameState>();
+    const PlayerIdType me = state.CurrentPlayer();
+    auto& deck = Get<TrainDeckUI>();
+    if (!IsMine(me) || !IsPressable(deck.Bindings().GetObject("DrawButton")))
+        return false;
+
+    // A second card must come from the piles or the deck.
+    if (state.NumCardsDrawnThisTurn == 0) {
+        if (Count(state.Player(me).DestinationCardIds) < 3 && m_Chance.Range(0, 6) == 0 &&
+            Press(Get<DestinationCardsDeckView>().GetButton().Object())) {
+            ++m_Tally.TicketDraws;
+            return true;
+        }
+        if (TryClaim() || TryBuildStation())
+            return true;
+    }
+    auto& piles = Get<TrainCardPilesView>();
+    for (int pile = 1; pile <= 5 && m_Chance.Range(0, 2) == 0; ++pile)
+        if (const TrainCardView* card = piles.GetTrainCardViewForPile(pile);
+            card && card->CardColour() != TrainColourType::Rainbow && Press(card->Object())) {
+            ++m_Tally.PileDraws;
+            return true;
+        }
+    if (PressIn(deck, "DrawButton")) {
+        ++m_Tally.DeckDraws;
+        return true;
+    }
+    return false;
+}
+
+/// The longest track that the hand pays for, by tap or now and then by dragging a card onto it.
+bool ScriptedPlayer::TryClaim() {
+    GameState& state = Get<GameState>();
+    const PlayerIdType me = state.CurrentPlayer();
+    // One try for each position: a claim that cannot be finished is not tried again and again.
+    const int64_t events = int64_t(state.GameCommandsHistory().size());
+    if (std::exchange(m_EventsAtLastClaimTry, events) == events)
+        return false;
+
+    std::optional<std::pair<TrainColourType, Route>> best;
+    for (const TrainColourType colour :
+         std::set(state.Player(me).TrainCards.begin(), state.Player(me).TrainCards.end()))
+        for (const Route& route :
+             RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(state, me, colour))
+            if (!best ||
+                state.RouteRow(route.RouteId).TrackLength > state.RouteRow(best->second.RouteId).TrackLength)
+                best = {colour, route};
+    if (!best)
+        return false;
+    const auto [colour, route] = *best;
+    auto& hand = Get<HandView>();
+    const SceneObject stack = hand.GetCardView(colour).Object();
+    const Vector2 track = OnScreen(Get<BoardView>().GetRouteView(route)->LocatorMidPoint());
+
+    if (m_DropOffset && m_Chance.Range(0, 3) == 0) {
+        m_User.Drag(stack.ScreenPosition(), track - *m_DropOffset);
+        ++m_Tally.DragClaims;
+        return true;
+    }
+    if (!m_DropOffset) {
+        // A card dropped on open sea goes back to the hand; where it was dropped tells the reticule's offset.
+        std::optional<Vector2> drop;
+        hand.OnCardDragEnd.Add(&m_Listener, [&](auto, Vector2 point) { drop = point; });
+        const Vector2 sea{8, 540};
+        m_User.Drag(stack.ScreenPosition(), sea);
+        hand.OnCardDragEnd.RemoveAll(&m_Listener);
+        if (drop)
+            m_DropOffset = *drop - sea;
+        return true;
+    }
+
+    if (!Press(stack))
+        return false;
+    m_Test.Step(10);
+    m_User.Click(track);
+    auto& panel = Get<SelectedRouteView>();
+    if (!m_Test.StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 5))
+        return false;
+    // Cards of other colours are combined in one at a time until the claim is paid for.
+    for (int i = 0;
+         i < 12 && !IsPressable(panel.Object().GetComponent<BindingManager>()->GetObject("ConfirmButton"));
+         ++i) {
+        if (!PressIn(panel, "AddCardsButton"))
+            break;
+        m_Test.Step(20);
+        ++m_Tally.Combines;
+    }
+    if (PressIn(panel, "ConfirmButton")) {
+        ++m_Tally.TapClaims;
+        return true;
+    }
+    return PressIn(panel, "CloseButton");
+}
+
+/// Now and then a station, on the first city that can have one.
+bool ScriptedPlayer::TryBuildStation() {
+    GameState& state = Get<GameState>();
+    if (m_Chance.Range(0, 8) != 0)
+        return false;
+    const std::vector<std::string> cities =
+        CityUtilities::GetAllClaimableStations(state, state.CurrentPlayer());
+    if (cities.empty())
+        return false;
+    m_User.Click(OnScreen(Get<BoardView>().GetCityData(cities.front()).CityLocator()));
+    m_Test.Step(30);
+    auto& panel = Get<SelectedRouteView>();
+    if (!PressIn(panel, "ConfirmButton"))
+        return false;
+    m_Test.Step(30);
+    for (const Target& target : FindTargets())
+        if (target.Id.ends_with("ConfirmButton") && target.IsEnabled && target.Text != "") {
+            m_User.Click(target.Bounds.Centre());
+            ++m_Tally.Stations;
+            return true;
+        }
+    return false;
+}
+
+/// Pays when the hand can, except now and then.
+bool ScriptedPlayer::AnswerTunnel() {
+    auto& panel = Get<SelectedRouteView>();
+    const bool wantsToPay = m_Chance.Range(0, 4) != 0;
+    if (wantsToPay)
+        for (const char* answer : {"TunnelTax1Button", "TunnelTax2Button", "ConfirmButton"})
+            if (PressIn(panel, answer)) {
+                ++m_Tally.TunnelsPaid;
+                return true;
+            }
+    if (PressIn(panel, "CloseButton")) {
+        ++m_Tally.TunnelsDeclined;
+        return true;
+    }
+    return false;
+}
+
+/// The first souvenir of the tray, onto the first city without a pile.
+bool ScriptedPlayer::PlaceSouvenir() {
+    GameState& state = Get<GameState>();
+    for (const Target& target : FindTargets())
+        if (target.Kind == "card" && IsWithin(target.Object, Get<SouvenirTrayView>().Object())) {
+            for (const std::string& city : Get<BoardView>().CityIds())
+                if (!state.SouvenirPiles.contains(city)) {
+                    m_User.Drag(target.Bounds.Centre(),
+                                OnScreen(Get<BoardView>().GetCityData(city).CityLocator()));
+                    ++m_Tally.Souvenirs;
+                    return true;
+                }
+        }
+    return false;
+}
+
+} // namespace Corvanta
