@@ -36,6 +36,8 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
 } // namespace
 
 bool ScriptedPlayer::Act() {
+    if (m_Test.SceneNames().back() != "GameScene")
+        return false;
     if (auto& handOver = Get<PassAndPlayView>(); handOver.IsShown()) {
         if (Press(handOver.GetConfirmButtonObject())) {
             ++m_Tally.HandOvers;
