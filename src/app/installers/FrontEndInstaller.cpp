@@ -142,6 +142,11 @@ void FrontEndInstaller::InstallBindings() {
         FromAssetAddressExtension::GetInstance(GetMainMenuTemplateName(), m_AnimatedBackgroundContainer);
     container.BindInstance(m_AnimatedBackgroundContainer).WithId("AnimatedBackgroundUI");
     BindScreenStack();
+    // The gamepad's actions of each screen work while its hint bar shows, which follows the stack.
+    auto& iconBar = container.Resolve<IconBarManager>();
+    auto& stack = container.Resolve<FrontEndViewStateManager>();
+    stack.OnStateChanged_Pre.Add(&iconBar, &IconBarManager::OnStateChanged_Pre);
+    stack.OnStateChanged_Post.Add(&iconBar, &IconBarManager::OnStateChanged_Post);
     HasFinishedInstalling = true;
     OnInstallingComplete();
 }

@@ -1,6 +1,7 @@
 #include "frontend/maps/ScrollView.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "core/Log.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/motion/Easing.h"
