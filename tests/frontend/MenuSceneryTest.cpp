@@ -1,4 +1,5 @@
 #include "frontend/decor/BoatFollowPath.h"
+#include "frontend/decor/ScrollRectFadingEdges.h"
 #include "frontend/maps/GlobeManager.h"
 #include "support/engine/EngineTest.h"
 
@@ -67,6 +68,26 @@ TEST_F(MenuSceneryTest, TheBoatSailsItsClosedPathOnceALapAndFacesItsWay) {
     StepSeconds(3);
     EXPECT_LT(glm::distance(boat.WorldPosition(), start), 10.0f) << "one lap takes its time, and it goes on";
     EXPECT_LT(glm::distance(path.PointAt(1), start), 0.01f);
+}
+
+TEST(ScrollRectFadingEdges, AnEdgeFadesInAsTheContentGoesOnBeyondIt) {
+    using Alphas = ScrollRectFadingEdges::Alphas;
+    const auto alphas = [](Vector2 position) {
+        return ScrollRectFadingEdges::EdgeAlphas(position, {400, 1000}, {400, 200}, 50);
+    };
+    const std::pair<Vector2, Alphas> cases[] = {
+        {{0, 0}, {.Bottom = 1}},
+        {{0, 25}, {.Top = 0.5f, .Bottom = 1}},
+        {{0, 800}, {.Top = 1}},
+        {{-25, 780}, {.Left = 0.5f, .Top = 1, .Bottom = 0.4f}},
+    };
+    for (const auto& [position, expected] : cases) {
+        const Alphas got = alphas(position);
+        EXPECT_FLOAT_EQ(got.Left, expected.Left) << position.y;
+        EXPECT_FLOAT_EQ(got.Right, expected.Right) << position.y;
+        EXPECT_FLOAT_EQ(got.Top, expected.Top) << position.y;
+        EXPECT_FLOAT_EQ(got.Bottom, expected.Bottom) << position.y;
+    }
 }
 
 } // namespace

@@ -363,5 +363,41 @@ TEST_F(PlayMenusTest, ANewResolutionIsKeptOnlyWhenConfirmedAndTheSettingsStayInV
     EXPECT_NE(glm::ivec2(Screen::Width(), Screen::Height()), old);
 }
 
+TEST_F(PlayMenusTest, AGamepadGoesAlongTheTabsAndStepsTheSettingsInsideAPanel) {
+    ToMainMenu(Edition::Controller());
+    User.Pad(GamepadButton::Start);
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    Step(2);
+    EXPECT_EQ(User.Focus(), "GeneralTab");
+    User.Pad(GamepadButton::South);
+    Step();
+    EXPECT_EQ(User.Focus(), "LanguageButton");
+    User.Key("Down");
+    Step();
+    ASSERT_EQ(User.Focus(), "GameSpeedButton");
+    User.Pad(GamepadButton::RightShoulder);
+    EXPECT_EQ(Get<SettingsManager>().GameSpeed(), GameAnimationSpeed::Fast);
+    // Back leaves the panel first, then the screen.
+    User.Pad(GamepadButton::East);
+    Step();
+    EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
+    EXPECT_EQ(User.Focus(), "GeneralTab");
+    User.Pad(GamepadButton::East);
+    EXPECT_TRUE(Reaches("MainMenu"));
+}
+
+TEST_F(PlayMenusTest, OnlyAPhoneSavesItsBattery) {
+    Edition phone = Edition::Desktop();
+    phone.IsMobile = true;
+    phone.IsStandalone = false;
+    ToMainMenu(phone);
+    User.Press("SettingsButton");
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    EXPECT_FALSE(User.FindTarget("DisplayTab"));
+    User.Press("BatterySavingModeOnToggle");
+    EXPECT_FALSE(Get<SettingsManager>().IsBatterySavingModeOn());
+    EXPECT_TRUE(User.FindTarget("BatterySavingModeOffToggle"));
+}
+
 } // namespace
 } // namespace Corvanta
