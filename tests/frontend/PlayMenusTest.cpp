@@ -220,6 +220,22 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
     }
 }
 
+// Online play needs the hub, whose sign-in is not there yet: the gate sends the player to it, and goes no
+// further on its own.
+TEST_F(PlayMenusTest, OnlineModesAskForTheHubFirstAndGoNoFurtherWithoutIt) {
+    ToMainMenu();
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    for (const char* button : {"OnlineButton", "LongDistanceButton"}) {
+        User.Press(button);
+        ASSERT_TRUE(StepUntil([&] { return Shows("Friends and profile"); })) << button;
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches("PlayMenu")) << button;
+        Step(60);
+        EXPECT_EQ(User.CurrentScreen(), "PlayMenu") << button;
+    }
+}
+
 TEST_F(PlayMenusTest, AnAbortedStartOfAFriendsLobbyIsNotStartedByTheNextConfirmation) {
     ToMainMenu();
     auto lobby = std::make_shared<LobbyData>();

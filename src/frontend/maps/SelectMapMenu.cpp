@@ -291,7 +291,9 @@ void SelectMapMenu::SetTimedMode(const std::vector<GameSpeed>& speeds, std::stri
     UI().ShowSceneObject("CompanionAppQRCodePrompt", false);
 }
 
+// A game around one table has no turn timer, whatever the list of an earlier visit held.
 void SelectMapMenu::SetCompanionAppMode() {
+    m_GameSpeed = GameSpeed::Unlimited;
     UI().ShowSceneObject("TimerSelect", false);
     UI().ShowSceneObject("CompanionAppQRCodePrompt", true);
     if (const SceneObject code = UI().GetObject("QrCodeController"))
