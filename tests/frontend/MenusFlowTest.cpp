@@ -210,9 +210,11 @@ TEST_F(MenusFlowTest, TheBackKeyNeverEmptiesTheStack) {
     ASSERT_TRUE(ReachesScreen("QuitPopup"));
     User.Key("Escape");
     ASSERT_TRUE(ReachesScreen("MainMenu"));
-    for (const char* button : {"PlayButton", "SettingsButton", "LumoraButton"}) {
+    for (const auto& [button, screen] :
+         {std::pair{"PlayButton", "PlayMenu"}, std::pair{"SettingsButton", "SettingsMenu"},
+          std::pair{"LumoraButton", "MessagePopup"}}) {
         User.Press(button);
-        ASSERT_TRUE(ReachesScreen("MessagePopup")) << button;
+        ASSERT_TRUE(ReachesScreen(screen)) << button;
         User.Key("Escape");
         ASSERT_TRUE(ReachesScreen("MainMenu")) << button;
         EXPECT_TRUE(User.FindTarget("PlayButton")) << button;

@@ -5,4 +5,5 @@ import Corvanta
 Art {
     sprite: "Backdrop_Viaduct"
     fit: Art.Cover
+    MainMenuBoat {}
 }

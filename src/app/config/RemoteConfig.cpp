@@ -90,6 +90,10 @@ void RemoteConfig::ReadCached(const std::string& fileName,
     }
 }
 
+bool RemoteConfig::IsCached(const std::string& fileName) {
+    return s_Downloads.RemoteJsonCache.Find(fileName) != nullptr;
+}
+
 void RemoteConfig::Reset() {
     s_Downloads.StopAllTasks();
     s_Downloads.RemoteJsonCache.clear();

@@ -36,6 +36,7 @@ public:
     }
 
     static void Reset();
+    static bool IsCached(const std::string& fileName);
 
 private:
     static void ReadCached(const std::string& fileName, const std::function<void(const std::string&)>& read);

@@ -12,13 +12,17 @@
 #include "frontend/consent/AgeGate.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
+#include "frontend/maps/SelectMapMenu.h"
 #include "frontend/menus/PendingMenus.h"
+#include "frontend/play/LocalGameModesMenu.h"
+#include "frontend/play/PlayMenu.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/PromotionalPopup.h"
 #include "frontend/popups/RateThisApp.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
 #include "frontend/popups/SmallPopups.h"
+#include "frontend/settings/SettingsMenu.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewStateFactory.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
@@ -138,6 +142,11 @@ void FrontEndInstaller::InstallBindings() {
         FromAssetAddressExtension::GetInstance(GetMainMenuTemplateName(), m_AnimatedBackgroundContainer);
     container.BindInstance(m_AnimatedBackgroundContainer).WithId("AnimatedBackgroundUI");
     BindScreenStack();
+    // The gamepad's actions of each screen work while its hint bar shows, which follows the stack.
+    auto& iconBar = container.Resolve<IconBarManager>();
+    auto& stack = container.Resolve<FrontEndViewStateManager>();
+    stack.OnStateChanged_Pre.Add(&iconBar, &IconBarManager::OnStateChanged_Pre);
+    stack.OnStateChanged_Post.Add(&iconBar, &IconBarManager::OnStateChanged_Post);
     HasFinishedInstalling = true;
     OnInstallingComplete();
 }
@@ -182,6 +191,8 @@ void FrontEndInstaller::BindScreenStack() {
         return;
     BindScreen<MainMenu>();
     BindScreen<PlayMenu>();
+    BindScreen<LocalGameModesMenu>();
+    BindScreen<SelectMapMenu>();
     BindScreen<QuitPopup>();
     BindScreen<Connect>();
     BindScreen<ControllerReconnectPopup>();

@@ -1,11 +1,38 @@
 #pragma once
 
+#include "app/config/PromotionalPopupData.h"
+
 namespace Corvanta {
 
-// TODO: Choose a promotion from the remote configuration's list. Until then none opens.
+class FrontEndController;
+class StorageManager;
+
+/// The promotions of the remote configuration. The main menu asks it, after its other greetings, whether one
+/// is due; each opens once, within its dates, for an application recent enough to have what it announces.
 class PromotionalPopupsManager {
 public:
-    bool TryOpenPromotionalPopup() { return false; }
+    /// The debug tools switch the log of the decision on for one call.
+    static bool DebugPromotionalPopups;
+
+    void Construct(StorageManager& storage, FrontEndController& controller);
+
+    bool TryOpenPromotionalPopup();
+    void ClearAllSeenFlags();
+
+    /// Takes the list that the remote configuration brought, or none when it brought none.
+    void ImportRemoteList();
+    const std::vector<PromotionalPopupData>& ActivePromotionalPopups() const {
+        return m_ActivePromotionalPopups;
+    }
+
+private:
+    bool IsDue(const PromotionalPopupData& popup) const;
+    static void TryPrintDebugString(std::string_view opening, std::string_view popupId,
+                                    std::string_view extra);
+
+    std::vector<PromotionalPopupData> m_ActivePromotionalPopups;
+    StorageManager* m_StorageManager = nullptr;
+    FrontEndController* m_FrontEndController = nullptr;
 };
 
 } // namespace Corvanta

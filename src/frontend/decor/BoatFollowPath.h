@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/data/Enum.h"
+#include "engine/scene/Component.h"
+
+namespace Corvanta {
+
+/// How the boat faces its way: turned towards it, as seen from above, or mirrored to it, as seen from the
+/// side.
+BOOST_DEFINE_ENUM_CLASS(BoatPathMode, TopDown, Side)
+
+/// Sails its object round a closed smooth path for ever, one lap in `time` seconds at an even pace of the
+/// path's parameter, facing a point a little further on.
+///
+/// Fields: `waypoints` (points in the boat's own space, taken where the boat stands when it starts), `time`,
+/// `resolution` (samples of each stretch between two waypoints), `lookAhead` (a fraction of the path),
+/// `pathMode`, `lockZ` (keeps the boat from rolling as it turns; the flat scenery never rolls it).
+class BoatFollowPath : public Component {
+public:
+    float m_Time = 300;
+    int m_Resolution = 3;
+    float m_LookAhead = 0.01f;
+    BoatPathMode m_PathMode = BoatPathMode::Side;
+    bool m_LockZ = true;
+
+    /// Where the path is after that fraction of a lap, in the world.
+    Vector2 PointAt(float fraction) const;
+    float Elapsed() const { return m_Elapsed; }
+
+protected:
+    void ReadFields(const Fields& fields) override;
+    void Start() override;
+    void Update() override;
+    void OnDestroyed() override { m_TweenPath.clear(); }
+
+private:
+    void InitialisePath();
+    void Place();
+
+    std::vector<Vector2> m_Waypoints;
+    std::vector<Vector2> m_TweenPath; ///< The waypoints in the world.
+    std::vector<Vector2> m_Samples;
+    float m_Elapsed = 0;
+};
+
+} // namespace Corvanta

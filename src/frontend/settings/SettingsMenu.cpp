@@ -1,0 +1,458 @@
+#include "frontend/settings/SettingsMenu.h"
+
+#include "app/audio/SFXController.h"
+#include "app/config/PackagedSettings.h"
+#include "app/settings/FPSManager.h"
+#include "app/settings/LanguageController.h"
+#include "app/settings/SettingsManager.h"
+#include "app/switches/PlatformChecker.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "engine/input/Pointer.h"
+#include "engine/system/Application.h"
+#include "engine/system/Screen.h"
+#include "engine/text/Localisation.h"
+#include "frontend/popups/CrossplayPopupController.h"
+#include "frontend/popups/MessagePopup.h"
+#include "hub/core/HubManager.h"
+#include "multiplayer/client/PlexorSettings.h"
+#include "ui/input/ICorvantaInput.h"
+#include "ui/platforms/Platform.h"
+
+#include <boost/algorithm/string/erase.hpp>
+#include <fmt/format.h>
+
+namespace Corvanta {
+
+using Type = FrontEndViewStateType;
+
+namespace {
+
+constexpr int kGameSpeedCount =
+    boost::mp11::mp_size<boost::describe::describe_enumerators<GameAnimationSpeed>>::value;
+
+bool IsController() {
+    return ScriptingDefineChecker::IsVlwUseController();
+}
+
+std::string ToggleId(std::string_view setting, bool isOn) {
+    return fmt::format("{0}{1}Toggle", setting, isOn ? "On" : "Off");
+}
+
+} // namespace
+
+void SettingsMenu::Construct(Named<UITools::BindingManager, kType> ui, SettingsManager& settings,
+                             LanguageController& language, SFXController& sfx, FPSManager& fps,
+                             HubManager& hub, ICorvantaInput& input, CrossplayPopupController& crossplay) {
+    PanelViewState::Construct(ui);
+    m_SettingsManager = &settings;
+    m_LanguageController = &language;
+    m_SFXController = &sfx;
+    m_FPSManager = &fps;
+    m_HubManager = &hub;
+    m_Input = &input;
+    m_CrossplayPopupController = &crossplay;
+}
+
+void SettingsMenu::OnEnter() {
+    PanelViewState::OnEnter();
+    SettingsManager& settings = *m_SettingsManager;
+    m_LanguageKeys = m_LanguageController->SupportedLanguages();
+    m_SelectedLanguageIndex = IndexOf(m_LanguageKeys, settings.LanguageCode());
+
+    UI().SetButtonCallback("CloseButton", [this] { OnBackButtonPressed(); });
+    UI().SetButtonCallback("EULABUtton",
+                           [this] { OnWebButton(Localisation::Translate("GDPR/Url/TermsOfUse")); });
+    UI().SetButtonCallback("PrivacyPolicyButton", [this] { OnWebButton(PRIVACY_POLICY_BUTTON_URL); });
+    UI().SetButtonCallback("GeneralTab", [this] { SwitchToTab(GENERAL_SETTINGS_PANEL); });
+    UI().SetButtonCallback("AudioTab", [this] { SwitchToTab(AUDIO_SETTINGS_PANEL); });
+    UI().SetButtonCallback("DisplayTab", [this] { SwitchToTab(DISPLAY_SETTINGS_PANEL); });
+    UI().SetButtonCallback("HowToPlayButton", [this] { Controller().PushState(Type::RulebookPopup); });
+
+    const HubManager::Profile profile = m_HubManager->GetPublicProfile();
+    UI().ShowSceneObject("UserId", profile.has_value());
+    if (profile)
+        UI().SetTextLocField("UserId", "Settings/Text/UserID", {{"UserID", profile->VellowayId}});
+    UI().SetTextLocField("Version", "Settings/Text/Version",
+                         {{"Version", PackagedSettings::Current().Version + " - 100001"}});
+
+    BindArrows("Language", &SettingsMenu::OnLanguageButton);
+    BindArrows("GameSpeed", &SettingsMenu::OnGameSpeedButton);
+    BindArrows("Display", &SettingsMenu::OnResolutionButton);
+    BindArrows("FPS", &SettingsMenu::OnFrameRateButton);
+
+    UI().SetSliderValue("MusicVolume", settings.MusicVolume());
+    UI().SetSliderValue("SFXVolume", settings.SFXVolume());
+    UI().SetSliderCallback("MusicVolume", [this](float volume) { OnMusicVolumeSliderChanged(volume); });
+    UI().SetSliderCallback("SFXVolume", [this](float volume) { OnSFXVolumeSliderChanged(volume); });
+
+    BindSwitch("Vibration", settings.IsVibrationOn(), &SettingsMenu::OnVibrationChanged);
+    UI().ShowSceneObject("BatterySavingSection", PlatformChecker::IsMobile());
+    if (PlatformChecker::IsMobile())
+        BindSwitch("BatterySavingMode", settings.IsBatterySavingModeOn(),
+                   &SettingsMenu::OnBatterySavingChanged);
+    BindSwitch("FullScreen", Screen::IsFullScreen(), &SettingsMenu::OnFullScreenChanged);
+    BindSwitch("Vsync", settings.IsVsync(), &SettingsMenu::OnVsyncChanged);
+
+    const bool isCompanion = ScriptingDefineChecker::IsCompanionApp();
+    for (const char* section :
+         {"ShowPlayerInfoSelection", "MusicSection", "SimplifiedMapSection", "GameSpeedSection"})
+        UI().ShowSceneObject(section, !isCompanion);
+    if (isCompanion)
+        UI().ShowSceneObject("BatterySavingSection", false);
+    BindSwitch("ShowPlayerInfo", settings.IsShowPlayerInfo(), &SettingsMenu::OnShowPlayerInfoChanged);
+    BindSwitch("SimplifiedMap", settings.IsSimplifiedMap(), &SettingsMenu::OnSimplifiedMapChanged);
+    BindDisplaySettings();
+
+    ShowLanguage();
+    ShowGameSpeed();
+    SwitchToTab(GENERAL_SETTINGS_PANEL);
+    if (ScriptingDefineChecker::IsFeatureReduced())
+        UI().ShowSceneObject("VibrationSection", false);
+
+    UI().ShowSceneObject("CrossplaySection", IsController());
+    if (IsController()) {
+        const Platform* platform = Platform::Get();
+        BindSwitch("Crossplay", platform ? Platform::Get()->CrossplayEnabled() : settings.IsCrossPlayOn(),
+                   &SettingsMenu::OnCrossplayChanged);
+        Highlight("GeneralTab");
+        EnterPanelRowMode();
+    }
+}
+
+// The display panel is for a window that the player sizes: the computers' editions.
+void SettingsMenu::BindDisplaySettings() {
+    const bool hasDisplay = PlatformChecker::IsStandalone() && !ScriptingDefineChecker::IsCompanionApp();
+    UI().ShowSceneObject("DisplayTab", hasDisplay);
+    m_Resolutions = SettingsManager::GetAvailableResolutions();
+    m_CurrentResolution = SettingsManager::GetGameResolution();
+    m_ChangedResolution = m_CurrentResolution;
+    m_CurrentResolutionIndex =
+        m_Resolutions.empty() ? 0 : SettingsManager::GetClosestResolutionIndex(m_Resolutions);
+    m_IsResolutionChanged = false;
+    UI().SetTextField("DisplayResolution",
+                      fmt::format("{0} x {1}", m_CurrentResolution.x, m_CurrentResolution.y));
+
+    m_FrameRates.assign(FPSSettings::FrameRates.begin(), FPSSettings::FrameRates.end());
+    m_SelectedFrameRateIndex = std::max(0, IndexOf(m_FrameRates, m_SettingsManager->FrameRate()));
+    UI().SetTextField("FrameRate", std::to_string(m_SettingsManager->FrameRate()));
+}
+
+void SettingsMenu::SwitchToTab(const std::string& panel) {
+    for (const char* id : {GENERAL_SETTINGS_PANEL, AUDIO_SETTINGS_PANEL, DISPLAY_SETTINGS_PANEL})
+        UI().ShowSceneObject(id, panel == id);
+    for (const auto& [tab, id] : {std::pair{"GeneralTabSelected", GENERAL_SETTINGS_PANEL},
+                                  std::pair{"AudioTabSelected", AUDIO_SETTINGS_PANEL},
+                                  std::pair{"DisplayTabSelected", DISPLAY_SETTINGS_PANEL}})
+        UI().ShowSceneObject(tab, panel == id);
+    m_CurrentTab = panel;
+}
+
+/// A switch is two buttons, of which the one for the present value shows; pressing it changes the value.
+void SettingsMenu::BindSwitch(Id setting, bool isOn, void (SettingsMenu::*onChanged)(bool)) {
+    ShowSwitch(setting, isOn);
+    for (const bool shown : {true, false})
+        UI().SetButtonCallback(ToggleId(setting, shown), [this, onChanged, shown, id = std::string(setting)] {
+            (this->*onChanged)(!shown);
+            if (auto* toggle = UI().GetBinding<UITools::BindButton>(ToggleId(id, !shown));
+                toggle && IsController())
+                toggle->Widget().Select();
+        });
+}
+
+void SettingsMenu::ShowSwitch(Id setting, bool isOn) {
+    UI().ShowSceneObject(ToggleId(setting, isOn), true);
+    UI().ShowSceneObject(ToggleId(setting, !isOn), false);
+}
+
+void SettingsMenu::BindArrows(Id setting, void (SettingsMenu::*onStep)(int)) {
+    UI().SetButtonCallback(fmt::format("{0}LeftButton", setting), [this, onStep] { (this->*onStep)(-1); });
+    UI().SetButtonCallback(fmt::format("{0}RightButton", setting), [this, onStep] { (this->*onStep)(1); });
+}
+
+// Wraps round; from a language that is not in the list, left gives the second-last and right the first.
+void SettingsMenu::OnLanguageButton(int direction) {
+    const int count = Count(m_LanguageKeys);
+    if (count == 0)
+        return;
+    m_SelectedLanguageIndex = ((m_SelectedLanguageIndex + direction) % count + count) % count;
+    m_SettingsManager->SetLanguageCode(m_LanguageKeys[size_t(m_SelectedLanguageIndex)]);
+    ShowLanguage();
+}
+
+void SettingsMenu::ShowLanguage() {
+    const std::string code = boost::erase_all_copy(m_SettingsManager->LanguageCode(), "-");
+    UI().SetTextLocKey("Language", code.empty() ? "" : "Settings/Text/Language_" + code);
+}
+
+void SettingsMenu::OnGameSpeedButton(int direction) {
+    const int speed =
+        ((int(m_SettingsManager->GameSpeed()) + direction) % kGameSpeedCount + kGameSpeedCount) %
+        kGameSpeedCount;
+    m_SettingsManager->SetGameSpeed(GameAnimationSpeed(speed));
+    ShowGameSpeed();
+}
+
+void SettingsMenu::ShowGameSpeed() {
+    UI().SetTextLocKey("GameSpeed",
+                       fmt::format("Settings/Text/GameSpeed_{0}", ToString(m_SettingsManager->GameSpeed())));
+}
+
+void SettingsMenu::OnMusicVolumeSliderChanged(float volume) {
+    m_SFXController->Play("SFX_ScrollTick");
+    m_SettingsManager->SetMusicVolume(volume);
+}
+
+void SettingsMenu::OnSFXVolumeSliderChanged(float volume) {
+    m_SFXController->Play("SFX_ScrollTick");
+    m_SettingsManager->SetSFXVolume(volume);
+}
+
+void SettingsMenu::OnVibrationChanged(bool isOn) {
+    m_SettingsManager->SetVibrationOn(isOn);
+    ShowSwitch("Vibration", isOn);
+}
+
+void SettingsMenu::OnBatterySavingChanged(bool isOn) {
+    m_SettingsManager->SetBatterySavingModeOn(isOn);
+    ShowSwitch("BatterySavingMode", isOn);
+    m_FPSManager->UpdateSettings();
+}
+
+void SettingsMenu::OnShowPlayerInfoChanged(bool isOn) {
+    m_SettingsManager->SetShowPlayerInfo(isOn);
+    ShowSwitch("ShowPlayerInfo", isOn);
+}
+
+void SettingsMenu::OnSimplifiedMapChanged(bool isOn) {
+    m_SettingsManager->SetSimplifiedMap(isOn);
+    ShowSwitch("SimplifiedMap", isOn);
+}
+
+void SettingsMenu::OnVsyncChanged(bool isOn) {
+    m_SettingsManager->SetVsync(isOn);
+    ShowSwitch("Vsync", isOn);
+    m_FPSManager->UpdateSettings();
+}
+
+void SettingsMenu::OnFullScreenChanged(bool isOn) {
+    Screen::SetResolution(SettingsManager::GetGameResolution(), isOn);
+    ShowSwitch("FullScreen", isOn);
+}
+
+void SettingsMenu::OnFrameRateButton(int direction) {
+    if (m_FrameRates.empty())
+        return;
+    m_SelectedFrameRateIndex = std::clamp(m_SelectedFrameRateIndex + direction, 0, Count(m_FrameRates) - 1);
+    const int rate = m_FrameRates[size_t(m_SelectedFrameRateIndex)];
+    m_SettingsManager->SetFrameRate(rate);
+    UI().SetTextField("FrameRate", std::to_string(rate));
+    m_FPSManager->UpdateSettings();
+}
+
+// Only chosen here; the window changes when the player leaves the screen, and is then asked to keep it.
+void SettingsMenu::OnResolutionButton(int direction) {
+    if (m_Resolutions.empty())
+        return;
+    m_CurrentResolutionIndex = std::clamp(m_CurrentResolutionIndex + direction, 0, Count(m_Resolutions) - 1);
+    m_ChangedResolution = m_Resolutions[size_t(m_CurrentResolutionIndex)];
+    UI().SetTextField("DisplayResolution",
+                      fmt::format("{0} x {1}", m_ChangedResolution.x, m_ChangedResolution.y));
+    m_IsResolutionChanged = true;
+}
+
+void SettingsMenu::OnCrossplayChanged(bool isOn) {
+    if (!isOn) {
+        ApplyCrossplay(false);
+        return;
+    }
+    // TODO: Ask the platform's own flow first, once the cross-play popup can enable it.
+    ApplyCrossplay(true);
+}
+
+void SettingsMenu::ApplyCrossplay(bool isOn) {
+    m_SettingsManager->SetCrossPlayOn(isOn);
+    ShowSwitch("Crossplay", isOn);
+    m_HubManager->UpdateCrossPlayStatus();
+    Plexor::Client::PlexorSettings::SetCrossPlay(isOn);
+}
+
+void SettingsMenu::OnWebButton(std::string address) {
+    Controller()
+        .PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/ExternalWebsite_Title")
+        .WithBodyText("PopUps/Text/ExternalWebsite_Body")
+        .WithConfirmButton([address] { Application::OpenUrl(address); })
+        .WithCancelButton({})
+        .m_SuspendedState = nullptr;
+}
+
+void SettingsMenu::ApplyResolution(glm::ivec2 size) {
+    Screen::SetResolution(size, Screen::IsFullScreen());
+}
+
+void SettingsMenu::OnBackButtonPressed() {
+    PanelViewState::OnBackButtonPressed();
+    if (!m_IsResolutionChanged) {
+        Close();
+        return;
+    }
+    ApplyResolution(m_ChangedResolution);
+    TriggerResolutionPopup();
+}
+
+void SettingsMenu::TriggerResolutionPopup() {
+    m_IsResolutionChanged = false;
+    MessagePopup& popup = Controller().PushState<MessagePopup>();
+    popup.m_SuspendedState = this;
+    m_IsResolutionTimerOn = true;
+    m_CurrentTime = 0;
+    popup.WithTitle("GDPR/Text/AreyouSure")
+        .WithBodyText("PopUps/Text/ChangeDisplaySettings_Body")
+        // The back key on the prompt is a cancel too, so the old resolution never stays on by itself.
+        .WithCancelButton([this] {
+            StopResolutionTimer();
+            RestoreResolution();
+        })
+        .WithCancelButtonLabel("General/Button/Cancel")
+        .WithConfirmButton([this] {
+            StopResolutionTimer();
+            m_CurrentResolution = m_ChangedResolution;
+            m_SettingsManager->SaveAppliedSettings();
+            // The main menu is below; going back to it is all that is left.
+            Close();
+        })
+        .WithConfirmButtonLabel("General/Button/Confirm");
+}
+
+void SettingsMenu::StopResolutionTimer() {
+    m_IsResolutionTimerOn = false;
+}
+
+void SettingsMenu::RestoreResolution() {
+    ApplyResolution(m_CurrentResolution);
+    m_ChangedResolution = m_CurrentResolution;
+    m_CurrentResolutionIndex =
+        m_Resolutions.empty()
+            ? 0
+            : SettingsManager::GetClosestResolutionIndex(m_Resolutions, m_CurrentResolution);
+    UI().SetTextField("DisplayResolution",
+                      fmt::format("{0} x {1}", m_CurrentResolution.x, m_CurrentResolution.y));
+    m_SettingsManager->SaveAppliedSettings();
+}
+
+void SettingsMenu::OnUpdate() {
+    if (IsController() && Controller().TopStateType() == kType) {
+        const SceneObject selected = Selection::Current();
+        for (const auto& [id, selection] :
+             {std::pair{"GeneralTab", GENERAL_SETTINGS_PANEL}, std::pair{"AudioTab", AUDIO_SETTINGS_PANEL},
+              std::pair{"LanguageButton", LANGUAGE_BUTTON}, std::pair{"GameSpeedButton", GAME_SPEED_BUTTON},
+              std::pair{"HowToPlayButton", RULES_BUTTON}})
+            if (selected && selected == UI().GetObject(id))
+                m_CurrentSelection = selection;
+    }
+    if (std::exchange(m_IsPromptDismissed, false) && m_IsResolutionTimerOn) {
+        StopResolutionTimer();
+        RestoreResolution();
+    }
+    if (!m_IsResolutionTimerOn)
+        return;
+    m_CurrentTime += Time::DeltaTime();
+    if (m_CurrentTime < TIMER_TOTAL)
+        return;
+    // Time is up: the old resolution comes back and the settings stay in view.
+    StopResolutionTimer();
+    if (Controller().TopStateType() == Type::MessagePopup)
+        Controller().PopState(Type::MessagePopup);
+    RestoreResolution();
+}
+
+void SettingsMenu::Highlight(Id id) {
+    m_Input->SelectSceneObject(UI().GetObject(id));
+}
+
+void SettingsMenu::EnterPanelRowMode() {
+    UnregisterAllActions();
+    RegisterAction(QVTInputAction::SettingsMenu_Back, [this] { OnBackButtonPressed(); });
+    RegisterAction(QVTInputAction::Submit, [this] { HandleSelectButton(); });
+}
+
+void SettingsMenu::EnterInPanelMode() {
+    UnregisterAllActions();
+    RegisterAction(QVTInputAction::SettingsMenu_LeftNav, [this] { HandleLeftNavButton(); });
+    RegisterAction(QVTInputAction::SettingsMenu_RightNav, [this] { HandleRightNavButton(); });
+    RegisterAction(QVTInputAction::SettingsMenu_Back, [this] { HandleExitTabButton(); });
+}
+
+void SettingsMenu::UnregisterAllActions() {
+    for (const QVTInputAction action :
+         {QVTInputAction::SettingsMenu_Back, QVTInputAction::Submit, QVTInputAction::SettingsMenu_LeftNav,
+          QVTInputAction::SettingsMenu_RightNav})
+        UnregisterAction(action);
+}
+
+void SettingsMenu::HandleSelectButton() {
+    if (!m_CurrentSelection.empty())
+        SwitchToTab(m_CurrentSelection);
+    EnterInPanelMode();
+    if (m_CurrentTab == GENERAL_SETTINGS_PANEL)
+        Highlight(LANGUAGE_BUTTON);
+    else if (m_CurrentTab == AUDIO_SETTINGS_PANEL)
+        Highlight("SFXVolume");
+}
+
+void SettingsMenu::HandleLeftNavButton() {
+    if (m_CurrentSelection == LANGUAGE_BUTTON)
+        OnLanguageButton(-1);
+    else if (m_CurrentSelection == GAME_SPEED_BUTTON)
+        OnGameSpeedButton(-1);
+}
+
+void SettingsMenu::HandleRightNavButton() {
+    if (m_CurrentSelection == LANGUAGE_BUTTON)
+        OnLanguageButton(1);
+    else if (m_CurrentSelection == GAME_SPEED_BUTTON)
+        OnGameSpeedButton(1);
+}
+
+void SettingsMenu::HandleExitTabButton() {
+    EnterPanelRowMode();
+    if (m_CurrentTab == GENERAL_SETTINGS_PANEL)
+        Highlight("GeneralTab");
+    else if (m_CurrentTab == AUDIO_SETTINGS_PANEL)
+        Highlight("AudioTab");
+}
+
+void SettingsMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
+    PanelViewState::OnSuspend(suspendedBy);
+    if (IsController())
+        UnregisterAllActions();
+}
+
+void SettingsMenu::OnResume(FrontEndViewStateType resumedFrom) {
+    PanelViewState::OnResume(resumedFrom);
+    UI().ShowSceneObject("Panel", true);
+    // The prompt's buttons stop the countdown just after it closes; if nothing has by the next frame, the
+    // back key closed it, which counts as cancelling.
+    m_IsPromptDismissed = resumedFrom == Type::MessagePopup && m_IsResolutionTimerOn;
+    if (!IsController())
+        return;
+    if (resumedFrom == Type::RulebookPopup) {
+        Highlight("HowToPlayButton");
+        EnterInPanelMode();
+    } else {
+        Highlight("GeneralTab");
+        EnterPanelRowMode();
+    }
+}
+
+void SettingsMenu::OnExit() {
+    PanelViewState::OnExit();
+    if (IsController())
+        UnregisterAllActions();
+    m_IsResolutionTimerOn = false;
+    m_SettingsManager->SaveAppliedSettings();
+}
+
+} // namespace Corvanta

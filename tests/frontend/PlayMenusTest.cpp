@@ -1,0 +1,419 @@
+#include "app/settings/SettingsManager.h"
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
+#include "frontend/maps/SelectMapMenu.h"
+#include "frontend/play/PlayMenu.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/FrontEndViewStateManager.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/LobbyData.h"
+#include "rules/content/DataProvider.h"
+#include "support/game/AppTest.h"
+#include "support/server/TestServer.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using Type = FrontEndViewStateType;
+
+/// The way from the main menu to a new game's set-up, and the settings, played by real input.
+class PlayMenusTest : public AppTest {
+protected:
+    /// The first run answers the age gate and the terms; a later one finds them answered.
+    void ToMainMenu(Edition edition = Edition::Desktop()) {
+        Launch(edition, m_Server.Url());
+        ASSERT_TRUE(ReachesMenus());
+        ASSERT_TRUE(StepUntil(
+            [&] { return User.CurrentScreen() == "AgeGate" || User.CurrentScreen() == "MainMenu"; }));
+        if (User.CurrentScreen() == "AgeGate") {
+            Choose("MonthScroller", 3);
+            User.Press("YearInputField");
+            User.Type("1990");
+            User.Key("Return");
+            Choose("DayScroller", 14);
+            User.Press("ConfirmButton");
+            ASSERT_TRUE(Reaches("AcceptTerms"));
+            User.Press("TermsToggle");
+            User.Press("PrivacyToggle");
+            User.Press("ConfirmButton");
+        }
+        ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
+        // A press in the frame that opens a screen is not for it.
+        Step(2);
+    }
+
+    void Choose(std::string_view dropdown, int option) {
+        User.Press(dropdown);
+        for (int step = 0; step < 32; ++step)
+            User.Key("Up");
+        for (int step = 0; step < option; ++step)
+            User.Key("Down");
+        User.Key("Return");
+        Step();
+    }
+
+    [[nodiscard]] bool Reaches(const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    }
+
+    bool Shows(std::string_view text) { return Corvanta::Contains(VisibleTexts(), text); }
+
+    FrontEndController& Menus() { return Get<FrontEndController>(); }
+
+    /// The lobby screen is not there yet: its push is refused, and that refusal is where the way ends.
+    [[nodiscard]] bool AsksForTheLobbyScreen() {
+        const bool asked = StepUntil([&] {
+            return std::ranges::any_of(Logged.Errors, [](const std::string& line) {
+                return line.find("No screen of type GameLobbyUIMenu") != std::string::npos;
+            });
+        });
+        Logged.Errors.clear();
+        return asked;
+    }
+
+    void StoreLocalGames(GameModeType mode, int count) {
+        auto& lobbies = Get<ILobbyManager>();
+        for (int game = 0; game < count; ++game) {
+            const LobbyPtr lobby =
+                lobbies
+                    .CreateGameAsync({.MapName = "Kettrim", .GameMode = mode, .NumberOfPlayers = 2},
+                                     LobbyVisibility::InviteOnly,
+                                     Get<DataProvider>().m_CosmeticData.GetDefault(), "", false)
+                    .Result();
+            lobbies.MarkGameAsStartedAsync(lobby->GameId).Result();
+        }
+    }
+
+    SelectMapMenu& OpenMaps() { return Menus().PushState<SelectMapMenu>(); }
+
+    TestServer m_Server;
+};
+
+TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamepad) {
+    ToMainMenu();
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("SinglePlayerButton");
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    EXPECT_FALSE(User.FindTarget("ShowOptions")) << "a game on this device has no timer to choose";
+    User.Press("1/CellButton");
+    Step(30);
+    User.Press("1/PlayButton");
+    EXPECT_TRUE(AsksForTheLobbyScreen());
+
+    ToMainMenu(Edition::Controller());
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("PlayMenu")) << User.CurrentScreen() << " " << User.Focus();
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    EXPECT_FALSE(User.FindTarget("BackButton"));
+    User.Stick(GamepadStick::Right, {0, -1});
+    Step(40);
+    User.Stick(GamepadStick::Right, {0, 0});
+    User.Pad(GamepadButton::South);
+    EXPECT_TRUE(AsksForTheLobbyScreen());
+}
+
+TEST_F(PlayMenusTest, PassAndPlayGoesThroughTheLocalModesOrStraightToTheMaps) {
+    ToMainMenu();
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("LocalButton");
+    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
+    User.Press("PassAndPlayButton");
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(AsksForTheLobbyScreen());
+
+    // With pass-and-play the only way to share a table, the play menu's own button starts it.
+    Edition passAndPlayOnly = Edition::Controller();
+    passAndPlayOnly.IsCompanionAppEnabled = false;
+    ToMainMenu(passAndPlayOnly);
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    EXPECT_FALSE(User.FindTarget("LocalButton"));
+    for (int step = 0; step < 3; ++step)
+        User.Key("Right");
+    EXPECT_EQ(User.Focus(), "PassAndPlayButton");
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    User.Pad(GamepadButton::South);
+    EXPECT_TRUE(AsksForTheLobbyScreen());
+}
+
+TEST_F(PlayMenusTest, EachLocalModeIsLimitedToFiveStoredGamesOfItsOwn) {
+    ToMainMenu();
+    StoreLocalGames(GameModeType::Singleplayer, PlayMenu::MAXIMUM_SINGLE_PLAYER_GAMES_COUNT);
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("SinglePlayerButton");
+    ASSERT_TRUE(Reaches("LoadingPopup"));
+    // The check shows its wait for a moment at least, then explains.
+    Step(20);
+    EXPECT_EQ(User.CurrentScreen(), "LoadingPopup");
+    const bool explains = Reaches("MessagePopup");
+    ASSERT_TRUE(explains) << User.CurrentScreen() << testing::PrintToString(Logged.Errors)
+                          << testing::PrintToString(Logged.Lines);
+    EXPECT_TRUE(Shows("Too many games"));
+    EXPECT_FALSE(Menus().StackContainsState(Type::SelectMapMenu));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+
+    User.Press("LocalButton");
+    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
+    User.Press("PassAndPlayButton");
+    EXPECT_TRUE(Reaches("SelectMapMenu"));
+}
+
+TEST_F(PlayMenusTest, TheBackKeyLeadsBackToTheMainMenuAndNeverEmptiesTheStack) {
+    ToMainMenu();
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("LocalButton");
+    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
+    User.Press("PassAndPlayButton");
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    for (const char* screen : {"LocalGameModesMenu", "PlayMenu", "MainMenu"}) {
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches(screen));
+    }
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("LocalButton");
+    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
+    User.Press("BackButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    User.Press("SettingsButton");
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("QuitPopup"));
+}
+
+TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) {
+    ToMainMenu();
+    const std::tuple<void (SelectMapMenu::*)(), GameSpeed, std::string> cases[] = {
+        {&SelectMapMenu::SetOnlineMode, GameSpeed::Normal, "m"},
+        {&SelectMapMenu::SetLongDistanceMode, GameSpeed::OneDay, "h"},
+        {&SelectMapMenu::SetOnlineWithFriendsMode, GameSpeed::Unlimited, "∞"},
+    };
+    for (const auto& [setMode, speed, unit] : cases) {
+        for (int visit = 0; visit < 2; ++visit) {
+            SelectMapMenu& maps = OpenMaps();
+            maps.SetGameModeType(GameModeType::Multiplayer, LobbyVisibility::OpenToPublic);
+            (maps.*setMode)();
+            Step();
+            EXPECT_EQ(maps.SelectedGameSpeed(), speed) << int(speed) << " visit " << visit;
+            EXPECT_THAT(User.FindTarget("ShowOptions")->Text, HasSubstr(unit));
+            // The player picks the last timer, which the next visit does not keep.
+            User.Press("ShowOptions");
+            User.Press("2/OptionSelectBtn");
+            EXPECT_EQ(maps.SelectedGameSpeed(), maps.CurrentGameSpeeds().back());
+            Menus().PopState(Type::SelectMapMenu);
+        }
+    }
+}
+
+// Online play needs the hub, whose sign-in is not there yet: the gate sends the player to it, and goes no
+// further on its own.
+TEST_F(PlayMenusTest, OnlineModesAskForTheHubFirstAndGoNoFurtherWithoutIt) {
+    ToMainMenu();
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    for (const char* button : {"OnlineButton", "LongDistanceButton"}) {
+        User.Press(button);
+        ASSERT_TRUE(StepUntil([&] { return Shows("Friends and profile"); })) << button;
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches("PlayMenu")) << button;
+        Step(60);
+        EXPECT_EQ(User.CurrentScreen(), "PlayMenu") << button;
+    }
+}
+
+TEST_F(PlayMenusTest, AnAbortedStartOfAFriendsLobbyIsNotStartedByTheNextConfirmation) {
+    ToMainMenu();
+    auto lobby = std::make_shared<LobbyData>();
+    lobby->GameId = "friends";
+    lobby->LobbyRoomData = {
+        .MapName = "Kettrim", .GameMode = GameModeType::Multiplayer, .NumberOfPlayers = 5};
+    SelectMapMenu& maps = OpenMaps();
+    maps.SetGameModeType(GameModeType::Multiplayer, LobbyVisibility::InviteOnly);
+    maps.SetLobbyData(lobby);
+    maps.SetOnlineWithFriendsMode();
+    Menus().PopState(Type::SelectMapMenu);
+
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("SinglePlayerButton");
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    EXPECT_FALSE(maps.CurrentLobby());
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(AsksForTheLobbyScreen());
+}
+
+TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEnds) {
+    ToMainMenu();
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("SinglePlayerButton");
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    EXPECT_TRUE(Shows("Kettrim"));
+    User.Press("1/CellButton");
+    Step(30);
+    EXPECT_TRUE(User.FindTarget("1/PlayButton"));
+    EXPECT_TRUE(User.FindTarget("0/CellButton"));
+    // Brennor has its variants, which the selected cell's buttons choose.
+    User.Press("1/Expansion2/ExpansionButton");
+    EXPECT_TRUE(User.FindTarget("1/PlayButton"));
+
+    const int maps = Count(Filter(Get<DataProvider>().m_Maps.GetAllMaps(),
+                                  [](const auto& map) { return map->BaseMapId == map->UniqueId; }));
+    const Rect viewport = User.FindTarget("1/PlayButton")->Bounds;
+    for (int step = 0; step < maps + 2; ++step) {
+        User.Wheel(viewport.Centre(), -1);
+        Step(30);
+    }
+    EXPECT_TRUE(User.FindTarget(std::to_string(maps - 1) + "/PlayButton"));
+    // A drag on the map's picture pulls the column down, and it settles on a map further up.
+    const Vector2 picture{viewport.Min.x - 20, viewport.Centre().y};
+    User.Drag(picture, picture - Vector2{0, 3 * viewport.Size().y});
+    Step(40);
+    EXPECT_FALSE(User.FindTarget(std::to_string(maps - 1) + "/PlayButton"));
+}
+
+TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart) {
+    ToMainMenu();
+    User.Press("SettingsButton");
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    EXPECT_FALSE(User.FindTarget("BatterySavingModeOnToggle")) << "only phones save their battery";
+    EXPECT_TRUE(Shows("English"));
+    User.Press("LanguageRightButton");
+    EXPECT_TRUE(Shows("English")) << "the one language wraps round to itself";
+    User.Press("VibrationOnToggle");
+    User.Press("ShowPlayerInfoOffToggle");
+    User.Press("SimplifiedMapOffToggle");
+    User.Press("GameSpeedRightButton");
+    EXPECT_TRUE(Shows("Fast"));
+    User.Press("GameSpeedLeftButton");
+    User.Press("GameSpeedLeftButton");
+    EXPECT_TRUE(Shows("Fast")) << "left of Normal is the last speed";
+
+    User.Press("AudioTab");
+    const Rect music = User.FindTarget("MusicVolume")->Bounds;
+    User.Drag(music.Centre(), {music.Min.x, music.Centre().y});
+    User.Press("DisplayTab");
+    EXPECT_FALSE(User.FindTarget("VibrationOffToggle"));
+    for (int step = 0; step < 6; ++step)
+        User.Press("FPSLeftButton");
+    EXPECT_TRUE(Shows("30")) << "the rates stop at the first";
+    User.Press("FPSRightButton");
+    User.Press("VsyncOnToggle");
+    EXPECT_FALSE(Screen::IsVerticalSync());
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+
+    ToMainMenu();
+    SettingsManager& settings = Get<SettingsManager>();
+    EXPECT_FALSE(settings.IsVibrationOn());
+    EXPECT_TRUE(settings.IsShowPlayerInfo());
+    EXPECT_TRUE(settings.IsSimplifiedMap());
+    EXPECT_EQ(settings.GameSpeed(), GameAnimationSpeed::Fast);
+    EXPECT_LT(settings.MusicVolume(), 0.1f);
+    EXPECT_EQ(settings.FrameRate(), 60);
+    EXPECT_FALSE(settings.IsVsync());
+    User.Press("SettingsButton");
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    EXPECT_TRUE(User.FindTarget("VibrationOffToggle"));
+    EXPECT_TRUE(User.FindTarget("SimplifiedMapOnToggle"));
+}
+
+TEST_F(PlayMenusTest, ANewResolutionIsKeptOnlyWhenConfirmedAndTheSettingsStayInViewOtherwise) {
+    ToMainMenu();
+    const glm::ivec2 old{Screen::Width(), Screen::Height()};
+    const auto choose = [&] {
+        User.Press("SettingsButton");
+        ASSERT_TRUE(Reaches("SettingsMenu"));
+        User.Press("DisplayTab");
+        User.Press("DisplayLeftButton");
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches("MessagePopup"));
+        EXPECT_NE(glm::ivec2(Screen::Width(), Screen::Height()), old)
+            << "the new one is on while it is asked";
+    };
+    ASSERT_GT(Count(SettingsManager::GetAvailableResolutions()), 1);
+
+    // Time runs out: the old one comes back and the settings are still there to be used.
+    choose();
+    Step(60 * 16);
+    EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
+    EXPECT_TRUE(User.FindTarget("CloseButton"));
+    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
+
+    // The back key on the prompt is a cancel, and no countdown goes on after it.
+    User.Press("DisplayLeftButton");
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MessagePopup"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    Step(2);
+    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
+    Step(60 * 16);
+    EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
+    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+
+    // Confirming keeps it and goes back to the one main menu.
+    choose();
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    EXPECT_FALSE(Menus().StackContainsState(Type::SettingsMenu));
+    const std::string stack = Menus().m_FrontEndViewStateManager().GetStackAsString();
+    EXPECT_EQ(stack.find("MainMenu"), stack.rfind("MainMenu")) << stack;
+    EXPECT_NE(glm::ivec2(Screen::Width(), Screen::Height()), old);
+}
+
+TEST_F(PlayMenusTest, AGamepadGoesAlongTheTabsAndStepsTheSettingsInsideAPanel) {
+    ToMainMenu(Edition::Controller());
+    User.Pad(GamepadButton::Start);
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    Step(2);
+    EXPECT_EQ(User.Focus(), "GeneralTab");
+    User.Pad(GamepadButton::South);
+    Step();
+    EXPECT_EQ(User.Focus(), "LanguageButton");
+    User.Key("Down");
+    Step();
+    ASSERT_EQ(User.Focus(), "GameSpeedButton");
+    User.Pad(GamepadButton::RightShoulder);
+    EXPECT_EQ(Get<SettingsManager>().GameSpeed(), GameAnimationSpeed::Fast);
+    // Back leaves the panel first, then the screen.
+    User.Pad(GamepadButton::East);
+    Step();
+    EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
+    EXPECT_EQ(User.Focus(), "GeneralTab");
+    User.Pad(GamepadButton::East);
+    EXPECT_TRUE(Reaches("MainMenu"));
+}
+
+TEST_F(PlayMenusTest, OnlyAPhoneSavesItsBattery) {
+    Edition phone = Edition::Desktop();
+    phone.IsMobile = true;
+    phone.IsStandalone = false;
+    ToMainMenu(phone);
+    User.Press("SettingsButton");
+    ASSERT_TRUE(Reaches("SettingsMenu"));
+    EXPECT_FALSE(User.FindTarget("DisplayTab"));
+    User.Press("BatterySavingModeOnToggle");
+    EXPECT_FALSE(Get<SettingsManager>().IsBatterySavingModeOn());
+    EXPECT_TRUE(User.FindTarget("BatterySavingModeOffToggle"));
+}
+
+} // namespace
+} // namespace Corvanta
