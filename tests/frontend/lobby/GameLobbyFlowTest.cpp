@@ -1,0 +1,173 @@
+#include "engine/automation/Targets.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/stack/FrontEndController.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/lobbies/SPLobbySettingsManager.h"
+#include "rules/state/GameState.h"
+#include "support/game/AppTest.h"
+#include "support/server/TestServer.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using Type = FrontEndViewStateType;
+
+/// The lobby of a local game, opened from the main menu as the game's set-up screens open it, and played
+/// with the pointer or a gamepad.
+class GameLobbyFlowTest : public AppTest {
+protected:
+    /// From an empty data folder, through the age check and the terms, to the main menu.
+    void BoardToMainMenu(Edition edition = Edition::Desktop()) {
+        Launch(edition, m_Server.Url());
+        ASSERT_TRUE(ReachesMenus());
+        ASSERT_TRUE(ReachesScreen("AgeGate"));
+        Choose("MonthScroller", 3);
+        User.Press("YearInputField");
+        User.Type("1990");
+        User.Key("Return");
+        Choose("DayScroller", 14);
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+        User.Press("TermsToggle");
+        User.Press("PrivacyToggle");
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(ReachesScreen("MainMenu"));
+    }
+
+    GameLobbyUIMenu& OpenLobby(GameModeType mode, int players, const std::string& map = "Brennor") {
+        const GameSetupInformation setup{
+            .MapName = map, .GameMode = mode, .NumberOfPlayers = players, .TimerMode = GameSpeed::Unlimited};
+        auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+        lobby.CreateGame(setup, LobbyVisibility::InviteOnly, false);
+        EXPECT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        return lobby;
+    }
+
+    [[nodiscard]] bool ReachesScreen(const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    }
+    [[nodiscard]] bool ReachesGame() {
+        return StepUntil(
+            [&] {
+                return Corvanta::Contains(SceneNames(), std::string("GameScene")) &&
+                       Get<GameState>().LobbyData;
+            },
+            60);
+    }
+
+    void Choose(std::string_view dropdown, int option) {
+        User.Press(dropdown);
+        for (int step = 0; step < 32; ++step)
+            User.Key("Up");
+        for (int step = 0; step < option; ++step)
+            User.Key("Down");
+        User.Key("Return");
+        Step();
+    }
+
+    FrontEndController& Controller() { return Get<FrontEndController>(); }
+
+    std::vector<AIPlayerType> Difficulties(const LobbyData& lobby) {
+        std::vector<AIPlayerType> difficulties;
+        for (const std::string& id : lobby.UserIds)
+            if (const LobbyUserData* member = lobby.GetPlayerData(id); member->IsAIAndNotDisguised())
+                difficulties.push_back(member->AIPlayerType);
+        return difficulties;
+    }
+
+    TestServer m_Server;
+};
+
+TEST_F(GameLobbyFlowTest, AFreshSinglePlayerLobbyHasThreeMediumOpponentsAndAStartedOneIsPlayed) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 4);
+    EXPECT_THAT(Difficulties(*lobby.Lobby()),
+                ElementsAre(AIPlayerType::Medium, AIPlayerType::Medium, AIPlayerType::Medium));
+
+    // One easier, one removed, one added back, as a player does it.
+    User.Press("Seat2/AiLeftBtn");
+    ASSERT_TRUE(StepUntil([&] { return Difficulties(*lobby.Lobby()).front() == AIPlayerType::Easy; }));
+    User.Press("Seat4/RemovePlayerButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    User.Press("Seat5/AddBotButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 4; }));
+    EXPECT_THAT(Difficulties(*lobby.Lobby()),
+                ElementsAre(AIPlayerType::Easy, AIPlayerType::Medium, AIPlayerType::Medium));
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesGame());
+    EXPECT_EQ(Get<GameState>().LobbyData->UserIds.size(), 4);
+}
+
+TEST_F(GameLobbyFlowTest, SavedOpponentsFillOnlyTheSeatsTheMapHas) {
+    BoardToMainMenu();
+    auto& saved = Get<SPLobbySettingsManager>();
+    saved.AddAI(AIPlayerType::Expert);
+    ASSERT_EQ(saved.GetSavedSettings().size(), 4);
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 3, "Grisvald");
+    EXPECT_EQ(lobby.Lobby()->UserIds.size(), 3);
+    EXPECT_FALSE(User.FindTarget("Seat4/Player4")) << "a map for three shows three seats";
+}
+
+TEST_F(GameLobbyFlowTest, APassAndPlayLobbyStartsWithOneGuestAndTakesMore) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 4);
+    ASSERT_EQ(lobby.Lobby()->UserIds.size(), 2);
+    EXPECT_FALSE(User.FindTarget("Seat2/RemovePlayerButton")) << "two humans are the least";
+
+    User.Press("Seat3/AddPersonButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    EXPECT_TRUE(User.FindTarget("Seat2/RemovePlayerButton"));
+    EXPECT_FALSE(User.FindTarget("Seat1/RemovePlayerButton"));
+    User.Press("Seat4/AddBotButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 4; }));
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesGame());
+}
+
+TEST_F(GameLobbyFlowTest, LeavingALocalLobbyGoesBackToTheMainMenuAndNeverEmptiesTheStack) {
+    BoardToMainMenu();
+    for (const std::string leave : {"BackButton", "Escape"}) {
+        OpenLobby(GameModeType::Singleplayer, 3);
+        if (leave == "Escape")
+            User.Key("Escape");
+        else
+            User.Press(leave);
+        ASSERT_TRUE(ReachesScreen("MainMenu")) << leave;
+        EXPECT_FALSE(Controller().StackContainsState(Type::GameLobbyUIMenu)) << leave;
+    }
+    // Alone on the stack, the lobby gives way to the main menu rather than to nothing.
+    Controller().ClearStack();
+    OpenLobby(GameModeType::PassAndPlay, 3);
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    Logged.Errors.clear();
+}
+
+TEST_F(GameLobbyFlowTest, AGamepadEditsTheSeatsAndStartsTheGame) {
+    BoardToMainMenu(Edition::Controller());
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 5);
+    ASSERT_EQ(lobby.Lobby()->UserIds.size(), 4);
+
+    // The first seat is chosen; down the row to the second, a computer player.
+    User.Pad(GamepadButton::DpadRight);
+    User.Pad(GamepadButton::DpadRight);
+    Step(2);
+    std::cerr << "FOCUS1 " << User.Focus() << "\n";
+    User.Pad(GamepadButton::LeftShoulder);
+    ASSERT_TRUE(StepUntil([&] { return Difficulties(*lobby.Lobby()).front() == AIPlayerType::Easy; }));
+    User.Pad(GamepadButton::West);
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    User.Pad(GamepadButton::East);
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+
+    OpenLobby(GameModeType::PassAndPlay, 3);
+    User.Pad(GamepadButton::Start);
+    ASSERT_TRUE(ReachesGame());
+}
+
+} // namespace
+} // namespace Corvanta
