@@ -173,9 +173,9 @@ void GameLobbyUIMenu::OnEnter() {
             VLW::KWS::ChildPermissionsExtensions::CanAcceptFriendInvitesViaPublicLobbies(*child);
 
     if (IsControllerBuild()) {
-        RegisterControllerActions();
         m_SelectedSeat = {};
         m_IconBarManager->OnBarSetUp.Add(this, &GameLobbyUIMenu::ConfigureIconBar);
+        RegisterControllerActions();
     }
     Log::Info("[VQA: LOBBY SHOWING]");
 }

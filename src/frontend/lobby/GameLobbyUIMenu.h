@@ -180,6 +180,7 @@ private:
     void OnLobbyPlayerSelect(bool isSelected, int index);
     void OnSelectPassAndPlay(const LobbyUserData* seat);
     void SelectPlayer(int index);
+    void LinkSeatButtons();
     void ConfigureIconBar();
     void SetTriggerButtonTextFields(UITools::BindingManager& slot);
     void TrackSelectedSeat();

@@ -338,6 +338,8 @@ void GameLobbyUIMenu::SetUIVisibility() {
     const MapRawData* map = m_DataProvider->m_Maps.GetMapData(lobby.LobbyRoomData.MapName);
     for (int i = 0; i < std::ssize(m_PlayerSlots); ++i)
         m_PlayerSlots[i]->Object().SetActive(!map || i < map->MaxPlayerCount);
+    if (IsControllerBuild())
+        LinkSeatButtons();
     UI().RebuildLayout("GameSetupLayoutGroup");
 }
 

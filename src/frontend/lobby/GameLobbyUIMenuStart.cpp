@@ -20,6 +20,7 @@
 #include "multiplayer/lobbies/disguised/DisguisedAILobbyManager.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/CorvantaInputManager.h"
 #include "ui/input/ICorvantaInput.h"
 #include "ui/input/prompts/IconBarManager.h"
 
@@ -374,6 +375,8 @@ void GameLobbyUIMenu::AbortGameCrossplayRequiredPopup() {
 // Gamepads.
 
 void GameLobbyUIMenu::RegisterControllerActions() {
+    // The bar switches the gamepad to this screen's actions, and tells us when it is built.
+    m_IconBarManager->SetUpNavBar(kType);
     RegisterAction(QVTInputAction::GameLobbyUIMenu_Back, [this] { OnQuitButtonButtonPressed(); });
     RegisterAction(QVTInputAction::Submit, [this] { OnSubmit(); });
     RegisterAction(QVTInputAction::GameLobbyUIMenu_Friends, [this] {
@@ -398,6 +401,9 @@ void GameLobbyUIMenu::RegisterControllerActions() {
 void GameLobbyUIMenu::UnregisterControllerActions() {
     for (const QVTInputAction action : kControllerActions)
         UnregisterAction(action);
+    m_IconBarManager->ShowIconBar(false);
+    if (CorvantaInputManager* gamepad = Controller().Gamepad())
+        gamepad->ApplyFrontendInputActionMaps();
 }
 
 void GameLobbyUIMenu::OnSubmit() {
@@ -489,6 +495,21 @@ void GameLobbyUIMenu::OnSelectPassAndPlay(const LobbyUserData* seat) {
         offer(QVTInputAction::GameLobbyUIMenu_RemoveBot, "Console/Text/RemovePlayer");
     }
     bar.Rebuild();
+}
+
+void GameLobbyUIMenu::LinkSeatButtons() {
+    // A gamepad moves from seat to seat; what a seat offers is in the actions of the button bar.
+    std::vector<Button*> seats;
+    for (int i = 0; i < kSlotCount; ++i)
+        if (auto* binder = UI().GetBinding<UITools::BindButton>(SlotButtonId(i));
+            binder && binder->Object().IsActiveInHierarchy())
+            seats.push_back(&binder->Widget());
+    for (size_t i = 0; i < seats.size(); ++i) {
+        Navigation& links = seats[i]->Links;
+        links = {.Mode = Navigation::ModeType::Explicit};
+        links.Left = i > 0 ? seats[i - 1] : nullptr;
+        links.Right = i + 1 < seats.size() ? seats[i + 1] : nullptr;
+    }
 }
 
 void GameLobbyUIMenu::SelectPlayer(int index) {

@@ -153,10 +153,9 @@ TEST_F(GameLobbyFlowTest, AGamepadEditsTheSeatsAndStartsTheGame) {
     ASSERT_EQ(lobby.Lobby()->UserIds.size(), 4);
 
     // The first seat is chosen; down the row to the second, a computer player.
-    User.Pad(GamepadButton::DpadRight);
-    User.Pad(GamepadButton::DpadRight);
-    Step(2);
-    std::cerr << "FOCUS1 " << User.Focus() << "\n";
+    for (int step = 0; step < 3 && User.Focus() != "Seat2/Player2"; ++step)
+        User.Pad(GamepadButton::DpadRight);
+    ASSERT_EQ(User.Focus(), "Seat2/Player2");
     User.Pad(GamepadButton::LeftShoulder);
     ASSERT_TRUE(StepUntil([&] { return Difficulties(*lobby.Lobby()).front() == AIPlayerType::Easy; }));
     User.Pad(GamepadButton::West);
