@@ -128,7 +128,8 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
     if (!isMe && !lobby.IsPassAndPlay() && !lobby.IsCompanionApp()) {
         if (m_HubManager->IsFriend(member.UserId)) {
             prefix = kFriendName;
-        } else if (m_IsAllowedToAddFriends) {
+        } else if (m_IsAllowedToAddFriends && !isBot) {
+            // A computer player cannot answer a friend request; one posing as a person still gets the button.
             showsAddFriend = true;
             const HubManager::FriendRequests sent = m_HubManager->GetAllSentFriendRequests();
             canAddFriend = m_HubManager->IsHubLoggedIn() &&

@@ -65,7 +65,7 @@ Item {
             Column {
                 x: 160
                 y: 40
-                width: 1200
+                width: 1500
                 spacing: 4
 
                 Label { color: Theme.brass; font.weight: Font.DemiBold; term: "Lobby/Text/SinglePlayerHeader"; BindSceneObject { name: "SinglePlayerHeader" } }
@@ -80,6 +80,8 @@ Item {
                         height: parent.height
                         color: Theme.paper
                         font { family: Theme.titleFont; pixelSize: Theme.titleSize; weight: Font.Bold }
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 32
                         Script { type: "Text" }
                         BindText { name: "GameNameText" }
                     }

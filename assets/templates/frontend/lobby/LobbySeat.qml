@@ -165,12 +165,15 @@ Control {
         Caption {
             id: name
             x: Theme.gap
-            y: 236
+            y: 230
             width: parent.width - 2 * x
-            height: 48
+            height: 60
             horizontalAlignment: Text.AlignHCenter
             font { family: Theme.titleFont; pixelSize: 30; weight: Font.Bold }
-            fontSizeMode: Text.HorizontalFit
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.9
+            fontSizeMode: Text.Fit
             minimumPixelSize: 20
             Script { type: "Text" }
             Script { type: "LocalisedText" }
