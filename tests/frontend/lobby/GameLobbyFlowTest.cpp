@@ -3,8 +3,10 @@
 #include "frontend/stack/FrontEndController.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/lobbies/SPLobbySettingsManager.h"
+#include "multiplayer/lobbies/messages/LobbyMessageManagers.h"
 #include "rules/state/GameState.h"
 #include "support/game/AppTest.h"
+#include "support/game/FakeHub.h"
 #include "support/server/TestServer.h"
 
 namespace Corvanta {
@@ -20,7 +22,7 @@ class GameLobbyFlowTest : public AppTest {
 protected:
     /// From an empty data folder, through the age check and the terms, to the main menu.
     void BoardToMainMenu(Edition edition = Edition::Desktop()) {
-        Launch(edition, m_Server.Url());
+        Start(edition);
         ASSERT_TRUE(ReachesMenus());
         ASSERT_TRUE(ReachesScreen("AgeGate"));
         Choose("MonthScroller", 3);
@@ -35,6 +37,8 @@ protected:
         User.Press("ConfirmButton");
         ASSERT_TRUE(ReachesScreen("MainMenu"));
     }
+
+    virtual void Start(Edition edition) { Launch(edition, m_Server.Url()); }
 
     GameLobbyUIMenu& OpenLobby(GameModeType mode, int players, const std::string& map = "Brennor") {
         const GameSetupInformation setup{
@@ -166,6 +170,108 @@ TEST_F(GameLobbyFlowTest, AGamepadEditsTheSeatsAndStartsTheGame) {
     OpenLobby(GameModeType::PassAndPlay, 3);
     User.Pad(GamepadButton::Start);
     ASSERT_TRUE(ReachesGame());
+}
+
+/// The online lobbies of a player signed in to the hub. The service is this device's own, and can hold
+/// back its answers to the screen's refreshes.
+class OnlineLobbyTest : public GameLobbyFlowTest {
+protected:
+    static constexpr const char* kMe = "me";
+
+    struct LocalService : LobbyMessageManagerBase, IOnlineLobbyMessageManager {
+        LocalService(Plexor::Client::IOfflineLobbyAdapter& adapter, IInternetConnectionManager& internet)
+            : LobbyMessageManagerBase(adapter, internet) {}
+
+        Answer GetLobbyAsync(Id gameId) override {
+            if (!Hold)
+                return LobbyMessageManagerBase::GetLobbyAsync(gameId);
+            const std::string id = gameId;
+            return AfterHold(Owner, Hold->GetTask(),
+                             [this, id] { return LobbyMessageManagerBase::GetLobbyAsync(id); });
+        }
+
+        static Answer AfterHold(TaskOwner&, Task<> hold, std::function<Answer()> ask) {
+            co_await hold;
+            co_return co_await ask();
+        }
+
+        std::optional<Promise<>> Hold;
+        TaskOwner Owner;
+    };
+
+    void Start(Edition edition) override {
+        App.reset();
+        App.emplace(AppOptions{.Edition = edition,
+                               .DataFolder = DataFolder.Path,
+                               .ServerUrl = m_Server.Url(),
+                               .IsHeadless = true,
+                               .Rebind = [](Container& project) {
+                                   project.Unbind<HubManager>();
+                                   project.Bind<HubManager, FakeHub>();
+                                   project.Unbind<IOnlineLobbyMessageManager>();
+                                   project.Bind<IOnlineLobbyMessageManager, LocalService>();
+                               }});
+        dynamic_cast<FakeHub&>(Get<HubManager>()).Account.emplace().VellowayId = kMe;
+    }
+
+    LocalService& Service() { return dynamic_cast<LocalService&>(Get<IOnlineLobbyMessageManager>()); }
+
+    /// A game with friends that this player hosts, and a friend in it who is not ready yet.
+    GameLobbyUIMenu& HostWithFriend() {
+        const GameSetupInformation setup{.MapName = "Brennor",
+                                         .GameMode = GameModeType::Multiplayer,
+                                         .NumberOfPlayers = 3,
+                                         .TimerMode = GameSpeed::Normal};
+        auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+        lobby.CreateGame(setup, LobbyVisibility::InviteOnly, false);
+        EXPECT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        Service()
+            .JoinGameAsync(lobby.Lobby()->GameId,
+                           LobbyUserData::CreatePlayer("friend", "Friend", {}, "", "", {}, false), {})
+            .Result();
+        return lobby;
+    }
+};
+
+TEST_F(OnlineLobbyTest, OthersSeeAComputerPlayersNewDifficulty) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = HostWithFriend();
+    User.Press("Seat3/AddBotButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Medium"); }));
+
+    // The host's other device makes the computer player an expert; this one learns it by refreshing.
+    LobbyUserData bot = *lobby.Lobby()->GetPlayerByIndex(2);
+    bot.SetAIType(AIPlayerType::Expert);
+    Service().UpdateLobbyUserDataAsync(lobby.Lobby()->GameId, bot.UserId, bot).Result();
+    EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Expert"); }, 3));
+}
+
+TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
+    BoardToMainMenu();
+    for (const std::string then : {"left", "shows another game"}) {
+        GameLobbyUIMenu& lobby = HostWithFriend();
+        const std::string gameId = lobby.Lobby()->GameId;
+        Service().Hold.emplace();
+        Step(70);
+        Service().StartGameAsync(gameId).Result();
+        if (then == "left") {
+            Controller().PopState();
+        } else {
+            GameSetupInformation setup = lobby.Lobby()->LobbyRoomData;
+            lobby.SetLobbyData(Get<ILobbyManager>()
+                                   .CreateGameAsync(setup, LobbyVisibility::InviteOnly, {}, "", false)
+                                   .Result());
+        }
+        std::exchange(Service().Hold, std::nullopt)->SetResult();
+        Step(5);
+        EXPECT_FALSE(Controller().StackContainsState(Type::StartGame)) << then;
+        EXPECT_FALSE(Controller().StackContainsState(Type::MessagePopup)) << then;
+        Controller().ClearStack();
+        Controller().PushState(Type::MainMenu);
+        ASSERT_TRUE(ReachesScreen("MainMenu"));
+    }
+    Logged.Errors.clear();
 }
 
 } // namespace
