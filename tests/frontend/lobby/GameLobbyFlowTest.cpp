@@ -1,6 +1,8 @@
 #include "engine/automation/Targets.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/lobbies/SPLobbySettingsManager.h"
 #include "multiplayer/lobbies/messages/LobbyMessageManagers.h"
@@ -231,7 +233,87 @@ protected:
             .Result();
         return lobby;
     }
+
+    /// A public game that somebody else hosts, ready to play, waiting for one more.
+    LobbyPtr StrangersGame(GameSpeed speed) {
+        const GameSetupInformation setup{.MapName = "Brennor",
+                                         .GameMode = GameModeType::Multiplayer,
+                                         .NumberOfPlayers = 2,
+                                         .TimerMode = speed,
+                                         .MultiplayerVersion =
+                                             GameSetupInformation::CurrentMultiplayerVersion};
+        const auto host = LobbyUserData::CreatePlayer("stranger", "Stranger", {}, "", "", {}, true);
+        const auto info = Service()
+                              .CreateGameAsync("stranger", host, setup, LobbyVisibility::OpenToPublic, {}, "",
+                                               std::nullopt, std::nullopt, std::nullopt)
+                              .Result();
+        auto lobby = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(info.value()));
+        Get<ILobbyManager>().CacheLobby(lobby);
+        return lobby;
+    }
 };
+
+TEST_F(OnlineLobbyTest, AGuestJoinsGetsReadyAndFollowsTheHostIntoTheGame) {
+    BoardToMainMenu();
+    const LobbyPtr game = StrangersGame(GameSpeed::Normal);
+    Get<FrontEndLobbyHelper>().JoinLobby(game);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    auto& lobby = dynamic_cast<GameLobbyUIMenu&>(*Controller().PeekState());
+    ASSERT_TRUE(lobby.Lobby()->IsPlayer(kMe));
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), "Ready"));
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->GetPlayerData(kMe)->IsReady; }));
+    EXPECT_FALSE(User.FindTarget("ConfirmButton")->IsEnabled) << "nobody takes readiness back";
+
+    Service().StartGameAsync(game->GameId).Result();
+    EXPECT_TRUE(StepUntil([&] { return Controller().TopStateType() != Type::GameLobbyUIMenu; }, 3));
+    EXPECT_EQ(Get<ICurrentLobbyProvider>().CurrentGameId(), game->GameId);
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, AFullReadyLiveLobbyStartsByItselfAfterTheCountdown) {
+    BoardToMainMenu();
+    const GameSetupInformation setup{.MapName = "Brennor",
+                                     .GameMode = GameModeType::Multiplayer,
+                                     .NumberOfPlayers = 2,
+                                     .TimerMode = GameSpeed::Normal};
+    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+    lobby.CreateGame(setup, LobbyVisibility::OpenToPublic, false);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    const std::string gameId = lobby.Lobby()->GameId;
+    Service()
+        .JoinGameAsync(gameId, LobbyUserData::CreatePlayer("friend", "Friend", {}, "", "", {}, true), {})
+        .Result();
+
+    ASSERT_TRUE(StepUntil([&] { return lobby.GameStartTimer() > 0; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Starting in 3"); }, 6));
+    EXPECT_FALSE(lobby.IsStartingGame());
+    ASSERT_TRUE(StepUntil([&] { return lobby.IsStartingGame(); }, 5));
+    EXPECT_EQ(Service().GetLobbyAsync(gameId).Result()->LobbyState, LobbyState::GameInProgress);
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChosenLast) {
+    BoardToMainMenu();
+    const GameSetupInformation setup{.MapName = "Brennor",
+                                     .GameMode = GameModeType::CompanionApp,
+                                     .NumberOfPlayers = 3,
+                                     .TimerMode = GameSpeed::OneDay,
+                                     .MaxSpectatorsAllowed = 1};
+    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+    lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    ASSERT_TRUE(lobby.Lobby()) << testing::PrintToString(Logged.Errors);
+    const LobbyData& game = *lobby.Lobby();
+    EXPECT_EQ(game.LobbyRoomData.TimerMode, GameSpeed::Normal);
+    EXPECT_FALSE(game.IsAsync());
+    EXPECT_THAT(game.LobbyRoomCode, testing::MatchesRegex("2[0-9]{5}"));
+    EXPECT_TRUE(game.IsSpectator(game.LobbyOwnerId)) << "the host's device only shows the board";
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(),
+                                   "Open the companion page on your phone and enter " + game.LobbyRoomCode));
+    Logged.Errors.clear();
+}
 
 TEST_F(OnlineLobbyTest, OthersSeeAComputerPlayersNewDifficulty) {
     BoardToMainMenu();
