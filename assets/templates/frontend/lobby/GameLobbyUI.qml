@@ -65,7 +65,7 @@ Item {
             Column {
                 x: 160
                 y: 40
-                width: 1500
+                width: companion.visible ? 1040 : 1500
                 spacing: 4
 
                 Label { color: Theme.brass; font.weight: Font.DemiBold; term: "Lobby/Text/SinglePlayerHeader"; BindSceneObject { name: "SinglePlayerHeader" } }
@@ -223,31 +223,32 @@ Item {
 
             // A companion game: phones join with the code.
             Panel {
-                x: 72
-                y: 300
-                width: 420
-                height: 540
+                id: companion
+                anchors { right: parent.right; rightMargin: 72 }
+                y: 24
+                width: 640
+                height: 252
                 visible: false
                 BindSceneObject { name: "CompanionAppQRCodePrompt" }
 
                 Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: Theme.padding
-                    width: 300
-                    height: 300
+                    x: Theme.gap
+                    y: Theme.gap
+                    width: 220
+                    height: 220
                     Script { type: "QrCodeController" }
                     BindSceneObject { name: "QrCodeController" }
                 }
                 Item {
-                    x: Theme.padding
-                    y: 360
-                    width: parent.width - 2 * x
-                    height: 150
+                    x: 220 + 2 * Theme.gap + 8
+                    y: Theme.gap
+                    width: parent.width - x - Theme.padding
+                    height: 220
                     BindSceneObject { name: "CompanionAppTooltip" }
                     Label {
                         anchors.fill: parent
                         wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.bodySize + 2
                         term: "Lobby/Text/CompanionJoin"
                         BindLocalisedText { name: "CompanionAppTooltipText" }
                     }

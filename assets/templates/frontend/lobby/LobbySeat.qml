@@ -220,6 +220,7 @@ Control {
             BindSceneObject { name: "PlayerReady" }
 
             Box {
+                id: readyBackground
                 anchors.fill: parent
                 radius: height / 2
                 color: Theme.success
@@ -231,7 +232,12 @@ Control {
                 spacing: 10
                 Icon { width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter; icon: "Clock"; tint: Theme.ink; BindSceneObject { name: "PlayerIcon" } }
                 Icon { width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter; icon: "Check"; tint: Theme.paper; BindSceneObject { name: "TickIcon" } }
-                Label { anchors.verticalCenter: parent.verticalCenter; font.weight: Font.DemiBold; BindLocalisedText { name: "PlayerReadyText" } }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: readyBackground.visible ? Theme.paper : Theme.ink
+                    font.weight: Font.DemiBold
+                    BindLocalisedText { name: "PlayerReadyText" }
+                }
             }
         }
 
