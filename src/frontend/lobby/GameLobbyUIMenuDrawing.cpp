@@ -143,16 +143,15 @@ void GameLobbyUIMenu::UpdateUI() {
     const LobbyData& lobby = *m_LobbyData;
     const GameSetupInformation& setup = lobby.LobbyRoomData;
 
-    if (lobby.IsMultiplayer() || lobby.IsCompanionApp()) {
-        if (Platform* platform = Platform::Get()) {
-            UITools::BindingManager* ui = m_BindingManager;
-            lobby.ProfanityFilterDisplayName(*platform, [this, ui](const std::string& name) {
-                if (ui != m_BindingManager)
-                    return;
-                UI().SetTextField("GameNameText", name);
-                UI().SetTextLocParameter("AsyncGameDisclaimerText", "GameName", name);
-            });
-        }
+    // Local games show their name too, where it cannot be edited: a gamepad's lobby has no field for it.
+    if (Platform* platform = Platform::Get()) {
+        UITools::BindingManager* ui = m_BindingManager;
+        lobby.ProfanityFilterDisplayName(*platform, [this, ui](const std::string& name) {
+            if (ui != m_BindingManager)
+                return;
+            UI().SetTextField("GameNameText", name);
+            UI().SetTextLocParameter("AsyncGameDisclaimerText", "GameName", name);
+        });
     }
     UI().SetTextLocKey("MapText", m_DataProvider->m_Maps.GetDisplayLocKey(setup.MapName));
     UI().SetTextLocParameter("PlayersText", "NumberOfPlayers", std::to_string(setup.NumberOfPlayers));

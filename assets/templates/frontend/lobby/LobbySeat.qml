@@ -253,7 +253,7 @@ Control {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
             spacing: Theme.gap
-            Button { height: 52; icon: "Plus"; font.pixelSize: Theme.smallSize; term: "Lobby/Button/AddFriend"; BindButton { name: "AddFriendButton" } }
+            Button { height: 52; visible: false; icon: "Plus"; font.pixelSize: Theme.smallSize; term: "Lobby/Button/AddFriend"; BindButton { name: "AddFriendButton" } }
             Button { height: 52; icon: "Trash"; font.pixelSize: Theme.smallSize; color: Theme.paper; term: "Lobby/Button/Remove"; BindButton { name: "RemovePlayerButton" } }
         }
 
