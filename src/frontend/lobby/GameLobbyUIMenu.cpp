@@ -307,8 +307,11 @@ Task<> GameLobbyUIMenu::JoinLobby(LobbyPtr lobby) {
         if (id != myId)
             others.push_back(id);
     bool isBlocked = false;
-    if (Platform* platform = Platform::Get())
-        platform->NativeBlockedUserCheck(others, [&isBlocked](bool blocked) { isBlocked = blocked; });
+    if (Platform* platform = Platform::Get()) {
+        const Promise<bool> answer;
+        platform->NativeBlockedUserCheck(others, [answer](bool blocked) { answer.SetResult(blocked); });
+        isBlocked = co_await answer.GetTask();
+    }
     if (isBlocked) {
         Log::Info("User blocked popup");
         AbortGameWithErrorPopup();

@@ -216,6 +216,11 @@ protected:
         dynamic_cast<FakeHub&>(Get<HubManager>()).Account.emplace().VellowayId = kMe;
     }
 
+    /// The lobby as the service holds it.
+    LobbyData Stored(const std::string& gameId) {
+        return LobbyData::FromLobbyInfo(Service().GetLobbyAsync(gameId).Result().value());
+    }
+
     LocalService& Service() { return dynamic_cast<LocalService&>(Get<IOnlineLobbyMessageManager>()); }
 
     /// A game with friends that this player hosts, and a friend in it who is not ready yet.
@@ -312,6 +317,32 @@ TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChose
     EXPECT_TRUE(game.IsSpectator(game.LobbyOwnerId)) << "the host's device only shows the board";
     EXPECT_TRUE(Corvanta::Contains(VisibleTexts(),
                                    "Open the companion page on your phone and enter " + game.LobbyRoomCode));
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, TheHostKeepsItsColourAndAFriendWhoTookItGetsAnother) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = HostWithFriend();
+    const std::string gameId = lobby.Lobby()->GameId;
+    const std::string mine = lobby.Lobby()->GetPlayerData(kMe)->ColourId;
+    LobbyUserData friendSeat = *Stored(gameId).GetPlayerData("friend");
+    friendSeat.ColourId = mine;
+    Service().UpdateLobbyUserDataAsync(gameId, "friend", friendSeat).Result();
+
+    ASSERT_TRUE(StepUntil([&] { return Stored(gameId).GetPlayerData("friend")->ColourId != mine; }, 3));
+    EXPECT_EQ(Stored(gameId).GetPlayerData(kMe)->ColourId, mine);
+}
+
+TEST_F(OnlineLobbyTest, AFriendRequestFromTheLobbyCanBeAnswered) {
+    BoardToMainMenu();
+    HostWithFriend();
+    VLW::Hub::FriendRequest request;
+    request.FriendId = "friend";
+    Get<HubManager>().OnFriendRequestsUpdated({}, {request});
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AddFriendAcceptButton").has_value(); }, 1));
+    User.Press("AddFriendIgnoreButton");
+    EXPECT_FALSE(User.FindTarget("AddFriendAcceptButton"));
+    EXPECT_THAT(Logged.Lines, Contains("AddFriend - Ignored: friend"));
     Logged.Errors.clear();
 }
 
