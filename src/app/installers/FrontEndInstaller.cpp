@@ -10,6 +10,7 @@
 #include "frontend/companion/CompanionAppScreens.h"
 #include "frontend/consent/AcceptTerms.h"
 #include "frontend/consent/AgeGate.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/maps/SelectMapMenu.h"
@@ -60,6 +61,7 @@ struct Menu {
 constexpr Menu kFullEditionMenus[] = {
     {GameBrowser, "GameBrowserUI"},
     {MainMenu, "MainMenuUI"},
+    {GameLobbyUIMenu, "GameLobbyUI"},
     {PlayMenu, "PlayMenuUI"},
     {SelectMapMenu, "SelectMapUI", true},
     {SelectNumPlayersMenu, "SelectNumberOfPlayers"},
@@ -190,6 +192,7 @@ void FrontEndInstaller::BindScreenStack() {
     if (IsCompanionInBrowser())
         return;
     BindScreen<MainMenu>();
+    BindScreen<GameLobbyUIMenu>();
     BindScreen<PlayMenu>();
     BindScreen<LocalGameModesMenu>();
     BindScreen<SelectMapMenu>();

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "frontend/games/MyGamesController.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -48,10 +49,9 @@ void FrontEndLobbyHelper::ContinueInMyGames(FrontEndController& controller, cons
         myGames->OnClickContinue(lobby);
 }
 
-void FrontEndLobbyHelper::CreateLobby(FrontEndController& controller, const GameSetupInformation&,
-                                      LobbyVisibility) {
-    // TODO: Hand the setup to the lobby screen, which creates the game, once that screen is built.
-    controller.PushState(Type::GameLobbyUIMenu);
+void FrontEndLobbyHelper::CreateLobby(FrontEndController& controller, const GameSetupInformation& setup,
+                                      LobbyVisibility visibility) {
+    GameLobbyUIMenu::CreateLobby(controller, setup, visibility);
 }
 
 Task<> FrontEndLobbyHelper::ResumeGame(LobbyPtr lobby, std::function<Task<>()> onPlayerNoLongerInGame) {
@@ -100,8 +100,7 @@ void FrontEndLobbyHelper::JoinLobby(const LobbyPtr& lobby) {
         m_CurrentLobby.SetCurrentLobby(lobby);
         m_FrontEndController.PushState(Type::CompanionAppLobby);
     } else {
-        // TODO: Have the lobby screen join this lobby, once that screen is built.
-        m_FrontEndController.PushState(Type::GameLobbyUIMenu);
+        m_FrontEndController.PushState<GameLobbyUIMenu>().JoinLobby(lobby);
     }
 }
 

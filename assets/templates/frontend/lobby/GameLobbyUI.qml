@@ -1,0 +1,308 @@
+import QtQuick
+import Corvanta
+
+// The lobby before a game: the game's name and setup above, five seats, and below them the way on and
+// the way back.
+Item {
+    objectName: "GameLobbyUI"
+    anchors.fill: parent
+
+    BindingManager {
+        absent: ["QuitGameText", "ConfirmGameSetupPanel", "ResignGamePanel", "AsyncGameDisclaimerText",
+                 "FTUECustomisationPopup", "LobbyTimerPanelSP", "LobbyTimerPanelMP", "LeaderboardTimerPanel"]
+    }
+
+    component Chip: Box {
+        height: 64
+        radius: height / 2
+        color: Theme.paper
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: false
+        BindSceneObject { name: "Panel" }
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.sea }
+                GradientStop { position: 1; color: Theme.ink }
+            }
+        }
+
+        // While the game is being made.
+        Item {
+            anchors.fill: parent
+            visible: false
+            BindSceneObject { name: "CreatingGamePanel" }
+
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.padding
+                Spinner { anchors.horizontalCenter: parent.horizontalCenter; implicitWidth: 96 }
+                Heading { anchors.horizontalCenter: parent.horizontalCenter; color: Theme.paper; term: "Lobby/Text/CreatingGame" }
+            }
+        }
+
+        Item {
+            id: lobby
+            anchors.centerIn: parent
+            width: 1920
+            height: 1080
+            visible: false
+            BindSceneObject { name: "LobbyPanel" }
+
+            IconButton {
+                x: Theme.margin
+                y: Theme.margin
+                icon: "Back"
+                color: Theme.paper
+                BindButton { name: "BackButton" }
+            }
+
+            // What kind of game, and its name.
+            Column {
+                x: 160
+                y: 40
+                width: companion.visible ? 1040 : 1500
+                spacing: 4
+
+                Label { color: Theme.brass; font.weight: Font.DemiBold; term: "Lobby/Text/SinglePlayerHeader"; BindSceneObject { name: "SinglePlayerHeader" } }
+                Label { color: Theme.brass; font.weight: Font.DemiBold; term: "Lobby/Text/FriendsHeader"; BindSceneObject { name: "OwFHeader" } }
+                Label { color: Theme.brass; font.weight: Font.DemiBold; term: "Lobby/Text/GameHeader"; BindSceneObject { name: "Online+LongDistanceGameHeader" } }
+                Item {
+                    width: parent.width
+                    height: 72
+                    BindSceneObject { name: "NonEditableGameName" }
+                    Caption {
+                        width: parent.width
+                        height: parent.height
+                        color: Theme.paper
+                        font { family: Theme.titleFont; pixelSize: Theme.titleSize; weight: Font.Bold }
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 32
+                        Script { type: "Text" }
+                        BindText { name: "GameNameText" }
+                    }
+                }
+                Row {
+                    spacing: Theme.gap
+                    BindSceneObject { name: "EditableGameName" }
+                    TextField {
+                        width: 720
+                        characterLimit: 32
+                        term: "Lobby/Text/GameNameHint"
+                        BindInputField { name: "GameNameInputField" }
+                    }
+                    IconButton { icon: "Edit"; color: Theme.paper; BindButton { name: "EditGameNameButton" } }
+                }
+            }
+
+            // The room's code, for testers.
+            Caption {
+                anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin; topMargin: Theme.margin }
+                color: Theme.mist
+                font.pixelSize: Theme.smallSize
+                Script { type: "Text" }
+                BindText { name: "DebugRoomCode" }
+            }
+
+            // The game's setup.
+            Row {
+                x: 160
+                y: 190
+                spacing: Theme.gap
+                BindLayoutRebuilder { name: "GameSetupLayoutGroup" }
+
+                Chip {
+                    width: mapRow.width + 2 * Theme.padding
+                    BindSceneObject { name: "MapPanel" }
+                    Row {
+                        id: mapRow
+                        x: Theme.padding
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        Icon { anchors.verticalCenter: parent.verticalCenter; icon: "Pin"; tint: Theme.coral }
+                        Label { anchors.verticalCenter: parent.verticalCenter; font.weight: Font.DemiBold; BindLocalisedText { name: "MapText" } }
+                    }
+                }
+                Chip {
+                    width: playersRow.width + 2 * Theme.padding
+                    BindSceneObject { name: "PlayersPanel" }
+                    Row {
+                        id: playersRow
+                        x: Theme.padding
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        Icon { anchors.verticalCenter: parent.verticalCenter; icon: "People"; tint: Theme.sea }
+                        Label { anchors.verticalCenter: parent.verticalCenter; term: "Lobby/Text/PlayerCount"; BindLocalisedText { name: "PlayersText" } }
+                    }
+                }
+                Chip {
+                    width: timerRow.width + 2 * Theme.padding
+                    BindSceneObject { name: "TimerPanel" }
+                    Row {
+                        id: timerRow
+                        x: Theme.padding
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
+                        Picture { width: 36; height: 36; anchors.verticalCenter: parent.verticalCenter; BindSprite { name: "TimerModeIcon" } }
+                        Label { anchors.verticalCenter: parent.verticalCenter; BindLocalisedText { name: "TimerModeText" } }
+                        Item {
+                            width: 140
+                            height: 36
+                            BindSceneObject { name: "CountdownContainer" }
+                            Caption { anchors.fill: parent; Script { type: "Text" } BindText { name: "CountdownText" } }
+                        }
+                    }
+                }
+                Button { height: 64; icon: "Help"; color: Theme.paper; term: "Lobby/Button/MapRules"; BindButton { name: "MapRulesButton" } }
+                Button { height: 64; icon: "Info"; color: Theme.brass; term: "Lobby/Button/DoubleRoutes"; BindButton { name: "DiffRulesButton" } }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 300
+                spacing: 24
+                BindSceneObject { name: "PlayerUIParent" }
+
+                LobbySeat { number: 1 }
+                LobbySeat { number: 2 }
+                LobbySeat { number: 3 }
+                LobbySeat { number: 4 }
+                LobbySeat { number: 5 }
+            }
+
+            // What the lobby waits for, and the ways on and out.
+            Label {
+                x: 72
+                y: 900
+                width: 900
+                height: 72
+                color: Theme.paper
+                font.pixelSize: Theme.headingSize - 4
+                font.weight: Font.DemiBold
+                BindLocalisedText { name: "AllPlayersText" }
+            }
+            Row {
+                anchors { right: parent.right; rightMargin: 72 }
+                y: 900
+                spacing: 24
+                layoutDirection: Qt.RightToLeft
+
+                Item {
+                    width: confirm.width
+                    height: confirm.height
+                    Rectangle {
+                        anchors { fill: parent; margins: -8 }
+                        radius: Theme.radius + 8
+                        color: "transparent"
+                        border { width: 4; color: Theme.brass }
+                        visible: false
+                        BindSceneObject { name: "ConfirmButtonPulse" }
+                        SequentialAnimation on opacity {
+                            loops: Animation.Infinite
+                            running: parent.visible
+                            NumberAnimation { from: 1; to: 0.2; duration: 700 }
+                            NumberAnimation { from: 0.2; to: 1; duration: 700 }
+                        }
+                    }
+                    PrimaryButton {
+                        id: confirm
+                        width: 360
+                        BindButton { name: "ConfirmButton" }
+                        BindLocalisedText { name: "ConfirmButtonText" }
+                    }
+                }
+                Button { icon: "Mail"; color: Theme.paper; term: "Lobby/Button/Invite"; BindButton { name: "InviteFriendButton" } }
+                Button { color: Theme.paper; term: "Lobby/Button/Quit"; BindButton { name: "QuitButton" } }
+                Button { color: Theme.paper; term: "Lobby/Button/Leave"; BindButton { name: "LeaveLobbyButton" } }
+                Button { color: Theme.paper; term: "Lobby/Button/Resign"; BindButton { name: "ResignButton" } }
+            }
+
+            // A companion game: phones join with the code.
+            Panel {
+                id: companion
+                anchors { right: parent.right; rightMargin: 72 }
+                y: 24
+                width: 640
+                height: 252
+                visible: false
+                BindSceneObject { name: "CompanionAppQRCodePrompt" }
+
+                Picture {
+                    x: Theme.gap
+                    y: Theme.gap
+                    width: 220
+                    height: 220
+                    Script { type: "QrCodeController" }
+                    BindSceneObject { name: "QrCodeController" }
+                }
+                Item {
+                    x: 220 + 2 * Theme.gap + 8
+                    y: Theme.gap
+                    width: parent.width - x - Theme.padding
+                    height: 220
+                    BindSceneObject { name: "CompanionAppTooltip" }
+                    Label {
+                        anchors.fill: parent
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.bodySize + 2
+                        term: "Lobby/Text/CompanionJoin"
+                        BindLocalisedText { name: "CompanionAppTooltipText" }
+                    }
+                }
+            }
+        }
+
+        // Asking another player to be friends.
+        Scrim {
+            visible: false
+            BindSceneObject { name: "SendFriendRequestPopup" }
+
+            Dialog {
+                term: "Lobby/Text/FriendRequestTitle"
+                heading.rightPadding: 72
+                content: [
+                    Caption { width: parent.width; font { family: Theme.titleFont; pixelSize: Theme.headingSize; weight: Font.Bold } Script { type: "Text" } BindText { name: "SendFriendRequestName" } },
+                    TextField { width: parent.width; term: "Lobby/Text/FriendRequestHint"; characterLimit: 120; BindInputField { name: "SendFriendRequestMessage" } },
+                    Row {
+                        anchors.right: parent.right
+                        PrimaryButton { term: "Lobby/Button/SendFriendRequest"; BindButton { name: "SendFriendRequestSendButton" } }
+                    }
+                ]
+                IconButton {
+                    anchors { right: parent.right; top: parent.top; margins: 20 }
+                    icon: "Close"
+                    color: Theme.inkLight
+                    BindButton { name: "SendFriendRequestCloseButton" }
+                }
+            }
+        }
+
+        // Someone in the lobby asks to be friends.
+        Scrim {
+            visible: false
+            BindSceneObject { name: "AddFriendPopup" }
+
+            Dialog {
+                term: "Lobby/Text/IncomingFriendTitle"
+                content: [
+                    Row {
+                        spacing: Theme.padding
+                        Picture { width: 96; height: 96; BindSprite { name: "AddFriendAvatar" } }
+                        Caption { anchors.verticalCenter: parent.verticalCenter; width: 520; font { family: Theme.titleFont; pixelSize: Theme.headingSize; weight: Font.Bold } Script { type: "Text" } BindText { name: "AddFriendName" } }
+                        Picture { anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; BindSprite { name: "AddFriendPlatformIcon" } BindSceneObject { name: "AddFriendPlatformIcon" } }
+                    },
+                    Row {
+                        anchors.right: parent.right
+                        spacing: 24
+                        Button { term: "Lobby/Button/IgnoreFriend"; BindButton { name: "AddFriendIgnoreButton" } }
+                        PrimaryButton { term: "Lobby/Button/AcceptFriend"; BindButton { name: "AddFriendAcceptButton" } }
+                    }
+                ]
+            }
+        }
+    }
+}

@@ -1,0 +1,622 @@
+#include "frontend/lobby/GameLobbyUIMenu.h"
+
+#include "app/analytics/CorvantaCrashReport.h"
+#include "app/player/PlayerCustomisationStorage.h"
+#include "app/settings/SettingsManager.h"
+#include "app/switches/PlatformChecker.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "core/time/Clock.h"
+#include "frontend/lobby/LobbyBadWords.h"
+#include "frontend/popups/MessagePopup.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/start/LoadingPopup.h"
+#include "hub/accounts/age/KwsPermissions.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/lobbies/SPLobbySettingsManager.h"
+#include "multiplayer/lobbies/disguised/DisguisedAILobbyManager.h"
+#include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "multiplayer/records/service/PlexorException.h"
+#include "rules/content/DataProvider.h"
+#include "ui/bindings/BindingManager.h"
+#include "ui/input/ICorvantaInput.h"
+#include "ui/input/prompts/IconBarManager.h"
+#include "ui/platforms/Platform.h"
+
+#include <fmt/format.h>
+
+namespace Corvanta {
+
+using Type = FrontEndViewStateType;
+using namespace Plexor::Values::Lobby;
+
+namespace {
+
+bool IsLobbyUnavailable(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const LobbyFullException&) {
+        return true;
+    } catch (const LobbyNotWaitingForPlayersException&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+void GameLobbyUIMenu::Construct(Named<UITools::BindingManager, kType> ui, ILobbyManager& lobbies,
+                                ICurrentLobbyProvider& currentLobby, IPlayerNetworkIdManager& networkIds,
+                                DataProvider& data, HubManager& hub, NotificationManager& notifications,
+                                DisguisedAILobbyManager& disguisedPlayers, PlayerAssetManager& assets,
+                                IPlayerCustomisationStorage& customisation, SFXController& sfx,
+                                SPLobbySettingsManager& savedSeats, ICorvantaInput& input,
+                                CorvantaCrashReport& crashReport, CorvantaAnalytics& analytics,
+                                IconBarManager& iconBar, LeaderboardManager& leaderboards,
+                                ILumoraPlatformIconProvider* platformIcons, SettingsManager& settings) {
+    m_BindingManager = &ui.Value;
+    m_LobbyManager = &lobbies;
+    m_CurrentLobbyProvider = &currentLobby;
+    m_PlayerNetworkIdManager = &networkIds;
+    m_DataProvider = &data;
+    m_HubManager = &hub;
+    m_NotificationManager = &notifications;
+    m_DisguisedAILobbyManager = &disguisedPlayers;
+    m_PlayerAssetManager = &assets;
+    m_PlayerCustomisationStorage = &customisation;
+    m_SfxController = &sfx;
+    m_SPLobbySettingsManager = &savedSeats;
+    m_Input = &input;
+    m_CrashReport = &crashReport;
+    m_Analytics = &analytics;
+    m_IconBarManager = &iconBar;
+    m_LeaderboardManager = &leaderboards;
+    m_PlatformIconProvider = platformIcons;
+    m_SettingsManager = &settings;
+}
+
+bool GameLobbyUIMenu::IsControllerBuild() {
+    return ScriptingDefineChecker::IsVlwUseController();
+}
+
+void GameLobbyUIMenu::CreateLobby(FrontEndController& controller, const GameSetupInformation& setup,
+                                  LobbyVisibility visibility) {
+    controller.PushState<GameLobbyUIMenu>().CreateGame(setup, visibility, false);
+}
+
+void GameLobbyUIMenu::OnEnter() {
+    FrontEndViewState::OnEnter();
+    m_StartingGame = false;
+    m_LobbyData = nullptr;
+    m_LobbyDataPreviouslyDisplayedInUI.reset();
+    m_IsStateActive = true;
+    m_IsUpdating = false;
+    m_IsAwaitingOnReadyPressResult = false;
+    m_gameStartTimer = kNoCountdown;
+    m_PrevPlayerIndex = -1;
+    m_LobbyEnterTime = Clock::UtcNow();
+    m_PlayerReadyStatuses.clear();
+
+    UI().ShowSceneObject("Panel", true);
+    UI().ShowSceneObject("CreatingGamePanel", false);
+    UI().ShowSceneObject("LobbyPanel", false);
+    UI().SetTextField("GameNameText", "");
+    UI().SetTextField("CountdownText", "");
+    for (const char* id : {"MapText", "TimerModeText", "AllPlayersText", "QuitGameText"})
+        UI().SetTextLocKey(id, "");
+    UI().SetButtonInteractable("ConfirmButton", false);
+    for (const char* id : {"InviteFriendButton", "MapRulesButton", "SendFriendRequestPopup",
+                           "CompanionAppQRCodePrompt", "CompanionAppTooltip", "AddFriendPopup"})
+        UI().ShowSceneObject(id, false);
+    UI().SetButtonCallback("SendFriendRequestCloseButton",
+                           [this] { UI().ShowSceneObject("SendFriendRequestPopup", false); });
+    UI().SetTextField("DebugRoomCode", "");
+
+    m_PlayerSlots = UI().GetObject("PlayerUIParent").GetComponentsInChildren<UITools::BindingManager>(true);
+    for (int i = 0; i < std::ssize(m_PlayerSlots); ++i) {
+        UITools::BindingManager& slot = *m_PlayerSlots[i];
+        // Tells the seats' controls apart for whoever drives the screen from outside.
+        slot.RowId = fmt::format("Seat{0}", i + 1);
+        slot.Initialise();
+        slot.SetButtonCallback("AddBotButton", [this] { OnAddBotPressed(); });
+        slot.SetButtonCallback("AddPersonButton", [this] { OnAddPersonPressed(); });
+        slot.ShowSceneObject("AddBotButton", false);
+        slot.ShowSceneObject("AddPersonButton", false);
+        slot.ShowSceneObject("CharacterPreview", false);
+        slot.SetButtonCallback("EditPlayerButton", [this, i] { OnEditPlayerPressed(i); });
+        slot.SetButtonCallback("RemovePlayerButton", [this, i] { OnDeletePlayerPressed(i); });
+        SetPlayerSlotState(slot, PlayerSlotState::Disabled);
+        if (IsControllerBuild())
+            SetTriggerButtonTextFields(slot);
+    }
+
+    if (!IsControllerBuild() || PlatformChecker::IsSwitch())
+        UI().SetButtonCallback("ConfirmButton", [this] { OnReadyButtonPressed(); });
+    if (!IsControllerBuild()) {
+        UI().SetButtonCallback("MapRulesButton", [this] { OnMapRulesButtonPressed(); });
+        UI().SetButtonCallback("DiffRulesButton", [this] { OnMapRulesButtonPressed(); });
+        UI().SetButtonCallback("InviteFriendButton", [this] { OnInviteFriendButtonPressed(); });
+        UI().SetButtonCallback("BackButton", [this] { OnQuitButtonButtonPressed(); });
+        UI().SetButtonCallback("LeaveLobbyButton", [this] { OnQuitButtonButtonPressed(); });
+        UI().SetButtonCallback("ResignButton", [this] { ShowResignPopup(); });
+        UI().SetButtonCallback("QuitButton", [this] { ShowResignPopup(); });
+    }
+    UI().SetButtonCallback("EditGameNameButton", [this] { UI().SelectInputField("GameNameInputField"); });
+    UI().SetInputFieldOnEndEditCallback("GameNameInputField",
+                                        [this](const std::string& name) { OnEditGameName(name); });
+
+    m_DisguisedAILobbyManager->LobbyInit();
+    UI().RebuildLayout("GameSetupLayoutGroup");
+    m_CurrentUpdateTimer = m_UpdateIntervalInSeconds;
+
+    m_HubManager->OnFriendRequestsUpdated.Add(this, &GameLobbyUIMenu::OnFriendRequestsUpdated);
+    UI().SetButtonCallback("AddFriendAcceptButton", [this] { AnswerFriendRequest(true); });
+    UI().SetButtonCallback("AddFriendIgnoreButton", [this] { AnswerFriendRequest(false); });
+
+    m_IsAllowedToAddFriends = true;
+    m_CurrentPlayerIndex = 0;
+    if (const auto child = m_HubManager->GetChildPermissions())
+        m_IsAllowedToAddFriends =
+            VLW::KWS::ChildPermissionsExtensions::CanAcceptFriendInvitesViaPublicLobbies(*child);
+
+    if (IsControllerBuild()) {
+        m_SelectedSeat = {};
+        m_IconBarManager->OnBarSetUp.Add(this, &GameLobbyUIMenu::ConfigureIconBar);
+        RegisterControllerActions();
+    }
+    Log::Info("[VQA: LOBBY SHOWING]");
+}
+
+void GameLobbyUIMenu::OnExit() {
+    FrontEndViewState::OnExit();
+    for (const char* id : {"Panel", "CreatingGamePanel", "LobbyPanel", "ResignGamePanel", "AddFriendPopup"})
+        UI().ShowSceneObject(id, false);
+    m_HubManager->OnFriendRequestsUpdated.RemoveAll(this);
+    if (IsControllerBuild()) {
+        UnregisterControllerActions();
+        m_IconBarManager->OnBarSetUp.RemoveAll(this);
+    }
+    m_FriendRequestSenderId.clear();
+    m_IsStateActive = false;
+    m_LobbyData = nullptr;
+}
+
+void GameLobbyUIMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
+    FrontEndViewState::OnSuspend(suspendedBy);
+    if (IsControllerBuild())
+        UnregisterControllerActions();
+}
+
+void GameLobbyUIMenu::OnResume(FrontEndViewStateType resumedFrom) {
+    FrontEndViewState::OnResume(resumedFrom);
+    if (resumedFrom != Type::PlayerCustomisation)
+        UpdateUI();
+    if (IsControllerBuild() || PlatformChecker::IsConsole()) {
+        m_Input->SelectSceneObject(UI().GetObject("Player1"));
+        SetSlotButtonsInteractable(true);
+        RegisterControllerActions();
+    }
+}
+
+void GameLobbyUIMenu::OnBackButtonPressed() {
+    FrontEndViewState::OnBackButtonPressed();
+    OnQuitButtonButtonPressed();
+}
+
+std::string GameLobbyUIMenu::NewRoomCode() {
+    return fmt::format("2{0:05d}", Random::Range(0, 100000));
+}
+
+Task<> GameLobbyUIMenu::CreateGame(GameSetupInformation setup, LobbyVisibility visibility,
+                                   bool isHostSpectator) {
+    UI().ShowSceneObject("CreatingGamePanel", true);
+    UI().ShowSceneObject("ConfirmGameSetupPanel", false);
+    const bool isCompanion = setup.GameMode == GameModeType::CompanionApp;
+    // The phones' game has no turn timer, whatever the last game had.
+    if (isCompanion)
+        setup.TimerMode = GameSpeed::Normal;
+    const std::string roomCode = isCompanion ? NewRoomCode() : "";
+    std::exception_ptr failure;
+    try {
+        m_LobbyData = co_await m_LobbyManager->CreateGameAsync(
+            setup, visibility, m_PlayerCustomisationStorage->Load(), roomCode, isHostSpectator);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || !m_LobbyData) {
+        Log::Error("GameLobbyUIMenu: " + (failure ? Describe(failure) : "no lobby was created"));
+        if (failure)
+            m_CrashReport->LogException(failure);
+        AbortGameWithErrorPopup();
+        co_return;
+    }
+    m_CurrentLobbyProvider->SetCurrentLobby(m_LobbyData);
+    if (m_LobbyData->IsSinglePlayer()) {
+        if (IsControllerBuild())
+            m_IconBarManager->ShowAction(QVTInputAction::GameLobbyUIMenu_Friends, false);
+        const MapRawData* map = m_DataProvider->m_Maps.GetMapData(m_LobbyData->LobbyRoomData.MapName);
+        for (const auto& saved : m_SPLobbySettingsManager->GetSavedSettings()) {
+            if (map && Count(m_LobbyData->UserData) >= map->MaxPlayerCount)
+                break;
+            m_LobbyData = co_await m_LobbyManager->AddAIPlayer(m_LobbyData->GameId, saved.Type, false,
+                                                               saved.CustomisationData);
+        }
+    } else if (m_LobbyData->IsPassAndPlay()) {
+        m_LobbyData = co_await m_LobbyManager->AddGuest(m_LobbyData->GameId, false);
+    }
+    if (m_IsStateActive)
+        SetupUIForCreatedGame();
+}
+
+void GameLobbyUIMenu::SetupUIForCreatedGame() {
+    UpdateUI();
+    UI().ShowSceneObject("LobbyPanel", true);
+    UI().ShowSceneObject("CreatingGamePanel", false);
+    RefreshGameNameInputField();
+    SetUIVisibility();
+    if (IsControllerBuild())
+        SelectPlayer(0);
+}
+
+Task<> GameLobbyUIMenu::DisplayLobby(LobbyPtr lobby) {
+    if (lobby && !lobby->IsPlayer(m_PlayerNetworkIdManager->GetForGameMode(*lobby).value_or(""))) {
+        Controller().PushState<LoadingPopup>().SetLoadingText("JoinGame/Text/JoiningGame");
+        std::exception_ptr failure;
+        try {
+            lobby = co_await m_LobbyManager->RefreshLobbyAsync(lobby->GameId);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        Controller().PopState(Type::LoadingPopup);
+        if (failure) {
+            ReportFailure(failure);
+            co_return;
+        }
+    }
+    if (!lobby) {
+        AbortGameWithErrorPopup();
+        co_return;
+    }
+    m_LobbyData = lobby;
+    m_CurrentLobbyProvider->SetCurrentLobby(lobby);
+    ShowJoinedLobby(false);
+}
+
+Task<> GameLobbyUIMenu::JoinLobby(LobbyPtr lobby) {
+    if (!lobby) {
+        AbortGameWithErrorPopup();
+        co_return;
+    }
+    co_await m_HubManager->CheckPlatformBlockListAsync();
+    const std::string myId = m_PlayerNetworkIdManager->GetForGameMode(*lobby).value_or("");
+    std::vector<std::string> others;
+    for (const std::string& id : lobby->ConnectedPlayers)
+        if (id != myId)
+            others.push_back(id);
+    bool isBlocked = false;
+    if (Platform* platform = Platform::Get()) {
+        const Promise<bool> answer;
+        platform->NativeBlockedUserCheck(others, [answer](bool blocked) { answer.SetResult(blocked); });
+        isBlocked = co_await answer.GetTask();
+    }
+    if (isBlocked) {
+        Log::Info("User blocked popup");
+        AbortGameWithErrorPopup();
+        co_return;
+    }
+    const bool isUserCrossPlayOn = m_SettingsManager->IsCrossPlayOn();
+    const bool isSamePlatform = Plexor::Values::RuntimePlatformExtensions::IsSamePlatformForCrossPlay(
+        lobby->LobbyPlatform, Platform::Running());
+    Log::Info(fmt::format("JoinLobby cross-play: lobby {0}, user {1}, same platform {2}",
+                          lobby->CrossPlayEnabled, isUserCrossPlayOn, isSamePlatform));
+    if (PlatformChecker::IsConsole() &&
+        (lobby->CrossPlayEnabled != isUserCrossPlayOn ||
+         (!lobby->CrossPlayEnabled && !isUserCrossPlayOn && !isSamePlatform))) {
+        AbortGameCrossplayRequiredPopup();
+        co_return;
+    }
+    if (!lobby->IsPlayer(myId)) {
+        Controller().PushState<LoadingPopup>().SetLoadingText("JoinGame/Text/JoiningGame");
+        std::exception_ptr failure;
+        try {
+            lobby =
+                co_await m_LobbyManager->JoinGameAsync(lobby->GameId, m_PlayerCustomisationStorage->Load());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        Controller().PopState(Type::LoadingPopup);
+        if (failure) {
+            ReportFailure(failure);
+            co_return;
+        }
+        if (!lobby) {
+            AbortGameWithErrorPopup();
+            co_return;
+        }
+    }
+    m_LobbyData = lobby;
+    m_CurrentLobbyProvider->SetCurrentLobby(lobby);
+    SetPlayersAsMet();
+    if (lobby->LobbyRoomData.IsRematchGame())
+        m_LobbyData = co_await ClearRematchPendingFlag(lobby);
+    ShowJoinedLobby(true);
+}
+
+Task<LobbyPtr> GameLobbyUIMenu::ClearRematchPendingFlag(LobbyPtr lobby) {
+    Log::Info("[Rematch] found rematch game " + lobby->GameId);
+    const std::string myId = MyId();
+    const LobbyUserData* mine = lobby->GetPlayerData(myId);
+    if (!mine)
+        co_return lobby;
+    LobbyUserData updated = *mine;
+    updated.LobbyPendingOnly = false;
+    co_return co_await m_LobbyManager->UpdateUserDataAsync(lobby->GameId, myId, updated);
+}
+
+Task<> GameLobbyUIMenu::JoinLobbyByRoomCode(std::string roomCode) {
+    std::exception_ptr failure;
+    LobbyPtr lobby;
+    try {
+        lobby = co_await m_LobbyManager->JoinOnlineGameByRoomCodeAsync(
+            roomCode, m_PlayerCustomisationStorage->Load(), std::nullopt, false, GameModeType::Multiplayer);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReportFailure(failure);
+        co_return;
+    }
+    if (!lobby) {
+        AbortGameWithErrorPopup();
+        co_return;
+    }
+    m_LobbyData = lobby;
+    m_CurrentLobbyProvider->SetCurrentLobby(lobby);
+    SetPlayersAsMet();
+    ShowJoinedLobby(false);
+}
+
+Task<> GameLobbyUIMenu::JoinLobbyAsSpectatorByRoomCode(std::string roomCode) {
+    std::exception_ptr failure;
+    LobbyPtr lobby;
+    try {
+        lobby = co_await m_LobbyManager->JoinOnlineGameByRoomCodeAsSpectatorAsync(roomCode);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReportFailure(failure);
+        co_return;
+    }
+    if (!lobby) {
+        AbortGameWithErrorPopup();
+        co_return;
+    }
+    m_LobbyData = lobby;
+    m_CurrentLobbyProvider->SetCurrentLobby(lobby);
+    SetPlayersAsMet();
+    ShowJoinedLobby(false);
+}
+
+void GameLobbyUIMenu::SetLobbyData(LobbyPtr lobby) {
+    m_LobbyData = std::move(lobby);
+    SetUIVisibility();
+    UI().ShowSceneObject("LobbyPanel", true);
+    UpdateUI();
+}
+
+void GameLobbyUIMenu::ShowJoinedLobby(bool selectOwnSeat) {
+    UI().ShowSceneObject("LobbyPanel", true);
+    RefreshGameNameInputField();
+    SetUIVisibility();
+    UpdateUI();
+    if (selectOwnSeat && IsControllerBuild() && m_LobbyData)
+        SelectPlayer(std::max(0, m_LobbyData->GetPlayerIndex(MyId())));
+}
+
+void GameLobbyUIMenu::ReportFailure(const std::exception_ptr& error) {
+    if (IsLobbyUnavailable(error)) {
+        AbortGameFullLobbyPopup();
+        return;
+    }
+    Log::Error("GameLobbyUIMenu: " + Describe(error));
+    m_CrashReport->LogException(error);
+    AbortGameWithErrorPopup();
+}
+
+void GameLobbyUIMenu::SetPlayersAsMet() {
+    Platform* platform = Platform::Get();
+    if (!platform || !m_LobbyData)
+        return;
+    for (const LobbyUserData& member : m_LobbyData->UserData.Values())
+        if (member.IsHuman() && !member.IsSpectator())
+            platform->MetPlayer(
+                TryParseEnum<RunningPlatform>(member.PlayerPlatform).value_or(RunningPlatform{}),
+                member.PlayerPlatformAccountId);
+}
+
+void GameLobbyUIMenu::OnUpdate() {
+    FrontEndViewState::OnUpdate();
+    if (IsControllerBuild())
+        TrackSelectedSeat();
+    if (!m_LobbyData || m_LobbyData->IsLocal())
+        return;
+    m_CurrentUpdateTimer += Time::DeltaTime();
+    if (m_CurrentUpdateTimer < m_UpdateIntervalInSeconds || m_IsUpdating)
+        return;
+    m_CurrentUpdateTimer = 0;
+    m_IsUpdating = true;
+    RefreshLobby();
+}
+
+Task<> GameLobbyUIMenu::RefreshLobby() {
+    const LobbyPtr asked = m_LobbyData;
+    const int humansBefore = asked->HumanCount();
+    const std::string myId = MyId();
+    LobbyPtr lobby;
+    std::exception_ptr failure;
+    try {
+        lobby = co_await m_LobbyManager->RefreshLobbyAsync(asked->GameId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    m_IsUpdating = false;
+    // An answer for a lobby that is no longer on show must not start its game or clear the menus.
+    if (!m_IsStateActive || !m_LobbyData || m_LobbyData->GameId != asked->GameId)
+        co_return;
+    if (failure) {
+        ReportRefreshFailure(failure);
+        co_return;
+    }
+    if (!lobby)
+        co_return;
+    m_LobbyData = lobby;
+    if (!lobby->IsPlayer(myId) && !lobby->IsSpectator(myId) &&
+        lobby->LobbyState != LobbyState::WaitingForPlayers) {
+        Log::Error("Player is no longer in the lobby, they may have been kicked for not readying up");
+        AbortGameWithErrorPopup();
+        co_return;
+    }
+    if (lobby->HumanCount() > humansBefore)
+        m_DisguisedAILobbyManager->OnNewHumanJoined();
+    if (IsPlayerLobbyOwner() && lobby->CanAutoStart() && m_gameStartTimer == kNoCountdown) {
+        Log::Info("Auto start countdown beginning");
+        m_gameStartTimer = m_GameStartDelayInSeconds;
+    }
+    if (lobby->LobbyState == LobbyState::GameInProgress && !m_StartingGame) {
+        m_CurrentLobbyProvider->SetCurrentLobby(lobby);
+        Controller().PushState(Type::StartGame);
+        co_return;
+    }
+    co_await RunHostManagementTasks(m_UpdateIntervalInSeconds);
+}
+
+void GameLobbyUIMenu::ReportRefreshFailure(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const OperationCancelledException&) {
+        Log::Info("GameLobbyUIMenu: Refresh task was cancelled");
+        return;
+    } catch (const LobbyDoesNotExistException& exception) {
+        Log::Error(std::string("GameLobbyUIMenu: ") + exception.what());
+    } catch (...) {
+        m_CrashReport->LogException(error);
+    }
+    AbortGameWithErrorPopup();
+}
+
+void GameLobbyUIMenu::RefreshGameNameInputField() {
+    UI().SetInputField("GameNameInputField", "");
+    if (!m_LobbyData)
+        return;
+    Platform* platform = Platform::Get();
+    if (!platform) {
+        UI().SetInputField("GameNameInputField", m_LobbyData->LobbyRoomData.GameName);
+        return;
+    }
+    UITools::BindingManager* ui = m_BindingManager;
+    m_LobbyData->ProfanityFilterDisplayName(*platform, [this, ui](const std::string& name) {
+        if (m_IsStateActive && ui == m_BindingManager)
+            UI().SetInputField("GameNameInputField", name);
+    });
+}
+
+void GameLobbyUIMenu::OnEditGameName(const std::string& name) {
+    if (!m_LobbyData || name == m_LobbyData->LobbyRoomData.GameName)
+        return;
+    if (const auto word = LobbyBadWords::FindInappropriateWord(name)) {
+        Log::Info("GameLobbyUIMenu: inappropriate word in the game name: " + *word);
+        UI().SetInputField("GameNameInputField", m_LobbyData->LobbyRoomData.GameName);
+        Controller()
+            .PushState<MessagePopup>()
+            .WithTitle("PopUps/Text/InappropiateName_Title")
+            .WithBodyText("PopUps/Text/InappropiateName_Body")
+            .WithCancelButton({})
+            .WithCancelButtonLabel("General/Button/OK");
+        return;
+    }
+    Log::Info("Game name changed to " + name);
+    GameSetupInformation setup = m_LobbyData->LobbyRoomData;
+    setup.SetGameName(name);
+    SendGameName(setup);
+}
+
+Task<> GameLobbyUIMenu::SendGameName(GameSetupInformation setup) {
+    const LobbyPtr lobby = co_await m_LobbyManager->UpdateLobbyRoomDataAsync(m_LobbyData->GameId, setup);
+    if (lobby && m_IsStateActive) {
+        m_LobbyData = lobby;
+        UpdateUI();
+    }
+}
+
+void GameLobbyUIMenu::OnFriendRequestsUpdated(const HubManager::FriendRequests& sent,
+                                              const HubManager::FriendRequests& received) {
+    Log::Info(fmt::format("{0} - OnUpdateFriendRequestLists - sentCount: {1}, receivedCount: {2}", TypeName(),
+                          sent.size(), received.size()));
+    // A child whose parent has not allowed friends from lobbies is not asked either.
+    if (received.empty() || IsControllerBuild() || !m_IsAllowedToAddFriends)
+        return;
+    ShowIncomingFriendRequest(received.back());
+}
+
+Task<> GameLobbyUIMenu::ShowIncomingFriendRequest(VLW::Hub::FriendRequest request) {
+    const std::string senderId = request.FriendId;
+    const HubManager::Profile profile = co_await m_HubManager->GetPublicProfileAsync(senderId);
+    Log::Info("AddFriend - profile of " + senderId + ": " + (profile ? profile->DisplayName : "none"));
+    if (m_HubManager->IsFriend(senderId))
+        co_return;
+    const Sprite icon = co_await m_HubManager->GetPlatformIconForVellowayIdAsync(senderId);
+    if (!m_IsStateActive)
+        co_return;
+    m_FriendRequestSenderId = senderId;
+    UI().SetTextField("AddFriendName", profile ? profile->DisplayName : senderId);
+    UI().ShowSceneObject("AddFriendPlatformIcon", static_cast<bool>(icon));
+    if (icon)
+        UI().SetSprite("AddFriendPlatformIcon", icon);
+    if (profile)
+        m_HubManager->RequestAvatarUpdate(profile->Avatar, [this](const std::string&, const Sprite& avatar) {
+            if (m_IsStateActive)
+                UI().SetSprite("AddFriendAvatar", avatar);
+        });
+    UI().ShowSceneObject("AddFriendPopup", true);
+    UI().GetObject("AddFriendPopup").SetAsLastSibling();
+}
+
+void GameLobbyUIMenu::AnswerFriendRequest(bool accept) {
+    const std::string senderId = std::exchange(m_FriendRequestSenderId, "");
+    Log::Info((accept ? "AddFriend - Accepted: " : "AddFriend - Ignored: ") + senderId);
+    UI().ShowSceneObject("AddFriendPopup", false);
+    if (!senderId.empty())
+        m_HubManager->AcceptFriendRequest(senderId, accept);
+}
+
+void GameLobbyUIMenu::OnAddFriendButtonPressed(const LobbyUserData& member) {
+    UI().SetTextField("SendFriendRequestName", member.GetDisplayName());
+    UI().SetInputField("SendFriendRequestMessage", "");
+    const std::string userId = member.UserId;
+    UI().SetButtonCallback("SendFriendRequestSendButton",
+                           [this, userId] { OnSendFriendRequestButtonPressed(userId); });
+    UI().ShowSceneObject("SendFriendRequestPopup", true);
+}
+
+void GameLobbyUIMenu::OnSendFriendRequestButtonPressed(const std::string& userId) {
+    UI().ShowSceneObject("SendFriendRequestPopup", false);
+    if (m_IsAllowedToAddFriends)
+        m_HubManager->AddFriendByVellowayId(userId,
+                                            UI().GetInputField("SendFriendRequestMessage").value_or(""));
+}
+
+} // namespace Corvanta

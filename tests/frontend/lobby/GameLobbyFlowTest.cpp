@@ -1,0 +1,391 @@
+#include "engine/automation/Targets.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/lobbies/SPLobbySettingsManager.h"
+#include "multiplayer/lobbies/messages/LobbyMessageManagers.h"
+#include "rules/state/GameState.h"
+#include "support/game/AppTest.h"
+#include "support/game/FakeHub.h"
+#include "support/server/TestServer.h"
+
+namespace Corvanta {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using Type = FrontEndViewStateType;
+
+/// The lobby of a local game, opened from the main menu as the game's set-up screens open it, and played
+/// with the pointer or a gamepad.
+class GameLobbyFlowTest : public AppTest {
+protected:
+    /// From an empty data folder, through the age check and the terms, to the main menu.
+    void BoardToMainMenu(Edition edition = Edition::Desktop()) {
+        Start(edition);
+        ASSERT_TRUE(ReachesMenus());
+        ASSERT_TRUE(ReachesScreen("AgeGate"));
+        Choose("MonthScroller", 3);
+        User.Press("YearInputField");
+        User.Type("1990");
+        User.Key("Return");
+        Choose("DayScroller", 14);
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+        User.Press("TermsToggle");
+        User.Press("PrivacyToggle");
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(ReachesScreen("MainMenu"));
+    }
+
+    virtual void Start(Edition edition) { Launch(edition, m_Server.Url()); }
+
+    GameLobbyUIMenu& OpenLobby(GameModeType mode, int players, const std::string& map = "Brennor") {
+        const GameSetupInformation setup{
+            .MapName = map, .GameMode = mode, .NumberOfPlayers = players, .TimerMode = GameSpeed::Unlimited};
+        auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+        lobby.CreateGame(setup, LobbyVisibility::InviteOnly, false);
+        EXPECT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        return lobby;
+    }
+
+    [[nodiscard]] bool ReachesScreen(const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    }
+    [[nodiscard]] bool ReachesGame() {
+        return StepUntil(
+            [&] {
+                return Corvanta::Contains(SceneNames(), std::string("GameScene")) &&
+                       Get<GameState>().LobbyData;
+            },
+            60);
+    }
+
+    void Choose(std::string_view dropdown, int option) {
+        User.Press(dropdown);
+        for (int step = 0; step < 32; ++step)
+            User.Key("Up");
+        for (int step = 0; step < option; ++step)
+            User.Key("Down");
+        User.Key("Return");
+        Step();
+    }
+
+    FrontEndController& Controller() { return Get<FrontEndController>(); }
+
+    std::vector<AIPlayerType> Difficulties(const LobbyData& lobby) {
+        std::vector<AIPlayerType> difficulties;
+        for (const std::string& id : lobby.UserIds)
+            if (const LobbyUserData* member = lobby.GetPlayerData(id); member->IsAIAndNotDisguised())
+                difficulties.push_back(member->AIPlayerType);
+        return difficulties;
+    }
+
+    TestServer m_Server;
+};
+
+TEST_F(GameLobbyFlowTest, AFreshSinglePlayerLobbyHasThreeMediumOpponentsAndAStartedOneIsPlayed) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 4);
+    EXPECT_THAT(Difficulties(*lobby.Lobby()),
+                ElementsAre(AIPlayerType::Medium, AIPlayerType::Medium, AIPlayerType::Medium));
+
+    // One easier, one removed, one added back, as a player does it.
+    User.Press("Seat2/AiLeftBtn");
+    ASSERT_TRUE(StepUntil([&] { return Difficulties(*lobby.Lobby()).front() == AIPlayerType::Easy; }));
+    User.Press("Seat4/RemovePlayerButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    User.Press("Seat5/AddBotButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 4; }));
+    EXPECT_THAT(Difficulties(*lobby.Lobby()),
+                ElementsAre(AIPlayerType::Easy, AIPlayerType::Medium, AIPlayerType::Medium));
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesGame());
+    EXPECT_EQ(Get<GameState>().LobbyData->UserIds.size(), 4);
+}
+
+TEST_F(GameLobbyFlowTest, SavedOpponentsFillOnlyTheSeatsTheMapHas) {
+    BoardToMainMenu();
+    auto& saved = Get<SPLobbySettingsManager>();
+    saved.AddAI(AIPlayerType::Expert);
+    ASSERT_EQ(saved.GetSavedSettings().size(), 4);
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 3, "Grisvald");
+    EXPECT_EQ(lobby.Lobby()->UserIds.size(), 3);
+    EXPECT_FALSE(User.FindTarget("Seat4/Player4")) << "a map for three shows three seats";
+}
+
+TEST_F(GameLobbyFlowTest, APassAndPlayLobbyStartsWithOneGuestAndTakesMore) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 4);
+    ASSERT_EQ(lobby.Lobby()->UserIds.size(), 2);
+    EXPECT_FALSE(User.FindTarget("Seat2/RemovePlayerButton")) << "two humans are the least";
+
+    User.Press("Seat3/AddPersonButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    EXPECT_TRUE(User.FindTarget("Seat2/RemovePlayerButton"));
+    EXPECT_FALSE(User.FindTarget("Seat1/RemovePlayerButton"));
+    User.Press("Seat4/AddBotButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 4; }));
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesGame());
+}
+
+TEST_F(GameLobbyFlowTest, LeavingALocalLobbyGoesBackToTheMainMenuAndNeverEmptiesTheStack) {
+    BoardToMainMenu();
+    for (const std::string leave : {"BackButton", "Escape"}) {
+        OpenLobby(GameModeType::Singleplayer, 3);
+        if (leave == "Escape")
+            User.Key("Escape");
+        else
+            User.Press(leave);
+        ASSERT_TRUE(ReachesScreen("MainMenu")) << leave;
+        EXPECT_FALSE(Controller().StackContainsState(Type::GameLobbyUIMenu)) << leave;
+    }
+    // Alone on the stack, the lobby gives way to the main menu rather than to nothing.
+    Controller().ClearStack();
+    OpenLobby(GameModeType::PassAndPlay, 3);
+    User.Key("Escape");
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    Logged.Errors.clear();
+}
+
+TEST_F(GameLobbyFlowTest, AGamepadEditsTheSeatsAndStartsTheGame) {
+    BoardToMainMenu(Edition::Controller());
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 5);
+    ASSERT_EQ(lobby.Lobby()->UserIds.size(), 4);
+
+    // The first seat is chosen; down the row to the second, a computer player.
+    for (int step = 0; step < 3 && User.Focus() != "Seat2/Player2"; ++step)
+        User.Pad(GamepadButton::DpadRight);
+    ASSERT_EQ(User.Focus(), "Seat2/Player2");
+    User.Pad(GamepadButton::LeftShoulder);
+    ASSERT_TRUE(StepUntil([&] { return Difficulties(*lobby.Lobby()).front() == AIPlayerType::Easy; }));
+    User.Pad(GamepadButton::West);
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    User.Pad(GamepadButton::East);
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+
+    OpenLobby(GameModeType::PassAndPlay, 3);
+    User.Pad(GamepadButton::Start);
+    ASSERT_TRUE(ReachesGame());
+}
+
+/// The online lobbies of a player signed in to the hub. The service is this device's own, and can hold
+/// back its answers to the screen's refreshes.
+class OnlineLobbyTest : public GameLobbyFlowTest {
+protected:
+    static constexpr const char* kMe = "me";
+
+    struct LocalService : LobbyMessageManagerBase, IOnlineLobbyMessageManager {
+        LocalService(Plexor::Client::IOfflineLobbyAdapter& adapter, IInternetConnectionManager& internet)
+            : LobbyMessageManagerBase(adapter, internet) {}
+
+        Answer GetLobbyAsync(Id gameId) override {
+            if (!Hold)
+                return LobbyMessageManagerBase::GetLobbyAsync(gameId);
+            const std::string id = gameId;
+            return AfterHold(Owner, Hold->GetTask(),
+                             [this, id] { return LobbyMessageManagerBase::GetLobbyAsync(id); });
+        }
+
+        static Answer AfterHold(TaskOwner&, Task<> hold, std::function<Answer()> ask) {
+            co_await hold;
+            co_return co_await ask();
+        }
+
+        std::optional<Promise<>> Hold;
+        TaskOwner Owner;
+    };
+
+    void Start(Edition edition) override {
+        App.reset();
+        App.emplace(AppOptions{.Edition = edition,
+                               .DataFolder = DataFolder.Path,
+                               .ServerUrl = m_Server.Url(),
+                               .IsHeadless = true,
+                               .Rebind = [](Container& project) {
+                                   project.Unbind<HubManager>();
+                                   project.Bind<HubManager, FakeHub>();
+                                   project.Unbind<IOnlineLobbyMessageManager>();
+                                   project.Bind<IOnlineLobbyMessageManager, LocalService>();
+                               }});
+        dynamic_cast<FakeHub&>(Get<HubManager>()).Account.emplace().VellowayId = kMe;
+    }
+
+    /// The lobby as the service holds it.
+    LobbyData Stored(const std::string& gameId) {
+        return LobbyData::FromLobbyInfo(Service().GetLobbyAsync(gameId).Result().value());
+    }
+
+    LocalService& Service() { return dynamic_cast<LocalService&>(Get<IOnlineLobbyMessageManager>()); }
+
+    /// A game with friends that this player hosts, and a friend in it who is not ready yet.
+    GameLobbyUIMenu& HostWithFriend() {
+        const GameSetupInformation setup{.MapName = "Brennor",
+                                         .GameMode = GameModeType::Multiplayer,
+                                         .NumberOfPlayers = 3,
+                                         .TimerMode = GameSpeed::Normal};
+        auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+        lobby.CreateGame(setup, LobbyVisibility::InviteOnly, false);
+        EXPECT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        Service()
+            .JoinGameAsync(lobby.Lobby()->GameId,
+                           LobbyUserData::CreatePlayer("friend", "Friend", {}, "", "", {}, false), {})
+            .Result();
+        return lobby;
+    }
+
+    /// A public game that somebody else hosts, ready to play, waiting for one more.
+    LobbyPtr StrangersGame(GameSpeed speed) {
+        const GameSetupInformation setup{.MapName = "Brennor",
+                                         .GameMode = GameModeType::Multiplayer,
+                                         .NumberOfPlayers = 2,
+                                         .TimerMode = speed,
+                                         .MultiplayerVersion =
+                                             GameSetupInformation::CurrentMultiplayerVersion};
+        const auto host = LobbyUserData::CreatePlayer("stranger", "Stranger", {}, "", "", {}, true);
+        const auto info = Service()
+                              .CreateGameAsync("stranger", host, setup, LobbyVisibility::OpenToPublic, {}, "",
+                                               std::nullopt, std::nullopt, std::nullopt)
+                              .Result();
+        auto lobby = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(info.value()));
+        Get<ILobbyManager>().CacheLobby(lobby);
+        return lobby;
+    }
+};
+
+TEST_F(OnlineLobbyTest, AGuestJoinsGetsReadyAndFollowsTheHostIntoTheGame) {
+    BoardToMainMenu();
+    const LobbyPtr game = StrangersGame(GameSpeed::Normal);
+    Get<FrontEndLobbyHelper>().JoinLobby(game);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    auto& lobby = dynamic_cast<GameLobbyUIMenu&>(*Controller().PeekState());
+    ASSERT_TRUE(lobby.Lobby()->IsPlayer(kMe));
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), "Ready"));
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->GetPlayerData(kMe)->IsReady; }));
+    EXPECT_FALSE(User.FindTarget("ConfirmButton")->IsEnabled) << "nobody takes readiness back";
+
+    Service().StartGameAsync(game->GameId).Result();
+    EXPECT_TRUE(StepUntil([&] { return Controller().TopStateType() != Type::GameLobbyUIMenu; }, 3));
+    EXPECT_EQ(Get<ICurrentLobbyProvider>().CurrentGameId(), game->GameId);
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, AFullReadyLiveLobbyStartsByItselfAfterTheCountdown) {
+    BoardToMainMenu();
+    const GameSetupInformation setup{.MapName = "Brennor",
+                                     .GameMode = GameModeType::Multiplayer,
+                                     .NumberOfPlayers = 2,
+                                     .TimerMode = GameSpeed::Normal};
+    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+    lobby.CreateGame(setup, LobbyVisibility::OpenToPublic, false);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    const std::string gameId = lobby.Lobby()->GameId;
+    Service()
+        .JoinGameAsync(gameId, LobbyUserData::CreatePlayer("friend", "Friend", {}, "", "", {}, true), {})
+        .Result();
+
+    ASSERT_TRUE(StepUntil([&] { return lobby.GameStartTimer() > 0; }, 3));
+    ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Starting in 3"); }, 6));
+    EXPECT_FALSE(lobby.IsStartingGame());
+    ASSERT_TRUE(StepUntil([&] { return lobby.IsStartingGame(); }, 5));
+    EXPECT_EQ(Service().GetLobbyAsync(gameId).Result()->LobbyState, LobbyState::GameInProgress);
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChosenLast) {
+    BoardToMainMenu();
+    const GameSetupInformation setup{.MapName = "Brennor",
+                                     .GameMode = GameModeType::CompanionApp,
+                                     .NumberOfPlayers = 3,
+                                     .TimerMode = GameSpeed::OneDay,
+                                     .MaxSpectatorsAllowed = 1};
+    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+    lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    ASSERT_TRUE(lobby.Lobby()) << testing::PrintToString(Logged.Errors);
+    const LobbyData& game = *lobby.Lobby();
+    EXPECT_EQ(game.LobbyRoomData.TimerMode, GameSpeed::Normal);
+    EXPECT_FALSE(game.IsAsync());
+    EXPECT_THAT(game.LobbyRoomCode, testing::MatchesRegex("2[0-9]{5}"));
+    EXPECT_TRUE(game.IsSpectator(game.LobbyOwnerId)) << "the host's device only shows the board";
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(),
+                                   "Open the companion page on your phone and enter " + game.LobbyRoomCode));
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, TheHostKeepsItsColourAndAFriendWhoTookItGetsAnother) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = HostWithFriend();
+    const std::string gameId = lobby.Lobby()->GameId;
+    const std::string mine = lobby.Lobby()->GetPlayerData(kMe)->ColourId;
+    LobbyUserData friendSeat = *Stored(gameId).GetPlayerData("friend");
+    friendSeat.ColourId = mine;
+    Service().UpdateLobbyUserDataAsync(gameId, "friend", friendSeat).Result();
+
+    ASSERT_TRUE(StepUntil([&] { return Stored(gameId).GetPlayerData("friend")->ColourId != mine; }, 3));
+    EXPECT_EQ(Stored(gameId).GetPlayerData(kMe)->ColourId, mine);
+}
+
+TEST_F(OnlineLobbyTest, AFriendRequestFromTheLobbyCanBeAnswered) {
+    BoardToMainMenu();
+    HostWithFriend();
+    VLW::Hub::FriendRequest request;
+    request.FriendId = "friend";
+    Get<HubManager>().OnFriendRequestsUpdated({}, {request});
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AddFriendAcceptButton").has_value(); }, 1));
+    User.Press("AddFriendIgnoreButton");
+    EXPECT_FALSE(User.FindTarget("AddFriendAcceptButton"));
+    EXPECT_THAT(Logged.Lines, Contains("AddFriend - Ignored: friend"));
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, OthersSeeAComputerPlayersNewDifficulty) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = HostWithFriend();
+    User.Press("Seat3/AddBotButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Medium"); }));
+
+    // The host's other device makes the computer player an expert; this one learns it by refreshing.
+    LobbyUserData bot = *lobby.Lobby()->GetPlayerByIndex(2);
+    bot.SetAIType(AIPlayerType::Expert);
+    Service().UpdateLobbyUserDataAsync(lobby.Lobby()->GameId, bot.UserId, bot).Result();
+    EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Expert"); }, 3));
+}
+
+TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
+    BoardToMainMenu();
+    for (const std::string then : {"left", "shows another game"}) {
+        GameLobbyUIMenu& lobby = HostWithFriend();
+        const std::string gameId = lobby.Lobby()->GameId;
+        Service().Hold.emplace();
+        Step(70);
+        Service().StartGameAsync(gameId).Result();
+        if (then == "left") {
+            Controller().PopState();
+        } else {
+            GameSetupInformation setup = lobby.Lobby()->LobbyRoomData;
+            lobby.SetLobbyData(Get<ILobbyManager>()
+                                   .CreateGameAsync(setup, LobbyVisibility::InviteOnly, {}, "", false)
+                                   .Result());
+        }
+        std::exchange(Service().Hold, std::nullopt)->SetResult();
+        Step(5);
+        EXPECT_FALSE(Controller().StackContainsState(Type::StartGame)) << then;
+        EXPECT_FALSE(Controller().StackContainsState(Type::MessagePopup)) << then;
+        Controller().ClearStack();
+        Controller().PushState(Type::MainMenu);
+        ASSERT_TRUE(ReachesScreen("MainMenu"));
+    }
+    Logged.Errors.clear();
+}
+
+} // namespace
+} // namespace Corvanta
