@@ -63,16 +63,8 @@ protected:
 
     FrontEndController& Menus() { return Get<FrontEndController>(); }
 
-    /// The lobby screen is not there yet: its push is refused, and that refusal is where the way ends.
-    [[nodiscard]] bool AsksForTheLobbyScreen() {
-        const bool asked = StepUntil([&] {
-            return std::ranges::any_of(Logged.Errors, [](const std::string& line) {
-                return line.find("No screen of type GameLobbyUIMenu") != std::string::npos;
-            });
-        });
-        Logged.Errors.clear();
-        return asked;
-    }
+    /// The way ends at the lobby screen, where the game that was set up waits to be started.
+    [[nodiscard]] bool ReachesTheLobby() { return Reaches("GameLobbyUIMenu"); }
 
     void StoreLocalGames(GameModeType mode, int count) {
         auto& lobbies = Get<ILobbyManager>();
@@ -102,7 +94,7 @@ TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamep
     User.Press("1/CellButton");
     Step(30);
     User.Press("1/PlayButton");
-    EXPECT_TRUE(AsksForTheLobbyScreen());
+    EXPECT_TRUE(ReachesTheLobby());
 
     ToMainMenu(Edition::Controller());
     User.Pad(GamepadButton::South);
@@ -114,7 +106,7 @@ TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamep
     Step(40);
     User.Stick(GamepadStick::Right, {0, 0});
     User.Pad(GamepadButton::South);
-    EXPECT_TRUE(AsksForTheLobbyScreen());
+    EXPECT_TRUE(ReachesTheLobby());
 }
 
 TEST_F(PlayMenusTest, PassAndPlayGoesThroughTheLocalModesOrStraightToTheMaps) {
@@ -126,7 +118,7 @@ TEST_F(PlayMenusTest, PassAndPlayGoesThroughTheLocalModesOrStraightToTheMaps) {
     User.Press("PassAndPlayButton");
     ASSERT_TRUE(Reaches("SelectMapMenu"));
     User.Press("ConfirmButton");
-    EXPECT_TRUE(AsksForTheLobbyScreen());
+    EXPECT_TRUE(ReachesTheLobby());
 
     // With pass-and-play the only way to share a table, the play menu's own button starts it.
     Edition passAndPlayOnly = Edition::Controller();
@@ -141,7 +133,7 @@ TEST_F(PlayMenusTest, PassAndPlayGoesThroughTheLocalModesOrStraightToTheMaps) {
     User.Pad(GamepadButton::South);
     ASSERT_TRUE(Reaches("SelectMapMenu"));
     User.Pad(GamepadButton::South);
-    EXPECT_TRUE(AsksForTheLobbyScreen());
+    EXPECT_TRUE(ReachesTheLobby());
 }
 
 TEST_F(PlayMenusTest, EachLocalModeIsLimitedToFiveStoredGamesOfItsOwn) {
@@ -254,7 +246,7 @@ TEST_F(PlayMenusTest, AnAbortedStartOfAFriendsLobbyIsNotStartedByTheNextConfirma
     ASSERT_TRUE(Reaches("SelectMapMenu"));
     EXPECT_FALSE(maps.CurrentLobby());
     User.Press("ConfirmButton");
-    EXPECT_TRUE(AsksForTheLobbyScreen());
+    EXPECT_TRUE(ReachesTheLobby());
 }
 
 TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEnds) {

@@ -40,7 +40,10 @@ TEST_P(WholeGame, IsPlayedToItsEndByRealInputAgainstTheComputer) {
     StartLocalGame(GameModeType::Singleplayer, 3, GetParam());
     ScriptedPlayer player(*this, User, 7);
     const auto done = PlayToTheEnd(player, 40);
-    fmt::print("TALLY deck {0} piles {1} tickets {2} tap {3} drag {4} combine {5} stations {6} paid {7} declined {8} souvenirs {9}\n", done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims, done.Combines, done.Stations, done.TunnelsPaid, done.TunnelsDeclined, done.Souvenirs);
+    fmt::print("TALLY deck {0} piles {1} tickets {2} tap {3} drag {4} combine {5} stations {6} paid {7} "
+               "declined {8} souvenirs {9}\n",
+               done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims,
+               done.Combines, done.Stations, done.TunnelsPaid, done.TunnelsDeclined, done.Souvenirs);
     EXPECT_GT(done.DeckDraws + done.PileDraws, 0);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
 }

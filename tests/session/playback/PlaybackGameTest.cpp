@@ -44,7 +44,6 @@ protected:
                 if (SceneNames().back() != "GameScene")
                     return false;
                 LayTableOnce();
-                StandInForTurnStates();
                 if (IsPlacingSouvenir()) {
                     PlaceSouvenirOnFreeCity();
                     return false;
@@ -99,15 +98,6 @@ protected:
                                                                false);
     }
 
-    /// What the turn's own states do as they end: the intro hands the turn to its player, and a turn that
-    /// goes on leads to whatever follows the event.
-    void StandInForTurnStates() {
-        if (Views().CurrentViewState() == TurnContinued)
-            Views().SetViewState(State().AfterUpdatesViewState);
-        if (Views().CurrentViewState() == TurnIntro)
-            Views().SetViewState(State().CurrentPlayer() == kMe ? MakeMove : OpponentMakeMove);
-    }
-
     bool IsPlacingSouvenir() {
         return Views().CurrentViewState() == PlacingSouvenirs && State().CurrentPlayer() == kMe &&
                !Views().IsBusy() && State().GameCommandsHistory().size() != m_SubmittedAt &&
@@ -149,9 +139,14 @@ protected:
     }
 
     /// Pays where it can, every other time, and gives up otherwise; as a person would, with the buttons.
+    /// Where a tunnel may be paid in more than one colour, the first is taken.
     void AnswerTunnel() {
-        const bool isPaying = TunnelAnswers++ % 2 == 1 && User.FindTarget("ConfirmButton")->IsEnabled;
-        User.Press(isPaying ? "ConfirmButton" : "CloseButton");
+        std::string pay;
+        for (const char* answer : {"ConfirmButton", "TunnelTax1Button"})
+            if (const auto target = User.FindTarget(answer); pay.empty() && target && target->IsEnabled)
+                pay = answer;
+        const bool isPaying = TunnelAnswers++ % 2 == 1 && !pay.empty();
+        User.Press(isPaying ? pay : "CloseButton");
         (isPaying ? TunnelsPaid : TunnelsDeclined)++;
         Step();
     }
@@ -210,7 +205,7 @@ protected:
 };
 
 TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToTheMenus) {
-    Start(2);
+    Start(2, "Grisvald");
     std::vector<GameViewStateType> shown;
     ASSERT_TRUE(PlayUntil([&] {
         if (SceneNames().back() != "GameScene")

@@ -53,14 +53,18 @@ protected:
     bool IsControlsShown() { return !IsShown(Get<TrainDeckUI>(), "ClickBlocker"); }
 };
 
-TEST_F(MakeMove, TheDeckButtonDrawsTheTopCardAndHidesTheControls) {
+TEST_F(MakeMove, TheDeckButtonDrawsTheTopCardWhichIsShownBeforeTheSecondDrawIsOffered) {
     OpenTurn();
     const int events = EventCount();
     const TrainColourType top = State().TrainCardDeck.PeekTopCard();
     Press(Get<TrainDeckUI>(), "DrawButton");
     ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
     EXPECT_EQ(Me().TrainCards.back(), top);
-    EXPECT_FALSE(IsControlsShown());
+    EXPECT_TRUE(StepUntil([&] {
+        return Get<GameViewManager>().HasShownViewState(GameViewStateType::ShowDrawTrainCardFromDeck) &&
+               Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove &&
+               State().NumCardsDrawnThisTurn == 1 && IsControlsShown();
+    }));
 }
 
 TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
