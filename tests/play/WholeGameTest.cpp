@@ -1,6 +1,15 @@
+#include "board/BoardView.h"
+#include "hud/HudView.h"
+#include "hud/cards/HandView.h"
+#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/TrainCardView.h"
 #include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
 #include "support/game/ScriptedPlayer.h"
+#include "ui/bindings/Binders.h"
+
+#include <set>
 
 namespace Corvanta {
 namespace {
@@ -11,13 +20,55 @@ protected:
     ScriptedPlayer::Tally PlayToTheEnd(ScriptedPlayer& player, double minutes) {
         // The table is left soon after the end; the last move's playback is long enough to see it.
         bool isOver = false;
+        size_t checkedAt = 0;
         for (int frame = 0; frame < minutes * 3600 && SceneNames().back() == "GameScene"; ++frame) {
             isOver |= Get<GameState>().IsGameOver;
+            if (IsAtRest() &&
+                std::exchange(checkedAt, Get<GameState>().GameCommandsHistory().size()) != checkedAt)
+                ExpectTheTableToShowTheGame();
             if (!player.Act())
                 Step(5);
         }
         EXPECT_TRUE(isOver) << "The game did not end: " << Describe();
         return player.Done();
+    }
+
+    /// The local player's turn, before any card is drawn, with every move so far shown.
+    bool IsAtRest() {
+        const GameState& state = Get<GameState>();
+        return Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove &&
+               !Get<GameViewManager>().IsBusy() && state.NumCardsDrawnThisTurn == 0 &&
+               Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer());
+    }
+
+    static std::string TextOf(BindingManager& bindings, std::string_view id) {
+        return bindings.GetBinding<BindText>(id)->Widget().Value();
+    }
+
+    /// The hand, the face-up cards, every seat's score and the trains on the board, as the game has them.
+    void ExpectTheTableToShowTheGame() {
+        Step(180);
+        const GameState& state = Get<GameState>();
+        const PlayerIdType me = state.CurrentPlayer();
+        for (const TrainColourType colour :
+             std::set(state.Player(me).TrainCards.begin(), state.Player(me).TrainCards.end()))
+            EXPECT_EQ(Get<HandView>().GetCardView(colour).CardCount,
+                      std::ranges::count(state.Player(me).TrainCards, colour))
+                << ToString(colour) << " after " << Describe();
+        for (int pile = 1; pile <= Count(state.FaceUpTrainCards); ++pile)
+            if (const TrainColourType colour = state.FaceUpTrainCards.at(pile - 1);
+                colour != TrainColourType::Uninitialised) {
+                const TrainCardView* card = Get<TrainCardPilesView>().GetTrainCardViewForPile(pile);
+                EXPECT_TRUE(card && card->CardColour() == colour)
+                    << "pile " << pile << " after " << Describe();
+            }
+        for (const PlayerIdType seat : state.PlayerTurnOrder)
+            EXPECT_EQ(TextOf(Get<HudView>().GetBindingManager(seat, seat == me), "PointsText"),
+                      std::to_string(state.Player(seat).Score))
+                << ToString(seat) << " after " << Describe();
+        const int claims = Sum(state.PlayerTurnOrder,
+                               [&](PlayerIdType seat) { return Count(state.Player(seat).ClaimedRoutes); });
+        EXPECT_EQ(Count(Get<BoardView>().TrainsParent().Children()), claims) << Describe();
     }
 
     std::string Describe() {

@@ -59,13 +59,14 @@ bool ScriptedPlayer::IsMine(PlayerIdType seat) {
     return Get<LocalPlayerManager>().IsLocalPlayer(seat);
 }
 
+// A view's target is often a child of its object: a card's hit area, a button's face.
 bool ScriptedPlayer::IsPressable(const SceneObject& object) const {
-    return std::ranges::any_of(FindTargets(), [&](const Target& target) { return target.Object == object; });
+    return std::ranges::any_of(FindTargets(), [&](const Target& target) { return IsWithin(target.Object, object); });
 }
 
 bool ScriptedPlayer::Press(const SceneObject& object) {
     for (const Target& target : FindTargets())
-        if (target.Object == object && target.IsEnabled) {
+        if (IsWithin(target.Object, object) && target.IsEnabled) {
             m_User.Click(target.Bounds.Centre());
             return true;
         }
