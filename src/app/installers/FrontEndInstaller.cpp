@@ -10,6 +10,7 @@
 #include "frontend/companion/CompanionAppScreens.h"
 #include "frontend/consent/AcceptTerms.h"
 #include "frontend/consent/AgeGate.h"
+#include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/menus/PendingMenus.h"
@@ -167,6 +168,7 @@ void FrontEndInstaller::BindScreenStack() {
     container.Bind<GameVersionChecker>();
     container.Bind<PromotionalPopupsManager>();
     container.Bind<CrossplayPopupController>();
+    container.Bind<MyGamesController>();
 
     BindScreen<StartScene>();
     BindScreen<StartGame>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frontend/games/MyGamesController.h"
 #include "frontend/stack/NoticeViewState.h"
 
 namespace Corvanta {
@@ -13,14 +12,6 @@ struct PlayMenu : NoticeViewState<FrontEndViewStateType::PlayMenu> {
 // TODO: The settings menu.
 struct SettingsMenu : NoticeViewState<FrontEndViewStateType::SettingsMenu> {
     SettingsMenu() : NoticeViewState("Menus/Main/Settings") {}
-};
-
-// TODO: The list of the player's games; a game to continue is not continued until then.
-struct MyGamesMenuFrontEnd : NoticeViewState<FrontEndViewStateType::MyGamesMenu>, IMyGamesViewState {
-    MyGamesMenuFrontEnd() : NoticeViewState("Menus/Main/MyGames") {}
-    void OnBackButtonPressed() override { NoticeViewState::OnBackButtonPressed(); }
-    void OnClickResign(LobbyPtr, bool, Action) override {}
-    void OnClickContinue(LobbyPtr) override {}
 };
 
 } // namespace Corvanta
