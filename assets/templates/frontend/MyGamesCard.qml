@@ -4,7 +4,7 @@ import Corvanta
 // One game of the player's list: the whole card selects it, its buttons go on with it or give it up.
 Item {
     id: card
-    implicitHeight: 424
+    implicitHeight: art.y + art.height + 340
 
     BindingManager {}
 
@@ -85,13 +85,13 @@ Item {
                 BindImageColour { name: "PlayerIconColour" }
                 BindSceneObject { name: "PlayerIconColour" }
 
-                Picture { anchors { fill: parent; margins: 4 } sprite: "Character_BaseCharacterA_Base"; BindSprite { name: "PlayerIconCharacter" } }
                 Picture {
-                    anchors { fill: parent; margins: 4 }
+                    anchors { fill: parent; margins: 3 }
                     sprite: "Character_BaseCharacterA_Colour"
                     BindSprite { name: "PlayerIconCharacterOverlay" }
                     BindImageColour { name: "PlayerIconCharacterColour" }
                 }
+                Picture { anchors { fill: parent; margins: 3 } sprite: "Icon_Person"; BindSprite { name: "PlayerIconCharacter" } }
             }
             Row {
                 x: avatar.visible ? avatar.width + 10 : 0
@@ -128,8 +128,12 @@ Item {
             Label { anchors.verticalCenter: parent.verticalCenter; color: Theme.sea; font.pixelSize: Theme.smallSize; BindLocalisedText { name: "GameStatusLabel" } }
         }
     }
+    // Development builds name the game, for reports.
     Label {
-        anchors { left: parent.left; bottom: buttons.top; leftMargin: 20; bottomMargin: 4 }
+        x: 20
+        width: parent.width - 2 * x
+        anchors { bottom: buttons.top; bottomMargin: 6 }
+        elide: Text.ElideMiddle
         font.pixelSize: Theme.smallSize
         color: Theme.slate
         BindText { name: "DebugGameId" }
