@@ -10,6 +10,7 @@
 #include "frontend/companion/CompanionAppScreens.h"
 #include "frontend/consent/AcceptTerms.h"
 #include "frontend/consent/AgeGate.h"
+#include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
@@ -194,6 +195,7 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<RuleBookPopupFrontend>();
     BindScreen<RateThisApp>();
     BindScreen<PromotionalPopup>();
+    BindScreen<PlayerCustomisation>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {
