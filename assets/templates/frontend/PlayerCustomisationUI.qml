@@ -70,7 +70,8 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
-        Rectangle { anchors.fill: parent; color: Theme.scrim }
+        // The screen it was opened from goes on underneath, unseen.
+        Rectangle { anchors.fill: parent; color: Theme.ink }
 
         IconButton {
             id: back
@@ -100,34 +101,46 @@ Item {
                 visible: false
                 BindSceneObject { name: "BotIndicator" }
             }
-            Item {
-                id: portrait
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: Theme.padding
-                width: Math.min(parent.width - 2 * Theme.padding, parent.height * 0.42)
-                height: width
-
-                Picture {
-                    anchors.fill: parent
-                    sprite: "Character_BaseCharacterA_Colour"
-                    BindSprite { name: "CharacterPreviewOverlay" }
-                    BindImageColour { name: "CharacterPreviewOverlayColour" }
-                }
-                Picture { anchors.fill: parent; sprite: "Character_BaseCharacterA_Base"; BindSprite { name: "CharacterPreview" } }
-            }
-            Row {
-                id: train
-                anchors { horizontalCenter: parent.horizontalCenter; top: portrait.bottom; topMargin: Theme.gap }
+            // The look, centred in the room that the name leaves.
+            Column {
+                id: look
+                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -48 }
                 spacing: Theme.gap
-                readonly property real size: Math.min(180, (preview.width - 2 * Theme.padding - spacing) / 2)
 
                 Item {
-                    width: train.size; height: train.size
-                    Picture { anchors.fill: parent; sprite: "Misc_BaseLocomotiveA_2x"; BindSprite { name: "LocomotivePreview" } BindImageColour { name: "LocomotivePreviewColour" } }
+                    id: portrait
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(preview.width - 2 * Theme.padding, preview.height * 0.45)
+                    height: width
+
+                    Picture {
+                        anchors.fill: parent
+                        sprite: "Character_BaseCharacterA_Colour"
+                        BindSprite { name: "CharacterPreviewOverlay" }
+                        BindImageColour { name: "CharacterPreviewOverlayColour" }
+                    }
+                    Picture { anchors.fill: parent; sprite: "Character_BaseCharacterA_Base"; BindSprite { name: "CharacterPreview" } }
                 }
-                Item {
-                    width: train.size; height: train.size
-                    Picture { anchors.fill: parent; sprite: "Misc_BaseCarriageA_2x"; BindSprite { name: "CarriagePreview" } BindImageColour { name: "CarriagePreviewColour" } }
+                Row {
+                    id: train
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+                    readonly property real size: Math.min(200, (preview.width - 2 * Theme.padding - spacing) / 2)
+
+                    Rectangle {
+                        width: train.size; height: train.size; radius: width / 2
+                        color: Theme.sea
+                        Script { type: "Image" }
+                        BindImageColour { name: "LocomotivePreviewColour" }
+                        Picture { anchors { fill: parent; margins: parent.width / 10 } sprite: "Misc_BaseLocomotiveA_2x"; BindSprite { name: "LocomotivePreview" } }
+                    }
+                    Rectangle {
+                        width: train.size; height: train.size; radius: width / 2
+                        color: Theme.sea
+                        Script { type: "Image" }
+                        BindImageColour { name: "CarriagePreviewColour" }
+                        Picture { anchors { fill: parent; margins: parent.width / 10 } sprite: "Misc_BaseCarriageA_2x"; BindSprite { name: "CarriagePreview" } }
+                    }
                 }
             }
             Row {
