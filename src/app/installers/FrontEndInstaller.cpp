@@ -15,6 +15,7 @@
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/menus/PendingMenus.h"
+#include "frontend/popups/CrossplayPopup.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/PromotionalPopup.h"
@@ -196,6 +197,7 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<RateThisApp>();
     BindScreen<PromotionalPopup>();
     BindScreen<PlayerCustomisation>();
+    BindScreen<CrossplayPopup>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {
