@@ -11,6 +11,7 @@
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "support/game/AppTest.h"
+#include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
 namespace {
@@ -22,14 +23,14 @@ using Type = FrontEndViewStateType;
 class MyGamesFlowTest : public AppTest {
 protected:
     /// The age check and the terms are behind the player already.
-    void LaunchToMainMenu() {
-        Launch();
+    void LaunchToMainMenu(Edition edition = Edition::Desktop()) {
+        Launch(edition);
         ASSERT_TRUE(ReachesMenus());
         if (User.CurrentScreen() != "MainMenu") {
             KWSExtensions::SetAgeGateResultJson("{}");
             Get<GDPRManager>().SetAge(14, 3, 1990);
             Get<GDPRManager>().SetTermsAccepted();
-            Launch();
+            Launch(edition);
             ASSERT_TRUE(ReachesMenus());
         }
         ASSERT_TRUE(ReachesScreen("MainMenu"));
@@ -126,6 +127,33 @@ TEST_F(MyGamesFlowTest, AtTheSavedGameLimitTheLocalTabListsEveryGameAndResigning
     ASSERT_TRUE(ReachesScreen("MainMenu"));
     User.Key("Escape");
     EXPECT_TRUE(ReachesScreen("QuitPopup"));
+}
+
+// A gamepad's shoulders step through the tabs, round at both ends; its back button closes the list.
+TEST_F(MyGamesFlowTest, AGamepadStepsRoundTheTabsAndComesBack) {
+    LaunchToMainMenu(Edition::Controller());
+    const std::string gameId = SaveLocalGame(GameModeType::Singleplayer);
+    Get<FrontEndController>().PushState(Type::MyGamesMenu);
+    ASSERT_TRUE(ReachesScreen("MyGamesMenu"));
+    EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::YourTurn);
+    // As the icon bar does for the screen on top; it hears no changes of screen yet.
+    Get<FrontEndController>().Gamepad()->EnableActionMap(QVTInputActionMap::UI_MyGamesMenu);
+
+    User.Pad(GamepadButton::LeftShoulder);
+    ASSERT_TRUE(StepUntil([&] { return RowIds() == std::vector{gameId}; }));
+    EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::SinglePlayer);
+    // The single row is the selection, and the list stays at its top.
+    ASSERT_TRUE(StepUntil([&] { return Games().SelectedLobby().has_value(); }));
+    EXPECT_EQ(Games().SelectedLobby()->GameId, gameId);
+    EXPECT_EQ(Games().ScrollTarget(), 1);
+
+    User.Pad(GamepadButton::RightShoulder);
+    ASSERT_TRUE(StepUntil([&] { return RowIds().empty(); }));
+    EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::YourTurn);
+    EXPECT_FALSE(Games().SelectedLobby());
+
+    User.Pad(GamepadButton::East);
+    EXPECT_TRUE(ReachesScreen("MainMenu"));
 }
 
 } // namespace

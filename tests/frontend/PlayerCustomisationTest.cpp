@@ -7,6 +7,7 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/content/DataProvider.h"
 #include "support/game/AppTest.h"
+#include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
 namespace {
@@ -132,6 +133,25 @@ TEST_F(PlayerCustomisationTest, AnUnknownSeatIsNeitherStoredNorHandedBack) {
     EXPECT_THAT(Logged.Errors, testing::Contains("[PlayerCustomisation] Couldn't find user data for gone"));
     EXPECT_THAT(Logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("Parent state"))));
     Logged.Errors.clear();
+}
+
+// The shoulders step round the four tabs, from the colours each time the screen opens.
+TEST_F(PlayerCustomisationTest, AGamepadStepsRoundTheTabs) {
+    Launch(Edition::Controller());
+    ASSERT_TRUE(ReachesMenus());
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
+    PlayerCustomisation& screen = Open();
+    screen.SetUserData(Get<IPlayerCustomisationStorage>().Load(), false, false);
+    // As the icon bar does for the screen on top; it hears no changes of screen yet.
+    Get<FrontEndController>().Gamepad()->EnableActionMap(QVTInputActionMap::UI_PlayerCustomisation);
+    for (const auto& [button, tab] : {std::pair{GamepadButton::LeftShoulder, CosmeticType::Carriage},
+                                      {GamepadButton::RightShoulder, CosmeticType::Colour},
+                                      {GamepadButton::RightShoulder, CosmeticType::Character}}) {
+        User.Pad(button);
+        EXPECT_EQ(screen.CurrentTab(), tab);
+    }
+    User.Pad(GamepadButton::East);
+    EXPECT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
 }
 
 } // namespace

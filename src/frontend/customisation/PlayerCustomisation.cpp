@@ -93,8 +93,9 @@ void PlayerCustomisation::OnEnter() {
         m_CurrentTabIndex = 0;
         RegisterAction(QVTInputAction::PlayerCustomisation_Back, [this] { OnBackButtonPressed(); });
         RegisterAction(QVTInputAction::PlayerCustomisation_SaveChanges, [this] { OnConfirmPressed(); });
-        RegisterAction(QVTInputAction::PlayerCustomisation_ChangeTabsLeft, [this] { HandleTabButton(-1); });
-        RegisterAction(QVTInputAction::PlayerCustomisation_ChangeTabsRight, [this] { HandleTabButton(1); });
+        RegisterAction(QVTInputAction::PlayerCustomisation_ChangeTabsLeft, [this] { HandleTabButtonLeft(); });
+        RegisterAction(QVTInputAction::PlayerCustomisation_ChangeTabsRight,
+                       [this] { HandleTabButtonRight(); });
         m_Input->SelectSceneObject(UI().GetObject("ColorsTabButton"));
     }
     if (FollowsHighlight())
@@ -410,7 +411,15 @@ void PlayerCustomisation::OnExit() {
             UnregisterAction(action);
 }
 
-void PlayerCustomisation::HandleTabButton(int step) {
+void PlayerCustomisation::HandleTabButtonLeft() {
+    StepTab(-1);
+}
+
+void PlayerCustomisation::HandleTabButtonRight() {
+    StepTab(1);
+}
+
+void PlayerCustomisation::StepTab(int step) {
     m_CurrentTabIndex = (m_CurrentTabIndex + step + 4) % 4;
     SwitchTab(kTabs[m_CurrentTabIndex].Type);
 }

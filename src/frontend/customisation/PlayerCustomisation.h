@@ -78,7 +78,9 @@ private:
     void OnEditDisplayName(const std::string& text);
     void OnConfirmPressed();
     bool IsDevicesOwnRecord() const;
-    void HandleTabButton(int step);
+    void HandleTabButtonLeft();
+    void HandleTabButtonRight();
+    void StepTab(int step);
     void SetUpNavigation(int selectedIndex);
     int EquippedIndex() const;
 
