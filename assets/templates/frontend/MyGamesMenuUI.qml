@@ -86,6 +86,15 @@ Item {
             ButtonPrompt { visible: false; action: "MyGames_ChangeTabsRight"; BindSceneObject { name: "ConsoleRightTrigger" } }
         }
 
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: list.verticalCenter }
+            spacing: Theme.gap
+            visible: grid.visibleChildren.length === 0
+
+            Art { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96; sprite: "Icon_Clock"; tint: Theme.mist }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; term: "My Games/Text/Empty"; color: Theme.mist }
+        }
+
         ScrollList {
             id: list
             x: Theme.margin - padding
@@ -96,6 +105,8 @@ Item {
 
             content: Flow {
                 id: grid
+                // Room under the last line, so that its cards are never cut by the edge.
+                bottomPadding: Theme.padding
                 readonly property real cardWidth: Math.floor((width - 4 * spacing) / 5)
                 width: parent.width
                 spacing: Theme.gap
