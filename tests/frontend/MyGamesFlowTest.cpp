@@ -156,5 +156,31 @@ TEST_F(MyGamesFlowTest, AGamepadStepsRoundTheTabsAndComesBack) {
     EXPECT_TRUE(ReachesScreen("MainMenu"));
 }
 
+// Down a line of the grid scrolls the list to that line; along the line it stays.
+TEST_F(MyGamesFlowTest, AGamepadScrollsTheGridByLines) {
+    LaunchToMainMenu(Edition::Controller());
+    std::vector<std::string> games;
+    for (int game = 0; game < 7; ++game)
+        games.push_back(SaveLocalGame(game % 2 ? GameModeType::PassAndPlay : GameModeType::Singleplayer));
+    Get<FrontEndController>().PushState(Type::MyGamesMenu);
+    ASSERT_TRUE(ReachesScreen("MyGamesMenu"));
+    Get<FrontEndController>().Gamepad()->EnableActionMap(QVTInputActionMap::UI_MyGamesMenu);
+    User.Pad(GamepadButton::LeftShoulder);
+    ASSERT_TRUE(StepUntil([&] { return Count(RowIds()) == 7; }));
+    ASSERT_TRUE(StepUntil([&] { return Games().SelectedLobby().has_value(); }));
+    const auto selected = [&] { return Games().SelectedLobby()->GameId; };
+    EXPECT_EQ(selected(), RowIds()[0]);
+
+    User.Pad(GamepadButton::DpadDown);
+    ASSERT_TRUE(StepUntil([&] { return selected() == RowIds()[5]; }));
+    EXPECT_FLOAT_EQ(Games().ScrollTarget(), 1 - 5.0f / 6);
+    User.Pad(GamepadButton::DpadRight);
+    ASSERT_TRUE(StepUntil([&] { return selected() == RowIds()[6]; }));
+    EXPECT_FLOAT_EQ(Games().ScrollTarget(), 1 - 5.0f / 6);
+    User.Pad(GamepadButton::DpadUp);
+    ASSERT_TRUE(StepUntil([&] { return selected() == RowIds()[1]; }));
+    EXPECT_FLOAT_EQ(Games().ScrollTarget(), 1);
+}
+
 } // namespace
 } // namespace Corvanta

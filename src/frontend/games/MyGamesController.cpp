@@ -180,7 +180,6 @@ Task<> MyGamesController::OnPressedTab(Tabs tab) {
 }
 
 void MyGamesController::ShowLocalGames() {
-    m_CurrentTabIndex = static_cast<int>(Tabs::SinglePlayer);
     OnPressedTab(Tabs::SinglePlayer);
 }
 
@@ -436,14 +435,22 @@ void MyGamesController::SetUpNavigation() {
     }
 }
 
+// The row that loses the selection is told first, so that the one that gains it scrolls from there.
 void MyGamesController::OnSelectionChanged(SceneObject selected) {
     const int count = Count(m_Rows);
-    for (int index = 0; index < count; ++index)
-        if (m_Rows[index].second == selected)
-            OnRowSelected(true, m_Rows[index].first, {index, count});
-        else if (m_PreviousIndex != index && m_CurrentSelectedLobby &&
-                 m_CurrentSelectedLobby->GameId == m_Rows[index].first->GameId)
-            OnRowSelected(false, m_Rows[index].first, {index, count});
+    const auto indexOf = [&](const auto& matches) {
+        const auto row = std::ranges::find_if(m_Rows, matches);
+        return row == m_Rows.end() ? -1 : static_cast<int>(row - m_Rows.begin());
+    };
+    const int gained = indexOf([&](const auto& row) { return row.second == selected; });
+    const int lost =
+        m_CurrentSelectedLobby
+            ? indexOf([&](const auto& row) { return row.first->GameId == m_CurrentSelectedLobby->GameId; })
+            : -1;
+    if (lost >= 0 && lost != gained)
+        OnRowSelected(false, m_Rows[lost].first, {lost, count});
+    if (gained >= 0)
+        OnRowSelected(true, m_Rows[gained].first, {gained, count});
 }
 
 void MyGamesController::OnRowSelected(bool isSelected, const LobbyPtr& lobby, RowPlace place) {
