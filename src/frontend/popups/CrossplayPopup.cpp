@@ -91,7 +91,7 @@ void CrossplayPopup::SetCrossplayEnabled(bool isEnabled) {
             return ApplySetting(true);
         // A refusal still counts as the answer; the setting stays as it was.
         RecordAnswer();
-        Close();
+        CloseIfOnTop();
     }));
 }
 
@@ -100,7 +100,13 @@ void CrossplayPopup::ApplySetting(bool isOn) {
     m_SettingsManager->SaveAppliedSettings();
     m_HubManagerSupplier->Get().UpdateCrossPlayStatus();
     Plexor::Client::PlexorSettings::SetCrossPlay(isOn);
-    Close();
+    CloseIfOnTop();
+}
+
+// The platform may answer after the player has gone back; then there is nothing left to close.
+void CrossplayPopup::CloseIfOnTop() {
+    if (Controller().TopStateType() == kType)
+        Close();
 }
 
 void CrossplayPopup::RecordAnswer() {

@@ -34,6 +34,7 @@ public:
 private:
     void ApplySetting(bool isOn);
     void RecordAnswer();
+    void CloseIfOnTop();
     static bool HasControllerNavigation();
 
     ICorvantaInput* m_Input = nullptr;
