@@ -10,13 +10,15 @@
 #include "frontend/companion/CompanionAppScreens.h"
 #include "frontend/consent/AcceptTerms.h"
 #include "frontend/consent/AgeGate.h"
+#include "frontend/customisation/PlayerCustomisation.h"
+#include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/maps/SelectMapMenu.h"
-#include "frontend/menus/PendingMenus.h"
 #include "frontend/play/LocalGameModesMenu.h"
 #include "frontend/play/PlayMenu.h"
+#include "frontend/popups/CrossplayPopup.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/PromotionalPopup.h"
@@ -178,6 +180,7 @@ void FrontEndInstaller::BindScreenStack() {
     container.Bind<GameVersionChecker>();
     container.Bind<PromotionalPopupsManager>();
     container.Bind<CrossplayPopupController>();
+    container.Bind<MyGamesController>();
 
     BindScreen<StartScene>();
     BindScreen<StartGame>();
@@ -206,6 +209,8 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<RuleBookPopupFrontend>();
     BindScreen<RateThisApp>();
     BindScreen<PromotionalPopup>();
+    BindScreen<PlayerCustomisation>();
+    BindScreen<CrossplayPopup>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {

@@ -9,7 +9,7 @@
 namespace Corvanta {
 
 void MyGamesMenuInGame::Show() {
-    m_Controller.ViewState = this;
+    m_Controller.Link(*this);
     m_Controller.OnEnter();
 }
 

@@ -61,7 +61,8 @@ bool ScriptedPlayer::IsMine(PlayerIdType seat) {
 
 // A view's target is often a child of its object: a card's hit area, a button's face.
 bool ScriptedPlayer::IsPressable(const SceneObject& object) const {
-    return std::ranges::any_of(FindTargets(), [&](const Target& target) { return IsWithin(target.Object, object); });
+    return std::ranges::any_of(FindTargets(),
+                               [&](const Target& target) { return IsWithin(target.Object, object); });
 }
 
 bool ScriptedPlayer::Press(const SceneObject& object) {

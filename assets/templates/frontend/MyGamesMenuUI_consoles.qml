@@ -1,0 +1,4 @@
+import Corvanta
+
+// The consoles use the same screen.
+MyGamesMenuUI { objectName: "MyGamesMenuUI_consoles" }

@@ -1,0 +1,4 @@
+import Corvanta
+
+// The consoles use the same screen.
+PlayerCustomisationUI { objectName: "PlayerCustomisationUI_consoles" }

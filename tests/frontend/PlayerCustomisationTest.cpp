@@ -1,0 +1,158 @@
+#include "frontend/customisation/PlayerCustomisation.h"
+
+#include "app/player/PlayerCustomisationStorage.h"
+#include "core/data/Lists.h"
+#include "frontend/stack/FrontEndController.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "rules/content/DataProvider.h"
+#include "support/game/AppTest.h"
+#include "ui/input/CorvantaInputManager.h"
+
+namespace Corvanta {
+namespace {
+
+/// A pass-and-play lobby of the device's player, a guest and a computer player, edited by the pointer.
+class PlayerCustomisationTest : public AppTest {
+protected:
+    void SetUp() override {
+        LaunchToMenus();
+        // Over the first screen, once the start has settled.
+        ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
+        auto& lobbies = Get<ILobbyManager>();
+        const GameSetupInformation setup{
+            .MapName = "Brennor", .GameMode = GameModeType::PassAndPlay, .NumberOfPlayers = 3};
+        Lobby = lobbies
+                    .CreateGameAsync(setup, LobbyVisibility::InviteOnly,
+                                     Get<DataProvider>().m_CosmeticData.GetDefault(), "", false)
+                    .Result();
+        Lobby = lobbies.AddGuest(Lobby->GameId, false).Result();
+        Lobby = lobbies.AddAIPlayer(Lobby->GameId, AIPlayerType::Easy, false, {}).Result();
+        for (const LobbyUserData& seat : Lobby->UserData.Values())
+            (seat.IsAIAndNotDisguised()                   ? AiId
+             : seat.IsHuman() && seat.UserId != LocalId() ? GuestId
+                                                          : OwnId) = seat.UserId;
+        Stored = Get<IPlayerCustomisationStorage>().Load();
+    }
+
+    std::string LocalId() { return Get<IPlayerNetworkIdManager>().GetForGameMode(*Lobby).value_or(""); }
+    std::string ColourOf(const std::string& userId) { return Lobby->GetPlayerData(userId)->ColourId; }
+
+    /// A colour that no seat holds.
+    std::string FreeColour() {
+        for (const auto& row : Get<DataProvider>().m_PlayerColourData.GetDefaultPlayerColours())
+            if (!Corvanta::Contains(Transform(Lobby->UserData.Values(), &LobbyUserData::ColourId),
+                                    row->ColourId))
+                return row->ColourId;
+        return "";
+    }
+
+    PlayerCustomisation& Open() {
+        auto& screen = Get<FrontEndController>().PushState<PlayerCustomisation>();
+        Step();
+        return screen;
+    }
+
+    bool IsPressable(const std::string& item) {
+        const auto target = User.FindTarget(item + "/CosmeticItemButton");
+        return target && target->IsEnabled;
+    }
+
+    LobbyPtr Lobby;
+    std::string OwnId, GuestId, AiId;
+    CustomisationData Stored;
+};
+
+// Only the device's own player changes the device's look: a guest's, a phone's or a computer's does not.
+TEST_F(PlayerCustomisationTest, ConfirmingStoresTheLookOnlyForTheDevicesOwnPlayer) {
+    ASSERT_FALSE(OwnId.empty());
+    ASSERT_FALSE(GuestId.empty());
+    ASSERT_FALSE(AiId.empty());
+    struct Case {
+        const char* Seat;
+        const std::string* UserId;
+        bool IsStored;
+    };
+    const Case cases[] = {{"the player-count selection", nullptr, true},
+                          {"the player's seat", &OwnId, true},
+                          {"a guest's seat", &GuestId, false},
+                          {"a computer's seat", &AiId, false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Seat);
+        auto& storage = Get<IPlayerCustomisationStorage>();
+        storage.Save(Stored);
+        PlayerCustomisation& screen = Open();
+        if (test.UserId)
+            screen.SetUserData(Lobby, *test.UserId, 1, false);
+        else
+            screen.SetUserData(storage.Load(), false, false);
+        const std::string colour = FreeColour();
+        User.Press(colour + "/CosmeticItemButton");
+        EXPECT_EQ(screen.Record().ColourId, colour);
+        User.Press("ConfirmButton");
+        Step();
+        EXPECT_NE(User.CurrentScreen(), "PlayerCustomisation");
+        EXPECT_EQ(storage.Load().ColourId == colour, test.IsStored);
+    }
+    EXPECT_THAT(Logged.Errors,
+                testing::Contains(testing::HasSubstr("Parent state is not a GameLobbyUIMenu")));
+    Logged.Errors.clear();
+}
+
+// A colour held by another person is locked; a computer player's, and the edited seat's own, are not.
+TEST_F(PlayerCustomisationTest, ColoursHeldByOtherPeopleAreLockedUnlessTheDeveloperToolsAllowThem) {
+    PlayerCustomisation& screen = Open();
+    screen.SetUserData(Lobby, OwnId, 0, true);
+    EXPECT_FALSE(IsPressable(ColourOf(GuestId)));
+    EXPECT_TRUE(IsPressable(ColourOf(AiId)));
+    EXPECT_TRUE(IsPressable(ColourOf(OwnId)));
+    EXPECT_TRUE(User.FindTarget("DisplayNameInputField"));
+
+    PlayerCustomisation::m_AllowSelectionOfTakenColours = true;
+    User.Press("CharactersTabButton");
+    User.Press("ColorsTabButton");
+    PlayerCustomisation::m_AllowSelectionOfTakenColours = false;
+    EXPECT_TRUE(IsPressable(ColourOf(GuestId)));
+
+    // Going back discards the edit.
+    User.Press(FreeColour() + "/CosmeticItemButton");
+    User.Key("Escape");
+    Step();
+    EXPECT_NE(User.CurrentScreen(), "PlayerCustomisation");
+    EXPECT_EQ(Get<IPlayerCustomisationStorage>().Load(), Stored);
+}
+
+// A seat that has left the lobby is not edited, and confirming hands nothing back for it.
+TEST_F(PlayerCustomisationTest, AnUnknownSeatIsNeitherStoredNorHandedBack) {
+    PlayerCustomisation& screen = Open();
+    screen.SetUserData(Lobby, "gone", 2, false);
+    User.Press(FreeColour() + "/CosmeticItemButton");
+    User.Press("ConfirmButton");
+    Step();
+    EXPECT_EQ(Get<IPlayerCustomisationStorage>().Load(), Stored);
+    EXPECT_THAT(Logged.Errors, testing::Contains("[PlayerCustomisation] Couldn't find user data for gone"));
+    EXPECT_THAT(Logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("Parent state"))));
+    Logged.Errors.clear();
+}
+
+// The shoulders step round the four tabs, from the colours each time the screen opens.
+TEST_F(PlayerCustomisationTest, AGamepadStepsRoundTheTabs) {
+    Launch(Edition::Controller());
+    ASSERT_TRUE(ReachesMenus());
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
+    PlayerCustomisation& screen = Open();
+    screen.SetUserData(Get<IPlayerCustomisationStorage>().Load(), false, false);
+    // As the icon bar does for the screen on top; it hears no changes of screen yet.
+    Get<FrontEndController>().Gamepad()->EnableActionMap(QVTInputActionMap::UI_PlayerCustomisation);
+    for (const auto& [button, tab] : {std::pair{GamepadButton::LeftShoulder, CosmeticType::Carriage},
+                                      {GamepadButton::RightShoulder, CosmeticType::Colour},
+                                      {GamepadButton::RightShoulder, CosmeticType::Character}}) {
+        User.Pad(button);
+        EXPECT_EQ(screen.CurrentTab(), tab);
+    }
+    User.Pad(GamepadButton::East);
+    EXPECT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
+}
+
+} // namespace
+} // namespace Corvanta
