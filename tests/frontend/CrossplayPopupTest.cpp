@@ -55,9 +55,7 @@ TEST_F(CrossplayPopupTest, TheRequiredFormOnlyLeadsToTheSettings) {
     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "CrossplayPopup"; }));
     EXPECT_FALSE(User.FindTarget("CancelButton"));
     User.Press("ConfirmButton");
-    // The settings menu opens, and puts its notice in its place while it is not built.
-    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }));
-    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), Localisation::Translate("Menus/Main/Settings")));
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "SettingsMenu"; }));
     EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::CrossplayPopup));
     EXPECT_FALSE(IsAnswered());
 }
