@@ -364,7 +364,7 @@ void PlayerCustomisation::OnConfirmPressed() {
     }
     if (below == FrontEndViewStateType::GameLobbyUIMenu)
         if (auto* lobby = dynamic_cast<ILobbyCustomisationReceiver*>(screen))
-            return lobby->SetCustomisationData(m_UserId, m_CustomisationData, m_PlayerSlotIndex);
+            return void(lobby->SetCustomisationData(m_UserId, m_CustomisationData, m_PlayerSlotIndex));
     if (below == FrontEndViewStateType::SelectNumPlayersMenu)
         if (auto* local = dynamic_cast<ILocalCustomisationReceiver*>(screen))
             return local->SetCustomisationData(m_CustomisationData);

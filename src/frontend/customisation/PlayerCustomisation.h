@@ -21,8 +21,8 @@ class ScrollList;
 class ILobbyCustomisationReceiver {
 public:
     virtual ~ILobbyCustomisationReceiver() = default;
-    virtual void SetCustomisationData(const std::string& userId, const CustomisationData& data,
-                                      int playerSlotIndex) = 0;
+    /// Runs on by itself; a failure is logged.
+    virtual Task<> SetCustomisationData(std::string userId, CustomisationData data, int playerSlotIndex) = 0;
 };
 
 /// The player-count selection of a local game takes the device's new look back.

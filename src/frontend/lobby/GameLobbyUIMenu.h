@@ -2,6 +2,7 @@
 
 #include "core/Container.h"
 #include "core/time/DateTime.h"
+#include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/stack/FrontEndViewState.h"
 #include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
@@ -43,7 +44,7 @@ class SPLobbySettingsManager;
 /// Its work is in four files: the opening operations and the refresh (here), the drawing
 /// (GameLobbyUIMenuDrawing.cpp), the seats (GameLobbyUIMenuSeats.cpp), and starting and leaving
 /// (GameLobbyUIMenuStart.cpp).
-class GameLobbyUIMenu : public FrontEndViewState {
+class GameLobbyUIMenu : public FrontEndViewState, public ILobbyCustomisationReceiver {
 public:
     static constexpr auto kType = FrontEndViewStateType::GameLobbyUIMenu;
     FrontEndViewStateType m_StateType() const override { return kType; }
@@ -78,7 +79,7 @@ public:
     /// Shows a lobby again, as map selection does when its host goes back; nothing is asked.
     void SetLobbyData(LobbyPtr lobby);
     /// What the customisation screen confirmed for a member.
-    Task<> SetCustomisationData(std::string playerId, CustomisationData customisation, int index);
+    Task<> SetCustomisationData(std::string playerId, CustomisationData customisation, int index) override;
 
     void OnEnter() override;
     void OnUpdate() override;

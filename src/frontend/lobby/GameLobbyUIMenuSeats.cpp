@@ -151,12 +151,18 @@ void GameLobbyUIMenu::OnEditPlayerPressed(int index) {
     if (!m_LobbyData)
         return;
     const LobbyUserData* seat = m_LobbyData->GetPlayerByIndex(index);
-    if (!CanCustomise(seat) || !TryPushState(FrontEndViewStateType::PlayerCustomisation))
+    if (!CanCustomise(seat))
+        return;
+    auto* screen =
+        dynamic_cast<PlayerCustomisation*>(TryPushState(FrontEndViewStateType::PlayerCustomisation));
+    if (!screen)
         return;
     if (IsControllerBuild() || PlatformChecker::IsConsole())
         SetSlotButtonsInteractable(false);
-    // TODO: Hand the seat to the customisation screen (lobby, user id, index, name editing in pass-and-play
-    // and companion games off consoles), once that screen is built.
+    // Names are typed only where the people at one table share the device, and never on a console.
+    const bool canEditName =
+        (m_LobbyData->IsPassAndPlay() || m_LobbyData->IsCompanionApp()) && !PlatformChecker::IsConsole();
+    screen->SetUserData(m_LobbyData, seat->UserId, index, canEditName);
 }
 
 Task<> GameLobbyUIMenu::OnAddBotPressed() {

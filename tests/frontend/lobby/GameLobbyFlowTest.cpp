@@ -1,3 +1,4 @@
+#include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
@@ -6,6 +7,7 @@
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/lobbies/SPLobbySettingsManager.h"
 #include "multiplayer/lobbies/messages/LobbyMessageManagers.h"
+#include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "support/game/AppTest.h"
 #include "support/game/FakeHub.h"
@@ -132,6 +134,25 @@ TEST_F(GameLobbyFlowTest, APassAndPlayLobbyStartsWithOneGuestAndTakesMore) {
 
     User.Press("ConfirmButton");
     ASSERT_TRUE(ReachesGame());
+}
+
+TEST_F(GameLobbyFlowTest, ASeatsLookIsChosenOnTheCustomisationScreenAndShownInTheLobby) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 3);
+    const LobbyUserData guest = *lobby.Lobby()->GetPlayerByIndex(1);
+    std::string colour;
+    for (const auto& row : Get<DataProvider>().m_PlayerColourData.GetAllPlayerColourRawData())
+        if (!Corvanta::Contains(Transform(lobby.Lobby()->UserData.Values(), &LobbyUserData::ColourId),
+                                row->ColourId))
+            colour = row->ColourId;
+    ASSERT_FALSE(colour.empty());
+
+    User.Press("Seat2/EditPlayerButton");
+    ASSERT_TRUE(ReachesScreen("PlayerCustomisation"));
+    User.Press(colour + "/CosmeticItemButton");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesScreen("GameLobbyUIMenu"));
+    EXPECT_TRUE(StepUntil([&] { return lobby.Lobby()->GetPlayerData(guest.UserId)->ColourId == colour; }));
 }
 
 TEST_F(GameLobbyFlowTest, LeavingALocalLobbyGoesBackToTheMainMenuAndNeverEmptiesTheStack) {
