@@ -1,3 +1,4 @@
+#include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
@@ -14,7 +15,8 @@
 namespace Corvanta {
 namespace {
 
-class WholeGame : public AppTest, public testing::WithParamInterface<const char*> {
+/// Whole games, played by the scripted player.
+class GameByHand : public AppTest {
 protected:
     /// Plays until the game is over, or gives up after that many minutes of game time.
     ScriptedPlayer::Tally PlayToTheEnd(ScriptedPlayer& player, double minutes) {
@@ -86,8 +88,14 @@ protected:
     }
 };
 
+class WholeGame : public GameByHand, public testing::WithParamInterface<const char*> {};
+using PassAndPlayGame = GameByHand;
+
 TEST_P(WholeGame, IsPlayedToItsEndByRealInputAgainstTheComputer) {
     LaunchToMenus();
+    // One game at the speed that most people keep; the others as quick as the settings allow.
+    if (std::string_view(GetParam()) != "Kettrim")
+        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
     StartLocalGame(GameModeType::Singleplayer, 3, GetParam());
     ScriptedPlayer player(*this, User, 7);
     const auto done = PlayToTheEnd(player, 40);
@@ -96,6 +104,16 @@ TEST_P(WholeGame, IsPlayedToItsEndByRealInputAgainstTheComputer) {
                done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims,
                done.Combines, done.Stations, done.TunnelsPaid, done.TunnelsDeclined, done.Souvenirs);
     EXPECT_GT(done.DeckDraws + done.PileDraws, 0);
+    EXPECT_GT(done.TapClaims + done.DragClaims, 0);
+}
+
+TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn) {
+    LaunchToMenus();
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    StartLocalGame(GameModeType::PassAndPlay, 3, "Brennor");
+    ScriptedPlayer people(*this, User, 3);
+    const auto done = PlayToTheEnd(people, 40);
+    EXPECT_GT(done.HandOvers, 3);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
 }
 

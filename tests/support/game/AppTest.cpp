@@ -35,6 +35,37 @@ void AppTest::LaunchToMenus(Edition edition) {
     Step();
 }
 
+void AppTest::PassTheFirstRun() {
+    const auto reaches = [&](const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    };
+    ASSERT_TRUE(reaches("AgeGate"));
+    Choose("MonthScroller", 3);
+    User.Press("YearInputField");
+    User.Type("1990");
+    User.Key("Return");
+    Choose("DayScroller", 14);
+    User.Press("ConfirmButton");
+    // With the age check out of reach, its popup comes over the terms.
+    if (StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 2))
+        User.Key("Escape");
+    ASSERT_TRUE(reaches("AcceptTerms"));
+    User.Press("TermsToggle");
+    User.Press("PrivacyToggle");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(reaches("MainMenu"));
+}
+
+void AppTest::Choose(std::string_view dropdown, int option) {
+    User.Press(dropdown);
+    for (int step = 0; step < 32; ++step)
+        User.Key("Up");
+    for (int step = 0; step < option; ++step)
+        User.Key("Down");
+    User.Key("Return");
+    Step();
+}
+
 LobbyPtr AppTest::StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId) {
     auto& lobbies = Get<ILobbyManager>();
     const GameSetupInformation setup{

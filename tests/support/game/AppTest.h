@@ -32,6 +32,11 @@ protected:
     /// views itself. The departure board is skipped and closes.
     void HoldTheTable();
 
+    /// From the first screen of a first run: a grown-up's birthday, the terms, and on to the main menu.
+    void PassTheFirstRun();
+    /// Picks the option at that place of a dropdown, as the keyboard does.
+    void Choose(std::string_view dropdown, int option);
+
     void Step(int frames = 1) { App->GetEngine().Step(frames); }
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double maxSeconds = 20);
     [[nodiscard]] bool ReachesMenus() {

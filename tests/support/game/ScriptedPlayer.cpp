@@ -12,6 +12,8 @@
 #include "hud/cards/TrainCardPilesView.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/TrainDeckUI.h"
+#include "hud/cards/combine/CardCombineHand.h"
+#include "hud/cards/combine/CardCombineView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "rules/queries/CityUtilities.h"
@@ -178,12 +180,27 @@ bool ScriptedPlayer::TryClaim() {
     auto& panel = Get<SelectedRouteView>();
     if (!m_Test.StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 5))
         return false;
-    // Cards of other colours are combined in one at a time until the claim is paid for.
-    for (int i = 0;
-         i < 12 && !IsPressable(panel.Object().GetComponent<BindingManager>()->GetObject("ConfirmButton"));
-         ++i) {
+    // Cards of other colours are combined into the one that is short, a slot at a time, until it is paid for.
+    const auto bindingsOf = [](const Component& view) -> BindingManager& {
+        return *view.Object().GetComponent<BindingManager>();
+    };
+    for (int combine = 0; combine < 4 && !IsPressable(bindingsOf(panel).GetObject("ConfirmButton"));
+         ++combine) {
         if (!PressIn(panel, "AddCardsButton"))
             break;
+        m_Test.Step(20);
+        auto& combining = Get<CardCombineView>();
+        for (int pick = 0; pick < 8 && !IsPressable(bindingsOf(combining).GetObject("ConfirmButton")); ++pick)
+            for (const TrainColourType other :
+                 std::set(state.Player(me).TrainCards.begin(), state.Player(me).TrainCards.end()))
+                if (other != colour && Press(Get<CardCombineHand>().GetCardView(other).Object())) {
+                    m_Test.Step(5);
+                    break;
+                }
+        if (!PressIn(combining, "ConfirmButton")) {
+            PressIn(combining, "CancelButton");
+            break;
+        }
         m_Test.Step(20);
         ++m_Tally.Combines;
     }
@@ -235,19 +252,30 @@ bool ScriptedPlayer::AnswerTunnel() {
     return false;
 }
 
-/// The first souvenir of the tray, onto the first city without a pile.
+/// The first souvenir of the tray, tapped onto the first city without a pile, and the tick.
 bool ScriptedPlayer::PlaceSouvenir() {
     GameState& state = Get<GameState>();
-    for (const Target& target : FindTargets())
-        if (target.Kind == "card" && IsWithin(target.Object, Get<SouvenirTrayView>().Object())) {
-            for (const std::string& city : Get<BoardView>().CityIds())
-                if (!state.SouvenirPiles.contains(city)) {
-                    m_User.Drag(target.Bounds.Centre(),
-                                OnScreen(Get<BoardView>().GetCityData(city).CityLocator()));
-                    ++m_Tally.Souvenirs;
-                    return true;
-                }
+    auto& panel = Get<SelectedRouteView>();
+    if (panel.AreButtonsShown() && PressIn(panel, "ConfirmButton")) {
+        ++m_Tally.Souvenirs;
+        return true;
+    }
+    const std::vector<Target> targets = FindTargets();
+    const auto souvenir = std::ranges::find_if(targets, [&](const Target& target) {
+        return target.Id.starts_with("Souvenir") && IsWithin(target.Object, Get<SouvenirTrayView>().Object());
+    });
+    if (souvenir == targets.end())
+        return false;
+    m_User.Click(souvenir->Bounds.Centre());
+    for (const Target& target : FindTargets()) {
+        std::string cityId;
+        if (target.Kind == "city" && Get<BoardView>().GetCityUnderCursor(target.Bounds.Centre(), cityId) &&
+            !state.SouvenirPiles.contains(cityId)) {
+            m_User.Click(target.Bounds.Centre());
+            // The panel comes with the souvenir, which takes its time to fly there.
+            return m_Test.StepUntil([&] { return panel.AreButtonsShown(); }, 5);
         }
+    }
     return false;
 }
 

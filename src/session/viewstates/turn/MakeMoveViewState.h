@@ -138,8 +138,9 @@ public:
     void ShowCombineHelpMessages(const CardList& cards, const Route& route, const RouteRawData& row);
     void OnSelectedRouteConfirmCB();
     void OnSelectedRouteCancelCB();
-    void HandleSouvenirSelection(const Route& route);
-    void HandleRouteChosen(const Route& route);
+    // By value: each may reset the selection that its argument came from.
+    void HandleSouvenirSelection(Route route);
+    void HandleRouteChosen(Route route);
     void ClaimRoute(const Route& route, const CardList& cards);
     bool TryCompleteRouteClaim();
     Task<> TryShowMandalaHighlight(Route route);
@@ -155,7 +156,7 @@ public:
     // Stations.
     Task<> OnCityClickedCB(std::string cityId, PointerEvent pointer);
     bool IsClaimStationValid(const std::string& cityId, Vector2 pointerPosition);
-    void HandleStationChosen(const std::string& cityId);
+    void HandleStationChosen(std::string cityId);
     void HandleStationConfirmed();
     void HandleStationCancelled();
 

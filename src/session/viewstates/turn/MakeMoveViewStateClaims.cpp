@@ -413,7 +413,7 @@ Task<> MakeMoveViewState::HandleRouteChosenWhenDragging(Route route) {
         HandleRouteChosen(route);
 }
 
-void MakeMoveViewState::HandleSouvenirSelection(const Route& route) {
+void MakeMoveViewState::HandleSouvenirSelection(Route route) {
     m_IsChoosingASouvenir = true;
     const RouteRawData& row = m_GameState->RouteRow(route.RouteId);
     const PlayerGameState& player = LocalPlayer();
@@ -462,7 +462,7 @@ void MakeMoveViewState::HandleSouvenirSelection(const Route& route) {
     m_HandView->ShowCardsBeingDiscarded(m_SelectedTrainCard, cards, std::move(completion));
 }
 
-void MakeMoveViewState::HandleRouteChosen(const Route& route) {
+void MakeMoveViewState::HandleRouteChosen(Route route) {
     if (m_SelectedTrainCard == TrainColourType::Uninitialised)
         return m_BoardView->ResetSelectionHighlights();
     m_SelectedRoute = route;

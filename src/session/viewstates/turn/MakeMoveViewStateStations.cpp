@@ -67,7 +67,7 @@ Task<> MakeMoveViewState::OnCityClickedCB(std::string cityId, PointerEvent point
                                    Count(cards) - locos, locos);
 }
 
-void MakeMoveViewState::HandleStationChosen(const std::string& cityId) {
+void MakeMoveViewState::HandleStationChosen(std::string cityId) {
     const CardList cards = CityUtilities::GetBestCardsForStationClaim(
                                *m_GameState, m_GameState->CurrentPlayer(), m_SelectedTrainCard)
                                .value_or(CardList());
