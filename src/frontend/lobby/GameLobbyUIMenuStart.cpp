@@ -11,6 +11,7 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/input/Pointer.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/popups/CrossplayPopup.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
 #include "frontend/stack/FrontEndController.h"
@@ -367,9 +368,10 @@ void GameLobbyUIMenu::AbortGameCrossplayRequiredPopup() {
     FrontEndController& controller = Controller();
     controller.ClearStack();
     controller.PushState(Type::MainMenu);
-    if (!TryPushState(Type::CrossplayPopup))
+    auto* popup = dynamic_cast<CrossplayPopup*>(TryPushState(Type::CrossplayPopup));
+    if (!popup)
         return AbortGameWithErrorPopup();
-    // TODO: Switch the cross-play popup to its cross-play-required form, once that popup is built.
+    popup->ShowCrossplayRequiredPopup();
 }
 
 // Gamepads.

@@ -11,6 +11,7 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/maps/GlobeManager.h"
 #include "frontend/maps/ScrollView.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
@@ -522,8 +523,7 @@ void SelectMapMenu::OnBackButtonPressed() {
     PanelViewState::OnBackButtonPressed();
     Close();
     if (m_LobbyData) {
-        // TODO: Hand the lobby back to the lobby screen, once that screen is built.
-        Controller().PushState(Type::GameLobbyUIMenu);
+        Controller().PushState<GameLobbyUIMenu>().SetLobbyData(std::move(m_LobbyData));
         m_LobbyData.reset();
     }
 }

@@ -6,6 +6,7 @@
 #include "core/ScopeExit.h"
 #include "core/async/Wait.h"
 #include "core/data/Lists.h"
+#include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/maps/SelectMapMenu.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
@@ -283,10 +284,8 @@ void PlayMenu::ShowMaximumGamesPopup(const std::string& messageKey, FrontEndCont
     controller.PushState<MessagePopup>()
         .WithTitle("My Games/Text/MaxGamesTitle")
         .WithBodyText(messageKey)
-        .WithConfirmButton([&controller] {
-            // TODO: Open the games list on its local games, once that list is built.
-            controller.ReplaceState(Type::MyGamesMenu);
-        });
+        .WithConfirmButton(
+            [&controller] { controller.ReplaceState<MyGamesMenuFrontEnd>().ShowLocalGames(); });
 }
 
 void PlayMenu::OnResume(FrontEndViewStateType resumedFrom) {

@@ -267,8 +267,9 @@ void SettingsMenu::OnCrossplayChanged(bool isOn) {
         ApplyCrossplay(false);
         return;
     }
-    // TODO: Ask the platform's own flow first, once the cross-play popup can enable it.
-    ApplyCrossplay(true);
+    // The platform has its own say first, and the switch follows its answer.
+    m_CrossplayPopupController->TryEnableCrossplay(
+        WhileAlive(this, [this](bool isEnabled) { ApplyCrossplay(isEnabled); }));
 }
 
 void SettingsMenu::ApplyCrossplay(bool isOn) {

@@ -105,7 +105,9 @@ bool ScriptedPlayer::MakeMove() {
     GameState& state = Get<GameState>();
     const PlayerIdType me = state.CurrentPlayer();
     auto& deck = Get<TrainDeckUI>();
-    if (!IsMine(me) || !IsPressable(deck.Bindings().GetObject("DrawButton")))
+    // The blocker is a cheap sign that the controls are away; looking for targets is not cheap.
+    if (!IsMine(me) || deck.Bindings().GetObject("ClickBlocker").IsActiveInHierarchy() ||
+        !IsPressable(deck.Bindings().GetObject("DrawButton")))
         return false;
 
     // A second card must come from the piles or the deck.
@@ -125,8 +127,13 @@ bool ScriptedPlayer::MakeMove() {
             ++m_Tally.PileDraws;
             return true;
         }
-    if (PressIn(deck, "DrawButton")) {
+    if (state.TrainCardDeck.GetNumCardsInDeck() > 0 && PressIn(deck, "DrawButton")) {
         ++m_Tally.DeckDraws;
+        return true;
+    }
+    // With no card left to draw, new tickets are the move that remains.
+    if (state.NumCardsDrawnThisTurn == 0 && Press(Get<DestinationCardsDeckView>().GetButton().Object())) {
+        ++m_Tally.TicketDraws;
         return true;
     }
     return false;
