@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-/// The words that a game's name may not hold, from every list the game carries.
+/// The words that a game's name may not hold.
 namespace Corvanta::LobbyBadWords {
 
 /// The first inappropriate word of the text, if it has one.
