@@ -1,5 +1,6 @@
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
+#include "core/time/Clock.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
@@ -23,7 +24,8 @@ protected:
         // The table is left soon after the end; the last move's playback is long enough to see it.
         bool isOver = false;
         size_t checkedAt = 0;
-        for (int frame = 0; frame < minutes * 3600 && SceneNames().back() == "GameScene"; ++frame) {
+        const int64_t start = Time::FrameCount();
+        while (Time::FrameCount() - start < minutes * 3600 && SceneNames().back() == "GameScene") {
             isOver |= Get<GameState>().IsGameOver;
             if (IsAtRest() &&
                 std::exchange(checkedAt, Get<GameState>().GameCommandsHistory().size()) != checkedAt)
@@ -98,7 +100,7 @@ TEST_P(WholeGame, IsPlayedToItsEndByRealInputAgainstTheComputer) {
         Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
     StartLocalGame(GameModeType::Singleplayer, 3, GetParam());
     ScriptedPlayer player(*this, User, 7);
-    const auto done = PlayToTheEnd(player, 40);
+    const auto done = PlayToTheEnd(player, 30);
     fmt::print("TALLY deck {0} piles {1} tickets {2} tap {3} drag {4} combine {5} stations {6} paid {7} "
                "declined {8} souvenirs {9}\n",
                done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims,

@@ -105,8 +105,14 @@ bool ScriptedPlayer::MakeMove() {
     GameState& state = Get<GameState>();
     const PlayerIdType me = state.CurrentPlayer();
     auto& deck = Get<TrainDeckUI>();
+    if (!IsMine(me))
+        return false;
+    // A claim that could not be finished is closed, combining first.
+    if (Get<SelectedRouteView>().IsShown() &&
+        (PressIn(Get<CardCombineView>(), "CancelButton") || PressIn(Get<SelectedRouteView>(), "CloseButton")))
+        return true;
     // The blocker is a cheap sign that the controls are away; looking for targets is not cheap.
-    if (!IsMine(me) || deck.Bindings().GetObject("ClickBlocker").IsActiveInHierarchy() ||
+    if (deck.Bindings().GetObject("ClickBlocker").IsActiveInHierarchy() ||
         !IsPressable(deck.Bindings().GetObject("DrawButton")))
         return false;
 
