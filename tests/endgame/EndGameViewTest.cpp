@@ -1,0 +1,142 @@
+#include "endgame/EndGameView.h"
+
+#include "endgame/VictoryScreenView.h"
+#include "support/game/BoardTest.h"
+
+namespace Corvanta {
+namespace {
+
+using enum PlayerIdType;
+using Source = EndGamePoints::PointsSource;
+
+struct Seat {
+    PlayerIdType Id;
+    int Points, CompletedTickets, LongestRoute;
+};
+
+struct RankingCase {
+    const char* Name;
+    std::vector<Seat> Seats;
+    bool Tiebreaker;
+    std::vector<int> Places; ///< Seat by seat.
+    std::vector<PlayerIdType> Order;
+};
+
+class Ranking : public testing::TestWithParam<RankingCase> {};
+
+TEST_P(Ranking, GivesPlacesAndOrderFromPointsThenTheTiebreaker) {
+    EndGameView::Tallies tallies;
+    EndGameView::Scores scores;
+    for (const Seat& seat : GetParam().Seats) {
+        PlayerPointsTally tally(seat.Id, seat.Points, seat.LongestRoute);
+        for (int ticket = 0; ticket < seat.CompletedTickets; ++ticket)
+            tally.Add(EndGamePoints(Source::CompletedTickets, 0));
+        tally.Add(EndGamePoints(Source::UncompletedTickets, 0));
+        tallies.Add(seat.Id, tally);
+        scores[seat.Id] = seat.Points;
+    }
+    std::vector<int> places;
+    for (const Seat& seat : GetParam().Seats)
+        places.push_back(EndGameView::GetPlayerPlace(seat.Id, scores, tallies, GetParam().Tiebreaker));
+    EXPECT_EQ(places, GetParam().Places);
+    EXPECT_EQ(EndGameView::GetPlayerOrder(scores, tallies, GetParam().Tiebreaker), GetParam().Order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Ranking,
+    testing::Values(RankingCase{"LevelPlayersShareAPlace",
+                                {{Player1, 50, 1, 9}, {Player2, 50, 3, 4}, {Player3, 30, 5, 20}},
+                                false,
+                                {1, 1, 3},
+                                {Player1, Player2, Player3}},
+                    RankingCase{"TheTiebreakerGoesToMoreTickets",
+                                {{Player1, 50, 1, 9}, {Player2, 50, 3, 4}, {Player3, 30, 5, 20}},
+                                true,
+                                {2, 1, 3},
+                                {Player2, Player1, Player3}},
+                    RankingCase{"ThenToTheLongerTrail",
+                                {{Player1, 50, 2, 4}, {Player2, 50, 2, 9}, {Player3, 70, 0, 0}},
+                                true,
+                                {3, 2, 1},
+                                {Player3, Player2, Player1}},
+                    RankingCase{
+                        "LevelOnAllThreeKeepsTheSharedPlaceInSeatOrder",
+                        {{Player4, 40, 2, 6}, {Player2, 40, 2, 6}, {Player5, 40, 2, 6}, {Player1, 10, 0, 0}},
+                        true,
+                        {1, 1, 1, 4},
+                        {Player2, Player4, Player5, Player1}},
+                    RankingCase{"MorePointsBeatMoreTickets",
+                                {{Player1, 31, 0, 0}, {Player2, 30, 8, 40}},
+                                true,
+                                {1, 2},
+                                {Player1, Player2}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+class EndGameReveal : public BoardTest {
+protected:
+    void SetUp() override { OpenBoard("Brennor", Stage::End); }
+
+    EndGameView& View() { return Get<EndGameView>(); }
+    BindingManager& Strip(PlayerIdType seat) {
+        return View().UI().GetCollectionBinding("PlayerStripCollection").GetChild(ToString(seat));
+    }
+    std::string TextOf(BindingManager& ui, std::string_view id) {
+        return ui.GetObject(id).GetComponent<Text>()->Value();
+    }
+};
+
+TEST_F(EndGameReveal, SkippingShowsTheFinalScoresAndPlacesAtOnceAndStillWaitsBeforeClosing) {
+    bool finished = false;
+    View().ShowEndGameView(State().FinalScores, [&] { finished = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return View().IsShowing(); }, 60));
+    StepSeconds(1.5);
+    View().OnSkipButton();
+    Step(10);
+
+    EndGameView::Scores totals;
+    for (const auto& [seat, tally] : State().FinalScores)
+        totals[seat] = tally.GetPointTotal();
+    const bool tiebreaker = State().IsRuleEnabled(ExtraGameRuleType::Tiebreaker);
+    for (const auto& [seat, total] : totals) {
+        EXPECT_EQ(TextOf(Strip(seat), "PlayerScoreText"), std::to_string(total)) << ToString(seat);
+        EXPECT_EQ(TextOf(Strip(seat), "PlaceText"),
+                  std::to_string(EndGameView::GetPlayerPlace(seat, totals, State().FinalScores, tiebreaker)))
+            << ToString(seat);
+    }
+    // The strips lie in their final slots, the winner's on top; the world's y grows upwards.
+    const auto order = EndGameView::GetPlayerOrder(totals, State().FinalScores, tiebreaker);
+    for (size_t index = 1; index < order.size(); ++index)
+        EXPECT_LT(Strip(order[index]).Object().WorldPosition().y,
+                  Strip(order[index - 1]).Object().WorldPosition().y);
+
+    StepSeconds(7);
+    EXPECT_FALSE(finished);
+    StepSeconds(1.5);
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(View().IsShowing());
+}
+
+TEST_F(EndGameReveal, TheBarsEndAtEachCategorysPointsAndTheVictoryScreenReadsThemFromTheGameState) {
+    bool finished = false;
+    View().ShowEndGameView(State().FinalScores, [&] { finished = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return finished; }, 600));
+
+    for (const auto& [seat, tally] : State().FinalScores) {
+        int tickets = 0, bonuses = 0, carriages = tally.BasePoints;
+        for (const auto& line : tally.Points) {
+            int& bar = line->IsDestination() ? tickets : bonuses;
+            bar += line->Change;
+            if (bar < 0 && line->IsDestination()) {
+                carriages = std::max(0, carriages + bar);
+                bar = 0;
+            }
+            bar = std::max(0, bar);
+        }
+        EXPECT_EQ(tally.GetScoreForCategory(ScoreBarCategory::Tickets), tickets) << ToString(seat);
+        EXPECT_EQ(tally.GetScoreForCategory(ScoreBarCategory::Bonuses), bonuses) << ToString(seat);
+        EXPECT_EQ(tally.GetScoreForCategory(ScoreBarCategory::Carriages), carriages) << ToString(seat);
+    }
+}
+
+} // namespace
+} // namespace Corvanta
