@@ -476,18 +476,18 @@ Action EndGameView::ShowScoreChangeText(BindingManager& strip, int change) {
     const float popUp = m_ScoreChangeTextPopUpDuration, full = m_ScoreChangeTextFullDuration;
     const float targetY = m_ScoreChangeTextTargetYPos, targetScale = m_ScoreChangeTextTargetScale;
     // Pops up, then drifts away as it fades and shrinks.
-    const Tween tween =
-        Tween(this, full,
-              [=](float t) {
-                  const float time = t * full, late = std::max(0.f, (time - popUp) / (full - popUp));
-                  const float size =
-                      time < popUp ? scale.x * (0.6f + 0.4f * time / popUp) : 1 + (targetScale - 1) * late;
-                  text.SetLocalScale({size, size});
-                  text.SetLocalPosition({position.x, position.y + (targetY - position.y) * t});
-                  text.SetAlpha(1 - late);
-              })
-            .SetEase(Ease::Linear)
-            .OnComplete(restore);
+    const Tween tween = Tween(this, full,
+                              [=](float t) {
+                                  const float time = t * full,
+                                              late = std::max(0.f, (time - popUp) / (full - popUp));
+                                  const float size = time < popUp ? scale.x * (0.6f + 0.4f * time / popUp)
+                                                                  : 1 + (targetScale - 1) * late;
+                                  text.SetLocalScale({size, size});
+                                  text.SetLocalPosition({position.x, position.y + targetY * t});
+                                  text.SetAlpha(1 - late);
+                              })
+                            .SetEase(Ease::Linear)
+                            .OnComplete(restore);
     return [tween, restore] {
         tween.Kill();
         restore();
@@ -732,10 +732,11 @@ void EndGameView::SetPlaceBackground(BindingManager& slot, PlayerIdType seat, bo
 }
 
 void EndGameView::ShowPlayerStripSelection(BindingManager& strip, bool show) {
+    const bool wasShown = strip.GetObject("Selection").IsActive();
     strip.ShowSceneObject("Selection", show);
     const SceneObject background = strip.GetObject("Background");
     const float start = background.Size().x, extra = show ? m_SelectedStripExtraPadding : 0;
-    const float base = strip.Object().Size().x;
+    const float base = wasShown ? start - m_SelectedStripExtraPadding : start;
     Tween::To<float>(
         this, [start] { return start; },
         [background](float width) { background.SetSize({width, background.Size().y}); }, base + extra,

@@ -134,8 +134,9 @@ private:
     float m_StripMoveDuration = 1.5f;
     float m_GlobetrotterBannerDuration = 3, m_MandalaBannerDuration = 3, m_SouvenirBannerDuration = 3;
     float m_ShowScoreChangeDelay = 0.8f;
+    /// The change text drifts this far, in the world's units, over its life.
     float m_ScoreChangeTextPopUpDuration = 0.2f, m_ScoreChangeTextFullDuration = 1;
-    float m_ScoreChangeTextTargetYPos = -56, m_ScoreChangeTextTargetScale = 0.6f;
+    float m_ScoreChangeTextTargetYPos = 24, m_ScoreChangeTextTargetScale = 0.6f;
     float m_ShowFinalMandalaCountsDelayDuration = 0.4f, m_ShowFinalSouvenirPointsDelayDuration = 0.4f;
     float m_ScoreChangeAnimationDuration = 0.6f, m_ScoreChangeCooldown = 0.2f;
     Colour m_ScoreChangeColourPositive{0.18f, 0.49f, 0.31f, 1},

@@ -95,7 +95,7 @@ Item {
         BindText { name: "PlayerScoreText" }
     }
     Title {
-        x: 936; y: -4; width: 124; height: 40
+        x: 800; y: 36; width: 120; height: 40
         visible: false
         horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.headingSize
         BindText { name: "ScoreChange" }
