@@ -9,6 +9,7 @@
 #include "core/time/Clock.h"
 #include "endgame/BonusCardImageProvider.h"
 #include "endgame/EndGameSouvenirCollection.h"
+#include "endgame/UIEndGameBindingIds.h"
 #include "endgame/UIScoreCategoryBar.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "engine/input/Input.h"
@@ -26,6 +27,8 @@
 
 namespace Corvanta {
 namespace {
+
+namespace Ids = UIEndGameBindingIds;
 
 using PointsSource = EndGamePoints::PointsSource;
 
@@ -54,9 +57,13 @@ std::string_view PointsSound(PointsSource source) {
     }
 }
 
+int LinesOf(const PlayerPointsTally& tally, PointsSource source) {
+    return int(
+        std::ranges::count_if(tally.Points, [source](const auto& line) { return line->Source == source; }));
+}
+
 int CompletedTickets(const PlayerPointsTally& tally) {
-    return int(std::ranges::count_if(
-        tally.Points, [](const auto& line) { return line->Source == PointsSource::CompletedTickets; }));
+    return LinesOf(tally, PointsSource::CompletedTickets);
 }
 
 int Sign(int value) {
@@ -174,8 +181,8 @@ Task<> EndGameView::StartEndGameView(Action onFinished) {
 
 void EndGameView::PopulateUI() {
     const GameState& state = m_Services->State;
-    UI().ShowSceneObject("CurrentPointSource", false);
-    UI().SetTextField("PieceCount", "");
+    UI().ShowSceneObject(Ids::CurrentPointSource, false);
+    UI().SetTextField(Ids::PieceCountText, "");
     for (const auto& [seat, tally] : *m_PlayerTallies) {
         m_CurrentScores[seat] = tally.BasePoints;
         m_CurrentTicketCounts[seat] = 0;
@@ -189,7 +196,7 @@ void EndGameView::PopulateUI() {
     for (int index = 0; index < Count(order); ++index) {
         const PlayerIdType seat = order[index];
         BindingManager& slot =
-            *Weak(UI().GetObject(fmt::format("StripPosition{0}", index)).GetComponent<BindingManager>());
+            *Weak(UI().GetObject(Ids::PlayerStripPosition(index)).GetComponent<BindingManager>());
         m_StripPositions.emplace_back(&slot);
         const int place = GetPlayerPlace(seat, m_CurrentScores, *m_PlayerTallies, false);
         BindingManager& strip =
@@ -197,36 +204,38 @@ void EndGameView::PopulateUI() {
                            m_GameViewManager->IsLocalPlayer(seat) && !state.LobbyData->IsPassAndPlay(),
                            slot.Object(), false);
         SetPlayerScore(seat, strip, m_CurrentScores[seat]);
-        slot.SetTextField("PlaceText", std::to_string(place));
+        slot.SetTextField(Ids::PlayerPlaceText, std::to_string(place));
         SetPlaceBackground(slot, seat, false);
-        strip.ShowSceneObject("ScoreChange", false);
-        strip.ShowSceneObject("MandalaBonusContainer", false);
-        strip.ShowSceneObject("SouvenirCountContainer", false);
-        strip.ShowSceneObject("GlobetrotterTickets", isGlobetrotter);
+        strip.ShowSceneObject(Ids::PlayerScoreChangeText, false);
+        strip.ShowSceneObject(Ids::PlayerMandalaBonusContainer, false);
+        strip.ShowSceneObject(Ids::PlayerSouvenirCountContainer, false);
+        strip.ShowSceneObject(Ids::GlobetrotterTickets, isGlobetrotter);
     }
     // Slots without a player stay empty.
     for (int index = Count(order);; ++index) {
-        const auto id = fmt::format("StripPosition{0}", index);
+        const auto id = Ids::PlayerStripPosition(index);
         if (!UI().HasBinding(id))
             break;
         UI().ShowSceneObject(id, false);
     }
     for (int index = 0; index < Count(order); ++index)
-        UI().ShowSceneObject(fmt::format("StripPosition{0}", index), true);
+        UI().ShowSceneObject(Ids::PlayerStripPosition(index), true);
 
-    OnClick("SkipButton", [this] { OnSkipButton(); });
-    UI().ShowSceneObject(m_Services->Gamepad ? "ConsoleSkipButton" : "SkipButton", true);
+    OnClick(Ids::SkipButton, [this] { OnSkipButton(); });
+    UI().ShowSceneObject(m_Services->Gamepad ? "ConsoleSkipButton" : Ids::SkipButton, true);
 
     const std::string theme = ThemeId();
-    UI().ShowSceneObject("LongestRouteTicketImage", state.IsRuleEnabled(ExtraGameRuleType::LongestRoute));
+    UI().ShowSceneObject(Ids::PlayerLongestRouteTicketImage,
+                         state.IsRuleEnabled(ExtraGameRuleType::LongestRoute));
     if (state.IsRuleEnabled(ExtraGameRuleType::LongestRoute))
-        UI().SetSprite("LongestRouteTicketImage", m_BonusCards->GetLongestRouteTicketSprite(theme));
-    UI().ShowSceneObject("GlobetrotterBonusContainer", isGlobetrotter);
+        UI().SetSprite(Ids::PlayerLongestRouteTicketImage, m_BonusCards->GetLongestRouteTicketSprite(theme));
+    UI().ShowSceneObject(Ids::PlayerGlobetrotterBonusContainer, isGlobetrotter);
     if (isGlobetrotter)
-        UI().SetSprite("GlobetrotterTicketImage", m_BonusCards->GetGlobetrotterTicketSprite(theme));
-    UI().ShowSceneObject("ExplorerBonusImage", state.IsRuleEnabled(ExtraGameRuleType::ExplorerBonus));
+        UI().SetSprite(Ids::PlayerGlobetrotterTicketImage, m_BonusCards->GetGlobetrotterTicketSprite(theme));
+    UI().ShowSceneObject(Ids::PlayerExplorerTicketImage,
+                         state.IsRuleEnabled(ExtraGameRuleType::ExplorerBonus));
     if (state.IsRuleEnabled(ExtraGameRuleType::ExplorerBonus))
-        UI().SetSprite("ExplorerBonusImage", m_BonusCards->GetExplorerTicketSprite(theme));
+        UI().SetSprite(Ids::PlayerExplorerTicketImage, m_BonusCards->GetExplorerTicketSprite(theme));
 }
 
 BindingManager& EndGameView::AddPlayerStrip(BindCollection& strips, const PlayerPointsTally& tally, int place,
@@ -237,13 +246,22 @@ BindingManager& EndGameView::AddPlayerStrip(BindCollection& strips, const Player
     BindingManager& strip = strips.AddChild(ToString(seat));
     const bool isLocal = state.LobbyData->IsPassAndPlay() ? m_GameViewManager->IsLocalPlayer(seat)
                                                           : m_Services->LocalPlayer.IsLocalPlayer(seat);
-    strip.SetTextField("PlaceText", std::to_string(place));
-    strip.SetTextField("PlayerName", PlayerUtilities::GetDisplayName(isLocal, UserInSeat(state, seat)));
-    strip.ShowSceneObject("BackgroundPlayer", showLocalPlayerBackground);
-    strip.SetTextField("GlobetrotterTicketCount", std::to_string(m_CurrentTicketCounts[seat]));
-    strip.SetTextField("IncompleteTicketCount", std::to_string(m_CurrentUncompleteTicketCounts[seat]));
+    strip.SetTextField(Ids::PlayerPlaceText, std::to_string(place));
+    strip.SetTextField(Ids::PlayerNameText,
+                       PlayerUtilities::GetDisplayName(isLocal, UserInSeat(state, seat)));
+    strip.ShowSceneObject(Ids::LocalPlayerBackground, showLocalPlayerBackground);
+    // The results count every ticket, whether or not a reveal counted them first.
+    const auto countOf = [&](PointsSource source, const Scores& counted) {
+        if (!isVictoryScreen)
+            return counted.contains(seat) ? counted.at(seat) : 0;
+        return LinesOf(tally, source);
+    };
+    strip.SetTextField(Ids::GlobetrotterTicketCount,
+                       std::to_string(countOf(PointsSource::CompletedTickets, m_CurrentTicketCounts)));
+    strip.SetTextField("IncompleteTicketCount", std::to_string(countOf(PointsSource::UncompletedTickets,
+                                                                       m_CurrentUncompleteTicketCounts)));
     m_Services->Avatars.SetPlayerTintAndAvatar(state, seat, strip.Object(),
-                                               strip.GetObject("CharacterImage"));
+                                               strip.GetObject(Ids::CharacterImage));
     strip.Object().SetActive(true);
     if (!isVictoryScreen && referenceStrip)
         strip.Object().SetWorldPosition(referenceStrip.WorldPosition());
@@ -259,7 +277,7 @@ BindingManager& EndGameView::AddPlayerStrip(BindCollection& strips, const Player
         LeaderboardUtils::HideDeparturePanelRankingFields(strip);
 
     UIScoreCategoryBar& bars = BarsOf(strip);
-    bars.CalculateBarFillAmountPerPoint(*m_PlayerTallies, strip);
+    bars.CalculateBarFillAmountPerPoint(state.FinalScores, strip);
     for (const ScoreBarCategory category : EnumValues<ScoreBarCategory>())
         bars.SetPointsBarSize(strip, category, 0);
     return strip;
@@ -301,7 +319,7 @@ Task<> EndGameView::TallyPlayerPoints() {
         BindingManager& slot = *m_StripPositions.at(IndexOf(previousOrder, seat));
         SetPlaceBackground(slot, seat, true);
         co_await TallyWaitRoutine(m_ShowScoreChangeDelay);
-        UI().SetImageColourField("PlayerColourImage", TintOfSeat(m_Services->State, seat));
+        UI().SetImageColourField(Ids::PlayerColourImage, TintOfSeat(m_Services->State, seat));
 
         // The bonuses that every player competes for come afterwards, each with its banner.
         for (const auto& line : m_PlayerTallies->at(seat).Points) {
@@ -332,48 +350,49 @@ Task<> EndGameView::UpdatePoints(PlayerIdType seat, Line shared) {
         if (const std::string_view sound = PointsSound(line.Source); !sound.empty())
             m_Services->Sfx.Play(sound);
     if (line.Source == PointsSource::LongestRouteTicket) {
-        strip.SetSprite("LongestRouteTicketImage", m_BonusCards->GetLongestRouteTicketSprite(theme));
-        strip.ShowSceneObject("LongestRouteTicketContainer", true);
+        strip.SetSprite(Ids::PlayerLongestRouteTicketImage, m_BonusCards->GetLongestRouteTicketSprite(theme));
+        strip.ShowSceneObject(Ids::PlayerLongestRouteTicketContainer, true);
     }
     ShowPointSource(seat, line);
 
     bool shownSouvenirs = false;
     switch (line.Source) {
     case PointsSource::CompletedTickets:
-        strip.SetTextField("GlobetrotterTicketCount", std::to_string(++m_CurrentTicketCounts[seat]));
+        strip.SetTextField(Ids::GlobetrotterTicketCount, std::to_string(++m_CurrentTicketCounts[seat]));
         break;
     case PointsSource::UncompletedTickets:
         strip.SetTextField("IncompleteTicketCount", std::to_string(++m_CurrentUncompleteTicketCounts[seat]));
         break;
     case PointsSource::GlobetrotterBonus:
-        strip.SetSprite("GlobetrotterTicketImage", m_BonusCards->GetGlobetrotterTicketSprite(theme));
-        strip.ShowSceneObject("GlobetrotterBonusContainer", true);
+        strip.SetSprite(Ids::PlayerGlobetrotterTicketImage, m_BonusCards->GetGlobetrotterTicketSprite(theme));
+        strip.ShowSceneObject(Ids::PlayerGlobetrotterBonusContainer, true);
         break;
     case PointsSource::MandalaBonus: {
-        strip.ShowSceneObject("MandalaBonusContainer", true);
+        strip.ShowSceneObject(Ids::PlayerMandalaBonusContainer, true);
         const int count = state.Player(seat).GetMandalaCount(), most = Count(state.GetMandalaScoringArray());
         const std::string text = count > most ? fmt::format("{0}+", most) : std::to_string(count);
-        UI().SetTextField("MandalaAnimCountText", text);
-        strip.SetTextField("MandalaTicketCount", text);
+        UI().SetTextField(Ids::MandalaHeaderBonusText, text);
+        strip.SetTextField(Ids::PlayerMandalaCountText, text);
         break;
     }
     case PointsSource::Souvenirs: {
         auto& souvenirs =
-            *Weak(UI().GetObject("EndGameSouvenirCollection").GetComponent<EndGameSouvenirCollection>());
+            *Weak(UI().GetObject(Ids::EndGameSouvenirCollection).GetComponent<EndGameSouvenirCollection>());
         const Promise<> shown;
         souvenirs.ShowSouvenirCollectionAnimation(state.Player(seat).Souvenirs, 1,
                                                   [shown] { shown.SetResult(); });
         // Skipped, the counts come at once and the ring is cleared before it has spread.
         if (!Skip())
             co_await shown.GetTask();
-        strip.SetTextField("SouvenirCount", std::to_string(state.Player(seat).GetSouvenirCount()));
-        strip.ShowSceneObject("SouvenirCountContainer", true);
+        strip.SetTextField(Ids::PlayerSouvenirCountText,
+                           std::to_string(state.Player(seat).GetSouvenirCount()));
+        strip.ShowSceneObject(Ids::PlayerSouvenirCountContainer, true);
         shownSouvenirs = true;
         break;
     }
     case PointsSource::ExplorerBonus:
-        strip.SetSprite("LongestRouteTicketImage", m_BonusCards->GetExplorerTicketSprite(theme));
-        strip.ShowSceneObject("LongestRouteTicketContainer", true);
+        strip.SetSprite(Ids::PlayerLongestRouteTicketImage, m_BonusCards->GetExplorerTicketSprite(theme));
+        strip.ShowSceneObject(Ids::PlayerLongestRouteTicketContainer, true);
         break;
     default: break;
     }
@@ -381,9 +400,9 @@ Task<> EndGameView::UpdatePoints(PlayerIdType seat, Line shared) {
     const int current = m_CurrentScores[seat];
     co_await ShowScoreChange(seat, current, shared);
     m_CurrentScores[seat] = std::max(0, current + line.Change);
-    strip.SetTextField("PlayerScoreText", std::to_string(m_CurrentScores[seat]));
+    strip.SetTextField(Ids::PlayerScoreText, std::to_string(m_CurrentScores[seat]));
     if (shownSouvenirs)
-        Weak(UI().GetObject("EndGameSouvenirCollection").GetComponent<EndGameSouvenirCollection>())
+        Weak(UI().GetObject(Ids::EndGameSouvenirCollection).GetComponent<EndGameSouvenirCollection>())
             ->ClearSouvenirIcons();
 }
 
@@ -391,20 +410,20 @@ void EndGameView::ShowPointSource(PlayerIdType seat, const EndGamePoints& line) 
     if (m_CurrentDestinationPointsSource)
         m_CurrentDestinationPointsSource->Object().Destroy();
     m_CurrentDestinationPointsSource = nullptr;
-    UI().ShowSceneObject("CurrentPointSource", true);
-    UI().RestartTween("PointSourceImageInAnim");
+    UI().ShowSceneObject(Ids::CurrentPointSource, true);
+    UI().RestartTween(Ids::PointSourceImageInAnim);
     if (!line.IsDestination())
-        UI().SetSceneObjectChooserChoice("PointSourceImage", ToString(line.Source));
+        UI().SetSceneObjectChooserChoice(Ids::PointSourceImage, ToString(line.Source));
     if (const auto term = kPointSourceLocTerms.find(line.Source); term != kPointSourceLocTerms.end())
-        UI().SetTextLocKey("PointSourceName", term->second);
+        UI().SetTextLocKey(Ids::PointSourceNameText, term->second);
     else
         Log::Error(fmt::format("Missing localisation for the {0} point source.", line.Source));
     const auto* piece = dynamic_cast<const EndGamePointsPiece*>(&line);
-    UI().SetTextField("PieceCount",
+    UI().SetTextField(Ids::PieceCountText,
                       piece && piece->PieceCount != 0 ? fmt::format("{0}x", piece->PieceCount) : "");
 
     if (const auto* ticket = dynamic_cast<const EndGamePointsDestination*>(&line)) {
-        UI().SetSceneObjectChooserChoice("PointSourceImage", "DestinationTicket");
+        UI().SetSceneObjectChooserChoice(Ids::PointSourceImage, "DestinationTicket");
         DestinationCardInstantiationData card(*ticket->DestinationData, *m_TicketMaps);
         card.Parent = UI().GetObject("DestinationTicketParent");
         card.ShowCompletionTick = line.Source == PointsSource::CompletedTickets;
@@ -420,11 +439,11 @@ void EndGameView::ShowPointSource(PlayerIdType seat, const EndGamePoints& line) 
 }
 
 Task<> EndGameView::HidePointSourceAnimated() {
-    UI().RestartTween("PointSourceImageOutAnim");
+    UI().RestartTween(Ids::PointSourceImageOutAnim);
     co_await TallyWaitRoutine(kPointSourceOutTime);
-    UI().RewindTween("PointSourceImageOutAnim");
-    UI().ShowSceneObject("CurrentPointSource", false);
-    UI().SetTextField("PieceCount", "");
+    UI().RewindTween(Ids::PointSourceImageOutAnim);
+    UI().ShowSceneObject(Ids::CurrentPointSource, false);
+    UI().SetTextField(Ids::PieceCountText, "");
 }
 
 Task<> EndGameView::ShowScoreChange(PlayerIdType seat, int current, Line line) {
@@ -458,14 +477,15 @@ Task<> EndGameView::ShowScoreChangeAnimation(PlayerIdType seat, int current, int
     }
     resetText();
     co_await TallyWaitRoutine(m_ScoreChangeCooldown);
-    strip.ShowSceneObject("ScoreChange", false);
+    strip.ShowSceneObject(Ids::PlayerScoreChangeText, false);
 }
 
 Action EndGameView::ShowScoreChangeText(BindingManager& strip, int change) {
-    const SceneObject text = strip.GetObject("ScoreChange");
-    strip.SetTextColor("ScoreChange", change < 0 ? m_ScoreChangeColourNegative : m_ScoreChangeColourPositive);
-    strip.ShowSceneObject("ScoreChange", true);
-    strip.SetTextField("ScoreChange", SignedNumber(change));
+    const SceneObject text = strip.GetObject(Ids::PlayerScoreChangeText);
+    strip.SetTextColor(Ids::PlayerScoreChangeText,
+                       change < 0 ? m_ScoreChangeColourNegative : m_ScoreChangeColourPositive);
+    strip.ShowSceneObject(Ids::PlayerScoreChangeText, true);
+    strip.SetTextField(Ids::PlayerScoreChangeText, SignedNumber(change));
     text.SetAlpha(1);
     const Vector2 position = text.LocalPosition(), scale = text.LocalScale();
     const auto restore = [text, position, scale] {
@@ -549,8 +569,8 @@ void EndGameView::UpdatePlayerStripOrder(const Order& order, bool isTiebreaker) 
         const Action onArrived = WhileAlive(this, [this, seat, isTiebreaker, slot = Weak(&slot)] {
             const std::string text =
                 std::to_string(GetPlayerPlace(seat, m_CurrentScores, *m_PlayerTallies, isTiebreaker));
-            slot->SetTextField("PlaceText", text);
-            StripOf(seat).SetTextField("PlaceText", text);
+            slot->SetTextField(Ids::PlayerPlaceText, text);
+            StripOf(seat).SetTextField(Ids::PlayerPlaceText, text);
             SetPlaceBackground(*slot, seat, false);
             m_OnSkipAction = {};
         });
@@ -579,11 +599,11 @@ void EndGameView::UpdatePlayerStripOrder(const Order& order, bool isTiebreaker) 
 }
 
 Task<> EndGameView::ShowGlobetrotter() {
-    UI().ShowSceneObject("GlobetrotterBanner", true);
+    UI().ShowSceneObject(Ids::GlobetrotterBanner, true);
     m_Services->Sfx.Play("SFX_GlobetrotterBonus");
     m_Services->Sfx.Play("SFX_Fireworks");
     co_await TallyWaitRoutine(m_GlobetrotterBannerDuration);
-    UI().ShowSceneObject("GlobetrotterBanner", false);
+    UI().ShowSceneObject(Ids::GlobetrotterBanner, false);
 
     const auto line = std::make_shared<const EndGamePoints>(PointsSource::GlobetrotterBonus,
                                                             m_Services->State.MapRow().GlobetrotterBonus);
@@ -631,15 +651,17 @@ Task<> EndGameView::ShowCollectedBonus(PointsSource source) {
     for (const PlayerIdType seat : withoutBonus) {
         BindingManager& strip = StripOf(seat);
         if (isMandala) {
-            strip.ShowSceneObject("MandalaBonusContainer", true);
-            strip.SetTextField("MandalaTicketCount", std::to_string(state.Player(seat).GetMandalaCount()));
-            strip.SetTextColor("MandalaTicketCount", m_NoBonusColour);
-            strip.SetImageColourField("MandalaBonusImage", m_NoBonusColour);
+            strip.ShowSceneObject(Ids::PlayerMandalaBonusContainer, true);
+            strip.SetTextField(Ids::PlayerMandalaCountText,
+                               std::to_string(state.Player(seat).GetMandalaCount()));
+            strip.SetTextColor(Ids::PlayerMandalaCountText, m_NoBonusColour);
+            strip.SetImageColourField(Ids::PlayerMandalaBonusImage, m_NoBonusColour);
         } else {
-            strip.SetTextField("SouvenirCount", std::to_string(state.Player(seat).GetSouvenirCount()));
-            strip.ShowSceneObject("SouvenirCountContainer", true);
-            strip.SetTextColor("SouvenirCount", m_NoBonusColour);
-            strip.SetImageColourField("SouvenirCountImage", m_NoBonusColour);
+            strip.SetTextField(Ids::PlayerSouvenirCountText,
+                               std::to_string(state.Player(seat).GetSouvenirCount()));
+            strip.ShowSceneObject(Ids::PlayerSouvenirCountContainer, true);
+            strip.SetTextColor(Ids::PlayerSouvenirCountText, m_NoBonusColour);
+            strip.SetImageColourField(Ids::PlayerSouvenirCountImage, m_NoBonusColour);
         }
     }
     co_await TallyWaitRoutine(m_ShowScoreChangeDelay);
@@ -666,7 +688,7 @@ void EndGameView::ShowFinalScores() {
 }
 
 Task<> EndGameView::CompleteEndGameView(Action onFinished) {
-    UI().ShowSceneObject(m_Services->Gamepad ? "ConsoleSkipButton" : "SkipButton", false);
+    UI().ShowSceneObject(m_Services->Gamepad ? "ConsoleSkipButton" : Ids::SkipButton, false);
     m_SkipStep = m_SkipAll = false;
     co_await TallyWaitRoutine(m_CloseViewDelay);
     Invoke(onFinished);
@@ -714,27 +736,27 @@ void EndGameView::RefreshPlaces(bool isTiebreaker) {
     for (int index = 0; index < Count(order); ++index) {
         const std::string text =
             std::to_string(GetPlayerPlace(order[index], m_CurrentScores, *m_PlayerTallies, isTiebreaker));
-        StripOf(order[index]).SetTextField("PlaceText", text);
-        m_StripPositions.at(index)->SetTextField("PlaceText", text);
+        StripOf(order[index]).SetTextField(Ids::PlayerPlaceText, text);
+        m_StripPositions.at(index)->SetTextField(Ids::PlayerPlaceText, text);
     }
 }
 
 void EndGameView::SetPlayerScore(PlayerIdType seat, BindingManager& strip, int score) {
-    strip.SetTextField("PlayerScoreText", std::to_string(score));
+    strip.SetTextField(Ids::PlayerScoreText, std::to_string(score));
     m_HudView->UpdateScore(seat, score);
 }
 
 void EndGameView::SetPlaceBackground(BindingManager& slot, PlayerIdType seat, bool isSelected) {
-    slot.SetSceneObjectChooserChoice("PlaceChooser", isSelected ? "PlaceSelected"
-                                                     : m_GameViewManager->IsLocalPlayer(seat)
-                                                         ? "PlaceLocal"
-                                                         : "PlaceDefault");
+    slot.SetSceneObjectChooserChoice(Ids::PlaceChooser, isSelected ? "PlaceSelected"
+                                                        : m_GameViewManager->IsLocalPlayer(seat)
+                                                            ? "PlaceLocal"
+                                                            : Ids::PlaceBackgroundDefault);
 }
 
 void EndGameView::ShowPlayerStripSelection(BindingManager& strip, bool show) {
-    const bool wasShown = strip.GetObject("Selection").IsActive();
-    strip.ShowSceneObject("Selection", show);
-    const SceneObject background = strip.GetObject("Background");
+    const bool wasShown = strip.GetObject(Ids::PlayerSelection).IsActive();
+    strip.ShowSceneObject(Ids::PlayerSelection, show);
+    const SceneObject background = strip.GetObject(Ids::PlayerStripBackground);
     const float start = background.Size().x, extra = show ? m_SelectedStripExtraPadding : 0;
     const float base = wasShown ? start - m_SelectedStripExtraPadding : start;
     Tween::To<float>(

@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "endgame/GameOverViewState.h"
+#include "endgame/UIEndGameBindingIds.h"
 #include "endgame/UIScoreCategoryBar.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "hud/HudServices.h"
@@ -21,6 +22,8 @@
 
 namespace Corvanta {
 namespace {
+
+namespace Ids = UIEndGameBindingIds;
 
 const std::map<int, std::string_view> kPlaceSuffixLocIds{
     {1, "In-Game/Text/1stPlace_Suffix"}, {2, "In-Game/Text/2ndPlace_Suffix"},
@@ -81,6 +84,8 @@ void VictoryScreenView::ShowRegularVictoryScreen() {
     Regular().ShowSceneObject("Panel", true);
     OnMapVisibilityChanged(false);
     StartRoutine(ShowStrips());
+    if (ScriptingDefineChecker::IsVlwUseController())
+        SelectContinueButton();
 
     const bool isWinnerSound = m_LocalPlayerPlace == 1 || m_LocalPlayerPlace == 0;
     m_Services->Sfx.Play(isWinnerSound ? "SFX_LeaderboardWinner" : "SFX_LeaderboardLoser", 1, true);
@@ -97,7 +102,7 @@ Task<> VictoryScreenView::ShowStrips() {
 void VictoryScreenView::PopulateLeaderboard() {
     const GameState& state = m_Services->State;
     m_PlayerOrder = EndGameView::GetPlayerOrder(m_Scores, *m_PlayerTallies, IsTiebreaker());
-    BindCollection& strips = Regular().GetCollectionBinding("PlayerStripCollection");
+    BindCollection& strips = Regular().GetCollectionBinding(Ids::PlayerStripCollection);
     strips.RemoveAllChildren();
     for (int index = 0; index < Count(m_PlayerOrder); ++index) {
         const PlayerIdType seat = m_PlayerOrder[index];
@@ -105,9 +110,9 @@ void VictoryScreenView::PopulateLeaderboard() {
         BindingManager& strip = m_EndGameView->AddPlayerStrip(
             strips, m_PlayerTallies->at(seat), place,
             !state.LobbyData->IsPassAndPlay() && m_GameViewManager->IsLocalPlayer(seat), SceneObject(), true);
-        strip.SetTextField("PlayerScoreText", std::to_string(m_Scores.at(seat)));
-        strip.SetTextField("PlaceText", std::to_string(place));
-        strip.ShowSceneObject("ScoreChange", false);
+        strip.SetTextField(Ids::PlayerScoreText, std::to_string(m_Scores.at(seat)));
+        strip.SetTextField(Ids::PlayerPlaceText, std::to_string(place));
+        strip.ShowSceneObject(Ids::PlayerScoreChangeText, false);
         Weak(strip.Object().GetComponent<UIScoreCategoryBar>())
             ->RunRoutineForFinalBarSize(strip, *m_PlayerTallies, seat);
     }
@@ -119,52 +124,70 @@ void VictoryScreenView::SetupWinnerDisplay() {
     const GameState& state = m_Services->State;
     const PlayerIdType winner = m_PlayerOrder.front();
     const LobbyUserData& user = UserInSeat(state, winner);
-    Regular().SetTextField(
-        "PlayerName", PlayerUtilities::GetDisplayName(m_Services->LocalPlayer.IsLocalPlayer(winner), user));
+    Regular().SetTextField(Ids::PlayerNameText, PlayerUtilities::GetDisplayName(
+                                                    m_Services->LocalPlayer.IsLocalPlayer(winner), user));
     m_Services->Avatars
         .SetPlayerTintAndAvatar(state, winner, Regular().GetObject("WinnerPanel"),
-                                Regular().GetObject("CharacterImage"))
+                                Regular().GetObject(Ids::CharacterImage))
         .SetPlayerPose(AvatarPoseType::Celebration);
 }
 
 void VictoryScreenView::SetupButtons() {
     BindingManager& ui = Regular();
-    ui.SetButtonCallback("MapButton", WhileAlive(this, [this] { OnMapButton(); }));
+    ui.SetButtonCallback(Ids::VictoryMapButton, WhileAlive(this, [this] { OnMapButton(); }));
     const std::string& asset = m_Services->State.MapRow().AssetName;
     if (Assets::HasSprite(asset))
-        ui.SetSprite("MapButtonImage", Assets::LoadSprite(asset));
-    ui.SetButtonCallback("MapBackButton", WhileAlive(this, [this] { OnMapBackButton(); }));
-    ui.SetButtonCallback("MenuButton", WhileAlive(this, [this] { OnMenuButton(); }));
+        ui.SetSprite(Ids::VictoryMapButtonImage, Assets::LoadSprite(asset));
+    ui.SetButtonCallback(Ids::VictoryMapBackButton, WhileAlive(this, [this] { OnMapBackButton(); }));
+    ui.SetButtonCallback(Ids::VictoryMainMenuButton, WhileAlive(this, [this] { OnMenuButton(); }));
     // The rematch and the ranking screen are not offered: none of their buttons shows.
-    ui.ShowSceneObject("RematchButton", false);
-    ui.ShowSceneObject("MapBackButton", false);
+    ui.ShowSceneObject(Ids::VictoryRematchButton, false);
+    ui.ShowSceneObject(Ids::VictoryMapBackButton, false);
     const LobbyData& lobby = *m_Services->State.LobbyData;
     if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
         LeaderboardManager::IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
         !m_GameOverViewState->ScoreSubmissionFailed) {
         const bool online = m_LeaderboardManager->IsLoggedInAndOnline();
-        ui.ShowSceneObject("ContinueToRankingButton", online);
-        ui.ShowSceneObject("MenuButton", !online);
+        ui.ShowSceneObject(Ids::VictoryContinueToRankingButton, online);
+        ui.ShowSceneObject(Ids::VictoryMainMenuButton, !online);
         ui.ShowSceneObject("EndScreenLeaderboardOfflineText", !online);
     } else {
-        ui.ShowSceneObject("ContinueToRankingButton", false);
+        ui.ShowSceneObject(Ids::VictoryContinueToRankingButton, false);
         ui.ShowSceneObject("EndScreenLeaderboardOfflineText", false);
-        ui.ShowSceneObject("MenuButton", true);
+        ui.ShowSceneObject(Ids::VictoryMainMenuButton, true);
     }
 }
 
 void VictoryScreenView::OnMapButton() {
     Regular().ShowSceneObject("Panel", false);
     OnMapVisibilityChanged(true);
-    Regular().ShowSceneObject("MapBackButton", true);
+    Regular().ShowSceneObject(Ids::VictoryMapBackButton, true);
     m_Services->TicketDrawer.SetViewMode(ViewModeType::EndGame);
     m_HudView->ShowEndGameHud(true, m_Services->LocalPlayer.PlayerId);
+    if (ScriptingDefineChecker::IsVlwUseController())
+        m_Services->Input.SelectSceneObject(GetMapBackButton());
 }
 
 void VictoryScreenView::OnMapBackButton() {
     OnMapVisibilityChanged(false);
     Regular().ShowSceneObject("Panel", true);
-    Regular().ShowSceneObject("MapBackButton", false);
+    Regular().ShowSceneObject(Ids::VictoryMapBackButton, false);
+    if (ScriptingDefineChecker::IsVlwUseController())
+        SelectContinueButton();
+}
+
+void VictoryScreenView::SelectContinueButton() {
+    const LobbyData& lobby = *m_Services->State.LobbyData;
+    const bool toRanking = ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
+                           m_LeaderboardManager->IsLoggedInAndOnline() &&
+                           LeaderboardManager::IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
+                           !m_GameOverViewState->ScoreSubmissionFailed;
+    m_Services->Input.SelectSceneObject(
+        Regular().GetObject(toRanking ? Ids::VictoryContinueToRankingButton : Ids::VictoryMainMenuButton));
+}
+
+void VictoryScreenView::OnSettingsButton() {
+    m_Services->PauseMenu.ShowSettings(true);
 }
 
 void VictoryScreenView::OnMenuButton() {
@@ -175,9 +198,8 @@ void VictoryScreenView::ShowCompanionAppVictoryScreen() {
     const GameState& state = m_Services->State;
     BindingManager& ui = Phone();
     ui.ShowSceneObject("Panel", true);
-    ui.SetButtonCallback("MenuButton", WhileAlive(this, [this] { OnMenuButton(); }));
-    ui.SetButtonCallback("SettingsButton",
-                         WhileAlive(this, [this] { m_Services->PauseMenu.ShowSettings(true); }));
+    ui.SetButtonCallback(Ids::VictoryMainMenuButton, WhileAlive(this, [this] { OnMenuButton(); }));
+    ui.SetButtonCallback("SettingsButton", WhileAlive(this, [this] { OnSettingsButton(); }));
     const PlayerIdType seat = m_Services->LocalPlayer.PlayerId;
     const LobbyUserData& user = UserInSeat(state, seat);
     const Colour colour = TintOfSeat(state, seat);
@@ -186,7 +208,7 @@ void VictoryScreenView::ShowCompanionAppVictoryScreen() {
     m_Services->Avatars.SetPlayerTintAndAvatar(state, seat, ui.Object(), portrait);
     portrait.SetLocalPosition({portrait.LocalPosition().x, -25});
     ui.SetTextField("PlayerNameText", user.GetDisplayName());
-    ui.ShowSceneObject("TrophyImage", m_LocalPlayerPlace == 1);
+    ui.ShowSceneObject(Ids::PlayerTrophyImage, m_LocalPlayerPlace == 1);
     ui.SetTextField("PlaceNumberText", std::to_string(m_LocalPlayerPlace));
     if (const auto suffix = kPlaceSuffixLocIds.find(m_LocalPlayerPlace); suffix != kPlaceSuffixLocIds.end())
         ui.SetTextLocKey("PlaceSuffixLocText", suffix->second);
@@ -196,7 +218,7 @@ void VictoryScreenView::ShowCompanionAppVictoryScreen() {
 void VictoryScreenView::DEBUG_ResetAllScoreBars() {
     if (!m_PlayerTallies)
         return;
-    BindCollection& strips = Regular().GetCollectionBinding("PlayerStripCollection");
+    BindCollection& strips = Regular().GetCollectionBinding(Ids::PlayerStripCollection);
     for (const auto& [seat, tally] : *m_PlayerTallies)
         if (strips.IsChildExists(ToString(seat))) {
             BindingManager& strip = strips.GetChild(ToString(seat));

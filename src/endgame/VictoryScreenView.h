@@ -31,7 +31,13 @@ public:
 
     void OnMapButton();
     void OnMapBackButton();
+    /// The rematch is asked for elsewhere; its button here stays hidden.
+    void OnRematchButton() {}
     void OnMenuButton();
+    void OnSettingsButton();
+
+    /// When set, each strip is moved onto its marker rather than left to the list's layout.
+    bool UseStripPositionReference = false;
 
 private:
     void ShowRegularVictoryScreen();
@@ -40,6 +46,8 @@ private:
     Task<> ShowStrips();
     void PopulateLeaderboard();
     void SetupWinnerDisplay();
+    /// With a controller: the ranking screen's button when it shows, else the menu's.
+    void SelectContinueButton();
     BindingManager& Regular() const {
         return *Weak(UI().GetObject("RegularLayout").GetComponent<BindingManager>());
     }

@@ -1,6 +1,10 @@
 #include "endgame/EndGameView.h"
 
+#include "endgame/CityPositionData.h"
+#include "endgame/GameOverViewState.h"
 #include "endgame/VictoryScreenView.h"
+#include "hud/players/PlayerAvatarProvider.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "support/game/BoardTest.h"
 
 namespace Corvanta {
@@ -136,6 +140,81 @@ TEST_F(EndGameReveal, TheBarsEndAtEachCategorysPointsAndTheVictoryScreenReadsThe
         EXPECT_EQ(tally.GetScoreForCategory(ScoreBarCategory::Bonuses), bonuses) << ToString(seat);
         EXPECT_EQ(tally.GetScoreForCategory(ScoreBarCategory::Carriages), carriages) << ToString(seat);
     }
+}
+
+class VictoryScreen : public EndGameReveal {
+protected:
+    VictoryScreenView& Screen() { return Get<VictoryScreenView>(); }
+    BindingManager& Layout() {
+        return *Screen().UI().GetObject("RegularLayout").GetComponent<BindingManager>();
+    }
+    BindingManager& Row(PlayerIdType seat) {
+        return Layout().GetCollectionBinding("PlayerStripCollection").GetChild(ToString(seat));
+    }
+    void Open() {
+        Screen().ShowVictoryScreen(State().FinalScores, {}, Get<GameOverViewState>());
+        Step(3);
+    }
+    EndGameView::Scores Totals() {
+        EndGameView::Scores totals;
+        for (const auto& [seat, tally] : State().FinalScores)
+            totals[seat] = tally.GetPointTotal();
+        return totals;
+    }
+};
+
+TEST_F(VictoryScreen, ListsThePlayersInFinalOrderWithTheWinnerAndOnlyTheWaysOnThatWork) {
+    Open();
+    const bool tiebreaker = State().IsRuleEnabled(ExtraGameRuleType::Tiebreaker);
+    const auto totals = Totals();
+    const auto order = EndGameView::GetPlayerOrder(totals, State().FinalScores, tiebreaker);
+    EXPECT_EQ(Screen().PlayerOrder(), order);
+    EXPECT_EQ(Screen().LocalPlayerPlace(),
+              EndGameView::GetPlayerPlace(Player1, totals, State().FinalScores, tiebreaker));
+    for (int index = 0; index < Count(order); ++index) {
+        BindingManager& row = Row(order[index]);
+        EXPECT_EQ(TextOf(row, "PlayerScoreText"), std::to_string(totals.at(order[index])));
+        EXPECT_EQ(TextOf(row, "PlaceText"), std::to_string(EndGameView::GetPlayerPlace(
+                                                order[index], totals, State().FinalScores, tiebreaker)));
+        EXPECT_EQ(row.Object().SiblingIndex(), index);
+        // Nobody's strip is marked as the device's own in a game that is handed round.
+        EXPECT_FALSE(row.GetObject("BackgroundPlayer").IsActive());
+    }
+    EXPECT_EQ(TextOf(Layout(), "PlayerName"), UserInSeat(State(), order.front()).DisplayName);
+    EXPECT_TRUE(Layout().GetObject("MenuButton").IsActiveInHierarchy());
+    EXPECT_TRUE(Layout().GetObject("MapButton").IsActiveInHierarchy());
+    for (const char* hidden : {"RematchButton", "ContinueToRankingButton", "EndScreenLeaderboardOfflineText"})
+        EXPECT_FALSE(Layout().GetObject(hidden).IsActiveInHierarchy()) << hidden;
+
+    int menus = 0;
+    Screen().OnMainMenuPressed.Add(nullptr, [&] { ++menus; });
+    Screen().OnMapButton();
+    EXPECT_FALSE(Layout().GetObject("Panel").IsActive());
+    EXPECT_TRUE(Layout().GetObject("MapBackButton").IsActive());
+    Screen().OnMapBackButton();
+    EXPECT_TRUE(Layout().GetObject("Panel").IsActive());
+    Screen().OnMenuButton();
+    EXPECT_EQ(menus, 1);
+}
+
+TEST_F(VictoryScreen, ASpectatorHasNoPlace) {
+    Get<LocalPlayerManager>().PlayerId = Spectator;
+    Open();
+    EXPECT_EQ(Screen().LocalPlayerPlace(), 0);
+}
+
+TEST(CityPositions, ComeFromTheBoardAndLieWithinIt) {
+    const auto collection = CityPositionDataCollection::FromBoard("Brennor");
+    ASSERT_FALSE(collection.CityPositionDatas.empty());
+    for (const CityPositionData& city : collection.CityPositionDatas) {
+        EXPECT_GE(city.RelativeBoardPosition.x, 0);
+        EXPECT_LE(city.RelativeBoardPosition.x, 1);
+        EXPECT_GE(city.RelativeBoardPosition.y, 0);
+        EXPECT_LE(city.RelativeBoardPosition.y, 1);
+    }
+    EXPECT_EQ(collection.Find(collection.CityPositionDatas.back().CityID),
+              &collection.CityPositionDatas.back());
+    EXPECT_EQ(collection.Find("Nowhere"), nullptr);
 }
 
 } // namespace
