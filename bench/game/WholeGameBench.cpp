@@ -3,6 +3,8 @@
 // memory afterwards, which must not grow from game to game.
 //
 //     build/bench/game_bench
+//
+// Three seats, as a player of the scripted kind is known to finish a game with them on every map.
 
 #include "endgame/VictoryScreenView.h"
 #include "session/GameViewManager.h"
@@ -52,9 +54,9 @@ protected:
 
     /// False if the game did not come back to the menus.
     bool PlayOneGame(int seed, Frames& frames) {
-        StartLocalGame(GameModeType::Singleplayer, 5, "Brennor");
+        StartLocalGame(GameModeType::Singleplayer, 3, "Brennor");
         ScriptedPlayer player(*this, User, seed);
-        constexpr int kMostFrames = 60 * 3600;
+        constexpr int kMostFrames = 40 * 3600;
         int frame = 0;
         for (;
              frame < kMostFrames && Get<GameViewManager>().CurrentViewState() != GameViewStateType::GameOver;

@@ -142,6 +142,42 @@ TEST_F(EndGameReveal, TheBarsEndAtEachCategorysPointsAndTheVictoryScreenReadsThe
     }
 }
 
+struct TieCase {
+    const char* Name;
+    bool Tiebreaker;
+    std::string Places; ///< Of Player1 and Player2 once every line is counted.
+};
+
+class RevealedTie : public EndGameReveal, public testing::WithParamInterface<TieCase> {};
+
+// Player2 draws level with its last line without passing Player1, so no strip moves.
+TEST_P(RevealedTie, RefreshesThePlacesThatATieChanges) {
+    State().ExtraGameRules = {};
+    if (GetParam().Tiebreaker)
+        State().ExtraGameRules.SetRule(ExtraGameRuleType::Tiebreaker);
+    EndGameView::Tallies tallies;
+    for (const PlayerIdType seat : State().PlayerTurnOrder)
+        tallies.Add(seat, PlayerPointsTally(seat,
+                                            seat == Player1   ? 50
+                                            : seat == Player2 ? 40
+                                                              : 10 - int(seat),
+                                            0));
+    tallies.at(Player2).Add(EndGamePoints(Source::CompletedTickets, 10));
+    View().ShowEndGameView(tallies, {}, {});
+    // The skip button shows while the lines are counted.
+    const auto counting = [&] { return View().UI().GetObject("SkipButton").IsActive(); };
+    ASSERT_TRUE(StepUntil(counting, 60));
+    ASSERT_TRUE(StepUntil([&] { return !counting(); }, 120));
+
+    EXPECT_EQ(TextOf(Strip(Player1), "PlaceText") + TextOf(Strip(Player2), "PlaceText"), GetParam().Places);
+    EXPECT_EQ(TextOf(Strip(Player2), "PlayerScoreText"), "50");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RevealedTie,
+                         testing::Values(TieCase{"LevelPlayersShareThePlace", false, "11"},
+                                         TieCase{"TheTiebreakerSeparatesThem", true, "21"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 class VictoryScreen : public EndGameReveal {
 protected:
     VictoryScreenView& Screen() { return Get<VictoryScreenView>(); }

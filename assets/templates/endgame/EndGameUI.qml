@@ -47,15 +47,16 @@ Item {
                 dark: true
 
                 Title { x: 40; y: 28; term: "End Game/Text/FinalScores"; color: Theme.brass }
+                // The bonus tickets of this game, over the column where the strips show who won them.
                 Row {
-                    x: 712; y: 52; height: 48; spacing: 14
-                    Picture { width: 34; height: 48; visible: false; BindSprite { name: "LongestRouteTicketImage" } }
+                    x: 640; y: 24; height: 84; spacing: 16
+                    Picture { width: 120; height: 84; visible: false; BindSprite { name: "LongestRouteTicketImage" } }
                     Item {
-                        width: 34; height: 48; visible: false
+                        width: 120; height: 84; visible: false
                         BindSceneObject { name: "GlobetrotterBonusContainer" }
                         Picture { anchors.fill: parent; BindSprite { name: "GlobetrotterTicketImage" } }
                     }
-                    Picture { width: 34; height: 48; visible: false; BindSprite { name: "ExplorerBonusImage" } }
+                    Picture { width: 120; height: 84; visible: false; BindSprite { name: "ExplorerBonusImage" } }
                 }
                 Column {
                     x: 40; y: 136; spacing: 40
@@ -106,7 +107,8 @@ Item {
                             Item {
                                 anchors.fill: parent
                                 BindSceneObject { name: "DestinationTicket" }
-                                Item { anchors.centerIn: parent; BindSceneObject { name: "DestinationTicketParent" } }
+                                // A ticket card is 228 by 146 and hangs from its top left corner.
+                                Item { x: 268 - 228; y: 180 - 146; scale: 2; transformOrigin: Item.TopLeft; BindSceneObject { name: "DestinationTicketParent" } }
                             }
                         }
                         Heading { x: 32; y: 452; width: 536; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.ink; BindLocalisedText { name: "PointSourceName" } }
