@@ -766,10 +766,6 @@ void EndGameView::ShowPlayerStripSelection(BindingManager& strip, bool show) {
         .SetEase(Ease::OutQuad);
 }
 
-bool EndGameView::IsLocal(PlayerIdType seat) const {
-    return m_GameViewManager->IsLocalPlayer(seat);
-}
-
 std::string EndGameView::ThemeId() const {
     return m_Services->State.Theme ? m_Services->State.Theme->Id : "";
 }

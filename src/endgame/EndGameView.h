@@ -105,7 +105,6 @@ private:
     void ShowPlayerStripSelection(BindingManager& strip, bool show);
     BindingManager& StripOf(PlayerIdType seat) const { return Strips().GetChild(ToString(seat)); }
     BindCollection& Strips() const { return UI().GetCollectionBinding("PlayerStripCollection"); }
-    bool IsLocal(PlayerIdType seat) const;
     std::string ThemeId() const;
 
     HudServices* m_Services = nullptr;

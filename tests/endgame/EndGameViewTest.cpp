@@ -239,6 +239,19 @@ TEST_F(VictoryScreen, ASpectatorHasNoPlace) {
     EXPECT_EQ(Screen().LocalPlayerPlace(), 0);
 }
 
+TEST_F(VictoryScreen, APhoneOfACompanionGameShowsOnlyItsOwnPlayer) {
+    State().LobbyData->LobbyRoomData.GameMode = GameModeType::CompanionApp;
+    Open();
+    BindingManager& phone = *Screen().UI().GetObject("PhoneLayout").GetComponent<BindingManager>();
+    const auto totals = Totals();
+    EXPECT_TRUE(phone.GetObject("Panel").IsActive());
+    EXPECT_FALSE(Layout().GetObject("Panel").IsActive());
+    EXPECT_TRUE(Layout().GetCollectionBinding("PlayerStripCollection").GetAllChildIds().empty());
+    EXPECT_EQ(TextOf(phone, "PlaceNumberText"), std::to_string(Screen().LocalPlayerPlace()));
+    EXPECT_EQ(TextOf(phone, "PointsText"), std::to_string(totals.at(Player1)));
+    EXPECT_EQ(phone.GetObject("TrophyImage").IsActive(), Screen().LocalPlayerPlace() == 1);
+}
+
 TEST(CityPositions, ComeFromTheBoardAndLieWithinIt) {
     const auto collection = CityPositionDataCollection::FromBoard("Brennor");
     ASSERT_FALSE(collection.CityPositionDatas.empty());
