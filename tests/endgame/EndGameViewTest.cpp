@@ -178,6 +178,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, RevealedTie,
                                          TieCase{"TheTiebreakerSeparatesThem", true, "21"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(EndGameReveal, ATapHurriesTheRestOfOnePlayersLinesOnly) {
+    State().ExtraGameRules = {};
+    EndGameView::Tallies tallies;
+    for (const PlayerIdType seat : State().PlayerTurnOrder) {
+        tallies.Add(seat, PlayerPointsTally(seat, 60 - 10 * int(seat), 0));
+        for (int line = 0; line < 3; ++line)
+            tallies.at(seat).Add(EndGamePointsPiece(Source::Stations, 10, 3));
+    }
+    View().ShowEndGameView(tallies, {}, {});
+    ASSERT_TRUE(StepUntil([&] { return View().UI().GetObject("SkipButton").IsActive(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return TextOf(Strip(Player1), "PlayerScoreText") != "50"; }, 60));
+    Click(OnScreen(Vector3(0)));
+    Step(5);
+    EXPECT_EQ(TextOf(Strip(Player1), "PlayerScoreText"), "80");
+    EXPECT_EQ(TextOf(Strip(Player2), "PlayerScoreText"), "40");
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf(Strip(Player2), "PlayerScoreText"), "40")
+        << "The next player's lines are counted as usual";
+    ASSERT_TRUE(StepUntil([&] { return TextOf(Strip(Player2), "PlayerScoreText") == "70"; }, 10));
+}
+
 class VictoryScreen : public EndGameReveal {
 protected:
     VictoryScreenView& Screen() { return Get<VictoryScreenView>(); }
