@@ -7,7 +7,7 @@ Item {
     // The reveal's strips leave their place to the slot beneath them, which stays put as they move.
     property bool showsPlace: true
 
-    width: 1080; height: 112
+    width: 920; height: 112
 
     BindingManager {}
     Script { type: "UITintSystem" }
@@ -35,7 +35,7 @@ Item {
         Title { anchors.centerIn: parent; color: Theme.brass; BindText { name: "PlaceText" } }
     }
     Rectangle {
-        x: 128; width: 952; height: 112; radius: Theme.radius
+        x: 128; width: 792; height: 112; radius: Theme.radius
         color: Theme.inkLight
 
         BindSceneObject { name: "Background" }
@@ -48,12 +48,12 @@ Item {
         Item { anchors { fill: parent; margins: 4 } BindSceneObject { name: "CharacterImage" } }
     }
     Heading {
-        x: 252; y: 8; width: 400; height: 48
+        x: 252; y: 8; width: 320; height: 48
         color: Theme.paper; elide: Text.ElideRight; verticalAlignment: Text.AlignVCenter
         BindText { name: "PlayerName" }
     }
     Rectangle {
-        x: 252; y: 64; width: 400; height: 28; radius: 8
+        x: 252; y: 64; width: 320; height: 28; radius: 8
         color: Theme.ink
 
         BindSceneObject { name: "CounterBarContainer" }
@@ -65,15 +65,17 @@ Item {
         }
     }
     Row {
-        x: 672; y: 36; height: 40
+        x: 592; y: 8; height: 40
         spacing: 14
+        BindSceneObject { name: "GlobetrotterTickets" }
+        Count { sprite: "Icon_Check"; tint: Theme.success; textId: "GlobetrotterTicketCount" }
+        Count { sprite: "Icon_Close"; tint: Theme.danger; textId: "IncompleteTicketCount" }
+    }
+    // What the player earned beyond the tickets.
+    Row {
+        x: 592; y: 60; height: 40
+        spacing: 8
 
-        Row {
-            spacing: 14
-            BindSceneObject { name: "GlobetrotterTickets" }
-            Count { sprite: "Icon_Check"; tint: Theme.success; textId: "GlobetrotterTicketCount" }
-            Count { sprite: "Icon_Close"; tint: Theme.danger; textId: "IncompleteTicketCount" }
-        }
         Picture { visible: false; width: 28; height: 40; BindSceneObject { name: "LongestRouteTicketContainer" } BindSprite { name: "LongestRouteTicketImage" } }
         Picture { visible: false; width: 28; height: 40; BindSceneObject { name: "GlobetrotterBonusContainer" } BindSprite { name: "GlobetrotterTicketImage" } }
         Row {
@@ -90,12 +92,12 @@ Item {
         }
     }
     Title {
-        x: 936; y: 28; width: 124; height: 56
+        x: 776; y: 28; width: 124; height: 56
         horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; color: Theme.brass
         BindText { name: "PlayerScoreText" }
     }
     Title {
-        x: 800; y: 36; width: 120; height: 40
+        x: 736; y: -36; width: 164; height: 36
         visible: false
         horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.headingSize
         BindText { name: "ScoreChange" }

@@ -12,7 +12,7 @@ Item {
     component Slot: Item {
         id: slot
         property int index
-        width: 1080; height: 112
+        width: 920; height: 112
 
         BindingManager {}
         BindSceneObject { name: "StripPosition" + slot.index }
@@ -43,13 +43,13 @@ Item {
             width: 1920; height: 1080
 
             Panel {
-                x: 64; y: 72; width: 1160; height: 936
+                x: 296; y: 72; width: 1000; height: 936
                 dark: true
 
                 Title { x: 40; y: 28; term: "End Game/Text/FinalScores"; color: Theme.brass }
                 // The bonus tickets of this game, over the column where the strips show who won them.
                 Row {
-                    x: 640; y: 24; height: 84; spacing: 16
+                    x: 560; y: 24; height: 84; spacing: 16
                     Picture { width: 120; height: 84; visible: false; BindSprite { name: "LongestRouteTicketImage" } }
                     Item {
                         width: 120; height: 84; visible: false
@@ -67,12 +67,12 @@ Item {
                     Slot { index: 4 }
                 }
                 Item {
-                    x: 40; y: 136; width: 1080; height: 760
+                    x: 40; y: 136; width: 920; height: 760
                     BindCollection { name: "PlayerStripCollection"; row: Component { EndGameStrip { showsPlace: false } } }
                 }
             }
             Panel {
-                x: 1256; y: 232; width: 600; height: 616
+                x: 1328; y: 232; width: 560; height: 616
                 visible: false
 
                 BindSceneObject { name: "CurrentPointSource" }
@@ -85,9 +85,9 @@ Item {
                         BindTween { name: "PointSourceImageOutAnim" }
                         Script { type: "TweenAnimation"; fields: ({ property: "opacity", from: 1, to: 0, duration: 0.3 }) }
 
-                        Box { x: 32; y: 32; width: 536; height: 8; radius: 4; BindImageColour { name: "PlayerColourImage" } }
+                        Box { x: 32; y: 32; width: 496; height: 8; radius: 4; BindImageColour { name: "PlayerColourImage" } }
                         Item {
-                            x: 32; y: 72; width: 536; height: 360
+                            x: 32; y: 72; width: 496; height: 360
                             BindSceneObjectChooser { name: "PointSourceImage" }
                             Picture { anchors.centerIn: parent; width: 180; height: 240; sprite: "Token_Station_Base"; BindSceneObject { name: "Stations" } }
                             Picture { anchors.centerIn: parent; width: 240; height: 340; sprite: "Bonus_LongestRoute"; BindSceneObject { name: "LongestRouteTicket" } }
@@ -108,12 +108,12 @@ Item {
                                 anchors.fill: parent
                                 BindSceneObject { name: "DestinationTicket" }
                                 // A ticket card is 228 by 146 and hangs from its top left corner.
-                                Item { x: 268 - 228; y: 180 - 146; scale: 2; transformOrigin: Item.TopLeft; BindSceneObject { name: "DestinationTicketParent" } }
+                                Item { x: 248 - 228; y: 180 - 146; scale: 2; transformOrigin: Item.TopLeft; BindSceneObject { name: "DestinationTicketParent" } }
                             }
                         }
-                        Heading { x: 32; y: 452; width: 536; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.ink; BindLocalisedText { name: "PointSourceName" } }
-                        Title { x: 32; y: 528; width: 536; horizontalAlignment: Text.AlignHCenter; color: Theme.sea; font.pixelSize: Theme.headingSize; BindText { name: "PieceCount" } }
-                        Title { x: 32; y: 528; width: 536; horizontalAlignment: Text.AlignHCenter; color: Theme.sea; font.pixelSize: Theme.headingSize; BindText { name: "MandalaAnimCountText" } }
+                        Heading { x: 32; y: 452; width: 496; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.ink; BindLocalisedText { name: "PointSourceName" } }
+                        Title { x: 32; y: 528; width: 496; horizontalAlignment: Text.AlignHCenter; color: Theme.sea; font.pixelSize: Theme.headingSize; BindText { name: "PieceCount" } }
+                        Title { x: 32; y: 528; width: 496; horizontalAlignment: Text.AlignHCenter; color: Theme.sea; font.pixelSize: Theme.headingSize; BindText { name: "MandalaAnimCountText" } }
                     }
                 }
             }
@@ -121,9 +121,9 @@ Item {
             Banner { term: "End Game/Text/MandalaBanner"; BindSceneObject { name: "MandalaBanner" } }
             Banner { term: "End Game/Text/SouvenirBanner"; BindSceneObject { name: "SouvenirBanner" } }
 
-            Button { x: 1536; y: 920; width: 320; visible: false; term: "In-Game/Button/Skip"; BindButton { name: "SkipButton" } }
+            Button { x: 1568; y: 920; width: 320; visible: false; term: "In-Game/Button/Skip"; BindButton { name: "SkipButton" } }
             Button {
-                x: 1536; y: 920; width: 320
+                x: 1568; y: 920; width: 320
                 visible: false
                 term: "In-Game/Button/Skip"
 

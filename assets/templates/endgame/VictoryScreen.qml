@@ -22,7 +22,7 @@ Item {
                 width: 1920; height: 1080
 
                 Panel {
-                    x: 64; y: 72; width: 560; height: 936
+                    x: 296; y: 72; width: 464; height: 936
                     dark: true
 
                     Item {
@@ -30,15 +30,15 @@ Item {
                         BindSceneObject { name: "WinnerPanel" }
                         Script { type: "UITintSystem" }
 
-                        Title { x: 40; y: 28; width: 480; horizontalAlignment: Text.AlignHCenter; term: "End Game/Text/Winner"; color: Theme.brass }
+                        Title { x: 32; y: 28; width: 400; horizontalAlignment: Text.AlignHCenter; term: "End Game/Text/Winner"; color: Theme.brass }
                         Box {
-                            x: 100; y: 132; width: 360; height: 360; radius: 180
+                            x: 72; y: 132; width: 320; height: 320; radius: 160
                             Script { type: "UITintImage" }
                             Item { anchors { fill: parent; margins: 16 } BindSceneObject { name: "CharacterImage" } }
                         }
-                        Picture { x: 392; y: 124; width: 88; height: 88; sprite: "Icon_Trophy"; tint: Theme.brass }
+                        Picture { x: 336; y: 124; width: 88; height: 88; sprite: "Icon_Trophy"; tint: Theme.brass }
                         Title {
-                            x: 40; y: 520; width: 480; height: 120
+                            x: 32; y: 480; width: 400; height: 120
                             horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight
                             font.pixelSize: Theme.headingSize; color: Theme.paper
@@ -46,23 +46,23 @@ Item {
                         }
                     }
                     Button {
-                        x: 40; y: 700; width: 480
+                        x: 32; y: 700; width: 400
                         term: "End Game/Button/ViewBoard"
                         BindButton { name: "MapButton" }
                         Picture { x: 16; y: 12; width: 64; height: 48; visible: false; BindSprite { name: "MapButtonImage" } }
                     }
-                    PrimaryButton { x: 40; y: 800; width: 480; term: "End Game/Button/MainMenu"; BindButton { name: "MenuButton" } }
-                    PrimaryButton { x: 40; y: 800; width: 480; visible: false; term: "End Game/Button/Ranking"; BindButton { name: "ContinueToRankingButton" } }
-                    Button { x: 40; y: 700; width: 480; visible: false; term: "End Game/Button/Rematch"; BindButton { name: "RematchButton" } }
-                    Label { x: 40; y: 892; width: 480; visible: false; color: Theme.mist; term: "End Game/Text/LeaderboardOffline"; BindSceneObject { name: "EndScreenLeaderboardOfflineText" } }
+                    PrimaryButton { x: 32; y: 800; width: 400; term: "End Game/Button/MainMenu"; BindButton { name: "MenuButton" } }
+                    PrimaryButton { x: 32; y: 800; width: 400; visible: false; term: "End Game/Button/Ranking"; BindButton { name: "ContinueToRankingButton" } }
+                    Button { x: 32; y: 700; width: 400; visible: false; term: "End Game/Button/Rematch"; BindButton { name: "RematchButton" } }
+                    Label { x: 32; y: 892; width: 400; visible: false; color: Theme.mist; term: "End Game/Text/LeaderboardOffline"; BindSceneObject { name: "EndScreenLeaderboardOfflineText" } }
                 }
                 Panel {
-                    x: 656; y: 72; width: 1200; height: 936
+                    x: 792; y: 72; width: 1096; height: 936
                     dark: true
 
                     Title { x: 40; y: 28; term: "End Game/Text/FinalScores"; color: Theme.brass }
                     Column {
-                        x: 60; y: 136; spacing: 40
+                        x: 88; y: 136; spacing: 40
                         BindCollection { name: "PlayerStripCollection"; row: Component { EndGameStrip {} } }
                     }
                 }
