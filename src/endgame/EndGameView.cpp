@@ -1,6 +1,7 @@
 #include "endgame/EndGameView.h"
 
 #include "app/audio/SFXController.h"
+#include "app/logging/LoggingManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "board/PositionBoardCamera.h"
 #include "board/extras/LongestRouteView.h"
@@ -714,6 +715,12 @@ Task<> EndGameView::TallyWaitRoutine(float seconds) {
 void EndGameView::OnSkipButton() {
     m_SkipAll = true;
     RunPendingSkipAction();
+}
+
+void EndGameView::LogScoreBars(PlayerIdType seat) const {
+    for (const auto& [category, value] : m_PlayerTallies->at(seat).ScoreBarValues)
+        LoggingManager::Log(LogFlags::EndGameScreen,
+                            fmt::format("Player {0} Score Bar {1} : {2} ", seat, category, value));
 }
 
 void EndGameView::RunPendingSkipAction() {

@@ -59,6 +59,10 @@ public:
 
     bool Skip() const { return m_SkipAll || m_SkipStep; }
     void OnSkipButton();
+    /// Ends the animation that is waiting to be cut short, without hurrying anything after it.
+    void OnSkip() { RunPendingSkipAction(); }
+    /// For finding out why a bar has the length it has.
+    void LogScoreBars(PlayerIdType seat) const;
     bool IsShowing() const { return UI().GetObject("Panel").IsActive(); }
 
 protected:
