@@ -6,6 +6,7 @@
 //
 // Three seats, as a player of the scripted kind is known to finish a game with them on every map.
 
+#include "app/scenes/GameExitManager.h"
 #include "endgame/VictoryScreenView.h"
 #include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
@@ -58,19 +59,26 @@ protected:
     bool PlayOneGame(int seed, Frames& frames) {
         StartLocalGame(GameModeType::Singleplayer, 3, "Brennor");
         ScriptedPlayer player(*this, User, seed);
-        constexpr int kMostFrames = 40 * 3600;
+        // A game that has not ended by then is reported, and the next one begins.
+        constexpr int kMostFrames = 20 * 3600;
         int frame = 0;
         for (;
              frame < kMostFrames && Get<GameViewManager>().CurrentViewState() != GameViewStateType::GameOver;
              ++frame)
             if (!player.Act())
                 TimedStep(frames, 5);
+        if (frame == kMostFrames) {
+            fmt::print(stderr, "The game did not end; it is in {0}\n",
+                       Get<GameViewManager>().CurrentViewState());
+            Get<GameExitManager>().RequestExitGame(FrontEndViewStateType::MainMenu);
+            if (!ReachesMenus())
+                fmt::print(stderr, "Nor could it be left\n");
+            return false;
+        }
         // The reveal and the results play as a player would let them, and the player then leaves.
-        for (; frame < kMostFrames && !Get<VictoryScreenView>().UI().GetObject("RegularLayout").IsActive();
-             ++frame)
-            TimedStep(frames);
         auto& victory = Get<VictoryScreenView>();
-        for (int wait = 0; wait < 600 && !victory.PlayerOrder().size(); ++wait)
+        constexpr int kLongestReveal = 10 * 3600;
+        for (int wait = 0; wait < kLongestReveal && victory.PlayerOrder().empty(); ++wait)
             TimedStep(frames);
         TimedStep(frames, 120);
         victory.OnMenuButton();
