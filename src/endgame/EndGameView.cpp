@@ -151,8 +151,9 @@ Task<> EndGameView::StartEndGameView(Action onFinished) {
     if (gamepad) {
         Invoke(m_HudView->UnregisterMakeMoveViewCallbacks);
         m_Services->Input.SelectSceneObject({});
+        // A controller cannot pan the board back into view by itself.
+        m_BoardCamera->ResetCameraPosition();
     }
-    m_BoardCamera->ResetCameraPosition();
     const std::vector<PlayerIdType> seats = m_PlayerTallies->Keys();
     if (state.IsRuleEnabled(ExtraGameRuleType::LongestRoute))
         co_await m_LongestRouteView->ShowLongestRoute(seats);
