@@ -5,6 +5,7 @@
 #include "endgame/AchievementManager.h"
 #include "endgame/GameOverViewState.h"
 #include "endgame/VictoryScreenView.h"
+#include "hud/BoundView.h"
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -39,12 +40,12 @@ void InstallSessionBindings(Container& container) {
     BindViewStates<UninitialisedViewState, ErrorViewState, FatalErrorViewState>(container);
 }
 
-void InstallViewStateBindings(Container& container) {
+void InstallViewStateBindings(Container& container, SceneObject root) {
     container.Bind<GameIntroView>();
     container.Bind<IntroViewState::Views>();
     container.Bind<TicketSelection>();
-    container.Bind<EndGameView>();
-    container.Bind<VictoryScreenView>();
+    BindView<EndGameView>(container, root);
+    BindView<VictoryScreenView>(container, root);
     container.Bind<AchievementManager>();
     BindViewStates<ShowPlayerOrderViewState, IntroViewState, ChooseInitialCardsViewState,
                    ChooseInitialCardsCompleteViewState, TurnIntroViewState, TurnContinuedViewState,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Container.h"
+#include "engine/scene/SceneObject.h"
 #include "session/viewstates/GameViewState.h"
 
 namespace Corvanta {
@@ -10,7 +11,7 @@ namespace Corvanta {
 void InstallSessionBindings(Container& container);
 
 /// The view states that show the game on the table, and what only they use. They need the table's views.
-void InstallViewStateBindings(Container& container);
+void InstallViewStateBindings(Container& container, SceneObject root);
 
 template <std::derived_from<GameViewState>... States>
 void BindViewStates(Container& container) {

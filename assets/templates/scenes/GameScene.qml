@@ -26,6 +26,8 @@ SceneCanvas {
     PlayerStatsPopup {}
     InGameMessage {}
     LoadingScreen {}
+    EndGameUI {}
+    VictoryScreen {}
     PauseMenu {}
     ReconnectingUI {}
     ConnectionPopupUI {}

@@ -43,7 +43,7 @@ public:
         BindFromHierarchy<LoadingScreenController>();
         container.Bind<GameViewRebuilder::Views>();
         container.Bind<GameViewRebuilder>().AlsoAs<IGameTable>();
-        InstallViewStateBindings(container);
+        InstallViewStateBindings(container, Object());
     }
 };
 CORVANTA_COMPONENT(GameInstaller)
