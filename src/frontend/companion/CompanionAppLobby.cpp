@@ -1,5 +1,6 @@
 #include "frontend/companion/CompanionAppLobby.h"
 
+#include "app/HelperMethods.h"
 #include "app/analytics/CorvantaCrashReport.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
@@ -99,6 +100,7 @@ Task<> CompanionAppLobby::RefreshLobby() {
 void CompanionAppLobby::UpdatePlayerUi() {
     if (!m_LobbyData)
         return;
+    UI().SetTextField("RoomCodeText", m_LobbyData->LobbyRoomCode);
     const std::string myId = m_PlayerNetworkIdManager->GetForGameMode(*m_LobbyData).value_or("");
     const LobbyUserData* seat = m_LobbyData->GetPlayerData(myId);
     if (!seat) {
@@ -114,13 +116,11 @@ void CompanionAppLobby::UpdatePlayerUi() {
     UI().SetImageColourField("PlayerBackgroundImage",
                              LerpUnclamped(colour, Colour{1, 1, 1, 1}, kBackgroundLightening));
     if (const SceneObject portraitParent = UI().GetObject("CharacterPortraitPositioner")) {
-        for (const SceneObject& child : portraitParent.Children())
-            child.Destroy();
+        HelperMethods::DestroyAllChildren(portraitParent);
         m_PlayerAvatarProvider->GetAvatarForPlayer(seat->CharacterId, colour, portraitParent);
         portraitParent.SetProperty("anchoredY", kPortraitOffsetY);
     }
     UI().SetTextField("PlayerNameText", seat->GetDisplayName());
-    UI().SetTextField("RoomCodeText", m_LobbyData->LobbyRoomCode);
 }
 
 void CompanionAppLobby::NavigateBackToMainMenu() {

@@ -91,8 +91,9 @@ Item {
             height: 620
             radius: Theme.radius
             color: Theme.ink
+            id: numberPad
             property real anchoredY: 0
-            transform: Translate { y: -parent.anchoredY }
+            transform: Translate { y: -numberPad.anchoredY }
             BindSceneObject { name: "NumberPad" }
 
             Grid {

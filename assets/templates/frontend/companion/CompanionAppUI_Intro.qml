@@ -34,7 +34,7 @@ Item {
         Panel {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 20 }
             width: 1280
-            height: 560
+            height: 480
 
             Column {
                 x: Theme.padding * 2

@@ -35,8 +35,8 @@ Item {
 
             Box {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 440
-                height: 560
+                width: 560
+                height: 600
                 radius: Theme.radius
                 color: Theme.paper
                 BindImageColour { name: "PlayerBackgroundImage" }
@@ -49,12 +49,13 @@ Item {
                     Script { type: "UITintImage" }
                 }
                 Item {
-                    x: 40
+                    x: (parent.width - width) / 2
                     y: 40
-                    width: parent.width - 80
-                    height: parent.width - 80
+                    width: 400
+                    height: 400
+                    id: positioner
                     property real anchoredY: 0
-                    transform: Translate { y: -parent.anchoredY }
+                    transform: Translate { y: -positioner.anchoredY }
                     BindSceneObject { name: "CharacterPortraitPositioner" }
                 }
                 Title {
@@ -62,7 +63,7 @@ Item {
                     width: parent.width - 48
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    font.pixelSize: 44
+                    font.pixelSize: 40
                     color: Theme.paper
                     BindText { name: "PlayerNameText" }
                 }
