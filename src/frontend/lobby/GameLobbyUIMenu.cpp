@@ -96,7 +96,7 @@ void GameLobbyUIMenu::CreateLobby(FrontEndController& controller, const GameSetu
                                   LobbyVisibility visibility) {
     // The host of the phones' game watches from the spectator seat and leaves the player seats to them.
     controller.PushState<GameLobbyUIMenu>().CreateGame(setup, visibility,
-                                                      setup.GameMode == GameModeType::CompanionApp);
+                                                       setup.GameMode == GameModeType::CompanionApp);
 }
 
 void GameLobbyUIMenu::OnEnter() {

@@ -50,7 +50,10 @@ protected:
     LobbyPtr HostedLobby(const std::function<void(GameSetupInformation&)>& change = {}) {
         auto& lobbies = Get<ILobbyManager>();
         LobbyPtr lobby = Await(lobbies.CreateGameAsync(
-            {.MapName = "Kettrim", .GameMode = GameModeType::CompanionApp, .NumberOfPlayers = 3, .MaxSpectatorsAllowed = 1},
+            {.MapName = "Kettrim",
+             .GameMode = GameModeType::CompanionApp,
+             .NumberOfPlayers = 3,
+             .MaxSpectatorsAllowed = 1},
             LobbyVisibility::InviteOnly, Get<DataProvider>().m_CosmeticData.GetDefault(), "", true));
         if (change) {
             GameSetupInformation setup = lobby->LobbyRoomData;
@@ -135,8 +138,8 @@ TEST_F(CompanionScreensTest, JoinNeedsANameAndACodeOfFiveOrSixDigits) {
         const char* name;
         bool canJoin;
     } cases[] = {
-        {"1234", "Ada", false}, {"12345", "Ada", true}, {"123456", "Ada", true},
-        {"1234567", "Ada", true}, // the seventh digit is not taken
+        {"1234", "Ada", false},  {"12345", "Ada", true},
+        {"123456", "Ada", true}, {"1234567", "Ada", true}, // the seventh digit is not taken
         {"12345", "", false},
     };
     for (const auto& test : cases) {
@@ -158,15 +161,18 @@ TEST_F(CompanionScreensTest, ALobbyIsJoinedOnlyIfItIsACompanionGameThisAppCanPla
         const char* title; ///< Null when the versions let the phone in.
         bool logsMismatch;
     } cases[] = {
-        {"7.2", [](auto& setup) { setup.CompanionAppVersion = 2; }, "CompanionApp/Title/VersionMismatch", true},
+        {"7.2", [](auto& setup) { setup.CompanionAppVersion = 2; }, "CompanionApp/Title/VersionMismatch",
+         true},
         {"8.0", [](auto& setup) { setup.MultiplayerVersion = 8, setup.CompanionAppVersion = 0; },
          "CompanionApp/Title/VersionMismatch", true},
-        {"6.5", [](auto& setup) { setup.MultiplayerVersion = 6, setup.CompanionAppVersion = 5; }, nullptr, true},
+        {"6.5", [](auto& setup) { setup.MultiplayerVersion = 6, setup.CompanionAppVersion = 5; }, nullptr,
+         true},
         {"7.0", [](auto& setup) { setup.CompanionAppVersion = 0; }, nullptr, true},
         {"7.1", {}, nullptr, false},
-        {"no version", [](auto& setup) { setup.MultiplayerVersion = 0; }, "CompanionApp/Title/GameError", false},
-        {"other mode", [](auto& setup) { setup.GameMode = GameModeType::Multiplayer; }, "CompanionApp/Title/GameError",
+        {"no version", [](auto& setup) { setup.MultiplayerVersion = 0; }, "CompanionApp/Title/GameError",
          false},
+        {"other mode", [](auto& setup) { setup.GameMode = GameModeType::Multiplayer; },
+         "CompanionApp/Title/GameError", false},
     };
     for (const auto& test : cases) {
         const std::string code = HostedLobby(test.change)->LobbyRoomCode;
