@@ -14,6 +14,53 @@ namespace {
 
 using Type = FrontEndViewStateType;
 
+/// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
+/// and draws from the deck on every turn, through what its screen offers.
+class DeckDrawer {
+public:
+    explicit DeckDrawer(RemoteDevice& phone) : m_Phone(phone) {}
+
+    /// Looks once and does at most one thing.
+    bool Act() {
+        const Json::Value look = m_Phone.Ask({{"do", "look"}});
+        const std::string screen(look.at("screen").as_string());
+        std::vector<std::string> toggles;
+        for (const auto& target : look.at("targets").as_array()) {
+            const std::string id(target.at("id").as_string());
+            const bool enabled = target.at("enabled").as_bool();
+            if (!enabled)
+                continue;
+            if ((screen == "ChooseInitialCards" || screen == "ChooseDestinationTickets") && id == "ConfirmButton")
+                return Press(id);
+            if (id.ends_with("DestinationCardToggle"))
+                toggles.push_back(id);
+            if (screen == "MakeMove" && id.ends_with("DrawButton")) {
+                ++Draws;
+                return Press(id);
+            }
+        }
+        if (!toggles.empty() && screen.starts_with("Choose"))
+            return Press(toggles[m_NextToggle++ % toggles.size()]);
+        return false;
+    }
+
+    int Draws = 0;
+
+private:
+    /// A target may go between the look and the press, while the screen moves on; then it looks again.
+    bool Press(const std::string& id) {
+        try {
+            m_Phone.Press(id);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    RemoteDevice& m_Phone;
+    size_t m_NextToggle = 0;
+};
+
 /// A host that shows the board and phones that play their seats, each a whole application of its own,
 /// against the real services on loopback. This process is the phone; the host is another program.
 class CompanionPlayTest : public AppTest {
@@ -48,6 +95,22 @@ protected:
     }
 
     /// This phone, from its first start to the waiting screen of the host's game.
+    /// Another phone, in a program of its own, joins the same way.
+    static void RemotePhoneJoins(RemoteDevice& phone, const std::string& roomCode, const std::string& name) {
+        phone.Board("CompanionAppMainMenu");
+        phone.Press("JoinGameButton");
+        ASSERT_TRUE(phone.Reaches("CompanionAppEnterRoomCode"));
+        phone.Step(2);
+        phone.Press("RoomCodeInputField");
+        phone.Type(roomCode);
+        phone.Press("DisplayNameInputField");
+        phone.Type(name);
+        phone.Key("Return");
+        phone.Step(2);
+        phone.Press("JoinGameButton");
+        ASSERT_TRUE(phone.Reaches("CompanionAppLobby"));
+    }
+
     void PhoneJoins(const std::string& roomCode, const std::string& name) {
         Launch(Edition::Companion(), m_Server.Url());
         ASSERT_TRUE(ReachesMenus());
@@ -140,6 +203,47 @@ TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostSho
     // The host saw every move that the phone made, and holds the same game.
     ASSERT_TRUE(BothUntil(host, [&] { return EventCount(host.Ask({{"do", "game"}})) == MyEventCount(); }));
     EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), MyGameDump());
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    RemotePhoneJoins(otherPhone, code, "Bartholomew");
+    PhoneJoins(code, "Wilhelmina");
+    ASSERT_TRUE(host.StepUntil([&] {
+        const auto texts = host.Texts();
+        return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
+    }));
+    host.Step(30);
+    host.Press("ConfirmButton");
+
+    ScriptedPlayer player(*this, User, 5);
+    DeckDrawer other(otherPhone);
+    bool isOver = false;
+    for (int round = 0; round < 60000 && !isOver; ++round) {
+        const bool acted = player.Act();
+        if (!other.Act())
+            otherPhone.Step(5);
+        if (!acted)
+            Step(5);
+        host.Step(5);
+        isOver = SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver;
+    }
+    ASSERT_TRUE(isOver) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
+    EXPECT_GT(other.Draws, 0);
+
+    const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
+    ASSERT_TRUE(BothUntil(host, [&] {
+        otherPhone.Step(5);
+        return events(host) == MyEventCount() && events(otherPhone) == MyEventCount();
+    }));
+    const std::string dump = MyGameDump();
+    EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
+    EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
