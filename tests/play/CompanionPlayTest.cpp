@@ -30,7 +30,8 @@ public:
             const bool enabled = target.at("enabled").as_bool();
             if (!enabled)
                 continue;
-            if ((screen == "ChooseInitialCards" || screen == "ChooseDestinationTickets") && id == "ConfirmButton")
+            if ((screen == "ChooseInitialCards" || screen == "ChooseDestinationTickets") &&
+                id == "ConfirmButton")
                 return Press(id);
             if (id.ends_with("DestinationCardToggle"))
                 toggles.push_back(id);
@@ -244,6 +245,69 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     const std::string dump = MyGameDump();
     EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
     EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSeatBack) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice phone("companion", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    RemotePhoneJoins(phone, code, "Bartholomew");
+    ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Bartholomew"); }));
+    host.Press("Seat2/AddBotButton");
+    host.Step(30);
+    host.Press("ConfirmButton");
+    DeckDrawer drawer(phone);
+    for (int round = 0; round < 3000 && drawer.Draws < 2; ++round) {
+        if (!drawer.Act())
+            phone.Step(5);
+        host.Step(5);
+    }
+    ASSERT_GE(drawer.Draws, 2);
+
+    phone.Kill();
+    host.Step(60);
+    phone.Restart();
+    phone.Board("CompanionAppMainMenu");
+    ASSERT_TRUE(phone.StepUntil([&] { return Corvanta::Contains(phone.Targets(), "ResumeGameButton"); }));
+    EXPECT_FALSE(Corvanta::Contains(phone.Targets(), "JoinGameButton"));
+    phone.Press("ResumeGameButton");
+    ASSERT_TRUE(phone.StepUntil([&] {
+        host.Step(5);
+        try {
+            return !phone.Ask({{"do", "game"}}).at("dump").as_string().empty();
+        } catch (const std::runtime_error&) {
+            return false; // no game yet
+        }
+    }));
+
+    // Back in its seat, it plays on.
+    const int before = drawer.Draws;
+    for (int round = 0; round < 6000 && drawer.Draws < before + 2; ++round) {
+        if (!drawer.Act())
+            phone.Step(5);
+        host.Step(5);
+    }
+    EXPECT_GE(drawer.Draws, before + 2) << "at " << phone.Screen();
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhoneGoesBackToItsMenu) {
+    RemoteDevice host("desktop", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    PhoneJoins(code, "Wilhelmina");
+    ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Wilhelmina"); }));
+    host.Press("QuitButton");
+    ASSERT_TRUE(host.Reaches("MessagePopup"));
+    host.Step(5);
+    host.Press("ConfirmButton");
+    ASSERT_TRUE(BothUntil(host, [&] { return User.CurrentScreen() == "CompanionAppMainMenu"; }));
+    Step(5);
+    EXPECT_EQ(User.CurrentScreen(), "CompanionAppMainMenu") << "without a popup";
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

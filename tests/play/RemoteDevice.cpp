@@ -15,16 +15,30 @@
 
 namespace Corvanta {
 
-RemoteDevice::RemoteDevice(const std::string& edition, const std::string& serverUrl) {
+RemoteDevice::RemoteDevice(const std::string& edition, const std::string& serverUrl)
+    : m_Edition(edition), m_ServerUrl(serverUrl) {
+    Start();
+}
+
+void RemoteDevice::Restart() {
+    Kill();
+    m_Buffer.clear();
+    Start();
+}
+
+void RemoteDevice::Start() {
+    const std::string& edition = m_Edition;
+    const std::string& serverUrl = m_ServerUrl;
     const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-dev";
     const std::string socketPath = (Data.Path / "automation.sock").string();
     const std::string dataPath = (Data.Path / "data").string();
+    std::filesystem::remove(socketPath);
     if ((m_Id = fork()) < 0)
         throw std::runtime_error("The device cannot be started");
     if (m_Id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         const std::string log = (Data.Path / "device.log").string();
-        freopen(log.c_str(), "w", stderr);
+        freopen(log.c_str(), "a", stderr);
         freopen("/dev/null", "w", stdout);
         execl(program.c_str(), program.c_str(), "--headless", "--automation", socketPath.c_str(), "--edition",
               edition.c_str(), "--server", serverUrl.c_str(), "--data", dataPath.c_str(), nullptr);

@@ -41,12 +41,16 @@ public:
     void Board(const std::string& menu);
     /// Kills the program at once, as a phone that is switched off.
     void Kill();
+    /// Starts it again on the same data, as a phone that is switched back on.
+    void Restart();
 
     const TemporaryFolder Data;
 
 private:
+    void Start();
     void Choose(const std::string& dropdown, int option);
 
+    std::string m_Edition, m_ServerUrl;
     pid_t m_Id = -1;
     int m_Socket = -1;
     std::string m_Buffer;
