@@ -30,13 +30,13 @@ Item {
         }
 
         Column {
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
-            spacing: 32
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -70 }
+            spacing: 24
 
             Box {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 560
-                height: 600
+                height: 580
                 radius: Theme.radius
                 color: Theme.paper
                 BindImageColour { name: "PlayerBackgroundImage" }
