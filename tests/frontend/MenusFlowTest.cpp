@@ -231,14 +231,14 @@ TEST_F(MenusFlowTest, AGamepadOpensTheRuleBookFromTheMainMenu) {
     EXPECT_TRUE(ReachesScreen("MainMenu"));
 }
 
-TEST_F(MenusFlowTest, ThePhoneEditionOpensItsOwnMenuWhoseNoticeComesBack) {
+TEST_F(MenusFlowTest, ThePhoneEditionOpensItsOwnMenuWhoseBackKeyAsksToQuit) {
     TestServer server;
     BoardAs(Edition::Companion(), server.Url());
-    ASSERT_TRUE(ReachesScreen("MessagePopup"));
-    User.Key("Escape");
     ASSERT_TRUE(ReachesScreen("CompanionAppMainMenu"));
     User.Key("Escape");
-    EXPECT_TRUE(ReachesScreen("MessagePopup"));
+    ASSERT_TRUE(ReachesScreen("QuitPopup"));
+    User.Key("Escape");
+    EXPECT_TRUE(ReachesScreen("CompanionAppMainMenu"));
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/time/Clock.h"
 #include "engine/scene/Fields.h"
+#include "frontend/companion/CompanionAppEnterRoomCode.h"
+#include "frontend/companion/CompanionAppLobby.h"
 #include "frontend/companion/CompanionAppScreens.h"
 #include "frontend/consent/AcceptTerms.h"
 #include "frontend/consent/AgeGate.h"
@@ -36,6 +38,7 @@
 #include "frontend/start/StartScene.h"
 #include "frontend/start/XboxStartScreen.h"
 #include "hud/menus/RulebookView.h"
+#include "hud/players/PlayerAvatarProvider.h"
 #include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/lobbies/LobbyBindings.h"
@@ -188,6 +191,11 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<MessagePopup>();
     BindScreen<LumoraPopup>();
     BindScreen<CompanionAppMainMenu>();
+    BindScreen<CompanionAppEnterRoomCode>();
+    BindScreen<CompanionAppLobby>();
+    container.Bind<PlayerAvatarProvider>();
+    BindTemplateFromAssetAddressWithId<UITools::BindingManager>(
+        "CompanionAppStaticBackground", "CompanionAppUI_StaticBackground", m_CanvasParent);
     BindScreen<SettingsMenu>();
     BindScreen<MyGamesMenuFrontEnd>();
     BindScreen<AgeGate>();

@@ -94,7 +94,9 @@ bool GameLobbyUIMenu::IsControllerBuild() {
 
 void GameLobbyUIMenu::CreateLobby(FrontEndController& controller, const GameSetupInformation& setup,
                                   LobbyVisibility visibility) {
-    controller.PushState<GameLobbyUIMenu>().CreateGame(setup, visibility, false);
+    // The host of the phones' game watches from the spectator seat and leaves the player seats to them.
+    controller.PushState<GameLobbyUIMenu>().CreateGame(setup, visibility,
+                                                       setup.GameMode == GameModeType::CompanionApp);
 }
 
 void GameLobbyUIMenu::OnEnter() {

@@ -1,0 +1,72 @@
+import QtQuick
+import Corvanta
+
+// The host's introduction to playing with phones, with the page that the phones open as a QR code.
+Item {
+    objectName: "CompanionAppUI_Intro"
+    anchors.fill: parent
+
+    BindingManager {}
+    Item {
+        anchors.fill: parent
+        visible: false
+        BindSceneObject { name: "Panel" }
+
+        Art { anchors.fill: parent; sprite: "Backdrop_Viaduct"; fit: Art.Cover }
+        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.55 }
+
+        IconButton {
+            id: back
+            x: Theme.margin
+            y: Theme.margin
+            icon: "Back"
+            color: Theme.paper
+            BindButton { name: "BackButton" }
+            BindSceneObject { name: "BackButton" }
+        }
+        Title {
+            anchors { left: back.right; leftMargin: Theme.padding; verticalCenter: back.verticalCenter }
+            term: "Companion/Title/Intro"
+            color: Theme.paper
+            font.pixelSize: 64
+        }
+
+        Panel {
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 20 }
+            width: 1280
+            height: 480
+
+            Column {
+                x: Theme.padding * 2
+                y: Theme.padding * 2
+                width: parent.width - qr.width - Theme.padding * 6
+                spacing: 28
+
+                Heading { width: parent.width; wrapMode: Text.Wrap; term: "Companion/Heading/Intro" }
+                Repeater {
+                    model: ["Companion/Text/IntroStep1", "Companion/Text/IntroStep2", "Companion/Text/IntroStep3"]
+                    Row {
+                        spacing: Theme.gap
+                        Badge { text: index + 1; color: Theme.coral }
+                        Label { width: 560; wrapMode: Text.Wrap; term: modelData }
+                    }
+                }
+            }
+            Picture {
+                id: qr
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.padding * 2 }
+                width: 360
+                height: 360
+                Script { type: "QrCodeController" }
+                BindSceneObject { name: "QrCodeController" }
+            }
+        }
+
+        PrimaryButton {
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            term: "Companion/Button/ChooseMap"
+            BindButton { name: "ConfirmButton" }
+            BindSceneObject { name: "ConfirmButton" }
+        }
+    }
+}

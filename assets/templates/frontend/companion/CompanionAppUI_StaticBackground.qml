@@ -1,0 +1,18 @@
+import QtQuick
+import Corvanta
+
+// What stays behind the phone's screens while its menu is out of sight.
+Item {
+    objectName: "CompanionAppUI_StaticBackground"
+    anchors.fill: parent
+
+    BindingManager {}
+    Item {
+        anchors.fill: parent
+        visible: false
+        BindSceneObject { name: "Panel" }
+
+        Art { anchors.fill: parent; sprite: "Backdrop_Viaduct"; fit: Art.Cover }
+        Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.35 }
+    }
+}

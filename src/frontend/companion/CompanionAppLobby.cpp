@@ -1,0 +1,171 @@
+#include "frontend/companion/CompanionAppLobby.h"
+
+#include "app/HelperMethods.h"
+#include "app/analytics/CorvantaCrashReport.h"
+#include "core/Log.h"
+#include "core/time/Clock.h"
+#include "frontend/popups/MessagePopup.h"
+#include "frontend/start/LoadingPopup.h"
+#include "hud/players/PlayerAvatarProvider.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "rules/content/DataProvider.h"
+#include "ui/components/UITintSystem.h"
+
+namespace Corvanta {
+
+using Type = FrontEndViewStateType;
+
+void CompanionAppLobby::Construct(Named<UITools::BindingManager, kType> ui,
+                                  IPlayerNetworkIdManager& networkIds, ICurrentLobbyProvider& currentLobby,
+                                  ILobbyManager& lobbies, DataProvider& data, PlayerAvatarProvider& avatars,
+                                  CorvantaCrashReport& crashReport) {
+    PanelViewState::Construct(ui);
+    m_PlayerNetworkIdManager = &networkIds;
+    m_CurrentLobbyProvider = &currentLobby;
+    m_LobbyManager = &lobbies;
+    m_DataProvider = &data;
+    m_PlayerAvatarProvider = &avatars;
+    m_CrashReport = &crashReport;
+}
+
+void CompanionAppLobby::OnEnter() {
+    PanelViewState::OnEnter();
+    ++m_Visit;
+    m_IsEntered = true;
+    m_IsUpdating = false;
+    m_LobbyData = m_CurrentLobbyProvider->CurrentLobbyData();
+    UI().SetButtonCallback("SettingsButton", [this] { OnSettingsButtonPressed(); });
+    UI().SetButtonCallback("QuitButton", [this] { OnQuitButtonPressed(); });
+    UpdatePlayerUi();
+    m_CurrentUpdateTimer = kRefreshIntervalSeconds;
+}
+
+void CompanionAppLobby::OnExit() {
+    PanelViewState::OnExit();
+    m_IsEntered = false;
+}
+
+void CompanionAppLobby::OnUpdate() {
+    PanelViewState::OnUpdate();
+    if (m_IsUpdating || !m_LobbyData)
+        return;
+    m_CurrentUpdateTimer += Time::DeltaTime();
+    if (m_CurrentUpdateTimer < kRefreshIntervalSeconds)
+        return;
+    m_IsUpdating = true;
+    m_CurrentUpdateTimer = 0;
+    RefreshLobby();
+}
+
+Task<> CompanionAppLobby::RefreshLobby() {
+    const int visit = m_Visit;
+    LobbyPtr fresh;
+    std::exception_ptr failure;
+    try {
+        fresh = co_await m_LobbyManager->RefreshLobbyAsync(m_LobbyData->GameId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // An answer for a visit that has ended must neither start its game nor clear the menus.
+    if (visit != m_Visit || !m_IsEntered)
+        co_return;
+    m_IsUpdating = false;
+    if (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OperationCancelledException&) {
+            Log::Info("[CompanionAppLobby] Refresh task was cancelled");
+        } catch (const std::exception& error) {
+            Log::Error(std::string("[CompanionAppLobby] ") + error.what());
+            m_CrashReport->LogException(failure);
+            AbortGameWithErrorPopup();
+        }
+        co_return;
+    }
+    if (!fresh)
+        co_return;
+    m_LobbyData = fresh;
+    switch (fresh->LobbyState) {
+    case LobbyState::GameInProgress:
+        m_CurrentLobbyProvider->SetCurrentLobby(fresh);
+        Controller().PushState(Type::StartGame);
+        break;
+    case LobbyState::GameFinished: NavigateBackToMainMenu(); break;
+    default: UpdatePlayerUi(); break;
+    }
+}
+
+void CompanionAppLobby::UpdatePlayerUi() {
+    if (!m_LobbyData)
+        return;
+    UI().SetTextField("RoomCodeText", m_LobbyData->LobbyRoomCode);
+    const std::string myId = m_PlayerNetworkIdManager->GetForGameMode(*m_LobbyData).value_or("");
+    const LobbyUserData* seat = m_LobbyData->GetPlayerData(myId);
+    if (!seat) {
+        Log::Error("[CompanionAppLobby] The player has no seat in lobby " + m_LobbyData->GameId);
+        return;
+    }
+    const auto* colourRow = m_DataProvider->m_PlayerColourData.GetPlayerColourRawDataRawData(seat->ColourId);
+    const Colour colour = colourRow ? colourRow->UITintColour : Colour{0.5f, 0.5f, 0.5f, 1};
+    if (auto* tint = UI().Object().GetComponent<UITintSystem>()) {
+        tint->Refresh();
+        tint->SetImageTint(colour);
+    }
+    UI().SetImageColourField("PlayerBackgroundImage",
+                             LerpUnclamped(colour, Colour{1, 1, 1, 1}, kBackgroundLightening));
+    if (const SceneObject portraitParent = UI().GetObject("CharacterPortraitPositioner")) {
+        HelperMethods::DestroyAllChildren(portraitParent);
+        m_PlayerAvatarProvider->GetAvatarForPlayer(seat->CharacterId, colour, portraitParent);
+        portraitParent.SetProperty("anchoredY", kPortraitOffsetY);
+    }
+    UI().SetTextField("PlayerNameText", seat->GetDisplayName());
+}
+
+void CompanionAppLobby::NavigateBackToMainMenu() {
+    Controller().ClearStack();
+    Controller().PushState(Type::CompanionAppMainMenu);
+}
+
+void CompanionAppLobby::AbortGameWithErrorPopup() {
+    NavigateBackToMainMenu();
+    Controller()
+        .PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/Disconnected_Title")
+        .WithBodyText("PopUps/Text/Disconnected_Merged")
+        .WithConfirmButton({})
+        .WithConfirmButtonLabel("General/Button/OK");
+}
+
+void CompanionAppLobby::OnSettingsButtonPressed() {
+    Controller().PushState(Type::SettingsMenu);
+}
+
+void CompanionAppLobby::OnQuitButtonPressed() {
+    Controller()
+        .PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/LeaveGame_Title")
+        .WithBodyText("PopUps/Text/LeaveGame_Body")
+        .WithCancelButton({})
+        .WithConfirmButton([this] { OnQuitConfirmed(); });
+}
+
+Task<> CompanionAppLobby::OnQuitConfirmed() {
+    if (m_LobbyData && m_LobbyData->LobbyState != LobbyState::GameInProgress)
+        co_await ResignGame();
+    Close();
+}
+
+Task<> CompanionAppLobby::ResignGame() {
+    Controller().PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    try {
+        co_await m_LobbyManager->LeavePreGameLobby(m_LobbyData->GameId);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("[CompanionAppLobby] ") + error.what());
+        m_CrashReport->LogException(std::current_exception());
+    }
+    Controller().PopState(Type::LoadingPopup);
+}
+
+} // namespace Corvanta

@@ -1,0 +1,253 @@
+#include "app/storage/StorageManager.h"
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/start/FrontEndSetupInformation.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "rules/content/DataProvider.h"
+#include "support/game/AppTest.h"
+#include "support/server/TestServer.h"
+
+namespace Corvanta {
+namespace {
+
+using Type = FrontEndViewStateType;
+
+/// The phone's screens, on the phone edition against the real services, played by real input.
+class CompanionScreensTest : public AppTest {
+protected:
+    void SetUp() override {
+        Launch(Edition::Companion(), m_Server.Url());
+        ASSERT_TRUE(ReachesMenus());
+        ASSERT_TRUE(StepUntil([&] { return Menus().TopStateType() == Type::AgeGate; }));
+        Menus().ClearStack();
+        Menus().PushState(Type::CompanionAppMainMenu);
+        Step(2);
+    }
+
+    FrontEndController& Menus() { return Get<FrontEndController>(); }
+
+    [[nodiscard]] bool Reaches(Type screen) {
+        return StepUntil([&] { return Menus().TopStateType() == screen; });
+    }
+
+    template <typename T>
+    T Await(Task<T> task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+
+    bool Shows(const char* term) { return Corvanta::Contains(VisibleTexts(), Localisation::Translate(term)); }
+    bool IsEnabled(std::string_view id) {
+        const auto target = User.FindTarget(id);
+        return target && target->IsEnabled;
+    }
+
+    /// A companion lobby that this device hosts from the spectator seat, with the room data changed.
+    LobbyPtr HostedLobby(const std::function<void(GameSetupInformation&)>& change = {}) {
+        auto& lobbies = Get<ILobbyManager>();
+        LobbyPtr lobby = Await(lobbies.CreateGameAsync(
+            {.MapName = "Kettrim",
+             .GameMode = GameModeType::CompanionApp,
+             .NumberOfPlayers = 3,
+             .MaxSpectatorsAllowed = 1},
+            LobbyVisibility::InviteOnly, Get<DataProvider>().m_CosmeticData.GetDefault(), "", true));
+        if (change) {
+            GameSetupInformation setup = lobby->LobbyRoomData;
+            change(setup);
+            lobby = Await(lobbies.UpdateLobbyRoomDataAsync(lobby->GameId, setup));
+        }
+        return lobby;
+    }
+
+    void EnterRoomCode(const std::string& code, const std::string& name) {
+        if (Menus().TopStateType() != Type::CompanionAppEnterRoomCode) {
+            // With a game of its own the menu offers to resume it instead.
+            Menus().PushState(Type::CompanionAppEnterRoomCode);
+            Step(2);
+        }
+        User.Press("RoomCodeInputField");
+        User.Type(code);
+        User.Press("DisplayNameInputField");
+        User.Type(name);
+        User.Key("Return");
+        Step();
+    }
+
+    TestServer m_Server;
+};
+
+TEST_F(CompanionScreensTest, WithNoGameTheMenuOffersToJoinAndTheRoomCodeScreenCoversIt) {
+    EXPECT_TRUE(User.FindTarget("JoinGameButton"));
+    EXPECT_FALSE(User.FindTarget("ResumeGameButton"));
+    User.Press("SettingsButton");
+    ASSERT_TRUE(Reaches(Type::SettingsMenu));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+    User.Press("JoinGameButton");
+    ASSERT_TRUE(Reaches(Type::CompanionAppEnterRoomCode));
+    Step(2);
+    EXPECT_FALSE(Corvanta::Contains(VisibleTexts(), Localisation::Translate("Companion/Text/Tagline")));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+    Step(2);
+    EXPECT_TRUE(User.FindTarget("JoinGameButton"));
+}
+
+TEST_F(CompanionScreensTest, WithAGameOfItsOwnTheMenuOffersToResumeTheLastOne) {
+    HostedLobby();
+    const LobbyPtr last = HostedLobby();
+    User.Press("JoinGameButton");
+    ASSERT_TRUE(Reaches(Type::CompanionAppEnterRoomCode));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ResumeGameButton").has_value(); }));
+    EXPECT_FALSE(User.FindTarget("JoinGameButton"));
+    User.Press("ResumeGameButton");
+    ASSERT_TRUE(Reaches(Type::CompanionAppLobby));
+    EXPECT_EQ(Get<ICurrentLobbyProvider>().CurrentGameId(), last->GameId);
+    Logged.Errors.clear();
+}
+
+TEST_F(CompanionScreensTest, AGameThatEndedInErrorIsExplainedOnceAndOkStartsAfresh) {
+    auto& setup = Get<FrontEndSetupInformation>();
+    setup.FatalInGameException = std::make_exception_ptr(std::runtime_error("lost"));
+    setup.TargetGameVisibility = LobbyVisibility::OpenToPublic;
+    Menus().ClearStack();
+    Menus().PushState(Type::CompanionAppMainMenu);
+    ASSERT_TRUE(Reaches(Type::MessagePopup));
+    EXPECT_TRUE(Shows("PopUps/Text/Disconnected_Title"));
+    // Taken as it is shown, so that the start screen does not explain it again.
+    EXPECT_FALSE(setup.FatalInGameException);
+    User.Press("CancelButton");
+    ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+    EXPECT_EQ(setup.TargetGameVisibility, LobbyVisibility::Unknown);
+
+    Menus().ClearStack();
+    Menus().PushState(Type::CompanionAppMainMenu);
+    Step(5);
+    EXPECT_EQ(Menus().TopStateType(), Type::CompanionAppMainMenu);
+}
+
+TEST_F(CompanionScreensTest, JoinNeedsANameAndACodeOfFiveOrSixDigits) {
+    const struct {
+        const char* code;
+        const char* name;
+        bool canJoin;
+    } cases[] = {
+        {"1234", "Ada", false},  {"12345", "Ada", true},
+        {"123456", "Ada", true}, {"1234567", "Ada", true}, // the seventh digit is not taken
+        {"12345", "", false},
+    };
+    for (const auto& test : cases) {
+        EnterRoomCode(test.code, test.name);
+        EXPECT_EQ(IsEnabled("JoinGameButton"), test.canJoin) << test.code << " " << test.name;
+        EXPECT_EQ(User.FindTarget("RoomCodeInputField")->Text, std::string(test.code).substr(0, 6));
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+        Step(2);
+        // The name is kept for the next visit; clear it so that each case starts from nothing.
+        Get<StorageManager>().DeleteKey("COMPANION_APP_PLAYER_NAME");
+    }
+}
+
+TEST_F(CompanionScreensTest, ALobbyIsJoinedOnlyIfItIsACompanionGameThisAppCanPlay) {
+    const struct {
+        const char* name;
+        std::function<void(GameSetupInformation&)> change;
+        const char* title; ///< Null when the versions let the phone in.
+        bool logsMismatch;
+    } cases[] = {
+        {"7.2", [](auto& setup) { setup.CompanionAppVersion = 2; }, "CompanionApp/Title/VersionMismatch",
+         true},
+        {"8.0", [](auto& setup) { setup.MultiplayerVersion = 8, setup.CompanionAppVersion = 0; },
+         "CompanionApp/Title/VersionMismatch", true},
+        {"6.5", [](auto& setup) { setup.MultiplayerVersion = 6, setup.CompanionAppVersion = 5; }, nullptr,
+         true},
+        {"7.0", [](auto& setup) { setup.CompanionAppVersion = 0; }, nullptr, true},
+        {"7.1", {}, nullptr, false},
+        {"no version", [](auto& setup) { setup.MultiplayerVersion = 0; }, "CompanionApp/Title/GameError",
+         false},
+        {"other mode", [](auto& setup) { setup.GameMode = GameModeType::Multiplayer; },
+         "CompanionApp/Title/GameError", false},
+    };
+    for (const auto& test : cases) {
+        const std::string code = HostedLobby(test.change)->LobbyRoomCode;
+        Logged.Lines.clear();
+        EnterRoomCode(code, "Ada");
+        User.Press("JoinGameButton");
+        if (test.title) {
+            ASSERT_TRUE(Reaches(Type::MessagePopup)) << test.name;
+            EXPECT_TRUE(Shows(test.title)) << test.name;
+            User.Press("ConfirmButton");
+        } else {
+            ASSERT_TRUE(Reaches(Type::CompanionAppLobby)) << test.name;
+            EXPECT_TRUE(Get<ICurrentLobbyProvider>().CurrentLobbyData()->IsPlayer(
+                Get<IPlayerNetworkIdManager>().GetForGameMode(GameModeType::CompanionApp).value()));
+            Menus().PopState();
+        }
+        EXPECT_EQ(std::ranges::any_of(Logged.Lines,
+                                      [](const std::string& line) {
+                                          return line.starts_with(
+                                              "CompanionAppEnterRoomCode.TryJoinRoom - Version mismatch.");
+                                      }),
+                  test.logsMismatch)
+            << test.name;
+        ASSERT_TRUE(Reaches(Type::CompanionAppEnterRoomCode));
+        // The typed code stays after a refusal, and the button is usable again.
+        EXPECT_TRUE(IsEnabled("JoinGameButton")) << test.name;
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+        Step(2);
+    }
+    Logged.Errors.clear();
+}
+
+TEST_F(CompanionScreensTest, ACodeThatMatchesNoLobbyIsSaidToBeUnknown) {
+    EnterRoomCode("299999", "Ada");
+    User.Press("JoinGameButton");
+    ASSERT_TRUE(Reaches(Type::MessagePopup));
+    EXPECT_TRUE(Shows("PopUps/Text/InvalidPasscode_Title"));
+    EXPECT_TRUE(Shows("PopUps/Text/LobbyCodeNotFound"));
+    Logged.Errors.clear();
+}
+
+TEST_F(CompanionScreensTest, TheWaitingScreenLeavesWhenItsGameEndsOrTheServiceIsLost) {
+    const LobbyPtr lobby = HostedLobby();
+    Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
+    Menus().PushState(Type::CompanionAppLobby);
+    Step(90);
+    EXPECT_EQ(Menus().TopStateType(), Type::CompanionAppLobby);
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), lobby->LobbyRoomCode));
+    Await(Get<ILobbyManager>().MarkGameAsFinishedAsync(lobby->GameId));
+    ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+    Step(5);
+    EXPECT_EQ(Menus().TopStateType(), Type::CompanionAppMainMenu) << "without a popup";
+
+    // A refresh that fails while the screen is on show ends the visit with the disconnection popup...
+    const LobbyPtr second = HostedLobby();
+    Get<ICurrentLobbyProvider>().SetCurrentLobby(second);
+    Menus().PushState(Type::CompanionAppLobby);
+    Step(2);
+    m_Server.Stop();
+    ASSERT_TRUE(Reaches(Type::MessagePopup));
+    EXPECT_TRUE(Shows("PopUps/Text/Disconnected_Title"));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches(Type::CompanionAppMainMenu));
+
+    // ...but one that answers after the screen was left is dropped.
+    Menus().PushState(Type::CompanionAppEnterRoomCode);
+    Menus().PushState(Type::CompanionAppLobby);
+    Step();
+    Menus().PopState();
+    Step(180);
+    EXPECT_EQ(Menus().TopStateType(), Type::CompanionAppEnterRoomCode);
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,316 @@
+#include "core/data/Lists.h"
+#include "frontend/stack/FrontEndController.h"
+#include "play/RemoteDevice.h"
+#include "rules/state/GameState.h"
+#include "support/game/ScriptedPlayer.h"
+#include "support/server/TestServer.h"
+
+#include <boost/json.hpp>
+
+#include <regex>
+
+namespace Corvanta {
+namespace {
+
+using Type = FrontEndViewStateType;
+
+/// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
+/// and draws from the deck on every turn, through what its screen offers.
+class DeckDrawer {
+public:
+    explicit DeckDrawer(RemoteDevice& phone) : m_Phone(phone) {}
+
+    /// Looks once and does at most one thing.
+    bool Act() {
+        const Json::Value look = m_Phone.Ask({{"do", "look"}});
+        const std::string screen(look.at("screen").as_string());
+        std::vector<std::string> toggles;
+        for (const auto& target : look.at("targets").as_array()) {
+            const std::string id(target.at("id").as_string());
+            const bool enabled = target.at("enabled").as_bool();
+            if (!enabled)
+                continue;
+            if ((screen == "ChooseInitialCards" || screen == "ChooseDestinationTickets") &&
+                id == "ConfirmButton")
+                return Press(id);
+            if (id.ends_with("DestinationCardToggle"))
+                toggles.push_back(id);
+            if (screen == "MakeMove" && id.ends_with("DrawButton")) {
+                ++Draws;
+                return Press(id);
+            }
+        }
+        if (!toggles.empty() && screen.starts_with("Choose"))
+            return Press(toggles[m_NextToggle++ % toggles.size()]);
+        return false;
+    }
+
+    int Draws = 0;
+
+private:
+    /// A target may go between the look and the press, while the screen moves on; then it looks again.
+    bool Press(const std::string& id) {
+        try {
+            m_Phone.Press(id);
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+
+    RemoteDevice& m_Phone;
+    size_t m_NextToggle = 0;
+};
+
+/// A host that shows the board and phones that play their seats, each a whole application of its own,
+/// against the real services on loopback. This process is the phone; the host is another program.
+class CompanionPlayTest : public AppTest {
+protected:
+    /// The host's way from its menu to the lobby of a new phones' game; gives the room code it shows.
+    std::string HostCreatesAGame(RemoteDevice& host) {
+        host.Board("MainMenu");
+        host.Press("PlayButton");
+        EXPECT_TRUE(host.Reaches("PlayMenu"));
+        host.Step(5);
+        if (!Corvanta::Contains(host.Targets(), "CompanionAppButton")) {
+            host.Press("LocalButton");
+            EXPECT_TRUE(host.Reaches("LocalGameModesMenu"));
+            host.Step(5);
+        }
+        host.Press("CompanionAppButton");
+        EXPECT_TRUE(host.Reaches("CompanionAppIntro"));
+        host.Step(5);
+        host.Press("ConfirmButton");
+        EXPECT_TRUE(host.Reaches("SelectMapMenu"));
+        host.Step(5);
+        host.Press("ConfirmButton");
+        EXPECT_TRUE(host.Reaches("GameLobbyUIMenu"));
+        std::smatch code;
+        EXPECT_TRUE(host.StepUntil([&] {
+            for (const std::string& text : host.Texts())
+                if (std::regex_search(text, code, std::regex("(2[0-9]{5})")))
+                    return true;
+            return false;
+        }));
+        return code.size() > 1 ? code[1].str() : "";
+    }
+
+    /// This phone, from its first start to the waiting screen of the host's game.
+    /// Another phone, in a program of its own, joins the same way.
+    static void RemotePhoneJoins(RemoteDevice& phone, const std::string& roomCode, const std::string& name) {
+        phone.Board("CompanionAppMainMenu");
+        phone.Press("JoinGameButton");
+        ASSERT_TRUE(phone.Reaches("CompanionAppEnterRoomCode"));
+        phone.Step(2);
+        phone.Press("RoomCodeInputField");
+        phone.Type(roomCode);
+        phone.Press("DisplayNameInputField");
+        phone.Type(name);
+        phone.Key("Return");
+        phone.Step(2);
+        phone.Press("JoinGameButton");
+        ASSERT_TRUE(phone.Reaches("CompanionAppLobby"));
+    }
+
+    void PhoneJoins(const std::string& roomCode, const std::string& name) {
+        Launch(Edition::Companion(), m_Server.Url());
+        ASSERT_TRUE(ReachesMenus());
+        ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
+        Choose("MonthScroller", 3);
+        User.Press("YearInputField");
+        User.Type("1990");
+        User.Key("Return");
+        Choose("DayScroller", 14);
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("AcceptTerms"));
+        User.Press("TermsToggle");
+        User.Press("PrivacyToggle");
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("CompanionAppMainMenu"));
+        Step(2);
+        User.Press("JoinGameButton");
+        ASSERT_TRUE(Reaches("CompanionAppEnterRoomCode"));
+        Step(2);
+        User.Press("RoomCodeInputField");
+        User.Type(roomCode);
+        User.Press("DisplayNameInputField");
+        User.Type(name);
+        User.Key("Return");
+        Step();
+        User.Press("JoinGameButton");
+        ASSERT_TRUE(Reaches("CompanionAppLobby"));
+    }
+
+    void Choose(std::string_view dropdown, int option) {
+        User.Press(dropdown);
+        for (int step = 0; step < 32; ++step)
+            User.Key("Up");
+        for (int step = 0; step < option; ++step)
+            User.Key("Down");
+        User.Key("Return");
+        Step();
+    }
+
+    [[nodiscard]] bool Reaches(const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    }
+
+    /// Steps this phone and the host together.
+    [[nodiscard]] bool BothUntil(RemoteDevice& host, const std::function<bool()>& condition,
+                                 int rounds = 2000) {
+        for (int round = 0; round < rounds; ++round) {
+            if (condition())
+                return true;
+            Step(5);
+            host.Step(5);
+        }
+        return condition();
+    }
+
+    static std::string GameDumpOf(const Json::Value& reply) {
+        return std::string(reply.at("dump").as_string());
+    }
+    std::string MyGameDump() { return GameDumpOf(Json::Parse(User.Answer(R"({"do":"game"})"))); }
+    static size_t EventCount(const Json::Value& reply) { return reply.at("events").as_array().size(); }
+    size_t MyEventCount() { return EventCount(Json::Parse(User.Answer(R"({"do":"game"})"))); }
+
+    TestServer m_Server;
+};
+
+TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostShowsTheBoard) {
+    RemoteDevice host("desktop", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    PhoneJoins(code, "Wilhelmina");
+
+    ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Wilhelmina"); }));
+    host.Press("Seat2/AddBotButton");
+    host.Step(30);
+    host.Press("ConfirmButton");
+    ASSERT_TRUE(BothUntil(host, [&] { return SceneNames().back() == "GameScene"; }));
+
+    ScriptedPlayer player(*this, User, 11);
+    const auto moves = [&] {
+        const auto& done = player.Done();
+        return done.DeckDraws + done.PileDraws + done.TapClaims + done.DragClaims + done.TicketDraws;
+    };
+    for (int round = 0; round < 20000 && moves() < 4; ++round) {
+        if (!player.Act())
+            Step(5);
+        host.Step(5);
+    }
+    EXPECT_GE(moves(), 4) << "the phone's seat was not played";
+
+    // The host saw every move that the phone made, and holds the same game.
+    ASSERT_TRUE(BothUntil(host, [&] { return EventCount(host.Ask({{"do", "game"}})) == MyEventCount(); }));
+    EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), MyGameDump());
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    RemotePhoneJoins(otherPhone, code, "Bartholomew");
+    PhoneJoins(code, "Wilhelmina");
+    ASSERT_TRUE(host.StepUntil([&] {
+        const auto texts = host.Texts();
+        return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
+    }));
+    host.Step(30);
+    host.Press("ConfirmButton");
+
+    ScriptedPlayer player(*this, User, 5);
+    DeckDrawer other(otherPhone);
+    bool isOver = false;
+    for (int round = 0; round < 60000 && !isOver; ++round) {
+        const bool acted = player.Act();
+        if (!other.Act())
+            otherPhone.Step(5);
+        if (!acted)
+            Step(5);
+        host.Step(5);
+        isOver = SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver;
+    }
+    ASSERT_TRUE(isOver) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
+    EXPECT_GT(other.Draws, 0);
+
+    const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
+    ASSERT_TRUE(BothUntil(host, [&] {
+        otherPhone.Step(5);
+        return events(host) == MyEventCount() && events(otherPhone) == MyEventCount();
+    }));
+    const std::string dump = MyGameDump();
+    EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
+    EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSeatBack) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice phone("companion", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    RemotePhoneJoins(phone, code, "Bartholomew");
+    ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Bartholomew"); }));
+    host.Press("Seat2/AddBotButton");
+    host.Step(30);
+    host.Press("ConfirmButton");
+    DeckDrawer drawer(phone);
+    for (int round = 0; round < 3000 && drawer.Draws < 2; ++round) {
+        if (!drawer.Act())
+            phone.Step(5);
+        host.Step(5);
+    }
+    ASSERT_GE(drawer.Draws, 2);
+
+    phone.Kill();
+    host.Step(60);
+    phone.Restart();
+    phone.Board("CompanionAppMainMenu");
+    ASSERT_TRUE(phone.StepUntil([&] { return Corvanta::Contains(phone.Targets(), "ResumeGameButton"); }));
+    EXPECT_FALSE(Corvanta::Contains(phone.Targets(), "JoinGameButton"));
+    phone.Press("ResumeGameButton");
+    ASSERT_TRUE(phone.StepUntil([&] {
+        host.Step(5);
+        try {
+            return !phone.Ask({{"do", "game"}}).at("dump").as_string().empty();
+        } catch (const std::runtime_error&) {
+            return false; // no game yet
+        }
+    }));
+
+    // Back in its seat, it plays on.
+    const int before = drawer.Draws;
+    for (int round = 0; round < 6000 && drawer.Draws < before + 2; ++round) {
+        if (!drawer.Act())
+            phone.Step(5);
+        host.Step(5);
+    }
+    EXPECT_GE(drawer.Draws, before + 2) << "at " << phone.Screen();
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhoneGoesBackToItsMenu) {
+    RemoteDevice host("desktop", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    PhoneJoins(code, "Wilhelmina");
+    ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Wilhelmina"); }));
+    host.Press("QuitButton");
+    ASSERT_TRUE(host.Reaches("MessagePopup"));
+    host.Step(5);
+    host.Press("ConfirmButton");
+    ASSERT_TRUE(BothUntil(host, [&] { return User.CurrentScreen() == "CompanionAppMainMenu"; }));
+    Step(5);
+    EXPECT_EQ(User.CurrentScreen(), "CompanionAppMainMenu") << "without a popup";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,175 @@
+#include "play/RemoteDevice.h"
+
+#include "core/io/Files.h"
+
+#include <boost/json.hpp>
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace Corvanta {
+
+RemoteDevice::RemoteDevice(const std::string& edition, const std::string& serverUrl)
+    : m_Edition(edition), m_ServerUrl(serverUrl) {
+    Start();
+}
+
+void RemoteDevice::Restart() {
+    Kill();
+    m_Buffer.clear();
+    Start();
+}
+
+void RemoteDevice::Start() {
+    const std::string& edition = m_Edition;
+    const std::string& serverUrl = m_ServerUrl;
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-dev";
+    const std::string socketPath = (Data.Path / "automation.sock").string();
+    const std::string dataPath = (Data.Path / "data").string();
+    std::filesystem::remove(socketPath);
+    if ((m_Id = fork()) < 0)
+        throw std::runtime_error("The device cannot be started");
+    if (m_Id == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const std::string log = (Data.Path / "device.log").string();
+        freopen(log.c_str(), "a", stderr);
+        freopen("/dev/null", "w", stdout);
+        execl(program.c_str(), program.c_str(), "--headless", "--automation", socketPath.c_str(), "--edition",
+              edition.c_str(), "--server", serverUrl.c_str(), "--data", dataPath.c_str(), nullptr);
+        _exit(1);
+    }
+    sockaddr_un address{.sun_family = AF_UNIX};
+    socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    // The program opens its socket once it has started; waiting for that is the one wait that is real.
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        m_Socket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(m_Socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+            return;
+        close(m_Socket);
+        m_Socket = -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    throw std::runtime_error("The device never opened its automation socket");
+}
+
+RemoteDevice::~RemoteDevice() {
+    Kill();
+}
+
+void RemoteDevice::Kill() {
+    if (m_Socket >= 0)
+        close(m_Socket);
+    m_Socket = -1;
+    if (m_Id > 0) {
+        kill(m_Id, SIGKILL);
+        waitpid(m_Id, nullptr, 0);
+    }
+    m_Id = -1;
+}
+
+Json::Value RemoteDevice::Ask(const Json::Value& request) {
+    const std::string line = Json::Serialize(request) + "\n";
+    if (write(m_Socket, line.data(), line.size()) != ssize_t(line.size()))
+        throw std::runtime_error("The device is gone");
+    size_t end;
+    while ((end = m_Buffer.find('\n')) == std::string::npos) {
+        char chunk[65536];
+        const ssize_t count = read(m_Socket, chunk, sizeof(chunk));
+        if (count <= 0)
+            throw std::runtime_error("The device is gone");
+        m_Buffer.append(chunk, size_t(count));
+    }
+    Json::Value reply = Json::Parse(std::string_view(m_Buffer).substr(0, end));
+    m_Buffer.erase(0, end + 1);
+    if (!reply.at("ok").as_bool())
+        throw std::runtime_error(fmt::format("{0} failed: {1}", Json::Serialize(request),
+                                             Json::Serialize(reply.as_object().at("error"))));
+    return reply;
+}
+
+std::string RemoteDevice::Screen() {
+    return std::string(Ask({{"do", "look"}}).at("screen").as_string());
+}
+
+std::vector<std::string> RemoteDevice::Targets() {
+    std::vector<std::string> ids;
+    const Json::Value look = Ask({{"do", "look"}});
+    for (const auto& target : look.at("targets").as_array())
+        ids.emplace_back(target.at("id").as_string());
+    return ids;
+}
+
+std::vector<std::string> RemoteDevice::Texts() {
+    std::vector<std::string> texts;
+    const Json::Value look = Ask({{"do", "look"}});
+    for (const auto& text : look.at("texts").as_array())
+        texts.emplace_back(text.as_string());
+    return texts;
+}
+
+void RemoteDevice::Press(const std::string& id) {
+    Ask({{"do", "press"}, {"id", id}});
+}
+
+void RemoteDevice::Type(const std::string& text) {
+    Ask({{"do", "type"}, {"text", text}});
+}
+
+void RemoteDevice::Key(const std::string& name) {
+    Ask({{"do", "key"}, {"name", name}});
+}
+
+void RemoteDevice::Step(int frames) {
+    Ask({{"do", "step"}, {"frames", frames}});
+}
+
+bool RemoteDevice::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int frames = 0; frames < maxFrames; frames += 5) {
+        if (condition())
+            return true;
+        Step(5);
+    }
+    return condition();
+}
+
+void RemoteDevice::Choose(const std::string& dropdown, int option) {
+    Press(dropdown);
+    for (int step = 0; step < 32; ++step)
+        Key("Up");
+    for (int step = 0; step < option; ++step)
+        Key("Down");
+    Key("Return");
+    Step(2);
+}
+
+void RemoteDevice::Board(const std::string& menu) {
+    if (!StepUntil([&] {
+            const std::string screen = Screen();
+            return screen == "AgeGate" || screen == menu;
+        }))
+        throw std::runtime_error("The device never reached its menus, but " + Screen());
+    if (Screen() == "AgeGate") {
+        Choose("MonthScroller", 3);
+        Press("YearInputField");
+        Type("1990");
+        Key("Return");
+        Choose("DayScroller", 14);
+        Press("ConfirmButton");
+        if (!Reaches("AcceptTerms"))
+            throw std::runtime_error("The device never reached the terms, but " + Screen());
+        Press("TermsToggle");
+        Press("PrivacyToggle");
+        Press("ConfirmButton");
+    }
+    if (!Reaches(menu))
+        throw std::runtime_error("The device never reached " + menu + ", but " + Screen());
+    Step(2);
+}
+
+} // namespace Corvanta

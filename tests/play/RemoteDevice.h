@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/data/Json.h"
+#include "support/TemporaryFolder.h"
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Corvanta {
+
+/// Another device at the table: a `corvanta-dev` of its own, headless, driven through its automation
+/// socket by one request a line. Only one application can live in a process, so a second one lives here.
+/// Its clock runs only as far as it is stepped.
+class RemoteDevice {
+public:
+    RemoteDevice(const std::string& edition, const std::string& serverUrl);
+    RemoteDevice(const RemoteDevice&) = delete;
+    ~RemoteDevice();
+
+    /// Throws with the reply's error when it is not ok.
+    Json::Value Ask(const Json::Value& request);
+
+    std::string Screen();
+    std::vector<std::string> Targets();
+    std::vector<std::string> Texts();
+    void Press(const std::string& id);
+    void Type(const std::string& text);
+    void Key(const std::string& name);
+    void Step(int frames = 5);
+
+    /// Steps until `condition` holds, for at most that many frames; tells whether it did.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int maxFrames = 3600);
+    [[nodiscard]] bool Reaches(const std::string& screen, int maxFrames = 3600) {
+        return StepUntil([&] { return Screen() == screen; }, maxFrames);
+    }
+
+    /// Through the age gate and the terms, on a first run, to the edition's own menu.
+    void Board(const std::string& menu);
+    /// Kills the program at once, as a phone that is switched off.
+    void Kill();
+    /// Starts it again on the same data, as a phone that is switched back on.
+    void Restart();
+
+    const TemporaryFolder Data;
+
+private:
+    void Start();
+    void Choose(const std::string& dropdown, int option);
+
+    std::string m_Edition, m_ServerUrl;
+    pid_t m_Id = -1;
+    int m_Socket = -1;
+    std::string m_Buffer;
+};
+
+} // namespace Corvanta
