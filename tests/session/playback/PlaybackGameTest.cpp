@@ -1,9 +1,11 @@
 #include "ai/LegalMoves.h"
+#include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "board/claims/SelectedRouteView.h"
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainPlacingView.h"
 #include "board/claims/TrainTokenView.h"
+#include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
@@ -28,6 +30,7 @@ class PlaybackGame : public AppTest {
 protected:
     void Start(int seats, const std::string& mapId = "Brennor") {
         LaunchToMenus();
+        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
         StartLocalGame(GameModeType::Singleplayer, seats, mapId);
     }
 
@@ -43,6 +46,13 @@ protected:
                     return true;
                 if (SceneNames().back() != "GameScene")
                     return false;
+                // The results wait for the player to go back to the menus.
+                // Looking for targets is dear, so it is done only now and then while the reveal plays.
+                if (Views().CurrentViewState() == GameOver && Time::FrameCount() % 30 == 0 &&
+                    User.FindTarget("MenuButton")) {
+                    User.Press("MenuButton");
+                    return false;
+                }
                 LayTableOnce();
                 if (IsPlacingSouvenir()) {
                     PlaceSouvenirOnFreeCity();
