@@ -206,6 +206,12 @@ TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
     Step(40);
     EXPECT_TRUE(isRevealed("1"));
     EXPECT_FALSE(isRevealed("2"));
+    // The empty seats' rows are kept out of sight, and the board ends under the last seat's row.
+    auto& rows = view.UI().GetCollectionBinding("DeparturesCollection");
+    EXPECT_FALSE(rows.GetChild("4").Object().IsActive());
+    const Rect last = rows.GetChild("3").Object().ScreenRect();
+    const Rect skip = view.UI().GetObject("SkipButton").ScreenRect();
+    EXPECT_LT(std::abs(skip.Centre().y - last.Centre().y), 2 * last.Size().y);
     User.Press("SkipButton");
     Step(26);
     EXPECT_TRUE(isRevealed("3"));
