@@ -52,7 +52,8 @@ Item {
         BindSceneObject { name: rule.bindingId }
     }
 
-    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+    // It ends above the local player's corner, which stays in sight with the pile that kept tickets fly to.
+    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 148 }
     width: 280
 
     BindingManager {}
@@ -120,7 +121,7 @@ Item {
             }
             IconButton {
                 x: drawer.width + 32
-                y: drawer.height - 320
+                y: drawer.height - 172
                 width: 72
                 color: Theme.brass
                 icon: "Right"
