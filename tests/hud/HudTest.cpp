@@ -17,6 +17,7 @@
 #include "hud/popups/MessagePopupInGame.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/popups/TooltipUI.h"
+#include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/commands/Commands.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/game/AppTest.h"
@@ -190,6 +191,19 @@ TEST_F(HudTest, APersonGetsTheirHandBackAfterTheComputersTurn) {
         EXPECT_EQ(IsOnScreen(Hud().GetDestinationCardsButton()->Object()), seat == person);
         EXPECT_EQ(Count(Hud().GetPlayersWithOpponentPanel()), seat == person ? 1 : 2);
     }
+}
+
+TEST_F(HudTest, TheOpenTicketDrawerLeavesTheLocalPlayersCornerInSight) {
+    Begin(GameModeType::Singleplayer, 5);
+    auto& drawer = Get<DestinationCardsHandView>();
+    drawer.SetViewMode(ViewModeType::SelectingTickets);
+    drawer.ShowCards(true, false, true);
+    Step(40);
+    const Rect open = drawer.Object().GetComponent<BindingManager>()->GetObject("CardsPanel").ScreenRect();
+    const Rect corner =
+        Hud().Object().GetComponent<BindingManager>()->GetObject("LocalPlayerPanel").ScreenRect();
+    EXPECT_GT(open.Max.x, corner.Min.x) << "the drawer is open";
+    EXPECT_GE(open.Min.y, corner.Max.y);
 }
 
 TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {

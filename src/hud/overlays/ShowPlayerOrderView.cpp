@@ -94,8 +94,7 @@ void ShowPlayerOrderView::FillBoard(const LeaderboardUtils::Rankings& rankings) 
             BindingManager& placeholder = Departures().AddChild(childId);
             SetLook(placeholder, "Placeholder", "Placeholder");
             placeholder.Object().SetActive(false);
-        }
-        else if (lobby.GetPlayerData(order[index]) && showsRanks)
+        } else if (lobby.GetPlayerData(order[index]) && showsRanks)
             LeaderboardUtils::SetDeparturePanelRankingFields(AddDeparturePanel(order[index], childId),
                                                              order[index], rankings);
         else if (lobby.GetPlayerData(order[index]))
