@@ -17,6 +17,7 @@
 #include "hud/popups/MessagePopupInGame.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/popups/TooltipUI.h"
+#include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/commands/Commands.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/game/AppTest.h"
@@ -192,6 +193,19 @@ TEST_F(HudTest, APersonGetsTheirHandBackAfterTheComputersTurn) {
     }
 }
 
+TEST_F(HudTest, TheOpenTicketDrawerLeavesTheLocalPlayersCornerInSight) {
+    Begin(GameModeType::Singleplayer, 5);
+    auto& drawer = Get<DestinationCardsHandView>();
+    drawer.SetViewMode(ViewModeType::SelectingTickets);
+    drawer.ShowCards(true, false, true);
+    Step(40);
+    const Rect open = drawer.Object().GetComponent<BindingManager>()->GetObject("CardsPanel").ScreenRect();
+    const Rect corner =
+        Hud().Object().GetComponent<BindingManager>()->GetObject("LocalPlayerPanel").ScreenRect();
+    EXPECT_GT(open.Max.x, corner.Min.x) << "the drawer is open";
+    EXPECT_GE(open.Min.y, corner.Max.y);
+}
+
 TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
     Begin(GameModeType::PassAndPlay, 3);
     auto& view = Get<ShowPlayerOrderView>();
@@ -206,6 +220,12 @@ TEST_F(HudTest, TheOrderIsRevealedRowByRowUnlessSkipped) {
     Step(40);
     EXPECT_TRUE(isRevealed("1"));
     EXPECT_FALSE(isRevealed("2"));
+    // The empty seats' rows are kept out of sight, and the board ends under the last seat's row.
+    auto& rows = view.UI().GetCollectionBinding("DeparturesCollection");
+    EXPECT_FALSE(rows.GetChild("4").Object().IsActive());
+    const Rect last = rows.GetChild("3").Object().ScreenRect();
+    const Rect skip = view.UI().GetObject("SkipButton").ScreenRect();
+    EXPECT_LT(std::abs(skip.Centre().y - last.Centre().y), 2 * last.Size().y);
     User.Press("SkipButton");
     Step(26);
     EXPECT_TRUE(isRevealed("3"));

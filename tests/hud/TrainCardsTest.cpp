@@ -50,6 +50,8 @@ TEST_F(TrainCards, ThirtyCardsOfNineColoursFitBelowTheCitiesAndEachCanBePressedO
         const Rect bounds = stack->Object().ScreenRect();
         EXPECT_TRUE(bounds.Min.x > 540 && bounds.Max.x < 1730 && bounds.Max.y < 190)
             << stack->Object().Name();
+        // Even the stacks at the ends of the arc show most of themselves above the screen's edge.
+        EXPECT_GT(bounds.Min.y, -bounds.Size().y / 5) << stack->Object().Name();
     }
     EXPECT_EQ(TextOf(Hand().GetCardView(Pink), "CardCountText"), "4");
 

@@ -74,9 +74,11 @@ Item {
     // Its ids are its own, so it gets a manager that keeps them from the HUD's.
     Item { anchors.fill: parent; BindingManager {} CardTable { ticketPile: corner.ticketPile } }
 
+    // The ticket choice's confirmation, at the foot of the open ticket drawer: on the board it would lie over
+    // a city wherever the board reaches the bottom of a short screen.
     Item {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 200 }
-        width: 280; height: 72
+        anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: 164 }
+        width: 240; height: 72
         visible: false
 
         BindSceneObject { name: "ConfirmPanel" }

@@ -89,9 +89,12 @@ void ShowPlayerOrderView::FillBoard(const LeaderboardUtils::Rankings& rankings) 
     Departures().RemoveAllChildren();
     for (int index = 0; index < kRows; ++index) {
         const std::string childId = std::to_string(index + 1);
-        if (index >= Count(order))
-            SetLook(Departures().AddChild(childId), "Placeholder", "Placeholder");
-        else if (lobby.GetPlayerData(order[index]) && showsRanks)
+        if (index >= Count(order)) {
+            // An empty seat keeps its row, out of sight: the board shows only the trains that leave.
+            BindingManager& placeholder = Departures().AddChild(childId);
+            SetLook(placeholder, "Placeholder", "Placeholder");
+            placeholder.Object().SetActive(false);
+        } else if (lobby.GetPlayerData(order[index]) && showsRanks)
             LeaderboardUtils::SetDeparturePanelRankingFields(AddDeparturePanel(order[index], childId),
                                                              order[index], rankings);
         else if (lobby.GetPlayerData(order[index]))

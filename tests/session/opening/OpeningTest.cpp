@@ -1,5 +1,7 @@
 #include "board/BoardView.h"
+#include "board/ScreenPositioningService.h"
 #include "core/time/Clock.h"
+#include "engine/system/Screen.h"
 #include "engine/widgets/Text.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
@@ -284,6 +286,23 @@ TEST_F(OpeningTest, AChoiceOfTicketsThatCouldNotBeSentIsOfferedAgain) {
     EXPECT_EQ(Count(state.GameCommandsHistory()), taken);
     EXPECT_TRUE(IsTicketShown());
     EXPECT_TRUE(IsHandShown());
+}
+
+TEST_F(OpeningTest, OnAPhoneTheTicketChoiceLeavesEveryCityInSight) {
+    LaunchToMenus(Edition::Companion());
+    Screen::SetResolution({1300, 600}, false);
+    StartLocalGame(GameModeType::Singleplayer, 3, "Rookhallow");
+    ASSERT_TRUE(Reaches(ChooseInitialCards));
+    Step(60);
+    const auto confirm = User.FindTarget("ConfirmButton");
+    ASSERT_TRUE(confirm);
+    // A city's name lies below its node, so a margin round the button stands for it.
+    const Rect covered{confirm->Bounds.Min - Vector2(40), confirm->Bounds.Max + Vector2(40)};
+    auto& board = Get<BoardView>();
+    for (const std::string& city : board.CityIds())
+        EXPECT_FALSE(covered.Contains(
+            Get<ScreenPositioningService>().GameToScreenPoint(board.GetCityData(city).CityLocator())))
+            << city;
 }
 
 TEST_F(OpeningTest, WithAGamepadTheOpeningReachesTheFirstTurn) {

@@ -68,6 +68,7 @@ bool ScriptedPlayer::IsPressable(const SceneObject& object) const {
 }
 
 bool ScriptedPlayer::Press(const SceneObject& object) {
+    // A card in the hand is pressed by the button on it.
     for (const Target& target : FindTargets())
         if (IsWithin(target.Object, object) && target.IsEnabled) {
             m_User.Click(target.Bounds.Centre());
@@ -202,19 +203,8 @@ bool ScriptedPlayer::TryClaim() {
         if (!PressIn(panel, "AddCardsButton"))
             break;
         m_Test.Step(20);
-        auto& combining = Get<CardCombineView>();
-        for (int pick = 0; pick < 8 && !IsPressable(bindingsOf(combining).GetObject("ConfirmButton")); ++pick)
-            for (const TrainColourType other :
-                 std::set(state.Player(me).TrainCards.begin(), state.Player(me).TrainCards.end()))
-                if (other != colour && Press(Get<CardCombineHand>().GetCardView(other).Object())) {
-                    m_Test.Step(5);
-                    break;
-                }
-        if (!PressIn(combining, "ConfirmButton")) {
-            PressIn(combining, "CancelButton");
+        if (!Combine())
             break;
-        }
-        m_Test.Step(20);
         ++m_Tally.Combines;
     }
     if (PressIn(panel, "ConfirmButton")) {
@@ -222,6 +212,31 @@ bool ScriptedPlayer::TryClaim() {
         return true;
     }
     return PressIn(panel, "CloseButton");
+}
+
+/// Fills the combine panel from the left of its hand and combines; cancels it when it cannot be filled.
+bool ScriptedPlayer::Combine() {
+    for (int i = 0; i < 8; ++i) {
+        const std::vector<Target> targets = FindTargets();
+        const auto* combine = FindIf(targets, [](const Target& target) {
+            return target.Id == "ConfirmButton" && target.IsEnabled && target.Kind == "button";
+        });
+        const auto* card = FindIf(targets, [](const Target& target) {
+            return target.Id.starts_with("Combine") && target.Id.ends_with("/CardButton") && target.IsEnabled;
+        });
+        if (!FindIf(targets, [](const Target& target) { return target.Id.starts_with("Combine"); }))
+            return true;
+        if (combine || card) {
+            m_User.Click((combine ? combine : card)->Bounds.Centre());
+            m_Test.Step(20);
+            continue;
+        }
+        break;
+    }
+    if (const auto cancel = m_User.FindTarget("CancelButton"))
+        m_User.Click(cancel->Bounds.Centre());
+    m_Test.Step(20);
+    return false;
 }
 
 /// Now and then a station, on the first city that can have one.

@@ -34,6 +34,7 @@ private:
     bool ChooseTickets();
     bool MakeMove();
     bool TryClaim();
+    bool Combine();
     bool TryBuildStation();
     bool AnswerTunnel();
     bool PlaceSouvenir();

@@ -52,7 +52,8 @@ Item {
         BindSceneObject { name: rule.bindingId }
     }
 
-    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+    // It ends above the local player's corner, which stays in sight with the pile that kept tickets fly to.
+    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 148 }
     width: 280
 
     BindingManager {}
@@ -96,16 +97,17 @@ Item {
                     BindSceneObject { name: "CloseButton" }
                 }
                 ScrollList {
-                    anchors { fill: parent; leftMargin: 6; topMargin: 84; bottomMargin: 8 }
+                    // While tickets are chosen, the HUD's confirm button lies over the drawer's foot.
+                    anchors { fill: parent; leftMargin: 6; topMargin: 84; bottomMargin: choosing.visible || choosingLong.visible ? 96 : 8 }
 
                     BindSceneObject { name: "ScrollView" }
                     content: Column {
                         width: parent.width
                         spacing: 14
 
-                        Prompt { bindingId: "SelectionLongRouteTicketText" }
+                        Prompt { id: choosingLong; bindingId: "SelectionLongRouteTicketText" }
                         Group { bindingId: "SelectionLongTicketsGroup" }
-                        Prompt { bindingId: "SelectionTicketText" }
+                        Prompt { id: choosing; bindingId: "SelectionTicketText" }
                         Group { bindingId: "SelectionTicketsGroup" }
                         Rule { bindingId: "SelectionDivider" }
                         Header { bindingId: "IncompleteTicketsPanel"; countId: "IncompleteTicketsCount"; term: "In-Game/Text/TicketsToDo" }
@@ -120,7 +122,7 @@ Item {
             }
             IconButton {
                 x: drawer.width + 32
-                y: drawer.height - 320
+                y: drawer.height - 172
                 width: 72
                 color: Theme.brass
                 icon: "Right"

@@ -20,11 +20,13 @@ Item {
         BindSceneObject { name: "Panel" }
         Panel {
             anchors.centerIn: parent
-            width: 840; height: 790
+            // As tall as the rows of the seats that play, with the skip button under them.
+            width: 840; height: departures.y + departures.height + 134
             dark: true
 
             Title { x: 48; y: 32; term: "In-Game/Text/Departures"; color: Theme.brass }
             Column {
+                id: departures
                 x: 48; y: 120
                 spacing: 14
 
@@ -65,9 +67,9 @@ Item {
                     }
                 }
             }
-            Button { x: 616; y: 686; visible: false; term: "In-Game/Button/Skip"; BindButton { name: "SkipButton" } }
+            Button { x: 616; y: departures.y + departures.height + 30; visible: false; term: "In-Game/Button/Skip"; BindButton { name: "SkipButton" } }
             Button {
-                x: 616; y: 686
+                x: 616; y: departures.y + departures.height + 30
                 visible: false
                 term: "In-Game/Button/Skip"
 
