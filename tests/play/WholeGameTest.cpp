@@ -120,10 +120,9 @@ TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, WholeGame,
-                         // Yarrowin is left out: its games by hand do not yet finish in a bearable time.
                          testing::Values("Kettrim", "Kettrim_Ostrivel", "Kettrim_Tormuns", "Kettrim_Ulbrand",
                                          "Brennor", "Brennor_Pelgarin", "Brennor_Tormuns", "Brennor_Ulbrand",
-                                         "Dunmarrow", "Eskervale", "Rookhallow", "Grisvald"));
+                                         "Yarrowin", "Dunmarrow", "Eskervale", "Rookhallow", "Grisvald"));
 
 } // namespace
 } // namespace Corvanta
