@@ -346,7 +346,6 @@ Task<> SelectMapMenu::Confirm() {
     case GameModeType::Singleplayer:
     case GameModeType::PassAndPlay:
     case GameModeType::CompanionApp:
-        // TODO: Make the host of a game with phones its spectator, once the lobby screen takes that.
         FrontEndLobbyHelper::CreateLobby(Controller(), setup, m_LobbyVisibility);
         break;
     default:
