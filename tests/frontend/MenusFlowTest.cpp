@@ -31,17 +31,7 @@ protected:
         return StepUntil([&] { return User.CurrentScreen() == screen; });
     }
 
-    /// Opens the list and walks down to the option, as a player with a keyboard would.
-    void Choose(std::string_view dropdown, int option) {
-        User.Press(dropdown);
-        for (int step = 0; step < kLongestList; ++step)
-            User.Key("Up");
-        for (int step = 0; step < option; ++step)
-            User.Key("Down");
-        User.Key("Return");
-        Step();
-    }
-
+    /// With the keyboard, as a player would.
     void EnterBirthday(int day, int month, int year) {
         Choose("MonthScroller", month);
         User.Press("YearInputField");

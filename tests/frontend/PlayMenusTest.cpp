@@ -28,35 +28,11 @@ protected:
         ASSERT_TRUE(ReachesMenus());
         ASSERT_TRUE(StepUntil(
             [&] { return User.CurrentScreen() == "AgeGate" || User.CurrentScreen() == "MainMenu"; }));
-        if (User.CurrentScreen() == "AgeGate") {
-            Choose("MonthScroller", 3);
-            User.Press("YearInputField");
-            User.Type("1990");
-            User.Key("Return");
-            Choose("DayScroller", 14);
-            User.Press("ConfirmButton");
-            ASSERT_TRUE(Reaches("AcceptTerms"));
-            User.Press("TermsToggle");
-            User.Press("PrivacyToggle");
-            User.Press("ConfirmButton");
-        }
+        if (User.CurrentScreen() == "AgeGate")
+            PassTheFirstRun();
         ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
         // A press in the frame that opens a screen is not for it.
         Step(2);
-    }
-
-    void Choose(std::string_view dropdown, int option) {
-        User.Press(dropdown);
-        for (int step = 0; step < 32; ++step)
-            User.Key("Up");
-        for (int step = 0; step < option; ++step)
-            User.Key("Down");
-        User.Key("Return");
-        Step();
-    }
-
-    [[nodiscard]] bool Reaches(const std::string& screen) {
-        return StepUntil([&] { return User.CurrentScreen() == screen; });
     }
 
     bool Shows(std::string_view text) { return Corvanta::Contains(VisibleTexts(), text); }

@@ -115,18 +115,7 @@ protected:
     void PhoneJoins(const std::string& roomCode, const std::string& name) {
         Launch(Edition::Companion(), m_Server.Url());
         ASSERT_TRUE(ReachesMenus());
-        ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
-        Choose("MonthScroller", 3);
-        User.Press("YearInputField");
-        User.Type("1990");
-        User.Key("Return");
-        Choose("DayScroller", 14);
-        User.Press("ConfirmButton");
-        ASSERT_TRUE(Reaches("AcceptTerms"));
-        User.Press("TermsToggle");
-        User.Press("PrivacyToggle");
-        User.Press("ConfirmButton");
-        ASSERT_TRUE(Reaches("CompanionAppMainMenu"));
+        PassTheFirstRun("CompanionAppMainMenu");
         Step(2);
         User.Press("JoinGameButton");
         ASSERT_TRUE(Reaches("CompanionAppEnterRoomCode"));
@@ -139,20 +128,6 @@ protected:
         Step();
         User.Press("JoinGameButton");
         ASSERT_TRUE(Reaches("CompanionAppLobby"));
-    }
-
-    void Choose(std::string_view dropdown, int option) {
-        User.Press(dropdown);
-        for (int step = 0; step < 32; ++step)
-            User.Key("Up");
-        for (int step = 0; step < option; ++step)
-            User.Key("Down");
-        User.Key("Return");
-        Step();
-    }
-
-    [[nodiscard]] bool Reaches(const std::string& screen) {
-        return StepUntil([&] { return User.CurrentScreen() == screen; });
     }
 
     /// Steps this phone and the host together.

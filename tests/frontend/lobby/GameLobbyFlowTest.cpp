@@ -28,18 +28,7 @@ protected:
     void BoardToMainMenu(Edition edition = Edition::Desktop()) {
         Start(edition);
         ASSERT_TRUE(ReachesMenus());
-        ASSERT_TRUE(ReachesScreen("AgeGate"));
-        Choose("MonthScroller", 3);
-        User.Press("YearInputField");
-        User.Type("1990");
-        User.Key("Return");
-        Choose("DayScroller", 14);
-        User.Press("ConfirmButton");
-        ASSERT_TRUE(ReachesScreen("AcceptTerms"));
-        User.Press("TermsToggle");
-        User.Press("PrivacyToggle");
-        User.Press("ConfirmButton");
-        ASSERT_TRUE(ReachesScreen("MainMenu"));
+        PassTheFirstRun();
     }
 
     virtual void Start(Edition edition) { Launch(edition, m_Server.Url()); }
@@ -63,16 +52,6 @@ protected:
                        Get<GameState>().LobbyData;
             },
             60);
-    }
-
-    void Choose(std::string_view dropdown, int option) {
-        User.Press(dropdown);
-        for (int step = 0; step < 32; ++step)
-            User.Key("Up");
-        for (int step = 0; step < option; ++step)
-            User.Key("Down");
-        User.Key("Return");
-        Step();
     }
 
     FrontEndController& Controller() { return Get<FrontEndController>(); }

@@ -35,11 +35,8 @@ void AppTest::LaunchToMenus(Edition edition) {
     Step();
 }
 
-void AppTest::PassTheFirstRun() {
-    const auto reaches = [&](const std::string& screen) {
-        return StepUntil([&] { return User.CurrentScreen() == screen; });
-    };
-    ASSERT_TRUE(reaches("AgeGate"));
+void AppTest::PassTheFirstRun(const std::string& menu) {
+    ASSERT_TRUE(Reaches("AgeGate"));
     Choose("MonthScroller", 3);
     User.Press("YearInputField");
     User.Type("1990");
@@ -49,11 +46,11 @@ void AppTest::PassTheFirstRun() {
     // With the age check out of reach, its popup comes over the terms.
     if (StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 2))
         User.Key("Escape");
-    ASSERT_TRUE(reaches("AcceptTerms"));
+    ASSERT_TRUE(Reaches("AcceptTerms"));
     User.Press("TermsToggle");
     User.Press("PrivacyToggle");
     User.Press("ConfirmButton");
-    ASSERT_TRUE(reaches("MainMenu"));
+    ASSERT_TRUE(Reaches(menu)) << User.CurrentScreen();
 }
 
 void AppTest::Choose(std::string_view dropdown, int option) {

@@ -32,8 +32,11 @@ protected:
     /// views itself. The departure board is skipped and closes.
     void HoldTheTable();
 
-    /// From the first screen of a first run: a grown-up's birthday, the terms, and on to the main menu.
-    void PassTheFirstRun();
+    /// From the first screen of a first run: a grown-up's birthday, the terms, and on to the edition's menu.
+    void PassTheFirstRun(const std::string& menu = "MainMenu");
+    [[nodiscard]] bool Reaches(const std::string& screen) {
+        return StepUntil([&] { return User.CurrentScreen() == screen; });
+    }
     /// Picks the option at that place of a dropdown, as the keyboard does.
     void Choose(std::string_view dropdown, int option);
 
