@@ -66,10 +66,20 @@ protected:
                 EXPECT_TRUE(card && card->CardColour() == colour)
                     << "pile " << pile << " after " << Describe();
             }
-        for (const PlayerIdType seat : state.PlayerTurnOrder)
-            EXPECT_EQ(TextOf(Get<HudView>().GetBindingManager(seat, seat == me), "PointsText"),
-                      std::to_string(state.Player(seat).Score))
-                << ToString(seat) << " after " << Describe();
+        // A score counts up for as long as its trains would take one after another, which is longer than
+        // they take: at the normal speed up to 11 s after the claim.
+        const auto pointsText = [&](PlayerIdType seat) {
+            return TextOf(Get<HudView>().GetBindingManager(seat, seat == me), "PointsText");
+        };
+        const auto areScoresShown = [&] {
+            return std::ranges::all_of(state.PlayerTurnOrder, [&](PlayerIdType seat) {
+                return pointsText(seat) == std::to_string(state.Player(seat).Score);
+            });
+        };
+        if (!StepUntil(areScoresShown, 12))
+            for (const PlayerIdType seat : state.PlayerTurnOrder)
+                EXPECT_EQ(pointsText(seat), std::to_string(state.Player(seat).Score))
+                    << ToString(seat) << " after " << Describe();
         const int claims = Sum(state.PlayerTurnOrder,
                                [&](PlayerIdType seat) { return Count(state.Player(seat).ClaimedRoutes); });
         EXPECT_EQ(Count(Get<BoardView>().TrainsParent().Children()), claims) << Describe();

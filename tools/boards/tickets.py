@@ -1,5 +1,6 @@
 """Deals a map's tickets: each is worth its shortest path, and together they reach the whole board."""
 import itertools
+import math
 import random
 from collections import Counter
 
@@ -25,6 +26,21 @@ def biome(board, city):
     return (dict(Forest='TaigaForest') | board.geography.biomes).get(kind, kind)
 
 
+def spread(rows):
+    """Lists tickets so that every long run of them holds cheap, middling and dear ones alike.
+
+    The game's deck is the file's order, shuffled, and the first card off a freshly seeded shuffle always
+    comes from the last two thirds or so of it: in order of points, the first player's first ticket would
+    be dear. The golden ratio's multiples spread the ranks evenly over the positions."""
+    ranked = sorted(rows, key=lambda row: row['PointsArray'][0])  # stable, so the deal's order breaks ties
+    golden = (math.sqrt(5) - 1) / 2
+    positions = sorted(range(len(rows)), key=lambda position: position * golden % 1)
+    spread_rows = [None] * len(rows)
+    for row, position in zip(ranked, positions):
+        spread_rows[position] = row
+    return spread_rows
+
+
 class Dealer:
     def __init__(self, board, game_map):
         self.board, self.map = board, game_map
@@ -46,7 +62,9 @@ class Dealer:
                 deck += self._city_tickets(batch)
         for number, ticket in numbered:
             deck.insert(number - 1, ticket)
-        return [dict(UniqueId=f'destinationcardrawdata_{number}', **row) for number, row in enumerate(deck, 1)]
+        rows = [dict(UniqueId=f'destinationcardrawdata_{number}', **row) for number, row in enumerate(deck, 1)]
+        return spread([row for row in rows if row['CardType'] != 'Long']) + \
+            spread([row for row in rows if row['CardType'] == 'Long'])
 
     def _city_tickets(self, batch):
         detours = [distances(self.board, without=city) for city in batch.via]

@@ -27,6 +27,14 @@ ShippedMap::ShippedMap(const std::string& mapId, const RouteCost& cost) : m_MapI
                                 first.Cities | second.Cities};
 }
 
+const DestinationCardRawData& ShippedMap::Ticket(int number) const {
+    const auto* ticket = Data.m_DestinationCardData->GetDestinationCardRawData(
+        fmt::format("destinationcardrawdata_{0}", number));
+    if (!ticket)
+        throw std::out_of_range(fmt::format("{0} has no ticket {1}", m_MapId, number));
+    return *ticket;
+}
+
 const RouteRawData& ShippedMap::Between(std::string_view cityA, std::string_view cityB) const {
     return Data.m_RouteData->GetRouteRawData(RouteData::GetSanitisedNodeName(cityA),
                                              RouteData::GetSanitisedNodeName(cityB));

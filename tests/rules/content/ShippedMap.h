@@ -35,7 +35,8 @@ public:
     const Rows<DestinationCardRawData>& Tickets() const {
         return Data.m_DestinationCardData->GetAllDestinationCardRawData();
     }
-    const DestinationCardRawData& Ticket(int number) const { return *Tickets().at(number - 1); }
+    /// The ticket whose id ends in `number`; the files list tickets in no order of their ids.
+    const DestinationCardRawData& Ticket(int number) const;
     const RouteRawData& Between(std::string_view cityA, std::string_view cityB) const;
 
     // A place is a city, or a country, which stands for any of its ends.

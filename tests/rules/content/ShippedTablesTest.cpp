@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numeric>
 #include <regex>
 #include <set>
 
@@ -59,8 +60,31 @@ TEST_P(EveryMap, IdsHaveTheFormsThatTheRulesParse) {
         EXPECT_EQ(route->City1Type == CityType::Country, std::isdigit(a.back()) != 0) << route->RouteId;
         EXPECT_EQ(route->City2Type == CityType::Country, std::isdigit(b.back()) != 0) << route->RouteId;
     }
+    std::set<std::string> ticketIds;
+    for (const auto& ticket : map.Tickets())
+        ticketIds.insert(ticket->UniqueId);
     for (int number = 1; number <= std::ssize(map.Tickets()); number++)
-        EXPECT_EQ(map.Ticket(number).UniqueId, fmt::format("destinationcardrawdata_{0}", number));
+        EXPECT_TRUE(ticketIds.contains(fmt::format("destinationcardrawdata_{0}", number))) << number;
+}
+
+// The first card off a freshly seeded shuffle comes from the last two thirds or so of the deck, which is in
+// the order of the file. A file sorted by points would give the first player the dearest first ticket.
+TEST_P(EveryMap, TicketsAreSpreadSoThatTheFirstDealIsFair) {
+    for (const bool isLong : {false, true}) {
+        const auto deck = Filter(map.Tickets(), [&](const auto& ticket) {
+            return (ticket->CardType == DestinationCardType::Long) == isLong;
+        });
+        if (deck.empty())
+            continue;
+        const auto mean = [](auto first, auto last) {
+            return std::accumulate(first, last, 0.0,
+                                   [](double sum, const auto& t) { return sum + t->Points(); }) /
+                   double(std::distance(first, last));
+        };
+        const auto dealt = deck.begin() + std::ssize(deck) * 2 / 5;
+        EXPECT_NEAR(mean(dealt, deck.end()), mean(deck.begin(), deck.end()), 1.0)
+            << "long tickets: " << isLong;
+    }
 }
 
 TEST_P(EveryMap, RoutesAreWellFormed) {

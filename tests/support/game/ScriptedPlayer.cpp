@@ -115,7 +115,7 @@ bool ScriptedPlayer::MakeMove() {
     // The blocker is a cheap sign that the controls are away; looking for targets is not cheap.
     if (deck.Bindings().GetObject("ClickBlocker").IsActiveInHierarchy() ||
         !IsPressable(deck.Bindings().GetObject("DrawButton")))
-        return false;
+        return TakeSouvenir();
 
     // A second card must come from the piles or the deck.
     if (state.NumCardsDrawnThisTurn == 0) {
@@ -277,6 +277,19 @@ bool ScriptedPlayer::AnswerTunnel() {
         ++m_Tally.TunnelsDeclined;
         return true;
     }
+    return false;
+}
+
+/// When a claim ends between two piles, the one that is offered first.
+bool ScriptedPlayer::TakeSouvenir() {
+    if (!Get<GameState>().IsRuleEnabled(ExtraGameRuleType::Souvenirs))
+        return false;
+    for (const Target& target : FindTargets())
+        if (target.Id.ends_with("/SouvenirButton") && target.IsEnabled) {
+            m_User.Click(target.Bounds.Centre());
+            ++m_Tally.Souvenirs;
+            return true;
+        }
     return false;
 }
 

@@ -37,6 +37,7 @@ private:
     bool Combine();
     bool TryBuildStation();
     bool AnswerTunnel();
+    bool TakeSouvenir();
     bool PlaceSouvenir();
 
     /// A real press at a target that is neither hidden nor covered; false if there is none.
