@@ -23,17 +23,8 @@ void ShowDrawTrainCardFromDeckViewState::Construct(HandView& hand, HudView& hud,
                                                    AIThinkingTime& thinkingTime, InGameFTUE& ftue,
                                                    CorvantaAnalytics& analytics,
                                                    TurnTimerManager& turnTimer) {
-    Construct_Playback(thinkingTime, turnTimer, &analytics);
+    Construct_Draw(hud, trainDeckUI.Value, thinkingTime, ftue, analytics, turnTimer);
     m_HandView = &hand;
-    m_HudView = &hud;
-    m_TrainDeckUI = &trainDeckUI.Value;
-    m_InGameFTUE = &ftue;
-}
-
-void ShowDrawTrainCardFromDeckViewState::OnEnter() {
-    GameViewState::OnEnter();
-    m_IsBusy = true;
-    ShowDraw();
 }
 
 Task<> ShowDrawTrainCardFromDeckViewState::ShowDraw() {
@@ -74,29 +65,13 @@ Task<> ShowDrawTrainCardFromDeckViewState::ShowDraw() {
         OnShowDrawCardCompleteCB(isTurnComplete, isLocal);
 }
 
-void ShowDrawTrainCardFromDeckViewState::OnShowDrawCardCompleteCB(bool isTurnComplete, bool isLocal) {
-    m_GameViewManager->SetViewState(GameViewStateType::TurnContinued);
-    if (isTurnComplete && isLocal)
-        LogTurnComplete();
-    m_IsBusy = false;
-}
-
 void ShowDrawTrainCardFromPileViewState::Construct(TrainCardPilesView& piles, HudView& hud,
                                                    Named<BindingManager, "TrainDeckUI"> trainDeckUI,
                                                    AIThinkingTime& thinkingTime, InGameFTUE& ftue,
                                                    CorvantaAnalytics& analytics,
                                                    TurnTimerManager& turnTimer) {
-    Construct_Playback(thinkingTime, turnTimer, &analytics);
+    Construct_Draw(hud, trainDeckUI.Value, thinkingTime, ftue, analytics, turnTimer);
     m_TrainCardPilesView = &piles;
-    m_HudView = &hud;
-    m_TrainDeckUI = &trainDeckUI.Value;
-    m_InGameFTUE = &ftue;
-}
-
-void ShowDrawTrainCardFromPileViewState::OnEnter() {
-    GameViewState::OnEnter();
-    m_IsBusy = true;
-    ShowDraw();
 }
 
 Task<> ShowDrawTrainCardFromPileViewState::ShowDraw() {
@@ -154,7 +129,22 @@ Task<> ShowDrawTrainCardFromPileViewState::ShowDraw() {
         OnShowDrawCardCompleteCB(isTurnComplete, isLocal);
 }
 
-void ShowDrawTrainCardFromPileViewState::OnShowDrawCardCompleteCB(bool isTurnComplete, bool isLocal) {
+void ShowDrawTrainCardViewState::Construct_Draw(HudView& hud, BindingManager& trainDeckUI,
+                                                AIThinkingTime& thinkingTime, InGameFTUE& ftue,
+                                                CorvantaAnalytics& analytics, TurnTimerManager& turnTimer) {
+    Construct_Playback(thinkingTime, turnTimer, &analytics);
+    m_HudView = &hud;
+    m_TrainDeckUI = &trainDeckUI;
+    m_InGameFTUE = &ftue;
+}
+
+void ShowDrawTrainCardViewState::OnEnter() {
+    GameViewState::OnEnter();
+    m_IsBusy = true;
+    ShowDraw();
+}
+
+void ShowDrawTrainCardViewState::OnShowDrawCardCompleteCB(bool isTurnComplete, bool isLocal) {
     m_GameViewManager->SetViewState(GameViewStateType::TurnContinued);
     if (isTurnComplete && isLocal)
         LogTurnComplete();

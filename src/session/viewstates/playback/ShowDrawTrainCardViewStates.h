@@ -10,45 +10,52 @@ class HudView;
 class InGameFTUE;
 class TrainCardPilesView;
 
-/// A train card drawn from the deck. Another seat's card flies to its panel face down.
-class ShowDrawTrainCardFromDeckViewState : public PlaybackViewState {
+/// What the two draws of a train card share: the deck's panel, and the hand-over to the rest of the turn.
+class ShowDrawTrainCardViewState : public PlaybackViewState {
 public:
-    ShowDrawTrainCardFromDeckViewState() : PlaybackViewState(GameViewStateType::ShowDrawTrainCardFromDeck) {}
-    void Construct(HandView& hand, HudView& hud, Named<BindingManager, "TrainDeckUI"> trainDeckUI,
-                   AIThinkingTime& thinkingTime, InGameFTUE& ftue, CorvantaAnalytics& analytics,
-                   TurnTimerManager& turnTimer);
-
+    using PlaybackViewState::PlaybackViewState;
     void OnEnter() override;
 
-private:
-    Task<> ShowDraw();
+protected:
+    void Construct_Draw(HudView& hud, BindingManager& trainDeckUI, AIThinkingTime& thinkingTime,
+                        InGameFTUE& ftue, CorvantaAnalytics& analytics, TurnTimerManager& turnTimer);
+    virtual Task<> ShowDraw() = 0;
     /// Hands over to the rest of the turn.
     void OnShowDrawCardCompleteCB(bool isTurnComplete, bool isLocal);
 
-    HandView* m_HandView = nullptr;
     HudView* m_HudView = nullptr;
     BindingManager* m_TrainDeckUI = nullptr;
     InGameFTUE* m_InGameFTUE = nullptr;
 };
 
-/// A face-up card taken, and the card dealt into its place.
-class ShowDrawTrainCardFromPileViewState : public PlaybackViewState {
+/// A train card drawn from the deck. Another seat's card flies to its panel face down.
+class ShowDrawTrainCardFromDeckViewState : public ShowDrawTrainCardViewState {
 public:
-    ShowDrawTrainCardFromPileViewState() : PlaybackViewState(GameViewStateType::ShowDrawTrainCardFromPile) {}
+    ShowDrawTrainCardFromDeckViewState()
+        : ShowDrawTrainCardViewState(GameViewStateType::ShowDrawTrainCardFromDeck) {}
+    void Construct(HandView& hand, HudView& hud, Named<BindingManager, "TrainDeckUI"> trainDeckUI,
+                   AIThinkingTime& thinkingTime, InGameFTUE& ftue, CorvantaAnalytics& analytics,
+                   TurnTimerManager& turnTimer);
+
+private:
+    Task<> ShowDraw() override;
+
+    HandView* m_HandView = nullptr;
+};
+
+/// A face-up card taken, and the card dealt into its place.
+class ShowDrawTrainCardFromPileViewState : public ShowDrawTrainCardViewState {
+public:
+    ShowDrawTrainCardFromPileViewState()
+        : ShowDrawTrainCardViewState(GameViewStateType::ShowDrawTrainCardFromPile) {}
     void Construct(TrainCardPilesView& piles, HudView& hud, Named<BindingManager, "TrainDeckUI"> trainDeckUI,
                    AIThinkingTime& thinkingTime, InGameFTUE& ftue, CorvantaAnalytics& analytics,
                    TurnTimerManager& turnTimer);
 
-    void OnEnter() override;
-
 private:
-    Task<> ShowDraw();
-    void OnShowDrawCardCompleteCB(bool isTurnComplete, bool isLocal);
+    Task<> ShowDraw() override;
 
     TrainCardPilesView* m_TrainCardPilesView = nullptr;
-    HudView* m_HudView = nullptr;
-    BindingManager* m_TrainDeckUI = nullptr;
-    InGameFTUE* m_InGameFTUE = nullptr;
 };
 
 } // namespace Corvanta
