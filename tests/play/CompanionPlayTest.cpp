@@ -287,5 +287,67 @@ TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhoneGoesBackToItsMenu) {
     Logged.Warnings.clear();
 }
 
+TEST_F(CompanionPlayTest, WhenTheHostResignsEachPhoneExplainsItOnceAndGoesBackToItsMenu) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    const std::string code = HostCreatesAGame(host);
+    ASSERT_EQ(code.size(), 6u);
+    RemotePhoneJoins(otherPhone, code, "Bartholomew");
+    PhoneJoins(code, "Wilhelmina");
+    ASSERT_TRUE(host.StepUntil([&] {
+        const auto texts = host.Texts();
+        return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
+    }));
+    host.Step(30);
+    host.Press("ConfirmButton");
+    ASSERT_TRUE(BothUntil(host, [&] {
+        otherPhone.Step(5);
+        return User.CurrentScreen() == "ChooseInitialCards" && otherPhone.Screen() == "ChooseInitialCards" &&
+               host.Screen() == "ChooseInitialCards";
+    }));
+
+    host.Key("Escape");
+    host.Step(20);
+    host.Press("ResignButtonBig");
+    host.Step(20);
+    host.Press("ConfirmButton");
+
+    // Each phone is told once, whatever else it hears of the game's end meanwhile.
+    std::vector<std::string> mine, others;
+    const auto note = [](std::vector<std::string>& screens, const std::string& screen) {
+        if (screens.empty() || screens.back() != screen)
+            screens.push_back(screen);
+    };
+    const auto bothDismissed = [&] {
+        return std::ranges::count(mine, "MessagePopup") > 0 &&
+               std::ranges::count(others, "MessagePopup") > 0 && mine.back() == "CompanionAppMainMenu" &&
+               others.back() == "CompanionAppMainMenu";
+    };
+    for (int round = 0; round < 600 && !bothDismissed(); ++round) {
+        Step(5);
+        otherPhone.Step(5);
+        host.Step(5);
+        note(mine, User.CurrentScreen());
+        note(others, otherPhone.Screen());
+        if (mine.back() == "MessagePopup")
+            User.Press("CancelButton");
+        if (others.back() == "MessagePopup")
+            otherPhone.Press("CancelButton");
+    }
+    for (int round = 0; round < 60; ++round) {
+        Step(5);
+        otherPhone.Step(5);
+        note(mine, User.CurrentScreen());
+        note(others, otherPhone.Screen());
+    }
+    EXPECT_EQ(std::ranges::count(mine, "MessagePopup"), 1) << Strings::Join(mine, " ");
+    EXPECT_EQ(std::ranges::count(others, "MessagePopup"), 1) << Strings::Join(others, " ");
+    EXPECT_EQ(mine.back(), "CompanionAppMainMenu");
+    EXPECT_EQ(others.back(), "CompanionAppMainMenu");
+    EXPECT_EQ(host.Screen(), "MainMenu");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 } // namespace
 } // namespace Corvanta
