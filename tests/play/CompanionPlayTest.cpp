@@ -130,6 +130,20 @@ protected:
         ASSERT_TRUE(Reaches("CompanionAppLobby"));
     }
 
+    /// The host's game, with this phone and another, from the room code to the start.
+    void StartAGameWithTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
+        const std::string code = HostCreatesAGame(host);
+        ASSERT_EQ(code.size(), 6u);
+        RemotePhoneJoins(otherPhone, code, "Bartholomew");
+        PhoneJoins(code, "Wilhelmina");
+        ASSERT_TRUE(host.StepUntil([&] {
+            const auto texts = host.Texts();
+            return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
+        }));
+        host.Step(30);
+        host.Press("ConfirmButton");
+    }
+
     /// Steps this phone and the host together.
     [[nodiscard]] bool BothUntil(RemoteDevice& host, const std::function<bool()>& condition,
                                  int rounds = 2000) {
@@ -186,16 +200,7 @@ TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostSho
 TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     RemoteDevice host("desktop", m_Server.Url());
     RemoteDevice otherPhone("companion", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
-    ASSERT_EQ(code.size(), 6u);
-    RemotePhoneJoins(otherPhone, code, "Bartholomew");
-    PhoneJoins(code, "Wilhelmina");
-    ASSERT_TRUE(host.StepUntil([&] {
-        const auto texts = host.Texts();
-        return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
-    }));
-    host.Step(30);
-    host.Press("ConfirmButton");
+    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
 
     ScriptedPlayer player(*this, User, 5);
     DeckDrawer other(otherPhone);
@@ -290,16 +295,7 @@ TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhoneGoesBackToItsMenu) {
 TEST_F(CompanionPlayTest, WhenTheHostResignsEachPhoneExplainsItOnceAndGoesBackToItsMenu) {
     RemoteDevice host("desktop", m_Server.Url());
     RemoteDevice otherPhone("companion", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
-    ASSERT_EQ(code.size(), 6u);
-    RemotePhoneJoins(otherPhone, code, "Bartholomew");
-    PhoneJoins(code, "Wilhelmina");
-    ASSERT_TRUE(host.StepUntil([&] {
-        const auto texts = host.Texts();
-        return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
-    }));
-    host.Step(30);
-    host.Press("ConfirmButton");
+    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
     ASSERT_TRUE(BothUntil(host, [&] {
         otherPhone.Step(5);
         return User.CurrentScreen() == "ChooseInitialCards" && otherPhone.Screen() == "ChooseInitialCards" &&
