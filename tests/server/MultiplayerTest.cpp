@@ -285,6 +285,11 @@ TEST_F(Multiplayer, PresenceFollowsTheSocketAndOneThatStopsReadingIsDropped) {
 
 TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
     const LogCapture log;
+    // The soak runs it for longer, from seeds of its own.
+    const char* seed = std::getenv("CORVANTA_FUZZ_SEED");
+    if (seed)
+        Random::Seed(uint32_t(std::stoul(seed)));
+    const int rounds = seed ? 20'000 : 1500;
     const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
     const Object event{
         {"GameId", Game}, {"UserId", Ann.Id}, {"Data", R"({"$type":"Corvanta.Command, Corvanta"})"}};
@@ -316,7 +321,7 @@ TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
         "SubmitsGameEventV2 SubmitsGameEventForAnotherPlayer SubmitsSuspectEvent Authenticates",
         " ");
     const auto socket = Ann.Listen(Game);
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         Object args{{"GameId", Game},
                     {"LobbyOwnerId", Ann.Id},
                     {"UserData", Object()},
