@@ -181,8 +181,13 @@ TEST_F(Multiplayer, PublicLobbiesAreFilteredAndExpireUnlessPolled) {
     Clock::Advance(TimeSpan::FromMinutes(4));
     Ann.Call("RequestsLobby", {{"GameId", polled}});
     Stranger.Call("RequestsLobby", {{"GameId", newer}});
+    const auto started = create(Bob, "North");
+    Bob.Call("StartsGame", {{"GameId", started}});
     Clock::Advance(TimeSpan::FromMinutes(4));
     EXPECT_EQ(list(), Array{polled});
+    // A game that has begun outlives its time to live.
+    Clock::Advance(TimeSpan::FromMinutes(8));
+    EXPECT_EQ(Bob.Call("RequestsLobby", {{"GameId", started}}).Status, 200);
 }
 
 TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
