@@ -27,6 +27,8 @@ using Chance = std::mt19937;
 
 constexpr double kDropped = 0.2, kDoubled = 0.1, kDeviceLost = 0.003, kServerKilled = 0.002;
 constexpr int kMaxRounds = 20'000;
+/// The computer players can go on for ever on some tables; such a game stops there, and must still agree.
+constexpr int kEndless = 3000;
 
 /// One device's copy of the game: it holds only what it heard from the server, in the server's order.
 class Replica : public TestGame {
@@ -157,25 +159,37 @@ public:
 
     const std::string& Url() const { return m_Process->Url(); }
 
-    /// Kills it after a moment, perhaps in the middle of a request.
-    void KillSoon(Chance& chance) {
+    /// Kills it after a moment, perhaps in the middle of a request, unless a kill is on its way.
+    bool KillSoon(Chance& chance) {
+        if (IsKillPending())
+            return false;
         const auto delay = std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(chance));
-        m_Killer = std::jthread([id = m_Process->Id(), delay] {
+        m_Killer = std::jthread([this, id = m_Process->Id(), delay] {
             std::this_thread::sleep_for(delay);
             kill(id, SIGKILL);
+            m_IsKilled = true;
         });
+        return true;
     }
 
-    void Restart() {
+    /// Waits for a kill to be done, and starts the server again after it; tells whether it did.
+    bool Settle() {
         m_Killer = {};
+        if (!m_IsKilled.exchange(false))
+            return false;
         m_Process.reset();
         m_Process = std::make_unique<ServerProcess>(m_Folder.Path, m_Port);
+        return true;
     }
+
+    /// Whether the connection that failed could have failed because of a kill.
+    bool IsKillPending() const { return m_Killer.joinable() || m_IsKilled; }
 
 private:
     const TemporaryFolder m_Folder;
     std::unique_ptr<ServerProcess> m_Process;
     int m_Port;
+    std::atomic<bool> m_IsKilled = false;
     std::jthread m_Killer;
 };
 
@@ -190,6 +204,7 @@ Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed,
     std::vector<std::unique_ptr<Device>> devices;
     for (int device = 0; device <= seats; ++device)
         devices.push_back(std::make_unique<Device>(fmt::format("soak_{0}_{1}", seed, device), makeReplica));
+    service.Settle();
     const std::string gameId = WirePlayer(service.Url(), devices.front()->Name()).Create();
     for (const auto& device : devices) {
         if (device != devices.front())
@@ -197,19 +212,26 @@ Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed,
         device->Connect(service.Url(), gameId, false);
     }
 
+    const auto reconnect = [&] {
+        if (service.Settle())
+            for (auto& each : devices)
+                each->Connect(service.Url(), gameId, false);
+    };
     Counts counts;
     const auto isOver = [&] {
         return std::ranges::all_of(devices,
                                    [](const auto& device) { return device->Game().State.IsGameOver; });
     };
-    for (int round = 0; !isOver(); ++round) {
+    const auto isEndless = [&] {
+        return std::ranges::any_of(devices,
+                                   [](const auto& device) { return device->Game().Heard() >= kEndless; });
+    };
+    for (int round = 0; !isOver() && !isEndless(); ++round) {
         if (round == kMaxRounds)
             throw std::runtime_error("The game did not end");
         for (auto& device : devices) {
-            if (kills && std::uniform_real_distribution<double>()(chance) < kServerKilled) {
-                service.KillSoon(chance);
-                ++counts.ServerKills;
-            }
+            if (kills && std::uniform_real_distribution<double>()(chance) < kServerKilled)
+                counts.ServerKills += int(service.KillSoon(chance));
             try {
                 if (kills && std::uniform_real_distribution<double>()(chance) < kDeviceLost) {
                     device->Connect(service.Url(), gameId, true);
@@ -218,17 +240,16 @@ Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed,
                 device->Listen(chance, counts);
                 device->Move(gameId, counts);
             } catch (const boost::system::system_error&) {
-                if (!kills)
+                // Only a server that was killed may break a connection; every device connects again.
+                if (!service.IsKillPending())
                     throw;
-                // The server went away: every device connects again once it is back.
-                service.Restart();
-                for (auto& each : devices)
-                    each->Connect(service.Url(), gameId, false);
+                reconnect();
             }
         }
     }
 
     // Everybody hears the end, and holds the game that the server holds.
+    reconnect();
     for (auto& device : devices)
         device->Fetch(counts);
     const auto events = devices.front()->Player().Call("RequestsGameEvents", {{"GameId", gameId}}).Parsed();
@@ -258,9 +279,10 @@ int Soak(uint32_t seed, double minutes, bool kills) {
             const Counts counts = PlayGame(service, map, seats, gameSeed, kills, chance);
             fmt::print(
                 "game {0} {1} seats {2} seed {3}: {4} moves, {5} conflicts, {6} fetches, {7} devices lost, "
-                "{8} server kills\n",
+                "{8} server kills{9}\n",
                 games, map, seats, gameSeed, counts.Moves, counts.Conflicts, counts.Fetches,
-                counts.DevicesLost, counts.ServerKills);
+                counts.DevicesLost, counts.ServerKills,
+                counts.Moves >= kEndless ? ", stopped unfinished" : "");
             total.Moves += counts.Moves;
             total.ServerKills += counts.ServerKills;
             total.DevicesLost += counts.DevicesLost;
