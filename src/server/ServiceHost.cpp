@@ -22,7 +22,7 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
     : m_Listener(settings.Host, settings.Port, settings.IdleLimit),
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
       m_Database(settings.DataFolder / "server.sqlite",
-                 [this] { m_Listener.Defer([this] { m_Database.Commit(); }); }),
+                 [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
       m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database)) {
     AddReachabilityRoutes(m_Router);
     AddConfigRoutes(m_Router);
@@ -33,7 +33,7 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
         if (!isDurable)
             throw DatabaseException("The database cannot be written");
     });
-    m_Database.Commit();
+    m_Database.Flush();
 }
 
 ServiceHost::~ServiceHost() = default;

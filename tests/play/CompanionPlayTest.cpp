@@ -130,6 +130,20 @@ protected:
         ASSERT_TRUE(Reaches("CompanionAppLobby"));
     }
 
+    /// The host's game, with this phone and another, from the room code to the start.
+    void StartAGameWithTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
+        const std::string code = HostCreatesAGame(host);
+        ASSERT_EQ(code.size(), 6u);
+        RemotePhoneJoins(otherPhone, code, "Bartholomew");
+        PhoneJoins(code, "Wilhelmina");
+        ASSERT_TRUE(host.StepUntil([&] {
+            const auto texts = host.Texts();
+            return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
+        }));
+        host.Step(30);
+        host.Press("ConfirmButton");
+    }
+
     /// Steps this phone and the host together.
     [[nodiscard]] bool BothUntil(RemoteDevice& host, const std::function<bool()>& condition,
                                  int rounds = 2000) {
@@ -186,16 +200,7 @@ TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostSho
 TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     RemoteDevice host("desktop", m_Server.Url());
     RemoteDevice otherPhone("companion", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
-    ASSERT_EQ(code.size(), 6u);
-    RemotePhoneJoins(otherPhone, code, "Bartholomew");
-    PhoneJoins(code, "Wilhelmina");
-    ASSERT_TRUE(host.StepUntil([&] {
-        const auto texts = host.Texts();
-        return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
-    }));
-    host.Step(30);
-    host.Press("ConfirmButton");
+    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
 
     ScriptedPlayer player(*this, User, 5);
     DeckDrawer other(otherPhone);
@@ -283,6 +288,59 @@ TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhoneGoesBackToItsMenu) {
     ASSERT_TRUE(BothUntil(host, [&] { return User.CurrentScreen() == "CompanionAppMainMenu"; }));
     Step(5);
     EXPECT_EQ(User.CurrentScreen(), "CompanionAppMainMenu") << "without a popup";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(CompanionPlayTest, WhenTheHostResignsEachPhoneExplainsItOnceAndGoesBackToItsMenu) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
+    ASSERT_TRUE(BothUntil(host, [&] {
+        otherPhone.Step(5);
+        return User.CurrentScreen() == "ChooseInitialCards" && otherPhone.Screen() == "ChooseInitialCards" &&
+               host.Screen() == "ChooseInitialCards";
+    }));
+
+    host.Key("Escape");
+    host.Step(20);
+    host.Press("ResignButtonBig");
+    host.Step(20);
+    host.Press("ConfirmButton");
+
+    // Each phone is told once, whatever else it hears of the game's end meanwhile.
+    std::vector<std::string> mine, others;
+    const auto note = [](std::vector<std::string>& screens, const std::string& screen) {
+        if (screens.empty() || screens.back() != screen)
+            screens.push_back(screen);
+    };
+    const auto bothDismissed = [&] {
+        return std::ranges::count(mine, "MessagePopup") > 0 &&
+               std::ranges::count(others, "MessagePopup") > 0 && mine.back() == "CompanionAppMainMenu" &&
+               others.back() == "CompanionAppMainMenu";
+    };
+    for (int round = 0; round < 600 && !bothDismissed(); ++round) {
+        Step(5);
+        otherPhone.Step(5);
+        host.Step(5);
+        note(mine, User.CurrentScreen());
+        note(others, otherPhone.Screen());
+        if (mine.back() == "MessagePopup")
+            User.Press("CancelButton");
+        if (others.back() == "MessagePopup")
+            otherPhone.Press("CancelButton");
+    }
+    for (int round = 0; round < 60; ++round) {
+        Step(5);
+        otherPhone.Step(5);
+        note(mine, User.CurrentScreen());
+        note(others, otherPhone.Screen());
+    }
+    EXPECT_EQ(std::ranges::count(mine, "MessagePopup"), 1) << Strings::Join(mine, " ");
+    EXPECT_EQ(std::ranges::count(others, "MessagePopup"), 1) << Strings::Join(others, " ");
+    EXPECT_EQ(mine.back(), "CompanionAppMainMenu");
+    EXPECT_EQ(others.back(), "CompanionAppMainMenu");
+    EXPECT_EQ(host.Screen(), "MainMenu");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -50,6 +50,9 @@ struct Multiplayer : testing::Test {
 };
 
 TEST_F(Multiplayer, NobodyActsBeyondTheirRights) {
+    WirePlayer console(Server.Url(), "console"), shunned(Server.Url(), "shunned");
+    console.Headers["Plexor.Platform"] = "PS5";
+    Ann.Join(Game, {{"BlockedUserIds", Array{shunned.Id}}});
     const Object before = Lobby(), seat{{"PlayerIdType", 2}};
     const struct {
         WirePlayer& caller;
@@ -71,6 +74,15 @@ TEST_F(Multiplayer, NobodyActsBeyondTheirRights) {
         {Stranger, "RequestsWebsocketConnection", {{"UserId", Ann.Id}}, "Plexor"},
         {Stranger, "RequestsAllTheirOnlineLobbies", {{"UserId", Ann.Id}}, "Plexor"},
         {Stranger, "RequestsLobbyByRoomCode", {{"RoomCode", "200000"}}, "MissingLobbyRoomCode"},
+        {Stranger, "ConnectsToGame", {{"ConnectionId", "c"}}, "UserNotFoundInLobby"},
+        {Stranger, "RequestsListOfConnectedPlayers", {}, "UserNotFoundInLobby"},
+        {Stranger, "UpdatesAllUserData", {{"UserData", Object{{Stranger.Id, seat}}}}, "UserNotFoundInLobby"},
+        {Stranger,
+         "SubmitsGameEventForAnotherPlayer",
+         {{"SubmitterUserId", Ann.Id}, {"GameEvent", Object{{"GameId", Game}, {"EventId", 0}}}},
+         "UserNotFoundInLobby"},
+        {console, "JoinsLobby", {{"UserData", seat}}, "Plexor"},
+        {shunned, "JoinsLobby", {{"UserData", seat}}, "Plexor"},
         {Stranger, "LeavesLobby", {}, "200"},
         {Stranger, "DisconnectsFromGame", {}, "200"},
         {Stranger, "UpdatesUserData", {{"UserData", seat}}, "200"},
@@ -86,14 +98,27 @@ TEST_F(Multiplayer, NobodyActsBeyondTheirRights) {
     EXPECT_EQ(Stranger.Submit(Game, 0).Outcome(), "UserNotFoundInLobby");
     EXPECT_EQ(Ann.Submit("nowhere", 0).Outcome(), "LobbyDoesNotExist");
     EXPECT_EQ(WirePlayer(Server.Url(), "ann", "guess").Call("LeavesLobby", ThisGame).Status, 401);
-    EXPECT_EQ(WireClient(Server.Url()).Send("POST", "/multiplayer/PlayerRequestsLobby", "{}").Status, 401);
+    for (const char* header : {"", "Basic", "Basic QUlfMTpzZWNyZXQ=" /* AI_1:secret */, "Bearer secret"}) {
+        WireClient anybody(Server.Url());
+        anybody.Headers["Authorization"] = header;
+        EXPECT_EQ(anybody.Send("POST", "/multiplayer/PlayerRequestsLobby", Json::Serialize(ThisGame)).Status,
+                  401)
+            << header;
+    }
     EXPECT_EQ(Lobby(), before);
 }
 
 TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
-    EXPECT_NE(Stranger.Lobby("RequestsLobby",
-                             {{"GameId", Stranger.Create({{"LobbyRoomCode", "212345"}})}})["LobbyRoomCode"],
-              "212345");
+    const auto codeOf = [&](Object args) {
+        return std::string(
+            Stranger.Lobby("RequestsLobby", {{"GameId", Stranger.Create(args)}})["LobbyRoomCode"]
+                .as_string());
+    };
+    // A clash draws another code of the same form; a code that is not a phones' game is ignored.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        EXPECT_THAT(codeOf({{"LobbyRoomCode", "212345"}}), testing::MatchesRegex("2[0-9]{5}"));
+        EXPECT_THAT(codeOf({{"LobbyRoomCode", "12345"}}), testing::MatchesRegex("[013-9][0-9]{5}"));
+    }
     EXPECT_EQ(Host.Join(Game, {{"UserId", "AI_1"}, {"UserData", Object{{"PlayerIdType", 0}}}}).Status, 200);
     EXPECT_EQ(Stranger.Join(Game).Outcome(), "LobbyFull");
     EXPECT_EQ(Ann.Join(Game).Status, 200);
@@ -102,6 +127,16 @@ TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
     Host.Call("UpdatesAllUserData", With({{"UserData", Object{{"AI_1", Object{{"PlayerIdType", 3}}}}}}));
     EXPECT_EQ(Host.Lobby("StartsGame", ThisGame)["LobbyState"], 1);
     EXPECT_EQ(Stranger.Join(Game).Outcome(), "LobbyNotWaitingForPlayers");
+    const auto submitFor = [&](const std::string& submitter, int eventId) {
+        const Object event{
+            {"GameId", Game}, {"UserId", "AI_1"}, {"Data", WirePlayer::kPass}, {"EventId", eventId}};
+        return Ann
+            .Call("SubmitsGameEventForAnotherPlayer",
+                  With({{"SubmitterUserId", submitter}, {"GameEvent", event}}))
+            .Outcome();
+    };
+    EXPECT_EQ(submitFor(Ann.Id, 0), "200");
+    EXPECT_EQ(submitFor(Bob.Id, 1), "Plexor");
     EXPECT_EQ(Ann.Call("LeavesLobby", ThisGame).Outcome(), "LobbyNotWaitingForPlayers");
     EXPECT_EQ(GameIds(Ann.Call("RequestsInProgressLobbies")), Array{Game});
 
@@ -109,7 +144,11 @@ TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
         EXPECT_EQ(Bob.Lobby("FinishesGame", ThisGame)["LobbyState"], 2);
     EXPECT_EQ(Ann.Lobby("LeavesLobby", ThisGame)["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id, "AI_1"}));
     EXPECT_THAT(GameIds(Ann.Call("RequestsAllTheirOnlineLobbies")), IsEmpty());
-    EXPECT_EQ(Ann.Submit(Game, 0).Status, 200);
+    EXPECT_EQ(Ann.Submit(Game, 1).Status, 200);
+    EXPECT_EQ(
+        Bob.Lobby("LeavesGameAndReplaceWithAi",
+                  With({{"UserId", Host.Id}, {"AiId", "AI_2"}, {"AiUserData", Object()}}))["LobbyOwnerId"],
+        Json::Value(Ann.Id));
 }
 
 TEST_F(Multiplayer, OwnershipPassesOnAndTheRemovedHearOfItOnce) {
@@ -142,8 +181,13 @@ TEST_F(Multiplayer, PublicLobbiesAreFilteredAndExpireUnlessPolled) {
     Clock::Advance(TimeSpan::FromMinutes(4));
     Ann.Call("RequestsLobby", {{"GameId", polled}});
     Stranger.Call("RequestsLobby", {{"GameId", newer}});
+    const auto started = create(Bob, "North");
+    Bob.Call("StartsGame", {{"GameId", started}});
     Clock::Advance(TimeSpan::FromMinutes(4));
     EXPECT_EQ(list(), Array{polled});
+    // A game that has begun outlives its time to live.
+    Clock::Advance(TimeSpan::FromMinutes(8));
+    EXPECT_EQ(Bob.Call("RequestsLobby", {{"GameId", started}}).Status, 200);
 }
 
 TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
@@ -246,6 +290,11 @@ TEST_F(Multiplayer, PresenceFollowsTheSocketAndOneThatStopsReadingIsDropped) {
 
 TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
     const LogCapture log;
+    // The soak runs it for longer, from seeds of its own.
+    const char* seed = std::getenv("CORVANTA_FUZZ_SEED");
+    if (seed)
+        Random::Seed(uint32_t(std::stoul(seed)));
+    const int rounds = seed ? 20'000 : 1500;
     const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
     const Object event{
         {"GameId", Game}, {"UserId", Ann.Id}, {"Data", R"({"$type":"Corvanta.Command, Corvanta"})"}};
@@ -277,7 +326,7 @@ TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
         "SubmitsGameEventV2 SubmitsGameEventForAnotherPlayer SubmitsSuspectEvent Authenticates",
         " ");
     const auto socket = Ann.Listen(Game);
-    for (int round = 0; round < 1500; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         Object args{{"GameId", Game},
                     {"LobbyOwnerId", Ann.Id},
                     {"UserData", Object()},

@@ -3,12 +3,14 @@
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace Corvanta::Server {
 
-Database::Database(const Files::Path& file, std::function<void()> requestCommit)
-    : m_Connection(nullptr, sqlite3_close), m_RequestCommit(std::move(requestCommit)) {
+Database::Database(const Files::Path& file, Defer defer)
+    : m_Connection(nullptr, sqlite3_close), m_Defer(std::move(defer)), m_LogFile(file.string() + "-wal") {
     // SQLite would create the file readable by everyone; its log takes the same rights.
     if (!exists(file))
         Files::WriteAtomically(file, "");
@@ -19,18 +21,25 @@ Database::Database(const Files::Path& file, std::function<void()> requestCommit)
     m_Connection.reset(connection);
     if (status != SQLITE_OK)
         Fail();
+    // A commit only writes the log; the syncing thread makes it durable, as a checkpoint does.
     Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = FULL");
+    Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA foreign_keys = ON");
+    if (m_Defer)
+        m_Syncer = std::jthread([this](std::stop_token stop) { SyncUntilStopped(stop); });
 }
 
-Database::~Database() = default;
+Database::~Database() {
+    m_Syncer = {};
+    if (m_LogDescriptor >= 0)
+        close(m_LogDescriptor);
+}
 
 void Database::Write(const char* sql, Parameters parameters) {
     if (m_IsGroupDoomed)
         throw DatabaseException("An earlier write of this group failed");
     if (!std::exchange(m_IsGroupOpen, true)) {
-        m_RequestCommit();
+        m_Defer([this] { Commit(); });
         Run("BEGIN IMMEDIATE");
     }
     Run(sql, parameters);
@@ -42,21 +51,75 @@ std::vector<std::string> Database::Read(const char* sql, Parameters parameters) 
 
 void Database::AfterCommit(std::function<void(bool)> action) {
     if (m_IsGroupOpen)
-        m_Waiting.push_back(std::move(action));
-    else
-        action(true);
+        return m_Waiting.push_back(std::move(action));
+    if (m_Unsynced.empty())
+        return action(true);
+    // It depends on what was committed before it, not on a group that was undone.
+    if (!m_Unsynced.back().IsCommitted)
+        m_Unsynced.push_back({m_LastBatch, true, {}});
+    m_Unsynced.back().Actions.push_back(std::move(action));
 }
 
 void Database::Commit() {
-    if (m_IsGroupOpen && !m_IsGroupDoomed)
-        Log::Catching([&] { Run("COMMIT"); });
+    if (!m_IsGroupOpen)
+        return;
+    bool isCommitted = false;
+    if (!m_IsGroupDoomed)
+        Log::Catching([&] {
+            Run("COMMIT");
+            isCommitted = true;
+        });
     if (!sqlite3_get_autocommit(m_Connection.get()))
         Log::Catching([&] { Run("ROLLBACK"); });
+    m_IsGroupOpen = m_IsGroupDoomed = false;
 
-    m_IsGroupOpen = false;
-    const bool isDurable = !std::exchange(m_IsGroupDoomed, false);
-    for (const auto& action : std::exchange(m_Waiting, {}))
-        action(isDurable);
+    // Even an undone group waits for the sync, since its actions must follow those of earlier groups.
+    m_Unsynced.push_back({++m_LastBatch, isCommitted, std::exchange(m_Waiting, {})});
+    {
+        const std::scoped_lock lock(m_Mutex);
+        m_SyncWanted = m_LastBatch;
+    }
+    m_Wake.notify_one();
+}
+
+void Database::Flush() {
+    Commit();
+    Complete(m_LastBatch, Sync());
+}
+
+bool Database::Sync() {
+    int descriptor = -1;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        if (m_LogDescriptor < 0)
+            m_LogDescriptor = open(m_LogFile.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor = m_LogDescriptor;
+    }
+    return descriptor >= 0 && fdatasync(descriptor) == 0;
+}
+
+void Database::SyncUntilStopped(std::stop_token stop) {
+    for (int64_t synced = 0;;) {
+        int64_t wanted = 0;
+        {
+            std::unique_lock lock(m_Mutex);
+            if (!m_Wake.wait(lock, stop, [&] { return m_SyncWanted > synced; }))
+                return;
+            wanted = m_SyncWanted;
+        }
+        const bool isSynced = Sync();
+        synced = wanted;
+        m_Defer([this, wanted, isSynced] { Complete(wanted, isSynced); });
+    }
+}
+
+void Database::Complete(int64_t lastNumber, bool isSynced) {
+    while (!m_Unsynced.empty() && m_Unsynced.front().Number <= lastNumber) {
+        const Batch batch = std::move(m_Unsynced.front());
+        m_Unsynced.pop_front();
+        for (const auto& action : batch.Actions)
+            action(isSynced && batch.IsCommitted);
+    }
 }
 
 std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {

@@ -2,12 +2,16 @@
 
 #include "core/io/Files.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -21,18 +25,24 @@ class DatabaseException : public std::runtime_error {
 };
 
 /// The server's one SQLite file, committed in groups: writes gather in a transaction until `Commit`,
-/// and whatever depends on them is held back until then. So one sync serves many requests, and nobody
-/// hears of a change that a crash could undo.
+/// and whatever depends on them is held back until they are on disk. The disk is synced on a thread of
+/// its own, and one sync serves every group committed since the last, so requests keep being served
+/// while it waits. Nobody hears of a change that a crash could undo.
 class Database {
 public:
     using Parameter = std::variant<std::string_view, int64_t>;
     using Parameters = std::initializer_list<Parameter>;
 
-    /// `requestCommit` is called when a group opens. It should have `Commit` called soon, but not at once.
-    Database(const Files::Path& file, std::function<void()> requestCommit);
+    /// Runs a function on the thread that uses the database, after what is already queued there. Any
+    /// thread may call it.
+    using Defer = std::function<void(std::function<void()>)>;
+
+    /// `defer` is left empty by those who only read.
+    Database(const Files::Path& file, Defer defer);
     ~Database();
 
-    /// `sql` is a literal. A failure throws and dooms the whole group.
+    /// `sql` is a literal. A failure throws and dooms the whole group. The group is committed soon,
+    /// but not at once.
     void Write(const char* sql, Parameters parameters = {});
 
     /// The first column of every row.
@@ -42,17 +52,45 @@ public:
     /// Actions run in the order given.
     void AfterCommit(std::function<void(bool isDurable)> action);
 
+    /// Ends the open group. Its actions run when the sync after it is done.
     void Commit();
 
+    /// Commits, syncs on this thread and runs every waiting action: for start-up.
+    void Flush();
+
 private:
+    using Action = std::function<void(bool)>;
+
+    /// A committed group, waiting for the disk.
+    struct Batch {
+        int64_t Number;
+        bool IsCommitted;
+        std::vector<Action> Actions;
+    };
+
     std::vector<std::string> Run(const char* sql, Parameters parameters = {});
     [[noreturn]] void Fail();
 
+    bool Sync();
+    void SyncUntilStopped(std::stop_token stop);
+    /// Runs the actions of the batches up to that number.
+    void Complete(int64_t lastNumber, bool isSynced);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_Statements;
-    std::function<void()> m_RequestCommit;
-    std::vector<std::function<void(bool)>> m_Waiting;
+    Defer m_Defer;
+    Files::Path m_LogFile;
+    std::vector<Action> m_Waiting;
+    std::deque<Batch> m_Unsynced;
+    int64_t m_LastBatch = 0;
     bool m_IsGroupOpen = false, m_IsGroupDoomed = false;
+
+    // Shared with the syncing thread.
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    int64_t m_SyncWanted = 0;
+    int m_LogDescriptor = -1;
+    std::jthread m_Syncer;
 };
 
 } // namespace Corvanta::Server
