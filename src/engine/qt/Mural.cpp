@@ -19,8 +19,8 @@ constexpr qreal kMargin = 240;
 constexpr int kTileSide = 512, kGutter = 1;
 /// A job renders so many and then hands them over, so that what it renders follows the view.
 constexpr int kTilesForEachJob = 4;
-/// Beyond the whole, about three screens at 1080p; the least recently wanted go first.
-constexpr int kTilesKept = 40;
+/// Beyond the whole, about five screens at 1080p; the least recently wanted go first.
+constexpr int kTilesKept = 64;
 constexpr int kFramesUntilRest = 6;
 
 std::unordered_set<Mural*> s_Instances;
@@ -169,16 +169,17 @@ bool Mural::Sharpen(bool mustBeSharp) {
             for (const auto& [key, area] : orders)
                 m_Delivery.emplace_back(key, RenderTile(key, area, whole));
             m_IsDelivered = true;
-            QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
         });
     }
 
-    // While no band closer in covers the view, the whole lies under what there is of the one wanted.
+    // While no band closer in covers the view, the whole lies under what there is of the one wanted. Tiles
+    // just out of sight are shown too, since a change of what is shown costs a drawing of its own.
     std::set<TileKey> shown, kept;
-    for (const TileKey& key : Cells(shownBand < 0 ? band : shownBand, inSight, inSight))
-        if (m_Tiles.contains(key))
-            shown.insert(key);
-    if (shownBand < 0)
+    if (shownBand != 0)
+        for (const TileKey& key : Cells(shownBand < 0 ? band : shownBand, wanted, inSight))
+            if (m_Tiles.contains(key))
+                shown.insert(key);
+    if (shownBand <= 0)
         for (const TileKey& key : Cells(0, boundingRect(), inSight))
             shown.insert(key);
     for (const TileKey& key : Cells(band, wanted, inSight))
@@ -187,8 +188,10 @@ bool Mural::Sharpen(bool mustBeSharp) {
     Forget(frame, kept);
     if (std::exchange(m_Shown, std::move(shown)) != m_Shown)
         update();
-    // An order that waits for rest needs a drawing to be placed; one under way brings its own.
-    return !isSharp && !m_Job.valid();
+    // Either waits for a drawing a little later: an order for rest, or one under way to be handed over. The
+    // job does not ask for one itself, since while the view moves the next brings its tiles anyway, and an
+    // extra drawing would cost a frame.
+    return !isSharp || m_Job.valid();
 }
 
 void Mural::RenderWhole() {
