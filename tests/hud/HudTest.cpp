@@ -7,8 +7,10 @@
 #include "engine/widgets/Text.h"
 #include "hud/HudView.h"
 #include "hud/IHudBoard.h"
+#include "hud/cards/DeckReshuffleView.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/ThemeManager.h"
+#include "hud/cards/TrainCardPilesView.h"
 #include "hud/overlays/CompanionAppView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/overlays/ShowPlayerOrderView.h"
@@ -17,9 +19,11 @@
 #include "hud/popups/MessagePopupInGame.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/popups/TooltipUI.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/commands/Commands.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/IGameExit.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 
@@ -139,6 +143,27 @@ TEST_F(HudTest, EscapeOpensThePauseMenuWhichHoldsTheBoardAndLeadsOutOfTheGame) {
     User.Press("QuitButton");
     User.Press("ConfirmButton");
     EXPECT_TRUE(ReachesMenus());
+}
+
+TEST_F(HudTest, LeavingInTheMiddleOfEveryCardFlightIsClean) {
+    using enum TrainColourType;
+    Begin(GameModeType::PassAndPlay, 5);
+    auto& piles = Get<TrainCardPilesView>();
+    for (int pile = 1; pile <= 5; ++pile)
+        piles.AddCardToPileInstant(pile, Red, false);
+    Get<HandView>().AddCardFromDeck(Blue, 0, 0);
+    Get<HandView>().ShowAddCardFromDeck(Green, Opponent());
+    piles.TakeCardFromPile(1, Red);
+    piles.ShowTakeCardFromPile(2, Opponent());
+    piles.DiscardCards({3, 4});
+    Get<DeckReshuffleView>().Reshuffle(20);
+    Get<DestinationCardsDeckView>().OpponentDrawFromDeck(3, Opponent());
+    Get<HandView>().ShowCardsBeingDiscarded(Red, {Red, Red});
+    Hud().UpdateScore(Local(), 40, 10, 2);
+    Step(5);
+    Get<IGameExit>().ExitToMainMenu();
+    EXPECT_TRUE(ReachesMenus());
+    Step(180);
 }
 
 TEST_F(HudTest, ACountUpDoesNotRunOnUnderTheNextPlayersName) {
