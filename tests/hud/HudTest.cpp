@@ -118,6 +118,16 @@ TEST_F(HudTest, EveryOpponentHasAPanelThatOpensTheirNumbers) {
     EXPECT_FALSE(Hud().GetOpponentPlayerPanel(Opponent())->GetAvailableTrainCardPosition().IsFilled());
 }
 
+TEST_F(HudTest, WithTheSecondOfFourSeatsLocalThePanelsReadThreeFourOne) {
+    Begin(GameModeType::PassAndPlay, 4);
+    Get<LocalPlayerManager>().PlayerId = Player2;
+    Hud().ReplacePlayers(GetHudPanelOrder({Player1, Player2, Player3, Player4}, Player2), Player2, false);
+    Hud().ReplaceLocalPlayerPanel(Player2);
+    Step(30);
+    EXPECT_THAT(Hud().UI().GetCollectionBinding("PlayerPanelsCollection").GetAllChildIds(),
+                ElementsAre(ToString(Player3), ToString(Player4), ToString(Player1)));
+}
+
 TEST_F(HudTest, AfterTheGameEverybodyHasAPanelWithTheirTickets) {
     Begin(GameModeType::PassAndPlay, 3, "Rookhallow");
     PlayUntil([&] { return State().AfterUpdatesViewState == GameViewStateType::GameOver; });
