@@ -7,8 +7,10 @@
 #include "engine/widgets/Text.h"
 #include "hud/HudView.h"
 #include "hud/IHudBoard.h"
+#include "hud/cards/DeckReshuffleView.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/ThemeManager.h"
+#include "hud/cards/TrainCardPilesView.h"
 #include "hud/overlays/CompanionAppView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/overlays/ShowPlayerOrderView.h"
@@ -17,9 +19,11 @@
 #include "hud/popups/MessagePopupInGame.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/popups/TooltipUI.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/commands/Commands.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/IGameExit.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 
@@ -114,6 +118,16 @@ TEST_F(HudTest, EveryOpponentHasAPanelThatOpensTheirNumbers) {
     EXPECT_FALSE(Hud().GetOpponentPlayerPanel(Opponent())->GetAvailableTrainCardPosition().IsFilled());
 }
 
+TEST_F(HudTest, WithTheSecondOfFourSeatsLocalThePanelsReadThreeFourOne) {
+    Begin(GameModeType::PassAndPlay, 4);
+    Get<LocalPlayerManager>().PlayerId = Player2;
+    Hud().ReplacePlayers(GetHudPanelOrder({Player1, Player2, Player3, Player4}, Player2), Player2, false);
+    Hud().ReplaceLocalPlayerPanel(Player2);
+    Step(30);
+    EXPECT_THAT(Hud().UI().GetCollectionBinding("PlayerPanelsCollection").GetAllChildIds(),
+                ElementsAre(ToString(Player3), ToString(Player4), ToString(Player1)));
+}
+
 TEST_F(HudTest, AfterTheGameEverybodyHasAPanelWithTheirTickets) {
     Begin(GameModeType::PassAndPlay, 3, "Rookhallow");
     PlayUntil([&] { return State().AfterUpdatesViewState == GameViewStateType::GameOver; });
@@ -139,6 +153,27 @@ TEST_F(HudTest, EscapeOpensThePauseMenuWhichHoldsTheBoardAndLeadsOutOfTheGame) {
     User.Press("QuitButton");
     User.Press("ConfirmButton");
     EXPECT_TRUE(ReachesMenus());
+}
+
+TEST_F(HudTest, LeavingInTheMiddleOfEveryCardFlightIsClean) {
+    using enum TrainColourType;
+    Begin(GameModeType::PassAndPlay, 5);
+    auto& piles = Get<TrainCardPilesView>();
+    for (int pile = 1; pile <= 5; ++pile)
+        piles.AddCardToPileInstant(pile, Red, false);
+    Get<HandView>().AddCardFromDeck(Blue, 0, 0);
+    Get<HandView>().ShowAddCardFromDeck(Green, Opponent());
+    piles.TakeCardFromPile(1, Red);
+    piles.ShowTakeCardFromPile(2, Opponent());
+    piles.DiscardCards({3, 4});
+    Get<DeckReshuffleView>().Reshuffle(20);
+    Get<DestinationCardsDeckView>().OpponentDrawFromDeck(3, Opponent());
+    Get<HandView>().ShowCardsBeingDiscarded(Red, {Red, Red});
+    Hud().UpdateScore(Local(), 40, 10, 2);
+    Step(5);
+    Get<IGameExit>().ExitToMainMenu();
+    EXPECT_TRUE(ReachesMenus());
+    Step(180);
 }
 
 TEST_F(HudTest, ACountUpDoesNotRunOnUnderTheNextPlayersName) {

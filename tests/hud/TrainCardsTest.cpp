@@ -1,6 +1,7 @@
 #include "core/time/Clock.h"
 #include "hud/cards/DeckReshuffleView.h"
 #include "hud/cards/ThemeManager.h"
+#include "hud/cards/TrainDeckUI.h"
 #include "support/game/CardTableTest.h"
 
 namespace Corvanta {
@@ -199,6 +200,34 @@ TEST_F(TrainCards, ALocomotiveThatMayNotBeTakenSaysSoAndTheGamepadPassesOverIt) 
         User.Pad(button);
         EXPECT_EQ(User.Focus(), focus);
     }
+}
+
+TEST_F(TrainCards, ForAControllerTheDecksAndTheCardsOnThemCloseUpAndTheDrawButtonShrinks) {
+    Deal({Red, Blue, Green, Black, White});
+    StepSeconds(2);
+    TrainDeckUI& deck = *Table.GetComponentsInChildren<TrainDeckUI>().front();
+    const SceneObject drawButton = deck.Bindings().GetObject("DrawButton");
+    const auto places = [&] {
+        std::vector<Vector2> places{TicketDeck().GetButton().Object().WorldPosition()};
+        for (int pile = 1; pile <= 5; ++pile)
+            places.push_back(Piles().GetTrainCardViewForPile(pile)->Object().WorldPosition());
+        places.push_back(deck.Bindings().GetObject("Panel").WorldPosition());
+        return places;
+    };
+    const std::vector<Vector2> forTouch = places();
+    const float touchScale = drawButton.WorldScale().x;
+
+    // As the HUD sets it for a controller.
+    Piles().Object().Parent().SetProperty("forController", true);
+    StepSeconds(1);
+    const std::vector<Vector2> forController = places();
+    const float scale = forTouch[0].y > forTouch[1].y ? 1 : -1; // Whichever way up the world is.
+    for (int place = 0; place < 7; ++place) {
+        const int closerBy = place >= 1 && place <= 5 ? 3 * (place - 1) : 0;
+        EXPECT_NEAR(forController[place].x - forTouch[place].x, 5, 0.01) << place;
+        EXPECT_NEAR((forController[place].y - forTouch[place].y) * scale, 15 + closerBy, 0.01) << place;
+    }
+    EXPECT_FLOAT_EQ(drawButton.WorldScale().x, 0.9f * touchScale);
 }
 
 TEST_F(TrainCards, CardsComeToACompleteRest) {

@@ -6,6 +6,8 @@ Item {
     id: table
     // The `TicketPile` on the HUD's tickets button.
     property Item ticketPile
+    // Set by the HUD's layout for the input; the decks follow it.
+    property bool forController: false
 
     anchors.fill: parent
 

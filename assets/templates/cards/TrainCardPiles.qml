@@ -9,7 +9,7 @@ DeckColumn {
         id: place
         property int pile
 
-        y: 320 + 120 * (pile - 1)
+        y: 320 + piles.topPadding + (120 + piles.spacing) * (pile - 1)
         rotation: -90
 
         Script { type: "TrainCardLocator" }
@@ -28,13 +28,13 @@ DeckColumn {
     }
 
     Item {
-        x: piles.width / 2
+        x: piles.width / 2 + piles.leftPadding
 
         BindSceneObject { name: "Panel" }
         Repeater {
             model: 5
 
-            Rectangle { x: -80; y: 264.5 + 120 * index; width: 160; height: 111; radius: 10; color: "#26101A26" }
+            Rectangle { x: -80; y: 264.5 + piles.topPadding + (120 + piles.spacing) * index; width: 160; height: 111; radius: 10; color: "#26101A26" }
         }
         Place { id: first; pile: 1 }
         Place { id: second; pile: 2 }

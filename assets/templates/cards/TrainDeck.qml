@@ -3,11 +3,14 @@ import Corvanta
 
 // The deck of train cards.
 DeckColumn {
+    id: column
+
     BindingManager { name: "TrainDeckUI" }
     Script { type: "TrainDeckUI" }
 
     Item {
-        y: 900
+        x: column.leftPadding
+        y: 900 + column.topPadding
         width: button.width
         height: button.height
 
@@ -17,6 +20,7 @@ DeckColumn {
             sprite: "Classic_CardBack_Wide"
             edge: Theme.sand
             countId: "TrainCardsCount"
+            scale: column.forController ? 0.9 : 1
 
             BindButton { name: "DrawButton" }
         }

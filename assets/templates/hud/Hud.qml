@@ -72,7 +72,7 @@ Item {
     }
 
     // Its ids are its own, so it gets a manager that keeps them from the HUD's.
-    Item { anchors.fill: parent; BindingManager {} CardTable { ticketPile: corner.ticketPile } }
+    Item { anchors.fill: parent; BindingManager {} CardTable { ticketPile: corner.ticketPile; forController: hud.forController } }
 
     // The ticket choice's confirmation, at the foot of the open ticket drawer: on the board it would lie over
     // a city wherever the board reaches the bottom of a short screen.

@@ -7,44 +7,65 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <ranges>
 #include <unordered_set>
 
 namespace Corvanta {
 namespace {
 
-/// Around what is in sight, in pixels, so that a pan stays sharp until the next patch is ready.
+/// Around what is in sight, in pixels, so that a pan stays sharp until the next tiles are ready.
 constexpr qreal kMargin = 240;
-constexpr qreal kMinStretch = 0.75, kMaxStretch = 1.08;
-/// While the view moves, this much blur is borne before a sharper picture is ordered.
-constexpr qreal kBlurWhileMoving = 2;
+/// A tile's side in pixels, and one more all round it, so that neighbours join without a seam.
+constexpr int kTileSide = 512, kGutter = 1;
+/// A job renders so many and then hands them over, so that what it renders follows the view.
+constexpr int kTilesForEachJob = 4;
+/// Beyond the whole, about five screens at 1080p; the least recently wanted go first.
+constexpr int kTilesKept = 64;
 constexpr int kFramesUntilRest = 6;
 
 std::unordered_set<Mural*> s_Instances;
 
-/// Shows one patch, or nothing.
-class PatchNode : public QSGOpacityNode {
+qreal BandScale(int band) {
+    return std::exp2(band / 2.0);
+}
+
+/// The coarsest band that is at least as sharp as `scale`, so that a tile is never enlarged by more than
+/// rounding and never shrunk by more than a half octave.
+int BandFor(qreal scale) {
+    return std::max(0, int(std::ceil(2 * std::log2(scale) - 0.01)));
+}
+
+/// The pixels that are not clear, or an empty rectangle.
+QRect Held(const QImage& pixels) {
+    QRect held;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        const auto isHeld = [](QRgb pixel) { return qAlpha(pixel) != 0; };
+        const auto first = std::find_if(line, line + pixels.width(), isHeld);
+        if (first == line + pixels.width())
+            continue;
+        const auto last = std::find_if(std::make_reverse_iterator(line + pixels.width()),
+                                       std::make_reverse_iterator(first), isHeld);
+        held |= QRect(QPoint(int(first - line), y), QPoint(int(last.base() - line) - 1, y));
+    }
+    return held;
+}
+
+/// Shows one tile, or nothing.
+class TileNode : public QSGOpacityNode {
 public:
-    void Show(QQuickWindow& window, const QRectF& area, QImage pixels, bool isShown) {
-        if (!pixels.isNull()) {
-            delete firstChild();
-            QSGImageNode* image = window.createImageNode();
-            image->setTexture(window.createTextureFromImage(pixels));
-            image->setOwnsTexture(true);
-            image->setFiltering(QSGTexture::Linear);
-            image->setRect(area);
-            image->setSourceRect(pixels.rect());
-            appendChildNode(image);
-        }
-        setOpacity(isShown ? 1 : 0);
+    TileNode(QQuickWindow& window, const QRectF& area, const QRectF& source, const QImage& pixels) {
+        QSGImageNode* image = window.createImageNode();
+        image->setTexture(window.createTextureFromImage(pixels));
+        image->setOwnsTexture(true);
+        image->setFiltering(QSGTexture::Linear);
+        image->setRect(area);
+        image->setSourceRect(source);
+        appendChildNode(image);
     }
 };
 
 } // namespace
-
-bool Mural::Patch::Serves(const QRectF& area, qreal scale) const {
-    return scale >= Scale * kMinStretch && scale <= Scale * kMaxStretch &&
-           Area.adjusted(-1, -1, 1, 1).contains(area);
-}
 
 Mural::Mural() {
     setFlag(ItemHasContents);
@@ -74,84 +95,215 @@ bool Mural::SharpenAll(bool mustBeSharp) {
     return isAnyWaiting;
 }
 
-qreal Mural::ShownScale(const QRectF& inSight) const {
-    const bool isDetailShown = m_ShowsDetail && m_Detail.Area.adjusted(-1, -1, 1, 1).contains(inSight);
-    return isDetailShown ? m_Detail.Scale : m_Whole.Scale;
+QRectF Mural::CellArea(const TileKey& key) const {
+    const qreal side = kTileSide / BandScale(key.Band);
+    return QRectF(key.Column * side, key.Row * side, side, side) & boundingRect();
+}
+
+std::vector<Mural::TileKey> Mural::Cells(int band, const QRectF& area, const QRectF& inSight) const {
+    const qreal side = kTileSide / BandScale(band);
+    const auto first = [side](qreal at) { return std::max(0, int(std::floor(at / side))); };
+    const auto last = [side](qreal at) { return int(std::ceil(at / side)) - 1; };
+    std::vector<TileKey> cells;
+    for (int row = first(area.top()); row <= last(std::min(area.bottom(), height())); ++row)
+        for (int column = first(area.left()); column <= last(std::min(area.right(), width())); ++column)
+            cells.push_back({band, column, row});
+    const QPointF middle = inSight.center();
+    std::ranges::sort(cells, {}, [&](const TileKey& key) {
+        const QPointF offset = CellArea(key).center() - middle;
+        return QPointF::dotProduct(offset, offset);
+    });
+    return cells;
+}
+
+bool Mural::Covers(int band, const QRectF& inSight) const {
+    return band == 0 || std::ranges::all_of(Cells(band, inSight, inSight),
+                                            [this](auto& key) { return m_Tiles.contains(key); });
 }
 
 bool Mural::Sharpen(bool mustBeSharp) {
-    if (!m_Drawing) {
+    if (!m_Drawing)
         m_Drawing = std::make_unique<QSvgRenderer>(m_Path);
-        m_Whole = Render(boundingRect(), 1, size());
-        update();
-    }
-    if (m_Job.valid() && (mustBeSharp || m_IsDelivered)) {
+    if (m_Job.valid() && (mustBeSharp || m_IsDelivered || !m_Tiles.contains({}))) {
         m_Job.get();
-        m_Detail = std::exchange(m_Delivery, {});
-        update();
+        Keep(std::exchange(m_Delivery, {}));
     }
+    if (!m_Tiles.contains({}))
+        RenderWhole();
 
     const QRectF view = mapRectFromScene({{}, QSizeF(window()->size())}), inSight = view & boundingRect();
     const qreal scale = window()->width() * window()->effectiveDevicePixelRatio() / view.width();
+    const int64_t frame = Time::FrameCount();
     if (std::exchange(m_LastView, view) != view)
-        m_FrameOfLastMove = Time::FrameCount();
-    const bool isAtRest = mustBeSharp || Time::FrameCount() > m_FrameOfLastMove + kFramesUntilRest;
-    const bool needsDetail = !inSight.isEmpty() && !m_Whole.Serves(inSight, scale);
+        m_FrameOfLastMove = frame;
+    const bool isAtRest = mustBeSharp || frame > m_FrameOfLastMove + kFramesUntilRest;
+    const int band = inSight.isEmpty() ? 0 : BandFor(scale);
+
+    // A band further in would shimmer; one twice too coarse is borne while the view moves.
+    int shownBand = -1;
+    for (int candidate : {band, band + 1, band - 1, band - 2})
+        if (candidate >= 0 && shownBand < 0 && Covers(candidate, inSight))
+            shownBand = candidate;
+    const bool isSharp = shownBand == band || shownBand == band + 1;
     const qreal margin = kMargin / scale;
     const QRectF wanted = view.adjusted(-margin, -margin, margin, margin) & boundingRect();
-    const QRectF soonInSight =
-        view.adjusted(-margin / 2, -margin / 2, margin / 2, margin / 2) & boundingRect();
+    std::vector<TileKey> missing;
+    if (!isSharp && (isAtRest || shownBand < 0))
+        for (const TileKey& key : Cells(band, mustBeSharp ? inSight : wanted, inSight))
+            if (!m_Tiles.contains(key))
+                missing.push_back(key);
 
-    const bool isDetailDue = needsDetail && !m_Detail.Serves(soonInSight, scale);
-    if (isDetailDue && (isAtRest || ShownScale(inSight) * kBlurWhileMoving < scale)) {
-        if (mustBeSharp) {
-            m_Detail = Render(wanted, scale, size());
-            update();
-        } else if (!m_Job.valid()) {
-            m_IsDelivered = false;
-            m_Job = std::async(std::launch::async, [=, this, whole = size()] {
-                m_Delivery = Render(wanted, scale, whole);
-                m_IsDelivered = true;
-                QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
-            });
-        }
+    if (mustBeSharp) {
+        Delivery delivery;
+        for (const TileKey& key : missing)
+            delivery.emplace_back(key, RenderTile(key, CellArea(key), size()));
+        Keep(std::move(delivery));
+        shownBand = band;
+    } else if (!missing.empty() && !m_Job.valid()) {
+        missing.resize(std::min<size_t>(missing.size(), kTilesForEachJob));
+        std::vector<std::pair<TileKey, QRectF>> orders;
+        for (const TileKey& key : missing)
+            orders.emplace_back(key, CellArea(key));
+        m_IsDelivered = false;
+        m_Job = std::async(std::launch::async, [this, orders = std::move(orders), whole = size()] {
+            for (const auto& [key, area] : orders)
+                m_Delivery.emplace_back(key, RenderTile(key, area, whole));
+            m_IsDelivered = true;
+        });
     }
 
-    // A patch from further in would shimmer. What lies hidden under a patch need not be drawn.
-    const bool showsDetail = needsDetail && m_Detail.Scale > 0 && scale * 2 > m_Detail.Scale &&
-                             (m_Detail.Scale > 1) == (scale > 1);
-    const bool showsWhole = !showsDetail || !m_Detail.Area.adjusted(-1, -1, 1, 1).contains(inSight);
-    if (showsDetail != m_ShowsDetail || showsWhole != m_ShowsWhole)
+    // While no band closer in covers the view, the whole lies under what there is of the one wanted. Tiles
+    // just out of sight are shown too, since a change of what is shown costs a drawing of its own.
+    std::set<TileKey> shown, kept;
+    if (shownBand != 0)
+        for (const TileKey& key : Cells(shownBand < 0 ? band : shownBand, wanted, inSight))
+            if (m_Tiles.contains(key))
+                shown.insert(key);
+    if (shownBand <= 0)
+        for (const TileKey& key : Cells(0, boundingRect(), inSight))
+            shown.insert(key);
+    for (const TileKey& key : Cells(band, wanted, inSight))
+        kept.insert(key);
+    kept.insert(shown.begin(), shown.end());
+    Forget(frame, kept);
+    if (std::exchange(m_Shown, std::move(shown)) != m_Shown)
         update();
-    m_ShowsDetail = showsDetail;
-    m_ShowsWhole = showsWhole;
-    // An order that waits for rest needs a drawing to be placed; one under way brings its own.
-    return isDetailDue && !m_Job.valid();
+    // Either waits for a drawing a little later: an order for rest, or one under way to be handed over. The
+    // job does not ask for one itself, since while the view moves the next brings its tiles anyway, and an
+    // extra drawing would cost a frame.
+    return !isSharp || m_Job.valid();
 }
 
-Mural::Patch Mural::Render(QRectF area, qreal scale, QSizeF size) {
-    QImage pixels((area.size() * scale).toSize().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+void Mural::RenderWhole() {
+    const QRectF whole = boundingRect();
+    QImage pixels(whole.size().toSize() + QSize(2 * kGutter, 2 * kGutter),
+                  QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
-    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
-    m_Drawing->render(&painter, QRectF(-area.topLeft(), size));
+    painter.translate(kGutter, kGutter);
+    m_Drawing->render(&painter, whole);
     painter.end();
-    if (m_IsOpaque)
+
+    Delivery delivery;
+    for (const TileKey& key : Cells(0, whole, whole)) {
+        const QRectF area = CellArea(key);
+        const QRect cut(area.toAlignedRect().topLeft(), area.toAlignedRect().size() + QSize(2, 2) * kGutter);
+        delivery.emplace_back(key, Trimmed(pixels.copy(cut), area, 1));
+    }
+    Keep(std::move(delivery));
+}
+
+Mural::Tile Mural::RenderTile(const TileKey& key, const QRectF& area, const QSizeF& whole) {
+    const qreal scale = BandScale(key.Band);
+    const QSize size = (area.size() * scale).toSize().expandedTo({1, 1}) + QSize(2, 2) * kGutter;
+    QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.translate(kGutter, kGutter);
+    painter.scale(scale, scale);
+    painter.translate(-area.topLeft());
+    m_Drawing->render(&painter, QRectF({}, whole));
+    painter.end();
+    return Trimmed(std::move(pixels), area, scale);
+}
+
+Mural::Tile Mural::Trimmed(QImage pixels, const QRectF& area, qreal scale) const {
+    const QRectF inner(kGutter, kGutter, area.width() * scale, area.height() * scale);
+    if (m_IsOpaque) {
         pixels.reinterpretAsFormat(QImage::Format_RGB32);
-    return {area, scale, std::move(pixels)};
+        return {.Pixels = std::move(pixels), .Area = area, .Source = inner};
+    }
+    const QRect held = Held(pixels);
+    if (held.isEmpty())
+        return {.IsEmpty = true};
+    // A clear pixel all round lets the edges fade as the filter blends them.
+    const QRect kept = held.adjusted(-1, -1, 1, 1) & pixels.rect();
+    const QRectF shown = inner & QRectF(kept);
+    return {.Pixels = pixels.copy(kept),
+            .Area =
+                QRectF(area.topLeft() + (shown.topLeft() - inner.topLeft()) / scale, shown.size() / scale),
+            .Source = shown.translated(-kept.topLeft())};
+}
+
+void Mural::Keep(Delivery delivery) {
+    for (auto& [key, tile] : delivery)
+        m_Tiles.insert_or_assign(key, std::move(tile));
+    if (!delivery.empty())
+        update();
+}
+
+void Mural::Forget(int64_t frame, const std::set<TileKey>& wanted) {
+    for (const TileKey& key : wanted)
+        if (auto found = m_Tiles.find(key); found != m_Tiles.end())
+            found->second.FrameLastWanted = frame;
+    std::vector<std::pair<int64_t, TileKey>> closer;
+    for (const auto& [key, tile] : m_Tiles)
+        if (key.Band > 0)
+            closer.emplace_back(tile.FrameLastWanted, key);
+    if (int(closer.size()) <= kTilesKept)
+        return;
+    std::ranges::sort(closer);
+    for (const auto& [lastWanted, key] : closer | std::views::take(closer.size() - kTilesKept))
+        if (!wanted.contains(key)) {
+            m_Tiles.erase(key);
+            m_Forgotten.insert(key);
+        }
+    if (!m_Forgotten.empty())
+        update();
 }
 
 QSGNode* Mural::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!node) {
+        // A scene graph made anew has lost every texture: render them again.
+        if (!std::exchange(m_Nodes, {}).empty()) {
+            std::erase_if(m_Tiles, [](const auto& entry) { return !entry.second.IsEmpty; });
+            m_Forgotten.clear();
+            QMetaObject::invokeMethod(this, &QQuickItem::update, Qt::QueuedConnection);
+        }
         node = new QSGNode;
-        node->appendChildNode(new PatchNode);
-        node->appendChildNode(new PatchNode);
+        node->appendChildNode(new QSGNode);
+        node->appendChildNode(new QSGNode);
     }
-    const auto show = [this](QSGNode* child, Patch& patch, bool isShown) {
-        static_cast<PatchNode*>(child)->Show(*window(), patch.Area, std::exchange(patch.Pixels, {}), isShown);
-    };
-    show(node->firstChild(), m_Whole, m_ShowsWhole);
-    show(node->lastChild(), m_Detail, m_ShowsDetail);
+    for (const TileKey& key : std::exchange(m_Forgotten, {}))
+        if (auto found = m_Nodes.find(key); found != m_Nodes.end()) {
+            found->second->parent()->removeChildNode(found->second);
+            delete found->second;
+            m_Nodes.erase(found);
+        }
+    // The whole lies under the tiles closer in.
+    for (auto& [key, tile] : m_Tiles)
+        if (!tile.Pixels.isNull()) {
+            if (auto old = m_Nodes.find(key); old != m_Nodes.end()) {
+                old->second->parent()->removeChildNode(old->second);
+                delete old->second;
+            }
+            QSGNode* tileNode =
+                new TileNode(*window(), tile.Area, tile.Source, std::exchange(tile.Pixels, {}));
+            (key.Band == 0 ? node->firstChild() : node->lastChild())->appendChildNode(tileNode);
+            m_Nodes[key] = tileNode;
+        }
+    for (auto& [key, tileNode] : m_Nodes)
+        static_cast<TileNode*>(tileNode)->setOpacity(m_Shown.contains(key) ? 1 : 0);
     return node;
 }
 

@@ -4,14 +4,18 @@
 #include <QQuickItem>
 #include <QSvgRenderer>
 #include <future>
+#include <map>
+#include <set>
 
 namespace Corvanta {
 
 /// An item for a drawing that is too large and too slow to render whenever its scale changes, as a map is.
-/// The whole is rendered once, at the item's own size. The part in sight is then rendered at the screen's
-/// resolution on another thread, and laid over it when it is ready. While the view moves, a picture up to
-/// twice too coarse is kept, since rendering competes with drawing for the processor; at rest it is made
-/// sharp. It must not be turned.
+/// The whole is rendered once, at the item's own size. Closer in, the drawing is cut into square tiles, one
+/// grid for each band of scales, rendered on another thread when they first come in sight and kept while
+/// they are in use, so that a pan over ground already seen renders nothing. While the view moves, tiles up
+/// to twice too coarse are kept, since rendering competes with drawing for the processor; at rest the view
+/// is made sharp. A tile of a drawing with gaps is cut down to what it holds, and not drawn at all if it
+/// holds nothing. It must not be turned.
 class Mural : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString sprite MEMBER m_Address NOTIFY SpriteChanged)
@@ -29,31 +33,47 @@ Q_SIGNALS:
     void SpriteChanged();
 
 private:
-    struct Patch {
-        QRectF Area;     ///< In the item.
-        qreal Scale = 0; ///< Pixels for each of its units.
-        QImage Pixels;   ///< Until they are handed to the scene graph.
-
-        bool Serves(const QRectF& area, qreal scale) const;
+    /// Band 0 is the whole, one pixel for each unit; each band above is sharper by a half octave.
+    struct TileKey {
+        int Band = 0, Column = 0, Row = 0;
+        auto operator<=>(const TileKey&) const = default;
     };
+    struct Tile {
+        QImage Pixels;       ///< Until they are handed to the scene graph; none at all if the tile is empty.
+        QRectF Area, Source; ///< What it covers in the item, and in its pixels.
+        bool IsEmpty = false;
+        int64_t FrameLastWanted = 0;
+    };
+    using Delivery = std::vector<std::pair<TileKey, Tile>>;
 
     void componentComplete() override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
     bool Sharpen(bool mustBeSharp);
-    /// How sharp the part in sight looks now, in pixels for each of the item's units.
-    qreal ShownScale(const QRectF& inSight) const;
-    Patch Render(QRectF area, qreal scale, QSizeF size);
+    /// The cells of `band` that cover `area`, nearest the middle of `inSight` first.
+    std::vector<TileKey> Cells(int band, const QRectF& area, const QRectF& inSight) const;
+    bool Covers(int band, const QRectF& inSight) const;
+    QRectF CellArea(const TileKey& key) const;
+    void RenderWhole();
+    /// Takes `pixels` with their gutter. Clear pixels all round are cut away, so that they cost no blending.
+    Tile Trimmed(QImage pixels, const QRectF& area, qreal scale) const;
+    /// Runs on the job's thread: `whole` is the item's size when it was ordered.
+    Tile RenderTile(const TileKey& key, const QRectF& area, const QSizeF& whole);
+    void Keep(Delivery delivery);
+    void Forget(int64_t frame, const std::set<TileKey>& wanted);
 
     QString m_Address, m_Path;
     std::unique_ptr<QSvgRenderer> m_Drawing; ///< The job's alone while there is one.
-    Patch m_Whole, m_Detail;
+    std::map<TileKey, Tile> m_Tiles;
+    std::set<TileKey> m_Shown, m_Forgotten;
     std::future<void> m_Job;
-    Patch m_Delivery;
+    Delivery m_Delivery;
     std::atomic<bool> m_IsDelivered = false;
-    bool m_IsOpaque = false, m_ShowsWhole = true, m_ShowsDetail = false;
+    bool m_IsOpaque = false;
     QRectF m_LastView;
     int64_t m_FrameOfLastMove = 0;
+    /// The scene graph's side, touched only while it asks for the nodes.
+    std::map<TileKey, QSGNode*> m_Nodes;
 };
 
 } // namespace Corvanta

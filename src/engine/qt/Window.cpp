@@ -116,6 +116,10 @@ void Window::SettleLayouts(bool willBeDrawn) {
         m_Control->polishItems();
     else if (!willBeDrawn || !m_Native->isExposed())
         LayOut(*m_Canvas);
+    // What a mural changes now is drawn in the coming drawing; changed while that is prepared, it would cost
+    // one more.
+    if (willBeDrawn)
+        Mural::SharpenAll(false);
 }
 
 void Window::SetDrawingHeld(bool isHeld) {

@@ -20,7 +20,8 @@ DeckColumn {
 
     Item {
         id: panel
-        y: 112
+        x: column.leftPadding
+        y: 112 + column.topPadding
         width: button.width
         height: button.height
 
@@ -35,7 +36,7 @@ DeckColumn {
             Title { anchors.horizontalCenter: parent.horizontalCenter; y: 8 + button.lift; font.pixelSize: Theme.smallSize; term: "In-Game/Text/TicketDrawerTitle" }
         }
     }
-    Item { id: centre; x: panel.width / 2; y: panel.y + panel.height / 2; scale: panel.width / 240 }
+    Item { id: centre; x: panel.x + panel.width / 2; y: panel.y + panel.height / 2; scale: panel.width / 240 }
     Item { id: flights }
     Item { id: discards; x: column.parent.width / 2 - column.x; y: 300 }
     Item { id: away; x: discards.x; y: -column.y - 140 }

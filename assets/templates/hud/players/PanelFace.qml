@@ -16,10 +16,14 @@ Panel {
 
         Item { width: 62; height: 62; BindSceneObject { name: "CharacterPortraitPositioner" } }
     }
+    // A long name is set smaller before it is cut short.
     Label {
-        x: 86; y: 8; width: parent.width - x - 12
+        x: 86; y: 8; width: parent.width - x - 12; height: Theme.smallSize * 1.3
         color: Theme.paper
         font { pixelSize: Theme.smallSize; weight: Font.DemiBold }
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
+        verticalAlignment: Text.AlignVCenter
 
         BindText { name: "PlayerNameText" }
     }
