@@ -1,14 +1,18 @@
 #include "frontend/consent/AgeGate.h"
 
+#include "app/HelperMethods.h"
 #include "app/analytics/GDPRManager.h"
 #include "app/audio/SFXController.h"
+#include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "engine/text/Localisation.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/InputField.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "ui/input/ICorvantaInput.h"
 
 #include <charconv>
 #include <ctime>
@@ -36,6 +40,16 @@ Dropdown& DropdownOf(UITools::BindingManager& ui, std::string_view id) {
 }
 
 } // namespace
+
+class AgeGate::YearStepper : public Component, public ISelectionHandler {
+public:
+    AgeGate* Gate = nullptr;
+
+    void OnMove(MoveDirection direction) override {
+        if (Gate && (direction == MoveDirection::Up || direction == MoveDirection::Down))
+            Gate->StepYear(direction == MoveDirection::Up ? 1 : -1);
+    }
+};
 
 DateTime AgeGate::LocalToday() {
     const auto now = std::time_t((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
@@ -78,9 +92,44 @@ void AgeGate::OnEnter() {
     m_CurrentYear = LocalToday().Year();
     UpdateDays();
     UpdateOKButton();
+    if (ScriptingDefineChecker::IsVlwUseController())
+        SetUpGamepad();
+}
+
+// The pickers sit in a row above the button; the year field keeps up and down for itself.
+void AgeGate::SetUpGamepad() {
+    const auto selectable = [this](std::string_view id) {
+        return UI().GetObject(id).GetComponent<Selectable>();
+    };
+    Selectable* day = selectable("DayScroller");
+    Selectable* month = selectable("MonthScroller");
+    Selectable* year = selectable("YearInputField");
+    Selectable* confirm = selectable("ConfirmButton");
+    HelperMethods::SetButtonNavigation(*day, nullptr, month, nullptr, confirm);
+    HelperMethods::SetButtonNavigation(*month, day, year, nullptr, confirm);
+    HelperMethods::SetButtonNavigation(*year, month, confirm);
+    HelperMethods::SetButtonNavigation(*confirm, year, nullptr, month);
+    if (!m_YearStepper)
+        m_YearStepper = &year->Object().AddComponent<YearStepper>();
+    m_YearStepper->Gate = this;
+    m_Input->SelectSceneObject(day->Object());
+}
+
+// From an empty field the first step gives this year, from which a player steps back to theirs.
+void AgeGate::StepYear(int delta) {
+    const int year = m_YearInput < kEarliestYear
+                         ? m_CurrentYear
+                         : std::clamp(m_YearInput + delta, kEarliestYear, m_CurrentYear);
+    UI().SetInputField("YearInputField", std::to_string(year));
+    SetYear(year);
+    if (m_MonthsInput > 0)
+        UpdateDays();
+    PlayPress();
 }
 
 void AgeGate::OnExit() {
+    if (m_YearStepper)
+        m_YearStepper->Gate = nullptr;
     UI().SetDropdownCallback("DayScroller", {});
     UI().SetDropdownCallback("MonthScroller", {});
     PanelViewState::OnExit();

@@ -37,6 +37,11 @@ public:
     static DateTime LocalToday();
 
 private:
+    /// Up and down on the year field step the year when a gamepad has it; the field has no keys then.
+    class YearStepper;
+
+    void SetUpGamepad();
+    void StepYear(int delta);
     void UpdateYear();
     void UpdateDays();
     void UpdateOKButton();
@@ -46,6 +51,7 @@ private:
     GDPRManager* m_GDPRManager = nullptr;
     SFXController* m_SfxController = nullptr;
     ICorvantaInput* m_Input = nullptr;
+    YearStepper* m_YearStepper = nullptr;
     int m_DayInput = 0, m_MonthsInput = 0, m_YearInput = 0, m_CurrentYear = 0;
 };
 
