@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
+#include "frontend/MainMenuTest.h"
 #include "frontend/maps/SelectMapMenu.h"
 #include "frontend/play/PlayMenu.h"
 #include "frontend/stack/FrontEndController.h"
@@ -9,8 +10,6 @@
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "rules/content/DataProvider.h"
-#include "support/game/AppTest.h"
-#include "support/server/TestServer.h"
 
 namespace Corvanta {
 namespace {
@@ -20,21 +19,8 @@ using testing::HasSubstr;
 using Type = FrontEndViewStateType;
 
 /// The way from the main menu to a new game's set-up, and the settings, played by real input.
-class PlayMenusTest : public AppTest {
+class PlayMenusTest : public MainMenuTest {
 protected:
-    /// The first run answers the age gate and the terms; a later one finds them answered.
-    void ToMainMenu(Edition edition = Edition::Desktop()) {
-        Launch(edition, m_Server.Url());
-        ASSERT_TRUE(ReachesMenus());
-        ASSERT_TRUE(StepUntil(
-            [&] { return User.CurrentScreen() == "AgeGate" || User.CurrentScreen() == "MainMenu"; }));
-        if (User.CurrentScreen() == "AgeGate")
-            PassTheFirstRun();
-        ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
-        // A press in the frame that opens a screen is not for it.
-        Step(2);
-    }
-
     bool Shows(std::string_view text) { return Corvanta::Contains(VisibleTexts(), text); }
 
     FrontEndController& Menus() { return Get<FrontEndController>(); }
@@ -56,8 +42,6 @@ protected:
     }
 
     SelectMapMenu& OpenMaps() { return Menus().PushState<SelectMapMenu>(); }
-
-    TestServer m_Server;
 };
 
 TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamepad) {
