@@ -21,7 +21,9 @@
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/maps/SelectMapMenu.h"
 #include "frontend/play/LocalGameModesMenu.h"
+#include "frontend/play/MultiplayerCreateOrJoinMenu.h"
 #include "frontend/play/PlayMenu.h"
+#include "frontend/play/SelectNumPlayersMenu.h"
 #include "frontend/popups/CrossplayPopup.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
@@ -224,6 +226,8 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<PromotionalPopup>();
     BindScreen<PlayerCustomisation>();
     BindScreen<CrossplayPopup>();
+    BindScreen<MultiplayerCreateOrJoinMenu>();
+    BindScreen<SelectNumPlayersMenu>();
     BindScreen<LeaderboardViewState>();
     BindScreen<LeaderboardProgressScreenViewState>();
     BindScreen<LeaderboardEndOfSeasonPopupViewState>();
