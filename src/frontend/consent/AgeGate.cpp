@@ -7,8 +7,8 @@
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "engine/text/Localisation.h"
-#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
+#include "frontend/consent/VerticalScroller.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
@@ -35,8 +35,8 @@ std::string DayLabel(int day) {
                     : Localisation::Translate("AgeGate/Text/DayField", {{"Day", std::to_string(day)}});
 }
 
-Dropdown& DropdownOf(UITools::BindingManager& ui, std::string_view id) {
-    return *ui.GetObject(id).GetComponent<Dropdown>();
+VerticalScroller& ScrollerOf(UITools::BindingManager& ui, std::string_view id) {
+    return *ui.GetObject(id).GetComponent<VerticalScroller>();
 }
 
 } // namespace
@@ -81,14 +81,23 @@ void AgeGate::OnEnter() {
     UI().SetInputField("YearInputField", "");
     UI().ShowSceneObject("YearPlaceholder", true);
 
-    std::vector<std::string> months;
+    dayVerticalScroller = &ScrollerOf(UI(), "DayScroller");
+    monthVerticalScroller = &ScrollerOf(UI(), "MonthScroller");
+    dayVerticalScroller->OnFocusChanged.RemoveAll(this);
+    monthVerticalScroller->OnFocusChanged.RemoveAll(this);
+    std::vector<std::string> months, days;
     for (const std::string& term : MonthOptions)
         months.push_back(Localisation::Translate(term));
-    DropdownOf(UI(), "MonthScroller").SetOptions(months);
-    DropdownOf(UI(), "MonthScroller").SetValue(0, false);
-    DropdownOf(UI(), "DayScroller").SetValue(0, false);
-    UI().SetDropdownCallback("DayScroller", [this](int index) { OnDayDropdown(index); });
-    UI().SetDropdownCallback("MonthScroller", [this](int index) { OnMonthDropdown(index); });
+    for (int day = 0; day <= kDayCount; ++day)
+        days.push_back(DayLabel(day));
+    monthVerticalScroller->SetItems(months);
+    dayVerticalScroller->SetItems(days);
+    monthVerticalScroller->Focus(0, false);
+    dayVerticalScroller->Focus(0, false);
+    UI().SetTextField("SelectedDayLabel", DayLabel(0));
+    UI().SetTextField("SelectedMonthLabel", Localisation::Translate(MonthOptions[0]));
+    dayVerticalScroller->OnFocusChanged.Add(this, [this](int index) { OnDayDropdown(index); });
+    monthVerticalScroller->OnFocusChanged.Add(this, [this](int index) { OnMonthDropdown(index); });
     m_CurrentYear = LocalToday().Year();
     UpdateDays();
     UpdateOKButton();
@@ -112,7 +121,8 @@ void AgeGate::SetUpGamepad() {
     if (!m_YearStepper)
         m_YearStepper = &year->Object().AddComponent<YearStepper>();
     m_YearStepper->Gate = this;
-    m_Input->SelectSceneObject(day->Object());
+    // At once, so that a press in the screen's first frame finds the selection where it stays.
+    day->Select();
 }
 
 // From an empty field the first step gives this year, from which a player steps back to theirs.
@@ -130,19 +140,22 @@ void AgeGate::StepYear(int delta) {
 void AgeGate::OnExit() {
     if (m_YearStepper)
         m_YearStepper->Gate = nullptr;
-    UI().SetDropdownCallback("DayScroller", {});
-    UI().SetDropdownCallback("MonthScroller", {});
+    dayVerticalScroller->OnFocusChanged.RemoveAll(this);
+    monthVerticalScroller->OnFocusChanged.RemoveAll(this);
     PanelViewState::OnExit();
 }
 
 void AgeGate::OnDayDropdown(int index) {
     m_DayInput = index;
+    UI().SetTextField("SelectedDayLabel", DayLabel(index));
     UpdateOKButton();
     PlayPress();
 }
 
 void AgeGate::OnMonthDropdown(int index) {
     m_MonthsInput = index;
+    UI().SetTextField("SelectedMonthLabel",
+                      Localisation::Translate(MonthOptions[size_t(std::clamp(index, 0, 12))]));
     UpdateOKButton();
     if (m_MonthsInput > 0)
         UpdateDays();
@@ -184,17 +197,9 @@ int AgeGate::GetDaysInMonth() const {
     return days;
 }
 
-// The days that the month lacks leave the list; a day already chosen past them is chosen no more.
+// The days that the month lacks leave the list; a day already chosen past them gives way to the last.
 void AgeGate::UpdateDays() {
-    std::vector<std::string> days;
-    for (int day = 0; day <= GetDaysInMonth(); ++day)
-        days.push_back(DayLabel(day));
-    Dropdown& dropdown = DropdownOf(UI(), "DayScroller");
-    dropdown.SetOptions(days);
-    if (m_DayInput >= static_cast<int>(days.size())) {
-        m_DayInput = 0;
-        dropdown.SetValue(0, false);
-    }
+    dayVerticalScroller->SetActiveCount(GetDaysInMonth() + 1);
     UpdateOKButton();
 }
 

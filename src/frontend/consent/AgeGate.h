@@ -8,6 +8,7 @@ namespace Corvanta {
 class GDPRManager;
 class ICorvantaInput;
 class SFXController;
+class VerticalScroller;
 
 /// Asks for the date of birth, stores it and has the age service classify the player; then the terms. A
 /// failed check still leads on to the terms, and the player counts as a minor. The back key does nothing.
@@ -52,6 +53,7 @@ private:
     SFXController* m_SfxController = nullptr;
     ICorvantaInput* m_Input = nullptr;
     YearStepper* m_YearStepper = nullptr;
+    VerticalScroller *dayVerticalScroller = nullptr, *monthVerticalScroller = nullptr;
     int m_DayInput = 0, m_MonthsInput = 0, m_YearInput = 0, m_CurrentYear = 0;
 };
 
