@@ -42,11 +42,11 @@ protected:
 
     bool IsEnabled(std::string_view id) { return User.FindTarget(id).value().IsEnabled; }
 
-    /// The last option of an open list, reached from the first.
+    /// The last item of a picker, reached from where it stands.
     std::string LastOption() {
         for (int step = 0; step < kLongestList; ++step)
             User.Key("Down");
-        return User.Focus();
+        return User.FindTarget(User.Focus())->Text;
     }
 
     /// From an empty data folder to the first menu.
@@ -133,9 +133,7 @@ TEST_F(MenusFlowTest, TheTwentyNinthOfFebruaryIsABirthdayOnlyInALeapYear) {
     User.Type("2023");
     User.Key("Return");
     User.Press("DayScroller");
-    EXPECT_EQ(LastOption(), "Option28");
-    User.Key("Escape");
-    Step();
+    EXPECT_EQ(LastOption(), "28");
 
     User.Press("YearInputField");
     User.Key("Backspace");

@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
+#include "frontend/MainMenuTest.h"
 #include "frontend/maps/SelectMapMenu.h"
 #include "frontend/play/PlayMenu.h"
 #include "frontend/stack/FrontEndController.h"
@@ -9,8 +10,6 @@
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "rules/content/DataProvider.h"
-#include "support/game/AppTest.h"
-#include "support/server/TestServer.h"
 
 namespace Corvanta {
 namespace {
@@ -20,22 +19,26 @@ using testing::HasSubstr;
 using Type = FrontEndViewStateType;
 
 /// The way from the main menu to a new game's set-up, and the settings, played by real input.
-class PlayMenusTest : public AppTest {
+class PlayMenusTest : public MainMenuTest {
 protected:
-    /// The first run answers the age gate and the terms; a later one finds them answered.
-    void ToMainMenu(Edition edition = Edition::Desktop()) {
-        Launch(edition, m_Server.Url());
-        ASSERT_TRUE(ReachesMenus());
-        ASSERT_TRUE(StepUntil(
-            [&] { return User.CurrentScreen() == "AgeGate" || User.CurrentScreen() == "MainMenu"; }));
-        if (User.CurrentScreen() == "AgeGate")
-            PassTheFirstRun();
-        ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
-        // A press in the frame that opens a screen is not for it.
-        Step(2);
-    }
-
     bool Shows(std::string_view text) { return Corvanta::Contains(VisibleTexts(), text); }
+
+    /// Presses the button and waits for the screen that it opens.
+    [[nodiscard]] bool Opens(std::string_view button, const std::string& screen) {
+        User.Press(button);
+        return Reaches(screen);
+    }
+    [[nodiscard]] bool BacksTo(const std::string& screen) {
+        User.Key("Escape");
+        return Reaches(screen);
+    }
+    [[nodiscard]] bool OpensSinglePlayerMaps() {
+        return Opens("PlayButton", "PlayMenu") && Opens("SinglePlayerButton", "SelectMapMenu");
+    }
+    [[nodiscard]] bool OpensPassAndPlayMaps() {
+        return Opens("PlayButton", "PlayMenu") && Opens("LocalButton", "LocalGameModesMenu") &&
+               Opens("PassAndPlayButton", "SelectMapMenu");
+    }
 
     FrontEndController& Menus() { return Get<FrontEndController>(); }
 
@@ -56,16 +59,11 @@ protected:
     }
 
     SelectMapMenu& OpenMaps() { return Menus().PushState<SelectMapMenu>(); }
-
-    TestServer m_Server;
 };
 
 TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamepad) {
     ToMainMenu();
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("SinglePlayerButton");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    ASSERT_TRUE(OpensSinglePlayerMaps());
     EXPECT_FALSE(User.FindTarget("ShowOptions")) << "a game on this device has no timer to choose";
     User.Press("1/CellButton");
     Step(30);
@@ -87,12 +85,7 @@ TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamep
 
 TEST_F(PlayMenusTest, PassAndPlayGoesThroughTheLocalModesOrStraightToTheMaps) {
     ToMainMenu();
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("LocalButton");
-    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
-    User.Press("PassAndPlayButton");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    ASSERT_TRUE(OpensPassAndPlayMaps());
     User.Press("ConfirmButton");
     EXPECT_TRUE(ReachesTheLobby());
 
@@ -115,10 +108,8 @@ TEST_F(PlayMenusTest, PassAndPlayGoesThroughTheLocalModesOrStraightToTheMaps) {
 TEST_F(PlayMenusTest, EachLocalModeIsLimitedToFiveStoredGamesOfItsOwn) {
     ToMainMenu();
     StoreLocalGames(GameModeType::Singleplayer, PlayMenu::MAXIMUM_SINGLE_PLAYER_GAMES_COUNT);
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("SinglePlayerButton");
-    ASSERT_TRUE(Reaches("LoadingPopup"));
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+    ASSERT_TRUE(Opens("SinglePlayerButton", "LoadingPopup"));
     // The check shows its wait for a moment at least, then explains.
     Step(20);
     EXPECT_EQ(User.CurrentScreen(), "LoadingPopup");
@@ -127,41 +118,26 @@ TEST_F(PlayMenusTest, EachLocalModeIsLimitedToFiveStoredGamesOfItsOwn) {
                           << testing::PrintToString(Logged.Lines);
     EXPECT_TRUE(Shows("Too many games"));
     EXPECT_FALSE(Menus().StackContainsState(Type::SelectMapMenu));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("PlayMenu"));
+    ASSERT_TRUE(BacksTo("PlayMenu"));
 
-    User.Press("LocalButton");
-    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
+    ASSERT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
     User.Press("PassAndPlayButton");
     EXPECT_TRUE(Reaches("SelectMapMenu"));
 }
 
 TEST_F(PlayMenusTest, TheBackKeyLeadsBackToTheMainMenuAndNeverEmptiesTheStack) {
     ToMainMenu();
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("LocalButton");
-    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
-    User.Press("PassAndPlayButton");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    ASSERT_TRUE(OpensPassAndPlayMaps());
     for (const char* screen : {"LocalGameModesMenu", "PlayMenu", "MainMenu"}) {
-        User.Key("Escape");
-        ASSERT_TRUE(Reaches(screen));
+        ASSERT_TRUE(BacksTo(screen));
     }
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("LocalButton");
-    ASSERT_TRUE(Reaches("LocalGameModesMenu"));
-    User.Press("BackButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
-    User.Press("SettingsButton");
-    ASSERT_TRUE(Reaches("SettingsMenu"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("QuitPopup"));
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+    ASSERT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
+    ASSERT_TRUE(Opens("BackButton", "PlayMenu"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    ASSERT_TRUE(BacksTo("QuitPopup"));
 }
 
 TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) {
@@ -192,8 +168,7 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
 // further on its own.
 TEST_F(PlayMenusTest, OnlineModesAskForTheHubFirstAndGoNoFurtherWithoutIt) {
     ToMainMenu();
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
     for (const char* button : {"OnlineButton", "LongDistanceButton"}) {
         User.Press(button);
         ASSERT_TRUE(StepUntil([&] { return Shows("Friends and profile"); })) << button;
@@ -216,10 +191,7 @@ TEST_F(PlayMenusTest, AnAbortedStartOfAFriendsLobbyIsNotStartedByTheNextConfirma
     maps.SetOnlineWithFriendsMode();
     Menus().PopState(Type::SelectMapMenu);
 
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("SinglePlayerButton");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    ASSERT_TRUE(OpensSinglePlayerMaps());
     EXPECT_FALSE(maps.CurrentLobby());
     User.Press("ConfirmButton");
     EXPECT_TRUE(ReachesTheLobby());
@@ -227,10 +199,7 @@ TEST_F(PlayMenusTest, AnAbortedStartOfAFriendsLobbyIsNotStartedByTheNextConfirma
 
 TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEnds) {
     ToMainMenu();
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("SinglePlayerButton");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    ASSERT_TRUE(OpensSinglePlayerMaps());
     EXPECT_TRUE(Shows("Kettrim"));
     User.Press("1/CellButton");
     Step(30);
@@ -257,8 +226,7 @@ TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEn
 
 TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart) {
     ToMainMenu();
-    User.Press("SettingsButton");
-    ASSERT_TRUE(Reaches("SettingsMenu"));
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
     EXPECT_FALSE(User.FindTarget("BatterySavingModeOnToggle")) << "only phones save their battery";
     EXPECT_TRUE(Shows("English"));
     User.Press("LanguageRightButton");
@@ -283,8 +251,7 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     User.Press("FPSRightButton");
     User.Press("VsyncOnToggle");
     EXPECT_FALSE(Screen::IsVerticalSync());
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
 
     ToMainMenu();
     SettingsManager& settings = Get<SettingsManager>();
@@ -295,8 +262,7 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     EXPECT_LT(settings.MusicVolume(), 0.1f);
     EXPECT_EQ(settings.FrameRate(), 60);
     EXPECT_FALSE(settings.IsVsync());
-    User.Press("SettingsButton");
-    ASSERT_TRUE(Reaches("SettingsMenu"));
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
     EXPECT_TRUE(User.FindTarget("VibrationOffToggle"));
     EXPECT_TRUE(User.FindTarget("SimplifiedMapOnToggle"));
 }
@@ -305,12 +271,10 @@ TEST_F(PlayMenusTest, ANewResolutionIsKeptOnlyWhenConfirmedAndTheSettingsStayInV
     ToMainMenu();
     const glm::ivec2 old{Screen::Width(), Screen::Height()};
     const auto choose = [&] {
-        User.Press("SettingsButton");
-        ASSERT_TRUE(Reaches("SettingsMenu"));
+        ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
         User.Press("DisplayTab");
         User.Press("DisplayLeftButton");
-        User.Key("Escape");
-        ASSERT_TRUE(Reaches("MessagePopup"));
+        ASSERT_TRUE(BacksTo("MessagePopup"));
         EXPECT_NE(glm::ivec2(Screen::Width(), Screen::Height()), old)
             << "the new one is on while it is asked";
     };
@@ -325,22 +289,18 @@ TEST_F(PlayMenusTest, ANewResolutionIsKeptOnlyWhenConfirmedAndTheSettingsStayInV
 
     // The back key on the prompt is a cancel, and no countdown goes on after it.
     User.Press("DisplayLeftButton");
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MessagePopup"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("SettingsMenu"));
+    ASSERT_TRUE(BacksTo("MessagePopup"));
+    ASSERT_TRUE(BacksTo("SettingsMenu"));
     Step(2);
     EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
     Step(60 * 16);
     EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
     EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
 
     // Confirming keeps it and goes back to the one main menu.
     choose();
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_TRUE(Opens("ConfirmButton", "MainMenu"));
     EXPECT_FALSE(Menus().StackContainsState(Type::SettingsMenu));
     const std::string stack = Menus().m_FrontEndViewStateManager().GetStackAsString();
     EXPECT_EQ(stack.find("MainMenu"), stack.rfind("MainMenu")) << stack;
@@ -375,8 +335,7 @@ TEST_F(PlayMenusTest, OnlyAPhoneSavesItsBattery) {
     phone.IsMobile = true;
     phone.IsStandalone = false;
     ToMainMenu(phone);
-    User.Press("SettingsButton");
-    ASSERT_TRUE(Reaches("SettingsMenu"));
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
     EXPECT_FALSE(User.FindTarget("DisplayTab"));
     User.Press("BatterySavingModeOnToggle");
     EXPECT_FALSE(Get<SettingsManager>().IsBatterySavingModeOn());

@@ -8,6 +8,55 @@ Item {
 
     // The field's own hint is the placeholder, and each list shows its choice.
     BindingManager { absent: ["YearPlaceholder"] }
+
+    // A snapping list of three lines, the choice in the middle under a band.
+    component DatePicker: Control {
+        id: picker
+        required property string scroller
+        required property string collection
+
+        widget: "VerticalScroller"
+        kind: "picker"
+        kitFields: ({ items: rows, visibleRows: 3 })
+        height: 168
+        BindSceneObject { name: picker.scroller }
+
+        FieldFace { control: picker }
+        Rectangle {
+            x: 6
+            y: parent.height / 3
+            width: parent.width - 12
+            height: parent.height / 3
+            radius: Theme.smallRadius
+            color: Theme.sand
+        }
+        Item {
+            anchors { fill: parent; margins: 4 }
+            clip: true
+            Item {
+                id: rows
+                y: parent.height / 3 - 4
+                width: parent.width
+                height: picker.height / 3
+                BindCollection {
+                    name: picker.collection
+                    row: Component {
+                        Item {
+                            width: rows.width
+                            height: rows.height
+                            BindingManager {}
+                            Caption {
+                                anchors.fill: parent
+                                horizontalAlignment: Text.AlignHCenter
+                                Script { type: "Text" }
+                                BindText { name: "ItemLabel" }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
     Scrim {
         visible: false
         BindSceneObject { name: "Panel" }
@@ -23,13 +72,13 @@ Item {
 
                     Column {
                         spacing: 8
-                        Caption { text: ""; font.weight: Font.DemiBold; Script { type: "Text" } Script { type: "LocalisedText"; property string term: "AgeGate/Day" } }
-                        Dropdown { width: 200; BindDropdown { name: "DayScroller" } }
+                        Caption { font.weight: Font.DemiBold; Script { type: "Text" } BindText { name: "SelectedDayLabel" } }
+                        DatePicker { width: 200; scroller: "DayScroller"; collection: "DayCollection" }
                     }
                     Column {
                         spacing: 8
-                        Caption { font.weight: Font.DemiBold; Script { type: "Text" } Script { type: "LocalisedText"; property string term: "AgeGate/Month" } }
-                        Dropdown { width: 320; BindDropdown { name: "MonthScroller" } }
+                        Caption { font.weight: Font.DemiBold; Script { type: "Text" } BindText { name: "SelectedMonthLabel" } }
+                        DatePicker { width: 320; scroller: "MonthScroller"; collection: "MonthCollection" }
                     }
                     Column {
                         spacing: 8

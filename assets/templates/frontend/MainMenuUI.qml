@@ -6,9 +6,44 @@ Item {
     objectName: "MainMenuUI"
     anchors.fill: parent
 
-    BindingManager {
-        absent: ["LeaderboardButton", "LeaderboardProgressScreenButton", "LeaderboardPanelButtonHolder",
-                 "ConsoleDisplayName", "PlatformIcon"]
+    BindingManager { absent: ["ConsoleDisplayName", "PlatformIcon"] }
+
+    // One category's rank: its badge, the stars, and the way to the next rank; or a word that none is yet.
+    component RankSlide: Item {
+        id: slide
+        property string slide
+        property string withResult
+        property string noResult
+        property string stars
+        property string badge
+        property string progress
+
+        anchors.fill: parent
+        visible: false
+        BindSceneObject { name: slide.slide }
+
+        Row {
+            anchors { fill: parent; margins: 16 }
+            spacing: 16
+            visible: false
+            BindSceneObject { name: slide.withResult }
+
+            Picture { width: 88; height: 88; BindSprite { name: slide.badge } }
+            Column {
+                width: parent.width - 104
+                spacing: 4
+                Caption { color: Theme.paper; font.pixelSize: 28; Script { type: "Text" } BindText { name: slide.stars } }
+                Slider { width: parent.width; interactable: false; BindSlider { name: slide.progress } }
+            }
+        }
+        Label {
+            anchors { fill: parent; margins: 16 }
+            color: Theme.paper
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+            term: "Menus/Leaderboards/NoRank"
+            BindSceneObject { name: slide.noResult }
+        }
     }
 
     Item {
@@ -45,6 +80,7 @@ Item {
                     BindText { name: "MyGamesNotificationCount" }
                 }
             }
+            MenuButton { term: "Menus/Leaderboards/Title"; BindButton { name: "LeaderboardButton" } }
             MenuButton { term: "Menus/Main/Settings"; BindButton { name: "SettingsButton" } }
             MenuButton { term: "Menus/Main/RuleBook"; visible: false; BindButton { name: "RuleBookButton" } }
             MenuButton { term: "Menus/Main/Quit"; visible: false; BindButton { name: "CloseButton" } }
@@ -86,6 +122,36 @@ Item {
                 font { family: Theme.bodyFont; pixelSize: 28; weight: Font.DemiBold }
                 Script { type: "Text" }
                 BindText { name: "LumoraUsername" }
+            }
+        }
+
+        // The player's rank, which opens their progress through the ranks.
+        Control {
+            id: rank
+            widget: "Button"
+            anchors { right: parent.right; top: profile.bottom; rightMargin: 32; topMargin: 24 }
+            width: 520
+            height: 120
+            visible: false
+            BindSceneObject { name: "LeaderboardPanelButtonHolder" }
+            BindButton { name: "LeaderboardProgressScreenButton" }
+
+            ButtonFace { control: rank; color: Theme.ink; radius: 24 }
+            RankSlide {
+                slide: "LeaderboardPanelOnlineSlide"
+                withResult: "MainMenuOnlineModeWithResult"
+                noResult: "MainMenuOnlineModeNoResult"
+                stars: "LeaderboardStarCountOnline"
+                badge: "EntryRankOnline"
+                progress: "LeaderboardOnlineProgressSlider"
+            }
+            RankSlide {
+                slide: "LeaderboardPanelSingleModeSlide"
+                withResult: "MainMenuSingleModeWithResult"
+                noResult: "MainMenuSingleModeNoResult"
+                stars: "LeaderboardStarCountSingle"
+                badge: "EntryRankSingle"
+                progress: "LeaderboardSingleProgressSlider"
             }
         }
     }

@@ -6,6 +6,8 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/time/Clock.h"
+#include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "endgame/leaderboards/LeaderboardViewStates.h"
 #include "engine/scene/Fields.h"
 #include "frontend/companion/CompanionAppEnterRoomCode.h"
 #include "frontend/companion/CompanionAppLobby.h"
@@ -19,7 +21,9 @@
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/maps/SelectMapMenu.h"
 #include "frontend/play/LocalGameModesMenu.h"
+#include "frontend/play/MultiplayerCreateOrJoinMenu.h"
 #include "frontend/play/PlayMenu.h"
+#include "frontend/play/SelectNumPlayersMenu.h"
 #include "frontend/popups/CrossplayPopup.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
@@ -42,6 +46,7 @@
 #include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/lobbies/LobbyBindings.h"
+#include "tutorials/FrontEndFTUE.h"
 #include "ui/bindings/BindCollection.h"
 #include "ui/bindings/BindTween.h"
 #include "ui/bindings/Binders.h"
@@ -184,6 +189,8 @@ void FrontEndInstaller::BindScreenStack() {
     container.Bind<PromotionalPopupsManager>();
     container.Bind<CrossplayPopupController>();
     container.Bind<MyGamesController>();
+    container.Bind<FrontEndFTUE>();
+    container.Bind<LeaderboardStatsManager>();
 
     BindScreen<StartScene>();
     BindScreen<StartGame>();
@@ -219,6 +226,11 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<PromotionalPopup>();
     BindScreen<PlayerCustomisation>();
     BindScreen<CrossplayPopup>();
+    BindScreen<MultiplayerCreateOrJoinMenu>();
+    BindScreen<SelectNumPlayersMenu>();
+    BindScreen<LeaderboardViewState>();
+    BindScreen<LeaderboardProgressScreenViewState>();
+    BindScreen<LeaderboardEndOfSeasonPopupViewState>();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {

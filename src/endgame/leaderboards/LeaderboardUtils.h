@@ -15,6 +15,11 @@ inline bool HaveRankForAllHumanLikePlayers(const LobbyData&, const Rankings&) {
 }
 inline void SetDeparturePanelRankingFields(BindingManager&, PlayerIdType, const Rankings&) {}
 inline void HideDeparturePanelRankingFields(BindingManager&) {}
+inline void SetLeaderRankSprite(BindingManager&, const std::string& /*rankName*/) {}
+/// The rank's badge, large or small; none for a name it does not know.
+inline Sprite GetRankSpriteForRankName(const std::string& /*rankName*/, bool /*isBig*/) {
+    return {};
+}
 
 } // namespace LeaderboardUtils
 

@@ -1,14 +1,18 @@
 #include "frontend/consent/AgeGate.h"
 
+#include "app/HelperMethods.h"
 #include "app/analytics/GDPRManager.h"
 #include "app/audio/SFXController.h"
+#include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "engine/text/Localisation.h"
-#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/InputField.h"
+#include "frontend/consent/VerticalScroller.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "ui/input/ICorvantaInput.h"
 
 #include <charconv>
 #include <ctime>
@@ -31,11 +35,21 @@ std::string DayLabel(int day) {
                     : Localisation::Translate("AgeGate/Text/DayField", {{"Day", std::to_string(day)}});
 }
 
-Dropdown& DropdownOf(UITools::BindingManager& ui, std::string_view id) {
-    return *ui.GetObject(id).GetComponent<Dropdown>();
+VerticalScroller& ScrollerOf(UITools::BindingManager& ui, std::string_view id) {
+    return *ui.GetObject(id).GetComponent<VerticalScroller>();
 }
 
 } // namespace
+
+class AgeGate::YearStepper : public Component, public ISelectionHandler {
+public:
+    AgeGate* Gate = nullptr;
+
+    void OnMove(MoveDirection direction) override {
+        if (Gate && (direction == MoveDirection::Up || direction == MoveDirection::Down))
+            Gate->StepYear(direction == MoveDirection::Up ? 1 : -1);
+    }
+};
 
 DateTime AgeGate::LocalToday() {
     const auto now = std::time_t((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
@@ -67,33 +81,81 @@ void AgeGate::OnEnter() {
     UI().SetInputField("YearInputField", "");
     UI().ShowSceneObject("YearPlaceholder", true);
 
-    std::vector<std::string> months;
+    dayVerticalScroller = &ScrollerOf(UI(), "DayScroller");
+    monthVerticalScroller = &ScrollerOf(UI(), "MonthScroller");
+    dayVerticalScroller->OnFocusChanged.RemoveAll(this);
+    monthVerticalScroller->OnFocusChanged.RemoveAll(this);
+    std::vector<std::string> months, days;
     for (const std::string& term : MonthOptions)
         months.push_back(Localisation::Translate(term));
-    DropdownOf(UI(), "MonthScroller").SetOptions(months);
-    DropdownOf(UI(), "MonthScroller").SetValue(0, false);
-    DropdownOf(UI(), "DayScroller").SetValue(0, false);
-    UI().SetDropdownCallback("DayScroller", [this](int index) { OnDayDropdown(index); });
-    UI().SetDropdownCallback("MonthScroller", [this](int index) { OnMonthDropdown(index); });
+    for (int day = 0; day <= kDayCount; ++day)
+        days.push_back(DayLabel(day));
+    monthVerticalScroller->SetItems(months);
+    dayVerticalScroller->SetItems(days);
+    monthVerticalScroller->Focus(0, false);
+    dayVerticalScroller->Focus(0, false);
+    UI().SetTextField("SelectedDayLabel", DayLabel(0));
+    UI().SetTextField("SelectedMonthLabel", Localisation::Translate(MonthOptions[0]));
+    dayVerticalScroller->OnFocusChanged.Add(this, [this](int index) { OnDayDropdown(index); });
+    monthVerticalScroller->OnFocusChanged.Add(this, [this](int index) { OnMonthDropdown(index); });
     m_CurrentYear = LocalToday().Year();
     UpdateDays();
     UpdateOKButton();
+    if (ScriptingDefineChecker::IsVlwUseController())
+        SetUpGamepad();
+}
+
+// The pickers sit in a row above the button; the year field keeps up and down for itself.
+void AgeGate::SetUpGamepad() {
+    const auto selectable = [this](std::string_view id) {
+        return UI().GetObject(id).GetComponent<Selectable>();
+    };
+    Selectable* day = selectable("DayScroller");
+    Selectable* month = selectable("MonthScroller");
+    Selectable* year = selectable("YearInputField");
+    Selectable* confirm = selectable("ConfirmButton");
+    HelperMethods::SetButtonNavigation(*day, nullptr, month, nullptr, confirm);
+    HelperMethods::SetButtonNavigation(*month, day, year, nullptr, confirm);
+    HelperMethods::SetButtonNavigation(*year, month, confirm);
+    HelperMethods::SetButtonNavigation(*confirm, year, nullptr, month);
+    if (!m_YearStepper)
+        m_YearStepper = &year->Object().AddComponent<YearStepper>();
+    m_YearStepper->Gate = this;
+    // At once, so that a press in the screen's first frame finds the selection where it stays.
+    day->Select();
+}
+
+// From an empty field the first step gives this year, from which a player steps back to theirs.
+void AgeGate::StepYear(int delta) {
+    const int year = m_YearInput < kEarliestYear
+                         ? m_CurrentYear
+                         : std::clamp(m_YearInput + delta, kEarliestYear, m_CurrentYear);
+    UI().SetInputField("YearInputField", std::to_string(year));
+    SetYear(year);
+    if (m_MonthsInput > 0)
+        UpdateDays();
+    PlayPress();
 }
 
 void AgeGate::OnExit() {
-    UI().SetDropdownCallback("DayScroller", {});
-    UI().SetDropdownCallback("MonthScroller", {});
+    if (m_YearStepper)
+        m_YearStepper->Gate = nullptr;
+    dayVerticalScroller->OnFocusChanged.RemoveAll(this);
+    monthVerticalScroller->OnFocusChanged.RemoveAll(this);
     PanelViewState::OnExit();
 }
 
 void AgeGate::OnDayDropdown(int index) {
     m_DayInput = index;
+    UI().SetTextField("SelectedDayLabel", DayLabel(index));
     UpdateOKButton();
     PlayPress();
 }
 
 void AgeGate::OnMonthDropdown(int index) {
     m_MonthsInput = index;
+    UI().SetTextField("SelectedMonthLabel",
+                      Localisation::Translate(MonthOptions[size_t(std::clamp(index, 0, 12))]));
     UpdateOKButton();
     if (m_MonthsInput > 0)
         UpdateDays();
@@ -135,17 +197,9 @@ int AgeGate::GetDaysInMonth() const {
     return days;
 }
 
-// The days that the month lacks leave the list; a day already chosen past them is chosen no more.
+// The days that the month lacks leave the list; a day already chosen past them gives way to the last.
 void AgeGate::UpdateDays() {
-    std::vector<std::string> days;
-    for (int day = 0; day <= GetDaysInMonth(); ++day)
-        days.push_back(DayLabel(day));
-    Dropdown& dropdown = DropdownOf(UI(), "DayScroller");
-    dropdown.SetOptions(days);
-    if (m_DayInput >= static_cast<int>(days.size())) {
-        m_DayInput = 0;
-        dropdown.SetValue(0, false);
-    }
+    dayVerticalScroller->SetActiveCount(GetDaysInMonth() + 1);
     UpdateOKButton();
 }
 

@@ -8,6 +8,7 @@ namespace Corvanta {
 class GDPRManager;
 class ICorvantaInput;
 class SFXController;
+class VerticalScroller;
 
 /// Asks for the date of birth, stores it and has the age service classify the player; then the terms. A
 /// failed check still leads on to the terms, and the player counts as a minor. The back key does nothing.
@@ -37,6 +38,11 @@ public:
     static DateTime LocalToday();
 
 private:
+    /// Up and down on the year field step the year when a gamepad has it; the field has no keys then.
+    class YearStepper;
+
+    void SetUpGamepad();
+    void StepYear(int delta);
     void UpdateYear();
     void UpdateDays();
     void UpdateOKButton();
@@ -46,6 +52,8 @@ private:
     GDPRManager* m_GDPRManager = nullptr;
     SFXController* m_SfxController = nullptr;
     ICorvantaInput* m_Input = nullptr;
+    YearStepper* m_YearStepper = nullptr;
+    VerticalScroller *dayVerticalScroller = nullptr, *monthVerticalScroller = nullptr;
     int m_DayInput = 0, m_MonthsInput = 0, m_YearInput = 0, m_CurrentYear = 0;
 };
 

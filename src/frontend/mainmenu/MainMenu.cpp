@@ -2,6 +2,7 @@
 
 #include "ai/AIGameLoader.h"
 #include "app/HelperMethods.h"
+#include "app/logging/LoggingManager.h"
 #include "app/player/PlayerNameController.h"
 #include "app/services/DeepLinkController.h"
 #include "app/services/LumoraUpsellController.h"
@@ -9,6 +10,11 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "core/ScopeExit.h"
+#include "core/async/Wait.h"
+#include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
+#include "endgame/leaderboards/LeaderboardViewStates.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
@@ -17,19 +23,41 @@
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
+#include "tutorials/FrontEndFTUE.h"
 #include "ui/input/ICorvantaInput.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {
 
 using Type = FrontEndViewStateType;
+using Category = LeaderboardManager::LeaderboardCategory;
 
 namespace {
 
 bool IsController() {
     return ScriptingDefineChecker::IsVlwUseController();
+}
+
+/// The rank panel's slide of one category.
+struct RankPanelIds {
+    const char *WithResult, *NoResult, *Stars, *Badge, *Progress;
+};
+constexpr RankPanelIds kOnlineRankPanel{"MainMenuOnlineModeWithResult", "MainMenuOnlineModeNoResult",
+                                        "LeaderboardStarCountOnline", "EntryRankOnline",
+                                        "LeaderboardOnlineProgressSlider"};
+constexpr RankPanelIds kSingleRankPanel{"MainMenuSingleModeWithResult", "MainMenuSingleModeNoResult",
+                                        "LeaderboardStarCountSingle", "EntryRankSingle",
+                                        "LeaderboardSingleProgressSlider"};
+
+bool HasLeaderboards() {
+    return ScriptingDefineChecker::IsLeaderboardFeatureEnabled();
+}
+
+void LogLeaderboard(std::string_view text) {
+    LoggingManager::Log(LogFlags::Leaderboard, text);
 }
 
 bool IsAgeRestricted() {
@@ -46,7 +74,9 @@ void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader&
                          DeepLinkController& deepLinks, ICorvantaInput& input,
                          PromotionalPopupsManager& promotions, CrossplayPopupController& crossplay,
                          FrontEndViewStateManager& stack, LobbyNotificationsManager& lobbyNotifications,
-                         FrontEndSetupInformation& setup) {
+                         FrontEndSetupInformation& setup, FrontEndFTUE& ftue,
+                         LeaderboardManager& leaderboards, LeaderboardStatsManager& leaderboardStats,
+                         MultiplayerConnectionHelper& connection, IInternetStatus& internet) {
     PanelViewState::Construct(ui);
     m_AIGameLoader = &aiGameLoader;
     m_UpsellController = &upsell;
@@ -62,6 +92,11 @@ void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader&
     m_FrontEndViewStateManager = &stack;
     m_LobbyNotificationsManager = &lobbyNotifications;
     m_FrontEndSetupInformation = &setup;
+    m_FrontEndFTUE = &ftue;
+    m_LeaderboardManager = &leaderboards;
+    m_LeaderboardStatsManager = &leaderboardStats;
+    m_MultiplayerConnectionHelper = &connection;
+    m_InternetStatus = &internet;
 }
 
 void MainMenu::OnEnter() {
@@ -77,8 +112,7 @@ void MainMenu::OnEnter() {
     m_AIGameLoader->Setup(true);
     BindButtons();
     UI().ShowSceneObject("LumoraButton", KWSExtensions::HasAgeGateResult() && !IsAgeRestricted());
-    m_HubManager->OnLoginSuccessful.Add(
-        this, [this](const auto&) { m_LobbyNotificationsManager->ForceImmediateRefresh(); });
+    m_HubManager->OnLoginSuccessful.Add(this, [this](const auto&) { OnLoginSuccessful(); });
     m_HubManager->OnGameInviteReceived.Add(this, [this](const auto&, const auto&, const auto&) {
         m_LobbyNotificationsManager->ForceImmediateRefresh();
     });
@@ -96,6 +130,11 @@ void MainMenu::OnEnter() {
         SelectPlayButton();
         RegisterAction(QVTInputAction::MainMenu_Friends, [this] { OnLumoraButtonPressedCB(); });
         RegisterAction(QVTInputAction::MainMenu_Settings, [this] { OnSettingsButtonPressed(); });
+        if (HasLeaderboards()) {
+            UI().ShowSceneObject("LeaderboardProgressScreenButton", true);
+            RegisterAction(QVTInputAction::MainMenu_LeaderboardProgression,
+                           [this] { OnLeaderboardProgressButtonPressed(); });
+        }
         const std::string name = Platform::Get() ? Platform::Get()->GetDisplayName() : "";
         UI().SetTextField("ConsoleDisplayName", name.empty() ? "PlaceholderText" : name);
         CheckForGameExitRedirect();
@@ -109,9 +148,20 @@ void MainMenu::BindButtons() {
     UI().SetButtonCallback("SettingsButton", [this] { OnSettingsButtonPressed(); });
     UI().SetButtonCallback("CloseButton", [this] { OnQuitButtonPressed(); });
     UI().ShowSceneObject(MainScreenLeaderboardPanelButtonHolderID, false);
-    // The leaderboards are in no edition yet.
-    UI().ShowSceneObject("LeaderboardButton", false);
-    UI().ShowSceneObject("LeaderboardProgressScreenButton", false);
+    if (HasLeaderboards()) {
+        UI().SetButtonCallback("LeaderboardButton", [this] { OnLeaderboardButtonPressed(); });
+        UI().SetButtonCallback("LeaderboardProgressScreenButton",
+                               [this] { OnLeaderboardProgressButtonPressed(); });
+        m_LeaderboardManager->RefreshCache();
+        m_LeaderboardManager->OnCacheRefreshed.Add(this, [this] {
+            if (Controller().TopStateType() == kType)
+                SetLeaderboardPanelButton();
+        });
+        m_InternetStatus->OnInternetReachabilityChanged.Add(this, &MainMenu::OnInternetReachabilityChanged);
+    } else {
+        UI().ShowSceneObject("LeaderboardButton", false);
+        UI().ShowSceneObject("LeaderboardProgressScreenButton", false);
+    }
     UI().SetButtonCallback("PlayButton", [this] { OnPlayPressed(); });
     UI().SetButtonCallback("MyGamesButton", [this] { OnMyGamesPressed(); });
     const bool hasRuleBook = IsController() || PlatformChecker::IsConsole();
@@ -165,7 +215,9 @@ void MainMenu::ShowRequiredPanel() {
     }
     if (m_CrossplayPopupController->TryOpenCrossplayPopup())
         return;
-    m_PromotionalPopupsManager->TryOpenPromotionalPopup();
+    if (m_PromotionalPopupsManager->TryOpenPromotionalPopup())
+        return;
+    m_FrontEndFTUE->TryShowAppStartResumePopup();
 }
 
 void MainMenu::CheckForGameExitRedirect() {
@@ -217,19 +269,159 @@ void MainMenu::OnHubPlayerProfileUpdated(const HubManager::Profile& profile) {
         [](HubError) { Log::Error("MainMenu - Failed to get avatar image"); });
 }
 
-void MainMenu::OnPlayPressed() {
+Task<> MainMenu::OnPlayPressed() {
     if (m_HubManager->IsHubOpen())
-        return;
-    // The tutorials are switched off in every edition; the prompt comes with them.
+        co_return;
+    if (!ScriptingDefineChecker::IsDisableFTUE() && co_await m_FrontEndFTUE->TryPromptBasicTutorial())
+        co_return;
     UI().ShowSceneObject("Panel", false);
     Controller().PushState(Type::PlayMenu);
 }
 
-void MainMenu::OnMyGamesPressed() {
+// Unlike Play, this asks whatever the edition says of tutorials; the prompter knows when it has nothing.
+Task<> MainMenu::OnMyGamesPressed() {
     if (m_HubManager->IsHubOpen())
-        return;
+        co_return;
+    if (co_await m_FrontEndFTUE->TryPromptBasicTutorial())
+        co_return;
     UI().ShowSceneObject("Panel", false);
     Controller().PushState(Type::MyGamesMenu);
+}
+
+Task<> MainMenu::OnLeaderboardButtonPressed() {
+    if (m_HubManager->IsHubOpen())
+        co_return;
+    m_OnlineAccessCheckInProgress = true;
+    const ScopeExit clear([this] { m_OnlineAccessCheckInProgress = false; });
+    if (co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(false))
+        Controller().PushState(Type::LeaderboardScreen);
+    else if (Controller().TopStateType() != Type::Connect)
+        SelectPlayButton();
+}
+
+Task<> MainMenu::OnLeaderboardProgressButtonPressed() {
+    if (m_HubManager->IsHubOpen())
+        co_return;
+    m_OnlineAccessCheckInProgress = true;
+    const ScopeExit clear([this] { m_OnlineAccessCheckInProgress = false; });
+    if (co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(true)) {
+        Log::Info("MainMenu: OnLeaderboardProgressButtonPressed: Pushing LeaderboardProgressScreen");
+        Controller().PushState(Type::LeaderboardProgressScreen);
+    } else if (m_HubManager->IsHubLoggedIn()) {
+        SelectPlayButton();
+    }
+}
+
+void MainMenu::OnLoginSuccessful() {
+    m_LobbyNotificationsManager->ForceImmediateRefresh();
+    if (HasLeaderboards())
+        m_LeaderboardManager->RefreshCache();
+    RunRequiredLeaderboardUpdates();
+    SetLeaderboardPanelButton();
+}
+
+void MainMenu::RunRequiredLeaderboardUpdates() {
+    CheckForShowingLeaderboardEndOfSeasonPopup(false, -1);
+    if (HasLeaderboards())
+        m_LeaderboardManager->RunLeaderboardPendingStorageCheckAndCleardown();
+}
+
+void MainMenu::OnInternetReachabilityChanged(bool isReachable) {
+    SetLeaderboardPanelButton();
+    UI().ShowSceneObject("LeaderboardButton", isReachable);
+}
+
+Task<> MainMenu::SetLeaderboardPanelButton() {
+    if (!HasLeaderboards())
+        co_return;
+    if (!m_LeaderboardManager->IsHubLoggedIn() || !m_LeaderboardManager->IsOnline()) {
+        UI().ShowSceneObject(MainScreenLeaderboardPanelButtonHolderID, false);
+        co_return;
+    }
+    const Category preference = m_LeaderboardManager->m_CurrentCategoryPreference;
+    const Category category = preference == Category::Unknown ? Category::Multiplayer : preference;
+    auto rankingTask = m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(category);
+    auto ranksTask = m_LeaderboardManager->GetRankingList(category);
+    const LeaderboardResult ranking = co_await rankingTask;
+    const auto ranks = co_await ranksTask;
+    if (!ranking || !ranks) {
+        LoggingManager::LogWarning(LogFlags::Leaderboard, "LEADER_BOARD ranking data unavailable");
+        UI().ShowSceneObject(MainScreenLeaderboardPanelButtonHolderID, false);
+        co_return;
+    }
+    const auto progress =
+        LeaderboardManager::GetPercentageOnCurrentRank(ranking->Ranking, ranking->Score, *ranks);
+    LogLeaderboard(fmt::format("LEADER_BOARD Main Menu rank {0} pos {1} ranksCount {2} current {3} perc {4}",
+                               ranking->Score, ranking->Position, ranks->size(), progress.Current.Name,
+                               progress.Fraction));
+    UI().ShowSceneObject("LeaderboardPanelOnlineSlide", category == Category::Multiplayer);
+    UI().ShowSceneObject("LeaderboardPanelSingleModeSlide", category == Category::SinglePlayer);
+    const RankPanelIds& ids = category == Category::Multiplayer ? kOnlineRankPanel : kSingleRankPanel;
+    UI().ShowSceneObject(ids.WithResult, true);
+    UI().ShowSceneObject(ids.NoResult, false);
+    UI().SetTextField(ids.Stars, std::to_string(ranking->Score));
+    UI().SetSprite(ids.Badge, LeaderboardUtils::GetRankSpriteForRankName(ranking->Ranking, true));
+    UI().SetSliderValue(ids.Progress, progress.Fraction);
+    UI().ShowSceneObject(MainScreenLeaderboardPanelButtonHolderID, true);
+}
+
+Task<> MainMenu::CheckForShowingLeaderboardEndOfSeasonPopup(bool forceShow, int forceSeason) {
+    LogLeaderboard("LEADERBOARD-HOF Running pop-up check");
+    if (!m_LeaderboardManager->IsOnline() || !m_LeaderboardManager->IsHubLoggedIn()) {
+        LogLeaderboard("LEADERBOARD-HOF Running pop-up check Not Online");
+        co_return;
+    }
+    const int current = co_await m_LeaderboardManager->GetCurrentSeasonNumber();
+    if (current < 0)
+        co_return;
+    const int season = forceSeason >= 0 ? forceSeason : current - 1;
+    if (co_await m_LeaderboardStatsManager->HaveSeenSeasonEnd(season) && !forceShow) {
+        LogLeaderboard(fmt::format("LEADERBOARD-HOF Already Seen Season {0}", season));
+        co_return;
+    }
+    const std::optional<int> requested = season == current ? std::nullopt : std::optional(season);
+    auto singleTask = m_LeaderboardManager->GetPlayerCurrentRankingData(Category::SinglePlayer, requested);
+    auto multiTask = m_LeaderboardManager->GetPlayerCurrentRankingData(Category::Multiplayer, requested);
+    LogLeaderboard("LEADERBOARD-HOF Pop up running check");
+    LeaderboardResult singlePlayer, multiplayer;
+    try {
+        singlePlayer = co_await singleTask;
+        multiplayer = co_await multiTask;
+    } catch (...) {
+        LeaderboardManager::LogLeaderboardException(std::current_exception(), "End of Season Pop-up Check");
+        co_return;
+    }
+    const auto played = [](const LeaderboardResult& result) {
+        return result ? result->GamesPlayedSinceReset : -1;
+    };
+    LogLeaderboard(fmt::format("LEADERBOARD-HOF Pop up running check mpGames {0}", played(multiplayer)) +
+                   fmt::format("spGames {0}", played(singlePlayer)));
+    if (LeaderboardManager::TookPartInSeason(singlePlayer) ||
+        LeaderboardManager::TookPartInSeason(multiplayer) || forceShow) {
+        co_await ShowLeaderboardEndOfSeasonPopup(singlePlayer, multiplayer, season);
+    } else {
+        LogLeaderboard("LEADERBOARD-HOF Pop up Do not show");
+        m_LeaderboardStatsManager->RecordSeenSeasonEnd(season);
+    }
+}
+
+Task<> MainMenu::ShowLeaderboardEndOfSeasonPopup(LeaderboardResult singlePlayer,
+                                                 LeaderboardResult multiplayer, int season) {
+    m_OnlineAccessCheckInProgress = true;
+    const ScopeExit clear([this] { m_OnlineAccessCheckInProgress = false; });
+    if (!co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(false)) {
+        LogLeaderboard("LEADERBOARD-HOF Failed Online Access");
+        co_return;
+    }
+    const Type top = Controller().TopStateType();
+    LogLeaderboard(fmt::format("Current State was {0}", ToString(top)));
+    if (top != kType && top != Type::Lumora)
+        co_return;
+    if (m_HubManager->IsHubOpen())
+        m_HubManager->CloseHub();
+    auto& popup = Controller().PushState<LeaderboardEndOfSeasonPopupViewState>();
+    LogLeaderboard("LEADERBOARD-HOF Displaying Pop-up");
+    popup.DisplayPopup(singlePlayer, multiplayer, season);
 }
 
 void MainMenu::OnLumoraButtonPressedCB() {
@@ -263,10 +455,20 @@ void MainMenu::OnResume(FrontEndViewStateType resumedFrom) {
                                                                 &MainMenu::OnLobbyNotificationCountUpdated);
     OnHubPlayerProfileUpdated(m_HubManager->GetPublicProfile());
     SelectPlayButton();
-    if (IsController())
+    if (IsController()) {
+        if (HasLeaderboards()) {
+            UI().ShowSceneObject("LeaderboardProgressScreenButton", true);
+            RegisterAction(QVTInputAction::MainMenu_LeaderboardProgression,
+                           [this] { OnLeaderboardProgressButtonPressed(); });
+        }
         RelinkButtons();
+    }
     ShowBackground();
     TryBringOnTop();
+    SetLeaderboardPanelButton();
+    if (HasLeaderboards())
+        m_LeaderboardManager->RefreshCache();
+    SetLeaderboardPanelButton();
 }
 
 void MainMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
@@ -287,9 +489,15 @@ void MainMenu::OnExit() {
     m_HubManager->OnGameInviteReceived.RemoveAll(this);
     m_HubManager->OnHubPlayerProfileUpdated.RemoveAll(this);
     m_FrontEndViewStateManager->OnStateChanged_Post.RemoveAll(this);
+    if (HasLeaderboards()) {
+        m_InternetStatus->OnInternetReachabilityChanged.RemoveAll(this);
+        m_LeaderboardManager->OnCacheRefreshed.RemoveAll(this);
+    }
     if (IsController()) {
         UnregisterAction(QVTInputAction::MainMenu_Friends);
         UnregisterAction(QVTInputAction::MainMenu_Settings);
+        if (HasLeaderboards())
+            UnregisterAction(QVTInputAction::MainMenu_LeaderboardProgression);
         m_ErrorPopupSeen = false;
     }
 }

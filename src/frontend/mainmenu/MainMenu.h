@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/libs/reachability/IInternetStatus.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
 #include "frontend/stack/PanelViewState.h"
 #include "frontend/stack/StateChangeType.h"
 #include "hub/core/HubManager.h"
@@ -9,18 +11,22 @@ namespace Corvanta {
 class AIGameLoader;
 class CrossplayPopupController;
 class DeepLinkController;
+class FrontEndFTUE;
 class FrontEndViewStateManager;
 class ICorvantaInput;
 class ILumoraUpsellController;
 class IPlayerNetworkIdManager;
+class LeaderboardStatsManager;
 class LobbyNotificationsManager;
+class MultiplayerConnectionHelper;
 class PlayerNameController;
 class PromotionalPopupsManager;
 class RTAManager;
 struct FrontEndSetupInformation;
 
-/// The full edition's menu of menus: play, the player's games, the hub, settings and quitting. When it comes
-/// on top it greets the player with at most one popup, or takes them back to what the last game left to do.
+/// The full edition's menu of menus: play, the player's games, the hub, settings, quitting and, in editions
+/// that have them, the leaderboards with the player's rank. When it comes on top it greets the player with
+/// at most one popup, or takes them back to what the last game left to do.
 class MainMenu : public PanelViewState<FrontEndViewStateType::MainMenu> {
 public:
     /// Screens over which the menu stays in view.
@@ -48,7 +54,10 @@ public:
                    Named<SceneObject, "AnimatedBackgroundUI"> animatedBackground, RTAManager& rateApp,
                    DeepLinkController& deepLinks, ICorvantaInput& input, PromotionalPopupsManager& promotions,
                    CrossplayPopupController& crossplay, FrontEndViewStateManager& stack,
-                   LobbyNotificationsManager& lobbyNotifications, FrontEndSetupInformation& setup);
+                   LobbyNotificationsManager& lobbyNotifications, FrontEndSetupInformation& setup,
+                   FrontEndFTUE& ftue, LeaderboardManager& leaderboards,
+                   LeaderboardStatsManager& leaderboardStats, MultiplayerConnectionHelper& connection,
+                   IInternetStatus& internet);
 
     void OnEnter() override;
     void OnExit() override;
@@ -56,7 +65,12 @@ public:
     void OnResume(FrontEndViewStateType resumedFrom) override;
     void OnBackButtonPressed() override;
 
+    /// Shows how the last season ended, once per season and only to someone who played in it; the
+    /// developer tools force it, for a season of their choosing (-1: the one before the current).
+    Task<> CheckForShowingLeaderboardEndOfSeasonPopup(bool forceShow, int forceSeason);
+
 private:
+    using LeaderboardResult = std::optional<LeaderboardResponseItem>;
     void BindButtons();
     void OnStateChanged(FrontEndViewStateType type, StateChangeType change);
     void ShowRequiredPanel();
@@ -67,8 +81,17 @@ private:
     void ShowBackground();
     void RelinkButtons();
 
-    void OnPlayPressed();
-    void OnMyGamesPressed();
+    void OnLoginSuccessful();
+    void RunRequiredLeaderboardUpdates();
+    Task<> SetLeaderboardPanelButton();
+    void OnInternetReachabilityChanged(bool isReachable);
+    Task<> ShowLeaderboardEndOfSeasonPopup(LeaderboardResult singlePlayer, LeaderboardResult multiplayer,
+                                           int season);
+
+    Task<> OnPlayPressed();
+    Task<> OnMyGamesPressed();
+    Task<> OnLeaderboardButtonPressed();
+    Task<> OnLeaderboardProgressButtonPressed();
     void OnLumoraButtonPressedCB();
     void OnSettingsButtonPressed();
     void OnQuitButtonPressed();
@@ -88,6 +111,11 @@ private:
     FrontEndViewStateManager* m_FrontEndViewStateManager = nullptr;
     LobbyNotificationsManager* m_LobbyNotificationsManager = nullptr;
     FrontEndSetupInformation* m_FrontEndSetupInformation = nullptr;
+    FrontEndFTUE* m_FrontEndFTUE = nullptr;
+    LeaderboardManager* m_LeaderboardManager = nullptr;
+    LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
+    MultiplayerConnectionHelper* m_MultiplayerConnectionHelper = nullptr;
+    IInternetStatus* m_InternetStatus = nullptr;
 
     bool m_OnlineAccessCheckInProgress = false;
     bool m_ErrorPopupSeen = false;

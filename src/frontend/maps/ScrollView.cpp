@@ -40,8 +40,10 @@ std::string SelectMapCellData::GetMapSpriteName() const {
                              : MapRawData.BaseMapImage;
 }
 
-void MapFeatures::SetFeaturesByMap(UITools::BindingManager& cell, const MapRawData& map, Colour startingColor,
-                                   bool showPlayerCount) {
+namespace Scripts::UI {
+
+void MapFeatures::SetFeaturesByMap(const MapRawData& map) {
+    UITools::BindingManager& cell = *m_BindingManager;
     for (const char* feature : kFeatures)
         cell.ShowSceneObject(fmt::format("{0}Feature", feature), false);
     for (const std::string& feature : map.FeaturesUI) {
@@ -49,13 +51,15 @@ void MapFeatures::SetFeaturesByMap(UITools::BindingManager& cell, const MapRawDa
         if (!cell.HasBinding(id))
             continue;
         cell.ShowSceneObject(id, true);
-        cell.SetTextColor(id + "Text", startingColor);
-        cell.SetImageColourField(id + "Icon", startingColor);
+        cell.SetTextColor(id + "Text", m_StartingColor);
+        cell.SetImageColourField(id + "Icon", m_StartingColor);
     }
     cell.ShowSceneObject("PlayerCountObj", true);
-    cell.ShowSceneObject("PlayerCountText", showPlayerCount);
+    cell.ShowSceneObject("PlayerCountText", m_ShowPlayerCount);
     cell.SetTextField("PlayerCountText", fmt::format("2-{0}", map.MaxPlayerCount));
 }
+
+} // namespace Scripts::UI
 
 MapButtonCell::~MapButtonCell() {
     m_Context->OnCellChanged.RemoveAll(this);
@@ -97,7 +101,7 @@ SelectMapCellData MapButtonCell::DataForEntry(int index) const {
 
 void MapButtonCell::UpdateMapViewForMapData(const SelectMapCellData& data) {
     m_CurrentMapCellData = data;
-    MapFeatures::SetFeaturesByMap(*m_Bindings, data.MapRawData);
+    m_MapFeatures.SetFeaturesByMap(data.MapRawData);
     m_Bindings->ShowSceneObject("PlayButton", true);
     m_Bindings->SetButtonCallback("PlayButton",
                                   [this] { m_Context->OnMapPlayPressed(*m_CurrentMapCellData); });
@@ -164,7 +168,13 @@ void MapButtonCell::OnCellChanged(int index) {
 
 void MapButtonCell::UpdatePosition(float position) {
     m_CurrentPosition = position;
-    const float distance = std::min(std::abs(position), 2.0f);
+    PlayScrollState(position);
+}
+
+// The pose at a time of the carousel: the middle at 0.5, a neighbour one cell interval away.
+void MapButtonCell::PlayScrollState(float normalisedTime) {
+    const float cells = m_Context->CellInterval > 0 ? (normalisedTime - 0.5f) / m_Context->CellInterval : 0;
+    const float distance = std::min(std::abs(cells), 2.0f);
     const float scale = 1 - kScaleFalloff * distance;
     m_Bindings->Object().SetLocalScale({scale, scale});
     m_Bindings->Object().SetAlpha(std::max(0.0f, 1 - kAlphaFalloff * distance));
@@ -177,36 +187,96 @@ void MapButtonCell::SetContextForConsoleIcons() {
     m_Bindings->ShowSceneObject("ConsoleIcons", ScriptingDefineChecker::IsVlwUseController());
 }
 
+void ScrollController::ScrollTo(int index, float duration, Ease easing) {
+    if (index < 0 || index >= totalCount)
+        return;
+    m_Scroll = Scroll{.From = m_Position, .To = float(index), .Duration = duration, .Easing = easing};
+    Invoke(onSelectionChanged, index);
+}
+
+void ScrollController::Drag(float items) {
+    SetPosition(m_Position + items);
+}
+
+void ScrollController::EndDrag(float duration) {
+    ScrollTo(NearestIndex(), duration, Ease::OutCubic);
+}
+
+int ScrollController::NearestIndex() const {
+    return std::clamp(int(std::lround(m_Position)), 0, std::max(0, totalCount - 1));
+}
+
+void ScrollController::Update(float deltaTime) {
+    if (!m_Scroll)
+        return;
+    m_Scroll->Elapsed += deltaTime;
+    const float t =
+        m_Scroll->Duration > 0 ? std::clamp(m_Scroll->Elapsed / m_Scroll->Duration, 0.0f, 1.0f) : 1;
+    const Scroll scroll = *m_Scroll;
+    if (t >= 1)
+        m_Scroll.reset();
+    SetPosition(scroll.From + (scroll.To - scroll.From) * Evaluate(scroll.Easing, t));
+}
+
+void ScrollController::SetPosition(float position) {
+    m_Position = std::clamp(position, 0.0f, std::max(0.0f, float(totalCount - 1)));
+    Invoke(onValueChanged, m_Position);
+}
+
 void ScrollView::ReadFields(const Fields& fields) {
-    fields.Require("cells", m_Cells);
+    fields.Require("cells", cellTemplate);
     fields.Read("cellSpacing", m_CellSpacing);
 }
 
 void ScrollView::OnCreated() {
+    m_ScrollViewRectTransform = Object();
+    m_ContentContainerRect = cellTemplate->Object();
+    m_ViewPortMiddle = m_ContentContainerRect.WorldPosition();
+    m_CanvasScaleFactor =
+        m_ContentContainerRect.Parent() ? m_ContentContainerRect.Parent().WorldScale().y : 1;
+    m_HasForcedLayout = false;
     m_Context.OnCellClicked.Add(this, [this](int index) { SelectCell(index); });
     m_Context.OnMapPlayPressed.Add(this,
                                    [this](const SelectMapCellData& data) { Invoke(OnPlayPressed, data); });
+    scroller.onValueChanged = [this](float position) { UpdatePosition(position); };
+    scroller.onSelectionChanged = [this](int index) { UpdateSelection(index); };
 }
 
 void ScrollView::OnDestroyed() {
+    scroller.onValueChanged = {};
+    scroller.onSelectionChanged = {};
+    m_Context.OnCellClicked.RemoveAll(this);
+    m_Context.OnMapPlayPressed.RemoveAll(this);
     m_SpawnedCells.clear();
 }
 
 void ScrollView::UpdateData(std::vector<SelectMapCellData> items) {
     m_Items = std::move(items);
-    UITools::BindCollection& cells = *m_Cells;
+    m_BaseMapsCount = Count(m_Items);
+    m_Context.CellInterval = m_BaseMapsCount > 0 ? 1.0f / float(m_BaseMapsCount) : 1;
+    UpdateContents();
+    if (ScriptingDefineChecker::IsVlwUseController())
+        for (const auto& cell : m_SpawnedCells)
+            cell->SetContextForConsoleIcons();
+    scroller.totalCount = m_BaseMapsCount;
+    if (m_Context.SelectedIndex >= Count(m_Items))
+        m_Context.SelectedIndex = -1;
+    Refresh();
+}
+
+void ScrollView::UpdateContents() {
+    UITools::BindCollection& cells = *cellTemplate;
     while (Count(m_SpawnedCells) > Count(m_Items)) {
         cells.RemoveChild(std::to_string(m_SpawnedCells.size() - 1));
         m_SpawnedCells.pop_back();
     }
-    for (int index = Count(m_SpawnedCells); index < Count(m_Items); ++index)
+    for (int index = Count(m_SpawnedCells); index < Count(m_Items); ++index) {
         m_SpawnedCells.push_back(
             std::make_unique<MapButtonCell>(cells.AddChild(std::to_string(index)), m_Context));
+        m_HasForcedLayout = false;
+    }
     for (size_t index = 0; index < m_Items.size(); ++index)
         m_SpawnedCells[index]->UpdateContent(m_Items[index]);
-    if (m_Context.SelectedIndex >= Count(m_Items))
-        m_Context.SelectedIndex = -1;
-    UpdatePosition(m_Position);
 }
 
 MapButtonCell* ScrollView::Cell(int index) const {
@@ -216,15 +286,11 @@ MapButtonCell* ScrollView::Cell(int index) const {
 void ScrollView::SelectCell(int index) {
     if (index < 0 || index >= Count(m_Items) || index == m_Context.SelectedIndex)
         return;
-    UpdateSelection(index);
     ScrollTo(index, kSelectDuration);
 }
 
 void ScrollView::ScrollTo(int index, float duration) {
-    if (index < 0 || index >= Count(m_Items))
-        return;
-    UpdateSelection(index);
-    m_Scroll = Scroll{.From = m_Position, .To = float(index), .Duration = duration};
+    scroller.ScrollTo(index, duration, Ease::OutCubic);
 }
 
 void ScrollView::UpdateSelection(int index) {
@@ -235,6 +301,7 @@ void ScrollView::UpdateSelection(int index) {
     m_Context.CurrentSelectedMap = data.MapRawData;
     m_Context.OnCellChanged(index);
     Invoke(OnBaseMapChanged, data);
+    Refresh();
     if (ScriptingDefineChecker::IsVlwUseController())
         for (const auto& cell : m_SpawnedCells)
             cell->SetContextForConsoleIcons();
@@ -250,52 +317,69 @@ const MapRawData* ScrollView::GetCurrentSelectedMapData() const {
 }
 
 void ScrollView::Update() {
-    if (!m_Scroll)
-        return;
-    m_Scroll->Elapsed += Time::DeltaTime();
-    const float t =
-        m_Scroll->Duration > 0 ? std::clamp(m_Scroll->Elapsed / m_Scroll->Duration, 0.0f, 1.0f) : 1;
-    UpdatePosition(m_Scroll->From + (m_Scroll->To - m_Scroll->From) * Evaluate(Ease::OutCubic, t));
-    if (t >= 1)
-        m_Scroll.reset();
+    scroller.Update(Time::DeltaTime());
 }
 
+// Each cell gets its normalised place, the middle at 0.5; then the column moves under the middle.
 void ScrollView::UpdatePosition(float position) {
-    m_Position = std::clamp(position, 0.0f, std::max(0.0f, float(Count(m_Items) - 1)));
-    // The cells stand in a column, the first at the top, whose point at the position is the carousel's
-    // middle.
+    const float clamped = std::clamp(position, 0.0f, std::max(0.0f, float(Count(m_Items) - 1)));
+    for (size_t index = 0; index < m_SpawnedCells.size(); ++index)
+        m_SpawnedCells[index]->UpdatePosition(0.5f + (float(index) - clamped) * m_Context.CellInterval);
+    if (!std::exchange(m_HasForcedLayout, true))
+        ForceLayout();
+    CentreOn(clamped);
+}
+
+// The column: the first cell at the top, each next one a spacing further down.
+void ScrollView::ForceLayout() {
     for (size_t index = 0; index < m_SpawnedCells.size(); ++index) {
-        const float offset = float(index) - m_Position;
-        MapButtonCell& cell = *m_SpawnedCells[index];
-        const SceneObject object = cell.Bindings().Object();
-        object.SetLocalPosition({object.LocalPosition().x, -offset * m_CellSpacing});
-        cell.UpdatePosition(offset);
+        const SceneObject object = m_SpawnedCells[index]->Bindings().Object();
+        object.SetLocalPosition({object.LocalPosition().x, -float(index) * m_CellSpacing});
     }
 }
 
-int ScrollView::NearestIndex() const {
-    return std::clamp(int(std::lround(m_Position)), 0, std::max(0, Count(m_Items) - 1));
+// Keeps the point between the two nearest cells that the position gives at the carousel's middle.
+void ScrollView::CentreOn(float position) {
+    const int closest = int(std::floor(position));
+    const int next = int(std::ceil(position));
+    if (closest < 0 || next > Count(m_SpawnedCells) - 1)
+        return;
+    m_closestElementY = m_SpawnedCells[size_t(closest)]->Bindings().Object().WorldPosition().y;
+    m_nextElementY = m_SpawnedCells[size_t(next)]->Bindings().Object().WorldPosition().y;
+    if (std::isnan(m_closestElementY) || std::isnan(m_nextElementY) || m_CanvasScaleFactor == 0)
+        return;
+    if (closest == next) {
+        m_CenteringYTarget = m_closestElementY;
+        if (m_CenteringYTarget == m_ViewPortMiddle.y)
+            return;
+    } else {
+        m_PercentageToNextElement = std::clamp(position - float(closest), 0.0f, 1.0f);
+        m_CenteringYTarget =
+            m_closestElementY + (m_nextElementY - m_closestElementY) * m_PercentageToNextElement;
+    }
+    m_ScaledDiffToMiddle = m_CenteringYTarget - m_ViewPortMiddle.y;
+    m_MinusExistingAdjustment = m_ScaledDiffToMiddle / m_CanvasScaleFactor;
+    const Vector2 anchored = m_ContentContainerRect.LocalPosition();
+    m_ContentContainerRect.SetLocalPosition({anchored.x, anchored.y - m_MinusExistingAdjustment});
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
-    m_IsDragging = true;
-    m_Scroll.reset();
+    scroller.BeginDrag();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (m_CellSpacing > 0)
-        UpdatePosition(m_Position + event.Delta.y / (m_CellSpacing * Object().WorldScale().y));
+        scroller.Drag(event.Delta.y / (m_CellSpacing * Object().WorldScale().y));
 }
 
 // Settles on the map nearest the middle.
 void ScrollView::OnEndDrag(const PointerEvent&) {
-    m_IsDragging = false;
-    ScrollTo(NearestIndex(), kSelectDuration);
+    scroller.EndDrag(kSelectDuration);
 }
 
 void ScrollView::OnScroll(const PointerEvent& event) {
     if (event.Scroll.y != 0)
-        SelectCell(NearestIndex() + (event.Scroll.y > 0 ? -1 : 1));
+        SelectCell(scroller.NearestIndex() + (event.Scroll.y > 0 ? -1 : 1));
 }
 
 } // namespace Corvanta

@@ -11,9 +11,11 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/maps/GlobeManager.h"
 #include "frontend/maps/ScrollView.h"
+#include "frontend/play/SelectNumPlayersMenu.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
@@ -23,6 +25,7 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "rules/content/DataProvider.h"
+#include "tutorials/FrontEndFTUE.h"
 #include "ui/components/DropdownSelect.h"
 #include "ui/components/QrCodeController.h"
 #include "ui/input/ICorvantaInput.h"
@@ -51,7 +54,7 @@ void SelectMapMenu::Construct(Named<UITools::BindingManager, kType> ui, ILobbyMa
                               ICurrentLobbyProvider& currentLobby, IPlayerNetworkIdManager& networkIds,
                               DataProvider& data, SFXController& sfx, ICorvantaInput& input,
                               LeaderboardManager& leaderboards, IconBarManager& iconBar,
-                              SettingsManager& settings, HubManager& hub) {
+                              SettingsManager& settings, HubManager& hub, FrontEndFTUE& ftue) {
     PanelViewState::Construct(ui);
     m_LobbyManager = &lobbies;
     m_CurrentLobbyProvider = &currentLobby;
@@ -63,6 +66,7 @@ void SelectMapMenu::Construct(Named<UITools::BindingManager, kType> ui, ILobbyMa
     m_IconBarManager = &iconBar;
     m_SettingsManager = &settings;
     m_HubManager = &hub;
+    m_FrontEndFTUE = &ftue;
 }
 
 void SelectMapMenu::OnEnter() {
@@ -324,7 +328,9 @@ GameSetupInformation SelectMapMenu::BuildSetup(const MapRawData& map) const {
 }
 
 Task<> SelectMapMenu::Confirm() {
-    // TODO: Offer the first game's tutorial here, once the menus' tutorial prompt is built.
+    if (!ScriptingDefineChecker::IsDisableFTUE() && !ScriptingDefineChecker::IsVlwUseController() &&
+        co_await m_FrontEndFTUE->TryPromptTutorial(m_SelectedBaseMapID, GetQuitGameFunc(false)))
+        co_return;
     const MapRawData* selected = m_ScrollView->GetCurrentSelectedMapData();
     if (!selected)
         co_return;
@@ -349,8 +355,7 @@ Task<> SelectMapMenu::Confirm() {
         FrontEndLobbyHelper::CreateLobby(Controller(), setup, m_LobbyVisibility);
         break;
     default:
-        // TODO: Hand the player-count screen the setup, once that screen is built.
-        Controller().PushState(Type::SelectNumPlayersMenu);
+        Controller().PushState<SelectNumPlayersMenu>().SetGameSetupInformation(setup, m_LobbyVisibility);
         m_SettingsManager->SaveAppliedSettings();
         break;
     }
@@ -482,6 +487,7 @@ Task<> SelectMapMenu::DisplayLeaderboardUser() {
         }
         UI().ShowSceneObject("LeaderboardPanel", true);
         UI().SetTextField("LeaderboardStarCount", std::to_string(ranking->Score));
+        LeaderboardUtils::SetLeaderRankSprite(UI(), ranking->Ranking);
         co_return;
     }
     UI().ShowSceneObject("LeaderboardPanelSignIn", !isLoggedIn && category != LeaderboardCategory::Unknown);

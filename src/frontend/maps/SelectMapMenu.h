@@ -11,6 +11,7 @@
 namespace Corvanta {
 
 class DataProvider;
+class FrontEndFTUE;
 class DropdownSelect;
 class GlobeManager;
 
@@ -43,7 +44,7 @@ public:
                    ICurrentLobbyProvider& currentLobby, IPlayerNetworkIdManager& networkIds,
                    DataProvider& data, SFXController& sfx, ICorvantaInput& input,
                    LeaderboardManager& leaderboards, IconBarManager& iconBar, SettingsManager& settings,
-                   HubManager& hub);
+                   HubManager& hub, FrontEndFTUE& ftue);
 
     void OnEnter() override;
     void OnUpdate() override;
@@ -117,6 +118,7 @@ private:
     IconBarManager* m_IconBarManager = nullptr;
     SettingsManager* m_SettingsManager = nullptr;
     HubManager* m_HubManager = nullptr;
+    FrontEndFTUE* m_FrontEndFTUE = nullptr;
 };
 
 } // namespace Corvanta

@@ -8,6 +8,7 @@
 #include "core/data/Lists.h"
 #include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/maps/SelectMapMenu.h"
+#include "frontend/play/MultiplayerCreateOrJoinMenu.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
@@ -196,8 +197,7 @@ Task<> PlayMenu::OnOnlinePressed() {
     m_AsyncFunctionCallInProgress = true;
     const ScopeExit clear([] { m_AsyncFunctionCallInProgress = false; });
     if (co_await CanAccessOnlineGames()) {
-        // TODO: Hand the create-or-join menu its online mode, once that menu is built.
-        Controller().PushState(Type::MultiplayerCreateOrJoinMenu);
+        Controller().PushState<MultiplayerCreateOrJoinMenu>().SetOnline();
     } else {
         m_IsAccessingOnline = true;
     }
@@ -226,8 +226,7 @@ Task<> PlayMenu::OnOnlineWithFriendsPressed() {
 }
 
 void PlayMenu::GoToCreateOrJoinLongDistance() {
-    // TODO: Hand the create-or-join menu its long-distance mode, once that menu is built.
-    Controller().PushState(Type::MultiplayerCreateOrJoinMenu);
+    Controller().PushState<MultiplayerCreateOrJoinMenu>().SetLongDistanceMode();
 }
 
 void PlayMenu::OnLocalPressed() {

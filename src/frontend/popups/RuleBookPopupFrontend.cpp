@@ -3,6 +3,8 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hud/menus/RulebookView.h"
+#include "tutorials/FTUEStorage.h"
+#include "tutorials/FrontEndFTUE.h"
 
 namespace Corvanta {
 
@@ -46,8 +48,15 @@ void RuleBookPopupFrontend::SnapToDiffRules() {
     m_RulebookUI->SnapToDiffRules();
 }
 
-void RuleBookPopupFrontend::OnPlayTutorial(const std::string&) {
-    // TODO: Start or resume the map's tutorial, or reset its hints, once the tutorials' prompts exist.
+// A map with a tutorial game offers it; the others only switch their hints back on.
+void RuleBookPopupFrontend::OnPlayTutorial(const std::string& mapId) {
+    const std::optional<GameTutorial> tutorial = m_FtueStorage->GetTutorialForMap(mapId);
+    if (!tutorial)
+        return;
+    if (tutorial->IsTutorial())
+        m_FrontEndFtue->TryStartOrResumeTutorial(mapId, m_QuitGameFunc);
+    else
+        m_FrontEndFtue->ResetHintFtue(mapId);
 }
 
 } // namespace Corvanta

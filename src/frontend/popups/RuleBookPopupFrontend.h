@@ -4,6 +4,8 @@
 
 namespace Corvanta {
 
+class FTUEStorage;
+class FrontEndFTUE;
 class RulebookView;
 
 /// The rule book, opened from the menus. The view brings itself to the front.
@@ -15,7 +17,11 @@ public:
     FrontEndViewStateType m_StateType() const override { return kType; }
     bool BringOnTop() const override { return false; }
 
-    void Construct(RulebookView& rulebook) { m_RulebookUI = &rulebook; }
+    void Construct(RulebookView& rulebook, FrontEndFTUE& ftue, FTUEStorage& tutorials) {
+        m_RulebookUI = &rulebook;
+        m_FrontEndFtue = &ftue;
+        m_FtueStorage = &tutorials;
+    }
 
     void OnEnter() override;
     void OnSuspend(FrontEndViewStateType suspendedBy) override;
@@ -33,6 +39,8 @@ private:
 
     std::function<Task<>()> m_QuitGameFunc;
     RulebookView* m_RulebookUI = nullptr;
+    FrontEndFTUE* m_FrontEndFtue = nullptr;
+    FTUEStorage* m_FtueStorage = nullptr;
 };
 
 } // namespace Corvanta
