@@ -37,6 +37,13 @@ protected:
         return player.Done();
     }
 
+    static void Print(const ScriptedPlayer::Tally& done) {
+        fmt::print("TALLY deck {0} piles {1} tickets {2} tap {3} drag {4} combine {5} stations {6} paid {7} "
+                   "declined {8} souvenirs {9}\n",
+                   done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims,
+                   done.Combines, done.Stations, done.TunnelsPaid, done.TunnelsDeclined, done.Souvenirs);
+    }
+
     /// The local player's turn, before any card is drawn, with every move so far shown.
     bool IsAtRest() {
         const GameState& state = Get<GameState>();
@@ -101,10 +108,7 @@ TEST_P(WholeGame, IsPlayedToItsEndByRealInputAgainstTheComputer) {
     StartLocalGame(GameModeType::Singleplayer, 3, GetParam());
     ScriptedPlayer player(*this, User, 7);
     const auto done = PlayToTheEnd(player, 30);
-    fmt::print("TALLY deck {0} piles {1} tickets {2} tap {3} drag {4} combine {5} stations {6} paid {7} "
-               "declined {8} souvenirs {9}\n",
-               done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims,
-               done.Combines, done.Stations, done.TunnelsPaid, done.TunnelsDeclined, done.Souvenirs);
+    Print(done);
     EXPECT_GT(done.DeckDraws + done.PileDraws, 0);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
 }
@@ -118,6 +122,32 @@ TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn)
     EXPECT_GT(done.HandOvers, 3);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
 }
+
+/// On the smallest board against one computer seat, so that a whole game stays quick.
+class GameByHands : public GameByHand, public testing::WithParamInterface<ScriptedPlayer::Hands> {};
+
+TEST_P(GameByHands, IsPlayedToItsEndByTouchAndByGamepadAlone) {
+    using enum ScriptedPlayer::Hands;
+    Edition edition = GetParam() == Gamepad ? Edition::Controller() : Edition::Desktop();
+    // A touch screen has no hover and no second button: the branches that a phone or tablet takes.
+    edition.IsMobile = GetParam() == Touch;
+    LaunchToMenus(edition);
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5, GetParam());
+    const auto done = PlayToTheEnd(player, 30);
+    Print(done);
+    EXPECT_GT(done.DeckDraws + done.PileDraws, 0);
+    EXPECT_GT(done.TapClaims + done.DragClaims, 0);
+    if (GetParam() == Touch)
+        EXPECT_GT(done.DragClaims, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, GameByHands,
+                         testing::Values(ScriptedPlayer::Hands::Touch, ScriptedPlayer::Hands::Gamepad),
+                         [](const auto& info) {
+                             return info.param == ScriptedPlayer::Hands::Touch ? "Touch" : "Gamepad";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, WholeGame,
                          testing::Values("Kettrim", "Kettrim_Ostrivel", "Kettrim_Tormuns", "Kettrim_Ulbrand",
