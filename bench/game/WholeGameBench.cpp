@@ -5,6 +5,9 @@
 //     build/bench/game_bench
 //
 // Three seats, as a player of the scripted kind is known to finish a game with them on every map.
+//
+// The test's own log keeps every line, and the automation's keeps the last hundred thousand; a game logs
+// tens of thousands. Both are emptied after each game, or they would be the memory that grows.
 
 #include "app/scenes/GameExitManager.h"
 #include "endgame/VictoryScreenView.h"
@@ -55,6 +58,12 @@ protected:
         }
     }
 
+    void ForgetTheLog() {
+        User.Answer(R"({"do":"log"})");
+        for (std::vector<std::string>* lines : {&Logged.Lines, &Logged.Warnings, &Logged.Errors})
+            std::vector<std::string>().swap(*lines);
+    }
+
     /// False if the game did not come back to the menus.
     bool PlayOneGame(int seed, Frames& frames) {
         StartLocalGame(GameModeType::Singleplayer, 3, "Brennor");
@@ -97,6 +106,7 @@ TEST_F(WholeGames, KeepTheirFrameTimesAndMemory) {
     for (int game = 1; game <= GameCount; ++game) {
         Frames frames;
         const bool ended = PlayOneGame(kSeed, frames);
+        ForgetTheLog();
         fmt::print("{0:>4}  {1:>6}  {2:>7.2f}  {3:>6.2f}  {4:>8.1f}  {5:>12.1f}{6}\n", game,
                    frames.Milliseconds.size(), frames.Mean(), frames.Percentile(0.99), frames.Worst(),
                    double(ResidentKilobytes()) / 1024, ended ? "" : "  (did not reach the menus)");
