@@ -18,6 +18,8 @@
 #include "session/turn/TurnTest.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
 
+#include <set>
+
 namespace Corvanta {
 namespace {
 
@@ -65,6 +67,27 @@ TEST_F(MakeMove, TheDeckButtonDrawsTheTopCardWhichIsShownBeforeTheSecondDrawIsOf
                Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove &&
                State().NumCardsDrawnThisTurn == 1 && IsControlsShown();
     }));
+}
+
+TEST_F(MakeMove, ARebuildBetweenTwoDrawsOffersOnlyTheSecondCard) {
+    OpenTurn();
+    const int events = EventCount();
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+    const CardList hand = Me().TrainCards;
+    Get<GameViewManager>().Rebuild();
+    ASSERT_TRUE(StepUntil([&] {
+        return Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove && IsControlsShown();
+    }));
+    Step(30);
+    EXPECT_EQ(Me().TrainCards, hand);
+    for (const TrainColourType colour : std::set(hand.begin(), hand.end()))
+        EXPECT_EQ(Get<HandView>().GetCardView(colour).CardCount, std::ranges::count(hand, colour))
+            << ToString(colour);
+    EXPECT_FALSE(Get<DestinationCardsDeckView>().GetButton().Widget().IsInteractable());
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events + 1), nullptr);
+    EXPECT_NE(State().CurrentPlayer(), kMe);
 }
 
 TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
