@@ -5,6 +5,7 @@
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
 #include "hud/cards/TrainCardView.h"
+#include "hud/popups/ToastManager.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
@@ -121,6 +122,32 @@ TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn)
     const auto done = PlayToTheEnd(people, 40);
     EXPECT_GT(done.HandOvers, 3);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
+}
+
+TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
+    LaunchToMenus();
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5);
+    const auto& views = Get<GameViewManager>();
+    const GameState& state = Get<GameState>();
+    // After a move of this device's player, so that the toast of that turn has been and gone.
+    bool hasMoved = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            hasMoved |=
+                state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == PlayerIdType::Player1;
+            if (views.CurrentViewState() == GameViewStateType::OpponentMakeMove && hasMoved &&
+                state.NumCardsDrawnThisTurn == 0)
+                return true;
+            player.Act();
+            return false;
+        },
+        120));
+    const std::string name = state.LobbyData->GetPlayerData(state.CurrentPlayer())->GetDisplayName();
+    Step(2);
+    EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
+              Localisation::Translate("In-Game/Text/Toast/PlayerTurn_Other", {{"PlayerName", name}}));
 }
 
 /// On the smallest board against one computer seat, so that a whole game stays quick.
