@@ -1,3 +1,4 @@
+#include "app/scenes/GameExitManager.h"
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "core/time/Clock.h"
@@ -20,13 +21,17 @@ namespace {
 /// Whole games, played by the scripted player.
 class GameByHand : public AppTest {
 protected:
-    /// Plays until the game is over, or gives up after that many minutes of game time.
-    ScriptedPlayer::Tally PlayToTheEnd(ScriptedPlayer& player, double minutes) {
+    /// Plays until the game is over, or gives up after that many minutes of game time. `meanwhile` runs
+    /// before each look of the player.
+    ScriptedPlayer::Tally PlayToTheEnd(ScriptedPlayer& player, double minutes,
+                                       const std::function<void()>& meanwhile = {}) {
         // The table is left soon after the end; the last move's playback is long enough to see it.
         bool isOver = false;
         size_t checkedAt = 0;
         const int64_t start = Time::FrameCount();
         while (Time::FrameCount() - start < minutes * 3600 && SceneNames().back() == "GameScene") {
+            if (meanwhile)
+                meanwhile();
             isOver |= Get<GameState>().IsGameOver;
             if (IsAtRest() &&
                 std::exchange(checkedAt, Get<GameState>().GameCommandsHistory().size()) != checkedAt)
@@ -122,6 +127,42 @@ TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn)
     const auto done = PlayToTheEnd(people, 40);
     EXPECT_GT(done.HandOvers, 3);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
+}
+
+TEST_F(GameByHand, LeftAndResumedInEveryViewStateShowsTheSameTableAndGoesOn) {
+    LaunchToMenus();
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2, "Brennor");
+    ScriptedPlayer player(*this, User, 7);
+    // Each kind of moment is left once, two frames in, and the game is taken up again from the menus.
+    std::set<std::string> left;
+    const auto momentNow = [&] {
+        const GameState& state = Get<GameState>();
+        const GameViewStateType shown = Get<GameViewManager>().CurrentViewState();
+        const bool isBetweenDraws = shown == GameViewStateType::MakeMove &&
+                                    state.NumCardsDrawnThisTurn == 1 &&
+                                    Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer());
+        return std::string(ToString(shown)) + (isBetweenDraws ? " between two draws" : "");
+    };
+    const auto leaveAndResume = [&] {
+        const std::string now = momentNow();
+        if (Get<GameState>().IsGameOver || now == "GameOver" || left.contains(now))
+            return;
+        Step(2);
+        if (momentNow() != now)
+            return;
+        left.insert(now);
+        const size_t events = Get<GameState>().GameCommandsHistory().size();
+        Get<GameExitManager>().RequestExitGame(FrontEndViewStateType::MainMenu);
+        ASSERT_TRUE(ReachesMenus()) << now;
+        EnterGame(lobby);
+        ASSERT_TRUE(StepUntil([&] { return Get<GameState>().GameCommandsHistory().size() >= events; }, 60))
+            << now;
+    };
+    PlayToTheEnd(player, 40, leaveAndResume);
+    EXPECT_THAT(left, testing::IsSupersetOf({"MakeMove", "MakeMove between two draws",
+                                             "ShowDrawTrainCardFromDeck", "ShowClaimRoute",
+                                             "ClaimTunnelRoute", "ChooseInitialCards", "TurnIntro"}));
 }
 
 TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
