@@ -2,10 +2,12 @@
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "core/time/Clock.h"
+#include "engine/automation/Targets.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
 #include "hud/cards/TrainCardView.h"
+#include "hud/cards/TrainDeckUI.h"
 #include "hud/popups/ToastManager.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -163,6 +165,41 @@ TEST_F(GameByHand, LeftAndResumedInEveryViewStateShowsTheSameTableAndGoesOn) {
     EXPECT_THAT(left, testing::IsSupersetOf({"MakeMove", "MakeMove between two draws",
                                              "ShowDrawTrainCardFromDeck", "ShowClaimRoute",
                                              "ClaimTunnelRoute", "ChooseInitialCards", "TurnIntro"}));
+}
+
+TEST_F(GameByHand, TheSecondDeckCardIsDrawnWhileTheFirstStillFlies) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (IsAtRest())
+                return true;
+            player.Act();
+            return false;
+        },
+        120));
+    const GameState& state = Get<GameState>();
+    const PlayerIdType me = state.CurrentPlayer();
+    const size_t cards = state.Player(me).TrainCards.size(), events = state.GameCommandsHistory().size();
+    const auto drawButton = [&] { return Get<TrainDeckUI>().Bindings().GetObject("DrawButton"); };
+    User.Click(drawButton().ScreenPosition());
+    ASSERT_TRUE(StepUntil([&] { return state.GameCommandsHistory().size() == events + 1; }, 2));
+    // The deck offers itself again at once, while the first card is still on its way to the hand.
+    const auto isOffered = [&] {
+        return std::ranges::any_of(FindTargets(), [&](const Target& target) {
+            return target.Object == drawButton() && target.IsEnabled;
+        });
+    };
+    ASSERT_TRUE(StepUntil(isOffered, 1));
+    const TrainColourType first = state.Player(me).TrainCards.back();
+    EXPECT_LT(Get<HandView>().GetCardView(first).CardCount,
+              std::ranges::count(state.Player(me).TrainCards, first))
+        << "the first card has not reached the hand";
+    User.Click(drawButton().ScreenPosition());
+    ASSERT_TRUE(StepUntil([&] { return state.GameCommandsHistory().size() == events + 2; }, 2));
+    EXPECT_EQ(state.Player(me).TrainCards.size(), cards + 2);
+    EXPECT_NE(state.CurrentPlayer(), me);
 }
 
 TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
