@@ -111,6 +111,29 @@ TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
     EXPECT_NE(State().CurrentPlayer(), kMe);
 }
 
+TEST_F(MakeMove, AfterAFirstCardALocomotiveFromThePilesIsRefusedWithAReason) {
+    OpenTurn();
+    // One locomotive only, so that no refill deals the row again.
+    State().FaceUpTrainCards = {Rainbow, Red, Blue, Green, Yellow};
+    LayOutTable();
+    Turn().Initialise();
+    Step();
+    const int events = EventCount();
+    User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(2)->Object().ScreenPosition());
+    ASSERT_NE(Executed<DrawTrainCardFromPileCommand>(events), nullptr);
+    LayOutTable();
+    Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
+    Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
+    Step();
+    EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
+              Localisation::Translate("In-Game/Text/Toast/ChooseAnotherTrainCard"));
+
+    User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(1)->Object().ScreenPosition());
+    Step();
+    EXPECT_EQ(TooltipText(), Localisation::Translate("In-Game/Text/Tooltip/LocomotiveNotValid"));
+    EXPECT_EQ(EventCount(), events + 1);
+}
+
 TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     OpenTurn();
     const Route route = RedRoute();
@@ -196,6 +219,12 @@ TEST_F(MakeMove, EachRefusalSaysWhy) {
          [](PlayerGameState& me) { me.ClaimedStations = {"a"}; },
          true,
          "In-Game/Text/Tooltip/Station_CantAfford"},
+        {"a station there already",
+         {Red, Red, Red},
+         Red,
+         [&](PlayerGameState& me) { me.ClaimedStations = {city}; },
+         true,
+         "In-Game/Text/Tooltip/Station_AlreadyClaimed"},
         {"all stations built",
          {Red, Red, Red, Red},
          Red,
