@@ -1,10 +1,13 @@
 // Ten whole games in a row against the computer, played by real input from the opening deal to the results
-// and back to the menus, headless. For each game: the frame times (the worst one too) and the resident
-// memory afterwards, which must not grow from game to game.
+// and back to the menus, headless. For each game: the frame times (the worst one too), and afterwards the
+// resident memory, which must not grow from game to game, and the size of the stored data.
 //
 //     build/bench/game_bench
 //
 // Three seats, as a player of the scripted kind is known to finish a game with them on every map.
+//
+// The test's own log keeps every line, and the automation's keeps the last hundred thousand; a game logs
+// tens of thousands. Both are emptied after each game, or they would be the memory that grows.
 
 #include "app/scenes/GameExitManager.h"
 #include "endgame/VictoryScreenView.h"
@@ -30,6 +33,12 @@ long ResidentKilobytes() {
     return 0;
 }
 
+long StoredKilobytes(const Files::Path& folder) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(folder / "settings.json", error);
+    return error ? 0 : long(bytes / 1024);
+}
+
 class WholeGames : public AppTest {
 protected:
     struct Frames {
@@ -53,6 +62,12 @@ protected:
             frames.Milliseconds.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
+    }
+
+    void ForgetTheLog() {
+        User.Answer(R"({"do":"log"})");
+        for (std::vector<std::string>* lines : {&Logged.Lines, &Logged.Warnings, &Logged.Errors})
+            std::vector<std::string>().swap(*lines);
     }
 
     /// False if the game did not come back to the menus.
@@ -93,13 +108,15 @@ protected:
 
 TEST_F(WholeGames, KeepTheirFrameTimesAndMemory) {
     LaunchToMenus();
-    fmt::print("game  frames  mean ms  p99 ms  worst ms  resident MiB\n");
+    fmt::print("game  frames  mean ms  p99 ms  worst ms  resident MiB  stored KiB\n");
     for (int game = 1; game <= GameCount; ++game) {
         Frames frames;
         const bool ended = PlayOneGame(kSeed, frames);
-        fmt::print("{0:>4}  {1:>6}  {2:>7.2f}  {3:>6.2f}  {4:>8.1f}  {5:>12.1f}{6}\n", game,
+        ForgetTheLog();
+        fmt::print("{0:>4}  {1:>6}  {2:>7.2f}  {3:>6.2f}  {4:>8.1f}  {5:>12.1f}  {6:>10}{7}\n", game,
                    frames.Milliseconds.size(), frames.Mean(), frames.Percentile(0.99), frames.Worst(),
-                   double(ResidentKilobytes()) / 1024, ended ? "" : "  (did not reach the menus)");
+                   double(ResidentKilobytes()) / 1024, StoredKilobytes(DataFolder.Path),
+                   ended ? "" : "  (did not reach the menus)");
         std::fflush(stdout);
     }
 }

@@ -1,10 +1,14 @@
+#include "app/scenes/GameExitManager.h"
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "core/time/Clock.h"
+#include "engine/automation/Targets.h"
 #include "hud/HudView.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
 #include "hud/cards/TrainCardView.h"
+#include "hud/cards/TrainDeckUI.h"
+#include "hud/popups/ToastManager.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
@@ -19,13 +23,17 @@ namespace {
 /// Whole games, played by the scripted player.
 class GameByHand : public AppTest {
 protected:
-    /// Plays until the game is over, or gives up after that many minutes of game time.
-    ScriptedPlayer::Tally PlayToTheEnd(ScriptedPlayer& player, double minutes) {
+    /// Plays until the game is over, or gives up after that many minutes of game time. `meanwhile` runs
+    /// before each look of the player.
+    ScriptedPlayer::Tally PlayToTheEnd(ScriptedPlayer& player, double minutes,
+                                       const std::function<void()>& meanwhile = {}) {
         // The table is left soon after the end; the last move's playback is long enough to see it.
         bool isOver = false;
         size_t checkedAt = 0;
         const int64_t start = Time::FrameCount();
         while (Time::FrameCount() - start < minutes * 3600 && SceneNames().back() == "GameScene") {
+            if (meanwhile)
+                meanwhile();
             isOver |= Get<GameState>().IsGameOver;
             if (IsAtRest() &&
                 std::exchange(checkedAt, Get<GameState>().GameCommandsHistory().size()) != checkedAt)
@@ -35,6 +43,13 @@ protected:
         }
         EXPECT_TRUE(isOver) << "The game did not end: " << Describe();
         return player.Done();
+    }
+
+    static void Print(const ScriptedPlayer::Tally& done) {
+        fmt::print("TALLY deck {0} piles {1} tickets {2} tap {3} drag {4} combine {5} stations {6} paid {7} "
+                   "declined {8} souvenirs {9}\n",
+                   done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims,
+                   done.Combines, done.Stations, done.TunnelsPaid, done.TunnelsDeclined, done.Souvenirs);
     }
 
     /// The local player's turn, before any card is drawn, with every move so far shown.
@@ -111,10 +126,7 @@ TEST_P(WholeGame, IsPlayedToItsEndByRealInputAgainstTheComputer) {
     StartLocalGame(GameModeType::Singleplayer, 3, GetParam());
     ScriptedPlayer player(*this, User, 7);
     const auto done = PlayToTheEnd(player, 30);
-    fmt::print("TALLY deck {0} piles {1} tickets {2} tap {3} drag {4} combine {5} stations {6} paid {7} "
-               "declined {8} souvenirs {9}\n",
-               done.DeckDraws, done.PileDraws, done.TicketDraws, done.TapClaims, done.DragClaims,
-               done.Combines, done.Stations, done.TunnelsPaid, done.TunnelsDeclined, done.Souvenirs);
+    Print(done);
     EXPECT_GT(done.DeckDraws + done.PileDraws, 0);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
 }
@@ -128,6 +140,129 @@ TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn)
     EXPECT_GT(done.HandOvers, 3);
     EXPECT_GT(done.TapClaims + done.DragClaims, 0);
 }
+
+TEST_F(GameByHand, LeftAndResumedInEveryViewStateShowsTheSameTableAndGoesOn) {
+    LaunchToMenus();
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2, "Brennor");
+    ScriptedPlayer player(*this, User, 7);
+    // Each kind of moment is left once, two frames in, and the game is taken up again from the menus.
+    std::set<std::string> left;
+    const auto momentNow = [&] {
+        const GameState& state = Get<GameState>();
+        const GameViewStateType shown = Get<GameViewManager>().CurrentViewState();
+        const bool isBetweenDraws = shown == GameViewStateType::MakeMove &&
+                                    state.NumCardsDrawnThisTurn == 1 &&
+                                    Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer());
+        return std::string(ToString(shown)) + (isBetweenDraws ? " between two draws" : "");
+    };
+    const auto leaveAndResume = [&] {
+        const std::string now = momentNow();
+        if (Get<GameState>().IsGameOver || now == "GameOver" || left.contains(now))
+            return;
+        Step(2);
+        if (momentNow() != now)
+            return;
+        left.insert(now);
+        const size_t events = Get<GameState>().GameCommandsHistory().size();
+        Get<GameExitManager>().RequestExitGame(FrontEndViewStateType::MainMenu);
+        ASSERT_TRUE(ReachesMenus()) << now;
+        EnterGame(lobby);
+        ASSERT_TRUE(StepUntil([&] { return Get<GameState>().GameCommandsHistory().size() >= events; }, 60))
+            << now;
+    };
+    PlayToTheEnd(player, 40, leaveAndResume);
+    EXPECT_THAT(left, testing::IsSupersetOf({"MakeMove", "MakeMove between two draws",
+                                             "ShowDrawTrainCardFromDeck", "ShowClaimRoute",
+                                             "ClaimTunnelRoute", "ChooseInitialCards", "TurnIntro"}));
+}
+
+TEST_F(GameByHand, TheSecondDeckCardIsDrawnWhileTheFirstStillFlies) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (IsAtRest())
+                return true;
+            player.Act();
+            return false;
+        },
+        120));
+    const GameState& state = Get<GameState>();
+    const PlayerIdType me = state.CurrentPlayer();
+    const size_t cards = state.Player(me).TrainCards.size(), events = state.GameCommandsHistory().size();
+    const auto drawButton = [&] { return Get<TrainDeckUI>().Bindings().GetObject("DrawButton"); };
+    User.Click(drawButton().ScreenPosition());
+    ASSERT_TRUE(StepUntil([&] { return state.GameCommandsHistory().size() == events + 1; }, 2));
+    // The deck offers itself again at once, while the first card is still on its way to the hand.
+    const auto isOffered = [&] {
+        return std::ranges::any_of(FindTargets(), [&](const Target& target) {
+            return target.Object == drawButton() && target.IsEnabled;
+        });
+    };
+    ASSERT_TRUE(StepUntil(isOffered, 1));
+    const TrainColourType first = state.Player(me).TrainCards.back();
+    EXPECT_LT(Get<HandView>().GetCardView(first).CardCount,
+              std::ranges::count(state.Player(me).TrainCards, first))
+        << "the first card has not reached the hand";
+    User.Click(drawButton().ScreenPosition());
+    ASSERT_TRUE(StepUntil([&] { return state.GameCommandsHistory().size() == events + 2; }, 2));
+    EXPECT_EQ(state.Player(me).TrainCards.size(), cards + 2);
+    EXPECT_NE(state.CurrentPlayer(), me);
+}
+
+TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
+    LaunchToMenus();
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5);
+    const auto& views = Get<GameViewManager>();
+    const GameState& state = Get<GameState>();
+    // After a move of this device's player, so that the toast of that turn has been and gone.
+    bool hasMoved = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            hasMoved |=
+                state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == PlayerIdType::Player1;
+            if (views.CurrentViewState() == GameViewStateType::OpponentMakeMove && hasMoved &&
+                state.NumCardsDrawnThisTurn == 0)
+                return true;
+            player.Act();
+            return false;
+        },
+        120));
+    const std::string name = state.LobbyData->GetPlayerData(state.CurrentPlayer())->GetDisplayName();
+    Step(2);
+    EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
+              Localisation::Translate("In-Game/Text/Toast/PlayerTurn_Other", {{"PlayerName", name}}));
+}
+
+/// On the smallest board against one computer seat, so that a whole game stays quick.
+class GameByHands : public GameByHand, public testing::WithParamInterface<ScriptedPlayer::Hands> {};
+
+TEST_P(GameByHands, IsPlayedToItsEndByTouchAndByGamepadAlone) {
+    using enum ScriptedPlayer::Hands;
+    Edition edition = GetParam() == Gamepad ? Edition::Controller() : Edition::Desktop();
+    // A touch screen has no hover and no second button: the branches that a phone or tablet takes.
+    edition.IsMobile = GetParam() == Touch;
+    LaunchToMenus(edition);
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5, GetParam());
+    const auto done = PlayToTheEnd(player, 30);
+    Print(done);
+    EXPECT_GT(done.DeckDraws + done.PileDraws, 0);
+    EXPECT_GT(done.TapClaims + done.DragClaims, 0);
+    if (GetParam() == Touch)
+        EXPECT_GT(done.DragClaims, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, GameByHands,
+                         testing::Values(ScriptedPlayer::Hands::Touch, ScriptedPlayer::Hands::Gamepad),
+                         [](const auto& info) {
+                             return info.param == ScriptedPlayer::Hands::Touch ? "Touch" : "Gamepad";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, WholeGame,
                          testing::Values("Kettrim", "Kettrim_Ostrivel", "Kettrim_Tormuns", "Kettrim_Ulbrand",

@@ -18,6 +18,8 @@
 #include "session/turn/TurnTest.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
 
+#include <set>
+
 namespace Corvanta {
 namespace {
 
@@ -67,6 +69,27 @@ TEST_F(MakeMove, TheDeckButtonDrawsTheTopCardWhichIsShownBeforeTheSecondDrawIsOf
     }));
 }
 
+TEST_F(MakeMove, ARebuildBetweenTwoDrawsOffersOnlyTheSecondCard) {
+    OpenTurn();
+    const int events = EventCount();
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+    const CardList hand = Me().TrainCards;
+    Get<GameViewManager>().Rebuild();
+    ASSERT_TRUE(StepUntil([&] {
+        return Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove && IsControlsShown();
+    }));
+    Step(30);
+    EXPECT_EQ(Me().TrainCards, hand);
+    for (const TrainColourType colour : std::set(hand.begin(), hand.end()))
+        EXPECT_EQ(Get<HandView>().GetCardView(colour).CardCount, std::ranges::count(hand, colour))
+            << ToString(colour);
+    EXPECT_FALSE(Get<DestinationCardsDeckView>().GetButton().Widget().IsInteractable());
+    Press(Get<TrainDeckUI>(), "DrawButton");
+    ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events + 1), nullptr);
+    EXPECT_NE(State().CurrentPlayer(), kMe);
+}
+
 TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
     OpenTurn();
     const int events = EventCount();
@@ -86,6 +109,29 @@ TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
     Press(Get<TrainDeckUI>(), "DrawButton");
     ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events + 1), nullptr);
     EXPECT_NE(State().CurrentPlayer(), kMe);
+}
+
+TEST_F(MakeMove, AfterAFirstCardALocomotiveFromThePilesIsRefusedWithAReason) {
+    OpenTurn();
+    // One locomotive only, so that no refill deals the row again.
+    State().FaceUpTrainCards = {Rainbow, Red, Blue, Green, Yellow};
+    LayOutTable();
+    Turn().Initialise();
+    Step();
+    const int events = EventCount();
+    User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(2)->Object().ScreenPosition());
+    ASSERT_NE(Executed<DrawTrainCardFromPileCommand>(events), nullptr);
+    LayOutTable();
+    Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
+    Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
+    Step();
+    EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
+              Localisation::Translate("In-Game/Text/Toast/ChooseAnotherTrainCard"));
+
+    User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(1)->Object().ScreenPosition());
+    Step();
+    EXPECT_EQ(TooltipText(), Localisation::Translate("In-Game/Text/Tooltip/LocomotiveNotValid"));
+    EXPECT_EQ(EventCount(), events + 1);
 }
 
 TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
@@ -173,6 +219,12 @@ TEST_F(MakeMove, EachRefusalSaysWhy) {
          [](PlayerGameState& me) { me.ClaimedStations = {"a"}; },
          true,
          "In-Game/Text/Tooltip/Station_CantAfford"},
+        {"a station there already",
+         {Red, Red, Red},
+         Red,
+         [&](PlayerGameState& me) { me.ClaimedStations = {city}; },
+         true,
+         "In-Game/Text/Tooltip/Station_AlreadyClaimed"},
         {"all stations built",
          {Red, Red, Red, Red},
          Red,

@@ -6,7 +6,10 @@
 #include "board/claims/SelectedRouteView.h"
 #include "board/extras/SouvenirTrayView.h"
 #include "core/data/Lists.h"
+#include "core/data/Sorting.h"
 #include "engine/automation/Targets.h"
+#include "engine/automation/VirtualInput.h"
+#include "engine/input/Pointer.h"
 #include "engine/widgets/Toggle.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
@@ -34,6 +37,12 @@ bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
             return true;
     return false;
 }
+
+/// A slide is this many moves of the finger, as a drag of the mouse is.
+constexpr int kSlideSteps = 8;
+/// Enough presses of the arrows to cross the table and look round a corner or two.
+constexpr int kMostArrowPresses = 40;
+constexpr int kFinger = 1;
 
 } // namespace
 
@@ -70,11 +79,82 @@ bool ScriptedPlayer::IsPressable(const SceneObject& object) const {
 bool ScriptedPlayer::Press(const SceneObject& object) {
     // A card in the hand is pressed by the button on it.
     for (const Target& target : FindTargets())
-        if (IsWithin(target.Object, object) && target.IsEnabled) {
-            m_User.Click(target.Bounds.Centre());
-            return true;
-        }
+        if (IsWithin(target.Object, object) && target.IsEnabled)
+            return PressTarget(target);
     return false;
+}
+
+bool ScriptedPlayer::PressTarget(const Target& target) {
+    if (m_Hands != Hands::Gamepad) {
+        Tap(target.Bounds.Centre());
+        return true;
+    }
+    if (!WalkSelectionTo(target.Object))
+        return false;
+    Pad(GamepadButton::South);
+    return true;
+}
+
+bool ScriptedPlayer::WalkSelectionTo(const SceneObject& object) {
+    using enum GamepadButton;
+    const std::pair<GamepadButton, Vector2> arrows[] = {
+        {DpadUp, {0, 1}}, {DpadDown, {0, -1}}, {DpadLeft, {-1, 0}}, {DpadRight, {1, 0}}};
+    std::set<std::pair<std::string, GamepadButton>> tried;
+    for (int press = 0; press < kMostArrowPresses; ++press) {
+        const SceneObject at = Selection::Current();
+        if (at && IsWithin(at, object))
+            return true;
+        const std::vector<Target> targets = FindTargets();
+        const auto* goal =
+            FindIf(targets, [&](const Target& target) { return IsWithin(target.Object, object); });
+        const auto* here = FindIf(targets, [&](const Target& target) { return target.Object == at; });
+        if (!goal)
+            return false;
+        // Nothing is selected until an arrow shows the selection.
+        if (!here) {
+            Pad(DpadDown);
+            continue;
+        }
+        const Vector2 way = goal->Bounds.Centre() - here->Bounds.Centre();
+        std::vector<std::pair<GamepadButton, Vector2>> order(std::begin(arrows), std::end(arrows));
+        StableSort(order, [&](const auto& arrow) { return glm::dot(arrow.second, way); }, std::greater{});
+        const auto* next =
+            FindIf(order, [&](const auto& arrow) { return !tried.contains({here->Id, arrow.first}); });
+        if (!next)
+            return false;
+        tried.insert({here->Id, next->first});
+        Pad(next->first);
+    }
+    return false;
+}
+
+void ScriptedPlayer::Pad(GamepadButton button) {
+    m_User.Pad(button);
+    m_Test.Step(2);
+}
+
+void ScriptedPlayer::Tap(Vector2 point) {
+    if (m_Hands == Hands::Mouse)
+        return m_User.Click(point);
+    for (const auto stroke : {VirtualInput::Stroke::Down, VirtualInput::Stroke::Up}) {
+        VirtualInput::Finger(stroke, point, kFinger);
+        VirtualInput::Deliver();
+    }
+}
+
+void ScriptedPlayer::Slide(Vector2 from, Vector2 to) {
+    if (m_Hands == Hands::Mouse)
+        return m_User.Drag(from, to);
+    VirtualInput::Finger(VirtualInput::Stroke::Down, from, kFinger);
+    VirtualInput::Deliver();
+    for (int i = 1; i <= kSlideSteps; ++i) {
+        VirtualInput::Finger(VirtualInput::Stroke::Move, Lerp(from, to, float(i) / kSlideSteps), kFinger);
+        VirtualInput::Deliver();
+    }
+    // Whatever follows the finger gets a frame to arrive.
+    m_Test.Step();
+    VirtualInput::Finger(VirtualInput::Stroke::Up, to, kFinger);
+    VirtualInput::Deliver();
 }
 
 bool ScriptedPlayer::PressIn(const Component& view, std::string_view bindingId) {
@@ -89,16 +169,12 @@ Vector2 ScriptedPlayer::OnScreen(Vector3 point) {
 bool ScriptedPlayer::ChooseTickets() {
     const std::vector<Target> targets = FindTargets();
     for (const Target& target : targets)
-        if (target.Id == "ConfirmButton" && target.IsEnabled) {
-            m_User.Click(target.Bounds.Centre());
-            return true;
-        }
+        if (target.Id == "ConfirmButton" && target.IsEnabled)
+            return PressTarget(target);
     for (const Target& target : targets)
         if (const Toggle* toggle = target.Object.GetComponent<Toggle>();
-            target.Id.ends_with("/DestinationCardToggle") && toggle && !toggle->IsOn()) {
-            m_User.Click(target.Bounds.Centre());
-            return true;
-        }
+            target.Id.ends_with("/DestinationCardToggle") && toggle && !toggle->IsOn())
+            return PressTarget(target);
     return false;
 }
 
@@ -124,7 +200,7 @@ bool ScriptedPlayer::MakeMove() {
             ++m_Tally.TicketDraws;
             return true;
         }
-        if (TryClaim() || TryBuildStation())
+        if (m_Hands == Hands::Gamepad ? TryClaimByGamepad() : TryClaim() || TryBuildStation())
             return true;
     }
     auto& piles = Get<TrainCardPilesView>();
@@ -171,7 +247,7 @@ bool ScriptedPlayer::TryClaim() {
     const Vector2 track = OnScreen(Get<BoardView>().GetRouteView(route)->LocatorMidPoint());
 
     if (m_DropOffset && m_Chance.Range(0, 3) == 0) {
-        m_User.Drag(stack.ScreenPosition(), track - *m_DropOffset);
+        Slide(stack.ScreenPosition(), track - *m_DropOffset);
         ++m_Tally.DragClaims;
         return true;
     }
@@ -180,7 +256,7 @@ bool ScriptedPlayer::TryClaim() {
         std::optional<Vector2> drop;
         hand.OnCardDragEnd.Add(&m_Listener, [&](auto, Vector2 point) { drop = point; });
         const Vector2 sea{8, 540};
-        m_User.Drag(stack.ScreenPosition(), sea);
+        Slide(stack.ScreenPosition(), sea);
         hand.OnCardDragEnd.RemoveAll(&m_Listener);
         if (drop)
             m_DropOffset = *drop - sea;
@@ -190,7 +266,7 @@ bool ScriptedPlayer::TryClaim() {
     if (!Press(stack))
         return false;
     m_Test.Step(10);
-    m_User.Click(track);
+    Tap(track);
     auto& panel = Get<SelectedRouteView>();
     if (!m_Test.StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 5))
         return false;
@@ -214,6 +290,35 @@ bool ScriptedPlayer::TryClaim() {
     return PressIn(panel, "CloseButton");
 }
 
+/// The gamepad takes the fullest stack that has a route, and is offered that colour's first claimable route,
+/// which South confirms. A route that the stack cannot pay for alone is given up with East.
+bool ScriptedPlayer::TryClaimByGamepad() {
+    GameState& state = Get<GameState>();
+    const PlayerIdType me = state.CurrentPlayer();
+    const int64_t events = int64_t(state.GameCommandsHistory().size());
+    if (std::exchange(m_EventsAtLastClaimTry, events) == events)
+        return false;
+    const CardList& hand = state.Player(me).TrainCards;
+    std::optional<TrainColourType> fullest;
+    for (const TrainColourType colour : std::set(hand.begin(), hand.end()))
+        if (!RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(state, me, colour).empty() &&
+            (!fullest || std::ranges::count(hand, colour) > std::ranges::count(hand, *fullest)))
+            fullest = colour;
+    if (!fullest || !Press(Get<HandView>().GetCardView(*fullest).Object()))
+        return false;
+    auto& panel = Get<SelectedRouteView>();
+    if (!m_Test.StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 5))
+        return true;
+    Pad(GamepadButton::South);
+    m_Test.Step(10);
+    if (!panel.IsShown() || Get<GameViewManager>().CurrentViewState() != GameViewStateType::MakeMove) {
+        ++m_Tally.TapClaims;
+        return true;
+    }
+    Pad(GamepadButton::East);
+    return true;
+}
+
 /// Fills the combine panel from the left of its hand and combines; cancels it when it cannot be filled.
 bool ScriptedPlayer::Combine() {
     for (int i = 0; i < 8; ++i) {
@@ -227,14 +332,14 @@ bool ScriptedPlayer::Combine() {
         if (!FindIf(targets, [](const Target& target) { return target.Id.starts_with("Combine"); }))
             return true;
         if (combine || card) {
-            m_User.Click((combine ? combine : card)->Bounds.Centre());
+            Tap((combine ? combine : card)->Bounds.Centre());
             m_Test.Step(20);
             continue;
         }
         break;
     }
     if (const auto cancel = m_User.FindTarget("CancelButton"))
-        m_User.Click(cancel->Bounds.Centre());
+        Tap(cancel->Bounds.Centre());
     m_Test.Step(20);
     return false;
 }
@@ -248,7 +353,7 @@ bool ScriptedPlayer::TryBuildStation() {
         CityUtilities::GetAllClaimableStations(state, state.CurrentPlayer());
     if (cities.empty())
         return false;
-    m_User.Click(OnScreen(Get<BoardView>().GetCityData(cities.front()).CityLocator()));
+    Tap(OnScreen(Get<BoardView>().GetCityData(cities.front()).CityLocator()));
     m_Test.Step(30);
     auto& panel = Get<SelectedRouteView>();
     if (!PressIn(panel, "ConfirmButton"))
@@ -256,7 +361,7 @@ bool ScriptedPlayer::TryBuildStation() {
     m_Test.Step(30);
     for (const Target& target : FindTargets())
         if (target.Id.ends_with("ConfirmButton") && target.IsEnabled && target.Text != "") {
-            m_User.Click(target.Bounds.Centre());
+            Tap(target.Bounds.Centre());
             ++m_Tally.Stations;
             return true;
         }
@@ -267,6 +372,14 @@ bool ScriptedPlayer::TryBuildStation() {
 bool ScriptedPlayer::AnswerTunnel() {
     auto& panel = Get<SelectedRouteView>();
     const bool wantsToPay = m_Chance.Range(0, 4) != 0;
+    // The gamepad answers by its prompts: South pays with the first choice, East declines.
+    if (m_Hands == Hands::Gamepad) {
+        if (!panel.AreButtonsShown() || !panel.CanInput())
+            return false;
+        Pad(wantsToPay ? GamepadButton::South : GamepadButton::East);
+        ++(wantsToPay ? m_Tally.TunnelsPaid : m_Tally.TunnelsDeclined);
+        return true;
+    }
     if (wantsToPay)
         for (const char* answer : {"TunnelTax1Button", "TunnelTax2Button", "ConfirmButton"})
             if (PressIn(panel, answer)) {
@@ -307,12 +420,12 @@ bool ScriptedPlayer::PlaceSouvenir() {
     });
     if (souvenir == targets.end())
         return false;
-    m_User.Click(souvenir->Bounds.Centre());
+    Tap(souvenir->Bounds.Centre());
     for (const Target& target : FindTargets()) {
         std::string cityId;
         if (target.Kind == "city" && Get<BoardView>().GetCityUnderCursor(target.Bounds.Centre(), cityId) &&
             !state.SouvenirPiles.contains(cityId)) {
-            m_User.Click(target.Bounds.Centre());
+            Tap(target.Bounds.Centre());
             // The panel comes with the souvenir, which takes its time to fly there.
             return m_Test.StepUntil([&] { return panel.AreButtonsShown(); }, 5);
         }

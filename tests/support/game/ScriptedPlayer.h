@@ -8,6 +8,8 @@ namespace Corvanta {
 
 /// Plays the local seats of a running game as a person would: it reads the game only to choose, and acts
 /// only by pressing, dragging and tapping what the screen offers. Every move it makes is counted by kind.
+/// With a mouse it clicks and drags; by touch one finger taps and slides; with a gamepad it walks the
+/// selection to what it wants with the pad's arrows and presses South, since a gamepad points at nothing.
 class ScriptedPlayer {
 public:
     enum class Hands { Mouse, Touch, Gamepad };
@@ -34,6 +36,7 @@ private:
     bool ChooseTickets();
     bool MakeMove();
     bool TryClaim();
+    bool TryClaimByGamepad();
     bool Combine();
     bool TryBuildStation();
     bool AnswerTunnel();
@@ -42,6 +45,14 @@ private:
 
     /// A real press at a target that is neither hidden nor covered; false if there is none.
     bool Press(const SceneObject& object);
+    bool PressTarget(const Target& target);
+    /// The selection walked there by the pad's arrows, each tried once from each place; false if it
+    /// cannot get there.
+    bool WalkSelectionTo(const SceneObject& object);
+    void Pad(GamepadButton button);
+    /// At a point of the screen, by mouse or finger. A gamepad has no such thing.
+    void Tap(Vector2 point);
+    void Slide(Vector2 from, Vector2 to);
     bool PressIn(const Component& view, std::string_view bindingId);
     bool IsPressable(const SceneObject& object) const;
     Vector2 OnScreen(Vector3 point);

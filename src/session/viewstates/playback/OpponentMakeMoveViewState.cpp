@@ -1,6 +1,7 @@
 #include "session/viewstates/playback/OpponentMakeMoveViewState.h"
 
 #include "core/Log.h"
+#include "hud/popups/ToastManager.h"
 #include "rules/commands/Commands.h"
 #include "session/GameManager.h"
 #include "session/timers/TurnTimerManager.h"
@@ -15,6 +16,18 @@ void OpponentMakeMoveViewState::OnEnter() {
                           m_GameState->GetLastActionTimeStamp().ToString()));
     Log::Info(fmt::format("OpponentMakeMove OnEnter timestamp: {0}",
                           m_GameState->UtcNowWithServerOffset().ToString()));
+    if (m_GameState->NumCardsDrawnThisTurn == 0)
+        ShowWhoseTurn();
+}
+
+// The player's own turn says so in the toast; without a word here, the only sign of another's turn would
+// be the frame round its panel.
+void OpponentMakeMoveViewState::ShowWhoseTurn() {
+    const LobbyPtr lobby = m_GameManager->LobbyData();
+    const LobbyUserData* user = lobby ? lobby->GetPlayerData(m_GameState->CurrentPlayer()) : nullptr;
+    if (user)
+        m_ToastManager->ShowToast("In-Game/Text/Toast/PlayerTurn_Other",
+                                  {{"PlayerName", user->GetDisplayName()}}, {}, kWhoseTurnSeconds);
 }
 
 void OpponentMakeMoveViewState::Update() {
