@@ -15,7 +15,8 @@ namespace {
 using Type = FrontEndViewStateType;
 
 /// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
-/// and draws from the deck on every turn, through what its screen offers.
+/// and draws from the deck on every turn, through what its screen offers, and from the row once the deck
+/// is empty.
 class DeckDrawer {
 public:
     explicit DeckDrawer(RemoteDevice& phone) : m_Phone(phone) {}
@@ -24,7 +25,7 @@ public:
     bool Act() {
         const Json::Value look = m_Phone.Ask({{"do", "look"}});
         const std::string screen(look.at("screen").as_string());
-        std::vector<std::string> toggles;
+        std::vector<std::string> toggles, others;
         for (const auto& target : look.at("targets").as_array()) {
             const std::string id(target.at("id").as_string());
             const bool enabled = target.at("enabled").as_bool();
@@ -39,9 +40,19 @@ public:
                 ++Draws;
                 return Press(id);
             }
+            if (screen == "MakeMove" && id.starts_with("Pile"))
+                others.insert(others.begin(), id);
+            if (screen == "MakeMove" && id == "DestinationCardsButton")
+                others.push_back(id);
         }
         if (!toggles.empty() && screen.starts_with("Choose"))
             return Press(toggles[m_NextToggle++ % toggles.size()]);
+        // With the deck gone, since it keeps every card, a face-up card and then new tickets are what is
+        // left.
+        if (!others.empty()) {
+            ++Draws;
+            return Press(others.front());
+        }
         return false;
     }
 
