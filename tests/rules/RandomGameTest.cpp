@@ -4,6 +4,7 @@
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "support/LogCapture.h"
+#include "support/SoakPlan.h"
 #include "support/rules/RandomMoves.h"
 #include "support/rules/TestGame.h"
 
@@ -142,6 +143,8 @@ std::vector<GameEventData> ThroughJson(std::vector<GameEventData> events) {
 /// Changes one value somewhere in a command: to a wild one, or to one seen earlier in the game.
 class Mutator {
 public:
+    explicit Mutator(int seed) : m_Chance(seed) {}
+
     std::string Mutate(const GameCommand& command) {
         Json::Value json = Json::Parse(CommandJson::Write(command));
         std::vector<Json::Value*> places;
@@ -177,7 +180,7 @@ private:
                     Collect(member.value(), places);
     }
 
-    RandomNumberGenerator m_Chance{7};
+    RandomNumberGenerator m_Chance;
     std::vector<Json::Value> m_Values{-1,      0,  6,         10,   200,
                                       INT_MAX, "", "nowhere", true, "9999-12-31T23:59:59Z"};
 };
@@ -231,14 +234,16 @@ TEST_P(RandomGame, KeepsItsInvariantsAndReplaysFromJson) {
 }
 
 TEST_P(RandomGame, SurvivesMutatedAndMisplacedCommands) {
-    TestGame recorded(GetParam(), 3, 5);
+    // The soak runs it again and again, from seeds of its own.
+    const SoakPlan plan = SoakPlan::FromEnvironment(1, 5);
+    TestGame recorded(GetParam(), 3, int(plan.Seed));
     recorded.PlayToEnd();
     recorded.Play(UpdatePlayerStatusCommand(recorded.State.LobbyData->UserData.at("user2")));
     recorded.Play(CompanionAppShowVictoryScreenCommand());
     const auto& events = recorded.State.GameCommandsHistory();
 
     TestGame game;
-    Mutator mutator;
+    Mutator mutator(int(plan.Seed) + 2);
     int accepted = 0, refused = 0;
     const auto attempt = [&](const GameCommand& original, bool isMutated) {
         std::shared_ptr<const GameCommand> command;

@@ -4,6 +4,8 @@
 #include "multiplayer/push/presence/WebsocketConnectedPlayersCache.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
+#include "support/Mutations.h"
+#include "support/SoakPlan.h"
 #include "support/game/TestClient.h"
 
 #include <gmock/gmock.h>
@@ -114,18 +116,33 @@ TEST_F(PushChannel, DropsWhatItCannotReadAndStaysUp) {
         messages.push_back(Envelope(packed.substr(0, length)));
     for (size_t length = 0; length < whole.size(); ++length)
         messages.push_back(whole.substr(0, length));
-    std::mt19937 random(1);
-    for (int i = 0; i < 200; ++i) {
-        std::string noise(random() % 300, 0);
-        std::ranges::generate(noise, std::ref(random));
-        Append(messages, std::vector{noise, Envelope(noise), Envelope(GZip::Compress(noise))});
-    }
-
-    for (const auto& message : messages) {
+    const auto isDroppedAndSaidSo = [&](const std::string& message) {
         const LogCapture logged;
         Sockets.Push(message);
-        ASSERT_THAT(HeardWithin(0.1), IsEmpty()) << message;
-        ASSERT_FALSE(logged.Warnings.empty() && logged.Errors.empty()) << message;
+        EXPECT_THAT(HeardWithin(0.1), IsEmpty()) << message;
+        EXPECT_FALSE(logged.Warnings.empty() && logged.Errors.empty()) << message;
+        return !HasFailure();
+    };
+    for (const auto& message : messages)
+        ASSERT_TRUE(isDroppedAndSaidSo(message));
+
+    // Noise, and damaged pushes that the service could send. A damaged one may still be readable: then it
+    // is heard or dropped, but nothing worse. The soak runs this for longer, from seeds of its own.
+    const SoakPlan plan = SoakPlan::FromEnvironment(200, 1);
+    std::mt19937 random(plan.Seed);
+    TextMutator mutator(plan.Seed);
+    const std::vector<std::string> pushes = {
+        kMove, R"({"WebsocketMessageType":"LobbyInfo","GameId":"game","UserIds":["me","peer"]})",
+        R"({"WebsocketMessageType":2,"GameId":"game","UserId":"peer","PlayerConnectedToGame":false})",
+        HeartbeatOf("peer")};
+    for (int round = 0; !plan.IsDone(round); ++round) {
+        std::string noise(random() % 300, 0);
+        std::ranges::generate(noise, std::ref(random));
+        for (const auto& message : {noise, Envelope(noise), Envelope(GZip::Compress(noise))})
+            ASSERT_TRUE(isDroppedAndSaidSo(message));
+        Sockets.Push(Envelope(GZip::Compress(mutator.Damage(pushes[round % pushes.size()]))));
+        Sockets.Push(mutator.Damage(Envelope(GZip::Compress(pushes[round % pushes.size()]))));
+        HeardWithin(0.1);
     }
     Sockets.Push(whole);
     EXPECT_THAT(HeardWithin(0.1), ElementsAre("move 7"));
