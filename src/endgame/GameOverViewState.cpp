@@ -83,8 +83,7 @@ Task<> GameOverViewState::Enter() {
     // Busy from the start, so that no event is executed while the lobby service is asked.
     m_IsBusy = true;
 
-    const LobbyData& lobby = *m_GameState->LobbyData;
-    if (!lobby.IsAsync() || lobby.IsPassAndPlay()) {
+    if (!IsClosedOnTheWayOut(*m_GameState->LobbyData)) {
         // An asynchronous online game is closed on the way out instead.
         const std::string gameId = CurrentGameId();
         if (LobbyPtr finished = co_await m_LobbyManager->MarkGameAsFinishedAsync(gameId))
@@ -256,7 +255,7 @@ Task<> GameOverViewState::OnMainMenuPressed() {
 
 Task<> GameOverViewState::ExitGame(bool rematch) {
     const LobbyData& lobby = *m_GameState->LobbyData;
-    if (!lobby.IsAsync() || lobby.IsPassAndPlay()) {
+    if (!IsClosedOnTheWayOut(lobby)) {
         m_IsBusy = false;
     } else {
         const std::string gameId = CurrentGameId();
@@ -290,6 +289,12 @@ Task<> GameOverViewState::ExitGame(bool rematch) {
         m_GameExitManager->SwitchToNewGame(CreateGameSetupInformationForRematch(),
                                            m_OriginalGameLobbyData->LobbyVisibility);
     }
+}
+
+// A game against the computer has no timer, which makes it asynchronous by its speed; but it is this
+// device's own, and were it left to the way out, its stored moves and highlights would stay for good.
+bool GameOverViewState::IsClosedOnTheWayOut(const LobbyData& lobby) {
+    return lobby.IsAsync() && !lobby.IsLocal();
 }
 
 bool GameOverViewState::IsSpectator() const {

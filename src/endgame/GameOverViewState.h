@@ -71,6 +71,8 @@ public:
     bool ScoreSubmissionFailed = false;
 
 private:
+    /// An asynchronous online game is finished when its player leaves; every other when it ends.
+    static bool IsClosedOnTheWayOut(const LobbyData& lobby);
     Task<> Enter();
     Task<> SubmitShowVictoryScreenCommand();
     bool IsSpectator() const;

@@ -1,4 +1,5 @@
 #include "app/settings/SettingsManager.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/lobbies/messages/ILobbyMessageManager.h"
 #include "rules/content/DataProvider.h"
@@ -7,10 +8,12 @@
 #include "session/viewstates/turnstart/TurnIntroViewState.h"
 #include "support/game/ScriptedPlayer.h"
 
+#include <map>
+
 namespace Corvanta {
 namespace {
 
-constexpr auto kGone = PlayerIdType::Player2;
+constexpr auto kMe = PlayerIdType::Player1, kGone = PlayerIdType::Player2;
 constexpr const char* kGoneUser = "gone-away";
 
 /// A timed game of two people, seen from the device of the first. The second joined from a device that has
@@ -63,8 +66,58 @@ protected:
             }));
     }
 
+    /// Plays this device's seat until its turn is about to be made.
+    bool PlayUntilMyTurn(ScriptedPlayer& me) {
+        return StepUntil(
+            [&] {
+                const GameState& state = Get<GameState>();
+                if (state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == kMe &&
+                    Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove &&
+                    state.NumCardsDrawnThisTurn == 0 && !Get<GameViewManager>().IsBusy())
+                    return true;
+                me.Act();
+                return false;
+            },
+            600);
+    }
+
+    /// Tickets of the deck worth a higher, a lower and again the lower number of points, in that order.
+    std::vector<std::string> HighLowLow() {
+        const GameState& state = Get<GameState>();
+        std::map<int, std::vector<std::string>> byPoints;
+        for (const std::string& id : state.DestinationCardDeck.Cards())
+            byPoints[state.GetDestinationCardDataByIds({id}).front()->Points()].push_back(id);
+        for (const auto& [low, ids] : byPoints)
+            if (ids.size() >= 2 && byPoints.rbegin()->first > low)
+                return {byPoints.rbegin()->second.front(), ids[0], ids[1]};
+        return {};
+    }
+
     std::string GameId;
 };
+
+TEST_F(TimedGame, WhenTheTicketChoiceRunsOutThePlayersOwnDeviceKeepsTheFirstOfTheCheapest) {
+    Start();
+    ScriptedPlayer me(*this, User, 5);
+    ASSERT_TRUE(PlayUntilMyTurn(me));
+    GameState& state = Get<GameState>();
+    const std::vector<std::string> offer = HighLowLow();
+    ASSERT_EQ(offer.size(), 3u);
+    state.DestinationCardDeck.MoveCardsOnTop(offer);
+    const size_t events = state.GameCommandsHistory().size();
+    User.Click(Get<DestinationCardsDeckView>().GetButton().Object().ScreenPosition());
+    ASSERT_TRUE(StepUntil([&] { return state.Player(kMe).DrawnDestinationCardIds == offer; }, 5));
+
+    // Nobody chooses: the turn runs out on this device, which chooses for its own player.
+    ASSERT_TRUE(StepUntil([&] { return state.Player(kMe).DrawnDestinationCardIds.empty(); }, 600));
+    const GameCommand& choice = *state.GameCommandsHistory().back().GameCommand;
+    EXPECT_EQ(choice.Name(), "ChooseDestinationTicketsCommand");
+    EXPECT_FALSE(choice.m_ForcedMove) << "a player's own device does not force the move";
+    EXPECT_TRUE(Contains(state.Player(kMe).DestinationCardIds, offer[1]));
+    EXPECT_FALSE(Contains(state.Player(kMe).DestinationCardIds, offer[0]));
+    EXPECT_FALSE(Contains(state.Player(kMe).DestinationCardIds, offer[2]));
+    EXPECT_GT(state.GameCommandsHistory().size(), events);
+}
 
 TEST_F(TimedGame, ASeatWhoseDeviceIsGoneIsForcedAndAfterThreeTurnsTheComputerTakesItOver) {
     Start();

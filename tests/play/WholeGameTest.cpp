@@ -1,6 +1,8 @@
+#include "app/libs/storage/PersistentStorage.h"
 #include "app/scenes/GameExitManager.h"
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
+#include "board/pins/MapPinDataManager.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "hud/HudView.h"
@@ -9,6 +11,7 @@
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/TrainDeckUI.h"
 #include "hud/popups/ToastManager.h"
+#include "multiplayer/offline/GameEventStorage.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
@@ -210,6 +213,29 @@ TEST_F(GameByHand, TheSecondDeckCardIsDrawnWhileTheFirstStillFlies) {
     ASSERT_TRUE(StepUntil([&] { return state.GameCommandsHistory().size() == events + 2; }, 2));
     EXPECT_EQ(state.Player(me).TrainCards.size(), cards + 2);
     EXPECT_NE(state.CurrentPlayer(), me);
+}
+
+TEST_F(GameByHand, AGameAgainstTheComputerKeepsNoneOfItsMovesOnceItHasEnded) {
+    LaunchToMenus();
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    const std::string moves = fmt::format("{0}_{1}", Plexor::Client::GameEventStorage::GAME_EVENTS_KEY,
+                                          lobby->GameId),
+                      highlights = MapPinDataManager::GetSaveKeyForGame(lobby->GameId);
+    ScriptedPlayer player(*this, User, 5);
+    bool wereKept = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            wereKept |= PersistentStorage::HasKey(moves);
+            if (Get<GameViewManager>().CurrentViewState() == GameViewStateType::GameOver)
+                return true;
+            player.Act();
+            return false;
+        },
+        600));
+    EXPECT_TRUE(wereKept) << "a game in progress keeps its moves, to be taken up again";
+    EXPECT_TRUE(StepUntil([&] { return !PersistentStorage::HasKey(moves); }, 10));
+    EXPECT_FALSE(PersistentStorage::HasKey(highlights));
 }
 
 TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
