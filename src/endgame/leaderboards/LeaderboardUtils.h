@@ -5,7 +5,7 @@
 
 namespace Corvanta {
 
-// TODO: Show each player's rank on the departure board. Until then nobody has one.
+// TODO: Show ranks on the departure board, the menus' badges and the lobby's season panel; until then, none.
 namespace LeaderboardUtils {
 
 using Rankings = std::optional<std::vector<LeaderboardManager::LeaderboardRankScore>>;
