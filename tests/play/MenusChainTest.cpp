@@ -1,5 +1,6 @@
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "hud/overlays/PassAndPlayView.h"
 #include "rules/state/GameState.h"
 #include "session/GameViewManager.h"
 #include "support/game/ScriptedPlayer.h"
@@ -109,6 +110,11 @@ protected:
         int made = 0;
         for (int look = 0; look < 2000 && made < moves; ++look) {
             Step(10);
+            // The hand-over chooses its own button; the next person presses it.
+            if (Get<PassAndPlayView>().IsShown()) {
+                User.Pad(South);
+                continue;
+            }
             const std::string screen = User.CurrentScreen();
             std::string want;
             if (screen == "ChooseInitialCards" || screen == "ChooseDestinationTickets") {
@@ -161,8 +167,14 @@ protected:
         EXPECT_EQ(Get<GameState>().LobbyData->GameId, gameId);
     }
 
+    void ToPassAndPlayMaps() {
+        Use("LocalButton");
+        ASSERT_TRUE(Reaches("LocalGameModesMenu"));
+        Use("PassAndPlayButton");
+    }
+
     /// The whole chain; the way from the play menu to the map choice differs by mode.
-    void PlayTwoDays(const std::function<void()>& toTheMaps) {
+    void PlayTwoDays(GameModeType mode, const std::function<void()>& toTheMaps) {
         Start();
         if (IsPad())
             PassTheFirstRunByPad();
@@ -189,6 +201,7 @@ protected:
         }
         ASSERT_TRUE(ReachesGame());
         const std::string gameId = Get<GameState>().LobbyData->GameId;
+        EXPECT_EQ(Get<GameState>().LobbyData->LobbyRoomData.GameMode, mode);
         PlayMoves(3);
         ASSERT_TRUE(StepUntil([&] { return !Get<GameViewManager>().IsBusy(); }));
         const int64_t played = Events();
@@ -208,20 +221,21 @@ protected:
 };
 
 TEST_F(MenusChain, ASinglePlayerGameIsSetUpPlayedLeftAndResumedTheNextDay) {
-    PlayTwoDays([&] { Use("SinglePlayerButton"); });
+    PlayTwoDays(GameModeType::Singleplayer, [&] { Use("SinglePlayerButton"); });
 }
 
 TEST_F(MenusChain, APassAndPlayGameIsSetUpPlayedLeftAndResumedTheNextDay) {
-    PlayTwoDays([&] {
-        Use("LocalButton");
-        ASSERT_TRUE(Reaches("LocalGameModesMenu"));
-        Use("PassAndPlayButton");
-    });
+    PlayTwoDays(GameModeType::PassAndPlay, [&] { ToPassAndPlayMaps(); });
 }
 
-TEST_F(MenusChain, AGamepadAloneDoesTheSame) {
+TEST_F(MenusChain, AGamepadAloneDoesTheSameAgainstTheComputer) {
     m_Edition = Edition::Controller();
-    PlayTwoDays([&] { User.Pad(South); });
+    PlayTwoDays(GameModeType::Singleplayer, [&] { User.Pad(South); });
+}
+
+TEST_F(MenusChain, AGamepadAloneDoesTheSameAroundOneTable) {
+    m_Edition = Edition::Controller();
+    PlayTwoDays(GameModeType::PassAndPlay, [&] { ToPassAndPlayMaps(); });
 }
 
 } // namespace

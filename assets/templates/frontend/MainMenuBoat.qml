@@ -1,13 +1,20 @@
 import QtQuick
 import Corvanta
 
-// A small sailing boat that goes up and down the water at the foot of the viaduct.
+// A small sailing boat that goes up and down the water at the foot of the viaduct. The backdrop covers the
+// screen, so on a wide one its foot, and the water with it, lies below the edge: the boat keeps to the
+// picture, not to the screen.
 Item {
     id: boat
+    readonly property real coverScale: parent.implicitWidth > 0 && parent.implicitHeight > 0
+                                       ? Math.max(parent.width / parent.implicitWidth, parent.height / parent.implicitHeight) : 1
+    readonly property real pictureBottom: parent.implicitHeight > 0
+                                          ? (parent.height + parent.implicitHeight * coverScale) / 2 : parent.height
+
     width: 120
     height: 84
     x: parent.width * 0.5 - width / 2
-    y: parent.height - height - 6
+    y: pictureBottom - height - 6
     scale: 0.7
 
     Script {

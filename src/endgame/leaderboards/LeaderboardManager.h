@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/async/Task.h"
+#include "core/time/DateTime.h"
 #include "multiplayer/records/LobbyData.h"
 
 #include <optional>
@@ -14,6 +15,12 @@ struct LeaderboardResponseItem {
     int Position = 0;
     std::string Ranking; ///< The name of the rank the score reaches.
     int GamesPlayedSinceReset = 0;
+};
+
+/// A board's season as the lobby shows it: its name and the time it has left.
+struct LeaderboardOverviewData {
+    std::string SeasonName;
+    TimeSpan TimeLeft;
 };
 
 /// A rank of a leaderboard and the score from which it holds.
@@ -61,6 +68,10 @@ public:
     Task<std::optional<LeaderboardResponseItem>> GetPlayerCurrentRankingData(LeaderboardCategory,
                                                                              std::optional<int> /*season*/) {
         return CompletedTask(std::optional<LeaderboardResponseItem>());
+    }
+    /// The season of the board, as last fetched; none before the first fetch.
+    std::optional<LeaderboardOverviewData> GetLeaderboardOverviewDataFromCache(LeaderboardCategory) const {
+        return std::nullopt;
     }
     /// The later of the two categories' current seasons; -1 while unknown.
     Task<int> GetCurrentSeasonNumber() { return CompletedTask(-1); }

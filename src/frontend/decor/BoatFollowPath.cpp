@@ -22,7 +22,7 @@ Vector2 CatmullRom(Vector2 a, Vector2 b, Vector2 c, Vector2 d, float t) {
 } // namespace
 
 void BoatFollowPath::ReadFields(const Fields& fields) {
-    fields.Read("waypoints", m_Waypoints);
+    fields.Read("waypoints", m_SplinePath);
     fields.Read("time", m_Time);
     fields.Read("resolution", m_Resolution);
     fields.Read("lookAhead", m_LookAhead);
@@ -32,48 +32,55 @@ void BoatFollowPath::ReadFields(const Fields& fields) {
 
 void BoatFollowPath::Start() {
     InitialisePath();
-    m_Elapsed = 0;
-    Place();
+    StartAnimation();
 }
 
-// The closed curve through the waypoints, sampled evenly in its parameter.
 void BoatFollowPath::InitialisePath() {
     const SceneObject boat = Object();
-    m_TweenPath = Transform(m_Waypoints, [&](Vector2 point) { return boat.LocalToWorld(point); });
-    m_Samples.clear();
+    m_TweenPath = Transform(m_SplinePath, [&](Vector2 point) { return boat.LocalToWorld(point); });
+    m_SplinePath.clear();
+}
+
+// The closed curve through the waypoints, sampled evenly in its parameter, from the start of a lap.
+void BoatFollowPath::StartAnimation() {
+    m_MyTween.reset();
     const int count = Count(m_TweenPath);
     if (count < 2)
         return;
+    PathTween tween;
     const int steps = std::max(1, m_Resolution);
     const auto at = [&](int index) { return m_TweenPath[size_t((index % count + count) % count)]; };
     for (int segment = 0; segment < count; ++segment)
         for (int step = 0; step < steps; ++step)
-            m_Samples.push_back(CatmullRom(at(segment - 1), at(segment), at(segment + 1), at(segment + 2),
-                                           float(step) / float(steps)));
+            tween.Samples.push_back(CatmullRom(at(segment - 1), at(segment), at(segment + 1), at(segment + 2),
+                                               float(step) / float(steps)));
+    m_MyTween = std::move(tween);
+    Place();
 }
 
 Vector2 BoatFollowPath::PointAt(float fraction) const {
-    if (m_Samples.empty())
+    if (!m_MyTween)
         return Object().WorldPosition();
+    const std::vector<Vector2>& samples = m_MyTween->Samples;
     const float wrapped = fraction - std::floor(fraction);
-    const float position = wrapped * float(m_Samples.size());
-    const size_t index = size_t(position) % m_Samples.size();
+    const float position = wrapped * float(samples.size());
+    const size_t index = size_t(position) % samples.size();
     const float t = position - std::floor(position);
-    return glm::mix(m_Samples[index], m_Samples[(index + 1) % m_Samples.size()], t);
+    return glm::mix(samples[index], samples[(index + 1) % samples.size()], t);
 }
 
 void BoatFollowPath::Update() {
-    if (m_Samples.empty() || m_Time <= 0)
+    if (!m_MyTween || m_Time <= 0)
         return;
-    m_Elapsed = std::fmod(m_Elapsed + Time::DeltaTime(), m_Time);
+    m_MyTween->Elapsed = std::fmod(m_MyTween->Elapsed + Time::DeltaTime(), m_Time);
     Place();
 }
 
 void BoatFollowPath::Place() {
     // Without a path of two points there is nowhere to sail, and the boat stays where it was put.
-    if (m_Samples.empty())
+    if (!m_MyTween)
         return;
-    const float fraction = m_Time > 0 ? m_Elapsed / m_Time : 0;
+    const float fraction = m_Time > 0 ? m_MyTween->Elapsed / m_Time : 0;
     const Vector2 here = PointAt(fraction);
     const Vector2 ahead = PointAt(fraction + m_LookAhead) - here;
     Object().SetWorldPosition(here);

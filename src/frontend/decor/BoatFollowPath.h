@@ -25,22 +25,28 @@ public:
 
     /// Where the path is after that fraction of a lap, in the world.
     Vector2 PointAt(float fraction) const;
-    float Elapsed() const { return m_Elapsed; }
+    float Elapsed() const { return m_MyTween ? m_MyTween->Elapsed : 0; }
 
 protected:
     void ReadFields(const Fields& fields) override;
     void Start() override;
     void Update() override;
-    void OnDestroyed() override { m_TweenPath.clear(); }
+    void OnDestroyed() override { m_MyTween.reset(); }
 
 private:
     void InitialisePath();
+    void StartAnimation();
     void Place();
 
-    std::vector<Vector2> m_Waypoints;
-    std::vector<Vector2> m_TweenPath; ///< The waypoints in the world.
-    std::vector<Vector2> m_Samples;
-    float m_Elapsed = 0;
+    /// The running lap: the closed curve, sampled evenly in its parameter, and the time into the lap.
+    struct PathTween {
+        std::vector<Vector2> Samples;
+        float Elapsed = 0;
+    };
+
+    std::vector<Vector2> m_SplinePath; ///< The waypoints as the template gives them; gone once in the world.
+    std::vector<Vector2> m_TweenPath;  ///< The waypoints in the world.
+    std::optional<PathTween> m_MyTween;
 };
 
 } // namespace Corvanta

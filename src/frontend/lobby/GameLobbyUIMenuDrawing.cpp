@@ -8,6 +8,7 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
@@ -184,11 +185,15 @@ void GameLobbyUIMenu::UpdateUI() {
 }
 
 void GameLobbyUIMenu::SetLeaderboardSeasonUI() {
-    // No board is ranked in this edition, and the season's overview has nowhere to come from.
-    const bool isRanked = ScriptingDefineChecker::IsLeaderboardFeatureEnabled() && m_LobbyData &&
-                          LeaderboardManager::IsRankedLobbyGame(m_HubManager->IsHubLoggedIn(), *m_LobbyData);
+    const bool isRanked =
+        ScriptingDefineChecker::IsLeaderboardFeatureEnabled() && m_LobbyData &&
+        LeaderboardManager::IsRankedMatch(m_LobbyData->LobbyRoomData.GameMode, *m_LobbyData);
     UI().ShowSceneObject("LobbyTimerPanelSP", isRanked);
     UI().ShowSceneObject("LobbyTimerPanelMP", isRanked);
+    if (isRanked)
+        LeaderboardUtils::SetLeaderBoardOverviewUI(
+            UI(), m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(
+                      LeaderboardUtils::GetLeaderboardIDCategoryForLobbyData(*m_LobbyData)));
 }
 
 void GameLobbyUIMenu::SetPlayerSlotState(UITools::BindingManager& slot, PlayerSlotState state) {

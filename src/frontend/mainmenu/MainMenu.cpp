@@ -28,6 +28,7 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "tutorials/FrontEndFTUE.h"
 #include "ui/input/ICorvantaInput.h"
+#include "ui/input/prompts/IconBarManager.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {
@@ -76,7 +77,8 @@ void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader&
                          FrontEndViewStateManager& stack, LobbyNotificationsManager& lobbyNotifications,
                          FrontEndSetupInformation& setup, FrontEndFTUE& ftue,
                          LeaderboardManager& leaderboards, LeaderboardStatsManager& leaderboardStats,
-                         MultiplayerConnectionHelper& connection, IInternetStatus& internet) {
+                         MultiplayerConnectionHelper& connection, IInternetStatus& internet,
+                         IconBarManager* iconBar) {
     PanelViewState::Construct(ui);
     m_AIGameLoader = &aiGameLoader;
     m_UpsellController = &upsell;
@@ -97,6 +99,15 @@ void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader&
     m_LeaderboardStatsManager = &leaderboardStats;
     m_MultiplayerConnectionHelper = &connection;
     m_InternetStatus = &internet;
+    m_IconBarManager = iconBar;
+}
+
+void MainMenu::HookGameExitRedirect(bool isHooked) {
+    if (!m_IconBarManager)
+        return;
+    m_IconBarManager->OnBarSetUp.Remove(this, &MainMenu::CheckForGameExitRedirect);
+    if (isHooked)
+        m_IconBarManager->OnBarSetUp.Add(this, &MainMenu::CheckForGameExitRedirect);
 }
 
 void MainMenu::OnEnter() {
@@ -456,6 +467,7 @@ void MainMenu::OnResume(FrontEndViewStateType resumedFrom) {
     OnHubPlayerProfileUpdated(m_HubManager->GetPublicProfile());
     SelectPlayButton();
     if (IsController()) {
+        HookGameExitRedirect(true);
         if (HasLeaderboards()) {
             UI().ShowSceneObject("LeaderboardProgressScreenButton", true);
             RegisterAction(QVTInputAction::MainMenu_LeaderboardProgression,
@@ -479,6 +491,8 @@ void MainMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
         return;
     if (m_AnimatedBackground)
         m_AnimatedBackground.SetActive(false);
+    if (IsController())
+        HookGameExitRedirect(false);
 }
 
 void MainMenu::OnExit() {
@@ -494,6 +508,7 @@ void MainMenu::OnExit() {
         m_LeaderboardManager->OnCacheRefreshed.RemoveAll(this);
     }
     if (IsController()) {
+        HookGameExitRedirect(false);
         UnregisterAction(QVTInputAction::MainMenu_Friends);
         UnregisterAction(QVTInputAction::MainMenu_Settings);
         if (HasLeaderboards())

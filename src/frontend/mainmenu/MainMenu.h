@@ -14,6 +14,7 @@ class DeepLinkController;
 class FrontEndFTUE;
 class FrontEndViewStateManager;
 class ICorvantaInput;
+class IconBarManager;
 class ILumoraUpsellController;
 class IPlayerNetworkIdManager;
 class LeaderboardStatsManager;
@@ -57,7 +58,7 @@ public:
                    LobbyNotificationsManager& lobbyNotifications, FrontEndSetupInformation& setup,
                    FrontEndFTUE& ftue, LeaderboardManager& leaderboards,
                    LeaderboardStatsManager& leaderboardStats, MultiplayerConnectionHelper& connection,
-                   IInternetStatus& internet);
+                   IInternetStatus& internet, IconBarManager* iconBar);
 
     void OnEnter() override;
     void OnExit() override;
@@ -80,6 +81,8 @@ private:
     void SelectPlayButton();
     void ShowBackground();
     void RelinkButtons();
+    /// After a game, a gamepad's prompts are set up first; the way back into the lobby waits for them.
+    void HookGameExitRedirect(bool isHooked);
 
     void OnLoginSuccessful();
     void RunRequiredLeaderboardUpdates();
@@ -116,6 +119,7 @@ private:
     LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
     MultiplayerConnectionHelper* m_MultiplayerConnectionHelper = nullptr;
     IInternetStatus* m_InternetStatus = nullptr;
+    IconBarManager* m_IconBarManager = nullptr; ///< Only where a gamepad plays.
 
     bool m_OnlineAccessCheckInProgress = false;
     bool m_ErrorPopupSeen = false;
