@@ -5,6 +5,8 @@ import Corvanta
 Panel {
     id: face
     property real portraitY: 10
+    /// A band behind the name, for the local player's own panel.
+    property bool nameBacked: false
 
     dark: true
 
@@ -15,6 +17,14 @@ Panel {
         x: 12; y: face.portraitY; width: 62; height: 62
 
         Item { width: 62; height: 62; BindSceneObject { name: "CharacterPortraitPositioner" } }
+    }
+    Box {
+        x: 80; y: 6; width: parent.width - 88; height: Theme.smallSize * 1.3 + 4
+        visible: face.nameBacked
+        radius: height / 2
+        color: Theme.inkLight
+
+        BindSceneObject { name: "NameBackground" }
     }
     // A long name is set smaller before it is cut short.
     Label {
