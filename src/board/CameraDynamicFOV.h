@@ -28,7 +28,7 @@ private:
 
     Camera* m_Camera = nullptr;
     PositionBoardCamera* m_PositionBoardCamera = nullptr;
-    float m_leftBorderWide = -0.08f, m_leftBorderSquare = 0.12f, m_leftBorderController = 0.03f,
+    float m_leftBorderWide = -0.08f, m_leftBorderSquare = 0.12f, m_leftBorderController = 0.06f,
           m_startFOV = 0;
     glm::ivec2 m_currentResolution{};
     Tween m_Fitting;

@@ -2,6 +2,7 @@
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
+#include "board/ScaleText.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
@@ -433,12 +434,18 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ControllerTable,
                                                           "Kettrim", "Rookhallow", "Yarrowin"),
                                           testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080})));
 
-TEST_P(ControllerTable, NoPanelHidesACityWhenZoomedOut) {
+TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
     const std::vector<Rect> covers = Covers();
-    for (const std::string& id : Get<BoardView>().CityIds()) {
-        const Rect city = Get<BoardView>().GetCityData(id).Object().ScreenRect();
-        EXPECT_EQ(Count(Filter(covers, [&](const Rect& cover) { return Overlap(cover, city); })), 0) << id;
-    }
+    const auto isCovered = [&](SceneObject object) {
+        return std::ranges::any_of(covers,
+                                   [&](const Rect& cover) { return Overlap(cover, object.ScreenRect()); });
+    };
+    for (const std::string& id : Get<BoardView>().CityIds())
+        EXPECT_FALSE(isCovered(Get<BoardView>().GetCityData(id).Object())) << id;
+    // A name is laid out around its point, by its text.
+    for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+        EXPECT_FALSE(isCovered(name->Object().Children().front()))
+            << name->Object().PropertyAs<std::string>("text");
 }
 
 } // namespace
