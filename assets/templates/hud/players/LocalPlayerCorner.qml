@@ -32,7 +32,7 @@ Item {
         Script { type: "UITintSystem" }
         Rectangle { anchors { fill: parent; margins: -8 } visible: false; radius: 26; color: Theme.brass; opacity: 0.25; BindSceneObject { name: "AnimatedRays" } }
         Rectangle { anchors { fill: parent; margins: -4 } visible: false; radius: 22; color: Theme.brass; BindSceneObject { name: "OuterGlow" } }
-        PanelFace { anchors.fill: parent; portraitY: -16; nameBacked: true; BindSceneObject { name: "PanelBackgroundImage" } }
+        PanelFace { anchors.fill: parent; portraitY: -16; nameBacked: true; nameEnd: 36; BindSceneObject { name: "PanelBackgroundImage" } }
         // A press on the panel opens the numbers; a gamepad's selection says so itself.
         Art { x: parent.width - 30; y: 8; width: 22; height: 22; sprite: "Icon_Info"; tint: Theme.mist; BindSceneObject { name: "InformationIcon" } }
         HandCounters { x: 84; y: parent.height - 33; spacing: 14; stationsId: "StationCountGO" }
