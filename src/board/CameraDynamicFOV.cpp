@@ -1,5 +1,6 @@
 #include "board/CameraDynamicFOV.h"
 
+#include "app/switches/ScriptingDefineChecker.h"
 #include "board/PositionBoardCamera.h"
 #include "engine/scene/Fields.h"
 #include "engine/system/Screen.h"
@@ -22,6 +23,7 @@ CORVANTA_COMPONENT(CameraDynamicFOV)
 void CameraDynamicFOV::ReadFields(const Fields& fields) {
     fields.Read("leftBorderWide", m_leftBorderWide);
     fields.Read("leftBorderSquare", m_leftBorderSquare);
+    fields.Read("leftBorderController", m_leftBorderController);
 }
 
 void CameraDynamicFOV::Construct(Camera& camera, PositionBoardCamera& boardCamera) {
@@ -61,8 +63,10 @@ void CameraDynamicFOV::LerpFOV(float degrees) {
 
 float CameraDynamicFOV::GetLeftBorder() const {
     const float aspect = AspectRatioManager::GetAspectRatio();
-    return aspect < kUsual ? Lerp(m_leftBorderSquare, 0.0f, InverseLerp(kSquare, kUsual, aspect))
-                           : Lerp(0.0f, m_leftBorderWide, InverseLerp(kUsual, kWide, aspect));
+    const float border = aspect < kUsual
+                             ? Lerp(m_leftBorderSquare, 0.0f, InverseLerp(kSquare, kUsual, aspect))
+                             : Lerp(0.0f, m_leftBorderWide, InverseLerp(kUsual, kWide, aspect));
+    return border + (ScriptingDefineChecker::IsVlwUseController() ? m_leftBorderController : 0);
 }
 
 } // namespace Corvanta

@@ -161,6 +161,8 @@ private:
 
     void WireButtons();
     void LayOutForInput();
+    /// Gives each button prompt of a controller its action, by the name of its icon.
+    void BindConsoleIcons();
     void OnTicketsButton();
     void OnSettingsButton();
     void OnSettingsButtonPressed(const InputContext&);

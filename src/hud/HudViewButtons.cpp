@@ -26,6 +26,7 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
 #include "ui/input/ICorvantaInput.h"
+#include "ui/input/prompts/CorvantaInputIndicator.h"
 
 namespace Corvanta {
 
@@ -51,9 +52,32 @@ void HudView::LayOutForInput() {
     UI().ShowSceneObject("InGameConsoleIcons", UsesController());
     if (!UsesController())
         return m_Services->Input.SelectSceneObject(UI().GetObject("SettingsButton"));
-    for (const auto* id : {"SettingsButton", "AnimatedRays", "OuterGlow", "CharacterPortraitPositioner"})
+    BindConsoleIcons();
+    for (const auto* id : {"SettingsButton", "NameBackground", "InformationIcon", "AnimatedRays", "OuterGlow",
+                           "CharacterPortraitPositioner"})
         UI().ShowSceneObject(id, false);
-    UI().ShowSceneObject("TicketsPrompt", !m_Services->Session.IsCompanionAppHost());
+}
+
+void HudView::BindConsoleIcons() {
+    static const std::map<std::string, QVTInputAction, std::less<>> kActions = {
+        {"SettingsIcon", QVTInputAction::Core_OpenSettings},
+        {"ZoomIcon", QVTInputAction::Core_LeftTrigger},
+        {"PlusZoomIcon", QVTInputAction::Core_RightTrigger},
+        {"PanViewIcon", QVTInputAction::Core_PanCamera},
+        {"TicketsIcon", QVTInputAction::Core_ControllerNorthButton},
+    };
+    const SceneObject icons = UI().GetObject("InGameConsoleIcons");
+    for (CorvantaInputIndicator* indicator : icons.GetComponentsInChildren<CorvantaInputIndicator>(true)) {
+        const std::string name = indicator->Object().Name();
+        // A prompt that the HUD does not know would show a button that does something else.
+        const auto action = kActions.find(name);
+        if (action == kActions.end())
+            throw std::out_of_range(fmt::format("HudView: no action for the input indicator \"{0}\"", name));
+        indicator->SetInputAction(action->second);
+        // The host's tickets are its players' business, on their phones.
+        if (name == "TicketsIcon")
+            indicator->Object().Parent().SetActive(!m_Services->Session.IsCompanionAppHost());
+    }
 }
 
 bool HudView::ShowMyGamesShortcutForMode(const LobbyData* lobby) {

@@ -2,8 +2,10 @@
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
+#include "board/ScaleText.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "engine/widgets/Text.h"
 #include "hud/HudView.h"
 #include "hud/IHudBoard.h"
@@ -26,6 +28,7 @@
 #include "session/IGameExit.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
+#include "ui/input/prompts/CorvantaInputIndicator.h"
 
 namespace Corvanta {
 
@@ -331,6 +334,118 @@ TEST_F(HudTest, TheTimersQueueEndsWithTheLocalPlayerAndAGamepadWalksThePanels) {
         Step(2);
         EXPECT_EQ(Selection::Current(), buttons[index]->Object());
     }
+}
+
+TEST_F(HudTest, ForAControllerThePromptsNameTheirButtonsAndThePiecesForTouchHide) {
+    Begin(GameModeType::PassAndPlay, 5, "Brennor", Edition::Controller());
+    const std::map<std::string, QVTInputAction> expected = {
+        {"SettingsIcon", QVTInputAction::Core_OpenSettings},
+        {"ZoomIcon", QVTInputAction::Core_LeftTrigger},
+        {"PlusZoomIcon", QVTInputAction::Core_RightTrigger},
+        {"PanViewIcon", QVTInputAction::Core_PanCamera},
+        {"TicketsIcon", QVTInputAction::Core_ControllerNorthButton},
+    };
+    const SceneObject icons = Hud().UI().GetObject("InGameConsoleIcons");
+    std::map<std::string, QVTInputAction> bound;
+    for (const auto* indicator : icons.GetComponentsInChildren<CorvantaInputIndicator>(true))
+        bound[indicator->Object().Name()] = indicator->GetInputAction();
+    EXPECT_EQ(bound, expected);
+    EXPECT_TRUE(icons.IsActiveInHierarchy());
+    for (const auto* id : {"SettingsButton", "NameBackground", "InformationIcon", "AnimatedRays", "OuterGlow",
+                           "CharacterPortraitPositioner"})
+        EXPECT_FALSE(Hud().UI().GetObject(id).IsActive()) << id;
+
+    // A prompt that nobody bound would show a button that does something else.
+    icons.GetComponentInChildren<CorvantaInputIndicator>(true)->Object().SetName("HelpIcon");
+    EXPECT_THROW(Hud().Reset(), std::out_of_range);
+}
+
+TEST_F(HudTest, ForAControllerThePanelsStandClearOfATelevisionsEdge) {
+    Begin(GameModeType::PassAndPlay, 5);
+    for (const auto* id : {"NameBackground", "InformationIcon", "InGameConsoleIcons"})
+        EXPECT_EQ(Hud().UI().GetObject(id).IsActive(), std::string_view(id) != "InGameConsoleIcons") << id;
+    Hud().ShowConfirmPanel(true, nullptr);
+    const auto measure = [&] {
+        Step(2);
+        std::vector<Rect> rects;
+        for (const PlayerIdType seat : Hud().GetPlayersWithOpponentPanel())
+            rects.push_back(
+                Hud().GetBindingManager(seat, false).GetObject("OpponentPlayerPanel").ScreenRect());
+        std::ranges::sort(rects, std::greater{},
+                          [](const Rect& rect) { return rect.Max.y; }); // From the top.
+        for (const auto* id : {"PanelBackgroundImage", "LocalPlayerStatsButton", "ShowDestinationCardsButton",
+                               "ConfirmButton"})
+            rects.push_back(Hud().UI().GetObject(id).ScreenRect());
+        return rects;
+    };
+    const std::vector<Rect> touch = measure();
+    Hud().Object().SetProperty("forController", true); // As the HUD sets it for a controller.
+    const std::vector<Rect> controller = measure();
+
+    const float unit = float(Screen::Height()) / 1080; // Pixels to a canvas unit.
+    const auto panels = Count(Hud().GetPlayersWithOpponentPanel());
+    ASSERT_EQ(panels, 4);
+    for (int panel = 0; panel < panels; ++panel) {
+        EXPECT_NEAR(controller[panel].Min.x - touch[panel].Min.x, 100 * unit, 0.5f) << panel;
+        EXPECT_NEAR(touch[panel].Max.y - controller[panel].Max.y, 7 * panel * unit, 0.5f) << panel;
+    }
+    const Rect background = controller[panels], statsButton = controller[panels + 1],
+               tickets = controller[panels + 2], confirm = controller[panels + 3];
+    EXPECT_NEAR(touch[panels].Min.y, 20 * unit, 0.5f);
+    EXPECT_NEAR(background.Min.y, 60 * unit, 0.5f);
+    EXPECT_NEAR(statsButton.Min.y, 70 * unit, 0.5f);
+    EXPECT_NEAR(tickets.Min.x - background.Max.x, 95 * unit, 0.5f);
+    EXPECT_NEAR(touch[panels + 2].Min.x - touch[panels].Max.x, 24 * unit, 0.5f);
+    EXPECT_NEAR(confirm.Min.y - touch[panels + 3].Min.y, 45 * unit, 0.5f);
+    // The confirmation stands clear of the raised corner and its portrait.
+    EXPECT_GT(confirm.Min.y, statsButton.Max.y);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+/// A controller's table of five seats on every board, at 16:9 and at 4:3.
+class ControllerTable : public HudTest,
+                        public testing::WithParamInterface<std::tuple<const char*, glm::ivec2>> {
+protected:
+    void SetUp() override {
+        const auto& [map, size] = GetParam();
+        Begin(GameModeType::PassAndPlay, 5, map, Edition::Controller());
+        Screen::SetResolution(size, false);
+        Get<PositionBoardCamera>().ZoomOut();
+        Step(120);
+    }
+
+    /// What the HUD lays over the board's left side: the panels, the local corner and its tickets.
+    std::vector<Rect> Covers() {
+        std::vector<Rect> covers;
+        for (const PlayerIdType seat : Hud().GetPlayersWithOpponentPanel())
+            covers.push_back(
+                Hud().GetBindingManager(seat, false).GetObject("OpponentPlayerPanel").ScreenRect());
+        for (const auto* id : {"LocalPlayerPanel", "ShowDestinationCardsButton"})
+            covers.push_back(Hud().UI().GetObject(id).ScreenRect());
+        return covers;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ControllerTable,
+                         testing::Combine(testing::Values("Brennor", "Dunmarrow", "Eskervale", "Grisvald",
+                                                          "Kettrim", "Rookhallow", "Yarrowin"),
+                                          testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080})));
+
+TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
+    const std::vector<Rect> covers = Covers();
+    const auto isCovered = [&](SceneObject object) {
+        return std::ranges::any_of(covers,
+                                   [&](const Rect& cover) { return Overlap(cover, object.ScreenRect()); });
+    };
+    for (const std::string& id : Get<BoardView>().CityIds())
+        EXPECT_FALSE(isCovered(Get<BoardView>().GetCityData(id).Object())) << id;
+    // A name is laid out around its point, by its text.
+    for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+        EXPECT_FALSE(isCovered(name->Object().Children().front()))
+            << name->Object().PropertyAs<std::string>("text");
 }
 
 } // namespace

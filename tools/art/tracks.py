@@ -19,8 +19,14 @@ def slots(fill, symbol, mark):
 
     aside = 5.5 if symbol else 0
     yield 'Plain', body(fill, 3, **edge) + sign(0)
-    yield 'Ferry', body(fill, WIDTH / 2, **edge) + sign(0)
-    yield 'FerryLoco', body(fill, WIDTH / 2, **edge) + sign(-9) + at(aside * .8, .4, stock.steam_engine(mark, fill), .17)
+    # A second edge inside the first, so that a ferry's slots differ from plain ones by more than their rounder
+    # ends, also where the colour does not show.
+    inset = 2.3
+    ring = box(inset - LENGTH / 2, inset - WIDTH / 2, LENGTH - 2 * inset, WIDTH - 2 * inset, 'none',
+               WIDTH / 2 - inset, stroke=mark, stroke_width=1, stroke_opacity=.6)
+    yield 'Ferry', body(fill, WIDTH / 2, **edge) + ring + sign(0)
+    yield 'FerryLoco', (body(fill, WIDTH / 2, **edge) + ring + sign(-9) +
+                        at(aside * .8, .4, stock.steam_engine(mark, fill), .17))
 
     sleepers = ''.join(f'M{x} {y}h3' for x in (-14.5, -8, -1.5, 5, 11.5) for y in (-6.7, 6.7))
     portal = body(INK, 1, stroke=INK, stroke_width=1.2) + line(sleepers, PAPER, 1.2)

@@ -12,14 +12,15 @@ Item {
     Script { type: "HudView" }
     Script { type: "CanvasGroupFade"; property list<Item> canvasGroups: [panels] }
 
+    // The HUD binds each prompt's action by the name of its icon.
     component Prompt: Row {
         id: prompt
-        property string action
+        property string icon
         property string term
 
         spacing: 6
 
-        ButtonPrompt { width: 36; action: prompt.action }
+        ButtonPrompt { objectName: prompt.icon; width: 36 }
         Label { height: 36; term: prompt.term; color: Theme.paper; font.pixelSize: Theme.smallSize }
     }
 
@@ -31,11 +32,18 @@ Item {
         Column {
             id: panels
             x: 20; y: 110
+            // A television may cut the edge of the picture off.
+            leftPadding: hud.forController ? 100 : 0
             spacing: hud.forController ? 25 : 18
 
             BindCollection { name: "PlayerPanelsCollection"; row: Component { PlayerPanelDefault {} } }
         }
-        Item { x: 20; y: parent.height - 132; height: 112; LocalPlayerCorner { id: corner } }
+        // On a television the corner stands clear of the picture's lower edge.
+        Item {
+            x: 20; y: parent.height - height - (hud.forController ? 60 : 20); height: 112
+
+            LocalPlayerCorner { id: corner; forController: hud.forController }
+        }
         Row {
             anchors { right: parent.right; rightMargin: 20 }
             y: 20
@@ -61,11 +69,11 @@ Item {
                     anchors.centerIn: parent
                     spacing: 20
 
-                    Prompt { action: "Core_ControllerNorthButton"; term: "In-Game/Text/Stats_Tickets"; BindSceneObject { name: "TicketsPrompt" } }
-                    Prompt { action: "Core_PanCamera"; term: "In-Game/Text/Prompt_Pan" }
-                    ButtonPrompt { width: 36; action: "Core_LeftTrigger" }
-                    Prompt { action: "Core_RightTrigger"; term: "In-Game/Text/Prompt_Zoom" }
-                    Prompt { action: "Core_OpenSettings"; term: "In-Game/Text/Prompt_Menu" }
+                    Prompt { icon: "TicketsIcon"; term: "In-Game/Text/Stats_Tickets" }
+                    Prompt { icon: "PanViewIcon"; term: "In-Game/Text/Prompt_Pan" }
+                    ButtonPrompt { objectName: "ZoomIcon"; width: 36 }
+                    Prompt { icon: "PlusZoomIcon"; term: "In-Game/Text/Prompt_Zoom" }
+                    Prompt { icon: "SettingsIcon"; term: "In-Game/Text/Prompt_Menu" }
                 }
             }
         }
@@ -75,14 +83,21 @@ Item {
     Item { anchors.fill: parent; BindingManager {} CardTable { ticketPile: corner.ticketPile; forController: hud.forController } }
 
     // The ticket choice's confirmation, at the foot of the open ticket drawer: on the board it would lie over
-    // a city wherever the board reaches the bottom of a short screen.
+    // a city wherever the board reaches the bottom of a short screen. For a controller the button stands
+    // higher, clear of the raised corner.
     Item {
         anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: 164 }
         width: 240; height: 72
         visible: false
 
         BindSceneObject { name: "ConfirmPanel" }
-        PrimaryButton { anchors.fill: parent; term: "General/Button/Confirm"; BindButton { name: "ConfirmButton" } }
+        PrimaryButton {
+            y: hud.forController ? -45 : 0
+            width: parent.width; height: parent.height
+            term: "General/Button/Confirm"
+
+            BindButton { name: "ConfirmButton" }
+        }
     }
     Scrim { visible: false; opacity: 0; BindSceneObject { name: "HudBlackout" } }
 }

@@ -21,6 +21,7 @@ SceneObject TrainTokenView::GetTrainTokenForPlayer(PlayerIdType seat, int index,
     }
     const SceneObject token = livery->Source.Instantiate(parent);
     token.SetProperty("tint", livery->Tint);
+    token.SetProperty("seat", int(seat));
     return token;
 }
 

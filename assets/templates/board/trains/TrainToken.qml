@@ -8,6 +8,9 @@ Item {
     property color tint: Theme.coral
     property bool outlined: true
     property real lift: 0 // In board units. It shows as a way up the screen, over a shadow.
+    /// The owner's seat, from 1. Its pips along both sides tell the owners apart where their colours
+    /// cannot be told apart, as in grey or to some eyes: the first seat has none, the second one a side.
+    property int seat: 1
 
     Rectangle {
         x: -width / 2
@@ -19,6 +22,8 @@ Item {
         visible: token.lift > 0
     }
     TokenLayers {
+        id: body
+
         x: -width / 2 - 100 * token.lift * Math.sin(token.rotation * Math.PI / 180)
         y: -height / 2 - 100 * token.lift * Math.cos(token.rotation * Math.PI / 180)
         width: 44
@@ -26,5 +31,22 @@ Item {
         piece: token.piece
         tint: token.tint
         outlined: token.outlined
+
+        // Between the windows and the rim, clear of both.
+        Repeater {
+            model: 2 * Math.max(0, token.seat - 1)
+
+            Rectangle {
+                readonly property int count: token.seat - 1
+                readonly property int place: index % count
+
+                x: body.width * (0.5 + 0.17 * (place - (count - 1) / 2)) - width / 2
+                y: body.height * (index < count ? 0.28 : 0.72) - height / 2
+                width: 3.6; height: 3.6
+                radius: width / 2
+                color: Theme.paper
+                border { color: Theme.ink; width: 0.8 }
+            }
+        }
     }
 }

@@ -5,6 +5,7 @@ import Corvanta
 Item {
     id: corner
     property alias ticketPile: pile
+    property bool forController: false
 
     transformOrigin: Item.Left
     width: 290
@@ -31,7 +32,9 @@ Item {
         Script { type: "UITintSystem" }
         Rectangle { anchors { fill: parent; margins: -8 } visible: false; radius: 26; color: Theme.brass; opacity: 0.25; BindSceneObject { name: "AnimatedRays" } }
         Rectangle { anchors { fill: parent; margins: -4 } visible: false; radius: 22; color: Theme.brass; BindSceneObject { name: "OuterGlow" } }
-        PanelFace { anchors.fill: parent; portraitY: -16 }
+        PanelFace { anchors.fill: parent; portraitY: -16; nameBacked: true; nameEnd: 36; BindSceneObject { name: "PanelBackgroundImage" } }
+        // A press on the panel opens the numbers; a gamepad's selection says so itself.
+        Art { x: parent.width - 30; y: 8; width: 22; height: 22; sprite: "Icon_Info"; tint: Theme.mist; BindSceneObject { name: "InformationIcon" } }
         HandCounters { x: 84; y: parent.height - 33; spacing: 14; stationsId: "StationCountGO" }
         Row {
             x: 170; y: 40
@@ -58,10 +61,19 @@ Item {
                 Pop {}
             }
         }
-        HitArea { anchors.fill: parent; radius: Theme.radius; BindButton { name: "LocalPlayerStatsButton" } }
+        // For a controller it reaches over the raised portrait, which the selection then rings too.
+        HitArea {
+            y: corner.forController ? -10 : 0
+            width: parent.width; height: parent.height
+            radius: Theme.radius
 
+            BindButton { name: "LocalPlayerStatsButton" }
+        }
+
+        // For a controller the tickets stand further off, where the selection ring round the panel leaves
+        // them clear.
         Item {
-            x: corner.width; y: -54; width: 240; height: 152
+            x: parent.width + (corner.forController ? 95 : 24); y: -54; width: 240; height: 152
 
             HitArea {
                 width: 240; height: 152

@@ -5,6 +5,10 @@ import Corvanta
 Panel {
     id: face
     property real portraitY: 10
+    /// A band behind the name, for the local player's own panel.
+    property bool nameBacked: false
+    /// Room at the right of the name, for what a panel shows beside it.
+    property real nameEnd: 12
 
     dark: true
 
@@ -16,9 +20,17 @@ Panel {
 
         Item { width: 62; height: 62; BindSceneObject { name: "CharacterPortraitPositioner" } }
     }
+    Box {
+        x: 80; y: 6; width: parent.width - x - face.nameEnd + 4; height: Theme.smallSize * 1.3 + 4
+        visible: face.nameBacked
+        radius: height / 2
+        color: Theme.inkLight
+
+        BindSceneObject { name: "NameBackground" }
+    }
     // A long name is set smaller before it is cut short.
     Label {
-        x: 86; y: 8; width: parent.width - x - 12; height: Theme.smallSize * 1.3
+        x: 86; y: 8; width: parent.width - x - face.nameEnd; height: Theme.smallSize * 1.3
         color: Theme.paper
         font { pixelSize: Theme.smallSize; weight: Font.DemiBold }
         fontSizeMode: Text.HorizontalFit

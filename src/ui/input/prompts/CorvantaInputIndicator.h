@@ -19,6 +19,7 @@ public:
     void Construct(CorvantaInputManager* input) { m_Input = input; }
 
     void SetInputAction(QVTInputAction action);
+    QVTInputAction GetInputAction() const { return m_Action; }
     std::string PrintInputConfig() const;
 
 protected:
