@@ -130,8 +130,8 @@ protected:
         ASSERT_TRUE(Reaches("CompanionAppLobby"));
     }
 
-    /// The host's game, with this phone and another, from the room code to the start.
-    void StartAGameWithTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
+    /// The host's lobby, with this phone and another in it.
+    void SeatTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
         const std::string code = HostCreatesAGame(host);
         ASSERT_EQ(code.size(), 6u);
         RemotePhoneJoins(otherPhone, code, "Bartholomew");
@@ -140,6 +140,11 @@ protected:
             const auto texts = host.Texts();
             return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
         }));
+    }
+
+    /// The host's game, with this phone and another, from the room code to the start.
+    void StartAGameWithTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
+        ASSERT_NO_FATAL_FAILURE(SeatTwoPhones(host, otherPhone));
         host.Step(30);
         host.Press("ConfirmButton");
     }
@@ -275,19 +280,22 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSe
     Logged.Warnings.clear();
 }
 
-TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhoneGoesBackToItsMenu) {
+TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhonesGoBackToTheirMenu) {
     RemoteDevice host("desktop", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
-    ASSERT_EQ(code.size(), 6u);
-    PhoneJoins(code, "Wilhelmina");
-    ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Wilhelmina"); }));
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatTwoPhones(host, otherPhone));
     host.Press("QuitButton");
     ASSERT_TRUE(host.Reaches("MessagePopup"));
     host.Step(5);
     host.Press("ConfirmButton");
-    ASSERT_TRUE(BothUntil(host, [&] { return User.CurrentScreen() == "CompanionAppMainMenu"; }));
-    Step(5);
-    EXPECT_EQ(User.CurrentScreen(), "CompanionAppMainMenu") << "without a popup";
+    const auto bothInMenus = [&] {
+        otherPhone.Step(5);
+        return User.CurrentScreen() == "CompanionAppMainMenu" &&
+               otherPhone.Screen() == "CompanionAppMainMenu";
+    };
+    ASSERT_TRUE(BothUntil(host, bothInMenus));
+    Step(30);
+    EXPECT_TRUE(bothInMenus()) << "without a popup";
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
