@@ -15,7 +15,8 @@ namespace {
 using Type = FrontEndViewStateType;
 
 /// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
-/// and draws from the deck on every turn, through what its screen offers.
+/// and draws from the deck on every turn, through what its screen offers; from the face-up cards once it has
+/// drawn the deck dry, or the game could never end.
 class DeckDrawer {
 public:
     explicit DeckDrawer(RemoteDevice& phone) : m_Phone(phone) {}
@@ -24,7 +25,7 @@ public:
     bool Act() {
         const Json::Value look = m_Phone.Ask({{"do", "look"}});
         const std::string screen(look.at("screen").as_string());
-        std::vector<std::string> toggles;
+        std::vector<std::string> toggles, faceUp;
         for (const auto& target : look.at("targets").as_array()) {
             const std::string id(target.at("id").as_string());
             const bool enabled = target.at("enabled").as_bool();
@@ -35,6 +36,8 @@ public:
                 return Press(id);
             if (id.ends_with("DestinationCardToggle"))
                 toggles.push_back(id);
+            if (id.starts_with("Pile") && id.ends_with("/CardButton"))
+                faceUp.push_back(id);
             if (screen == "MakeMove" && id.ends_with("DrawButton")) {
                 ++Draws;
                 return Press(id);
@@ -42,6 +45,10 @@ public:
         }
         if (!toggles.empty() && screen.starts_with("Choose"))
             return Press(toggles[m_NextToggle++ % toggles.size()]);
+        if (screen == "MakeMove" && !faceUp.empty()) {
+            ++Draws;
+            return Press(faceUp.front());
+        }
         return false;
     }
 
