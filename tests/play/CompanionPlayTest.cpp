@@ -15,8 +15,8 @@ namespace {
 using Type = FrontEndViewStateType;
 
 /// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
-/// and draws from the deck on every turn, through what its screen offers, and from the row once the deck
-/// is empty.
+/// and draws from the deck on every turn, through what its screen offers; from the face-up cards once it has
+/// drawn the deck dry, or the game could never end.
 class DeckDrawer {
 public:
     explicit DeckDrawer(RemoteDevice& phone) : m_Phone(phone) {}
@@ -25,7 +25,7 @@ public:
     bool Act() {
         const Json::Value look = m_Phone.Ask({{"do", "look"}});
         const std::string screen(look.at("screen").as_string());
-        std::vector<std::string> toggles, others;
+        std::vector<std::string> toggles, faceUp;
         for (const auto& target : look.at("targets").as_array()) {
             const std::string id(target.at("id").as_string());
             const bool enabled = target.at("enabled").as_bool();
@@ -36,22 +36,18 @@ public:
                 return Press(id);
             if (id.ends_with("DestinationCardToggle"))
                 toggles.push_back(id);
+            if (id.starts_with("Pile") && id.ends_with("/CardButton"))
+                faceUp.push_back(id);
             if (screen == "MakeMove" && id.ends_with("DrawButton")) {
                 ++Draws;
                 return Press(id);
             }
-            if (screen == "MakeMove" && id.starts_with("Pile"))
-                others.insert(others.begin(), id);
-            if (screen == "MakeMove" && id == "DestinationCardsButton")
-                others.push_back(id);
         }
         if (!toggles.empty() && screen.starts_with("Choose"))
             return Press(toggles[m_NextToggle++ % toggles.size()]);
-        // With the deck gone, since it keeps every card, a face-up card and then new tickets are what is
-        // left.
-        if (!others.empty()) {
+        if (screen == "MakeMove" && !faceUp.empty()) {
             ++Draws;
-            return Press(others.front());
+            return Press(faceUp.front());
         }
         return false;
     }
@@ -141,8 +137,8 @@ protected:
         ASSERT_TRUE(Reaches("CompanionAppLobby"));
     }
 
-    /// The host's game, with this phone and another, from the room code to the start.
-    void StartAGameWithTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
+    /// The host's lobby, with this phone and another in it.
+    void SeatTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
         const std::string code = HostCreatesAGame(host);
         ASSERT_EQ(code.size(), 6u);
         RemotePhoneJoins(otherPhone, code, "Bartholomew");
@@ -151,6 +147,11 @@ protected:
             const auto texts = host.Texts();
             return Corvanta::Contains(texts, "Wilhelmina") && Corvanta::Contains(texts, "Bartholomew");
         }));
+    }
+
+    /// The host's game, with this phone and another, from the room code to the start.
+    void StartAGameWithTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
+        ASSERT_NO_FATAL_FAILURE(SeatTwoPhones(host, otherPhone));
         host.Step(30);
         host.Press("ConfirmButton");
     }
@@ -286,19 +287,22 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSe
     Logged.Warnings.clear();
 }
 
-TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhoneGoesBackToItsMenu) {
+TEST_F(CompanionPlayTest, WhenTheHostQuitsItsLobbyThePhonesGoBackToTheirMenu) {
     RemoteDevice host("desktop", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
-    ASSERT_EQ(code.size(), 6u);
-    PhoneJoins(code, "Wilhelmina");
-    ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Wilhelmina"); }));
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatTwoPhones(host, otherPhone));
     host.Press("QuitButton");
     ASSERT_TRUE(host.Reaches("MessagePopup"));
     host.Step(5);
     host.Press("ConfirmButton");
-    ASSERT_TRUE(BothUntil(host, [&] { return User.CurrentScreen() == "CompanionAppMainMenu"; }));
-    Step(5);
-    EXPECT_EQ(User.CurrentScreen(), "CompanionAppMainMenu") << "without a popup";
+    const auto bothInMenus = [&] {
+        otherPhone.Step(5);
+        return User.CurrentScreen() == "CompanionAppMainMenu" &&
+               otherPhone.Screen() == "CompanionAppMainMenu";
+    };
+    ASSERT_TRUE(BothUntil(host, bothInMenus));
+    Step(30);
+    EXPECT_TRUE(bothInMenus()) << "without a popup";
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
