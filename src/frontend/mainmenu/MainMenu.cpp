@@ -304,7 +304,7 @@ Task<> MainMenu::OnLeaderboardButtonPressed() {
         co_return;
     m_OnlineAccessCheckInProgress = true;
     const ScopeExit clear([this] { m_OnlineAccessCheckInProgress = false; });
-    if (co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(false))
+    if (co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(false, true))
         Controller().PushState(Type::LeaderboardScreen);
     else if (Controller().TopStateType() != Type::Connect)
         SelectPlayButton();
@@ -315,7 +315,7 @@ Task<> MainMenu::OnLeaderboardProgressButtonPressed() {
         co_return;
     m_OnlineAccessCheckInProgress = true;
     const ScopeExit clear([this] { m_OnlineAccessCheckInProgress = false; });
-    if (co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(true)) {
+    if (co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(true, true)) {
         Log::Info("MainMenu: OnLeaderboardProgressButtonPressed: Pushing LeaderboardProgressScreen");
         Controller().PushState(Type::LeaderboardProgressScreen);
     } else if (m_HubManager->IsHubLoggedIn()) {
@@ -420,7 +420,7 @@ Task<> MainMenu::ShowLeaderboardEndOfSeasonPopup(LeaderboardResult singlePlayer,
                                                  LeaderboardResult multiplayer, int season) {
     m_OnlineAccessCheckInProgress = true;
     const ScopeExit clear([this] { m_OnlineAccessCheckInProgress = false; });
-    if (!co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(false)) {
+    if (!co_await m_MultiplayerConnectionHelper->CanAccessOnlineGames(false, true)) {
         LogLeaderboard("LEADERBOARD-HOF Failed Online Access");
         co_return;
     }

@@ -2,9 +2,11 @@
 
 #include "app/libs/web/WebRequest.h"
 #include "core/Log.h"
+#include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/HubManager.h"
+#include "ui/platforms/Platform.h"
 
 namespace Corvanta {
 namespace {
@@ -28,7 +30,7 @@ bool MultiplayerConnectionHelper::HasKWSRecord() const {
     return KWSExtensions::HasAgeGateResult();
 }
 
-Task<bool> MultiplayerConnectionHelper::CanAccessOnlineGames(bool checkHubLogin) {
+Task<bool> MultiplayerConnectionHelper::CanAccessOnlineGames(bool checkHubLogin, bool platformAgeCheck) {
     if (!HasInternetConnection()) {
         Note("No internet, returning");
         m_FrontEndController->PushState(FrontEndViewStateType::Connect);
@@ -36,6 +38,14 @@ Task<bool> MultiplayerConnectionHelper::CanAccessOnlineGames(bool checkHubLogin)
     }
     if (!HasKWSRecord())
         return CompletedTask(false);
+    // The platform answers at once, so the loading popup that would cover a slower check is not shown.
+    if (Platform* platform = Platform::Get(); platformAgeCheck && platform && platform->IsAgeRestricted()) {
+        m_FrontEndController->PushState<MessagePopup>()
+            .WithTitle("PopUps/Text/Generic_Error")
+            .WithBodyText("PopUps/Text/AgeRestricted")
+            .WithConfirmButtonLabel("General/Button/Back");
+        return CompletedTask(false);
+    }
     if (!checkHubLogin || m_HubManager->IsHubLoggedIn())
         return CompletedTask(true);
 

@@ -23,8 +23,9 @@ public:
     bool HasInternetConnection() const;
     bool HasKWSRecord() const;
 
-    /// A refusal opens the screen that helps, if there is one. It does not wait for a sign-in.
-    Task<bool> CanAccessOnlineGames(bool checkHubLogin);
+    /// A refusal opens the screen that helps, if there is one. It does not wait for a sign-in. With
+    /// `platformAgeCheck`, a player whom the platform restricts for their age is told so and refused.
+    Task<bool> CanAccessOnlineGames(bool checkHubLogin, bool platformAgeCheck = false);
 
 private:
     void OnLoginEnded(bool isLoggedIn);

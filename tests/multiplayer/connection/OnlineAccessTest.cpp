@@ -1,7 +1,10 @@
+#include "engine/system/StoredSettings.h"
+#include "frontend/MainMenuTest.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "support/game/TestServices.h"
+#include "ui/platforms/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,27 @@ TEST(OnlineAccess, NeedsANetworkAnAgeCheckAndPerhapsASignIn) {
         EXPECT_EQ(helper.CanAccessOnlineGames(test.ChecksSignIn).Result(), test.IsAllowed);
         EXPECT_EQ(services.Hub.HasAttemptedInitialLogin(), test.TriesToSignIn);
     }
+}
+
+/// A platform whose user may not play with others for their age.
+class RestrictedPlatform : public Platform {
+public:
+    bool IsAgeRestricted() override { return true; }
+};
+
+using OnlineAccessOfTheMenus = MainMenuTest;
+
+TEST_F(OnlineAccessOfTheMenus, AnAgeRestrictedPlayerIsToldSoWhereTheMenuAsks) {
+    ToMainMenu();
+    Platform::Init<RestrictedPlatform>({Get<StoredSettings>(), DataFolder.Path.string()});
+    auto& helper = Get<MultiplayerConnectionHelper>();
+    EXPECT_TRUE(helper.CanAccessOnlineGames(false).Result());
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+
+    EXPECT_FALSE(helper.CanAccessOnlineGames(false, true).Result());
+    EXPECT_TRUE(Reaches("MessagePopup"));
+    User.Key("Escape");
+    EXPECT_TRUE(Reaches("MainMenu"));
 }
 
 } // namespace
