@@ -23,7 +23,7 @@ public:
     void ShowVictoryScreen(const EndGameView::Tallies& playerTallies, const EndGameView::Rankings& rankings,
                            GameOverViewState& gameOverViewState);
 
-    SceneObject GetMapBackButton() const { return UI().GetObject("MapBackButton"); }
+    SceneObject GetMapBackButton() const { return Regular().GetObject("MapBackButton"); }
     /// The local player's place; 0 for a spectator.
     int LocalPlayerPlace() const { return m_LocalPlayerPlace; }
     const EndGameView::Order& PlayerOrder() const { return m_PlayerOrder; }

@@ -248,6 +248,8 @@ TEST_F(VictoryScreen, ListsThePlayersInFinalOrderWithTheWinnerAndOnlyTheWaysOnTh
     Screen().OnMapButton();
     EXPECT_FALSE(Layout().GetObject("Panel").IsActive());
     EXPECT_TRUE(Layout().GetObject("MapBackButton").IsActive());
+    // The ticket drawer's gamepad links reach the back button through the screen.
+    EXPECT_EQ(Screen().GetMapBackButton(), Layout().GetObject("MapBackButton"));
     Screen().OnMapBackButton();
     EXPECT_TRUE(Layout().GetObject("Panel").IsActive());
     Screen().OnMenuButton();
