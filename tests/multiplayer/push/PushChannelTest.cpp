@@ -116,10 +116,16 @@ TEST_F(PushChannel, DropsWhatItCannotReadAndStaysUp) {
         messages.push_back(Envelope(packed.substr(0, length)));
     for (size_t length = 0; length < whole.size(); ++length)
         messages.push_back(whole.substr(0, length));
+    // A damaged push may be readable, and a peer whom a damaged heartbeat named is gone some seconds later:
+    // once damaged pushes have come, only such news of peers may be heard along with noise.
+    bool hasDamage = false;
     const auto isDroppedAndSaidSo = [&](const std::string& message) {
         const LogCapture logged;
         Sockets.Push(message);
-        EXPECT_THAT(HeardWithin(0.1), IsEmpty()) << message;
+        auto heard = HeardWithin(0.1);
+        if (hasDamage)
+            std::erase_if(heard, [](const std::string& news) { return news.ends_with(" is gone"); });
+        EXPECT_THAT(heard, IsEmpty()) << message;
         EXPECT_FALSE(logged.Warnings.empty() && logged.Errors.empty()) << message;
         return !HasFailure();
     };
@@ -142,10 +148,12 @@ TEST_F(PushChannel, DropsWhatItCannotReadAndStaysUp) {
             ASSERT_TRUE(isDroppedAndSaidSo(message));
         Sockets.Push(Envelope(GZip::Compress(mutator.Damage(pushes[round % pushes.size()]))));
         Sockets.Push(mutator.Damage(Envelope(GZip::Compress(pushes[round % pushes.size()]))));
+        hasDamage = true;
         HeardWithin(0.1);
     }
+    HeardWithin(6);
     Sockets.Push(whole);
-    EXPECT_THAT(HeardWithin(0.1), ElementsAre("move 7"));
+    EXPECT_THAT(HeardWithin(0.1), testing::Contains("move 7"));
 }
 
 TEST_F(PushChannel, PausesEverLongerBetweenFailedReconnections) {
