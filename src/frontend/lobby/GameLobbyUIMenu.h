@@ -114,6 +114,9 @@ private:
     Task<> RefreshLobby();
     Task<LobbyPtr> ClearRematchPendingFlag(LobbyPtr lobby);
     void ShowJoinedLobby(bool selectOwnSeat);
+    Task<std::optional<LobbyPtr>> AwaitLobbyCall(std::function<Task<LobbyPtr>()> call,
+                                                 std::string loadingText = {});
+    void ShowLobbyJoinedByRoomCode(const LobbyPtr& lobby);
     void SetupUIForCreatedGame();
     void RefreshGameNameInputField();
     void OnEditGameName(const std::string& name);
