@@ -2,7 +2,7 @@
 
 #include "core/Container.h"
 #include "core/time/DateTime.h"
-#include "frontend/customisation/PlayerCustomisation.h"
+#include "frontend/customisation/CustomisationReceivers.h"
 #include "frontend/stack/FrontEndViewState.h"
 #include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
