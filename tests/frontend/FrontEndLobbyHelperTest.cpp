@@ -3,13 +3,12 @@
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
+#include "frontend/MenuStackTest.h"
 #include "frontend/popups/MessagePopup.h"
-#include "frontend/stack/FrontEndController.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/service/PlexorException.h"
 #include "rules/content/DataProvider.h"
 #include "session/IGameExit.h"
-#include "support/game/AppTest.h"
 
 namespace Corvanta {
 namespace {
@@ -17,18 +16,15 @@ namespace {
 using testing::Contains;
 using Type = FrontEndViewStateType;
 
-class FrontEndLobbyHelperTest : public AppTest {
+class FrontEndLobbyHelperTest : public MenuStackTest {
 protected:
     void SetUp() override {
         LaunchToMenus();
-        ASSERT_TRUE(StepUntil([&] { return Menus().TopStateType() == Type::AgeGate; }));
-        Menus().ClearStack();
-        Menus().PushState(Type::MainMenu);
+        ReplaceAgeGateWith(Type::MainMenu);
         Step();
         Logged.Errors.clear();
     }
 
-    FrontEndController& Menus() { return Get<FrontEndController>(); }
     FrontEndLobbyHelper& Helper() { return Get<FrontEndLobbyHelper>(); }
 
     LobbyPtr StartedGame() {

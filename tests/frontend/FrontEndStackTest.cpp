@@ -4,15 +4,14 @@
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "frontend/MenuStackTest.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/PromotionalPopup.h"
-#include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewState.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
 #include "frontend/start/GameVersionChecker.h"
 #include "frontend/start/StartGame.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
-#include "support/game/AppTest.h"
 
 namespace Corvanta {
 namespace {
@@ -51,13 +50,11 @@ private:
     Journal& m_Journal;
 };
 
-class FrontEndStackTest : public AppTest {
+class FrontEndStackTest : public MenuStackTest {
 protected:
     void SetUp() override {
         LaunchToMenus();
-        ASSERT_TRUE(StepUntil([&] { return Menus().TopStateType() == Type::AgeGate; }));
-        Menus().ClearStack();
-        Menus().PushState(Type::MainMenu);
+        ReplaceAgeGateWith(Type::MainMenu);
         Step();
         Logged.Errors.clear();
         m_Journal.Listen(m_Stack);
@@ -70,8 +67,6 @@ protected:
                 hooks.push_back(line);
         return hooks;
     }
-
-    FrontEndController& Menus() { return Get<FrontEndController>(); }
 
     Journal m_Journal;
     FrontEndViewStateManager m_Stack;

@@ -4,6 +4,7 @@
 #include "engine/automation/Targets.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/records/LobbyData.h"
 #include "support/game/AppTest.h"

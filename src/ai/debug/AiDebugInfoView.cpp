@@ -1,8 +1,15 @@
 #include "ai/debug/AiDebugInfoView.h"
 
+#include "rules/state/GameState.h"
+#include "ui/bindings/BindingManager.h"
+
 namespace Corvanta {
 
 CORVANTA_COMPONENT(AiDebugInfoView)
+
+void AiDebugInfoView::ReadFields(const Fields&) {
+    m_BindingManager = Object().GetComponent<UITools::BindingManager>();
+}
 
 void AiDebugInfoView::UpdatePlayerDebugInfo(const GameState& state, PlayerIdType seat) {
     const PlayerGameState& player = state.Player(seat);

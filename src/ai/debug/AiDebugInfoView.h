@@ -1,9 +1,14 @@
 #pragma once
 
-#include "rules/state/GameState.h"
-#include "ui/bindings/BindingManager.h"
+#include "engine/scene/Component.h"
+#include "multiplayer/records/PlayerIdType.h"
 
 namespace Corvanta {
+
+class GameState;
+namespace UITools {
+class BindingManager;
+}
 
 /// Lays one seat's hand open, for developers.
 class AiDebugInfoView : public Component {
@@ -11,9 +16,7 @@ public:
     void UpdatePlayerDebugInfo(const GameState& state, PlayerIdType seat);
 
 protected:
-    void ReadFields(const Fields&) override {
-        m_BindingManager = Object().GetComponent<UITools::BindingManager>();
-    }
+    void ReadFields(const Fields&) override;
 
 private:
     Weak<UITools::BindingManager> m_BindingManager;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "frontend/customisation/CustomisationReceivers.h"
 #include "frontend/stack/PanelViewState.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
-#include "multiplayer/records/CustomisationData.h"
 #include "multiplayer/records/LobbyData.h"
 #include "rules/content/players/CosmeticData.h"
 
@@ -16,21 +16,6 @@ class NotificationManager;
 class PlayerAssetManager;
 class SFXController;
 class ScrollList;
-
-/// The lobby screen takes a seat's new look back from the customisation screen.
-class ILobbyCustomisationReceiver {
-public:
-    virtual ~ILobbyCustomisationReceiver() = default;
-    /// Runs on by itself; a failure is logged.
-    virtual Task<> SetCustomisationData(std::string userId, CustomisationData data, int playerSlotIndex) = 0;
-};
-
-/// The player-count selection of a local game takes the device's new look back.
-class ILocalCustomisationReceiver {
-public:
-    virtual ~ILocalCustomisationReceiver() = default;
-    virtual void SetCustomisationData(const CustomisationData& data) = 0;
-};
 
 /// Where a player chooses their colour, character, locomotive and carriage, and perhaps their name. The
 /// caller pushes it and hands it the record at once with `SetUserData`; confirming stores the record as

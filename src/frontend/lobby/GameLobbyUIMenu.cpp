@@ -275,18 +275,11 @@ void GameLobbyUIMenu::SetupUIForCreatedGame() {
 
 Task<> GameLobbyUIMenu::DisplayLobby(LobbyPtr lobby) {
     if (lobby && !lobby->IsPlayer(m_PlayerNetworkIdManager->GetForGameMode(*lobby).value_or(""))) {
-        Controller().PushState<LoadingPopup>().SetLoadingText("JoinGame/Text/JoiningGame");
-        std::exception_ptr failure;
-        try {
-            lobby = co_await m_LobbyManager->RefreshLobbyAsync(lobby->GameId);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        Controller().PopState(Type::LoadingPopup);
-        if (failure) {
-            ReportFailure(failure);
+        const std::optional<LobbyPtr> refreshed = co_await AwaitLobbyCall(
+            [&] { return m_LobbyManager->RefreshLobbyAsync(lobby->GameId); }, "JoinGame/Text/JoiningGame");
+        if (!refreshed)
             co_return;
-        }
+        lobby = *refreshed;
     }
     if (!lobby) {
         AbortGameWithErrorPopup();
@@ -331,19 +324,14 @@ Task<> GameLobbyUIMenu::JoinLobby(LobbyPtr lobby) {
         co_return;
     }
     if (!lobby->IsPlayer(myId)) {
-        Controller().PushState<LoadingPopup>().SetLoadingText("JoinGame/Text/JoiningGame");
-        std::exception_ptr failure;
-        try {
-            lobby =
-                co_await m_LobbyManager->JoinGameAsync(lobby->GameId, m_PlayerCustomisationStorage->Load());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        Controller().PopState(Type::LoadingPopup);
-        if (failure) {
-            ReportFailure(failure);
+        const std::optional<LobbyPtr> joined = co_await AwaitLobbyCall(
+            [&] {
+                return m_LobbyManager->JoinGameAsync(lobby->GameId, m_PlayerCustomisationStorage->Load());
+            },
+            "JoinGame/Text/JoiningGame");
+        if (!joined)
             co_return;
-        }
+        lobby = *joined;
         if (!lobby) {
             AbortGameWithErrorPopup();
             co_return;
@@ -369,21 +357,25 @@ Task<LobbyPtr> GameLobbyUIMenu::ClearRematchPendingFlag(LobbyPtr lobby) {
 }
 
 Task<> GameLobbyUIMenu::JoinLobbyByRoomCode(std::string roomCode) {
-    std::exception_ptr failure;
-    LobbyPtr lobby;
-    try {
-        lobby = co_await m_LobbyManager->JoinOnlineGameByRoomCodeAsync(
-            roomCode, m_PlayerCustomisationStorage->Load(), std::nullopt, false, GameModeType::Multiplayer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        ReportFailure(failure);
-        co_return;
-    }
+    const std::optional<LobbyPtr> lobby = co_await AwaitLobbyCall([&] {
+        return m_LobbyManager->JoinOnlineGameByRoomCodeAsync(roomCode, m_PlayerCustomisationStorage->Load(),
+                                                             std::nullopt, false, GameModeType::Multiplayer);
+    });
+    if (lobby)
+        ShowLobbyJoinedByRoomCode(*lobby);
+}
+
+Task<> GameLobbyUIMenu::JoinLobbyAsSpectatorByRoomCode(std::string roomCode) {
+    const std::optional<LobbyPtr> lobby = co_await AwaitLobbyCall(
+        [&] { return m_LobbyManager->JoinOnlineGameByRoomCodeAsSpectatorAsync(roomCode); });
+    if (lobby)
+        ShowLobbyJoinedByRoomCode(*lobby);
+}
+
+void GameLobbyUIMenu::ShowLobbyJoinedByRoomCode(const LobbyPtr& lobby) {
     if (!lobby) {
         AbortGameWithErrorPopup();
-        co_return;
+        return;
     }
     m_LobbyData = lobby;
     m_CurrentLobbyProvider->SetCurrentLobby(lobby);
@@ -391,26 +383,26 @@ Task<> GameLobbyUIMenu::JoinLobbyByRoomCode(std::string roomCode) {
     ShowJoinedLobby(false);
 }
 
-Task<> GameLobbyUIMenu::JoinLobbyAsSpectatorByRoomCode(std::string roomCode) {
+// The call is made here, inside the guard, so that one that throws before it returns a task is reported
+// like one whose task fails. The loading popup, when there is one, is gone before the failure is shown.
+Task<std::optional<LobbyPtr>> GameLobbyUIMenu::AwaitLobbyCall(std::function<Task<LobbyPtr>()> call,
+                                                              std::string loadingText) {
+    if (!loadingText.empty())
+        Controller().PushState<LoadingPopup>().SetLoadingText(loadingText);
     std::exception_ptr failure;
     LobbyPtr lobby;
     try {
-        lobby = co_await m_LobbyManager->JoinOnlineGameByRoomCodeAsSpectatorAsync(roomCode);
+        lobby = co_await call();
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!loadingText.empty())
+        Controller().PopState(Type::LoadingPopup);
     if (failure) {
         ReportFailure(failure);
-        co_return;
+        co_return std::nullopt;
     }
-    if (!lobby) {
-        AbortGameWithErrorPopup();
-        co_return;
-    }
-    m_LobbyData = lobby;
-    m_CurrentLobbyProvider->SetCurrentLobby(lobby);
-    SetPlayersAsMet();
-    ShowJoinedLobby(false);
+    co_return lobby;
 }
 
 void GameLobbyUIMenu::SetLobbyData(LobbyPtr lobby) {

@@ -2,7 +2,7 @@
 
 #include "core/Container.h"
 #include "core/time/DateTime.h"
-#include "frontend/customisation/PlayerCustomisation.h"
+#include "frontend/customisation/CustomisationReceivers.h"
 #include "frontend/stack/FrontEndViewState.h"
 #include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
@@ -114,6 +114,9 @@ private:
     Task<> RefreshLobby();
     Task<LobbyPtr> ClearRematchPendingFlag(LobbyPtr lobby);
     void ShowJoinedLobby(bool selectOwnSeat);
+    Task<std::optional<LobbyPtr>> AwaitLobbyCall(std::function<Task<LobbyPtr>()> call,
+                                                 std::string loadingText = {});
+    void ShowLobbyJoinedByRoomCode(const LobbyPtr& lobby);
     void SetupUIForCreatedGame();
     void RefreshGameNameInputField();
     void OnEditGameName(const std::string& name);

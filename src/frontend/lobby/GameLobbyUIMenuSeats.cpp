@@ -3,6 +3,7 @@
 #include "app/assets/PlayerAssetManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
+#include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/core/DeviceInfo.h"

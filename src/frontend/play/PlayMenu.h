@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "frontend/stack/PanelViewState.h"
 #include "multiplayer/records/LobbyEnums.h"
 

@@ -8,6 +8,7 @@
 #include "frontend/stack/FrontEndViewStateFactory.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "hub/core/HubManager.h"
 #include "multiplayer/client/IMultiplayerWebsocket.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"

@@ -3,15 +3,18 @@
 #include "core/async/Task.h"
 #include "engine/scene/Component.h"
 #include "frontend/stack/FrontEndViewStateType.h"
-#include "hub/core/HubManager.h"
 
 namespace Corvanta::Plexor::Client {
 class IOnlineMultiplayerWebsocket;
+}
+namespace Corvanta::VLW::Hub {
+class HubManager;
 }
 
 namespace Corvanta {
 
 using Plexor::Client::IOnlineMultiplayerWebsocket;
+using VLW::Hub::HubManager;
 
 class FrontEndViewStateManager;
 class FrontEndViewStateFactory;

@@ -2,13 +2,12 @@
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
-#include "frontend/stack/FrontEndController.h"
+#include "frontend/MenuStackTest.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/content/DataProvider.h"
-#include "support/game/AppTest.h"
 #include "support/server/TestServer.h"
 
 namespace Corvanta {
@@ -17,18 +16,14 @@ namespace {
 using Type = FrontEndViewStateType;
 
 /// The phone's screens, on the phone edition against the real services, played by real input.
-class CompanionScreensTest : public AppTest {
+class CompanionScreensTest : public MenuStackTest {
 protected:
     void SetUp() override {
         Launch(Edition::Companion(), m_Server.Url());
         ASSERT_TRUE(ReachesMenus());
-        ASSERT_TRUE(StepUntil([&] { return Menus().TopStateType() == Type::AgeGate; }));
-        Menus().ClearStack();
-        Menus().PushState(Type::CompanionAppMainMenu);
+        ReplaceAgeGateWith(Type::CompanionAppMainMenu);
         Step(2);
     }
-
-    FrontEndController& Menus() { return Get<FrontEndController>(); }
 
     [[nodiscard]] bool Reaches(Type screen) {
         return StepUntil([&] { return Menus().TopStateType() == screen; });

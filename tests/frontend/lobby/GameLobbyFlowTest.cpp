@@ -1,5 +1,6 @@
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
@@ -274,6 +275,18 @@ TEST_F(OnlineLobbyTest, AGuestJoinsGetsReadyAndFollowsTheHostIntoTheGame) {
     Service().StartGameAsync(game->GameId).Result();
     EXPECT_TRUE(StepUntil([&] { return Controller().TopStateType() != Type::GameLobbyUIMenu; }, 3));
     EXPECT_EQ(Get<ICurrentLobbyProvider>().CurrentGameId(), game->GameId);
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, ARoomCodeThatNoGameHasEndsAtTheMainMenuWithAnErrorPopup) {
+    BoardToMainMenu();
+    Controller().PushState<GameLobbyUIMenu>().JoinLobbyByRoomCode("999999");
+    ASSERT_TRUE(StepUntil([&] { return Controller().TopStateType() == Type::MessagePopup; }))
+        << ToString(Controller().TopStateType());
+    EXPECT_TRUE(
+        Corvanta::Contains(VisibleTexts(), Localisation::Translate("PopUps/Text/Disconnected_Title")));
+    EXPECT_FALSE(Controller().StackContainsState(Type::GameLobbyUIMenu));
+    EXPECT_TRUE(Controller().StackContainsState(Type::MainMenu));
     Logged.Errors.clear();
 }
 
