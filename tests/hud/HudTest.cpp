@@ -287,6 +287,17 @@ TEST_F(HudTest, ToastsTakeTurnsAndAForcedCloseDropsThoseThatWait) {
     EXPECT_THAT(done, ElementsAre(1, 2));
 }
 
+TEST_F(HudTest, APhonesTicketCountsGoWithItsPileWhenTheGameIsOver) {
+    Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", Edition::Companion());
+    const SceneObject toDo = Hud().UI().GetBinding<BindText>("IncompleteTicketsCountText")->Object();
+    ASSERT_TRUE(toDo.IsActiveInHierarchy()) << "beside the pile while there are tickets to do";
+    State().LobbyData->LobbyRoomData.GameMode = GameModeType::CompanionApp;
+    Hud().ShowEndGameHud(true, Local());
+    Get<CompanionAppView>().ShowOverlay(true, CompanionAppOverlayState::GameOver);
+    Step(30);
+    EXPECT_FALSE(toDo.IsActiveInHierarchy());
+}
+
 TEST_F(HudTest, HintsAndMessagesComeAndGo) {
     Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", Edition::Companion());
     Get<CompanionAppView>().ShowPlayerTurnTooltip("Odile", {1, 0, 0, 1});
