@@ -459,6 +459,33 @@ TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
             << name->Object().PropertyAs<std::string>("text");
 }
 
+/// The host of a phones' game on every board, zoomed out under the banner that says whose turn it is.
+class CompanionHostTable : public HudTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        Begin(GameModeType::PassAndPlay, 3, GetParam());
+        State().LobbyData->LobbyRoomData.GameMode = GameModeType::CompanionApp;
+        Get<LocalPlayerManager>().PlayerId = PlayerIdType::Spectator;
+        Hud().Reset(); // As the game's start does, once the host's lobby is known.
+        Get<CompanionAppView>().ShowPlayerTurnTooltip("Wilhelmina Castellanos", {1, 0, 0, 1});
+        Get<PositionBoardCamera>().ZoomOut();
+        Step(120);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CompanionHostTable,
+                         testing::Values("Brennor", "Dunmarrow", "Eskervale", "Grisvald", "Kettrim",
+                                         "Rookhallow", "Yarrowin"));
+
+TEST_P(CompanionHostTable, TheTurnBannerHidesNoCityOrItsNameWhenZoomedOut) {
+    const Rect banner = Get<CompanionAppView>().UI().GetObject("Tooltip").ScreenRect();
+    for (const std::string& id : Get<BoardView>().CityIds())
+        EXPECT_FALSE(Overlap(banner, Get<BoardView>().GetCityData(id).Object().ScreenRect())) << id;
+    for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+        EXPECT_FALSE(Overlap(banner, name->Object().Children().front().ScreenRect()))
+            << name->Object().PropertyAs<std::string>("text");
+}
+
 } // namespace
 
 } // namespace Corvanta
