@@ -24,6 +24,7 @@ void CameraDynamicFOV::ReadFields(const Fields& fields) {
     fields.Read("leftBorderWide", m_leftBorderWide);
     fields.Read("leftBorderSquare", m_leftBorderSquare);
     fields.Read("leftBorderController", m_leftBorderController);
+    fields.Read("leftBorderTopBanner", m_leftBorderTopBanner);
 }
 
 void CameraDynamicFOV::Construct(Camera& camera, PositionBoardCamera& boardCamera) {
@@ -54,6 +55,11 @@ void CameraDynamicFOV::SetFOV(bool isInstant) {
     m_PositionBoardCamera->SetAwaitingCameraCalculation(false);
 }
 
+void CameraDynamicFOV::SetRoomForTopBanner(bool isRoomMade) {
+    if (std::exchange(m_isRoomForTopBanner, isRoomMade) != isRoomMade && m_startFOV > 0)
+        SetFOV(false);
+}
+
 void CameraDynamicFOV::LerpFOV(float degrees) {
     const auto fit = [this, from = m_Camera->FieldOfView(), degrees](float t) {
         m_Camera->SetFieldOfView(Lerp(from, degrees, SmootherStep(t)));
@@ -66,7 +72,8 @@ float CameraDynamicFOV::GetLeftBorder() const {
     const float border = aspect < kUsual
                              ? Lerp(m_leftBorderSquare, 0.0f, InverseLerp(kSquare, kUsual, aspect))
                              : Lerp(0.0f, m_leftBorderWide, InverseLerp(kUsual, kWide, aspect));
-    return border + (ScriptingDefineChecker::IsVlwUseController() ? m_leftBorderController : 0);
+    return border + (ScriptingDefineChecker::IsVlwUseController() ? m_leftBorderController : 0) +
+           (m_isRoomForTopBanner ? m_leftBorderTopBanner : 0);
 }
 
 } // namespace Corvanta

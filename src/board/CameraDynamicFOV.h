@@ -13,8 +13,13 @@ public:
     void Construct(Camera& camera, PositionBoardCamera& boardCamera);
 
     void SetFOV(bool isInstant);
+    /// A banner across the top of the screen, as the host of a phones' game shows whose turn it is by,
+    /// would hide the names of the board's topmost cities; the board comes in from it, and from the sides
+    /// alike, since the view widens as a whole.
+    void SetRoomForTopBanner(bool isRoomMade);
     /// The share of the screen's width that the board's left edge has to come in by. A controller's
-    /// player panels stand further in, clear of a television's edge, and need more of it.
+    /// player panels stand further in, clear of a television's edge, and need more of it; so does a banner
+    /// over the top.
     float GetLeftBorder() const;
     static float SmootherStep(float x) { return x * x * x * (x * (6 * x - 15) + 10); }
 
@@ -29,7 +34,8 @@ private:
     Camera* m_Camera = nullptr;
     PositionBoardCamera* m_PositionBoardCamera = nullptr;
     float m_leftBorderWide = -0.08f, m_leftBorderSquare = 0.12f, m_leftBorderController = 0.06f,
-          m_startFOV = 0;
+          m_leftBorderTopBanner = 0.08f, m_startFOV = 0;
+    bool m_isRoomForTopBanner = false;
     glm::ivec2 m_currentResolution{};
     Tween m_Fitting;
 };

@@ -1,6 +1,7 @@
 #include "hud/HudBoard.h"
 
 #include "board/BoardView.h"
+#include "board/CameraDynamicFOV.h"
 #include "board/PositionBoardCamera.h"
 #include "board/claims/TrainPlacingView.h"
 #include "board/pins/MapPinManager.h"
@@ -26,6 +27,10 @@ void HudBoard::SetPanningEnabled(bool isEnabled) {
 
 void HudBoard::SetInteractionEnabled(bool isEnabled) {
     m_Camera->SetInteractionEnabled(isEnabled);
+}
+
+void HudBoard::SetRoomForTopBanner(bool isRoomMade) {
+    Weak(m_Camera->Object().GetComponent<CameraDynamicFOV>())->SetRoomForTopBanner(isRoomMade);
 }
 
 void HudBoard::ClearPlayerMarks() {

@@ -18,6 +18,7 @@ public:
 
     void SetPanningEnabled(bool isEnabled) override;
     void SetInteractionEnabled(bool isEnabled) override;
+    void SetRoomForTopBanner(bool isRoomMade) override;
     void ClearPlayerMarks() override;
     void RestorePlayerMarks(PlayerIdType seat) override;
     void HighlightClaimedRoute(const Route& route) override;

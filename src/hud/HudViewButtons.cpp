@@ -10,6 +10,7 @@
 #include "engine/widgets/Toggle.h"
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
+#include "hud/IHudBoard.h"
 #include "hud/cards/CardNavigation.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardPilesView.h"
@@ -48,6 +49,8 @@ void HudView::WireButtons() {
 }
 
 void HudView::LayOutForInput() {
+    // The host shows whose turn it is in a banner over the board, for the players at their phones.
+    m_Services->Board.SetRoomForTopBanner(m_Services->Session.IsCompanionAppHost());
     Object().SetProperty("forController", UsesController());
     UI().ShowSceneObject("InGameConsoleIcons", UsesController());
     if (!UsesController())

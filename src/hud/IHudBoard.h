@@ -15,6 +15,8 @@ public:
 
     virtual void SetPanningEnabled(bool) {}
     virtual void SetInteractionEnabled(bool) {}
+    /// Frames the board clear of a banner across the top of the screen.
+    virtual void SetRoomForTopBanner(bool) {}
 
     /// Takes away all that would give the local player's plans away, and zooms out.
     virtual void ClearPlayerMarks() {}

@@ -16,6 +16,7 @@
 #include "engine/automation/VirtualInput.h"
 #include "engine/motion/TweenAnimation.h"
 #include "hud/cards/HandView.h"
+#include "hud/popups/ToastManager.h"
 #include "rules/queries/DestinationTicketUtilities.h"
 #include "session/IGameExit.h"
 #include "support/game/BoardTest.h"
@@ -121,6 +122,35 @@ TEST_F(Claims, ACombineHoldsTheConfirmButtonBackAndCancellingDropsIt) {
     EXPECT_TRUE(Contains(buttons, "AddCardsButton") && !Contains(buttons, "ConfirmButton"));
     User.Press("CloseButton");
     EXPECT_FALSE(panel.CardCombineInfo());
+}
+
+TEST_F(Claims, ATunnelsCardsStayClearOfTheToast) {
+    OpenBoard("Brennor");
+    auto& toasts = Get<ToastManager>();
+    auto& tunnel = Get<TunnelDrawCardsView>();
+    const auto shown = [&] {
+        for (const SceneObject& child : tunnel.Object().Children())
+            if (child.IsActive())
+                return child.ScreenRect();
+        return Rect{};
+    };
+    const auto meet = [](const Rect& a, const Rect& b) {
+        return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+    };
+    // Past the board's far edge the panel is held at the top of the screen, in the toast's middle.
+    for (const Vector3 point : {Vector3{0, 0, -1000}, Vector3{0, 0, 1000}, Somewhere()}) {
+        tunnel.Show(point);
+        Step(2);
+        const Rect alone = shown();
+        toasts.ShowToast("In-Game/Text/Toast/PlayerTurn_You", {}, {}, 100);
+        Step(3);
+        ASSERT_TRUE(toasts.GetShownRect());
+        EXPECT_FALSE(meet(shown(), *toasts.GetShownRect()));
+        toasts.ForceClose();
+        Step(2);
+        EXPECT_EQ(shown().Min, alone.Min) << "back in its place once the toast has gone";
+        tunnel.Hide();
+    }
 }
 
 TEST_F(Claims, AGamepadConfirmsAndMovesTheCamera) {

@@ -287,6 +287,17 @@ TEST_F(HudTest, ToastsTakeTurnsAndAForcedCloseDropsThoseThatWait) {
     EXPECT_THAT(done, ElementsAre(1, 2));
 }
 
+TEST_F(HudTest, APhonesTicketCountsGoWithItsPileWhenTheGameIsOver) {
+    Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", Edition::Companion());
+    const SceneObject toDo = Hud().UI().GetBinding<BindText>("IncompleteTicketsCountText")->Object();
+    ASSERT_TRUE(toDo.IsActiveInHierarchy()) << "beside the pile while there are tickets to do";
+    State().LobbyData->LobbyRoomData.GameMode = GameModeType::CompanionApp;
+    Hud().ShowEndGameHud(true, Local());
+    Get<CompanionAppView>().ShowOverlay(true, CompanionAppOverlayState::GameOver);
+    Step(30);
+    EXPECT_FALSE(toDo.IsActiveInHierarchy());
+}
+
 TEST_F(HudTest, HintsAndMessagesComeAndGo) {
     Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", Edition::Companion());
     Get<CompanionAppView>().ShowPlayerTurnTooltip("Odile", {1, 0, 0, 1});
@@ -445,6 +456,33 @@ TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
     // A name is laid out around its point, by its text.
     for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
         EXPECT_FALSE(isCovered(name->Object().Children().front()))
+            << name->Object().PropertyAs<std::string>("text");
+}
+
+/// The host of a phones' game on every board, zoomed out under the banner that says whose turn it is.
+class CompanionHostTable : public HudTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        Begin(GameModeType::PassAndPlay, 3, GetParam());
+        State().LobbyData->LobbyRoomData.GameMode = GameModeType::CompanionApp;
+        Get<LocalPlayerManager>().PlayerId = PlayerIdType::Spectator;
+        Hud().Reset(); // As the game's start does, once the host's lobby is known.
+        Get<CompanionAppView>().ShowPlayerTurnTooltip("Wilhelmina Castellanos", {1, 0, 0, 1});
+        Get<PositionBoardCamera>().ZoomOut();
+        Step(120);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CompanionHostTable,
+                         testing::Values("Brennor", "Dunmarrow", "Eskervale", "Grisvald", "Kettrim",
+                                         "Rookhallow", "Yarrowin"));
+
+TEST_P(CompanionHostTable, TheTurnBannerHidesNoCityOrItsNameWhenZoomedOut) {
+    const Rect banner = Get<CompanionAppView>().UI().GetObject("Tooltip").ScreenRect();
+    for (const std::string& id : Get<BoardView>().CityIds())
+        EXPECT_FALSE(Overlap(banner, Get<BoardView>().GetCityData(id).Object().ScreenRect())) << id;
+    for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+        EXPECT_FALSE(Overlap(banner, name->Object().Children().front().ScreenRect()))
             << name->Object().PropertyAs<std::string>("text");
 }
 

@@ -4,17 +4,19 @@
 #include "board/ScreenPositioningService.h"
 #include "engine/scene/Fields.h"
 #include "hud/cards/HandView.h"
+#include "hud/popups/ToastManager.h"
 
 namespace Corvanta {
 
 CORVANTA_COMPONENT(TunnelDrawCardsView)
 
 void TunnelDrawCardsView::Construct(GameState& gameState, SFXController& sfx, HandView& hand,
-                                    ScreenPositioningService& positioning) {
+                                    ScreenPositioningService& positioning, ToastManager& toasts) {
     m_GameState = &gameState;
     m_SfxController = &sfx;
     m_HandView = &hand;
     m_ScreenPositioningService = &positioning;
+    m_ToastManager = &toasts;
 }
 
 void TunnelDrawCardsView::ReadFields(const Fields& fields) {
@@ -23,6 +25,7 @@ void TunnelDrawCardsView::ReadFields(const Fields& fields) {
     fields.Require("discardPile", m_DiscardPile);
     fields.Require("trainCardLocators", m_TrainCardLocators);
     fields.Read("cardOffset", m_CardOffset);
+    fields.Read("toastGap", m_ToastGap);
 }
 
 void TunnelDrawCardsView::Show(Vector3 point) {
@@ -36,6 +39,18 @@ void TunnelDrawCardsView::UpdatePosition(Vector3 point) {
     const Vector2 room = glm::max(Object().LocalRect().Max - m_PanelRect.Size() / 2.0f, 0.0f);
     m_PanelRect.SetLocalPosition(
         glm::clamp(m_ScreenPositioningService->GameToPointInUI(point, Object()) + m_CardOffset, -room, room));
+    KeepClearOfToast();
+}
+
+void TunnelDrawCardsView::KeepClearOfToast() {
+    const std::optional<Rect> toast = m_ToastManager->GetShownRect();
+    if (!toast)
+        return;
+    const Rect panel = m_PanelRect.ScreenRect();
+    const bool isBeside = panel.Max.x <= toast->Min.x || panel.Min.x >= toast->Max.x;
+    const float overlap = panel.Max.y - (toast->Min.y - m_ToastGap);
+    if (!isBeside && overlap > 0)
+        m_PanelRect.SetScreenPosition(m_PanelRect.ScreenPosition() - Vector2{0, overlap});
 }
 
 void TunnelDrawCardsView::LateUpdate() {

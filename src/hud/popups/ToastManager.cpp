@@ -12,6 +12,13 @@ void ToastManager::ForceClose() {
     m_ToastQueue.clear();
 }
 
+std::optional<Rect> ToastManager::GetShownRect() const {
+    const SceneObject panel = UI().GetObject("Panel");
+    if (!panel || !panel.IsActiveInHierarchy())
+        return std::nullopt;
+    return panel.ScreenRect();
+}
+
 void ToastManager::Update() {
     if (!IsEnabled || IsBusy || m_ToastQueue.empty())
         return;

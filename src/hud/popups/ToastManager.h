@@ -3,6 +3,7 @@
 #include "hud/BoundView.h"
 
 #include <deque>
+#include <optional>
 
 namespace Corvanta {
 
@@ -19,6 +20,9 @@ public:
 
     /// Ends the toast on show, which still completes, and drops the others, which do not.
     void ForceClose();
+    /// Where the toast on show stands on the screen, so that panels that pop up near the top can keep
+    /// clear of it. None while no toast is shown.
+    std::optional<Rect> GetShownRect() const;
 
 protected:
     void Update() override;

@@ -5,6 +5,8 @@ import Corvanta
 Item {
     id: pile
     property bool blocksPointer: false
+    // Whether a ticket lies on it: with none, the counts beside it belong to nothing on the screen.
+    readonly property bool isShown: top.visible
 
     objectName: "DestinationCardHand"
     width: 240
@@ -32,5 +34,5 @@ Item {
             }
         }
     }
-    Item { anchors.fill: parent; visible: false; BindSceneObject { name: "DestinationCardHandTop" } }
+    Item { id: top; anchors.fill: parent; visible: false; BindSceneObject { name: "DestinationCardHandTop" } }
 }

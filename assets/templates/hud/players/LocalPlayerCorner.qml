@@ -80,10 +80,12 @@ Item {
 
                 BindButton { name: "ShowDestinationCardsButton" }
                 TicketPile { id: pile }
+                // With no pile under them, as once the game is over, they would float alone too.
                 Row {
                     anchors { right: parent.right; rightMargin: -10 }
                     y: -14
                     spacing: 4
+                    visible: pile.isShown
 
                     Tally { color: Theme.coral; BindText { name: "IncompleteTicketsCountText" } }
                     Tally { color: Theme.success; BindText { name: "CompleteTicketsCountText" } }
