@@ -16,7 +16,7 @@ using Type = FrontEndViewStateType;
 
 /// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
 /// and draws from the deck on every turn, through what its screen offers; from the face-up cards once it has
-/// drawn the deck dry, or the game could never end.
+/// drawn the deck dry, and new tickets once it holds every card, or the game could never end.
 class DeckDrawer {
 public:
     explicit DeckDrawer(RemoteDevice& phone) : m_Phone(phone) {}
@@ -25,7 +25,7 @@ public:
     bool Act() {
         const Json::Value look = m_Phone.Ask({{"do", "look"}});
         const std::string screen(look.at("screen").as_string());
-        std::vector<std::string> toggles, faceUp;
+        std::vector<std::string> toggles, faceUp, tickets;
         for (const auto& target : look.at("targets").as_array()) {
             const std::string id(target.at("id").as_string());
             const bool enabled = target.at("enabled").as_bool();
@@ -38,6 +38,8 @@ public:
                 toggles.push_back(id);
             if (id.starts_with("Pile") && id.ends_with("/CardButton"))
                 faceUp.push_back(id);
+            if (id == "DestinationCardsButton")
+                tickets.push_back(id);
             if (screen == "MakeMove" && id.ends_with("DrawButton")) {
                 ++Draws;
                 return Press(id);
@@ -49,6 +51,9 @@ public:
             ++Draws;
             return Press(faceUp.front());
         }
+        // With every card in somebody's hand, new tickets are the move that is left.
+        if (screen == "MakeMove" && !tickets.empty())
+            return Press(tickets.front());
         return false;
     }
 
