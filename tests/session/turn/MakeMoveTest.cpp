@@ -30,6 +30,16 @@ protected:
     void Press(const Component& view, std::string_view id) {
         User.Click(view.Object().GetComponent<BindingManager>()->GetObject(id).ScreenPosition());
     }
+    /// Takes the second face-up card, and goes on as the turn's continuation does once it has flown.
+    void TakeAFirstCardFromThePiles() {
+        const int events = EventCount();
+        User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(2)->Object().ScreenPosition());
+        ASSERT_NE(Executed<DrawTrainCardFromPileCommand>(events), nullptr);
+        LayOutTable();
+        Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
+        Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
+        Step();
+    }
     /// A plain track of one colour, that red cards can pay for.
     Route RedRoute(int maxLength = 4) {
         return FindRoute([&](const RouteRawData& row) {
@@ -93,13 +103,7 @@ TEST_F(MakeMove, ARebuildBetweenTwoDrawsOffersOnlyTheSecondCard) {
 TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
     OpenTurn();
     const int events = EventCount();
-    User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(2)->Object().ScreenPosition());
-    ASSERT_NE(Executed<DrawTrainCardFromPileCommand>(events), nullptr);
-    // What the turn's continuation does once the first card has flown.
-    LayOutTable();
-    Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
-    Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
-    Step();
+    ASSERT_NO_FATAL_FAILURE(TakeAFirstCardFromThePiles());
     EXPECT_TRUE(IsControlsShown());
     EXPECT_FALSE(Get<DestinationCardsDeckView>().GetButton().Widget().IsInteractable());
     User.Click(StackOnScreen(Me().TrainCards.front()));
@@ -119,12 +123,7 @@ TEST_F(MakeMove, AfterAFirstCardALocomotiveFromThePilesIsRefusedWithAReason) {
     Turn().Initialise();
     Step();
     const int events = EventCount();
-    User.Click(Get<TrainCardPilesView>().GetTrainCardViewForPile(2)->Object().ScreenPosition());
-    ASSERT_NE(Executed<DrawTrainCardFromPileCommand>(events), nullptr);
-    LayOutTable();
-    Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
-    Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
-    Step();
+    ASSERT_NO_FATAL_FAILURE(TakeAFirstCardFromThePiles());
     EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
               Localisation::Translate("In-Game/Text/Toast/ChooseAnotherTrainCard"));
 
