@@ -2,6 +2,8 @@
 #include "frontend/stack/FrontEndController.h"
 #include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
+#include "rules/state/RandomNumberGenerator.h"
+#include "support/SoakPlan.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/TestServer.h"
 
@@ -288,6 +290,85 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSe
         host.Step(5);
     }
     EXPECT_GE(drawer.Draws, before + 2) << "at " << phone.Screen();
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+/// The other phone is switched off at random moments, now and then with the service restarted too, and
+/// switched on again; each time it resumes its seat, and every device ends the game in the same state. A
+/// soak runs it again and again, each time with a seed of its own (CORVANTA_SOAK_SEED).
+TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllEndInTheSameState) {
+    RandomNumberGenerator chance(int(SoakPlan::FromEnvironment(1, 7).Seed));
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
+
+    ScriptedPlayer player(*this, User, chance.Range(0, 1000));
+    DeckDrawer other(otherPhone);
+    const auto isOver = [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; };
+    int kills = 0, restarts = 0;
+    int nextKill = chance.Range(20, 600);
+    for (int round = 0; round < 60000 && !isOver(); ++round) {
+        const bool acted = player.Act();
+        if (!other.Act())
+            otherPhone.Step(5);
+        if (!acted)
+            Step(5);
+        host.Step(5);
+        if (round < nextKill || isOver())
+            continue;
+
+        otherPhone.Kill();
+        ++kills;
+        const bool restartsTheService = chance.Range(0, 4) == 0;
+        if (restartsTheService) {
+            m_Server.Stop();
+            ++restarts;
+        }
+        for (int pause = chance.Range(1, 40); pause > 0; --pause) {
+            Step(5);
+            host.Step(5);
+        }
+        if (restartsTheService)
+            m_Server.Start();
+        otherPhone.Restart();
+        otherPhone.Board("CompanionAppMainMenu");
+        ASSERT_TRUE(BothUntil(host,
+                              [&] {
+                                  otherPhone.Step(5);
+                                  return isOver() ||
+                                         Corvanta::Contains(otherPhone.Targets(), "ResumeGameButton");
+                              }))
+            << "after switching off " << kills << " times: no way back to the game on "
+            << otherPhone.Screen();
+        if (isOver())
+            break;
+        otherPhone.Press("ResumeGameButton");
+        ASSERT_TRUE(BothUntil(host,
+                              [&] {
+                                  otherPhone.Step(5);
+                                  try {
+                                      return !otherPhone.Ask({{"do", "game"}}).at("dump").as_string().empty();
+                                  } catch (const std::runtime_error&) {
+                                      return false; // no game yet
+                                  }
+                              }))
+            << "after switching off " << kills << " times: not resumed, at " << otherPhone.Screen();
+        nextKill = round + chance.Range(20, 600);
+    }
+    ASSERT_TRUE(isOver()) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
+    EXPECT_GT(kills, 0);
+
+    const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
+    ASSERT_TRUE(BothUntil(host, [&] {
+        otherPhone.Step(5);
+        return events(host) == MyEventCount() && events(otherPhone) == MyEventCount();
+    }));
+    const std::string dump = MyGameDump();
+    EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
+    EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
+    fmt::print("the other phone switched off {0} times, the service restarted {1} times, {2} events\n", kills,
+               restarts, MyEventCount());
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
