@@ -94,7 +94,11 @@ TEST_F(CardCombining, AFerryCountsEachCombineAsOneLocomotive) {
     };
     EXPECT_EQ(counts(), "1+1");
 
-    Combine({Blue, Blue, Black});
+    Open();
+    EXPECT_EQ(Neighbours.Toast, "Pick any 3 cards to stand for one Locomotive card");
+    Pick({Blue, Blue, Black});
+    User.Press("ConfirmButton");
+    EXPECT_EQ(Neighbours.Toast, "One Locomotive card was added to your claim");
     EXPECT_EQ(counts(), "1+2");
     EXPECT_TRUE(Panel.CanConfirm);
 

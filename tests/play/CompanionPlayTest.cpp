@@ -182,6 +182,19 @@ protected:
     static size_t EventCount(const Json::Value& reply) { return reply.at("events").as_array().size(); }
     size_t MyEventCount() { return EventCount(Json::Parse(User.Answer(R"({"do":"game"})"))); }
 
+    /// Once the host and the other phone have heard every event of this phone's game, all three hold it
+    /// alike.
+    void ExpectAllInTheSameState(RemoteDevice& host, RemoteDevice& otherPhone) {
+        const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
+        ASSERT_TRUE(BothUntil(host, [&] {
+            otherPhone.Step(5);
+            return events(host) == MyEventCount() && events(otherPhone) == MyEventCount();
+        }));
+        const std::string dump = MyGameDump();
+        EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
+        EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
+    }
+
     TestServer m_Server;
 };
 
@@ -236,14 +249,7 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     ASSERT_TRUE(isOver) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
     EXPECT_GT(other.Draws, 0);
 
-    const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
-    ASSERT_TRUE(BothUntil(host, [&] {
-        otherPhone.Step(5);
-        return events(host) == MyEventCount() && events(otherPhone) == MyEventCount();
-    }));
-    const std::string dump = MyGameDump();
-    EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
-    EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
+    ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone));
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
@@ -359,14 +365,7 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
     ASSERT_TRUE(isOver()) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
     EXPECT_GT(kills, 0);
 
-    const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
-    ASSERT_TRUE(BothUntil(host, [&] {
-        otherPhone.Step(5);
-        return events(host) == MyEventCount() && events(otherPhone) == MyEventCount();
-    }));
-    const std::string dump = MyGameDump();
-    EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
-    EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
+    ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone));
     fmt::print("the other phone switched off {0} times, the service restarted {1} times, {2} events\n", kills,
                restarts, MyEventCount());
     Logged.Errors.clear();

@@ -3,6 +3,7 @@
 #include "board/IBoardHud.h"
 #include "board/claims/SelectedRouteView.h"
 #include "core/Log.h"
+#include "hud/cards/CardSymbol.h"
 #include "rules/state/GameState.h"
 #include "ui/input/CorvantaInputManager.h"
 
@@ -85,7 +86,7 @@ void SelectedRouteView::OfferTaxOptions(bool showButtons) {
         if (isOffered)
             m_BindingManager->SetTextLocField(fmt::format("ConfirmTextOption{0}", number),
                                               "Console/Text/ConfirmWithSymbol",
-                                              {{"Symbol", ToString(option)}});
+                                              {{"Symbol", CardSymbolText(option)}});
         ++number;
     }
 }

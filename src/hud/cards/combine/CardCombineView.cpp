@@ -4,6 +4,7 @@
 #include "core/data/Lists.h"
 #include "engine/scene/Fields.h"
 #include "hud/cards/CardNavigation.h"
+#include "hud/cards/CardSymbol.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/combine/CardCombineHand.h"
 #include "tutorials/InGameFTUE.h"
@@ -155,7 +156,7 @@ void CardCombineView::SetConfirmButtonInteractable(bool interactable) {
         ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_FinishedCardSelect", {});
     else
         ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_CardSelect",
-                  {{"Symbol", ToString(m_ColourNeeded)}, {"Number", std::to_string(m_Cost)}});
+                  {{"Symbol", CardSymbolText(m_ColourNeeded)}, {"Number", std::to_string(m_Cost)}});
 }
 
 void CardCombineView::ShowToast(const std::string& term, const TermParameters& parameters) {
@@ -168,7 +169,8 @@ void CardCombineView::OnConfirmPressed() {
         return;
     const Cards combine = Transform(Slots(), &CardCombineSlot::CardColour);
     HideCardCombineView();
-    ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_NewCardAdded", {{"Symbol", ToString(m_ColourNeeded)}});
+    ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_NewCardAdded",
+              {{"Symbol", CardSymbolText(m_ColourNeeded)}});
     Invoke(OnConfirm, combine);
     if (ScriptingDefineChecker::IsVlwUseController())
         Invoke(ConsoleOnConfirm);

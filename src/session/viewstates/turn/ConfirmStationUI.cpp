@@ -5,6 +5,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Selectable.h"
+#include "hud/cards/CardSymbol.h"
 
 namespace Corvanta {
 
@@ -21,7 +22,7 @@ void ConfirmStationUI::Show(const std::string& cityName, TrainColourType colour,
 
     const TermParameters parameters{
         {"CityName", cityName},
-        {"Symbol", std::string(ToString(colour))},
+        {"Symbol", CardSymbolText(colour)},
         {"SymbolNumber", std::to_string(nonLocoCount > 0 ? nonLocoCount : locoCount)},
         {"LocoNumber", std::to_string(locoCount)},
     };

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "hud/ClaimRoutePreview.h"
 #include "hud/HudView.h"
+#include "hud/cards/CardSymbol.h"
 #include "hud/cards/HandView.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/combine/CardCombineInfo.h"
@@ -89,8 +90,7 @@ void MakeMoveViewState::ShowTooltipAtRoute(std::string_view term, const Route& r
 }
 
 TermParameters MakeMoveViewState::ClaimParameters(const RouteRawData& row) const {
-    return {{"Number", std::to_string(row.LocoCount)},
-            {"Symbol", std::string(ToString(m_SelectedTrainCard))}};
+    return {{"Number", std::to_string(row.LocoCount)}, {"Symbol", CardSymbolText(m_SelectedTrainCard)}};
 }
 
 void MakeMoveViewState::SetSelectedCard(TrainColourType colour, bool playSound) {

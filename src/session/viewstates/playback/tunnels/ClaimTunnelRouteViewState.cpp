@@ -10,6 +10,7 @@
 #include "board/claims/TunnelDrawCardsView.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "hud/cards/CardSymbol.h"
 #include "hud/cards/DeckReshuffleView.h"
 #include "hud/cards/HandView.h"
 #include "hud/overlays/PassAndPlayView.h"
@@ -160,7 +161,7 @@ void ClaimTunnelRouteViewState::ShowToast(const std::string& key, Action onCompl
     const LobbyUserData* user = m_GameState->LobbyData->GetPlayerData(claimer);
     TermParameters parameters;
     parameters.Add("Number", std::to_string(m_TunnelTaxCount));
-    parameters.Add("Symbol", ToString(m_TunnelTaxColour));
+    parameters.Add("Symbol", CardSymbolText(m_TunnelTaxColour));
     parameters.Add("Player", user ? PlayerUtilities::GetDisplayName(m_IsLocalPlayer, *user) : "");
     m_ToastManager->ShowToast(key, std::move(parameters), std::move(onComplete), kToastSeconds);
 }
@@ -198,7 +199,7 @@ void ClaimTunnelRouteViewState::HandleTaxOutcome() {
         const bool isPs = PlatformChecker::IsPs(), isXbox = PlatformChecker::IsGameCoreEnabled();
         TermParameters parameters;
         parameters.Add("Number", std::to_string(m_TunnelTaxCount));
-        parameters.Add("Symbol", ToString(m_TunnelTaxColour));
+        parameters.Add("Symbol", CardSymbolText(m_TunnelTaxColour));
         parameters.Add("Binding1", isPs     ? "UI_ST_Console_Playstation_X"
                                    : isXbox ? "UI_ST_Console_Xbox_A"
                                             : "UI_ST_Console_Switch_A");
