@@ -5,6 +5,7 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/data/Strings.h"
 #include "endgame/GameOverViewState.h"
 #include "endgame/UIEndGameBindingIds.h"
 #include "endgame/UIScoreCategoryBar.h"
@@ -123,9 +124,13 @@ void VictoryScreenView::SetupWinnerDisplay() {
         return;
     const GameState& state = m_Services->State;
     const PlayerIdType winner = m_PlayerOrder.front();
-    const LobbyUserData& user = UserInSeat(state, winner);
-    Regular().SetTextField(Ids::PlayerNameText, PlayerUtilities::GetDisplayName(
-                                                    m_Services->LocalPlayer.IsLocalPlayer(winner), user));
+    // Players level in first place have all won, and are all named; the first of them is pictured.
+    std::vector<std::string> names;
+    for (const PlayerIdType seat : m_PlayerOrder)
+        if (EndGameView::GetPlayerPlace(seat, m_Scores, *m_PlayerTallies, IsTiebreaker()) == 1)
+            names.push_back(PlayerUtilities::GetDisplayName(m_Services->LocalPlayer.IsLocalPlayer(seat),
+                                                            UserInSeat(state, seat)));
+    Regular().SetTextField(Ids::PlayerNameText, Strings::Join(names, " & "));
     m_Services->Avatars
         .SetPlayerTintAndAvatar(state, winner, Regular().GetObject("WinnerPanel"),
                                 Regular().GetObject(Ids::CharacterImage))

@@ -256,6 +256,17 @@ TEST_F(VictoryScreen, ListsThePlayersInFinalOrderWithTheWinnerAndOnlyTheWaysOnTh
     EXPECT_EQ(menus, 1);
 }
 
+TEST_F(VictoryScreen, PlayersLevelInFirstPlaceAreAllNamedAsWinners) {
+    State().ExtraGameRules = {};
+    EndGameView::Tallies tallies;
+    for (const PlayerIdType seat : State().PlayerTurnOrder)
+        tallies.Add(seat, PlayerPointsTally(seat, seat == Player1 || seat == Player3 ? 80 : 20, 0));
+    State().FinalScores = tallies;
+    Open();
+    EXPECT_EQ(TextOf(Layout(), "PlayerName"),
+              UserInSeat(State(), Player1).DisplayName + " & " + UserInSeat(State(), Player3).DisplayName);
+}
+
 TEST_F(VictoryScreen, ASpectatorHasNoPlace) {
     Get<LocalPlayerManager>().PlayerId = Spectator;
     Open();
