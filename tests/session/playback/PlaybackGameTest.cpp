@@ -236,7 +236,21 @@ TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToThe
 
 TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
     Start(3, "Rookhallow");
-    ASSERT_TRUE(PlayUntil([&] { return State().GamePhase == GamePhaseType::Turn; }, 60)) << Describe();
+    // While another seat places one, the board says whose it is.
+    int named = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (State().GamePhase == GamePhaseType::PlaceSouvenirTokens && State().CurrentPlayer() != kMe &&
+                !Views().IsBusy()) {
+                const LobbyUserData* placer = State().LobbyData->GetPlayerData(State().CurrentPlayer());
+                named += Contains(VisibleTexts(),
+                                  "Waiting for " + placer->GetDisplayName() + " to place a souvenir…");
+            }
+            return State().GamePhase == GamePhaseType::Turn;
+        },
+        60))
+        << Describe();
+    EXPECT_GT(named, 0);
     EXPECT_EQ(State().SouvenirPiles.size(), 7u);
     EXPECT_EQ(SouvenirsPlaced, 1);
     EXPECT_TRUE(Views().HasShownViewState(PlacingSouvenirs));
