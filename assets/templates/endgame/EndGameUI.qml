@@ -47,6 +47,7 @@ Item {
                 dark: true
 
                 Title { x: 40; y: 28; term: "End Game/Text/FinalScores"; color: Theme.brass }
+                ScoreBarLegend { x: 292; y: 872 }
                 // The bonus tickets of this game, over the column where the strips show who won them.
                 Row {
                     x: 560; y: 24; height: 84; spacing: 16

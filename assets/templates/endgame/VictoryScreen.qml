@@ -61,6 +61,7 @@ Item {
                     dark: true
 
                     Title { x: 40; y: 28; term: "End Game/Text/FinalScores"; color: Theme.brass }
+                    ScoreBarLegend { x: 340; y: 872 }
                     Column {
                         x: 88; y: 136; spacing: 40
                         BindCollection { name: "PlayerStripCollection"; row: Component { EndGameStrip {} } }
