@@ -12,6 +12,7 @@ Panel {
     anchors.centerIn: parent
     width: 800
     height: column.y + column.height + Theme.margin
+    scale: Theme.uprightScale(parent, width)
 
     Rectangle {
         id: band

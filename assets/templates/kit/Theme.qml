@@ -49,4 +49,10 @@ QtObject {
     function textOn(background: color): color {
         return 0.3 * background.r + 0.59 * background.g + 0.11 * background.b > 0.58 ? ink : paper
     }
+
+    // A phone held upright shows the landscape canvas at a third of its size: a sheet of that width
+    // placed on it grows until it spans the screen.
+    function uprightScale(area: Item, width: real): real {
+        return area && area.height > area.width ? Math.min(2, 0.94 * area.width / width) : 1
+    }
 }

@@ -41,6 +41,7 @@ Item {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 20 }
             width: 880
             height: form.implicitHeight + Theme.padding * 4
+            scale: Theme.uprightScale(parent, width)
 
             Column {
                 id: form
@@ -91,6 +92,8 @@ Item {
             height: 620
             radius: Theme.radius
             color: Theme.ink
+            scale: Theme.uprightScale(parent, width)
+            transformOrigin: Item.Bottom
             id: numberPad
             property real anchoredY: 0
             transform: Translate { y: -numberPad.anchoredY }

@@ -32,6 +32,7 @@ Item {
         Column {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -70 }
             spacing: 24
+            scale: Theme.uprightScale(parent, 640)
 
             Box {
                 anchors.horizontalCenter: parent.horizontalCenter
