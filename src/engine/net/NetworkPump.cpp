@@ -1,16 +1,17 @@
 #include "engine/net/NetworkPump.h"
 
+#include "engine/Engine.h"
+#include "engine/qt/Window.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
 namespace Corvanta {
 
+// The toolkit can be started only once in a process, so it is started as an engine without a display would
+// start it: an engine that comes later in the same process can still open its window.
 void NetworkPump::Start() {
-    static int count = 1;
-    static char name[] = "corvanta", *arguments[] = {name, nullptr};
-    // Never deleted: the network's threads may still be winding down when the process ends.
-    if (!QCoreApplication::instance())
-        new QCoreApplication(count, arguments);
+    StartToolkit(EngineOptions{.IsHeadless = true});
 }
 
 void NetworkPump::Run() {

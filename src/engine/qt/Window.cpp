@@ -35,8 +35,11 @@ void LogToolkitMessage(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 void StartToolkit(const EngineOptions& options) {
-    if (QCoreApplication::instance())
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
+    if (QCoreApplication::instance())
+        throw std::runtime_error("The toolkit was started without windows in this process, and cannot be "
+                                 "started again");
     if (options.IsHeadless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
