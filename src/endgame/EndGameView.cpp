@@ -17,7 +17,7 @@
 #include "hud/ClaimRoutePreview.h"
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
-#include "hud/cards/Theme.h"
+#include "hud/cards/themes/Theme.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/tickets/DestinationCardProvider.h"
 #include "multiplayer/records/PlayerUtilities.h"

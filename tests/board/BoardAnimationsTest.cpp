@@ -15,7 +15,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/motion/TweenAnimation.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/popups/ToastManager.h"
 #include "rules/queries/DestinationTicketUtilities.h"
 #include "session/IGameExit.h"

@@ -1,7 +1,7 @@
 #include "core/time/Clock.h"
-#include "hud/cards/DeckReshuffleView.h"
-#include "hud/cards/ThemeManager.h"
-#include "hud/cards/TrainDeckUI.h"
+#include "hud/cards/piles/DeckReshuffleView.h"
+#include "hud/cards/piles/TrainDeckUI.h"
+#include "hud/cards/themes/ThemeManager.h"
 #include "support/game/CardTableTest.h"
 
 namespace Corvanta {

@@ -1,8 +1,8 @@
 #include "app/audio/SFXController.h"
 #include "core/async/Wait.h"
-#include "hud/cards/DeckReshuffleView.h"
-#include "hud/cards/HandView.h"
-#include "hud/cards/ThemeManager.h"
+#include "hud/cards/hand/HandView.h"
+#include "hud/cards/piles/DeckReshuffleView.h"
+#include "hud/cards/themes/ThemeManager.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "support/game/AppTest.h"
 

@@ -3,7 +3,7 @@
 #include "app/audio/SFXController.h"
 #include "board/ScreenPositioningService.h"
 #include "engine/scene/Fields.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/popups/ToastManager.h"
 
 namespace Corvanta {

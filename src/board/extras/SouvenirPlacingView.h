@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/extras/SouvenirIcon.h"
-#include "hud/cards/HandInteractionHandler.h"
+#include "hud/cards/hand/HandInteractionHandler.h"
 
 namespace Corvanta {
 

@@ -4,7 +4,7 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/scene/Fields.h"
-#include "hud/cards/Theme.h"
+#include "hud/cards/themes/Theme.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 

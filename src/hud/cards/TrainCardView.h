@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Assets.h"
-#include "hud/cards/CardPose.h"
-#include "hud/cards/HandInteractionHandler.h"
+#include "hud/cards/hand/CardPose.h"
+#include "hud/cards/hand/HandInteractionHandler.h"
 #include "rules/TrainColourType.h"
 
 namespace Corvanta {

@@ -6,7 +6,7 @@
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
 #include "hud/IHudBoard.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/state/GameState.h"

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/ScrollList.h"
 #include "hud/IHudBoard.h"
-#include "hud/cards/Theme.h"
+#include "hud/cards/themes/Theme.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/players/PlayerOrder.h"
 #include "hud/tickets/DestinationCardProvider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/cards/ThemedTemplateProvider.h"
+#include "hud/cards/themes/ThemedTemplateProvider.h"
 #include "hud/tickets/DestinationCardView.h"
 #include "rules/content/map/DestinationCardData.h"
 

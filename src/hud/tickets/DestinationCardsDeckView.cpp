@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
-#include "hud/cards/CardPose.h"
+#include "hud/cards/hand/CardPose.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/records/LobbyData.h"
 #include "ui/components/ThemedSceneObject.h"

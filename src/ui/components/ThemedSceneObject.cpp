@@ -2,7 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
-#include "hud/cards/Theme.h"
+#include "hud/cards/themes/Theme.h"
 
 namespace Corvanta {
 

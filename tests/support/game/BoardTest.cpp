@@ -6,7 +6,7 @@
 #include "board/claims/TrainsSplineView.h"
 #include "board/extras/LongestRouteView.h"
 #include "engine/automation/VirtualInput.h"
-#include "hud/cards/ThemeManager.h"
+#include "hud/cards/themes/ThemeManager.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/rules/TestGame.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/system/Screen.h"
 #include "hud/cards/CardBindings.h"
-#include "hud/cards/ThemeManager.h"
+#include "hud/cards/themes/ThemeManager.h"
 
 namespace Corvanta {
 

@@ -2,8 +2,8 @@
 
 #include "app/switches/Edition.h"
 #include "core/data/Lists.h"
-#include "hud/cards/HandView.h"
-#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/hand/HandView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/state/LocalPlayerManager.h"

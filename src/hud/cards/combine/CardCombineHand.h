@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/cards/CardHand.h"
+#include "hud/cards/hand/CardHand.h"
 #include "hud/cards/neighbours/ICardServices.h"
 
 namespace Corvanta {

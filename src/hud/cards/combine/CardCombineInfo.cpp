@@ -2,8 +2,8 @@
 
 #include "core/Log.h"
 #include "core/data/Lists.h"
-#include "hud/cards/HandView.h"
 #include "hud/cards/combine/CardCombineView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/cards/neighbours/IClaimPanel.h"
 #include "rules/content/map/RouteData.h"
 #include "rules/queries/RouteStateUtilities.h"

@@ -3,10 +3,10 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/data/Lists.h"
 #include "engine/scene/Fields.h"
-#include "hud/cards/CardNavigation.h"
 #include "hud/cards/CardSymbol.h"
-#include "hud/cards/HandView.h"
 #include "hud/cards/combine/CardCombineHand.h"
+#include "hud/cards/hand/CardNavigation.h"
+#include "hud/cards/hand/HandView.h"
 #include "tutorials/InGameFTUE.h"
 
 namespace Corvanta {

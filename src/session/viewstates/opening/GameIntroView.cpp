@@ -6,7 +6,7 @@
 #include "core/async/Wait.h"
 #include "engine/motion/Tweens.h"
 #include "hud/HudView.h"
-#include "hud/cards/CardPose.h"
+#include "hud/cards/hand/CardPose.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
 
 namespace Corvanta {

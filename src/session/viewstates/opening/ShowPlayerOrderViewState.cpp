@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "frontend/start/LoadingScreenController.h"
 #include "hud/HudView.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/overlays/CompanionAppView.h"
 #include "hud/overlays/ShowPlayerOrderView.h"
 #include "session/GameManager.h"

@@ -11,7 +11,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "hud/HudView.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "session/GameViewManager.h"

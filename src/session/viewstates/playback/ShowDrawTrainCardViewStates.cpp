@@ -2,8 +2,8 @@
 
 #include "core/async/Wait.h"
 #include "hud/HudView.h"
-#include "hud/cards/HandView.h"
-#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/hand/HandView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "session/GameViewManager.h"
 #include "tutorials/InGameFTUE.h"
 

@@ -5,7 +5,7 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "board/pins/MapPinManager.h"
 #include "hud/HudView.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/tickets/DestinationCardsDeckView.h"

@@ -5,7 +5,7 @@
 #include "board/pins/MapPinManager.h"
 #include "core/Log.h"
 #include "hud/HudView.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/overlays/CompanionAppView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/popups/ToastManager.h"

@@ -2,8 +2,8 @@
 
 #include "app/audio/SFXController.h"
 #include "core/Log.h"
-#include "hud/cards/DeckReshuffleView.h"
-#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/piles/DeckReshuffleView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/popups/ToastManager.h"
 #include "session/GameViewManager.h"
 

@@ -10,7 +10,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "hud/HudView.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/popups/ToastManager.h"
 #include "rules/commands/Commands.h"

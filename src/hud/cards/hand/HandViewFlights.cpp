@@ -1,5 +1,5 @@
 #include "engine/motion/Tweens.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "session/GameManager.h"
 #include "tutorials/InGameFTUE.h"

@@ -1,4 +1,4 @@
-#include "hud/cards/CardHand.h"
+#include "hud/cards/hand/CardHand.h"
 
 #include "core/data/Lists.h"
 #include "engine/scene/Fields.h"

@@ -2,7 +2,7 @@
 
 #include "core/Container.h"
 #include "engine/scene/Assets.h"
-#include "hud/cards/CardPose.h"
+#include "hud/cards/hand/CardPose.h"
 #include "hud/cards/neighbours/ICardServices.h"
 #include "ui/bindings/BindingManager.h"
 

@@ -1,4 +1,4 @@
-#include "hud/cards/ThemeManager.h"
+#include "hud/cards/themes/ThemeManager.h"
 
 #include "core/Log.h"
 #include "core/data/JsonMapping.h"

@@ -1,7 +1,7 @@
 #include "core/data/Lists.h"
-#include "hud/cards/CardNavigation.h"
-#include "hud/cards/HandView.h"
-#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/hand/CardNavigation.h"
+#include "hud/cards/hand/HandView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "rules/state/GameState.h"
 

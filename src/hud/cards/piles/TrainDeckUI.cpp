@@ -1,4 +1,4 @@
-#include "hud/cards/TrainDeckUI.h"
+#include "hud/cards/piles/TrainDeckUI.h"
 
 namespace Corvanta {
 

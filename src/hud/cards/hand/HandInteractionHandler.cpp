@@ -1,4 +1,4 @@
-#include "hud/cards/HandInteractionHandler.h"
+#include "hud/cards/hand/HandInteractionHandler.h"
 
 #include "app/switches/PlatformChecker.h"
 #include "core/time/Clock.h"

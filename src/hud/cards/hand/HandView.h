@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Container.h"
-#include "hud/cards/CardHand.h"
+#include "hud/cards/hand/CardHand.h"
 #include "hud/cards/neighbours/ICardBoard.h"
 #include "hud/cards/neighbours/ICardHud.h"
 #include "hud/cards/neighbours/ICardServices.h"

@@ -1,4 +1,4 @@
-#include "hud/cards/DeckReshuffleView.h"
+#include "hud/cards/piles/DeckReshuffleView.h"
 
 #include "core/Random.h"
 #include "engine/scene/Fields.h"

@@ -1,4 +1,4 @@
-#include "hud/cards/ThemedTemplateProvider.h"
+#include "hud/cards/themes/ThemedTemplateProvider.h"
 
 #include "core/data/Lists.h"
 #include "engine/scene/Fields.h"

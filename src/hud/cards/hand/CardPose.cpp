@@ -1,4 +1,4 @@
-#include "hud/cards/CardPose.h"
+#include "hud/cards/hand/CardPose.h"
 
 #include "engine/motion/Tweens.h"
 #include "hud/cards/neighbours/ICardHud.h"

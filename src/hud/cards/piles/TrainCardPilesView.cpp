@@ -1,4 +1,4 @@
-#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
@@ -7,7 +7,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
 #include "engine/system/Screen.h"
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 
 namespace Corvanta {
 

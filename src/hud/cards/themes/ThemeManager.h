@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/io/Files.h"
-#include "hud/cards/Theme.h"
+#include "hud/cards/themes/Theme.h"
 #include "rules/content/presentation/OverrideConfig.h"
 
 namespace Corvanta {

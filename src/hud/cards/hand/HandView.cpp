@@ -1,10 +1,10 @@
-#include "hud/cards/HandView.h"
+#include "hud/cards/hand/HandView.h"
 
 #include "core/data/Lists.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
-#include "hud/cards/CardNavigation.h"
-#include "hud/cards/TrainCardPilesView.h"
+#include "hud/cards/hand/CardNavigation.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
 
 namespace Corvanta {

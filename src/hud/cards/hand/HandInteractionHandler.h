@@ -2,8 +2,8 @@
 
 #include "engine/input/Pointer.h"
 #include "engine/motion/Easing.h"
-#include "hud/cards/IHandPlayable.h"
 #include "hud/cards/TrainCardLocator.h"
+#include "hud/cards/hand/IHandPlayable.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
