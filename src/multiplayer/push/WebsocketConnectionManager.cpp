@@ -28,6 +28,10 @@ Task<> WebsocketConnectionManager::ConnectToWebsocketAsync(std::string userId) {
         Log::Info(kLogPrefix + "Websocket is already Open, returning");
         return CompletedTask();
     }
+    if (userId.empty()) {
+        Log::Warning(kLogPrefix + "UserId is null. Websocket may have internally been closed");
+        return CompletedTask();
+    }
     if (m_Attempt.IsRunning())
         Log::Info(kLogPrefix + "Already attempting to connect to the WebSocket. Returning");
     else
@@ -40,14 +44,18 @@ Task<> WebsocketConnectionManager::ConnectToWebsocketAsync(std::string userId) {
 }
 
 void WebsocketConnectionManager::DisconnectFromWebsocket() {
-    Dispose();
+    Stop();
     m_ConnectedUserId.clear();
     m_Pause = kShortestPause;
-    if (m_WebsocketEvents.IsWebsocketConnected())
-        m_WebsocketEvents.WebsocketDisconnected();
+    ObserveWebsocketState();
 }
 
 void WebsocketConnectionManager::Dispose() {
+    Stop();
+    m_PreviousWebsocketState = WebSocketState::None;
+}
+
+void WebsocketConnectionManager::Stop() {
     StopAllTasks();
     m_RequestHelper.CancelAllRequests();
     m_Cancellation.Cancel();
@@ -59,6 +67,8 @@ Task<> WebsocketConnectionManager::Attempt(std::string userId) {
     try {
         const std::string url = co_await GetWebsocketConnectionUrl(userId);
         Log::Info(kLogPrefix + "Connecting to websocket with UserId [" + userId + "]");
+        if (m_WebsocketClientProvider.State() == WebSocketState::Closed)
+            Log::Warning(kLogPrefix + "Websocket is closed, disposing and creating a new one");
         co_await m_WebsocketClientProvider.CreateWebsocket().Connect(
             url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, RequestHelper::kTimeout,
             m_Cancellation.Token());
@@ -69,7 +79,7 @@ Task<> WebsocketConnectionManager::Attempt(std::string userId) {
     }
     m_ConnectedUserId = userId;
     ProcessWebsocket();
-    m_WebsocketEvents.WebsocketConnected();
+    ObserveWebsocketState();
 }
 
 Task<std::string> WebsocketConnectionManager::GetWebsocketConnectionUrl(std::string userId) {
@@ -95,14 +105,21 @@ Task<> WebsocketConnectionManager::ProcessWebsocket() {
     m_Reconnection.Stop();
     if (isStillWanted)
         m_Reconnection = Reconnect();
-    m_WebsocketEvents.WebsocketDisconnected();
+
+    // Nobody reads a socket that is still open after this, so it must not seem connected.
+    if (m_WebsocketClientProvider.State() == WebSocketState::Open)
+        m_WebsocketClientProvider.Get().Abort();
+    ObserveWebsocketState();
 }
 
 /// Ends with a close frame, and throws at a break.
 Task<> WebsocketConnectionManager::ListenForMessages() {
     for (WebSocketMessage message; message.Kind != WebSocketMessage::KindType::Close;) {
         co_await NextFrame();
-        message = co_await m_WebsocketClientProvider.Get().Receive();
+        IWebSocket& socket = m_WebsocketClientProvider.Get();
+        PlexorLogger::Log(
+            fmt::format("WebsocketConnection: ProcessWebsocket: Websocket State [{0}]", socket.State()));
+        message = co_await socket.Receive();
         m_WebsocketMessageProcessor.ProcessIncomingWebsocketMessage(message);
     }
 }
@@ -112,6 +129,21 @@ Task<> WebsocketConnectionManager::Reconnect() {
         co_await Delay(std::exchange(m_Pause, std::min(m_Pause * 2, kLongestPause)));
         co_await ConnectToWebsocketAsync(m_ConnectedUserId);
     } while (!m_WebsocketEvents.IsWebsocketConnected());
+}
+
+void WebsocketConnectionManager::ObserveWebsocketState() {
+    if (const WebSocketState current = m_WebsocketClientProvider.State(); current != m_PreviousWebsocketState)
+        WebsocketStateChanged(std::exchange(m_PreviousWebsocketState, current), current);
+}
+
+void WebsocketConnectionManager::WebsocketStateChanged(WebSocketState previous, WebSocketState current) {
+    Log::Info(
+        fmt::format("WebsocketConnection: WebsocketStateChanged: Previous State: [{0}] Current State: [{1}]",
+                    previous, current));
+    if (current == WebSocketState::Open)
+        m_WebsocketEvents.WebsocketConnected();
+    else if (previous == WebSocketState::Open)
+        m_WebsocketEvents.WebsocketDisconnected();
 }
 
 } // namespace Corvanta::Plexor::Client::Websocket

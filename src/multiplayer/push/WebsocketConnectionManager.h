@@ -25,11 +25,17 @@ public:
     const std::string& ConnectedUserId() const { return m_ConnectedUserId; }
 
 private:
+    void Stop();
     Task<> Attempt(std::string userId);
     Task<std::string> GetWebsocketConnectionUrl(std::string userId);
     Task<> ProcessWebsocket();
     Task<> ListenForMessages();
     Task<> Reconnect();
+
+    /// Reports the socket's state if it differs from what was seen last: leaving `Open` is a
+    /// disconnection, and reaching it a connection.
+    void ObserveWebsocketState();
+    void WebsocketStateChanged(WebSocketState previous, WebSocketState current);
 
     RequestHelper& m_RequestHelper;
     WebsocketClientProvider& m_WebsocketClientProvider;
@@ -41,6 +47,7 @@ private:
     CancellationSource m_Cancellation; ///< Of the latest attempt.
     Task<> m_Attempt, m_Reconnection;
     TimeSpan m_Pause = kShortestPause; ///< Before the next attempt to reconnect.
+    WebSocketState m_PreviousWebsocketState = WebSocketState::None;
 };
 
 } // namespace Corvanta::Plexor::Client::Websocket
