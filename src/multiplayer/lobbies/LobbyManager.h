@@ -50,20 +50,21 @@ public:
 
     Task<LobbyList> GetSinglePlayerLobbiesAsync() override;
 
-    Task<LobbyPtr> CreateGameAsync(GameSetupInformation setup, LobbyVisibility visibility,
-                                   CustomisationData customisation, std::string roomCode,
+    Task<LobbyPtr> CreateGameAsync(GameSetupInformation gameSetupInformation, LobbyVisibility lobbyVisibility,
+                                   CustomisationData customisationData, std::string lobbyRoomCode,
                                    bool isHostSpectator) override;
 
-    Task<LobbyPtr> JoinGameAsync(std::string gameId, CustomisationData customisation) override;
-    Task<LobbyPtr> JoinOnlineGameByGameIdAsync(std::string gameId, CustomisationData customisation) override;
-    Task<LobbyPtr> JoinOnlineGameByRoomCodeAsync(std::string roomCode, CustomisationData customisation,
+    Task<LobbyPtr> JoinGameAsync(std::string gameId, CustomisationData customisationData) override;
+    Task<LobbyPtr> JoinOnlineGameByGameIdAsync(std::string gameId,
+                                               CustomisationData customisationData) override;
+    Task<LobbyPtr> JoinOnlineGameByRoomCodeAsync(std::string roomCode, CustomisationData customisationData,
                                                  std::optional<std::string> displayName,
-                                                 bool initialReadyStatus, GameModeType gameMode) override;
+                                                 bool initialReadyStatus, GameModeType gameModeType) override;
     Task<LobbyPtr> JoinOnlineGameByRoomCodeAsSpectatorAsync(std::string roomCode) override;
 
-    Task<LobbyPtr> AddAIPlayer(std::string gameId, AIPlayerType difficulty, bool firstGame,
-                               std::optional<CustomisationData> customisation) override;
-    Task<LobbyPtr> AddDisguisedAIPlayer(std::string gameId, AIPlayerType difficulty,
+    Task<LobbyPtr> AddAIPlayer(std::string gameId, AIPlayerType aiPlayerType, bool firstGame,
+                               std::optional<CustomisationData> customisationData) override;
+    Task<LobbyPtr> AddDisguisedAIPlayer(std::string gameId, AIPlayerType aiPlayerType,
                                         std::string displayName) override;
     Task<LobbyPtr> AddGuest(std::string gameId, bool firstGame) override;
     Task<LobbyPtr> RemovePlayer(std::string gameId, std::string userId) override;
