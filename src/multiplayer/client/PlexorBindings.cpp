@@ -16,13 +16,13 @@ namespace Corvanta::Plexor::Client::PlexorBindings {
 using namespace Websocket;
 
 void InstallBindings(Container& container) {
-    container.Bind<AIUserIdProvider>().AlsoAs<IAIUserIdProvider>();
+    container.Bind<Providers::AIUserIdProvider>().AlsoAs<Providers::IAIUserIdProvider>();
 
     container.Bind<OfflineGameEventAdapter>().AlsoAs<IOfflineGameEventAdapter>();
     container.Bind<OfflineLobbyAdapter>().AlsoAs<IOfflineLobbyAdapter>();
     container.Bind<OfflineMultiplayerWebsocket>().AlsoAs<IOfflineMultiplayerWebsocket>();
 
-    container.Bind<RequestHelper>().Transient();
+    container.Bind<Internal::RequestHelper>().Transient();
     container.Bind<OnlineGameEventAdapter>().AlsoAs<IOnlineGameEventAdapter>();
     container.Bind<OnlineLobbyAdapter>().AlsoAs<IOnlineLobbyAdapter>();
     container.Bind<OnlineMultiplayerWebsocket>().AlsoAs<IOnlineMultiplayerWebsocket>();

@@ -8,7 +8,7 @@
 
 #include <boost/beast/http/status.hpp>
 
-namespace Corvanta::Plexor::Client {
+namespace Corvanta::Plexor::Client::Internal {
 namespace {
 
 constexpr const char* PLEXOR_GAME_HEADER = "Plexor.Game";
@@ -64,4 +64,4 @@ Task<std::string> RequestHelper::Post(std::string endpoint, std::string body) {
     co_return response.Body;
 }
 
-} // namespace Corvanta::Plexor::Client
+} // namespace Corvanta::Plexor::Client::Internal

@@ -4,7 +4,7 @@
 #include "core/async/Cancellation.h"
 #include "multiplayer/client/JsonSettings.h"
 
-namespace Corvanta::Plexor::Client {
+namespace Corvanta::Plexor::Client::Internal {
 
 /// The one road of every HTTP request to the multiplayer service. Nothing is retried here.
 class RequestHelper : public TaskOwner {
@@ -30,4 +30,4 @@ private:
     CancellationSource m_Cancellation;
 };
 
-} // namespace Corvanta::Plexor::Client
+} // namespace Corvanta::Plexor::Client::Internal

@@ -53,6 +53,8 @@ public:
     virtual void CancelAllRequests() = 0;
 };
 
+namespace Internal {
+
 class ILobbyRequests : public ICancelRequests {
 public:
     CORVANTA_LOBBY_REQUESTS(CORVANTA_DECLARE_REQUEST)
@@ -62,5 +64,7 @@ class IGameRequests : public ICancelRequests {
 public:
     CORVANTA_GAME_REQUESTS(CORVANTA_DECLARE_REQUEST)
 };
+
+} // namespace Internal
 
 } // namespace Corvanta::Plexor::Client

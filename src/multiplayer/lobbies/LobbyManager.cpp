@@ -29,7 +29,7 @@ LobbyManager::LobbyManager(IOfflineLobbyMessageManager& offlineMessages,
                            DataProvider& dataProvider,
                            Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
                            Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket,
-                           Plexor::Client::IAIUserIdProvider& aiUserIds, HubManager& hub,
+                           Plexor::Client::Providers::IAIUserIdProvider& aiUserIds, HubManager& hub,
                            LeaderboardManager* leaderboards)
     : m_OfflineLobbyMessageManager(offlineMessages),
       m_OnlineLobbyMessageManager(onlineMessages),

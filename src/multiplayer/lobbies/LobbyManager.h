@@ -6,11 +6,14 @@
 #include <map>
 
 namespace Corvanta::Plexor::Client {
-class IAIUserIdProvider;
 class IMultiplayerWebsocket;
 class IOfflineMultiplayerWebsocket;
 class IOnlineMultiplayerWebsocket;
 } // namespace Corvanta::Plexor::Client
+
+namespace Corvanta::Plexor::Client::Providers {
+class IAIUserIdProvider;
+}
 
 namespace Corvanta::VLW::Hub {
 class HubManager;
@@ -30,7 +33,7 @@ public:
                  IPlayerNetworkIdManager& networkIds, DataProvider& dataProvider,
                  Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
                  Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket,
-                 Plexor::Client::IAIUserIdProvider& aiUserIds, VLW::Hub::HubManager& hub,
+                 Plexor::Client::Providers::IAIUserIdProvider& aiUserIds, VLW::Hub::HubManager& hub,
                  LeaderboardManager* leaderboards);
 
     static bool HaveGameInProgress(const LobbyPtr& lobby);
@@ -141,7 +144,7 @@ private:
     DataProvider& m_DataProvider;
     Plexor::Client::IOnlineMultiplayerWebsocket& m_OnlineMultiplayerWebsocket;
     Plexor::Client::IOfflineMultiplayerWebsocket& m_OfflineMultiplayerWebsocket;
-    Plexor::Client::IAIUserIdProvider& m_AIUserIdProvider;
+    Plexor::Client::Providers::IAIUserIdProvider& m_AIUserIdProvider;
     VLW::Hub::HubManager& m_HubManager;
     LeaderboardManager* m_LeaderboardManager;
 };

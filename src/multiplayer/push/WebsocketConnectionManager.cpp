@@ -12,7 +12,7 @@ const std::string kLogPrefix = "WebsocketConnection: ConnectToWebsocketAsync: ";
 
 } // namespace
 
-WebsocketConnectionManager::WebsocketConnectionManager(RequestHelper& requests,
+WebsocketConnectionManager::WebsocketConnectionManager(Internal::RequestHelper& requests,
                                                        WebsocketClientProvider& clientProvider,
                                                        WebsocketEvents& events,
                                                        WebsocketMessageProcessor& processor,
@@ -70,7 +70,7 @@ Task<> WebsocketConnectionManager::Attempt(std::string userId) {
         if (m_WebsocketClientProvider.State() == WebSocketState::Closed)
             Log::Warning(kLogPrefix + "Websocket is closed, disposing and creating a new one");
         co_await m_WebsocketClientProvider.CreateWebsocket().Connect(
-            url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, RequestHelper::kTimeout,
+            url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, Internal::RequestHelper::kTimeout,
             m_Cancellation.Token());
     } catch (const std::exception&) {
         Log::Error(kLogPrefix + "Exception trying to establish websocket connection");

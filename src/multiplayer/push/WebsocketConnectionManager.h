@@ -14,7 +14,7 @@ public:
     static constexpr TimeSpan kShortestPause = TimeSpan::FromSeconds(0.25),
                               kLongestPause = TimeSpan::FromSeconds(5);
 
-    WebsocketConnectionManager(RequestHelper& requests, WebsocketClientProvider& clientProvider,
+    WebsocketConnectionManager(Internal::RequestHelper& requests, WebsocketClientProvider& clientProvider,
                                WebsocketEvents& events, WebsocketMessageProcessor& processor,
                                WebsocketGroupManager& groups);
 
@@ -37,7 +37,7 @@ private:
     void ObserveWebsocketState();
     void WebsocketStateChanged(WebSocketState previous, WebSocketState current);
 
-    RequestHelper& m_RequestHelper;
+    Internal::RequestHelper& m_RequestHelper;
     WebsocketClientProvider& m_WebsocketClientProvider;
     WebsocketEvents& m_WebsocketEvents;
     WebsocketMessageProcessor& m_WebsocketMessageProcessor;

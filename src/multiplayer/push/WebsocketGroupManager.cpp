@@ -33,7 +33,8 @@ Task<bool> WebsocketGroupManager::LeaveGroupAsync(std::string groupId) {
     co_return true;
 }
 
-Task<bool> WebsocketGroupManager::SendToGroupAsync(std::string groupId, ClientHeartbeatMessage payload) {
+Task<bool> WebsocketGroupManager::SendToGroupAsync(std::string groupId,
+                                                   ClientHeartbeat::ClientHeartbeatMessage payload) {
     if (groupId.empty() || !m_WebsocketEvents.IsWebsocketConnected())
         co_return false;
     Log::Info("WebsocketGroupManager: SendToGroupAsync: [" + groupId + "]");

@@ -14,7 +14,7 @@ public:
     Task<bool> LeaveGroupAsync(std::string groupId);
 
     /// Whether or not this client is in that group.
-    Task<bool> SendToGroupAsync(std::string groupId, ClientHeartbeatMessage payload);
+    Task<bool> SendToGroupAsync(std::string groupId, ClientHeartbeat::ClientHeartbeatMessage payload);
 
     bool HasGroups() const { return !m_SubscribedGroups.empty(); }
 

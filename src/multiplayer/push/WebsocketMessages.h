@@ -51,6 +51,8 @@ inline constexpr std::string_view kPayloadKindKey = "WebsocketMessageType";
 BOOST_DEFINE_ENUM_CLASS(WebsocketMessageType, NetworkGameEvent, LobbyInfo, PlayerConnectionToGameUpdated,
                         ClientHeartbeat)
 
+namespace ClientHeartbeat {
+
 struct ClientHeartbeatMessage {
     static constexpr std::string_view kJsonType =
         "Plexor.Client.Websocket.ClientHeartbeat.ClientHeartbeatMessage, Plexor.Client";
@@ -65,5 +67,7 @@ struct ClientHeartbeatMessage {
 };
 BOOST_DESCRIBE_STRUCT(ClientHeartbeatMessage, (),
                       (UserId, GroupName, HeartbeatCount, HeartbeatCreationTimestamp))
+
+} // namespace ClientHeartbeat
 
 } // namespace Corvanta::Plexor::Client::Websocket

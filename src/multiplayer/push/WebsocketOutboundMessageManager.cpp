@@ -8,7 +8,7 @@
 namespace Corvanta::Plexor::Client::Websocket {
 namespace {
 
-std::string Pack(const ClientHeartbeatMessage& heartbeat) {
+std::string Pack(const ClientHeartbeat::ClientHeartbeatMessage& heartbeat) {
     Json::Object payload{{kPayloadKindKey, ToString(heartbeat.GetWebsocketMessageType())}};
     for (const auto& member : Json::WriteMembers(heartbeat, {}))
         payload[member.key()] = member.value();
@@ -32,8 +32,9 @@ Task<bool> WebsocketOutboundMessageManager::LeaveGroupAsync(const std::string& g
     return SendGroupCommand(WebsocketSystemCommands::LEAVE_GROUP, "Leaving Group", groupId);
 }
 
-Task<bool> WebsocketOutboundMessageManager::SendToGroupAsync(const std::string& groupId,
-                                                             const ClientHeartbeatMessage& payload) {
+Task<bool>
+WebsocketOutboundMessageManager::SendToGroupAsync(const std::string& groupId,
+                                                  const ClientHeartbeat::ClientHeartbeatMessage& payload) {
     if (groupId.empty())
         return CompletedTask(false);
     return Send(Json::Object{{"type", WebsocketSystemCommands::SEND_TO_GROUP},
@@ -45,7 +46,8 @@ Task<bool> WebsocketOutboundMessageManager::SendToGroupAsync(const std::string& 
                 "SendToGroupAsync: [" + groupId + "]");
 }
 
-Task<bool> WebsocketOutboundMessageManager::SendEventToServer(const ClientHeartbeatMessage& payload) {
+Task<bool>
+WebsocketOutboundMessageManager::SendEventToServer(const ClientHeartbeat::ClientHeartbeatMessage& payload) {
     const std::string name = ToString(payload.GetWebsocketMessageType());
     return Send(Json::Object{{"type", "event"},
                              {"event", name},

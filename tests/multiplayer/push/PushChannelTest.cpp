@@ -220,7 +220,7 @@ TEST_F(PushChannel, StaysDownOnceDisconnectedOrIfAFirstAttemptFails) {
 
 TEST_F(PushChannel, SendsToAnyGroupButOnlyWhileConnected) {
     auto& groups = Get<WebsocketGroupManager>();
-    const ClientHeartbeatMessage heartbeat{"me", "elsewhere"};
+    const ClientHeartbeat::ClientHeartbeatMessage heartbeat{"me", "elsewhere"};
     Sockets.Sent.clear();
     Sockets.AckWith = false;
     EXPECT_FALSE(Await(groups.SendToGroupAsync("elsewhere", heartbeat)));
