@@ -29,6 +29,7 @@ void InstallBindings(Container& container) {
 
     container.Bind<WebsocketEvents>();
     container.Bind<WebsocketClientProvider>();
+    container.Bind<WebsocketConnectionUrlProvider>();
     container.Bind<WebsocketConnectionManager>();
     container.Bind<WebsocketMessageProcessor>();
     container.Bind<WebsocketOutboundMessageManager>();

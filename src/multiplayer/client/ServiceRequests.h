@@ -37,6 +37,9 @@
     ROW(PlayerSubmitsGameEventForAnotherPlayerAsync, PlayerSubmitsGameEventForAnotherPlayerArgs)             \
     ROW(PlayerSubmitsSuspectEventAsync, PlayerSubmitsSuspectEventArgs)
 
+#define CORVANTA_WEBSOCKET_REQUESTS(ROW)                                                                     \
+    ROW(PlayerRequestsWebsocketConnectionAsync, PlayerRequestsWebsocketConnectionArgs)
+
 #define CORVANTA_DECLARE_REQUEST(Method, Args) virtual Task<Args::Result> Method(Args args) = 0;
 #define CORVANTA_OVERRIDE_REQUEST(Method, Args) Task<Args::Result> Method(Args args) override;
 
@@ -44,6 +47,7 @@ namespace Corvanta::Plexor::Client {
 
 using namespace Values::Game;
 using namespace Values::Lobby;
+using namespace Values::Websocket;
 
 class ICancelRequests {
 public:
@@ -63,6 +67,11 @@ public:
 class IGameRequests : public ICancelRequests {
 public:
     CORVANTA_GAME_REQUESTS(CORVANTA_DECLARE_REQUEST)
+};
+
+class IWebsocketRequests : public ICancelRequests {
+public:
+    CORVANTA_WEBSOCKET_REQUESTS(CORVANTA_DECLARE_REQUEST)
 };
 
 } // namespace Internal

@@ -3,7 +3,6 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "multiplayer/client/PlexorLogger.h"
-#include "multiplayer/records/service/Requests.h"
 
 namespace Corvanta::Plexor::Client::Websocket {
 namespace {
@@ -12,12 +11,12 @@ const std::string kLogPrefix = "WebsocketConnection: ConnectToWebsocketAsync: ";
 
 } // namespace
 
-WebsocketConnectionManager::WebsocketConnectionManager(Internal::RequestHelper& requests,
+WebsocketConnectionManager::WebsocketConnectionManager(WebsocketConnectionUrlProvider& urlProvider,
                                                        WebsocketClientProvider& clientProvider,
                                                        WebsocketEvents& events,
                                                        WebsocketMessageProcessor& processor,
                                                        WebsocketGroupManager& groups)
-    : m_RequestHelper(requests),
+    : m_WebsocketConnectionUrlProvider(urlProvider),
       m_WebsocketClientProvider(clientProvider),
       m_WebsocketEvents(events),
       m_WebsocketMessageProcessor(processor),
@@ -57,7 +56,7 @@ void WebsocketConnectionManager::Dispose() {
 
 void WebsocketConnectionManager::Stop() {
     StopAllTasks();
-    m_RequestHelper.CancelAllRequests();
+    m_WebsocketConnectionUrlProvider.CancelAllRequests();
     m_Cancellation.Cancel();
     m_WebsocketClientProvider.Close("Normal Closure");
 }
@@ -65,7 +64,7 @@ void WebsocketConnectionManager::Stop() {
 Task<> WebsocketConnectionManager::Attempt(std::string userId) {
     m_Cancellation = {};
     try {
-        const std::string url = co_await GetWebsocketConnectionUrl(userId);
+        const std::string url = co_await m_WebsocketConnectionUrlProvider.GetWebsocketConnectionUrl(userId);
         Log::Info(kLogPrefix + "Connecting to websocket with UserId [" + userId + "]");
         if (m_WebsocketClientProvider.State() == WebSocketState::Closed)
             Log::Warning(kLogPrefix + "Websocket is closed, disposing and creating a new one");
@@ -80,11 +79,6 @@ Task<> WebsocketConnectionManager::Attempt(std::string userId) {
     m_ConnectedUserId = userId;
     ProcessWebsocket();
     ObserveWebsocketState();
-}
-
-Task<std::string> WebsocketConnectionManager::GetWebsocketConnectionUrl(std::string userId) {
-    const Values::Websocket::PlayerRequestsWebsocketConnectionArgs args{userId};
-    co_return (co_await m_RequestHelper.SendRequestAsync(args)).ConnectionUrl;
 }
 
 /// Lasts as long as one connection.

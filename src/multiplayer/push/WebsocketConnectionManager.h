@@ -2,6 +2,7 @@
 
 #include "core/Container.h"
 #include "multiplayer/client/RequestHelper.h"
+#include "multiplayer/push/WebsocketConnectionUrlProvider.h"
 #include "multiplayer/push/WebsocketGroupManager.h"
 #include "multiplayer/push/WebsocketMessageProcessor.h"
 
@@ -14,9 +15,9 @@ public:
     static constexpr TimeSpan kShortestPause = TimeSpan::FromSeconds(0.25),
                               kLongestPause = TimeSpan::FromSeconds(5);
 
-    WebsocketConnectionManager(Internal::RequestHelper& requests, WebsocketClientProvider& clientProvider,
-                               WebsocketEvents& events, WebsocketMessageProcessor& processor,
-                               WebsocketGroupManager& groups);
+    WebsocketConnectionManager(WebsocketConnectionUrlProvider& urlProvider,
+                               WebsocketClientProvider& clientProvider, WebsocketEvents& events,
+                               WebsocketMessageProcessor& processor, WebsocketGroupManager& groups);
 
     Task<> ConnectToWebsocketAsync(std::string userId);
     void DisconnectFromWebsocket();
@@ -27,7 +28,6 @@ public:
 private:
     void Stop();
     Task<> Attempt(std::string userId);
-    Task<std::string> GetWebsocketConnectionUrl(std::string userId);
     Task<> ProcessWebsocket();
     Task<> ListenForMessages();
     Task<> Reconnect();
@@ -37,7 +37,7 @@ private:
     void ObserveWebsocketState();
     void WebsocketStateChanged(WebSocketState previous, WebSocketState current);
 
-    Internal::RequestHelper& m_RequestHelper;
+    WebsocketConnectionUrlProvider& m_WebsocketConnectionUrlProvider;
     WebsocketClientProvider& m_WebsocketClientProvider;
     WebsocketEvents& m_WebsocketEvents;
     WebsocketMessageProcessor& m_WebsocketMessageProcessor;
