@@ -56,9 +56,9 @@ Task<std::string> RequestHelper::Post(std::string endpoint, std::string body) {
     HttpHeaders headers = publicHeaders;
     headers["Authorization"] = m_Authorization.GetAuthorization();
 
-    const HttpResponse response =
-        co_await WebRequest::SendDataAsync(MakePost(ServiceAddresses::Multiplayer() + endpoint, body),
-                                           headers, int(kTimeout.TotalSeconds()), m_Cancellation.Token());
+    const HttpResponse response = co_await WebRequest::SendDataAsync(
+        MakePost(ServiceAddresses::Multiplayer() + endpoint, body), headers, int(kTimeout.TotalSeconds()),
+        m_CancellationTokenSource.Token());
     if (!response.IsSuccess())
         Fail(endpoint, body, publicHeaders, response);
     co_return response.Body;

@@ -55,14 +55,16 @@ void WebsocketConnectionManager::Dispose() {
 }
 
 void WebsocketConnectionManager::Stop() {
+    if (m_WebsocketBeingProcessed.IsRunning())
+        Log::Info("WebsocketConnection: ProcessWebsocket: Cancellation Requested");
     StopAllTasks();
     m_WebsocketConnectionUrlProvider.CancelAllRequests();
-    m_Cancellation.Cancel();
+    m_CancellationTokenSource.Cancel();
     m_WebsocketClientProvider.Close("Normal Closure");
 }
 
 Task<> WebsocketConnectionManager::Attempt(std::string userId) {
-    m_Cancellation = {};
+    m_CancellationTokenSource = {};
     try {
         const std::string url = co_await m_WebsocketConnectionUrlProvider.GetWebsocketConnectionUrl(userId);
         Log::Info(kLogPrefix + "Connecting to websocket with UserId [" + userId + "]");
@@ -70,14 +72,14 @@ Task<> WebsocketConnectionManager::Attempt(std::string userId) {
             Log::Warning(kLogPrefix + "Websocket is closed, disposing and creating a new one");
         co_await m_WebsocketClientProvider.CreateWebsocket().Connect(
             url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, Internal::RequestHelper::kTimeout,
-            m_Cancellation.Token());
+            m_CancellationTokenSource.Token());
     } catch (const std::exception&) {
         Log::Error(kLogPrefix + "Exception trying to establish websocket connection");
         PlexorLogger::LogException(std::current_exception());
         co_return;
     }
     m_ConnectedUserId = userId;
-    ProcessWebsocket();
+    m_WebsocketBeingProcessed = ProcessWebsocket();
     ObserveWebsocketState();
 }
 

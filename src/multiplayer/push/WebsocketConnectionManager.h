@@ -44,8 +44,9 @@ private:
     WebsocketGroupManager& m_WebsocketGroupManager;
 
     std::string m_ConnectedUserId;
-    CancellationSource m_Cancellation; ///< Of the latest attempt.
+    CancellationSource m_CancellationTokenSource; ///< Of the latest attempt.
     Task<> m_Attempt, m_Reconnection;
+    Task<> m_WebsocketBeingProcessed;  ///< Reads the current connection, and ends with it.
     TimeSpan m_Pause = kShortestPause; ///< Before the next attempt to reconnect.
     WebSocketState m_PreviousWebsocketState = WebSocketState::None;
 };
