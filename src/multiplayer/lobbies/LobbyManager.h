@@ -138,6 +138,10 @@ private:
     Task<> ReplaceWithAI(LobbyPtr lobby, LobbyUserData leaver);
 
     std::map<std::string, LobbyPtr> m_Lobbies;
+
+    // Who serves each game mode. Without online lobbies, as in the simulator, an online entry is null.
+    std::map<GameModeType, ILobbyMessageManager*> m_LobbyMessageManagers;
+    std::map<GameModeType, Plexor::Client::IMultiplayerWebsocket*> m_WebsocketManagers;
     IOfflineLobbyMessageManager& m_OfflineLobbyMessageManager;
     IOnlineLobbyMessageManager* m_OnlineLobbyMessageManager;
     IPlayerNetworkIdManager& m_PlayerNetworkIdManager;

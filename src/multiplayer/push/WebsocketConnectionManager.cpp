@@ -31,14 +31,14 @@ Task<> WebsocketConnectionManager::ConnectToWebsocketAsync(std::string userId) {
         Log::Warning(kLogPrefix + "UserId is null. Websocket may have internally been closed");
         return CompletedTask();
     }
-    if (m_Attempt.IsRunning())
+    if (m_ConnectingToWebsocket.IsRunning())
         Log::Info(kLogPrefix + "Already attempting to connect to the WebSocket. Returning");
     else
-        m_Attempt = Attempt(std::move(userId));
+        m_ConnectingToWebsocket = Attempt(std::move(userId));
 
     // However the attempt ends, even by a disconnection, the caller just finds out whether it is connected.
     const Promise<> ended;
-    m_Attempt.OnDone([ended] { ended.SetResult(); });
+    m_ConnectingToWebsocket.OnDone([ended] { ended.SetResult(); });
     return ended.GetTask();
 }
 

@@ -45,7 +45,8 @@ private:
 
     std::string m_ConnectedUserId;
     CancellationSource m_CancellationTokenSource; ///< Of the latest attempt.
-    Task<> m_Attempt, m_Reconnection;
+    Task<> m_ConnectingToWebsocket;               ///< The attempt under way, if any.
+    Task<> m_Reconnection;
     Task<> m_WebsocketBeingProcessed;  ///< Reads the current connection, and ends with it.
     TimeSpan m_Pause = kShortestPause; ///< Before the next attempt to reconnect.
     WebSocketState m_PreviousWebsocketState = WebSocketState::None;
