@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace Corvanta::Plexor::Client {
+namespace Corvanta::Plexor::Client::Providers {
 
 class IAIUserIdProvider {
 public:
@@ -21,4 +21,4 @@ public:
     std::string GenerateUserId() override { return AI_USER_ID_PREFIX + Guid::New(); }
 };
 
-} // namespace Corvanta::Plexor::Client
+} // namespace Corvanta::Plexor::Client::Providers

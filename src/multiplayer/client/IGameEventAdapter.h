@@ -7,7 +7,7 @@ namespace Corvanta::Plexor::Client {
 
 /// Where a game's moves live: on the service or on this device. It accepts only a game's next event id,
 /// and every accepted move comes back through `OnGameEventReceived`, to its sender too.
-class IGameEventAdapter : public IGameRequests {
+class IGameEventAdapter : public Internal::IGameRequests {
 public:
     Event<const NetworkGameEvent&> OnGameEventReceived;
     Event<const LobbyInfo&> OnLobbyInfoReceived;

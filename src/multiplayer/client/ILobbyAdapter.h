@@ -6,7 +6,7 @@ namespace Corvanta::Plexor::Client {
 
 /// Where lobbies live: on the service or on this device. Both answer alike, except that looking up an
 /// unknown lobby fails online and gives none offline.
-class ILobbyAdapter : public ILobbyRequests {};
+class ILobbyAdapter : public Internal::ILobbyRequests {};
 
 class IOnlineLobbyAdapter : public ILobbyAdapter {};
 

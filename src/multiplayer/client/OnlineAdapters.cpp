@@ -18,7 +18,7 @@ void OnlineLobbyAdapter::CancelAllRequests() {
     m_RequestHelper.CancelAllRequests();
 }
 
-OnlineGameEventAdapter::OnlineGameEventAdapter(RequestHelper& requests,
+OnlineGameEventAdapter::OnlineGameEventAdapter(Internal::RequestHelper& requests,
                                                IOnlineMultiplayerWebsocket& websocket)
     : m_RequestHelper(requests) {
     websocket.OnNetworkGameEventMessageReceived.Add(this, std::ref(OnGameEventReceived));

@@ -6,31 +6,33 @@
 
 namespace Corvanta::Plexor::Client {
 
+namespace Internal {
 class RequestHelper;
+}
 
 // These add nothing to the requests: no cache, no retries, no checks. Each has a request helper of its
 // own, so cancelling one's requests leaves the other's running.
 
 class OnlineLobbyAdapter : public IOnlineLobbyAdapter {
 public:
-    explicit OnlineLobbyAdapter(RequestHelper& requests) : m_RequestHelper(requests) {}
+    explicit OnlineLobbyAdapter(Internal::RequestHelper& requests) : m_RequestHelper(requests) {}
 
     CORVANTA_LOBBY_REQUESTS(CORVANTA_OVERRIDE_REQUEST)
     void CancelAllRequests() override;
 
 private:
-    RequestHelper& m_RequestHelper;
+    Internal::RequestHelper& m_RequestHelper;
 };
 
 class OnlineGameEventAdapter : public IOnlineGameEventAdapter, public Tracked {
 public:
-    OnlineGameEventAdapter(RequestHelper& requests, IOnlineMultiplayerWebsocket& websocket);
+    OnlineGameEventAdapter(Internal::RequestHelper& requests, IOnlineMultiplayerWebsocket& websocket);
 
     CORVANTA_GAME_REQUESTS(CORVANTA_OVERRIDE_REQUEST)
     void CancelAllRequests() override;
 
 private:
-    RequestHelper& m_RequestHelper;
+    Internal::RequestHelper& m_RequestHelper;
 };
 
 } // namespace Corvanta::Plexor::Client

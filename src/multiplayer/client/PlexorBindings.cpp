@@ -16,19 +16,20 @@ namespace Corvanta::Plexor::Client::PlexorBindings {
 using namespace Websocket;
 
 void InstallBindings(Container& container) {
-    container.Bind<AIUserIdProvider>().AlsoAs<IAIUserIdProvider>();
+    container.Bind<Providers::AIUserIdProvider>().AlsoAs<Providers::IAIUserIdProvider>();
 
     container.Bind<OfflineGameEventAdapter>().AlsoAs<IOfflineGameEventAdapter>();
     container.Bind<OfflineLobbyAdapter>().AlsoAs<IOfflineLobbyAdapter>();
     container.Bind<OfflineMultiplayerWebsocket>().AlsoAs<IOfflineMultiplayerWebsocket>();
 
-    container.Bind<RequestHelper>().Transient();
+    container.Bind<Internal::RequestHelper>().Transient();
     container.Bind<OnlineGameEventAdapter>().AlsoAs<IOnlineGameEventAdapter>();
     container.Bind<OnlineLobbyAdapter>().AlsoAs<IOnlineLobbyAdapter>();
     container.Bind<OnlineMultiplayerWebsocket>().AlsoAs<IOnlineMultiplayerWebsocket>();
 
     container.Bind<WebsocketEvents>();
     container.Bind<WebsocketClientProvider>();
+    container.Bind<WebsocketConnectionUrlProvider>();
     container.Bind<WebsocketConnectionManager>();
     container.Bind<WebsocketMessageProcessor>();
     container.Bind<WebsocketOutboundMessageManager>();

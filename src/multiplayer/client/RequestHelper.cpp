@@ -8,7 +8,7 @@
 
 #include <boost/beast/http/status.hpp>
 
-namespace Corvanta::Plexor::Client {
+namespace Corvanta::Plexor::Client::Internal {
 namespace {
 
 constexpr const char* PLEXOR_GAME_HEADER = "Plexor.Game";
@@ -56,12 +56,12 @@ Task<std::string> RequestHelper::Post(std::string endpoint, std::string body) {
     HttpHeaders headers = publicHeaders;
     headers["Authorization"] = m_Authorization.GetAuthorization();
 
-    const HttpResponse response =
-        co_await WebRequest::SendDataAsync(MakePost(ServiceAddresses::Multiplayer() + endpoint, body),
-                                           headers, int(kTimeout.TotalSeconds()), m_Cancellation.Token());
+    const HttpResponse response = co_await WebRequest::SendDataAsync(
+        MakePost(ServiceAddresses::Multiplayer() + endpoint, body), headers, int(kTimeout.TotalSeconds()),
+        m_CancellationTokenSource.Token());
     if (!response.IsSuccess())
         Fail(endpoint, body, publicHeaders, response);
     co_return response.Body;
 }
 
-} // namespace Corvanta::Plexor::Client
+} // namespace Corvanta::Plexor::Client::Internal

@@ -4,7 +4,7 @@
 #include "core/async/Cancellation.h"
 #include "multiplayer/client/JsonSettings.h"
 
-namespace Corvanta::Plexor::Client {
+namespace Corvanta::Plexor::Client::Internal {
 
 /// The one road of every HTTP request to the multiplayer service. Nothing is retried here.
 class RequestHelper : public TaskOwner {
@@ -21,13 +21,13 @@ public:
         co_return Json::Read<typename Args::Result>(reply.empty() ? "{}" : reply, kRequestJson);
     }
 
-    void CancelAllRequests() { std::exchange(m_Cancellation, {}).Cancel(); }
+    void CancelAllRequests() { std::exchange(m_CancellationTokenSource, {}).Cancel(); }
 
 private:
     Task<std::string> Post(std::string endpoint, std::string body);
 
     IAuthorizationProvider& m_Authorization;
-    CancellationSource m_Cancellation;
+    CancellationSource m_CancellationTokenSource;
 };
 
-} // namespace Corvanta::Plexor::Client
+} // namespace Corvanta::Plexor::Client::Internal

@@ -37,6 +37,9 @@
     ROW(PlayerSubmitsGameEventForAnotherPlayerAsync, PlayerSubmitsGameEventForAnotherPlayerArgs)             \
     ROW(PlayerSubmitsSuspectEventAsync, PlayerSubmitsSuspectEventArgs)
 
+#define CORVANTA_WEBSOCKET_REQUESTS(ROW)                                                                     \
+    ROW(PlayerRequestsWebsocketConnectionAsync, PlayerRequestsWebsocketConnectionArgs)
+
 #define CORVANTA_DECLARE_REQUEST(Method, Args) virtual Task<Args::Result> Method(Args args) = 0;
 #define CORVANTA_OVERRIDE_REQUEST(Method, Args) Task<Args::Result> Method(Args args) override;
 
@@ -44,6 +47,7 @@ namespace Corvanta::Plexor::Client {
 
 using namespace Values::Game;
 using namespace Values::Lobby;
+using namespace Values::Websocket;
 
 class ICancelRequests {
 public:
@@ -52,6 +56,8 @@ public:
     /// Ends this object's requests in flight as cancelled. Later ones go out as usual.
     virtual void CancelAllRequests() = 0;
 };
+
+namespace Internal {
 
 class ILobbyRequests : public ICancelRequests {
 public:
@@ -62,5 +68,12 @@ class IGameRequests : public ICancelRequests {
 public:
     CORVANTA_GAME_REQUESTS(CORVANTA_DECLARE_REQUEST)
 };
+
+class IWebsocketRequests : public ICancelRequests {
+public:
+    CORVANTA_WEBSOCKET_REQUESTS(CORVANTA_DECLARE_REQUEST)
+};
+
+} // namespace Internal
 
 } // namespace Corvanta::Plexor::Client

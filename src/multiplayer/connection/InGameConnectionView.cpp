@@ -42,8 +42,8 @@ void InGameConnectionView::ShowReconnecting(bool isShown, bool isCompanionGame) 
 
     if (UsesGamepad() && isShown)
         TakeGamepad({});
-    else if (UsesGamepad())
-        OnGameInputToggled(true);
+    else
+        ToggleIngameActionMap(true);
 }
 
 void InGameConnectionView::ShowConnectionPopup(bool isShown) {
@@ -54,7 +54,7 @@ void InGameConnectionView::ShowConnectionPopup(bool isShown) {
     if (isShown) {
         TakeGamepad(m_ReconnectButton);
     } else {
-        OnGameInputToggled(true);
+        ToggleIngameActionMap(true);
         Selection::Set(m_PreviousSelection);
     }
 }
@@ -68,8 +68,16 @@ void InGameConnectionView::TakeGamepad(SceneObject selection) {
     // The popup follows the panel, which left nothing selected: keep what the player had before both.
     if (Selection::Current())
         m_PreviousSelection = Selection::Current();
-    OnGameInputToggled(false);
+    ToggleIngameActionMap(false);
     Selection::Set(selection);
+}
+
+void InGameConnectionView::ToggleIngameActionMap(bool isOn) {
+    if (!UsesGamepad())
+        return;
+    OnGameInputToggled(isOn);
+    if (!isOn)
+        Selection::Set({});
 }
 
 Task<> InGameConnectionView::RunDeveloperAids() {

@@ -33,6 +33,7 @@ public:
 
 private:
     void TakeGamepad(SceneObject selection);
+    void ToggleIngameActionMap(bool isOn);
     Task<> RunDeveloperAids();
 
     UITools::BindingManager& m_ReconnectingUI;

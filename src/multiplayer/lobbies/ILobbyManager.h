@@ -40,25 +40,28 @@ public:
     /// The games saved on this device, pass-and-play ones included.
     virtual Task<LobbyList> GetSinglePlayerLobbiesAsync() = 0;
 
-    /// The lobby gets this client's versions, whatever `setup` says. An empty room code is none.
-    virtual Task<LobbyPtr> CreateGameAsync(GameSetupInformation setup, LobbyVisibility visibility,
-                                           CustomisationData customisation, std::string roomCode,
+    /// The lobby gets this client's versions, whatever `gameSetupInformation` says. An empty room code is
+    /// none.
+    virtual Task<LobbyPtr> CreateGameAsync(GameSetupInformation gameSetupInformation,
+                                           LobbyVisibility lobbyVisibility,
+                                           CustomisationData customisationData, std::string lobbyRoomCode,
                                            bool isHostSpectator) = 0;
 
     // Joining. A player whose colour is taken gets a free one.
-    virtual Task<LobbyPtr> JoinGameAsync(std::string gameId, CustomisationData customisation) = 0;
+    virtual Task<LobbyPtr> JoinGameAsync(std::string gameId, CustomisationData customisationData) = 0;
     virtual Task<LobbyPtr> JoinOnlineGameByGameIdAsync(std::string gameId,
-                                                       CustomisationData customisation) = 0;
+                                                       CustomisationData customisationData) = 0;
     virtual Task<LobbyPtr> JoinOnlineGameByRoomCodeAsync(std::string roomCode,
-                                                         CustomisationData customisation,
+                                                         CustomisationData customisationData,
                                                          std::optional<std::string> displayName,
-                                                         bool initialReadyStatus, GameModeType gameMode) = 0;
+                                                         bool initialReadyStatus,
+                                                         GameModeType gameModeType) = 0;
     virtual Task<LobbyPtr> JoinOnlineGameByRoomCodeAsSpectatorAsync(std::string roomCode) = 0;
 
     // Filling seats. What is not given is drawn at random; a first game gets the plainest pieces.
-    virtual Task<LobbyPtr> AddAIPlayer(std::string gameId, AIPlayerType difficulty, bool firstGame,
-                                       std::optional<CustomisationData> customisation) = 0;
-    virtual Task<LobbyPtr> AddDisguisedAIPlayer(std::string gameId, AIPlayerType difficulty,
+    virtual Task<LobbyPtr> AddAIPlayer(std::string gameId, AIPlayerType aiPlayerType, bool firstGame,
+                                       std::optional<CustomisationData> customisationData) = 0;
+    virtual Task<LobbyPtr> AddDisguisedAIPlayer(std::string gameId, AIPlayerType aiPlayerType,
                                                 std::string displayName) = 0;
     virtual Task<LobbyPtr> AddGuest(std::string gameId, bool firstGame) = 0;
     virtual Task<LobbyPtr> RemovePlayer(std::string gameId, std::string userId) = 0;

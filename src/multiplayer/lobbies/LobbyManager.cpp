@@ -14,12 +14,14 @@ namespace {
 
 constexpr std::string_view kEmptyList = "Returning empty list";
 
-bool IsServedOnline(GameModeType mode) {
-    if (mode == GameModeType::Multiplayer || mode == GameModeType::CompanionApp)
-        return true;
-    if (LobbyData::IsLocalGameMode(mode))
-        return false;
-    throw std::out_of_range(fmt::format("There are no lobbies of the game mode {0}", mode));
+template <typename Service>
+Service& Route(const std::map<GameModeType, Service*>& routes, GameModeType mode) {
+    const auto found = routes.find(mode);
+    if (found == routes.end())
+        throw std::out_of_range(fmt::format("There are no lobbies of the game mode {0}", mode));
+    if (!found->second)
+        throw std::out_of_range("There are no online lobbies in this program");
+    return *found->second;
 }
 
 } // namespace
@@ -29,7 +31,7 @@ LobbyManager::LobbyManager(IOfflineLobbyMessageManager& offlineMessages,
                            DataProvider& dataProvider,
                            Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
                            Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket,
-                           Plexor::Client::IAIUserIdProvider& aiUserIds, HubManager& hub,
+                           Plexor::Client::Providers::IAIUserIdProvider& aiUserIds, HubManager& hub,
                            LeaderboardManager* leaderboards)
     : m_OfflineLobbyMessageManager(offlineMessages),
       m_OnlineLobbyMessageManager(onlineMessages),
@@ -40,6 +42,16 @@ LobbyManager::LobbyManager(IOfflineLobbyMessageManager& offlineMessages,
       m_AIUserIdProvider(aiUserIds),
       m_HubManager(hub),
       m_LeaderboardManager(leaderboards) {
+    using enum GameModeType;
+    for (const GameModeType mode : {Multiplayer, Singleplayer, PassAndPlay, CompanionApp}) {
+        if (LobbyData::IsLocalGameMode(mode)) {
+            m_LobbyMessageManagers[mode] = &offlineMessages;
+            m_WebsocketManagers[mode] = &offlineWebsocket;
+        } else {
+            m_LobbyMessageManagers[mode] = onlineMessages;
+            m_WebsocketManagers[mode] = &onlineWebsocket;
+        }
+    }
     onlineWebsocket.OnLobbyInfoMessageReceived.Add(this, &LobbyManager::OnLobbyInfoPushed);
     offlineWebsocket.OnLobbyInfoMessageReceived.Add(this, &LobbyManager::OnLobbyInfoPushed);
 }
@@ -114,13 +126,11 @@ ILobbyMessageManager& LobbyManager::Online() const {
 }
 
 ILobbyMessageManager& LobbyManager::MessagesFor(GameModeType mode) const {
-    return IsServedOnline(mode) ? Online() : m_OfflineLobbyMessageManager;
+    return Route(m_LobbyMessageManagers, mode);
 }
 
 Plexor::Client::IMultiplayerWebsocket& LobbyManager::WebsocketFor(GameModeType mode) const {
-    if (IsServedOnline(mode))
-        return m_OnlineMultiplayerWebsocket;
-    return m_OfflineMultiplayerWebsocket;
+    return Route(m_WebsocketManagers, mode);
 }
 
 bool LobbyManager::IsLoggedIntoLumora(GameModeType mode) const {

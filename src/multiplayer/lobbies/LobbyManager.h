@@ -6,11 +6,14 @@
 #include <map>
 
 namespace Corvanta::Plexor::Client {
-class IAIUserIdProvider;
 class IMultiplayerWebsocket;
 class IOfflineMultiplayerWebsocket;
 class IOnlineMultiplayerWebsocket;
 } // namespace Corvanta::Plexor::Client
+
+namespace Corvanta::Plexor::Client::Providers {
+class IAIUserIdProvider;
+}
 
 namespace Corvanta::VLW::Hub {
 class HubManager;
@@ -30,7 +33,7 @@ public:
                  IPlayerNetworkIdManager& networkIds, DataProvider& dataProvider,
                  Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
                  Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket,
-                 Plexor::Client::IAIUserIdProvider& aiUserIds, VLW::Hub::HubManager& hub,
+                 Plexor::Client::Providers::IAIUserIdProvider& aiUserIds, VLW::Hub::HubManager& hub,
                  LeaderboardManager* leaderboards);
 
     static bool HaveGameInProgress(const LobbyPtr& lobby);
@@ -50,20 +53,21 @@ public:
 
     Task<LobbyList> GetSinglePlayerLobbiesAsync() override;
 
-    Task<LobbyPtr> CreateGameAsync(GameSetupInformation setup, LobbyVisibility visibility,
-                                   CustomisationData customisation, std::string roomCode,
+    Task<LobbyPtr> CreateGameAsync(GameSetupInformation gameSetupInformation, LobbyVisibility lobbyVisibility,
+                                   CustomisationData customisationData, std::string lobbyRoomCode,
                                    bool isHostSpectator) override;
 
-    Task<LobbyPtr> JoinGameAsync(std::string gameId, CustomisationData customisation) override;
-    Task<LobbyPtr> JoinOnlineGameByGameIdAsync(std::string gameId, CustomisationData customisation) override;
-    Task<LobbyPtr> JoinOnlineGameByRoomCodeAsync(std::string roomCode, CustomisationData customisation,
+    Task<LobbyPtr> JoinGameAsync(std::string gameId, CustomisationData customisationData) override;
+    Task<LobbyPtr> JoinOnlineGameByGameIdAsync(std::string gameId,
+                                               CustomisationData customisationData) override;
+    Task<LobbyPtr> JoinOnlineGameByRoomCodeAsync(std::string roomCode, CustomisationData customisationData,
                                                  std::optional<std::string> displayName,
-                                                 bool initialReadyStatus, GameModeType gameMode) override;
+                                                 bool initialReadyStatus, GameModeType gameModeType) override;
     Task<LobbyPtr> JoinOnlineGameByRoomCodeAsSpectatorAsync(std::string roomCode) override;
 
-    Task<LobbyPtr> AddAIPlayer(std::string gameId, AIPlayerType difficulty, bool firstGame,
-                               std::optional<CustomisationData> customisation) override;
-    Task<LobbyPtr> AddDisguisedAIPlayer(std::string gameId, AIPlayerType difficulty,
+    Task<LobbyPtr> AddAIPlayer(std::string gameId, AIPlayerType aiPlayerType, bool firstGame,
+                               std::optional<CustomisationData> customisationData) override;
+    Task<LobbyPtr> AddDisguisedAIPlayer(std::string gameId, AIPlayerType aiPlayerType,
                                         std::string displayName) override;
     Task<LobbyPtr> AddGuest(std::string gameId, bool firstGame) override;
     Task<LobbyPtr> RemovePlayer(std::string gameId, std::string userId) override;
@@ -134,13 +138,17 @@ private:
     Task<> ReplaceWithAI(LobbyPtr lobby, LobbyUserData leaver);
 
     std::map<std::string, LobbyPtr> m_Lobbies;
+
+    // Who serves each game mode. Without online lobbies, as in the simulator, an online entry is null.
+    std::map<GameModeType, ILobbyMessageManager*> m_LobbyMessageManagers;
+    std::map<GameModeType, Plexor::Client::IMultiplayerWebsocket*> m_WebsocketManagers;
     IOfflineLobbyMessageManager& m_OfflineLobbyMessageManager;
     IOnlineLobbyMessageManager* m_OnlineLobbyMessageManager;
     IPlayerNetworkIdManager& m_PlayerNetworkIdManager;
     DataProvider& m_DataProvider;
     Plexor::Client::IOnlineMultiplayerWebsocket& m_OnlineMultiplayerWebsocket;
     Plexor::Client::IOfflineMultiplayerWebsocket& m_OfflineMultiplayerWebsocket;
-    Plexor::Client::IAIUserIdProvider& m_AIUserIdProvider;
+    Plexor::Client::Providers::IAIUserIdProvider& m_AIUserIdProvider;
     VLW::Hub::HubManager& m_HubManager;
     LeaderboardManager* m_LeaderboardManager;
 };

@@ -61,13 +61,14 @@ Task<LobbyUserData> LobbyManager::ApplyLeaderboardScore(LobbyUserData member, Ga
     co_return member;
 }
 
-Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation setup, LobbyVisibility visibility,
-                                             CustomisationData customisation, std::string roomCode,
+Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation gameSetupInformation,
+                                             LobbyVisibility lobbyVisibility,
+                                             CustomisationData customisationData, std::string lobbyRoomCode,
                                              bool isHostSpectator) {
-    setup.MultiplayerVersion = GameSetupInformation::CurrentMultiplayerVersion;
-    setup.CompanionAppVersion = GameSetupInformation::CurrentCompanionAppVersion;
-    const GameModeType mode = setup.GameMode;
-    const int spectatorPlaces = setup.MaxSpectatorsAllowed;
+    gameSetupInformation.MultiplayerVersion = GameSetupInformation::CurrentMultiplayerVersion;
+    gameSetupInformation.CompanionAppVersion = GameSetupInformation::CurrentCompanionAppVersion;
+    const GameModeType mode = gameSetupInformation.GameMode;
+    const int spectatorPlaces = gameSetupInformation.MaxSpectatorsAllowed;
     if (!isHostSpectator && IsRefused(mode, "CreateGameAsync"))
         co_return nullptr;
     if (isHostSpectator && spectatorPlaces < 1) {
@@ -76,18 +77,18 @@ Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation setup, LobbyVi
     }
 
     LobbyUserData host = co_await ApplyLeaderboardScore(
-        isHostSpectator ? MakeLocalSpectator(mode) : MakeLocalPlayer(mode, customisation), mode);
+        isHostSpectator ? MakeLocalSpectator(mode) : MakeLocalPlayer(mode, customisationData), mode);
     host.SetIsReady();
 
-    const MapRawData* map = m_DataProvider.m_Maps.GetMapData(setup.MapName);
+    const MapRawData* map = m_DataProvider.m_Maps.GetMapData(gameSetupInformation.MapName);
     if (!map)
-        throw std::out_of_range(fmt::format("There is no map \"{0}\"", setup.MapName));
+        throw std::out_of_range(fmt::format("There is no map \"{0}\"", gameSetupInformation.MapName));
     const int mapSeats = map->MaxPlayerCount;
 
     const LobbyInfo info = Require(co_await MessagesFor(mode).CreateGameAsync(
-        host.UserId, host, setup, visibility, m_HubManager.GetBlockedUserIds(), roomCode,
-        LobbyExpiryValues::GetForGameInformation(setup), mapSeats + spectatorPlaces,
-        setup.NumberOfPlayers + spectatorPlaces));
+        host.UserId, host, gameSetupInformation, lobbyVisibility, m_HubManager.GetBlockedUserIds(),
+        lobbyRoomCode, LobbyExpiryValues::GetForGameInformation(gameSetupInformation),
+        mapSeats + spectatorPlaces, gameSetupInformation.NumberOfPlayers + spectatorPlaces));
     co_await WebsocketFor(mode).JoinGroupAsync(info.GameId);
 
     const LobbyPtr lobby = Cache(info);
@@ -96,18 +97,18 @@ Task<LobbyPtr> LobbyManager::CreateGameAsync(GameSetupInformation setup, LobbyVi
     co_return lobby;
 }
 
-Task<LobbyPtr> LobbyManager::JoinGameAsync(std::string gameId, CustomisationData customisation) {
+Task<LobbyPtr> LobbyManager::JoinGameAsync(std::string gameId, CustomisationData customisationData) {
     const GameModeType mode = RequireCached(gameId)->LobbyRoomData.GameMode;
     if (IsRefused(mode, "JoinGameAsync"))
         co_return nullptr;
-    co_return co_await JoinById(gameId, customisation, mode);
+    co_return co_await JoinById(gameId, customisationData, mode);
 }
 
 Task<LobbyPtr> LobbyManager::JoinOnlineGameByGameIdAsync(std::string gameId,
-                                                         CustomisationData customisation) {
+                                                         CustomisationData customisationData) {
     if (IsRefused(GameModeType::Multiplayer, "JoinOnlineGameByGameIdAsync"))
         co_return nullptr;
-    co_return co_await JoinById(gameId, customisation, GameModeType::Multiplayer);
+    co_return co_await JoinById(gameId, customisationData, GameModeType::Multiplayer);
 }
 
 Task<LobbyPtr> LobbyManager::JoinById(std::string gameId, CustomisationData customisation,
@@ -119,17 +120,19 @@ Task<LobbyPtr> LobbyManager::JoinById(std::string gameId, CustomisationData cust
 }
 
 Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsync(std::string roomCode,
-                                                           CustomisationData customisation,
+                                                           CustomisationData customisationData,
                                                            std::optional<std::string> displayName,
-                                                           bool initialReadyStatus, GameModeType gameMode) {
-    if (IsRefused(gameMode, "JoinOnlineGameByRoomCodeAsync"))
+                                                           bool initialReadyStatus,
+                                                           GameModeType gameModeType) {
+    if (IsRefused(gameModeType, "JoinOnlineGameByRoomCodeAsync"))
         co_return nullptr;
-    LobbyUserData player = co_await ApplyLeaderboardScore(MakeLocalPlayer(gameMode, customisation), gameMode);
+    LobbyUserData player =
+        co_await ApplyLeaderboardScore(MakeLocalPlayer(gameModeType, customisationData), gameModeType);
     player.DisplayName = displayName.value_or(player.DisplayName);
     player.IsReady = initialReadyStatus;
     co_return co_await CompleteJoin(
         Online().JoinGameByRoomCodeAsync(roomCode, player, m_HubManager.GetBlockedUserIds()), player.UserId,
-        gameMode);
+        gameModeType);
 }
 
 Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsSpectatorAsync(std::string roomCode) {

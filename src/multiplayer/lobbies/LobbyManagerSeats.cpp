@@ -65,29 +65,29 @@ std::string ChooseGuestName(const LobbyData& lobby) {
 
 } // namespace
 
-Task<LobbyPtr> LobbyManager::AddAIPlayer(std::string gameId, AIPlayerType difficulty, bool firstGame,
-                                         std::optional<CustomisationData> customisation) {
+Task<LobbyPtr> LobbyManager::AddAIPlayer(std::string gameId, AIPlayerType aiPlayerType, bool firstGame,
+                                         std::optional<CustomisationData> customisationData) {
     return Request(gameId, "AddAIPlayer", [&](ILobbyMessageManager& messages, const LobbyData& lobby) {
-        if (!customisation)
-            customisation = GetRandomCustomisationData(m_DataProvider, lobby, true, firstGame);
-        else if (Unused({customisation->ColourId}, lobby, &LobbyUserData::ColourId).empty())
-            customisation->ColourId = ChooseFreeColour(m_DataProvider, lobby);
+        if (!customisationData)
+            customisationData = GetRandomCustomisationData(m_DataProvider, lobby, true, firstGame);
+        else if (Unused({customisationData->ColourId}, lobby, &LobbyUserData::ColourId).empty())
+            customisationData->ColourId = ChooseFreeColour(m_DataProvider, lobby);
 
         auto player =
             LobbyUserData::CreateAI(m_AIUserIdProvider.GenerateUserId(),
-                                    PlayerUtilities::GetCharacterDisplayName(customisation->CharacterId),
-                                    difficulty, *customisation, PlayerIdType::Uninitialised);
+                                    PlayerUtilities::GetCharacterDisplayName(customisationData->CharacterId),
+                                    aiPlayerType, *customisationData, PlayerIdType::Uninitialised);
         player.SetIsReady();
         return messages.JoinGameAsync(gameId, player, {});
     });
 }
 
-Task<LobbyPtr> LobbyManager::AddDisguisedAIPlayer(std::string gameId, AIPlayerType difficulty,
+Task<LobbyPtr> LobbyManager::AddDisguisedAIPlayer(std::string gameId, AIPlayerType aiPlayerType,
                                                   std::string displayName) {
     return Request(
         gameId, "AddDisguisedAIPlayer", [&](ILobbyMessageManager& messages, const LobbyData& lobby) {
             auto player = LobbyUserData::CreateAI(
-                m_AIUserIdProvider.GenerateUserId(), displayName, difficulty,
+                m_AIUserIdProvider.GenerateUserId(), displayName, aiPlayerType,
                 GetRandomCustomisationData(m_DataProvider, lobby, false, false), PlayerIdType::Uninitialised);
             player.PlayerType = PlayerType::DisguisedAI;
 

@@ -9,7 +9,7 @@ namespace Corvanta::Plexor::Client {
 namespace {
 
 bool IsComputer(const std::string& userId) {
-    return userId.starts_with(AIUserIdProvider::AI_USER_ID_PREFIX);
+    return userId.starts_with(Providers::AIUserIdProvider::AI_USER_ID_PREFIX);
 }
 
 /// Every list shows only games in progress: those are the saved games.
@@ -107,7 +107,8 @@ OfflineLobbyAdapter::PlayerLeavesGameAndReplaceWithAiAsync(PlayerLeavesGameAndRe
     LobbyInfo lobby = Require(args.GameId);
     if (lobby.RemoveUser(args.UserId) && lobby.UserIds.empty())
         co_return Settle(lobby, Fate::Delete);
-    lobby.AddUser(IsComputer(args.AiId) ? args.AiId : AIUserIdProvider::AI_USER_ID_PREFIX + args.AiId,
+    lobby.AddUser(IsComputer(args.AiId) ? args.AiId
+                                        : Providers::AIUserIdProvider::AI_USER_ID_PREFIX + args.AiId,
                   args.AiUserData.is_null() ? Json::Value(boost::json::object_kind) : args.AiUserData);
     co_return Settle(lobby, Fate::Keep);
 }

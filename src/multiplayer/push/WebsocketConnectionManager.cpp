@@ -3,7 +3,6 @@
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "multiplayer/client/PlexorLogger.h"
-#include "multiplayer/records/service/Requests.h"
 
 namespace Corvanta::Plexor::Client::Websocket {
 namespace {
@@ -12,12 +11,12 @@ const std::string kLogPrefix = "WebsocketConnection: ConnectToWebsocketAsync: ";
 
 } // namespace
 
-WebsocketConnectionManager::WebsocketConnectionManager(RequestHelper& requests,
+WebsocketConnectionManager::WebsocketConnectionManager(WebsocketConnectionUrlProvider& urlProvider,
                                                        WebsocketClientProvider& clientProvider,
                                                        WebsocketEvents& events,
                                                        WebsocketMessageProcessor& processor,
                                                        WebsocketGroupManager& groups)
-    : m_RequestHelper(requests),
+    : m_WebsocketConnectionUrlProvider(urlProvider),
       m_WebsocketClientProvider(clientProvider),
       m_WebsocketEvents(events),
       m_WebsocketMessageProcessor(processor),
@@ -28,53 +27,60 @@ Task<> WebsocketConnectionManager::ConnectToWebsocketAsync(std::string userId) {
         Log::Info(kLogPrefix + "Websocket is already Open, returning");
         return CompletedTask();
     }
-    if (m_Attempt.IsRunning())
+    if (userId.empty()) {
+        Log::Warning(kLogPrefix + "UserId is null. Websocket may have internally been closed");
+        return CompletedTask();
+    }
+    if (m_ConnectingToWebsocket.IsRunning())
         Log::Info(kLogPrefix + "Already attempting to connect to the WebSocket. Returning");
     else
-        m_Attempt = Attempt(std::move(userId));
+        m_ConnectingToWebsocket = Attempt(std::move(userId));
 
     // However the attempt ends, even by a disconnection, the caller just finds out whether it is connected.
     const Promise<> ended;
-    m_Attempt.OnDone([ended] { ended.SetResult(); });
+    m_ConnectingToWebsocket.OnDone([ended] { ended.SetResult(); });
     return ended.GetTask();
 }
 
 void WebsocketConnectionManager::DisconnectFromWebsocket() {
-    Dispose();
+    Stop();
     m_ConnectedUserId.clear();
     m_Pause = kShortestPause;
-    if (m_WebsocketEvents.IsWebsocketConnected())
-        m_WebsocketEvents.WebsocketDisconnected();
+    ObserveWebsocketState();
 }
 
 void WebsocketConnectionManager::Dispose() {
+    Stop();
+    m_PreviousWebsocketState = WebSocketState::None;
+}
+
+void WebsocketConnectionManager::Stop() {
+    if (m_WebsocketBeingProcessed.IsRunning())
+        Log::Info("WebsocketConnection: ProcessWebsocket: Cancellation Requested");
     StopAllTasks();
-    m_RequestHelper.CancelAllRequests();
-    m_Cancellation.Cancel();
+    m_WebsocketConnectionUrlProvider.CancelAllRequests();
+    m_CancellationTokenSource.Cancel();
     m_WebsocketClientProvider.Close("Normal Closure");
 }
 
 Task<> WebsocketConnectionManager::Attempt(std::string userId) {
-    m_Cancellation = {};
+    m_CancellationTokenSource = {};
     try {
-        const std::string url = co_await GetWebsocketConnectionUrl(userId);
+        const std::string url = co_await m_WebsocketConnectionUrlProvider.GetWebsocketConnectionUrl(userId);
         Log::Info(kLogPrefix + "Connecting to websocket with UserId [" + userId + "]");
+        if (m_WebsocketClientProvider.State() == WebSocketState::Closed)
+            Log::Warning(kLogPrefix + "Websocket is closed, disposing and creating a new one");
         co_await m_WebsocketClientProvider.CreateWebsocket().Connect(
-            url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, RequestHelper::kTimeout,
-            m_Cancellation.Token());
+            url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, Internal::RequestHelper::kTimeout,
+            m_CancellationTokenSource.Token());
     } catch (const std::exception&) {
         Log::Error(kLogPrefix + "Exception trying to establish websocket connection");
         PlexorLogger::LogException(std::current_exception());
         co_return;
     }
     m_ConnectedUserId = userId;
-    ProcessWebsocket();
-    m_WebsocketEvents.WebsocketConnected();
-}
-
-Task<std::string> WebsocketConnectionManager::GetWebsocketConnectionUrl(std::string userId) {
-    const Values::Websocket::PlayerRequestsWebsocketConnectionArgs args{userId};
-    co_return (co_await m_RequestHelper.SendRequestAsync(args)).ConnectionUrl;
+    m_WebsocketBeingProcessed = ProcessWebsocket();
+    ObserveWebsocketState();
 }
 
 /// Lasts as long as one connection.
@@ -95,14 +101,21 @@ Task<> WebsocketConnectionManager::ProcessWebsocket() {
     m_Reconnection.Stop();
     if (isStillWanted)
         m_Reconnection = Reconnect();
-    m_WebsocketEvents.WebsocketDisconnected();
+
+    // Nobody reads a socket that is still open after this, so it must not seem connected.
+    if (m_WebsocketClientProvider.State() == WebSocketState::Open)
+        m_WebsocketClientProvider.Get().Abort();
+    ObserveWebsocketState();
 }
 
 /// Ends with a close frame, and throws at a break.
 Task<> WebsocketConnectionManager::ListenForMessages() {
     for (WebSocketMessage message; message.Kind != WebSocketMessage::KindType::Close;) {
         co_await NextFrame();
-        message = co_await m_WebsocketClientProvider.Get().Receive();
+        IWebSocket& socket = m_WebsocketClientProvider.Get();
+        PlexorLogger::Log(
+            fmt::format("WebsocketConnection: ProcessWebsocket: Websocket State [{0}]", socket.State()));
+        message = co_await socket.Receive();
         m_WebsocketMessageProcessor.ProcessIncomingWebsocketMessage(message);
     }
 }
@@ -112,6 +125,21 @@ Task<> WebsocketConnectionManager::Reconnect() {
         co_await Delay(std::exchange(m_Pause, std::min(m_Pause * 2, kLongestPause)));
         co_await ConnectToWebsocketAsync(m_ConnectedUserId);
     } while (!m_WebsocketEvents.IsWebsocketConnected());
+}
+
+void WebsocketConnectionManager::ObserveWebsocketState() {
+    if (const WebSocketState current = m_WebsocketClientProvider.State(); current != m_PreviousWebsocketState)
+        WebsocketStateChanged(std::exchange(m_PreviousWebsocketState, current), current);
+}
+
+void WebsocketConnectionManager::WebsocketStateChanged(WebSocketState previous, WebSocketState current) {
+    Log::Info(
+        fmt::format("WebsocketConnection: WebsocketStateChanged: Previous State: [{0}] Current State: [{1}]",
+                    previous, current));
+    if (current == WebSocketState::Open)
+        m_WebsocketEvents.WebsocketConnected();
+    else if (previous == WebSocketState::Open)
+        m_WebsocketEvents.WebsocketDisconnected();
 }
 
 } // namespace Corvanta::Plexor::Client::Websocket

@@ -2,6 +2,7 @@
 
 #include "core/Container.h"
 #include "multiplayer/client/RequestHelper.h"
+#include "multiplayer/push/WebsocketConnectionUrlProvider.h"
 #include "multiplayer/push/WebsocketGroupManager.h"
 #include "multiplayer/push/WebsocketMessageProcessor.h"
 
@@ -14,9 +15,9 @@ public:
     static constexpr TimeSpan kShortestPause = TimeSpan::FromSeconds(0.25),
                               kLongestPause = TimeSpan::FromSeconds(5);
 
-    WebsocketConnectionManager(RequestHelper& requests, WebsocketClientProvider& clientProvider,
-                               WebsocketEvents& events, WebsocketMessageProcessor& processor,
-                               WebsocketGroupManager& groups);
+    WebsocketConnectionManager(WebsocketConnectionUrlProvider& urlProvider,
+                               WebsocketClientProvider& clientProvider, WebsocketEvents& events,
+                               WebsocketMessageProcessor& processor, WebsocketGroupManager& groups);
 
     Task<> ConnectToWebsocketAsync(std::string userId);
     void DisconnectFromWebsocket();
@@ -25,22 +26,30 @@ public:
     const std::string& ConnectedUserId() const { return m_ConnectedUserId; }
 
 private:
+    void Stop();
     Task<> Attempt(std::string userId);
-    Task<std::string> GetWebsocketConnectionUrl(std::string userId);
     Task<> ProcessWebsocket();
     Task<> ListenForMessages();
     Task<> Reconnect();
 
-    RequestHelper& m_RequestHelper;
+    /// Reports the socket's state if it differs from what was seen last: leaving `Open` is a
+    /// disconnection, and reaching it a connection.
+    void ObserveWebsocketState();
+    void WebsocketStateChanged(WebSocketState previous, WebSocketState current);
+
+    WebsocketConnectionUrlProvider& m_WebsocketConnectionUrlProvider;
     WebsocketClientProvider& m_WebsocketClientProvider;
     WebsocketEvents& m_WebsocketEvents;
     WebsocketMessageProcessor& m_WebsocketMessageProcessor;
     WebsocketGroupManager& m_WebsocketGroupManager;
 
     std::string m_ConnectedUserId;
-    CancellationSource m_Cancellation; ///< Of the latest attempt.
-    Task<> m_Attempt, m_Reconnection;
+    CancellationSource m_CancellationTokenSource; ///< Of the latest attempt.
+    Task<> m_ConnectingToWebsocket;               ///< The attempt under way, if any.
+    Task<> m_Reconnection;
+    Task<> m_WebsocketBeingProcessed;  ///< Reads the current connection, and ends with it.
     TimeSpan m_Pause = kShortestPause; ///< Before the next attempt to reconnect.
+    WebSocketState m_PreviousWebsocketState = WebSocketState::None;
 };
 
 } // namespace Corvanta::Plexor::Client::Websocket

@@ -17,7 +17,7 @@ public:
     Event<const NetworkGameEvent&> OnNetworkGameEventMessageReceived;
     Event<const LobbyInfo&> OnLobbyInfoMessageReceived;
     Event<const PlayersConnectionToGameUpdatedEvent&> OnPlayersConnectionToGameUpdatedEvent;
-    Event<const ClientHeartbeatMessage&> OnClientHeartbeatMessageReceived;
+    Event<const ClientHeartbeat::ClientHeartbeatMessage&> OnClientHeartbeatMessageReceived;
     Event<const SystemWebsocketMessage&> OnSystemWebsocketMessageReceived;
     Event<const AckWebsocketMessage&> OnAckWebsocketMessageReceived;
 

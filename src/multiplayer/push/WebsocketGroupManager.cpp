@@ -33,6 +33,14 @@ Task<bool> WebsocketGroupManager::LeaveGroupAsync(std::string groupId) {
     co_return true;
 }
 
+Task<bool> WebsocketGroupManager::SendToGroupAsync(std::string groupId,
+                                                   ClientHeartbeat::ClientHeartbeatMessage payload) {
+    if (groupId.empty() || !m_WebsocketEvents.IsWebsocketConnected())
+        co_return false;
+    Log::Info("WebsocketGroupManager: SendToGroupAsync: [" + groupId + "]");
+    co_return co_await m_WebsocketOutboundMessageManager.SendToGroupAsync(groupId, payload);
+}
+
 Task<bool> WebsocketGroupManager::Join(std::string groupId) {
     Log::Info("WebsocketGroupManager: Joining Group: [" + groupId + "]");
     if (!co_await m_WebsocketOutboundMessageManager.JoinGroupAsync(groupId))

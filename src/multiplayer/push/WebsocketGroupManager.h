@@ -13,6 +13,9 @@ public:
     Task<bool> JoinGroupAsync(std::string groupId);
     Task<bool> LeaveGroupAsync(std::string groupId);
 
+    /// Whether or not this client is in that group.
+    Task<bool> SendToGroupAsync(std::string groupId, ClientHeartbeat::ClientHeartbeatMessage payload);
+
     bool HasGroups() const { return !m_SubscribedGroups.empty(); }
 
 private:

@@ -104,7 +104,7 @@ void WebsocketMessageProcessor::ProcessNewDataMessageReceived(const DataWebsocke
 }
 
 void WebsocketMessageProcessor::ProcessHeartbeat(const Json::Value& payload, const std::string& senderId) {
-    const auto heartbeat = Json::FromValue<ClientHeartbeatMessage>(payload, kPayloadJson);
+    const auto heartbeat = Json::FromValue<ClientHeartbeat::ClientHeartbeatMessage>(payload, kPayloadJson);
     if (heartbeat.UserId == senderId)
         m_WebsocketEvents.OnClientHeartbeatMessageReceived(heartbeat);
     else

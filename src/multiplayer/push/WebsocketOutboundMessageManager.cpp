@@ -8,8 +8,8 @@
 namespace Corvanta::Plexor::Client::Websocket {
 namespace {
 
-std::string Pack(const ClientHeartbeatMessage& heartbeat) {
-    Json::Object payload{{kPayloadKindKey, ToString(WebsocketMessageType::ClientHeartbeat)}};
+std::string Pack(const ClientHeartbeat::ClientHeartbeatMessage& heartbeat) {
+    Json::Object payload{{kPayloadKindKey, ToString(heartbeat.GetWebsocketMessageType())}};
     for (const auto& member : Json::WriteMembers(heartbeat, {}))
         payload[member.key()] = member.value();
     return Bytes::ToBase64(GZip::Compress(Json::Serialize(payload)));
@@ -25,18 +25,19 @@ WebsocketOutboundMessageManager::WebsocketOutboundMessageManager(WebsocketEvents
 }
 
 Task<bool> WebsocketOutboundMessageManager::JoinGroupAsync(const std::string& groupId) {
-    return SendGroupCommand("joinGroup", "Joining Group", groupId);
+    return SendGroupCommand(WebsocketSystemCommands::JOIN_GROUP, "Joining Group", groupId);
 }
 
 Task<bool> WebsocketOutboundMessageManager::LeaveGroupAsync(const std::string& groupId) {
-    return SendGroupCommand("leaveGroup", "Leaving Group", groupId);
+    return SendGroupCommand(WebsocketSystemCommands::LEAVE_GROUP, "Leaving Group", groupId);
 }
 
-Task<bool> WebsocketOutboundMessageManager::SendToGroupAsync(const std::string& groupId,
-                                                             const ClientHeartbeatMessage& payload) {
+Task<bool>
+WebsocketOutboundMessageManager::SendToGroupAsync(const std::string& groupId,
+                                                  const ClientHeartbeat::ClientHeartbeatMessage& payload) {
     if (groupId.empty())
         return CompletedTask(false);
-    return Send(Json::Object{{"type", "sendToGroup"},
+    return Send(Json::Object{{"type", WebsocketSystemCommands::SEND_TO_GROUP},
                              {"noEcho", true},
                              {"ackId", m_Ack},
                              {"group", groupId},
@@ -45,8 +46,9 @@ Task<bool> WebsocketOutboundMessageManager::SendToGroupAsync(const std::string& 
                 "SendToGroupAsync: [" + groupId + "]");
 }
 
-Task<bool> WebsocketOutboundMessageManager::SendEventToServer(const ClientHeartbeatMessage& payload) {
-    const std::string name = ToString(WebsocketMessageType::ClientHeartbeat);
+Task<bool>
+WebsocketOutboundMessageManager::SendEventToServer(const ClientHeartbeat::ClientHeartbeatMessage& payload) {
+    const std::string name = ToString(payload.GetWebsocketMessageType());
     return Send(Json::Object{{"type", "event"},
                              {"event", name},
                              {"noEcho", true},
@@ -81,12 +83,15 @@ Task<bool> WebsocketOutboundMessageManager::Send(Json::Value envelope, std::stri
 }
 
 void WebsocketOutboundMessageManager::OnAckMessageReceived(const AckWebsocketMessage& ack) {
-    if (const auto entry = m_Acks.extract(ack.ackId))
+    if (const auto entry = m_Acks.extract(ack.ackId)) {
+        if (ack.error)
+            PlexorLogger::Log(fmt::format("WebsocketOutboundMessageManager: Ack [{0}] refused: {1}: {2}",
+                                          ack.ackId, ack.error->name, ack.error->message));
         entry.mapped().SetResult(ack.success);
-    else
+    } else
         Log::Error(fmt::format("WebsocketOutboundMessageManager.OnAckMessageReceived: Received ack [{0}] "
-                               "[ack] for message we dont have record for",
-                               ack.ackId));
+                               "[{1}] for message we dont have record for",
+                               ack.ackId, ack.type));
 }
 
 void WebsocketOutboundMessageManager::ClearAcks() {

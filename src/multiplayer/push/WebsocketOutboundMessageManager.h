@@ -15,8 +15,9 @@ public:
 
     Task<bool> JoinGroupAsync(const std::string& groupId);
     Task<bool> LeaveGroupAsync(const std::string& groupId);
-    Task<bool> SendToGroupAsync(const std::string& groupId, const ClientHeartbeatMessage& payload);
-    Task<bool> SendEventToServer(const ClientHeartbeatMessage& payload);
+    Task<bool> SendToGroupAsync(const std::string& groupId,
+                                const ClientHeartbeat::ClientHeartbeatMessage& payload);
+    Task<bool> SendEventToServer(const ClientHeartbeat::ClientHeartbeatMessage& payload);
 
 private:
     Task<bool> SendGroupCommand(std::string_view type, std::string_view logName, const std::string& groupId);

@@ -114,6 +114,7 @@ TEST_F(InGameConnection, RejoiningAfterADroppedSocketCountsAsConnecting) {
     server.Start();
     ASSERT_TRUE(RunUntil([&] { return rejoins == 2; }));
     EXPECT_EQ(Connections, 1);
+    EXPECT_EQ(Disconnections, 0) << "the socket has no say in whether the internet is reachable";
     EXPECT_EQ(View.Shown(), "");
 }
 

@@ -1,5 +1,6 @@
 #include "core/data/Bytes.h"
 #include "multiplayer/push/GZip.h"
+#include "multiplayer/push/WebsocketGroupManager.h"
 #include "multiplayer/push/WebsocketMessageCache.h"
 #include "multiplayer/push/presence/WebsocketConnectedPlayersCache.h"
 #include "support/Frames.h"
@@ -215,6 +216,27 @@ TEST_F(PushChannel, StaysDownOnceDisconnectedOrIfAFirstAttemptFails) {
     EXPECT_THAT(HeardWithin(10), ElementsAre("disconnected"));
     EXPECT_TRUE(abandoned.IsSucceeded());
     EXPECT_THAT(Sockets.ConnectTimes, SizeIs(2));
+}
+
+TEST_F(PushChannel, SendsToAnyGroupButOnlyWhileConnected) {
+    auto& groups = Get<WebsocketGroupManager>();
+    const ClientHeartbeat::ClientHeartbeatMessage heartbeat{"me", "elsewhere"};
+    Sockets.Sent.clear();
+    Sockets.AckWith = false;
+    EXPECT_FALSE(Await(groups.SendToGroupAsync("elsewhere", heartbeat)));
+    Sockets.AckWith = true;
+    EXPECT_TRUE(Await(groups.SendToGroupAsync("elsewhere", heartbeat)));
+    EXPECT_FALSE(Await(groups.SendToGroupAsync("", heartbeat)));
+    const auto sentElsewhere = [&] {
+        return Filter(SentOfType("sendToGroup"),
+                      [](const auto& message) { return message.at("group") == "elsewhere"; });
+    };
+    EXPECT_THAT(sentElsewhere(), SizeIs(2));
+
+    Await(Channel().DisconnectFromWebsocketAsync());
+    Sockets.Sent.clear();
+    EXPECT_FALSE(Await(groups.SendToGroupAsync("elsewhere", heartbeat)));
+    EXPECT_THAT(sentElsewhere(), IsEmpty());
 }
 
 TEST_F(PushChannel, SendsAHeartbeatEverySecondWhileInItsLatestGroup) {

@@ -19,8 +19,14 @@ AIPlayerType ParseDifficulty(const std::string& name) {
 } // namespace
 
 void DisguisedAILobbyManager::Initialize() {
-    m_Settings = *m_DataProvider.m_DisguisedAILobbySettings.GetRawData();
-    m_PossibleAITypes = Transform(m_Settings.PossiblePersonalities, ParseDifficulty);
+    const DisguisedAILobbySettingsRawData& settings = *m_DataProvider.m_DisguisedAILobbySettings.GetRawData();
+    m_MinReadyUpInterval = settings.MinReadyUpTimeSeconds;
+    m_MaxReadyUpInterval = settings.MaxReadyUpTimeSeconds;
+    m_LobbyIdleThresholdSecs = settings.LobbyIdleThresholdSecs;
+    m_MinAddIntervalInSeconds = settings.MinAIJoinDelaySecs;
+    m_MaxAddIntervalInSeconds = settings.MaxAIJoinDelaySecs;
+    m_PossibleAITypes = Transform(settings.PossiblePersonalities, ParseDifficulty);
+    m_IsEnabled = settings.IsEnabled;
     DrawAddInterval();
 }
 
@@ -43,12 +49,11 @@ void DisguisedAILobbyManager::ResetAddTimer() {
 
 void DisguisedAILobbyManager::ResetIdleLobbyTimer() {
     m_IsLobbyIdle = false;
-    m_IdleLobbyTimer = 0;
+    m_IddleLobbyTimer = 0;
 }
 
 Task<LobbyPtr> DisguisedAILobbyManager::OnUpdate(float stepSeconds, LobbyPtr lobby) {
-    if (!m_Settings.IsEnabled || !lobby || !lobby->IsOnline() || !AdvanceIdleTimer(stepSeconds) ||
-        lobby->IsFull())
+    if (!m_IsEnabled || !lobby || !lobby->IsOnline() || !AdvanceIdleTimer(stepSeconds) || lobby->IsFull())
         return CompletedTask(lobby);
 
     m_AddTimer += stepSeconds;
@@ -66,8 +71,7 @@ bool DisguisedAILobbyManager::SetReadyStatus(float stepSeconds, LobbyUserData& m
 
     const auto timer = m_ReadyUpTimers.find(member.UserId);
     if (timer == m_ReadyUpTimers.end()) {
-        m_ReadyUpTimers[member.UserId] =
-            Random::Range(m_Settings.MinReadyUpTimeSeconds, m_Settings.MaxReadyUpTimeSeconds);
+        m_ReadyUpTimers[member.UserId] = Random::Range(m_MinReadyUpInterval, m_MaxReadyUpInterval);
         return false;
     }
     timer->second -= stepSeconds;
@@ -83,17 +87,17 @@ void DisguisedAILobbyManager::FillLobbyWithDisguisedAIs(LobbyPtr lobby) {
 bool DisguisedAILobbyManager::AdvanceIdleTimer(float stepSeconds) {
     if (m_IsLobbyIdle)
         return true;
-    m_IdleLobbyTimer += stepSeconds;
-    if (m_IdleLobbyTimer >= m_Settings.LobbyIdleThresholdSecs) {
+    m_IddleLobbyTimer += stepSeconds;
+    if (m_IddleLobbyTimer >= m_LobbyIdleThresholdSecs) {
         m_IsLobbyIdle = true;
-        m_IdleLobbyTimer = 0;
+        m_IddleLobbyTimer = 0;
         DrawAddInterval();
     }
     return m_IsLobbyIdle;
 }
 
 void DisguisedAILobbyManager::DrawAddInterval() {
-    m_AddIntervalInSeconds = Random::Range(m_Settings.MinAIJoinDelaySecs, m_Settings.MaxAIJoinDelaySecs);
+    m_AddIntervalInSeconds = Random::Range(m_MinAddIntervalInSeconds, m_MaxAddIntervalInSeconds);
     Log::Info(fmt::format("Random ai interval of {0} picked", m_AddIntervalInSeconds));
 }
 

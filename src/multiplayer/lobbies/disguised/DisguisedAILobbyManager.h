@@ -4,7 +4,6 @@
 #include "core/async/Task.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
 #include "multiplayer/records/LobbyUserData.h"
-#include "rules/content/players/DisguisedAILobbySettings.h"
 
 #include <map>
 
@@ -51,12 +50,17 @@ private:
     ILobbyManager& m_LobbyManager;
     DataProvider& m_DataProvider;
     DisguisedAINameGenerator& m_DisguisedAINameGenerator;
-    DisguisedAILobbySettingsRawData m_Settings;
-    std::vector<AIPlayerType> m_PossibleAITypes;
 
-    bool m_IsLobbyIdle = false;
-    float m_IdleLobbyTimer = 0, m_AddTimer = 0, m_AddIntervalInSeconds = 0;
+    // From the settings.
+    float m_MinReadyUpInterval = 0, m_MaxReadyUpInterval = 0;
+    float m_LobbyIdleThresholdSecs = 0;
+    float m_MinAddIntervalInSeconds = 0, m_MaxAddIntervalInSeconds = 0;
+    std::vector<AIPlayerType> m_PossibleAITypes;
+    bool m_IsEnabled = false;
+
+    float m_AddIntervalInSeconds = 0, m_AddTimer = 0, m_IddleLobbyTimer = 0;
     std::map<std::string, float> m_ReadyUpTimers; ///< The seconds left, by user id.
+    bool m_IsLobbyIdle = false;
 };
 
 } // namespace Corvanta

@@ -10,7 +10,6 @@ namespace {
 
 constexpr float kShareOfMadeUpNames = 0.3f;
 constexpr int kMaxDraws = 100, kLargestNumber = 999;
-constexpr int kBadNumbers[] = {420, 666};
 
 void LoadOnce(DisguisedAINameGenerator::Names& words, const std::string& listName) {
     if (!words.empty())
@@ -43,7 +42,7 @@ std::string DisguisedAINameGenerator::GenerateName() {
     int number;
     do {
         number = Random::Range(1, kLargestNumber + 1);
-    } while (Contains(kBadNumbers, number));
+    } while (Contains(m_BadNumbers, number));
     return fmt::format("{0}{1}{2:03}", adjective, noun, number);
 }
 

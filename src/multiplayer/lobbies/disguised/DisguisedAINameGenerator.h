@@ -24,6 +24,9 @@ public:
     static std::optional<std::string> GenerateNameFromList(const Names& names, const Names& exclusions = {});
 
 private:
+    /// Numbers that a made-up name never ends in.
+    static constexpr int m_BadNumbers[] = {420, 666};
+
     Names m_DisguisedAINames, m_NameAdjectives, m_NameNouns;
 };
 

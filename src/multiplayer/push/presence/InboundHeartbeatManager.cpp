@@ -39,7 +39,8 @@ void InboundHeartbeatManager::OnLobbyInfoMessageReceived(const LobbyInfo& lobby)
     GetStateOfLobby(lobby);
 }
 
-void InboundHeartbeatManager::OnClientHeartbeatMessageReceived(const ClientHeartbeatMessage& heartbeat) {
+void InboundHeartbeatManager::OnClientHeartbeatMessageReceived(
+    const ClientHeartbeat::ClientHeartbeatMessage& heartbeat) {
     if (heartbeat.GroupName != m_GroupName)
         return;
     m_LastUserHeartbeats[heartbeat.UserId] = Clock::SinceStartup();

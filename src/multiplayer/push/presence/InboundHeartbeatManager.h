@@ -15,7 +15,7 @@ private:
     void OnGroupJoined(const std::string& groupName);
     void OnGroupLeft(const std::string& groupName);
     void OnLobbyInfoMessageReceived(const LobbyInfo& lobby);
-    void OnClientHeartbeatMessageReceived(const ClientHeartbeatMessage& heartbeat);
+    void OnClientHeartbeatMessageReceived(const ClientHeartbeat::ClientHeartbeatMessage& heartbeat);
     void OnPlayersConnectionToGameUpdatedEvent(const PlayersConnectionToGameUpdatedEvent& update);
 
     Task<> FetchLobby();

@@ -39,8 +39,8 @@ Task<> OutboundHeartbeatManager::KeepBeating() {
 
 Task<> OutboundHeartbeatManager::Heartbeat() {
     PlexorLogger::Log(fmt::format("OutboundHeartbeatManager: Heartbeat: [{0}]", m_HeartbeatCount));
-    const ClientHeartbeatMessage heartbeat{m_WebsocketConnectionManager.ConnectedUserId(), m_GroupName,
-                                           m_HeartbeatCount++, Clock::UtcNow()};
+    const ClientHeartbeat::ClientHeartbeatMessage heartbeat{m_WebsocketConnectionManager.ConnectedUserId(),
+                                                            m_GroupName, m_HeartbeatCount++, Clock::UtcNow()};
     try {
         co_await m_WebsocketOutboundMessageManager.SendToGroupAsync(heartbeat.GroupName, heartbeat);
         co_await m_WebsocketOutboundMessageManager.SendEventToServer(heartbeat);
