@@ -37,11 +37,8 @@ Task<LobbyPtr> AIGameLoader::Setup(bool replaceFrontEndState) {
     const std::string gameId = created.value().GameId;
     Log::Info("OnGameCreated: " + gameId);
 
-    for (int index = 1; index < setup.NumberOfPlayers; ++index) {
-        const LobbyUserData seat = MakeSeat(m_DataProvider, index);
-        co_await m_Messages.JoinGameAsync(gameId, seat, {});
-        Log::Info(fmt::format("AI: [{0}] Joined Lobby: [{1}]", seat.UserId, gameId));
-    }
+    for (int index = 1; index < setup.NumberOfPlayers; ++index)
+        co_await AddAIToLobby(gameId, index);
 
     const auto updated = co_await m_Messages.UpdateLobbyRoomDataAsync(gameId, setup);
     const auto lobby = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(updated.value()));
@@ -49,6 +46,12 @@ Task<LobbyPtr> AIGameLoader::Setup(bool replaceFrontEndState) {
     if (replaceFrontEndState && m_FrontEnd)
         m_FrontEnd->ReplaceState(FrontEndViewStateType::StartGame);
     co_return lobby;
+}
+
+Task<> AIGameLoader::AddAIToLobby(std::string gameId, int index) {
+    const LobbyUserData seat = MakeSeat(m_DataProvider, index);
+    co_await m_Messages.JoinGameAsync(gameId, seat, {});
+    Log::Info(fmt::format("AI: [{0}] Joined Lobby: [{1}]", seat.UserId, gameId));
 }
 
 } // namespace Corvanta

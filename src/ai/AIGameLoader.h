@@ -27,6 +27,9 @@ public:
     Task<LobbyPtr> Setup(bool replaceFrontEndState);
 
 private:
+    /// Seats the computer player of that entry of `AutomateAIGames::AI`.
+    Task<> AddAIToLobby(std::string gameId, int index);
+
     IOfflineLobbyMessageManager& m_Messages;
     DataProvider& m_DataProvider;
     FrontEndController* m_FrontEnd;

@@ -143,7 +143,9 @@ private:
     Task<> RetryComputerMove(Task<bool> attempt, CommandPtr command, int lastEventId);
     GameEventData MakeEvent(std::string userId, CommandPtr command, int eventId) const;
     std::string CurrentPlayerUserId() const;
-    bool IsRepeatOfLastEvent(const GameCommand& command);
+    bool IsRepeatOfLastEvent(
+        const GameCommand& command,
+        fmt::format_string<std::string> trafficLine = "Blocking duplicate command being submitted: {0}");
     void CalculateNextPlayer(const GameEventData& event);
     void FailFatally(std::exception_ptr exception);
 

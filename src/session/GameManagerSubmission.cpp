@@ -4,9 +4,12 @@
 #include "app/logging/M.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/data/Json.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/messages/IGameMessageManager.h"
+#include "multiplayer/records/service/NetworkGameEvent.h"
 #include "multiplayer/records/service/PlexorException.h"
+#include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "session/GameCommandManager.h"
@@ -18,17 +21,20 @@ namespace Corvanta {
 namespace {
 
 using Plexor::Values::Lobby::ConflictingGameEventIdException;
+using Plexor::Values::Lobby::UserNotFoundInLobbyException;
 using VLW::WebRequests::HttpRequestException;
 
 constexpr int kMaxRetries = 4;
 
-enum class SendFailure { Conflict, Transport, Unexpected };
+enum class SendFailure { Conflict, UnknownUser, Transport, Unexpected };
 
 SendFailure Classify(std::exception_ptr exception) {
     try {
         std::rethrow_exception(exception);
     } catch (const ConflictingGameEventIdException&) {
         return SendFailure::Conflict;
+    } catch (const UserNotFoundInLobbyException&) {
+        return SendFailure::UnknownUser;
     } catch (const HttpRequestException&) {
         return SendFailure::Transport;
     } catch (const OperationCancelledException&) {
@@ -38,8 +44,12 @@ SendFailure Classify(std::exception_ptr exception) {
     }
 }
 
-std::string DescribeConflict(const GameEventData& event) {
-    return fmt::format("ConflictingGameEventId: [{0}]\r\n{1}", event.EventId, event.ToString());
+/// The refused event as it went out, and its command.
+std::string DescribeRefusal(std::string_view reason, const GameEventData& event) {
+    const NetworkGameEvent sent{event.GameId, event.EventTime, event.UserId,
+                                CommandJson::Write(*event.GameCommand), event.EventId};
+    return fmt::format("{0}: [{1}]\r\n{2}\r\n{3}", reason, event.EventId, Json::Write(sent),
+                       event.GameCommand->ToString());
 }
 
 } // namespace
@@ -57,7 +67,7 @@ Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
         }
 
         const SendFailure failure = Classify(send.Exception());
-        if (failure == SendFailure::Unexpected)
+        if (failure == SendFailure::Unexpected || failure == SendFailure::UnknownUser)
             FailFatally(send.Exception());
         else
             M::LogError("GameManager", MessageOf(send.Exception()));
@@ -95,30 +105,35 @@ Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr comman
 
     switch (Classify(send.Exception())) {
     case SendFailure::Conflict:
-        Log::Info(DescribeConflict(event));
+        Log::Info(DescribeRefusal("ConflictingGameEventId", event));
         m_Received.Note(fmt::format("Conflicting game event: {0} {1}", event.EventId, command->ToString()));
         break;
     case SendFailure::Transport: M::LogError("GameManager", MessageOf(send.Exception())); break;
+    case SendFailure::UnknownUser:
     case SendFailure::Unexpected: FailFatally(send.Exception()); break;
     }
     co_return false;
 }
 
 Task<bool> GameManager::SubmitNonOrderedGameCommandAsync(CommandPtr command) {
-    if (IsRepeatOfLastEvent(*command))
+    if (IsRepeatOfLastEvent(*command, "Blocking duplicate command being submitted:  : {0}"))
         co_return false;
 
     const GameEventData event = MakeEvent(CurrentPlayerUserId(), command, GetLastReceivedEventId() + 1);
     m_Received.Note("OUT_UO", event);
     const Task<> send = m_MessageManager->SendGameCommandForAnotherPlayerAsync(m_UserId, event);
     co_await WhenAny(send);
-    if (send.IsSucceeded())
+    if (send.IsSucceeded()) {
         CalculateNextPlayer(event);
-    else if (Classify(send.Exception()) == SendFailure::Conflict)
-        Log::Warning(DescribeConflict(event));
-    else
-        Log::Error(fmt::format("{0}: {1}", MessageOf(send.Exception()), event.ToString()));
-    co_return send.IsSucceeded();
+        co_return true;
+    }
+
+    switch (Classify(send.Exception())) {
+    case SendFailure::Conflict: Log::Warning(DescribeRefusal("ConflictingGameEventId", event)); break;
+    case SendFailure::UnknownUser: Log::Error(DescribeRefusal("UserNotFoundInLobbyException", event)); break;
+    default: Log::Error(fmt::format("{0}: {1}", MessageOf(send.Exception()), event.ToString())); break;
+    }
+    co_return false;
 }
 
 GameEventData GameManager::MakeEvent(std::string userId, CommandPtr command, int eventId) const {
@@ -130,12 +145,12 @@ std::string GameManager::CurrentPlayerUserId() const {
     return player ? player->UserId : m_UserId;
 }
 
-bool GameManager::IsRepeatOfLastEvent(const GameCommand& command) {
+bool GameManager::IsRepeatOfLastEvent(const GameCommand& command,
+                                      fmt::format_string<std::string> trafficLine) {
     if (m_Received.All().empty() || m_Received.All().back().GameCommand->ToString() != command.ToString())
         return false;
-    const auto line = fmt::format("Blocking duplicate command being submitted: {0}", command.ToString());
-    Log::Warning(line);
-    m_Received.Note(line);
+    Log::Warning(fmt::format("Blocking duplicate command being submitted: {0}", command.ToString()));
+    m_Received.Note(fmt::format(trafficLine, command.ToString()));
     return true;
 }
 

@@ -24,6 +24,7 @@ namespace {
 
 using enum GameViewStateType;
 using Plexor::Values::Lobby::ConflictingGameEventIdException;
+using Plexor::Values::Lobby::UserNotFoundInLobbyException;
 
 struct FakeExit : IGameExit {
     bool IsRequested = false;
@@ -195,6 +196,19 @@ TEST_F(SessionTest, AnUnexpectedFailureIsFatalAndNoSuccess) {
         Await(Session().SubmitGameCommandForCurrentPlayerAsync(std::make_shared<PassTurnCommand>())));
     EXPECT_TRUE(Exit.IsRequested);
     EXPECT_EQ(MessageOf(Exit.Fatal), "odd");
+}
+
+TEST_F(SessionTest, AMoveForAnUnknownUserIsFatalOnlyWhenItIsTheTurnsOwnMove) {
+    Enter(GameModeType::PassAndPlay, 2);
+    Service.SendFailure = std::make_exception_ptr(UserNotFoundInLobbyException());
+    LogCapture log;
+    EXPECT_FALSE(Await(Session().SubmitNonOrderedGameCommandAsync(std::make_shared<PassTurnCommand>())));
+    EXPECT_FALSE(Exit.IsRequested);
+    ASSERT_THAT(log.Errors, testing::Contains(testing::StartsWith("UserNotFoundInLobbyException: [")));
+    EXPECT_THAT(log.Errors.back(), testing::HasSubstr("PassTurnCommand"));
+
+    EXPECT_FALSE(Await(Session().SubmitGameCommand(std::make_shared<PassTurnCommand>())));
+    EXPECT_TRUE(Exit.IsRequested);
 }
 
 TEST_F(SessionTest, AComputerMoveThatFailedToGoOutIsSentAgain) {

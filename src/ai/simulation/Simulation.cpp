@@ -216,17 +216,22 @@ std::string Simulation::RecordResults(int seconds) {
 
     std::filesystem::create_directories(m_OutputFolder);
     AppendLine(m_OutputFolder / "results.txt", line);
-    if (winner)
-        DumpWinners(state.Player(*winner));
+    if (winner) {
+        DumpWinnersRoutes(state.Player(*winner));
+        DumpWinnersTickets(state, state.Player(*winner));
+    }
     return line;
 }
 
-void Simulation::DumpWinners(const PlayerGameState& winner) {
+void Simulation::DumpWinnersRoutes(const PlayerGameState& winner) {
     for (const Route& route : winner.ClaimedRoutes)
         ++m_WinnersRoutes[route.RouteId];
-    for (const auto* ticket : State().GetDestinationCardDataByIds(winner.CompletedDestinationCardIds))
-        ++m_WinnersTickets[ticket->CityId1 + "->" + ticket->CityId2];
     WriteTally(m_OutputFolder / "routes.txt", m_WinnersRoutes);
+}
+
+void Simulation::DumpWinnersTickets(const GameState& state, const PlayerGameState& winner) {
+    for (const auto* ticket : state.GetDestinationCardDataByIds(winner.CompletedDestinationCardIds))
+        ++m_WinnersTickets[ticket->CityId1 + "->" + ticket->CityId2];
     WriteTally(m_OutputFolder / "tickets.txt", m_WinnersTickets);
 }
 

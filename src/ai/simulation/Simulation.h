@@ -43,7 +43,8 @@ private:
     void StartGame(const LobbyData& lobby, int seed);
     bool SimulateGameLoop(const std::function<bool()>& hasTimeLeft);
     std::string RecordResults(int seconds);
-    void DumpWinners(const PlayerGameState& winner);
+    void DumpWinnersRoutes(const PlayerGameState& winner);
+    void DumpWinnersTickets(const GameState& state, const PlayerGameState& winner);
 
     Files::Path m_OutputFolder;
     DataProvider m_DataProvider;

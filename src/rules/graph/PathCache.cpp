@@ -1,3 +1,4 @@
+#include "core/data/Strings.h"
 #include "rules/graph/QVTGraphUtils.h"
 
 #include <mutex>
@@ -5,45 +6,55 @@
 namespace Corvanta::QVTGraphUtils {
 namespace {
 
-struct Cache {
-    std::mutex Mutex;
-    int Hash = 0;
-    StringMap<NodePath> Paths;
+/// The paths found for one player, a map for each kind of search.
+struct ShortestRoutesCache {
+    StringMap<NodePath> ShortestCache, ByCitiesCache, ByTracksCache;
+
+    StringMap<NodePath>& Of(AlgorithmType kind) {
+        switch (kind) {
+        case AlgorithmType::Cities: return ByCitiesCache;
+        case AlgorithmType::Tracks: return ByTracksCache;
+        case AlgorithmType::Shortest: break;
+        }
+        return ShortestCache;
+    }
 };
 
-Cache& SharedCache() {
-    static Cache cache;
-    return cache;
-}
+struct Cache {
+    int Hash = 0;
+    StringMap<ShortestRoutesCache> ShortestRouteCachePerPlayer;
+};
+
+/// The game thread and the computer players' thread share it.
+std::mutex m_CacheMutex;
+Cache m_Cache;
 
 /// Both directions between two nodes share a key.
-std::string KeyOf(AlgorithmType kind, std::string_view playerId, std::string_view nodeA,
-                  std::string_view nodeB, const RouteIds& taken, const RouteIds& blocked) {
-    std::string key = std::to_string(static_cast<int>(kind));
-    key.append(playerId).append(":").append(QVTGraph::SanitizeEdgeId(nodeA, nodeB));
-    for (const auto& [label, routeIds] : {std::pair("_taken", &taken), std::pair("_blocked", &blocked)}) {
-        if (!routeIds->empty())
-            key += label;
-        for (const std::string& routeId : *routeIds)
-            key.append("_").append(routeId);
-    }
+std::string KeyOf(std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
+                  const RouteIds& blocked) {
+    std::string key = QVTGraph::SanitizeEdgeId(nodeA, nodeB);
+    if (!taken.empty())
+        key += "_taken_" + Strings::Join(taken, "_");
+    if (!blocked.empty())
+        key += "_blocked_" + Strings::Join(blocked, "_");
     return key;
+}
+
+StringMap<NodePath>& PathsOf(AlgorithmType kind, std::string_view playerId) {
+    return m_Cache.ShortestRouteCachePerPlayer[std::string(playerId)].Of(kind);
 }
 
 } // namespace
 
 void ClearCache(int hash) {
-    Cache& cache = SharedCache();
-    const std::lock_guard lock(cache.Mutex);
-    if (std::exchange(cache.Hash, hash) != hash)
-        cache.Paths.clear();
+    const std::lock_guard lock(m_CacheMutex);
+    if (m_Cache.Hash != hash)
+        m_Cache = {hash, {}};
 }
 
 void ResetCache(int hash) {
-    Cache& cache = SharedCache();
-    const std::lock_guard lock(cache.Mutex);
-    cache.Hash = hash;
-    cache.Paths.clear();
+    const std::lock_guard lock(m_CacheMutex);
+    m_Cache = {hash, {}};
 }
 
 std::optional<NodePath> GetCachedRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph,
@@ -53,11 +64,11 @@ std::optional<NodePath> GetCachedRoute(AlgorithmType kind, std::string_view play
     if (graph.Hash == QVTGraph::kNoHash)
         return std::nullopt;
 
-    const std::string key = KeyOf(kind, playerId, nodeA, nodeB, taken, blocked);
-    Cache& cache = SharedCache();
-    const std::lock_guard lock(cache.Mutex);
-    const auto entry = cache.Paths.find(key);
-    if (graph.Hash != cache.Hash || entry == cache.Paths.end())
+    const std::string key = KeyOf(nodeA, nodeB, taken, blocked);
+    const std::lock_guard lock(m_CacheMutex);
+    const StringMap<NodePath>& paths = PathsOf(kind, playerId);
+    const auto entry = paths.find(key);
+    if (graph.Hash != m_Cache.Hash || entry == paths.end())
         return std::nullopt;
 
     NodePath path = entry->second;
@@ -72,11 +83,10 @@ void CacheRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& g
     if (graph.Hash == QVTGraph::kNoHash)
         return;
 
-    std::string key = KeyOf(kind, playerId, nodeA, nodeB, taken, blocked);
-    Cache& cache = SharedCache();
-    const std::lock_guard lock(cache.Mutex);
-    if (graph.Hash == cache.Hash)
-        cache.Paths[std::move(key)] = path;
+    std::string key = KeyOf(nodeA, nodeB, taken, blocked);
+    const std::lock_guard lock(m_CacheMutex);
+    if (graph.Hash == m_Cache.Hash)
+        PathsOf(kind, playerId)[std::move(key)] = path;
 }
 
 } // namespace Corvanta::QVTGraphUtils

@@ -15,8 +15,8 @@ BOOST_DESCRIBE_STRUCT(AIPersonalityRawData, (Metadata), (Personality, Strategies
 
 class AIPersonalityData {
 public:
-    void ProcessAIPersonalityData(Rows<AIPersonalityRawData> rows) {
-        m_AIPersonalityRawData = std::move(rows);
+    void ProcessAIPersonalityData(Rows<AIPersonalityRawData> aiPersonalityRawData) {
+        m_AIPersonalityRawData = std::move(aiPersonalityRawData);
     }
 
     /// By `Personality`; null if there is none.

@@ -16,7 +16,9 @@ BOOST_DESCRIBE_STRUCT(AIStrategiesRawData, (Metadata), (Strategy, UtilityFunctio
 
 class AIStrategiesData {
 public:
-    void ProcessAIStrategiesData(Rows<AIStrategiesRawData> rows) { m_AIStrategiesData = std::move(rows); }
+    void ProcessAIStrategiesData(Rows<AIStrategiesRawData> aiStrategiesRawData) {
+        m_AIStrategiesData = std::move(aiStrategiesRawData);
+    }
 
     /// By `Strategy`; null if there is none.
     const AIStrategiesRawData* GetAIStrategiesRawData(std::string_view id) const {

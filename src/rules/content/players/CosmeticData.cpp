@@ -7,8 +7,8 @@
 
 namespace Corvanta {
 
-void CosmeticData::ProcessCosmeticData(Rows<CosmeticRawData> rows) {
-    m_CosmeticRawData = std::move(rows);
+void CosmeticData::ProcessCosmeticData(Rows<CosmeticRawData> cosmeticRawData) {
+    m_CosmeticRawData = std::move(cosmeticRawData);
     m_DefaultCosmeticIds.clear();
     for (const auto& row : m_CosmeticRawData)
         if (row->IsDefault)

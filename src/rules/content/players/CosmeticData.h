@@ -23,7 +23,7 @@ BOOST_DESCRIBE_STRUCT(CosmeticRawData, (Metadata), (Type, LocalisationKey, IsVer
 /// Everything a player can choose for their look. A submission build knows no `DevOnly` row.
 class CosmeticData {
 public:
-    void ProcessCosmeticData(Rows<CosmeticRawData> rows);
+    void ProcessCosmeticData(Rows<CosmeticRawData> cosmeticRawData);
 
     Rows<CosmeticRawData> GetAllData() const;
     Rows<CosmeticRawData> GetAllDataOfType(CosmeticType tab) const;

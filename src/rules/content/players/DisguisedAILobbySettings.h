@@ -21,10 +21,10 @@ BOOST_DESCRIBE_STRUCT(DisguisedAILobbySettingsRawData, (Metadata),
 class DisguisedAILobbySettings {
 public:
     /// Keeps the first row.
-    void ProcessData(const Rows<DisguisedAILobbySettingsRawData>& rows) {
-        if (rows.empty())
+    void ProcessData(const Rows<DisguisedAILobbySettingsRawData>& disguisedAILobbySettingsRawData) {
+        if (disguisedAILobbySettingsRawData.empty())
             throw std::invalid_argument("The table DisguisedAILobbySettings needs one row");
-        m_DisguisedAILobbySettingsRawData = rows.front();
+        m_DisguisedAILobbySettingsRawData = disguisedAILobbySettingsRawData.front();
     }
 
     std::shared_ptr<const DisguisedAILobbySettingsRawData> GetRawData() const {

@@ -24,8 +24,8 @@ BOOST_DESCRIBE_STRUCT(DisguisedAIThinkingTimesRawData, (Metadata), (GamePhase, M
 /// How long a computer player that poses as a person pauses before a move.
 class DisguisedAIThinkingTimes {
 public:
-    void ProcessData(Rows<DisguisedAIThinkingTimesRawData> rows) {
-        m_DisguisedAIThinkingTimesRawData = std::move(rows);
+    void ProcessData(Rows<DisguisedAIThinkingTimesRawData> disguisedAIThinkingTimesRawData) {
+        m_DisguisedAIThinkingTimesRawData = std::move(disguisedAIThinkingTimesRawData);
     }
 
     /// The least and the most seconds for each kind of move.

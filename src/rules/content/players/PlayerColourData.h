@@ -21,7 +21,9 @@ BOOST_DESCRIBE_STRUCT(PlayerColourRawData, (Metadata),
 
 class PlayerColourData {
 public:
-    void ProcessPlayerColourData(Rows<PlayerColourRawData> rows) { m_PlayerColourRawData = std::move(rows); }
+    void ProcessPlayerColourData(Rows<PlayerColourRawData> playerColourRawData) {
+        m_PlayerColourRawData = std::move(playerColourRawData);
+    }
 
     /// Null for an unknown id.
     const PlayerColourRawData* GetPlayerColourRawDataRawData(std::string_view colourId) const {

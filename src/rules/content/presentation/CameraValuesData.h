@@ -16,9 +16,9 @@ BOOST_DESCRIBE_STRUCT(CameraValuesRawData, (Metadata), (Key, Value))
 class CameraValuesData {
 public:
     /// Throws for a repeated key.
-    void ProcessCameraValuesRawData(const Rows<CameraValuesRawData>& rows) {
+    void ProcessCameraValuesRawData(const Rows<CameraValuesRawData>& cameraValuesRawData) {
         m_RawData.clear();
-        for (const auto& row : rows)
+        for (const auto& row : cameraValuesRawData)
             m_RawData.Add(row->Key, row->Value);
     }
 

@@ -17,8 +17,8 @@ BOOST_DESCRIBE_STRUCT(ControllerIconRawData, (Metadata), (ViewState, QVTInputAct
 
 class ControllerIconData {
 public:
-    void ProcessControllerIconData(Rows<ControllerIconRawData> rows) {
-        m_ControllerIconRawData = std::move(rows);
+    void ProcessControllerIconData(Rows<ControllerIconRawData> controllerIconRawData) {
+        m_ControllerIconRawData = std::move(controllerIconRawData);
     }
 
     /// A template because the rules do not know the screens. Throws if any row names an unknown one.

@@ -15,9 +15,9 @@ BOOST_DESCRIBE_STRUCT(ThemeRawData, (Metadata), (Id, CardMaterialsPrefix, CardBa
 
 class ThemeData {
 public:
-    void ProcessThemeData(const Rows<ThemeRawData>& rows) {
+    void ProcessThemeData(const Rows<ThemeRawData>& themeRawData) {
         m_ThemeData.clear();
-        for (const auto& row : rows)
+        for (const auto& row : themeRawData)
             m_ThemeData[row->Id] = row;
     }
 
