@@ -322,8 +322,9 @@ void GameViewRebuilder::SetCameraInteractionEnabled(bool isEnabled) {
 }
 
 void GameViewRebuilder::ShowServerError(const std::string& errorMessage) {
-    // Only builds with logging show it, so the log is where a developer looks.
-    Log::Warning(fmt::format("Server error: {0}", errorMessage));
+    constexpr float kServerErrorSeconds = 30;
+    m_Views->Toasts.ShowToast("In-Game/Text/Toast/ServerError", {{"ErrorMessage", errorMessage}}, {},
+                              kServerErrorSeconds);
 }
 
 } // namespace Corvanta

@@ -281,5 +281,19 @@ TEST_F(PlaybackGame, LeavingAndResumingInTheMiddleOfAnyPlaybackLetsTheGameGoOn) 
                                                 ShowClaimRoute, ClaimTunnelRoute, ShowClaimTunnelRoute}));
 }
 
+// A build with logging tells of a move that the service refused; a player's build only logs it.
+TEST_F(PlaybackGame, AServerErrorIsToldInABuildWithLogging) {
+    Edition edition = Edition::Desktop();
+    edition.IsLoggingEnabled = true;
+    LaunchToMenus(edition);
+    StartLocalGame(GameModeType::Singleplayer, 2, "Brennor");
+    ASSERT_TRUE(StepUntil([&] { return Views().CurrentViewState() != Uninitialised && !Views().IsBusy(); }));
+    State().ErrorDescription = "a refused move";
+    Views().SetViewState(GameViewStateType::Error);
+    Step(10);
+    EXPECT_TRUE(Contains(VisibleTexts(), "The server refused a move: a refused move"));
+    Logged.Errors.clear();
+}
+
 } // namespace
 } // namespace Corvanta
