@@ -40,6 +40,9 @@ void RemoteDevice::Start() {
         const std::string log = (Data.Path / "device.log").string();
         freopen(log.c_str(), "a", stderr);
         freopen("/dev/null", "w", stdout);
+        // Nothing of this process may live on in the device: a socket of the service that it inherited
+        // would keep that connection open for the service's other clients after the service closed it.
+        close_range(3, ~0U, 0);
         execl(program.c_str(), program.c_str(), "--headless", "--automation", socketPath.c_str(), "--edition",
               edition.c_str(), "--server", serverUrl.c_str(), "--data", dataPath.c_str(), nullptr);
         _exit(1);

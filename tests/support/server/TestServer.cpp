@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -40,6 +41,7 @@ ServerProcess::ServerProcess(const Files::Path& dataFolder, int port) {
     if (m_Id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
+        close_range(3, ~0U, 0); // the server inherits no connection of this process
         execl(program.c_str(), program.c_str(), "--listen", address.c_str(), "--data", dataFolder.c_str(),
               "--analytics-key", kTestAnalyticsKey, nullptr);
         _exit(1);
