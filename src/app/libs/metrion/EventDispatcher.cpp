@@ -15,21 +15,21 @@ EventDispatcher::EventDispatcher(std::string apiKey, IMetrionFrameDriver& frameD
 }
 
 void EventDispatcher::Start() {
-    if (m_Running)
+    if (m_CancellationToken)
         return;
-    m_Running.emplace();
+    m_CancellationToken.emplace();
     Enqueue(m_EventCacheStorage.GetCachedEvents());
 }
 
 void EventDispatcher::Stop() {
-    if (const auto running = std::exchange(m_Running, std::nullopt))
+    if (const auto running = std::exchange(m_CancellationToken, std::nullopt))
         running->Cancel();
 }
 
 Task<GetConfigResult> EventDispatcher::GetConfigAsync() {
     try {
-        m_Config =
-            co_await m_RequestHelper.GetConfigAsync(m_Running ? m_Running->Token() : CancellationToken());
+        m_Config = co_await m_RequestHelper.GetConfigAsync(m_CancellationToken ? m_CancellationToken->Token()
+                                                                               : CancellationToken());
         m_Config.BatchSize = std::max(m_Config.BatchSize, 1);
         m_ServerToClientDelta = Clock::UtcNow() - m_Config.TrustedDateTime.value_or(Clock::UtcNow());
         m_ServerUnavailable = false;
@@ -53,8 +53,8 @@ DateTime EventDispatcher::TrustedUtcNow() const {
 
 void EventDispatcher::DoWork() {
     const bool isDue = Clock::UtcNow() > m_LastDispatchTime + m_Config.DispatchInterval;
-    if (m_Running && !m_ServerUnavailable && isDue && !m_Events.empty())
-        ProcessEventQueue(m_Running->Token());
+    if (m_CancellationToken && !m_ServerUnavailable && isDue && !m_Events.empty())
+        ProcessEventQueue(m_CancellationToken->Token());
 }
 
 Task<> EventDispatcher::ProcessEventQueue(CancellationToken token) {
