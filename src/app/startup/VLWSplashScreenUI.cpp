@@ -16,10 +16,15 @@ Task<> VLWSplashScreenUI::ShowSplashScreen() {
     co_await Show(m_DrenwickJqhAnimator, "Drenwick_Halvenmoor_Splashscreen");
 }
 
+bool VLWSplashScreenUI::IsAnimationClipFinished(const Animator& animator, const std::string& clip) {
+    return animator.CurrentState() == clip && animator.NormalizedTime() >= 1;
+}
+
 Task<> VLWSplashScreenUI::Show(Weak<Animator> logo, std::string clip) {
     logo->Object().SetActive(true);
     logo->Play(clip);
-    co_await WaitForSeconds(logo->LengthOf(clip).value());
+    while (!IsAnimationClipFinished(*logo, clip))
+        co_await NextFrame();
     logo->Object().SetActive(false);
 }
 
