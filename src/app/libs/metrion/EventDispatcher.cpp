@@ -63,10 +63,8 @@ Task<> EventDispatcher::ProcessEventQueue(CancellationToken token) {
     EventList events = std::exchange(m_Events, {});
 
     std::vector<Task<std::vector<std::string>>> uploads;
-    for (auto first = events.begin(); first != events.end();) {
-        const auto last = first + std::min<ptrdiff_t>(m_Config.BatchSize, events.end() - first);
-        uploads.push_back(Upload(EventList(std::exchange(first, last), last), token));
-    }
+    for (EventList& batch : ChunkBy(events, m_Config.BatchSize))
+        uploads.push_back(Upload(std::move(batch), token));
     std::vector<std::string> processedIds;
     for (const auto& ids : co_await WhenAll(uploads))
         Append(processedIds, ids);
