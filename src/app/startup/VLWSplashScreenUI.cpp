@@ -23,8 +23,10 @@ bool VLWSplashScreenUI::IsAnimationClipFinished(const Animator& animator, const 
 Task<> VLWSplashScreenUI::Show(Weak<Animator> logo, std::string clip) {
     logo->Object().SetActive(true);
     logo->Play(clip);
+    // Clips are stepped during the frame: looking at its end lets the next logo follow in the very frame
+    // in which this one ends.
     while (!IsAnimationClipFinished(*logo, clip))
-        co_await NextFrame();
+        co_await EndOfFrame();
     logo->Object().SetActive(false);
 }
 
