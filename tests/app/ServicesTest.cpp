@@ -1,4 +1,5 @@
 #include "app/assets/FromAssetAddressExtension.h"
+#include "app/assets/PlayerAssetManager.h"
 #include "app/audio/SFXController.h"
 #include "app/services/LumoraUpsellController.h"
 #include "app/services/RTAManager.h"
@@ -25,6 +26,8 @@ TEST_F(ServicesTest, SoundsKeepTheirDistanceAndLoopsOutlastACrowd) {
     EXPECT_FALSE(sfx.Play("SFX_Error"));
     Step(14);
     EXPECT_TRUE(sfx.Play("SFX_Error"));
+    sfx.UnloadAllDynamicAudioContent();
+    EXPECT_TRUE(sfx.Play("SFX_Error")) << "the effects' own entry, which has no least distance, is back";
 
     sfx.Play("SFX_MainMenuAmbience");
     EXPECT_FALSE(sfx.Play("SFX_MainMenuAmbience", 1, false));
@@ -37,6 +40,24 @@ TEST_F(ServicesTest, SoundsKeepTheirDistanceAndLoopsOutlastACrowd) {
     EXPECT_TRUE(sfx.IsPlaying("SFX_MainMenuAmbience"));
     Step(20);
     EXPECT_FALSE(sfx.IsPlaying("SFX_MainMenuAmbience"));
+}
+
+TEST_F(ServicesTest, PlayerAssetsAreKeptUntilAGameLoadsAndComeAllOrNone) {
+    auto& assets = Get<PlayerAssetManager>();
+    int delivered = 0;
+    assets.GetAsset<Sprite>("Logo_Velloway", [&](const Sprite&) { ++delivered; });
+    EXPECT_EQ(delivered, 1);
+    EXPECT_TRUE(assets.HasAsset<Sprite>("Logo_Velloway"));
+
+    bool hasFailed = false;
+    const auto never = [](const std::vector<Sprite>&) { ADD_FAILURE() << "delivered"; };
+    assets.GetMultipleAssets<Sprite>({}, never);
+    assets.GetMultipleAssets<Sprite>({"Logo_Velloway", "Logo_Nobody"}, never, [&] { hasFailed = true; });
+    EXPECT_TRUE(hasFailed);
+    EXPECT_THAT(std::exchange(Logged.Mistakes, {}), ElementsAre(testing::HasSubstr("Logo_Nobody")));
+
+    assets.ReleaseAllHandles();
+    EXPECT_FALSE(assets.HasAsset<Sprite>("Logo_Velloway"));
 }
 
 TEST_F(ServicesTest, APhonePlaysOnlyItsOwnSounds) {

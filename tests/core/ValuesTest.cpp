@@ -1,4 +1,5 @@
 #include "core/data/Bytes.h"
+#include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "core/io/Files.h"
 #include "core/time/DateTime.h"
@@ -48,6 +49,14 @@ TEST(Strings, ThousandsAreMarkedOnBothSidesOfZero) {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1000, "-1,000"}, {-999, "-999"}, {1234567, "1,234,567"}};
     for (const auto& [number, text] : cases)
         EXPECT_EQ(Strings::WithThousands(number), text);
+}
+
+TEST(Lists, ChunksKeepTheOrderAndTheLastHoldsTheRest) {
+    const std::vector<int> items{1, 2, 3, 4, 5};
+    EXPECT_EQ(ChunkBy(items, 2), (std::vector<std::vector<int>>{{1, 2}, {3, 4}, {5}}));
+    EXPECT_EQ(ChunkBy(items, 5).size(), 1u);
+    EXPECT_TRUE(ChunkBy(std::vector<int>(), 3).empty());
+    EXPECT_THROW(ChunkBy(items, 0), std::invalid_argument);
 }
 
 TEST(Bytes, DamagedOrOversizedInputIsRefused) {

@@ -23,9 +23,11 @@ TEST_F(AnimatorTest, ATriggeredClipMovesItsTrackRaisesItsEventAndGoesOn) {
     StepSeconds(0.3);
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(animator.CurrentState(), "Opening");
+    EXPECT_NEAR(animator.NormalizedTime(), 0.6f, 0.02f);
     StepSeconds(0.3);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(animator.CurrentState(), "Open");
+    EXPECT_EQ(animator.NormalizedTime(), 1) << "a clip without length is over as it starts";
     EXPECT_EQ(panel.Alpha(), 0.5f);
 
     animator.Play("Typo");

@@ -9,8 +9,10 @@
 namespace Corvanta {
 namespace {
 
-constexpr std::string_view kAgeCheckKey = "AgeKey", kAcceptTermsKey = "AcceptKey", kIsAdultKey = "IsAdultKey";
-constexpr std::string_view kAgeDayKey = "AgeDayKey", kAgeMonthKey = "AgeMonthKey", kAgeYearKey = "AgeYearKey";
+constexpr std::string_view kAGE_CHECK_KEY = "AgeKey", kACCEPT_TERMS_KEY = "AcceptKey",
+                           kIS_ADULT_KEY = "IsAdultKey";
+constexpr std::string_view kAGE_DAY_KEY = "AgeDayKey", kAGE_MONTH_KEY = "AgeMonthKey",
+                           kAGE_YEAR_KEY = "AgeYearKey";
 
 /// Leap days are not counted.
 constexpr int kAdultDays = GDPRManager::kADULT_AGE * 365;
@@ -25,15 +27,15 @@ DateTime LocalToday() {
 } // namespace
 
 bool GDPRManager::IsAgeChecked() const {
-    return HasPassed(kAgeCheckKey);
+    return HasPassed(kAGE_CHECK_KEY);
 }
 
 bool GDPRManager::IsTermsAccepted() const {
-    return HasPassed(kAcceptTermsKey);
+    return HasPassed(kACCEPT_TERMS_KEY);
 }
 
 bool GDPRManager::IsAdult() const {
-    return HasPassed(kIsAdultKey);
+    return HasPassed(kIS_ADULT_KEY);
 }
 
 bool GDPRManager::HasPassed(std::string_view key) const {
@@ -42,21 +44,22 @@ bool GDPRManager::HasPassed(std::string_view key) const {
 
 void GDPRManager::SetAge(int day, int month, int year) {
     const int daysLived = (LocalToday() - DateTime::FromDate(year, month, day)).Days();
-    m_StorageManager.SetBool(kAgeCheckKey, true);
-    m_StorageManager.SetInt(kAgeDayKey, day);
-    m_StorageManager.SetInt(kAgeMonthKey, month);
-    m_StorageManager.SetInt(kAgeYearKey, year);
-    m_StorageManager.SetBool(kIsAdultKey, daysLived >= kAdultDays);
+    m_StorageManager.SetBool(kAGE_CHECK_KEY, true);
+    m_StorageManager.SetInt(kAGE_DAY_KEY, day);
+    m_StorageManager.SetInt(kAGE_MONTH_KEY, month);
+    m_StorageManager.SetInt(kAGE_YEAR_KEY, year);
+    m_StorageManager.SetBool(kIS_ADULT_KEY, daysLived >= kAdultDays);
     m_StorageManager.Save();
 }
 
 void GDPRManager::SetTermsAccepted() {
-    m_StorageManager.SetBool(kAcceptTermsKey, true);
+    m_StorageManager.SetBool(kACCEPT_TERMS_KEY, true);
     m_StorageManager.Save();
 }
 
 void GDPRManager::DEBUG_ResetGDPR() {
-    for (const auto key : {kAgeCheckKey, kAcceptTermsKey, kIsAdultKey, kAgeDayKey, kAgeMonthKey, kAgeYearKey})
+    for (const auto key :
+         {kAGE_CHECK_KEY, kACCEPT_TERMS_KEY, kIS_ADULT_KEY, kAGE_DAY_KEY, kAGE_MONTH_KEY, kAGE_YEAR_KEY})
         m_StorageManager.SetInt(key, 0);
     m_StorageManager.Save();
 }

@@ -34,7 +34,7 @@ private:
         const auto keys = Assets::TemplateAddresses();
         for (int loaded = 0; const auto& key : keys) {
             Log::Info("Preloading key: " + key + ".");
-            Log::Catching([&] { m_Assets->GetAssetSync<Template>(key); });
+            Log::Catching([&] { m_Assets->GetAsset<Template>(key, {}); });
             m_LoadingScreenController->SetProgress(float(++loaded) / float(Count(keys)));
             co_await NextFrame();
         }

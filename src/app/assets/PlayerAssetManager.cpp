@@ -8,9 +8,21 @@
 namespace Corvanta {
 
 SceneObject PlayerAssetManager::InstantiateAsset(const std::string& key, SceneObject parent) {
+    if (!AssetExistsSync<Template>(key)) {
+        Log::Mistake(fmt::format("ERROR - Failed to instantiate asset with key {0}", key));
+        return {};
+    }
     SceneObject instance;
     GetAsset<Template>(key, [&](const Template& source) { instance = source.Instantiate(parent); });
     return instance;
+}
+
+SceneObject PlayerAssetManager::InstantiatePlayerAssetSync(const std::string& assetId) {
+    if (!AssetExistsSync<Template>(assetId)) {
+        Log::Error("ERROR - Can't create asset: " + assetId);
+        return {};
+    }
+    return GetAssetSyncStatic<Template>(assetId).Instantiate();
 }
 
 void PlayerAssetManager::GetTrainTemplate(const std::string& assetId,
@@ -39,8 +51,17 @@ void PlayerAssetManager::GetCardMaterials(const std::string& theme,
 }
 
 void PlayerAssetManager::ReleaseAllHandles() {
-    if (!ScriptingDefineChecker::IsVlwUseController() && !IsPreloaded)
-        m_assets = {};
+    if (ScriptingDefineChecker::IsVlwUseController() || IsPreloaded)
+        return;
+    // Packaged assets stay with the engine, which lets go of them once nothing shows them.
+    const auto release = [](auto& table) {
+        for (const auto& [assetId, asset] : table)
+            LoggingManager::LogWarning(LogFlags::AssetManagement, "About to release handle for asset " +
+                                                                      assetId +
+                                                                      ", but it still exists somewhere");
+        table.clear();
+    };
+    std::apply([&](auto&... tables) { (release(tables), ...); }, m_assets);
 }
 
 void PlayerAssetManager::Fail(const std::string& assetId, const Action& onFail) {

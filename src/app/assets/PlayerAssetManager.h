@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/logging/LoggingManager.h"
 #include "core/Event.h"
 #include "engine/scene/Assets.h"
 #include "rules/TrainColourType.h"
+
+#include <fmt/format.h>
 
 #include <map>
 
@@ -20,22 +23,32 @@ public:
         return std::same_as<T, Sprite> ? Assets::HasSprite(key) : Assets::HasTemplate(key);
     }
 
-    /// Throws `AssetNotFoundException`.
+    /// Loads without keeping it. Throws `AssetNotFoundException`.
+    template <Asset T>
+    static T GetAssetSyncStatic(const std::string& assetId) {
+        if constexpr (std::same_as<T, Sprite>)
+            return Assets::LoadSprite(assetId);
+        else
+            return Assets::LoadTemplate(assetId);
+    }
+    /// A preloaded asset if there is one.
     template <Asset T>
     T GetAssetSync(const std::string& assetId) {
-        if (HasAsset<T>(assetId))
-            return Cache<T>().at(assetId);
-        if constexpr (std::same_as<T, Sprite>)
-            return Cache<T>()[assetId] = Assets::LoadSprite(assetId);
-        else
-            return Cache<T>()[assetId] = Assets::LoadTemplate(assetId);
+        T asset;
+        return TryGetAsset(assetId, asset) ? asset : GetAssetSyncStatic<T>(assetId);
     }
 
+    /// A cached asset is delivered before this returns.
     template <Asset T>
     void GetAsset(const std::string& assetId, const std::function<void(T)>& onComplete,
                   const Action& onFail = {}) {
-        GetMultipleAssets<T>(
-            {assetId}, [&](const std::vector<T>& assets) { Invoke(onComplete, assets.front()); }, onFail);
+        if (T cached; TryGetAsset(assetId, cached))
+            return Invoke(onComplete, cached);
+        LoggingManager::Log(LogFlags::AssetManagement,
+                            fmt::format("Loading {0} assetId: {1}", TypeName<T>(), assetId));
+        if (!AssetExistsSync<T>(assetId))
+            return Fail(assetId, onFail);
+        Invoke(onComplete, Cache<T>()[assetId] = GetAssetSyncStatic<T>(assetId));
     }
 
     /// All of them, in order, or none.
@@ -43,18 +56,33 @@ public:
     void GetMultipleAssets(const std::vector<std::string>& assetIds,
                            const std::function<void(std::vector<T>)>& onComplete, const Action& onFail = {}) {
         std::vector<T> assets;
+        bool hasFailed = false;
         for (const auto& assetId : assetIds) {
-            if (!AssetExistsSync<T>(assetId))
-                return Fail(assetId, onFail);
-            assets.push_back(GetAssetSync<T>(assetId));
+            GetAsset<T>(
+                assetId, [&](T asset) { assets.push_back(std::move(asset)); }, [&] { hasFailed = true; });
+            if (hasFailed)
+                return Invoke(onFail);
         }
-        Invoke(onComplete, assets);
+        if (!assets.empty())
+            Invoke(onComplete, assets);
     }
 
     template <Asset T>
     bool HasAsset(const std::string& assetId) {
         return Cache<T>().contains(assetId);
     }
+
+    template <Asset T>
+    bool TryGetAsset(const std::string& assetId, T& asset) {
+        const auto found = Cache<T>().find(assetId);
+        if (found == Cache<T>().end())
+            return false;
+        asset = found->second;
+        return true;
+    }
+
+    /// Made without a parent. Empty, with the failure logged, if there is no such template.
+    static SceneObject InstantiatePlayerAssetSync(const std::string& assetId);
 
     /// Empty, with a mistake recorded, if there is no such template.
     SceneObject InstantiateAsset(const std::string& key, SceneObject parent = {});
@@ -84,6 +112,11 @@ private:
     }
 
     static void Fail(const std::string& assetId, const Action& onFail);
+
+    template <Asset T>
+    static std::string_view TypeName() {
+        return std::same_as<T, Sprite> ? "Sprite" : "Template";
+    }
 
     std::tuple<Table<Sprite>, Table<Template>> m_assets;
 };

@@ -34,30 +34,50 @@ void AudioController::ApplyVolume(float newVolume) {
 }
 
 void AudioController::RegisterDynamicAudioContent(const AudioContentAsset& content) {
-    for (const SFXEntry& entry : content.m_AudioTracks)
-        m_SfxIndex[entry.m_Id] = entry;
+    m_DynamicAudioContent.push_back(content);
+    UpdateSfxIndex();
 }
 
 void AudioController::UnloadAllDynamicAudioContent() {
+    m_DynamicAudioContent.clear();
+    UpdateSfxIndex();
+}
+
+void AudioController::UpdateSfxIndex() {
     m_SfxIndex.clear();
-    RegisterDynamicAudioContent(m_StaticAudioContent);
+    AddAudioContentListToSfxIndex({&m_StaticAudioContent, 1});
+    AddAudioContentListToSfxIndex(m_DynamicAudioContent);
+}
+
+void AudioController::AddAudioContentListToSfxIndex(std::span<const AudioContentAsset> contents) {
+    for (const AudioContentAsset& content : contents)
+        for (const SFXEntry& entry : content.m_AudioTracks)
+            m_SfxIndex[entry.m_Id] = entry;
+}
+
+const SFXEntry* AudioController::GetSfxEntry(std::string_view sfxName) const {
+    const auto found = m_SfxIndex.find(sfxName);
+    return found == m_SfxIndex.end() ? nullptr : &found->second;
+}
+
+std::string AudioController::GetRandomClip(const SFXEntry& entry) {
+    return entry.m_AudioClips.empty() ? entry.m_Id
+                                      : entry.m_AudioClips[Random::Range(0, Count(entry.m_AudioClips))];
 }
 
 bool AudioController::Play(std::string_view sfxName, float pitch, bool playMultiple, Action onComplete) {
-    const auto found = m_SfxIndex.find(sfxName);
-    if (found == m_SfxIndex.end()) {
+    const SFXEntry* found = GetSfxEntry(sfxName);
+    if (!found) {
         Log::Mistake(fmt::format("No audio content defines \"{0}\"", sfxName));
         return false;
     }
-    const SFXEntry& entry = found->second;
+    const SFXEntry& entry = *found;
     Source* source = CanPlay(entry, playMultiple) ? GetAvailableAudioSource() : nullptr;
     if (!source)
         return false;
 
-    const std::string& clip = entry.m_AudioClips.empty()
-                                  ? entry.m_Id
-                                  : entry.m_AudioClips[Random::Range(0, Count(entry.m_AudioClips))];
-    m_Mixer.Stop(source->Voice);
+    const std::string clip = GetRandomClip(entry);
+    StopSource(*source);
     *source = {m_Mixer.Play(clip, m_Volume * entry.m_VolumeMultiplier, entry.m_Loop, pitch), entry};
     m_LastSfxPlayTimes[entry.m_Id] = Clock::SinceStartup();
     if (onComplete)
@@ -79,10 +99,14 @@ AudioController::Source* AudioController::GetAvailableAudioSource() {
                 : FindIf(m_StaticAudioSources, [](const Source& source) { return !source.Entry.m_Loop; });
 }
 
-const AudioController::Source* AudioController::GetSourcePlayingSfx(std::string_view sfxName) const {
+AudioController::Source* AudioController::GetSourcePlayingSfx(std::string_view sfxName) {
     return FindIf(m_StaticAudioSources, [&](const Source& source) {
         return source.Entry.m_Id == sfxName && m_Mixer.IsPlaying(source.Voice);
     });
+}
+
+const AudioController::Source* AudioController::GetSourcePlayingSfx(std::string_view sfxName) const {
+    return const_cast<AudioController&>(*this).GetSourcePlayingSfx(sfxName);
 }
 
 Task<> AudioController::OnPlayCompleteRoutine(TimeSpan duration, Action onComplete) {
@@ -91,19 +115,24 @@ Task<> AudioController::OnPlayCompleteRoutine(TimeSpan duration, Action onComple
 }
 
 void AudioController::Stop(std::string_view sfxName) {
-    if (const Source* source = GetSourcePlayingSfx(sfxName))
-        m_Mixer.Stop(source->Voice);
+    if (Source* source = GetSourcePlayingSfx(sfxName))
+        StopSource(*source);
 }
 
 void AudioController::StopAll() {
-    for (const Source& source : m_StaticAudioSources)
-        m_Mixer.Stop(source.Voice);
+    for (Source& source : m_StaticAudioSources)
+        StopSource(source);
+}
+
+void AudioController::StopSource(Source& source) {
+    m_Mixer.Stop(source.Voice);
+    source.Entry = {};
 }
 
 Task<> AudioController::FadeSfx(std::string sfxName, float targetVolume, float duration,
                                 bool stopOnComplete) {
     const bool wasPlaying = IsPlaying(sfxName);
-    const Source* source = wasPlaying || Play(sfxName) ? GetSourcePlayingSfx(sfxName) : nullptr;
+    Source* source = wasPlaying || Play(sfxName) ? GetSourcePlayingSfx(sfxName) : nullptr;
     if (!source)
         co_return;
     const Mixer::Voice voice = source->Voice;
@@ -113,8 +142,9 @@ Task<> AudioController::FadeSfx(std::string sfxName, float targetVolume, float d
         co_await NextFrame();
     }
     m_Mixer.SetVolume(voice, targetVolume);
-    if (stopOnComplete)
-        m_Mixer.Stop(voice);
+    // The source may have been given to another sound meanwhile, which plays on.
+    if (stopOnComplete && source->Voice.Serial == voice.Serial)
+        StopSource(*source);
 }
 
 float MusicController::GetPrefsVolume() const {

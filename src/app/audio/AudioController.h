@@ -6,6 +6,7 @@
 #include "engine/sound/Mixer.h"
 
 #include <map>
+#include <span>
 
 namespace Corvanta {
 
@@ -56,13 +57,22 @@ private:
         SFXEntry Entry;
     };
 
+    /// Dynamic content comes last, so that it wins.
+    void UpdateSfxIndex();
+    void AddAudioContentListToSfxIndex(std::span<const AudioContentAsset> contents);
+    const SFXEntry* GetSfxEntry(std::string_view sfxName) const;
+    static std::string GetRandomClip(const SFXEntry& entry);
+
     bool CanPlay(const SFXEntry& entry, bool playMultiple) const;
     Source* GetAvailableAudioSource();
+    Source* GetSourcePlayingSfx(std::string_view sfxName);
     const Source* GetSourcePlayingSfx(std::string_view sfxName) const;
+    void StopSource(Source& source);
     Task<> OnPlayCompleteRoutine(TimeSpan duration, Action onComplete);
 
     Mixer& m_Mixer;
     AudioContentAsset m_StaticAudioContent;
+    std::vector<AudioContentAsset> m_DynamicAudioContent;
     std::vector<Source> m_StaticAudioSources;
     float m_VolumeCap, m_Volume = 1;
     std::map<std::string, SFXEntry, std::less<>> m_SfxIndex;

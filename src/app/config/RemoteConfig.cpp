@@ -11,6 +11,7 @@ namespace Corvanta {
 namespace {
 
 constexpr int kWaitStepMilliseconds = 100, kWaitLimitMilliseconds = 5000;
+constexpr int kFirstErrorStatus = 400;
 
 /// It owns the fetches, which outlive the scene that began them.
 class Downloads : public TaskOwner {
@@ -27,19 +28,17 @@ public:
         const auto texts = co_await WhenAll(requests);
         for (size_t i = 0; i < texts.size(); ++i)
             if (texts[i])
-                RemoteJsonCache[fileNames[i]] = *texts[i];
+                m_RemoteJsonCache[fileNames[i]] = *texts[i];
     }
 
     int RunningCount = 0;
-    OrderedMap<std::string, std::string> RemoteJsonCache;
+    OrderedMap<std::string, std::string> m_RemoteJsonCache;
 } s_Downloads;
 
 } // namespace
 
 Task<> RemoteConfig::FetchAll() {
-    if (ScriptingDefineChecker::IsCompanionApp())
-        return s_Downloads.Fetch({VERSION_FILE});
-    return s_Downloads.Fetch({VERSION_FILE, PROMO_POPUPS_FILE});
+    return s_Downloads.Fetch(ScriptingDefineChecker::IsCompanionApp() ? kCaFileList : kFileList);
 }
 
 bool RemoteConfig::IsBusy() {
@@ -54,7 +53,7 @@ Task<> RemoteConfig::WaitForRetrieveConfig() {
         Log::Error(
             fmt::format("RemoteConfig::Error: Timed out after {0}ms waiting for remote config", waited));
     else
-        Log::Info(fmt::format("RemoteConfig::Got {0}", s_Downloads.RemoteJsonCache.size()));
+        Log::Info(fmt::format("RemoteConfig::Got {0}", s_Downloads.m_RemoteJsonCache.size()));
 }
 
 std::string RemoteConfig::GetRemoteConfigURL() {
@@ -70,16 +69,18 @@ Task<std::optional<std::string>> RemoteConfig::FetchRemoteJson(std::string fileN
         Log::Info("RemoteConfig::Received: " + response.Body);
         co_return response.Body;
     }
-    if (response.Outcome == HttpResponse::OutcomeType::Answered)
-        Log::Error(fmt::format("RemoteConfig::HTTP Error: {0} {1}", response.Status, url));
-    else
+    if (response.Outcome != HttpResponse::OutcomeType::Answered)
         Log::Error(fmt::format("RemoteConfig::Error: {0} {1}", response.Error, url));
+    else if (response.Status >= kFirstErrorStatus)
+        Log::Error(fmt::format("RemoteConfig::HTTP Error: {0} {1}", response.Status, url));
+    else // neither a success nor an error, such as a redirection that was not followed
+        Log::Error(fmt::format("RemoteConfig::Error: Unknown error {0} {1}", response.Status, url));
     co_return std::nullopt;
 }
 
 void RemoteConfig::ReadCached(const std::string& fileName,
                               const std::function<void(const std::string&)>& read) {
-    const std::string* text = s_Downloads.RemoteJsonCache.Find(fileName);
+    const std::string* text = s_Downloads.m_RemoteJsonCache.Find(fileName);
     if (!text)
         return Log::Error("RemoteConfig::Error: " + fileName + " not found in cache");
     try {
@@ -91,12 +92,12 @@ void RemoteConfig::ReadCached(const std::string& fileName,
 }
 
 bool RemoteConfig::IsCached(const std::string& fileName) {
-    return s_Downloads.RemoteJsonCache.Find(fileName) != nullptr;
+    return s_Downloads.m_RemoteJsonCache.Find(fileName) != nullptr;
 }
 
 void RemoteConfig::Reset() {
     s_Downloads.StopAllTasks();
-    s_Downloads.RemoteJsonCache.clear();
+    s_Downloads.m_RemoteJsonCache.clear();
 }
 
 } // namespace Corvanta

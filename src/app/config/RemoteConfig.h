@@ -39,6 +39,9 @@ public:
     static bool IsCached(const std::string& fileName);
 
 private:
+    static inline const std::vector<std::string> kFileList{VERSION_FILE, PROMO_POPUPS_FILE},
+        kCaFileList{VERSION_FILE};
+
     static void ReadCached(const std::string& fileName, const std::function<void(const std::string&)>& read);
 };
 

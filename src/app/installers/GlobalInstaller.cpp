@@ -22,6 +22,7 @@
 #include "app/services/DeepLinkController.h"
 #include "app/services/LumoraUpsellController.h"
 #include "app/services/RTAManager.h"
+#include "app/settings/FPSManager.h"
 #include "app/settings/GameSpeedManager.h"
 #include "app/settings/LanguageController.h"
 #include "app/settings/QualityProfileManager.h"
@@ -57,6 +58,7 @@ void BindPlayer(Container& project) {
     project.Bind<SettingsManager>();
     project.Bind<LanguageController>();
     project.Bind<GameSpeedManager>();
+    project.Bind<FPSUnlocker>();
     project.Bind<QualityProfileManager>().Eager();
     project.Bind<PlayerNetworkIdManager>().AlsoAs<IPlayerNetworkIdManager, IAuthorizationProvider>();
     project.Bind<PlayerNameController>();

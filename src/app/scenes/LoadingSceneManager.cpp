@@ -12,13 +12,21 @@ public:
     }
 
 protected:
-    void Start() override {
+    void Start() override { ShowLoadingScreen(); }
+    void OnDestroyed() override { HideLoadingScreen(); }
+
+private:
+    void ShowLoadingScreen() {
         m_LoadingScreenController->ShowPanel(true);
         m_LoadingScreenController->ShowSlider(false);
         m_SceneLoader->m_OnProgressUpdate.Add(this, &LoadingSceneManager::OnLoadProgressUpdate);
     }
 
-private:
+    void HideLoadingScreen() {
+        if (m_SceneLoader)
+            m_SceneLoader->m_OnProgressUpdate.Remove(this, &LoadingSceneManager::OnLoadProgressUpdate);
+    }
+
     void OnLoadProgressUpdate(std::string scene, float fraction) {
         m_SceneNameToProgress[scene] = fraction;
         float sum = 0;

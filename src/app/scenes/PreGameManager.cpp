@@ -35,7 +35,7 @@ private:
     Task<> GameLoadRoutine(std::string map) {
         co_await m_SceneLoader->LoadLoadingScene();
         m_PlayerAssetManager->ReleaseAllHandles();
-        Assets::ReleaseUnused();
+        SceneLoader::FreeUpResources();
         if (m_Input) {
             m_Input->EndGameCleanup();
             m_Input->ApplyInGameInputActionMaps();
@@ -45,7 +45,7 @@ private:
         Log::Info("Loading map: " + map);
         co_await m_SceneLoader->LoadBoard(map);
         // Or what the game makes without a parent would end with this scene.
-        Scenes::SetActive(SceneLoader::LoadedBoard());
+        co_await m_SceneLoader->SetActiveScene(map);
         co_await m_SceneLoader->LoadGameScene();
         m_SceneLoader->UncoverGame();
     }

@@ -22,10 +22,24 @@ Task<> SceneLoader::LoadBoard(std::string boardName) {
     co_await LoadSceneRoutine(GetBoardSceneName(boardName), LoadSceneMode::Additive);
 }
 
-Task<> SceneLoader::UncoverGame() {
-    co_await Scenes::Unload(Scenes::Find(LOADING_SCENE_NAME));
-    co_await Scenes::Unload(Scenes::Find(PREGAME_SCENE_NAME));
+Task<> SceneLoader::SetActiveScene(std::string chosenTheme) {
+    const std::string sceneName = GetBoardSceneName(chosenTheme);
+    co_await WaitForSceneToCompleteLoad(sceneName);
+    Scenes::SetActive(Scenes::Find(sceneName));
+}
+
+Task<> SceneLoader::WaitForSceneToCompleteLoad(std::string sceneName) {
+    co_await WaitUntil(this, [this, sceneName] { return IsSceneLoaded(sceneName); });
+}
+
+void SceneLoader::FreeUpResources() {
     Assets::ReleaseUnused();
+}
+
+Task<> SceneLoader::UncoverGame() {
+    co_await UnloadLoadingScene();
+    co_await UnloadScene(Scenes::Find(PREGAME_SCENE_NAME));
+    FreeUpResources();
 }
 
 Task<> SceneLoader::LeaveGame() {
@@ -52,9 +66,9 @@ Task<> SceneLoader::LoadSceneRoutine(std::string name, LoadSceneMode mode, Condi
         m_OnProgressUpdate(name, std::min(share, 1.0f) / float(NumOfScenesForLoadingBar));
     };
 
-    while (load.Done().IsRunning() && (load.Progress() < SceneLoad::kReadyProgress || (isHeld && isHeld()) ||
-                                       Clock::SinceStartup() < earliestEnd)) {
-        report(load.Progress() / SceneLoad::kReadyProgress);
+    while (load.Done().IsRunning() && (load.Progress() < ENGINE_MAX_LOADING_PROGRESS ||
+                                       (isHeld && isHeld()) || Clock::SinceStartup() < earliestEnd)) {
+        report(load.Progress() / ENGINE_MAX_LOADING_PROGRESS);
         co_await NextFrame();
     }
     report(1);

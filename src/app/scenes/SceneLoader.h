@@ -46,6 +46,15 @@ public:
     /// Waits for any load that is under way.
     Task<> LoadBoard(std::string boardName);
 
+    /// Makes the board the scene to which new objects without a parent belong, once it is loaded.
+    Task<> SetActiveScene(std::string chosenTheme);
+
+    Task<> UnloadScene(Scene scene) { return Scenes::Unload(scene); }
+    Task<> UnloadLoadingScene() { return UnloadScene(Scenes::Find(LOADING_SCENE_NAME)); }
+
+    /// Lets go of the assets that nothing uses any more.
+    static void FreeUpResources();
+
     /// Takes away the two scenes that covered a game while it loaded.
     Task<> UncoverGame();
 
@@ -65,6 +74,11 @@ public:
 
 private:
     static constexpr std::string_view kBoardPrefix = "MAP_";
+
+    /// The engine's progress stops here until the scene may be shown.
+    static constexpr float ENGINE_MAX_LOADING_PROGRESS = SceneLoad::kReadyProgress;
+
+    Task<> WaitForSceneToCompleteLoad(std::string sceneName);
 
     Task<> LoadSceneRoutine(std::string name, LoadSceneMode mode, Condition isHeld = {},
                             bool isBarShown = true);

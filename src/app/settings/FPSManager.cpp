@@ -14,15 +14,21 @@ void FPSManager::ReadFields(const Fields& fields) {
     fields.Read("fpsSettingsEnv", m_FpsSettingsEnv);
 }
 
+void FPSUnlocker::UpdateFPS(int targetFrameRate, int vSyncCount) {
+    Screen::SetVerticalSync(vSyncCount > 0);
+    Screen::SetFrameRateLimit(targetFrameRate);
+}
+
 void FPSManager::UpdateSettings() {
     // Battery saving is on by default, and only a phone has a switch for it.
     const bool savesBattery = PlatformChecker::IsMobile() && m_SettingsManager->IsBatterySavingModeOn();
     const int target =
         savesBattery ? FPSSettings::BatterySavingInGameTargetFPS : m_SettingsManager->FrameRate();
-    Log::Info(fmt::format("Setting {0} FPS to {1}",
-                          m_FpsSettingsEnv == FpsSettingsEnv::FrontEnd ? "frontend" : "ingame", target));
-    Screen::SetVerticalSync(m_SettingsManager->IsVsync());
-    Screen::SetFrameRateLimit(target);
+    if (m_FpsSettingsEnv == FpsSettingsEnv::FrontEnd)
+        Log::Info(fmt::format("Setting frontend FPS to {0}", target));
+    else
+        Log::Info(fmt::format("Setting ingame FPS to {0}", target));
+    m_FPSUnlocker->UpdateFPS(target, m_SettingsManager->IsVsync() ? 1 : 0);
 }
 
 } // namespace Corvanta

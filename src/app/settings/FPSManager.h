@@ -14,10 +14,20 @@ struct FPSSettings {
     static constexpr std::array FrameRates{30, 60, 120, 144}; ///< Those offered to the player.
 };
 
+/// Hands the frame rate to the engine.
+class FPSUnlocker {
+public:
+    /// A `vSyncCount` of 0 turns vertical sync off.
+    void UpdateFPS(int targetFrameRate, int vSyncCount);
+};
+
 /// Applies the frame rate and vertical sync when its scene starts.
 class FPSManager : public Component {
 public:
-    void Construct(SettingsManager& settings) { m_SettingsManager = &settings; }
+    void Construct(SettingsManager& settings, FPSUnlocker& unlocker) {
+        m_SettingsManager = &settings;
+        m_FPSUnlocker = &unlocker;
+    }
 
     /// Call it after one of those settings has changed.
     void UpdateSettings();
@@ -29,6 +39,7 @@ protected:
 private:
     FpsSettingsEnv m_FpsSettingsEnv = FpsSettingsEnv::FrontEnd;
     SettingsManager* m_SettingsManager = nullptr;
+    FPSUnlocker* m_FPSUnlocker = nullptr;
 };
 
 } // namespace Corvanta

@@ -4,21 +4,40 @@
 #include "core/Log.h"
 #include "core/data/Strings.h"
 #include "engine/scene/Fields.h"
+#include "ui/platforms/Platform.h"
 
 #include <unistd.h>
 
 namespace Corvanta {
+namespace {
+
+// As phone makers count.
+constexpr float kMegabytesPerGigabyte = 1000;
+
+} // namespace
+
+QualityProfileManager::QualityProfileManager() {
+    Log::Info(fmt::format("QualityProfileManager.Start Platform: {0}, RAM: {1}MB", Platform::Running(),
+                          GetRamGb() * kMegabytesPerGigabyte));
+    SetQualityProfile(GetQualityProfile(GetRamGb()));
+}
 
 QualityProfile QualityProfileManager::GetQualityProfile(float ramGb) {
-    if (PlatformChecker::IsStandalone() || !PlatformChecker::IsMobile())
+    if (PlatformChecker::IsStandalone())
         return QualityProfile::HighFidelity;
-    return PlatformChecker::IsAndroid() && ramGb < PERFORMANT_RAM_THRESHOLD_GB ? QualityProfile::Performant
-                                                                               : QualityProfile::Balanced;
+    if (PlatformChecker::IsMobile())
+        return PlatformChecker::IsAndroid() && ramGb < PERFORMANT_RAM_THRESHOLD_GB
+                   ? QualityProfile::Performant
+                   : QualityProfile::Balanced;
+    Log::Warning(fmt::format("QualityProfileManager.GetQualityProfile Undefined quality profile for {0}, "
+                             "defaulting to {1}",
+                             Platform::Running(), DEFAULT_PROFILE));
+    return DEFAULT_PROFILE;
 }
 
 float QualityProfileManager::GetRamGb() {
     const long megabytes = sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-    return float(megabytes) / 1000;
+    return float(megabytes) / kMegabytesPerGigabyte;
 }
 
 void QualityProfileManager::SetQualityProfile(QualityProfile profile) {

@@ -10,8 +10,10 @@ BOOST_DEFINE_ENUM_CLASS(QualityProfile, Performant, Balanced, HighFidelity)
 class QualityProfileManager {
 public:
     static constexpr float PERFORMANT_RAM_THRESHOLD_GB = 4;
+    static constexpr QualityProfile DEFAULT_PROFILE =
+        QualityProfile::HighFidelity; ///< Neither desktop nor phone.
 
-    QualityProfileManager() { SetQualityProfile(GetQualityProfile(GetRamGb())); }
+    QualityProfileManager();
 
     static QualityProfile GetQualityProfile(float ramGb);
     static float GetRamGb();

@@ -17,8 +17,11 @@ constexpr std::string_view VIBRATION_KEY = "S_VIB", BATTERY_SAVING_MODE_KEY = "S
                            FRAMERATE_KEY = "S_FPS", GAME_ANIMATION_SPEED_KEY = "S_GAS",
                            SIMPLIFIED_MAP_KEY = "S_SIMPLIFIED_MAP", CROSSPLAY_KEY = "S_CROSSPLAY";
 
+constexpr bool VIBRATION_DEFAULT = true, BATTERY_SAVING_MODE_DEFAULT = true, SHOW_PLAYER_INFO_DEFAULT = false,
+               CROSSPLAY_DEFAULT = false, SIMPLIFIED_MAP_DEFAULT = false;
 constexpr float SFX_VOLUME_DEFAULT = 0.75f, MUSIC_VOLUME_DEFAULT = 0.75f;
 constexpr int FPS_DEFAULT = 60;
+constexpr GameAnimationSpeed GAME_ANIMATION_SPEED_DEFAULT = GameAnimationSpeed::Normal;
 
 } // namespace
 
@@ -35,17 +38,18 @@ SettingsManager::SettingsStore SettingsManager::LoadSettingsStore() const {
     const bool isAlwaysCrossPlay =
         PlatformChecker::IsSwitch() || PlatformChecker::IsStandalone() || PlatformChecker::IsMobile();
     return {
-        .VibrationOn = storage.GetBool(VIBRATION_KEY, true),
-        .BatterySavingOn = storage.GetBool(BATTERY_SAVING_MODE_KEY, true),
-        .ShowPlayerInfo = storage.GetBool(SHOW_PLAYER_INFO_KEY, false),
+        .VibrationOn = storage.GetBool(VIBRATION_KEY, VIBRATION_DEFAULT),
+        .BatterySavingOn = storage.GetBool(BATTERY_SAVING_MODE_KEY, BATTERY_SAVING_MODE_DEFAULT),
+        .ShowPlayerInfo = storage.GetBool(SHOW_PLAYER_INFO_KEY, SHOW_PLAYER_INFO_DEFAULT),
         .SfxVolume = storage.GetFloat(SFX_VOLUME_KEY, SFX_VOLUME_DEFAULT),
         .MusicVolume = storage.GetFloat(MUSIC_VOLUME_KEY, MUSIC_VOLUME_DEFAULT),
         .LanguageCode = storage.GetString(LANGUAGE_KEY, m_LanguageController->DefaultLanguageCode()),
         .Vsync = storage.GetBool(VSYNC_KEY, true),
-        .CrossPlayOn = isAlwaysCrossPlay || storage.GetBool(CROSSPLAY_KEY, false),
+        .CrossPlayOn = isAlwaysCrossPlay || storage.GetBool(CROSSPLAY_KEY, CROSSPLAY_DEFAULT),
         .FrameRate = storage.GetInt(FRAMERATE_KEY, FPS_DEFAULT),
-        .GameSpeed = GameAnimationSpeed(storage.GetInt(GAME_ANIMATION_SPEED_KEY, 0)),
-        .SimplifiedMap = storage.GetBool(SIMPLIFIED_MAP_KEY, false),
+        .GameSpeed =
+            GameAnimationSpeed(storage.GetInt(GAME_ANIMATION_SPEED_KEY, int(GAME_ANIMATION_SPEED_DEFAULT))),
+        .SimplifiedMap = storage.GetBool(SIMPLIFIED_MAP_KEY, SIMPLIFIED_MAP_DEFAULT),
     };
 }
 

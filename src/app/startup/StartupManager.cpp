@@ -59,11 +59,14 @@ private:
 
     void InitialiseMobileBackend() {
         const auto age = KWSExtensions::TryGetAgeGateResult();
-        m_MobileBackendManager->Initialise(m_GdprManager->IsTermsAccepted(), age && !age->IsMinor,
-                                           [hub = m_Hub](bool isInitialised) {
-                                               if (isInitialised)
-                                                   hub->MobileBackendInitialised();
-                                           });
+        m_MobileBackendManager->Initialise(
+            m_GdprManager->IsTermsAccepted(), age && !age->IsMinor,
+            [hub = m_Hub](bool isInitialised) { OnMobileBackendInitialised(*hub, isInitialised); });
+    }
+
+    static void OnMobileBackendInitialised(HubManager& hub, bool isInitialised) {
+        if (isInitialised)
+            hub.MobileBackendInitialised();
     }
 
     Task<> LoadNextScene() {

@@ -7,8 +7,10 @@ namespace Corvanta {
 /// The maker's logo, and then the publishers'. Each has an `Animator` and starts hidden.
 class VLWSplashScreenUI : public Component {
 public:
-    /// Ends when the second has played.
+    /// Ends when the second has played. Neither can be skipped.
     Task<> ShowSplashScreen();
+
+    static bool IsAnimationClipFinished(const Animator& animator, const std::string& clip);
 
 protected:
     void ReadFields(const Fields& fields) override;

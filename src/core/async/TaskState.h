@@ -7,6 +7,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -18,6 +20,7 @@ enum class TaskStatus { Running, Succeeded, Failed, Cancelled };
 class OperationCancelledException : public std::runtime_error {
 public:
     OperationCancelledException() : std::runtime_error("The operation was cancelled") {}
+    explicit OperationCancelledException(const std::string& message) : std::runtime_error(message) {}
 };
 
 namespace Detail {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 // The few list operations that the standard library of C++20 makes long-winded.
@@ -86,6 +88,19 @@ template <typename T>
 void AppendIfAbsent(std::vector<T>& items, const std::type_identity_t<T>& item) {
     if (!Contains(items, item))
         items.push_back(item);
+}
+
+/// Consecutive pieces of `chunkSize` items, in order; the last holds the rest. No items give no pieces.
+template <typename T>
+std::vector<std::vector<T>> ChunkBy(const std::vector<T>& items, int chunkSize) {
+    if (chunkSize <= 0)
+        throw std::invalid_argument("A chunk holds at least one item");
+    std::vector<std::vector<T>> chunks;
+    for (auto first = items.begin(); first != items.end();) {
+        const auto last = first + std::min<std::ptrdiff_t>(chunkSize, items.end() - first);
+        chunks.emplace_back(std::exchange(first, last), last);
+    }
+    return chunks;
 }
 
 } // namespace Corvanta

@@ -71,6 +71,11 @@ std::string Animator::CurrentState(const std::string& layer) const {
     return playing == m_Layers.end() ? "" : playing->second.State;
 }
 
+float Animator::NormalizedTime(const std::string& layer) const {
+    const auto playing = m_Layers.find(layer);
+    return playing == m_Layers.end() ? 0 : playing->second.Progress;
+}
+
 std::optional<float> Animator::LengthOf(std::string_view clip) const {
     const Clip* found = FindIf(m_Clips, [&](const Clip& candidate) { return candidate.Name == clip; });
     return found ? std::optional(found->Length) : std::nullopt;
@@ -85,8 +90,10 @@ void Animator::PlayWhere(std::string Clip::* member, std::string_view value) {
 
 void Animator::Play(const Clip& clip) {
     const Sequence motion(this);
-    motion.Append(
-        Tween(this, clip.Length, [&clip](float t) { clip.ShowAt(t * clip.Length); }).SetEase(Ease::Linear));
+    motion.Append(Tween(this, clip.Length, [this, &clip](float t) {
+                      m_Layers[clip.Layer].Progress = t;
+                      clip.ShowAt(t * clip.Length);
+                  }).SetEase(Ease::Linear));
     for (const TimedEvent& event : clip.Events)
         motion.InsertCallback(event.Time, [this, &event] { OnEvent(event.Name); });
     if (!clip.Next.empty())

@@ -36,6 +36,9 @@ public:
     /// The clip that plays or has last played; empty if none has.
     std::string CurrentState(const std::string& layer = "") const;
 
+    /// How far the current clip of the layer has come: 0 at its start, 1 at its end. 0 if none has played.
+    float NormalizedTime(const std::string& layer = "") const;
+
     /// In seconds at speed 1; absent if there is no such clip.
     std::optional<float> LengthOf(std::string_view clip) const;
 
@@ -78,6 +81,7 @@ private:
     struct Playing {
         std::string State;
         Tween Motion;
+        float Progress = 0;
     };
 
     void PlayWhere(std::string Clip::* member, std::string_view value);

@@ -10,6 +10,8 @@ public:
     explicit HubManagerSupplier(HubManager& hubManager) : m_HubManager(hubManager) {}
 
     HubManager& Get() const { return m_HubManager; }
+    /// There is always a hub, signed in or not.
+    bool IsAvailable() const { return true; }
     bool IsAvailableAndLoggedIn() const { return m_HubManager.IsHubLoggedIn(); }
 
 private:

@@ -29,6 +29,7 @@ void CorvantaInputManager::OnCreated() {
 
 void CorvantaInputManager::Init(const std::vector<std::string>& arguments) {
     Log::Info("Init called");
+    Log::Info("PlayerInput exists");
     m_InputIndicatorProvider.LoadDefaultIndicatorAssetCurrentPlatform();
     m_GamepadHandler = CreateGamepadHandler(m_PlayerInput);
     m_GamepadHandler->onControlsChanged.Add(this, &CorvantaInputManager::OnPlayerControlChanged);

@@ -11,7 +11,7 @@ InputFieldAdapterBase::InputFieldAdapterBase(NonBlockingInputField& field) : m_I
     field.OnSubmitted.Add(this, [this](const std::string&) { DeactivateInputField(); });
 }
 
-Task<> InputFieldAdapterBase::Activate() {
+Task<> InputFieldAdapterBase::TryActivateInputField() {
     m_IsSelected = true;
     s_CurrentFocusedInputField = &m_InputField;
     // The field that had the keyboard lets go of it in this frame.
@@ -56,7 +56,7 @@ AndroidInputFieldAdapter::AndroidInputFieldAdapter(NonBlockingInputField& field)
 
 void AndroidInputFieldAdapter::OnSelect() {
     if (!m_IsSelected)
-        Activate();
+        TryActivateInputField();
 }
 
 void AndroidInputFieldAdapter::Update() {

@@ -36,7 +36,7 @@ protected:
     explicit InputFieldAdapterBase(NonBlockingInputField& field);
 
     virtual void DeactivateInputField() = 0;
-    Task<> Activate();
+    Task<> TryActivateInputField();
     void Release();
 
     static inline Weak<NonBlockingInputField> s_CurrentFocusedInputField;
@@ -67,7 +67,7 @@ class iOSInputFieldAdapter : public InputFieldAdapterBase {
 public:
     explicit iOSInputFieldAdapter(NonBlockingInputField& field) : InputFieldAdapterBase(field) {}
 
-    void OnSelect() override { Activate(); }
+    void OnSelect() override { TryActivateInputField(); }
 
 private:
     void DeactivateInputField() override { Release(); }

@@ -49,34 +49,63 @@ void NativeKeyboardField::Execute(std::string_view name, Json::Value arguments) 
 
 Task<> NativeKeyboardField::CreateNative() {
     co_await NextFrame();
+    PrepareNativeEdit();
     CreateNativeEdit();
 }
 
-// The box is transparent and far off the screen: only its keyboard is meant to show.
-void NativeKeyboardField::CreateNativeEdit() {
+// The box is transparent: only its keyboard is meant to show.
+void NativeKeyboardField::PrepareNativeEdit() {
     const auto& format = m_InputFieldDataProvider->TextFormat();
+    constexpr Colour kClear{0, 0, 0, 0};
+    m_Config = {
+        .Multiline = format.Multiline,
+        .TextColor = kClear,
+        .BackgroundColor = kClear,
+        .ContentType = format.ContentType,
+        .InputType = format.InputType,
+        .KeyboardType = format.KeyboardType,
+        .FontSize = Object().ScreenRect().Size().y / Object().Size().y * format.FontSize * kNativeFontScale,
+        .Align = "MiddleLeft",
+        .Placeholder = Field().Placeholder(),
+        .PlaceholderColor = kClear,
+        .CharacterLimit = Field().CharacterLimit(),
+    };
+}
+
+// Far off the screen, as the box is.
+void NativeKeyboardField::CreateNativeEdit() {
     const Vector2 size = Object().ScreenRect().Size();
+    const NativeKeyboardConfig& config = m_Config;
     Json::Object box{
         {"x", "0"},
         {"y", "-1000"},
         {"width", AsText(size.x / float(Screen::Width()))},
         {"height", AsText(size.y / float(Screen::Height()))},
-        {"character_limit", Field().CharacterLimit()},
-        {"font_size", AsText(size.y / Object().Size().y * format.FontSize * kNativeFontScale)},
-        {"content_type", format.ContentType},
-        {"align", "MiddleLeft"},
+        {"character_limit", config.CharacterLimit},
+        {"text_color_r", AsText(config.TextColor.R)},
+        {"text_color_g", AsText(config.TextColor.G)},
+        {"text_color_b", AsText(config.TextColor.B)},
+        {"text_color_a", AsText(config.TextColor.A)},
+        {"back_color_r", AsText(config.BackgroundColor.R)},
+        {"back_color_g", AsText(config.BackgroundColor.G)},
+        {"back_color_b", AsText(config.BackgroundColor.B)},
+        {"back_color_a", AsText(config.BackgroundColor.A)},
+        {"font_size", AsText(config.FontSize)},
+        {"content_type", config.ContentType},
+        {"align", config.Align},
         {"with_done_button", IsWithDoneButton},
         {"with_clear_button", IsWithClearButton},
-        {"placeholder", Field().Placeholder()},
-        {"multiline", format.Multiline},
+        {"placeholder", config.Placeholder},
+        {"placeholder_color_r", AsText(config.PlaceholderColor.R)},
+        {"placeholder_color_g", AsText(config.PlaceholderColor.G)},
+        {"placeholder_color_b", AsText(config.PlaceholderColor.B)},
+        {"placeholder_color_a", AsText(config.PlaceholderColor.A)},
+        {"multiline", config.Multiline},
         {"font", "default"},
-        {"input_type", format.InputType},
-        {"keyboard_type", format.KeyboardType},
+        {"input_type", config.InputType},
+        {"keyboard_type", config.KeyboardType},
         {"return_key_type", ToString(ReturnKey)},
     };
-    for (const char* part : {"text", "back", "placeholder"})
-        for (const char channel : {'r', 'g', 'b', 'a'})
-            box[fmt::format("{0}_color_{1}", part, channel)] = "0";
     Execute("CREATE_EDIT", box);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Colour.h"
 #include "core/data/Enum.h"
 #include "engine/widgets/InputField.h"
 #include "ui/keyboard/NativeKeyboard.h"
@@ -25,6 +26,17 @@ public:
 /// Mirrors one field, while it is edited, into an invisible native text box and back.
 class NativeKeyboardField : public NativeKeyboardReceiver {
 public:
+    /// How the native box shows its text.
+    struct NativeKeyboardConfig {
+        bool Multiline = false;
+        Colour TextColor, BackgroundColor;
+        std::string ContentType, InputType, KeyboardType;
+        float FontSize = 0;
+        std::string Align, Placeholder;
+        Colour PlaceholderColor;
+        int CharacterLimit = 0;
+    };
+
     enum class ReturnKeyType { Default, Next, Done, Search, Send };
     BOOST_DESCRIBE_NESTED_ENUM(ReturnKeyType, Default, Next, Done, Search, Send)
 
@@ -57,6 +69,7 @@ private:
     void Execute(std::string_view name, Json::Value arguments);
 
     Task<> CreateNative();
+    void PrepareNativeEdit();
     void CreateNativeEdit();
     Task<> Handle(Json::Value message);
     void OnReady();
@@ -66,6 +79,7 @@ private:
     void UpdateForceKeyEventForAndroid();
 
     Weak<IInputFieldDataProvider> m_InputFieldDataProvider;
+    NativeKeyboardConfig m_Config;
     bool m_IsNativeKeyboardCreated = false;
     std::string m_LastReceivedNativeText;
     Task<> m_Emptying;

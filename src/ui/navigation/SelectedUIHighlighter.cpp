@@ -45,7 +45,14 @@ void SelectedUIHighlighter::LateUpdate() {
     else if (transitioningToNewTarget || !GetImageEnabledState())
         AnimateToTarget();
     else
-        SetPositionRotationAndSize(GetTargetPositionRotationAndSize());
+        TrackTarget();
+}
+
+void SelectedUIHighlighter::ResetValues() {
+    lastSelectedSceneObject = {};
+    SetImageEnabledState(false);
+    transitioningToNewTarget = false;
+    transitionTimer = 0;
 }
 
 void SelectedUIHighlighter::UpdateTarget() {

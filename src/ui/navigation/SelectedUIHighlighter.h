@@ -23,7 +23,7 @@ public:
 
 protected:
     void ReadFields(const Fields& fields) override;
-    void OnCreated() override { SetImageEnabledState(false); }
+    void OnCreated() override { ResetValues(); }
     void LateUpdate() override;
 
 private:
@@ -32,8 +32,12 @@ private:
         float Rotation = 0;
     };
 
+    /// No target, and no frame.
+    void ResetValues();
     void UpdateTarget();
     void AnimateToTarget();
+    /// Puts the frame right on the target, which may have moved.
+    void TrackTarget() { SetPositionRotationAndSize(GetTargetPositionRotationAndSize()); }
     Pose GetTargetPositionRotationAndSize() const;
     void SetPositionRotationAndSize(Pose pose);
 

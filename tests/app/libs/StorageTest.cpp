@@ -17,7 +17,7 @@ struct Storing : testing::Test, TestServices {};
 
 TEST_F(Storing, AUsersValuesAreOnDiskOnceSaved) {
     PersistentStorage::Init(std::make_shared<VLW::Storage::StoredSettingsPersistentStorage>(Settings));
-    WhoAmI::m_Id = "u1";
+    WhoAmI::m_IdCached = "u1";
     const std::vector modes{GameModeType::PassAndPlay, GameModeType(9)};
     Storage.SetEnumArray("modes", modes);
     Storage.SetStringArray("texts", {"a", "", "b"});

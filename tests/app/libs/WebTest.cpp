@@ -35,6 +35,17 @@ TEST_F(Web, AnyStatusIsAnAnswerAndEachFailureHasItsOwnType) {
     EXPECT_THROW(Await(WebRequest::GetTextureAsync("http://a")), VLW::WebRequests::EngineWebRequestException);
 }
 
+TEST_F(Web, TheEngineHandlersTimeOutSaysSo) {
+    VLW::WebRequests::EngineWebRequestHandler engine(Http);
+    Http.NeverAnswer();
+    try {
+        Await(engine.SendDataAsync({.Url = "http://a"}));
+        ADD_FAILURE() << "no time-out";
+    } catch (const OperationCancelledException& exception) {
+        EXPECT_STREQ(exception.what(), "Request timed out. Task has been cancelled");
+    }
+}
+
 TEST_F(Web, AServerAddressIsCheckedAndTidied) {
     for (const char* bad : {"", "host:80", "ftp://host", "http://", "http://:80", "http://host?x"})
         EXPECT_THROW(ServiceAddresses::SetServerUrl(bad), std::invalid_argument) << bad;
@@ -93,6 +104,7 @@ TEST_F(Web, TheConfigurationIsAbsentAndNobodyIsKeptWaitingHoweverItsFetchFails) 
         const char* logged;
     } cases[] = {
         {[&] { Http.AlwaysAnswer(404); }, "RemoteConfig::HTTP Error: 404"},
+        {[&] { Http.AlwaysAnswer(304); }, "RemoteConfig::Error: Unknown error 304"},
         {[&] { Http.NeverAnswer(); }, "RemoteConfig::Error: Request timeout"},
         {[&] { Http.AlwaysAnswer(200, R"({"ios":{"minRequiredVersion":"x"}})"); },
          "failed to deserialize json"},

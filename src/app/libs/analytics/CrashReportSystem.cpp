@@ -4,6 +4,11 @@
 #include "core/Log.h"
 
 namespace Corvanta::VLW::CrashReport {
+namespace {
+
+constexpr std::string_view kChannel = "CrashReport";
+
+} // namespace
 
 void CrashReportSystem::Init(const OrderedMap<std::shared_ptr<ICrashReportHandler>,
                                               ICrashReportHandler::Options>& handlersWithInitOptions) {
@@ -29,11 +34,16 @@ void CrashReportSystem::SetCustomKey(const std::string& key, const std::string& 
            [&](auto& handler) { handler.SetCustomKey(key, value); });
 }
 
+bool CrashReportSystem::ReportHandlerInitialized() const {
+    if (!m_CrashReportHandlers)
+        M::Log(kChannel, "Tried to process crash log but no report handlers initialized!");
+    return m_CrashReportHandlers.has_value();
+}
+
 void CrashReportSystem::Report(const std::string& line,
                                const std::function<void(ICrashReportHandler&)>& pass) {
-    constexpr std::string_view kChannel = "CrashReport";
-    if (!m_CrashReportHandlers)
-        return M::Log(kChannel, "Tried to process crash log but no report handlers initialized!");
+    if (!ReportHandlerInitialized())
+        return;
     M::Log(kChannel, line);
     for (const auto& handler : *m_CrashReportHandlers)
         pass(*handler);

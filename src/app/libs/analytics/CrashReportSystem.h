@@ -36,6 +36,8 @@ public:
     void SetCustomKey(const std::string& key, const std::string& value);
 
 private:
+    /// Warns when `Init` has not run.
+    bool ReportHandlerInitialized() const;
     void Report(const std::string& line, const std::function<void(ICrashReportHandler&)>& pass);
 
     std::optional<std::vector<std::shared_ptr<ICrashReportHandler>>> m_CrashReportHandlers;

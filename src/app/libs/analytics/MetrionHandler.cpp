@@ -9,6 +9,22 @@ namespace {
 
 constexpr std::string_view kChannel = "AnalyticsSystem.MetrionHandler";
 
+/// The two kinds of event that the service takes.
+struct MetrionEventHandler {
+    static constexpr std::string_view kChannel = "AnalyticsSystem.MetrionEventHandler";
+
+    static void LogEvent(MetrionClient& sender, const AnalyticsEvent& event) {
+        sender.LogEvent(event.Name, event.Parameters);
+    }
+
+    static void LogScreenChangeEvent(MetrionClient& sender, const AnalyticsEvent& event) {
+        const auto* change = dynamic_cast<const AnalyticsScreenChangeEvent*>(&event);
+        if (!change)
+            return M::Log(kChannel, "AnalyticsEvent cannot be converted to a AnalyticsScreenChangeEvent");
+        sender.LogScreenEvent(change->SceneName, change->ScreenName, change->Parameters);
+    }
+};
+
 } // namespace
 
 void MetrionHandler::Initialize(const Options& options) {
@@ -18,11 +34,10 @@ void MetrionHandler::Initialize(const Options& options) {
     m_Client.SetDebug(options.contains(METRION_DEBUG));
 
     AddCustomEventHandler(typeid(AnalyticsEvent), [this](const AnalyticsEvent& event) {
-        m_Client.LogEvent(event.Name, event.Parameters);
+        MetrionEventHandler::LogEvent(m_Client, event);
     });
     AddCustomEventHandler(typeid(AnalyticsScreenChangeEvent), [this](const AnalyticsEvent& event) {
-        const auto& change = dynamic_cast<const AnalyticsScreenChangeEvent&>(event);
-        m_Client.LogScreenEvent(change.SceneName, change.ScreenName, change.Parameters);
+        MetrionEventHandler::LogScreenChangeEvent(m_Client, event);
     });
 }
 

@@ -7,7 +7,7 @@
 namespace Corvanta::Metrion::Client {
 namespace {
 
-constexpr std::string_view kEventCacheKey = "METRION_EVENT_CACHE";
+constexpr std::string_view EVENT_CACHE_KEY = "METRION_EVENT_CACHE";
 
 struct EventCache {
     std::vector<Json::Object> Events;
@@ -17,9 +17,9 @@ BOOST_DESCRIBE_STRUCT(EventCache, (), (Events))
 } // namespace
 
 EventCacheStorage::EventCacheStorage() {
-    if (PersistentStorage::HasKey(kEventCacheKey))
+    if (PersistentStorage::HasKey(EVENT_CACHE_KEY))
         Log::Catching([this] {
-            m_Events = Json::Read<EventCache>(PersistentStorage::GetString(kEventCacheKey)).Events;
+            m_Events = Json::Read<EventCache>(PersistentStorage::GetString(EVENT_CACHE_KEY)).Events;
         });
 }
 
@@ -39,7 +39,7 @@ std::string EventCacheStorage::IdOf(const Json::Object& event) {
 }
 
 void EventCacheStorage::Write() const {
-    PersistentStorage::SetString(kEventCacheKey, Json::Write(EventCache{m_Events}));
+    PersistentStorage::SetString(EVENT_CACHE_KEY, Json::Write(EventCache{m_Events}));
 }
 
 } // namespace Corvanta::Metrion::Client

@@ -15,21 +15,21 @@ EventDispatcher::EventDispatcher(std::string apiKey, IMetrionFrameDriver& frameD
 }
 
 void EventDispatcher::Start() {
-    if (m_Running)
+    if (m_CancellationToken)
         return;
-    m_Running.emplace();
+    m_CancellationToken.emplace();
     Enqueue(m_EventCacheStorage.GetCachedEvents());
 }
 
 void EventDispatcher::Stop() {
-    if (const auto running = std::exchange(m_Running, std::nullopt))
+    if (const auto running = std::exchange(m_CancellationToken, std::nullopt))
         running->Cancel();
 }
 
 Task<GetConfigResult> EventDispatcher::GetConfigAsync() {
     try {
-        m_Config =
-            co_await m_RequestHelper.GetConfigAsync(m_Running ? m_Running->Token() : CancellationToken());
+        m_Config = co_await m_RequestHelper.GetConfigAsync(m_CancellationToken ? m_CancellationToken->Token()
+                                                                               : CancellationToken());
         m_Config.BatchSize = std::max(m_Config.BatchSize, 1);
         m_ServerToClientDelta = Clock::UtcNow() - m_Config.TrustedDateTime.value_or(Clock::UtcNow());
         m_ServerUnavailable = false;
@@ -53,8 +53,8 @@ DateTime EventDispatcher::TrustedUtcNow() const {
 
 void EventDispatcher::DoWork() {
     const bool isDue = Clock::UtcNow() > m_LastDispatchTime + m_Config.DispatchInterval;
-    if (m_Running && !m_ServerUnavailable && isDue && !m_Events.empty())
-        ProcessEventQueue(m_Running->Token());
+    if (m_CancellationToken && !m_ServerUnavailable && isDue && !m_Events.empty())
+        ProcessEventQueue(m_CancellationToken->Token());
 }
 
 Task<> EventDispatcher::ProcessEventQueue(CancellationToken token) {
@@ -63,10 +63,8 @@ Task<> EventDispatcher::ProcessEventQueue(CancellationToken token) {
     EventList events = std::exchange(m_Events, {});
 
     std::vector<Task<std::vector<std::string>>> uploads;
-    for (auto first = events.begin(); first != events.end();) {
-        const auto last = first + std::min<ptrdiff_t>(m_Config.BatchSize, events.end() - first);
-        uploads.push_back(Upload(EventList(std::exchange(first, last), last), token));
-    }
+    for (EventList& batch : ChunkBy(events, m_Config.BatchSize))
+        uploads.push_back(Upload(std::move(batch), token));
     std::vector<std::string> processedIds;
     for (const auto& ids : co_await WhenAll(uploads))
         Append(processedIds, ids);

@@ -44,7 +44,7 @@ private:
     EventCacheStorage m_EventCacheStorage;
     RequestHelper m_RequestHelper;
     GetConfigResult m_Config;
-    std::optional<CancellationSource> m_Running;
+    std::optional<CancellationSource> m_CancellationToken;
     DateTime m_LastDispatchTime;
     TimeSpan m_ServerToClientDelta;
     bool m_ServerUnavailable = false;

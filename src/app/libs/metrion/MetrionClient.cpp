@@ -8,11 +8,11 @@
 namespace Corvanta::Metrion::Client {
 namespace {
 
-constexpr std::string_view kAgeGateKey = "METRION_AGE_GATE_KEY", kGdprKey = "METRION_GDPR_KEY",
-                           kInstallationIdKey = "METRION_INSTALLATION_ID";
+constexpr std::string_view AGE_GATE_KEY = "METRION_AGE_GATE_KEY", GDPR_KEY = "METRION_GDPR_KEY",
+                           INSTALLATION_ID_KEY = "METRION_INSTALLATION_ID";
 
 /// Any longer without the focus ends the session.
-constexpr TimeSpan kBackgroundFocusTime = TimeSpan::FromMinutes(30);
+constexpr int BACKGROUND_FOCUS_MINUTES = 30;
 
 Json::Object ToWire(const auto& event) {
     return Json::WriteMembers(event, {.WriteNulls = true});
@@ -29,9 +29,9 @@ void MetrionClient::Init(const std::string& apiKey, std::string gameChangelist, 
 
     m_Changelist = std::move(gameChangelist);
     m_SessionId = Guid::New();
-    if (m_Settings.Get(kInstallationIdKey).value_or("").empty())
-        m_Settings.Set(kInstallationIdKey, Guid::New());
-    m_InstallationId = m_Settings.Get(kInstallationIdKey).value();
+    if (m_Settings.Get(INSTALLATION_ID_KEY).value_or("").empty())
+        m_Settings.Set(INSTALLATION_ID_KEY, Guid::New());
+    m_InstallationId = m_Settings.Get(INSTALLATION_ID_KEY).value();
 
     m_EventDispatcher.emplace(apiKey, m_FrameDriver);
     if (CanPassGDPRAndAgeGate())
@@ -54,8 +54,8 @@ EventDispatcher& MetrionClient::Dispatcher() {
 }
 
 void MetrionClient::SetGDPRConsentAndAgeGatePassed(bool gdpr, bool ageGate) {
-    PersistentStorage::SetString(kGdprKey, gdpr ? "True" : "False");
-    PersistentStorage::SetString(kAgeGateKey, ageGate ? "True" : "False");
+    PersistentStorage::SetString(GDPR_KEY, gdpr ? "True" : "False");
+    PersistentStorage::SetString(AGE_GATE_KEY, ageGate ? "True" : "False");
 
     // Also when consent is given again, so that nothing is followed twice.
     Stop();
@@ -66,8 +66,8 @@ void MetrionClient::SetGDPRConsentAndAgeGatePassed(bool gdpr, bool ageGate) {
 }
 
 bool MetrionClient::CanPassGDPRAndAgeGate() const {
-    return PersistentStorage::GetString(kGdprKey, "False") != "False" &&
-           PersistentStorage::GetString(kAgeGateKey, "False") != "False";
+    return PersistentStorage::GetString(GDPR_KEY, "False") != "False" &&
+           PersistentStorage::GetString(AGE_GATE_KEY, "False") != "False";
 }
 
 Task<> MetrionClient::InitialEvents() {
@@ -91,7 +91,7 @@ void MetrionClient::LogScreenEvent(std::string sceneName, std::string screenName
 
 void MetrionClient::ResetIds() {
     m_InstallationId = Guid::New();
-    m_Settings.Set(kInstallationIdKey, m_InstallationId);
+    m_Settings.Set(INSTALLATION_ID_KEY, m_InstallationId);
     CreateNewSessionStartEvent();
 }
 
@@ -117,7 +117,7 @@ void MetrionClient::CreateNewSessionStartEvent() {
 void MetrionClient::OnApplicationFocusChanged(bool hasFocus) {
     const DateTime now = Dispatcher().TrustedUtcNow();
     const auto lostAt = std::exchange(m_OffFocusDateTimeUtc, hasFocus ? std::nullopt : std::optional(now));
-    if (hasFocus && lostAt && now - *lostAt > kBackgroundFocusTime) {
+    if (hasFocus && lostAt && now - *lostAt > TimeSpan::FromMinutes(BACKGROUND_FOCUS_MINUTES)) {
         LogEvent("SessionEnd");
         CreateNewSessionStartEvent();
     }

@@ -15,6 +15,8 @@ namespace Corvanta::Metrion::Client {
 MetrionFrameDriver::MetrionFrameDriver() {
     Application::Events().OnFocusChanged.Add(this,
                                              [this](bool hasFocus) { OnApplicationFocusChanged(hasFocus); });
+    Application::Events().OnPauseChanged.Add(this,
+                                             [this](bool isPaused) { OnApplicationPausedChanged(isPaused); });
     Application::Events().OnQuitting.Add(this, [this] { OnQuit(); });
     KeepTicking();
 }

@@ -10,7 +10,7 @@ class IMetrionFrameDriver {
 public:
     virtual ~IMetrionFrameDriver() = default;
 
-    Event<bool> OnApplicationFocusChanged;
+    Event<bool> OnApplicationFocusChanged, OnApplicationPausedChanged;
     Event<> OnOncePerSecondUpdate, OnQuit;
 
     virtual Events::DeviceFacts DescribeDevice() const = 0;

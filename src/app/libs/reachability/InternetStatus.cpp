@@ -31,9 +31,13 @@ Task<> InternetStatus::KeepPinging() {
     }
 }
 
-void InternetStatus::Record(const PingResult& result) {
+void InternetStatus::VerboseLog(std::string_view message) const {
     if (VerboseLogging)
-        Log::Info(fmt::format("InternetService: Update: Ping Result: {0}", result));
+        Log::Info(message);
+}
+
+void InternetStatus::Record(const PingResult& result) {
+    VerboseLog(fmt::format("InternetService: Update: Ping Result: {0}", result));
     const auto previous = std::exchange(m_LastResult, result);
     if (!previous || previous->Success == result.Success)
         return;

@@ -24,6 +24,7 @@ public:
 private:
     Task<> KeepPinging();
     void Record(const PingResult& result);
+    void VerboseLog(std::string_view message) const;
 
     WebRequestPingService m_PingService;
     std::optional<PingResult> m_LastResult;

@@ -61,8 +61,12 @@ Task<HttpResponse> IWebRequestHandler::Exchange(HttpRequest request, HttpHeaders
 
     HttpResponse response = co_await m_Client.Send(std::move(request), token);
     if (response.Outcome == HttpResponse::OutcomeType::TimedOut)
-        throw OperationCancelledException();
+        throw TimedOut();
     co_return response;
+}
+
+OperationCancelledException IWebRequestHandler::TimedOut() const {
+    return OperationCancelledException();
 }
 
 Task<HttpResponse> HttpClientHandler::SendDataAsync(HttpRequest request, HttpHeaders headers,
@@ -81,6 +85,10 @@ Task<std::string> HttpClientHandler::ReadBody(HttpRequest request, CancellationT
 Task<HttpResponse> EngineWebRequestHandler::SendDataAsync(HttpRequest request, HttpHeaders headers,
                                                           int timeoutInSeconds, CancellationToken token) {
     return Exchange(std::move(request), std::move(headers), timeoutInSeconds, std::move(token));
+}
+
+OperationCancelledException EngineWebRequestHandler::TimedOut() const {
+    return OperationCancelledException("Request timed out. Task has been cancelled");
 }
 
 Task<Sprite> EngineWebRequestHandler::GetTextureAsync(std::string url) {

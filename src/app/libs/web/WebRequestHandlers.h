@@ -54,6 +54,7 @@ protected:
     /// Refuses a header that could smuggle in another, and turns a time-out into a cancellation.
     Task<HttpResponse> Exchange(HttpRequest request, HttpHeaders headers, int timeoutInSeconds,
                                 CancellationToken token);
+    virtual OperationCancelledException TimedOut() const;
 
     template <typename T>
     Task<> Deliver(Task<T> task, std::function<void(T)> result) {
@@ -93,6 +94,7 @@ public:
 
 private:
     Task<std::string> ReadBody(HttpRequest request, CancellationToken token) override;
+    OperationCancelledException TimedOut() const override;
 };
 
 } // namespace Corvanta::VLW::WebRequests

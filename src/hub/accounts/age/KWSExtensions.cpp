@@ -9,7 +9,8 @@
 namespace Corvanta::VLW::KWS::KWSExtensions {
 namespace {
 
-constexpr std::string_view kAgeGateResultKey = "VLW.AgeGateResult", kDateOfBirthKey = "VLW.DOB YYYY-MM-DD";
+constexpr std::string_view VLW_AGE_GATE_RESULT = "VLW.AgeGateResult",
+                           VLW_DOB_YYYY_MM_DD = "VLW.DOB YYYY-MM-DD";
 
 TaskOwner s_Checks;
 
@@ -57,24 +58,28 @@ std::optional<AgeGateResult> TryGetAgeGateResult() {
     }
 }
 
+std::string GetFormattedKey(std::string_view key) {
+    return WhoAmI::Prefixed(key);
+}
+
 bool HasAgeGateResult() {
-    return PersistentStorage::HasKey(WhoAmI::Prefixed(kAgeGateResultKey));
+    return PersistentStorage::HasKey(GetFormattedKey(VLW_AGE_GATE_RESULT));
 }
 
 std::string AgeGateResultJson() {
-    return PersistentStorage::GetString(WhoAmI::Prefixed(kAgeGateResultKey));
+    return PersistentStorage::GetString(GetFormattedKey(VLW_AGE_GATE_RESULT));
 }
 
 void SetAgeGateResultJson(std::string json) {
-    PersistentStorage::SetString(WhoAmI::Prefixed(kAgeGateResultKey), std::move(json));
+    PersistentStorage::SetString(GetFormattedKey(VLW_AGE_GATE_RESULT), std::move(json));
 }
 
 std::string DOB() {
-    return PersistentStorage::GetString(WhoAmI::Prefixed(kDateOfBirthKey));
+    return PersistentStorage::GetString(GetFormattedKey(VLW_DOB_YYYY_MM_DD));
 }
 
 void SetDOB(std::string dateOfBirth) {
-    PersistentStorage::SetString(WhoAmI::Prefixed(kDateOfBirthKey), std::move(dateOfBirth));
+    PersistentStorage::SetString(GetFormattedKey(VLW_DOB_YYYY_MM_DD), std::move(dateOfBirth));
 }
 
 void ResendParentPermissionsEmail(int childId) {

@@ -20,6 +20,9 @@ void Reset();
 std::optional<AgeGateResult> TryGetAgeGateResult();
 bool HasAgeGateResult();
 
+/// The key under which this user's value is stored.
+std::string GetFormattedKey(std::string_view key);
+
 // What is stored; empty if nothing is.
 std::string AgeGateResultJson();
 void SetAgeGateResultJson(std::string json);

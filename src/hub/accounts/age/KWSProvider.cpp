@@ -10,6 +10,15 @@ namespace {
 
 std::string s_CurrentBaseUrl;
 
+// The consent functions, by their names under the base address.
+constexpr const char* CREATE_KWS_ACCOUNT = "CreateKWSAccount";
+constexpr const char* GET_KWS_USER_PERMISSIONS = "GetKwsUserPermissions";
+constexpr const char* RESEND_PARENT_PERMISSIONS_EMAIL = "ResendParentPermissionsEmail";
+constexpr const char* UPDATE_PARENT_EMAIL = "UpdateParentEmail";
+
+/// Under the age service's own address, whatever the environment.
+constexpr const char* AGE_GATE = "/v1/countries/child-age?dob={0}-{1}-{2}";
+
 template <typename Reply>
 Task<Reply> SendRequestAsync(HttpRequest request) {
     const HttpResponse response = co_await WebRequest::SendDataAsync(std::move(request));
@@ -20,13 +29,18 @@ Task<Reply> SendRequestAsync(HttpRequest request) {
     co_return Json::Read<Reply>(response.Body, {.IgnoreCase = true});
 }
 
+/// Empty, and logged, before `KWSHelper::Init`.
+const std::string& GetBaseURL() {
+    if (s_CurrentBaseUrl.empty())
+        Log::Error("KWSHelper.Init has not been called ");
+    return s_CurrentBaseUrl;
+}
+
 template <typename Reply>
 Task<Reply> CallConsentFunction(const char* name, const auto& args) {
-    if (!s_CurrentBaseUrl.empty())
-        return SendRequestAsync<Reply>(MakePost(s_CurrentBaseUrl + name, Json::Write(args)));
-    const std::logic_error error("KWSHelper.Init has not been called ");
-    Log::Error(error.what());
-    return FailedTask<Reply>(error);
+    if (const std::string& base = GetBaseURL(); !base.empty())
+        return SendRequestAsync<Reply>(MakePost(base + name, Json::Write(args)));
+    return FailedTask<Reply>(std::logic_error("KWSHelper.Init has not been called "));
 }
 
 } // namespace
@@ -43,26 +57,25 @@ void KWSHelper::Reset() {
 }
 
 Task<AgeGateResult> KWSProvider::AgeGateAsync(AgeGateArgs args) {
-    const std::string query =
-        fmt::format("/v1/countries/child-age?dob={0}-{1}-{2}", args.Year, args.Month, args.Day);
+    const std::string query = fmt::format(AGE_GATE, args.Year, args.Month, args.Day);
     return SendRequestAsync<AgeGateResult>({.Url = ServiceAddresses::Age() + query});
 }
 
 Task<CreateKWSAccountResult> KWSProvider::CreateKWSAccountAsync(CreateKWSAccountArgs args) {
-    return CallConsentFunction<CreateKWSAccountResult>("CreateKWSAccount", args);
+    return CallConsentFunction<CreateKWSAccountResult>(CREATE_KWS_ACCOUNT, args);
 }
 
 Task<ResendParentPermissionsEmailResult>
 KWSProvider::ResendParentPermissionsEmailAsync(ResendParentPermissionEmailArgs args) {
-    return CallConsentFunction<ResendParentPermissionsEmailResult>("ResendParentPermissionsEmail", args);
+    return CallConsentFunction<ResendParentPermissionsEmailResult>(RESEND_PARENT_PERMISSIONS_EMAIL, args);
 }
 
 Task<UpdateParentEmailResult> KWSProvider::UpdateParentEmailAsync(UpdateParentEmailArgs args) {
-    return CallConsentFunction<UpdateParentEmailResult>("UpdateParentEmail", args);
+    return CallConsentFunction<UpdateParentEmailResult>(UPDATE_PARENT_EMAIL, args);
 }
 
 Task<GetUserPermissionsResult> KWSProvider::GetUserPermissionsAsync(GetUserPermissionsArgs args) {
-    return CallConsentFunction<GetUserPermissionsResult>("GetKwsUserPermissions", args);
+    return CallConsentFunction<GetUserPermissionsResult>(GET_KWS_USER_PERMISSIONS, args);
 }
 
 } // namespace Corvanta::VLW::KWS

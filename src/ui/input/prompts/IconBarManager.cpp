@@ -62,11 +62,15 @@ void IconBarManager::SetUpBar(FrontEndViewStateType screen) {
         CorvantaInputUtils::GetEnumValue<QVTInputActionMap>("UI_" + ToString(screen)));
     Log::Info(fmt::format("[IconBarManager] Activating Action Map for {0}", screen));
 
+    if (!IconBarUI().HasBinding("InputActions"))
+        return Log::Error("IconBarManager : collection is null, early exit");
     Entries().RemoveAllChildren();
     for (const auto& row : rows)
         if (!row->LocKey.empty())
             AddEntry(row->QVTInputAction, row->LocKey);
     OnBarSetUp();
+    if (!IconBarUI().HasBinding("TextsGridLayout"))
+        return Log::Error("IconBarManager : m_layoutRebuilder is null, early exit");
     IconBarUI().RebuildLayout("TextsGridLayout");
 }
 
