@@ -1,5 +1,6 @@
 #include "board/BoardView.h"
 #include "board/ScreenPositioningService.h"
+#include "board/claims/SelectedRouteView.h"
 #include "core/time/Clock.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Text.h"
@@ -82,12 +83,26 @@ protected:
                                             state.GamePhase == GamePhaseType::Turn &&
                                             state.CurrentPlayer() == Get<LocalPlayerManager>().PlayerId &&
                                             ViewState() != TurnIntro;
+                // A tunnel that the random move claimed asks what to pay: the answer is no.
+                if (ViewState() == ClaimTunnelRoute &&
+                    state.CurrentPlayer() == Get<LocalPlayerManager>().PlayerId &&
+                    Get<SelectedRouteView>().AreButtonsShown() && User.FindTarget("CloseButton"))
+                    User.Press("CloseButton");
                 if (isLocalMoveDue && (!m_Move || m_Move->IsDone()) && !Get<GameViewManager>().IsBusy())
                     m_Move = Get<GameManager>().SubmitGameCommand(
                         ChooseRandomMove(state, m_Chance, state.UtcNowWithServerOffset()));
                 return state.GameCommandsHistory().size() >= eventCount && !Get<GameViewManager>().IsBusy();
             },
             240);
+    }
+
+    std::string Where() {
+        const GameState& state = Get<GameState>();
+        return fmt::format(
+            "at {0}, phase {1}, seat {2} of local {3}, after updates {4}, busy {5}, events {6}",
+            ToString(ViewState()), ToString(state.GamePhase), ToString(state.CurrentPlayer()),
+            ToString(Get<LocalPlayerManager>().PlayerId), ToString(state.AfterUpdatesViewState),
+            Get<GameViewManager>().IsBusy(), state.GameCommandsHistory().size());
     }
 
     void SkipPlayback() {
@@ -239,11 +254,13 @@ TEST_F(OpeningTest, ARebuildTellsOnceThatTheTableIsInAndNothingBeforeTheDeal) {
 TEST_F(OpeningTest, LeavingAndResumingShowsTheSameTableAndTheGameGoesOn) {
     const LobbyPtr lobby = StartAgainstTheComputer();
     ASSERT_TRUE(lobby);
-    ASSERT_TRUE(PlayLocalMovesUntil(40));
-
+    ASSERT_TRUE(PlayLocalMovesUntil(40)) << Where();
     EnterGame(lobby);
     ASSERT_TRUE(StepUntil([&] { return Get<GameState>().GameCommandsHistory().size() >= 40; }, 60));
-    Step(120);
+    // The computer may still be moving: the table is compared once the local player's turn waits.
+    ASSERT_TRUE(StepUntil([&] { return ViewState() == MakeMove && !Get<GameViewManager>().IsBusy(); }, 60))
+        << Where();
+    Step(30);
     Screenshot("resumed");
     ExpectTableShowsTheGame();
     ASSERT_TRUE(PlayLocalMovesUntil(50));
