@@ -257,10 +257,15 @@ TEST_F(OpeningTest, LeavingAndResumingShowsTheSameTableAndTheGameGoesOn) {
     ASSERT_TRUE(PlayLocalMovesUntil(40)) << Where();
     EnterGame(lobby);
     ASSERT_TRUE(StepUntil([&] { return Get<GameState>().GameCommandsHistory().size() >= 40; }, 60));
-    // The computer may still be moving: the table is compared once the local player's turn waits.
-    ASSERT_TRUE(StepUntil([&] { return ViewState() == MakeMove && !Get<GameViewManager>().IsBusy(); }, 60))
-        << Where();
+    // The computer may still be moving: the table is compared once the local player's turn waits, and
+    // still waits a moment later, when any move of the computer's that was on its way has been shown.
+    const auto isLocalTurnWaiting = [&] {
+        return ViewState() == MakeMove && !Get<GameViewManager>().IsBusy() &&
+               Get<GameState>().CurrentPlayer() == Get<LocalPlayerManager>().PlayerId;
+    };
+    ASSERT_TRUE(StepUntil(isLocalTurnWaiting, 60)) << Where();
     Step(30);
+    ASSERT_TRUE(StepUntil(isLocalTurnWaiting, 60)) << Where();
     Screenshot("resumed");
     ExpectTableShowsTheGame();
     ASSERT_TRUE(PlayLocalMovesUntil(50));
