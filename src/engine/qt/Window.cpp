@@ -120,6 +120,7 @@ void Window::SettleLayouts(bool willBeDrawn) {
 
 void Window::SharpenPictures() {
     // A window at rest is not drawn, and nothing in it needs sharpening; one that moves is drawn every frame.
+    m_ArePicturesSharpened = false;
     if (std::exchange(m_DrawCountWhenSharpened, DrawCount) == DrawCount)
         return;
     const bool isMuralWaiting = Mural::SharpenAll(false);
