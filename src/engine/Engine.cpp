@@ -96,6 +96,7 @@ public:
     explicit Implementation(const EngineOptions& options);
 
     void RunFrame(TimeSpan length, bool willBeDrawn);
+    void SharpenPictures() { m_Window.SharpenPictures(); }
     void ShutDown();
 
     const EngineOptions Options;
@@ -199,6 +200,7 @@ int Engine::Run() {
         const QDeadlineTimer nextFrame(FrameInterval(), Qt::PreciseTimer);
         engine.RunFrame(std::min(Clock::SinceStartup() - engine.LastFrameTime, kLongestFrame), true);
         Log::Catching([&] { OnBetweenFrames(); });
+        engine.SharpenPictures();
         ProcessToolkitEventsUntil(nextFrame);
     }
     return engine.State.ExitStatus.value_or(0);

@@ -119,10 +119,16 @@ void Window::SettleLayouts(bool willBeDrawn) {
         m_Control->polishItems();
     else if (!willBeDrawn || !m_Native->isExposed())
         LayOut(*m_Canvas);
-    // What a mural changes now is drawn in the coming drawing; changed while that is prepared, it would cost
-    // one more.
-    if (willBeDrawn)
-        Mural::SharpenAll(false);
+}
+
+void Window::SharpenPictures() {
+    // A window at rest is not drawn, and nothing in it needs sharpening; one that moves is drawn every frame.
+    m_ArePicturesSharpened = false;
+    if (std::exchange(m_DrawCountWhenSharpened, DrawCount) == DrawCount)
+        return;
+    const bool isMuralWaiting = Mural::SharpenAll(false);
+    m_IsPictureWaiting = Art::SharpenAll(false) || isMuralWaiting;
+    m_ArePicturesSharpened = true;
 }
 
 void Window::SetDrawingHeld(bool isHeld) {
@@ -133,8 +139,12 @@ void Window::SetDrawingHeld(bool isHeld) {
 
 void Window::PrepareDrawing() {
     ++DrawCount;
-    const bool isMuralWaiting = Mural::SharpenAll(m_IsTakingPicture);
-    if (Art::SharpenAll(m_IsTakingPicture) || isMuralWaiting)
+    // What changes here costs another drawing, so only a drawing that nobody prepared sharpens, or a picture.
+    if (!std::exchange(m_ArePicturesSharpened, false) || m_IsTakingPicture) {
+        const bool isMuralWaiting = Mural::SharpenAll(m_IsTakingPicture);
+        m_IsPictureWaiting = Art::SharpenAll(m_IsTakingPicture) || isMuralWaiting;
+    }
+    if (m_IsPictureWaiting)
         m_Sharpening.start(kSharpeningDelay);
 }
 

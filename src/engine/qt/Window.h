@@ -35,6 +35,9 @@ public:
 
     /// Drawing settles the layouts; this does it for a frame that may not be drawn.
     void SettleLayouts(bool willBeDrawn);
+    /// Call once all that may change before the next drawing has changed. What the pictures change then is
+    /// drawn in that drawing; changed while it is prepared, it would cost one more.
+    void SharpenPictures();
     void SetDrawingHeld(bool isHeld);
     QImage TakePicture();
 
@@ -53,6 +56,8 @@ private:
     QQuickItem *m_Canvas, *m_LastingLayer;
     Vector2 m_ReferenceSize{1920, 1080};
     bool m_IsTakingPicture = false, m_IsDrawingHeld = false, m_IsDrawingDue = false;
+    bool m_ArePicturesSharpened = false, m_IsPictureWaiting = false;
+    int64_t m_DrawCountWhenSharpened = 0;
     QTimer m_Sharpening; ///< Draws once more after a change of scale, if nothing else does.
 };
 
