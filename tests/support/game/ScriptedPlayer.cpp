@@ -188,9 +188,14 @@ bool ScriptedPlayer::MakeMove() {
     if (Get<SelectedRouteView>().IsShown() &&
         (PressIn(Get<CardCombineView>(), "CancelButton") || PressIn(Get<SelectedRouteView>(), "CloseButton")))
         return true;
-    // The blocker is a cheap sign that the controls are away; looking for targets is not cheap.
-    if (deck.Bindings().GetObject("ClickBlocker").IsActiveInHierarchy() ||
-        !IsPressable(deck.Bindings().GetObject("DrawButton")))
+    // The blocker is a cheap sign that the controls are away; looking for targets is not cheap. An empty
+    // deck cannot be pressed at all, and then the tickets are what tells, if any are left.
+    const bool hasCards = state.TrainCardDeck.GetNumCardsInDeck() > 0;
+    const bool isAway = deck.Bindings().GetObject("ClickBlocker").IsActiveInHierarchy() ||
+                        (hasCards && !IsPressable(deck.Bindings().GetObject("DrawButton"))) ||
+                        (!hasCards && !state.DestinationCardDeck.IsEmpty() &&
+                         !IsPressable(Get<DestinationCardsDeckView>().GetButton().Object()));
+    if (isAway)
         return TakeSouvenir();
 
     // A second card must come from the piles or the deck.
