@@ -53,7 +53,7 @@ MIDDLE_LINE = Tickets(8, 12, 24, via=('Stonhaven', 'Sunderve', 'Umberle'), numbe
 
 # Locomotives pay only for ferries and tunnels here. With the usual fourteen of them, a Medium player beat an
 # Easy one in only half the games (docs/content.md, "Balance").
-LOCOMOTIVE_HEAVY_DECK = ['Rainbow#40'] + [f'{colour}#12' for colour in COLOURS]
+LOCOMOTIVE_HEAVY_DECK = ['Rainbow#36'] + [f'{colour}#12' for colour in COLOURS]
 
 BOARD = Board('Yarrowin', CITIES, ROUTES, GEOGRAPHY,
               [Map('', ('Globetrotter', 'Tunnels', 'Ferries'), [MIDDLE_LINE, Tickets(36, 5, 20)])],
