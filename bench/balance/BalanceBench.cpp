@@ -1,5 +1,5 @@
 // Whether each map is fair and alive: many computer games at two seats and at a full table.
-//     balance_bench [GAMES [MAP...]]
+//     balance_bench [--threads N] [GAMES [MAP...]]
 // For each map it plays GAMES games of each of four tables and prints one row of docs/content.md:
 //   - two Mediums, and a full table of Mediums: the share of wins by place in the turn order;
 //   - Medium against Easy, and Expert against Medium, each in both seat orders: the stronger one's share;
@@ -61,7 +61,10 @@ GameRecord PlayOne(const DataProvider& provider, const std::string& mapId,
     return record;
 }
 
-/// Plays `games` games of one table on every core but one.
+/// How many games run at once: every core but one, unless told.
+unsigned g_Threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
+
+/// Plays `games` games of one table on `g_Threads` threads.
 std::vector<GameRecord> PlayMany(const std::string& mapId, const std::vector<std::string>& seats, int games,
                                  int firstSeed) {
     std::vector<GameRecord> records(games);
@@ -72,7 +75,7 @@ std::vector<GameRecord> PlayMany(const std::string& mapId, const std::vector<std
             records[game] = PlayOne(provider, mapId, seats, firstSeed + game);
     };
     std::vector<std::jthread> workers;
-    for (unsigned core = 1; core < std::max(2u, std::thread::hardware_concurrency()); ++core)
+    for (unsigned thread = 0; thread < g_Threads; ++thread)
         workers.emplace_back(work);
     workers.clear();
     return records;
@@ -176,6 +179,12 @@ void Run(int games, const std::vector<std::string>& onlyMaps) {
 } // namespace Corvanta
 
 int main(int argc, char** argv) {
-    const int games = argc > 1 ? std::max(std::atoi(argv[1]), 2) : 500;
-    Corvanta::Run(games, std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 2 && args[0] == "--threads") {
+        Corvanta::g_Threads = unsigned(std::max(std::atoi(args[1].c_str()), 1));
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    const int games = args.empty() ? 500 : std::max(std::atoi(args[0].c_str()), 2);
+    Corvanta::Run(games,
+                  std::vector<std::string>(args.begin() + std::min<size_t>(args.size(), 1), args.end()));
 }

@@ -47,5 +47,5 @@ GEOGRAPHY = Geography(
     tree='oak', landmark='mesa')
 
 BOARD = Board('Eskervale', CITIES, ROUTES, GEOGRAPHY,
-              [Map('', ('Explorer', 'Mountains', 'Ferries'), [Tickets(44, 5, 16), Tickets(7, 20, 25, 'Long')])],
+              [Map('', ('Explorer', 'Mountains', 'Ferries'), [Tickets(44, 6, 18), Tickets(7, 20, 25, 'Long')])],
               dict(InitialCarriageCount=48, LongRouteTicketCount=1, LongRouteTicketLimit=1, ExplorerBonus=12))

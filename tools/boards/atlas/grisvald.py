@@ -1,5 +1,5 @@
 """Grisvald: green valleys and high passes between four neighbouring countries."""
-from model import Board, CountryTickets, Geography, Map, Tickets
+from model import COLOURS, Board, CountryTickets, Geography, Map, Tickets
 
 COUNTRIES = 'Drevland 0.4,8.7; Orvenia 16.5,0.3; Ilmara 35.6,9; Fennmark 17.7,19.8'
 
@@ -48,10 +48,15 @@ GEOGRAPHY = Geography(
 
 CROSSING = ('Jessen', 'Rhee', 'Lumbrey', 'Welm', 'Clave', 'Pirn', 'Gaunt', 'Zinnet', 'Stell', 'Ulst', 'Tarvel')
 
+# Locomotives pay only for tunnels here. With the usual fourteen of them, the Expert beat the Medium player in
+# only 59% of the games (docs/content.md, "Balance").
+FEW_LOCOMOTIVES = ['Rainbow#4'] + [f'{colour}#12' for colour in COLOURS]
+
 BOARD = Board('Grisvald', CITIES, ROUTES, GEOGRAPHY, [
     Map('', ('LongestRoute', 'Tunnels', 'Countries'), [
-        Tickets(9, 5, 15, among=CROSSING), Tickets(25, 5, 17),
+        Tickets(9, 6, 17, among=CROSSING), Tickets(25, 6, 20),
         CountryTickets(('Lumbrey', 'Zinnet', 'Pirn', 'Fennmark', 'Drevland', 'Orvenia', 'Ilmara', 'Jessen', 'Ulst',
                         'Welm', 'Quent', 'Mossel'))])],
-    dict(MaxPlayerCount=3, InitialCarriageCount=42, InitialTicketCount=4, HasLowDoubleRouteRule=True),
+    dict(MaxPlayerCount=3, InitialCarriageCount=42, InitialTicketCount=4, HasLowDoubleRouteRule=True,
+         TrainCardCounts=FEW_LOCOMOTIVES),
     countries=COUNTRIES, plain='Normal_NoLoco')

@@ -54,7 +54,7 @@ BOARD = Board('Kettrim', CITIES, ROUTES, GEOGRAPHY, [
     Map('Ostrivel', ('Globetrotter',),
         [Tickets(8, 5, 12, 'Kettrim_Ostrivel', among=MAIN_LINE), Tickets(34, 5, 16, 'Kettrim_Ostrivel')],
         dict(GlobetrotterBonus=14)),
-    Map('Tormuns', ('Tormuns',), [Tickets(38, 5, 20, 'Tormuns', touching=TORMUNS)],
+    Map('Tormuns', ('Tormuns',), [Tickets(38, 6, 24, 'Tormuns', touching=TORMUNS)],
         dict(TormunNodes=TORMUNS, InitialTicketCount=4, DrawnTicketCount=4)),
     Map('Ulbrand', ('LongestRoute', 'Globetrotter'), [Tickets(14, 8, 26, among=MAIN_LINE), Tickets(50, 5, 24)],
         dict(GlobetrotterBonus=14, InitialTicketCount=5, DrawnTicketCount=4)),

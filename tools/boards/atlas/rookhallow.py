@@ -38,8 +38,8 @@ GEOGRAPHY = Geography(
 
 BOARD = Board('Rookhallow', CITIES, ROUTES, GEOGRAPHY,
               [Map('', ('Souvenirs', 'Ferries'), [Tickets(26, 4, 13)])],
-              dict(MaxPlayerCount=4, InitialCarriageCount=26, InitialTrainCardCount=3, InitialTicketCount=2,
-                   RequiredInitialTicketCount=1, DrawnTicketCount=2, HasLowDoubleRouteRule=True,
-                   SouvenirPoints='0,1,2,4,6,9,12,16', TrainCardCounts=['Rainbow#10'] + [
+              dict(MaxPlayerCount=4, InitialCarriageCount=26, InitialTrainCardCount=3, InitialTicketCount=3,
+                   RequiredInitialTicketCount=1, DrawnTicketCount=3, HasLowDoubleRouteRule=True,
+                   SouvenirPoints='0,4,8,13,19,26,34,43', TrainCardCounts=['Rainbow#14'] + [
                        f'{colour}#8' for colour in COLOURS]),
               slot=1.63)

@@ -1,5 +1,5 @@
 """Yarrowin: a frozen land of sounds and skerries, with one fast line along its middle."""
-from model import Board, Geography, Map, Tickets
+from model import COLOURS, Board, Geography, Map, Tickets
 
 CITIES = '''
 Korrowby 2,19.6; Aldwick 0.8,15.8; Arlow 5.5,17; Kraysand 0.5,11; Belcarrow 1.5,5.8; Stanemoor 3.6,9.6
@@ -51,8 +51,12 @@ GEOGRAPHY = Geography(
 # Computer players that hold a pair of these numbered tickets hurry to take the middle line.
 MIDDLE_LINE = Tickets(8, 12, 24, via=('Stonhaven', 'Sunderve', 'Umberle'), numbers=(20, 22, 24, 25, 26, 36, 39, 40))
 
+# Locomotives pay only for ferries and tunnels here. With the usual fourteen of them, a Medium player beat an
+# Easy one in only half the games (docs/content.md, "Balance").
+LOCOMOTIVE_HEAVY_DECK = ['Rainbow#36'] + [f'{colour}#12' for colour in COLOURS]
+
 BOARD = Board('Yarrowin', CITIES, ROUTES, GEOGRAPHY,
               [Map('', ('Globetrotter', 'Tunnels', 'Ferries'), [MIDDLE_LINE, Tickets(36, 5, 20)])],
               dict(MaxPlayerCount=4, InitialCarriageCount=44, InitialTicketCount=4, GlobetrotterBonus=12,
-                   HasLowDoubleRouteRule=True),
+                   HasLowDoubleRouteRule=True, TrainCardCounts=LOCOMOTIVE_HEAVY_DECK),
               plain='Normal_NoLoco', ferry='FerrySub3ForLoco')
