@@ -12,6 +12,7 @@
 #include "hud/cards/piles/TrainDeckUI.h"
 #include "hud/popups/ToastManager.h"
 #include "multiplayer/offline/GameEventStorage.h"
+#include "rules/queries/TrainCardUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
@@ -263,6 +264,72 @@ TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
     EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
               Localisation::Translate("In-Game/Text/Toast/PlayerTurn_Other", {{"PlayerName", name}}));
 }
+
+/// The deck is left with one card, so that the refill after a first face-up draw finds it empty and shuffles
+/// the discards back in while the turn is still open. At the speed that most people keep, and once more
+/// with the table rebuilt after the first card.
+class ReshuffleBetweenDraws : public GameByHand, public testing::WithParamInterface<bool> {};
+
+TEST_P(ReshuffleBetweenDraws, LeavesTheSecondDrawAsItWas) {
+    const bool isRebuilt = GetParam();
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (IsAtRest())
+                return true;
+            player.Act();
+            return false;
+        },
+        120));
+    GameState& state = Get<GameState>();
+    const PlayerIdType me = state.CurrentPlayer();
+    Append(state.DiscardedTrainCards,
+           state.TrainCardDeck.DrawCards(state.TrainCardDeck.GetNumCardsInDeck() - 1));
+    Get<TrainDeckUI>().SetCardCount(1);
+    // Where a colour card of the row takes a press now, if anywhere.
+    const auto offeredColourCard = [&]() -> std::optional<Vector2> {
+        const auto targets = FindTargets();
+        for (int pile = 1; pile <= Count(state.FaceUpTrainCards); ++pile) {
+            const TrainCardView* card = Get<TrainCardPilesView>().GetTrainCardViewForPile(pile);
+            if (!card || !TrainCardUtilities::IsColourCard(state.FaceUpTrainCards[pile - 1]))
+                continue;
+            for (const Target& target : targets)
+                if (target.Object.IsInside(card->Object()) && target.IsEnabled)
+                    return target.Bounds.Centre();
+        }
+        return std::nullopt;
+    };
+    const size_t events = state.GameCommandsHistory().size();
+    ASSERT_TRUE(offeredColourCard());
+    User.Click(*offeredColourCard());
+    ASSERT_TRUE(StepUntil([&] { return state.GameCommandsHistory().size() == events + 1; }, 5));
+    ASSERT_GT(state.NumDiscardsToReplenish, 0) << "no reshuffle";
+    if (isRebuilt)
+        Get<GameViewManager>().Rebuild();
+
+    const auto& views = Get<GameViewManager>();
+    const auto toast = [&] {
+        return Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value();
+    };
+    const std::string prompt = Localisation::Translate("In-Game/Text/Toast/ChooseAnotherTrainCard");
+    ASSERT_TRUE(StepUntil(
+        [&] { return views.CurrentViewState() == GameViewStateType::MakeMove && !views.IsBusy(); }, 20));
+    EXPECT_TRUE(StepUntil([&] { return toast() == prompt; }, 8)) << toast();
+    // A rebuilt row slides in before it takes a press.
+    ASSERT_TRUE(StepUntil([&] { return offeredColourCard().has_value(); }, 5))
+        << "no face-up card is offered for the second draw";
+    User.Click(*offeredColourCard());
+    ASSERT_TRUE(StepUntil([&] { return state.GameCommandsHistory().size() == events + 2; }, 5))
+        << "the second face-up card was not taken";
+    EXPECT_NE(state.CurrentPlayer(), me);
+    const auto done = PlayToTheEnd(player, 30);
+    EXPECT_GT(done.DeckDraws + done.PileDraws, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsPlayed, ReshuffleBetweenDraws, testing::Bool(),
+                         [](const auto& info) { return info.param ? "AfterARebuild" : "AsPlayed"; });
 
 /// On the smallest board against one computer seat, so that a whole game stays quick.
 class GameByHands : public GameByHand, public testing::WithParamInterface<ScriptedPlayer::Hands> {};

@@ -69,7 +69,10 @@ Task<> TurnContinuedViewState::ReshuffleIntoDeck(int discards) {
     co_await m_DeckReshuffleView->Reshuffle(discards);
     m_TrainDeckUI->ShowSceneObject("Panel", true);
     SetTrainCardsDeckText(discards);
-    if (m_GameState->CurrentPlayer() == LocalPlayerId())
+    // A turn that goes on puts up the prompt of its own step (the second card), which would wait for ever
+    // behind a prompt that stays until closed.
+    if (m_GameState->CurrentPlayer() == LocalPlayerId() &&
+        m_GameState->AfterUpdatesViewState != GameViewStateType::MakeMove)
         m_ToastManager->ShowToast("In-Game/Text/Toast/PlayerTurn_You", {}, {}, kUntilClosed);
 }
 
