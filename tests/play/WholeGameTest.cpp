@@ -64,6 +64,17 @@ protected:
                Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer());
     }
 
+    [[nodiscard]] bool PlaysUntilAtRest(ScriptedPlayer& player) {
+        return StepUntil(
+            [&] {
+                if (IsAtRest())
+                    return true;
+                player.Act();
+                return false;
+            },
+            120);
+    }
+
     static std::string TextOf(BindingManager& bindings, std::string_view id) {
         return bindings.GetBinding<BindText>(id)->Widget().Value();
     }
@@ -185,14 +196,7 @@ TEST_F(GameByHand, TheSecondDeckCardIsDrawnWhileTheFirstStillFlies) {
     LaunchToMenus();
     StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
     ScriptedPlayer player(*this, User, 5);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (IsAtRest())
-                return true;
-            player.Act();
-            return false;
-        },
-        120));
+    ASSERT_TRUE(PlaysUntilAtRest(player));
     const GameState& state = Get<GameState>();
     const PlayerIdType me = state.CurrentPlayer();
     const size_t cards = state.Player(me).TrainCards.size(), events = state.GameCommandsHistory().size();
@@ -275,14 +279,7 @@ TEST_P(ReshuffleBetweenDraws, LeavesTheSecondDrawAsItWas) {
     LaunchToMenus();
     StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
     ScriptedPlayer player(*this, User, 5);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (IsAtRest())
-                return true;
-            player.Act();
-            return false;
-        },
-        120));
+    ASSERT_TRUE(PlaysUntilAtRest(player));
     GameState& state = Get<GameState>();
     const PlayerIdType me = state.CurrentPlayer();
     Append(state.DiscardedTrainCards,
