@@ -2,6 +2,7 @@
 
 #include "app/player/PlayerCustomisationStorage.h"
 #include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
 #include "frontend/stack/FrontEndController.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
@@ -99,6 +100,38 @@ TEST_F(PlayerCustomisationTest, ConfirmingStoresTheLookOnlyForTheDevicesOwnPlaye
     Logged.Errors.clear();
 }
 
+// A person presses a cell where they see it: on its picture, on its name, or at its middle. The whole cell
+// takes the press, and the look is the one shown, on every tab.
+TEST_F(PlayerCustomisationTest, EachTabsCellsTakeAPressAnywhereOnThem) {
+    PlayerCustomisation& screen = Open();
+    screen.SetUserData(Lobby, OwnId, 0, true);
+    const std::pair<const char*, CosmeticType> tabs[] = {{"ColorsTabButton", CosmeticType::Colour},
+                                                         {"CharactersTabButton", CosmeticType::Character},
+                                                         {"LocomotivesTabButton", CosmeticType::Locomotive},
+                                                         {"CarriagesTabButton", CosmeticType::Carriage}};
+    const std::pair<const char*, Vector2> places[] = {
+        {"the middle", {0.5f, 0.5f}}, {"the picture", {0.5f, 0.3f}}, {"the name", {0.5f, 0.85f}}};
+    for (const auto& [tabButton, tab] : tabs) {
+        SCOPED_TRACE(tabButton);
+        User.Press(tabButton);
+        ASSERT_EQ(screen.CurrentTab(), tab);
+        std::vector<std::string> items;
+        for (const Target& target : FindTargets())
+            if (target.Id.ends_with("/CosmeticItemButton") && target.IsEnabled)
+                items.push_back(target.Id);
+        ASSERT_GE(items.size(), 2);
+        for (const auto& [place, at] : places) {
+            SCOPED_TRACE(place);
+            for (const std::string& id : {items[1], items[0]}) {
+                const Rect cell = User.FindTarget(id)->Object.ScreenRect();
+                EXPECT_GE(User.FindTarget(id)->Bounds.Size().x, cell.Size().x - 1) << "the cell is covered";
+                User.Click(cell.Min + cell.Size() * at);
+                EXPECT_EQ(screen.Record().GetEquippedItemOfType(tab), id.substr(0, id.find('/')));
+            }
+        }
+    }
+}
+
 // A colour held by another person is locked; a computer player's, and the edited seat's own, are not.
 TEST_F(PlayerCustomisationTest, ColoursHeldByOtherPeopleAreLockedUnlessTheDeveloperToolsAllowThem) {
     PlayerCustomisation& screen = Open();
@@ -135,8 +168,9 @@ TEST_F(PlayerCustomisationTest, AnUnknownSeatIsNeitherStoredNorHandedBack) {
     Logged.Errors.clear();
 }
 
-// The shoulders step round the four tabs, from the colours each time the screen opens.
-TEST_F(PlayerCustomisationTest, AGamepadStepsRoundTheTabs) {
+// The shoulders step round the four tabs, from the colours each time the screen opens, and the pad chooses in
+// them.
+TEST_F(PlayerCustomisationTest, AGamepadStepsRoundTheTabsAndChoosesInThem) {
     Launch(Edition::Controller());
     ASSERT_TRUE(ReachesMenus());
     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
@@ -150,6 +184,12 @@ TEST_F(PlayerCustomisationTest, AGamepadStepsRoundTheTabs) {
         User.Pad(button);
         EXPECT_EQ(screen.CurrentTab(), tab);
     }
+    // The arrows walk the cells from the one worn, and South chooses.
+    const std::string worn = screen.Record().CharacterId;
+    User.Pad(GamepadButton::DpadRight);
+    User.Pad(GamepadButton::South);
+    EXPECT_NE(screen.Record().CharacterId, worn);
+    EXPECT_EQ(User.Focus(), screen.Record().CharacterId + "/CosmeticItemButton");
     User.Pad(GamepadButton::East);
     EXPECT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Corvanta
 
 // One choice of a player's look: a colour, a character, a locomotive or a carriage. A colour that another
-// player holds shows their portrait, and cannot be chosen.
+// player holds shows their portrait, and cannot be chosen. What is drawn over the button lets presses
+// through, so that the whole cell takes them.
 Item {
     id: item
     width: 168
@@ -24,10 +25,12 @@ Item {
         color: "transparent"
         border { width: 6; color: Theme.brass }
         visible: false
+        property bool blocksPointer: false
         BindSceneObject { name: "SelectedState" }
     }
     Item {
         id: art
+        property bool blocksPointer: false
         x: 16; y: 16
         width: parent.width - 32
         height: width
@@ -46,6 +49,7 @@ Item {
         anchors { left: parent.left; right: parent.right; top: art.bottom; topMargin: 8; leftMargin: 8; rightMargin: 8 }
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
+        property bool blocksPointer: false
         font { family: Theme.titleFont; pixelSize: Theme.smallSize; weight: Font.Bold }
         Script { type: "Text" }
         BindText { name: "CosmeticName" }
@@ -90,6 +94,7 @@ Item {
         color: Theme.coral
         border { width: 4; color: Theme.paper }
         visible: false
+        property bool blocksPointer: false
         BindSceneObject { name: "NotificationIcon" }
     }
 }
