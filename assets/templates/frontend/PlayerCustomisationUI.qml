@@ -54,6 +54,7 @@ Item {
         property int columns: 0
 
         horizontal: true
+        barThickness: Theme.smallestTarget
         visible: false
         BindSceneObject { name: choices.panelName }
 

@@ -8,6 +8,7 @@ Item {
     property bool horizontal: false
     property real padding: 10 // Room for the rows' shadows and focus rings.
     property string widget: "ScrollList"
+    property real barThickness: 20 // Where a finger drags the bar, it is at least 44.
 
     property real offset: 0
     readonly property real contentLength: 2 * padding + (!sheet.children.length ? 0
@@ -29,8 +30,8 @@ Item {
         objectName: "Scrollbar"
         x: list.width - width
         y: list.height - height
-        width: vertical ? implicitWidth : list.width
-        height: vertical ? list.height : implicitHeight
+        width: vertical ? list.barThickness : list.width
+        height: vertical ? list.height : list.barThickness
         vertical: !list.horizontal
         visible: false
         handleSize: length / Math.max(1, list.contentLength)

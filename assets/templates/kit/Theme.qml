@@ -40,6 +40,7 @@ QtObject {
     readonly property int radius: 18
     readonly property int smallRadius: 12
     readonly property int controlHeight: 72
+    readonly property int smallestTarget: 44 // in each direction: what a finger hits without aiming
     readonly property int shadowDrop: 5
 
     readonly property real disabledOpacity: 0.45
