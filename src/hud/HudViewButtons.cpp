@@ -41,8 +41,10 @@ void HudView::WireButtons() {
     m_Services->PauseMenu.OnResignGameRequested = WhileAlive(this, [this] { OnResignGameRequested(); });
 
     UI().ShowSceneObject("RotateScreenButton", ScriptingDefineChecker::AllowBoardRotation());
+    // A shortcut that would open nothing is not offered.
     UI().ShowSceneObject("MyGamesContainer",
                          ScriptingDefineChecker::ShowInGameNotifications() &&
+                             m_MyGamesMenuInGame->CanShow() &&
                              ShowMyGamesShortcutForMode(m_Services->State.LobbyData.get()));
     UI().ShowSceneObject("EndGameStatsButtonContainer", false);
     NotificationCountUpdated();

@@ -4,7 +4,9 @@
 #include "hud/menus/PauseMenuView.h"
 #include "hud/menus/RulebookView.h"
 #include "rules/state/GameState.h"
+#include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
+#include "support/game/ScriptedPlayer.h"
 
 namespace Corvanta {
 namespace {
@@ -96,6 +98,41 @@ TEST_F(PauseMenuTest, AReportedPlayerCannotBePickedAgain) {
     Step();
     EXPECT_TRUE(User.FindTarget("PlayerOneButton").value().IsEnabled);
     EXPECT_FALSE(User.FindTarget("PlayerTwoButton").value().IsEnabled);
+}
+
+// The rule book is one press away in the pause menu, on the page of the map being played, and closing it
+// goes back to the menu.
+TEST_F(PauseMenuTest, TheRuleBookOpensFromTheMenuOnTheMapsPage) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2, "Brennor_Tormuns");
+    Get<GameState>().AfterUpdatesViewState = GameViewStateType::MakeMove;
+    Menu().ShowSettings(true);
+    Step(3);
+    ASSERT_TRUE(User.FindTarget("HowToPlayButton")) << "the menu offers no rule book";
+    User.Press("HowToPlayButton");
+    ASSERT_TRUE(StepUntil([&] { return Rulebook().IsPanelShown(); }));
+    EXPECT_THAT(ShownText(), HasSubstr(Localisation::Translate("Settings/Button/HowToPlay")));
+    EXPECT_TRUE(User.FindTarget("Brennor_TormunsTabButton") || User.FindTarget("BrennorTabButton"));
+    User.Key("Escape");
+    EXPECT_TRUE(StepUntil([&] { return !Rulebook().IsPanelShown(); }));
+    EXPECT_TRUE(Menu().IsPauseMenuOpen());
+    EXPECT_TRUE(User.FindTarget("ResumeButton"));
+}
+
+// The envelope beside the menu would open the list of the player's other games, which the table cannot show
+// yet: it is not offered, rather than doing nothing.
+TEST_F(PauseMenuTest, TheTableOffersNoEnvelopeThatOpensNothing) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 3);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            player.Act();
+            return Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove &&
+                   User.FindTarget("SettingsButton");
+        },
+        60));
+    EXPECT_FALSE(User.FindTarget("MyGamesButton"));
 }
 
 TEST_F(PauseMenuTest, TheRuleBookExplainsAVariantOnItsExpansionsPageWithTheTablesNumbers) {

@@ -133,11 +133,10 @@ void PauseMenuView::BindButtons() {
 
 void PauseMenuView::ShowActions() {
     const bool isCompanionGame = m_GameManager->IsCompanionAppGame();
-    const bool hasTutorials = !ScriptingDefineChecker::IsDisableFTUE();
-    Show({"HowToPlayButton"}, hasTutorials);
+    // The rule book needs no tutorials: only its button that starts one does, and that stays off here.
+    Show({"HowToPlayButton", "ResignRules"}, true);
     Show({"Resign", "QuitButton"}, !isCompanionGame);
     Show({"ResignButtonBig"}, isCompanionGame);
-    Show({"ResignRules"}, hasTutorials || !isCompanionGame);
 
     const bool isTutorial = !isCompanionGame && m_InGameFtue->IsCurrentGameATutorial();
     m_PauseMenuUI->SetTextLocKey("QuitButtonText",

@@ -1,5 +1,4 @@
 #include "app/switches/PlatformChecker.h"
-#include "app/switches/ScriptingDefineChecker.h"
 #include "engine/widgets/Selectable.h"
 #include "hud/menus/IPauseMenuTable.h"
 #include "hud/menus/PauseMenuView.h"
@@ -66,16 +65,14 @@ void PauseMenuView::SetMobileNavigation() {
 void PauseMenuView::SetConsoleNavigation() {
     const bool isCompanionGame = m_GameManager->IsCompanionAppGame();
     Selectable *speed = Control("GameSpeedLeftButton"), *resume = Control("ResumeButton");
-    Selectable* firstAction = !ScriptingDefineChecker::IsDisableFTUE() ? Control("HowToPlayButton")
-                              : isCompanionGame                        ? nullptr
-                                                                       : Control("ResignButton");
+    Selectable* firstAction = Control("HowToPlayButton");
     LinkColumn({Control("SFXVolume"), Control("MusicVolume"), VisibleToggle("SimplifiedMap"),
-                VisibleToggle("ShowPlayerInfo"), speed, firstAction ? firstAction : resume});
+                VisibleToggle("ShowPlayerInfo"), speed, firstAction});
     SetCarouselNavigations("GameSpeed");
 
     const auto& lobby = m_GameState->LobbyData;
     const bool canReport = lobby && lobby->IsOnline() && !lobby->IsSinglePlayer();
-    Selectable *report = Control("ReportButton"), *above = firstAction ? firstAction : speed;
+    Selectable *report = Control("ReportButton"), *above = firstAction;
     Show({"Report"}, canReport);
     SetButtonNavigations({"HowToPlayButton", "ResignButton"}, speed, canReport ? report : resume);
     SetButtonNavigations({"ReportButton"}, above, resume);

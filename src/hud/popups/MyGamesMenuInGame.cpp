@@ -8,6 +8,11 @@
 
 namespace Corvanta {
 
+bool MyGamesMenuInGame::CanShow() const {
+    // TODO: give the game scene the list's template and link it here, as the front end's screen does.
+    return false;
+}
+
 void MyGamesMenuInGame::Show() {
     m_Controller.Link(*this);
     m_Controller.OnEnter();

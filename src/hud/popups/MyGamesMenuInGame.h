@@ -18,6 +18,8 @@ public:
           m_CurrentLobbyProvider(currentLobby),
           m_MessagePopupInGame(popup) {}
 
+    /// Whether the game scene has the list's template to show.
+    bool CanShow() const;
     void Show();
     void ShowInvalidGamePopup();
 
