@@ -45,6 +45,8 @@ void HudView::UpdateTrainCount(PlayerIdType seat, int trainCount) {
 }
 
 void HudView::UpdateTicketsCount(const PlayerGameState& localPlayer) {
+    // The corner counts the tickets held as every panel does, beside the tallies of done and not done.
+    UpdateTicketsCount(m_Services->LocalPlayer.PlayerId, Count(localPlayer.DestinationCardIds));
     SetNumber(UI(), "CompleteTicketsCountText", Count(localPlayer.CompletedDestinationCardIds));
     SetNumber(UI(), "IncompleteTicketsCountText", Count(localPlayer.GetIncompleteDestinationCardIds()));
 }

@@ -110,6 +110,11 @@ protected:
             for (const PlayerIdType seat : state.PlayerTurnOrder)
                 EXPECT_EQ(pointsText(seat), std::to_string(state.Player(seat).Score))
                     << ToString(seat) << " after " << Describe();
+        // The tickets each seat holds, on its own panel and on the others'.
+        for (const PlayerIdType seat : state.PlayerTurnOrder)
+            EXPECT_EQ(TextOf(Get<HudView>().GetBindingManager(seat, seat == me), "TicketsCountText"),
+                      std::to_string(state.Player(seat).DestinationCardIds.size()))
+                << ToString(seat) << " after " << Describe();
         const int claims = Sum(state.PlayerTurnOrder,
                                [&](PlayerIdType seat) { return Count(state.Player(seat).ClaimedRoutes); });
         EXPECT_EQ(Count(Get<BoardView>().TrainsParent().Children()), claims) << Describe();

@@ -36,8 +36,8 @@ Task<> ChooseInitialCardsCompleteViewState::PlayEndOfChoice() {
     for (const PlayerIdType seat : state.PlayerTurnOrder)
         if (seat != local)
             m_HudView->SetOpponentStats(seat);
-    if (state.CurrentPlayer() == local)
-        m_HudView->UpdateTicketsCount(state.Player(local));
+    if (const PlayerGameState* player = state.GetPlayerGameState(local))
+        m_HudView->UpdateTicketsCount(*player);
     m_HudView->SetCurrentTurnElements(false);
 
     // With a gamepad the local player's dealt cards lie on its panel too.
