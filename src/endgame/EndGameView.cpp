@@ -683,8 +683,7 @@ Task<> EndGameView::ShowTiebreaker() {
 }
 
 void EndGameView::ShowFinalScores() {
-    for (const auto& [seat, score] : m_CurrentScores)
-        m_HudView->UpdateScore(seat, m_Services->State.FinalScores.at(seat).GetPointTotal());
+    m_HudView->ShowFinalScores();
     if (CorvantaInputManager* gamepad = m_Services->Gamepad)
         gamepad->UnregisterActionCallback(QVTInputAction::Core_ControllerNorthButton, this);
 }

@@ -93,7 +93,7 @@ void HudView::AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshA
     panel->SetTextField("PlayerNameText", name);
     DressPanel(playerId, *panel);
     ShowRuleCounters(playerId, isLocalPlayer);
-    UpdateScore(playerId, m_Services->State.Player(playerId).Score);
+    UpdateScore(playerId, ShownScore(playerId));
     m_Services->Platforms.SetupCrossPlayUI(playerId, panel);
     if (refreshAllPlayerPanelNavigation)
         RefreshInputNavigation(true);

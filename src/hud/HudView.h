@@ -45,6 +45,9 @@ public:
 
     // Counters.
     void UpdateScore(PlayerIdType seat, int score, int diff = 0, float countUpDuration = 0);
+    /// Once the end of the game has been counted: from then on every panel shows each seat's final total,
+    /// however often the panels are laid out again.
+    void ShowFinalScores();
     void UpdateTicketsCount(PlayerIdType seat, int count) { SetCounter(seat, "TicketsCountText", count); }
     void UpdateTrainCardsCount(PlayerIdType seat, int count) {
         SetCounter(seat, "TrainCardsCountText", count);
@@ -156,6 +159,8 @@ private:
     void SetCarriageAndLocoImages(PlayerIdType seat, BindingManager& panel);
     void ShowPlayerStats(PlayerIdType seat);
     void SetCounter(PlayerIdType seat, BindingManager::Id id, int count);
+    /// The seat's score during the game, its final total once that has been shown.
+    int ShownScore(PlayerIdType seat) const;
     void StopCountUp(const BindingManager& panel);
     Task<> Slide(PlayerPanelView& panel, SlideType type, bool isInstant);
 
@@ -180,6 +185,7 @@ private:
     std::map<const BindingManager*, Tween> m_CountUps;
     Tween m_CurrentTurnLook, m_Blackout;
     bool m_monitoringConnectionState = false;
+    bool m_AreFinalScoresShown = false;
 };
 
 } // namespace Corvanta

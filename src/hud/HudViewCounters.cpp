@@ -38,6 +38,19 @@ void HudView::UpdateScore(PlayerIdType seat, int score, int diff, float countUpD
                             .Insert(std::max(0.0f, countUpDuration - kPulseTime), pulse);
 }
 
+void HudView::ShowFinalScores() {
+    m_AreFinalScoresShown = true;
+    for (const PlayerIdType seat : m_Services->State.PlayerTurnOrder)
+        UpdateScore(seat, ShownScore(seat));
+}
+
+int HudView::ShownScore(PlayerIdType seat) const {
+    const GameState& state = m_Services->State;
+    if (m_AreFinalScoresShown && state.FinalScores.contains(seat))
+        return state.FinalScores.at(seat).GetPointTotal();
+    return state.Player(seat).Score;
+}
+
 void HudView::UpdateTrainCount(PlayerIdType seat, int trainCount) {
     SetCounter(seat, "TrainCountText", trainCount);
     if (trainCount <= LOW_TRAIN_COUNT && PanelOf(seat))
@@ -111,7 +124,7 @@ void HudView::SetOpponentStats(PlayerIdType seat) {
     UpdateTrainCardsCount(seat, Count(player.TrainCards));
     UpdateStationsCount(seat, kStationsPerPlayer - Count(player.ClaimedStations));
     UpdateTrainCount(seat, player.RemainingCarriageTokens);
-    UpdateScore(seat, player.Score);
+    UpdateScore(seat, ShownScore(seat));
 }
 
 void HudView::ShowEndGameOpponentPanelStats(PlayerIdType seat) {

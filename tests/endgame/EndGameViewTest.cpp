@@ -3,6 +3,7 @@
 #include "endgame/CityPositionData.h"
 #include "endgame/GameOverViewState.h"
 #include "endgame/VictoryScreenView.h"
+#include "hud/HudView.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/game/BoardTest.h"
@@ -254,6 +255,27 @@ TEST_F(VictoryScreen, ListsThePlayersInFinalOrderWithTheWinnerAndOnlyTheWaysOnTh
     EXPECT_TRUE(Layout().GetObject("Panel").IsActive());
     Screen().OnMenuButton();
     EXPECT_EQ(menus, 1);
+}
+
+// Once the count is done, every panel on the board shows the total that the results show, not the score the
+// board had before the count.
+TEST_F(VictoryScreen, SeeingTheBoardShowsEveryPanelWithItsFinalTotal) {
+    const auto totals = Totals();
+    ASSERT_TRUE(std::ranges::any_of(totals, [&](const auto& total) {
+        return total.second != State().Player(total.first).Score;
+    })) << "the count changes no score";
+    View().ShowEndGameView(State().FinalScores, {}, {});
+    ASSERT_TRUE(StepUntil([&] { return View().IsShowing(); }, 60));
+    View().OnSkipButton();
+    ASSERT_TRUE(StepUntil([&] { return !View().IsShowing(); }, 30));
+    Open();
+    User.Press("MapButton");
+    Step(30);
+    // A game handed round ends with a panel for everyone in the list, the device's corner put away.
+    ASSERT_TRUE(State().LobbyData->IsPassAndPlay());
+    for (const auto& [seat, total] : totals)
+        EXPECT_EQ(TextOf(Get<HudView>().GetBindingManager(seat, false), "PointsText"), std::to_string(total))
+            << ToString(seat);
 }
 
 TEST_F(VictoryScreen, PlayersLevelInFirstPlaceAreAllNamedAsWinners) {
