@@ -34,6 +34,8 @@ const std::map<int, std::string_view> kPlaceSuffixLocIds{
 
 /// How much of the way to white a phone's background goes.
 constexpr float kBackgroundLightening = 0.42f;
+/// As many as a table seats: all of them level in first place.
+constexpr int kMostSharedWinners = 5;
 
 Colour TowardsWhite(Colour colour, float amount) {
     const auto lift = [amount](float channel) { return channel + (1 - channel) * amount; };
@@ -123,18 +125,36 @@ void VictoryScreenView::SetupWinnerDisplay() {
     if (m_PlayerOrder.empty())
         return;
     const GameState& state = m_Services->State;
-    const PlayerIdType winner = m_PlayerOrder.front();
-    // Players level in first place have all won, and are all named; the first of them is pictured.
+    BindingManager& ui = Regular();
+    // Players level in first place have all won: all are named and pictured.
+    std::vector<PlayerIdType> winners;
     std::vector<std::string> names;
     for (const PlayerIdType seat : m_PlayerOrder)
-        if (EndGameView::GetPlayerPlace(seat, m_Scores, *m_PlayerTallies, IsTiebreaker()) == 1)
+        if (EndGameView::GetPlayerPlace(seat, m_Scores, *m_PlayerTallies, IsTiebreaker()) == 1) {
+            winners.push_back(seat);
             names.push_back(PlayerUtilities::GetDisplayName(m_Services->LocalPlayer.IsLocalPlayer(seat),
                                                             UserInSeat(state, seat)));
-    Regular().SetTextField(Ids::PlayerNameText, Strings::Join(names, " & "));
+        }
+    if (winners.empty())
+        winners.push_back(m_PlayerOrder.front());
+    const bool isShared = winners.size() > 1;
+    ui.SetTextLocKey("WinnerTitle", isShared ? "End Game/Text/Winners" : "End Game/Text/Winner");
+    ui.SetTextField(Ids::PlayerNameText, Strings::Join(names, " & "));
     m_Services->Avatars
-        .SetPlayerTintAndAvatar(state, winner, Regular().GetObject("WinnerPanel"),
-                                Regular().GetObject(Ids::CharacterImage))
+        .SetPlayerTintAndAvatar(state, winners.front(), ui.GetObject("WinnerPanel"),
+                                ui.GetObject(Ids::CharacterImage))
         .SetPlayerPose(AvatarPoseType::Celebration);
+    ui.ShowSceneObject("WinnerPortrait", !isShared);
+    for (int slot = 1; slot <= kMostSharedWinners; ++slot) {
+        const std::string id = fmt::format("SharedWinner{0}", slot);
+        const bool isShown = isShared && slot <= Count(winners);
+        ui.ShowSceneObject(id, isShown);
+        if (isShown)
+            m_Services->Avatars
+                .SetPlayerTintAndAvatar(state, winners[slot - 1], ui.GetObject(id),
+                                        ui.GetObject(id + "Image"))
+                .SetPlayerPose(AvatarPoseType::Celebration);
+    }
 }
 
 void VictoryScreenView::SetupButtons() {

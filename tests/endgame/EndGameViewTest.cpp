@@ -239,6 +239,9 @@ TEST_F(VictoryScreen, ListsThePlayersInFinalOrderWithTheWinnerAndOnlyTheWaysOnTh
         EXPECT_FALSE(row.GetObject("BackgroundPlayer").IsActive());
     }
     EXPECT_EQ(TextOf(Layout(), "PlayerName"), UserInSeat(State(), order.front()).DisplayName);
+    EXPECT_EQ(TextOf(Layout(), "WinnerTitle"), Localisation::Translate("End Game/Text/Winner"));
+    EXPECT_TRUE(Layout().GetObject("WinnerPortrait").IsActiveInHierarchy());
+    EXPECT_FALSE(Layout().GetObject("SharedWinner1").IsActiveInHierarchy());
     EXPECT_TRUE(Layout().GetObject("MenuButton").IsActiveInHierarchy());
     EXPECT_TRUE(Layout().GetObject("MapButton").IsActiveInHierarchy());
     for (const char* hidden : {"RematchButton", "ContinueToRankingButton", "EndScreenLeaderboardOfflineText"})
@@ -287,6 +290,16 @@ TEST_F(VictoryScreen, PlayersLevelInFirstPlaceAreAllNamedAsWinners) {
     Open();
     EXPECT_EQ(TextOf(Layout(), "PlayerName"),
               UserInSeat(State(), Player1).DisplayName + " & " + UserInSeat(State(), Player3).DisplayName);
+    EXPECT_EQ(TextOf(Layout(), "WinnerTitle"), Localisation::Translate("End Game/Text/Winners"));
+    // Each winner's own portrait, in their own colour, and not one portrait for both.
+    EXPECT_FALSE(Layout().GetObject("WinnerPortrait").IsActiveInHierarchy());
+    const std::pair<const char*, PlayerIdType> faces[] = {{"SharedWinner1", Player1},
+                                                          {"SharedWinner2", Player3}};
+    for (const auto& [face, seat] : faces) {
+        EXPECT_TRUE(Layout().GetObject(face).IsActiveInHierarchy()) << face;
+        EXPECT_FALSE(Layout().GetObject(std::string(face) + "Image").Children().empty()) << face;
+    }
+    EXPECT_FALSE(Layout().GetObject("SharedWinner3").IsActiveInHierarchy());
 }
 
 TEST_F(VictoryScreen, ASpectatorHasNoPlace) {

@@ -8,6 +8,22 @@ Item {
     BindingManager {}
     Script { type: "VictoryScreenView" }
 
+    // One of the players level in first place, beside the others.
+    component SharedWinner: Item {
+        property string slot
+        width: sharedWinners.face; height: width
+        visible: false
+        BindSceneObject { name: slot }
+        Script { type: "UITintSystem" }
+
+        Box {
+            anchors.fill: parent
+            radius: width / 2
+            Script { type: "UITintImage" }
+            Item { anchors { fill: parent; margins: 8 } BindSceneObject { name: slot + "Image" } }
+        }
+    }
+
     Item {
         anchors.fill: parent
 
@@ -30,9 +46,13 @@ Item {
                         BindSceneObject { name: "WinnerPanel" }
                         Script { type: "UITintSystem" }
 
-                        Title { x: 32; y: 28; width: 400; horizontalAlignment: Text.AlignHCenter; term: "End Game/Text/Winner"; color: Theme.brass }
+                        Title {
+                            x: 32; y: 28; width: 400; horizontalAlignment: Text.AlignHCenter; term: "End Game/Text/Winner"; color: Theme.brass
+                            BindLocalisedText { name: "WinnerTitle" }
+                        }
                         Box {
                             x: 72; y: 132; width: 320; height: 320; radius: 160
+                            BindSceneObject { name: "WinnerPortrait" }
                             Script { type: "UITintImage" }
                             Item { anchors { fill: parent; margins: 16 } BindSceneObject { name: "CharacterImage" } }
                         }
@@ -44,6 +64,23 @@ Item {
                             font.pixelSize: Theme.headingSize; color: Theme.paper
                             BindText { name: "PlayerName" }
                         }
+                    }
+                    // Outside the winner's panel, whose tint would colour them all alike.
+                    Grid {
+                        id: sharedWinners
+                        readonly property int shown: [w1, w2, w3, w4, w5].filter(face => face.visible).length
+                        readonly property real face: shown <= 2 ? 184 : shown === 4 ? 152 : 122
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 132 + (320 - height) / 2
+                        columns: shown === 4 ? 2 : Math.max(1, Math.min(3, shown))
+                        spacing: 16
+
+                        SharedWinner { id: w1; slot: "SharedWinner1" }
+                        SharedWinner { id: w2; slot: "SharedWinner2" }
+                        SharedWinner { id: w3; slot: "SharedWinner3" }
+                        SharedWinner { id: w4; slot: "SharedWinner4" }
+                        SharedWinner { id: w5; slot: "SharedWinner5" }
                     }
                     Button {
                         x: 32; y: 700; width: 400
