@@ -176,7 +176,9 @@ TEST_F(MakeMove, ADroppedCardClaimsAtOnceAndOneDroppedOnEmptyBoardGoesBack) {
 
 TEST_F(MakeMove, EachRefusalSaysWhy) {
     OpenTurn();
-    const Route red = RedRoute(3);
+    const Route red = FindRoute([&](const RouteRawData& row) {
+        return row.TrackType == SpecialTrackType::Normal && row.TrackColour1 == Red && row.TrackLength == 3;
+    });
     const auto& row = State().RouteRow(red.RouteId);
     const std::string city = CityUtilities::GetAllClaimableStations(State(), kMe).front();
     const struct {
@@ -199,7 +201,7 @@ TEST_F(MakeMove, EachRefusalSaysWhy) {
          [](PlayerGameState& me) { me.RemainingCarriageTokens = 1; },
          false,
          "In-Game/Text/Tooltip/NotEnoughTrainsToClaimRoute"},
-        {"too few cards", {Red, Blue}, Red, {}, false, "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute"},
+        {"too few cards", {Red}, Red, {}, false, "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute"},
         {"wrong colour",
          {Blue, Blue, Blue, Blue},
          Blue,
@@ -241,12 +243,36 @@ TEST_F(MakeMove, EachRefusalSaysWhy) {
             SelectStack(c.selected);
         User.Click(c.isCity ? CityOnScreen(city) : RouteOnScreen(red));
         Step();
+        const int usable = int(std::ranges::count(c.hand, Red) + std::ranges::count(c.hand, Rainbow));
         const TermParameters parameters{{"Number", c.isCity ? "2" : std::to_string(row.LocoCount)},
-                                        {"Symbol", std::string(ToString(c.selected))}};
+                                        {"Symbol", std::string(ToString(c.selected))},
+                                        {"Missing", std::to_string(std::max(1, row.TrackLength - usable))}};
         EXPECT_EQ(TooltipText(), Localisation::Translate(c.term, parameters));
         EXPECT_FALSE(Get<SelectedRouteView>().IsShown());
         Turn().OnSelectedRouteCancelCB();
         Me() = before;
+        Step();
+    }
+}
+
+TEST_F(MakeMove, TooFewCardsForATrackSaysHowManyMore) {
+    OpenTurn();
+    const Route red = FindRoute([&](const RouteRawData& row) {
+        return row.TrackType == SpecialTrackType::Normal && row.TrackColour1 == Red && row.TrackLength == 3;
+    });
+    const struct {
+        CardList hand;
+        const char* text;
+    } cases[] = {{{Red}, "You need 2 more Red cards for this route"},
+                 {{Red, Rainbow, Blue}, "You need one more Red card for this route"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetHand(c.hand);
+        SelectStack(Red);
+        User.Click(RouteOnScreen(red));
+        Step();
+        EXPECT_EQ(TooltipText(), c.text);
+        Turn().OnSelectedRouteCancelCB();
         Step();
     }
 }

@@ -201,6 +201,8 @@ private:
     void ShowTooltipAtRoute(std::string_view term, const Route& route, float seconds,
                             const TermParameters& parameters = {});
     TermParameters ClaimParameters(const RouteRawData& row) const;
+    /// Says how many cards are missing, one card in the singular.
+    static const char* NotEnoughCardsTerm(const TermParameters& claimParameters);
     /// Every claim or station panel's move animation starts with a fresh source.
     CancellationToken RenewPanelCancellation();
     TrainCardView* SelectedStack() const;

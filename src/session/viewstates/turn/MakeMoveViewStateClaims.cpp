@@ -47,8 +47,6 @@ struct Refusal {
 
 std::optional<Refusal> RefusalFor(RouteClaimFailureType reason) {
     switch (reason) {
-    case RouteClaimFailureType::InsufficientTrainCards:
-        return Refusal{"In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute", true};
     case RouteClaimFailureType::AlreadyOwnOneOfPair:
         return Refusal{"In-Game/Text/Tooltip/CannotClaimDualRoute", false};
     case RouteClaimFailureType::InsufficientLocosForFerry:
@@ -90,7 +88,19 @@ void MakeMoveViewState::ShowTooltipAtRoute(std::string_view term, const Route& r
 }
 
 TermParameters MakeMoveViewState::ClaimParameters(const RouteRawData& row) const {
-    return {{"Number", std::to_string(row.LocoCount)}, {"Symbol", CardSymbolText(m_SelectedTrainCard)}};
+    // Locomotives stand in for any colour, so only the cards that neither covers are missing.
+    const CardList& hand = LocalPlayer().TrainCards;
+    const auto held = [&](TrainColourType colour) { return int(std::ranges::count(hand, colour)); };
+    const int usable = held(m_SelectedTrainCard) +
+                       (m_SelectedTrainCard == TrainColourType::Rainbow ? 0 : held(TrainColourType::Rainbow));
+    return {{"Number", std::to_string(row.LocoCount)},
+            {"Symbol", CardSymbolText(m_SelectedTrainCard)},
+            {"Missing", std::to_string(std::max(1, row.TrackLength - usable))}};
+}
+
+const char* MakeMoveViewState::NotEnoughCardsTerm(const TermParameters& parameters) {
+    return parameters.at("Missing") == "1" ? "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute_One"
+                                           : "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute";
 }
 
 void MakeMoveViewState::SetSelectedCard(TrainColourType colour, bool playSound) {
@@ -206,10 +216,12 @@ bool MakeMoveViewState::IsClaimRouteValid(const Route& route, Vector2 pointerPos
         if (RouteStateUtilities::GetBestCardsForRouteClaim(*m_GameState, route, m_SelectedTrainCard,
                                                            LocalPlayerId(), cards))
             return true;
-        ShowTooltip("In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute", pointerPosition, parameters);
+        ShowTooltip(NotEnoughCardsTerm(parameters), pointerPosition, parameters);
         return false;
     }
-    if (const auto refusal = RefusalFor(reason))
+    if (reason == RouteClaimFailureType::InsufficientTrainCards)
+        ShowTooltip(NotEnoughCardsTerm(parameters), pointerPosition, parameters);
+    else if (const auto refusal = RefusalFor(reason))
         ShowTooltip(refusal->Term, pointerPosition, refusal->HasParameters ? parameters : TermParameters{});
     else
         Log::Info(fmt::format("IsClaimRouteValid({0}) == {1}", route.RouteId, reason));
