@@ -133,6 +133,25 @@ TEST_F(MakeMove, AfterAFirstCardALocomotiveFromThePilesIsRefusedWithAReason) {
     EXPECT_EQ(EventCount(), events + 1);
 }
 
+TEST_F(MakeMove, InTheLastRoundBothPromptsSayItIsTheLastTurn) {
+    OpenTurn();
+    const auto toast = [&] {
+        return Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value();
+    };
+    // One locomotive only, so that no refill deals the row again.
+    State().FaceUpTrainCards = {Rainbow, Red, Blue, Green, Yellow};
+    LayOutTable();
+    State().FinalTurnPlayer = State().PlayerTurnOrder.back() == kMe ? State().PlayerTurnOrder.front()
+                                                                    : State().PlayerTurnOrder.back();
+    Get<ToastManager>().ForceClose();
+    Turn().Initialise();
+    Step(30);
+    EXPECT_EQ(toast(), "Your last turn: draw cards or claim a route");
+    ASSERT_NO_FATAL_FAILURE(TakeAFirstCardFromThePiles());
+    Step(30);
+    EXPECT_EQ(toast(), "Your last turn: take one more train card");
+}
+
 TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     OpenTurn();
     const Route route = RedRoute();

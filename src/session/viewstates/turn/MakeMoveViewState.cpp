@@ -179,9 +179,7 @@ void MakeMoveViewState::Initialise() {
             return;
         }
         const bool hasDrawn = m_GameState->NumCardsDrawnThisTurn > 0;
-        m_ToastManager->ShowToast(hasDrawn ? "In-Game/Text/Toast/ChooseAnotherTrainCard"
-                                           : "In-Game/Text/Toast/PlayerTurn_You",
-                                  {}, {}, kUntilClosed);
+        m_ToastManager->ShowToast(PromptTerm(), {}, {}, kUntilClosed);
         m_HandView->ShowHand(true);
         // After a first draw the hand cannot start a claim or a station.
         m_HandView->SetHandInteractable(!hasDrawn);
@@ -386,7 +384,16 @@ void MakeMoveViewState::HideUI() {
 
 void MakeMoveViewState::ShowYourTurnToast() {
     m_ToastManager->ForceClose();
-    m_ToastManager->ShowToast("In-Game/Text/Toast/PlayerTurn_You", {}, {}, kUntilClosed);
+    m_ToastManager->ShowToast(PromptTerm(), {}, {}, kUntilClosed);
+}
+
+// Once the last round has begun, every turn is its player's last, and the prompt says so.
+const char* MakeMoveViewState::PromptTerm() const {
+    const bool isLastTurn = m_GameState->FinalTurnPlayer != PlayerIdType::Uninitialised;
+    if (m_GameState->NumCardsDrawnThisTurn > 0)
+        return isLastTurn ? "In-Game/Text/Toast/ChooseAnotherTrainCard_LastTurn"
+                          : "In-Game/Text/Toast/ChooseAnotherTrainCard";
+    return isLastTurn ? "In-Game/Text/Toast/PlayerTurn_You_LastTurn" : "In-Game/Text/Toast/PlayerTurn_You";
 }
 
 Task<> MakeMoveViewState::SubmitGameCommand(std::shared_ptr<GameCommand> command) {

@@ -105,6 +105,8 @@ public:
     // Helpers of every kind of move.
     void UpdateDestinationDeckView();
     void HideUI();
+    /// What the toast asks of the player at this step of the turn.
+    const char* PromptTerm() const;
     void ShowYourTurnToast();
     /// One attempt. If it fails while nothing else has happened, the controls come back.
     Task<> SubmitGameCommand(std::shared_ptr<GameCommand> command);
