@@ -6,12 +6,14 @@
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "hud/HudView.h"
+#include "hud/cards/CardSymbol.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/cards/piles/TrainDeckUI.h"
 #include "hud/popups/ToastManager.h"
 #include "multiplayer/offline/GameEventStorage.h"
+#include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -272,6 +274,64 @@ TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
     Step(2);
     EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
               Localisation::Translate("In-Game/Text/Toast/PlayerTurn_Other", {{"PlayerName", name}}));
+}
+
+// A newcomer sees what the computer did as it plays: each of its moves is told in the toast while it shows.
+TEST_F(GameByHand, EachOfTheComputersMovesIsToldAsItPlays) {
+    LaunchToMenus();
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ScriptedPlayer player(*this, User, 5);
+    const auto& views = Get<GameViewManager>();
+    const GameState& state = Get<GameState>();
+    const auto toast = [&] {
+        return Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value();
+    };
+    const auto told = [&](const char* term, TermParameters parameters) {
+        parameters["PlayerName"] = state.LobbyData->GetPlayerData(state.ActingPlayerId)->GetDisplayName();
+        return toast() == Localisation::Translate(term, parameters);
+    };
+    // Each visit of another seat's move to one of those states must tell it at some moment of the visit.
+    std::set<GameViewStateType> toldKinds;
+    std::optional<GameViewStateType> visit;
+    bool isVisitTold = false;
+    const auto isToldNow = [&](GameViewStateType view) {
+        using enum GameViewStateType;
+        if (view == ShowDrawTrainCardFromDeck)
+            return told("In-Game/Text/Toast/Opponent_DrawFromDeck", {});
+        if (view == ShowDrawTrainCardFromPile)
+            return told("In-Game/Text/Toast/Opponent_DrawFromPile",
+                        {{"Symbol", CardSymbolText(state.Player(state.ActingPlayerId).TrainCards.back())}});
+        const RouteRawData& row = state.RouteRow(state.ClaimedRoute->RouteId);
+        return told("In-Game/Text/Toast/Opponent_ClaimRoute",
+                    {{"City1", row.CityId1},
+                     {"City2", row.CityId2},
+                     {"Points", std::to_string(RouteStateUtilities::GetRouteScore(
+                                    state, state.ClaimedRoute->RouteId))}});
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            player.Act();
+            using enum GameViewStateType;
+            const GameViewStateType view = views.CurrentViewState();
+            const bool isOpponentMove = (view == ShowDrawTrainCardFromDeck ||
+                                         view == ShowDrawTrainCardFromPile || view == ShowClaimRoute) &&
+                                        !Get<LocalPlayerManager>().IsLocalPlayer(state.ActingPlayerId);
+            if (visit && visit != view) {
+                EXPECT_TRUE(isVisitTold) << "a move shown in " << ToString(*visit) << " was not told";
+                if (isVisitTold)
+                    toldKinds.insert(*visit);
+                visit.reset();
+            }
+            if (isOpponentMove && !visit) {
+                visit = view;
+                isVisitTold = false;
+            }
+            if (visit)
+                isVisitTold |= isToldNow(view);
+            return toldKinds.contains(ShowClaimRoute) && toldKinds.size() >= 2;
+        },
+        900));
 }
 
 /// The deck is left with one card, so that the refill after a first face-up draw finds it empty and shuffles

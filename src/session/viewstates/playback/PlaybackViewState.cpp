@@ -2,6 +2,7 @@
 
 #include "ai/AIThinkingTime.h"
 #include "app/analytics/CorvantaAnalytics.h"
+#include "hud/popups/ToastManager.h"
 #include "session/GameManager.h"
 #include "session/timers/TurnTimerManager.h"
 #include "ui/bindings/BindingManager.h"
@@ -26,6 +27,18 @@ bool PlaybackViewState::AreOpponentAnimationsEnabled() const {
 
 Task<> PlaybackViewState::WaitForThinking() const {
     return m_AIThinkingTime->WaitIfNeeded(Type());
+}
+
+void PlaybackViewState::TellMove(PlayerIdType seat, std::string_view term, TermParameters parameters) const {
+    constexpr float kMoveToastSeconds = 3;
+    const LobbyUserData* user =
+        m_GameState->LobbyData ? m_GameState->LobbyData->GetPlayerData(seat) : nullptr;
+    if (IsLocal(seat) || !m_ToastManager || !user)
+        return;
+    parameters["PlayerName"] = user->GetDisplayName();
+    // The move replaces the word that the turn has begun, which named the same player.
+    m_ToastManager->ForceClose();
+    m_ToastManager->ShowToast(std::string(term), std::move(parameters), {}, kMoveToastSeconds);
 }
 
 void PlaybackViewState::LogTurnComplete() const {

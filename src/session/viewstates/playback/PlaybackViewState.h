@@ -7,6 +7,7 @@ namespace Corvanta {
 
 class AIThinkingTime;
 class CorvantaAnalytics;
+class ToastManager;
 class TurnTimerManager;
 
 /// Shows one executed event. It reads the state that the event has produced and never changes it; it is
@@ -23,6 +24,7 @@ public:
 protected:
     void Construct_Playback(AIThinkingTime& thinkingTime, TurnTimerManager& turnTimer,
                             CorvantaAnalytics* analytics = nullptr);
+    void Construct_Toasts(ToastManager& toasts) { m_ToastManager = &toasts; }
 
     PlayerIdType ActingPlayer() const { return m_GameState->ActingPlayerId; }
     bool IsLocal(PlayerIdType seat) const { return seat == LocalPlayerId(); }
@@ -33,6 +35,10 @@ protected:
     /// The pause of a computer player who poses as a person, for this state.
     Task<> WaitForThinking() const;
 
+    /// Says in the toast what another seat has done, with its name as "PlayerName", so that a move of the
+    /// computer's is plain without opening its numbers. The player's own moves need no words.
+    void TellMove(PlayerIdType seat, std::string_view term, TermParameters parameters = {}) const;
+
     /// Reports the local player's finished turn.
     void LogTurnComplete() const;
 
@@ -42,6 +48,7 @@ protected:
     AIThinkingTime* m_AIThinkingTime = nullptr;
     TurnTimerManager* m_TurnTimerManager = nullptr;
     CorvantaAnalytics* m_Analytics = nullptr;
+    ToastManager* m_ToastManager = nullptr;
 };
 
 } // namespace Corvanta

@@ -23,8 +23,10 @@ void ShowClaimRouteViewState::Construct(HandView& hand, HudView& hud, Destinatio
                                         TrainPlacingView& trains, BoardView& board, PostcardView& postcards,
                                         MapPinManager& pins, AIThinkingTime& thinkingTime, InGameFTUE& ftue,
                                         CorvantaAnalytics& analytics, TurnTimerManager& turnTimer,
-                                        MandalaView& mandalas, SouvenirView& souvenirs) {
+                                        MandalaView& mandalas, SouvenirView& souvenirs,
+                                        ToastManager& toasts) {
     Construct_Playback(thinkingTime, turnTimer, &analytics);
+    Construct_Toasts(toasts);
     m_HandView = &hand;
     m_HudView = &hud;
     m_DestinationCardsHandView = &ticketHand;
@@ -50,6 +52,14 @@ Task<> ShowClaimRouteViewState::ShowClaim() {
     const Route route = m_GameState->ClaimedRoute.value();
     const RouteView* routeView = m_BoardView->GetRouteView(route);
     const PlayerGameState& player = PlayerOf(seat);
+    const RouteRawData& row = m_GameState->RouteRow(route.RouteId);
+    TellMove(seat, "In-Game/Text/Toast/Opponent_ClaimRoute",
+             {{"City1", row.CityId1},
+              {"City2", row.CityId2},
+              {"Points", std::to_string(RouteStateUtilities::GetRouteScore(*m_GameState, route.RouteId))}});
+    // Another seat's track is lit while its trains arrive, so that the eye finds it on a full board.
+    if (!isLocal)
+        m_BoardView->ShowRouteSelected(route, true);
 
     co_await ShowCardsPaid(seat, isLocal);
 
@@ -64,6 +74,8 @@ Task<> ShowClaimRouteViewState::ShowClaim() {
                                 player.LastTurnCarriagesDiscarded;
     co_await m_TrainPlacingView->PlaceTrains(route, seat, isLocal, carriagesBefore);
     co_await m_BoardView->FadeOutRoute(*m_GameState, route);
+    if (!isLocal)
+        m_BoardView->ShowRouteSelected(route, false);
 
     if (isLocal) {
         co_await m_InGameFTUE->TryShowKettrimRoutesPopup();
@@ -176,8 +188,9 @@ void ShowClaimRouteViewState::OnShowClaimRouteCompleteCB(bool isLocal) {
 
 void ShowBuildStationViewState::Construct(HandView& hand, HudView& hud, StationPlacingView& stations,
                                           DestinationCardsHandView& ticketHand, AIThinkingTime& thinkingTime,
-                                          TurnTimerManager& turnTimer) {
+                                          TurnTimerManager& turnTimer, ToastManager& toasts) {
     Construct_Playback(thinkingTime, turnTimer);
+    Construct_Toasts(toasts);
     m_HandView = &hand;
     m_HudView = &hud;
     m_StationPlacingView = &stations;
@@ -196,6 +209,7 @@ Task<> ShowBuildStationViewState::ShowStation() {
     const bool isLocal = IsLocal(seat);
     const PlayerGameState& player = PlayerOf(seat);
     const std::string cityId = m_GameState->ClaimedStation;
+    TellMove(seat, "In-Game/Text/Toast/Opponent_BuildStation", {{"City", cityId}});
     if (isLocal) {
         for (const TrainColourType card : m_GameState->PlayedClaimCards)
             m_HandView->RemoveCard(card);

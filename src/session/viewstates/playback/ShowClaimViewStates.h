@@ -14,6 +14,7 @@ class MapPinManager;
 class PostcardView;
 class SouvenirView;
 class StationPlacingView;
+class ToastManager;
 class TrainPlacingView;
 
 /// A claimed route, a paid tunnel's too: the cards paid, the trains, the score, and for the local player
@@ -24,7 +25,8 @@ public:
     void Construct(HandView& hand, HudView& hud, DestinationCardsHandView& ticketHand,
                    TrainPlacingView& trains, BoardView& board, PostcardView& postcards, MapPinManager& pins,
                    AIThinkingTime& thinkingTime, InGameFTUE& ftue, CorvantaAnalytics& analytics,
-                   TurnTimerManager& turnTimer, MandalaView& mandalas, SouvenirView& souvenirs);
+                   TurnTimerManager& turnTimer, MandalaView& mandalas, SouvenirView& souvenirs,
+                   ToastManager& toasts);
 
     void OnEnter() override;
 
@@ -57,7 +59,7 @@ public:
     ShowBuildStationViewState() : PlaybackViewState(GameViewStateType::ShowBuildStation) {}
     void Construct(HandView& hand, HudView& hud, StationPlacingView& stations,
                    DestinationCardsHandView& ticketHand, AIThinkingTime& thinkingTime,
-                   TurnTimerManager& turnTimer);
+                   TurnTimerManager& turnTimer, ToastManager& toasts);
 
     void OnEnter() override;
     /// Its turn timer is not the station's to keep.

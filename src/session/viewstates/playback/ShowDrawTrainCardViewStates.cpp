@@ -2,6 +2,7 @@
 
 #include "core/async/Wait.h"
 #include "hud/HudView.h"
+#include "hud/cards/CardSymbol.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
 #include "session/GameViewManager.h"
@@ -21,9 +22,9 @@ void HideOpponentCards(HudView& hud, PlayerIdType seat, bool isAnimated) {
 void ShowDrawTrainCardFromDeckViewState::Construct(HandView& hand, HudView& hud,
                                                    Named<BindingManager, "TrainDeckUI"> trainDeckUI,
                                                    AIThinkingTime& thinkingTime, InGameFTUE& ftue,
-                                                   CorvantaAnalytics& analytics,
-                                                   TurnTimerManager& turnTimer) {
-    Construct_Draw(hud, trainDeckUI.Value, thinkingTime, ftue, analytics, turnTimer);
+                                                   CorvantaAnalytics& analytics, TurnTimerManager& turnTimer,
+                                                   ToastManager& toasts) {
+    Construct_Draw(hud, trainDeckUI.Value, thinkingTime, ftue, analytics, turnTimer, toasts);
     m_HandView = &hand;
 }
 
@@ -34,6 +35,7 @@ Task<> ShowDrawTrainCardFromDeckViewState::ShowDraw() {
     const PlayerIdType seat = ActingPlayer();
     const bool isLocal = IsLocal(seat);
     const int handSize = Count(PlayerOf(seat).TrainCards);
+    TellMove(seat, "In-Game/Text/Toast/Opponent_DrawFromDeck");
     const TrainColourType card = m_GameState->DrawnTrainCard;
     const int cardsDrawn = m_GameState->NumCardsDrawnThisTurn;
     const int locosDrawn = m_GameState->NumLocoCardsDrawnThisTurn;
@@ -68,9 +70,9 @@ Task<> ShowDrawTrainCardFromDeckViewState::ShowDraw() {
 void ShowDrawTrainCardFromPileViewState::Construct(TrainCardPilesView& piles, HudView& hud,
                                                    Named<BindingManager, "TrainDeckUI"> trainDeckUI,
                                                    AIThinkingTime& thinkingTime, InGameFTUE& ftue,
-                                                   CorvantaAnalytics& analytics,
-                                                   TurnTimerManager& turnTimer) {
-    Construct_Draw(hud, trainDeckUI.Value, thinkingTime, ftue, analytics, turnTimer);
+                                                   CorvantaAnalytics& analytics, TurnTimerManager& turnTimer,
+                                                   ToastManager& toasts) {
+    Construct_Draw(hud, trainDeckUI.Value, thinkingTime, ftue, analytics, turnTimer, toasts);
     m_TrainCardPilesView = &piles;
 }
 
@@ -93,6 +95,7 @@ Task<> ShowDrawTrainCardFromPileViewState::ShowDraw() {
     const bool allowsMoreLocos = m_GameState->IsRuleEnabled(ExtraGameRuleType::AllowMultipleLocoDraws);
     const bool isTurnComplete = cardsDrawn >= 2 || (isLoco && !allowsMoreLocos);
     ShowTrainDeck(*m_TrainDeckUI);
+    TellMove(seat, "In-Game/Text/Toast/Opponent_DrawFromPile", {{"Symbol", CardSymbolText(card)}});
 
     bool isCompleted = false;
     if (isLocal) {
@@ -131,8 +134,10 @@ Task<> ShowDrawTrainCardFromPileViewState::ShowDraw() {
 
 void ShowDrawTrainCardViewState::Construct_Draw(HudView& hud, BindingManager& trainDeckUI,
                                                 AIThinkingTime& thinkingTime, InGameFTUE& ftue,
-                                                CorvantaAnalytics& analytics, TurnTimerManager& turnTimer) {
+                                                CorvantaAnalytics& analytics, TurnTimerManager& turnTimer,
+                                                ToastManager& toasts) {
     Construct_Playback(thinkingTime, turnTimer, &analytics);
+    Construct_Toasts(toasts);
     m_HudView = &hud;
     m_TrainDeckUI = &trainDeckUI;
     m_InGameFTUE = &ftue;

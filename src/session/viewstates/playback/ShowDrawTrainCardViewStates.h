@@ -8,6 +8,7 @@ namespace Corvanta {
 class HandView;
 class HudView;
 class InGameFTUE;
+class ToastManager;
 class TrainCardPilesView;
 
 /// What the two draws of a train card share: the deck's panel, and the hand-over to the rest of the turn.
@@ -18,7 +19,8 @@ public:
 
 protected:
     void Construct_Draw(HudView& hud, BindingManager& trainDeckUI, AIThinkingTime& thinkingTime,
-                        InGameFTUE& ftue, CorvantaAnalytics& analytics, TurnTimerManager& turnTimer);
+                        InGameFTUE& ftue, CorvantaAnalytics& analytics, TurnTimerManager& turnTimer,
+                        ToastManager& toasts);
     virtual Task<> ShowDraw() = 0;
     /// Hands over to the rest of the turn.
     void OnShowDrawCardCompleteCB(bool isTurnComplete, bool isLocal);
@@ -35,7 +37,7 @@ public:
         : ShowDrawTrainCardViewState(GameViewStateType::ShowDrawTrainCardFromDeck) {}
     void Construct(HandView& hand, HudView& hud, Named<BindingManager, "TrainDeckUI"> trainDeckUI,
                    AIThinkingTime& thinkingTime, InGameFTUE& ftue, CorvantaAnalytics& analytics,
-                   TurnTimerManager& turnTimer);
+                   TurnTimerManager& turnTimer, ToastManager& toasts);
 
 private:
     Task<> ShowDraw() override;
@@ -50,7 +52,7 @@ public:
         : ShowDrawTrainCardViewState(GameViewStateType::ShowDrawTrainCardFromPile) {}
     void Construct(TrainCardPilesView& piles, HudView& hud, Named<BindingManager, "TrainDeckUI"> trainDeckUI,
                    AIThinkingTime& thinkingTime, InGameFTUE& ftue, CorvantaAnalytics& analytics,
-                   TurnTimerManager& turnTimer);
+                   TurnTimerManager& turnTimer, ToastManager& toasts);
 
 private:
     Task<> ShowDraw() override;

@@ -48,8 +48,9 @@ void ShowChooseDestinationTicketsViewState::Construct(DestinationCardsDeckView& 
                                                       DestinationCardsHandView& ticketHand,
                                                       AIThinkingTime& thinkingTime,
                                                       TurnTimerManager& turnTimer, BoardView& board,
-                                                      MandalaView& mandalas) {
+                                                      MandalaView& mandalas, ToastManager& toasts) {
     Construct_Playback(thinkingTime, turnTimer);
+    Construct_Toasts(toasts);
     m_DestinationCardsDeckView = &ticketDeck;
     m_HudView = &hud;
     m_PostcardView = &postcards;
@@ -73,6 +74,8 @@ Task<> ShowChooseDestinationTicketsViewState::ShowChoice() {
         m_HudView->UpdateTicketsCount(player);
         co_await ShowLocalChoice(seat);
     } else {
+        TellMove(seat, "In-Game/Text/Toast/Opponent_KeepTickets",
+                 {{"Number", std::to_string(Count(player.ChosenDestinationCardIds))}});
         m_HudView->UpdateTicketsCount(seat, Count(player.DestinationCardIds));
         co_await m_DestinationCardsDeckView->OpponentMoveCardsToDeck(
             Count(player.DiscardedDestinationCardIds), seat);

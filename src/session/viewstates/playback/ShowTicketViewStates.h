@@ -11,6 +11,7 @@ class HudView;
 class MandalaView;
 class MapPinManager;
 class PostcardView;
+class ToastManager;
 
 /// A draw of tickets. The local player's choice comes after it; another seat's tickets fly to its panel.
 class ShowDrawDestinationTicketsViewState : public PlaybackViewState {
@@ -37,7 +38,8 @@ public:
         : PlaybackViewState(GameViewStateType::ShowChooseDestinationTickets) {}
     void Construct(DestinationCardsDeckView& ticketDeck, HudView& hud, PostcardView& postcards,
                    MapPinManager& pins, DestinationCardsHandView& ticketHand, AIThinkingTime& thinkingTime,
-                   TurnTimerManager& turnTimer, BoardView& board, MandalaView& mandalas);
+                   TurnTimerManager& turnTimer, BoardView& board, MandalaView& mandalas,
+                   ToastManager& toasts);
 
     void OnEnter() override;
 
