@@ -303,11 +303,10 @@ TEST_F(GameByHand, EachOfTheComputersMovesIsToldAsItPlays) {
             return told("In-Game/Text/Toast/Opponent_DrawFromPile",
                         {{"Symbol", CardSymbolText(state.Player(state.ActingPlayerId).TrainCards.back())}});
         const RouteRawData& row = state.RouteRow(state.ClaimedRoute->RouteId);
-        return told("In-Game/Text/Toast/Opponent_ClaimRoute",
-                    {{"City1", row.CityId1},
-                     {"City2", row.CityId2},
-                     {"Points", std::to_string(RouteStateUtilities::GetRouteScore(
-                                    state, state.ClaimedRoute->RouteId))}});
+        const int points = RouteStateUtilities::GetRouteScore(state, state.ClaimedRoute->RouteId);
+        return told(points == 1 ? "In-Game/Text/Toast/Opponent_ClaimRoute_One"
+                                : "In-Game/Text/Toast/Opponent_ClaimRoute",
+                    {{"City1", row.CityId1}, {"City2", row.CityId2}, {"Points", std::to_string(points)}});
     };
     ASSERT_TRUE(StepUntil(
         [&] {

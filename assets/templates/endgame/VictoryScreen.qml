@@ -69,10 +69,11 @@ Item {
                     Grid {
                         id: sharedWinners
                         readonly property int shown: [w1, w2, w3, w4, w5].filter(face => face.visible).length
-                        readonly property real face: shown <= 2 ? 184 : shown === 4 ? 152 : 122
+                        readonly property real face: shown <= 2 ? 160 : shown === 3 ? 122 : shown === 4 ? 120 : 112
 
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 132 + (320 - height) / 2
+                        // Below the trophy, and clear of the names.
+                        y: Math.max(216, 132 + (320 - height) / 2)
                         columns: shown === 4 ? 2 : Math.max(1, Math.min(3, shown))
                         spacing: 16
 

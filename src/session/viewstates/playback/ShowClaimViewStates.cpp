@@ -53,10 +53,11 @@ Task<> ShowClaimRouteViewState::ShowClaim() {
     const RouteView* routeView = m_BoardView->GetRouteView(route);
     const PlayerGameState& player = PlayerOf(seat);
     const RouteRawData& row = m_GameState->RouteRow(route.RouteId);
-    TellMove(seat, "In-Game/Text/Toast/Opponent_ClaimRoute",
-             {{"City1", row.CityId1},
-              {"City2", row.CityId2},
-              {"Points", std::to_string(RouteStateUtilities::GetRouteScore(*m_GameState, route.RouteId))}});
+    const int points = RouteStateUtilities::GetRouteScore(*m_GameState, route.RouteId);
+    TellMove(seat,
+             points == 1 ? "In-Game/Text/Toast/Opponent_ClaimRoute_One"
+                         : "In-Game/Text/Toast/Opponent_ClaimRoute",
+             {{"City1", row.CityId1}, {"City2", row.CityId2}, {"Points", std::to_string(points)}});
     // Another seat's track is lit while its trains arrive, so that the eye finds it on a full board.
     if (!isLocal)
         m_BoardView->ShowRouteSelected(route, true);
