@@ -130,3 +130,72 @@ TEST_F(HubTransport, AnUnknownEnvironmentFallsBackToDevelopmentOnce) {
 
 } // namespace
 } // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+using HubFunctions = HubTransport;
+
+TEST_F(HubFunctions, ALoginWritesTheRepliesTokenAndAFailedOneClearsItOnlyWhenAsked) {
+    Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v1"},"Token":"t1"})");
+    const auto result = Await(HubAPIManager::PlayerContinuesWithGoogleOAuth({}));
+    EXPECT_EQ(result.Profile->VellowayId, "v1");
+    EXPECT_EQ(result.ProviderId, std::nullopt);
+    EXPECT_EQ(Tokens.Token(), "t1");
+
+    Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v1"}})");
+    EXPECT_EQ(Await(HubAPIManager::LoginWithTokenAsync("ignored", false))->VellowayId, "v1");
+    EXPECT_EQ(Tokens.Token(), ""); // A reply without a token leaves none.
+
+    Tokens.SetToken("t2");
+    Http.AlwaysAnswer(200, R"({"Status":"Error","HubErrorCode":2})");
+    EXPECT_EQ(FailureCode([&] { Await(HubAPIManager::LoginWithTokenAsync("t2", false)); }), 2);
+    EXPECT_EQ(Tokens.Token(), "t2");
+    EXPECT_EQ(FailureCode([&] { Await(HubAPIManager::LoginWithTokenAsync("t2", true)); }), 2);
+    EXPECT_EQ(Tokens.Token(), "");
+}
+
+TEST_F(HubFunctions, CodeRepliesStoreOnlyATokenThatIsThere) {
+    Tokens.SetToken("kept");
+    Http.AlwaysAnswer(200, R"({"Status":"OK","Token":""})");
+    Await(HubAPIManager::AppPollsRemoteLoginCodeAsync({"ABC234"}));
+    Await(HubAPIManager::PlayerEntersEmailRemoteLoginCodeAsync({}));
+    EXPECT_EQ(Tokens.Token(), "kept");
+    Http.AlwaysAnswer(200, R"({"Status":"OK","Token":"new"})");
+    Await(HubAPIManager::PlayerEntersEmailRemoteLoginCodeAsync({}));
+    EXPECT_EQ(Tokens.Token(), "new");
+    EXPECT_EQ(
+        Http.Requests.back().Body,
+        R"({"PlayerEntersEmailRemoteLoginCodeArgs":{"Email":"","RemoteLoginCode":"","DisplayName":"",)"
+        R"("MarketingOptIn":false,"PushNotificationOptIn":false,"Language":"","DeviceType":""},"Token":"kept"})");
+}
+
+TEST_F(HubFunctions, BodiesCarryWhatEachFunctionNames) {
+    Tokens.SetToken("t");
+    Http.AlwaysAnswer(200, R"({"Status":"OK"})");
+    HubPlayerProfile profile{.PushNotificationsOptIn = true};
+    profile.PublicProfile =
+        PublicProfileSummaryData{.VellowayId = "v", .Avatar = "DEFAULT_USER", .DisplayName = "Ada"};
+    Await(HubAPIManager::UpdatePlayerProfileAsync(profile, false));
+    EXPECT_EQ(Http.Requests.back().Body,
+              R"({"Avatar":"DEFAULT_USER","DisplayName":"Ada","PushNotificationsOptIn":true,"Token":"t"})");
+    Await(HubAPIManager::UpdatePlayerProfileAsync(profile, true));
+    EXPECT_THAT(Http.Requests.back().Body, testing::HasSubstr(R"("InitialUpdate":true)"));
+
+    Await(HubAPIManager::SendPushNotificationAsync({}, "Hello", "Your turn", {}));
+    EXPECT_EQ(Http.Requests.size(), 2u); // No recipients: nothing sent.
+    Await(HubAPIManager::SendPushNotificationAsync({"v2"}, "Hello", "Your turn", {{{"Game", "g1"}}}));
+    EXPECT_THAT(Http.Requests.back().Body,
+                testing::HasSubstr(R"("Data":{"PushNotificationData":"{\"Game\":\"g1\"}"})"));
+
+    Http.AlwaysAnswer(
+        200, R"({"Status":"OK","Friend":{"FriendId":"f"},"RequestId":"r","FriendRequestState":"Accepted"})");
+    const auto outcome = Await(HubAPIManager::HandleFriendRequestAsync("r", true));
+    EXPECT_FALSE(outcome.Friend); // Without a new friend's id, no friend.
+    EXPECT_EQ(outcome.FriendRequestState, Values::FriendRequestState::Accepted);
+    EXPECT_EQ(Await(HubAPIManager::RequestFriendsListAsync()), std::nullopt);
+    EXPECT_ANY_THROW(Await(HubAPIManager::RequestGroupsListAsync()));
+}
+
+} // namespace
+} // namespace Corvanta
