@@ -101,6 +101,48 @@ std::string Random(size_t count) {
     return bytes;
 }
 
+namespace {
+
+const EVP_CIPHER* AesCbc(size_t keySize) {
+    switch (keySize) {
+    case 16: return EVP_aes_128_cbc();
+    case 24: return EVP_aes_192_cbc();
+    case 32: return EVP_aes_256_cbc();
+    default: throw std::runtime_error(fmt::format("An AES key has 16, 24 or 32 bytes, not {0}", keySize));
+    }
+}
+
+std::string AesCbc(bool isEncrypting, std::string_view key, std::string_view iv, std::string_view input) {
+    const EVP_CIPHER* cipher = AesCbc(key.size());
+    if (iv.size() != 16)
+        throw std::runtime_error("An AES initialisation vector has 16 bytes");
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    if (!context)
+        throw std::runtime_error("No cipher context could be made");
+    const ScopeExit freeContext([context] { EVP_CIPHER_CTX_free(context); });
+    std::string output(input.size() + 16, '\0');
+    int written = 0, last = 0;
+    const bool isDone =
+        EVP_CipherInit_ex(context, cipher, nullptr, Raw(key), Raw(iv), isEncrypting) &&
+        EVP_CipherUpdate(context, Writable(output), &written, Raw(input), int(input.size())) &&
+        EVP_CipherFinal_ex(context, Writable(output) + written, &last);
+    if (!isDone)
+        throw std::runtime_error(isEncrypting ? "AES encryption failed"
+                                              : "AES decryption failed: a wrong key, or damaged data");
+    output.resize(size_t(written + last));
+    return output;
+}
+
+} // namespace
+
+std::string AesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view plain) {
+    return AesCbc(true, key, iv, plain);
+}
+
+std::string AesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher) {
+    return AesCbc(false, key, iv, cipher);
+}
+
 bool SecretsEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

@@ -21,6 +21,11 @@ std::string Sha256(std::string_view bytes);
 /// Unpredictable bytes, fit for secrets.
 std::string Random(size_t count);
 
+/// AES in CBC mode with PKCS#7 padding; a key of 16, 24 or 32 bytes picks AES-128, -192 or -256, and the
+/// vector has 16 bytes. A wrong key, vector or padding throws `std::runtime_error`.
+std::string AesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view plain);
+std::string AesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher);
+
 /// Takes as long wherever the two differ.
 bool SecretsEqual(std::string_view a, std::string_view b);
 

@@ -16,7 +16,8 @@
 /// that BOOST_DESCRIBE_STRUCT describes. Include this in source files only: it is slow to compile.
 ///
 /// Members keep their order. An absent one is not written; a missing or null one keeps its default;
-/// an unknown one is ignored. A type with a form of its own has the two methods
+/// an unknown one is ignored. A record's `kJsonNames`, pairs of member and wire name, renames members on
+/// the wire. A type with a form of its own has the two methods
 /// `boost::json::value ToJson(const Json::Options&) const` and
 /// `static T FromJson(const boost::json::value&, const Json::Options&)`.
 namespace Corvanta::Json {

@@ -22,6 +22,16 @@ template <typename Record>
 using Members = boost::describe::describe_members<Record, boost::describe::mod_any_access |
                                                               boost::describe::mod_inherited>;
 
+/// A member travels under its own name, unless the record's `kJsonNames` gives it another.
+template <typename Record>
+constexpr std::string_view WireName(std::string_view member) {
+    if constexpr (requires { Record::kJsonNames; })
+        for (const auto& [name, wire] : Record::kJsonNames)
+            if (name == member)
+                return wire;
+    return member;
+}
+
 template <typename Record>
 constexpr std::string_view TypeName() {
     if constexpr (requires { Record::kJsonType; })
@@ -91,7 +101,8 @@ template <typename Record>
 Object WriteMembers(const Record& record, const Options& options) {
     Object object = Detail::BeginObject(Detail::TypeName<Record>(), options);
     boost::mp11::mp_for_each<Detail::Members<Record>>([&](auto member) {
-        Detail::AddMember(object, member.name, ToValue(record.*member.pointer, options), options);
+        Detail::AddMember(object, Detail::WireName<Record>(member.name),
+                          ToValue(record.*member.pointer, options), options);
     });
     return object;
 }
@@ -101,9 +112,9 @@ void ReadMembers(const Value& value, Record& record, const Options& options) {
     [[maybe_unused]] const Object& object = Detail::ReadObject(value, Detail::TypeName<Record>(), options);
     boost::mp11::mp_for_each<Detail::Members<Record>>([&](auto member) {
         auto& field = record.*member.pointer;
-        if (const Value* found = Detail::FindMember(object, member.name, options); found && !found->is_null())
-            Detail::ReadAt(member.name,
-                           [&] { field = FromValue<std::decay_t<decltype(field)>>(*found, options); });
+        const std::string_view name = Detail::WireName<Record>(member.name);
+        if (const Value* found = Detail::FindMember(object, name, options); found && !found->is_null())
+            Detail::ReadAt(name, [&] { field = FromValue<std::decay_t<decltype(field)>>(*found, options); });
     });
 }
 

@@ -49,12 +49,13 @@ auto RegisterSingletonFromComponentInNewTemplate(Container& container, Template 
     });
 }
 
+/// The object is named `name`, or after the class when none is given.
 template <typename TInterface, typename TConcrete>
 auto RegisterSingletonFromNewComponentOnNewSceneObject(Container& container, std::string name = "") {
     return container.BindFactory<TInterface>([name](Container& owner) -> TInterface& {
         Component& component =
             Detail::AttachToNewObject(owner, Detail::kComponentType<TConcrete>, typeid(TConcrete));
-        if (!name.empty())
+        if (!name.empty()) // The new object is named after the class already.
             component.Object().SetName(name);
         Detail::AwakenComponent(component);
         return static_cast<TConcrete&>(component);
@@ -62,6 +63,17 @@ auto RegisterSingletonFromNewComponentOnNewSceneObject(Container& container, std
 }
 
 } // namespace Corvanta::DependencyContainerExtensions
+
+/// The same helpers, under the name that the game's own installers use for them.
+namespace Corvanta::InjectionContainerExtensions {
+
+using DependencyContainerExtensions::RegisterInstance;
+using DependencyContainerExtensions::RegisterSingleton;
+using DependencyContainerExtensions::RegisterSingletonFromComponentInNewTemplate;
+using DependencyContainerExtensions::RegisterSingletonFromInstance;
+using DependencyContainerExtensions::RegisterSingletonFromNewComponentOnNewSceneObject;
+
+} // namespace Corvanta::InjectionContainerExtensions
 
 /// Injects an object that exists already.
 namespace Corvanta::InjectionObjectExtensions {

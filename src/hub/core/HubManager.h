@@ -19,15 +19,15 @@ public:
 
     static VellowayHubGame HubGame();
 
-    Event<const HubPlayerProfile&> OnLoginSuccessful;
-    Event<> OnLogout;
-    Event<const Profile&> OnHubPlayerProfileUpdated;
-    Event<> OnFriendsListUpdate, OnGroupsListUpdate, OnSocialTabOpened;
-    Event<const FriendRequests&, const FriendRequests&>
+    Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
+    Corvanta::Event<> OnLogout;
+    Corvanta::Event<const Profile&> OnHubPlayerProfileUpdated;
+    Corvanta::Event<> OnFriendsListUpdate, OnGroupsListUpdate, OnSocialTabOpened;
+    Corvanta::Event<const FriendRequests&, const FriendRequests&>
         OnFriendRequestsUpdated; ///< Sent, and still to answer.
-    Event<const std::string&, const PublicProfileSummaryData&, Sprite> OnGameInviteReceived;
-    Event<int> OnActivityCountUpdated;
-    Event<const OrderedMap<std::string, std::string>&> OnPushNotificationOpened;
+    Corvanta::Event<const std::string&, const PublicProfileSummaryData&, Sprite> OnGameInviteReceived;
+    Corvanta::Event<int> OnActivityCountUpdated;
+    Corvanta::Event<const OrderedMap<std::string, std::string>&> OnPushNotificationOpened;
 
     // Starting and signing in.
     void Initialise() {}

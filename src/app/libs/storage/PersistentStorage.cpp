@@ -16,6 +16,10 @@ void PersistentStorage::Reset() {
     s_PersistentStorageHandler.reset();
 }
 
+bool PersistentStorage::HasHandler() {
+    return s_PersistentStorageHandler != nullptr;
+}
+
 PersistentStorage& PersistentStorage::Handler() {
     if (!s_PersistentStorageHandler)
         throw std::logic_error("The store was used before the platform had installed its handler");

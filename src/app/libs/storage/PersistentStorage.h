@@ -22,6 +22,7 @@ public:
     /// Replaces the handler. The earlier one is not saved.
     static void Init(std::shared_ptr<PersistentStorage> handler);
     static void Reset();
+    static bool HasHandler();
     static PersistentStorage& Handler();
 
     static float GetFloat(std::string_view key, float fallback = 0) {

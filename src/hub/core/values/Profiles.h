@@ -43,6 +43,12 @@ struct HubPlayerProfile {
     bool HasSeenAgeGate = false;
     std::vector<std::string> BlockedUserIds;
     std::optional<Corvanta::ChildPermissions> ChildPermissions;
+
+    bool HasParentalPermissions() const { return ChildPermissions.has_value(); }
 };
+BOOST_DESCRIBE_STRUCT(HubPlayerProfile, (),
+                      (VellowayId, FriendCode, PushNotificationsOptIn, PushNotificationToken, IsEmailVerified,
+                       HasUserSeenCreateProfileScreen, PublicProfile, HasSeenAgeGate, BlockedUserIds,
+                       ChildPermissions))
 
 } // namespace Corvanta

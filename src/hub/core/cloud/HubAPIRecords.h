@@ -1,0 +1,137 @@
+#pragma once
+
+#include "hub/core/values/UseCases.h"
+
+/// The client's own records of the hub's cloud functions, where the shared library has none: the login
+/// request and the replies that the account and social screens read. Member names are the wire's.
+namespace Corvanta::VLW::Hub {
+
+namespace UseCases = Lumora::Cloud::Shared::Application::UseCases;
+namespace Values = Lumora::Cloud::Shared::Domain::Values;
+using Lumora::Cloud::Shared::HubResult;
+using Lumora::Cloud::Shared::HubResultStatus;
+using UseCases::AppChecksEmailStateResult;
+using UseCases::AppChecksRemoteLoginCodeStatusArgs;
+using UseCases::AppChecksRemoteLoginCodeStatusResult;
+using UseCases::AppPollsOAuthResponseArgs;
+using UseCases::AppPollsOAuthResponseResult;
+using UseCases::AppPollsRemoteLoginCodeArgs;
+using UseCases::AppPollsRemoteLoginCodeResult;
+using UseCases::AppRequestsRemoteLoginCodeArgs;
+using UseCases::AppRequestsRemoteLoginCodeResult;
+using UseCases::ChildCompletesAgeGateArgs;
+using UseCases::ChildCompletesAgeGateResult;
+using UseCases::CreateKWSRecordArgs;
+using UseCases::CreateKWSRecordResult;
+using UseCases::PlayerBlocksAndDeletesFriendArgs;
+using UseCases::PlayerBlocksAndDeletesFriendsArgs;
+using UseCases::PlayerContinuesWithProviderArgs;
+using UseCases::PlayerDeletesAccountResult;
+using UseCases::PlayerEntersEmailRemoteLoginCodeArgs;
+using UseCases::PlayerEntersEmailRemoteLoginCodeResult;
+using UseCases::PlayerEntersRemoteLoginCodeArgs;
+using UseCases::PlayerEntersRemoteLoginCodeResult;
+using UseCases::PlayerReportsFriendArgs;
+using UseCases::PlayerRequestsCloudSavesArgs;
+using UseCases::PlayerRequestsCloudSavesResult;
+using UseCases::PlayerRequestsEmailRemoteLoginCodeArgs;
+using UseCases::PlayerRequestsEmailRemoteLoginCodeResult;
+using UseCases::PlayerRequestsFriendRequestsResult;
+using UseCases::PlayerRequestsNonceArgs;
+using UseCases::PlayerRequestsNonceResult;
+using UseCases::PlayerRequestsParentalVerificationArgs;
+using UseCases::PlayerRequestsParentalVerificationResult;
+using UseCases::PlayerRequestsPublicProfilesArgs;
+using UseCases::PlayerRequestsPublicProfilesResult;
+using UseCases::PlayerSavesCloudSaveArgs;
+using UseCases::PlayerSavesCloudSaveResult;
+using UseCases::PlayerSearchesByFriendCodeArgs;
+using UseCases::PlayerSearchesByFriendCodeResult;
+using UseCases::PlayerSendsFriendRequestResult;
+using Values::CloudSave;
+using Values::FriendData;
+
+struct ClientContinueWithEmailArgs {
+    std::optional<std::string> Email, Password, RemoteLoginCode, Trace;
+};
+BOOST_DESCRIBE_STRUCT(ClientContinueWithEmailArgs, (), (Email, Password, RemoteLoginCode, Trace))
+
+struct ClientContinueWithAppleArgs {
+    std::optional<std::string> AppleUserId, AppleIdentityToken, Nonce;
+};
+BOOST_DESCRIBE_STRUCT(ClientContinueWithAppleArgs, (), (AppleUserId, AppleIdentityToken, Nonce))
+
+struct ContinueWithRemoteLoginCodeArgs {
+    std::optional<std::string> RemoteLoginCode;
+};
+BOOST_DESCRIBE_STRUCT(ContinueWithRemoteLoginCodeArgs, (), (RemoteLoginCode))
+
+struct ClientContinueWithXboxArgs {
+    std::optional<std::string> XboxIdToken;
+};
+BOOST_DESCRIBE_STRUCT(ClientContinueWithXboxArgs, (), (XboxIdToken))
+
+/// The login request. Only the chosen provider's part is set; the others are left out.
+struct LoginRequest {
+    Values::LoginProviderOption LoginProviderOption = Values::LoginProviderOption::Unknown;
+    std::optional<ClientContinueWithEmailArgs> ContinueWithEmailArgs;
+    std::optional<ClientContinueWithAppleArgs> ContinueWithAppleArgs;
+    std::optional<UseCases::ContinueWithFacebookArgs> ContinueWithFacebookArgs;
+    std::optional<UseCases::ContinueWithGoogleArgs> ContinueWithGoogleArgs;
+    std::optional<ContinueWithRemoteLoginCodeArgs> ContinueWithRemoteLoginCodeArgs;
+    std::optional<UseCases::ContinueWithNintendoArgs> ContinueWithNintendoArgs;
+    std::optional<UseCases::ContinueWithPS4Args> ContinueWithPS4Args;
+    std::optional<ClientContinueWithXboxArgs> ContinueWithXboxArgs;
+    bool MarketingOptIn = false;
+    std::optional<std::string> DisplayName;
+    bool PushNotificationOptIn = true;
+    std::string Language;   ///< The interface's language code.
+    std::string DeviceType; ///< The device platform's name.
+};
+BOOST_DESCRIBE_STRUCT(LoginRequest, (),
+                      (LoginProviderOption, ContinueWithEmailArgs, ContinueWithAppleArgs,
+                       ContinueWithFacebookArgs, ContinueWithGoogleArgs, ContinueWithRemoteLoginCodeArgs,
+                       ContinueWithNintendoArgs, ContinueWithPS4Args, ContinueWithXboxArgs, MarketingOptIn,
+                       DisplayName, PushNotificationOptIn, Language, DeviceType))
+
+/// A provider's login: the profile and the provider's own id of the player.
+struct ProviderLoginResult {
+    std::optional<HubPlayerProfile> Profile;
+    std::optional<std::string> ProviderId;
+};
+
+struct PlayerBlocksAndDeletesFriendResult {
+    std::optional<HubPlayerProfile> PlayerProfile;
+};
+
+struct ClientBlocksAndDeletesFriendsResult : HubResult {
+    std::optional<HubPlayerProfile> PlayerProfile;
+};
+BOOST_DESCRIBE_STRUCT(ClientBlocksAndDeletesFriendsResult, (HubResult), (PlayerProfile))
+
+/// What answering, or sending, a friend request led to.
+struct FriendRequestOutcome : HubResult {
+    std::optional<std::string> RequestId;
+    Values::FriendRequestState FriendRequestState = Values::FriendRequestState::Pending;
+    std::optional<std::string> NewFriendId;
+    std::optional<FriendData> Friend;
+};
+BOOST_DESCRIBE_STRUCT(FriendRequestOutcome, (HubResult), (RequestId, FriendRequestState, NewFriendId, Friend))
+
+/// One of the player's groups.
+struct GroupSummaryData {
+    std::string GroupId, GroupName, GroupDescription, ChatChannelId;
+};
+BOOST_DESCRIBE_STRUCT(GroupSummaryData, (), (GroupId, GroupName, GroupDescription, ChatChannelId))
+
+struct CreateNewGroupResult : HubResult {
+    std::string NewGroupId;
+};
+BOOST_DESCRIBE_STRUCT(CreateNewGroupResult, (HubResult), (NewGroupId))
+
+struct CheckUserAccountPermissionArgs {
+    std::string VellowayId, Permission;
+};
+BOOST_DESCRIBE_STRUCT(CheckUserAccountPermissionArgs, (), (VellowayId, Permission))
+
+} // namespace Corvanta::VLW::Hub
