@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "server/multiplayer/Lobbies.h"
 #include "support/LogCapture.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -286,6 +287,110 @@ TEST_F(Multiplayer, PresenceFollowsTheSocketAndOneThatStopsReadingIsDropped) {
     deaf = Ann.Listen(Game);
     EXPECT_EQ(watcher->Receive()["PlayerConnectedToGame"], true);
     EXPECT_EQ(Lobby()["ConnectedPlayers"], Array{Ann.Id});
+}
+
+/// An object `depth` levels deep.
+Json::Value Nested(int depth) {
+    Json::Value value = Object();
+    for (int level = 1; level < depth; ++level)
+        value = Object{{"x", value}};
+    return value;
+}
+
+TEST_F(Multiplayer, NothingIsKeptThatCannotBeReadBack) {
+    const std::string open = Ann.Create({{"LobbyVisibility", 0}});
+    const struct {
+        WirePlayer& caller;
+        const char* endpoint;
+        Object args;
+    } poisons[] = {
+        {Stranger,
+         "CreatesLobby",
+         {{"LobbyOwnerId", Stranger.Id},
+          {"UserData", Object()},
+          {"LobbyVisibility", 0},
+          {"LobbyData", Nested(63)}}},
+        {Stranger, "JoinsLobby", {{"GameId", open}, {"UserData", Nested(62)}}},
+        {Ann, "UpdatesLobbyData", {{"GameId", open}, {"LobbyData", Nested(62)}}},
+        {Ann, "UpdatesUserData", {{"GameId", open}, {"UserData", Nested(62)}}},
+        {Host, "UpdatesAllUserData", {{"GameId", Game}, {"UserData", Object{{Ann.Id, Nested(61)}}}}},
+        {Host,
+         "LeavesGameAndReplaceWithAi",
+         {{"GameId", Game}, {"UserId", Bob.Id}, {"AiId", "AI_1"}, {"AiUserData", Nested(61)}}},
+    };
+    for (const auto& [caller, endpoint, args] : poisons)
+        EXPECT_EQ(caller.Call(endpoint, args).Status, 400) << endpoint;
+
+    Server.Stop();
+    Server.Start();
+    WirePlayer ann(Server.Url(), "ann"), stranger(Server.Url(), "stranger");
+    const auto listed = [&] { return GameIds(stranger.Call("RequestsPublicLobbies")); };
+    EXPECT_EQ(listed(), Array{open});
+    EXPECT_EQ(ann.Lobby("RequestsLobby", {{"GameId", open}})["UserIds"], Array{ann.Id});
+    EXPECT_EQ(ann.Lobby("RequestsLobby", ThisGame)["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id}));
+    // The deepest that is taken can still be listed.
+    EXPECT_EQ(ann.Call("UpdatesLobbyData", {{"GameId", open}, {"LobbyData", Nested(60)}}).Status, 200);
+    EXPECT_EQ(listed(), Array{open});
+}
+
+TEST_F(Multiplayer, AStoredLobbyThatCannotBeReadIsLeftOutAndReportedOnce) {
+    const std::string poisoned = Ann.Create({{"LobbyVisibility", 0}}),
+                      sound = Bob.Create({{"LobbyVisibility", 0}});
+    Server.Stop();
+    {
+        // As a server before the depth was checked would have stored it.
+        Corvanta::Server::Database database(Server.Folder.Path / "server.sqlite",
+                                            [](std::function<void()>) {});
+        auto lobby =
+            Json::Parse(database.Read("SELECT json FROM lobbies WHERE game_id = ?", {poisoned}).at(0));
+        lobby.at("Info").as_object()["LobbyData"] = Nested(64);
+        const std::string json = Json::Serialize(lobby);
+        database.Write("UPDATE lobbies SET json = ? WHERE game_id = ?", {json, poisoned});
+        database.Flush();
+    }
+    Server.Start();
+
+    const LogCapture log;
+    WirePlayer ann(Server.Url(), "ann"), stranger(Server.Url(), "stranger");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(GameIds(stranger.Call("RequestsPublicLobbies")), Array{sound});
+        EXPECT_EQ(GameIds(ann.Call("RequestsAllTheirOnlineLobbies")), Array{Game});
+        EXPECT_EQ(ann.Call("RequestsLobby", {{"GameId", poisoned}}).Outcome(), "LobbyDoesNotExist");
+    }
+    EXPECT_THAT(log.Lines, ElementsAre(testing::HasSubstr("cannot be read")));
+}
+
+TEST_F(Multiplayer, RoomCodesCannotBeGuessed) {
+    const auto lookUp = [](WirePlayer& player, const std::string& code) {
+        return player.Call("RequestsLobbyByRoomCode", {{"RoomCode", code}}).Outcome();
+    };
+    // A household mistypes a few times.
+    for (int slip = 0; slip < 3; ++slip)
+        EXPECT_EQ(lookUp(Ann, "299999"), "MissingLobbyRoomCode");
+    EXPECT_EQ(lookUp(Ann, "212345"), "200");
+
+    for (int guess = 0; guess < Corvanta::Server::kWrongRoomCodeBurst; ++guess)
+        EXPECT_EQ(lookUp(Stranger, std::to_string(200'000 + guess)), "MissingLobbyRoomCode");
+    // A limited lookup is told nothing, whichever account asks from that network.
+    WirePlayer accomplice(Server.Url(), "accomplice");
+    for (WirePlayer* guesser : {&Stranger, &accomplice}) {
+        EXPECT_EQ(lookUp(*guesser, "212345"), "MissingLobbyRoomCode");
+        EXPECT_EQ(guesser->Call("JoinsLobbyByRoomCode", {{"LobbyRoomCode", "212345"}, {"UserData", Object()}})
+                      .Outcome(),
+                  "MissingLobbyRoomCode");
+    }
+    EXPECT_EQ(Lobby()["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id}));
+
+    // Over a day the guesser gets to try a few thousand of the 100,000 codes.
+    int allowed = 0;
+    for (int step = 0; step < 24 * 60 * 2; ++step) {
+        Clock::Advance(Corvanta::Server::kWrongRoomCodeInterval * 0.5);
+        if (lookUp(Stranger, "212345") == "200") {
+            ++allowed;
+            lookUp(Stranger, "299999");
+        }
+    }
+    EXPECT_THAT(allowed, testing::AllOf(testing::Gt(1000), testing::Le(3000)));
 }
 
 TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {

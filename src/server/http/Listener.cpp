@@ -1,7 +1,7 @@
 #include "server/http/Listener.h"
 
-#include "core/Log.h"
 #include "core/data/Strings.h"
+#include "server/http/QuietLog.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -48,7 +48,26 @@ private:
     std::set<beast::tcp_stream*>::iterator m_Entry;
 };
 
-Request ToRequest(Message& message) {
+std::string NetworkOf(const asio::ip::address& peer, const Request& request) {
+    asio::ip::address address = peer;
+    if (peer.is_loopback())
+        if (const auto forwarded = Strings::Split(request.Header("x-forwarded-for"), ",");
+            !forwarded.empty()) {
+            ErrorCode error;
+            const auto named = asio::ip::make_address(Strings::Trim(forwarded.back()), error);
+            if (!error)
+                address = named;
+        }
+    if (address.is_v6() && !address.to_v6().is_v4_mapped()) {
+        auto bytes = address.to_v6().to_bytes();
+        std::fill(bytes.begin() + 8, bytes.end(), 0);
+        return asio::ip::address_v6(bytes).to_string() + "/64";
+    }
+    return address.is_v6() ? asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string()
+                           : address.to_string();
+}
+
+Request ToRequest(Message& message, const tcp::socket& socket) {
     const std::string_view target = message.target();
     const size_t queryStart = std::min(target.find('?'), target.size());
     Request request{message.method_string(), std::string(target.substr(0, queryStart)),
@@ -56,6 +75,9 @@ Request ToRequest(Message& message) {
                     std::move(message.body())};
     for (const auto& field : message)
         request.Headers[Strings::ToLower(field.name_string())] = field.value();
+    ErrorCode error;
+    if (const auto peer = socket.remote_endpoint(error); !error)
+        request.Network = NetworkOf(peer.address(), request);
     return request;
 }
 
@@ -79,7 +101,7 @@ public:
         m_Stream.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
             if (error)
                 return;
-            Log::Catching([&] { self->m_Handler->OnOpen(self); });
+            QuietLog::Catching([&] { self->m_Handler->OnOpen(self); });
             self->Read();
         });
     }
@@ -105,7 +127,7 @@ private:
             return m_Handler.reset();
         }
         if (m_Stream.got_text())
-            Log::Catching([&] {
+            QuietLog::Catching([&] {
                 m_Handler->OnText({static_cast<const char*>(m_Buffer.data().data()), m_Buffer.size()});
             });
         m_Buffer.clear();
@@ -154,7 +176,7 @@ private:
             return;
 
         Message& message = m_Parser->get();
-        const Request request = ToRequest(message);
+        const Request request = ToRequest(message, m_Stream.socket());
         if (const auto* route = m_Site.Routes->FindSocket(request.Path);
             route && websocket::is_upgrade(message))
             return Upgrade(*route, request);

@@ -27,6 +27,10 @@ struct Request {
     std::string Method, Path, Query, Body;
     OrderedMap<std::string, std::string> Headers; ///< Names in lower case.
 
+    /// Where it comes from: the peer's address, or the last that `X-Forwarded-For` names if the peer is a
+    /// proxy on this machine. An IPv6 address is cut to its /64, which one household holds whole.
+    std::string Network;
+
     /// Empty if absent.
     std::string Header(std::string_view lowerCaseName) const;
     std::string QueryValue(std::string_view name) const;

@@ -1,12 +1,12 @@
 #include "server/multiplayer/PushChannel.h"
 
-#include "core/Log.h"
 #include "core/data/Bytes.h"
 #include "core/data/Guid.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlayersConnectionToGameUpdatedEvent.h"
+#include "server/http/QuietLog.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -41,7 +41,7 @@ public:
         for (const auto& group : std::set(m_Joined))
             Leave(group);
         if (m_IsOpen)
-            Log::Catching([&] { m_Channel.CountSocket(UserId, -1); });
+            QuietLog::Catching([&] { m_Channel.CountSocket(UserId, -1); });
     }
 
     void OnOpen(std::weak_ptr<ISocket> socket) override {

@@ -1,7 +1,7 @@
 #include "server/storage/Database.h"
 
-#include "core/Log.h"
 #include "core/ScopeExit.h"
+#include "server/http/QuietLog.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -65,12 +65,12 @@ void Database::Commit() {
         return;
     bool isCommitted = false;
     if (!m_IsGroupDoomed)
-        Log::Catching([&] {
+        QuietLog::Catching([&] {
             Run("COMMIT");
             isCommitted = true;
         });
     if (!sqlite3_get_autocommit(m_Connection.get()))
-        Log::Catching([&] { Run("ROLLBACK"); });
+        QuietLog::Catching([&] { Run("ROLLBACK"); });
     m_IsGroupOpen = m_IsGroupDoomed = false;
 
     // Even an undone group waits for the sync, since its actions must follow those of earlier groups.
