@@ -67,12 +67,18 @@ int ResidentKilobytes(const ServerProcess& server) {
 }
 
 void MeasureIdleSockets(const ServerProcess& server) {
-    WirePlayer player(server.Url(), "idle");
-    const std::string game = player.Create();
+    // An account holds a few sockets at most, so they come from a table of players.
+    const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
+    std::vector<std::unique_ptr<WirePlayer>> players;
+    while (Count(players) * perPlayer < kIdleSockets)
+        players.push_back(std::make_unique<WirePlayer>(server.Url(), fmt::format("idle{0}", Count(players))));
+    const std::string game = players[0]->Create();
+    for (const auto& player : players)
+        player->Join(game);
     const int before = ResidentKilobytes(server);
     std::vector<std::unique_ptr<WireSocket>> sockets;
     while (Count(sockets) < kIdleSockets)
-        sockets.push_back(player.Listen(game));
+        sockets.push_back(players[Count(sockets) / perPlayer]->Listen(game));
     fmt::print("{0} idle sockets: {1} kB on top of {2} kB\n", kIdleSockets,
                ResidentKilobytes(server) - before, before);
 }

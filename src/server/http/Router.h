@@ -65,6 +65,9 @@ public:
 class ISocketHandler {
 public:
     virtual ~ISocketHandler() = default;
+    /// Whose socket it is: an account may only hold so many.
+    virtual const std::string& Account() const = 0;
+
     virtual void OnOpen(std::weak_ptr<ISocket> socket) = 0;
     virtual void OnText(std::string_view text) = 0;
 };

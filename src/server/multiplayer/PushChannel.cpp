@@ -44,6 +44,8 @@ public:
             QuietLog::Catching([&] { m_Channel.CountSocket(UserId, -1); });
     }
 
+    const std::string& Account() const override { return UserId; }
+
     void OnOpen(std::weak_ptr<ISocket> socket) override {
         Socket = std::move(socket);
         m_IsOpen = true;
