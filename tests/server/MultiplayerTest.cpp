@@ -420,7 +420,13 @@ TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
                        Array{Game, 3},
                        Object(),
                        Object{{Ann.Id, 4}},
-                       event};
+                       event,
+                       // What once poisoned a listing, and what is too large to take.
+                       Nested(60),
+                       Nested(62),
+                       Nested(63),
+                       Object{{Ann.Id, Nested(61)}},
+                       std::string(300'000, 'x')};
     const auto names = Strings::Split(
         "GameId GameIds UserId UserData LobbyData LobbyOwnerId LobbyRoomCode LobbyTtl LobbyVisibility "
         "HardPlayerLimit AiId AiUserData Filter MaxResults GameEvent type group ackId data noEcho",
@@ -442,10 +448,14 @@ TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
         const WireReply reply = Ann.Call(pick(endpoints), args);
         ASSERT_LT(reply.Status, 500) << args;
         ASSERT_TRUE(reply.Parsed().is_object());
-        const std::string frame = Json::Serialize(args);
+        // A frame over the size that a socket takes would only end it.
+        const std::string frame = Json::Serialize(args).substr(0, 60'000);
         socket->Send(frame.substr(0, round % 4 ? frame.npos : size_t(Random::Range(0, Count(frame)))));
     }
     socket->Drain();
+    EXPECT_EQ(Stranger.Call("RequestsPublicLobbies").Status, 200);
+    EXPECT_EQ(Ann.Call("RequestsAllTheirOnlineLobbies").Status, 200);
+    EXPECT_EQ(Lobby()["GameId"], Json::Value(Game));
     EXPECT_THAT(log.Lines, IsEmpty());
 }
 
