@@ -14,6 +14,13 @@ namespace {
 
 using Json::Object;
 
+// The sanitizers' allocator keeps what is freed, so only a plain build can tell what goes back.
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+constexpr bool kCanTellResidentSize = false;
+#else
+constexpr bool kCanTellResidentSize = true;
+#endif
+
 int ResidentKilobytes() {
     return std::stoi(Strings::Split(Files::Read("/proc/self/status"), "VmRSS:").at(1));
 }
@@ -78,10 +85,8 @@ TEST(Limits, SocketsThatNeverReadCannotTakeTheMemoryAndGiveItBack) {
     }
     WaitUntilNoSocketIsLeft(server);
     EXPECT_EQ(server.Usage().QueuedBytes, 0);
-#if !defined(__SANITIZE_ADDRESS__) && !__has_feature(address_sanitizer)
-    // The sanitizers' allocator keeps what is freed, so only a plain build can tell.
-    EXPECT_LT(ResidentKilobytes() - residentBefore, 16 << 10);
-#endif
+    if (kCanTellResidentSize)
+        EXPECT_LT(ResidentKilobytes() - residentBefore, 16 << 10);
 }
 
 TEST(Limits, AnAccountsOldestSocketMakesRoomForItsNewest) {
