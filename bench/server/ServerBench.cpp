@@ -93,11 +93,12 @@ void MeasureDeafSockets(const ServerProcess& server) {
     std::vector<std::unique_ptr<WireSocket>> sockets;
     std::vector<std::string> echoes;
     for (int deaf = 0; deaf < kDeafSockets; ++deaf) {
-        auto& player = players.emplace_back(std::make_unique<WirePlayer>(server.Url(), fmt::format("deaf{0}", deaf)));
+        auto& player =
+            players.emplace_back(std::make_unique<WirePlayer>(server.Url(), fmt::format("deaf{0}", deaf)));
         const std::string game = player->Create();
         sockets.push_back(player->Listen(game, 4096));
-        echoes.push_back(Json::Serialize(Json::Object{
-            {"type", "sendToGroup"}, {"group", game}, {"data", std::string(60'000, 'x')}}));
+        echoes.push_back(Json::Serialize(
+            Json::Object{{"type", "sendToGroup"}, {"group", game}, {"data", std::string(60'000, 'x')}}));
         player.reset(); // its connection
     }
     const int before = ResidentKilobytes(server);
