@@ -1,4 +1,5 @@
-// The real server on loopback: durable moves in 48 four-seat games at once, and the cost of idle sockets.
+// The real server on loopback: durable moves in 48 four-seat games at once, the cost of idle sockets, and
+// the memory that sockets which never read can take.
 
 #include "core/data/Lists.h"
 #include "support/server/TestServer.h"
@@ -14,6 +15,7 @@ namespace {
 
 using Timer = std::chrono::steady_clock;
 constexpr int kGames = 48, kSeats = 4, kMovesPerGame = 1000, kIdleSockets = 1000;
+constexpr int kDeafSockets = 2000, kEchoesEach = 120;
 
 double MillisecondsSince(Timer::time_point start) {
     return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
@@ -61,20 +63,62 @@ void MeasureMoves(const ServerProcess& server) {
                Count(times) / seconds, times[times.size() / 2], times[times.size() * 99 / 100]);
 }
 
-int ResidentKilobytes(const ServerProcess& server) {
+/// "VmRSS" now, or "VmHWM" at the most.
+int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS") {
     return std::stoi(
-        Strings::Split(Files::Read(fmt::format("/proc/{0}/status", server.Id())), "VmRSS:").at(1));
+        Strings::Split(Files::Read(fmt::format("/proc/{0}/status", server.Id())), std::string(figure) + ":")
+            .at(1));
 }
 
 void MeasureIdleSockets(const ServerProcess& server) {
-    WirePlayer player(server.Url(), "idle");
-    const std::string game = player.Create();
+    // An account holds a few sockets at most, so they come from a table of players.
+    const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
+    std::vector<std::unique_ptr<WirePlayer>> players;
+    while (Count(players) * perPlayer < kIdleSockets)
+        players.push_back(std::make_unique<WirePlayer>(server.Url(), fmt::format("idle{0}", Count(players))));
+    const std::string game = players[0]->Create();
+    for (const auto& player : players)
+        player->Join(game);
     const int before = ResidentKilobytes(server);
     std::vector<std::unique_ptr<WireSocket>> sockets;
     while (Count(sockets) < kIdleSockets)
-        sockets.push_back(player.Listen(game));
+        sockets.push_back(players[Count(sockets) / perPlayer]->Listen(game));
     fmt::print("{0} idle sockets: {1} kB on top of {2} kB\n", kIdleSockets,
                ResidentKilobytes(server) - before, before);
+}
+
+/// Each in a lobby of its own echoes 60 kB messages to itself and never reads.
+void MeasureDeafSockets(const ServerProcess& server) {
+    std::vector<std::unique_ptr<WirePlayer>> players;
+    std::vector<std::unique_ptr<WireSocket>> sockets;
+    std::vector<std::string> echoes;
+    for (int deaf = 0; deaf < kDeafSockets; ++deaf) {
+        auto& player =
+            players.emplace_back(std::make_unique<WirePlayer>(server.Url(), fmt::format("deaf{0}", deaf)));
+        const std::string game = player->Create();
+        sockets.push_back(player->Listen(game, 4096));
+        echoes.push_back(Json::Serialize(
+            Json::Object{{"type", "sendToGroup"}, {"group", game}, {"data", std::string(60'000, 'x')}}));
+        player.reset(); // its connection
+    }
+    const int before = ResidentKilobytes(server);
+    int dropped = 0;
+    for (int echo = 0; echo < kEchoesEach; ++echo)
+        for (int deaf = 0; deaf < kDeafSockets; ++deaf)
+            try {
+                if (sockets[deaf])
+                    sockets[deaf]->Send(echoes[deaf]);
+            } catch (const std::exception&) {
+                sockets[deaf].reset();
+                ++dropped;
+            }
+    const int most = ResidentKilobytes(server, "VmHWM");
+    sockets.clear();
+    // The server hears of the closed sockets soon after.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    fmt::print("{0} sockets echoing {1} messages of 60 kB and never reading: {2} MB at the most, {3} MB "
+               "once they are cut, from {4} MB ({5} dropped while sending)\n",
+               kDeafSockets, kEchoesEach, most >> 10, ResidentKilobytes(server) >> 10, before >> 10, dropped);
 }
 
 } // namespace
@@ -82,8 +126,8 @@ void MeasureIdleSockets(const ServerProcess& server) {
 
 int main() {
     using namespace Corvanta;
-    const rlimit files{4096, 4096};
+    const rlimit files{16384, 16384};
     setrlimit(RLIMIT_NOFILE, &files);
-    for (const auto measure : {MeasureMoves, MeasureIdleSockets})
+    for (const auto measure : {MeasureMoves, MeasureIdleSockets, MeasureDeafSockets})
         measure(ServerProcess(TemporaryFolder().Path));
 }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 
 namespace Corvanta {
 namespace {
@@ -57,7 +58,8 @@ int Main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& help) {
         return options.exit(help);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "corvanta-server: {0}\n", error.what());
+        // Not through fmt, which throws if standard error is a file on the disk that is full.
+        std::fprintf(stderr, "corvanta-server: %s\n", error.what());
         return dynamic_cast<const CLI::Error*>(&error) ? 2 : 1;
     }
 }

@@ -15,7 +15,7 @@ struct ServerSettings {
     std::string AnalyticsKey;
     std::string Country = "GB";
     int ConsentAge = 13;
-    TimeSpan IdleLimit = TimeSpan::FromSeconds(30);
+    ListenerLimits Limits;
 };
 
 /// All the remote services behind one address. It listens from construction and answers during `Run`.
@@ -25,6 +25,7 @@ public:
     ~ServiceHost();
 
     const std::string& Url() const { return m_Url; }
+    Listener::Usage NetworkUsage() const { return m_Listener.CurrentUsage(); }
 
     void Run();
 

@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "server/multiplayer/Lobbies.h"
 #include "support/LogCapture.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -288,6 +289,110 @@ TEST_F(Multiplayer, PresenceFollowsTheSocketAndOneThatStopsReadingIsDropped) {
     EXPECT_EQ(Lobby()["ConnectedPlayers"], Array{Ann.Id});
 }
 
+/// An object `depth` levels deep.
+Json::Value Nested(int depth) {
+    Json::Value value = Object();
+    for (int level = 1; level < depth; ++level)
+        value = Object{{"x", value}};
+    return value;
+}
+
+TEST_F(Multiplayer, NothingIsKeptThatCannotBeReadBack) {
+    const std::string open = Ann.Create({{"LobbyVisibility", 0}});
+    const struct {
+        WirePlayer& caller;
+        const char* endpoint;
+        Object args;
+    } poisons[] = {
+        {Stranger,
+         "CreatesLobby",
+         {{"LobbyOwnerId", Stranger.Id},
+          {"UserData", Object()},
+          {"LobbyVisibility", 0},
+          {"LobbyData", Nested(63)}}},
+        {Stranger, "JoinsLobby", {{"GameId", open}, {"UserData", Nested(62)}}},
+        {Ann, "UpdatesLobbyData", {{"GameId", open}, {"LobbyData", Nested(62)}}},
+        {Ann, "UpdatesUserData", {{"GameId", open}, {"UserData", Nested(62)}}},
+        {Host, "UpdatesAllUserData", {{"GameId", Game}, {"UserData", Object{{Ann.Id, Nested(61)}}}}},
+        {Host,
+         "LeavesGameAndReplaceWithAi",
+         {{"GameId", Game}, {"UserId", Bob.Id}, {"AiId", "AI_1"}, {"AiUserData", Nested(61)}}},
+    };
+    for (const auto& [caller, endpoint, args] : poisons)
+        EXPECT_EQ(caller.Call(endpoint, args).Status, 400) << endpoint;
+
+    Server.Stop();
+    Server.Start();
+    WirePlayer ann(Server.Url(), "ann"), stranger(Server.Url(), "stranger");
+    const auto listed = [&] { return GameIds(stranger.Call("RequestsPublicLobbies")); };
+    EXPECT_EQ(listed(), Array{open});
+    EXPECT_EQ(ann.Lobby("RequestsLobby", {{"GameId", open}})["UserIds"], Array{ann.Id});
+    EXPECT_EQ(ann.Lobby("RequestsLobby", ThisGame)["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id}));
+    // The deepest that is taken can still be listed.
+    EXPECT_EQ(ann.Call("UpdatesLobbyData", {{"GameId", open}, {"LobbyData", Nested(60)}}).Status, 200);
+    EXPECT_EQ(listed(), Array{open});
+}
+
+TEST_F(Multiplayer, AStoredLobbyThatCannotBeReadIsLeftOutAndReportedOnce) {
+    const std::string poisoned = Ann.Create({{"LobbyVisibility", 0}}),
+                      sound = Bob.Create({{"LobbyVisibility", 0}});
+    Server.Stop();
+    {
+        // As a server before the depth was checked would have stored it.
+        Corvanta::Server::Database database(Server.Folder.Path / "server.sqlite",
+                                            [](std::function<void()>) {});
+        auto lobby =
+            Json::Parse(database.Read("SELECT json FROM lobbies WHERE game_id = ?", {poisoned}).at(0));
+        lobby.at("Info").as_object()["LobbyData"] = Nested(64);
+        const std::string json = Json::Serialize(lobby);
+        database.Write("UPDATE lobbies SET json = ? WHERE game_id = ?", {json, poisoned});
+        database.Flush();
+    }
+    Server.Start();
+
+    const LogCapture log;
+    WirePlayer ann(Server.Url(), "ann"), stranger(Server.Url(), "stranger");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(GameIds(stranger.Call("RequestsPublicLobbies")), Array{sound});
+        EXPECT_EQ(GameIds(ann.Call("RequestsAllTheirOnlineLobbies")), Array{Game});
+        EXPECT_EQ(ann.Call("RequestsLobby", {{"GameId", poisoned}}).Outcome(), "LobbyDoesNotExist");
+    }
+    EXPECT_THAT(log.Lines, ElementsAre(testing::HasSubstr("cannot be read")));
+}
+
+TEST_F(Multiplayer, RoomCodesCannotBeGuessed) {
+    const auto lookUp = [](WirePlayer& player, const std::string& code) {
+        return player.Call("RequestsLobbyByRoomCode", {{"RoomCode", code}}).Outcome();
+    };
+    // A household mistypes a few times.
+    for (int slip = 0; slip < 3; ++slip)
+        EXPECT_EQ(lookUp(Ann, "299999"), "MissingLobbyRoomCode");
+    EXPECT_EQ(lookUp(Ann, "212345"), "200");
+
+    for (int guess = 0; guess < Corvanta::Server::kWrongRoomCodeBurst; ++guess)
+        EXPECT_EQ(lookUp(Stranger, std::to_string(200'000 + guess)), "MissingLobbyRoomCode");
+    // A limited lookup is told nothing, whichever account asks from that network.
+    WirePlayer accomplice(Server.Url(), "accomplice");
+    for (WirePlayer* guesser : {&Stranger, &accomplice}) {
+        EXPECT_EQ(lookUp(*guesser, "212345"), "MissingLobbyRoomCode");
+        EXPECT_EQ(guesser->Call("JoinsLobbyByRoomCode", {{"LobbyRoomCode", "212345"}, {"UserData", Object()}})
+                      .Outcome(),
+                  "MissingLobbyRoomCode");
+    }
+    EXPECT_EQ(Lobby()["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id}));
+
+    // Over a day the guesser gets to try a few thousand of the 100,000 codes.
+    int allowed = 0;
+    for (int step = 0; step < 24 * 60 * 2; ++step) {
+        Clock::Advance(Corvanta::Server::kWrongRoomCodeInterval * 0.5);
+        if (lookUp(Stranger, "212345") == "200") {
+            ++allowed;
+            lookUp(Stranger, "299999");
+        }
+    }
+    EXPECT_THAT(allowed, testing::AllOf(testing::Gt(1000), testing::Le(3000)));
+}
+
 TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
     const LogCapture log;
     // The soak runs it for longer, from seeds of its own.
@@ -298,24 +403,12 @@ TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
     const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
     const Object event{
         {"GameId", Game}, {"UserId", Ann.Id}, {"Data", R"({"$type":"Corvanta.Command, Corvanta"})"}};
-    const Array values{nullptr,
-                       true,
-                       -1,
-                       0,
-                       1,
-                       1e99,
-                       "",
-                       Game,
-                       Ann.Id,
-                       "AI_x",
-                       "212345",
-                       "99999999.00:00:00",
-                       "joinGroup",
-                       "sendToGroup",
-                       Array{Game, 3},
-                       Object(),
-                       Object{{Ann.Id, 4}},
-                       event};
+    const Array values{nullptr, true, -1, 0, 1, 1e99, "", Game, Ann.Id, "AI_x", "212345", "99999999.00:00:00",
+                       "joinGroup", "sendToGroup", Array{Game, 3}, Object(), Object{{Ann.Id, 4}}, event,
+                       // What once poisoned a listing, and large strings: four of them stay under the size
+                       // of a request, which would end the connection.
+                       Nested(60), Nested(62), Nested(63), Object{{Ann.Id, Nested(61)}},
+                       std::string(200'000, 'x')};
     const auto names = Strings::Split(
         "GameId GameIds UserId UserData LobbyData LobbyOwnerId LobbyRoomCode LobbyTtl LobbyVisibility "
         "HardPlayerLimit AiId AiUserData Filter MaxResults GameEvent type group ackId data noEcho",
@@ -337,10 +430,15 @@ TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
         const WireReply reply = Ann.Call(pick(endpoints), args);
         ASSERT_LT(reply.Status, 500) << args;
         ASSERT_TRUE(reply.Parsed().is_object());
-        const std::string frame = Json::Serialize(args);
+        // A frame over the size that a socket takes would only end it.
+        const std::string frame = Json::Serialize(args).substr(0, 60'000);
         socket->Send(frame.substr(0, round % 4 ? frame.npos : size_t(Random::Range(0, Count(frame)))));
     }
     socket->Drain();
+    // The other players' connections may have been idle for longer than the server waits.
+    EXPECT_EQ(WirePlayer(Server.Url(), "stranger").Call("RequestsPublicLobbies").Status, 200);
+    EXPECT_EQ(Ann.Call("RequestsAllTheirOnlineLobbies").Status, 200);
+    EXPECT_EQ(Ann.Lobby("RequestsLobby", ThisGame)["GameId"], Json::Value(Game));
     EXPECT_THAT(log.Lines, IsEmpty());
 }
 

@@ -67,7 +67,7 @@ TEST(Services, OutliveOversizedGarbledAndIdleConnections) {
     EXPECT_THAT(WireClient(server.Url()).SendRaw("\x16\x03\x01 hello\r\n\r\n"), StartsWith("HTTP/1.1 400"));
     EXPECT_EQ(WireClient(server.Url()).Send("POST", "/api/InternetAvailable").Status, 200);
 
-    const TestServer impatient({.IdleLimit = TimeSpan::FromMilliseconds(20)});
+    const TestServer impatient({.Limits = {.IdleLimit = TimeSpan::FromMilliseconds(20)}});
     EXPECT_EQ(WireClient(impatient.Url()).SendRaw("POST /api/Inter", false), "");
 }
 

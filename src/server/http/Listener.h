@@ -8,17 +8,42 @@
 
 namespace Corvanta::Server {
 
+/// What one listener may hold, so that no number of peers can take the process's memory or
+/// descriptors from the others.
+struct ListenerLimits {
+    TimeSpan IdleLimit = TimeSpan::FromSeconds(30);
+
+    /// Bytes queued for one websocket, and for all: past the first that peer is dropped, past the second
+    /// the one with the most.
+    size_t MaxQueuedPerSocket = 4 << 20;
+    size_t MaxQueuedInAll = 64 << 20;
+
+    /// Past this an account's oldest websocket is dropped.
+    int MaxSocketsPerAccount = 8;
+
+    /// Descriptors kept free for the database and for new requests: near the process's limit, the
+    /// connection that has waited longest for a request is closed to make room, or else the new one.
+    int SpareDescriptors = 64;
+};
+
 /// The network side: HTTP and websockets on one port and one thread. All of Beast stays behind it.
 class Listener {
 public:
     /// Hands the reply to its second argument, at once or later.
     using Dispatch = std::function<void(const Request&, std::function<void(Response)>)>;
 
+    /// What it holds now; any thread may ask.
+    struct Usage {
+        size_t QueuedBytes = 0, MostQueuedBytes = 0; ///< The second since it started.
+        int Connections = 0, Sockets = 0;
+    };
+
     /// Port 0 picks a free one. Throws if the address cannot be had.
-    Listener(const std::string& host, int port, TimeSpan idleLimit);
+    Listener(const std::string& host, int port, const ListenerLimits& limits);
     ~Listener();
 
     int Port() const;
+    Usage CurrentUsage() const;
 
     /// Serves until `Stop`. Every connection has ended when it returns.
     void Run(const Router& router, Dispatch dispatch);

@@ -1,7 +1,7 @@
 #include "server/http/Router.h"
 
-#include "core/Log.h"
 #include "core/data/Json.h"
+#include "server/http/QuietLog.h"
 
 namespace Corvanta::Server {
 
@@ -46,7 +46,7 @@ Response Router::Answer(const Request& request) const {
         return Response::Error(Status::BadRequest, error.what());
     } catch (const std::exception& error) {
         // Only the path is logged: queries, headers and bodies hold keys and dates of birth.
-        Log::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
+        QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
         return Response::Error(Status::InternalServerError, "The server could not do this");
     }
 }

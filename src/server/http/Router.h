@@ -27,6 +27,10 @@ struct Request {
     std::string Method, Path, Query, Body;
     OrderedMap<std::string, std::string> Headers; ///< Names in lower case.
 
+    /// Where it comes from: the peer's address, or the last that `X-Forwarded-For` names if the peer is a
+    /// proxy on this machine. An IPv6 address is cut to its /64, which one household holds whole.
+    std::string Network;
+
     /// Empty if absent.
     std::string Header(std::string_view lowerCaseName) const;
     std::string QueryValue(std::string_view name) const;
@@ -61,6 +65,9 @@ public:
 class ISocketHandler {
 public:
     virtual ~ISocketHandler() = default;
+    /// Whose socket it is: an account may only hold so many.
+    virtual const std::string& Account() const = 0;
+
     virtual void OnOpen(std::weak_ptr<ISocket> socket) = 0;
     virtual void OnText(std::string_view text) = 0;
 };

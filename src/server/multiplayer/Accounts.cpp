@@ -39,8 +39,10 @@ Caller Accounts::Verify(const Request& request) {
     return {userId,
             TryParseEnum<RunningPlatform>(request.Header("plexor.platform"))
                 .value_or(RunningPlatform::LinuxPlayer),
-            Strings::EqualsIgnoreCase(request.Header("plexor.crossplay"), "True"), request.Header("host"),
-            request.Header("x-forwarded-proto") == "https"};
+            Strings::EqualsIgnoreCase(request.Header("plexor.crossplay"), "True"),
+            request.Header("host"),
+            request.Header("x-forwarded-proto") == "https",
+            request.Network};
 }
 
 // The secrets are long and random, so a fast hash is enough.

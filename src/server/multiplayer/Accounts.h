@@ -15,6 +15,7 @@ struct Caller {
     // How they reached the server, perhaps through a proxy.
     std::string Host;
     bool UsesTls = false;
+    std::string Network; ///< As `Request::Network`.
 };
 
 /// Verifies callers. A companion id is bound to its secret at first sight; only a hash is kept.

@@ -64,7 +64,7 @@ LobbyInfo Lobbies::Read(const Caller& caller, const PlayerRequestsLobbyArgs& arg
 }
 
 LobbyInfo Lobbies::ReadByRoomCode(const Caller& caller, const PlayerRequestsLobbyByRoomCodeArgs& args) {
-    return Poll(caller, LoadByRoomCode(args.RoomCode));
+    return Poll(caller, LoadByRoomCode(caller, args.RoomCode));
 }
 
 PlayerRequestsLobbiesResult Lobbies::ReadMany(const Caller& caller, const PlayerRequestsLobbiesArgs& args) {
@@ -169,7 +169,7 @@ LobbyInfo Lobbies::Join(const Caller& caller, const PlayerJoinsLobbyArgs& args) 
 }
 
 LobbyInfo Lobbies::JoinByRoomCode(const Caller& caller, const PlayerJoinsLobbyByRoomCodeArgs& args) {
-    return Join(caller, {LoadByRoomCode(args.LobbyRoomCode).Info.GameId, args.UserId, args.UserData,
+    return Join(caller, {LoadByRoomCode(caller, args.LobbyRoomCode).Info.GameId, args.UserId, args.UserData,
                          args.BlockedUserIds});
 }
 
@@ -281,9 +281,14 @@ Lobby Lobbies::Load(const std::string& gameId) {
     throw LobbyDoesNotExistException();
 }
 
-Lobby Lobbies::LoadByRoomCode(const std::string& roomCode) {
+Lobby Lobbies::LoadByRoomCode(const Caller& caller, const std::string& roomCode) {
+    const std::string keys[] = {"account " + caller.UserId, "network " + caller.Network};
+    if (!std::ranges::all_of(keys, [&](const std::string& key) { return m_WrongRoomCodes.Allows(key); }))
+        throw MissingLobbyRoomCodeException();
     if (auto lobby = m_Store.FindByRoomCode(roomCode))
         return *std::move(lobby);
+    for (const std::string& key : keys)
+        m_WrongRoomCodes.Fail(key);
     throw MissingLobbyRoomCodeException();
 }
 

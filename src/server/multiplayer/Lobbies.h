@@ -1,12 +1,18 @@
 #pragma once
 
 #include "multiplayer/records/service/Requests.h"
+#include "server/http/FailureLimit.h"
 #include "server/multiplayer/Accounts.h"
 #include "server/multiplayer/PushChannel.h"
 
 namespace Corvanta::Server {
 
 using namespace Plexor::Values::Lobby;
+
+// A household's phones may mistype a few codes at once; a guesser of the 100,000 phones' codes needs
+// a month.
+inline constexpr int kWrongRoomCodeBurst = 10;
+inline constexpr TimeSpan kWrongRoomCodeInterval = TimeSpan::FromSeconds(30);
 
 /// What players may do with lobbies. Every operation checks first and then changes, so a refusal,
 /// which is a `PlexorException`, leaves no trace. Every change is stored and pushed.
@@ -46,7 +52,9 @@ public:
 
 private:
     Lobby Load(const std::string& gameId);
-    Lobby LoadByRoomCode(const std::string& roomCode);
+    /// Wrong codes are limited by account and by network, so that nobody can try them all and sit down
+    /// at somebody's table; a caller past the limit is told that there is no such lobby.
+    Lobby LoadByRoomCode(const Caller& caller, const std::string& roomCode);
     Lobby LoadAsMember(const Caller& caller, const std::string& gameId);
     LobbyInfo Publish(const Lobby& lobby);
     LobbyInfo Poll(const Caller& caller, const Lobby& lobby);
@@ -57,6 +65,7 @@ private:
 
     LobbyStore& m_Store;
     PushChannel& m_Channel;
+    FailureLimit m_WrongRoomCodes{kWrongRoomCodeBurst, kWrongRoomCodeInterval};
 };
 
 /// Refuses a request that speaks for somebody other than its caller.

@@ -1,8 +1,11 @@
 #include "server/multiplayer/LobbyStore.h"
 
-#include "core/data/Json.h"
+#include "core/Log.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "server/storage/StoredJson.h"
+
+#include <functional>
 
 namespace Corvanta::Server {
 namespace {
@@ -26,16 +29,27 @@ int64_t Now() {
     return Clock::UtcNow().Ticks;
 }
 
-template <typename Record>
-std::vector<Record> ReadAll(const std::vector<std::string>& rows) {
-    return Transform(rows, [](const std::string& row) { return Json::Read<Record>(row); });
-}
-
-std::optional<Lobby> ReadFirst(const std::vector<std::string>& rows) {
-    return rows.empty() ? std::nullopt : std::optional(Json::Read<Lobby>(rows.front()));
-}
-
 } // namespace
+
+// A record that cannot be read, stored before it would have been refused, must not break the listings
+// that it is in: it is left out, and said once.
+template <typename Record>
+std::vector<Record> LobbyStore::ReadAll(const std::vector<std::string>& rows) {
+    std::vector<Record> records;
+    for (const std::string& row : rows)
+        try {
+            records.push_back(Json::Read<Record>(row));
+        } catch (const Json::Exception& error) {
+            if (m_Unreadable.insert(std::hash<std::string>()(row)).second)
+                Log::Error(fmt::format("A stored record cannot be read, and is left out: {0}", error.what()));
+        }
+    return records;
+}
+
+std::optional<Lobby> LobbyStore::ReadFirst(const std::vector<std::string>& rows) {
+    auto lobbies = ReadAll<Lobby>(rows);
+    return lobbies.empty() ? std::nullopt : std::optional(std::move(lobbies.front()));
+}
 
 LobbyStore::LobbyStore(Database& database) : m_Database(database) {
     for (const char* statement : kSchema)
@@ -69,10 +83,11 @@ void LobbyStore::Save(const Lobby& lobby) {
     const LobbyInfo& info = lobby.Info;
     const bool isListed = lobby.IsWaiting() && info.LobbyVisibility == LobbyVisibility::OpenToPublic;
     const DateTime expires = lobby.IsWaiting() && lobby.Ttl ? Clock::UtcNow() + *lobby.Ttl : DateTime::Max();
+    const std::string json = StoredJson::Write(lobby);
     m_Database.Write("INSERT INTO lobbies VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
                      " ON CONFLICT DO UPDATE SET is_finished = ?3, is_listed = ?4, expires = ?5, json = ?6",
                      {info.GameId, info.LobbyRoomCode, int64_t(info.LobbyState == LobbyState::GameFinished),
-                      int64_t(isListed), expires.Ticks, Json::Write(lobby)});
+                      int64_t(isListed), expires.Ticks, json});
 
     m_Database.Write("DELETE FROM members WHERE game_id = ?", {info.GameId});
     for (const auto& userId : info.UserIds)
@@ -103,7 +118,7 @@ int LobbyStore::EventCount(std::string_view gameId) {
 
 void LobbyStore::AddEvent(const NetworkGameEvent& event) {
     m_Database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
-                     {event.GameId, event.EventId, Json::Write(event)});
+                     {event.GameId, event.EventId, StoredJson::Write(event)});
 }
 
 std::vector<NetworkGameEvent> LobbyStore::Events(std::string_view gameId) {

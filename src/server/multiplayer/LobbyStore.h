@@ -4,6 +4,8 @@
 #include "server/multiplayer/Lobby.h"
 #include "server/storage/Database.h"
 
+#include <set>
+
 namespace Corvanta::Server {
 
 /// Lobbies and their games' events in the database. A waiting lobby whose time has run out is gone.
@@ -31,7 +33,12 @@ public:
     std::vector<NetworkGameEvent> Events(std::string_view gameId);
 
 private:
+    template <typename Record>
+    std::vector<Record> ReadAll(const std::vector<std::string>& rows);
+    std::optional<Lobby> ReadFirst(const std::vector<std::string>& rows);
+
     Database& m_Database;
+    std::set<size_t> m_Unreadable; ///< Hashes of the records that have been reported.
 };
 
 } // namespace Corvanta::Server

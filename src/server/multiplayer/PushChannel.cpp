@@ -1,12 +1,12 @@
 #include "server/multiplayer/PushChannel.h"
 
-#include "core/Log.h"
 #include "core/data/Bytes.h"
 #include "core/data/Guid.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlayersConnectionToGameUpdatedEvent.h"
+#include "server/http/QuietLog.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -41,8 +41,10 @@ public:
         for (const auto& group : std::set(m_Joined))
             Leave(group);
         if (m_IsOpen)
-            Log::Catching([&] { m_Channel.CountSocket(UserId, -1); });
+            QuietLog::Catching([&] { m_Channel.CountSocket(UserId, -1); });
     }
+
+    const std::string& Account() const override { return UserId; }
 
     void OnOpen(std::weak_ptr<ISocket> socket) override {
         Socket = std::move(socket);

@@ -1,11 +1,14 @@
 #include "server/storage/Database.h"
 
-#include "core/Log.h"
 #include "core/ScopeExit.h"
+#include "server/http/QuietLog.h"
+#include "server/storage/AllocatingVfs.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace Corvanta::Server {
 
@@ -16,8 +19,8 @@ Database::Database(const Files::Path& file, Defer defer)
         Files::WriteAtomically(file, "");
 
     sqlite3* connection = nullptr;
-    const int status =
-        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                       AllocatingVfs());
     m_Connection.reset(connection);
     if (status != SQLITE_OK)
         Fail();
@@ -65,12 +68,12 @@ void Database::Commit() {
         return;
     bool isCommitted = false;
     if (!m_IsGroupDoomed)
-        Log::Catching([&] {
+        QuietLog::Catching([&] {
             Run("COMMIT");
             isCommitted = true;
         });
     if (!sqlite3_get_autocommit(m_Connection.get()))
-        Log::Catching([&] { Run("ROLLBACK"); });
+        QuietLog::Catching([&] { Run("ROLLBACK"); });
     m_IsGroupOpen = m_IsGroupDoomed = false;
 
     // Even an undone group waits for the sync, since its actions must follow those of earlier groups.
@@ -153,6 +156,9 @@ std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {
 
 void Database::Fail() {
     m_IsGroupDoomed = m_IsGroupOpen;
+    const int error = sqlite3_system_errno(m_Connection.get());
+    if (sqlite3_errcode(m_Connection.get()) == SQLITE_FULL || error == ENOSPC || error == EFBIG)
+        throw DatabaseException("The database cannot be written: its disk is full");
     throw DatabaseException(std::string("The database failed: ") + sqlite3_errmsg(m_Connection.get()));
 }
 

@@ -32,7 +32,7 @@ void TestServer::Start() {
     m_Thread = std::jthread([this] { m_Host->Run(); });
 }
 
-ServerProcess::ServerProcess(const Files::Path& dataFolder, int port) {
+ServerProcess::ServerProcess(const Files::Path& dataFolder, int port, rlim_t fileLimit) {
     const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
     const auto address = fmt::format("127.0.0.1:{0}", port);
     int output[2];
@@ -42,6 +42,10 @@ ServerProcess::ServerProcess(const Files::Path& dataFolder, int port) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
         close_range(3, ~0U, 0); // the server inherits no connection of this process
+        if (fileLimit != RLIM_INFINITY) {
+            const rlimit files{fileLimit, fileLimit};
+            setrlimit(RLIMIT_NOFILE, &files);
+        }
         execl(program.c_str(), program.c_str(), "--listen", address.c_str(), "--data", dataFolder.c_str(),
               "--analytics-key", kTestAnalyticsKey, nullptr);
         _exit(1);

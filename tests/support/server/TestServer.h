@@ -3,6 +3,7 @@
 #include "server/ServiceHost.h"
 #include "support/TemporaryFolder.h"
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <thread>
@@ -18,6 +19,7 @@ public:
     ~TestServer() { Stop(); }
 
     const std::string& Url() const { return m_Url; }
+    Server::Listener::Usage Usage() const { return m_Host->NetworkUsage(); }
 
     /// Drops every connection. `Start` brings it back at the same address, with its data.
     void Stop();
@@ -35,7 +37,8 @@ private:
 /// The real corvanta-server program, for tests that kill it or starve it.
 class ServerProcess {
 public:
-    explicit ServerProcess(const Files::Path& dataFolder, int port = 0);
+    /// With `fileLimit`, it may open no more descriptors than that.
+    explicit ServerProcess(const Files::Path& dataFolder, int port = 0, rlim_t fileLimit = RLIM_INFINITY);
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 

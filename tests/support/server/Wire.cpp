@@ -16,9 +16,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using asio::ip::tcp;
 
-tcp::socket Connect(const std::string& url) {
+tcp::socket Connect(const std::string& url, int receiveBufferSize = 0) {
     static asio::io_context context;
-    tcp::socket socket(context);
+    tcp::socket socket(context, tcp::v4());
+    if (receiveBufferSize > 0)
+        socket.set_option(asio::socket_base::receive_buffer_size(receiveBufferSize));
     socket.connect({asio::ip::address_v4::loopback(), uint16_t(PortOf(url))});
     socket.set_option(tcp::no_delay(true));
     return socket;
@@ -71,8 +73,8 @@ struct WireSocket::Stream {
     beast::websocket::stream<tcp::socket, false> Socket;
 };
 
-WireSocket::WireSocket(const std::string& url)
-    : m_Stream(new Stream{decltype(Stream::Socket)(Connect(url))}) {
+WireSocket::WireSocket(const std::string& url, int receiveBufferSize)
+    : m_Stream(new Stream{decltype(Stream::Socket)(Connect(url, receiveBufferSize))}) {
     m_Stream->Socket.handshake("localhost", url.substr(url.find("/multiplayer")));
 }
 
@@ -151,8 +153,8 @@ std::string WirePlayer::SocketUrl() {
     return std::string(Call("RequestsWebsocketConnection").Parsed().at("ConnectionUrl").as_string());
 }
 
-std::unique_ptr<WireSocket> WirePlayer::Listen(const std::string& gameId) {
-    auto socket = std::make_unique<WireSocket>(SocketUrl());
+std::unique_ptr<WireSocket> WirePlayer::Listen(const std::string& gameId, int receiveBufferSize) {
+    auto socket = std::make_unique<WireSocket>(SocketUrl(), receiveBufferSize);
     socket->Send(Json::Serialize(Json::Object{{"type", "joinGroup"}, {"group", gameId}}));
     socket->Drain();
     return socket;

@@ -38,7 +38,8 @@ private:
 
 class WireSocket {
 public:
-    explicit WireSocket(const std::string& url);
+    /// A small receive buffer leaves what is not read with the server, not with the system.
+    explicit WireSocket(const std::string& url, int receiveBufferSize = 0);
     ~WireSocket();
 
     void Send(const std::string& text);
@@ -73,7 +74,7 @@ struct WirePlayer : WireClient {
     WireReply Submit(const std::string& gameId, int eventId, const std::string& data = kPass);
 
     /// A socket that has joined the game's group, with nothing waiting on it.
-    std::unique_ptr<WireSocket> Listen(const std::string& gameId);
+    std::unique_ptr<WireSocket> Listen(const std::string& gameId, int receiveBufferSize = 0);
     std::string SocketUrl();
 
     static constexpr const char* kPass =
