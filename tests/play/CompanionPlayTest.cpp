@@ -3,6 +3,7 @@
 #include "core/data/Lists.h"
 #include "frontend/stack/FrontEndController.h"
 #include "play/RemoteDevice.h"
+#include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/RandomNumberGenerator.h"
@@ -79,6 +80,8 @@ private:
         try {
             m_Phone.Press(id);
             return true;
+        } catch (const RemoteDevice::Lost&) {
+            throw;
         } catch (const std::runtime_error&) {
             return false;
         }
@@ -233,6 +236,11 @@ protected:
     /// is names its targets. This device holds the same game.
     std::optional<DeckDrawer::Claim> LongestClaim() {
         const GameState& state = Get<GameState>();
+        // Controls that are not there yet, as the turn opens, are no reason to claim.
+        if (GameStateUtilities::IsFaceDownDrawAllowed(state) ||
+            GameStateUtilities::IsFaceUpDrawAllowed(state) || !state.DestinationCardDeck.IsEmpty() ||
+            state.NumCardsDrawnThisTurn > 0)
+            return std::nullopt;
         const PlayerIdType seat = state.CurrentPlayer();
         const CardList& hand = state.Player(seat).TrainCards;
         std::optional<std::pair<TrainColourType, Route>> best;
@@ -373,6 +381,8 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSe
         host.Step(5);
         try {
             return !phone.Ask({{"do", "game"}}).at("dump").as_string().empty();
+        } catch (const RemoteDevice::Lost&) {
+            throw;
         } catch (const std::runtime_error&) {
             return false; // no game yet
         }
@@ -446,6 +456,8 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
                                   otherPhone.Step(5);
                                   try {
                                       return !otherPhone.Ask({{"do", "game"}}).at("dump").as_string().empty();
+                                  } catch (const RemoteDevice::Lost&) {
+                                      throw;
                                   } catch (const std::runtime_error&) {
                                       return false; // no game yet
                                   }

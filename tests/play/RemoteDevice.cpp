@@ -111,8 +111,8 @@ Json::Value RemoteDevice::Ask(const Json::Value& request) {
 }
 
 void RemoteDevice::Fail(const std::string& request, const std::string& problem) const {
-    throw std::runtime_error(fmt::format("The {0} device {1}, asked {2}Its last log lines:\n{3}", m_Edition,
-                                         problem, request, LastLogLines()));
+    throw Lost(fmt::format("The {0} device {1}, asked {2}Its last log lines:\n{3}", m_Edition, problem,
+                           request, LastLogLines()));
 }
 
 std::string RemoteDevice::LastLogLines(int count) const {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ namespace Corvanta {
 /// Its clock runs only as far as it is stepped.
 class RemoteDevice {
 public:
+    /// A device that does not answer in time, or is gone. Callers that expect a request to be refused now and
+    /// then let this one through.
+    struct Lost : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     RemoteDevice(const std::string& edition, const std::string& serverUrl);
     RemoteDevice(const RemoteDevice&) = delete;
     ~RemoteDevice();

@@ -40,7 +40,7 @@ TEST(RemoteDevice, ThatStopsAnsweringFailsTheRequestWithWhatItWasAskedAndItsLast
     try {
         device.Step(1);
         ADD_FAILURE() << "a frozen device answered";
-    } catch (const std::runtime_error& error) {
+    } catch (const RemoteDevice::Lost& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("did not answer within 0.3 s"));
         EXPECT_THAT(error.what(), testing::HasSubstr(R"({"do":"step","frames":1})"));
         EXPECT_THAT(error.what(), testing::HasSubstr(device.LastLogLines(3)));
