@@ -267,8 +267,11 @@ protected:
         constexpr int kStallRounds = 1500;
         const size_t events =
             SceneNames().back() == "GameScene" ? Get<GameState>().GameCommandsHistory().size() : 0;
-        if (std::exchange(m_EventsSeen, events) != events)
+        // Only a move that was not there before counts: a game rebuilt again and again has as many.
+        if (events > m_EventsSeen) {
+            m_EventsSeen = events;
             m_RoundsWithoutAMove = 0;
+        }
         if (++m_RoundsWithoutAMove < kStallRounds)
             return;
         const GameState& state = Get<GameState>();
