@@ -1,6 +1,10 @@
 #include "app/analytics/GDPRManager.h"
+#include "app/libs/storage/PersistentStorage.h"
+#include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "core/io/Files.h"
 #include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
 #include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
@@ -63,6 +67,25 @@ protected:
         return lobbies.MarkGameAsStartedAsync(gameId).Result()->GameId;
     }
 
+    /// Cuts the stored text of one key in half, as a full disk or a crash in an older version may leave it.
+    void CutShort(std::string_view key) {
+        const Files::Path file = DataFolder.Path / "settings.json";
+        auto values = Json::Read<Json::Object>(Files::Read(file));
+        auto* value = values.if_contains(Strings::UrlEncode(key));
+        ASSERT_TRUE(value && value->is_string()) << key;
+        const std::string text(value->as_string());
+        *value = text.substr(0, text.size() / 2);
+        Files::WriteAtomically(file, Json::Serialize(values));
+    }
+
+    /// The name a row gives its game: the lobby's own, or its host's game.
+    static std::string NameOf(const LobbyData& lobby) {
+        if (!lobby.LobbyRoomData.GameName.empty())
+            return lobby.LobbyRoomData.GameName;
+        return Localisation::Translate("Lobby/Text/DefaultLobbyName",
+                                       {{"HostName", lobby.LobbyOwner()->DisplayName}});
+    }
+
     MyGamesController& Games() { return Get<MyGamesMenuFrontEnd>().Games(); }
     std::vector<std::string> RowIds() { return Games().RowIds(); }
 };
@@ -72,19 +95,64 @@ TEST_F(MyGamesFlowTest, AGameLeftAndTheProgramRestartedIsResumedFromTheLocalTab)
     for (const GameModeType mode : {GameModeType::Singleplayer, GameModeType::PassAndPlay}) {
         SCOPED_TRACE(static_cast<int>(mode));
         LaunchToMainMenu();
-        const std::string gameId = StartLocalGame(mode, 2)->GameId;
+        const LobbyPtr lobby = StartLocalGame(mode, 2);
+        const std::string gameId = lobby->GameId;
         // Closed mid-game: what the device kept is all there is.
         LaunchToMainMenu();
+        // With no game on the other tabs, the list opens on the local one.
         OpenMyGames();
-        User.Press("SinglePlayerTab");
         ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(RowIds(), gameId); }));
-        EXPECT_THAT(VisibleTexts(), Contains("Saved game 1"));
+        EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::SinglePlayer);
+        EXPECT_THAT(VisibleTexts(), Contains(NameOf(*lobby)));
+        EXPECT_THAT(VisibleTexts(), testing::Not(Contains("Saved game 1")));
         User.Press(gameId + "/ContinueGameButton");
         ASSERT_TRUE(StepUntil([&] {
             return Corvanta::Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData;
         }));
         EXPECT_EQ(Get<GameState>().LobbyData->GameId, gameId);
     }
+}
+
+// A saved game whose moves were cut short is set aside, says so, and stays in the list as damaged; the
+// player's other games are untouched.
+TEST_F(MyGamesFlowTest, ASavedGameCutShortIsSetAsideAndListedAsDamaged) {
+    LaunchToMainMenu();
+    const std::string damaged = StartLocalGame(GameModeType::Singleplayer, 2)->GameId;
+    LaunchToMainMenu();
+    const std::string sound = SaveLocalGame(GameModeType::Singleplayer);
+    App.reset();
+    const std::string key = "Plexxor.GameEventsKey_" + damaged;
+    ASSERT_NO_FATAL_FAILURE(CutShort(key));
+
+    LaunchToMainMenu();
+    OpenMyGames();
+    User.Press("SinglePlayerTab");
+    ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(RowIds(), damaged); }));
+    User.Press(damaged + "/ContinueGameButton");
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }));
+    Step(30);
+    EXPECT_THAT(VisibleTexts(), Contains(Localisation::Translate("PopUps/Text/DamagedGame_Body")));
+    EXPECT_THAT(VisibleTexts(),
+                testing::Not(Contains(Localisation::Translate("PopUps/Text/LobbyConnectionIssue"))));
+    EXPECT_FALSE(Corvanta::Contains(SceneNames(), std::string("GameScene")));
+    EXPECT_FALSE(PersistentStorage::HasKey(key));
+    EXPECT_TRUE(PersistentStorage::HasKey(key + ".Damaged"));
+    // Reported once, when it was found, and not again each time the list is shown.
+    EXPECT_EQ(
+        std::ranges::count_if(Logged.Errors,
+                              [&](const std::string& line) { return line.find(key) != std::string::npos; }),
+        1);
+    Logged.Errors.clear();
+
+    User.Press("CancelButton");
+    ASSERT_TRUE(ReachesScreen("MyGamesMenu"));
+    ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(RowIds(), damaged); }));
+    EXPECT_THAT(VisibleTexts(), Contains(Localisation::Translate("My Games/Text/Damaged")));
+    User.Press(sound + "/ContinueGameButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Corvanta::Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData;
+    }));
+    EXPECT_EQ(Get<GameState>().LobbyData->GameId, sound);
 }
 
 // The play menu stops at five solo games and sends the player here; pass-and-play games are counted apart.
@@ -108,8 +176,10 @@ TEST_F(MyGamesFlowTest, AtTheSavedGameLimitTheLocalTabListsEveryGameAndResigning
     ASSERT_TRUE(StepUntil([&] { return Count(RowIds()) == 6; }));
     EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::SinglePlayer);
     EXPECT_THAT(RowIds(), testing::UnorderedElementsAreArray(games));
-    for (const char* name : {"Saved game 1", "Saved game 6", "Pass and play", "On this device · 6"})
+    for (const char* name : {"Pass and play", "On this device · 6"})
         EXPECT_THAT(VisibleTexts(), Contains(name));
+    for (const LobbyPtr& lobby : Get<ILobbyManager>().GetSinglePlayerLobbiesAsync().Result())
+        EXPECT_THAT(VisibleTexts(), Contains(NameOf(*lobby)));
 
     User.Press(games[0] + "/ResignButton");
     ASSERT_TRUE(ReachesScreen("MessagePopup"));
@@ -129,15 +199,22 @@ TEST_F(MyGamesFlowTest, AtTheSavedGameLimitTheLocalTabListsEveryGameAndResigning
     EXPECT_TRUE(ReachesScreen("QuitPopup"));
 }
 
-// A gamepad's shoulders step through the tabs, round at both ends; its back button closes the list.
+// The list opens on the first tab that holds a game; a gamepad's shoulders step through the tabs, round at
+// both ends; its back button closes the list.
 TEST_F(MyGamesFlowTest, AGamepadStepsRoundTheTabsAndComesBack) {
     LaunchToMainMenu(Edition::Controller());
     const std::string gameId = SaveLocalGame(GameModeType::Singleplayer);
     Get<FrontEndController>().PushState(Type::MyGamesMenu);
     ASSERT_TRUE(ReachesScreen("MyGamesMenu"));
-    EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::YourTurn);
     // As the icon bar does for the screen on top; it hears no changes of screen yet.
     Get<FrontEndController>().Gamepad()->EnableActionMap(QVTInputActionMap::UI_MyGamesMenu);
+    ASSERT_TRUE(StepUntil([&] { return RowIds() == std::vector{gameId}; }));
+    EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::SinglePlayer);
+
+    User.Pad(GamepadButton::RightShoulder);
+    ASSERT_TRUE(StepUntil([&] { return RowIds().empty(); }));
+    EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::YourTurn);
+    EXPECT_FALSE(Games().SelectedLobby());
 
     User.Pad(GamepadButton::LeftShoulder);
     ASSERT_TRUE(StepUntil([&] { return RowIds() == std::vector{gameId}; }));
@@ -146,11 +223,6 @@ TEST_F(MyGamesFlowTest, AGamepadStepsRoundTheTabsAndComesBack) {
     ASSERT_TRUE(StepUntil([&] { return Games().SelectedLobby().has_value(); }));
     EXPECT_EQ(Games().SelectedLobby()->GameId, gameId);
     EXPECT_EQ(Games().ScrollTarget(), 1);
-
-    User.Pad(GamepadButton::RightShoulder);
-    ASSERT_TRUE(StepUntil([&] { return RowIds().empty(); }));
-    EXPECT_EQ(Games().CurrentTab(), MyGamesController::Tabs::YourTurn);
-    EXPECT_FALSE(Games().SelectedLobby());
 
     User.Pad(GamepadButton::East);
     EXPECT_TRUE(ReachesScreen("MainMenu"));
@@ -165,7 +237,6 @@ TEST_F(MyGamesFlowTest, AGamepadScrollsTheGridByLines) {
     Get<FrontEndController>().PushState(Type::MyGamesMenu);
     ASSERT_TRUE(ReachesScreen("MyGamesMenu"));
     Get<FrontEndController>().Gamepad()->EnableActionMap(QVTInputActionMap::UI_MyGamesMenu);
-    User.Pad(GamepadButton::LeftShoulder);
     ASSERT_TRUE(StepUntil([&] { return Count(RowIds()) == 7; }));
     ASSERT_TRUE(StepUntil([&] { return Games().SelectedLobby().has_value(); }));
     const auto selected = [&] { return Games().SelectedLobby()->GameId; };

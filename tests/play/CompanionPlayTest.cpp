@@ -1,6 +1,10 @@
+#include "board/BoardView.h"
+#include "board/RouteView.h"
 #include "core/data/Lists.h"
 #include "frontend/stack/FrontEndController.h"
 #include "play/RemoteDevice.h"
+#include "rules/queries/GameStateUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/RandomNumberGenerator.h"
 #include "support/SoakPlan.h"
@@ -18,10 +22,17 @@ using Type = FrontEndViewStateType;
 
 /// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
 /// and draws from the deck on every turn, through what its screen offers; from the face-up cards once it has
-/// drawn the deck dry, and new tickets once it holds every card, or the game could never end.
+/// drawn the deck dry, and new tickets once it holds every card. With the tickets gone too, its one move left
+/// is a claim, or the game could never end: it claims what `Claims` names.
 class DeckDrawer {
 public:
-    explicit DeckDrawer(RemoteDevice& phone) : m_Phone(phone) {}
+    /// A claim as the phone's targets name it: the stack of the hand to pay with, and the track.
+    struct Claim {
+        std::string Stack, Track;
+    };
+
+    DeckDrawer(RemoteDevice& phone, std::function<std::optional<Claim>()> claims = {})
+        : m_Phone(phone), m_Claims(std::move(claims)) {}
 
     /// Looks once and does at most one thing.
     bool Act() {
@@ -56,10 +67,12 @@ public:
         // With every card in somebody's hand, new tickets are the move that is left.
         if (screen == "MakeMove" && !tickets.empty())
             return Press(tickets.front());
+        if (screen == "MakeMove" && m_Claims)
+            return TryClaim();
         return false;
     }
 
-    int Draws = 0;
+    int Draws = 0, Claims = 0;
 
 private:
     /// A target may go between the look and the press, while the screen moves on; then it looks again.
@@ -67,12 +80,36 @@ private:
         try {
             m_Phone.Press(id);
             return true;
+        } catch (const RemoteDevice::Lost&) {
+            throw;
         } catch (const std::runtime_error&) {
             return false;
         }
     }
 
+    /// The stack, then the track, then the claim panel's confirmation once it offers one.
+    bool TryClaim() {
+        const std::optional<Claim> claim = m_Claims();
+        if (!claim || !Press(claim->Stack))
+            return false;
+        m_Phone.Step(10);
+        if (!Press(claim->Track))
+            return false;
+        const auto confirms = [&] {
+            const Json::Value look = m_Phone.Ask({{"do", "look"}});
+            return std::ranges::any_of(look.at("targets").as_array(), [](const Json::Value& target) {
+                return target.at("id").as_string() == "ConfirmButton" && target.at("enabled").as_bool();
+            });
+        };
+        if (m_Phone.StepUntil(confirms, 120) && Press("ConfirmButton")) {
+            ++Claims;
+            return true;
+        }
+        return Press("CloseButton");
+    }
+
     RemoteDevice& m_Phone;
+    std::function<std::optional<Claim>()> m_Claims;
     size_t m_NextToggle = 0;
 };
 
@@ -195,7 +232,68 @@ protected:
         EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
     }
 
+    /// The longest track that the current seat's hand pays for with one colour, as the phone whose turn it
+    /// is names its targets. This device holds the same game.
+    std::optional<DeckDrawer::Claim> LongestClaim() {
+        const GameState& state = Get<GameState>();
+        // Controls that are not there yet, as the turn opens, are no reason to claim.
+        if (GameStateUtilities::IsFaceDownDrawAllowed(state) ||
+            GameStateUtilities::IsFaceUpDrawAllowed(state) || !state.DestinationCardDeck.IsEmpty() ||
+            state.NumCardsDrawnThisTurn > 0)
+            return std::nullopt;
+        const PlayerIdType seat = state.CurrentPlayer();
+        const CardList& hand = state.Player(seat).TrainCards;
+        std::optional<std::pair<TrainColourType, Route>> best;
+        for (const TrainColourType colour : std::set(hand.begin(), hand.end()))
+            for (const Route& route :
+                 RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(state, seat, colour))
+                if (!best || state.RouteRow(route.RouteId).TrackLength >
+                                 state.RouteRow(best->second.RouteId).TrackLength)
+                    best = {colour, route};
+        if (!best)
+            return std::nullopt;
+        m_ClaimsAt.push_back(fmt::format("{0} cards in the deck, {1} face up to take, {2} tickets",
+                                         state.TrainCardDeck.GetNumCardsInDeck(),
+                                         state.ClaimablePiles().size(),
+                                         state.DestinationCardDeck.GetNumCardsInDeck()));
+        return DeckDrawer::Claim{fmt::format("Hand{0}/CardButton", ToString(best->first)),
+                                 Get<BoardView>().GetRouteView(best->second)->Object().Name()};
+    }
+
+    /// Fails the test once no move has been made for `kStallRounds` rounds of a game's loop, about two
+    /// minutes of the game's time: a game that stalls is a fault, and is told at once with where each device
+    /// stood, not after the loop has run out.
+    void ExpectTheGameMovesOn(RemoteDevice& host, RemoteDevice& otherPhone) {
+        constexpr int kStallRounds = 1500;
+        const size_t events =
+            SceneNames().back() == "GameScene" ? Get<GameState>().GameCommandsHistory().size() : 0;
+        // Only a move that was not there before counts: a game rebuilt again and again has as many.
+        if (events > m_EventsSeen) {
+            m_EventsSeen = events;
+            m_RoundsWithoutAMove = 0;
+        }
+        if (++m_RoundsWithoutAMove < kStallRounds)
+            return;
+        const GameState& state = Get<GameState>();
+        std::vector<std::string> pressable;
+        for (const auto& target : otherPhone.Ask({{"do", "look"}}).at("targets").as_array())
+            if (target.at("enabled").as_bool() && target.at("kind").as_string() != "city" &&
+                !target.at("id").as_string().starts_with("track_"))
+                pressable.emplace_back(target.at("id").as_string());
+        FAIL() << fmt::format(
+            "No move for {0} rounds after {1} events. This phone at {2}, the host at {3}, the "
+            "other phone at {4}, which offers {5}. The deck holds {6} cards, {7} face-up "
+            "cards may be taken, {8} tickets are left. The other phone's last log lines:\n{9}",
+            kStallRounds, events, User.CurrentScreen(), host.Screen(), otherPhone.Screen(),
+            Strings::Join(pressable, ", "), state.TrainCardDeck.GetNumCardsInDeck(),
+            state.ClaimablePiles().size(), state.DestinationCardDeck.GetNumCardsInDeck(),
+            otherPhone.LastLogLines());
+    }
+
     TestServer m_Server;
+    std::vector<std::string> m_ClaimsAt; ///< What was left to draw when the other phone claimed.
+    size_t m_EventsSeen = 0;
+    int m_RoundsWithoutAMove = 0;
 };
 
 TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostShowsTheBoard) {
@@ -235,7 +333,7 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
 
     ScriptedPlayer player(*this, User, 5);
-    DeckDrawer other(otherPhone);
+    DeckDrawer other(otherPhone, [&] { return LongestClaim(); });
     bool isOver = false;
     for (int round = 0; round < 60000 && !isOver; ++round) {
         const bool acted = player.Act();
@@ -245,9 +343,12 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
             Step(5);
         host.Step(5);
         isOver = SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver;
+        ASSERT_NO_FATAL_FAILURE(ExpectTheGameMovesOn(host, otherPhone));
     }
     ASSERT_TRUE(isOver) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
     EXPECT_GT(other.Draws, 0);
+    fmt::print("the other phone drew {0} times and claimed {1} times, with {2}\n", other.Draws, other.Claims,
+               Strings::Join(m_ClaimsAt, "; "));
 
     ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone));
     Logged.Errors.clear();
@@ -283,6 +384,8 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSe
         host.Step(5);
         try {
             return !phone.Ask({{"do", "game"}}).at("dump").as_string().empty();
+        } catch (const RemoteDevice::Lost&) {
+            throw;
         } catch (const std::runtime_error&) {
             return false; // no game yet
         }
@@ -310,7 +413,7 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
     ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
 
     ScriptedPlayer player(*this, User, chance.Range(0, 1000));
-    DeckDrawer other(otherPhone);
+    DeckDrawer other(otherPhone, [&] { return LongestClaim(); });
     const auto isOver = [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; };
     int kills = 0, restarts = 0;
     int nextKill = chance.Range(20, 600);
@@ -321,6 +424,7 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
         if (!acted)
             Step(5);
         host.Step(5);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheGameMovesOn(host, otherPhone));
         if (round < nextKill || isOver())
             continue;
 
@@ -355,6 +459,8 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
                                   otherPhone.Step(5);
                                   try {
                                       return !otherPhone.Ask({{"do", "game"}}).at("dump").as_string().empty();
+                                  } catch (const RemoteDevice::Lost&) {
+                                      throw;
                                   } catch (const std::runtime_error&) {
                                       return false; // no game yet
                                   }

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -76,16 +77,29 @@ void RemoteDevice::Kill() {
     m_Id = -1;
 }
 
+void RemoteDevice::Freeze() {
+    kill(m_Id, SIGSTOP);
+}
+
 Json::Value RemoteDevice::Ask(const Json::Value& request) {
     const std::string line = Json::Serialize(request) + "\n";
     if (write(m_Socket, line.data(), line.size()) != ssize_t(line.size()))
-        throw std::runtime_error("The device is gone");
+        Fail(line, "is gone");
+    const auto deadline = std::chrono::steady_clock::now() + LongestAnswer;
     size_t end;
     while ((end = m_Buffer.find('\n')) == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd answer{.fd = m_Socket, .events = POLLIN};
+        const int ready = poll(&answer, 1, int(std::max<int64_t>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0)
+            Fail(line, fmt::format("did not answer within {0} s", LongestAnswer.count() / 1000.0));
         char chunk[65536];
         const ssize_t count = read(m_Socket, chunk, sizeof(chunk));
         if (count <= 0)
-            throw std::runtime_error("The device is gone");
+            Fail(line, "is gone");
         m_Buffer.append(chunk, size_t(count));
     }
     Json::Value reply = Json::Parse(std::string_view(m_Buffer).substr(0, end));
@@ -94,6 +108,20 @@ Json::Value RemoteDevice::Ask(const Json::Value& request) {
         throw std::runtime_error(fmt::format("{0} failed: {1}", Json::Serialize(request),
                                              Json::Serialize(reply.as_object().at("error"))));
     return reply;
+}
+
+void RemoteDevice::Fail(const std::string& request, const std::string& problem) const {
+    throw Lost(fmt::format("The {0} device {1}, asked {2}Its last log lines:\n{3}", m_Edition, problem,
+                           request, LastLogLines()));
+}
+
+std::string RemoteDevice::LastLogLines(int count) const {
+    const std::string log = Files::ReadIfExists(Data.Path / "device.log").value_or("");
+    size_t start = log.size();
+    for (int lines = 0; start > 0; --start)
+        if (log[start - 1] == '\n' && ++lines > count)
+            break;
+    return log.substr(start);
 }
 
 std::string RemoteDevice::Screen() {

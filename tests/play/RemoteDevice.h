@@ -5,7 +5,9 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,22 @@ namespace Corvanta {
 /// Its clock runs only as far as it is stepped.
 class RemoteDevice {
 public:
+    /// A device that does not answer in time, or is gone. Callers that expect a request to be refused now and
+    /// then let this one through.
+    struct Lost : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     RemoteDevice(const std::string& edition, const std::string& serverUrl);
     RemoteDevice(const RemoteDevice&) = delete;
     ~RemoteDevice();
 
-    /// Throws with the reply's error when it is not ok.
+    /// Throws with the reply's error when it is not ok, and with the device's last log lines when it does not
+    /// answer in time or is gone.
     Json::Value Ask(const Json::Value& request);
+
+    /// The device's own log, its last lines.
+    std::string LastLogLines(int count = 20) const;
 
     std::string Screen();
     std::vector<std::string> Targets();
@@ -41,13 +53,19 @@ public:
     void Board(const std::string& menu);
     /// Kills the program at once, as a phone that is switched off.
     void Kill();
+    /// Stops the program where it is, as a device that hangs; `Kill` still ends it.
+    void Freeze();
     /// Starts it again on the same data, as a phone that is switched back on.
     void Restart();
 
     const TemporaryFolder Data;
+    /// However the test steps it, no request takes a device more than seconds; one that keeps the test
+    /// waiting for a minute is stuck, and its log tells where.
+    std::chrono::milliseconds LongestAnswer = std::chrono::minutes(1);
 
 private:
     void Start();
+    [[noreturn]] void Fail(const std::string& request, const std::string& problem) const;
     void Choose(const std::string& dropdown, int option);
 
     std::string m_Edition, m_ServerUrl;

@@ -1,5 +1,6 @@
 #include "play/RemoteDevice.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -27,6 +28,23 @@ TEST(RemoteDevice, InheritsNoSocketOfTheProcessThatStartsIt) {
     EXPECT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), size), -1) << "the device still listens";
     EXPECT_EQ(errno, ECONNREFUSED);
     close(client);
+}
+
+// A device that stops answering fails the request once its time is up, with what it was asked and its log.
+TEST(RemoteDevice, ThatStopsAnsweringFailsTheRequestWithWhatItWasAskedAndItsLastLogLines) {
+    RemoteDevice device("desktop", "http://127.0.0.1:1");
+    device.Step(30);
+    ASSERT_FALSE(device.LastLogLines(3).empty());
+    device.LongestAnswer = std::chrono::milliseconds(300);
+    device.Freeze();
+    try {
+        device.Step(1);
+        ADD_FAILURE() << "a frozen device answered";
+    } catch (const RemoteDevice::Lost& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("did not answer within 0.3 s"));
+        EXPECT_THAT(error.what(), testing::HasSubstr(R"({"do":"step","frames":1})"));
+        EXPECT_THAT(error.what(), testing::HasSubstr(device.LastLogLines(3)));
+    }
 }
 
 } // namespace

@@ -16,27 +16,48 @@ Json::Value Encode(const std::string& value) {
     return error ? Json::Value(Json::Object{{kBytesKey, Bytes::ToBase64(value)}}) : Json::Value(value);
 }
 
+/// Throws `std::invalid_argument` for a value that is neither a text nor good Base64 in its object.
 std::string Decode(const Json::Value& value) {
-    if (value.is_object())
-        return Bytes::TryFromBase64(value.at(kBytesKey).as_string()).value();
-    return Json::FromValue<std::string>(value);
+    if (value.is_string())
+        return std::string(value.get_string());
+    const Json::Value* bytes = value.is_object() ? value.get_object().if_contains(kBytesKey) : nullptr;
+    if (!bytes || !bytes->is_string())
+        throw std::invalid_argument("it is no text");
+    auto decoded = Bytes::TryFromBase64(bytes->get_string());
+    if (!decoded)
+        throw std::invalid_argument("its bytes are damaged");
+    return std::move(*decoded);
+}
+
+/// Straight to the terminal too: a player's build has no log, and this is about their saved games.
+void Report(const std::string& report) {
+    if (!Log::IsEnabled())
+        std::fputs((report + "\n").c_str(), stderr);
+    Log::Error(report);
 }
 
 } // namespace
 
 StoredSettings::StoredSettings(const Files::Path& dataFolder) : m_File(dataFolder / "settings.json") {
     const auto text = Files::ReadIfExists(m_File);
+    Json::Object values;
     try {
-        for (const auto& [key, value] : text ? Json::Read<Json::Object>(*text) : Json::Object())
-            m_Values[Strings::UrlDecode(key)] = Decode(value);
+        if (text)
+            values = Json::Read<Json::Object>(*text);
     } catch (const std::exception& error) {
-        m_Values.clear();
-        // Straight to the terminal: a player's build has no log, and this is about their saved games.
-        const auto report = fmt::format("The stored settings were damaged ({0}). They are kept as {1}",
-                                        error.what(), Files::SetAside(m_File).string());
-        if (!Log::IsEnabled())
-            std::fputs((report + "\n").c_str(), stderr);
-        Log::Error(report);
+        Report(fmt::format("The stored settings were damaged ({0}). They are kept as {1}", error.what(),
+                           Files::SetAside(m_File).string()));
+        return;
+    }
+    // One damaged value costs only itself: it takes its default where it is read, and the rest stays. It
+    // stays in the file until the next change is saved. Its value is not told: it may be an identity.
+    for (const auto& [key, value] : values) {
+        try {
+            m_Values[Strings::UrlDecode(key)] = Decode(value);
+        } catch (const std::exception& error) {
+            Report(fmt::format("The stored setting \"{0}\" was damaged ({1}), and is left out",
+                               std::string_view(key), error.what()));
+        }
     }
 }
 

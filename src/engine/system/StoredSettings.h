@@ -12,7 +12,8 @@ namespace Corvanta {
 /// calls on pause and at quit. A crash leaves the file with either the old values or the new.
 class StoredSettings : public IStoredSettings {
 public:
-    /// A damaged file is set aside and reported, and the settings start empty.
+    /// A file that cannot be read is set aside and reported, and the settings start empty. A damaged value
+    /// is reported and left out, so that it takes its default.
     explicit StoredSettings(const Files::Path& dataFolder);
 
     std::optional<std::string> Get(std::string_view key) const override;

@@ -83,7 +83,9 @@ void BoatFollowPath::Place() {
     const float fraction = m_Time > 0 ? m_MyTween->Elapsed / m_Time : 0;
     const Vector2 here = PointAt(fraction);
     const Vector2 ahead = PointAt(fraction + m_LookAhead) - here;
-    Object().SetWorldPosition(here);
+    // The boat sails about ten pixels a second. Moved by fractions of one, it would change the picture, and
+    // so have the whole window drawn again, on every frame; by whole ones, only when it is seen to move.
+    Object().SetWorldPosition(glm::round(here));
     if (glm::length(ahead) <= 0)
         return;
     if (m_PathMode == BoatPathMode::Side) {

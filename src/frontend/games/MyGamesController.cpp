@@ -13,6 +13,7 @@
 #include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
+#include "multiplayer/offline/GameEventStorage.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/content/DataProvider.h"
 #include "tutorials/FTUEStorage.h"
@@ -55,6 +56,11 @@ bool IsController() {
 /// Rows answer a gamepad's selection, and the list scrolls after it.
 bool FollowsSelection() {
     return IsController() || PlatformChecker::IsConsole();
+}
+
+/// The phone edition has no invitations and no games of its own.
+bool IsTabShown(Tabs tab) {
+    return !ScriptingDefineChecker::IsCompanionApp() || tab == Tabs::YourTurn || tab == Tabs::Waiting;
 }
 
 Tabs TabOfIndex(int index) {
@@ -167,8 +173,17 @@ Task<> MyGamesController::InitialFetch() {
         co_await m_LobbyNotificationsManager->UpdateCompanionAppGameCache();
     else
         co_await m_LobbyNotificationsManager->ForceImmediateRefresh();
-    DisplayCachedLobbies(m_currentTab);
     UpdateDisplayedCounts();
+    // A list that opens empty while the games are on another tab looks as if they were lost.
+    if (ListOf(m_currentTab).empty())
+        if (const auto* tab = FindIf(kTabs, [&](const TabBinding& each) {
+                return IsTabShown(each.Tab) && !ListOf(each.Tab).empty();
+            })) {
+            m_CurrentTabIndex = int(tab->Tab);
+            co_await OnPressedTab(tab->Tab);
+            co_return;
+        }
+    DisplayCachedLobbies(m_currentTab);
 }
 
 Task<> MyGamesController::OnPressedTab(Tabs tab) {
@@ -265,7 +280,7 @@ void MyGamesController::DisplayCachedLobbies(Tabs tab) {
         }
         UITools::BindingManager& row = rows.AddChild(lobby->GameId);
         m_Rows.emplace_back(lobby, row.GetObject("SelectGameButton"));
-        FillRow(row, lobby, tab, {index, Count(lobbies)});
+        FillRow(row, lobby, tab);
     }
     if (IsController())
         SetUpNavigation();
@@ -273,23 +288,16 @@ void MyGamesController::DisplayCachedLobbies(Tabs tab) {
     m_layoutDirty = true;
 }
 
-void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lobby, Tabs tab,
-                                RowPlace place) {
+void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lobby, Tabs tab) {
     const LobbyData& data = *lobby;
-    if (tab == Tabs::SinglePlayer) {
-        row.SetTextField("GameName",
-                         Localisation::Translate("My Games/Text/SaveSlot",
-                                                 {{"SaveSlotNum", std::to_string(place.Index + 1)}}));
-    } else {
-        row.SetTextField("GameName", "");
-        if (auto* platform = Platform::Get()) {
-            const std::string rowId = data.GameId;
-            data.ProfanityFilterDisplayName(*platform, WhileAlive(this, [this, rowId](std::string name) {
-                auto& rows = UI().GetCollectionBinding(kRows);
-                if (rows.IsChildExists(rowId))
-                    rows.GetChild(rowId).SetTextField("GameName", name);
-            }));
-        }
+    row.SetTextField("GameName", "");
+    if (auto* platform = Platform::Get()) {
+        const std::string rowId = data.GameId;
+        data.ProfanityFilterDisplayName(*platform, WhileAlive(this, [this, rowId](std::string name) {
+            auto& rows = UI().GetCollectionBinding(kRows);
+            if (rows.IsChildExists(rowId))
+                rows.GetChild(rowId).SetTextField("GameName", name);
+        }));
     }
     if (const auto* map = m_DataProvider->m_Maps.GetMapData(data.LobbyRoomData.MapName)) {
         row.SetTextLocKey("MapName", map->DisplayNameLocKey);
@@ -322,10 +330,11 @@ void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lo
                       tab == Tabs::Invites ? "My Games/Button/Join" : "General/Button/Continue");
     FillPlayerIcon(row, data, tab);
     const bool isWaiting = tab == Tabs::Waiting && data.LobbyState == LobbyState::WaitingForPlayers;
-    row.ShowSceneObject("GameStatus", isWaiting);
-    row.ShowSceneObject("GameStatusLabel", isWaiting);
-    if (isWaiting)
-        row.SetTextLocKey("GameStatusLabel", "My Games/Text/Waiting");
+    const bool isDamaged = data.IsLocal() && Plexor::Client::GameEventStorage::IsDamaged(data.GameId);
+    row.ShowSceneObject("GameStatus", isWaiting || isDamaged);
+    row.ShowSceneObject("GameStatusLabel", isWaiting || isDamaged);
+    if (isWaiting || isDamaged)
+        row.SetTextLocKey("GameStatusLabel", isDamaged ? "My Games/Text/Damaged" : "My Games/Text/Waiting");
     row.ShowSceneObject("TutorialIcon", std::ranges::any_of(m_FtueStorage->Tutorials(), [&](const auto& t) {
                             return t.m_GameId == data.GameId;
                         }));

@@ -95,7 +95,7 @@ private:
     void UpdateDisplayedCounts();
     void ClearRows();
     void DisplayCachedLobbies(Tabs tab);
-    void FillRow(UITools::BindingManager& row, const LobbyPtr& lobby, Tabs tab, RowPlace place);
+    void FillRow(UITools::BindingManager& row, const LobbyPtr& lobby, Tabs tab);
     void FillPlayerIcon(UITools::BindingManager& row, const LobbyData& lobby, Tabs tab);
     void SelectSlot(const LobbyPtr& lobby);
     void ContinueGame(const LobbyPtr& lobby);

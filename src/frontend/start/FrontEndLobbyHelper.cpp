@@ -10,6 +10,7 @@
 #include "frontend/stack/FrontEndController.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/offline/GameEventStorage.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "multiplayer/records/service/PlexorException.h"
 #include "session/IGameExit.h"
@@ -34,6 +35,8 @@ void FrontEndLobbyHelper::ShowErrorMessage(MessagePopup& popup, const std::excep
             return {"PopUps/Text/InvalidGame_Title", "PopUps/Text/InvalidGame_Body"};
         } catch (const GameRemovedException&) {
             return {"CompanionApp/Title/GameRemoved", "CompanionApp/Text/GameRemoved"};
+        } catch (const Plexor::Client::DamagedGameException&) {
+            return {"PopUps/Text/DamagedGame_Title", "PopUps/Text/DamagedGame_Body"};
         } catch (...) {
         }
         return {"PopUps/Text/Disconnected_Title", "PopUps/Text/LobbyConnectionIssue"};
@@ -73,7 +76,15 @@ Task<> FrontEndLobbyHelper::ResumeGameInProgress(LobbyPtr lobby,
     case LobbyState::GameFinished:
         Log::Warning("ResumeGame - Tried to resume a game that no longer exists.");
         co_return;
-    case LobbyState::GameInProgress: break;
+    case LobbyState::GameInProgress:
+        // A game kept on this device whose moves cannot be read is not started only to fail.
+        if (lobby->IsLocal() && Plexor::Client::GameEventStorage::IsDamaged(lobby->GameId)) {
+            ShowErrorMessage(m_FrontEndController.PushState<MessagePopup>(),
+                             std::make_exception_ptr(Plexor::Client::DamagedGameException(lobby->GameId)),
+                             {});
+            co_return;
+        }
+        break;
     default:
         Log::Error(
             fmt::format("[MyGamesMenu] Unexpected lobby state: {0}", static_cast<int>(lobby->LobbyState)));

@@ -9,6 +9,24 @@ std::string KeyOf(const std::string& gameId) {
     return fmt::format("{0}_{1}", GameEventStorage::GAME_EVENTS_KEY, gameId);
 }
 
+/// Once set aside, the key holds nothing, which must not read as a game with no moves yet.
+bool IsSetAside(const std::string& gameId) {
+    return !PersistentStorage::HasKey(KeyOf(gameId)) &&
+           PersistentStorage::HasKey(KeyOf(gameId) + std::string(StoredRecord::kAsideSuffix));
+}
+
+std::vector<NetworkGameEvent> LoadGameEvents(const std::string& gameId) {
+    if (IsSetAside(gameId))
+        throw DamagedGameException(fmt::format("The moves of game {0} are damaged", gameId));
+    try {
+        return StoredRecord::Load<std::vector<NetworkGameEvent>>(KeyOf(gameId));
+    } catch (const Json::Exception& error) {
+        StoredRecord::SetAside(KeyOf(gameId));
+        throw DamagedGameException(
+            fmt::format("The moves of game {0} are damaged: {1}", gameId, error.what()));
+    }
+}
+
 /// The list serves only to clear them all, which is no reason to stop a game when it is damaged.
 std::vector<std::string> LoadGameIds() {
     try {
@@ -23,10 +41,19 @@ std::vector<std::string> LoadGameIds() {
 
 const std::vector<NetworkGameEvent>& GameEventStorage::Get(const std::string& gameId) {
     if (m_LastGameIDLoaded != gameId) {
-        m_GameEvents = StoredRecord::Load<std::vector<NetworkGameEvent>>(KeyOf(gameId));
+        m_GameEvents = LoadGameEvents(gameId);
         m_LastGameIDLoaded = gameId;
     }
     return m_GameEvents;
+}
+
+bool GameEventStorage::IsDamaged(const std::string& gameId) {
+    try {
+        LoadGameEvents(gameId);
+        return false;
+    } catch (const DamagedGameException&) {
+        return true;
+    }
 }
 
 void GameEventStorage::Save(const NetworkGameEvent& event) {

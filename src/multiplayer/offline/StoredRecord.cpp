@@ -5,7 +5,7 @@
 namespace Corvanta::Plexor::Client {
 
 void StoredRecord::SetAside(std::string_view key) {
-    std::string aside = fmt::format("{0}.Damaged", key);
+    std::string aside = fmt::format("{0}{1}", key, kAsideSuffix);
     for (int number = 2; PersistentStorage::HasKey(aside); ++number)
         aside = fmt::format("{0}.Damaged{1}", key, number);
     PersistentStorage::SetString(aside, PersistentStorage::GetString(key));

@@ -19,6 +19,9 @@ void Set(std::string_view key, const T& record) {
     PersistentStorage::SetString(key, Json::Write(record, kPayloadJson));
 }
 
+/// What the first key that a damaged text is set aside under adds to its own.
+constexpr std::string_view kAsideSuffix = ".Damaged";
+
 /// Moves a damaged text to a key of its own, where it is neither in the way nor overwritten.
 void SetAside(std::string_view key);
 

@@ -34,6 +34,25 @@ TEST(StoredSettings, ADamagedFileIsSetAsideAndReported) {
     EXPECT_EQ(log.Errors.size(), 1);
 }
 
+TEST(StoredSettings, ADamagedValueIsLeftOutAndReportedAndCostsNothingElse) {
+    for (const std::string_view damaged :
+         {R"(5)", R"(null)", R"(["x"])", R"({"base64":"%%%"})", R"({"base64":7})", R"({})"}) {
+        SCOPED_TRACE(damaged);
+        const TemporaryFolder folder;
+        const LogCapture log;
+        const std::string text = fmt::format(R"({{"Before":"1","PlayerName":{0},"After":"2"}})", damaged);
+        Files::WriteAtomically(folder.Path / "settings.json", text);
+
+        const StoredSettings settings(folder.Path);
+        EXPECT_FALSE(settings.HasKey("PlayerName"));
+        EXPECT_EQ(settings.Get("Before"), "1");
+        EXPECT_EQ(settings.Get("After"), "2");
+        ASSERT_EQ(log.Errors.size(), 1);
+        EXPECT_NE(log.Errors[0].find("PlayerName"), std::string::npos) << log.Errors[0];
+        EXPECT_FALSE(std::filesystem::exists(folder.Path / "settings.json.damaged-1"));
+    }
+}
+
 TEST(StoredSettings, AKillDuringASaveLeavesTheOldOrTheNewValues) {
     const TemporaryFolder folder;
     for (int round = 0; round < 8; ++round) {

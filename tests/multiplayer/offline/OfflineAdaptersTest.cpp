@@ -1,4 +1,5 @@
 #include "app/libs/storage/StoredSettingsPersistentStorage.h"
+#include "multiplayer/offline/GameEventStorage.h"
 #include "support/Frames.h"
 #include "support/game/TestClient.h"
 #include "support/rules/TestGame.h"
@@ -105,12 +106,18 @@ TEST_F(LocalGames, OneGamesDamagedEventsCostNoOther) {
     Restart();
 
     Submit("whole", 1);
-    EXPECT_THROW(StoredIds("hurt"), Json::Exception);
-    EXPECT_THROW(Submit("hurt", 2), Json::Exception);
+    // The damaged moves are set aside, where nothing overwrites them, and the game stays damaged: it does
+    // not start again from nothing.
+    EXPECT_THROW(StoredIds("hurt"), DamagedGameException);
+    EXPECT_THROW(Submit("hurt", 2), DamagedGameException);
+    EXPECT_THROW(StoredIds("hurt"), DamagedGameException);
     Submit("whole", 2);
 
     EXPECT_THAT(StoredIds("whole"), ElementsAre(0, 1, 2));
-    EXPECT_EQ(Store->Saved.at("Plexxor.GameEventsKey_hurt"), damaged);
+    EXPECT_FALSE(Store->Saved.contains("Plexxor.GameEventsKey_hurt"));
+    EXPECT_EQ(Store->Saved.at("Plexxor.GameEventsKey_hurt.Damaged"), damaged);
+    EXPECT_TRUE(GameEventStorage::IsDamaged("hurt"));
+    EXPECT_FALSE(GameEventStorage::IsDamaged("whole"));
 }
 
 TEST_F(LocalGames, DeletedEventsAreGoneFromMemoryAndStore) {

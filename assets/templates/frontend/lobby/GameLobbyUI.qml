@@ -195,6 +195,7 @@ Item {
                     width: confirm.width
                     height: confirm.height
                     Rectangle {
+                        id: confirmPulse
                         anchors { fill: parent; margins: -8 }
                         radius: Theme.radius + 8
                         color: "transparent"
@@ -203,7 +204,7 @@ Item {
                         BindSceneObject { name: "ConfirmButtonPulse" }
                         SequentialAnimation on opacity {
                             loops: Animation.Infinite
-                            running: parent.visible
+                            running: confirmPulse.visible
                             NumberAnimation { from: 1; to: 0.2; duration: 700 }
                             NumberAnimation { from: 0.2; to: 1; duration: 700 }
                         }
