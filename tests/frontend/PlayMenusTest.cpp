@@ -164,19 +164,39 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
     }
 }
 
-// Online play needs the hub, whose sign-in is not there yet: the gate sends the player to it, and goes no
-// further on its own.
-TEST_F(PlayMenusTest, OnlineModesAskForTheHubFirstAndGoNoFurtherWithoutIt) {
+// A way into a screen that does not exist yet is hidden rather than refused, and so is what the platform
+// cannot do; a desktop window is left from its own menu.
+TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {
     ToMainMenu();
+    EXPECT_FALSE(User.FindTarget("LumoraButton"));
+    ASSERT_TRUE(Opens("CloseButton", "QuitPopup"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+
     ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
-    for (const char* button : {"OnlineButton", "LongDistanceButton"}) {
-        User.Press(button);
-        ASSERT_TRUE(StepUntil([&] { return Shows("Friends and profile"); })) << button;
-        User.Key("Escape");
-        ASSERT_TRUE(Reaches("PlayMenu")) << button;
-        Step(60);
-        EXPECT_EQ(User.CurrentScreen(), "PlayMenu") << button;
-    }
+    for (const char* hidden :
+         {"OnlineButton", "LongDistanceButton", "LongDistanceInfoButton", "OnlineWithFriendsButton"})
+        EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
+    EXPECT_TRUE(User.FindTarget("SinglePlayerButton"));
+    EXPECT_TRUE(User.FindTarget("LocalButton"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    for (const char* hidden : {"VibrationOnToggle", "VibrationOffToggle", "LanguageLeftButton",
+                               "LanguageRightButton"})
+        EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
+    EXPECT_TRUE(Shows("English"));
+}
+
+TEST_F(PlayMenusTest, APhoneVibratesAndHasNoQuitButton) {
+    Edition phone = Edition::Desktop();
+    phone.IsMobile = true;
+    phone.IsStandalone = false;
+    ToMainMenu(phone);
+    EXPECT_FALSE(User.FindTarget("CloseButton"));
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    User.Press("VibrationOnToggle");
+    EXPECT_FALSE(Get<SettingsManager>().IsVibrationOn());
+    EXPECT_TRUE(User.FindTarget("VibrationOffToggle"));
 }
 
 TEST_F(PlayMenusTest, AnAbortedStartOfAFriendsLobbyIsNotStartedByTheNextConfirmation) {
@@ -228,10 +248,6 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     ToMainMenu();
     ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
     EXPECT_FALSE(User.FindTarget("BatterySavingModeOnToggle")) << "only phones save their battery";
-    EXPECT_TRUE(Shows("English"));
-    User.Press("LanguageRightButton");
-    EXPECT_TRUE(Shows("English")) << "the one language wraps round to itself";
-    User.Press("VibrationOnToggle");
     User.Press("ShowPlayerInfoOffToggle");
     User.Press("SimplifiedMapOffToggle");
     User.Press("GameSpeedRightButton");
@@ -244,7 +260,6 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     const Rect music = User.FindTarget("MusicVolume")->Bounds;
     User.Drag(music.Centre(), {music.Min.x, music.Centre().y});
     User.Press("DisplayTab");
-    EXPECT_FALSE(User.FindTarget("VibrationOffToggle"));
     for (int step = 0; step < 6; ++step)
         User.Press("FPSLeftButton");
     EXPECT_TRUE(Shows("30")) << "the rates stop at the first";
@@ -255,7 +270,6 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
 
     ToMainMenu();
     SettingsManager& settings = Get<SettingsManager>();
-    EXPECT_FALSE(settings.IsVibrationOn());
     EXPECT_TRUE(settings.IsShowPlayerInfo());
     EXPECT_TRUE(settings.IsSimplifiedMap());
     EXPECT_EQ(settings.GameSpeed(), GameAnimationSpeed::Fast);
@@ -263,7 +277,6 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     EXPECT_EQ(settings.FrameRate(), 60);
     EXPECT_FALSE(settings.IsVsync());
     ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
-    EXPECT_TRUE(User.FindTarget("VibrationOffToggle"));
     EXPECT_TRUE(User.FindTarget("SimplifiedMapOnToggle"));
 }
 

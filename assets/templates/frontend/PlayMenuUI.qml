@@ -52,6 +52,7 @@ Item {
             Item {
                 width: longDistance.width
                 height: longDistance.height
+                visible: longDistance.visible
 
                 PlayModeCard {
                     id: longDistance
