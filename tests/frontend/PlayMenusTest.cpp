@@ -65,9 +65,10 @@ TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamep
     ToMainMenu();
     ASSERT_TRUE(OpensSinglePlayerMaps());
     EXPECT_FALSE(User.FindTarget("ShowOptions")) << "a game on this device has no timer to choose";
+    EXPECT_FALSE(User.FindTarget("0/PlayButton")) << "one way on, under the carousel";
     User.Press("1/CellButton");
     Step(30);
-    User.Press("1/PlayButton");
+    User.Press("ConfirmButton");
     EXPECT_TRUE(ReachesTheLobby());
 
     ToMainMenu(Edition::Controller());
@@ -181,8 +182,8 @@ TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {
     ASSERT_TRUE(BacksTo("MainMenu"));
 
     ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
-    for (const char* hidden : {"VibrationOnToggle", "VibrationOffToggle", "LanguageLeftButton",
-                               "LanguageRightButton"})
+    for (const char* hidden :
+         {"VibrationOnToggle", "VibrationOffToggle", "LanguageLeftButton", "LanguageRightButton"})
         EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
     EXPECT_TRUE(Shows("English"));
 }
@@ -221,27 +222,32 @@ TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEn
     ToMainMenu();
     ASSERT_TRUE(OpensSinglePlayerMaps());
     EXPECT_TRUE(Shows("Kettrim"));
+    // The cell in the middle is the one that a press does not bring there.
+    const auto isInTheMiddle = [&](int cell) {
+        return !User.FindTarget(std::to_string(cell) + "/CellButton") &&
+               User.FindTarget(std::to_string(cell == 0 ? 1 : cell - 1) + "/CellButton");
+    };
     User.Press("1/CellButton");
     Step(30);
-    EXPECT_TRUE(User.FindTarget("1/PlayButton"));
-    EXPECT_TRUE(User.FindTarget("0/CellButton"));
+    EXPECT_TRUE(isInTheMiddle(1));
     // Brennor has its variants, which the selected cell's buttons choose.
     User.Press("1/Expansion2/ExpansionButton");
-    EXPECT_TRUE(User.FindTarget("1/PlayButton"));
+    EXPECT_TRUE(isInTheMiddle(1));
 
     const int maps = Count(Filter(Get<DataProvider>().m_Maps.GetAllMaps(),
                                   [](const auto& map) { return map->BaseMapId == map->UniqueId; }));
-    const Rect viewport = User.FindTarget("1/PlayButton")->Bounds;
+    const Rect above = User.FindTarget("0/CellButton")->Bounds,
+               below = User.FindTarget("2/CellButton")->Bounds;
+    const Vector2 middle{above.Centre().x, (above.Min.y + below.Max.y) / 2};
     for (int step = 0; step < maps + 2; ++step) {
-        User.Wheel(viewport.Centre(), -1);
+        User.Wheel(middle, -1);
         Step(30);
     }
-    EXPECT_TRUE(User.FindTarget(std::to_string(maps - 1) + "/PlayButton"));
+    EXPECT_TRUE(isInTheMiddle(maps - 1));
     // A drag on the map's picture pulls the column down, and it settles on a map further up.
-    const Vector2 picture{viewport.Min.x - 20, viewport.Centre().y};
-    User.Drag(picture, picture - Vector2{0, 3 * viewport.Size().y});
+    User.Drag(middle, middle - Vector2{0, (above.Min.y - below.Max.y) / 2});
     Step(40);
-    EXPECT_FALSE(User.FindTarget(std::to_string(maps - 1) + "/PlayButton"));
+    EXPECT_FALSE(isInTheMiddle(maps - 1));
 }
 
 TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart) {

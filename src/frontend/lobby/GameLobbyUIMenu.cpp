@@ -149,7 +149,7 @@ void GameLobbyUIMenu::OnEnter() {
         UI().SetButtonCallback("ConfirmButton", [this] { OnReadyButtonPressed(); });
     if (!IsControllerBuild()) {
         UI().SetButtonCallback("MapRulesButton", [this] { OnMapRulesButtonPressed(); });
-        UI().SetButtonCallback("DiffRulesButton", [this] { OnMapRulesButtonPressed(); });
+        UI().SetButtonCallback("DiffRulesButton", [this] { OnDoubleRoutesButtonPressed(); });
         UI().SetButtonCallback("InviteFriendButton", [this] { OnInviteFriendButtonPressed(); });
         UI().SetButtonCallback("BackButton", [this] { OnQuitButtonButtonPressed(); });
         UI().SetButtonCallback("LeaveLobbyButton", [this] { OnQuitButtonButtonPressed(); });

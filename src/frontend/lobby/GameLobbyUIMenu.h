@@ -28,6 +28,7 @@ class IPlayerNetworkIdManager;
 class LeaderboardManager;
 class NotificationManager;
 class PlayerAssetManager;
+class RuleBookPopupFrontend;
 class SettingsManager;
 class SFXController;
 class SPLobbySettingsManager;
@@ -168,6 +169,8 @@ private:
     void NavigateBackOutOfLobbyScreen();
     std::function<Task<>()> GetQuitGameFunc();
     void OnMapRulesButtonPressed();
+    void OnDoubleRoutesButtonPressed();
+    RuleBookPopupFrontend& OpenMapRules();
     void OnInviteFriendButtonPressed();
     /// Null, with a warning, for a screen that this edition does not have.
     IFrontEndViewState* TryPushState(FrontEndViewStateType type);

@@ -122,8 +122,8 @@ void MainMenu::OnEnter() {
     m_LobbyNotificationsManager->EnableAutoRefresh();
     m_AIGameLoader->Setup(true);
     BindButtons();
-    UI().ShowSceneObject("LumoraButton", HubManager::HasScreens() && KWSExtensions::HasAgeGateResult() &&
-                                             !IsAgeRestricted());
+    UI().ShowSceneObject("LumoraButton",
+                         HubManager::HasScreens() && KWSExtensions::HasAgeGateResult() && !IsAgeRestricted());
     m_HubManager->OnLoginSuccessful.Add(this, [this](const auto&) { OnLoginSuccessful(); });
     m_HubManager->OnGameInviteReceived.Add(this, [this](const auto&, const auto&, const auto&) {
         m_LobbyNotificationsManager->ForceImmediateRefresh();

@@ -116,6 +116,34 @@ TEST_F(GameLobbyFlowTest, APassAndPlayLobbyStartsWithOneGuestAndTakesMore) {
     ASSERT_TRUE(ReachesGame());
 }
 
+// Offered when this few players may take only one track of a double route, the chip opens the page where
+// the map says so.
+TEST_F(GameLobbyFlowTest, TheDoubleRoutesChipOpensTheRuleOfItsMap) {
+    BoardToMainMenu();
+    const struct {
+        const char *map, *section, *sectionBefore;
+    } cases[] = {{"Kettrim", "Claim a route", "Draw train cards"}, {"Eskervale", "Setting out", nullptr}};
+    for (const auto& [map, section, sectionBefore] : cases) {
+        OpenLobby(GameModeType::Singleplayer, 4, map);
+        for (int seat = 4; seat > 1 && !User.FindTarget("DiffRulesButton"); --seat) {
+            User.Press(fmt::format("Seat{0}/RemovePlayerButton", seat));
+            Step(30);
+        }
+        User.Press("DiffRulesButton");
+        ASSERT_TRUE(ReachesScreen("RulebookPopup")) << map;
+        Step(60);
+        const std::vector<std::string> texts = VisibleTexts();
+        EXPECT_THAT(texts, Contains(section)) << map;
+        EXPECT_THAT(texts, Contains(testing::HasSubstr("only one track of a double route"))) << map;
+        if (sectionBefore)
+            EXPECT_THAT(texts, testing::Not(Contains(sectionBefore))) << map << ": scrolled up to its rule";
+        User.Key("Escape");
+        ASSERT_TRUE(ReachesScreen("GameLobbyUIMenu")) << map;
+        Controller().PopState(Type::GameLobbyUIMenu);
+        ASSERT_TRUE(ReachesScreen("MainMenu")) << map;
+    }
+}
+
 TEST_F(GameLobbyFlowTest, ASeatsLookIsChosenOnTheCustomisationScreenAndShownInTheLobby) {
     BoardToMainMenu();
     GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 3);
