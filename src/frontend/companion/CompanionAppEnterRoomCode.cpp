@@ -152,12 +152,7 @@ void CompanionAppEnterRoomCode::OnEndEditDisplayName(const std::string& name) {
         return;
     if (LobbyBadWords::FindInappropriateWord(name)) {
         UI().SetInputField("DisplayNameInputField", m_PlayerName);
-        Controller()
-            .PushState<MessagePopup>()
-            .WithTitle("PopUps/Text/InappropiateName_Title")
-            .WithBodyText("PopUps/Text/InappropiateName_Body")
-            .WithCancelButton({})
-            .WithCancelButtonLabel("General/Button/OK");
+        FrontEndLobbyHelper::ShowInappropriateName(Controller());
     } else {
         m_PlayerName = name;
         m_StorageManager->SetString(kPlayerNameKey, name);

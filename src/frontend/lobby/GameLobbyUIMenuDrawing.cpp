@@ -242,8 +242,8 @@ void GameLobbyUIMenu::SetPlayerSlots() {
         slot.ShowSceneObject("SinglePlayerHostIcon", isSinglePlayer && isOwner);
         slot.ShowSceneObject("AiStatus", isBot);
         slot.ShowSceneObject("PlayerReady", !isSinglePlayer && !isPassAndPlay && !isOwner && !isBot);
-        slot.ShowSceneObject("HostText", !isSinglePlayer && isOwner);
-        slot.ShowSceneObject("GuestText", isPassAndPlay && seat && !isOwner && seat->IsHuman());
+        // Around one table the names say who sits where, and nobody hosts the others.
+        slot.ShowSceneObject("HostText", !isSinglePlayer && !isPassAndPlay && isOwner);
         slot.ShowSceneObject("NotificationIcon", isMe && newCosmetics && CanCustomise(seat));
         slot.ShowSceneObject("AddBotButton", CanAddBots());
         slot.ShowSceneObject("AddPersonButton", isPassAndPlay);

@@ -144,6 +144,35 @@ TEST_F(GameLobbyFlowTest, TheDoubleRoutesChipOpensTheRuleOfItsMap) {
     }
 }
 
+TEST_F(GameLobbyFlowTest, AroundOneTableEachPersonTypesTheirOwnName) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 4);
+    const auto nameOfSeat = [&](int index) {
+        return lobby.Lobby()->GetPlayerByIndex(index)->GetDisplayName();
+    };
+    EXPECT_THAT(VisibleTexts(), testing::Not(Contains("Host")));
+    EXPECT_THAT(VisibleTexts(), testing::Not(Contains("Guest")));
+
+    const std::string host = nameOfSeat(0);
+    for (const auto& [typed, kept] :
+         {std::pair{"  Marguerite ", "Marguerite"}, std::pair{"", "Marguerite"}}) {
+        User.Press("Seat2/NameInputField");
+        User.Key("End");
+        for (int key = 0; key < 20; ++key)
+            User.Key("Backspace");
+        User.Type(typed);
+        User.Key("Return");
+        ASSERT_TRUE(StepUntil([&] { return nameOfSeat(1) == kept; })) << nameOfSeat(1);
+        Step(10);
+        EXPECT_EQ(User.FindTarget("Seat2/NameInputField")->Text, kept) << "typed: " << typed;
+    }
+    EXPECT_EQ(nameOfSeat(0), host);
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesGame());
+    EXPECT_EQ(Get<GameState>().LobbyData->GetPlayerByIndex(1)->GetDisplayName(), "Marguerite");
+}
+
 TEST_F(GameLobbyFlowTest, ASeatsLookIsChosenOnTheCustomisationScreenAndShownInTheLobby) {
     BoardToMainMenu();
     GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 3);
