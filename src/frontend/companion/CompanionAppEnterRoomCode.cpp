@@ -7,6 +7,7 @@
 #include "core/ScopeExit.h"
 #include "frontend/lobby/LobbyBadWords.h"
 #include "frontend/popups/MessagePopup.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/service/PlexorException.h"
