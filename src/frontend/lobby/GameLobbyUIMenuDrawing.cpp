@@ -177,7 +177,7 @@ void GameLobbyUIMenu::UpdateUI() {
     UI().ShowSceneObject("CompanionAppQRCodePrompt", lobby.IsCompanionApp());
     UI().ShowSceneObject("CompanionAppTooltip", lobby.IsCompanionApp());
     if (lobby.IsCompanionApp()) {
-        UI().SetTextLocParameter("CompanionAppTooltipText", "Code", lobby.LobbyRoomCode);
+        UI().SetTextField("CompanionAppRoomCode", lobby.LobbyRoomCode);
         if (auto* qrCode = UI().GetObject("QrCodeController").GetComponent<QrCodeController>())
             qrCode->SetQrCode(FrontEndLobbyHelper::GetCompanionAppUrl());
     }
@@ -354,6 +354,9 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
     const LobbyUserData* mine = GetMyLobbyUserData();
     if (!mine || (lobby.IsLongDistance() && !mine->IsReady))
         return "Lobby/Text/ReserveSlot_JoinGame";
+    // Once the host may start, the host hears so, even while there is room for more.
+    if (lobby.CanHostStartGame() && IsPlayerLobbyOwner())
+        return lobby.IsFull() ? "Lobby/Text/LobbyState_WaitingForHost" : "Lobby/Text/CanStartOrWait";
     if (!lobby.IsFull()) {
         if (lobby.IsOnlineWithFriends())
             return lobby.LobbyRoomData.NumberOfPlayers == 2 ? "Lobby/Text/WaitingForFriend"
@@ -362,8 +365,6 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
     }
     if (!lobby.CanHostStartGame())
         return lobby.IsLongDistance() ? "Lobby/Text/1PlayerReady" : "Lobby/Text/WaitingForReady";
-    if (IsPlayerLobbyOwner())
-        return "Lobby/Text/LobbyState_WaitingForHost";
     return "";
 }
 

@@ -385,8 +385,10 @@ TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChose
     EXPECT_FALSE(game.IsAsync());
     EXPECT_THAT(game.LobbyRoomCode, testing::MatchesRegex("2[0-9]{5}"));
     EXPECT_TRUE(game.IsSpectator(game.LobbyOwnerId)) << "the host's device only shows the board";
-    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(),
-                                   "Open the companion page on your phone and enter " + game.LobbyRoomCode));
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), game.LobbyRoomCode))
+        << "the code stands apart, to be typed";
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), "Waiting for more players"));
+
     Logged.Errors.clear();
 }
 
