@@ -190,10 +190,11 @@ Control {
             width: parent.width - 2 * x
             height: 56
             visible: false
-            characterLimit: 16
+            characterLimit: 20
             horizontalAlignment: TextInput.AlignHCenter
             term: "Lobby/Text/SeatNameHint"
-            font { family: Theme.titleFont; pixelSize: 26; weight: Font.Bold }
+            // The longest names take a smaller size, so that the whole of one shows.
+            font { family: Theme.titleFont; pixelSize: text.length > 15 ? 20 : 26; weight: Font.Bold }
             BindInputField { name: "NameInputField" }
             BindSceneObject { name: "NameInputField" }
         }
