@@ -19,6 +19,10 @@ struct SouvenirPile;
 
 /// The board: it finds cities and tracks, by id or under the pointer, reports clicks on them, and changes
 /// their looks. It follows no game by itself; the view states tell it what to show.
+///
+/// A tap means the track that the player aimed at: the one under it if that is lit or nothing is, else the
+/// lit track nearest to it, so that a tap a few pixels off a track, or on the twin of a lit one, still
+/// counts. A tap that is near no track is reported as one on nothing.
 class BoardView : public Component {
 public:
     using Ids = std::vector<std::string>;
@@ -27,6 +31,8 @@ public:
 
     Event<const Route&, const PointerEvent&> OnRouteClicked;
     Event<const std::string&, const PointerEvent&> OnCityClicked;
+    /// A tap on the board that is on no city and near no track.
+    Event<const PointerEvent&> OnNothingClicked;
     /// How many of the map's pictures are in place, and of how many.
     Event<int, int> m_OnMapLoaded;
 
@@ -79,6 +85,10 @@ public:
     /// The candidate that is hit, or else the nearest that is near enough.
     bool GetRouteUnderCursor(Vector2 screenPoint, const std::vector<Route>& candidates, Route& route);
     bool GetCityUnderCursor(Vector2 screenPoint, std::string& cityId) const;
+    /// Those whose highlight is on.
+    std::vector<Route> LitRoutes() const;
+    /// The ground's taps: those between and beside the tracks' colliders (`BoardGround`).
+    void OnGroundClicked(const PointerEvent& event);
     /// Draws the lines that the search measures to.
     void RouteSelectionDebug(bool isOn) { m_DebugEnabled = isOn; }
 
@@ -118,6 +128,8 @@ private:
     const RouteViews& Routes();
     void InitialiseRouteViews();
     std::optional<Route> RouteNamed(const std::string& colliderId) const;
+    void OnTapped(std::optional<Route> hit, const PointerEvent& event);
+    std::vector<Route> ShownRoutes() const;
     void FadeAway(RouteView& view);
     float DistanceToTrack(Vector3 point, const RouteView& view, float best) const;
     void DrawDebugLine(Vector3 from, Vector3 to, bool isBest) const;

@@ -72,6 +72,44 @@ void BoardView::DrawDebugLine(Vector3 from, Vector3 to, bool isBest) const {
     Tween::DelayedCall(line.AsTarget(), kDebugLineSeconds, [line] { line.Destroy(); });
 }
 
+std::vector<Route> BoardView::LitRoutes() const {
+    std::vector<Route> lit;
+    for (const auto& [key, view] : m_RouteViews)
+        if (view->IsHighlighted() && view->Object().IsActiveInHierarchy())
+            if (const auto route = RouteNamed(view->Object().Name()))
+                lit.push_back(*route);
+    return lit;
+}
+
+std::vector<Route> BoardView::ShownRoutes() const {
+    std::vector<Route> shown;
+    for (const auto& [key, view] : m_RouteViews)
+        if (view->Object().IsActiveInHierarchy())
+            if (const auto route = RouteNamed(view->Object().Name()))
+                shown.push_back(*route);
+    return shown;
+}
+
+void BoardView::OnGroundClicked(const PointerEvent& event) {
+    OnTapped(std::nullopt, event);
+}
+
+void BoardView::OnTapped(std::optional<Route> hit, const PointerEvent& event) {
+    const std::vector<Route> lit = LitRoutes();
+    if (hit && (lit.empty() || Contains(lit, *hit))) {
+        OnRouteClicked(*hit, event);
+        return;
+    }
+    // A twin or a miss: the lit track within reach, or with none lit, any track; a hit track stands for
+    // itself after that, so that the turn can say why it cannot be taken.
+    if (Route nearest; GetRouteUnderCursor(event.Position, lit.empty() ? ShownRoutes() : lit, nearest))
+        OnRouteClicked(nearest, event);
+    else if (hit)
+        OnRouteClicked(*hit, event);
+    else
+        OnNothingClicked(event);
+}
+
 bool BoardView::GetCityUnderCursor(Vector2 screenPoint, std::string& cityId) const {
     const auto* city = ViewAt<CityNodeView>(screenPoint);
     cityId = city ? city->CityName() : "";

@@ -64,7 +64,7 @@ void BoardView::InitialiseRouteViews() {
         view->ShowCost(row, route->Track);
         view->OnRouteClicked = [this](const std::string& colliderId, const PointerEvent& event) {
             if (const auto clicked = RouteNamed(colliderId))
-                OnRouteClicked(*clicked, event);
+                OnTapped(*clicked, event);
         };
         m_RouteViews[BuildRouteKey(*route)] = view;
         if (m_IsNoDoubleRoutes && IsSpareGreyTrack(row, *route))

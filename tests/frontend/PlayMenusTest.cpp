@@ -65,9 +65,10 @@ TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamep
     ToMainMenu();
     ASSERT_TRUE(OpensSinglePlayerMaps());
     EXPECT_FALSE(User.FindTarget("ShowOptions")) << "a game on this device has no timer to choose";
+    EXPECT_FALSE(User.FindTarget("0/PlayButton")) << "one way on, under the carousel";
     User.Press("1/CellButton");
     Step(30);
-    User.Press("1/PlayButton");
+    User.Press("ConfirmButton");
     EXPECT_TRUE(ReachesTheLobby());
 
     ToMainMenu(Edition::Controller());
@@ -164,19 +165,39 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
     }
 }
 
-// Online play needs the hub, whose sign-in is not there yet: the gate sends the player to it, and goes no
-// further on its own.
-TEST_F(PlayMenusTest, OnlineModesAskForTheHubFirstAndGoNoFurtherWithoutIt) {
+// A way into a screen that does not exist yet is hidden rather than refused, and so is what the platform
+// cannot do; a desktop window is left from its own menu.
+TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {
     ToMainMenu();
+    EXPECT_FALSE(User.FindTarget("LumoraButton"));
+    ASSERT_TRUE(Opens("CloseButton", "QuitPopup"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+
     ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
-    for (const char* button : {"OnlineButton", "LongDistanceButton"}) {
-        User.Press(button);
-        ASSERT_TRUE(StepUntil([&] { return Shows("Friends and profile"); })) << button;
-        User.Key("Escape");
-        ASSERT_TRUE(Reaches("PlayMenu")) << button;
-        Step(60);
-        EXPECT_EQ(User.CurrentScreen(), "PlayMenu") << button;
-    }
+    for (const char* hidden :
+         {"OnlineButton", "LongDistanceButton", "LongDistanceInfoButton", "OnlineWithFriendsButton"})
+        EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
+    EXPECT_TRUE(User.FindTarget("SinglePlayerButton"));
+    EXPECT_TRUE(User.FindTarget("LocalButton"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    for (const char* hidden :
+         {"VibrationOnToggle", "VibrationOffToggle", "LanguageLeftButton", "LanguageRightButton"})
+        EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
+    EXPECT_TRUE(Shows("English"));
+}
+
+TEST_F(PlayMenusTest, APhoneVibratesAndHasNoQuitButton) {
+    Edition phone = Edition::Desktop();
+    phone.IsMobile = true;
+    phone.IsStandalone = false;
+    ToMainMenu(phone);
+    EXPECT_FALSE(User.FindTarget("CloseButton"));
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    User.Press("VibrationOnToggle");
+    EXPECT_FALSE(Get<SettingsManager>().IsVibrationOn());
+    EXPECT_TRUE(User.FindTarget("VibrationOffToggle"));
 }
 
 TEST_F(PlayMenusTest, AnAbortedStartOfAFriendsLobbyIsNotStartedByTheNextConfirmation) {
@@ -201,37 +222,38 @@ TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEn
     ToMainMenu();
     ASSERT_TRUE(OpensSinglePlayerMaps());
     EXPECT_TRUE(Shows("Kettrim"));
+    // The cell in the middle is the one that a press does not bring there.
+    const auto isInTheMiddle = [&](int cell) {
+        return !User.FindTarget(std::to_string(cell) + "/CellButton") &&
+               User.FindTarget(std::to_string(cell == 0 ? 1 : cell - 1) + "/CellButton");
+    };
     User.Press("1/CellButton");
     Step(30);
-    EXPECT_TRUE(User.FindTarget("1/PlayButton"));
-    EXPECT_TRUE(User.FindTarget("0/CellButton"));
+    EXPECT_TRUE(isInTheMiddle(1));
     // Brennor has its variants, which the selected cell's buttons choose.
     User.Press("1/Expansion2/ExpansionButton");
-    EXPECT_TRUE(User.FindTarget("1/PlayButton"));
+    EXPECT_TRUE(isInTheMiddle(1));
 
     const int maps = Count(Filter(Get<DataProvider>().m_Maps.GetAllMaps(),
                                   [](const auto& map) { return map->BaseMapId == map->UniqueId; }));
-    const Rect viewport = User.FindTarget("1/PlayButton")->Bounds;
+    const Rect above = User.FindTarget("0/CellButton")->Bounds,
+               below = User.FindTarget("2/CellButton")->Bounds;
+    const Vector2 middle{above.Centre().x, (above.Min.y + below.Max.y) / 2};
     for (int step = 0; step < maps + 2; ++step) {
-        User.Wheel(viewport.Centre(), -1);
+        User.Wheel(middle, -1);
         Step(30);
     }
-    EXPECT_TRUE(User.FindTarget(std::to_string(maps - 1) + "/PlayButton"));
+    EXPECT_TRUE(isInTheMiddle(maps - 1));
     // A drag on the map's picture pulls the column down, and it settles on a map further up.
-    const Vector2 picture{viewport.Min.x - 20, viewport.Centre().y};
-    User.Drag(picture, picture - Vector2{0, 3 * viewport.Size().y});
+    User.Drag(middle, middle - Vector2{0, (above.Min.y - below.Max.y) / 2});
     Step(40);
-    EXPECT_FALSE(User.FindTarget(std::to_string(maps - 1) + "/PlayButton"));
+    EXPECT_FALSE(isInTheMiddle(maps - 1));
 }
 
 TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart) {
     ToMainMenu();
     ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
     EXPECT_FALSE(User.FindTarget("BatterySavingModeOnToggle")) << "only phones save their battery";
-    EXPECT_TRUE(Shows("English"));
-    User.Press("LanguageRightButton");
-    EXPECT_TRUE(Shows("English")) << "the one language wraps round to itself";
-    User.Press("VibrationOnToggle");
     User.Press("ShowPlayerInfoOffToggle");
     User.Press("SimplifiedMapOffToggle");
     User.Press("GameSpeedRightButton");
@@ -244,7 +266,6 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     const Rect music = User.FindTarget("MusicVolume")->Bounds;
     User.Drag(music.Centre(), {music.Min.x, music.Centre().y});
     User.Press("DisplayTab");
-    EXPECT_FALSE(User.FindTarget("VibrationOffToggle"));
     for (int step = 0; step < 6; ++step)
         User.Press("FPSLeftButton");
     EXPECT_TRUE(Shows("30")) << "the rates stop at the first";
@@ -255,7 +276,6 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
 
     ToMainMenu();
     SettingsManager& settings = Get<SettingsManager>();
-    EXPECT_FALSE(settings.IsVibrationOn());
     EXPECT_TRUE(settings.IsShowPlayerInfo());
     EXPECT_TRUE(settings.IsSimplifiedMap());
     EXPECT_EQ(settings.GameSpeed(), GameAnimationSpeed::Fast);
@@ -263,7 +283,6 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     EXPECT_EQ(settings.FrameRate(), 60);
     EXPECT_FALSE(settings.IsVsync());
     ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
-    EXPECT_TRUE(User.FindTarget("VibrationOffToggle"));
     EXPECT_TRUE(User.FindTarget("SimplifiedMapOnToggle"));
 }
 

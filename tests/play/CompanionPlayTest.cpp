@@ -512,6 +512,7 @@ TEST_F(CompanionPlayTest, WhenTheHostResignsEachPhoneExplainsItOnceAndGoesBackTo
     host.Step(20);
     host.Press("ResignButtonBig");
     host.Step(20);
+    EXPECT_THAT(host.Texts(), testing::Contains(testing::HasSubstr("ends the game for every phone")));
     host.Press("ConfirmButton");
 
     // Each phone is told once, whatever else it hears of the game's end meanwhile.

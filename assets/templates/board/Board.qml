@@ -41,6 +41,8 @@ Item {
     Item {
         id: plane
 
+        // Under everything else, so that only a tap that misses every track and city lands on it.
+        Item { x: -4000; y: -4000; width: 8000; height: 8000; Script { type: "BoardGround" } }
         Item { id: standIn; visible: false; BoardPicture { sprite: board.baseMapId + "_Simplified_Map" } }
         Item { id: fullMap }
         Item { id: simplifiedMap }

@@ -6,8 +6,9 @@ Item {
     objectName: "GDPRAgeGatePopup"
     anchors.fill: parent
 
-    // The field's own hint is the placeholder, and each list shows its choice.
-    BindingManager { absent: ["YearPlaceholder"] }
+    // The field's own hint is the placeholder, and each list shows its choice in its band, under a heading
+    // that stays.
+    BindingManager { absent: ["YearPlaceholder", "SelectedDayLabel", "SelectedMonthLabel"] }
 
     // A snapping list of three lines, the choice in the middle under a band.
     component DatePicker: Control {
@@ -72,12 +73,12 @@ Item {
 
                     Column {
                         spacing: 8
-                        Caption { font.weight: Font.DemiBold; Script { type: "Text" } BindText { name: "SelectedDayLabel" } }
+                        Caption { font.weight: Font.DemiBold; Script { type: "Text" } Script { type: "LocalisedText"; property string term: "AgeGate/Day" } }
                         DatePicker { width: 200; scroller: "DayScroller"; collection: "DayCollection" }
                     }
                     Column {
                         spacing: 8
-                        Caption { font.weight: Font.DemiBold; Script { type: "Text" } BindText { name: "SelectedMonthLabel" } }
+                        Caption { font.weight: Font.DemiBold; Script { type: "Text" } Script { type: "LocalisedText"; property string term: "AgeGate/Month" } }
                         DatePicker { width: 320; scroller: "MonthScroller"; collection: "MonthCollection" }
                     }
                     Column {

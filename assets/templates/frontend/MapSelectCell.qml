@@ -1,13 +1,14 @@
 import QtQuick
 import Corvanta
 
-// One map of the carousel: its picture, name and features, the base game and its variants, and play.
+// One map of the carousel: its picture, name and features, the base game and its variants. The screen's
+// one button goes on with the map in the middle, so a cell has no play button of its own.
 Item {
     id: cell
     width: 1040
     height: 400
 
-    BindingManager { absent: ["ConsoleIcons"] }
+    BindingManager { absent: ["ConsoleIcons", "PlayButton"] }
     Panel {
         anchors.fill: parent
 
@@ -161,12 +162,6 @@ Item {
             visible: false
             BindSceneObject { name: "MapUnavailable" }
             BindLocalisedText { name: "MapUnavailableLabel" }
-        }
-        PrimaryButton {
-            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.padding }
-            term: "SelectMap/Button/Play"
-            BindButton { name: "PlayButton" }
-            BindSceneObject { name: "PlayButton" }
         }
     }
     // Over the whole cell of a map that is not in the middle, which it brings there.

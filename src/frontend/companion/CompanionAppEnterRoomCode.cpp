@@ -5,8 +5,10 @@
 #include "app/storage/StorageManager.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
+#include "core/data/Strings.h"
 #include "frontend/lobby/LobbyBadWords.h"
 #include "frontend/popups/MessagePopup.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/service/PlexorException.h"
@@ -48,6 +50,7 @@ void CompanionAppEnterRoomCode::OnEnter() {
     m_RoomCode.clear();
     UI().SetInputField("RoomCodeInputField", "");
     m_PlayerName = m_StorageManager->GetString(kPlayerNameKey, "");
+    m_TypedName = m_PlayerName;
     UI().SetInputField("DisplayNameInputField", m_PlayerName);
     m_IsJoiningLobby = false;
     ShowNumberPadInstant(false);
@@ -65,6 +68,11 @@ void CompanionAppEnterRoomCode::OnEnter() {
                                              [this](std::string code) { OnEditRoomCode(code); });
     UI().SetInputFieldOnEndEditCallback("DisplayNameInputField",
                                         [this](std::string name) { OnEndEditDisplayName(name); });
+    // The button shows what a press would do now, while the name is still being typed.
+    UI().SetInputFieldOnValueChangedCallback("DisplayNameInputField", [this](std::string name) {
+        m_TypedName = std::move(name);
+        UpdateJoinGameButton();
+    });
     UI().SetInputFieldOnSelectCallback("RoomCodeInputField", [this](std::string) { OnRoomCodeSelected(); });
     UI().SetInputFieldOnSelectCallback("DisplayNameInputField", [this](std::string) { OnNameSelected(); });
     UpdateJoinGameButton();
@@ -88,7 +96,8 @@ void CompanionAppEnterRoomCode::OnSettingsButtonPressed() {
 
 void CompanionAppEnterRoomCode::UpdateJoinGameButton() {
     const auto length = m_RoomCode.size();
-    UI().SetButtonInteractable("JoinGameButton", !m_PlayerName.empty() && length >= kMinRoomCodeLength &&
+    UI().SetButtonInteractable("JoinGameButton", !Strings::Trim(m_TypedName).empty() &&
+                                                     length >= kMinRoomCodeLength &&
                                                      length <= kMaxRoomCodeLength && !m_IsJoiningLobby);
 }
 
@@ -147,17 +156,15 @@ void CompanionAppEnterRoomCode::ShowNumberPadInstant(bool show) {
     }
 }
 
-void CompanionAppEnterRoomCode::OnEndEditDisplayName(const std::string& name) {
+void CompanionAppEnterRoomCode::OnEndEditDisplayName(const std::string& typed) {
+    const std::string name = Strings::Trim(typed);
     if (name == m_PlayerName)
         return;
-    if (LobbyBadWords::FindInappropriateWord(name)) {
+    if (name.empty() || LobbyBadWords::FindInappropriateWord(name)) {
+        m_TypedName = m_PlayerName;
         UI().SetInputField("DisplayNameInputField", m_PlayerName);
-        Controller()
-            .PushState<MessagePopup>()
-            .WithTitle("PopUps/Text/InappropiateName_Title")
-            .WithBodyText("PopUps/Text/InappropiateName_Body")
-            .WithCancelButton({})
-            .WithCancelButtonLabel("General/Button/OK");
+        if (!name.empty())
+            FrontEndLobbyHelper::ShowInappropriateName(Controller());
     } else {
         m_PlayerName = name;
         m_StorageManager->SetString(kPlayerNameKey, name);
@@ -168,6 +175,11 @@ void CompanionAppEnterRoomCode::OnEndEditDisplayName(const std::string& name) {
 
 Task<> CompanionAppEnterRoomCode::OnJoinGameButtonPressed() {
     if (m_IsJoiningLobby)
+        co_return;
+    // A name typed and not yet left is the one to join with.
+    if (m_TypedName != m_PlayerName)
+        OnEndEditDisplayName(m_TypedName);
+    if (m_PlayerName.empty())
         co_return;
     m_IsJoiningLobby = true;
     UpdateJoinGameButton();

@@ -35,7 +35,8 @@ public:
     void OnNumberPadDigitPressed(const std::string& digit);
     void OnNumberPadDeletePressed();
     void OnEditRoomCode(const std::string& roomCode);
-    void OnEndEditDisplayName(const std::string& name);
+    /// A blank name, or one with a word that is not allowed, gives way to the last one kept.
+    void OnEndEditDisplayName(const std::string& typed);
     void OnNameSelected();
     void OnRoomCodeSelected();
 
@@ -54,6 +55,7 @@ private:
 
     std::string m_RoomCode;
     std::string m_PlayerName;
+    std::string m_TypedName; ///< What the name's field holds, which it keeps only once it is left.
     bool m_IsJoiningLobby = false;
     Tween m_NumberPadTween;
 };

@@ -70,10 +70,11 @@ float VerticalScroller::RowScreenHeight() const {
     return m_VisibleRows > 0 ? Object().ScreenRect().Size().y / float(m_VisibleRows) : 0;
 }
 
+// Screen space counts up from the bottom, and the later items stand below the middle.
 void VerticalScroller::OnPointerClick(const PointerEvent& event) {
     Selectable::OnPointerClick(event);
     if (const float row = RowScreenHeight(); row > 0)
-        Focus(m_FocusedIndex + int(std::lround((event.Position.y - Object().ScreenRect().Centre().y) / row)));
+        Focus(m_FocusedIndex + int(std::lround((Object().ScreenRect().Centre().y - event.Position.y) / row)));
 }
 
 void VerticalScroller::OnBeginDrag(const PointerEvent&) {
@@ -83,7 +84,7 @@ void VerticalScroller::OnBeginDrag(const PointerEvent&) {
 // The list follows the finger: pulled up, it brings the later items to the middle.
 void VerticalScroller::OnDrag(const PointerEvent& event) {
     if (const float row = RowScreenHeight(); row > 0)
-        m_Scroller.Drag(-event.Delta.y / row);
+        m_Scroller.Drag(event.Delta.y / row);
 }
 
 void VerticalScroller::OnEndDrag(const PointerEvent&) {

@@ -11,6 +11,7 @@
 #include "frontend/lobby/LobbyBadWords.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -111,6 +112,7 @@ void GameLobbyUIMenu::OnEnter() {
     m_PrevPlayerIndex = -1;
     m_LobbyEnterTime = Clock::UtcNow();
     m_PlayerReadyStatuses.clear();
+    m_SeatNameFields.clear();
 
     UI().ShowSceneObject("Panel", true);
     UI().ShowSceneObject("CreatingGamePanel", false);
@@ -149,7 +151,7 @@ void GameLobbyUIMenu::OnEnter() {
         UI().SetButtonCallback("ConfirmButton", [this] { OnReadyButtonPressed(); });
     if (!IsControllerBuild()) {
         UI().SetButtonCallback("MapRulesButton", [this] { OnMapRulesButtonPressed(); });
-        UI().SetButtonCallback("DiffRulesButton", [this] { OnMapRulesButtonPressed(); });
+        UI().SetButtonCallback("DiffRulesButton", [this] { OnDoubleRoutesButtonPressed(); });
         UI().SetButtonCallback("InviteFriendButton", [this] { OnInviteFriendButtonPressed(); });
         UI().SetButtonCallback("BackButton", [this] { OnQuitButtonButtonPressed(); });
         UI().SetButtonCallback("LeaveLobbyButton", [this] { OnQuitButtonButtonPressed(); });
@@ -534,12 +536,7 @@ void GameLobbyUIMenu::OnEditGameName(const std::string& name) {
     if (const auto word = LobbyBadWords::FindInappropriateWord(name)) {
         Log::Info("GameLobbyUIMenu: inappropriate word in the game name: " + *word);
         UI().SetInputField("GameNameInputField", m_LobbyData->LobbyRoomData.GameName);
-        Controller()
-            .PushState<MessagePopup>()
-            .WithTitle("PopUps/Text/InappropiateName_Title")
-            .WithBodyText("PopUps/Text/InappropiateName_Body")
-            .WithCancelButton({})
-            .WithCancelButtonLabel("General/Button/OK");
+        FrontEndLobbyHelper::ShowInappropriateName(Controller());
         return;
     }
     Log::Info("Game name changed to " + name);

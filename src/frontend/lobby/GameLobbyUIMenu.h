@@ -28,6 +28,7 @@ class IPlayerNetworkIdManager;
 class LeaderboardManager;
 class NotificationManager;
 class PlayerAssetManager;
+class RuleBookPopupFrontend;
 class SettingsManager;
 class SFXController;
 class SPLobbySettingsManager;
@@ -98,6 +99,8 @@ public:
     // The seats.
     Task<> OnAddBotPressed();
     Task<> OnAddPersonPressed();
+    /// Around one table, the name that a person typed over their seat's.
+    Task<> RenameSeat(std::string userId, std::string text);
     Task<> OnDeletePlayerPressed(int index);
     Task<> OnAITypeChanged(int direction, LobbyUserData member, int slot);
     bool TryUpdateUserColours(const LobbyUserData* updated);
@@ -168,6 +171,8 @@ private:
     void NavigateBackOutOfLobbyScreen();
     std::function<Task<>()> GetQuitGameFunc();
     void OnMapRulesButtonPressed();
+    void OnDoubleRoutesButtonPressed();
+    RuleBookPopupFrontend& OpenMapRules();
     void OnInviteFriendButtonPressed();
     /// Null, with a warning, for a screen that this edition does not have.
     IFrontEndViewState* TryPushState(FrontEndViewStateType type);
@@ -220,6 +225,8 @@ private:
     bool m_StartingGame = false;
     std::vector<UITools::BindingManager*> m_PlayerSlots;
     std::vector<bool> m_PlayerReadyStatuses;
+    /// For each seat, whose name its field shows and which: a redraw leaves a name that is being typed.
+    std::map<int, std::pair<std::string, std::string>> m_SeatNameFields;
     int m_CurrentPlayerIndex = 0;
     int m_PrevPlayerIndex = -1;
     DateTime m_LobbyEnterTime;

@@ -177,7 +177,7 @@ void GameLobbyUIMenu::UpdateUI() {
     UI().ShowSceneObject("CompanionAppQRCodePrompt", lobby.IsCompanionApp());
     UI().ShowSceneObject("CompanionAppTooltip", lobby.IsCompanionApp());
     if (lobby.IsCompanionApp()) {
-        UI().SetTextLocParameter("CompanionAppTooltipText", "Code", lobby.LobbyRoomCode);
+        UI().SetTextField("CompanionAppRoomCode", lobby.LobbyRoomCode);
         if (auto* qrCode = UI().GetObject("QrCodeController").GetComponent<QrCodeController>())
             qrCode->SetQrCode(FrontEndLobbyHelper::GetCompanionAppUrl());
     }
@@ -242,8 +242,8 @@ void GameLobbyUIMenu::SetPlayerSlots() {
         slot.ShowSceneObject("SinglePlayerHostIcon", isSinglePlayer && isOwner);
         slot.ShowSceneObject("AiStatus", isBot);
         slot.ShowSceneObject("PlayerReady", !isSinglePlayer && !isPassAndPlay && !isOwner && !isBot);
-        slot.ShowSceneObject("HostText", !isSinglePlayer && isOwner);
-        slot.ShowSceneObject("GuestText", isPassAndPlay && seat && !isOwner && seat->IsHuman());
+        // Around one table the names say who sits where, and nobody hosts the others.
+        slot.ShowSceneObject("HostText", !isSinglePlayer && !isPassAndPlay && isOwner);
         slot.ShowSceneObject("NotificationIcon", isMe && newCosmetics && CanCustomise(seat));
         slot.ShowSceneObject("AddBotButton", CanAddBots());
         slot.ShowSceneObject("AddPersonButton", isPassAndPlay);
@@ -354,6 +354,9 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
     const LobbyUserData* mine = GetMyLobbyUserData();
     if (!mine || (lobby.IsLongDistance() && !mine->IsReady))
         return "Lobby/Text/ReserveSlot_JoinGame";
+    // Once the host may start, the host hears so, even while there is room for more.
+    if (lobby.CanHostStartGame() && IsPlayerLobbyOwner())
+        return lobby.IsFull() ? "Lobby/Text/LobbyState_WaitingForHost" : "Lobby/Text/CanStartOrWait";
     if (!lobby.IsFull()) {
         if (lobby.IsOnlineWithFriends())
             return lobby.LobbyRoomData.NumberOfPlayers == 2 ? "Lobby/Text/WaitingForFriend"
@@ -362,8 +365,6 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
     }
     if (!lobby.CanHostStartGame())
         return lobby.IsLongDistance() ? "Lobby/Text/1PlayerReady" : "Lobby/Text/WaitingForReady";
-    if (IsPlayerLobbyOwner())
-        return "Lobby/Text/LobbyState_WaitingForHost";
     return "";
 }
 

@@ -3,9 +3,12 @@
 #include "app/assets/PlayerAssetManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
+#include "core/data/Strings.h"
 #include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/lobby/LobbyBadWords.h"
 #include "frontend/stack/FrontEndController.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/ILumoraPlatformIconProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -141,6 +144,17 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
         }
     }
     SetMarkedName(slot, prefix, PlayerUtilities::GetDisplayName(isMe, member));
+    // Around one table everyone sits at this device, and each types their own name over the seat's.
+    const bool isNamedHere = lobby.IsPassAndPlay() && member.IsHuman() && !IsControllerBuild();
+    slot.ShowSceneObject("NameInputField", isNamedHere);
+    if (isNamedHere) {
+        const std::pair shown{member.UserId, member.GetDisplayName()};
+        if (std::exchange(m_SeatNameFields[index], shown) != shown)
+            slot.SetInputField("NameInputField", shown.second);
+        slot.SetInputFieldOnEndEditCallback("NameInputField", [this, id = member.UserId](std::string text) {
+            RenameSeat(id, std::move(text));
+        });
+    }
     if (!IsControllerBuild()) {
         slot.ShowSceneObject("AddFriendButton", showsAddFriend);
         slot.SetButtonCallback("AddFriendButton", [this, member] { OnAddFriendButtonPressed(member); });
@@ -191,6 +205,29 @@ Task<> GameLobbyUIMenu::OnAddPersonPressed() {
     SetPlayerSlots();
     if (IsControllerBuild() && lobby->IsPassAndPlay())
         SelectPlayer(m_CurrentPlayerIndex);
+}
+
+// An empty name, or one with a word that is not allowed, gives the seat its name back.
+Task<> GameLobbyUIMenu::RenameSeat(std::string userId, std::string text) {
+    const LobbyUserData* seat = m_LobbyData ? m_LobbyData->GetPlayerData(userId) : nullptr;
+    if (!seat)
+        co_return;
+    const std::string name = Strings::Trim(text);
+    const bool isRefused = name.empty() || LobbyBadWords::FindInappropriateWord(name).has_value();
+    if (isRefused || name == seat->GetDisplayName()) {
+        m_SeatNameFields.clear();
+        SetPlayerSlots();
+        if (!name.empty() && isRefused)
+            FrontEndLobbyHelper::ShowInappropriateName(Controller());
+        co_return;
+    }
+    LobbyUserData renamed = *seat;
+    renamed.DisplayName = name;
+    const LobbyPtr lobby = co_await m_LobbyManager->UpdateUserDataAsync(m_LobbyData->GameId, userId, renamed);
+    if (!lobby || !m_IsStateActive)
+        co_return;
+    m_LobbyData = lobby;
+    SetPlayerSlots();
 }
 
 Task<> GameLobbyUIMenu::OnDeletePlayerPressed(int index) {

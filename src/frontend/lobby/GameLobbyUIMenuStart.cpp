@@ -317,14 +317,24 @@ std::function<Task<>()> GameLobbyUIMenu::GetQuitGameFunc() {
     return {};
 }
 
-void GameLobbyUIMenu::OnMapRulesButtonPressed() {
-    if (!m_LobbyData)
-        return;
+RuleBookPopupFrontend& GameLobbyUIMenu::OpenMapRules() {
     auto& rulebook = Controller().PushState<RuleBookPopupFrontend>();
     const MapRawData* map = m_DataProvider->m_Maps.GetMapData(m_LobbyData->LobbyRoomData.MapName);
     rulebook.SwitchTab(map ? map->BaseMapId : m_LobbyData->LobbyRoomData.MapName);
     rulebook.SetOnPlayTutorialQuitGame(GetQuitGameFunc());
-    rulebook.SnapToDiffRules();
+    return rulebook;
+}
+
+void GameLobbyUIMenu::OnMapRulesButtonPressed() {
+    if (m_LobbyData)
+        OpenMapRules().SnapToDiffRules();
+}
+
+// The chip is offered when this many players may take only one track of a double route: it opens the
+// map's page where that is said.
+void GameLobbyUIMenu::OnDoubleRoutesButtonPressed() {
+    if (m_LobbyData)
+        OpenMapRules().SnapToDoubleRoutes();
 }
 
 void GameLobbyUIMenu::OnInviteFriendButtonPressed() {

@@ -122,7 +122,8 @@ void MainMenu::OnEnter() {
     m_LobbyNotificationsManager->EnableAutoRefresh();
     m_AIGameLoader->Setup(true);
     BindButtons();
-    UI().ShowSceneObject("LumoraButton", KWSExtensions::HasAgeGateResult() && !IsAgeRestricted());
+    UI().ShowSceneObject("LumoraButton",
+                         HubManager::HasScreens() && KWSExtensions::HasAgeGateResult() && !IsAgeRestricted());
     m_HubManager->OnLoginSuccessful.Add(this, [this](const auto&) { OnLoginSuccessful(); });
     m_HubManager->OnGameInviteReceived.Add(this, [this](const auto&, const auto&, const auto&) {
         m_LobbyNotificationsManager->ForceImmediateRefresh();
@@ -135,11 +136,13 @@ void MainMenu::OnEnter() {
         UI().ShowSceneObject("LumoraButton", false);
         UI().ShowSceneObject("MyGamesContainer", false);
     }
-    UI().ShowSceneObject("CloseButton", false);
+    // A desktop window is left from its menu; a phone, a console and a browser have their own ways out.
+    UI().ShowSceneObject("CloseButton", PlatformChecker::IsStandalone() && !IsController());
     if (IsController()) {
         m_IsPushingLumora = false;
         SelectPlayButton();
-        RegisterAction(QVTInputAction::MainMenu_Friends, [this] { OnLumoraButtonPressedCB(); });
+        if (HubManager::HasScreens())
+            RegisterAction(QVTInputAction::MainMenu_Friends, [this] { OnLumoraButtonPressedCB(); });
         RegisterAction(QVTInputAction::MainMenu_Settings, [this] { OnSettingsButtonPressed(); });
         if (HasLeaderboards()) {
             UI().ShowSceneObject("LeaderboardProgressScreenButton", true);

@@ -12,6 +12,7 @@
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
+#include "hub/core/HubManager.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
@@ -80,21 +81,22 @@ void PlayMenu::OnEnter() {
 }
 
 void PlayMenu::BindButtons() {
-    const bool isReduced = ScriptingDefineChecker::IsFeatureReduced();
+    // Online play goes through the hub, so its ways in hide while the hub has no screens.
+    const bool hasOnline = !ScriptingDefineChecker::IsFeatureReduced() && HubManager::HasScreens();
     const bool hasAgeGateResult = m_ConnectionHelper->HasKWSRecord();
     const int localModes = GetEnabledLocalGameModesCount();
 
     UI().SetButtonCallback("SinglePlayerButton", [this] { Run(OnSinglePlayerPressed()); });
     for (const auto& [id, flow] : {std::pair{"OnlineButton", &PlayMenu::OnOnlinePressed},
                                    std::pair{"LongDistanceButton", &PlayMenu::OnLongDistancePressed}}) {
-        UI().ShowSceneObject(id, !isReduced);
+        UI().ShowSceneObject(id, hasOnline);
         UI().SetButtonInteractable(id, hasAgeGateResult);
         UI().SetButtonCallback(id, [this, flow] { Run((this->*flow)()); });
     }
     UI().SetButtonCallback("LongDistanceInfoButton", [this] { ShowLongDistanceInfoPopup(); });
 
-    UI().ShowSceneObject("OnlineWithFriendsButtonContainer", localModes == 0);
-    UI().ShowSceneObject("OnlineWithFriendsButton", !isReduced);
+    UI().ShowSceneObject("OnlineWithFriendsButtonContainer", localModes == 0 && hasOnline);
+    UI().ShowSceneObject("OnlineWithFriendsButton", hasOnline);
     UI().SetButtonInteractable("OnlineWithFriendsButton", hasAgeGateResult);
     UI().SetButtonCallback("OnlineWithFriendsButton", [this] { Run(OnOnlineWithFriendsPressed()); });
 
@@ -118,7 +120,7 @@ void PlayMenu::SetControllerNavigation() {
         fourth = "CompanionAppButton";
     std::vector<Selectable*> chain;
     for (const char* id : {"SinglePlayerButton", "OnlineButton", "LongDistanceButton", fourth})
-        if (auto* button = UI().GetBinding<UITools::BindButton>(id))
+        if (auto* button = UI().GetBinding<UITools::BindButton>(id); button && UI().GetObject(id).IsActive())
             chain.push_back(&button->Widget());
     for (size_t index = 0; index < chain.size(); ++index)
         HelperMethods::SetButtonNavigation(*chain[index], index > 0 ? chain[index - 1] : nullptr,

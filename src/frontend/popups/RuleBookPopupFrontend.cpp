@@ -48,6 +48,10 @@ void RuleBookPopupFrontend::SnapToDiffRules() {
     m_RulebookUI->SnapToDiffRules();
 }
 
+void RuleBookPopupFrontend::SnapToDoubleRoutes() {
+    m_RulebookUI->SnapToDoubleRoutes();
+}
+
 // A map with a tutorial game offers it; the others only switch their hints back on.
 void RuleBookPopupFrontend::OnPlayTutorial(const std::string& mapId) {
     const std::optional<GameTutorial> tutorial = m_FtueStorage->GetTutorialForMap(mapId);

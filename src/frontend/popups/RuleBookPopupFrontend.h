@@ -31,6 +31,7 @@ public:
 
     void SwitchTab(std::string_view mapId);
     void SnapToDiffRules();
+    void SnapToDoubleRoutes();
     /// How to leave the current game before a tutorial starts. Entering clears it, so set it after the push.
     void SetOnPlayTutorialQuitGame(std::function<Task<>()> quitGame) { m_QuitGameFunc = std::move(quitGame); }
 

@@ -78,6 +78,9 @@ void SettingsMenu::OnEnter() {
                          {{"Version", PackagedSettings::Current().Version + " - 100001"}});
 
     BindArrows("Language", &SettingsMenu::OnLanguageButton);
+    // With one language there is nothing to step to, and a phone alone can vibrate.
+    for (const char* arrow : {"LanguageLeftButton", "LanguageRightButton"})
+        UI().ShowSceneObject(arrow, Count(m_LanguageKeys) > 1);
     BindArrows("GameSpeed", &SettingsMenu::OnGameSpeedButton);
     BindArrows("Display", &SettingsMenu::OnResolutionButton);
     BindArrows("FPS", &SettingsMenu::OnFrameRateButton);
@@ -108,8 +111,8 @@ void SettingsMenu::OnEnter() {
     ShowLanguage();
     ShowGameSpeed();
     SwitchToTab(GENERAL_SETTINGS_PANEL);
-    if (ScriptingDefineChecker::IsFeatureReduced())
-        UI().ShowSceneObject("VibrationSection", false);
+    UI().ShowSceneObject("VibrationSection",
+                         PlatformChecker::IsMobile() && !ScriptingDefineChecker::IsFeatureReduced());
 
     UI().ShowSceneObject("CrossplaySection", IsController());
     if (IsController()) {

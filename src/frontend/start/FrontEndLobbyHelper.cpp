@@ -23,6 +23,14 @@ std::string FrontEndLobbyHelper::GetCompanionAppUrl() {
     return PackagedSettings::Current().Links.CompanionApp;
 }
 
+void FrontEndLobbyHelper::ShowInappropriateName(FrontEndController& controller) {
+    controller.PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/InappropiateName_Title")
+        .WithBodyText("PopUps/Text/InappropiateName_Body")
+        .WithCancelButton({})
+        .WithCancelButtonLabel("General/Button/OK");
+}
+
 void FrontEndLobbyHelper::ShowErrorMessage(MessagePopup& popup, const std::exception_ptr& error,
                                            Action onCancel) {
     const auto [title, body] = [&]() -> std::pair<const char*, const char*> {

@@ -29,6 +29,8 @@ public:
     /// Fills a popup that the caller has just pushed, by the kind of error; a null error is a lost
     /// connection.
     static void ShowErrorMessage(MessagePopup& popup, const std::exception_ptr& error, Action onCancel);
+    /// Says that a name the player typed holds a word that is not allowed.
+    static void ShowInappropriateName(FrontEndController& controller);
 
     // Screens that another screen configures once it is pushed.
     static void ContinueInMyGames(FrontEndController& controller, const LobbyPtr& lobby);

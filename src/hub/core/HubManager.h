@@ -38,6 +38,8 @@ public:
     virtual bool IsHubReady() const { return false; }
 
     // The hub's screens.
+    /// Whether they exist. Until they do, the controls that lead to them (the profile, online play) hide.
+    static constexpr bool HasScreens() { return false; }
     bool IsHubOpen() const { return false; }
     void ShowHub(HubTabType tab, Action onHubClose = {});
     void CloseHub() {}

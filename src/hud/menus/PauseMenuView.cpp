@@ -225,7 +225,12 @@ void PauseMenuView::OnExitConfirm(bool confirmed) {
 
 void PauseMenuView::OnResignButton() {
     m_PauseMenuViewState = State::ResignPopupOpen;
-    Ask(*m_ResignGameUI, IsRanked() ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short" : kResignMessage,
+    // The shared screen of a game with phones has no seat to give up: its resigning ends the game.
+    const bool isSharedScreen = m_GameManager->IsCompanionAppGame() && !m_GameManager->IsCompanionAppPlayer();
+    Ask(*m_ResignGameUI,
+        isSharedScreen ? "PopUps/Text/ResignGame_SharedScreen"
+        : IsRanked()   ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short"
+                       : kResignMessage,
         &PauseMenuView::OnResignConfirm);
 }
 

@@ -97,11 +97,21 @@ ScrollList* RulebookView::ScrollAreaOf(const std::string& page) const {
 }
 
 void RulebookView::SnapToDiffRules() {
+    SnapTo("Kettrim", "DiffRules");
+}
+
+void RulebookView::SnapToDoubleRoutes() {
+    if (!m_RulebookUI->HasBinding("DoubleRoutes" + m_CurrentPage))
+        SwitchTab(kAllPages.front());
+    SnapTo(m_CurrentPage, "DoubleRoutes" + m_CurrentPage);
+}
+
+void RulebookView::SnapTo(const std::string& page, std::string_view marker) {
     // Coming from the end, the shortest way that shows the marker leaves it at the top.
-    ScrollList& list = *ScrollAreaOf("Kettrim");
+    ScrollList& list = *ScrollAreaOf(page);
     list.Object().LayOutNow();
     list.SetNormalisedPosition({0, 0});
-    list.ScrollTo(m_RulebookUI->GetObject("DiffRules"));
+    list.ScrollTo(m_RulebookUI->GetObject(marker));
 }
 
 bool RulebookView::IsPanelShown() const {

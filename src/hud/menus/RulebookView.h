@@ -23,6 +23,9 @@ public:
     void SwitchTab(std::string_view pageId);
     /// Scrolls the first page to its section on how the other maps differ.
     void SnapToDiffRules();
+    /// Scrolls to the section that says when both tracks of a double route may be taken: on the page shown,
+    /// or, for an expansion's page, which builds on the first map's, on that.
+    void SnapToDoubleRoutes();
     bool IsPanelShown() const;
 
     /// Unlike `ClickClose`, it raises no event.
@@ -39,6 +42,7 @@ protected:
 private:
     static std::string PageFor(std::string_view mapId);
     ScrollList* ScrollAreaOf(const std::string& page) const;
+    void SnapTo(const std::string& page, std::string_view marker);
     void SelectTab(const std::string& page);
     void SetTabControllerNavigation();
 

@@ -7,6 +7,7 @@
 #include "hud/HudView.h"
 #include "hud/IHudBoard.h"
 #include "hud/cards/hand/HandView.h"
+#include "hud/menus/PauseMenuView.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/state/GameState.h"
@@ -120,6 +121,11 @@ Task<> PassAndPlayView::ShowOverlay(bool isGameOver) {
     if (!m_HudView->IsPauseMenuOpen())
         m_Services->Input.SelectSceneObject(GetConfirmButtonObject());
 
+    UI().ShowSceneObject("MenuButton", !m_Services->Gamepad);
+    OnClick("MenuButton", [this] {
+        if (!m_HudView->IsPauseMenuOpen())
+            m_Services->PauseMenu.ShowSettings(true);
+    });
     const Promise<> pressed;
     OnClick("ConfirmButton", [pressed] { pressed.SetResult(); });
     co_await pressed.GetTask();

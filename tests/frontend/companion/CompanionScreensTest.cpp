@@ -149,6 +149,25 @@ TEST_F(CompanionScreensTest, JoinNeedsANameAndACodeOfFiveOrSixDigits) {
     }
 }
 
+TEST_F(CompanionScreensTest, JoinIsOfferedWhileTheNameIsStillBeingTypedAndTakesThatName) {
+    Menus().PushState(Type::CompanionAppEnterRoomCode);
+    Step(2);
+    User.Press("RoomCodeInputField");
+    User.Type("12345");
+    User.Press("DisplayNameInputField");
+    User.Type("   ");
+    Step();
+    EXPECT_FALSE(IsEnabled("JoinGameButton")) << "a blank name is none";
+    User.Key("Backspace");
+    User.Key("Backspace");
+    User.Key("Backspace");
+    User.Type("Ada ");
+    Step();
+    EXPECT_TRUE(IsEnabled("JoinGameButton"));
+    User.Press("JoinGameButton");
+    EXPECT_EQ(Get<StorageManager>().GetString("COMPANION_APP_PLAYER_NAME", ""), "Ada");
+}
+
 TEST_F(CompanionScreensTest, ALobbyIsJoinedOnlyIfItIsACompanionGameThisAppCanPlay) {
     const struct {
         const char* name;

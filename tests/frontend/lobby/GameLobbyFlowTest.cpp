@@ -116,6 +116,63 @@ TEST_F(GameLobbyFlowTest, APassAndPlayLobbyStartsWithOneGuestAndTakesMore) {
     ASSERT_TRUE(ReachesGame());
 }
 
+// Offered when this few players may take only one track of a double route, the chip opens the page where
+// the map says so.
+TEST_F(GameLobbyFlowTest, TheDoubleRoutesChipOpensTheRuleOfItsMap) {
+    BoardToMainMenu();
+    const struct {
+        const char *map, *section, *sectionBefore;
+    } cases[] = {{"Kettrim", "Claim a route", "Draw train cards"}, {"Eskervale", "Setting out", nullptr}};
+    for (const auto& [map, section, sectionBefore] : cases) {
+        OpenLobby(GameModeType::Singleplayer, 4, map);
+        for (int seat = 4; seat > 1 && !User.FindTarget("DiffRulesButton"); --seat) {
+            User.Press(fmt::format("Seat{0}/RemovePlayerButton", seat));
+            Step(30);
+        }
+        User.Press("DiffRulesButton");
+        ASSERT_TRUE(ReachesScreen("RulebookPopup")) << map;
+        Step(60);
+        const std::vector<std::string> texts = VisibleTexts();
+        EXPECT_THAT(texts, Contains(section)) << map;
+        EXPECT_THAT(texts, Contains(testing::HasSubstr("only one track of a double route"))) << map;
+        if (sectionBefore)
+            EXPECT_THAT(texts, testing::Not(Contains(sectionBefore))) << map << ": scrolled up to its rule";
+        User.Key("Escape");
+        ASSERT_TRUE(ReachesScreen("GameLobbyUIMenu")) << map;
+        Controller().PopState(Type::GameLobbyUIMenu);
+        ASSERT_TRUE(ReachesScreen("MainMenu")) << map;
+    }
+}
+
+TEST_F(GameLobbyFlowTest, AroundOneTableEachPersonTypesTheirOwnName) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 4);
+    const auto nameOfSeat = [&](int index) {
+        return lobby.Lobby()->GetPlayerByIndex(index)->GetDisplayName();
+    };
+    EXPECT_THAT(VisibleTexts(), testing::Not(Contains("Host")));
+    EXPECT_THAT(VisibleTexts(), testing::Not(Contains("Guest")));
+
+    const std::string host = nameOfSeat(0);
+    for (const auto& [typed, kept] :
+         {std::pair{"  Marguerite ", "Marguerite"}, std::pair{"", "Marguerite"}}) {
+        User.Press("Seat2/NameInputField");
+        User.Key("End");
+        for (int key = 0; key < 20; ++key)
+            User.Key("Backspace");
+        User.Type(typed);
+        User.Key("Return");
+        ASSERT_TRUE(StepUntil([&] { return nameOfSeat(1) == kept; })) << nameOfSeat(1);
+        Step(10);
+        EXPECT_EQ(User.FindTarget("Seat2/NameInputField")->Text, kept) << "typed: " << typed;
+    }
+    EXPECT_EQ(nameOfSeat(0), host);
+
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesGame());
+    EXPECT_EQ(Get<GameState>().LobbyData->GetPlayerByIndex(1)->GetDisplayName(), "Marguerite");
+}
+
 TEST_F(GameLobbyFlowTest, ASeatsLookIsChosenOnTheCustomisationScreenAndShownInTheLobby) {
     BoardToMainMenu();
     GameLobbyUIMenu& lobby = OpenLobby(GameModeType::PassAndPlay, 3);
@@ -328,8 +385,10 @@ TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChose
     EXPECT_FALSE(game.IsAsync());
     EXPECT_THAT(game.LobbyRoomCode, testing::MatchesRegex("2[0-9]{5}"));
     EXPECT_TRUE(game.IsSpectator(game.LobbyOwnerId)) << "the host's device only shows the board";
-    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(),
-                                   "Open the companion page on your phone and enter " + game.LobbyRoomCode));
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), game.LobbyRoomCode))
+        << "the code stands apart, to be typed";
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), "Waiting for more players"));
+
     Logged.Errors.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/cards/piles/TrainDeckUI.h"
+#include "hud/menus/PauseMenuView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
@@ -452,10 +453,16 @@ TEST_F(MakeMove, InPassAndPlayTheControlsWaitForTheHandOver) {
     OpenTurn("Brennor", Edition::Desktop(), GameModeType::PassAndPlay, 2);
     auto& handOver = Get<PassAndPlayView>();
     if (handOver.IsShown()) {
-        // The hand-over covers the table: its Ready is all that can be pressed.
+        // The hand-over covers the table: its Ready and the menu are all that can be pressed.
         const std::vector<Target> targets = FindTargets();
-        ASSERT_EQ(targets.size(), 1u);
-        EXPECT_EQ(targets.front().Object, handOver.GetConfirmButtonObject());
+        ASSERT_EQ(targets.size(), 2u);
+        EXPECT_TRUE(std::ranges::any_of(targets, [&](const Target& target) {
+            return target.Object == handOver.GetConfirmButtonObject();
+        }));
+        User.Press("MenuButton");
+        EXPECT_TRUE(StepUntil([&] { return Get<PauseMenuView>().IsPauseMenuOpen(); }));
+        User.Key("Escape");
+        ASSERT_TRUE(StepUntil([&] { return !Get<PauseMenuView>().IsPauseMenuOpen(); }));
         User.Click(handOver.GetConfirmButtonObject().ScreenPosition());
     }
     EXPECT_TRUE(StepUntil([&] { return !handOver.IsShown() && IsControlsShown(); }));

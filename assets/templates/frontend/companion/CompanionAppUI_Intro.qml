@@ -12,7 +12,7 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
-        Art { anchors.fill: parent; sprite: "Backdrop_Viaduct"; fit: Art.Cover }
+        Backdrop {}
         Rectangle { anchors.fill: parent; color: Theme.scrim; opacity: 0.55 }
 
         IconButton {

@@ -13,10 +13,7 @@ Item {
         BindSceneObject { name: "Panel" }
 
         // A browser has no viaduct behind the menus, so the menu brings its own.
-        Art {
-            anchors.fill: parent
-            sprite: "Backdrop_Viaduct"
-            fit: Art.Cover
+        Backdrop {
             visible: false
             BindSceneObject { name: "CompanionAppMainMenuStaticBackground" }
         }

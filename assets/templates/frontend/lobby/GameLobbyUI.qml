@@ -246,12 +246,24 @@ Item {
                     width: parent.width - x - Theme.padding
                     height: 220
                     BindSceneObject { name: "CompanionAppTooltip" }
-                    Label {
-                        anchors.fill: parent
-                        wrapMode: Text.Wrap
-                        font.pixelSize: Theme.bodySize + 2
-                        term: "Lobby/Text/CompanionJoin"
-                        BindLocalisedText { name: "CompanionAppTooltipText" }
+                    // The code stands apart and large, as the thing to type.
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        spacing: Theme.gap
+                        Label {
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            font.pixelSize: Theme.bodySize
+                            term: "Lobby/Text/CompanionJoin"
+                        }
+                        Caption {
+                            width: parent.width
+                            font { family: Theme.titleFont; pixelSize: 76; weight: Font.Bold; letterSpacing: 6 }
+                            color: Theme.coral
+                            Script { type: "Text" }
+                            BindText { name: "CompanionAppRoomCode" }
+                        }
                     }
                 }
             }

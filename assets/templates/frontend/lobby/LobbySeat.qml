@@ -164,6 +164,7 @@ Control {
 
         Caption {
             id: name
+            visible: !nameField.visible
             x: Theme.gap
             y: 230
             width: parent.width - 2 * x
@@ -181,7 +182,23 @@ Control {
             BindLocalisedText { name: "PlayerActivePanelDisplayName" }
         }
 
-        // Who sits here: host, guest, ready or not, or a computer and its difficulty.
+        // Around one table, the name that each person types for themselves.
+        TextField {
+            id: nameField
+            x: Theme.gap
+            y: 232
+            width: parent.width - 2 * x
+            height: 56
+            visible: false
+            characterLimit: 20
+            horizontalAlignment: TextInput.AlignHCenter
+            term: "Lobby/Text/SeatNameHint"
+            // The longest names take a smaller size, so that the whole of one shows.
+            font { family: Theme.titleFont; pixelSize: text.length > 15 ? 20 : 26; weight: Font.Bold }
+            BindInputField { name: "NameInputField" }
+            BindSceneObject { name: "NameInputField" }
+        }
+        // Who sits here: host, ready or not, or a computer and its difficulty.
         Item {
             x: Theme.gap
             y: 290
@@ -193,7 +210,6 @@ Control {
                 spacing: 10
                 Icon { width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter; icon: "Star"; tint: Theme.ink; BindSceneObject { name: "SinglePlayerHostIcon" } }
                 Label { anchors.verticalCenter: parent.verticalCenter; font.weight: Font.DemiBold; term: "Lobby/Text/Host"; BindSceneObject { name: "HostText" } }
-                Label { anchors.verticalCenter: parent.verticalCenter; font.weight: Font.DemiBold; term: "Lobby/Text/Guest"; BindSceneObject { name: "GuestText" } }
             }
         }
         Item {

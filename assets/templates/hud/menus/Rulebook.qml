@@ -41,7 +41,7 @@ Item {
                     sections: [
                         RuleSection { topic: "Start"; pictures: ["Classic_CardBack", "Ticket_Back"] },
                         RuleSection { topic: "DrawCards"; pictures: ["Classic_M_Card_Blue", "Classic_M_Card_Rainbow", "Classic_M_Card_Yellow"] },
-                        RuleSection { topic: "Claim"; pictures: ["Classic_M_Card_Red", "Classic_M_Card_Red", "Classic_M_Card_Red"] },
+                        RuleSection { topic: "Claim"; pictures: ["Classic_M_Card_Red", "Classic_M_Card_Red", "Classic_M_Card_Red"]; BindSceneObject { name: "DoubleRoutesKettrim" } },
                         RuleSection { topic: "Scores"; pictures: ["Misc_BaseCarriageA_2x"] },
                         RuleSection { topic: "Tickets"; pictures: ["Ticket_Back"] },
                         RuleSection { topic: "End"; pictures: ["Icon_Trophy"] },
@@ -74,7 +74,7 @@ Item {
                 RulePage {
                     map: "Brennor"
                     sections: [
-                        RuleSection { topic: "StartLong"; pictures: ["Ticket_Back_Long"] },
+                        RuleSection { topic: "StartLong"; pictures: ["Ticket_Back_Long"]; BindSceneObject { name: "DoubleRoutesBrennor" } },
                         RuleSection { topic: "Tunnels"; pictures: ["Classic_CardBack", "Classic_CardBack", "Classic_CardBack"] },
                         RuleSection { topic: "Ferries"; pictures: ["Classic_M_Card_Rainbow", "Classic_M_Card_Green", "Classic_M_Card_Green"] },
                         RuleSection { topic: "Stations"; isLayered: true; pictures: ["Token_Station_Rim", "Token_Station_Colour", "Token_Station_Base"] },
@@ -84,7 +84,7 @@ Item {
                 RulePage {
                     map: "Yarrowin"
                     sections: [
-                        RuleSection { topic: "StartBurn"; pictures: ["Classic_CardBack", "Ticket_Back"] },
+                        RuleSection { topic: "StartBurn"; pictures: ["Classic_CardBack", "Ticket_Back"]; BindSceneObject { name: "DoubleRoutesYarrowin" } },
                         RuleSection { topic: "YarrowinLocomotives"; pictures: ["Classic_M_Card_Rainbow", "Classic_M_Card_Rainbow"] },
                         RuleSection { topic: "YarrowinFerries"; pictures: ["Classic_M_Card_Pink", "Classic_M_Card_Black", "Classic_M_Card_Orange"] },
                         RuleSection { topic: "Combine"; pictures: ["Classic_M_Card_White", "Classic_M_Card_Blue", "Classic_M_Card_Red"] },
@@ -95,7 +95,7 @@ Item {
                 RulePage {
                     map: "Dunmarrow"
                     sections: [
-                        RuleSection { topic: "StartBurn"; pictures: ["Classic_CardBack", "Ticket_Back"] },
+                        RuleSection { topic: "StartBurn"; pictures: ["Classic_CardBack", "Ticket_Back"]; BindSceneObject { name: "DoubleRoutesDunmarrow" } },
                         RuleSection { topic: "Mandala"; pictures: ["Bonus_Mandala"] },
                         RuleSection { topic: "Ferries"; pictures: ["Classic_M_Card_Rainbow", "Classic_M_Card_Green", "Classic_M_Card_Green"] },
                         RuleSection { topic: "Longest"; pictures: ["Bonus_LongestRoute"] }
@@ -104,7 +104,7 @@ Item {
                 RulePage {
                     map: "Eskervale"
                     sections: [
-                        RuleSection { topic: "StartLong"; pictures: ["Ticket_Back_Long"] },
+                        RuleSection { topic: "StartLong"; pictures: ["Ticket_Back_Long"]; BindSceneObject { name: "DoubleRoutesEskervale" } },
                         RuleSection { topic: "Mountains"; pictures: ["Misc_BaseCarriageB_2x"] },
                         RuleSection { topic: "Ferries"; pictures: ["Classic_M_Card_Rainbow", "Classic_M_Card_Green", "Classic_M_Card_Green"] },
                         RuleSection { topic: "Explorer"; pictures: ["Bonus_Explorer"] }
@@ -113,7 +113,7 @@ Item {
                 RulePage {
                     map: "Rookhallow"
                     sections: [
-                        RuleSection { topic: "StartPlain"; pictures: ["Classic_CardBack", "Ticket_Back"] },
+                        RuleSection { topic: "StartPlain"; pictures: ["Classic_CardBack", "Ticket_Back"]; BindSceneObject { name: "DoubleRoutesRookhallow" } },
                         RuleSection { topic: "Souvenirs"; pictures: ["Souvenir_Blue", "Souvenir_Yellow", "Souvenir_Pink"] },
                         RuleSection { topic: "SouvenirScores"; pictures: ["Souvenir_Red", "Souvenir_Green", "Souvenir_Purple"] },
                         RuleSection { topic: "Ferries"; pictures: ["Classic_M_Card_Rainbow", "Classic_M_Card_Green", "Classic_M_Card_Green"] }
@@ -122,7 +122,7 @@ Item {
                 RulePage {
                     map: "Grisvald"
                     sections: [
-                        RuleSection { topic: "StartPlain"; pictures: ["Classic_CardBack", "Ticket_Back"] },
+                        RuleSection { topic: "StartPlain"; pictures: ["Classic_CardBack", "Ticket_Back"]; BindSceneObject { name: "DoubleRoutesGrisvald" } },
                         RuleSection { topic: "Countries"; pictures: ["Icon_Globe"] },
                         RuleSection { topic: "GrisvaldLocomotives"; pictures: ["Classic_M_Card_Rainbow", "Classic_M_Card_Rainbow"] },
                         RuleSection { topic: "Tunnels"; pictures: ["Classic_CardBack", "Classic_CardBack", "Classic_CardBack"] },

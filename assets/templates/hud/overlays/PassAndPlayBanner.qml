@@ -11,6 +11,15 @@ Item {
 
     component Centred: Title { width: 760; horizontalAlignment: Text.AlignHCenter; color: Theme.paper }
 
+    // The table's menu button is under the blackout, so the hand-over has one of its own in the same place.
+    IconButton {
+        anchors { right: parent.right; top: parent.top; margins: 20 }
+        visible: banner.visible
+        icon: "Menu"
+        BindButton { name: "MenuButton" }
+        BindSceneObject { name: "MenuButton" }
+    }
+
     Panel {
         id: banner
         anchors.centerIn: parent

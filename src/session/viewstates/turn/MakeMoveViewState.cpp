@@ -335,6 +335,11 @@ void MakeMoveViewState::Subscribe() {
     m_BoardView->OnCityClicked.Add(this, [this](const std::string& city, const PointerEvent& pointer) {
         OnCityClickedCB(city, pointer);
     });
+    // A tap on nothing puts the chosen card back, as a second tap on it does, and the board lights up again.
+    m_BoardView->OnNothingClicked.Add(this, [this](const PointerEvent&) {
+        if (m_SelectedTrainCard != TrainColourType::Uninitialised && !m_PauseMenuView->IsPauseMenuOpen())
+            OnHandCardClickedCB(m_SelectedTrainCard);
+    });
     m_SelectedRouteView->OnConfirm.Add(this, &MakeMoveViewState::OnSelectedRouteConfirmCB);
     m_SelectedRouteView->OnCancel.Add(this, &MakeMoveViewState::OnSelectedRouteCancelCB);
     m_TrainCardPilesUI->OnCardDestroyed.Add(this, &MakeMoveViewState::OnCardDestroyed);
@@ -352,6 +357,7 @@ void MakeMoveViewState::Unsubscribe() {
     m_ConfirmStationUI->OnStationConfirmed.RemoveAll(this);
     m_BoardView->OnRouteClicked.RemoveAll(this);
     m_BoardView->OnCityClicked.RemoveAll(this);
+    m_BoardView->OnNothingClicked.RemoveAll(this);
     m_SelectedRouteView->OnConfirm.RemoveAll(this);
     m_SelectedRouteView->OnCancel.RemoveAll(this);
     m_TrainCardPilesUI->OnCardDestroyed.RemoveAll(this);
