@@ -7,6 +7,7 @@ namespace Corvanta {
 namespace {
 
 using namespace Lumora::Cloud::Shared::Application::UseCases;
+using ReportReasonsExtensions::GetReportedReasonDescription;
 
 constexpr Json::Options kWire{.EnumNames = true};
 

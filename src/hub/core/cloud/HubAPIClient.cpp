@@ -11,14 +11,14 @@
 namespace Corvanta::VLW::Hub {
 
 const OrderedMap<std::string, std::string>& HubAPIHeaders::GetDefaultHeaders() {
-    static const OrderedMap<std::string, std::string> defaultHeaders{
+    static const OrderedMap<std::string, std::string> DefaultHeaders{
         {"VellowayHubClientVersion", std::to_string(HubAPIClient::HubClientVersion)},
         {"VellowayHubGameVersion", PackagedSettings::Current().Version},
         {"LumoraInstallationId", LumoraInstallationId::InstallationId()},
         {"DevicePlatform", ToString(DeviceInfo::GetDevicePlatform())},
         {"VellowayHubGame", ToString(HubManager::HubGame())},
     };
-    return defaultHeaders;
+    return DefaultHeaders;
 }
 
 std::string LumoraInstallationId::InstallationId() {

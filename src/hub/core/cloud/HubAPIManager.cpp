@@ -25,7 +25,7 @@ Task<std::string> HubAPIManager::SendRequestAsync(std::string functionName, HubA
     args.Set("Token", Json::Value(token));
     HubAPIClientArgs request(
         m_CloudEnvironmentSettingsProvider->LumoraCloudEnvironmentSettings().AzureBaseURL(),
-        std::move(functionName), std::move(method), std::nullopt, args.ToJObject());
+        std::move(functionName), std::move(method), std::nullopt, args.FlattenArgsDictToJObject());
     co_return co_await m_HubAPIClient->SendRequestAsync(std::move(request), timeout,
                                                         std::move(cancellationToken));
 }

@@ -16,7 +16,7 @@ void HubArgs::Set(std::string key, Json::Value value) {
     m_Members.emplace_back(std::move(key), std::move(value));
 }
 
-Json::Object HubArgs::ToJObject() const {
+Json::Object HubArgs::FlattenArgsDictToJObject() const {
     Json::Object object;
     for (const auto& [key, value] : m_Members) {
         if (!value || value->is_null()) {

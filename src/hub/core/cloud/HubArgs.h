@@ -26,8 +26,8 @@ public:
     /// Replaces an earlier member of that name, or else comes last.
     void Set(std::string key, Json::Value value);
 
-    /// The JSON object of the body: `FlattenArgsDictToJObject`.
-    Json::Object ToJObject() const;
+    /// The JSON object of the body.
+    Json::Object FlattenArgsDictToJObject() const;
 
     bool empty() const { return m_Members.empty(); }
 

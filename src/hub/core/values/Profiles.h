@@ -15,6 +15,9 @@ BOOST_DESCRIBE_STRUCT(DevicePlatformInfo, (), (DevicePlatform, NativeId))
 struct PublicProfileSummaryData {
     std::string VellowayId, Avatar, DisplayName;
     std::vector<DevicePlatformInfo> PlatformLoginInfo;
+
+    void UpdateAvatar(std::string avatar) { Avatar = std::move(avatar); }
+    void UpdateDisplayName(std::string displayName) { DisplayName = std::move(displayName); }
 };
 BOOST_DESCRIBE_STRUCT(PublicProfileSummaryData, (), (VellowayId, Avatar, DisplayName, PlatformLoginInfo))
 

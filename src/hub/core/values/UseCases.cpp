@@ -2,14 +2,14 @@
 
 namespace Corvanta::Lumora::Cloud::Shared::Application::UseCases {
 
-std::string_view GetReportedReasonDescription(ReportReasons reason) {
+std::string_view ReportReasonsExtensions::GetReportedReasonDescription(ReportReasons reason) {
     switch (reason) {
-    case ReportReasons::Cheating: return "Cheating";
-    case ReportReasons::VerbalAbuse: return "Verbal abuse, harassment and offensive language.";
-    case ReportReasons::LeavingFromGameOrAfk: return "Leaving the game or was AFK.";
-    case ReportReasons::HateSpeech: return "Hate speech";
-    case ReportReasons::OffensiveUsername: return "Offensive or inappropriate username.";
-    case ReportReasons::Other: return "Other";
+    case ReportReasons::Cheating: return CHEATING;
+    case ReportReasons::VerbalAbuse: return VERBAL;
+    case ReportReasons::LeavingFromGameOrAfk: return AFK;
+    case ReportReasons::HateSpeech: return HATE_SPEECH;
+    case ReportReasons::OffensiveUsername: return OFFENSIVE_USERNAME;
+    case ReportReasons::Other: return OTHER;
     }
     return "Reason not provided.";
 }

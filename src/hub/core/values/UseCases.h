@@ -365,6 +365,8 @@ BOOST_DESCRIBE_STRUCT(PlayerSavesCloudSaveArgs, (), (Data))
 
 struct PlayerSavesCloudSaveResult : HubResult {
     std::optional<Values::CloudSave> CloudSave;
+
+    bool SaveSuccessful() const { return CloudSave.has_value(); }
 };
 BOOST_DESCRIBE_STRUCT(PlayerSavesCloudSaveResult, (HubResult), (CloudSave))
 
@@ -478,7 +480,18 @@ struct ServerVerifiesAppleIdentityTokenResult {
 BOOST_DESCRIBE_STRUCT(ServerVerifiesAppleIdentityTokenResult, (),
                       (ValidToken, AppleUserId, Email, EmailVerified, FullName, FirstName, LastName))
 
-/// The fixed description of a reason for a report.
+/// The fixed descriptions of the reasons for a report.
+namespace ReportReasonsExtensions {
+
+inline constexpr std::string_view CHEATING = "Cheating",
+                                  VERBAL = "Verbal abuse, harassment and offensive language.",
+                                  AFK = "Leaving the game or was AFK.", HATE_SPEECH = "Hate speech",
+                                  OFFENSIVE_USERNAME = "Offensive or inappropriate username.",
+                                  OTHER = "Other";
+
+/// "Reason not provided." for a number that names no reason.
 std::string_view GetReportedReasonDescription(ReportReasons reason);
+
+} // namespace ReportReasonsExtensions
 
 } // namespace Corvanta::Lumora::Cloud::Shared::Application::UseCases
