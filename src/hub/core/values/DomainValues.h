@@ -119,6 +119,20 @@ BOOST_DESCRIBE_STRUCT(PlayerProfile, (),
                        PublicProfile, HasUserSeenCreateProfileScreen, ChildPermissions, HasSeenAgeGate,
                        PlatformLoginInfo, BlockedUserIds))
 
+/// The client's own profile of the account, without the logins of every game.
+inline HubPlayerProfile ToHubPlayerProfile(const PlayerProfile& profile) {
+    return {.VellowayId = profile.VellowayId,
+            .FriendCode = profile.FriendCode,
+            .PushNotificationsOptIn = profile.PushNotificationsOptIn,
+            .PushNotificationToken = profile.PushNotificationToken,
+            .IsEmailVerified = profile.IsEmailVerified,
+            .HasUserSeenCreateProfileScreen = profile.HasUserSeenCreateProfileScreen,
+            .PublicProfile = profile.PublicProfile,
+            .HasSeenAgeGate = profile.HasSeenAgeGate,
+            .BlockedUserIds = profile.BlockedUserIds,
+            .ChildPermissions = profile.ChildPermissions};
+}
+
 /// A short code with which one device signs another in.
 struct RemoteLoginCode {
     static constexpr auto kJsonNames = kDocumentIdAsId;

@@ -48,6 +48,17 @@ struct HubPlayerProfile {
     std::optional<Corvanta::ChildPermissions> ChildPermissions;
 
     bool HasParentalPermissions() const { return ChildPermissions.has_value(); }
+    void SetPublicDisplayName(std::string displayName) {
+        PublicPart().UpdateDisplayName(std::move(displayName));
+    }
+    void SetAvatar(std::string avatarId) { PublicPart().UpdateAvatar(std::move(avatarId)); }
+
+private:
+    PublicProfileSummaryData& PublicPart() {
+        if (!PublicProfile)
+            PublicProfile.emplace();
+        return *PublicProfile;
+    }
 };
 BOOST_DESCRIBE_STRUCT(HubPlayerProfile, (),
                       (VellowayId, FriendCode, PushNotificationsOptIn, PushNotificationToken, IsEmailVerified,
