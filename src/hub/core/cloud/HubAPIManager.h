@@ -24,12 +24,14 @@ public:
     static Task<AppChecksEmailStateResult> AppChecksEmailStateAsync(std::string emailAddress);
     static Task<AppPollsOAuthResponseResult> AppPollsOAuthResponseAsync(AppPollsOAuthResponseArgs request,
                                                                         CancellationToken cancellation = {});
-    static Task<std::optional<HubPlayerProfile>> PlayerContinuesWithProviderAsync(LoginRequest request);
-    static Task<ProviderLoginResult> PlayerContinuesWithGoogleOAuth(LoginRequest request);
-    static Task<ProviderLoginResult> PlayerContinuesWithNintendoAsync(LoginRequest request);
-    static Task<ProviderLoginResult> PlayerContinuesWithXboxAsync(LoginRequest request);
-    static Task<ProviderLoginResult> PlayerContinuesWithAppleOAuth(LoginRequest request);
-    static Task<ProviderLoginResult> PlayerContinuesWithPS4(LoginRequest request);
+    static Task<std::optional<HubPlayerProfile>>
+    PlayerContinuesWithProviderAsync(PlayerContinuesWithProviderArgs request);
+    static Task<ProviderLoginResult> PlayerContinuesWithGoogleOAuth(PlayerContinuesWithProviderArgs request);
+    static Task<ProviderLoginResult>
+    PlayerContinuesWithNintendoAsync(PlayerContinuesWithProviderArgs request);
+    static Task<ProviderLoginResult> PlayerContinuesWithXboxAsync(PlayerContinuesWithProviderArgs request);
+    static Task<ProviderLoginResult> PlayerContinuesWithAppleOAuth(PlayerContinuesWithProviderArgs request);
+    static Task<ProviderLoginResult> PlayerContinuesWithPS4(PlayerContinuesWithProviderArgs request);
     /// The stored token is what travels. A failure clears it only when asked to.
     static Task<std::optional<HubPlayerProfile>>
     LoginWithTokenAsync(std::string token, bool clearTokenOnError, CancellationToken cancellation = {});
@@ -120,7 +122,8 @@ public:
 private:
     /// Writes the reply's token, and reads its profile and the provider's id member, if it names one.
     static ProviderLoginResult HandleLoginReply(std::string_view text, std::string_view idMember = "");
-    static Task<ProviderLoginResult> ContinueWithProvider(std::string functionName, LoginRequest request,
+    static Task<ProviderLoginResult> ContinueWithProvider(std::string functionName,
+                                                          PlayerContinuesWithProviderArgs request,
                                                           std::string idMember);
 
     static inline ILumoraCloudEnvironmentSettingsProvider* m_CloudEnvironmentSettingsProvider = nullptr;

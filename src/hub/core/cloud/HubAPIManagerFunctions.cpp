@@ -48,7 +48,8 @@ ProviderLoginResult HubAPIManager::HandleLoginReply(std::string_view text, std::
     return result;
 }
 
-Task<ProviderLoginResult> HubAPIManager::ContinueWithProvider(std::string functionName, LoginRequest request,
+Task<ProviderLoginResult> HubAPIManager::ContinueWithProvider(std::string functionName,
+                                                              PlayerContinuesWithProviderArgs request,
                                                               std::string idMember) {
     const std::string reply = co_await SendRequestAsync(std::move(functionName),
                                                         Wrapped("PlayerContinuesWithProviderArgs", request),
@@ -73,29 +74,34 @@ Task<AppPollsOAuthResponseResult> HubAPIManager::AppPollsOAuthResponseAsync(AppP
                                                          kNoToken, std::move(cancellation));
 }
 
-Task<std::optional<HubPlayerProfile>> HubAPIManager::PlayerContinuesWithProviderAsync(LoginRequest request) {
+Task<std::optional<HubPlayerProfile>>
+HubAPIManager::PlayerContinuesWithProviderAsync(PlayerContinuesWithProviderArgs request) {
     const ProviderLoginResult result =
         co_await ContinueWithProvider("PlayerContinuesWithProvider", request, "");
     co_return result.Profile;
 }
 
-Task<ProviderLoginResult> HubAPIManager::PlayerContinuesWithGoogleOAuth(LoginRequest request) {
+Task<ProviderLoginResult>
+HubAPIManager::PlayerContinuesWithGoogleOAuth(PlayerContinuesWithProviderArgs request) {
     return ContinueWithProvider("PlayerContinuesWithGoogleOAuth", std::move(request), "GoogleUserId");
 }
 
-Task<ProviderLoginResult> HubAPIManager::PlayerContinuesWithNintendoAsync(LoginRequest request) {
+Task<ProviderLoginResult>
+HubAPIManager::PlayerContinuesWithNintendoAsync(PlayerContinuesWithProviderArgs request) {
     return ContinueWithProvider("PlayerContinuesWithNintendo", std::move(request), "NintendoId");
 }
 
-Task<ProviderLoginResult> HubAPIManager::PlayerContinuesWithXboxAsync(LoginRequest request) {
+Task<ProviderLoginResult>
+HubAPIManager::PlayerContinuesWithXboxAsync(PlayerContinuesWithProviderArgs request) {
     return ContinueWithProvider("PlayerContinuesWithXbox", std::move(request), "XboxPartnerXUID");
 }
 
-Task<ProviderLoginResult> HubAPIManager::PlayerContinuesWithAppleOAuth(LoginRequest request) {
+Task<ProviderLoginResult>
+HubAPIManager::PlayerContinuesWithAppleOAuth(PlayerContinuesWithProviderArgs request) {
     return ContinueWithProvider("PlayerContinuesWithAppleOAuth", std::move(request), "AppleUserId");
 }
 
-Task<ProviderLoginResult> HubAPIManager::PlayerContinuesWithPS4(LoginRequest request) {
+Task<ProviderLoginResult> HubAPIManager::PlayerContinuesWithPS4(PlayerContinuesWithProviderArgs request) {
     return ContinueWithProvider("PlayerContinuesWithPS4", std::move(request), "PS4AccountId");
 }
 

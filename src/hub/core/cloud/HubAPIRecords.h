@@ -25,7 +25,6 @@ using UseCases::CreateKWSRecordArgs;
 using UseCases::CreateKWSRecordResult;
 using UseCases::PlayerBlocksAndDeletesFriendArgs;
 using UseCases::PlayerBlocksAndDeletesFriendsArgs;
-using UseCases::PlayerContinuesWithProviderArgs;
 using UseCases::PlayerDeletesAccountResult;
 using UseCases::PlayerEntersEmailRemoteLoginCodeArgs;
 using UseCases::PlayerEntersEmailRemoteLoginCodeResult;
@@ -51,48 +50,70 @@ using UseCases::PlayerSendsFriendRequestResult;
 using Values::CloudSave;
 using Values::FriendData;
 
-struct ClientContinueWithEmailArgs {
+/// The e-mail credentials: a password, or a code that the service mailed. `Trace` says which screen asked:
+/// "Login" from the password screen, "CreateAccount" from account creation and both code screens.
+struct ContinueWithEmailArgs {
     std::optional<std::string> Email, Password, RemoteLoginCode, Trace;
-};
-BOOST_DESCRIBE_STRUCT(ClientContinueWithEmailArgs, (), (Email, Password, RemoteLoginCode, Trace))
 
-struct ClientContinueWithAppleArgs {
+    static ContinueWithEmailArgs CreateFromEmailAndPassword(std::string email, std::string password,
+                                                            std::string trace) {
+        return {.Email = std::move(email), .Password = std::move(password), .Trace = std::move(trace)};
+    }
+    static ContinueWithEmailArgs CreateFromEmailAndRemoteLoginCode(std::string email, std::string code,
+                                                                   std::string trace) {
+        return {.Email = std::move(email), .RemoteLoginCode = std::move(code), .Trace = std::move(trace)};
+    }
+};
+BOOST_DESCRIBE_STRUCT(ContinueWithEmailArgs, (), (Email, Password, RemoteLoginCode, Trace))
+
+struct ContinueWithAppleArgs {
     std::optional<std::string> AppleUserId, AppleIdentityToken, Nonce;
 };
-BOOST_DESCRIBE_STRUCT(ClientContinueWithAppleArgs, (), (AppleUserId, AppleIdentityToken, Nonce))
+BOOST_DESCRIBE_STRUCT(ContinueWithAppleArgs, (), (AppleUserId, AppleIdentityToken, Nonce))
 
 struct ContinueWithRemoteLoginCodeArgs {
     std::optional<std::string> RemoteLoginCode;
 };
 BOOST_DESCRIBE_STRUCT(ContinueWithRemoteLoginCodeArgs, (), (RemoteLoginCode))
 
-struct ClientContinueWithXboxArgs {
+struct ContinueWithXboxArgs {
     std::optional<std::string> XboxIdToken;
 };
-BOOST_DESCRIBE_STRUCT(ClientContinueWithXboxArgs, (), (XboxIdToken))
+BOOST_DESCRIBE_STRUCT(ContinueWithXboxArgs, (), (XboxIdToken))
 
-/// The login request. Only the chosen provider's part is set; the others are left out.
-struct LoginRequest {
+/// The sign-in request. Only the chosen provider's credentials are set; the others are left out. The
+/// language and the device are read when the request is written.
+struct PlayerContinuesWithProviderArgs {
     Values::LoginProviderOption LoginProviderOption = Values::LoginProviderOption::Unknown;
-    std::optional<ClientContinueWithEmailArgs> ContinueWithEmailArgs;
-    std::optional<ClientContinueWithAppleArgs> ContinueWithAppleArgs;
+    std::optional<VLW::Hub::ContinueWithEmailArgs> ContinueWithEmailArgs;
+    std::optional<VLW::Hub::ContinueWithAppleArgs> ContinueWithAppleArgs;
     std::optional<UseCases::ContinueWithFacebookArgs> ContinueWithFacebookArgs;
     std::optional<UseCases::ContinueWithGoogleArgs> ContinueWithGoogleArgs;
-    std::optional<ContinueWithRemoteLoginCodeArgs> ContinueWithRemoteLoginCodeArgs;
+    std::optional<VLW::Hub::ContinueWithRemoteLoginCodeArgs> ContinueWithRemoteLoginCodeArgs;
     std::optional<UseCases::ContinueWithNintendoArgs> ContinueWithNintendoArgs;
     std::optional<UseCases::ContinueWithPS4Args> ContinueWithPS4Args;
-    std::optional<ClientContinueWithXboxArgs> ContinueWithXboxArgs;
+    std::optional<VLW::Hub::ContinueWithXboxArgs> ContinueWithXboxArgs;
     bool MarketingOptIn = false;
     std::optional<std::string> DisplayName;
-    bool PushNotificationOptIn = true;
-    std::string Language;   ///< The interface's language code.
-    std::string DeviceType; ///< The device platform's name.
+
+    static bool PushNotificationOptIn() { return true; }
+    static std::string Language();   ///< The interface's language code.
+    static std::string DeviceType(); ///< The device platform's name.
+
+    Json::Value ToJson(const Json::Options& options) const;
+
+    static PlayerContinuesWithProviderArgs CreateForEmail(VLW::Hub::ContinueWithEmailArgs credentials);
+    static PlayerContinuesWithProviderArgs CreateForApple(VLW::Hub::ContinueWithAppleArgs credentials);
+    static PlayerContinuesWithProviderArgs CreateForFacebook(UseCases::ContinueWithFacebookArgs credentials);
+    static PlayerContinuesWithProviderArgs CreateForGoogle(UseCases::ContinueWithGoogleArgs credentials);
+    static PlayerContinuesWithProviderArgs
+    CreateForRemoteLoginCode(VLW::Hub::ContinueWithRemoteLoginCodeArgs credentials);
+    static PlayerContinuesWithProviderArgs CreateForRemoteLoginCode(const Values::RemoteLoginCode& code);
+    static PlayerContinuesWithProviderArgs
+    CreateForNintendoSwitch(UseCases::ContinueWithNintendoArgs credentials);
+    static PlayerContinuesWithProviderArgs CreateForPS4(UseCases::ContinueWithPS4Args credentials);
+    static PlayerContinuesWithProviderArgs CreateForXbox(VLW::Hub::ContinueWithXboxArgs credentials);
 };
-BOOST_DESCRIBE_STRUCT(LoginRequest, (),
-                      (LoginProviderOption, ContinueWithEmailArgs, ContinueWithAppleArgs,
-                       ContinueWithFacebookArgs, ContinueWithGoogleArgs, ContinueWithRemoteLoginCodeArgs,
-                       ContinueWithNintendoArgs, ContinueWithPS4Args, ContinueWithXboxArgs, MarketingOptIn,
-                       DisplayName, PushNotificationOptIn, Language, DeviceType))
 
 /// A provider's login: the profile and the provider's own id of the player.
 struct ProviderLoginResult {

@@ -1,0 +1,98 @@
+#include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/utils/PersistentDataManager.h"
+#include "support/game/TestServices.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+
+struct EmailLogin : testing::Test, TestServices {
+    EmailLogin() {
+        PersistentDataManager::SetSecretsFolder(Folder.Path);
+        HubAPIManager::Initialise(Environments, Tokens, Tokens, Client);
+    }
+
+    /// "profile v" or "error N", once the attempt has ended.
+    std::string SignIn(std::optional<std::string> password, std::optional<std::string> code) {
+        std::string outcome;
+        auto args = PlayerContinuesWithProviderArgs::CreateForEmail({.Email = "ada@example.org",
+                                                                     .Password = std::move(password),
+                                                                     .RemoteLoginCode = std::move(code)});
+        Provider.ContinueWithProvider(
+            args,
+            [&](std::optional<HubPlayerProfile> profile) { outcome = "profile " + profile->VellowayId; },
+            [&](HubError error) { outcome = "error " + std::to_string(int(error.HubErrorCode)); });
+        RunUntil([&] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    std::string LastFunction() const {
+        const std::string& url = Http.Requests.back().Url;
+        return url.substr(url.rfind('/') + 1);
+    }
+
+    LumoraCloudEnvironmentSettingsProvider Environments{HubEnvironmentProvider{}};
+    LumoraCloudTokenProvider Tokens;
+    HubAPIClient Client;
+    EmailLoginProvider Provider{Tokens};
+};
+
+TEST_F(EmailLogin, SignsInWithAPasswordOrACodeAndReportsTheServicesRefusal) {
+    const std::string signedIn = R"({"Status":"OK","PlayerProfile":{"VellowayId":"v"},"Token":"t"})";
+    const struct {
+        std::string reply;
+        std::optional<std::string> password, code;
+        std::string outcome, function;
+    } cases[] = {
+        {signedIn, "secret", std::nullopt, "profile v", "PlayerContinuesWithProvider"},
+        {R"({"Status":"Error","HubErrorCode":5,"ErrorMessage":"Wrong password"})", "wrong", std::nullopt,
+         "error 5", "PlayerContinuesWithProvider"},
+        {signedIn, "secret", "ABC234", "profile v", "PlayerEntersEmailRemoteLoginCode"}, // The code wins.
+        {R"({"Status":"OK","PlayerProfile":{"VellowayId":"v"}})", std::nullopt, "ABC234", "error 1",
+         "PlayerEntersEmailRemoteLoginCode"},
+        {"not JSON", "secret", std::nullopt, "error 8", "PlayerContinuesWithProvider"},
+    };
+    for (const auto& [reply, password, code, outcome, function] : cases) {
+        Http.AlwaysAnswer(200, reply);
+        EXPECT_EQ(SignIn(password, code), outcome) << reply;
+        EXPECT_EQ(LastFunction(), function);
+        EXPECT_EQ(Provider.IsLoggedIn(), outcome.starts_with("profile"));
+        if (code)
+            EXPECT_THAT(Http.Requests.back().Body, testing::Not(testing::HasSubstr("secret")));
+    }
+}
+
+TEST_F(EmailLogin, RefusesWhatCanSignNobodyInWithoutAsking) {
+    Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v"},"Token":"t"})");
+    EXPECT_EQ(SignIn("secret", std::nullopt), "profile v");
+    EXPECT_EQ(SignIn(std::nullopt, std::nullopt), "error 1");
+    EXPECT_TRUE(Provider.IsLoggedIn()); // Refused before any request: left as it was.
+    EXPECT_EQ(Http.Requests.size(), 1u);
+}
+
+TEST_F(EmailLogin, ASilentSignInWithoutATokenFailsAtOnceAndKeepsWhatIsStored) {
+    std::string outcome;
+    Provider.LoginSilently({}, [&](HubError error) { outcome = std::to_string(int(error.HubErrorCode)); });
+    RunUntil([&] { return !outcome.empty(); });
+    EXPECT_EQ(outcome, "8");
+    EXPECT_TRUE(Http.Requests.empty());
+    EXPECT_FALSE(Await(Provider.IsAuthenticatedWithProviderAsync()));
+}
+
+TEST(SignInRequests, CarryOnlyTheChosenCredentialsAndTheComputedMembers) {
+    const auto args = PlayerContinuesWithProviderArgs::CreateForEmail(
+        ContinueWithEmailArgs::CreateFromEmailAndPassword("ada@example.org", "secret", "Login"));
+    EXPECT_EQ(Json::Write(args, {.EnumNames = true}),
+              R"({"LoginProviderOption":"Email","ContinueWithEmailArgs":{"Email":"ada@example.org",)"
+              R"("Password":"secret","Trace":"Login"},"MarketingOptIn":false,"PushNotificationOptIn":true,)"
+              R"("Language":")" +
+                  PlayerContinuesWithProviderArgs::Language() + R"(","DeviceType":")" +
+                  PlayerContinuesWithProviderArgs::DeviceType() + R"("})");
+}
+
+} // namespace
+} // namespace Corvanta
