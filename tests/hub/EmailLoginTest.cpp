@@ -1,6 +1,8 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/accounts/login/RemoteLoginProvider.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/utils/PersistentDataManager.h"
+#include "support/Frames.h"
 #include "support/game/TestServices.h"
 
 #include <gmock/gmock.h>
@@ -92,6 +94,40 @@ TEST(SignInRequests, CarryOnlyTheChosenCredentialsAndTheComputedMembers) {
               R"("Language":")" +
                   PlayerContinuesWithProviderArgs::Language() + R"(","DeviceType":")" +
                   PlayerContinuesWithProviderArgs::DeviceType() + R"("})");
+}
+
+} // namespace
+} // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+using RemoteLogin = EmailLogin;
+
+TEST_F(RemoteLogin, EachPollSignsInOnlyOnceTheCodeIsClaimed) {
+    RemoteLoginProvider remote(Tokens);
+    const auto poll = [&](std::string reply) {
+        Http.AlwaysAnswer(200, std::move(reply));
+        std::string outcome = "nothing";
+        remote.ContinueWithProvider(
+            PlayerContinuesWithProviderArgs::CreateForRemoteLoginCode(
+                ContinueWithRemoteLoginCodeArgs{"ABC234"}),
+            [&](std::optional<HubPlayerProfile> profile) {
+                outcome = profile ? "profile " + profile->VellowayId : "none";
+            },
+            [&](HubError error) { outcome = "error " + std::to_string(int(error.HubErrorCode)); });
+        RunFrames(5);
+        return outcome;
+    };
+    EXPECT_EQ(poll(R"({"Status":"Error","HubErrorCode":3})"), "nothing"); // Unclaimed: no word at all.
+    EXPECT_EQ(poll(R"({"Status":"OK","Token":""})"), "none");
+    EXPECT_FALSE(remote.IsLoggedIn());
+    EXPECT_EQ(poll(R"({"Status":"Error","HubErrorCode":15})"), "error 15");
+    EXPECT_EQ(poll(R"({"Status":"OK","HubPlayerProfile":{"VellowayId":"v"},"Token":"t2"})"), "profile v");
+    EXPECT_TRUE(remote.IsLoggedIn());
+    EXPECT_EQ(Tokens.Token(), "t2");
+    EXPECT_THAT(Http.Requests.back().Body,
+                testing::HasSubstr(R"({"AppPollsRemoteLoginCodeArgs":{"RemoteLoginCode":"ABC234"})"));
 }
 
 } // namespace

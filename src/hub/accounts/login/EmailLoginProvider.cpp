@@ -13,7 +13,7 @@ HubError AnyOtherFailure() {
 } // namespace
 
 EmailLoginProvider::EmailLoginProvider(ILumoraCloudTokenProvider& tokenProvider)
-    : m_TokenProvider(tokenProvider) {
+    : StoredTokenSignIn(tokenProvider) {
     Log::Info("EmailLoginProvider: Setup");
 }
 
@@ -72,27 +72,6 @@ Task<> EmailLoginProvider::SignIn(PlayerContinuesWithProviderArgs args, OnComple
         Invoke(onError, *failure);
     else
         Invoke(onComplete, profile);
-}
-
-void EmailLoginProvider::LoginSilently(OnComplete onComplete, OnError onError) {
-    SignInSilently(std::move(onComplete), std::move(onError));
-}
-
-Task<> EmailLoginProvider::SignInSilently(OnComplete onComplete, OnError onError) {
-    std::optional<HubPlayerProfile> profile;
-    bool isSignedIn = false;
-    try {
-        profile = co_await HubAPIManager::LoginWithTokenAsync(m_TokenProvider.Token(), false);
-        isSignedIn = true;
-    } catch (const OperationCancelledException&) {
-        throw;
-    } catch (...) {
-    }
-    m_IsLoggedIn = isSignedIn;
-    if (isSignedIn)
-        Invoke(onComplete, profile);
-    else
-        Invoke(onError, AnyOtherFailure());
 }
 
 } // namespace Corvanta::VLW::Hub

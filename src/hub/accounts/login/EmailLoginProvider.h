@@ -1,14 +1,13 @@
 #pragma once
 
-#include "hub/accounts/login/ILoginProvider.h"
-#include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "hub/accounts/login/StoredTokenSignIn.h"
 
 namespace Corvanta::VLW::Hub {
 
 /// Signs in with an e-mail address and a password or a mailed code, and silently with the stored token.
 /// A refusal by the service reaches the caller as the service's own error; any other failure as
 /// `HttpError` with no text.
-class EmailLoginProvider : public IEmailLoginProvider, public TaskOwner {
+class EmailLoginProvider : public IEmailLoginProvider, public StoredTokenSignIn {
 public:
     explicit EmailLoginProvider(ILumoraCloudTokenProvider& tokenProvider);
 
@@ -21,16 +20,14 @@ public:
         return CompletedTask(!m_TokenProvider.Token().empty());
     }
     /// A failure keeps the stored token: the manager decides what to forget.
-    void LoginSilently(OnComplete onComplete, OnError onError) override;
+    void LoginSilently(OnComplete onComplete, OnError onError) override {
+        SignInSilently(std::move(onComplete), std::move(onError));
+    }
     void Logout() override { m_IsLoggedIn = false; }
     void CancelLogin() override {}
 
 private:
     Task<> SignIn(PlayerContinuesWithProviderArgs args, OnComplete onComplete, OnError onError);
-    Task<> SignInSilently(OnComplete onComplete, OnError onError);
-
-    ILumoraCloudTokenProvider& m_TokenProvider;
-    bool m_IsLoggedIn = false;
 };
 
 } // namespace Corvanta::VLW::Hub
