@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "engine/qt/Conversions.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace Corvanta {
@@ -83,6 +84,16 @@ Sprite Sprite::FromPixels(int width, int height, const std::vector<Colour>& pixe
 Sprite Sprite::FromFile(std::string_view bytes) {
     const QByteArrayView data(bytes.data(), qsizetype(bytes.size()));
     return SpriteSource::FromImage(QImage::fromData(data, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG"));
+}
+
+std::string Sprite::ToPng() const {
+    if (!m_Source)
+        return "";
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_Source->Render(m_Source->Size().toSize()).save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 const std::string& Sprite::Name() const {

@@ -28,6 +28,9 @@ public:
     /// From the bytes of a PNG or JPEG file; no picture if they are neither.
     static Sprite FromFile(std::string_view bytes);
 
+    /// The picture as a PNG file, at its own size; empty for no picture.
+    std::string ToPng() const;
+
     explicit operator bool() const { return m_Source != nullptr; }
     bool operator==(const Sprite& other) const = default;
 
