@@ -140,7 +140,7 @@ TEST_F(HubFunctions, ALoginWritesTheRepliesTokenAndAFailedOneClearsItOnlyWhenAsk
     Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v1"},"Token":"t1"})");
     const auto result = Await(HubAPIManager::PlayerContinuesWithGoogleOAuth({}));
     EXPECT_EQ(result.Profile->VellowayId, "v1");
-    EXPECT_EQ(result.ProviderId, std::nullopt);
+    EXPECT_EQ(result.GoogleUserId, std::nullopt);
     EXPECT_EQ(Tokens.Token(), "t1");
 
     Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v1"}})");

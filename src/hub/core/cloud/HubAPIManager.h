@@ -26,12 +26,15 @@ public:
                                                                         CancellationToken cancellation = {});
     static Task<std::optional<HubPlayerProfile>>
     PlayerContinuesWithProviderAsync(PlayerContinuesWithProviderArgs request);
-    static Task<ProviderLoginResult> PlayerContinuesWithGoogleOAuth(PlayerContinuesWithProviderArgs request);
-    static Task<ProviderLoginResult>
+    static Task<PlayerContinuesWithGoogleOAuthResult>
+    PlayerContinuesWithGoogleOAuth(PlayerContinuesWithProviderArgs request);
+    static Task<PlayerContinuesWithNintendoResult>
     PlayerContinuesWithNintendoAsync(PlayerContinuesWithProviderArgs request);
-    static Task<ProviderLoginResult> PlayerContinuesWithXboxAsync(PlayerContinuesWithProviderArgs request);
-    static Task<ProviderLoginResult> PlayerContinuesWithAppleOAuth(PlayerContinuesWithProviderArgs request);
-    static Task<ProviderLoginResult> PlayerContinuesWithPS4(PlayerContinuesWithProviderArgs request);
+    static Task<PlayerContinuesWithXboxResult>
+    PlayerContinuesWithXboxAsync(PlayerContinuesWithProviderArgs request);
+    static Task<PlayerContinuesWithAppleOAuthResult>
+    PlayerContinuesWithAppleOAuth(PlayerContinuesWithProviderArgs request);
+    static Task<PlayerContinuesWithPS4Result> PlayerContinuesWithPS4(PlayerContinuesWithProviderArgs request);
     /// The stored token is what travels. A failure clears it only when asked to.
     static Task<std::optional<HubPlayerProfile>>
     LoginWithTokenAsync(std::string token, bool clearTokenOnError, CancellationToken cancellation = {});
@@ -59,7 +62,7 @@ public:
     static Task<> ResendVerificationEmailAsync(std::string language);
     static Task<> SendForgotPasswordEmailAsync(std::string emailAddress, std::string language);
     static Task<PlayerDeletesAccountResult> PlayerDeletesAccountAsync();
-    static Task<bool> CheckUserAccountPermission(CheckUserAccountPermissionArgs request);
+    static Task<bool> CheckUserAccountPermission(CheckUserAccountPermissionsArgs request);
     static Task<ChildCompletesAgeGateResult> ChildCompletesAgeGateAsync(ChildCompletesAgeGateArgs request);
     static Task<CreateKWSRecordResult> CreateKWSRecordAsync(CreateKWSRecordArgs request);
     static Task<PlayerRequestsParentalVerificationResult>
@@ -120,6 +123,11 @@ public:
                                     CancellationToken cancellationToken = {});
 
 private:
+    struct ProviderLoginResult {
+        std::optional<HubPlayerProfile> Profile;
+        std::optional<std::string> ProviderId;
+    };
+
     /// Writes the reply's token, and reads its profile and the provider's id member, if it names one.
     static ProviderLoginResult HandleLoginReply(std::string_view text, std::string_view idMember = "");
     static Task<ProviderLoginResult> ContinueWithProvider(std::string functionName,

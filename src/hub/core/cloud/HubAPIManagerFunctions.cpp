@@ -34,7 +34,8 @@ T RequiredMember(const Json::Value& reply, std::string_view name) {
 
 } // namespace
 
-ProviderLoginResult HubAPIManager::HandleLoginReply(std::string_view text, std::string_view idMember) {
+HubAPIManager::ProviderLoginResult HubAPIManager::HandleLoginReply(std::string_view text,
+                                                                   std::string_view idMember) {
     const Json::Value reply = Json::Parse(text);
     const Json::Object& members = ObjectOf(reply);
     ProviderLoginResult result;
@@ -48,9 +49,9 @@ ProviderLoginResult HubAPIManager::HandleLoginReply(std::string_view text, std::
     return result;
 }
 
-Task<ProviderLoginResult> HubAPIManager::ContinueWithProvider(std::string functionName,
-                                                              PlayerContinuesWithProviderArgs request,
-                                                              std::string idMember) {
+Task<HubAPIManager::ProviderLoginResult>
+HubAPIManager::ContinueWithProvider(std::string functionName, PlayerContinuesWithProviderArgs request,
+                                    std::string idMember) {
     const std::string reply = co_await SendRequestAsync(std::move(functionName),
                                                         Wrapped("PlayerContinuesWithProviderArgs", request),
                                                         "POST", kNoToken, kTimeoutSeconds);
@@ -81,28 +82,39 @@ HubAPIManager::PlayerContinuesWithProviderAsync(PlayerContinuesWithProviderArgs 
     co_return result.Profile;
 }
 
-Task<ProviderLoginResult>
+Task<PlayerContinuesWithGoogleOAuthResult>
 HubAPIManager::PlayerContinuesWithGoogleOAuth(PlayerContinuesWithProviderArgs request) {
-    return ContinueWithProvider("PlayerContinuesWithGoogleOAuth", std::move(request), "GoogleUserId");
+    const ProviderLoginResult login =
+        co_await ContinueWithProvider("PlayerContinuesWithGoogleOAuth", std::move(request), "GoogleUserId");
+    co_return PlayerContinuesWithGoogleOAuthResult{login.Profile, login.ProviderId};
 }
 
-Task<ProviderLoginResult>
+Task<PlayerContinuesWithNintendoResult>
 HubAPIManager::PlayerContinuesWithNintendoAsync(PlayerContinuesWithProviderArgs request) {
-    return ContinueWithProvider("PlayerContinuesWithNintendo", std::move(request), "NintendoId");
+    const ProviderLoginResult login =
+        co_await ContinueWithProvider("PlayerContinuesWithNintendo", std::move(request), "NintendoId");
+    co_return PlayerContinuesWithNintendoResult{login.Profile, login.ProviderId};
 }
 
-Task<ProviderLoginResult>
+Task<PlayerContinuesWithXboxResult>
 HubAPIManager::PlayerContinuesWithXboxAsync(PlayerContinuesWithProviderArgs request) {
-    return ContinueWithProvider("PlayerContinuesWithXbox", std::move(request), "XboxPartnerXUID");
+    const ProviderLoginResult login =
+        co_await ContinueWithProvider("PlayerContinuesWithXbox", std::move(request), "XboxPartnerXUID");
+    co_return PlayerContinuesWithXboxResult{login.Profile, login.ProviderId};
 }
 
-Task<ProviderLoginResult>
+Task<PlayerContinuesWithAppleOAuthResult>
 HubAPIManager::PlayerContinuesWithAppleOAuth(PlayerContinuesWithProviderArgs request) {
-    return ContinueWithProvider("PlayerContinuesWithAppleOAuth", std::move(request), "AppleUserId");
+    const ProviderLoginResult login =
+        co_await ContinueWithProvider("PlayerContinuesWithAppleOAuth", std::move(request), "AppleUserId");
+    co_return PlayerContinuesWithAppleOAuthResult{login.Profile, login.ProviderId};
 }
 
-Task<ProviderLoginResult> HubAPIManager::PlayerContinuesWithPS4(PlayerContinuesWithProviderArgs request) {
-    return ContinueWithProvider("PlayerContinuesWithPS4", std::move(request), "PS4AccountId");
+Task<PlayerContinuesWithPS4Result>
+HubAPIManager::PlayerContinuesWithPS4(PlayerContinuesWithProviderArgs request) {
+    const ProviderLoginResult login =
+        co_await ContinueWithProvider("PlayerContinuesWithPS4", std::move(request), "PS4AccountId");
+    co_return PlayerContinuesWithPS4Result{login.Profile, login.ProviderId};
 }
 
 Task<std::optional<HubPlayerProfile>> HubAPIManager::LoginWithTokenAsync(std::string token,
@@ -205,9 +217,9 @@ Task<PlayerDeletesAccountResult> HubAPIManager::PlayerDeletesAccountAsync() {
 }
 
 // Which member carries the answer is not settled; nothing calls it. A reply that passes is read as yes.
-Task<bool> HubAPIManager::CheckUserAccountPermission(CheckUserAccountPermissionArgs request) {
+Task<bool> HubAPIManager::CheckUserAccountPermission(CheckUserAccountPermissionsArgs request) {
     const std::string reply = co_await SendRequestAsync("CheckUserAccountPermission",
-                                                        Wrapped("CheckUserAccountPermissionArgs", request),
+                                                        Wrapped("CheckUserAccountPermissionsArgs", request),
                                                         "POST", kToken, kTimeoutSeconds);
     const Json::Value value = Json::Parse(reply);
     co_return JTokenExtensions::As<bool>(ObjectOf(value).if_contains("HasPermission"), true);

@@ -115,10 +115,26 @@ struct PlayerContinuesWithProviderArgs {
     static PlayerContinuesWithProviderArgs CreateForXbox(VLW::Hub::ContinueWithXboxArgs credentials);
 };
 
-/// A provider's login: the profile and the provider's own id of the player.
-struct ProviderLoginResult {
+// A provider's sign-in: the profile, and the provider's own id of the player.
+struct PlayerContinuesWithGoogleOAuthResult {
     std::optional<HubPlayerProfile> Profile;
-    std::optional<std::string> ProviderId;
+    std::optional<std::string> GoogleUserId;
+};
+struct PlayerContinuesWithAppleOAuthResult {
+    std::optional<HubPlayerProfile> Profile;
+    std::optional<std::string> AppleUserId;
+};
+struct PlayerContinuesWithNintendoResult {
+    std::optional<HubPlayerProfile> Profile;
+    std::optional<std::string> NintendoId;
+};
+struct PlayerContinuesWithPS4Result {
+    std::optional<HubPlayerProfile> Profile;
+    std::optional<std::string> PS4AccountId;
+};
+struct PlayerContinuesWithXboxResult {
+    std::optional<HubPlayerProfile> Profile;
+    std::optional<std::string> XboxPartnerXUID;
 };
 
 struct PlayerBlocksAndDeletesFriendResult {
@@ -150,9 +166,9 @@ struct CreateNewGroupResult : HubResult {
 };
 BOOST_DESCRIBE_STRUCT(CreateNewGroupResult, (HubResult), (NewGroupId))
 
-struct CheckUserAccountPermissionArgs {
+struct CheckUserAccountPermissionsArgs {
     std::string VellowayId, Permission;
 };
-BOOST_DESCRIBE_STRUCT(CheckUserAccountPermissionArgs, (), (VellowayId, Permission))
+BOOST_DESCRIBE_STRUCT(CheckUserAccountPermissionsArgs, (), (VellowayId, Permission))
 
 } // namespace Corvanta::VLW::Hub
