@@ -6,6 +6,8 @@
 
 namespace Corvanta::Server {
 
+class HubService;
+class HubTokens;
 class MultiplayerService;
 
 struct ServerSettings {
@@ -38,7 +40,9 @@ private:
     std::string m_Url;
     Database m_Database;
     Router m_Router;
+    std::unique_ptr<HubTokens> m_HubTokens;
     std::unique_ptr<MultiplayerService> m_Multiplayer;
+    std::unique_ptr<HubService> m_Hub;
 };
 
 } // namespace Corvanta::Server
