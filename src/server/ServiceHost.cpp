@@ -38,6 +38,8 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
             throw DatabaseException("The database cannot be written");
     });
     m_Database.Flush();
+    if (!settings.Mail.SmtpUrl.empty())
+        m_MailRelay = std::make_unique<MailRelay>(settings.Mail, m_Database);
 }
 
 ServiceHost::~ServiceHost() = default;

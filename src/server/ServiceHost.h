@@ -2,6 +2,7 @@
 
 #include "core/io/Files.h"
 #include "server/http/Listener.h"
+#include "server/hub/MailRelay.h"
 #include "server/storage/Database.h"
 
 namespace Corvanta::Server {
@@ -18,6 +19,7 @@ struct ServerSettings {
     std::string Country = "GB";
     int ConsentAge = 13;
     ListenerLimits Limits;
+    MailSettings Mail;
 };
 
 /// All the remote services behind one address. It listens from construction and answers during `Run`.
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<HubTokens> m_HubTokens;
     std::unique_ptr<MultiplayerService> m_Multiplayer;
     std::unique_ptr<HubService> m_Hub;
+    std::unique_ptr<MailRelay> m_MailRelay; ///< None without an SMTP server.
 };
 
 } // namespace Corvanta::Server
