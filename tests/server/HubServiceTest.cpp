@@ -1,3 +1,5 @@
+#include "core/Random.h"
+#include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
 #include "support/LogCapture.h"
@@ -5,6 +7,7 @@
 #include "support/server/Wire.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace Corvanta {
 namespace {
@@ -348,6 +351,101 @@ TEST_F(HubService, MultiplayerTakesAHubTokenAndTheAccountSpeaksOnlyForItself) {
 
     WirePlayer phone(Server.Url(), "phone");
     EXPECT_EQ(phone.Join(game).Status, 200);
+}
+
+Json::Value Nested(int depth) {
+    Json::Value value = 0;
+    for (int level = 0; level < depth; ++level)
+        value = level % 2 ? Json::Value(Array{value}) : Json::Value(Object{{"x", value}});
+    return value;
+}
+
+TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
+    const LogCapture log;
+    // The soak runs it for longer, from seeds of its own.
+    const char* seed = std::getenv("CORVANTA_FUZZ_SEED");
+    if (seed)
+        Random::Seed(uint32_t(std::stoul(seed)));
+    const int rounds = seed ? 20'000 : 1500;
+    const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
+    const std::string token = SignIn("ada@example.org");
+    const Array values{nullptr,
+                       true,
+                       -1,
+                       0,
+                       6,
+                       1e99,
+                       "",
+                       "ada@example.org",
+                       " ADA@example.org ",
+                       token,
+                       "Corvanta",
+                       "DEFAULT_USER",
+                       "\x01",
+                       std::string(30, 'x'),
+                       Array{"Corvanta", 3},
+                       Object(),
+                       Object{{"b", 1}},
+                       Nested(60),
+                       Nested(63),
+                       Object{{"x", Nested(61)}},
+                       std::string(200'000, 'x')};
+    const auto names = Strings::Split(
+        "Token Email EmailAddress RemoteLoginCode RemoteLoginCodeLength DisplayName Avatar InitialUpdate "
+        "PushNotificationsOptIn PushNotificationToken ChildPermissions ChildId Permissions VellowayIds Games "
+        "Data",
+        " ");
+    const auto functions = Strings::Split(
+        "AppChecksEmailState PlayerRequestsEmailRemoteLoginCode PlayerEntersEmailRemoteLoginCode "
+        "LoginWithToken "
+        "UpdateProfile ChildCompletesAgeGate PlayerRequestsFriendRequests GetFriends GetGroups "
+        "PlayerRequestsPublicProfiles AppRequestsRemoteLoginCode PlayerEntersRemoteLoginCode "
+        "AppPollsRemoteLoginCode AppChecksRemoteLoginCodeStatus PlayerRequestsCloudSaves "
+        "PlayerSavesCloudSave "
+        "PlayerDeletesAccount",
+        " ");
+    for (int round = 0; round < rounds; ++round) {
+        const std::string function = pick(functions);
+        Object args, body{{"Token", token}};
+        for (int changes = Random::Range(1, 5); changes > 0; --changes)
+            (Random::Range(0, 2) ? args : body)[pick(names)] = pick(values);
+        body[function + "Args"] = args;
+        const WireReply reply = Client.Send("POST", "/api/" + function, Json::Serialize(body));
+        ASSERT_TRUE(reply.Status == 200 || reply.Status == 400) << reply.Status << " " << body;
+        const Object answer = reply.Parsed().as_object();
+        if (reply.Status == 200)
+            ASSERT_TRUE(answer.at("Status") == "OK" || answer.contains("HubErrorCode")) << reply.Body;
+    }
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), -1);
+    EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+TEST(HubDurability, AFullDiskGivesAHubErrorAndNeverOk) {
+    const TemporaryFolder folder;
+    const ServerProcess server(folder.Path);
+    WireClient client(server.Url());
+    const auto request = [&](const std::string& address) {
+        const Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
+        return client.Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                           Json::Serialize(Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
+    };
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+
+    limitFiles(1);
+    const WireReply full = request("ada@example.org");
+    EXPECT_EQ(full.Status, 200);
+    EXPECT_EQ(full.Parsed().at("Status"), "Error");
+    EXPECT_EQ(full.Parsed().at("HubErrorCode"), 15);
+
+    limitFiles(RLIM_INFINITY);
+    EXPECT_EQ(request("bob@example.org").Parsed().at("Status"), "OK");
+    Server::Database database(folder.Path / "server.sqlite", {});
+    const auto mails = Server::Outbox(database, true).List();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].To, "bob@example.org");
 }
 
 } // namespace

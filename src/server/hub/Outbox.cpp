@@ -8,7 +8,7 @@ namespace {
 
 constexpr TimeSpan kKept = TimeSpan::FromDays(7), kRelayedFor = TimeSpan::FromDays(1);
 
-/// After the nth failure: a minute, doubling up to an hour.
+/// After the nth failure: 2 to the nth minutes, up to an hour.
 TimeSpan RetryDelay(int attempts) {
     return TimeSpan::FromMinutes(std::min(60, 1 << std::min(attempts, 6)));
 }
