@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
 #include "support/LogCapture.h"
+#include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -362,11 +363,7 @@ Json::Value Nested(int depth) {
 
 TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
     const LogCapture log;
-    // The soak runs it for longer, from seeds of its own.
-    const char* seed = std::getenv("CORVANTA_FUZZ_SEED");
-    if (seed)
-        Random::Seed(uint32_t(std::stoul(seed)));
-    const int rounds = seed ? 20'000 : 1500;
+    const int rounds = FuzzRounds(1500);
     const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
     const std::string token = SignIn("ada@example.org");
     const Array values{nullptr,
