@@ -274,6 +274,7 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
               true);
     EXPECT_EQ(enter("ZZZZZZ" == code ? "YYYYYY" : "ZZZZZZ"), false);
     EXPECT_EQ(enter(Strings::ToLower(code)), true);
+    EXPECT_EQ(enter(code), false); // given already
 
     EXPECT_EQ(ErrorOf(poll("fedcba9876543210fedcba9876543210")), 3);
     const Object claimed = poll(kInstallation);

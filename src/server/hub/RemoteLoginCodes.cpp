@@ -40,10 +40,15 @@ bool RemoteLoginCodes::Exists(std::string_view typed) {
                 .empty();
 }
 
+// A code that was given already keeps its account: nobody who guesses it can put another in its place.
 bool RemoteLoginCodes::Attach(std::string_view typed, const std::string& accountId) {
-    if (!Exists(typed))
+    const std::string hash = HashOf(typed);
+    if (m_Database
+            .Read("SELECT hash FROM hub_remote_codes WHERE hash = ? AND expires >= ? AND account_id IS NULL",
+                  {hash, Clock::UtcNow().Ticks})
+            .empty())
         return false;
-    m_Database.Write("UPDATE hub_remote_codes SET account_id = ? WHERE hash = ?", {accountId, HashOf(typed)});
+    m_Database.Write("UPDATE hub_remote_codes SET account_id = ? WHERE hash = ?", {accountId, hash});
     return true;
 }
 

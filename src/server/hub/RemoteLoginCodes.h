@@ -18,7 +18,7 @@ public:
 
     RemoteLoginCode Issue(const std::string& installationId);
     bool Exists(std::string_view typed);
-    /// Whether the code was there to be given.
+    /// Whether the code was there to be given, and to nobody yet.
     bool Attach(std::string_view typed, const std::string& accountId);
     /// The account that the code was given to, once; none while it waits.
     std::optional<std::string> Claim(std::string_view typed, const std::string& installationId);
