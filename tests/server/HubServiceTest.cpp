@@ -355,6 +355,33 @@ TEST_F(HubService, MultiplayerTakesAHubTokenAndTheAccountSpeaksOnlyForItself) {
     EXPECT_EQ(phone.Join(game).Status, 200);
 }
 
+TEST_F(HubService, TheCataloguesListPicturesOf256By256AtTheCallersAddress) {
+    const auto pictureAt = [&](const Json::Value& entry) {
+        const std::string url(entry.at("URL").as_string());
+        EXPECT_TRUE(url.starts_with(Server.Url() + "/assets/")) << url;
+        const WireReply reply = Client.Send("GET", url.substr(Server.Url().size()));
+        EXPECT_EQ(reply.Status, 200) << url;
+        return reply.Body;
+    };
+    int travellers = 0;
+    const auto avatars = Client.Send("GET", "/assets/Avatars/Avatars.json").Parsed();
+    std::set<std::string> pictures;
+    for (const auto& avatar : avatars.at("avatars").as_array()) {
+        travellers += avatar.at("Id").as_string().starts_with("Corvanta");
+        const std::string picture = pictureAt(avatar);
+        // The PNG signature, then the header's width and height.
+        EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+        EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x01\0\0\0\x01\0", 8)) << avatar;
+        pictures.insert(picture);
+    }
+    EXPECT_EQ(travellers, 12);
+    EXPECT_EQ(pictures.size(), 14u); // no two alike
+    const auto icons = Client.Send("GET", "/assets/GameIcons/GameIcons.json").Parsed();
+    ASSERT_EQ(icons.as_array().size(), 1u);
+    EXPECT_EQ(icons.at(0).at("Game"), "Corvanta");
+    EXPECT_EQ(pictureAt(icons.at(0)).substr(1, 3), "PNG");
+}
+
 Json::Value Nested(int depth) {
     Json::Value value = 0;
     for (int level = 0; level < depth; ++level)
