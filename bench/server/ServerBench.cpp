@@ -18,7 +18,9 @@ namespace {
 using Timer = std::chrono::steady_clock;
 constexpr int kGames = 48, kSeats = 4, kMovesPerGame = 1000, kIdleSockets = 1000;
 constexpr int kDeafSockets = 2000, kEchoesEach = 120;
-constexpr int kAccounts = 1000, kLoginThreads = 16, kLoginsEach = 2000;
+constexpr int kAccounts = 1000, kLoginsInAll = 32'000;
+/// How many logins are in flight at once; `server_bench logins N` sets it.
+int g_LoginThreads = 16;
 
 using MakePlayer = std::function<std::unique_ptr<WirePlayer>(const std::string& url, int game, int seat)>;
 
@@ -124,19 +126,19 @@ void MeasureHubMoves(const ServerProcess& server, const Files::Path& data) {
 /// Each thread signs its share of the accounts in by token, one after the other, on a connection each.
 void MeasureLogins(const ServerProcess& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, kAccounts);
-    std::vector<std::vector<double>> timesByThread(kLoginThreads);
-    std::barrier start(kLoginThreads + 1);
+    std::vector<std::vector<double>> timesByThread(g_LoginThreads);
+    std::barrier start(g_LoginThreads + 1);
     std::vector<std::jthread> threads;
-    for (int thread = 0; thread < kLoginThreads; ++thread)
+    for (int thread = 0; thread < g_LoginThreads; ++thread)
         threads.emplace_back([&, thread] {
             std::vector<std::unique_ptr<WireClient>> clients;
             std::vector<std::string> bodies;
-            for (int account = thread; account < kAccounts; account += kLoginThreads) {
+            for (int account = thread; account < kAccounts; account += g_LoginThreads) {
                 clients.push_back(std::make_unique<WireClient>(server.Url()));
                 bodies.push_back(Json::Serialize(Json::Object{{"Token", accounts[account].Token}}));
             }
             start.arrive_and_wait();
-            for (int login = 0; login < kLoginsEach; ++login) {
+            for (int login = 0; login < kLoginsInAll / g_LoginThreads; ++login) {
                 const auto sent = Timer::now();
                 const size_t which = size_t(login) % clients.size();
                 if (clients[which]->Send("POST", "/api/LoginWithToken", bodies[which]).Body.find("\"OK\"") ==
@@ -152,7 +154,7 @@ void MeasureLogins(const ServerProcess& server, const Files::Path& data) {
     std::vector<double> times;
     for (const auto& thread : timesByThread)
         Append(times, thread);
-    PrintTimes(fmt::format("logins by token of {0} accounts, {1} at a time,", kAccounts, kLoginThreads),
+    PrintTimes(fmt::format("logins by token of {0} accounts, {1} at a time,", kAccounts, g_LoginThreads),
                std::move(times), seconds);
 }
 
@@ -222,6 +224,8 @@ int main(int argc, char** argv) {
     const rlimit files{16384, 16384};
     setrlimit(RLIMIT_NOFILE, &files);
     const auto only = argc > 1 ? std::string_view(argv[1]) : "";
+    if (argc > 2)
+        g_LoginThreads = std::clamp(std::stoi(argv[2]), 1, kAccounts);
     const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
         {"moves", MeasureCompanionMoves}, {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
         {"idle", MeasureIdleSockets},     {"deaf", MeasureDeafSockets},
