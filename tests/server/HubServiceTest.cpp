@@ -143,6 +143,11 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
                              Object{{"EmailAddress", "bob@example.org"}, {"RemoteLoginCodeLength", 5}}}})),
               1);
     EXPECT_EQ(Mails("bob@example.org").size(), 6u);
+
+    // The outbox keeps a week.
+    Clock::Advance(TimeSpan::FromDays(7));
+    RequestCode("cat@example.org");
+    EXPECT_EQ(Mails().size(), 2u);
 }
 
 TEST_F(HubService, TheCallerIsTheTokensOwnerAndATokenLastsNinetyDaysAfterItsLastUse) {
