@@ -1,7 +1,9 @@
-// The real server on loopback: durable moves in 48 four-seat games at once, the cost of idle sockets, and
-// the memory that sockets which never read can take.
+// The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
+// tokens; hub logins by token from 1,000 accounts; the cost of idle sockets, and the memory that sockets
+// which never read can take.
 
 #include "core/data/Lists.h"
+#include "server/hub/Outbox.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -16,16 +18,22 @@ namespace {
 using Timer = std::chrono::steady_clock;
 constexpr int kGames = 48, kSeats = 4, kMovesPerGame = 1000, kIdleSockets = 1000;
 constexpr int kDeafSockets = 2000, kEchoesEach = 120;
+constexpr int kAccounts = 1000, kLoginsInAll = 32'000;
+/// How many logins are in flight at once; `server_bench logins N` sets it.
+int g_LoginThreads = 16;
+
+using MakePlayer = std::function<std::unique_ptr<WirePlayer>(const std::string& url, int game, int seat)>;
 
 double MillisecondsSince(Timer::time_point start) {
     return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
 }
 
 /// The time of each move, from sending it until every seat has it.
-std::vector<double> PlayGame(const std::string& url, int number, std::barrier<>& start) {
+std::vector<double> PlayGame(const std::string& url, int number, std::barrier<>& start,
+                             const MakePlayer& makePlayer) {
     std::vector<std::unique_ptr<WirePlayer>> players;
     for (int seat = 0; seat < kSeats; ++seat)
-        players.push_back(std::make_unique<WirePlayer>(url, fmt::format("{0}_{1}", number, seat)));
+        players.push_back(makePlayer(url, number, seat));
     const std::string game = players[0]->Create();
     for (const auto& player : players)
         player->Join(game);
@@ -44,12 +52,47 @@ std::vector<double> PlayGame(const std::string& url, int number, std::barrier<>&
     return times;
 }
 
-void MeasureMoves(const ServerProcess& server) {
+/// Hub accounts, each signed in with the code that its mail holds.
+std::vector<WirePlayer::HubAccount> SignIn(const ServerProcess& server, const Files::Path& data, int count) {
+    WireClient client(server.Url());
+    const auto address = [](int number) { return fmt::format("player{0}@bench.test", number); };
+    for (int number = 0; number < count; ++number) {
+        const Json::Object args{{"EmailAddress", address(number)}, {"RemoteLoginCodeLength", 6}};
+        client.Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                    Json::Serialize(Json::Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
+    }
+    std::map<std::string, std::string> codes;
+    Server::Database database(data / "server.sqlite", {});
+    for (const auto& mail : Server::Outbox(database, true).List())
+        codes[mail.To] = mail.Text.substr(mail.Text.find("is ") + 3, 6);
+
+    std::vector<WirePlayer::HubAccount> accounts;
+    for (int number = 0; number < count; ++number) {
+        const Json::Object args{{"Email", address(number)}, {"RemoteLoginCode", codes.at(address(number))}};
+        const auto reply =
+            client
+                .Send("POST", "/api/PlayerEntersEmailRemoteLoginCode",
+                      Json::Serialize(Json::Object{{"PlayerEntersEmailRemoteLoginCodeArgs", args}}))
+                .Parsed();
+        accounts.push_back(
+            {std::string(reply.at("VellowayId").as_string()), std::string(reply.at("Token").as_string())});
+    }
+    return accounts;
+}
+
+void PrintTimes(std::string_view what, std::vector<double> times, double seconds) {
+    std::ranges::sort(times);
+    fmt::print("{0:.0f} {1} a second; median {2:.2f} ms, 99th percentile {3:.2f} ms\n",
+               Count(times) / seconds, what, times[times.size() / 2], times[times.size() * 99 / 100]);
+}
+
+void MeasureMoves(const ServerProcess& server, const MakePlayer& makePlayer, std::string_view who) {
     std::vector<std::vector<double>> timesByGame(kGames);
     std::barrier start(kGames + 1);
     std::vector<std::jthread> games;
     for (int game = 0; game < kGames; ++game)
-        games.emplace_back([&, game] { timesByGame[game] = PlayGame(server.Url(), game, start); });
+        games.emplace_back(
+            [&, game] { timesByGame[game] = PlayGame(server.Url(), game, start, makePlayer); });
     start.arrive_and_wait();
     const auto began = Timer::now();
     games.clear();
@@ -58,9 +101,61 @@ void MeasureMoves(const ServerProcess& server) {
     std::vector<double> times;
     for (const auto& game : timesByGame)
         Append(times, game);
-    std::ranges::sort(times);
-    fmt::print("{0:.0f} moves a second; median {1:.1f} ms, 99th percentile {2:.1f} ms\n",
-               Count(times) / seconds, times[times.size() / 2], times[times.size() * 99 / 100]);
+    PrintTimes(fmt::format("moves by {0}", who), std::move(times), seconds);
+}
+
+void MeasureCompanionMoves(const ServerProcess& server, const Files::Path&) {
+    MeasureMoves(
+        server,
+        [](const std::string& url, int game, int seat) {
+            return std::make_unique<WirePlayer>(url, fmt::format("{0}_{1}", game, seat));
+        },
+        "companion ids");
+}
+
+void MeasureHubMoves(const ServerProcess& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kGames * kSeats);
+    MeasureMoves(
+        server,
+        [&](const std::string& url, int game, int seat) {
+            return std::make_unique<WirePlayer>(url, accounts.at(game * kSeats + seat));
+        },
+        "hub tokens");
+}
+
+/// Each thread signs its share of the accounts in by token, one after the other, on a connection each.
+void MeasureLogins(const ServerProcess& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kAccounts);
+    std::vector<std::vector<double>> timesByThread(g_LoginThreads);
+    std::barrier start(g_LoginThreads + 1);
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < g_LoginThreads; ++thread)
+        threads.emplace_back([&, thread] {
+            std::vector<std::unique_ptr<WireClient>> clients;
+            std::vector<std::string> bodies;
+            for (int account = thread; account < kAccounts; account += g_LoginThreads) {
+                clients.push_back(std::make_unique<WireClient>(server.Url()));
+                bodies.push_back(Json::Serialize(Json::Object{{"Token", accounts[account].Token}}));
+            }
+            start.arrive_and_wait();
+            for (int login = 0; login < kLoginsInAll / g_LoginThreads; ++login) {
+                const auto sent = Timer::now();
+                const size_t which = size_t(login) % clients.size();
+                if (clients[which]->Send("POST", "/api/LoginWithToken", bodies[which]).Body.find("\"OK\"") ==
+                    std::string::npos)
+                    throw std::runtime_error("A login was refused");
+                timesByThread[thread].push_back(MillisecondsSince(sent));
+            }
+        });
+    start.arrive_and_wait();
+    const auto began = Timer::now();
+    threads.clear();
+    const double seconds = MillisecondsSince(began) / 1000;
+    std::vector<double> times;
+    for (const auto& thread : timesByThread)
+        Append(times, thread);
+    PrintTimes(fmt::format("logins by token of {0} accounts, {1} at a time,", kAccounts, g_LoginThreads),
+               std::move(times), seconds);
 }
 
 /// "VmRSS" now, or "VmHWM" at the most.
@@ -70,7 +165,7 @@ int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS")
             .at(1));
 }
 
-void MeasureIdleSockets(const ServerProcess& server) {
+void MeasureIdleSockets(const ServerProcess& server, const Files::Path&) {
     // An account holds a few sockets at most, so they come from a table of players.
     const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
     std::vector<std::unique_ptr<WirePlayer>> players;
@@ -88,7 +183,7 @@ void MeasureIdleSockets(const ServerProcess& server) {
 }
 
 /// Each in a lobby of its own echoes 60 kB messages to itself and never reads.
-void MeasureDeafSockets(const ServerProcess& server) {
+void MeasureDeafSockets(const ServerProcess& server, const Files::Path&) {
     std::vector<std::unique_ptr<WirePlayer>> players;
     std::vector<std::unique_ptr<WireSocket>> sockets;
     std::vector<std::string> echoes;
@@ -124,10 +219,20 @@ void MeasureDeafSockets(const ServerProcess& server) {
 } // namespace
 } // namespace Corvanta
 
-int main() {
+int main(int argc, char** argv) {
     using namespace Corvanta;
     const rlimit files{16384, 16384};
     setrlimit(RLIMIT_NOFILE, &files);
-    for (const auto measure : {MeasureMoves, MeasureIdleSockets, MeasureDeafSockets})
-        measure(ServerProcess(TemporaryFolder().Path));
+    const auto only = argc > 1 ? std::string_view(argv[1]) : "";
+    if (argc > 2)
+        g_LoginThreads = std::clamp(std::stoi(argv[2]), 1, kAccounts);
+    const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
+        {"moves", MeasureCompanionMoves}, {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
+        {"idle", MeasureIdleSockets},     {"deaf", MeasureDeafSockets},
+    };
+    for (const auto& [name, measure] : measures)
+        if (only.empty() || only == name) {
+            const TemporaryFolder data;
+            measure(ServerProcess(data.Path), data.Path);
+        }
 }

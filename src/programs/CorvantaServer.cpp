@@ -1,5 +1,6 @@
 #include "core/data/Strings.h"
 #include "server/ServiceHost.h"
+#include "server/hub/Outbox.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -29,6 +30,21 @@ void PrepareProcess() {
     }
 }
 
+/// The outbox, oldest first, as `mail` prints it.
+int PrintMail(const Files::Path& dataFolder, const std::string& to) {
+    const Files::Path file = dataFolder / "server.sqlite";
+    if (!exists(file)) {
+        std::fprintf(stderr, "corvanta-server: There is no database in %s\n", dataFolder.c_str());
+        return 1;
+    }
+    Server::Database database(file, {});
+    for (bool isFirst = true; const auto& mail : Server::Outbox(database, true).List(Strings::ToLower(to))) {
+        fmt::print("{0}To: {1}\nSubject: {2}\n\n{3}", isFirst ? "" : "\n", mail.To, mail.Subject, mail.Text);
+        isFirst = false;
+    }
+    return 0;
+}
+
 int Main(int argc, char** argv) {
     Server::ServerSettings settings{.Port = 8460, .DataFolder = Files::UserDataFolder("corvanta-server")};
     CLI::App options("The services behind Corvanta's online and companion play.", "corvanta-server");
@@ -40,14 +56,28 @@ int Main(int argc, char** argv) {
         .add_option("--analytics-key", settings.AnalyticsKey,
                     "The key that games must send; with none, analytics are refused")
         ->envname("CORVANTA_ANALYTICS_KEY");
+    options
+        .add_option("--smtp", settings.Mail.SmtpUrl,
+                    "The SMTP server that sends the hub's mails, as smtp://HOST:PORT; with none, they wait "
+                    "in the outbox")
+        ->envname("CORVANTA_SMTP");
+    options.add_option("--mail-from", settings.Mail.From, "The sender of the hub's mails")
+        ->capture_default_str();
     options.add_option("--country", settings.Country, "The country that the age check reports")
         ->capture_default_str();
     options.add_option("--consent-age", settings.ConsentAge, "The age of digital consent there")
         ->check(CLI::Range(0, 99))
         ->capture_default_str();
 
+    std::string mailTo;
+    CLI::App* mail = options.add_subcommand("mail", "Prints the outbox's mails, oldest first, and ends");
+    mail->add_option("--data", settings.DataFolder, "The folder of the database");
+    mail->add_option("--to", mailTo, "Only the mails to this address");
+
     try {
         options.parse(argc, argv);
+        if (*mail)
+            return PrintMail(settings.DataFolder, mailTo);
         PrepareProcess();
         Server::ServiceHost host(settings);
         host.StopOnSignals();

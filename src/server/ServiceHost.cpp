@@ -3,6 +3,8 @@
 #include "server/age/AgeService.h"
 #include "server/analytics/AnalyticsService.h"
 #include "server/config/ConfigService.h"
+#include "server/hub/HubReplies.h"
+#include "server/hub/HubService.h"
 #include "server/multiplayer/MultiplayerService.h"
 #include "server/reachability/ReachabilityService.h"
 
@@ -23,7 +25,9 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
       m_Database(settings.DataFolder / "server.sqlite",
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
-      m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database)) {
+      m_HubTokens(std::make_unique<HubTokens>(m_Database)),
+      m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
+      m_Hub(std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens)) {
     AddReachabilityRoutes(m_Router);
     AddConfigRoutes(m_Router);
     AddAgeRoutes(m_Router, settings.Country, settings.ConsentAge);
@@ -34,6 +38,8 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
             throw DatabaseException("The database cannot be written");
     });
     m_Database.Flush();
+    if (!settings.Mail.SmtpUrl.empty())
+        m_MailRelay = std::make_unique<MailRelay>(settings.Mail, m_Database);
 }
 
 ServiceHost::~ServiceHost() = default;
@@ -41,8 +47,12 @@ ServiceHost::~ServiceHost() = default;
 void ServiceHost::Run() {
     m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
         // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
-        m_Database.AfterCommit([reply, response = m_Router.Answer(request)](bool isDurable) {
-            reply(isDurable ? response
+        m_Database.AfterCommit([reply, response = m_Router.Answer(request),
+                                isHub = request.Path.starts_with("/api/")](bool isDurable) {
+            if (isDurable)
+                reply(response);
+            else // The hub's client reads its errors from a 200.
+                reply(isHub ? HubReplies::Unstored()
                             : Response::Error(Status::ServiceUnavailable,
                                               "The server cannot store anything just now"));
         });

@@ -2,10 +2,13 @@
 
 #include "core/io/Files.h"
 #include "server/http/Listener.h"
+#include "server/hub/MailRelay.h"
 #include "server/storage/Database.h"
 
 namespace Corvanta::Server {
 
+class HubService;
+class HubTokens;
 class MultiplayerService;
 
 struct ServerSettings {
@@ -16,6 +19,7 @@ struct ServerSettings {
     std::string Country = "GB";
     int ConsentAge = 13;
     ListenerLimits Limits;
+    MailSettings Mail;
 };
 
 /// All the remote services behind one address. It listens from construction and answers during `Run`.
@@ -38,7 +42,10 @@ private:
     std::string m_Url;
     Database m_Database;
     Router m_Router;
+    std::unique_ptr<HubTokens> m_HubTokens;
     std::unique_ptr<MultiplayerService> m_Multiplayer;
+    std::unique_ptr<HubService> m_Hub;
+    std::unique_ptr<MailRelay> m_MailRelay; ///< None without an SMTP server.
 };
 
 } // namespace Corvanta::Server

@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "server/multiplayer/Lobbies.h"
 #include "support/LogCapture.h"
+#include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -395,11 +396,7 @@ TEST_F(Multiplayer, RoomCodesCannotBeGuessed) {
 
 TEST_F(Multiplayer, FuzzedRequestsAndFramesGetNothingWorseThanARefusal) {
     const LogCapture log;
-    // The soak runs it for longer, from seeds of its own.
-    const char* seed = std::getenv("CORVANTA_FUZZ_SEED");
-    if (seed)
-        Random::Seed(uint32_t(std::stoul(seed)));
-    const int rounds = seed ? 20'000 : 1500;
+    const int rounds = FuzzRounds(1500);
     const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
     const Object event{
         {"GameId", Game}, {"UserId", Ann.Id}, {"Data", R"({"$type":"Corvanta.Command, Corvanta"})"}};

@@ -333,7 +333,7 @@ private:
 
     void Reply(Response response, bool keepAlive) {
         m_Reply = {http::status(response.Status), 11, std::move(response.Body)};
-        m_Reply.set(http::field::content_type, "application/json; charset=utf-8");
+        m_Reply.set(http::field::content_type, response.ContentType);
         m_Reply.keep_alive(keepAlive);
         m_Reply.prepare_payload();
         m_Stream.expires_after(m_Site.IdleLimit);

@@ -26,17 +26,26 @@ void Router::Add(std::string method, std::string path, Handler handler) {
     m_HandlersByPath[path].Add(std::move(method), std::move(handler));
 }
 
+void Router::AddFallback(std::string prefix, Handler handler) {
+    m_Fallbacks.Add(std::move(prefix), std::move(handler));
+}
+
 void Router::AddSocket(std::string path, SocketRoute route) {
     m_Sockets.emplace(std::move(path), std::move(route));
 }
 
 Response Router::Answer(const Request& request) const {
-    const auto handlers = m_HandlersByPath.find(request.Path);
-    if (handlers == m_HandlersByPath.end())
-        return Response::Error(Status::NotFound, "There is nothing at this path");
-    const Handler* handler = handlers->second.Find(request.Method);
+    const Handler* handler = nullptr;
+    if (const auto handlers = m_HandlersByPath.find(request.Path); handlers != m_HandlersByPath.end()) {
+        handler = handlers->second.Find(request.Method);
+        if (!handler)
+            return Response::Error(Status::MethodNotAllowed, "This path takes another method");
+    }
+    for (const auto& [prefix, fallback] : m_Fallbacks)
+        if (!handler && request.Path.starts_with(prefix))
+            handler = &fallback;
     if (!handler)
-        return Response::Error(Status::MethodNotAllowed, "This path takes another method");
+        return Response::Error(Status::NotFound, "There is nothing at this path");
 
     try {
         return (*handler)(request);

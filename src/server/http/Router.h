@@ -36,10 +36,11 @@ struct Request {
     std::string QueryValue(std::string_view name) const;
 };
 
-/// Every body is JSON.
+/// Bodies are JSON unless they say otherwise.
 struct Response {
     Server::Status Status = Status::Ok;
     std::string Body;
+    std::string ContentType = "application/json; charset=utf-8";
 
     static Response Error(Server::Status status, std::string_view message);
 };
@@ -83,6 +84,8 @@ public:
     };
 
     void Add(std::string method, std::string path, Handler handler);
+    /// Answers every path under `prefix` that has no handler of its own, whatever its method.
+    void AddFallback(std::string prefix, Handler handler);
     void AddSocket(std::string path, SocketRoute route);
 
     /// Never throws: whatever goes wrong becomes an error reply.
@@ -93,6 +96,7 @@ public:
 
 private:
     std::map<std::string, OrderedMap<std::string, Handler>> m_HandlersByPath;
+    OrderedMap<std::string, Handler> m_Fallbacks;
     std::map<std::string, SocketRoute> m_Sockets;
 };
 

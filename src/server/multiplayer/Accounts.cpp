@@ -27,14 +27,23 @@ std::pair<std::string, std::string> BasicCredentials(const std::string& header) 
 
 } // namespace
 
-Accounts::Accounts(Database& database) : m_Database(database) {
+Accounts::Accounts(Database& database, HubTokens& hubTokens) : m_Database(database), m_HubTokens(hubTokens) {
     database.Write("CREATE TABLE IF NOT EXISTS companion_accounts (user_id TEXT PRIMARY KEY, secret_hash "
                    "TEXT NOT NULL)");
 }
 
 Caller Accounts::Verify(const Request& request) {
-    const auto [userId, secret] = BasicCredentials(request.Header("authorization"));
-    if (!IsCompanionId(userId) || secret.empty() || !IsSecretOf(userId, secret))
+    constexpr std::string_view kBearer = "Bearer ";
+    const std::string authorization = request.Header("authorization");
+    std::string userId;
+    if (authorization.starts_with(kBearer)) {
+        userId = m_HubTokens.AccountOf(std::string_view(authorization).substr(kBearer.size())).value_or("");
+    } else {
+        const auto [companionId, secret] = BasicCredentials(authorization);
+        if (IsCompanionId(companionId) && !secret.empty() && IsSecretOf(companionId, secret))
+            userId = companionId;
+    }
+    if (userId.empty())
         throw Refusal(Status::Unauthorized, "The caller could not be verified");
     return {userId,
             TryParseEnum<RunningPlatform>(request.Header("plexor.platform"))

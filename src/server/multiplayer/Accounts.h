@@ -2,7 +2,7 @@
 
 #include "multiplayer/records/service/RunningPlatform.h"
 #include "server/http/Router.h"
-#include "server/storage/Database.h"
+#include "server/hub/HubTokens.h"
 
 namespace Corvanta::Server {
 
@@ -18,10 +18,11 @@ struct Caller {
     std::string Network; ///< As `Request::Network`.
 };
 
-/// Verifies callers. A companion id is bound to its secret at first sight; only a hash is kept.
+/// Verifies callers: a hub account by its token ("Bearer"), and a companion id by its secret ("Basic"),
+/// which is bound to the id at first sight; only a hash is kept.
 class Accounts {
 public:
-    explicit Accounts(Database& database);
+    Accounts(Database& database, HubTokens& hubTokens);
 
     /// Refuses with 401 anybody it cannot verify.
     Caller Verify(const Request& request);
@@ -30,6 +31,7 @@ private:
     bool IsSecretOf(const std::string& userId, const std::string& secret);
 
     Database& m_Database;
+    HubTokens& m_HubTokens;
 };
 
 } // namespace Corvanta::Server

@@ -21,9 +21,9 @@ Response ErrorReply(const PlexorException& error) {
 
 } // namespace
 
-MultiplayerService::MultiplayerService(Router& router, Database& database)
+MultiplayerService::MultiplayerService(Router& router, Database& database, HubTokens& hubTokens)
     : m_Router(router),
-      m_Accounts(database),
+      m_Accounts(database, hubTokens),
       m_Store(database),
       m_Channel(database, m_Store),
       m_Lobbies(m_Store, m_Channel),

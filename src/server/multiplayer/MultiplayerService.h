@@ -8,7 +8,7 @@ namespace Corvanta::Server {
 /// Lobbies, game events and the push channel, under /multiplayer.
 class MultiplayerService {
 public:
-    MultiplayerService(Router& router, Database& database);
+    MultiplayerService(Router& router, Database& database, HubTokens& hubTokens);
 
 private:
     void AddLobbyRoutes();

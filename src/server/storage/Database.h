@@ -55,6 +55,9 @@ public:
     /// Ends the open group. Its actions run when the sync after it is done.
     void Commit();
 
+    /// How it runs a function on its thread, for those who share that thread.
+    const Defer& Deferral() const { return m_Defer; }
+
     /// Commits, syncs on this thread and runs every waiting action: for start-up.
     void Flush();
 

@@ -114,6 +114,10 @@ WirePlayer::WirePlayer(const std::string& url, const std::string& name, const st
     Headers["Authorization"] = "Basic " + Bytes::ToBase64(Id + ":" + secret);
 }
 
+WirePlayer::WirePlayer(const std::string& url, const HubAccount& account) : WireClient(url), Id(account.Id) {
+    Headers["Authorization"] = "Bearer " + account.Token;
+}
+
 WireReply WirePlayer::Call(const std::string& endpoint, Json::Object args) {
     args.emplace("UserId", Id);
     return Send("POST", "/multiplayer/Player" + endpoint, Json::Serialize(args));

@@ -60,6 +60,12 @@ private:
 struct WirePlayer : WireClient {
     WirePlayer(const std::string& url, const std::string& name, const std::string& secret = "secret");
 
+    /// A hub account, which shows its token.
+    struct HubAccount {
+        std::string Id, Token;
+    };
+    WirePlayer(const std::string& url, const HubAccount& account);
+
     const std::string Id;
 
     /// `endpoint` comes without "Player". "UserId" is this player's unless given.

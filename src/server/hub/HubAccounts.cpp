@@ -1,0 +1,123 @@
+#include "server/hub/HubAccounts.h"
+
+#include "core/data/Bytes.h"
+#include "core/data/Strings.h"
+#include "server/hub/HubReplies.h"
+#include "server/hub/ShortCodes.h"
+#include "server/storage/StoredJson.h"
+
+namespace Corvanta::Server {
+namespace {
+
+constexpr int kFriendCodeLength = 8;
+constexpr size_t kMaxNameUnits = 24, kMaxAddressLength = 254;
+constexpr const char* kDefaultAvatar = "DEFAULT_USER";
+
+std::optional<PlayerProfile> ProfileOf(const std::vector<std::string>& rows) {
+    if (rows.empty())
+        return std::nullopt;
+    return Json::Read<PlayerProfile>(rows.front());
+}
+
+/// The code points of valid UTF-8; none if it is not.
+std::optional<std::vector<char32_t>> CodePointsOf(std::string_view text) {
+    std::vector<char32_t> points;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
+        if (length == 0 || at + length > text.size())
+            return std::nullopt;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if ((byte >> 6) != 2)
+                return std::nullopt;
+            point = (point << 6) | (byte & 0x3F);
+        }
+        points.push_back(point);
+        at += length;
+    }
+    return points;
+}
+
+std::string GeneratedName() {
+    constexpr std::string_view kDigits = "0123456789";
+    std::string name = "Traveller ";
+    for (const char byte : Bytes::Random(4))
+        name += kDigits[static_cast<unsigned char>(byte) % kDigits.size()];
+    return name;
+}
+
+} // namespace
+
+HubAccounts::HubAccounts(Database& database) : m_Database(database) {
+    database.Write("CREATE TABLE IF NOT EXISTS hub_accounts (id TEXT PRIMARY KEY, address TEXT NOT NULL "
+                   "UNIQUE, friend_code TEXT NOT NULL UNIQUE, profile TEXT NOT NULL)");
+}
+
+std::optional<PlayerProfile> HubAccounts::Find(const std::string& accountId) {
+    return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE id = ?", {accountId}));
+}
+
+std::optional<PlayerProfile> HubAccounts::FindByAddress(const std::string& address) {
+    return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE address = ?", {address}));
+}
+
+PlayerProfile HubAccounts::Create(const std::string& address, const std::string& displayName,
+                                  bool pushOptIn) {
+    PlayerProfile profile;
+    profile.VellowayId = Bytes::ToHex(Bytes::Random(16));
+    profile.FriendCode = NewFriendCode();
+    profile.PushNotificationsOptIn = pushOptIn;
+    profile.IsEmailVerified = true; // The code that signed it in came through that address.
+    profile.PublicProfile = PublicProfileSummaryData{
+        profile.VellowayId, kDefaultAvatar, IsValidName(displayName) ? displayName : GeneratedName(), {}};
+    m_Database.Write("INSERT INTO hub_accounts VALUES (?, ?, ?, ?)",
+                     {profile.VellowayId, address, profile.FriendCode,
+                      StoredJson::Write(Json::ToValue(profile, HubReplies::kWire))});
+    return profile;
+}
+
+void HubAccounts::Save(const PlayerProfile& profile) {
+    m_Database.Write("UPDATE hub_accounts SET profile = ? WHERE id = ?",
+                     {StoredJson::Write(Json::ToValue(profile, HubReplies::kWire)), profile.VellowayId});
+}
+
+std::string HubAccounts::NewFriendCode() {
+    // 32^8 codes: a clash is rare enough that drawing again is the simplest cure.
+    for (;;) {
+        std::string code = ShortCodes::Draw(kFriendCodeLength);
+        if (m_Database.Read("SELECT id FROM hub_accounts WHERE friend_code = ?", {code}).empty())
+            return code;
+    }
+}
+
+std::string HubAccounts::NormalisedAddress(std::string_view typed) {
+    const std::string address = Strings::ToLower(Strings::Trim(typed));
+    const size_t at = address.find('@');
+    const bool isWellFormed =
+        address.size() <= kMaxAddressLength && at != address.npos && at > 0 &&
+        address.find('@', at + 1) == address.npos && address.find('.', at) != address.npos &&
+        !address.ends_with('.') && address[at + 1] != '.' &&
+        std::ranges::all_of(address, [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7F; });
+    return isWellFormed ? address : "";
+}
+
+bool HubAccounts::IsValidName(std::string_view name) {
+    const auto points = CodePointsOf(name);
+    if (!points)
+        return false;
+    size_t units = 0;
+    for (const char32_t point : *points) {
+        if (point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029)
+            return false;
+        units += point >= 0x10000 ? 2 : 1;
+    }
+    return units >= 1 && units <= kMaxNameUnits;
+}
+
+} // namespace Corvanta::Server

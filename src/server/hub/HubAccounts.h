@@ -1,0 +1,34 @@
+#pragma once
+
+#include "hub/core/values/DomainValues.h"
+#include "server/storage/Database.h"
+
+namespace Corvanta::Server {
+
+using Lumora::Cloud::Shared::Domain::Values::PlayerProfile;
+
+/// The hub's accounts, each known by its mail address and its profile.
+class HubAccounts {
+public:
+    explicit HubAccounts(Database& database);
+
+    std::optional<PlayerProfile> Find(const std::string& accountId);
+    /// `address` as `NormalisedAddress` gives it.
+    std::optional<PlayerProfile> FindByAddress(const std::string& address);
+
+    /// A name against the rule is replaced by a generated one.
+    PlayerProfile Create(const std::string& address, const std::string& displayName, bool pushOptIn);
+    void Save(const PlayerProfile& profile);
+
+    /// Trimmed and in lower case; empty if it is not a mail address.
+    static std::string NormalisedAddress(std::string_view typed);
+    /// 1 to 24 UTF-16 units, none of them a control character.
+    static bool IsValidName(std::string_view name);
+
+private:
+    std::string NewFriendCode();
+
+    Database& m_Database;
+};
+
+} // namespace Corvanta::Server

@@ -1,0 +1,336 @@
+#include "server/hub/HubService.h"
+
+#include "hub/core/values/UseCases.h"
+#include "server/http/QuietLog.h"
+#include "server/hub/HubAssets.h"
+#include "server/hub/HubReplies.h"
+
+namespace Corvanta::Server {
+namespace {
+
+namespace UseCases = Lumora::Cloud::Shared::Application::UseCases;
+using Lumora::Cloud::Shared::HubResult;
+
+constexpr const char* kRoot = "/api/";
+constexpr size_t kMaxSaveSize = 64 * 1024;
+constexpr std::string_view kSignInSubject = "Your Corvanta sign-in code";
+
+[[noreturn]] void Refuse(HubErrorType code, std::string message) {
+    throw HubFailure(code, std::move(message));
+}
+
+[[noreturn]] void InvalidArguments() {
+    Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
+}
+
+/// The record under its wrapper member.
+template <typename Args>
+Args Wrapped(const Json::Object& body, std::string_view name) {
+    const Json::Value* member = body.if_contains(name);
+    if (!member || !member->is_object())
+        InvalidArguments();
+    return Json::FromValue<Args>(*member);
+}
+
+std::string TextMember(const Json::Object& body, std::string_view name) {
+    const Json::Value* member = body.if_contains(name);
+    const auto* text = member ? member->if_string() : nullptr;
+    return text ? std::string(*text) : "";
+}
+
+Response Ok() {
+    return HubReplies::Ok(HubResult{});
+}
+
+std::string SignInText(const std::string& code) {
+    return fmt::format("Your code is {0}.\n\nType it into Corvanta within 10 minutes to sign in. If you did "
+                       "not ask for it, nobody can use it without this mail, and you may ignore it.\n",
+                       code);
+}
+
+UseCases::AppChecksEmailStateResult EmailState(const std::optional<PlayerProfile>& profile,
+                                               const std::string& address) {
+    UseCases::AppChecksEmailStateResult result;
+    result.AccountExists = profile.has_value();
+    if (profile) {
+        const PublicProfileSummaryData shown = profile->PublicProfile.value_or(PublicProfileSummaryData{});
+        result.AvatarId = shown.Avatar;
+        result.DisplayName = shown.DisplayName;
+        result.EmailAddress = address;
+    }
+    return result;
+}
+
+/// A minor's permissions as a parent has yet to grant them: none.
+ChildPermissions Ungranted(ChildPermissions sent) {
+    for (auto& [name, value] : sent.Permissions)
+        value = false;
+    sent.ChildId = -1;
+    return sent;
+}
+
+} // namespace
+
+HubService::HubService(Router& router, Database& database, HubTokens& tokens)
+    : m_Router(router),
+      m_Tokens(tokens),
+      m_Accounts(database),
+      m_EmailCodes(database),
+      m_RemoteCodes(database),
+      m_Outbox(database),
+      m_Saves(database) {
+    AddLoginFunctions();
+    AddRemoteCodeFunctions();
+    AddAccountFunctions();
+    AddSocialFunctions();
+    AddSaveFunctions();
+    AddHubAssetRoutes(router);
+    router.AddFallback(kRoot, [](const Request&) {
+        return HubReplies::Failed(HubErrorType::NotSupportedOnThisPlatform, "Not offered by this server");
+    });
+}
+
+void HubService::Add(const std::string& name, Function function) {
+    m_Router.Add("POST", kRoot + name, [function = std::move(function)](const Request& request) {
+        // A body that is no JSON object is the one kind of request that the router refuses with a 400.
+        const Json::Value body = Json::Parse(request.Body);
+        if (!body.is_object())
+            throw Refusal(Status::BadRequest, "The body must be a JSON object");
+        try {
+            return function({request, body.get_object()});
+        } catch (const HubFailure& failure) {
+            return HubReplies::Failed(failure.Code, failure.what());
+        } catch (const Json::Exception&) {
+            return HubReplies::Failed(HubErrorType::InvalidArguments, "Invalid Arguments");
+        } catch (const Refusal&) {
+            throw;
+        } catch (const DatabaseException& error) {
+            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
+            return HubReplies::Unstored();
+        } catch (const std::exception& error) {
+            // Only the path is logged: bodies hold tokens, codes and addresses.
+            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
+            return HubReplies::Failed(HubErrorType::ServerError, "The server could not do this");
+        }
+    });
+}
+
+void HubService::AddProtected(const std::string& name, ProtectedFunction function) {
+    Add(name, [this, function = std::move(function)](const Call& call) {
+        PlayerProfile caller = CallerOf(call);
+        return function(call, caller);
+    });
+}
+
+PlayerProfile HubService::CallerOf(const Call& call) {
+    const std::string token = TextMember(call.Body, "Token");
+    if (token.empty())
+        Refuse(HubErrorType::MissingToken, "Missing token");
+    const auto accountId = m_Tokens.AccountOf(token);
+    auto profile = accountId ? m_Accounts.Find(*accountId) : std::nullopt;
+    if (!profile)
+        Refuse(HubErrorType::InvalidToken, "Invalid token");
+    return *profile;
+}
+
+Response HubService::SignIn(const PlayerProfile& profile) {
+    return SignIn(profile, m_Tokens.Issue(profile.VellowayId));
+}
+
+// The one writer of every login reply, so that its members keep the names that the client reads.
+Response HubService::SignIn(const PlayerProfile& profile, std::string token) {
+    UseCases::PlayerContinuesWithProviderResult result;
+    result.Token = std::move(token);
+    result.VellowayId = profile.VellowayId;
+    result.PlayerProfile = profile;
+    return HubReplies::Ok(result);
+}
+
+void HubService::AddLoginFunctions() {
+    Add("AppChecksEmailState", [this](const Call& call) {
+        const std::string address = HubAccounts::NormalisedAddress(TextMember(call.Body, "Email"));
+        if (address.empty())
+            InvalidArguments();
+        return HubReplies::Ok(EmailState(m_Accounts.FindByAddress(address), address));
+    });
+
+    Add("PlayerRequestsEmailRemoteLoginCode", [this](const Call& call) {
+        const auto args = Wrapped<UseCases::PlayerRequestsEmailRemoteLoginCodeArgs>(
+            call.Body, "PlayerRequestsEmailRemoteLoginCodeArgs");
+        const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
+        if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
+            InvalidArguments();
+        const auto code = m_EmailCodes.Issue(address);
+        if (code)
+            m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code));
+        return HubReplies::Ok(code ? UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Success()
+                                   : UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Failure());
+    });
+
+    Add("PlayerEntersEmailRemoteLoginCode", [this](const Call& call) {
+        const auto args = Wrapped<UseCases::PlayerEntersEmailRemoteLoginCodeArgs>(
+            call.Body, "PlayerEntersEmailRemoteLoginCodeArgs");
+        const std::string address = HubAccounts::NormalisedAddress(args.Email);
+        if (address.empty())
+            InvalidArguments();
+        const std::string& network = call.Http.Network;
+        if (!m_WrongEmailCodes.Allows(network) || !m_EmailCodes.Redeem(address, args.RemoteLoginCode)) {
+            m_WrongEmailCodes.Fail(network);
+            Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
+        }
+        auto profile = m_Accounts.FindByAddress(address);
+        return SignIn(profile ? *profile
+                              : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));
+    });
+
+    AddProtected("LoginWithToken", [this](const Call& call, PlayerProfile& caller) {
+        return SignIn(caller, TextMember(call.Body, "Token"));
+    });
+}
+
+void HubService::AddRemoteCodeFunctions() {
+    Add("AppRequestsRemoteLoginCode", [this](const Call& call) {
+        const auto args =
+            Wrapped<UseCases::AppRequestsRemoteLoginCodeArgs>(call.Body, "AppRequestsRemoteLoginCodeArgs");
+        const std::string installation = call.Http.Header("lumorainstallationid");
+        if (args.RemoteLoginCodeLength != RemoteLoginCodes::kLength || installation.empty())
+            InvalidArguments();
+        if (!m_RemoteCodeRequests.Allows(call.Http.Network))
+            Refuse(HubErrorType::ServerError, "Too many codes were asked for: try again in a minute");
+        m_RemoteCodeRequests.Fail(call.Http.Network);
+        UseCases::AppRequestsRemoteLoginCodeResult result;
+        result.Code = m_RemoteCodes.Issue(installation);
+        return HubReplies::Ok(result);
+    });
+
+    Add("AppChecksRemoteLoginCodeStatus", [this](const Call& call) {
+        const auto args = Wrapped<UseCases::AppChecksRemoteLoginCodeStatusArgs>(
+            call.Body, "AppChecksRemoteLoginCodeStatusArgs");
+        UseCases::AppChecksRemoteLoginCodeStatusResult result;
+        result.RemoteLoginCodeExists = m_RemoteCodes.Exists(args.RemoteLoginCode);
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("PlayerEntersRemoteLoginCode", [this](const Call& call, PlayerProfile& caller) {
+        const auto args =
+            Wrapped<UseCases::PlayerEntersRemoteLoginCodeArgs>(call.Body, "PlayerEntersRemoteLoginCodeArgs");
+        const std::string& account = caller.VellowayId;
+        const bool isAttached =
+            m_WrongRemoteCodes.Allows(account) && m_RemoteCodes.Attach(args.RemoteLoginCode, account);
+        if (!isAttached)
+            m_WrongRemoteCodes.Fail(account);
+        return HubReplies::Ok(isAttached ? UseCases::PlayerEntersRemoteLoginCodeResult::Success()
+                                         : UseCases::PlayerEntersRemoteLoginCodeResult::Failure());
+    });
+
+    Add("AppPollsRemoteLoginCode", [this](const Call& call) {
+        const auto args =
+            Wrapped<UseCases::AppPollsRemoteLoginCodeArgs>(call.Body, "AppPollsRemoteLoginCodeArgs");
+        const auto account =
+            m_RemoteCodes.Claim(args.RemoteLoginCode, call.Http.Header("lumorainstallationid"));
+        const auto profile = account ? m_Accounts.Find(*account) : std::nullopt;
+        if (!profile)
+            Refuse(HubErrorType::ProfileNotFound, "Nobody has entered this code yet");
+        UseCases::AppPollsRemoteLoginCodeResult result;
+        result.HubPlayerProfile = *profile;
+        result.Token = m_Tokens.Issue(profile->VellowayId);
+        return HubReplies::Ok(result);
+    });
+}
+
+void HubService::AddAccountFunctions() {
+    AddProtected("UpdateProfile", [this](const Call& call, PlayerProfile& caller) {
+        const Json::Object& body = call.Body;
+        PublicProfileSummaryData shown =
+            caller.PublicProfile.value_or(PublicProfileSummaryData{caller.VellowayId, "", "", {}});
+        if (body.contains("DisplayName")) {
+            shown.DisplayName = TextMember(body, "DisplayName");
+            if (!HubAccounts::IsValidName(shown.DisplayName))
+                InvalidArguments();
+        }
+        if (body.contains("Avatar")) {
+            shown.Avatar = TextMember(body, "Avatar");
+            if (!IsOfferedAvatar(shown.Avatar))
+                InvalidArguments();
+        }
+        if (const auto* optIn = body.if_contains("PushNotificationsOptIn"))
+            caller.PushNotificationsOptIn = Json::FromValue<bool>(*optIn);
+        if (body.contains("PushNotificationToken"))
+            caller.PushNotificationToken = TextMember(body, "PushNotificationToken");
+        if (const auto* initial = body.if_contains("InitialUpdate"); initial && initial->is_bool())
+            caller.HasUserSeenCreateProfileScreen |= initial->get_bool();
+        caller.PublicProfile = std::move(shown);
+        m_Accounts.Save(caller);
+        return Ok();
+    });
+
+    // The client sends the minor's permissions, but only a parent may grant them: the server keeps the
+    // names with every one refused. Once the gate is passed nothing here changes them again, or a minor
+    // could shed parental control with one request.
+    AddProtected("ChildCompletesAgeGate", [this](const Call& call, PlayerProfile& caller) {
+        const auto args =
+            Wrapped<UseCases::ChildCompletesAgeGateArgs>(call.Body, "ChildCompletesAgeGateArgs");
+        if (!caller.HasSeenAgeGate) {
+            caller.HasSeenAgeGate = true;
+            if (args.ChildPermissions)
+                caller.ChildPermissions = Ungranted(*args.ChildPermissions);
+            m_Accounts.Save(caller);
+        }
+        UseCases::ChildCompletesAgeGateResult result;
+        result.ChildPermissions = caller.ChildPermissions;
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("PlayerRequestsPublicProfiles", [this](const Call& call, PlayerProfile&) {
+        const auto args = Wrapped<UseCases::PlayerRequestsPublicProfilesArgs>(
+            call.Body, "PlayerRequestsPublicProfilesArgs");
+        UseCases::PlayerRequestsPublicProfilesResult result;
+        std::set<std::string> seen;
+        for (const std::string& id : args.VellowayIds)
+            if (seen.insert(id).second)
+                if (const auto profile = m_Accounts.Find(id); profile && profile->PublicProfile)
+                    result.PublicProfiles.push_back(*profile->PublicProfile);
+        return HubReplies::Ok(result);
+    });
+}
+
+// Friends and groups come later; until then every list is there, and empty.
+void HubService::AddSocialFunctions() {
+    const std::pair<const char*, const char*> lists[] = {
+        {"PlayerRequestsFriendRequests", "FriendRequests"},
+        {"GetFriends", "FriendList"},
+        {"GetGroups", "Groups"},
+    };
+    for (const auto& [name, member] : lists)
+        AddProtected(name, [member](const Call&, PlayerProfile&) {
+            return Response{.Body = Json::Serialize(Json::Object{{"Status", "OK"}, {member, Json::Array()}})};
+        });
+}
+
+void HubService::AddSaveFunctions() {
+    AddProtected("PlayerRequestsCloudSaves", [this](const Call& call, PlayerProfile& caller) {
+        const auto args =
+            Wrapped<UseCases::PlayerRequestsCloudSavesArgs>(call.Body, "PlayerRequestsCloudSavesArgs");
+        UseCases::PlayerRequestsCloudSavesResult result;
+        for (const VellowayHubGame game : args.Games)
+            if (!result.CloudSaves.contains(game))
+                if (auto save = m_Saves.Find(caller.VellowayId, game))
+                    result.CloudSaves.Add(game, std::move(*save));
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("PlayerSavesCloudSave", [this](const Call& call, PlayerProfile& caller) {
+        const auto game = TryParseEnum<VellowayHubGame>(call.Http.Header("vellowayhubgame"));
+        const Json::Value* wrapper = call.Body.if_contains("PlayerSavesCloudSaveArgs");
+        const Json::Value* data =
+            wrapper && wrapper->is_object() ? wrapper->get_object().if_contains("Data") : nullptr;
+        if (!game || *game == VellowayHubGame::Unknown || !data || !data->is_object() ||
+            Json::Serialize(*data).size() > kMaxSaveSize)
+            InvalidArguments();
+        UseCases::PlayerSavesCloudSaveResult result;
+        result.CloudSave = m_Saves.Save(caller.VellowayId, *game, data->get_object());
+        return HubReplies::Ok(result);
+    });
+}
+
+} // namespace Corvanta::Server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "server/http/FailureLimit.h"
+#include "server/http/Router.h"
+#include "server/hub/CloudSaves.h"
+#include "server/hub/EmailCodes.h"
+#include "server/hub/HubAccounts.h"
+#include "server/hub/HubTokens.h"
+#include "server/hub/Outbox.h"
+#include "server/hub/RemoteLoginCodes.h"
+
+namespace Corvanta::Server {
+
+/// The hub's cloud functions, each a POST of JSON to /api/ and its name. Every answer is a 200 whose
+/// "Status" says how it went; only a body that is not JSON, or too large, gets a 4xx. A protected
+/// function's caller is whoever owns the body's "Token", never an id that the body names.
+class HubService {
+public:
+    HubService(Router& router, Database& database, HubTokens& tokens);
+
+private:
+    struct Call {
+        const Request& Http;
+        const Json::Object& Body;
+    };
+    using Function = std::function<Response(const Call&)>;
+    using ProtectedFunction = std::function<Response(const Call&, PlayerProfile& caller)>;
+
+    void Add(const std::string& name, Function function);
+    void AddProtected(const std::string& name, ProtectedFunction function);
+
+    void AddLoginFunctions();
+    void AddRemoteCodeFunctions();
+    void AddAccountFunctions();
+    void AddSocialFunctions();
+    void AddSaveFunctions();
+
+    PlayerProfile CallerOf(const Call& call);
+    /// The login reply: a new token for the account, and its profile.
+    Response SignIn(const PlayerProfile& profile);
+    Response SignIn(const PlayerProfile& profile, std::string token);
+
+    Router& m_Router;
+    HubTokens& m_Tokens;
+    HubAccounts m_Accounts;
+    EmailCodes m_EmailCodes;
+    RemoteLoginCodes m_RemoteCodes;
+    Outbox m_Outbox;
+    CloudSaves m_Saves;
+
+    // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
+    // only miss so often besides.
+    FailureLimit m_WrongEmailCodes{10, TimeSpan::FromSeconds(30)};
+    FailureLimit m_WrongRemoteCodes{10, TimeSpan::FromSeconds(30)};
+    FailureLimit m_RemoteCodeRequests{20, TimeSpan::FromSeconds(30)};
+};
+
+} // namespace Corvanta::Server

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "server/storage/Database.h"
+
+#include <optional>
+
+namespace Corvanta::Server {
+
+/// The hub's sign-in tokens: 256 random bits each, of which only a hash is kept. A token lasts 90 days
+/// after its last use. Checking one writes nothing, but for noting its use at most once an hour, so that
+/// the requests that carry one cost no more than those that do not.
+class HubTokens {
+public:
+    explicit HubTokens(Database& database);
+
+    /// The new token's text, which only its owner is told.
+    std::string Issue(const std::string& accountId);
+
+    /// Whose it is; none if it is unknown or has run out.
+    std::optional<std::string> AccountOf(std::string_view token);
+
+private:
+    Database& m_Database;
+};
+
+} // namespace Corvanta::Server

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/time/DateTime.h"
+#include "server/hub/Outbox.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Corvanta::Server {
+
+struct MailSettings {
+    /// "smtp://host:port" or "smtps://…", perhaps with "user:password@"; without it nothing is relayed.
+    std::string SmtpUrl;
+    std::string From = "corvanta@localhost";
+    /// How often the outbox is looked at.
+    TimeSpan Interval = TimeSpan::FromSeconds(5);
+};
+
+/// Hands the outbox's mails to an SMTP server, on a thread of its own so that a slow one holds up no
+/// request. A mail that fails is tried again later, for a day after it was written.
+class MailRelay {
+public:
+    MailRelay(MailSettings settings, Database& database);
+    ~MailRelay();
+
+    /// Sends one mail; false if the server did not take it. Any thread may call it.
+    static bool Send(const MailSettings& settings, const Mail& mail);
+
+private:
+    void RelayUntilStopped(std::stop_token stop);
+    /// Runs `action` on the database's thread and waits for it; false if it was stopped first.
+    bool OnDatabaseThread(std::stop_token stop, const std::function<void()>& action);
+
+    MailSettings m_Settings;
+    Outbox m_Outbox;
+    Database::Defer m_Defer;
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    int64_t m_Requested = 0, m_Done = 0;
+    std::jthread m_Thread;
+};
+
+} // namespace Corvanta::Server

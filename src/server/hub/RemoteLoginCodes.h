@@ -1,0 +1,30 @@
+#pragma once
+
+#include "hub/core/values/DomainValues.h"
+#include "server/storage/Database.h"
+
+namespace Corvanta::Server {
+
+using Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode;
+
+/// The codes with which a signed-in device signs in another. A code is good for 10 minutes and belongs to
+/// the installation that asked for it: only that installation's poll gets the account it was given to,
+/// and only once. An installation holds one code at a time; only hashes of codes are kept.
+class RemoteLoginCodes {
+public:
+    static constexpr int kLength = 6;
+
+    explicit RemoteLoginCodes(Database& database);
+
+    RemoteLoginCode Issue(const std::string& installationId);
+    bool Exists(std::string_view typed);
+    /// Whether the code was there to be given, and to nobody yet.
+    bool Attach(std::string_view typed, const std::string& accountId);
+    /// The account that the code was given to, once; none while it waits.
+    std::optional<std::string> Claim(std::string_view typed, const std::string& installationId);
+
+private:
+    Database& m_Database;
+};
+
+} // namespace Corvanta::Server

@@ -1,0 +1,202 @@
+#include "app/libs/files/FileSystem.h"
+#include "core/time/Clock.h"
+#include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
+#include "hub/core/crypto/EncryptionKeyProvider.h"
+#include "hub/core/crypto/LocalDataStore.h"
+#include "hub/core/utils/PersistentDataManager.h"
+#include "support/LogCapture.h"
+#include "support/game/TestServices.h"
+#include "support/server/TestServer.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+using Lumora::Crypto::EncryptionKeyProvider;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+constexpr const char* kAda = "ada@example.org";
+
+/// What `corvanta-server mail` prints for that data folder and address.
+std::string MailOf(const Files::Path& dataFolder, const std::string& to) {
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
+    const std::string command =
+        fmt::format("'{0}' mail --data '{1}' --to '{2}'", program.string(), dataFolder.string(), to);
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    for (char buffer[4096]; pipe && fgets(buffer, sizeof buffer, pipe);)
+        output += buffer;
+    EXPECT_EQ(pipe ? pclose(pipe) : -1, 0) << command;
+    return output;
+}
+
+std::string LastCodeIn(const std::string& mail) {
+    const size_t at = mail.rfind("Your code is ");
+    return at == mail.npos ? "" : mail.substr(at + 13, 6);
+}
+
+struct Account : IHubProfileManager {
+    std::string Id;
+    std::string VellowayId() const override { return Id; }
+};
+
+/// The hub's client, as the game makes it. A fresh one over the same store and folder is the game
+/// started again.
+struct HubApp {
+    explicit HubApp(Account& account) {
+        HubAPIManager::Initialise(Environments, Tokens, Tokens, Client);
+        Saves.Init(account);
+    }
+
+    LumoraCloudEnvironmentSettingsProvider Environments{HubEnvironmentProvider{}};
+    LumoraCloudTokenProvider Tokens;
+    HubAPIClient Client;
+    EncryptionKeyProvider Keys;
+    LocalDataStore Local{Keys};
+    LumoraCloudSaveProvider Saves{Local};
+};
+
+/// The hub's real client against the real server.
+struct HubAgainstServer : testing::Test, TestServices {
+    HubAgainstServer() {
+        VLW::FileSystem::Application::persistentDataPath = Folder.Path.string();
+        PersistentDataManager::SetSecretsFolder(Folder.Path);
+        RestartApp();
+    }
+
+    void RestartApp() {
+        App.reset();
+        App = std::make_unique<HubApp>(Signed);
+    }
+
+    int ErrorOf(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const HubErrorException& error) {
+            return int(error.HubError.HubErrorCode);
+        }
+        return -1;
+    }
+
+    PlayerEntersEmailRemoteLoginCodeResult EnterCode(const std::string& code) {
+        return Await(HubAPIManager::PlayerEntersEmailRemoteLoginCodeAsync(
+            {.Email = kAda, .RemoteLoginCode = code, .DisplayName = "Ada", .PushNotificationOptIn = true}));
+    }
+
+    bool RequestCode() {
+        return Await(HubAPIManager::PlayerRequestsEmailRemoteLoginCodeAsync(
+                         {.EmailAddress = kAda, .RemoteLoginCodeLength = 6}))
+            .EmailSent;
+    }
+
+    /// Signs Ada in with a code from her mail.
+    PlayerEntersEmailRemoteLoginCodeResult SignIn(const Files::Path& serverData) {
+        EXPECT_TRUE(RequestCode());
+        auto reply = EnterCode(LastCodeIn(MailOf(serverData, kAda)));
+        Signed.Id = reply.VellowayId.value_or("");
+        return reply;
+    }
+
+    Account Signed;
+    std::unique_ptr<HubApp> App;
+};
+
+TEST_F(HubAgainstServer, AMailedCodeSignsAdaInOnceAndNoLaterThanTenMinutes) {
+    const TestServer server;
+    UseServer(server.Url());
+    EXPECT_FALSE(Await(HubAPIManager::AppChecksEmailStateAsync(kAda)).AccountExists);
+
+    ASSERT_TRUE(RequestCode());
+    const std::string mail = MailOf(server.Folder.Path, kAda);
+    EXPECT_THAT(mail, MatchesRegex("To: ada@example.org\nSubject: Your Corvanta sign-in code\n\nYour code is "
+                                   "[A-Z2-9]{6}\\.(.|\n)*"));
+    EXPECT_EQ(MailOf(server.Folder.Path, "bob@example.org"), "");
+    const std::string code = LastCodeIn(mail);
+
+    const auto login = EnterCode(Strings::ToLower(code));
+    EXPECT_THAT(login.VellowayId.value_or(""), MatchesRegex("[0-9a-f]{32}"));
+    ASSERT_TRUE(login.PlayerProfile);
+    EXPECT_TRUE(login.PlayerProfile->IsEmailVerified);
+    EXPECT_EQ(App->Tokens.Token(), login.Token.value_or("none"));
+    EXPECT_TRUE(Await(HubAPIManager::AppChecksEmailStateAsync(kAda)).AccountExists);
+
+    EXPECT_EQ(ErrorOf([&] { EnterCode(code); }), int(HubErrorType::ProfileNotFound));
+
+    ASSERT_TRUE(RequestCode());
+    const std::string fresh = LastCodeIn(MailOf(server.Folder.Path, kAda));
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(ErrorOf([&] { EnterCode(fresh == "222222" ? "333333" : "222222"); }), 3);
+    EXPECT_EQ(ErrorOf([&] { EnterCode(fresh); }), 3);
+
+    ASSERT_TRUE(RequestCode());
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    EXPECT_EQ(ErrorOf([&] { EnterCode(LastCodeIn(MailOf(server.Folder.Path, kAda))); }), 3);
+}
+
+TEST_F(HubAgainstServer, AfterBothRestartTheTokenStillSignsInAndIsKeptOnlyInItsOwnFile) {
+    const TemporaryFolder serverData;
+    auto server = std::make_unique<ServerProcess>(serverData.Path);
+    const std::string url = server->Url();
+    UseServer(url);
+    const LogCapture log;
+    const auto login = SignIn(serverData.Path);
+    const std::string token = login.Token.value_or("");
+    ASSERT_FALSE(token.empty());
+    EXPECT_THAT(*HubAPIHeaders::GetDefaultHeaders().Find("LumoraInstallationId"),
+                MatchesRegex("[0-9a-f]{32}"));
+
+    const auto saved = Await(App->Saves.SetCloudSaveAsync(Json::Parse(R"({"b":1,"a":2})").as_object()));
+    EXPECT_TRUE(saved.CloudSave);
+
+    // Killed at once after its reply, and started again at the same address; the game too.
+    server.reset();
+    server = std::make_unique<ServerProcess>(serverData.Path, PortOf(url));
+    RestartApp();
+    const auto profile = Await(HubAPIManager::LoginWithTokenAsync(App->Tokens.Token(), false));
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->VellowayId, login.VellowayId.value_or("none"));
+    EXPECT_EQ(App->Tokens.Token(), token);
+
+    const auto read = Await(App->Saves.GetCloudSaveForCurrentGameAsync({}, 5));
+    ASSERT_TRUE(read.OnlineSave);
+    EXPECT_EQ(Json::Serialize(read.OnlineSave->Data), R"({"b":1,"a":2})");
+
+    const Files::Path tokenFile = Folder.Path / "HubToken";
+    EXPECT_EQ(Files::Read(tokenFile), token);
+    struct stat rights{};
+    ASSERT_EQ(stat(tokenFile.c_str(), &rights), 0);
+    EXPECT_EQ(rights.st_mode & 0777, 0600);
+    for (const auto& line : log.Lines)
+        EXPECT_THAT(line, Not(HasSubstr(token)));
+    for (const auto& [key, value] : Store->Values)
+        EXPECT_THAT(value, Not(HasSubstr(token))) << key;
+    server.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(serverData.Path))
+        EXPECT_THAT(Files::Read(entry.path()), Not(HasSubstr(token))) << entry.path();
+}
+
+TEST_F(HubAgainstServer, ASaveWrittenOfflineIsKeptOnTheDevice) {
+    const TestServer server;
+    UseServer(server.Url());
+    SignIn(server.Folder.Path);
+    const std::string url = server.Url();
+    UseServer("http://127.0.0.1:1");
+    const auto written = Await(App->Saves.SetCloudSaveAsync(Json::Parse(R"({"b":1,"a":2})").as_object()));
+    EXPECT_FALSE(written.CloudSave);
+    const auto read = Await(App->Saves.GetCloudSaveForCurrentGameAsync({}, 5));
+    EXPECT_TRUE(read.OnlineReadFailed);
+    ASSERT_TRUE(read.CachedSave);
+    EXPECT_EQ(Json::Serialize(read.CachedSave->Data), R"({"b":1,"a":2})");
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,482 @@
+#include "core/Random.h"
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "server/hub/Outbox.h"
+#include "support/LogCapture.h"
+#include "support/server/FuzzRounds.h"
+#include "support/server/TestServer.h"
+#include "support/server/Wire.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace Corvanta {
+namespace {
+
+using Json::Array;
+using Json::Object;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+
+constexpr const char* kInstallation = "0123456789abcdef0123456789abcdef";
+
+/// The hub's functions on the wire, as the hub's client calls them.
+struct HubService : testing::Test {
+    TestServer Server;
+    WireClient Client{Server.Url()};
+
+    HubService() {
+        Client.Headers["LumoraInstallationId"] = kInstallation;
+        Client.Headers["VellowayHubGame"] = "Corvanta";
+    }
+
+    Object Call(const std::string& function, Object body = {}, const std::string& token = "") {
+        body["Token"] = token;
+        const WireReply reply = Client.Send("POST", "/api/" + function, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+
+    /// The hub error's number, or -1 for "OK".
+    int ErrorOf(const Object& reply) {
+        return reply.at("Status") == "OK" ? -1 : int(reply.at("HubErrorCode").as_int64());
+    }
+
+    Object RequestCode(const std::string& address) {
+        return Call("PlayerRequestsEmailRemoteLoginCode",
+                    {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+                      Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+    }
+
+    Object EnterCode(const std::string& address, const std::string& code, const std::string& name = "Ada") {
+        return Call("PlayerEntersEmailRemoteLoginCode",
+                    {{"PlayerEntersEmailRemoteLoginCodeArgs",
+                      Object{{"Email", address}, {"RemoteLoginCode", code}, {"DisplayName", name}}}});
+    }
+
+    std::vector<Server::Mail> Mails(const std::string& to = "") {
+        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        return Server::Outbox(database, true).List(to);
+    }
+
+    /// The code of the last mail to that address.
+    std::string LastCode(const std::string& to) {
+        const std::string text = Mails(to).back().Text;
+        return text.substr(text.find("is ") + 3, 6);
+    }
+
+    /// Signs a new account in by mail: its token.
+    std::string SignIn(const std::string& address, const std::string& name = "Ada") {
+        RequestCode(address);
+        return std::string(EnterCode(address, LastCode(address), name).at("Token").as_string());
+    }
+};
+
+TEST_F(HubService, AMailedCodeSignsInOnceAndMakesTheAccount) {
+    const LogCapture log;
+    EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "ada@example.org"}}).at("AccountExists"), false);
+    EXPECT_EQ(ErrorOf(Call("AppChecksEmailState", {{"Email", "ada.example.org"}})), 1);
+
+    EXPECT_EQ(RequestCode(" Ada@Example.org ").at("EmailSent"), true);
+    const auto mails = Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].To, "ada@example.org");
+    const std::string code = LastCode("ada@example.org");
+    EXPECT_THAT(code, MatchesRegex("[A-HJ-NP-Z2-9]{6}"));
+
+    const Object login = EnterCode("ada@example.org", Strings::ToLower(code));
+    ASSERT_EQ(ErrorOf(login), -1) << Json::Serialize(login);
+    const Object& profile = login.at("PlayerProfile").as_object();
+    EXPECT_THAT(std::string(login.at("VellowayId").as_string()), MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(profile.at("VellowayId"), login.at("VellowayId"));
+    EXPECT_THAT(std::string(profile.at("FriendCode").as_string()), MatchesRegex("[A-HJ-NP-Z2-9]{8}"));
+    EXPECT_EQ(profile.at("IsEmailVerified"), true);
+    EXPECT_EQ(profile.at("HasSeenAgeGate"), false);
+    EXPECT_FALSE(profile.contains("ChildPermissions"));
+    EXPECT_EQ(profile.at("PublicProfile").at("Avatar"), "DEFAULT_USER");
+    EXPECT_THAT(std::string(login.at("Token").as_string()), MatchesRegex("[A-Za-z0-9_-]{43}"));
+
+    const Object known = Call("AppChecksEmailState", {{"Email", "ADA@example.org"}});
+    EXPECT_EQ(known.at("AccountExists"), true);
+    EXPECT_EQ(known.at("EmailAddress"), "ada@example.org");
+    EXPECT_EQ(known.at("DisplayName"), "Ada");
+    EXPECT_EQ(known.at("AvatarId"), "DEFAULT_USER");
+
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", code)), 3); // used up
+    for (const auto& line : log.Lines) {
+        EXPECT_THAT(line, Not(HasSubstr(code)));
+        EXPECT_THAT(line, Not(HasSubstr("example.org")));
+    }
+}
+
+TEST_F(HubService, ACodeIsVoidAfterFiveWrongTriesTenMinutesOrANewerCode) {
+    RequestCode("ada@example.org");
+    const std::string code = LastCode("ada@example.org");
+    const std::string wrong = code == "AAAAAA" ? "BBBBBB" : "AAAAAA";
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", wrong)), 3);
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", code)), 3);
+
+    RequestCode("ada@example.org");
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", LastCode("ada@example.org"))), 3);
+
+    RequestCode("ada@example.org");
+    const std::string replaced = LastCode("ada@example.org");
+    RequestCode("ada@example.org");
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", replaced)), 3);
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", LastCode("ada@example.org"))), -1);
+}
+
+TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
+    for (int request = 0; request < 5; ++request)
+        EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
+    EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), false);
+    EXPECT_EQ(Mails("bob@example.org").size(), 5u);
+    Clock::Advance(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
+
+    EXPECT_EQ(ErrorOf(Call("PlayerRequestsEmailRemoteLoginCode",
+                           {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+                             Object{{"EmailAddress", "bob@example.org"}, {"RemoteLoginCodeLength", 5}}}})),
+              1);
+    EXPECT_EQ(Mails("bob@example.org").size(), 6u);
+
+    // The outbox keeps a week.
+    Clock::Advance(TimeSpan::FromDays(7));
+    RequestCode("cat@example.org");
+    EXPECT_EQ(Mails().size(), 2u);
+}
+
+TEST_F(HubService, TheCallerIsTheTokensOwnerAndATokenLastsNinetyDaysAfterItsLastUse) {
+    const std::string token = SignIn("ada@example.org");
+    const Object again = Call("LoginWithToken", {}, token);
+    EXPECT_EQ(again.at("Token").as_string(), token);
+    EXPECT_EQ(again.at("PlayerProfile").at("PublicProfile").at("DisplayName"), "Ada");
+
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken")), 9);
+    EXPECT_EQ(ErrorOf(Call("GetFriends", {}, "forged")), 2);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {{"VellowayId", "someone else"}}, "forged")), 2);
+
+    Clock::Advance(TimeSpan::FromDays(89));
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), -1);
+    Clock::Advance(TimeSpan::FromDays(89));
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), -1);
+    Clock::Advance(TimeSpan::FromDays(91));
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), 2);
+
+    Server.Stop();
+    Server::Database database(Server.Folder.Path / "server.sqlite", {});
+    for (const char* table : {"hub_tokens", "hub_accounts", "hub_outbox", "hub_email_codes"})
+        for (const auto& row : database.Read(fmt::format("SELECT * FROM {0}", table).c_str()))
+            EXPECT_THAT(row, Not(HasSubstr(token))) << table;
+}
+
+TEST_F(HubService, RepliesAreHubErrorsAndOnlyMalformedBodiesGetA4xx) {
+    const std::string token = SignIn("ada@example.org");
+    EXPECT_EQ(ErrorOf(Call("PlayerSendsMessage", {}, token)), 22);
+    EXPECT_EQ(Call("PlayerSendsMessage").at("ErrorMessage"), "Not offered by this server");
+    EXPECT_EQ(Client.Send("POST", "/api/GetFriends", "{\"Token\":").Status, 400);
+    EXPECT_EQ(Client.Send("POST", "/api/GetFriends", "[1]").Status, 400);
+    EXPECT_EQ(WireClient(Server.Url()).Send("POST", "/api/GetFriends", std::string(2 << 20, ' ')).Status,
+              413);
+    EXPECT_EQ(ErrorOf(Call("PlayerRequestsPublicProfiles", {{"PlayerRequestsPublicProfilesArgs", 7}}, token)),
+              1);
+    EXPECT_EQ(ErrorOf(Call("PlayerRequestsPublicProfiles",
+                           {{"PlayerRequestsPublicProfilesArgs", Object{{"VellowayIds", "x"}}}}, token)),
+              1);
+
+    for (const auto& [function, member] : {std::pair("GetFriends", "FriendList"),
+                                           {"GetGroups", "Groups"},
+                                           {"PlayerRequestsFriendRequests", "FriendRequests"}})
+        EXPECT_EQ(Call(function, {}, token).at(member), Array()) << function;
+    EXPECT_EQ(Json::Serialize(Call("InternetAvailable")), R"({"Status":"OK"})");
+}
+
+TEST_F(HubService, AProfileTakesOnlyTheMembersSentAndOnlyWithinTheRules) {
+    const std::string token = SignIn("ada@example.org");
+    const auto update = [&](Object members) {
+        return ErrorOf(Call("UpdateProfile", std::move(members), token));
+    };
+    const struct {
+        Object members;
+        int error;
+    } cases[] = {
+        {{{"DisplayName", "Ada Lovelace"}}, -1},
+        {{{"DisplayName", ""}}, 1},
+        {{{"DisplayName", std::string(25, 'x')}}, 1},
+        {{{"DisplayName", "\xF0\x9F\x9A\x82 twelve chars."}}, -1}, // 2 + 14 units
+        {{{"DisplayName", "tab\there"}}, 1},
+        {{{"Avatar", "Corvanta_Avatar_03"}}, -1},
+        {{{"Avatar", "DEFAULT_GROUP"}}, 1},
+        {{{"Avatar", "../server.sqlite"}}, 1},
+        {{{"PushNotificationsOptIn", true}, {"InitialUpdate", true}}, -1},
+    };
+    for (const auto& [members, error] : cases)
+        EXPECT_EQ(update(members), error) << Json::Serialize(members);
+
+    const Object profile = Call("LoginWithToken", {}, token).at("PlayerProfile").as_object();
+    EXPECT_EQ(profile.at("PublicProfile").at("DisplayName"), "\xF0\x9F\x9A\x82 twelve chars.");
+    EXPECT_EQ(profile.at("PublicProfile").at("Avatar"), "Corvanta_Avatar_03");
+    EXPECT_EQ(profile.at("PushNotificationsOptIn"), true);
+    EXPECT_EQ(profile.at("HasUserSeenCreateProfileScreen"), true);
+
+    const Object named = EnterCode("bob@example.org", "", "");
+    EXPECT_EQ(ErrorOf(named), 3);
+    RequestCode("bob@example.org");
+    const Object generated = EnterCode("bob@example.org", LastCode("bob@example.org"), "a\nb");
+    EXPECT_THAT(std::string(generated.at("PlayerProfile").at("PublicProfile").at("DisplayName").as_string()),
+                MatchesRegex("Traveller [0-9]{4}"));
+}
+
+TEST_F(HubService, TheAgeGateGrantsAMinorNothingAndIsPassedOnce) {
+    const std::string token = SignIn("kid@example.org");
+    const Object sent{{"ChildId", 42},
+                      {"Permissions", Object{{"chat", true}, {"custom-name", nullptr}}},
+                      {"ChildDefaultDisplayName", "Traveller 1234"}};
+    const Object reply = Call("ChildCompletesAgeGate",
+                              {{"ChildCompletesAgeGateArgs", Object{{"ChildPermissions", sent}}}}, token);
+    const Object kept{{"ChildId", -1},
+                      {"Permissions", Object{{"chat", false}, {"custom-name", false}}},
+                      {"ChildDefaultDisplayName", "Traveller 1234"}};
+    EXPECT_EQ(reply.at("ChildPermissions"), kept);
+
+    // A second call, as an adult, would shed the parental control.
+    EXPECT_EQ(Call("ChildCompletesAgeGate", {{"ChildCompletesAgeGateArgs", Object()}}, token)
+                  .at("ChildPermissions"),
+              kept);
+    const Object profile = Call("LoginWithToken", {}, token).at("PlayerProfile").as_object();
+    EXPECT_EQ(profile.at("HasSeenAgeGate"), true);
+    EXPECT_EQ(profile.at("ChildPermissions"), kept);
+}
+
+TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
+    const std::string token = SignIn("ada@example.org");
+    const Object requested = Call("AppRequestsRemoteLoginCode",
+                                  {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
+    const std::string code(requested.at("Code").at("LoginCode").as_string());
+    EXPECT_THAT(code, MatchesRegex("[A-HJ-NP-Z2-9]{6}"));
+    const auto poll = [&](const std::string& installation) {
+        WireClient device(Server.Url());
+        device.Headers["LumoraInstallationId"] = installation;
+        return device
+            .Send("POST", "/api/AppPollsRemoteLoginCode",
+                  Json::Serialize(Object{{"AppPollsRemoteLoginCodeArgs", Object{{"RemoteLoginCode", code}}}}))
+            .Parsed()
+            .as_object();
+    };
+    const auto enter = [&](const std::string& typed) {
+        return Call("PlayerEntersRemoteLoginCode",
+                    {{"PlayerEntersRemoteLoginCodeArgs", Object{{"RemoteLoginCode", typed}}}}, token)
+            .at("AttachedVellowayIdSuccessfully");
+    };
+    EXPECT_EQ(ErrorOf(poll(kInstallation)), 3); // unclaimed
+    EXPECT_EQ(Call("AppChecksRemoteLoginCodeStatus",
+                   {{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", code}}}})
+                  .at("RemoteLoginCodeExists"),
+              true);
+    EXPECT_EQ(enter("ZZZZZZ" == code ? "YYYYYY" : "ZZZZZZ"), false);
+    EXPECT_EQ(enter(Strings::ToLower(code)), true);
+    EXPECT_EQ(enter(code), false); // given already
+
+    EXPECT_EQ(ErrorOf(poll("fedcba9876543210fedcba9876543210")), 3);
+    const Object claimed = poll(kInstallation);
+    ASSERT_EQ(ErrorOf(claimed), -1);
+    EXPECT_EQ(claimed.at("HubPlayerProfile").at("PublicProfile").at("DisplayName"), "Ada");
+    const std::string second(claimed.at("Token").as_string());
+    EXPECT_NE(second, token);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, second)), -1);
+    EXPECT_EQ(ErrorOf(poll(kInstallation)), 3); // only once
+
+    const Object later = Call("AppRequestsRemoteLoginCode",
+                              {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    EXPECT_EQ(enter(std::string(later.at("Code").at("LoginCode").as_string())), false);
+}
+
+TEST_F(HubService, ACloudSaveKeepsItsOrderAndIsTheCallersOwn) {
+    const std::string ada = SignIn("ada@example.org"), bob = SignIn("bob@example.org", "Bob");
+    const Object data = Json::Parse(R"({"b":1,"a":2})").as_object();
+    const Object saved =
+        Call("PlayerSavesCloudSave", {{"PlayerSavesCloudSaveArgs", Object{{"Data", data}}}}, ada);
+    const Object& save = saved.at("CloudSave").as_object();
+    EXPECT_EQ(Json::Serialize(save.at("Data")), R"({"b":1,"a":2})");
+    EXPECT_EQ(save.at("Game"), "Corvanta");
+    EXPECT_TRUE(save.contains("id") && save.contains("SaveTimestamp") && save.contains("VellowayId"));
+
+    const Object wanted{{"PlayerRequestsCloudSavesArgs", Object{{"Games", Array{"Corvanta", "Tarnel"}}}}};
+    EXPECT_EQ(Json::Serialize(
+                  Call("PlayerRequestsCloudSaves", wanted, ada).at("CloudSaves").at("Corvanta").at("Data")),
+              R"({"b":1,"a":2})");
+    EXPECT_EQ(Call("PlayerRequestsCloudSaves", wanted, bob).at("CloudSaves"), Object());
+
+    const Object tooLarge{{"x", std::string(64 * 1024, 'x')}};
+    EXPECT_EQ(ErrorOf(Call("PlayerSavesCloudSave", {{"PlayerSavesCloudSaveArgs", Object{{"Data", tooLarge}}}},
+                           ada)),
+              1);
+    EXPECT_EQ(
+        ErrorOf(Call("PlayerSavesCloudSave", {{"PlayerSavesCloudSaveArgs", Object{{"Data", Array()}}}}, ada)),
+        1);
+    Client.Headers["VellowayHubGame"] = "Chess";
+    EXPECT_EQ(
+        ErrorOf(Call("PlayerSavesCloudSave", {{"PlayerSavesCloudSaveArgs", Object{{"Data", data}}}}, ada)),
+        1);
+}
+
+TEST_F(HubService, PublicProfilesNameEachKnownIdOnce) {
+    const std::string ada = SignIn("ada@example.org");
+    SignIn("bob@example.org", "Bob");
+    const std::string bobId(
+        Call("AppChecksEmailState", {{"Email", "bob@example.org"}}).at("DisplayName").as_string());
+    const std::string id(Call("LoginWithToken", {}, ada).at("VellowayId").as_string());
+    const Object reply =
+        Call("PlayerRequestsPublicProfiles",
+             {{"PlayerRequestsPublicProfilesArgs", Object{{"VellowayIds", Array{id, "nobody", id}}}}}, ada);
+    ASSERT_EQ(reply.at("PublicProfiles").as_array().size(), 1u);
+    EXPECT_EQ(reply.at("PublicProfiles").at(0).at("VellowayId").as_string(), id);
+    EXPECT_EQ(bobId, "Bob");
+}
+
+TEST_F(HubService, MultiplayerTakesAHubTokenAndTheAccountSpeaksOnlyForItself) {
+    const std::string token = SignIn("ada@example.org");
+    const std::string id(Call("LoginWithToken", {}, token).at("VellowayId").as_string());
+    WirePlayer ada(Server.Url(), WirePlayer::HubAccount{id, token});
+    const std::string game = ada.Create();
+    EXPECT_EQ(ada.Lobby("RequestsLobby", {{"GameId", game}}).at("LobbyOwnerId").as_string(), id);
+    EXPECT_EQ(ada.Call("CreatesLobby", {{"LobbyOwnerId", "0123456789abcdef0123456789abcdef"},
+                                        {"UserData", Object{{"PlayerIdType", 6}}},
+                                        {"LobbyData", Object()}})
+                  .Outcome(),
+              "Plexor");
+
+    WirePlayer forged(Server.Url(), WirePlayer::HubAccount{id, "forged"});
+    EXPECT_EQ(forged.Call("RequestsLobby", {{"GameId", game}}).Status, 401);
+    WirePlayer none(Server.Url(), WirePlayer::HubAccount{id, ""});
+    EXPECT_EQ(none.Call("RequestsLobby", {{"GameId", game}}).Status, 401);
+
+    WirePlayer phone(Server.Url(), "phone");
+    EXPECT_EQ(phone.Join(game).Status, 200);
+}
+
+TEST_F(HubService, TheCataloguesListPicturesOf256By256AtTheCallersAddress) {
+    const auto pictureAt = [&](const Json::Value& entry) {
+        const std::string url(entry.at("URL").as_string());
+        EXPECT_TRUE(url.starts_with(Server.Url() + "/assets/")) << url;
+        const WireReply reply = Client.Send("GET", url.substr(Server.Url().size()));
+        EXPECT_EQ(reply.Status, 200) << url;
+        return reply.Body;
+    };
+    int travellers = 0;
+    const auto avatars = Client.Send("GET", "/assets/Avatars/Avatars.json").Parsed();
+    std::set<std::string> pictures;
+    for (const auto& avatar : avatars.at("avatars").as_array()) {
+        travellers += avatar.at("Id").as_string().starts_with("Corvanta");
+        const std::string picture = pictureAt(avatar);
+        // The PNG signature, then the header's width and height.
+        EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+        EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x01\0\0\0\x01\0", 8)) << avatar;
+        pictures.insert(picture);
+    }
+    EXPECT_EQ(travellers, 12);
+    EXPECT_EQ(pictures.size(), 14u); // no two alike
+    const auto icons = Client.Send("GET", "/assets/GameIcons/GameIcons.json").Parsed();
+    ASSERT_EQ(icons.as_array().size(), 1u);
+    EXPECT_EQ(icons.at(0).at("Game"), "Corvanta");
+    EXPECT_EQ(pictureAt(icons.at(0)).substr(1, 3), "PNG");
+}
+
+Json::Value Nested(int depth) {
+    Json::Value value = 0;
+    for (int level = 0; level < depth; ++level)
+        value = level % 2 ? Json::Value(Array{value}) : Json::Value(Object{{"x", value}});
+    return value;
+}
+
+TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
+    const LogCapture log;
+    const int rounds = FuzzRounds(1500);
+    const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
+    const std::string token = SignIn("ada@example.org");
+    const Array values{nullptr,
+                       true,
+                       -1,
+                       0,
+                       6,
+                       1e99,
+                       "",
+                       "ada@example.org",
+                       " ADA@example.org ",
+                       token,
+                       "Corvanta",
+                       "DEFAULT_USER",
+                       "\x01",
+                       std::string(30, 'x'),
+                       Array{"Corvanta", 3},
+                       Object(),
+                       Object{{"b", 1}},
+                       Nested(60),
+                       Nested(63),
+                       Object{{"x", Nested(61)}},
+                       std::string(200'000, 'x')};
+    const auto names = Strings::Split(
+        "Token Email EmailAddress RemoteLoginCode RemoteLoginCodeLength DisplayName Avatar InitialUpdate "
+        "PushNotificationsOptIn PushNotificationToken ChildPermissions ChildId Permissions VellowayIds Games "
+        "Data",
+        " ");
+    const auto functions = Strings::Split(
+        "AppChecksEmailState PlayerRequestsEmailRemoteLoginCode PlayerEntersEmailRemoteLoginCode "
+        "LoginWithToken "
+        "UpdateProfile ChildCompletesAgeGate PlayerRequestsFriendRequests GetFriends GetGroups "
+        "PlayerRequestsPublicProfiles AppRequestsRemoteLoginCode PlayerEntersRemoteLoginCode "
+        "AppPollsRemoteLoginCode AppChecksRemoteLoginCodeStatus PlayerRequestsCloudSaves "
+        "PlayerSavesCloudSave "
+        "PlayerDeletesAccount",
+        " ");
+    for (int round = 0; round < rounds; ++round) {
+        const std::string function = pick(functions);
+        Object args, body{{"Token", token}};
+        for (int changes = Random::Range(1, 5); changes > 0; --changes)
+            (Random::Range(0, 2) ? args : body)[pick(names)] = pick(values);
+        body[function + "Args"] = args;
+        const WireReply reply = Client.Send("POST", "/api/" + function, Json::Serialize(body));
+        ASSERT_TRUE(reply.Status == 200 || reply.Status == 400) << reply.Status << " " << body;
+        const Object answer = reply.Parsed().as_object();
+        if (reply.Status == 200)
+            ASSERT_TRUE(answer.at("Status") == "OK" || answer.contains("HubErrorCode")) << reply.Body;
+    }
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), -1);
+    EXPECT_THAT(log.Lines, IsEmpty());
+}
+
+TEST(HubDurability, AFullDiskGivesAHubErrorAndNeverOk) {
+    const TemporaryFolder folder;
+    const ServerProcess server(folder.Path);
+    WireClient client(server.Url());
+    const auto request = [&](const std::string& address) {
+        const Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
+        return client.Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                           Json::Serialize(Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
+    };
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+
+    limitFiles(1);
+    const WireReply full = request("ada@example.org");
+    EXPECT_EQ(full.Status, 200);
+    EXPECT_EQ(full.Parsed().at("Status"), "Error");
+    EXPECT_EQ(full.Parsed().at("HubErrorCode"), 15);
+
+    limitFiles(RLIM_INFINITY);
+    EXPECT_EQ(request("bob@example.org").Parsed().at("Status"), "OK");
+    Server::Database database(folder.Path / "server.sqlite", {});
+    const auto mails = Server::Outbox(database, true).List();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].To, "bob@example.org");
+}
+
+} // namespace
+} // namespace Corvanta
