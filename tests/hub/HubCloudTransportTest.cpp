@@ -106,6 +106,9 @@ TEST_F(HubTransport, TheInstallationIdIsMadeOnceAndAnEmptyOneReplaced) {
     const std::string made = LumoraInstallationId::InstallationId();
     EXPECT_THAT(made, testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(LumoraInstallationId::InstallationId(), made);
+    PersistentDataManager::Save(); // What the save scheduler does every two seconds.
+    Store->LoseUnsaved();          // The program ends.
+    EXPECT_EQ(LumoraInstallationId::InstallationId(), made);
     PersistentDataManager::SetString(LumoraInstallationId::InstallationIdKey, "kept as it is");
     EXPECT_EQ(LumoraInstallationId::InstallationId(), "kept as it is");
 }
