@@ -39,21 +39,20 @@ void TimedDisable::Update() {
 }
 
 void TimedDisable::Complete() {
-    if (m_IsComplete)
-        return;
-    Object().SetActive(false);
-    Finish();
+    Finish(true);
 }
 
 void TimedDisable::OnDisabled() {
-    if (!m_IsComplete)
-        Finish();
+    Finish(false);
 }
 
-void TimedDisable::Finish() {
-    m_IsComplete = true;
+void TimedDisable::Finish(bool isHiding) {
+    if (std::exchange(m_IsComplete, true)) // Hiding the object comes back here through `OnDisabled`.
+        return;
     m_RemainingTime = 0;
     ApplyFade();
+    if (isHiding)
+        Object().SetActive(false);
     OnComplete();
 }
 

@@ -37,7 +37,7 @@ protected:
 
 private:
     void ApplyFade();
-    void Finish();
+    void Finish(bool isHiding);
 
     float m_TimeUntilDisappear = 2;
     bool m_FadeCanvasGroup = false, m_FadeGraphic = false;
