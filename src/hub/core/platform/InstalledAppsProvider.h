@@ -51,10 +51,14 @@ struct AndroidInstalledApp {
     static AndroidInstalledApp FromJsonText(std::string_view text);
 };
 
-/// The hub's Android plugin, class "com.Velloway.LumoraPlugin.InstalledAppProvider". There is no Android
-/// runtime here, so the game's own plugin does nothing.
+/// The hub's Android plugin: two static methods of one Java class. There is no Android runtime here, so
+/// the game's own plugin does nothing.
 class IInstalledAppPlugin {
 public:
+    static constexpr const char* kPluginClass = "com.Velloway.LumoraPlugin.InstalledAppProvider";
+    static constexpr const char* kGetInstalledPackagesMethod = "GetInstalledPackages";
+    static constexpr const char* kTryOpenAppViaPackageNameMethod = "TryOpenAppViaPackageName";
+
     virtual ~IInstalledAppPlugin() = default;
 
     /// One JSON text for each package.

@@ -13,6 +13,9 @@ namespace Corvanta::VLW::Hub::Utils {
 ///
 /// Its one object, "Lumora.RoutineExecutor", lives across scenes and is made again should anything
 /// destroy it.
+///
+/// The engine's loading operations (scenes, templates, pictures) are tasks too, so a routine awaits them
+/// as they are: the hub needs no awaiter (`GetAwaiter`) of its own for them.
 class RoutineExecutor : public Component {
 public:
     using ErrorAction = std::function<void(std::exception_ptr)>;

@@ -7,11 +7,12 @@ namespace Corvanta::VLW::Hub {
 CORVANTA_COMPONENT(TextUrlHandler)
 
 void TextUrlHandler::OnCreated() {
-    Weak(Object().GetComponent<LocalisedText>())->OnLinkClicked.Add(this, &TextUrlHandler::OnLinkClicked);
+    m_Text = &*Weak(Object().GetComponent<LocalisedText>());
+    m_Text->OnLinkClicked.Add(this, &TextUrlHandler::OnLinkClicked);
 }
 
 void TextUrlHandler::OnLinkClicked(std::string link) {
-    if (const auto onClicked = OnURLClicked) // A copy: the callback may replace itself.
+    if (const auto onClicked = m_OnURLClicked) // A copy: the callback may replace itself.
         onClicked(link);
 }
 

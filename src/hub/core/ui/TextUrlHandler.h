@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace Corvanta {
+class LocalisedText;
+}
+
 namespace Corvanta::VLW::Hub {
 
 /// Hands the links of a localised text to the view that shows it: the help and privacy screens open
@@ -13,13 +17,18 @@ namespace Corvanta::VLW::Hub {
 class TextUrlHandler : public Component {
 public:
     /// Gets the link's id, as the term writes it. Set by the owning view.
-    std::function<void(const std::string&)> OnURLClicked;
+    void SetOnURLClicked(std::function<void(const std::string&)> onClicked) {
+        m_OnURLClicked = std::move(onClicked);
+    }
 
 protected:
     void OnCreated() override;
 
 private:
     void OnLinkClicked(std::string link);
+
+    std::function<void(const std::string&)> m_OnURLClicked;
+    LocalisedText* m_Text = nullptr;
 };
 
 } // namespace Corvanta::VLW::Hub
