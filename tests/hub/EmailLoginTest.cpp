@@ -1,8 +1,10 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/accounts/login/JwtPayloadExtractor.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "support/Frames.h"
+#include "support/LogCapture.h"
 #include "support/game/TestServices.h"
 
 #include <gmock/gmock.h>
@@ -128,6 +130,24 @@ TEST_F(RemoteLogin, EachPollSignsInOnlyOnceTheCodeIsClaimed) {
     EXPECT_EQ(Tokens.Token(), "t2");
     EXPECT_THAT(Http.Requests.back().Body,
                 testing::HasSubstr(R"({"AppPollsRemoteLoginCodeArgs":{"RemoteLoginCode":"ABC234"})"));
+}
+
+} // namespace
+} // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+TEST(JwtPayloads, AreTheSecondPieceOrNothing) {
+    // {"exp":1700000000,"sub":"ada"} in URL-safe Base64, without padding.
+    const std::string token = "header.eyJleHAiOjE3MDAwMDAwMDAsInN1YiI6ImFkYSJ9.signature";
+    EXPECT_EQ(VLW::Hub::JwtPayloadExtractor::Extract(token).at("sub").as_string(), "ada");
+    LogCapture log;
+    EXPECT_TRUE(VLW::Hub::JwtPayloadExtractor::Extract("one-piece").empty());
+    EXPECT_TRUE(VLW::Hub::JwtPayloadExtractor::Extract("").empty());
+    EXPECT_THAT(log.Lines,
+                testing::Contains("JwtPayloadExtractor: Returning new JObject. JwtToken cannot be split"));
+    EXPECT_ANY_THROW(VLW::Hub::JwtPayloadExtractor::Extract("a.!!!.c"));
 }
 
 } // namespace
