@@ -30,13 +30,13 @@
 #include "app/storage/StorageManager.h"
 #include "board/pins/MapPinDataManager.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "engine/system/Application.h"
+#include "engine/system/StoredSettings.h"
 #include "frontend/start/FrontEndSetupInformation.h"
-#include "hub/accounts/age/KWSProvider.h"
-#include "hub/core/DependencyContainerExtensions.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/HubManagerSupplier.h"
-#include "hub/core/ILumoraControllerInputSupport.h"
-#include "hub/core/names/RandomNameGenerator.h"
+#include "hub/core/LumoraGlobalInstaller.h"
+#include "hub/core/utils/PersistentDataManager.h"
 #include "multiplayer/client/PlexorBindings.h"
 #include "multiplayer/connection/IInternetConnectionManager.h"
 #include "multiplayer/connection/InternetConnectionManager.h"
@@ -50,8 +50,6 @@
 
 namespace Corvanta::GlobalInstaller {
 namespace {
-
-using namespace DependencyContainerExtensions;
 
 void BindPlayer(Container& project) {
     project.Bind<StorageManager>();
@@ -80,12 +78,26 @@ void BindPresentation(Container& project) {
     project.Bind<ConsoleManager>().Eager();
 }
 
+/// Where the hub keeps its values: the engine's settings, from which older values move across, and the
+/// data folder, where its secrets lie in files of their own beside the store. Forgotten again when the
+/// run's container ends, so that nothing reaches into an engine that is gone.
+class HubDataFolders : public IDisposable {
+public:
+    explicit HubDataFolders(StoredSettings& settings) {
+        PersistentDataManager::SetEngineSettings(&settings);
+        PersistentDataManager::SetSecretsFolder(Application::DataFolder());
+    }
+    void Dispose() override {
+        PersistentDataManager::SetEngineSettings(nullptr);
+        PersistentDataManager::SetSecretsFolder({});
+    }
+};
+
 void BindHub(Container& project) {
+    project.Bind<HubDataFolders>().Eager();
+    LumoraGlobalInstaller::InstallBindings(project);
     project.Bind<HubManager>();
     project.Bind<HubManagerSupplier>();
-    RegisterSingleton<INameGenerator, RandomNameGenerator>(project);
-    RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(project);
-    RegisterSingletonIfUnregistered<ILumoraControllerInputSupport, NullLumoraControllerInputSupport>(project);
     project.Bind<ILumoraUpsellController, LumoraUpsellController>();
     project.Bind<LeaderboardManager>();
 }

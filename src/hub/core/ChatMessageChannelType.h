@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/data/Enum.h"
+
+namespace Corvanta::VLW::Hub {
+
+/// Whom a chat message goes to. It travels by number.
+enum class ChatMessageChannelType { Friend = 0, Group = 1 };
+BOOST_DESCRIBE_ENUM(ChatMessageChannelType, Friend, Group)
+
+} // namespace Corvanta::VLW::Hub

@@ -1,0 +1,65 @@
+#include "hub/core/LumoraGlobalInstaller.h"
+
+#include "hub/accounts/age/KWSProvider.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
+#include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/bus/FrameEvents.h"
+#include "hub/core/bus/MessageBus.h"
+#include "hub/core/cloud/HubAPIClient.h"
+#include "hub/core/cloud/LumoraCloudEnvironment.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
+#include "hub/core/crypto/EncryptionKeyProvider.h"
+#include "hub/core/crypto/LocalDataStore.h"
+#include "hub/core/names/RandomNameGenerator.h"
+#include "hub/core/platform/InstalledAppsProvider.h"
+#include "hub/core/platform/LumoraPrivacyConsent.h"
+#include "hub/core/platform/ProfanityFilter.h"
+#include "hub/core/platform/UrlOpener.h"
+#include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
+
+namespace Corvanta::Lumora::Infrastructure::IOC {
+
+using namespace DependencyContainerExtensions;
+
+void LumoraGlobalInstaller::InstallBindings(Container& container) {
+    RegisterCore(container);
+    RegisterInfrastructure(container);
+    RegisterPresentation(container);
+}
+
+// The loop object is made as soon as the container starts: the hub's plain classes hear the frames
+// through it from the first one on.
+void LumoraGlobalInstaller::RegisterCore(Container& container) {
+    RegisterSingleton<IMessageBus, MessageBus>(container);
+    RegisterSingletonFromNewComponentOnNewSceneObject<Core::IFrameEvents, Core::FrameEvents>(container)
+        .Eager();
+}
+
+void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
+    using namespace VLW::Hub;
+    RegisterSingleton<IHubAPIClient, HubAPIClient>(container);
+    RegisterSingleton<ILumoraCloudTokenProvider, ILumoraCloudTokenStore, LumoraCloudTokenProvider>(container);
+    RegisterSingleton<ILumoraCloudEnvironmentSettingsProvider, LumoraCloudEnvironmentSettingsProvider>(
+        container);
+    RegisterSingleton<CloudSaveProvider::ILumoraCloudSaveProvider, CloudSaveProvider::ILumoraCloudSaveStore,
+                      CloudSaveProvider::LumoraCloudSaveProvider>(container);
+    RegisterSingleton<ILumoraPrivacyConsent, LumoraPrivacyConsent>(container);
+    RegisterSingleton<Crypto::IEncryptionKeyProvider, Crypto::EncryptionKeyProvider>(container);
+    RegisterSingleton<IInstalledAppsProvider, InstalledAppsProvider::InstalledAppsProvider>(container);
+    RegisterSingleton<Crypto::ILocalDataStore, Crypto::LocalDataStore>(container);
+    RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
+    RegisterSingleton<IUrlOpener, UrlOpener>(container);
+    RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(container);
+    RegisterSingleton<ILumoraAnalytics, NullLumoraAnalytics>(container);
+    RegisterSingleton<IProfanityFilter, BadWordProfanityFilter>(container);
+    RegisterSingletonIfUnregistered<ILumoraControllerInputSupport, NullLumoraControllerInputSupport>(
+        container);
+    RegisterSingleton<ILumoraPersistentStorageSaveHelper, LumoraPersistentStorageSaveHelper>(container)
+        .Eager();
+}
+
+// TODO: Bind the hub's screens, each to itself, once the screen base class exists.
+void LumoraGlobalInstaller::RegisterPresentation(Container&) {}
+
+} // namespace Corvanta::Lumora::Infrastructure::IOC
