@@ -3,6 +3,7 @@
 #include "hub/accounts/age/KWSProvider.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/audio/LumoraAudioPlayer.h"
 #include "hub/core/bus/FrameEvents.h"
 #include "hub/core/bus/MessageBus.h"
 #include "hub/core/cloud/HubAPIClient.h"
@@ -11,12 +12,16 @@
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/crypto/EncryptionKeyProvider.h"
 #include "hub/core/crypto/LocalDataStore.h"
+#include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/InstalledAppsProvider.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
+#include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
+#include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/social/chat/IHubChatManager.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 
@@ -59,7 +64,15 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
         .Eager();
 }
 
-// TODO: Bind the hub's screens, each to itself, once the screen base class exists.
-void LumoraGlobalInstaller::RegisterPresentation(Container&) {}
+// The hub's screens are bound by the steps that build them, each with `BindHubScreen`.
+void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
+    using namespace VLW::Hub;
+    RegisterSingleton<ILumoraAudioPlayer, LumoraAudioPlayer>(container);
+    RegisterSingleton<IGenericLumoraPopupProvider, GenericLumoraPopupProvider>(container);
+    RegisterSingleton<IHubChatManager, NullChatManager>(container);
+    RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
+    RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
+        container);
+}
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC
