@@ -201,7 +201,7 @@ TEST_F(MenusFlowTest, TheBackKeyNeverEmptiesTheStack) {
     ASSERT_TRUE(ReachesScreen("MainMenu"));
     for (const auto& [button, screen] :
          {std::pair{"PlayButton", "PlayMenu"}, std::pair{"SettingsButton", "SettingsMenu"},
-          std::pair{"LumoraButton", "MessagePopup"}}) {
+          std::pair{"LumoraButton", "Lumora"}}) {
         User.Press(button);
         ASSERT_TRUE(ReachesScreen(screen)) << button;
         User.Key("Escape");

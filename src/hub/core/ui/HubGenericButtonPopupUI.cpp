@@ -21,9 +21,8 @@ void HubGenericButtonPopupUI::OnCreated() {
 
 void HubGenericButtonPopupUI::SetTerm(std::string_view id, const std::string& term,
                                       const OrderedMap<std::string, std::string>& parameters) {
-    if (term.empty())
-        UI().SetTextField(id, "");
-    else
+    // An empty term hides its element, which keeps what it showed last.
+    if (!term.empty())
         UI().SetTextLocField(id, term, parameters);
 }
 
