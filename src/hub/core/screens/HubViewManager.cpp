@@ -28,6 +28,8 @@ void HubViewManager::ReadFields(const Fields& fields) {
 void HubViewManager::Initialise(HubManager& hubManager) {
     Log::Info("HubViewManager.Initialise()");
     m_HubManager = &hubManager;
+    // The layers are found by this name.
+    Object().SetName("HubViewManager");
     if (auto* factory = Object().GetComponent<HubUIFactory>())
         factory->Setup();
 
@@ -44,6 +46,8 @@ void HubViewManager::Initialise(HubManager& hubManager) {
     m_HubViewStateFactory->Initialise(hubManager, *this);
 
     if (m_HubMainMenuUI) {
+        m_HubMainMenuUI->SetTabHasScreen(
+            [this](HubTabType tab) { return m_HubViewStateFactory->HasViewState(FirstScreenOf(tab).first); });
         m_HubMainMenuUI->m_OnBackButtonPressed = [this] { OnHubBackButtonPressed(); };
         m_HubMainMenuUI->m_OnHubTabButtonPressed = [this](HubTabType tab) { OnHubTabButtonPressed(tab); };
     }
@@ -131,27 +135,33 @@ void HubViewManager::CheckConsentAndSwitchToTab(HubTabType tabType) {
     PushState(*welcome);
 }
 
+std::pair<HubViewStateType, HubTabType> HubViewManager::FirstScreenOf(HubTabType tabType) {
+    const bool isConsole = LumoraScriptingDefineChecker::IsTargetingConsolePlatform();
+    switch (tabType) {
+    case HubTabType::NoTabs: return {HubViewStateType::Welcome, HubTabType::NoTabs};
+    case HubTabType::Profile:
+    case HubTabType::Social:
+        if (isConsole)
+            return {HubViewStateType::SocialConsoles, HubTabType::SocialConsoles};
+        return tabType == HubTabType::Profile ? std::pair{HubViewStateType::Profile, HubTabType::Profile}
+                                              : std::pair{HubViewStateType::Social, HubTabType::Social};
+    case HubTabType::Settings: return {HubViewStateType::Settings, HubTabType::Settings};
+    case HubTabType::AllGames: return {HubViewStateType::AllGames, HubTabType::AllGames};
+    case HubTabType::SocialConsoles: return {HubViewStateType::SocialConsoles, HubTabType::SocialConsoles};
+    }
+    return {HubViewStateType::Welcome, HubTabType::NoTabs};
+}
+
 void HubViewManager::SwitchToTab(HubTabType tabType) {
     m_HubViewStateManager->ClearStack();
-    const bool isConsole = LumoraScriptingDefineChecker::IsTargetingConsolePlatform();
-    std::optional<std::pair<HubViewStateType, HubTabType>> first;
-    switch (tabType) {
-    case HubTabType::NoTabs: first = {HubViewStateType::Welcome, HubTabType::NoTabs}; break;
-    case HubTabType::Profile: first = {HubViewStateType::Profile, HubTabType::Profile}; break;
-    case HubTabType::Social: first = {HubViewStateType::Social, HubTabType::Social}; break;
-    case HubTabType::Settings: first = {HubViewStateType::Settings, HubTabType::Settings}; break;
-    case HubTabType::AllGames: first = {HubViewStateType::AllGames, HubTabType::AllGames}; break;
-    default: break;
-    }
-    if (!first) {
+    if (static_cast<unsigned>(tabType) > static_cast<unsigned>(HubTabType::AllGames)) {
         Log::Error("ERROR - Unexpected tab type: " + ToString(tabType));
         return;
     }
-    if (isConsole && (tabType == HubTabType::Profile || tabType == HubTabType::Social))
-        first = {HubViewStateType::SocialConsoles, HubTabType::SocialConsoles};
+    const auto [screen, tab] = FirstScreenOf(tabType);
     if (m_HubMainMenuUI)
-        m_HubMainMenuUI->SetActiveTab(first->second);
-    PushState(first->first);
+        m_HubMainMenuUI->SetActiveTab(tab);
+    PushState(screen);
 }
 
 void HubViewManager::OnPlayerLoggedIn() {

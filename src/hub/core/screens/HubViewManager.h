@@ -89,6 +89,8 @@ protected:
     void OnDestroyed() override;
 
 private:
+    /// The tab's first screen, and the tab shown as open for it.
+    static std::pair<HubViewStateType, HubTabType> FirstScreenOf(HubTabType tabType);
     void OnHubBackButtonPressed();
     void OnHubTabButtonPressed(HubTabType tab);
     void OnInternetReachabilityChanged(bool isInternetReachable);

@@ -22,6 +22,8 @@ public:
     void Initialise(HubManager& hubManager, HubViewManager& hubViewManager);
 
     HubViewState* GetViewState(HubViewStateType type);
+    /// Without making it, or saying anything when it is missing.
+    bool HasViewState(HubViewStateType type) const { return m_Container.IsBound<HubViewState>(type); }
     /// Ends every screen's view, so that a new hub UI builds new ones.
     void Destroy();
 

@@ -31,13 +31,19 @@ Task<> FullscreenSpinner::ShowAfterDelayAsync(double delayInSeconds) {
     const CancellationToken token = m_DelayCancellationSource->Token();
     Log::Info(
         fmt::format("FullscreenSpinner: ShowAfterDelay: Showing spinner in [{0}] seconds", delayInSeconds));
+    bool isCancelled = false;
     try {
         co_await Delay(TimeSpan::FromSeconds(delayInSeconds), token);
         if (!token.IsCancellationRequested())
             Show();
     } catch (const OperationCancelledException&) {
         Log::Info("FullscreenSpinner: ShowAfterDelay: Delay cancelled");
+        isCancelled = true;
     }
+    // A cancelled show still counts as waiting until the frame is over, so that a show asked for right
+    // after the hide that cancelled it does not slip through.
+    if (isCancelled)
+        co_await NextFrame();
     m_DelayCancellationSource.reset();
 }
 

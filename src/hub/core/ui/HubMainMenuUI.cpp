@@ -41,13 +41,24 @@ void HubMainMenuUI::OnCreated() {
     fullScreen.SetName("HubMainMenuUI.FullScreenContentPanel");
 
     const bool isConsole = LumoraScriptingDefineChecker::IsTargetingConsolePlatform();
-    for (const HubTabType tab : {HubTabType::Settings, HubTabType::SocialConsoles})
-        if (HasTab(tab))
-            UI().ShowSceneObject(TabId(tab), isConsole);
-    UI().ShowSceneObject(TabId(HubTabType::Social), false);
-    UI().ShowSceneObject(TabId(HubTabType::Profile), !isConsole);
-    UI().ShowSceneObject(TabId(HubTabType::AllGames), !isConsole);
+    ShowTab(HubTabType::Settings, isConsole);
+    ShowTab(HubTabType::SocialConsoles, isConsole);
+    ShowTab(HubTabType::Social, false);
+    ShowTab(HubTabType::Profile, !isConsole);
+    ShowTab(HubTabType::AllGames, !isConsole);
     ShowUI(false);
+}
+
+void HubMainMenuUI::ShowTab(HubTabType tab, bool isShow) {
+    if (HasTab(tab))
+        UI().ShowSceneObject(TabId(tab), isShow && (!m_TabHasScreen || m_TabHasScreen(tab)));
+}
+
+void HubMainMenuUI::SetTabHasScreen(std::function<bool(HubTabType)> hasScreen) {
+    m_TabHasScreen = std::move(hasScreen);
+    for (const HubTabType tab : kTabs)
+        if (HasTab(tab) && !m_TabHasScreen(tab))
+            UI().ShowSceneObject(TabId(tab), false);
 }
 
 void HubMainMenuUI::ShowUI(bool isShow) {
@@ -56,8 +67,7 @@ void HubMainMenuUI::ShowUI(bool isShow) {
 }
 
 void HubMainMenuUI::ShowSocialButton(bool show) {
-    UI().ShowSceneObject(TabId(HubTabType::Social),
-                         show && !LumoraScriptingDefineChecker::IsTargetingConsolePlatform());
+    ShowTab(HubTabType::Social, show && !LumoraScriptingDefineChecker::IsTargetingConsolePlatform());
 }
 
 void HubMainMenuUI::SetBackground(bool isShow) {

@@ -37,6 +37,9 @@ public:
     void ShowMainMenuBackButton(bool show);
     bool IsMainMenuBackButtonVisible() const;
 
+    /// A tab whose first screen is not made yet is never shown, so that no press reaches it.
+    void SetTabHasScreen(std::function<bool(HubTabType)> hasScreen);
+
     HubTabType ActiveTab() const { return m_ActiveTab; }
 
 protected:
@@ -46,6 +49,9 @@ private:
     static std::string TabId(HubTabType tab);
     UITools::BindingManager& UI() const;
     bool HasTab(HubTabType tab) const;
+    void ShowTab(HubTabType tab, bool isShow);
+
+    std::function<bool(HubTabType)> m_TabHasScreen;
 
     HubTabType m_ActiveTab = HubTabType::NoTabs;
 };

@@ -1,0 +1,81 @@
+#include "core/async/Wait.h"
+#include "engine/sound/Mixer.h"
+#include "hub/core/audio/LumoraAudioPlayer.h"
+#include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/ui/FullscreenSpinner.h"
+#include "support/engine/EngineTest.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+namespace Settings = VellowayHubGameExtensions;
+
+TEST(HubGameSettings, AGameWithoutAValueTakesTheDefaultWithAWarning) {
+    const struct {
+        int (*Read)(VellowayHubGame);
+        VellowayHubGame Game;
+        int Expected;
+        bool IsWarned;
+    } cases[] = {
+        {[](VellowayHubGame g) { return Settings::MaxMultiplayerPlayers(g); }, VellowayHubGame::Selnor, 0,
+         true},
+        {[](VellowayHubGame g) { return Settings::MaxMultiplayerPlayers(g); }, VellowayHubGame::Corvanta, 5,
+         false},
+        {[](VellowayHubGame g) { return Settings::MaxMultiplayerPlayers(g); }, VellowayHubGame::Orlane, 6,
+         false},
+        {[](VellowayHubGame g) { return int(Settings::IsLoginFullscreen(g)); }, VellowayHubGame::Fennix2, 1,
+         true},
+        {[](VellowayHubGame g) { return int(Settings::IsChatroomFullscreen(g)); }, VellowayHubGame::Fennix2,
+         1, false},
+        {[](VellowayHubGame g) { return int(Settings::IsWelcomeFlowMandatory(g)); }, VellowayHubGame::Unknown,
+         1, true},
+        {[](VellowayHubGame g) { return int(Settings::IsLumoraKeptOpenAfterLogin(g)); },
+         VellowayHubGame::Corvanta, 1, false},
+    };
+    for (const auto& [read, game, expected, isWarned] : cases) {
+        LogCapture log;
+        EXPECT_EQ(read(game), expected) << ToString(game);
+        EXPECT_EQ(log.Warnings.size(), isWarned ? 1u : 0u) << ToString(game);
+    }
+}
+
+using HubSounds = EngineTest;
+
+// A chime that has finished no longer counts as playing: else every later chime would be dropped.
+TEST_F(HubSounds, ASoundPlaysOnlyWhileItSoundsAndItsChannelIsUsedAgain) {
+    LumoraAudioPlayer player(Project().Resolve<Mixer>());
+    for (int i = 0; i < 3; ++i)
+        player.PlaySfx("Hub_Button_Positive");
+    EXPECT_EQ(player.ChannelCount(), 3);
+    player.PlaySfx("Hub_NewMessage_Chime");
+    EXPECT_TRUE(player.IsPlayingSfx("Hub_NewMessage_Chime"));
+    EXPECT_FALSE(player.IsPlayingSfx("Hub_Toggle_On"));
+    StepSeconds(3);
+    EXPECT_FALSE(player.IsPlayingSfx("Hub_NewMessage_Chime"));
+    player.PlaySfx("Hub_Toggle_On");
+    EXPECT_EQ(player.ChannelCount(), 4);
+    EXPECT_TRUE(player.IsPlayingSfx("Hub_Toggle_On"));
+}
+
+using HubSpinner = EngineTest;
+
+TEST_F(HubSpinner, AHideBeforeTheDelayKeepsItHidden) {
+    auto& spinner =
+        *Make("Item { Script { type: \"FullscreenSpinner\" } }").GetComponent<FullscreenSpinner>();
+    spinner.ShowAfterDelay(0.5);
+    StepSeconds(0.25);
+    spinner.Hide();
+    spinner.ShowAfterDelay(0.5); // The first wait has not woken yet.
+    StepSeconds(1);
+    EXPECT_FALSE(spinner.IsVisible());
+    EXPECT_THAT(Logged.Lines, testing::Contains(testing::HasSubstr("Delayed show is already running")));
+
+    spinner.ShowAfterDelay(0.5);
+    StepSeconds(0.75);
+    EXPECT_TRUE(spinner.IsVisible());
+    EXPECT_TRUE(spinner.Object().IsActive());
+}
+
+} // namespace
+} // namespace Corvanta
