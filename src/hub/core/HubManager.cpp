@@ -9,6 +9,9 @@
 #include "hub/accounts/sharing/IHubSharingManager.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/apps/VellowayAppInfo.h"
+#include "hub/core/cloud/HubAPIClient.h"
+#include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
@@ -18,6 +21,7 @@
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/HubGroupsManager.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -47,7 +51,7 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
                            IExternalEntryPointManager* externalEntryPointManager,
                            ILumoraDeepLinkingManager* deepLinkingManager,
-                           IGenericLumoraPopupProvider* genericLumoraPopupProvider) {
+                           IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -60,13 +64,14 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_ExternalEntryPointManager = externalEntryPointManager;
     m_LumoraDeepLinkingManager = deepLinkingManager;
     m_GenericLumoraPopupProvider = genericLumoraPopupProvider;
+    m_Cloud = cloud ? *cloud : HubCloudServices();
 }
 
-// The cloud functions, the cloud saves and the save helper are set up by the hub's wiring when the container
-// starts; what is left here is what needs the facade.
 void HubManager::Initialise() {
     if (m_Initialised)
         return;
+    if (m_Cloud.SaveHelper)
+        m_Cloud.SaveHelper->Init(*this);
     // TODO: Make the game's client API and the in-game invitation bar with the invitations' step.
     if (m_LumoraAnalytics)
         m_LumoraAnalytics->Init();
@@ -82,6 +87,9 @@ void HubManager::Initialise() {
     }
     if (m_LumoraDeepLinkingManager)
         m_LumoraDeepLinkingManager->Initialise();
+    if (m_Cloud.Environments && m_Cloud.TokenProvider && m_Cloud.TokenStore && m_Cloud.Client)
+        HubAPIManager::Initialise(*m_Cloud.Environments, *m_Cloud.TokenProvider, *m_Cloud.TokenStore,
+                                  *m_Cloud.Client);
     m_SharingManager = std::make_unique<NullSharingManager>();
     if (m_HubChatManager)
         m_HubChatManager->Initialise(*this);
@@ -89,6 +97,8 @@ void HubManager::Initialise() {
     m_HubGroupsManager->Initialise(*this);
     if (m_HubAvatarManager)
         m_HubAvatarManager->Initialise();
+    if (m_HubProfileManager && m_Cloud.CloudSaves)
+        m_Cloud.CloudSaves->Init(*m_HubProfileManager);
     if (m_HubProfileManager)
         m_HubProfileManager->OnProfileUpdated().Add(this, &HubManager::OnProfileUpdated);
     m_HubFriendsManager->m_OnFriendRequestsUpdate.Add(this, &HubManager::OnFriendRequestsUpdate);

@@ -4,7 +4,10 @@
 #include "core/async/Task.h"
 #include "engine/scene/Assets.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/screens/HubViewStateType.h"
+#include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/values/HubError.h"
 #include "hub/core/values/Social.h"
 
@@ -15,6 +18,8 @@ namespace Corvanta::VLW::Hub {
 
 class HubFriendsManager;
 class HubGroupsManager;
+class IHubAPIClient;
+class ILumoraCloudEnvironmentSettingsProvider;
 class HubViewManager;
 class IExternalEntryPointManager;
 class IGenericLumoraPopupProvider;
@@ -28,6 +33,23 @@ class ILumoraAudioPlayer;
 class ILumoraDeepLinkingManager;
 class IPublicProfileProvider;
 class IPushNotificationManager;
+
+/// What the facade hands to the cloud functions, the cloud saves and the save helper when the hub starts.
+struct HubCloudServices {
+    void Construct(ILumoraCloudEnvironmentSettingsProvider* environments,
+                   ILumoraCloudTokenProvider* tokenProvider, ILumoraCloudTokenStore* tokenStore,
+                   IHubAPIClient* client, ILumoraCloudSaveProvider* cloudSaves,
+                   ILumoraPersistentStorageSaveHelper* saveHelper) {
+        *this = {environments, tokenProvider, tokenStore, client, cloudSaves, saveHelper};
+    }
+
+    ILumoraCloudEnvironmentSettingsProvider* Environments = nullptr;
+    ILumoraCloudTokenProvider* TokenProvider = nullptr;
+    ILumoraCloudTokenStore* TokenStore = nullptr;
+    IHubAPIClient* Client = nullptr;
+    ILumoraCloudSaveProvider* CloudSaves = nullptr;
+    ILumoraPersistentStorageSaveHelper* SaveHelper = nullptr;
+};
 
 /// The one object through which the game and the hub's screens reach the social hub. It starts the hub,
 /// signs the player in silently, does what follows every login, opens and closes the hub's UI, holds back
@@ -56,7 +78,8 @@ public:
                    IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
                    IExternalEntryPointManager* externalEntryPointManager,
                    ILumoraDeepLinkingManager* deepLinkingManager,
-                   IGenericLumoraPopupProvider* genericLumoraPopupProvider);
+                   IGenericLumoraPopupProvider* genericLumoraPopupProvider,
+                   HubCloudServices* cloud = nullptr);
 
     Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
     Corvanta::Event<> OnLogout;
@@ -200,6 +223,7 @@ private:
     IExternalEntryPointManager* m_ExternalEntryPointManager = nullptr;
     ILumoraDeepLinkingManager* m_LumoraDeepLinkingManager = nullptr;
     IGenericLumoraPopupProvider* m_GenericLumoraPopupProvider = nullptr;
+    HubCloudServices m_Cloud;
 
     std::unique_ptr<HubFriendsManager> m_HubFriendsManager;
     std::unique_ptr<HubGroupsManager> m_HubGroupsManager;

@@ -1,6 +1,7 @@
 #include "hub/core/LumoraGlobalInstaller.h"
 
 #include "hub/accounts/age/KWSProvider.h"
+#include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/audio/LumoraAudioPlayer.h"
@@ -69,6 +70,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     using namespace VLW::Hub;
     RegisterSingleton<ILumoraAudioPlayer, LumoraAudioPlayer>(container);
     RegisterSingleton<IGenericLumoraPopupProvider, GenericLumoraPopupProvider>(container);
+    container.Bind<HubCloudServices>();
     RegisterSingleton<IHubChatManager, NullChatManager>(container);
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(

@@ -16,6 +16,7 @@
 #include "hub/core/ui/HubMainMenuUI.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/HubGroupsManager.h"
 
 namespace Corvanta::VLW::Hub {
 

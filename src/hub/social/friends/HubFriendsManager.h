@@ -37,22 +37,4 @@ private:
     HubManager* m_HubManager = nullptr;
 };
 
-/// The player's groups.
-// TODO: Keep the downloaded groups and their members with the groups screens.
-class HubGroupsManager : public TaskOwner {
-public:
-    Corvanta::Event<> OnGroupsListUpdate;
-
-    void Initialise(HubManager& hubManager) { m_HubManager = &hubManager; }
-    void Destroy() { m_HubManager = nullptr; }
-
-    /// Asks the server; the answer is not kept yet.
-    void GetInitialGroupSummariesAndMembers();
-
-private:
-    Task<> DownloadGroups();
-
-    HubManager* m_HubManager = nullptr;
-};
-
 } // namespace Corvanta::VLW::Hub
