@@ -113,6 +113,14 @@ TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfChatAndSocial) {
     }
 }
 
+// The friends and groups are asked for after every login, though nothing shows them yet.
+TEST_F(HubFacade, EveryLoginAsksForTheFriendsAndGroups) {
+    SignIn();
+    Step(2);
+    EXPECT_THAT(Client.Functions,
+                testing::UnorderedElementsAre("PlayerRequestsFriendRequests", "GetFriends", "GetGroups"));
+}
+
 TEST_F(HubFacade, LogoutHubLeavesTheHubOpenAndRaisesNothing) {
     AttachView();
     SignIn();

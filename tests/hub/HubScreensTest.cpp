@@ -1,3 +1,6 @@
+#include "app/switches/Edition.h"
+#include "core/ScopeExit.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/ui/HubGenericButtonPopupUI.h"
 #include "hub/core/ui/HubMainMenuUI.h"
 #include "support/hub/HubUITest.h"
@@ -167,6 +170,50 @@ TEST_F(HubScreens, AScreenAwakesOnceForEachHubUI) {
     Hub.ShowHub(HubTabType::Profile);
     EXPECT_EQ(std::ranges::count(ScreenLog(), "Profile.Awake"), 2);
     EXPECT_EQ(again.PeekState()->StateType(), HubViewStateType::Profile);
+}
+
+class RecordingControllerSupport : public ILumoraControllerInputSupport {
+public:
+    std::map<std::string, ActionCallback, std::less<>> Callbacks;
+    SceneObject Selected;
+
+    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
+        Callbacks[std::string(action)] = std::move(callback);
+    }
+    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
+        Callbacks.erase(std::string(action));
+    }
+    void SelectSceneObject(SceneObject object) override { Selected = object; }
+};
+
+// Only consoles, where the controller is the only way about, give the popup the controller's back and
+// select its confirm button; every way of closing it takes the back away again.
+TEST_F(HubScreens, OnConsolesThePopupTakesTheControllersBack) {
+    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
+    Edition console = Edition::Controller();
+    console.IsTargetingConsolePlatform = true;
+    Edition::SetCurrent(console);
+    RecordingControllerSupport controller;
+    Project().BindInstance<ILumoraControllerInputSupport>(controller);
+    AttachView();
+    LumoraPopupArgs args("Console");
+    args.ConfirmButtonTerm = "Lumora/Button/OK";
+    int closes = 0;
+    args.OnCloseButtonPressed = [&] { ++closes; };
+
+    Popups.LumoraPopup()->Open(args);
+    Step(2);
+    ASSERT_TRUE(controller.Callbacks.contains("GenericPopup_Back"));
+    EXPECT_EQ(controller.Selected, User.FindTarget("ConfirmButton")->Object);
+    const InputAction back{.Name = "GenericPopup_Back"};
+    controller.Callbacks.at("GenericPopup_Back")({back, {1, 0}});
+    EXPECT_FALSE(Popups.LumoraPopup()->IsOpen());
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(controller.Callbacks.contains("GenericPopup_Back"));
+
+    Popups.LumoraPopup()->Open(args);
+    User.Press("ConfirmButton");
+    EXPECT_FALSE(controller.Callbacks.contains("GenericPopup_Back"));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "hub/core/crypto/EncryptionKeyProvider.h"
 #include "hub/core/crypto/LocalDataStore.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
+#include "hub/core/input/LumoraControllerReconnectionHelper.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/InstalledAppsProvider.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
@@ -71,6 +72,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<ILumoraAudioPlayer, LumoraAudioPlayer>(container);
     RegisterSingleton<IGenericLumoraPopupProvider, GenericLumoraPopupProvider>(container);
     container.Bind<HubCloudServices>();
+    RegisterSingleton<ILumoraControllerReconnectionHelper, LumoraControllerReconnectionHelper>(container);
     RegisterSingleton<IHubChatManager, NullChatManager>(container);
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(

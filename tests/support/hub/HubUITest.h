@@ -4,9 +4,12 @@
 #include "hub/accounts/IWelcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/cloud/HubAPIClient.h"
+#include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/screens/HubViewState.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/core/utils/PersistentDataManager.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "support/engine/EngineTest.h"
 #include "support/hub/FakeHubAccounts.h"
@@ -72,6 +75,16 @@ public:
     void Login(const std::string& vellowayId) override { Logins.push_back(vellowayId); }
 };
 
+/// A cloud that is never reached: every call fails as a lost network would.
+class UnreachableCloud : public IHubAPIClient {
+public:
+    std::vector<std::string> Functions;
+    Task<std::string> SendRequestAsync(HubAPIClientArgs args, int, CancellationToken) override {
+        Functions.push_back(args.FunctionName);
+        return FailedTask<std::string>(std::runtime_error("unreachable"));
+    }
+};
+
 class RecordingAnalytics : public NullLumoraAnalytics {
 public:
     std::vector<std::string> Screens;
@@ -89,9 +102,12 @@ protected:
         BindHubScreen<TestScreen<HubViewStateType::Profile>>(Project());
         BindHubScreen<TestScreen<HubViewStateType::Social>>(Project());
         Project().BindInstance<HubManager>(Hub);
+        Cloud.Construct(&Environments, &Tokens, &Tokens, &Client, nullptr, nullptr);
+        PersistentDataManager::SetSecretsFolder(DataFolder.Path);
+        Tokens.SetToken("token");
         Profiles.Facade = &Hub;
         Hub.Construct(nullptr, &Analytics, nullptr, &Logins, &Profiles, nullptr, nullptr, &Chat, nullptr,
-                      nullptr, nullptr, &Popups);
+                      nullptr, nullptr, &Popups, &Cloud);
         Hub.Initialise();
     }
 
@@ -101,6 +117,7 @@ protected:
             Root.Destroy();
             Step();
         }
+        PersistentDataManager::SetSecretsFolder({});
         VLW::Storage::PersistentStorage::Reset();
     }
 
@@ -123,6 +140,10 @@ protected:
         return top ? ToString(top->StateType()) : "";
     }
 
+    LumoraCloudEnvironmentSettingsProvider Environments{HubEnvironmentProvider{}};
+    LumoraCloudTokenProvider Tokens;
+    UnreachableCloud Client;
+    HubCloudServices Cloud;
     FakeLoginProviderManager Logins;
     FakeHubProfileManager Profiles;
     RecordingChat Chat;

@@ -1,6 +1,8 @@
 #include "hub/core/ui/HubGenericButtonPopupUI.h"
 
+#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "core/async/Wait.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta::VLW::Hub {
@@ -51,13 +53,42 @@ void HubGenericButtonPopupUI::Open(const LumoraPopupArgs& args) {
     // Every popup can be closed: without buttons it keeps its exit.
     const bool hasButtons = !args.CancelButtonTerm.empty() || !args.ConfirmButtonTerm.empty();
     UI().ShowSceneObject("ExitButton", args.ShowExitButton || !hasButtons);
+    if (LumoraScriptingDefineChecker::IsTargetingConsolePlatform()) {
+        RegisterDirectControllerActions();
+        SelectConfirmButtonNextFrame();
+    }
     ShowUI(true);
+}
+
+void HubGenericButtonPopupUI::RegisterDirectControllerActions() {
+    if (m_LumoraControllerInputSupport)
+        m_LumoraControllerInputSupport->RegisterActionCallback(
+            ToString(LumoraInputAction::GenericPopup_Back), this,
+            [this](const InputContext&) { OnExitButtonPressedCB(); });
+}
+
+void HubGenericButtonPopupUI::UnregisterDirectControllerActions() {
+    if (m_LumoraControllerInputSupport)
+        m_LumoraControllerInputSupport->UnregisterActionCallback(
+            ToString(LumoraInputAction::GenericPopup_Back), this);
+}
+
+// The button shows only once the frame has laid it out.
+Task<> HubGenericButtonPopupUI::SelectConfirmButtonNextFrame() {
+    co_await NextFrame();
+    if (m_LumoraControllerInputSupport && IsOpen())
+        m_LumoraControllerInputSupport->SelectSceneObject(UI().GetObject("ConfirmButton"));
 }
 
 void HubGenericButtonPopupUI::Close() {
     if (!IsOpen())
         return;
     m_PopupName.clear();
+    if (LumoraScriptingDefineChecker::IsTargetingConsolePlatform()) {
+        UnregisterDirectControllerActions();
+        if (m_LumoraControllerInputSupport)
+            m_LumoraControllerInputSupport->SelectSceneObject({});
+    }
     ShowUI(false);
 }
 
@@ -82,6 +113,9 @@ void HubGenericButtonPopupUI::OnCancelButtonPressedCB() {
 void HubGenericButtonPopupUI::OnExitButtonPressedCB() {
     OnBackButtonPressedCB();
     Close();
+    // Close found the popup closed already; the controller's back would outlive it.
+    if (LumoraScriptingDefineChecker::IsTargetingConsolePlatform())
+        UnregisterDirectControllerActions();
 }
 
 } // namespace Corvanta::VLW::Hub

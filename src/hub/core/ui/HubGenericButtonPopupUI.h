@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/screens/HubPopupBase.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 
@@ -15,6 +16,12 @@ namespace Corvanta::VLW::Hub {
 /// "ConfirmButton", "ConfirmButtonText" and "ExitButton".
 class HubGenericButtonPopupUI : public HubPopupBase, public ILumoraPopup {
 public:
+    /// The controller support is reached only on consoles.
+    void Construct(HubManager* hubManager, ILumoraControllerInputSupport* controllerInputSupport) {
+        HubPopupBase::Construct(hubManager);
+        m_LumoraControllerInputSupport = controllerInputSupport;
+    }
+
     bool IsOpen() const override { return HubPopupBase::IsOpen(); }
     const std::string& PopupName() const override { return m_PopupName; }
     void Open(const LumoraPopupArgs& args) override;
@@ -32,6 +39,12 @@ private:
     void OnCancelButtonPressedCB();
     void OnExitButtonPressedCB();
 
+    /// On consoles the controller's back closes it, and the confirm button is selected.
+    void RegisterDirectControllerActions() override;
+    void UnregisterDirectControllerActions() override;
+    Task<> SelectConfirmButtonNextFrame();
+
+    ILumoraControllerInputSupport* m_LumoraControllerInputSupport = nullptr;
     Action m_OnConfirmButtonPressed, m_OnCancelButtonPressed;
     std::string m_PopupName;
 };
