@@ -3,6 +3,7 @@
 #include "hub/core/audio/LumoraAudioPlayer.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/core/ui/FullscreenSpinner.h"
+#include "hub/core/ui/UIAvatarManager.h"
 #include "support/engine/EngineTest.h"
 
 namespace Corvanta {
@@ -75,6 +76,23 @@ TEST_F(HubSpinner, AHideBeforeTheDelayKeepsItHidden) {
     StepSeconds(0.75);
     EXPECT_TRUE(spinner.IsVisible());
     EXPECT_TRUE(spinner.Object().IsActive());
+}
+
+TEST(HubAvatars, APictureReachesEveryViewWaitingForItsIdAndOnlyThose) {
+    struct Holder : IAvatarHolder {
+        int Told = 0;
+        void SetAvatar(const std::string&, const Sprite&) override { ++Told; }
+    } first, second, other;
+    UIAvatarManager avatars;
+    avatars.AddAvatarHolder("fox", first);
+    avatars.AddAvatarHolder("fox", second);
+    avatars.AddAvatarHolder("owl", other);
+    avatars.SetAvatar("fox", {});
+    avatars.SetAvatar("fox", {});
+    avatars.SetAvatar("nobody", {});
+    EXPECT_EQ(first.Told, 2);
+    EXPECT_EQ(second.Told, 2);
+    EXPECT_EQ(other.Told, 0);
 }
 
 } // namespace

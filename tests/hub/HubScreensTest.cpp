@@ -1,6 +1,7 @@
 #include "app/switches/Edition.h"
 #include "core/ScopeExit.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
+#include "hub/core/ui/HubErrorUI.h"
 #include "hub/core/ui/HubGenericButtonPopupUI.h"
 #include "hub/core/ui/HubMainMenuUI.h"
 #include "support/hub/HubUITest.h"
@@ -170,6 +171,22 @@ TEST_F(HubScreens, AScreenAwakesOnceForEachHubUI) {
     Hub.ShowHub(HubTabType::Profile);
     EXPECT_EQ(std::ranges::count(ScreenLog(), "Profile.Awake"), 2);
     EXPECT_EQ(again.PeekState()->StateType(), HubViewStateType::Profile);
+}
+
+TEST_F(HubScreens, TheErrorViewSaysWhatWentWrongAndItsOKGoesBack) {
+    HubViewManager& view = AttachView();
+    SignIn();
+    Hub.ShowHub(HubTabType::Profile);
+    auto& error = *HubUIFactory::InstantiateUIAndInject<HubErrorUI>(view.GetContentPanel(false));
+    EXPECT_FALSE(error.IsActive());
+    int backs = 0;
+    error.OnBackButtonPressed = [&] { ++backs; };
+    error.SetErrorTerm("Lumora/Errors/NoConnection");
+    error.ShowUI(true);
+    Step();
+    EXPECT_THAT(VisibleTexts(), testing::Contains("No connection to the internet."));
+    User.Press("OKButton");
+    EXPECT_EQ(backs, 1);
 }
 
 class RecordingControllerSupport : public ILumoraControllerInputSupport {
