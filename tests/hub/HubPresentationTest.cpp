@@ -2,7 +2,9 @@
 #include "engine/sound/Mixer.h"
 #include "hub/core/audio/LumoraAudioPlayer.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
 #include "hub/core/ui/FullscreenSpinner.h"
+#include "hub/core/ui/KeyboardAreaProvider.h"
 #include "hub/core/ui/UIAvatarManager.h"
 #include "support/engine/EngineTest.h"
 
@@ -76,6 +78,39 @@ TEST_F(HubSpinner, AHideBeforeTheDelayKeepsItHidden) {
     StepSeconds(0.75);
     EXPECT_TRUE(spinner.IsVisible());
     EXPECT_TRUE(spinner.Object().IsActive());
+}
+
+using HubCopied = EngineTest;
+
+TEST_F(HubCopied, TheConfirmationShowsForItsTimeFromTheFirstRequest) {
+    const SceneObject made = Make(R"(Item {
+        Script { type: "CopiedToClipboardConfirmationUI"; property Item panel: note }
+        Item { id: note; objectName: "Note" }
+    })");
+    auto& copied = *made.GetComponent<CopiedToClipboardConfirmationUI>();
+    const SceneObject note = made.Find("Note");
+    EXPECT_FALSE(note.IsActive());
+    copied.ShowConfirmation();
+    StepSeconds(0.5);
+    copied.ShowConfirmation();
+    EXPECT_TRUE(note.IsActive());
+    StepSeconds(0.6);
+    EXPECT_FALSE(note.IsActive());
+
+    copied.ShowConfirmation();
+    made.SetActive(false);
+    EXPECT_FALSE(note.IsActive());
+    EXPECT_FALSE(copied.IsShowing());
+}
+
+using HubKeyboard = EngineTest;
+
+TEST_F(HubKeyboard, NoKeyboardCoversTheWindowSoAWaitEndsAtOnce) {
+    const auto keyboard = KeyboardAreaProviderBase::CreateForPlatform();
+    EXPECT_EQ(keyboard->CoveredArea().Height, 0);
+    bool isOpen = false;
+    keyboard->WaitForKeyboardFullyOpened([&] { isOpen = true; });
+    EXPECT_TRUE(isOpen);
 }
 
 TEST(HubAvatars, APictureReachesEveryViewWaitingForItsIdAndOnlyThose) {
