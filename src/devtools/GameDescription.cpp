@@ -2,8 +2,11 @@
 
 #include "app/scenes/SceneLoader.h"
 #include "core/data/Json.h"
+#include "engine/Engine.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/IFrontEndViewState.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/screens/HubViewManager.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -15,6 +18,11 @@ std::string GameDescription::DescribeScreen() {
         return loading.Name();
     if (const Scene game = Scenes::Find(GAME_SCENE_NAME))
         return ToString(game.SceneContainer().Resolve<GameViewManager>().CurrentViewState());
+    // The hub lies over the menus while it is open, and is what the player sees.
+    if (auto* hub = Engine::Current().ProjectContainer().TryResolve<VLW::Hub::HubManager>();
+        hub && hub->IsHubOpen())
+        if (const VLW::Hub::IHubViewState* top = hub->ViewManager()->PeekState())
+            return ToString(top->StateType());
     if (const Scene menus = Scenes::Find("FrontEndScene"))
         if (auto* stack = menus.SceneContainer().TryResolve<FrontEndController>();
             stack && stack->PeekState())

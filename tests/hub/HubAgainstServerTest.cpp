@@ -8,6 +8,7 @@
 #include "hub/core/utils/PersistentDataManager.h"
 #include "support/LogCapture.h"
 #include "support/game/TestServices.h"
+#include "support/hub/FakeHubAccounts.h"
 #include "support/server/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -44,9 +45,9 @@ std::string LastCodeIn(const std::string& mail) {
     return at == mail.npos ? "" : mail.substr(at + 13, 6);
 }
 
-struct Account : IHubProfileManager {
-    std::string Id;
-    std::string VellowayId() const override { return Id; }
+/// The signed-in account, as the cloud saves ask for it.
+struct Account : FakeHubProfileManager {
+    void SetId(std::string id) { Profile = HubPlayerProfile{.VellowayId = std::move(id)}; }
 };
 
 /// The hub's client, as the game makes it. A fresh one over the same store and folder is the game
@@ -102,7 +103,7 @@ struct HubAgainstServer : testing::Test, TestServices {
     PlayerEntersEmailRemoteLoginCodeResult SignIn(const Files::Path& serverData) {
         EXPECT_TRUE(RequestCode());
         auto reply = EnterCode(LastCodeIn(MailOf(serverData, kAda)));
-        Signed.Id = reply.VellowayId.value_or("");
+        Signed.SetId(reply.VellowayId.value_or(""));
         return reply;
     }
 

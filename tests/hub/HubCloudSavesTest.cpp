@@ -6,6 +6,7 @@
 #include "hub/core/crypto/LocalDataStore.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "support/game/TestServices.h"
+#include "support/hub/FakeHubAccounts.h"
 
 #include <gmock/gmock.h>
 
@@ -16,9 +17,8 @@ using namespace VLW::Hub;
 using Lumora::Crypto::EncryptionKeyProvider;
 using Lumora::Infrastructure::CloudSaveProvider::CloudSaves;
 
-struct SignedIn : IHubProfileManager {
-    std::string Id = "account1";
-    std::string VellowayId() const override { return Id; }
+struct SignedIn : FakeHubProfileManager {
+    SignedIn() { Profile = HubPlayerProfile{.VellowayId = "account1"}; }
 };
 
 struct HubCloudSaves : testing::Test, TestServices {
@@ -77,10 +77,10 @@ TEST_F(HubCloudSaves, AReadNeverReplacesTheCachedSaveOfThisGameButKeepsTheOthers
 }
 
 TEST_F(HubCloudSaves, NobodySignedInIsAHubError) {
-    Profile.Id = "";
+    Profile.Profile.reset();
     EXPECT_THROW(Read(), HubErrorException);
     EXPECT_THROW(Await(Saves.SetCloudSaveAsync({})), HubErrorException);
-    Profile.Id = "account2";
+    Profile.Profile = HubPlayerProfile{.VellowayId = "account2"};
     const GetCloudSavesResult empty = Read();
     EXPECT_FALSE(empty.CachedSave);
     EXPECT_FALSE(empty.AdditionalSaves);

@@ -115,7 +115,7 @@ TEST_F(HubViews, TheRoutineExecutorRunsAndStopsRoutinesAndHandsOnTheirFailures) 
     EXPECT_EQ(*frames, 0);
 }
 
-struct HubScreens : EngineTest {
+struct HubScreenFactory : EngineTest {
     HubScreens() {
         Define("Hub_ProfileUI", "Item { objectName: 'Profile'; Script { type: 'ProfileUI' } }");
         Define("Hub_AllGamesUI", "Item { objectName: 'AllGames' }");
@@ -131,7 +131,7 @@ struct HubScreens : EngineTest {
     SceneObject Root;
 };
 
-TEST_F(HubScreens, AViewIsMadeUnderItsPanelInjectedThereAndThenMovedToItsLayer) {
+TEST_F(HubScreenFactory, AViewIsMadeUnderItsPanelInjectedThereAndThenMovedToItsLayer) {
     const SceneObject tabs = Root.Find("Tabs");
     ProfileUI* inTab = HubUIFactory::InstantiateUI<ProfileUI>(tabs);
     ASSERT_NE(inTab, nullptr);
@@ -150,7 +150,7 @@ TEST_F(HubScreens, AViewIsMadeUnderItsPanelInjectedThereAndThenMovedToItsLayer) 
     EXPECT_EQ(SafeAreaHelper::RootPathOf(UILayer::HubOverlay), "UI_HubOverlay/FullScreenArea");
 }
 
-TEST_F(HubScreens, OnlyTheListedTypesAreServedAndOnlyAsThemselves) {
+TEST_F(HubScreenFactory, OnlyTheListedTypesAreServedAndOnlyAsThemselves) {
     EXPECT_EQ(HubUIFactory::kViewTypes.size(), 59u);
     EXPECT_TRUE(HubUIFactory::GetHubUIResource<ProfileUI>());
     EXPECT_FALSE(HubUIFactory::GetHubUIResource<FriendChatroomUI>());

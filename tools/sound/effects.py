@@ -42,6 +42,19 @@ def ambience(seconds=12):
     return mix(*wind, *birds, loop=seconds)
 
 
+def hub():
+    """The hub's own: the same instruments, kept short, since they answer every press."""
+    yield from {
+        'Hub_Button_Positive': phrase(marimba, (4, 7), .05, .25),
+        'Hub_Button_Negative': phrase(marimba, (4, 0), .06, .25),
+        'Hub_Button_Invalid': phrase(knock, (-2, -3), .08, .08),
+        'Hub_Carousel_Move': then(swish(.08, 2200), .03, marimba(9, .12), .6),
+        'Hub_NewMessage_Chime': phrase(bell, (7, 11, 14), .09, .7),
+        'Hub_Toggle_On': then(knock(2, .05), .03, marimba(7, .15), .6),
+        'Hub_Toggle_Off': then(knock(0, .05), .03, marimba(2, .15), .6),
+    }.items()
+
+
 def effects():
     yield from claims()
     for step in range(1, 6):

@@ -6,6 +6,7 @@ Control {
     property bool current: false
 
     widget: "DropdownRow"
+    kind: "option"
     width: parent.width
     height: 56
 

@@ -18,4 +18,5 @@ SceneCanvas {
 
     Item { id: canvas; anchors.fill: parent }
     Item { id: overlay; anchors.fill: parent; IconBar {} }
+    HubViewManager {}
 }

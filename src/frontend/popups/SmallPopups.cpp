@@ -6,6 +6,7 @@
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/core/HubManagerSupplier.h"
+#include "hub/core/screens/HubViewManager.h"
 #include "ui/input/ICorvantaInput.h"
 
 namespace Corvanta {
@@ -64,30 +65,21 @@ void LumoraUpsellPopup::OnEnter() {
     UI().SetButtonCallback("BackButton", [this] { Close(); });
 }
 
+// The hub's sheet lies over the menus while it is open; this screen stands for it on the menus' stack.
 void LumoraPopup::OnEnter() {
     FrontEndViewState::OnEnter();
-    // TODO: Open the hub's own screens once the hub is built; until then a notice says that it is not.
-    Controller()
-        .PushState<MessagePopup>()
-        .WithTitle("Menus/Hub/Title")
-        .WithBodyText("Menus/Hub/NotYet")
-        .WithConfirmButtonLabel("General/Button/OK")
-        .WithConfirmButton({});
     m_Hub->Get().ShowHub(VLW::Hub::HubTabType::Profile, [this] {
         if (Controller().TopStateType() == kType)
             Controller().PopState(kType);
     });
 }
 
-// The notice above has closed, and with it the hub.
-void LumoraPopup::OnResume(FrontEndViewStateType resumedFrom) {
-    FrontEndViewState::OnResume(resumedFrom);
-    Controller().PopState(kType);
-}
-
+// The hub's own stack takes the back key while it shows a screen.
 void LumoraPopup::OnBackButtonPressed() {
     FrontEndViewState::OnBackButtonPressed();
-    Controller().PopState(kType);
+    const HubManager& hub = m_Hub->Get();
+    if (!hub.IsHubOpen() || hub.ViewManager()->StackCount() == 0)
+        Controller().PopState(kType);
 }
 
 void LumoraPopup::OnExit() {

@@ -52,7 +52,6 @@ public:
 
     void Construct(HubManagerSupplier& hub) { m_Hub = &hub; }
     void OnEnter() override;
-    void OnResume(FrontEndViewStateType resumedFrom) override;
     void OnBackButtonPressed() override;
     void OnExit() override;
 

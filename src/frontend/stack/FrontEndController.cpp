@@ -9,6 +9,7 @@
 #include "frontend/stack/FrontEndViewStateManager.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/HubManager.h"
+#include "hub/core/screens/HubViewManager.h"
 #include "multiplayer/client/IMultiplayerWebsocket.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
@@ -40,6 +41,9 @@ void FrontEndController::ReadFields(const Fields& fields) {
 
 void FrontEndController::OnCreated() {
     m_HubManager->Initialise();
+    // The hub's UI lives in the menus' scene, and the facade loses it again when a game replaces them.
+    if (auto* hubView = Object().GetComponentInChildren<VLW::Hub::HubViewManager>(true))
+        m_HubManager->InitialiseHubView(*hubView);
     VLW::KWS::KWSHelper::Init(ScriptingDefineChecker::IsSubmissionBuild() ? VLW::KWS::KWSEnvironment::Live
                                                                           : VLW::KWS::KWSEnvironment::Dev);
     if (KWSExtensions::HasAgeGateResult() || PlatformChecker::IsConsole()) {

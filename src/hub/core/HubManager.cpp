@@ -2,7 +2,27 @@
 
 #include "core/Log.h"
 #include "core/data/Lists.h"
+#include "engine/Engine.h"
+#include "hub/accounts/age/KWSExtensions.h"
+#include "hub/accounts/age/KwsPermissions.h"
+#include "hub/accounts/login/ILoginProviderManager.h"
+#include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/sharing/IHubSharingManager.h"
+#include "hub/core/DeviceInfo.h"
 #include "hub/core/apps/VellowayAppInfo.h"
+#include "hub/core/cloud/HubAPIClient.h"
+#include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/cloud/LumoraCloudEnvironment.h"
+#include "hub/core/deeplinks/IExternalEntryPointManager.h"
+#include "hub/core/push/IPushNotificationManager.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/core/utils/PersistentDataManager.h"
+#include "hub/social/avatars/IHubAvatarManager.h"
+#include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/HubGroupsManager.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -11,13 +31,416 @@ VellowayHubGame HubManager::HubGame() {
     return app ? app->Game : VellowayHubGame::Unknown;
 }
 
-void HubManager::RequestInitialLogin(Action onComplete, ErrorCallback) {
+HubManager::HubManager()
+    : m_HubFriendsManager(std::make_unique<HubFriendsManager>()),
+      m_HubGroupsManager(std::make_unique<HubGroupsManager>()) {}
+
+HubManager::~HubManager() {
+    if (m_Initialised) {
+        m_HubFriendsManager->Destroy();
+        m_HubGroupsManager->Destroy();
+        if (m_HubProfileManager)
+            m_HubProfileManager->OnProfileUpdated().Remove(this, &HubManager::OnProfileUpdated);
+    }
+    m_HubViewManager = nullptr;
+}
+
+void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* analytics,
+                           IInternetStatus* internet, ILoginProviderManager* loginProviderManager,
+                           IHubProfileManager* hubProfileManager,
+                           IPublicProfileProvider* publicProfileProvider, IHubAvatarManager* hubAvatarManager,
+                           IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
+                           IExternalEntryPointManager* externalEntryPointManager,
+                           ILumoraDeepLinkingManager* deepLinkingManager,
+                           IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud) {
+    m_AudioPlayer = audioPlayer;
+    m_LumoraAnalytics = analytics;
+    m_InternetStatus = internet;
+    m_LoginProviderManager = loginProviderManager;
+    m_HubProfileManager = hubProfileManager;
+    m_PublicProfileProvider = publicProfileProvider;
+    m_HubAvatarManager = hubAvatarManager;
+    m_HubChatManager = hubChatManager;
+    m_PushNotificationManager = pushNotificationManager;
+    m_ExternalEntryPointManager = externalEntryPointManager;
+    m_LumoraDeepLinkingManager = deepLinkingManager;
+    m_GenericLumoraPopupProvider = genericLumoraPopupProvider;
+    m_Cloud = cloud ? *cloud : HubCloudServices();
+}
+
+void HubManager::Initialise() {
+    if (m_Initialised)
+        return;
+    if (m_Cloud.SaveHelper)
+        m_Cloud.SaveHelper->Init(*this);
+    // TODO: Make the game's client API and the in-game invitation bar with the invitations' step.
+    if (m_LumoraAnalytics)
+        m_LumoraAnalytics->Init();
+    if (m_ExternalEntryPointManager) {
+        m_ExternalEntryPointManager->SocialScreenRequested.Add(this, &HubManager::OnSocialScreenRequested);
+        m_ExternalEntryPointManager->ProfileScreenRequested.Add(this, &HubManager::OnProfileScreenRequested);
+        m_ExternalEntryPointManager->FriendRequestScreenRequested.Add(
+            this, &HubManager::OnFriendRequestScreenRequested);
+        m_ExternalEntryPointManager->AddFriendRequested.Add(this, &HubManager::OnAddFriendRequested);
+        m_ExternalEntryPointManager->OpenChatChannelRequested.Add(this,
+                                                                  &HubManager::OnOpenChatChannelRequested);
+        m_ExternalEntryPointManager->JoinGameRequested.Add(this, &HubManager::OnJoinGameRequested);
+    }
+    if (m_LumoraDeepLinkingManager)
+        m_LumoraDeepLinkingManager->Initialise();
+    if (m_Cloud.Environments && m_Cloud.TokenProvider && m_Cloud.TokenStore && m_Cloud.Client)
+        HubAPIManager::Initialise(*m_Cloud.Environments, *m_Cloud.TokenProvider, *m_Cloud.TokenStore,
+                                  *m_Cloud.Client);
+    m_SharingManager = std::make_unique<NullSharingManager>();
+    if (m_HubChatManager)
+        m_HubChatManager->Initialise(*this);
+    m_HubFriendsManager->Initialise(*this);
+    m_HubGroupsManager->Initialise(*this);
+    if (m_HubAvatarManager)
+        m_HubAvatarManager->Initialise();
+    if (m_HubProfileManager && m_Cloud.CloudSaves)
+        m_Cloud.CloudSaves->Init(*m_HubProfileManager);
+    if (m_HubProfileManager)
+        m_HubProfileManager->OnProfileUpdated().Add(this, &HubManager::OnProfileUpdated);
+    m_HubFriendsManager->m_OnFriendRequestsUpdate.Add(this, &HubManager::OnFriendRequestsUpdate);
+    m_HubFriendsManager->m_OnFriendsListUpdate.Add(this, &HubManager::OnFriendsListUpdated);
+    m_HubGroupsManager->OnGroupsListUpdate.Add(this, &HubManager::OnGroupsListUpdated);
+    if (m_PushNotificationManager)
+        m_PushNotificationManager->OnPushNotificationOpened.Add(this, &HubManager::PushNotificationOpened);
+    m_Initialised = true;
+}
+
+void HubManager::MobileBackendInitialised() {
+    Log::Info("HubManager: MobileBackendInitialised");
+    if (m_PushNotificationManager)
+        m_PushNotificationManager->Initialise();
+}
+
+void HubManager::InitialiseHubView(HubViewManager& hubViewManager) {
+    m_HubViewManager = &hubViewManager;
+    hubViewManager.Initialise(*this);
+    if (m_PushNotificationManager)
+        m_PushNotificationManager->InitialiseUI(hubViewManager);
+    if (m_LoginProviderManager)
+        m_LoginProviderManager->Initialise(hubViewManager);
+    if (m_GenericLumoraPopupProvider)
+        m_GenericLumoraPopupProvider->SetLumoraPopup(&hubViewManager.LumoraPopup());
+    // Requests that came while the game ran, with no UI to show them, are carried out now.
+    if (IsHubLoggedIn())
+        RunDeepLinkQueue();
+}
+
+void HubManager::OnHubViewManagerDestroyed() {
+    m_HubViewManager = nullptr;
+    if (m_GenericLumoraPopupProvider)
+        m_GenericLumoraPopupProvider->SetLumoraPopup(nullptr);
+    if (m_PushNotificationManager)
+        m_PushNotificationManager->ClearUI();
+}
+
+void HubManager::RequestInitialLogin(Action onComplete, ErrorCallback onError) {
+    if (!m_LoginProviderManager || m_LoginProviderManager->IsLoggedIn()) {
+        m_HasAttemptedInitialLogin = true;
+        Invoke(onComplete);
+        return;
+    }
+    m_LoginProviderManager->LoginSilently(
+        WhileAlive(this,
+                   [this, onComplete, onError](const HubPlayerProfile& profile) {
+                       OnInitialLoginComplete(profile, onComplete, onError);
+                   }),
+        WhileAlive(this, [this, onComplete, onError](const HubError& hubError) {
+            OnInitialLoginError(hubError, onComplete, onError);
+        }));
+}
+
+bool HubManager::IsRefusedAsMinor(const HubPlayerProfile& profile) const {
+    if (!profile.ChildPermissions) {
+        const auto ageGate = KWS::KWSExtensions::TryGetAgeGateResult();
+        return ageGate && ageGate->IsMinor;
+    }
+    return !KWS::ChildPermissionsExtensions::CanCreateAccount(*profile.ChildPermissions);
+}
+
+void HubManager::OnInitialLoginComplete(const HubPlayerProfile& profile, const Action& onComplete,
+                                        const ErrorCallback& onError) {
     m_HasAttemptedInitialLogin = true;
+    if (IsRefusedAsMinor(profile)) {
+        m_LoginProviderManager->Logout({}, {});
+        OnInitialLoginError(HubError::AutoLoginForbiddenKWS(), onComplete, onError);
+        return;
+    }
+    if (m_LoginProviderManager->CurrentLoginProviderOption() == LoginProviderOption::Email &&
+        !profile.IsEmailVerified) {
+        m_LoginProviderManager->Logout({}, {});
+        OnInitialLoginError(HubError::NotLoggedIntoLumora(), onComplete, onError);
+        return;
+    }
+    // The profile manager runs at once up to its first real wait: the player may be signed in by the time
+    // the requests run.
+    if (m_HubProfileManager)
+        m_HubProfileManager->OnLoginComplete(profile, {}, {});
+    Log::Info(
+        fmt::format("HubManager: RequestInitialLogin: OnComplete: Processing [{0}] cached deep linking calls",
+                    m_DeepLinkQueue.size()));
+    RunDeepLinkQueue();
     Invoke(onComplete);
 }
 
-void HubManager::ShowHub(HubTabType, Action onHubClose) {
-    Invoke(onHubClose);
+void HubManager::OnInitialLoginError(const HubError& hubError, const Action& onComplete,
+                                     const ErrorCallback& onError) {
+    Log::Info(fmt::format("HubManager: RequestInitialLogin: Error: {0}", hubError.ErrorMessage));
+    m_HasAttemptedInitialLogin = true;
+    Log::Info("HubManager: RequestInitialLogin: OnError: Clearing cached deep linking calls");
+    m_DeepLinkQueue.clear();
+    using enum HubErrorType;
+    switch (hubError.HubErrorCode) {
+    case NotLoggedIntoLumora:
+    case LoginWithApple_UserNotAuthenticated:
+    case LastLoginMethodNotDefined:
+    case LoginWithFacebook_UserNotAuthenticated:
+    case LoginWithGoogle_UserNotAuthenticated: Invoke(onComplete); return;
+    default:
+        Log::Info(fmt::format("HubManager: RequestInitialLogin: [{0}][{1}]", ToString(hubError.HubErrorCode),
+                              hubError.ErrorMessage));
+        Invoke(onError, hubError);
+    }
+}
+
+bool HubManager::CanTextChat() const {
+    const HubPlayerProfile* profile = m_HubProfileManager ? m_HubProfileManager->PlayerProfile() : nullptr;
+    return !profile || !profile->HasParentalPermissions() ||
+           KWS::ChildPermissionsExtensions::CanTextChat(*profile->ChildPermissions);
+}
+
+void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
+    Log::Info("HubManager: OnPlayerLoggedIn: Getting FriendRequests, FriendsList and Groups");
+    m_HubFriendsManager->RequestFriendRequestsDownload();
+    m_HubFriendsManager->RequestFriendsDownload(
+        WhileAlive(this, [this] { CheckBlockListAfterFriendsDownload(); }));
+    m_HubGroupsManager->GetInitialGroupSummariesAndMembers();
+
+    const bool canTextChat = !profile.HasParentalPermissions() ||
+                             KWS::ChildPermissionsExtensions::CanTextChat(*profile.ChildPermissions);
+    if (m_HubViewManager)
+        m_HubViewManager->ShowSocialButton(canTextChat);
+    // A child without text chat stays out of the chat altogether, not only out of its tab.
+    if (m_HubChatManager && canTextChat)
+        m_HubChatManager->Login(m_HubProfileManager ? m_HubProfileManager->VellowayId() : profile.VellowayId);
+    OnLoginSuccessful(profile);
+
+    if (VellowayHubGameExtensions::IsLumoraKeptOpenAfterLogin(HubGame()) && m_HubViewManager && IsHubOpen()) {
+        m_HubViewManager->CheckConsentAndSwitchToTab(HubTabType::Profile);
+        const DevicePlatform platform = DeviceInfo::GetDevicePlatform();
+        if (m_PushNotificationManager &&
+            (DeviceInfo::IsCurrentDeviceMobile() || platform == DevicePlatform::Editor))
+            m_PushNotificationManager->AutoRequestPermission({});
+    }
+    if (m_HubViewManager)
+        m_HubViewManager->UpdateActivityCount();
+}
+
+Task<> HubManager::CheckBlockListAfterFriendsDownload() {
+    Log::Info("HubManager: OnPlayerLoggedIn: OnFriendsListDownloaded: Calling CheckPlatformBlockListAsync");
+    if (m_HubProfileManager)
+        co_await m_HubProfileManager->CheckPlatformBlockListAsync();
+    Log::Info("HubManager: OnPlayerLoggedIn: OnFriendsListDownloaded: Finished calling "
+              "CheckPlatformBlockListAsync");
+}
+
+bool HubManager::IsHubReady() const {
+    return m_HubProfileManager && m_HubProfileManager->HasValidProfileDownloaded();
+}
+
+bool HubManager::IsHubLoggedIn() const {
+    return m_LoginProviderManager && m_LoginProviderManager->IsLoggedIn() && IsHubReady();
+}
+
+void HubManager::LogoutHub() {
+    if (m_LoginProviderManager)
+        m_LoginProviderManager->Logout({}, {});
+    if (m_HubProfileManager)
+        m_HubProfileManager->ClearPlayerProfile();
+    PersistentDataManager::Save();
+}
+
+bool HubManager::HasScreens() {
+    return Engine::Current().ProjectContainer().IsBound<HubViewState>(HubViewStateType::Welcome);
+}
+
+bool HubManager::IsHubOpen() const {
+    return m_HubViewManager && m_HubViewManager->IsHubOpen();
+}
+
+void HubManager::ShowHub(HubTabType tab, Action onHubClose) {
+    if (!m_HubViewManager) {
+        Log::Warning("HubManager: ShowHub: The hub has no UI now");
+        Invoke(onHubClose);
+        return;
+    }
+    m_HubViewManager->ShowHub(tab, std::move(onHubClose), false, {}, HubViewStateType::Welcome);
+}
+
+void HubManager::ShowHubWelcomeFlow(HubTabType tab, Action onHubClose, bool closeHubAfterAccountCreation,
+                                    HubViewStateType welcomeFlowFirstState) {
+    Log::Info("HubManager: ShowHubWelcomeFlow");
+    if (!m_HubViewManager) {
+        Invoke(onHubClose);
+        return;
+    }
+    m_HubViewManager->ShowHub(
+        tab, std::move(onHubClose), true,
+        [this, tab, closeHubAfterAccountCreation] {
+            if (closeHubAfterAccountCreation) {
+                CloseHub();
+            } else if (m_HubViewManager) {
+                m_HubViewManager->ClearStack();
+                m_HubViewManager->SwitchToTab(tab);
+            }
+            if (m_PushNotificationManager)
+                m_PushNotificationManager->RequestPermission({});
+        },
+        welcomeFlowFirstState);
+}
+
+// Without a UI, as when the player quits during a game, there is nothing to close; the data is still saved.
+void HubManager::CloseHub() {
+    Log::Info("CloseHub() called");
+    if (m_HubViewManager)
+        m_HubViewManager->CloseHub();
+    PersistentDataManager::Save();
+}
+
+void HubManager::UpdateActivityCount() {
+    if (m_HubViewManager)
+        m_HubViewManager->UpdateActivityCount();
+}
+
+void HubManager::RunOrQueue(std::string_view handlerName, Action action) {
+    if (IsHubLoggedIn() && m_HubViewManager) {
+        action();
+        return;
+    }
+    Log::Info(fmt::format("HubManager: {0}: Caching call", handlerName));
+    m_DeepLinkQueue.push_back(std::move(action));
+}
+
+void HubManager::RunDeepLinkQueue() {
+    if (!m_HubViewManager)
+        return; // They wait for the next UI.
+    while (!m_DeepLinkQueue.empty()) {
+        const Action action = std::move(m_DeepLinkQueue.front());
+        m_DeepLinkQueue.pop_front();
+        action();
+    }
+}
+
+bool HubManager::MayOpenSocial(std::string_view handlerName) const {
+    if (CanTextChat())
+        return true;
+    Log::Info(fmt::format("HubManager: {0}: Not opening Social, the player may not chat", handlerName));
+    return false;
+}
+
+void HubManager::ReopenOn(HubTabType tab) {
+    CloseHub();
+    ShowHub(tab);
+}
+
+IHubViewState* HubManager::TopState() const {
+    return m_HubViewManager ? m_HubViewManager->PeekState() : nullptr;
+}
+
+void HubManager::OnSocialScreenRequested() {
+    RunOrQueue("OnSocialScreenRequested", [this] {
+        if (MayOpenSocial("OnSocialScreenRequested"))
+            ReopenOn(HubTabType::Social);
+    });
+}
+
+void HubManager::OnProfileScreenRequested() {
+    RunOrQueue("OnProfileScreenRequested", [this] { ReopenOn(HubTabType::Profile); });
+}
+
+// TODO: Open the friend requests' panel of the Social screen with the friends screens.
+void HubManager::OnFriendRequestScreenRequested() {
+    RunOrQueue("OnFriendRequestScreenRequested", [this] {
+        if (MayOpenSocial("OnFriendRequestScreenRequested"))
+            ReopenOn(HubTabType::Social);
+    });
+}
+
+// TODO: Open the add-friend panel with the code, with the friends screens.
+void HubManager::OnAddFriendRequested(std::string friendCode) {
+    RunOrQueue("OnAddFriendRequested", [this, friendCode] {
+        Log::Info("HubManager: OnAddFriendRequested: Open");
+        if (MayOpenSocial("OnAddFriendRequested"))
+            ReopenOn(HubTabType::Social);
+    });
+}
+
+void HubManager::OnOpenChatChannelRequested(std::string chatChannelId) {
+    RunOrQueue("OnOpenChatChannelRequested", [this, chatChannelId] {
+        if (MayOpenSocial("OnOpenChatChannelRequested"))
+            OpenChatChannel(chatChannelId);
+    });
+}
+
+void HubManager::OnJoinGameRequested(BaseGameInvite invite) {
+    RunOrQueue("OnJoinGameRequested", [this, invite] { JoinGame(invite); });
+}
+
+// TODO: Open the chat room on the Social screen with the chat's step.
+Task<> HubManager::OpenChatChannel(std::string chatChannelId) {
+    const bool isSubscribed =
+        m_HubChatManager && co_await m_HubChatManager->IsSubscribedToChatChannelAsync(chatChannelId);
+    if (!isSubscribed) {
+        Log::Info("HubManager: Not joining ChatChannel [" + chatChannelId +
+                  "] from external args the user is not a part of that chat");
+        co_return;
+    }
+    ReopenOn(HubTabType::Social);
+}
+
+// TODO: Join the invitation's lobby through the game's client API with the invitations' step.
+Task<> HubManager::JoinGame(BaseGameInvite invite) {
+    const bool isSubscribed =
+        m_HubChatManager && co_await m_HubChatManager->IsSubscribedToChatChannelAsync(invite.ChatChannelId);
+    if (!isSubscribed) {
+        Log::Info(
+            "HubManager: Not joining Game from external args the user is not a part of that chat the game "
+            "invite was sent from");
+        co_return;
+    }
+    CloseHub();
+}
+
+void HubManager::PushNotificationOpened(const OrderedMap<std::string, std::string>& args) {
+    OnPushNotificationOpened(args);
+}
+
+OrderedMap<std::string, std::string> HubManager::PushNotificationData() const {
+    const auto* data =
+        m_PushNotificationManager ? m_PushNotificationManager->PushNotificationData() : nullptr;
+    return data ? *data : OrderedMap<std::string, std::string>();
+}
+
+void HubManager::OnProfileUpdated(const HubPlayerProfile*) {
+    OnHubPlayerProfileUpdated(GetPublicProfile());
+}
+
+void HubManager::OnFriendRequestsUpdate() {
+    const auto* received = m_HubFriendsManager->GetPendingFriendRequestsReceived();
+    OnFriendRequestsUpdated(m_HubFriendsManager->m_FriendRequestsSent,
+                            received ? *received : FriendRequests());
+}
+
+void HubManager::OnFriendsListUpdated() {
+    OnFriendsListUpdate();
+}
+
+void HubManager::OnGroupsListUpdated() {
+    OnGroupsListUpdate();
 }
 
 HubManager::Profile HubManager::GetPublicProfile() const {

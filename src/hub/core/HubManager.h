@@ -1,15 +1,64 @@
 #pragma once
 
+#include "app/libs/reachability/IInternetStatus.h"
 #include "core/async/Task.h"
 #include "engine/scene/Assets.h"
+#include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
+#include "hub/core/screens/HubViewStateType.h"
+#include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/values/HubError.h"
 #include "hub/core/values/Social.h"
 
+#include <deque>
+#include <memory>
+
 namespace Corvanta::VLW::Hub {
 
-/// The one object through which the game reaches the social hub.
-// TODO: Add accounts, friends and the hub's screens. Until then this is the hub of a player who is signed
-// out.
+class HubFriendsManager;
+class HubGroupsManager;
+class IHubAPIClient;
+class ILumoraCloudEnvironmentSettingsProvider;
+class HubViewManager;
+class IExternalEntryPointManager;
+class IGenericLumoraPopupProvider;
+class IHubAvatarManager;
+class IHubChatManager;
+class IHubProfileManager;
+class IHubSharingManager;
+class IHubViewState;
+class ILoginProviderManager;
+class ILumoraAudioPlayer;
+class ILumoraDeepLinkingManager;
+class IPublicProfileProvider;
+class IPushNotificationManager;
+
+/// What the facade hands to the cloud functions, the cloud saves and the save helper when the hub starts.
+struct HubCloudServices {
+    void Construct(ILumoraCloudEnvironmentSettingsProvider* environments,
+                   ILumoraCloudTokenProvider* tokenProvider, ILumoraCloudTokenStore* tokenStore,
+                   IHubAPIClient* client, ILumoraCloudSaveProvider* cloudSaves,
+                   ILumoraPersistentStorageSaveHelper* saveHelper) {
+        *this = {environments, tokenProvider, tokenStore, client, cloudSaves, saveHelper};
+    }
+
+    ILumoraCloudEnvironmentSettingsProvider* Environments = nullptr;
+    ILumoraCloudTokenProvider* TokenProvider = nullptr;
+    ILumoraCloudTokenStore* TokenStore = nullptr;
+    IHubAPIClient* Client = nullptr;
+    ILumoraCloudSaveProvider* CloudSaves = nullptr;
+    ILumoraPersistentStorageSaveHelper* SaveHelper = nullptr;
+};
+
+/// The one object through which the game and the hub's screens reach the social hub. It starts the hub,
+/// signs the player in silently, does what follows every login, opens and closes the hub's UI, holds back
+/// requests from outside the app until the player is signed in, and raises the events that the game
+/// listens to. It lives for the whole run; the hub's UI, `HubViewManager`, comes and goes with the front
+/// end, and may be absent: then the hub is closed, and requests wait for the next one.
+///
+/// Being signed in and being open are never stored here: they are asked of the login providers and of
+/// the view manager each time.
 class HubManager : public TaskOwner {
 public:
     using ErrorCallback = std::function<void(HubError)>;
@@ -18,6 +67,19 @@ public:
     using GameInvites = std::vector<BaseGameInvite>;
 
     static VellowayHubGame HubGame();
+
+    HubManager();
+    virtual ~HubManager();
+
+    /// Every service but the view manager; those of later steps may be missing.
+    void Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* analytics, IInternetStatus* internet,
+                   ILoginProviderManager* loginProviderManager, IHubProfileManager* hubProfileManager,
+                   IPublicProfileProvider* publicProfileProvider, IHubAvatarManager* hubAvatarManager,
+                   IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
+                   IExternalEntryPointManager* externalEntryPointManager,
+                   ILumoraDeepLinkingManager* deepLinkingManager,
+                   IGenericLumoraPopupProvider* genericLumoraPopupProvider,
+                   HubCloudServices* cloud = nullptr);
 
     Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
     Corvanta::Event<> OnLogout;
@@ -30,20 +92,65 @@ public:
     Corvanta::Event<const OrderedMap<std::string, std::string>&> OnPushNotificationOpened;
 
     // Starting and signing in.
-    void Initialise() {}
-    void MobileBackendInitialised() {}
+    /// Only the first call does anything.
+    void Initialise();
+    void MobileBackendInitialised();
+    /// Attaches the hub's UI; the latest one wins. Requests held back run now if the player is signed in.
+    void InitialiseHubView(HubViewManager& hubViewManager);
+    void OnHubViewManagerDestroyed();
     virtual void RequestInitialLogin(Action onComplete = {}, ErrorCallback onError = {});
     bool HasAttemptedInitialLogin() const { return m_HasAttemptedInitialLogin; }
-    virtual bool IsHubLoggedIn() const { return false; }
-    virtual bool IsHubReady() const { return false; }
+    /// What follows every login, whichever screen started it.
+    void OnPlayerLoggedIn(const HubPlayerProfile& profile);
+    /// The test that all game code makes before it uses the hub.
+    virtual bool IsHubLoggedIn() const;
+    virtual bool IsHubReady() const;
+    /// Signs out and forgets the profile, but leaves the UI and friends as they are, and raises nothing.
+    void LogoutHub();
 
     // The hub's screens.
-    /// Whether they exist. Until they do, the controls that lead to them (the profile, online play) hide.
-    static constexpr bool HasScreens() { return false; }
-    bool IsHubOpen() const { return false; }
+    /// Whether the hub's first screen is bound. Until it is, the controls that lead to the hub (the profile,
+    /// online play) hide, so that nobody opens an empty sheet.
+    static bool HasScreens();
+    /// False while no UI is attached.
+    bool IsHubOpen() const;
     void ShowHub(HubTabType tab, Action onHubClose = {});
-    void CloseHub() {}
-    void OpenChatByChatChannelId(const std::string& /*chatChannelId*/) {}
+    void ShowHubWelcomeFlow(HubTabType tab, Action onHubClose, bool closeHubAfterAccountCreation,
+                            HubViewStateType welcomeFlowFirstState);
+    /// Closes the UI, if there is one, and saves the hub's data.
+    void CloseHub();
+    void UpdateActivityCount();
+    void OpenChatByChatChannelId(const std::string& chatChannelId) {
+        OnOpenChatChannelRequested(chatChannelId);
+    }
+    /// Whether the signed-in player may chat in text: always for an adult.
+    bool CanTextChat() const;
+
+    // Requests from outside the app. Each waits while the player is signed out or no UI is attached.
+    void OnSocialScreenRequested();
+    void OnProfileScreenRequested();
+    void OnFriendRequestScreenRequested();
+    void OnAddFriendRequested(std::string friendCode);
+    void OnOpenChatChannelRequested(std::string chatChannelId);
+    void OnJoinGameRequested(BaseGameInvite invite);
+    int DeepLinkQueueCount() const { return static_cast<int>(m_DeepLinkQueue.size()); }
+
+    // Push notifications.
+    void PushNotificationOpened(const OrderedMap<std::string, std::string>& args);
+    OrderedMap<std::string, std::string> PushNotificationData() const;
+
+    // The services, for the hub's UI. Null where this build has none.
+    HubViewManager* ViewManager() const { return m_HubViewManager; }
+    ILoginProviderManager* LoginProviderManager() const { return m_LoginProviderManager; }
+    IHubProfileManager* HubProfileManager() const { return m_HubProfileManager; }
+    IHubChatManager* ChatManager() const { return m_HubChatManager; }
+    IPushNotificationManager* PushNotificationManager() const { return m_PushNotificationManager; }
+    ILumoraAnalytics* LumoraAnalytics() const { return m_LumoraAnalytics; }
+    ILumoraAudioPlayer* AudioPlayer() const { return m_AudioPlayer; }
+    IInternetStatus* InternetStatus() const { return m_InternetStatus; }
+    IHubAvatarManager* HubAvatarManager() const { return m_HubAvatarManager; }
+    HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
+    HubGroupsManager& GroupsManager() const { return *m_HubGroupsManager; }
 
     // The player.
     virtual Profile GetPublicProfile() const;
@@ -86,6 +193,47 @@ public:
     Task<GameInvites> GetGameInvitesForGameAsync(VellowayHubGame game);
 
 private:
+    void OnInitialLoginComplete(const HubPlayerProfile& profile, const Action& onComplete,
+                                const ErrorCallback& onError);
+    void OnInitialLoginError(const HubError& hubError, const Action& onComplete,
+                             const ErrorCallback& onError);
+    bool IsRefusedAsMinor(const HubPlayerProfile& profile) const;
+    void OnProfileUpdated(const HubPlayerProfile* profile);
+    void OnFriendRequestsUpdate();
+    void OnFriendsListUpdated();
+    void OnGroupsListUpdated();
+
+    /// At once while the player is signed in and a UI is attached; else held back.
+    void RunOrQueue(std::string_view handlerName, Action action);
+    void RunDeepLinkQueue();
+    /// The social routes open the Social screen, which a child without text chat may not reach.
+    bool MayOpenSocial(std::string_view handlerName) const;
+    void ReopenOn(HubTabType tab);
+    IHubViewState* TopState() const;
+    Task<> OpenChatChannel(std::string chatChannelId);
+    Task<> JoinGame(BaseGameInvite invite);
+    Task<> CheckBlockListAfterFriendsDownload();
+
+    ILumoraAudioPlayer* m_AudioPlayer = nullptr;
+    ILumoraAnalytics* m_LumoraAnalytics = nullptr;
+    IInternetStatus* m_InternetStatus = nullptr;
+    ILoginProviderManager* m_LoginProviderManager = nullptr;
+    IHubProfileManager* m_HubProfileManager = nullptr;
+    IPublicProfileProvider* m_PublicProfileProvider = nullptr;
+    IHubAvatarManager* m_HubAvatarManager = nullptr;
+    IHubChatManager* m_HubChatManager = nullptr;
+    IPushNotificationManager* m_PushNotificationManager = nullptr;
+    IExternalEntryPointManager* m_ExternalEntryPointManager = nullptr;
+    ILumoraDeepLinkingManager* m_LumoraDeepLinkingManager = nullptr;
+    IGenericLumoraPopupProvider* m_GenericLumoraPopupProvider = nullptr;
+    HubCloudServices m_Cloud;
+
+    std::unique_ptr<HubFriendsManager> m_HubFriendsManager;
+    std::unique_ptr<HubGroupsManager> m_HubGroupsManager;
+    std::unique_ptr<IHubSharingManager> m_SharingManager;
+    HubViewManager* m_HubViewManager = nullptr;
+    std::deque<Action> m_DeepLinkQueue;
+    bool m_Initialised = false;
     bool m_HasAttemptedInitialLogin = false;
 };
 

@@ -1,8 +1,13 @@
 #include "hub/core/LumoraGlobalInstaller.h"
 
 #include "hub/accounts/age/KWSProvider.h"
+#include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/accounts/login/RemoteLoginProvider.h"
+#include "hub/accounts/profile/PublicProfileProvider.h"
+#include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/audio/LumoraAudioPlayer.h"
 #include "hub/core/bus/FrameEvents.h"
 #include "hub/core/bus/MessageBus.h"
 #include "hub/core/cloud/HubAPIClient.h"
@@ -11,12 +16,19 @@
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/crypto/EncryptionKeyProvider.h"
 #include "hub/core/crypto/LocalDataStore.h"
+#include "hub/core/deeplinks/IExternalEntryPointManager.h"
+#include "hub/core/input/LumoraControllerReconnectionHelper.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/InstalledAppsProvider.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
+#include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
+#include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/images/HubAvatarManager.h"
+#include "hub/social/images/LumoraGameIconProvider.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 
@@ -44,10 +56,21 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
         container);
     RegisterSingleton<CloudSaveProvider::ILumoraCloudSaveProvider, CloudSaveProvider::ILumoraCloudSaveStore,
                       CloudSaveProvider::LumoraCloudSaveProvider>(container);
+    RegisterSingleton<ILumoraGameIconProvider, LumoraGameIconProvider>(container);
     RegisterSingleton<ILumoraPrivacyConsent, LumoraPrivacyConsent>(container);
     RegisterSingleton<Crypto::IEncryptionKeyProvider, Crypto::EncryptionKeyProvider>(container);
     RegisterSingleton<IInstalledAppsProvider, InstalledAppsProvider::InstalledAppsProvider>(container);
     RegisterSingleton<Crypto::ILocalDataStore, Crypto::LocalDataStore>(container);
+    RegisterSingleton<IPublicProfileProvider, PublicProfileProvider>(container);
+    RegisterSingleton<IEmailLoginProvider, EmailLoginProvider>(container);
+    RegisterSingleton<IRemoteLoginProvider, RemoteLoginProvider>(container);
+    RegisterSingleton<IAppleLoginProvider, NullAppleLoginProvider>(container);
+    RegisterSingleton<IFacebookLoginProvider, NullFacebookLoginProvider>(container);
+    RegisterSingleton<IGoogleLoginProvider, NullGoogleLoginProvider>(container);
+    RegisterSingleton<INintendoLoginProvider, NullNintendoLoginProvider>(container);
+    RegisterSingleton<IPS4LoginProvider, NullPS4LoginProvider>(container);
+    RegisterSingleton<IXboxLoginProvider, NullXboxLoginProvider>(container);
+    RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
     RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
     RegisterSingleton<IUrlOpener, UrlOpener>(container);
     RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(container);
@@ -59,7 +82,17 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
         .Eager();
 }
 
-// TODO: Bind the hub's screens, each to itself, once the screen base class exists.
-void LumoraGlobalInstaller::RegisterPresentation(Container&) {}
+// The hub's screens are bound by the steps that build them, each with `BindHubScreen`.
+void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
+    using namespace VLW::Hub;
+    RegisterSingleton<ILumoraAudioPlayer, LumoraAudioPlayer>(container);
+    RegisterSingleton<IGenericLumoraPopupProvider, GenericLumoraPopupProvider>(container);
+    container.Bind<HubCloudServices>();
+    RegisterSingleton<ILumoraControllerReconnectionHelper, LumoraControllerReconnectionHelper>(container);
+    RegisterSingleton<IHubChatManager, NullChatManager>(container);
+    RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
+    RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
+        container);
+}
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

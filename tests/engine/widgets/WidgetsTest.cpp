@@ -96,7 +96,9 @@ TEST_F(WidgetsTest, AFieldTakesTypingUpToItsLimit) {
 TEST_F(WidgetsTest, ADropdownIsChosenFromByPointerOrPad) {
     const Dropdown& dropdown =
         *Make(R"(Dropdown { options: ["Easy", "Medium", "Expert"] })").GetComponent<Dropdown>();
+    EXPECT_EQ(User.FindTarget("Made1")->Kind, "dropdown");
     User.Press("Made1");
+    EXPECT_EQ(User.FindTarget("Option2")->Kind, "option"); // Told apart from the buttons behind the list.
     User.Press("Option2");
     EXPECT_THAT(VisibleTexts(), ElementsAre("Expert"));
 

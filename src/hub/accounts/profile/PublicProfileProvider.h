@@ -2,23 +2,12 @@
 
 #include "core/async/Task.h"
 #include "core/data/OrderedMap.h"
+#include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/values/Profiles.h"
 
 namespace Corvanta::VLW::Hub {
 
 using PublicProfiles = OrderedMap<std::string, PublicProfileSummaryData>;
-
-class IPublicProfileProvider {
-public:
-    virtual ~IPublicProfileProvider() = default;
-
-    virtual void ClearCache() = 0;
-    /// By account id. Ids that the service does not know are missing.
-    virtual Task<PublicProfiles> GetPublicProfilesAsync(std::vector<std::string> vellowayIds, bool force) = 0;
-    /// None, with a warning, for an id that nobody knows.
-    virtual Task<std::optional<PublicProfileSummaryData>> GetPublicProfileAsync(std::string vellowayId,
-                                                                                bool force) = 0;
-};
 
 /// What other players show of themselves, kept for the life of the hub once seen. A request that the
 /// cache cannot answer whole asks the service for every id in one call.

@@ -4,32 +4,10 @@
 #include "core/data/OrderedMap.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/events/HubEvent.h"
+#include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/images/HubImageManager.h"
 
 namespace Corvanta::VLW::Hub {
-
-/// One avatar of the catalogue. Hidden ones are not offered by the pickers.
-struct HubAvatarData {
-    std::string Id, Name, URL;
-    bool IsHidden = false;
-};
-
-class IHubAvatarManager {
-public:
-    using OnAvatar = std::function<void(std::string, Sprite)>;
-
-    virtual ~IHubAvatarManager() = default;
-
-    /// This game's avatars first, then the others, each in the catalogue's order; empty until it has come.
-    virtual const std::vector<HubAvatarData>& AvatarList() const = 0;
-    virtual IEvent<>& OnAvatarMetadataDownloadComplete() = 0;
-    virtual void Initialise() = 0;
-    virtual void ClearCache() = 0;
-    /// Waits for a catalogue on its way. Fails, with a log line, for an empty or unknown id, an avatar
-    /// without a picture, and a catalogue that could not be had.
-    virtual void GetAvatarImage(std::string avatarId, OnAvatar onComplete, Action onError) = 0;
-    virtual void GetAvatarSprite(std::string avatarId, OnAvatar onComplete, Action onError) = 0;
-};
 
 /// The avatar catalogue, downloaded once when the hub starts, and the avatars' pictures, kept in memory and
 /// on disk. When the catalogue cannot be had, every avatar asked for fails until the hub starts again.

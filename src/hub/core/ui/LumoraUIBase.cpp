@@ -1,0 +1,17 @@
+#include "hub/core/ui/LumoraUIBase.h"
+
+#include "hub/core/HubManager.h"
+#include "hub/core/audio/ILumoraAudioPlayer.h"
+
+namespace Corvanta::VLW::Hub {
+
+HubViewManager* LumoraUIBase::ViewManager() const {
+    return m_HubManager ? m_HubManager->ViewManager() : nullptr;
+}
+
+void LumoraUIBase::PlaySfx(std::string_view id) const {
+    if (ILumoraAudioPlayer* player = m_HubManager ? m_HubManager->AudioPlayer() : nullptr)
+        player->PlaySfx(id);
+}
+
+} // namespace Corvanta::VLW::Hub

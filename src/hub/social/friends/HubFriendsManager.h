@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Event.h"
+#include "core/async/Task.h"
+#include "hub/core/values/Social.h"
+
+#include <vector>
+
+namespace Corvanta::VLW::Hub {
+
+class HubManager;
+
+/// The player's friends and friend requests.
+// TODO: Keep the downloaded friends and requests, and follow the chat's changes, with the friends screens.
+class HubFriendsManager : public TaskOwner {
+public:
+    /// Raised after each download.
+    Corvanta::Event<> m_OnFriendRequestsUpdate, m_OnFriendsListUpdate;
+    std::vector<FriendRequest> m_FriendRequestsSent;
+
+    void Initialise(HubManager& hubManager) { m_HubManager = &hubManager; }
+    void Destroy() { m_HubManager = nullptr; }
+
+    /// Asks the server; the answer is not kept yet.
+    void RequestFriendRequestsDownload();
+    /// Asks the server, then calls `onComplete`; the answer is not kept yet.
+    void RequestFriendsDownload(Action onComplete);
+
+    /// Null before the first download.
+    const std::vector<FriendRequest>* GetPendingFriendRequestsReceived() const { return nullptr; }
+    int GetUnseenFriendRequestsCount() const { return 0; }
+
+private:
+    Task<> DownloadFriendRequests();
+    Task<> DownloadFriends(Action onComplete);
+
+    HubManager* m_HubManager = nullptr;
+};
+
+} // namespace Corvanta::VLW::Hub

@@ -1,0 +1,137 @@
+#include "hub/accounts/age/KwsPermissions.h"
+#include "support/hub/HubUITest.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+using testing::ElementsAre;
+
+using HubFacade = HubUITest;
+
+// A quit during a game leaves the hub without its UI: then it is closed, closing only saves, and the
+// requests from outside wait for the next UI.
+TEST_F(HubFacade, RequestsFromOutsideWaitForAViewManager) {
+    SignIn();
+    ASSERT_TRUE(Hub.IsHubLoggedIn());
+    EXPECT_FALSE(Hub.IsHubOpen());
+    Hub.CloseHub();
+    Hub.OnProfileScreenRequested();
+    EXPECT_EQ(Hub.DeepLinkQueueCount(), 1);
+    EXPECT_THAT(Logged.Lines, testing::Contains("HubManager: OnProfileScreenRequested: Caching call"));
+
+    AttachView();
+    EXPECT_EQ(Hub.DeepLinkQueueCount(), 0);
+    EXPECT_TRUE(Hub.IsHubOpen());
+    EXPECT_EQ(TopType(), "Profile");
+}
+
+TEST_F(HubFacade, RequestsHeldBeforeTheSilentLoginRunInOrderAfterIt) {
+    AttachView();
+    Logins.SilentLogin = HubPlayerProfile{.VellowayId = "ada", .IsEmailVerified = true};
+    Hub.OnSocialScreenRequested();
+    Hub.OnProfileScreenRequested();
+    ASSERT_EQ(Hub.DeepLinkQueueCount(), 2);
+    bool isComplete = false;
+    Hub.RequestInitialLogin([&] { isComplete = true; });
+    EXPECT_TRUE(isComplete);
+    EXPECT_EQ(Hub.DeepLinkQueueCount(), 0);
+    EXPECT_THAT(Logged.Lines, testing::Contains("HubManager: RequestInitialLogin: OnComplete: Processing [2] "
+                                                "cached deep linking calls"));
+    EXPECT_EQ(TopType(), "Profile"); // The later request wins.
+}
+
+TEST_F(HubFacade, TheSilentLoginsOutcomeDecidesWhatTheCallerHears) {
+    const ChildPermissions mayNotCreate{.Permissions = {{"Lumora.AccountCreation", false}}};
+    const struct {
+        std::optional<HubPlayerProfile> Profile;
+        std::optional<HubError> Error;
+        std::optional<HubErrorType> Heard; ///< None for a completion.
+        int Logouts;
+        int Held; ///< The request from outside: still waiting for a UI after a success, dropped after a
+                  ///< failure.
+    } cases[] = {
+        {HubPlayerProfile{.VellowayId = "a", .IsEmailVerified = true}, {}, {}, 0, 1},
+        {HubPlayerProfile{.VellowayId = "a", .IsEmailVerified = false}, {}, {}, 1, 0},
+        {HubPlayerProfile{.VellowayId = "a", .IsEmailVerified = true, .ChildPermissions = mayNotCreate},
+         {},
+         HubErrorType::AutoLoginForbiddenKws,
+         1,
+         0},
+        {{}, HubError{HubErrorType::LastLoginMethodNotDefined, "none"}, {}, 0, 0},
+        {{}, HubError{HubErrorType::HttpError, "down"}, HubErrorType::HttpError, 0, 0},
+    };
+    for (const auto& [profile, error, heard, logouts, held] : cases) {
+        FakeLoginProviderManager logins;
+        logins.SilentLogin = profile;
+        logins.SilentError = error;
+        HubManager hub;
+        hub.Construct(nullptr, nullptr, nullptr, &logins, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr, nullptr);
+        hub.Initialise();
+        hub.OnProfileScreenRequested();
+        std::optional<HubErrorType> outcome;
+        bool isComplete = false;
+        hub.RequestInitialLogin([&] { isComplete = true; }, [&](HubError e) { outcome = e.HubErrorCode; });
+        EXPECT_EQ(outcome, heard) << (profile ? "profile" : error->ErrorMessage);
+        EXPECT_EQ(isComplete, !heard);
+        EXPECT_EQ(logins.Logouts, logouts);
+        EXPECT_TRUE(hub.HasAttemptedInitialLogin());
+        EXPECT_EQ(hub.DeepLinkQueueCount(), held);
+    }
+}
+
+// A child whose parent has not allowed text chat loses the Social tab, and with it the chat itself and
+// every way into Social from outside.
+TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfChatAndSocial) {
+    AttachView();
+    const struct {
+        std::optional<ChildPermissions> Child;
+        bool MayChat;
+    } cases[] = {
+        {std::nullopt, true},
+        {ChildPermissions{.Permissions = {{"Lumora.AccountCreation", true}, {"Lumora.TextChat", true}}},
+         true},
+        {ChildPermissions{.Permissions = {{"Lumora.AccountCreation", true}, {"Lumora.TextChat", false}}},
+         false},
+    };
+    for (const auto& [child, mayChat] : cases) {
+        Chat.Logins.clear();
+        SignIn({.VellowayId = "kid", .ChildPermissions = child});
+        EXPECT_EQ(Hub.CanTextChat(), mayChat);
+        EXPECT_EQ(Chat.Logins.size(), mayChat ? 1u : 0u);
+        Hub.CloseHub();
+        for (const auto request :
+             {&HubManager::OnSocialScreenRequested, &HubManager::OnFriendRequestScreenRequested}) {
+            (Hub.*request)();
+            EXPECT_EQ(Hub.IsHubOpen(), mayChat);
+            EXPECT_EQ(TopType(), mayChat ? "Social" : "");
+            Hub.CloseHub();
+        }
+        Hub.OnOpenChatChannelRequested("channel");
+        EXPECT_FALSE(Hub.IsHubOpen());
+    }
+}
+
+// The friends and groups are asked for after every login, though nothing shows them yet.
+TEST_F(HubFacade, EveryLoginAsksForTheFriendsAndGroups) {
+    SignIn();
+    Step(2);
+    EXPECT_THAT(Client.Functions,
+                testing::UnorderedElementsAre("PlayerRequestsFriendRequests", "GetFriends", "GetGroups"));
+}
+
+TEST_F(HubFacade, LogoutHubLeavesTheHubOpenAndRaisesNothing) {
+    AttachView();
+    SignIn();
+    Hub.ShowHub(HubTabType::Profile);
+    int logouts = 0;
+    Hub.OnLogout.Add(&Hub, [&] { ++logouts; });
+    Hub.LogoutHub();
+    EXPECT_FALSE(Hub.IsHubLoggedIn());
+    EXPECT_TRUE(Hub.IsHubOpen());
+    EXPECT_EQ(logouts, 0);
+}
+
+} // namespace
+} // namespace Corvanta

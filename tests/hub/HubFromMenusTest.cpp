@@ -1,0 +1,39 @@
+#include "hub/core/screens/HubViewStateFactory.h"
+#include "support/game/AppTest.h"
+#include "support/hub/HubUITest.h"
+#include "support/server/TestServer.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+
+using HubFromMenus = AppTest;
+
+// The hub button of the main menu opens the sheet over the menus; the back key steps out of it again, and
+// no further: the menus under it do not hear the same key.
+TEST_F(HubFromMenus, TheHubButtonOpensTheSheetAndTheBackKeyLeavesItForTheMainMenu) {
+    TestServer server; // The hub button shows once the age check has an answer.
+    Launch(Edition::Desktop(), server.Url());
+    BindHubScreen<TestWelcome>(App->GetEngine().ProjectContainer());
+    PassTheFirstRun();
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    EXPECT_TRUE(Get<HubManager>().IsHubOpen());
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Friends and profile"));
+    EXPECT_FALSE(User.FindTarget("PlayButton")); // The dimmed menus take no presses.
+
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    Step(10);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+    EXPECT_FALSE(Get<HubManager>().IsHubOpen());
+
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    User.Press("BackButton");
+    EXPECT_TRUE(Reaches("MainMenu"));
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,134 @@
+#include "core/async/Wait.h"
+#include "engine/sound/Mixer.h"
+#include "hub/core/audio/LumoraAudioPlayer.h"
+#include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
+#include "hub/core/ui/FullscreenSpinner.h"
+#include "hub/core/ui/KeyboardAreaProvider.h"
+#include "hub/core/ui/UIAvatarManager.h"
+#include "support/engine/EngineTest.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+namespace Settings = VellowayHubGameExtensions;
+
+TEST(HubGameSettings, AGameWithoutAValueTakesTheDefaultWithAWarning) {
+    const struct {
+        int (*Read)(VellowayHubGame);
+        VellowayHubGame Game;
+        int Expected;
+        bool IsWarned;
+    } cases[] = {
+        {[](VellowayHubGame g) { return Settings::MaxMultiplayerPlayers(g); }, VellowayHubGame::Selnor, 0,
+         true},
+        {[](VellowayHubGame g) { return Settings::MaxMultiplayerPlayers(g); }, VellowayHubGame::Corvanta, 5,
+         false},
+        {[](VellowayHubGame g) { return Settings::MaxMultiplayerPlayers(g); }, VellowayHubGame::Orlane, 6,
+         false},
+        {[](VellowayHubGame g) { return int(Settings::IsLoginFullscreen(g)); }, VellowayHubGame::Fennix2, 1,
+         true},
+        {[](VellowayHubGame g) { return int(Settings::IsChatroomFullscreen(g)); }, VellowayHubGame::Fennix2,
+         1, false},
+        {[](VellowayHubGame g) { return int(Settings::IsWelcomeFlowMandatory(g)); }, VellowayHubGame::Unknown,
+         1, true},
+        {[](VellowayHubGame g) { return int(Settings::IsLumoraKeptOpenAfterLogin(g)); },
+         VellowayHubGame::Corvanta, 1, false},
+    };
+    for (const auto& [read, game, expected, isWarned] : cases) {
+        LogCapture log;
+        EXPECT_EQ(read(game), expected) << ToString(game);
+        EXPECT_EQ(log.Warnings.size(), isWarned ? 1u : 0u) << ToString(game);
+    }
+}
+
+using HubSounds = EngineTest;
+
+// A chime that has finished no longer counts as playing: else every later chime would be dropped.
+TEST_F(HubSounds, ASoundPlaysOnlyWhileItSoundsAndItsChannelIsUsedAgain) {
+    LumoraAudioPlayer player(Project().Resolve<Mixer>());
+    for (int i = 0; i < 3; ++i)
+        player.PlaySfx("Hub_Button_Positive");
+    EXPECT_EQ(player.ChannelCount(), 3);
+    player.PlaySfx("Hub_NewMessage_Chime");
+    EXPECT_TRUE(player.IsPlayingSfx("Hub_NewMessage_Chime"));
+    EXPECT_FALSE(player.IsPlayingSfx("Hub_Toggle_On"));
+    StepSeconds(3);
+    EXPECT_FALSE(player.IsPlayingSfx("Hub_NewMessage_Chime"));
+    player.PlaySfx("Hub_Toggle_On");
+    EXPECT_EQ(player.ChannelCount(), 4);
+    EXPECT_TRUE(player.IsPlayingSfx("Hub_Toggle_On"));
+}
+
+using HubSpinner = EngineTest;
+
+TEST_F(HubSpinner, AHideBeforeTheDelayKeepsItHidden) {
+    auto& spinner =
+        *Make("Item { Script { type: \"FullscreenSpinner\" } }").GetComponent<FullscreenSpinner>();
+    spinner.ShowAfterDelay(0.5);
+    StepSeconds(0.25);
+    spinner.Hide();
+    spinner.ShowAfterDelay(0.5); // The first wait has not woken yet.
+    StepSeconds(1);
+    EXPECT_FALSE(spinner.IsVisible());
+    EXPECT_THAT(Logged.Lines, testing::Contains(testing::HasSubstr("Delayed show is already running")));
+
+    spinner.ShowAfterDelay(0.5);
+    StepSeconds(0.75);
+    EXPECT_TRUE(spinner.IsVisible());
+    EXPECT_TRUE(spinner.Object().IsActive());
+}
+
+using HubCopied = EngineTest;
+
+TEST_F(HubCopied, TheConfirmationShowsForItsTimeFromTheFirstRequest) {
+    const SceneObject made = Make(R"(Item {
+        Script { type: "CopiedToClipboardConfirmationUI"; property Item panel: note }
+        Item { id: note; objectName: "Note" }
+    })");
+    auto& copied = *made.GetComponent<CopiedToClipboardConfirmationUI>();
+    const SceneObject note = made.Find("Note");
+    EXPECT_FALSE(note.IsActive());
+    copied.ShowConfirmation();
+    StepSeconds(0.5);
+    copied.ShowConfirmation();
+    EXPECT_TRUE(note.IsActive());
+    StepSeconds(0.6);
+    EXPECT_FALSE(note.IsActive());
+
+    copied.ShowConfirmation();
+    made.SetActive(false);
+    EXPECT_FALSE(note.IsActive());
+    EXPECT_FALSE(copied.IsShowing());
+}
+
+using HubKeyboard = EngineTest;
+
+TEST_F(HubKeyboard, NoKeyboardCoversTheWindowSoAWaitEndsAtOnce) {
+    const auto keyboard = KeyboardAreaProviderBase::CreateForPlatform();
+    EXPECT_EQ(keyboard->CoveredArea().Height, 0);
+    bool isOpen = false;
+    keyboard->WaitForKeyboardFullyOpened([&] { isOpen = true; });
+    EXPECT_TRUE(isOpen);
+}
+
+TEST(HubAvatars, APictureReachesEveryViewWaitingForItsIdAndOnlyThose) {
+    struct Holder : IAvatarHolder {
+        int Told = 0;
+        void SetAvatar(const std::string&, const Sprite&) override { ++Told; }
+    } first, second, other;
+    UIAvatarManager avatars;
+    avatars.AddAvatarHolder("fox", first);
+    avatars.AddAvatarHolder("fox", second);
+    avatars.AddAvatarHolder("owl", other);
+    avatars.SetAvatar("fox", {});
+    avatars.SetAvatar("fox", {});
+    avatars.SetAvatar("nobody", {});
+    EXPECT_EQ(first.Told, 2);
+    EXPECT_EQ(second.Told, 2);
+    EXPECT_EQ(other.Told, 0);
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "app/libs/storage/InMemoryStorage.h"
+#include "hub/accounts/IWelcome.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/cloud/HubAPIClient.h"
+#include "hub/core/cloud/LumoraCloudEnvironment.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/core/screens/HubViewState.h"
+#include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/core/utils/PersistentDataManager.h"
+#include "hub/social/chat/IHubChatManager.h"
+#include "support/engine/EngineTest.h"
+#include "support/hub/FakeHubAccounts.h"
+
+namespace Corvanta::VLW::Hub {
+
+/// What the test screens went through, in order: "Profile.Enter", "Profile.Suspend" and so on.
+inline std::vector<std::string>& ScreenLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+template <HubViewStateType Type>
+class TestScreen : public HubViewState {
+public:
+    static constexpr HubViewStateType kType = Type;
+    HubViewStateType StateType() const override { return Type; }
+
+    void OnAwake() override {
+        HubViewState::OnAwake();
+        Note("Awake");
+    }
+    void OnEnter(bool isResume) override {
+        HubViewState::OnEnter(isResume);
+        Note(isResume ? "EnterAgain" : "Enter");
+    }
+    void OnExit() override {
+        HubViewState::OnExit();
+        Note("Exit");
+    }
+    void OnSuspend() override {
+        HubViewState::OnSuspend();
+        Note("Suspend");
+    }
+    void OnResume() override {
+        HubViewState::OnResume();
+        Note("Resume");
+    }
+
+private:
+    void Note(std::string_view hook) const {
+        ScreenLog().push_back(ToString(Type) + "." + std::string(hook));
+    }
+};
+
+/// Goes straight on to the tab it was given, as the real one does once the privacy consent is given.
+class TestWelcome : public TestScreen<HubViewStateType::Welcome>, public IWelcome {
+public:
+    void SetDesiredTab(std::optional<HubTabType> tab) override { m_DesiredTab = tab; }
+    void OnEnter(bool isResume) override {
+        TestScreen::OnEnter(isResume);
+        if (const auto tab = std::exchange(m_DesiredTab, std::nullopt))
+            m_HubViewManager->SwitchToTab(*tab);
+    }
+
+private:
+    std::optional<HubTabType> m_DesiredTab;
+};
+
+class RecordingChat : public NullChatManager {
+public:
+    std::vector<std::string> Logins;
+    void Login(const std::string& vellowayId) override { Logins.push_back(vellowayId); }
+};
+
+/// A cloud that is never reached: every call fails as a lost network would.
+class UnreachableCloud : public IHubAPIClient {
+public:
+    std::vector<std::string> Functions;
+    Task<std::string> SendRequestAsync(HubAPIClientArgs args, int, CancellationToken) override {
+        Functions.push_back(args.FunctionName);
+        return FailedTask<std::string>(std::runtime_error("unreachable"));
+    }
+};
+
+class RecordingAnalytics : public NullLumoraAnalytics {
+public:
+    std::vector<std::string> Screens;
+    void TrackScreenChange(const std::string& screenName) override { Screens.push_back(screenName); }
+};
+
+/// The hub's UI in a headless engine, with a facade whose accounts are fakes and whose screens are the
+/// test screens of Welcome, Profile and Social.
+class HubUITest : public EngineTest {
+protected:
+    HubUITest() {
+        VLW::Storage::PersistentStorage::Init(std::make_shared<InMemoryStorage>());
+        ScreenLog().clear();
+        BindHubScreen<TestWelcome>(Project());
+        BindHubScreen<TestScreen<HubViewStateType::Profile>>(Project());
+        BindHubScreen<TestScreen<HubViewStateType::Social>>(Project());
+        Project().BindInstance<HubManager>(Hub);
+        Cloud.Construct(&Environments, &Tokens, &Tokens, &Client, nullptr, nullptr);
+        PersistentDataManager::SetSecretsFolder(DataFolder.Path);
+        Tokens.SetToken("token");
+        Profiles.Facade = &Hub;
+        Hub.Construct(nullptr, &Analytics, nullptr, &Logins, &Profiles, nullptr, nullptr, &Chat, nullptr,
+                      nullptr, nullptr, &Popups, &Cloud);
+        Hub.Initialise();
+    }
+
+    // The UI goes before the facade, as the menus' scene goes before the project's container.
+    ~HubUITest() override {
+        if (Root) {
+            Root.Destroy();
+            Step();
+        }
+        PersistentDataManager::SetSecretsFolder({});
+        VLW::Storage::PersistentStorage::Reset();
+    }
+
+    /// Makes the hub's UI in the scene and hands it to the facade.
+    HubViewManager& AttachView() {
+        Root = Make("HubViewManager {}");
+        HubViewManager& view = *Root.GetComponent<HubViewManager>();
+        Hub.InitialiseHubView(view);
+        Step();
+        return view;
+    }
+
+    void SignIn(HubPlayerProfile profile = {.VellowayId = "ada"}) {
+        Logins.IsSignedIn = true;
+        Profiles.OnLoginComplete(profile, {}, {});
+    }
+
+    std::string TopType() {
+        const IHubViewState* top = Hub.ViewManager() ? Hub.ViewManager()->PeekState() : nullptr;
+        return top ? ToString(top->StateType()) : "";
+    }
+
+    LumoraCloudEnvironmentSettingsProvider Environments{HubEnvironmentProvider{}};
+    LumoraCloudTokenProvider Tokens;
+    UnreachableCloud Client;
+    HubCloudServices Cloud;
+    FakeLoginProviderManager Logins;
+    FakeHubProfileManager Profiles;
+    RecordingChat Chat;
+    RecordingAnalytics Analytics;
+    GenericLumoraPopupProvider Popups;
+    HubManager Hub;
+    SceneObject Root;
+};
+
+} // namespace Corvanta::VLW::Hub
