@@ -116,7 +116,7 @@ TEST_F(HubViews, TheRoutineExecutorRunsAndStopsRoutinesAndHandsOnTheirFailures) 
 }
 
 struct HubScreenFactory : EngineTest {
-    HubScreens() {
+    HubScreenFactory() {
         Define("Hub_ProfileUI", "Item { objectName: 'Profile'; Script { type: 'ProfileUI' } }");
         Define("Hub_AllGamesUI", "Item { objectName: 'AllGames' }");
         Root = Make(R"(Item { objectName: 'HubViewManager'; width: 400; height: 300
