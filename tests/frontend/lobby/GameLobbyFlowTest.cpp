@@ -392,6 +392,36 @@ TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChose
     Logged.Errors.clear();
 }
 
+TEST_F(OnlineLobbyTest, TheSharedScreenSaysWhenItsPhonesAreEnoughToStart) {
+    BoardToMainMenu();
+    const GameSetupInformation setup{.MapName = "Brennor",
+                                     .GameMode = GameModeType::CompanionApp,
+                                     .NumberOfPlayers = 3,
+                                     .TimerMode = GameSpeed::Normal,
+                                     .MaxSpectatorsAllowed = 1};
+    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+    lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    const std::string gameId = lobby.Lobby()->GameId;
+    for (const char* phone : {"phone1", "phone2"})
+        Service()
+            .JoinGameAsync(gameId, LobbyUserData::CreatePlayer(phone, phone, {}, "", "", {}, true), {})
+            .Result();
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 2; }, 5))
+        << testing::PrintToString(lobby.Lobby()->UserIds);
+    EXPECT_TRUE(StepUntil(
+        [&] { return Corvanta::Contains(VisibleTexts(), "You can start now, or wait for more players."); },
+        3))
+        << testing::PrintToString(VisibleTexts());
+    EXPECT_FALSE(Corvanta::Contains(VisibleTexts(), "Waiting for more players"));
+    EXPECT_TRUE(User.FindTarget("ConfirmButton")->IsEnabled);
+    // The phones' colours are settled by rewriting every record: the host's must survive it.
+    Step(5 * 60);
+    EXPECT_TRUE(lobby.Lobby()->IsSpectator(kMe)) << "the shared screen keeps no seat of its own";
+    EXPECT_TRUE(Service().GetLobbyAsync(gameId).Result()->UserData.contains(kMe));
+    Logged.Errors.clear();
+}
+
 TEST_F(OnlineLobbyTest, TheHostKeepsItsColourAndAFriendWhoTookItGetsAnother) {
     BoardToMainMenu();
     GameLobbyUIMenu& lobby = HostWithFriend();
