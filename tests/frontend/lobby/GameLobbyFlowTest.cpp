@@ -297,6 +297,19 @@ protected:
         return lobby;
     }
 
+    /// A game with phones for three, that this device shows without a seat of its own.
+    GameLobbyUIMenu& HostPhonesGame(GameSpeed speed) {
+        const GameSetupInformation setup{.MapName = "Brennor",
+                                         .GameMode = GameModeType::CompanionApp,
+                                         .NumberOfPlayers = 3,
+                                         .TimerMode = speed,
+                                         .MaxSpectatorsAllowed = 1};
+        auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+        lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
+        EXPECT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        return lobby;
+    }
+
     /// A public game that somebody else hosts, ready to play, waiting for one more.
     LobbyPtr StrangersGame(GameSpeed speed) {
         const GameSetupInformation setup{.MapName = "Brennor",
@@ -371,14 +384,7 @@ TEST_F(OnlineLobbyTest, AFullReadyLiveLobbyStartsByItselfAfterTheCountdown) {
 
 TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChosenLast) {
     BoardToMainMenu();
-    const GameSetupInformation setup{.MapName = "Brennor",
-                                     .GameMode = GameModeType::CompanionApp,
-                                     .NumberOfPlayers = 3,
-                                     .TimerMode = GameSpeed::OneDay,
-                                     .MaxSpectatorsAllowed = 1};
-    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
-    lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    auto& lobby = HostPhonesGame(GameSpeed::OneDay);
     ASSERT_TRUE(lobby.Lobby()) << testing::PrintToString(Logged.Errors);
     const LobbyData& game = *lobby.Lobby();
     EXPECT_EQ(game.LobbyRoomData.TimerMode, GameSpeed::Normal);
@@ -394,14 +400,7 @@ TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChose
 
 TEST_F(OnlineLobbyTest, TheSharedScreenSaysWhenItsPhonesAreEnoughToStart) {
     BoardToMainMenu();
-    const GameSetupInformation setup{.MapName = "Brennor",
-                                     .GameMode = GameModeType::CompanionApp,
-                                     .NumberOfPlayers = 3,
-                                     .TimerMode = GameSpeed::Normal,
-                                     .MaxSpectatorsAllowed = 1};
-    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
-    lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    auto& lobby = HostPhonesGame(GameSpeed::Normal);
     const std::string gameId = lobby.Lobby()->GameId;
     for (const char* phone : {"phone1", "phone2"})
         Service()
