@@ -182,7 +182,8 @@ void SelectedRouteView::Present(bool showButtons) {
     FollowBoard();
     if (m_TrainCardView) {
         m_TrainCardView->SetClaimingRoute(true);
-        m_TrainCardView->ShowReticule(true);
+        // The ring marks the point only while the card stands right under it; aside, the lit track does.
+        m_TrainCardView->ShowReticule(m_Side == Vector2());
     }
 }
 

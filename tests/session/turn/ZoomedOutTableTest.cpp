@@ -7,6 +7,7 @@
 #include "hud/ClaimRoutePreview.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/hand/HandView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "session/turn/TurnTest.h"
 
@@ -15,8 +16,8 @@ namespace {
 
 using enum TrainColourType;
 
-/// The claim panel over every red and grey track of a board, zoomed out, at 16:9 and 4:3.
-class ClaimPanelPlacement : public TurnTest, public testing::WithParamInterface<glm::ivec2> {
+/// Kettrim zoomed out, at 16:9 and 4:3: what lies over the board leaves every city and name in sight.
+class ZoomedOutTable : public TurnTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
     struct Thing {
         std::string What;
@@ -52,10 +53,10 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, ClaimPanelPlacement,
+INSTANTIATE_TEST_SUITE_P(Screens, ZoomedOutTable,
                          testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080}));
 
-TEST_P(ClaimPanelPlacement, CoversNoNameCityPinHandCardOrPoints) {
+TEST_P(ZoomedOutTable, TheClaimPanelCoversNoNameCityPinHandCardOrPoints) {
     OpenTurn("Kettrim");
     Screen::SetResolution(GetParam(), false);
     Get<PositionBoardCamera>().ZoomOut();
@@ -89,6 +90,22 @@ TEST_P(ClaimPanelPlacement, CoversNoNameCityPinHandCardOrPoints) {
         ASSERT_TRUE(StepUntil([&] { return !panel.IsShown(); }));
     }
     EXPECT_GT(tried, 10);
+}
+
+TEST_P(ZoomedOutTable, TheFaceUpCardsHideNoCityOrName) {
+    OpenTurn("Kettrim");
+    Screen::SetResolution(GetParam(), false);
+    Get<PositionBoardCamera>().ZoomOut();
+    Step(60);
+    std::vector<Rect> cards;
+    for (int pile = 1; pile <= 5; ++pile)
+        cards.push_back(Get<TrainCardPilesView>().GetTrainCardViewForPile(pile)->Object().ScreenRect());
+    const TrainCardView& none = Get<HandView>().GetCardView(Red);
+    for (const Thing& thing : ThingsInSight(none))
+        if (!thing.What.starts_with("a card"))
+            EXPECT_FALSE(std::ranges::any_of(cards, [&](const Rect& card) {
+                return card.Overlaps(thing.Where);
+            })) << thing.What;
 }
 
 } // namespace
