@@ -30,8 +30,8 @@ const std::vector<Vector2>& Sides() {
     }();
     return sides;
 }
-// Half the floating card, and half the row of its buttons.
-constexpr Vector2 kCardReach{66, 95}, kButtonsReach{148, 38};
+// Half the floating card, with the count that stands on its top edge, and half the row of its buttons.
+constexpr Vector2 kCardReach{66, 118}, kButtonsReach{148, 38};
 // A side that leaves the screen is worse than one that covers a few names.
 constexpr int kOffScreenCost = 100;
 
