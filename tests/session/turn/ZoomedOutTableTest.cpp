@@ -108,5 +108,16 @@ TEST_P(ZoomedOutTable, TheFaceUpCardsHideNoCityOrName) {
             })) << thing.What;
 }
 
+TEST_P(ZoomedOutTable, TheLargerPointsOfAGamepadsLongestClaimStayInTheWindow) {
+    // A television's table draws them larger, as a phone's does.
+    OpenTurn("Kettrim", Edition::Controller());
+    Screen::SetResolution(GetParam(), false);
+    Get<ClaimRoutePreview>().ShowPreview(kMe, 8);
+    Step(10);
+    const Rect points = Get<ClaimRoutePreview>().PointsRect();
+    EXPECT_TRUE((Rect{{}, Vector2(GetParam())}.Contains(points)))
+        << points.Min.x << "," << points.Min.y << " " << points.Max.x << "," << points.Max.y;
+}
+
 } // namespace
 } // namespace Corvanta
