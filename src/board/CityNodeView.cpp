@@ -24,6 +24,9 @@ void CityNodeView::Found(const BoardCity& city, float radius) {
     Object().SetProperty("radius", radius * BoardSpace::kScale);
     BoardSpace::Place(Object(), {BoardSpace::PointOf(city.Position)});
     Object().GetComponentInChildren<Collider>(true)->SetCircle(radius * kReachInRadii * BoardSpace::kScale);
+    // The board's z runs up the screen. A name straight above its city sends the pins straight down.
+    const BoardPoint toName = city.Label ? city.Label->Offset : BoardPoint{};
+    m_AwayFromName = toName.X == 0 && toName.Z == 0 ? 0 : glm::degrees(std::atan2(toName.X, toName.Z)) + 180;
 }
 
 void CityNodeView::SetSouvenirPile(SouvenirType type, int count) {

@@ -16,6 +16,9 @@ public:
 
     std::string CityName() const { return Object().Name(); }
     Vector3 CityLocator() const { return BoardSpace::FromLayer(Object().LocalPosition()); }
+    /// Clockwise from straight up on the screen, in degrees: where what stands on the city should lean so
+    /// that it keeps clear of the city's name. Straight up for a node without a name.
+    float AwayFromName() const { return m_AwayFromName; }
 
     void SetIsDestination(bool isDestination) { Object().SetProperty("destination", isDestination); }
     void SetTormun(bool isTormun) { Object().SetProperty("tormun", isTormun); }
@@ -40,6 +43,7 @@ protected:
 private:
     Template m_SouvenirPileTemplate;
     SceneObject m_SouvenirPile;
+    float m_AwayFromName = 0;
 };
 
 } // namespace Corvanta

@@ -18,6 +18,13 @@ struct Rect {
     bool Contains(Vector2 point) const {
         return point.x >= Min.x && point.x < Max.x && point.y >= Min.y && point.y < Max.y;
     }
+    bool Contains(const Rect& other) const {
+        return other.Min.x >= Min.x && other.Max.x <= Max.x && other.Min.y >= Min.y && other.Max.y <= Max.y;
+    }
+    /// Rectangles that only touch do not.
+    bool Overlaps(const Rect& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
 };
 
 inline float Clamp01(float value) {

@@ -8,9 +8,9 @@ namespace Corvanta {
 
 namespace {
 
-/// Bigger where it is read from the sofa, or on a phone.
+/// Bigger where it is read from the sofa, or on a phone. It grows about its middle, in its place beside the
+/// face-up cards: moved further right, a long claim's points ran off the edge of a phone.
 constexpr float kLargePanelScale = 1.28f;
-constexpr Vector2 kLargePanelPosition{420, -65};
 
 } // namespace
 
@@ -22,7 +22,6 @@ void ClaimRoutePreview::Construct(DataProvider& dataProvider, GameState& gameSta
     TakeBindings();
     if (ScriptingDefineChecker::IsVlwUseController() || gameManager.IsCompanionAppPlayer()) {
         m_PointsPanel.SetLocalScale(Vector2(kLargePanelScale));
-        m_PointsPanel.SetLocalPosition(kLargePanelPosition);
     }
 }
 

@@ -23,6 +23,12 @@ public:
     /// Leaves the mountain route's part as it is.
     void HidePreview();
     bool IsShown() { return m_PointsPanel.IsActive(); }
+    /// Where the points show, in screen pixels. Right after they are shown, their column has yet to be laid
+    /// out, so it is laid out here.
+    Rect PointsRect() const {
+        m_PointsPanel.Parent().LayOutNow();
+        return m_PointsPanel.ScreenRect();
+    }
 
     /// For the first carriage.
     void SetLocomotiveImage(const Sprite& sprite);

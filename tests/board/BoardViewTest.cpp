@@ -1,6 +1,8 @@
 #include "app/libs/storage/PersistentStorage.h"
+#include "board/ScaleText.h"
 #include "board/pins/MapPinManager.h"
 #include "board/pins/MapPinViewManager.h"
+#include "rules/content/BoardGeometry.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "support/game/BoardTest.h"
 
@@ -32,6 +34,32 @@ TEST_P(EveryBoard, APressReachesExactlyTheTrackOrCityUnderIt) {
         EXPECT_TRUE(HitTest::Reaches(OnScreen(Board().GetCityData(id).CityLocator()),
                                      Board().GetCityData(id).Object()))
             << id;
+}
+
+TEST_P(EveryBoard, TicketPinsAndTheirFlagsLeaveTheirCitysNameInSight) {
+    OpenBoard(GetParam());
+    auto& pins = Get<MapPinViewManager>();
+    // Three pins a city, as many as a hand of tickets rarely passes.
+    for (const std::string& id : Board().CityIds())
+        for (int i = 0; i < 3; ++i)
+            pins.CreatePin(id, {MapPinType(1 + i), MapPinColour(1 + i)}, true);
+    pins.SetAllPinsActive(true);
+    Step();
+    std::map<std::string, Rect> names;
+    for (const ScaleText* name : Board().Object().GetComponentsInChildren<ScaleText>())
+        names[name->Object().PropertyAs<std::string>("text")] =
+            name->Object().Children().front().ScreenRect();
+    std::map<std::string, std::string> nameOf;
+    for (const BoardCity& city : BoardGeometry::Load(State().BaseMap).Cities)
+        if (city.Label)
+            nameOf[city.Name] = city.Label->Text;
+    for (const MapPinView* pin : Board().PinsParent().GetComponentsInChildren<MapPinView>()) {
+        if (!nameOf.contains(pin->CityId))
+            continue;
+        const std::string& name = nameOf[pin->CityId];
+        for (const Rect& head : pin->HeadRects())
+            EXPECT_FALSE(head.Overlaps(names.at(name))) << name << ", slot " << pin->PinPosition();
+    }
 }
 
 using Clicks = BoardTest;

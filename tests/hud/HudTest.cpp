@@ -412,10 +412,6 @@ TEST_F(HudTest, ForAControllerThePanelsStandClearOfATelevisionsEdge) {
     EXPECT_GT(confirm.Min.y, statsButton.Max.y);
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
-
 /// A controller's table of five seats on every board, at 16:9 and at 4:3.
 class ControllerTable : public HudTest,
                         public testing::WithParamInterface<std::tuple<const char*, glm::ivec2>> {
@@ -449,7 +445,7 @@ TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
     const std::vector<Rect> covers = Covers();
     const auto isCovered = [&](SceneObject object) {
         return std::ranges::any_of(covers,
-                                   [&](const Rect& cover) { return Overlap(cover, object.ScreenRect()); });
+                                   [&](const Rect& cover) { return cover.Overlaps(object.ScreenRect()); });
     };
     for (const std::string& id : Get<BoardView>().CityIds())
         EXPECT_FALSE(isCovered(Get<BoardView>().GetCityData(id).Object())) << id;
@@ -480,9 +476,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, CompanionHostTable,
 TEST_P(CompanionHostTable, TheTurnBannerHidesNoCityOrItsNameWhenZoomedOut) {
     const Rect banner = Get<CompanionAppView>().UI().GetObject("Tooltip").ScreenRect();
     for (const std::string& id : Get<BoardView>().CityIds())
-        EXPECT_FALSE(Overlap(banner, Get<BoardView>().GetCityData(id).Object().ScreenRect())) << id;
+        EXPECT_FALSE(banner.Overlaps(Get<BoardView>().GetCityData(id).Object().ScreenRect())) << id;
     for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
-        EXPECT_FALSE(Overlap(banner, name->Object().Children().front().ScreenRect()))
+        EXPECT_FALSE(banner.Overlaps(name->Object().Children().front().ScreenRect()))
             << name->Object().PropertyAs<std::string>("text");
 }
 

@@ -6,6 +6,8 @@ import Corvanta
 Item {
     id: backdrop
     property alias sprite: picture.sprite
+    /// What moves over the picture keeps to the picture.
+    default property alias content: picture.data
     readonly property real aspect: 16 / 9
 
     anchors.fill: parent

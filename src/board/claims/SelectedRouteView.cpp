@@ -20,7 +20,8 @@ void SelectedRouteView::Construct(ScreenPositioningService& positioning, CardCom
                                   CorvantaInputManager* inputManager, TrainCardPilesView& piles,
                                   DestinationCardsDeckView& ticketDeck,
                                   Named<BindingManager, "TrainDeckUI"> trainDeckUI, IBoardHud& hud,
-                                  GameState& gameState, LocalPlayerManager& localPlayer) {
+                                  GameState& gameState, LocalPlayerManager& localPlayer, BoardView& board,
+                                  ClaimRoutePreview& preview) {
     m_ScreenPositioningService = &positioning;
     m_CardCombineView = &combineView;
     m_HandView = &hand;
@@ -32,6 +33,8 @@ void SelectedRouteView::Construct(ScreenPositioningService& positioning, CardCom
     m_Hud = &hud;
     m_GameState = &gameState;
     m_LocalPlayerManager = &localPlayer;
+    m_BoardView = &board;
+    m_ClaimRoutePreview = &preview;
 }
 
 void SelectedRouteView::ReadFields(const Fields& fields) {
@@ -148,6 +151,7 @@ Task<> SelectedRouteView::UpdateCardPos(Vector3 point, TrainCardView* card, Scen
     const SceneObject carried = card ? card->Object() : rectOverride;
     if (carried)
         Tween::KillAll(carried.AsTarget());
+    ChooseSide(point, carried);
     m_Pinned = {point, card, carried};
 
     const CardPose from =
@@ -178,19 +182,23 @@ void SelectedRouteView::Present(bool showButtons) {
     FollowBoard();
     if (m_TrainCardView) {
         m_TrainCardView->SetClaimingRoute(true);
-        m_TrainCardView->ShowReticule(true);
+        // The ring marks the point only while the card stands right under it; aside, the lit track does.
+        m_TrainCardView->ShowReticule(m_Side == Vector2());
     }
 }
 
 Vector2 SelectedRouteView::GetCardPosition(Vector3 point) const {
-    return m_ScreenPositioningService->WorldToUIPosition(point) + m_CardOffset;
+    return m_ScreenPositioningService->WorldToUIPosition(point) + m_CardOffset + m_Side;
 }
 
 void SelectedRouteView::UpdateCardPositionInstant(Vector3 point, TrainCardView* card,
                                                   SceneObject rectOverride) {
     if (m_CardMove.IsActive() || (card && !card->IgnoreLocator()))
         return;
-    m_Pinned = {point, card, card ? card->Object() : rectOverride};
+    const SceneObject carried = card ? card->Object() : rectOverride;
+    if (!m_Pinned || m_Pinned->Point != point)
+        ChooseSide(point, carried);
+    m_Pinned = {point, card, carried};
     FollowBoard();
 }
 

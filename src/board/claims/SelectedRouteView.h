@@ -8,6 +8,8 @@
 
 namespace Corvanta {
 
+class BoardView;
+class ClaimRoutePreview;
 class CorvantaAnalytics;
 class CorvantaInputManager;
 class DestinationCardsDeckView;
@@ -36,7 +38,7 @@ public:
                    CorvantaAnalytics& analytics, CorvantaInputManager* inputManager,
                    TrainCardPilesView& piles, DestinationCardsDeckView& ticketDeck,
                    Named<BindingManager, "TrainDeckUI"> trainDeckUI, IBoardHud& hud, GameState& gameState,
-                   LocalPlayerManager& localPlayer);
+                   LocalPlayerManager& localPlayer, BoardView& board, ClaimRoutePreview& preview);
 
     // The panel shows once the card has arrived. If that is cancelled or overtaken, the task never ends.
     /// With no card, `rectOverride` is carried in its place.
@@ -67,7 +69,7 @@ public:
         m_BindingManager->SetButtonInteractable("ConfirmButton", isEnabled);
     }
     void SetButtonOffset(Vector2 offset) { m_BindingManager->GetObject("Buttons").SetLocalPosition(offset); }
-    void RestoreDefaultButtonOffset() { SetButtonOffset(m_ButtonsPositionOffset); }
+    void RestoreDefaultButtonOffset() { SetButtonOffset(m_ButtonsPositionOffset + m_Side); }
     bool ShouldShowSecondTaxOption() const;
     bool CanInput() const { return m_CanInput; }
     void SetCanInput(bool canInput) { m_CanInput = canInput; }
@@ -102,6 +104,10 @@ private:
     };
 
     void BeginSelection();
+    // The card and its buttons stand above their point, or else on the side of it where they cover the
+    // least: no name, city, card of the hand or the claim's points.
+    void ChooseSide(Vector3 point, SceneObject carried);
+    std::vector<Rect> ThingsToKeepInSight(SceneObject carried) const;
     Task<> UpdateCardPos(Vector3 point, TrainCardView* card, SceneObject rectOverride,
                          CancellationToken cancellation, Action onArrival);
     void FollowBoard();
@@ -133,10 +139,13 @@ private:
     IBoardHud* m_Hud = nullptr;
     GameState* m_GameState = nullptr;
     LocalPlayerManager* m_LocalPlayerManager = nullptr;
+    BoardView* m_BoardView = nullptr;
+    ClaimRoutePreview* m_ClaimRoutePreview = nullptr;
 
     Weak<BindingManager> m_BindingManager;
     SceneObject m_PanelRect;
     Vector2 m_CardOffset{0, -160}, m_ButtonsPositionOffset{};
+    Vector2 m_Side{}; ///< Added to both offsets.
     float m_MovingTime = 1;
 
     Weak<TrainCardView> m_TrainCardView;

@@ -15,6 +15,14 @@ void MapPinView::Stick(const std::string& cityId, Vector3 cityPoint, MapPin pin)
     SetZOffset(0);
 }
 
+std::vector<Rect> MapPinView::HeadRects() const {
+    std::vector<Rect> rects;
+    for (const SceneObject& part : Object().Find("Stem/Head").Children())
+        if (part.IsActiveInHierarchy())
+            rects.push_back(part.ScreenRect());
+    return rects;
+}
+
 void MapPinView::SetZOffset(float offset) {
     Object().SetLocalPosition(BoardSpace::ToLayer(m_CityPoint + Vector3(0, 0, offset)));
 }

@@ -16,8 +16,12 @@ public:
     int PinPosition() const { return Object().PropertyAs<int>("slot"); }
     void SetPinPosition(int slot) { Object().SetProperty("slot", slot); }
     bool IsHighlighted() const { return Object().IsActive(); }
+    /// What shows of its head and its flag, in screen pixels: nothing while the pin is hidden.
+    std::vector<Rect> HeadRects() const;
     void SetActive(bool isActive) { Object().SetActive(isActive); }
     void SetHasFlag(bool hasFlag) { Object().SetProperty("flagged", hasFlag); }
+    /// The fan of a city's pins opens around this, in degrees clockwise from straight up.
+    void SetHeading(float degrees) { Object().SetProperty("heading", degrees); }
 
     // To make room for a pile of souvenirs, it steps up the board and leans aside.
     void SetZOffset(float offset);

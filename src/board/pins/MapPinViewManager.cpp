@@ -13,11 +13,14 @@ void MapPinViewManager::ReadFields(const Fields& fields) {
 }
 
 void MapPinViewManager::CreatePin(const std::string& cityId, MapPin pin, bool showFlag) {
-    const Vector3 point = m_BoardView->GetCityData(cityId).CityLocator();
+    const CityNodeView& city = m_BoardView->GetCityData(cityId);
+    const Vector3 point = city.CityLocator();
     MapPinView& view =
         *m_MapPinViewTemplate.Instantiate(m_BoardView->PinsParent()).GetComponent<MapPinView>();
     view.Stick(cityId, point, pin);
     view.SetHasFlag(showFlag);
+    // Upright, a pin and its flag stood on the first letters of a name above its city.
+    view.SetHeading(city.AwayFromName());
     view.SetActive(false);
     view.Object().SetLocalScale(m_CachedScale);
     m_MapPinViews.emplace_back(&view);

@@ -130,6 +130,11 @@ Task<LobbyPtr> LobbyManager::UpdateUserDataAsync(std::string gameId, std::string
 Task<LobbyPtr> LobbyManager::UpdateAllUserDataAsync(std::string gameId,
                                                     OrderedMap<std::string, LobbyUserData> userData) {
     return Request(gameId, "UpdateAllUserDataAsync", [&](auto& messages, const LobbyData& lobby) {
+        // The service keeps every member's record in one map, which this replaces: a spectator left out of
+        // it, as the host of a phones' game is, would lose their place in the lobby.
+        for (const auto& [userId, spectator] : lobby.SpectatorsData)
+            if (!userData.contains(userId))
+                userData.Add(userId, spectator);
         return messages.UpdateAllLobbyUserDataAsync(gameId, GetUserId(lobby.LobbyRoomData.GameMode),
                                                     userData);
     });

@@ -297,6 +297,19 @@ protected:
         return lobby;
     }
 
+    /// A game with phones for three, that this device shows without a seat of its own.
+    GameLobbyUIMenu& HostPhonesGame(GameSpeed speed) {
+        const GameSetupInformation setup{.MapName = "Brennor",
+                                         .GameMode = GameModeType::CompanionApp,
+                                         .NumberOfPlayers = 3,
+                                         .TimerMode = speed,
+                                         .MaxSpectatorsAllowed = 1};
+        auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+        lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
+        EXPECT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        return lobby;
+    }
+
     /// A public game that somebody else hosts, ready to play, waiting for one more.
     LobbyPtr StrangersGame(GameSpeed speed) {
         const GameSetupInformation setup{.MapName = "Brennor",
@@ -371,14 +384,7 @@ TEST_F(OnlineLobbyTest, AFullReadyLiveLobbyStartsByItselfAfterTheCountdown) {
 
 TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChosenLast) {
     BoardToMainMenu();
-    const GameSetupInformation setup{.MapName = "Brennor",
-                                     .GameMode = GameModeType::CompanionApp,
-                                     .NumberOfPlayers = 3,
-                                     .TimerMode = GameSpeed::OneDay,
-                                     .MaxSpectatorsAllowed = 1};
-    auto& lobby = Controller().PushState<GameLobbyUIMenu>();
-    lobby.CreateGame(setup, LobbyVisibility::InviteOnly, true);
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    auto& lobby = HostPhonesGame(GameSpeed::OneDay);
     ASSERT_TRUE(lobby.Lobby()) << testing::PrintToString(Logged.Errors);
     const LobbyData& game = *lobby.Lobby();
     EXPECT_EQ(game.LobbyRoomData.TimerMode, GameSpeed::Normal);
@@ -389,6 +395,29 @@ TEST_F(OnlineLobbyTest, ACompanionGameHasARoomCodeAndSteadyTurnsWhateverWasChose
         << "the code stands apart, to be typed";
     EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), "Waiting for more players"));
 
+    Logged.Errors.clear();
+}
+
+TEST_F(OnlineLobbyTest, TheSharedScreenSaysWhenItsPhonesAreEnoughToStart) {
+    BoardToMainMenu();
+    auto& lobby = HostPhonesGame(GameSpeed::Normal);
+    const std::string gameId = lobby.Lobby()->GameId;
+    for (const char* phone : {"phone1", "phone2"})
+        Service()
+            .JoinGameAsync(gameId, LobbyUserData::CreatePlayer(phone, phone, {}, "", "", {}, true), {})
+            .Result();
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 2; }, 5))
+        << testing::PrintToString(lobby.Lobby()->UserIds);
+    EXPECT_TRUE(StepUntil(
+        [&] { return Corvanta::Contains(VisibleTexts(), "You can start now, or wait for more players."); },
+        3))
+        << testing::PrintToString(VisibleTexts());
+    EXPECT_FALSE(Corvanta::Contains(VisibleTexts(), "Waiting for more players"));
+    EXPECT_TRUE(User.FindTarget("ConfirmButton")->IsEnabled);
+    // The phones' colours are settled by rewriting every record: the host's must survive it.
+    Step(5 * 60);
+    EXPECT_TRUE(lobby.Lobby()->IsSpectator(kMe)) << "the shared screen keeps no seat of its own";
+    EXPECT_TRUE(Service().GetLobbyAsync(gameId).Result()->UserData.contains(kMe));
     Logged.Errors.clear();
 }
 

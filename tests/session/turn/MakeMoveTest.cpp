@@ -64,6 +64,24 @@ protected:
         return StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); });
     }
     bool IsControlsShown() { return !IsShown(Get<TrainDeckUI>(), "ClickBlocker"); }
+    /// As a phone was once found: five locomotives face up, one card in the deck, every other card in the
+    /// local hand, and no ticket left to draw.
+    void OpenStuckPhonesTurn() {
+        OpenTurn("Brennor", Edition::Companion());
+        CardList hand = Me().TrainCards;
+        while (State().TrainCardDeck.GetNumCardsInDeck() > 1)
+            hand.push_back(State().TrainCardDeck.DrawCard());
+        for (TrainColourType& card : State().FaceUpTrainCards)
+            hand.push_back(std::exchange(card, Rainbow));
+        std::ranges::copy(std::exchange(State().DiscardedTrainCards, {}), std::back_inserter(hand));
+        while (State().DestinationCardDeck.GetNumCardsInDeck() > 0)
+            State().DestinationCardDeck.DrawCard();
+        Me().TrainCards = hand;
+        LayOutTable();
+        Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
+        Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
+        ASSERT_TRUE(StepUntil([&] { return IsControlsShown(); }));
+    }
 };
 
 TEST_F(MakeMove, TheDeckButtonDrawsTheTopCardWhichIsShownBeforeTheSecondDrawIsOffered) {
@@ -432,6 +450,24 @@ TEST_F(MakeMove, ARebuildShowsTheSameTurnAndTheGameGoesOn) {
     const int events = EventCount();
     Press(Get<TrainDeckUI>(), "DrawButton");
     ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
+}
+
+TEST_F(MakeMove, WithFiveLocomotivesUpAndOneCardLeftAPhoneStillClaimsFromItsHand) {
+    OpenStuckPhonesTurn();
+    // Drawing the last card would leave no second card that may be taken, so the deck stays shut.
+    ASSERT_TRUE(User.FindTarget("DrawButton"));
+    EXPECT_FALSE(User.FindTarget("DrawButton")->IsEnabled);
+    ASSERT_TRUE(User.FindTarget("HandRed/CardButton")) << "the hand can be pressed";
+    const Route route = RedRoute();
+    // Where it shows: nine stacks overlap.
+    User.Press("HandRed/CardButton");
+    ASSERT_TRUE(StepUntil([&] { return Get<BoardDimmer>().IsDim(); }));
+    User.Click(RouteOnScreen(route));
+    ASSERT_TRUE(PanelArrives()) << TooltipText();
+    const int events = EventCount();
+    Press(Get<SelectedRouteView>(), "ConfirmButton");
+    ASSERT_NE(Executed<ClaimRouteCommand>(events), nullptr);
+    EXPECT_TRUE(RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe));
 }
 
 TEST_F(MakeMove, WithAGamepadACardTakesTheFirstClaimableRouteAndCancelGivesItBack) {

@@ -168,7 +168,7 @@ Control {
             x: Theme.gap
             y: 230
             width: parent.width - 2 * x
-            height: 60
+            height: 56
             horizontalAlignment: Text.AlignHCenter
             font { family: Theme.titleFont; pixelSize: 30; weight: Font.Bold }
             wrapMode: Text.Wrap
@@ -201,9 +201,9 @@ Control {
         // Who sits here: host, ready or not, or a computer and its difficulty.
         Item {
             x: Theme.gap
-            y: 290
+            y: 288
             width: parent.width - 2 * x
-            height: 56
+            height: 52
 
             Row {
                 anchors.centerIn: parent
@@ -214,9 +214,9 @@ Control {
         }
         Item {
             x: Theme.gap
-            y: 290
+            y: 288
             width: parent.width - 2 * x
-            height: 56
+            height: 52
             BindSceneObject { name: "AiStatus" }
 
             IconButton { anchors { left: parent.left; verticalCenter: parent.verticalCenter } implicitWidth: 52; icon: "Left"; BindButton { name: "AiLeftBtn" } }
@@ -230,9 +230,9 @@ Control {
         }
         Item {
             x: Theme.gap
-            y: 350
+            y: 344
             width: parent.width - 2 * x
-            height: 52
+            height: 48
             BindSceneObject { name: "PlayerReady" }
 
             Box {
@@ -257,17 +257,17 @@ Control {
             }
         }
 
-        // The train this player drives.
+        // The train this player drives, a clear gap above the seat's buttons.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 410
+            y: 400
             spacing: 8
-            Picture { width: 120; height: 60; fit: Art.Contain; BindSprite { name: "CarriagePreview" } BindImageColour { name: "CarriagePreviewColour" } }
-            Picture { width: 120; height: 60; fit: Art.Contain; BindSprite { name: "LocomotivePreview" } BindImageColour { name: "LocomotivePreviewColour" } }
+            Picture { width: 120; height: 52; fit: Art.Contain; BindSprite { name: "CarriagePreview" } BindImageColour { name: "CarriagePreviewColour" } }
+            Picture { width: 120; height: 52; fit: Art.Contain; BindSprite { name: "LocomotivePreview" } BindImageColour { name: "LocomotivePreviewColour" } }
         }
 
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gap }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
             spacing: Theme.gap
             Button { height: 52; visible: false; icon: "Plus"; font.pixelSize: Theme.smallSize; term: "Lobby/Button/AddFriend"; BindButton { name: "AddFriendButton" } }
             Button { height: 52; icon: "Trash"; font.pixelSize: Theme.smallSize; color: Theme.paper; term: "Lobby/Button/Remove"; BindButton { name: "RemovePlayerButton" } }
