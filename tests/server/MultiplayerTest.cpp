@@ -187,9 +187,10 @@ TEST_F(Multiplayer, PublicLobbiesAreFilteredAndExpireUnlessPolled) {
     Bob.Call("StartsGame", {{"GameId", started}});
     Clock::Advance(TimeSpan::FromMinutes(4));
     EXPECT_EQ(list(), Array{polled});
-    // A game that has begun outlives its time to live.
-    Clock::Advance(TimeSpan::FromMinutes(8));
+    // A game that has begun outlives its time to live, however long its timer lets a turn take.
+    Clock::Advance(TimeSpan::FromDays(40));
     EXPECT_EQ(Bob.Call("RequestsLobby", {{"GameId", started}}).Status, 200);
+    EXPECT_EQ(Bob.Lobby("FinishesGame", {{"GameId", started}})["LobbyState"], 2);
 }
 
 TEST_F(Multiplayer, ThePublicListHoldsOnlyWhatTheCallerCouldJoinAndMatchesEveryGivenFilter) {
