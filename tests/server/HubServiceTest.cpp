@@ -360,6 +360,47 @@ TEST_F(HubService, MultiplayerTakesAHubTokenAndTheAccountSpeaksOnlyForItself) {
     EXPECT_EQ(phone.Join(game).Status, 200);
 }
 
+TEST_F(HubService, OnMultiplayerAnAccountActsOnlyAsItselfAndAnExpiredTokenIsRefused) {
+    const auto account = [&](const std::string& address, const std::string& name) {
+        const std::string token = SignIn(address, name);
+        return WirePlayer::HubAccount{
+            std::string(Call("LoginWithToken", {}, token).at("VellowayId").as_string()), token};
+    };
+    WirePlayer ada(Server.Url(), account("ada@example.org", "Ada")),
+        ben(Server.Url(), account("ben@example.org", "Ben"));
+    const std::string game = ada.Create();
+    EXPECT_EQ(ben.Join(game).Status, 200);
+    const Object before = ada.Lobby("RequestsLobby", {{"GameId", game}}),
+                 event{{"GameId", game}, {"UserId", ada.Id}, {"EventId", 0}, {"Data", WirePlayer::kPass}};
+    for (const auto& [endpoint, args] : std::initializer_list<std::pair<const char*, Object>>{
+             {"JoinsLobby", {{"UserId", ada.Id}, {"UserData", Object{{"PlayerIdType", 2}}}}},
+             {"LeavesLobby", {{"UserId", ada.Id}}},
+             {"RequestsWebsocketConnection", {{"UserId", ada.Id}}},
+             {"SubmitsGameEventV2", {{"GameEvent", event}}},
+             {"SubmitsGameEventForAnotherPlayer", {{"SubmitterUserId", ada.Id}, {"GameEvent", event}}},
+         }) {
+        Object withGame = args;
+        withGame["GameId"] = game;
+        EXPECT_EQ(ben.Call(endpoint, withGame).Outcome(), "Plexor") << endpoint;
+    }
+    EXPECT_EQ(ada.Lobby("RequestsLobby", {{"GameId", game}}), before);
+    EXPECT_EQ(ada.Call("RequestsGameEvents", {{"GameId", game}}).Parsed().at("GameEvents").as_array().size(),
+              0u);
+
+    // The socket's ticket names the account that asked for it.
+    WireSocket socket(ada.SocketUrl());
+    EXPECT_EQ(socket.Receive().at("userId").as_string(), ada.Id);
+
+    const std::string lateUrl = ada.SocketUrl();
+    Clock::Advance(TimeSpan::FromDays(91));
+    EXPECT_EQ(ada.Call("RequestsLobby", {{"GameId", game}}).Status, 401);
+    EXPECT_EQ(ada.Call("RequestsPublicLobbies").Status, 401);
+    EXPECT_EQ(ada.Call("RequestsWebsocketConnection").Status, 401);
+    EXPECT_ANY_THROW(WireSocket{lateUrl});
+    WireClient anybody(Server.Url());
+    EXPECT_EQ(anybody.Send("POST", "/multiplayer/PlayerRequestsPublicLobbies", "{}").Status, 401);
+}
+
 TEST_F(HubService, TheCataloguesListPicturesOf256By256AtTheCallersAddress) {
     const auto pictureAt = [&](const Json::Value& entry) {
         const std::string url(entry.at("URL").as_string());

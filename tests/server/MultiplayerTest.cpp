@@ -187,9 +187,77 @@ TEST_F(Multiplayer, PublicLobbiesAreFilteredAndExpireUnlessPolled) {
     Bob.Call("StartsGame", {{"GameId", started}});
     Clock::Advance(TimeSpan::FromMinutes(4));
     EXPECT_EQ(list(), Array{polled});
-    // A game that has begun outlives its time to live.
-    Clock::Advance(TimeSpan::FromMinutes(8));
+    // A game that has begun outlives its time to live, however long its timer lets a turn take.
+    Clock::Advance(TimeSpan::FromDays(40));
     EXPECT_EQ(Bob.Call("RequestsLobby", {{"GameId", started}}).Status, 200);
+    EXPECT_EQ(Bob.Lobby("FinishesGame", {{"GameId", started}})["LobbyState"], 2);
+}
+
+TEST_F(Multiplayer, ThePublicListHoldsOnlyWhatTheCallerCouldJoinAndMatchesEveryGivenFilter) {
+    WirePlayer console(Server.Url(), "console"), shunned(Server.Url(), "shunned");
+    console.Headers["Plexor.Platform"] = "PS5";
+    const auto create = [&](WirePlayer& owner, Object setup, Object args = {}) {
+        setup.insert(
+            {{"MapName", "North"}, {"TimerMode", 1}, {"NumberOfPlayers", 4}, {"MultiplayerVersion", 7}});
+        args.insert({{"LobbyVisibility", 0}, {"LobbyData", setup}});
+        return owner.Create(args);
+    };
+    const auto north = create(Ann, {}), south = create(Bob, {{"MapName", "South"}}),
+               fast = create(Ann, {{"TimerMode", 3}, {"NumberOfPlayers", 2.0}}),
+               old = create(Bob, {{"MultiplayerVersion", 6}}),
+               asText = create(Ann, {{"NumberOfPlayers", "2"}});
+    // None of these may be joined by the stranger, so none is listed.
+    create(console, {});
+    create(Host, {}, {{"HardPlayerLimit", 1}});
+    create(Host, {}, {{"LobbyVisibility", 1}});
+    create(shunned, {}, {{"BlockedUserIds", Array{Stranger.Id}}});
+    Bob.Call("StartsGame", {{"GameId", create(Bob, {})}});
+
+    const struct {
+        Object filter;
+        Array listed;
+    } cases[] = {
+        {{}, {north, south, fast, old, asText}},
+        {{{"MapName", Array{"South", "East"}}}, {south}},
+        {{{"MapName", Array{"north"}}}, {}},
+        {{{"TimerMode", Array{1}}}, {north, south, old, asText}},
+        {{{"TimerMode", Array{3}}, {"NumberOfPlayers", Array{2}}}, {fast}},
+        {{{"NumberOfPlayers", Array{5, 2}}}, {fast}},
+        {{{"NumberOfPlayers", Array{"2"}}}, {asText}},
+        {{{"MultiplayerVersion", Array{6}}}, {old}},
+        {{{"MultiplayerVersion", Array{"7"}}}, {}},
+        {{{"GameName", Array{"Any"}}}, {}},
+    };
+    for (const auto& [filter, listed] : cases)
+        EXPECT_EQ(GameIds(Stranger.Call("RequestsPublicLobbies", {{"Filter", filter}})), listed)
+            << Json::Serialize(filter);
+    EXPECT_EQ(GameIds(Stranger.Call("RequestsPublicLobbies", {{"MaxResults", 2}})), (Array{north, south}));
+    EXPECT_EQ(
+        GameIds(console.Call("RequestsPublicLobbies", {{"Filter", Object{{"MapName", Array{"North"}}}}})),
+        Array{GameIds(console.Call("RequestsAllTheirOnlineLobbies")).front()});
+}
+
+TEST_F(Multiplayer, ACodeFindsAWaitingLobbyAndTellsALateGuestThatTheGameHasBegunOrEnded) {
+    const auto codeOf = [&](const std::string& gameId) {
+        return Host.Lobby("RequestsLobby", {{"GameId", gameId}})["LobbyRoomCode"];
+    };
+    const std::string friends = Host.Create();
+    const Object byCode{{"RoomCode", codeOf(friends)}},
+        joinByCode{{"LobbyRoomCode", codeOf(friends)}, {"UserData", Object()}};
+    EXPECT_THAT(std::string(byCode.at("RoomCode").as_string()), testing::MatchesRegex("[13-9][0-9]{5}"));
+    EXPECT_EQ(Stranger.Lobby("RequestsLobbyByRoomCode", byCode)["GameId"], Json::Value(friends));
+    EXPECT_EQ(Ann.Lobby("JoinsLobbyByRoomCode", joinByCode)["UserIds"], (Array{Host.Id, Ann.Id}));
+
+    Host.Call("UpdatesAllUserData",
+              {{"GameId", friends}, {"UserData", Object{{Ann.Id, Object{{"PlayerIdType", 2}}}}}});
+    Host.Call("UpdatesUserData", {{"GameId", friends}, {"UserData", Object{{"PlayerIdType", 1}}}});
+    EXPECT_EQ(Host.Lobby("StartsGame", {{"GameId", friends}})["LobbyState"], 1);
+    for (const int state : {1, 2}) {
+        EXPECT_EQ(Stranger.Call("RequestsLobbyByRoomCode", byCode).Outcome(), "LobbyNotWaitingForPlayers");
+        EXPECT_EQ(Stranger.Call("JoinsLobbyByRoomCode", joinByCode).Outcome(), "LobbyNotWaitingForPlayers");
+        EXPECT_EQ(Ann.Lobby("JoinsLobbyByRoomCode", joinByCode)["LobbyState"], state);
+        Ann.Call("FinishesGame", {{"GameId", friends}});
+    }
 }
 
 TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {

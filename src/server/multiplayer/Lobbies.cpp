@@ -29,10 +29,20 @@ bool HasSeat(const Json::Value& member) {
     return seat && seat->is_number() && *seat != 0;
 }
 
+/// Numbers match by value, as a count may come back as 2.0 or as unsigned; anything else as it was sent.
+bool FilterValueMatches(const Json::Value& allowed, const Json::Value& value) {
+    if (allowed.is_number() && value.is_number())
+        return allowed.to_number<double>() == value.to_number<double>();
+    return allowed == value;
+}
+
+/// Every filtered member of the set-up holds one of its allowed values.
 bool MatchesFilter(const Lobby& lobby, const FilterMap& filter) {
     return std::ranges::all_of(filter, [&](const auto& entry) {
         const auto* value = lobby.Info.LobbyData.as_object().if_contains(entry.first);
-        return value && Contains(entry.second, *value);
+        return value && std::ranges::any_of(entry.second, [&](const Json::Value& allowed) {
+                   return FilterValueMatches(allowed, *value);
+               });
     });
 }
 
@@ -85,8 +95,9 @@ std::vector<LobbyInfo> Lobbies::ListPublic(const Caller& caller,
                                            const PlayerRequestsPublicLobbiesArgs& args) {
     RequireSelf(caller, args.UserId);
     return Select(m_Store.WaitingInPublic(), args.MaxResults, [&](const Lobby& lobby) {
-        return !lobby.IsFull() && !lobby.HasBlockWith(caller.UserId, args.BlockedUserIds) &&
-               MatchesFilter(lobby, args.Filter);
+        return !lobby.IsFull() &&
+               lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled) &&
+               !lobby.HasBlockWith(caller.UserId, args.BlockedUserIds) && MatchesFilter(lobby, args.Filter);
     });
 }
 
@@ -285,8 +296,16 @@ Lobby Lobbies::LoadByRoomCode(const Caller& caller, const std::string& roomCode)
     const std::string keys[] = {"account " + caller.UserId, "network " + caller.Network};
     if (!std::ranges::all_of(keys, [&](const std::string& key) { return m_WrongRoomCodes.Allows(key); }))
         throw MissingLobbyRoomCodeException();
-    if (auto lobby = m_Store.FindByRoomCode(roomCode))
+    auto lobby = m_Store.FindByRoomCode(roomCode);
+    if (!lobby)
+        lobby = m_Store.FindFinishedByRoomCode(roomCode);
+    if (lobby) {
+        // A finished game's code still answers, so that a late guest hears that the game is over rather
+        // than that the code is wrong; once a game has begun, only its members are let through.
+        if (!lobby->IsWaiting() && !lobby->IsMember(caller.UserId))
+            throw LobbyNotWaitingForPlayersException();
         return *std::move(lobby);
+    }
     for (const std::string& key : keys)
         m_WrongRoomCodes.Fail(key);
     throw MissingLobbyRoomCodeException();

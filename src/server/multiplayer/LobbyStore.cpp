@@ -15,6 +15,7 @@ constexpr const char* kSchema[] = {
     "INTEGER NOT NULL,"
     " is_listed INTEGER NOT NULL, expires INTEGER NOT NULL, json TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS lobbies_by_code ON lobbies (room_code) WHERE NOT is_finished",
+    "CREATE INDEX IF NOT EXISTS finished_lobbies_by_code ON lobbies (room_code) WHERE is_finished",
     "CREATE INDEX IF NOT EXISTS listed_lobbies ON lobbies (is_listed) WHERE is_listed = 1",
     "CREATE INDEX IF NOT EXISTS lobbies_by_expiry ON lobbies (expires)",
     "CREATE TABLE IF NOT EXISTS members (game_id TEXT REFERENCES lobbies ON DELETE CASCADE, user_id TEXT,"
@@ -65,6 +66,12 @@ std::optional<Lobby> LobbyStore::FindByRoomCode(std::string_view roomCode) {
     return ReadFirst(
         m_Database.Read("SELECT json FROM lobbies WHERE room_code = ? AND NOT is_finished AND expires > ?",
                         {roomCode, Now()}));
+}
+
+std::optional<Lobby> LobbyStore::FindFinishedByRoomCode(std::string_view roomCode) {
+    return ReadFirst(m_Database.Read(
+        "SELECT json FROM lobbies WHERE room_code = ? AND is_finished ORDER BY rowid DESC LIMIT 1",
+        {roomCode}));
 }
 
 std::vector<Lobby> LobbyStore::OfMember(std::string_view userId) {

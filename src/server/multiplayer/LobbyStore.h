@@ -14,6 +14,8 @@ public:
     explicit LobbyStore(Database& database);
 
     std::optional<Lobby> Find(std::string_view gameId);
+    /// The latest finished lobby that had the code, which a new lobby may have taken since.
+    std::optional<Lobby> FindFinishedByRoomCode(std::string_view roomCode);
 
     // These leave out finished lobbies, and list the oldest first.
     std::optional<Lobby> FindByRoomCode(std::string_view roomCode);
