@@ -145,6 +145,9 @@ TEST_F(HubFunctions, ALoginWritesTheRepliesTokenAndAFailedOneClearsItOnlyWhenAsk
     EXPECT_EQ(result.Profile->VellowayId, "v1");
     EXPECT_EQ(result.GoogleUserId, std::nullopt);
     EXPECT_EQ(Tokens.Token(), "t1");
+    Http.AlwaysAnswer(
+        200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v1"},"Token":"t1","XboxPartnerXUID":"x9"})");
+    EXPECT_EQ(Await(HubAPIManager::PlayerContinuesWithXboxAsync({})).XboxPartnerXUID, "x9");
 
     Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v1"}})");
     EXPECT_EQ(Await(HubAPIManager::LoginWithTokenAsync("ignored", false))->VellowayId, "v1");

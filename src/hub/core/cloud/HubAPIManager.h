@@ -130,9 +130,11 @@ private:
 
     /// Writes the reply's token, and reads its profile and the provider's id member, if it names one.
     static ProviderLoginResult HandleLoginReply(std::string_view text, std::string_view idMember = "");
-    static Task<ProviderLoginResult> ContinueWithProvider(std::string functionName,
-                                                          PlayerContinuesWithProviderArgs request,
-                                                          std::string idMember);
+    /// The sign-in of a provider whose result carries the provider's own id in `id`.
+    template <typename Result>
+    static Task<Result> ContinueWithProvider(std::string functionName,
+                                             PlayerContinuesWithProviderArgs request, std::string idMember,
+                                             std::optional<std::string> Result::* id);
 
     static inline ILumoraCloudEnvironmentSettingsProvider* m_CloudEnvironmentSettingsProvider = nullptr;
     static inline ILumoraCloudTokenProvider* m_CloudTokenProvider = nullptr;

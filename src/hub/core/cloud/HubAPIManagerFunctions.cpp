@@ -49,13 +49,17 @@ HubAPIManager::ProviderLoginResult HubAPIManager::HandleLoginReply(std::string_v
     return result;
 }
 
-Task<HubAPIManager::ProviderLoginResult>
+template <typename Result>
+Task<Result>
 HubAPIManager::ContinueWithProvider(std::string functionName, PlayerContinuesWithProviderArgs request,
-                                    std::string idMember) {
+                                    std::string idMember, std::optional<std::string> Result::* id) {
     const std::string reply = co_await SendRequestAsync(std::move(functionName),
                                                         Wrapped("PlayerContinuesWithProviderArgs", request),
                                                         "POST", kNoToken, kTimeoutSeconds);
-    co_return HandleLoginReply(reply, idMember);
+    ProviderLoginResult login = HandleLoginReply(reply, idMember);
+    Result result{.Profile = std::move(login.Profile)};
+    result.*id = std::move(login.ProviderId);
+    co_return result;
 }
 
 Task<PlayerRequestsNonceResult> HubAPIManager::PlayerRequestsNonceAsync(PlayerRequestsNonceArgs request) {
@@ -77,44 +81,40 @@ Task<AppPollsOAuthResponseResult> HubAPIManager::AppPollsOAuthResponseAsync(AppP
 
 Task<std::optional<HubPlayerProfile>>
 HubAPIManager::PlayerContinuesWithProviderAsync(PlayerContinuesWithProviderArgs request) {
-    const ProviderLoginResult result =
-        co_await ContinueWithProvider("PlayerContinuesWithProvider", request, "");
-    co_return result.Profile;
+    const std::string reply = co_await SendRequestAsync("PlayerContinuesWithProvider",
+                                                        Wrapped("PlayerContinuesWithProviderArgs", request),
+                                                        "POST", kNoToken, kTimeoutSeconds);
+    co_return HandleLoginReply(reply).Profile;
 }
 
 Task<PlayerContinuesWithGoogleOAuthResult>
 HubAPIManager::PlayerContinuesWithGoogleOAuth(PlayerContinuesWithProviderArgs request) {
-    const ProviderLoginResult login =
-        co_await ContinueWithProvider("PlayerContinuesWithGoogleOAuth", std::move(request), "GoogleUserId");
-    co_return PlayerContinuesWithGoogleOAuthResult{login.Profile, login.ProviderId};
+    return ContinueWithProvider("PlayerContinuesWithGoogleOAuth", std::move(request), "GoogleUserId",
+                                &PlayerContinuesWithGoogleOAuthResult::GoogleUserId);
 }
 
 Task<PlayerContinuesWithNintendoResult>
 HubAPIManager::PlayerContinuesWithNintendoAsync(PlayerContinuesWithProviderArgs request) {
-    const ProviderLoginResult login =
-        co_await ContinueWithProvider("PlayerContinuesWithNintendo", std::move(request), "NintendoId");
-    co_return PlayerContinuesWithNintendoResult{login.Profile, login.ProviderId};
+    return ContinueWithProvider("PlayerContinuesWithNintendo", std::move(request), "NintendoId",
+                                &PlayerContinuesWithNintendoResult::NintendoId);
 }
 
 Task<PlayerContinuesWithXboxResult>
 HubAPIManager::PlayerContinuesWithXboxAsync(PlayerContinuesWithProviderArgs request) {
-    const ProviderLoginResult login =
-        co_await ContinueWithProvider("PlayerContinuesWithXbox", std::move(request), "XboxPartnerXUID");
-    co_return PlayerContinuesWithXboxResult{login.Profile, login.ProviderId};
+    return ContinueWithProvider("PlayerContinuesWithXbox", std::move(request), "XboxPartnerXUID",
+                                &PlayerContinuesWithXboxResult::XboxPartnerXUID);
 }
 
 Task<PlayerContinuesWithAppleOAuthResult>
 HubAPIManager::PlayerContinuesWithAppleOAuth(PlayerContinuesWithProviderArgs request) {
-    const ProviderLoginResult login =
-        co_await ContinueWithProvider("PlayerContinuesWithAppleOAuth", std::move(request), "AppleUserId");
-    co_return PlayerContinuesWithAppleOAuthResult{login.Profile, login.ProviderId};
+    return ContinueWithProvider("PlayerContinuesWithAppleOAuth", std::move(request), "AppleUserId",
+                                &PlayerContinuesWithAppleOAuthResult::AppleUserId);
 }
 
 Task<PlayerContinuesWithPS4Result>
 HubAPIManager::PlayerContinuesWithPS4(PlayerContinuesWithProviderArgs request) {
-    const ProviderLoginResult login =
-        co_await ContinueWithProvider("PlayerContinuesWithPS4", std::move(request), "PS4AccountId");
-    co_return PlayerContinuesWithPS4Result{login.Profile, login.ProviderId};
+    return ContinueWithProvider("PlayerContinuesWithPS4", std::move(request), "PS4AccountId",
+                                &PlayerContinuesWithPS4Result::PS4AccountId);
 }
 
 Task<std::optional<HubPlayerProfile>> HubAPIManager::LoginWithTokenAsync(std::string token,
