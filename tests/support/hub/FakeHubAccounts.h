@@ -11,6 +11,8 @@ class FakeHubProfileManager : public IHubProfileManager {
 public:
     std::optional<HubPlayerProfile> Profile;
     HubManager* Facade = nullptr;
+    /// Every `UpdateProfile`, with its initial-update flag.
+    std::vector<std::pair<HubPlayerProfile, bool>> Updates;
 
     const HubPlayerProfile* PlayerProfile() const override { return Profile ? &*Profile : nullptr; }
     std::string VellowayId() const override { return Profile ? Profile->VellowayId : ""; }
@@ -23,6 +25,16 @@ public:
             Facade->OnPlayerLoggedIn(*Profile);
     }
     Event<const HubPlayerProfile*>& OnProfileUpdated() override { return m_OnProfileUpdated; }
+    Task<> UpdateProfile(HubPlayerProfile profile, bool initialUpdate) override {
+        Updates.push_back({profile, initialUpdate});
+        SetLocalProfile(std::move(profile));
+        return CompletedTask();
+    }
+    void SetLocalProfile(HubPlayerProfile profile) override {
+        Profile = std::move(profile);
+        m_OnProfileUpdated.Invoke(&*Profile);
+    }
+    bool IsAccountLoggedInAndVerified() const override { return Profile.has_value(); }
     void ClearPlayerProfile() override {
         Profile.reset();
         m_OnProfileUpdated.Invoke(nullptr);
@@ -46,6 +58,10 @@ public:
     void Initialise(HubViewManager&) override {}
     bool IsLoggedIn() const override { return IsSignedIn; }
     LoginProviderOption CurrentLoginProviderOption() const override { return Option; }
+    std::vector<LoginProviderOption> Available{LoginProviderOption::Email};
+    bool IsLoginProviderOptionAvailable(LoginProviderOption option) const override {
+        return std::ranges::find(Available, option) != Available.end();
+    }
     void LoginSilently(ProfileCallback onComplete, ErrorCallback onError) override {
         if (SilentLogin) {
             IsSignedIn = true;

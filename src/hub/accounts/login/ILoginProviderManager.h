@@ -26,6 +26,8 @@ public:
     virtual bool IsLoggedIn() const = 0;
     /// `Unknown` when none is stored.
     virtual LoginProviderOption CurrentLoginProviderOption() const = 0;
+    /// The option is registered on this device and its provider is `Available`.
+    virtual bool IsLoginProviderOptionAvailable(LoginProviderOption option) const = 0;
 
     /// With the last option, and no screen.
     virtual void LoginSilently(ProfileCallback onComplete, ErrorCallback onError) = 0;

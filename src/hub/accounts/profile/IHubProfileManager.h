@@ -28,6 +28,13 @@ public:
     virtual void OnLoginComplete(HubPlayerProfile profile, Action onComplete, ErrorCallback onError) = 0;
     /// Raised when the profile is set, and with null when it is cleared.
     virtual Event<const HubPlayerProfile*>& OnProfileUpdated() = 0;
+    /// Sends the profile's avatar, name and push settings ("InitialUpdate" only when `initialUpdate`), then
+    /// stores it and raises `OnProfileUpdated`. A refusal fails the task and keeps the held profile.
+    virtual Task<> UpdateProfile(HubPlayerProfile profile, bool initialUpdate) = 0;
+    /// Stores a profile that the server returned, sends nothing, and raises `OnProfileUpdated`.
+    virtual void SetLocalProfile(HubPlayerProfile profile) = 0;
+    /// Signed in with a provider, a token stored and a profile held; an e-mail account also verified.
+    virtual bool IsAccountLoggedInAndVerified() const = 0;
     virtual void ClearPlayerProfile() = 0;
     virtual Task<> CheckPlatformBlockListAsync() = 0;
     virtual void Dispose() = 0;
