@@ -3,6 +3,8 @@
 #include "hub/accounts/age/KWSProvider.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
+#include "hub/accounts/profile/CreateProfile.h"
+#include "hub/accounts/profile/Profile.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
@@ -24,6 +26,9 @@
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
 #include "hub/core/push/IPushNotificationManager.h"
+#include "hub/core/screens/HubErrorViewState.h"
+#include "hub/core/screens/HubViewStateFactory.h"
+#include "hub/core/screens/Reconnecting.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
@@ -93,6 +98,12 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
         container);
+
+    // The profile, and the screens that report trouble.
+    BindHubScreen<CreateProfile>(container);
+    BindHubScreen<Profile>(container);
+    BindHubScreen<HubErrorViewState>(container);
+    BindHubScreen<Reconnecting>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC
