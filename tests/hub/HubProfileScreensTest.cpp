@@ -85,7 +85,7 @@ public:
 /// The hub with its real profile, error and reconnecting screens over the fake accounts.
 class HubProfileScreens : public HubUITest {
 protected:
-    HubProfileScreens() {
+    explicit HubProfileScreens(EngineOptions options = {}) : HubUITest(options) {
         Project().Unbind<HubViewState>(HubViewStateType::Profile);
         Project().BindInstance<INameGenerator>(Names);
         Project().BindInstance<Lumora::Infrastructure::IProfanityFilter>(Filter);
@@ -225,18 +225,26 @@ TEST_F(HubProfileScreens, TheProfileShowsThePlayerAndFillsInAProfileThatComesLat
     EXPECT_TRUE(view.IsTabsVisible());
 
     // Buttons of screens this build lacks are hidden, and so is sharing, which has nothing to share with.
-    User.Press("ManageAccountButton");
-    Step();
     EXPECT_TRUE(User.FindTarget("LogoutButton"));
-    for (const char* hidden :
-         {"ShareFriendCodeButton", "AvatarButton", "EditNameButton", "AccountSettingsButton",
-          "HelpAndSupportButton", "DeleteAccountButton", "EnterRemoteLoginCodeButton"})
+    for (const char* hidden : {"ManageAccountButton", "ShareFriendCodeButton", "AvatarButton",
+                               "EditNameButton", "AccountSettingsButton", "HelpAndSupportButton",
+                               "DeleteAccountButton", "EnterRemoteLoginCodeButton"})
         EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
 
     User.Press("CopyFriendCodeButton");
     EXPECT_EQ(HubClipboardManager::GetClipboardContents(), "TRAIN-4821");
     Step();
     EXPECT_TRUE(Shows("Copied!"));
+}
+
+TEST_F(HubProfileScreens, AnAccountScreenThatIsBoundIsReachedThroughManageAccount) {
+    BindHubScreen<TestScreen<HubViewStateType::EnterRemoteLoginCode>>(Project());
+    OpenOn(HubViewStateType::Profile);
+    EXPECT_FALSE(User.FindTarget("EnterRemoteLoginCodeButton")); // Folded away at first.
+    User.Press("ManageAccountButton");
+    Step();
+    User.Press("EnterRemoteLoginCodeButton");
+    EXPECT_EQ(TopType(), "EnterRemoteLoginCode");
 }
 
 TEST_F(HubProfileScreens, ARenameInPlaceIsCheckedSentAndUndoneWhenItFails) {
@@ -294,7 +302,6 @@ TEST_F(HubProfileScreens, APopupOverTheProfileSuspendsItAndSigningOutLeavesTheHu
     int logouts = 0;
     const Tracked listener;
     Hub.OnLogout.Add(&listener, [&] { ++logouts; });
-    User.Press("ManageAccountButton");
     User.Press("LogoutButton");
     EXPECT_EQ(Logins.Logouts, 1);
     EXPECT_FALSE(Profiles.Profile);

@@ -29,8 +29,9 @@ Item {
                 height: 176
 
                 Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.sand; border { width: 6; color: Theme.ink } }
+                // The catalogue's pictures are faces on a clear ground, drawn to sit inside the ring.
                 Picture {
-                    anchors { fill: parent; margins: 12 }
+                    anchors { fill: parent; margins: 26 }
                     sprite: "Icon_Person"
                     tint: Theme.ink
                     BindSprite { name: "AvatarImage" }

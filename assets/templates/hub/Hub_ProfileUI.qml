@@ -28,47 +28,51 @@ Item {
 
                 Panel {
                     width: parent.width
-                    height: 208
+                    height: card.height + 2 * Theme.padding
                     dark: true
 
-                    Item {
-                        id: avatar
-                        x: Theme.padding
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 144
-                        height: 144
-
-                        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.sand; border { width: 6; color: Theme.brass } }
-                        Picture {
-                            anchors { fill: parent; margins: 12 }
-                            sprite: "Icon_Person"
-                            tint: Theme.ink
-                            BindSprite { name: "AvatarImage" }
-                        }
-                        IconButton {
-                            anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
-                            icon: "Edit"
-                            color: Theme.sea
-                            BindButton { name: "AvatarButton" }
-                        }
-                    }
                     Column {
-                        anchors { left: avatar.right; leftMargin: Theme.padding; right: parent.right; rightMargin: Theme.padding; verticalCenter: parent.verticalCenter }
+                        id: card
+                        x: Theme.padding
+                        y: Theme.padding
+                        width: parent.width - 2 * x
                         spacing: Theme.gap
 
+                        Item {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 144
+                            height: 144
+
+                            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.sand; border { width: 6; color: Theme.brass } }
+                            // The catalogue's pictures are faces on a clear ground, drawn to sit inside the ring.
+                            Picture {
+                                anchors { fill: parent; margins: 22 }
+                                sprite: "Icon_Person"
+                                tint: Theme.ink
+                                BindSprite { name: "AvatarImage" }
+                            }
+                            IconButton {
+                                anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
+                                icon: "Edit"
+                                color: Theme.sea
+                                BindButton { name: "AvatarButton" }
+                            }
+                        }
                         Title {
                             width: parent.width
-                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WrapAnywhere
+                            maximumLineCount: 2
                             color: Theme.paper
                             font.pixelSize: Theme.headingSize
                             BindText { name: "PlayerName" }
                         }
                         Row {
-                            width: parent.width
+                            anchors.horizontalCenter: parent.horizontalCenter
                             spacing: Theme.gap
 
                             Label {
-                                width: parent.width - copy.width - Theme.gap
+                                width: Math.min(implicitWidth, card.width - copy.width - Theme.gap)
                                 anchors.verticalCenter: parent.verticalCenter
                                 wrapMode: Text.Wrap
                                 color: Theme.sand
@@ -80,9 +84,11 @@ Item {
                                 term: "Lumora/Button/Copy"
                                 BindButton { name: "CopyFriendCodeButton" }
 
+                                // Over the button for a moment: the press has done its work.
                                 Badge {
                                     id: copiedNote
-                                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 8 }
+                                    anchors.fill: parent
+                                    radius: Theme.smallRadius
                                     color: Theme.success
                                     term: "Lumora/Social/ExternalInvite/ClipboardCopied"
                                 }

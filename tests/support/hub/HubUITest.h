@@ -95,7 +95,7 @@ public:
 /// test screens of Welcome, Profile and Social.
 class HubUITest : public EngineTest {
 protected:
-    HubUITest() {
+    explicit HubUITest(EngineOptions options = {}) : EngineTest(options) {
         VLW::Storage::PersistentStorage::Init(std::make_shared<InMemoryStorage>());
         ScreenLog().clear();
         BindHubScreen<TestWelcome>(Project());

@@ -25,14 +25,15 @@ bool IsBlank(const std::string& text) {
 }
 
 // The buttons that lead to a screen this build may not have yet: each shows only once its screen is bound,
-// so that no press reaches a missing screen.
+// so that no press reaches a missing screen. Most sit in the manage-account panel.
 struct ScreenButton {
     std::string_view Button;
     HubViewStateType Screen;
+    bool IsInManageAccountPanel = true;
 };
 constexpr ScreenButton kScreenButtons[] = {
-    {"AvatarButton", HubViewStateType::PickAvatar},                        // TODO: The avatar picker.
-    {"EditNameButton", HubViewStateType::ChangeName},                      // TODO: The change-name screen.
+    {"AvatarButton", HubViewStateType::PickAvatar, false},                 // TODO: The avatar picker.
+    {"EditNameButton", HubViewStateType::ChangeName, false},               // TODO: The change-name screen.
     {"AccountSettingsButton", HubViewStateType::AccountSettings},          // TODO: The account settings.
     {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},            // TODO: Help and support.
     {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation}, // TODO: The account deletion.
@@ -76,11 +77,17 @@ void Profile::OnAwake() {
     m_ProfileUI = InstantiateUI<ProfileUI>(false);
     if (!m_ProfileUI)
         return;
-    for (const ScreenButton& each : kScreenButtons)
-        m_ProfileUI->ShowButton(each.Button, m_HubViewManager->HasState(each.Screen));
+    bool isManagingAnything = false;
+    for (const ScreenButton& each : kScreenButtons) {
+        const bool isShown = m_HubViewManager->HasState(each.Screen);
+        m_ProfileUI->ShowButton(each.Button, isShown);
+        isManagingAnything |= isShown && each.IsInManageAccountPanel;
+    }
     // TODO: Review the privacy consent and open the privacy policy once the consent screens are bound.
     m_ProfileUI->ShowButton("ReviewConsentButton", false);
     m_ProfileUI->ShowButton("PrivacyPolicyButton", false);
+    // An empty panel would open on nothing.
+    m_ProfileUI->ShowButton("ManageAccountButton", isManagingAnything);
 }
 
 void Profile::OnEnter(bool isResume) {
