@@ -113,6 +113,44 @@ TEST_F(HubKeyboard, NoKeyboardCoversTheWindowSoAWaitEndsAtOnce) {
     EXPECT_TRUE(isOpen);
 }
 
+// A phone's keyboard is every row that the system no longer leaves visible; a wait for it asks each frame,
+// and a second wait while one runs is ignored.
+TEST_F(HubKeyboard, OnAPhoneTheRowsBelowTheVisibleFrameAreCoveredOnceTheKeyboardOpens) {
+    struct Frame : IVisibleDisplayFrame {
+        int* Visible;
+        explicit Frame(int* visible) : Visible(visible) {}
+        bool HasTouchKeyboard() const override { return true; }
+        int VisibleWidth() const override { return 1080; }
+        int VisibleHeight() const override { return *Visible; }
+        int ScreenHeight() const override { return 2400; }
+    };
+    int visible = 2400;
+    AndroidKeyboardAreaProvider keyboard(std::make_unique<Frame>(&visible));
+    EXPECT_EQ(keyboard.CoveredArea().Height, 0);
+
+    int opened = 0, ignored = 0;
+    keyboard.WaitForKeyboardFullyOpened([&] { ++opened; });
+    keyboard.WaitForKeyboardFullyOpened([&] { ++ignored; });
+    Step(3);
+    EXPECT_EQ(opened, 0);
+    visible = 1500;
+    Step();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(ignored, 0);
+    const KeyboardArea area = keyboard.CoveredArea();
+    EXPECT_EQ(std::tuple(area.X, area.Y, area.Width, area.Height), std::tuple(540.f, 450.f, 1080.f, 900.f));
+
+    visible = 2400;
+    keyboard.WaitForKeyboardFullyOpened([&] { ++ignored; });
+    keyboard.StopRoutines();
+    visible = 1500;
+    Step(2);
+    EXPECT_EQ(ignored, 0);
+    keyboard.WaitForKeyboardFullyOpened([&] { ++opened; }); // Stopped, a new wait may start.
+    Step();
+    EXPECT_EQ(opened, 2);
+}
+
 TEST(HubAvatars, APictureReachesEveryViewWaitingForItsIdAndOnlyThose) {
     struct Holder : IAvatarHolder {
         int Told = 0;
