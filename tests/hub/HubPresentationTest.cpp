@@ -5,6 +5,7 @@
 #include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
 #include "hub/core/ui/FullscreenSpinner.h"
 #include "hub/core/ui/KeyboardAreaProvider.h"
+#include "hub/core/ui/ScrollRectChooser.h"
 #include "hub/core/ui/UIAvatarManager.h"
 #include "support/engine/EngineTest.h"
 
@@ -149,6 +150,36 @@ TEST_F(HubKeyboard, OnAPhoneTheRowsBelowTheVisibleFrameAreCoveredOnceTheKeyboard
     keyboard.WaitForKeyboardFullyOpened([&] { ++opened; }); // Stopped, a new wait may start.
     Step();
     EXPECT_EQ(opened, 2);
+}
+
+using HubChooser = EngineTest;
+
+TEST_F(HubChooser, TheArrowsStepThroughTheOptionsAndWrapRound) {
+    const SceneObject made = Make(R"(Item {
+        Script { type: 'ScrollRectChooser'; fields: ({ options: [a, b, c, d], leftButton: left, rightButton: right }) }
+        Button { id: left; objectName: 'Left' } Button { id: right; objectName: 'Right'; x: 300 }
+        Item { id: a } Item { id: b } Item { id: c } Item { id: d } })");
+    auto& chooser = *made.GetComponent<ScrollRectChooser>();
+    std::vector<int> reported;
+    chooser.Init(0, [&](int index) { reported.push_back(index); }, true);
+    Step();
+    const auto shown = [&] {
+        std::string which;
+        for (int i = 0; i < 4; ++i)
+            if (made.Children()[size_t(i) + 2].IsActive())
+                which += char('a' + i);
+        return which;
+    };
+    EXPECT_EQ(shown(), "a");
+    User.Press("Left");
+    EXPECT_EQ(shown(), "d");
+    User.Press("Right");
+    User.Press("Right");
+    EXPECT_EQ(shown(), "b");
+    EXPECT_THAT(reported, testing::ElementsAre(0, 3, 0, 1));
+
+    chooser.SetButtonsEnabled(false);
+    EXPECT_FALSE(User.FindTarget("Left"));
 }
 
 TEST(HubAvatars, APictureReachesEveryViewWaitingForItsIdAndOnlyThose) {

@@ -29,6 +29,7 @@
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewStateFactory.h"
 #include "hub/core/screens/Reconnecting.h"
+#include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
@@ -99,11 +100,14 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
         container);
 
-    // The profile, and the screens that report trouble.
+    // The profile, the screens that report trouble, and what the host game may supply instead.
     BindHubScreen<CreateProfile>(container);
     BindHubScreen<Profile>(container);
     BindHubScreen<HubErrorViewState>(container);
     BindHubScreen<Reconnecting>(container);
+    RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
+    RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
+    RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC
