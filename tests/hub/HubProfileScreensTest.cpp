@@ -391,19 +391,6 @@ TEST_F(HubProfileScreens, ReconnectingAfterTwoSecondsOrAlreadyConnectedShowsNoMo
     EXPECT_EQ(Reconnecting::RemainingDelay(0.5f), 1.5f);
 }
 
-class RecordingController : public ILumoraControllerInputSupport {
-public:
-    std::map<std::string, ActionCallback> Callbacks;
-    SceneObject Selected;
-    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
-        Callbacks[std::string(action)] = std::move(callback);
-    }
-    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
-        Callbacks.erase(std::string(action));
-    }
-    void SelectSceneObject(SceneObject object) override { Selected = object; }
-};
-
 // Consoles have only the controller: the error screen takes its back and select and focuses OK, the
 // reconnecting screen lets the player return to the game, and the new profile's name is not typed.
 TEST_F(HubProfileScreens, OnConsolesTheControllerDrivesTheErrorReconnectingAndNewProfile) {
@@ -411,7 +398,7 @@ TEST_F(HubProfileScreens, OnConsolesTheControllerDrivesTheErrorReconnectingAndNe
     Edition console = Edition::Controller();
     console.IsTargetingConsolePlatform = true;
     Edition::SetCurrent(console);
-    RecordingController controller;
+    RecordingControllerSupport controller;
     Project().BindInstance<ILumoraControllerInputSupport>(controller);
     HubViewManager& view = OpenOn(HubViewStateType::CreateProfile);
     ASSERT_EQ(TopType(), "CreateProfile");

@@ -3,6 +3,7 @@
 #include "app/libs/storage/InMemoryStorage.h"
 #include "hub/accounts/IWelcome.h"
 #include "hub/core/HubManager.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/cloud/HubAPIClient.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
@@ -83,6 +84,20 @@ public:
         Functions.push_back(args.FunctionName);
         return FailedTask<std::string>(std::runtime_error("unreachable"));
     }
+};
+
+/// Keeps the callbacks that screens register for the controller's actions, and what it was told to select.
+class RecordingControllerSupport : public ILumoraControllerInputSupport {
+public:
+    std::map<std::string, ActionCallback, std::less<>> Callbacks;
+    SceneObject Selected;
+    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
+        Callbacks[std::string(action)] = std::move(callback);
+    }
+    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
+        Callbacks.erase(std::string(action));
+    }
+    void SelectSceneObject(SceneObject object) override { Selected = object; }
 };
 
 class RecordingAnalytics : public NullLumoraAnalytics {
