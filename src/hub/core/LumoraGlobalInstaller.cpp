@@ -20,6 +20,7 @@
 #include "hub/core/crypto/LocalDataStore.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/input/LumoraControllerReconnectionHelper.h"
+#include "hub/core/input/LumoraInputActionKeyManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/InstalledAppsProvider.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
@@ -108,6 +109,10 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
     RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
+    RegisterSingleton<Lumora::Inputs::ILumoraInputActionMappingsRawData,
+                      Lumora::Inputs::LumoraInputActionMappingRawData>(container);
+    RegisterSingleton<Lumora::Inputs::ILumoraInputActionKeyManager,
+                      Lumora::Inputs::LumoraInputActionKeyManager>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC
