@@ -148,7 +148,12 @@ TEST_F(HubProfileScreens, ConfirmingANewProfileSendsItsFirstUpdateAndLeavesOnlyT
         EXPECT_FALSE(view.IsTabsVisible());
         EXPECT_FALSE(view.IsMainMenuBackButtonVisible());
 
-        User.Press("ConfirmButton");
+        if (*heldAvatar) {
+            User.Press("ConfirmButton");
+        } else { // Enter in the name submits as the button does.
+            User.Press("NameInputField");
+            User.Key("Return");
+        }
         ASSERT_EQ(Profiles.Updates.size(), 1u);
         const auto& [sent, isInitial] = Profiles.Updates.back();
         EXPECT_TRUE(isInitial);

@@ -63,7 +63,7 @@ Item {
                 Label {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    color: Theme.danger
+                    color: Theme.coral
                     visible: false
                     BindSceneObject { name: "ErrorText" }
                     BindLocalisedText { name: "ErrorText" }

@@ -123,7 +123,7 @@ Item {
                     Label {
                         width: parent.width
                         wrapMode: Text.Wrap
-                        color: Theme.danger
+                        color: Theme.coral
                         visible: false
                         BindSceneObject { name: "NameErrorText" }
                         BindLocalisedText { name: "NameErrorText" }

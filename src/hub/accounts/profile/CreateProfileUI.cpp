@@ -1,6 +1,7 @@
 #include "hub/accounts/profile/CreateProfileUI.h"
 
 #include "app/switches/LumoraScriptingDefineChecker.h"
+#include "engine/widgets/InputField.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta::VLW::Hub {
@@ -24,6 +25,12 @@ void CreateProfileUI::OnCreated() {
         if (!IsConsole())
             m_OnEditAvatarButtonPressed.Invoke();
     });
+    // Enter in the name submits, as the confirm button does, while there is a name to submit.
+    if (auto* field = UI().GetObject("NameInputField").GetComponent<InputField>())
+        field->OnSubmitted.Add(this, [this](const std::string& name) {
+            if (!name.empty())
+                OnConfirmButtonPressedCB();
+        });
     UI().SetInputFieldOnValueChangedCallback("NameInputField", [this](const std::string&) {
         EvaluateConfirmButton();
         SetBadWordErrorText(false);
