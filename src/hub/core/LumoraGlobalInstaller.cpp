@@ -4,6 +4,12 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
+#include "hub/accounts/signin/ContinueWithEmail_Address.h"
+#include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
+#include "hub/accounts/signin/ContinueWithProvider.h"
+#include "hub/accounts/signin/DisplayRemoteLoginCode.h"
+#include "hub/accounts/signin/PrivacyConsent.h"
+#include "hub/accounts/signin/Welcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
@@ -24,6 +30,7 @@
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
 #include "hub/core/push/IPushNotificationManager.h"
+#include "hub/core/screens/HubViewStateFactory.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
@@ -93,6 +100,19 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
         container);
+
+    // Signing in.
+    BindHubScreen<Welcome>(container);
+    BindHubScreen<PrivacyConsent>(container);
+    BindHubScreen<PrivacyPolicy>(container);
+    BindHubScreen<ContinueWithProvider>(container);
+    BindHubScreen<ContinueWithConsole>(container);
+    BindHubScreen<ContinueWithEmail_Address>(container);
+    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_Login>(container);
+    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_CreateAccount>(container);
+    BindHubScreen<DisplayRemoteLoginCode>(container);
+    BindHubScreen<EnterRemoteLoginCode>(container);
+    BindHubScreen<RemoteLoginSuccessful>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC
