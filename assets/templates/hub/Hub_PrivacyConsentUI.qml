@@ -33,6 +33,7 @@ Item {
                 Label { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PrivacyConsent/Body2" }
                 Label { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PrivacyConsent/Body3" }
                 Label {
+                    objectName: "PrivacyLink"
                     width: parent.width
                     wrapMode: Text.Wrap
                     term: "Lumora/PrivacyPolicy/PrivacyPolicyLink"

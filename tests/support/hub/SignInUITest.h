@@ -93,6 +93,14 @@ protected:
         HubAPIManager::Initialise(Environments, Tokens, Tokens, Service);
     }
 
+    // The UI goes while the services that its screens still wait on are here.
+    ~SignInUITest() override {
+        if (Root) {
+            Root.Destroy();
+            Step();
+        }
+    }
+
     /// The hub opened from the front end by a player who is signed out.
     HubViewManager& OpenSignedOut() {
         HubViewManager& view = AttachView();

@@ -172,8 +172,9 @@ Task<> DisplayRemoteLoginCode::RenewCodes(CancellationToken token) {
         }
         if (!received || token.IsCancellationRequested())
             co_return;
-        if (co_await m_ProfanityFilter->IsBadWordAsync(received->LoginCode,
-                                                       ProfanityFilteringContext::GameContent)) {
+        const bool isBadWord = co_await m_ProfanityFilter->IsBadWordAsync(
+            received->LoginCode, ProfanityFilteringContext::GameContent);
+        if (isBadWord) {
             Log::Warning("DisplayRemoteLoginCode: RenewCodes: a bad word was detected in the code");
             received = m_PlaceholderCode;
         }
@@ -182,9 +183,10 @@ Task<> DisplayRemoteLoginCode::RenewCodes(CancellationToken token) {
             m_View->SetRemoteLoginCode(*m_CurrentCode);
             m_View->StartExpiryTimer(m_CurrentCode);
         }
+        // A flagged code goes at the next frame. A code that arrives expired, from a device clock ahead of
+        // the server's, still stands a second, so that such a device does not ask for a code every frame.
         const TimeSpan left = m_CurrentCode->Expiry - Clock::UtcNow();
-        if (left.Ticks > 0)
-            co_await Delay(left, token);
+        co_await Delay(isBadWord ? TimeSpan{} : std::max(left, kMinimumCodeShowing), token);
     }
 }
 

@@ -48,6 +48,7 @@ public:
     static constexpr HubViewStateType kType = HubViewStateType::DisplayRemoteLoginCode;
     static constexpr int RemoteLoginCodeLength = 6;
     static constexpr TimeSpan kPollInterval = TimeSpan::FromSeconds(5);
+    static constexpr TimeSpan kMinimumCodeShowing = TimeSpan::FromSeconds(1);
     HubViewStateType StateType() const override { return kType; }
 
     void Construct(Lumora::Infrastructure::IUrlOpener* urlOpener,

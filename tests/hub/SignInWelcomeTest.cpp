@@ -1,0 +1,147 @@
+#include "app/switches/Edition.h"
+#include "core/ScopeExit.h"
+#include "engine/widgets/LocalisedText.h"
+#include "hub/accounts/signin/PrivacyPolicyPopup.h"
+#include "hub/core/utils/PersistentDataManager.h"
+#include "support/hub/SignInUITest.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using SignInWelcome = SignInUITest;
+
+std::string StoredConsent() {
+    return PersistentDataManager::GetString(
+        Lumora::Infrastructure::LumoraPrivacyConsent::LUMORA_PRIVACY_CONSENT_KEY, "unset");
+}
+
+TEST_F(SignInWelcome, RefusingConsentTwiceSignsOutAndClosesTheHub) {
+    OpenSignedOut();
+    ASSERT_EQ(TopType(), "Welcome");
+    Press("ContinueWithEmailButton");
+    ASSERT_EQ(TopType(), "PrivacyConsent");
+    EXPECT_FALSE(Hub.ViewManager()->IsHardwareBackButtonEnabled());
+
+    Press("DenyButton");
+    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LumoraPrivacyConsentDenyPopup");
+    Press("CancelButton"); // The popup's own deny.
+    EXPECT_FALSE(Hub.IsHubOpen());
+    EXPECT_EQ(Logins.Logouts, 1);
+    EXPECT_FALSE(Consent.ConsentGranted());
+    EXPECT_NE(StoredConsent(), "True");
+    EXPECT_TRUE(Hub.ViewManager()->IsHardwareBackButtonEnabled());
+}
+
+TEST_F(SignInWelcome, ApprovingOnSecondThoughtCountsAsConsentAndGoesOn) {
+    OpenSignedOut();
+    Press("WelcomeButton");
+    Press("DenyButton");
+    Press("ConfirmButton"); // The popup's approve.
+    EXPECT_TRUE(Consent.ConsentGranted());
+    EXPECT_EQ(TopType(), "ContinueWithProvider");
+    EXPECT_EQ(Logins.Logouts, 0);
+
+    // Once given, nobody is asked again.
+    Press("BackButton#2");
+    ASSERT_EQ(TopType(), "Welcome");
+    Press("ContinueWithEmailButton");
+    EXPECT_EQ(TopType(), "ContinueWithEmail_Address");
+}
+
+TEST_F(SignInWelcome, ASignedInPlayerWhoConsentedPassesStraightToTheirTab) {
+    Consent.SetConsent(true);
+    AttachView();
+    SignIn();
+    Hub.ShowHub(HubTabType::Profile);
+    Step();
+    EXPECT_EQ(TopType(), "Profile");
+    EXPECT_FALSE(User.FindTarget("WelcomeButton"));
+}
+
+TEST_F(SignInWelcome, TheWelcomeOfThisGameHasABackButtonButNoHelpOrCode) {
+    OpenSignedOut();
+    EXPECT_TRUE(User.FindTarget("WelcomeBackButton"));
+    EXPECT_FALSE(User.FindTarget("HelpButton"));
+    EXPECT_FALSE(User.FindTarget("ConnectWithCodeButton"));
+    Press("WelcomeBackButton");
+    EXPECT_FALSE(Hub.IsHubOpen());
+}
+
+TEST_F(SignInWelcome, TheOptionsAreTheAvailableProvidersAndEMailLeadsToTheAddress) {
+    Consent.SetConsent(true);
+    OpenSignedOut();
+    Press("WelcomeButton");
+    ASSERT_EQ(TopType(), "ContinueWithProvider");
+    EXPECT_TRUE(User.FindTarget("SignInWithEmailButton"));
+    for (const char* hidden : {"SignInWithAppleButton", "SignInWithFacebookButton", "SignInWithGoogleButton",
+                               "SignInWithNintendoButton", "SignInWithPS4Button", "SignInWithXboxButton"})
+        EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
+    EXPECT_FALSE(Hub.ViewManager()->IsTabsVisible());
+    Press("SignInWithEmailButton");
+    EXPECT_EQ(TopType(), "ContinueWithEmail_Address");
+}
+
+// A web provider is not offered in this build; its branch is proven with a manager that offers it.
+TEST_F(SignInWelcome, AWebSignInSendsOneRequestAndOnlyACancelIsSilent) {
+    Consent.SetConsent(true);
+    Logins.Available.push_back(LoginProviderOption::Google);
+    OpenSignedOut();
+    Press("WelcomeButton");
+    const struct {
+        HubError error;
+        bool isPopup;
+    } cases[] = {{{HubErrorType::LoginWithGoogle_Cancelled, ""}, false},
+                 {HubError::LoginProviderNotAvailable(LoginProviderOption::Google), true}};
+    for (const auto& [error, isPopup] : cases) {
+        SCOPED_TRACE(ToString(error.HubErrorCode));
+        Logins.Requests.clear();
+        Press("SignInWithGoogleButton");
+        EXPECT_FALSE(User.FindTarget("SignInWithGoogleButton")->IsEnabled);
+        EXPECT_FALSE(User.FindTarget("SignInWithEmailButton")->IsEnabled);
+        ASSERT_EQ(Logins.Requests.size(), 1u);
+        EXPECT_EQ(Logins.Requests[0].DisplayName, "SwiftTender042");
+
+        Logins.OnRequestError(error);
+        Step();
+        EXPECT_EQ(Popups.LumoraPopup()->IsOpen(), isPopup);
+        if (isPopup) {
+            EXPECT_EQ(Popups.LumoraPopup()->PopupName(), "ServicesDownPopup");
+            Press("ConfirmButton");
+        }
+        EXPECT_TRUE(User.FindTarget("SignInWithGoogleButton")->IsEnabled);
+    }
+}
+
+TEST_F(SignInWelcome, ThePrivacyLinkAsksBeforeItLeavesForTheBrowser) {
+    OpenSignedOut();
+    Press("WelcomeButton");
+    Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
+    Step();
+    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LeaveAppConfirmationPopup");
+    Press("CancelButton");
+    EXPECT_THAT(Urls.Opened, IsEmpty());
+    Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
+    Step();
+    Press("ConfirmButton");
+    EXPECT_THAT(Urls.Opened, ElementsAre(std::string(StaticUrls::VellowayPrivacyPolicyUrl)));
+    EXPECT_EQ(TopType(), "PrivacyConsent"); // The question stays open.
+}
+
+TEST(ConsolePlatformName, NamesTheNetworkOfEachConsoleAndNothingElsewhere) {
+    const struct {
+        DevicePlatform platform;
+        const char* name;
+    } cases[] = {
+        {DevicePlatform::PS4, "PlayStation™Network"},       {DevicePlatform::PS5, "PlayStation™Network"},
+        {DevicePlatform::XboxOne, "Xbox Network"},          {DevicePlatform::XboxSeriesX, "Xbox Network"},
+        {DevicePlatform::Switch, "Nintendo Switch Online"}, {DevicePlatform::Linux_Standalone, ""}};
+    for (const auto& [platform, name] : cases)
+        EXPECT_EQ(ConsolePlatformName(platform), name) << ToString(platform);
+}
+
+} // namespace
+} // namespace Corvanta
