@@ -73,6 +73,7 @@ TEST_F(SignInEmail, TheAddressDecidesBetweenSigningInAndMakingAnAccount) {
     // An existing one as the service knows it.
     EXPECT_THAT(LastBody(), HasSubstr(R"("ada@example.org")"));
     EXPECT_TRUE(Shows("Ada Lovelace"));
+    Picture("ContinueWithEmail_EnterRemoteLoginCode_Login");
 }
 
 TEST_F(SignInEmail, AnAddressIsCheckedHereAndAFailedCheckKeepsIt) {
@@ -82,6 +83,7 @@ TEST_F(SignInEmail, AnAddressIsCheckedHereAndAFailedCheckKeepsIt) {
     Press("NextButton");
     EXPECT_TRUE(Shows("That does not look like an e-mail address."));
     EXPECT_TRUE(Service.Requests.empty());
+    Picture("ContinueWithEmail_Address-error");
     TypeInto("EmailInputField", ".org");
     EXPECT_FALSE(Shows("That does not look like an e-mail address.")); // Any edit hides it.
 
@@ -90,6 +92,7 @@ TEST_F(SignInEmail, AnAddressIsCheckedHereAndAFailedCheckKeepsIt) {
     Step();
     EXPECT_EQ(TopType(), "GenericPopup");
     EXPECT_EQ(Popups.LumoraPopup()->PopupName(), "ServicesDownPopup");
+    Picture("ServicesDownPopup");
     Press("ConfirmButton");
     EXPECT_EQ(TopType(), "ContinueWithEmail_Address");
     EXPECT_EQ(User.FindTarget("EmailInputField")->Text, "ada@example.org");

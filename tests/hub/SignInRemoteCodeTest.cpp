@@ -50,6 +50,7 @@ TEST_F(SignInRemoteCode, ACodeShorterThanTheBoxesIsNotSentAndALowerCaseOneIsSent
     User.Type("abc23");
     Press("ConfirmButton");
     EXPECT_TRUE(Service.Requests.empty());
+    Picture("EnterRemoteLoginCode-short");
 
     Press("CodeInputField");
     User.Key("End");
@@ -138,7 +139,9 @@ TEST_F(SignInRemoteCodeAgainstServer, ACodeTypedInLowerCaseOnASignedInDeviceSign
                 Contains("DisplayRemoteLoginCode: PollForLogin: Cannot poll for login as there is "
                          "no code to try and login with"));
     const std::string code = ShownCode(here)->LoginCode;
+    Step();
     EXPECT_THAT(VisibleTexts(), Contains(code));
+    Picture("DisplayRemoteLoginCode");
 
     SignInAdaElsewhere();
     OtherRoot = Make("HubViewManager {}");
@@ -151,12 +154,16 @@ TEST_F(SignInRemoteCodeAgainstServer, ACodeTypedInLowerCaseOnASignedInDeviceSign
     Step();
     Press("CodeInputField");
     User.Type(Strings::ToLower(code));
+    Step();
+    Picture("EnterRemoteLoginCode");
     Press("ConfirmButton");
     ASSERT_TRUE(StepUntil([&] {
         const IHubViewState* top = there.PeekState();
         return top && top->StateType() == HubViewStateType::RemoteLoginSuccessful;
     }));
 
+    Step();
+    Picture("RemoteLoginSuccessful");
     // Claimed, but this device learns it only when it asks again, within five seconds.
     EXPECT_FALSE(Logins.IsSignedIn);
     StepSeconds(5);

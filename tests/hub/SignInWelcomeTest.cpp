@@ -2,6 +2,7 @@
 #include "core/ScopeExit.h"
 #include "engine/widgets/LocalisedText.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
+#include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "support/hub/SignInUITest.h"
 
@@ -28,6 +29,7 @@ TEST_F(SignInWelcome, RefusingConsentTwiceSignsOutAndClosesTheHub) {
 
     Press("DenyButton");
     ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LumoraPrivacyConsentDenyPopup");
+    Picture("LumoraPrivacyConsentDenyPopup");
     Press("CancelButton"); // The popup's own deny.
     EXPECT_FALSE(Hub.IsHubOpen());
     EXPECT_EQ(Logins.Logouts, 1);
@@ -69,6 +71,20 @@ TEST_F(SignInWelcome, TheWelcomeOfThisGameHasABackButtonButNoHelpOrCode) {
     EXPECT_FALSE(User.FindTarget("ConnectWithCodeButton"));
     Press("WelcomeBackButton");
     EXPECT_FALSE(Hub.IsHubOpen());
+}
+
+// Only games with a help button make it; its back button closes it and resumes the welcome screen.
+TEST_F(SignInWelcome, TheHelpPopupSuspendsTheWelcomeUntilItsButtonClosesIt) {
+    HubViewManager& view = OpenSignedOut();
+    auto& help = *HubUIFactory::InstantiateUI<WelcomePopup>(
+        view.GetContentPanel(true), VellowayHubGameExtensions::WelcomeScreenParent(HubManager::HubGame()));
+    help.ShowUI(true);
+    Step();
+    EXPECT_EQ(TopType(), "GenericPopup");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("What is the hub?"));
+    Press("BackButton");
+    EXPECT_EQ(TopType(), "Welcome");
+    EXPECT_FALSE(help.IsOpen());
 }
 
 TEST_F(SignInWelcome, TheOptionsAreTheAvailableProvidersAndEMailLeadsToTheAddress) {
@@ -122,6 +138,7 @@ TEST_F(SignInWelcome, ThePrivacyLinkAsksBeforeItLeavesForTheBrowser) {
     Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
     Step();
     ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LeaveAppConfirmationPopup");
+    Picture("LeaveAppConfirmationPopup");
     Press("CancelButton");
     EXPECT_THAT(Urls.Opened, IsEmpty());
     Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");

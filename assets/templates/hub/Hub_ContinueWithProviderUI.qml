@@ -40,13 +40,6 @@ Item {
                 Button { width: parent.width; icon: "Gamepad"; term: "Lumora/LogIn/ContinuePlayStation"; BindButton { name: "SignInWithPS4Button" } }
                 Button { width: parent.width; icon: "Gamepad"; term: "Lumora/LogIn/ContinueXbox"; BindButton { name: "SignInWithXboxButton" } }
             }
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                color: Theme.slate
-                term: "Lumora/PrivacyPolicy/PrivacyPolicyLink"
-                Script { type: "TextUrlHandler" }
-            }
             Button {
                 color: Theme.paper
                 term: "Lumora/Button/PrivacyPolicy"

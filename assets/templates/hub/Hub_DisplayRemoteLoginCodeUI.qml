@@ -57,19 +57,24 @@ Item {
             // How the code looks on the phone that types it.
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 240
-                height: 120
+                width: phoneRow.width + 2 * Theme.padding
+                height: 112
                 radius: Theme.radius
                 color: Theme.field
                 border { width: 3; color: Theme.ink }
-                Art { x: 16; anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; sprite: "Icon_Phone"; tint: Theme.slate }
-                Text {
-                    anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
-                    textFormat: Text.PlainText
-                    color: Theme.ink
-                    font { family: Theme.titleFont; pixelSize: 32; weight: Font.Bold; letterSpacing: 4 }
-                    Script { type: "Text" }
-                    BindText { name: "PhonePreviewText" }
+                Row {
+                    id: phoneRow
+                    anchors.centerIn: parent
+                    spacing: Theme.gap
+                    Art { anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; sprite: "Icon_Phone"; tint: Theme.slate }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        color: Theme.ink
+                        font { family: Theme.titleFont; pixelSize: 32; weight: Font.Bold; letterSpacing: 4 }
+                        Script { type: "Text" }
+                        BindText { name: "PhonePreviewText" }
+                    }
                 }
             }
             Button {

@@ -13,6 +13,7 @@
 #include "hub/core/platform/UrlOpener.h"
 #include "support/hub/HubUITest.h"
 
+#include <cstdlib>
 #include <map>
 
 namespace Corvanta::VLW::Hub {
@@ -107,6 +108,12 @@ protected:
         Hub.ShowHub(HubTabType::Profile);
         Step();
         return view;
+    }
+
+    /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
     }
 
     /// Presses a control, and lets the frame that follows run.

@@ -102,7 +102,7 @@ ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ContinueWithEmail_EnterRemoteLog
 void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::OnCreated() {
     EnterEmailedLoginCodeUI::OnCreated();
     UI().SetButtonCallback("UsePasswordButton", [this] { OnUsePasswordButtonPressed.Invoke(); });
-    // TODO: ContinueWithEmail_Login, the password screen; until it exists its button stays hidden.
+    // The password screen comes later; until then its button stays hidden.
     UI().ShowSceneObject("UsePasswordButton", false);
 }
 
@@ -346,7 +346,7 @@ void ContinueWithEmail_EnterRemoteLoginCode_Login::ShowKeptDetails() {
 void ContinueWithEmail_EnterRemoteLoginCode_Login::OnUsePasswordButtonPressed() {
     Log::Info("ContinueWithEmail_EnterRemoteLoginCode_Login: OnUsePasswordButtonPressed");
     PlaySfx("Hub_Button_Positive");
-    // TODO: ContinueWithEmail_Login.SetUserLoginDetails, with the kept address, name and avatar.
+    // TODO: ContinueWithEmail_Login, the password screen: hand it the kept address, name and avatar.
     m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_Login);
 }
 

@@ -46,6 +46,11 @@ void PrivacyConsentUI::OnCreated() {
     RouteLinks([this](const std::string& link) { OnPrivacyPolicyLinkClicked.Invoke(link); });
 }
 
+void PrivacyConsentUI::ShowUI(bool isShow) {
+    Object().SetAsLastSibling();
+    SignInUIBase::ShowUI(isShow);
+}
+
 SceneObject PrivacyConsentUI::GetDefaultSelectionSceneObject() const {
     return UI().GetObject("DenyButton");
 }
@@ -161,6 +166,7 @@ void PrivacyPolicyUI::OnCreated() {
 }
 
 void PrivacyPolicyUI::ShowUI(bool isShow) {
+    Object().SetAsLastSibling();
     if (isShow) {
         m_ScrollRectPos = 1;
         UI().SetScrollbarValue("VerticalScrollbar", m_ScrollRectPos);

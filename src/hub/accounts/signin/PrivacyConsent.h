@@ -26,6 +26,8 @@ public:
     Event<> OnConsentDenied{"IPrivacyConsentUI.OnConsentDenied"};
     Event<std::string> OnPrivacyPolicyLinkClicked{"IPrivacyConsentUI.OnPrivacyPolicyLinkClicked"};
 
+    /// Also in front of whatever shares its layer.
+    void ShowUI(bool isShow) override;
     SceneObject GetDefaultSelectionSceneObject() const;
     void Dispose() override;
 

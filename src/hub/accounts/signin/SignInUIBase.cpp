@@ -14,7 +14,6 @@ void SignInUIBase::OnCreated() {
 }
 
 void SignInUIBase::ShowUI(bool isShow) {
-    Object().SetAsLastSibling();
     UI().ShowSceneObject("Panel", isShow);
 }
 

@@ -15,6 +15,13 @@ using Lumora::Inputs::LumoraInputAction;
 namespace Extensions = VellowayHubGameExtensions;
 
 CORVANTA_COMPONENT(WelcomeUI)
+CORVANTA_COMPONENT(WelcomePopup)
+
+void WelcomePopup::OnCreated() {
+    HubPopupBase::OnCreated();
+    Object().GetComponent<UITools::BindingManager>()->SetButtonCallback("BackButton",
+                                                                        [this] { OnBackButtonPressedCB(); });
+}
 
 void WelcomeUI::OnCreated() {
     SignInUIBase::OnCreated();
@@ -62,9 +69,13 @@ void Welcome::OnAwake() {
     m_WelcomeUI = InstantiateUI<WelcomeUI>(true, Extensions::WelcomeScreenParent(game));
     if (!m_WelcomeUI)
         return;
-    // The help popup belongs to the games that have a help button here; this game has none.
-    // TODO: WelcomePopup, the help popup of the games with a help button on this screen.
-    m_WelcomeUI->ShowHelpButton(false);
+    const bool hasHelp = Extensions::HasHelpButtonOnWelcomeScreen(game);
+    if (hasHelp) {
+        m_WelcomePopup = InstantiateUI<WelcomePopup>(true, Extensions::WelcomeScreenParent(game));
+        if (m_WelcomePopup)
+            m_WelcomePopup->Object().SetName("Welcome.WelcomePopup");
+    }
+    m_WelcomeUI->ShowHelpButton(hasHelp && m_WelcomePopup);
     m_WelcomeUI->ShowWelcomeBackButton(Extensions::HasBackButtonOnWelcomeScreen(game));
     m_WelcomeUI->ShowEnterRemoteLoginCodeButton(game == VellowayHubGame::LumoraApp);
     if (!IsConsole())
@@ -142,7 +153,10 @@ void Welcome::OnDestroy() {
     SignInViewState::OnDestroy();
     if (m_WelcomeUI)
         m_WelcomeUI->Dispose();
+    if (m_WelcomePopup)
+        m_WelcomePopup->Dispose();
     m_WelcomeUI = nullptr;
+    m_WelcomePopup = nullptr;
 }
 
 void Welcome::SubscribeView() {
@@ -178,6 +192,8 @@ void Welcome::OnConnectWithCodeButtonPressed() {
 
 void Welcome::OnHelpButtonPressed() {
     PlaySfx("Hub_Button_Positive");
+    if (m_WelcomePopup)
+        m_WelcomePopup->ShowUI(true);
 }
 
 void Welcome::OnCloseLumoraButtonPressed() {

@@ -4,6 +4,7 @@
 #include "hub/accounts/signin/SignInUIBase.h"
 #include "hub/accounts/signin/SignInViewState.h"
 #include "hub/core/events/HubEvent.h"
+#include "hub/core/screens/HubPopupBase.h"
 
 namespace Corvanta::Lumora::Infrastructure {
 class ILumoraPrivacyConsent;
@@ -28,6 +29,16 @@ public:
     /// Only games with a help popup have a help button.
     void ShowHelpButton(bool isShow);
     void Dispose() override;
+
+protected:
+    void OnCreated() override;
+};
+
+/// What the hub is, for the games that offer a help button on the welcome screen. Its content is all in its
+/// template, which binds "Panel" and "BackButton"; as a popup it suspends the welcome screen while it shows.
+class WelcomePopup : public HubPopupBase {
+public:
+    SceneObject PanelSceneObject() const { return Panel(); }
 
 protected:
     void OnCreated() override;
@@ -76,6 +87,7 @@ private:
 
     Lumora::Infrastructure::ILumoraPrivacyConsent* m_PrivacyConsent = nullptr;
     WelcomeUI* m_WelcomeUI = nullptr;
+    WelcomePopup* m_WelcomePopup = nullptr;
     std::optional<HubTabType> m_DesiredTabType;
     Action m_OnConsented;
 };
