@@ -2,6 +2,7 @@
 #include "core/ScopeExit.h"
 #include "engine/widgets/LocalisedText.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "support/hub/SignInUITest.h"
@@ -146,6 +147,58 @@ TEST_F(SignInWelcome, ThePrivacyLinkAsksBeforeItLeavesForTheBrowser) {
     Press("ConfirmButton");
     EXPECT_THAT(Urls.Opened, ElementsAre(std::string(StaticUrls::VellowayPrivacyPolicyUrl)));
     EXPECT_EQ(TopType(), "PrivacyConsent"); // The question stays open.
+}
+
+class RecordingControllerSupport : public ILumoraControllerInputSupport {
+public:
+    std::map<std::string, ActionCallback, std::less<>> Callbacks;
+    SceneObject Selected;
+
+    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
+        Callbacks[std::string(action)] = std::move(callback);
+    }
+    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
+        Callbacks.erase(std::string(action));
+    }
+    void SelectSceneObject(SceneObject object) override { Selected = object; }
+
+    void Perform(const std::string& action, Vector2 value = {1, 0}) {
+        const InputAction input{.Name = action};
+        Callbacks.at(action)({input, value});
+    }
+};
+
+// Consoles drive the hub with the controller alone, and read the policy in the hub: they have no browser.
+TEST_F(SignInWelcome, OnConsolesTheControllerGoesThroughConsentAndThePolicyIsReadInTheHub) {
+    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
+    Edition console = Edition::Controller();
+    console.IsTargetingConsolePlatform = true;
+    Edition::SetCurrent(console);
+    RecordingControllerSupport controller;
+    Project().BindInstance<ILumoraControllerInputSupport>(controller);
+
+    OpenSignedOut();
+    ASSERT_TRUE(controller.Callbacks.contains("Welcome_Continue"));
+    controller.Perform("Welcome_Continue");
+    Step();
+    ASSERT_EQ(TopType(), "PrivacyConsent");
+    EXPECT_EQ(controller.Selected, User.FindTarget("DenyButton")->Object);
+
+    controller.Perform("PrivacyConsent_PrivacyPolicy");
+    Step();
+    ASSERT_EQ(TopType(), "PrivacyPolicyPopup");
+    EXPECT_THAT(Urls.Opened, IsEmpty());
+    EXPECT_EQ(controller.Selected, User.FindTarget("OKButton")->Object);
+    Picture("PrivacyPolicy");
+    controller.Perform("PrivacyPolicyPopup_Back");
+    Step();
+    EXPECT_EQ(TopType(), "PrivacyConsent");
+
+    Press("ApproveButton");
+    ASSERT_EQ(TopType(), "ContinueWithProvider");
+    EXPECT_FALSE(Hub.ViewManager()->IsMainMenuBackButtonVisible()); // The controller's back is the way out.
+    controller.Perform("ContinueWithProvider_Back");
+    EXPECT_EQ(TopType(), "Welcome");
 }
 
 TEST(ConsolePlatformName, NamesTheNetworkOfEachConsoleAndNothingElsewhere) {
