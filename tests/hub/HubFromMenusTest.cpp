@@ -15,12 +15,11 @@ using HubFromMenus = AppTest;
 TEST_F(HubFromMenus, TheHubButtonOpensTheSheetAndTheBackKeyLeavesItForTheMainMenu) {
     TestServer server; // The hub button shows once the age check has an answer.
     Launch(Edition::Desktop(), server.Url());
-    BindHubScreen<TestWelcome>(App->GetEngine().ProjectContainer());
     PassTheFirstRun();
     User.Press("LumoraButton");
     ASSERT_TRUE(Reaches("Welcome"));
     EXPECT_TRUE(Get<HubManager>().IsHubOpen());
-    EXPECT_THAT(VisibleTexts(), testing::Contains("Friends and profile"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Welcome to the hub"));
     EXPECT_FALSE(User.FindTarget("PlayButton")); // The dimmed menus take no presses.
 
     User.Key("Escape");
@@ -31,7 +30,7 @@ TEST_F(HubFromMenus, TheHubButtonOpensTheSheetAndTheBackKeyLeavesItForTheMainMen
 
     User.Press("LumoraButton");
     ASSERT_TRUE(Reaches("Welcome"));
-    User.Press("BackButton");
+    User.Press("WelcomeBackButton");
     EXPECT_TRUE(Reaches("MainMenu"));
 }
 

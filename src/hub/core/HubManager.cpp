@@ -256,6 +256,21 @@ bool HubManager::IsHubLoggedIn() const {
     return m_LoginProviderManager && m_LoginProviderManager->IsLoggedIn() && IsHubReady();
 }
 
+void HubManager::QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,
+                                      std::function<void(const HubPlayerProfile&)> onComplete,
+                                      ErrorCallback onError) {
+    if (!m_LoginProviderManager)
+        return;
+    m_LoginProviderManager->ContinueWithProvider(
+        PlayerContinuesWithProviderArgs::CreateForRemoteLoginCode(code), nullptr,
+        [this, onComplete](HubPlayerProfile profile) {
+            if (m_HubProfileManager)
+                m_HubProfileManager->OnLoginComplete(profile, {}, {});
+            Invoke(onComplete, profile);
+        },
+        std::move(onError));
+}
+
 void HubManager::LogoutHub() {
     if (m_LoginProviderManager)
         m_LoginProviderManager->Logout({}, {});

@@ -14,6 +14,10 @@
 #include <deque>
 #include <memory>
 
+namespace Corvanta::Lumora::Cloud::Shared::Domain::Values {
+struct RemoteLoginCode;
+}
+
 namespace Corvanta::VLW::Hub {
 
 class HubFriendsManager;
@@ -107,6 +111,10 @@ public:
     virtual bool IsHubReady() const;
     /// Signs out and forgets the profile, but leaves the UI and friends as they are, and raises nothing.
     void LogoutHub();
+    /// One poll of a code shown on this device: once someone has claimed it, the profile goes to the
+    /// profile manager first, then to `onComplete`. An unclaimed code calls neither.
+    void QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,
+                              std::function<void(const HubPlayerProfile&)> onComplete, ErrorCallback onError);
 
     // The hub's screens.
     /// Whether the hub's first screen is bound. Until it is, the controls that lead to the hub (the profile,

@@ -6,6 +6,12 @@
 #include "hub/accounts/profile/CreateProfile.h"
 #include "hub/accounts/profile/Profile.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
+#include "hub/accounts/signin/ContinueWithEmail_Address.h"
+#include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
+#include "hub/accounts/signin/ContinueWithProvider.h"
+#include "hub/accounts/signin/DisplayRemoteLoginCode.h"
+#include "hub/accounts/signin/PrivacyConsent.h"
+#include "hub/accounts/signin/Welcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
@@ -113,6 +119,19 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
                       Lumora::Inputs::LumoraInputActionMappingRawData>(container);
     RegisterSingleton<Lumora::Inputs::ILumoraInputActionKeyManager,
                       Lumora::Inputs::LumoraInputActionKeyManager>(container);
+
+    // Signing in.
+    BindHubScreen<Welcome>(container);
+    BindHubScreen<PrivacyConsent>(container);
+    BindHubScreen<PrivacyPolicy>(container);
+    BindHubScreen<ContinueWithProvider>(container);
+    BindHubScreen<ContinueWithConsole>(container);
+    BindHubScreen<ContinueWithEmail_Address>(container);
+    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_Login>(container);
+    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_CreateAccount>(container);
+    BindHubScreen<DisplayRemoteLoginCode>(container);
+    BindHubScreen<EnterRemoteLoginCode>(container);
+    BindHubScreen<RemoteLoginSuccessful>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "hub/accounts/login/ILoginProvider.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
+#include "hub/core/ui/FullscreenSpinner.h"
+
+#include <map>
 
 namespace Corvanta::VLW::Hub {
 
@@ -74,8 +78,33 @@ public:
             onError(SilentError.value_or(HubError::NotLoggedIntoLumora()));
         }
     }
-    void ContinueWithProvider(Lumora::Cloud::Shared::Application::UseCases::PlayerContinuesWithProviderArgs,
-                              IFullscreenSpinner*, ProfileCallback, ErrorCallback) override {}
+    /// Every sign-in request, and the callbacks of the last, which the test calls to answer it. With a
+    /// provider for the option, the request goes to it, as the real manager's does, without the age gate.
+    std::vector<PlayerContinuesWithProviderArgs> Requests;
+    ProfileCallback OnRequestComplete;
+    ErrorCallback OnRequestError;
+    std::map<LoginProviderOption, ILoginProvider*> Providers;
+
+    void ContinueWithProvider(PlayerContinuesWithProviderArgs args, IFullscreenSpinner* spinner,
+                              ProfileCallback onComplete, ErrorCallback onError) override {
+        Requests.push_back(args);
+        OnRequestComplete = onComplete;
+        OnRequestError = onError;
+        const auto provider = Providers.find(args.LoginProviderOption);
+        if (provider == Providers.end())
+            return;
+        provider->second->ContinueWithProvider(
+            std::move(args),
+            [this, spinner, onComplete](std::optional<HubPlayerProfile> profile) {
+                if (!profile)
+                    return;
+                IsSignedIn = true;
+                if (spinner)
+                    spinner->Hide();
+                Invoke(onComplete, *profile);
+            },
+            onError);
+    }
     void Logout(Action onComplete, ErrorCallback) override {
         ++Logouts;
         IsSignedIn = false;

@@ -20,7 +20,9 @@ public:
     explicit HubViewStateManager(Lumora::Analytics::ILumoraAnalytics* analytics)
         : m_LumoraAnalytics(analytics) {}
 
-    /// Raised after each change of a screen's place, and before the screen's hook runs.
+    /// Raised after each change of a screen's place, and before the screen's hook runs. The game's event,
+    /// named in full: the hub's own `Event` may be declared where this is read, and a screen manager of two
+    /// layouts would break.
     Corvanta::Event<IHubViewState&, HubStateChangeType> OnStateChanged;
 
     /// The back key (Escape) reaches the top screen only while this holds.

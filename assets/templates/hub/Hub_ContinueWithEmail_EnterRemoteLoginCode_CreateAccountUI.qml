@@ -1,0 +1,55 @@
+import QtQuick
+import Corvanta
+
+// The mailed code for a new account: six boxes, the error under them, the opt-in, and enter.
+Item {
+    anchors.fill: parent
+
+    Script { type: "ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI" }
+    BindingManager {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+        BindSceneObject { name: "Panel" }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+            spacing: Theme.gap
+
+            Title { width: parent.width; wrapMode: Text.Wrap; term: "Hub/EmailRemoteCodeLogin/CreateAccountTitle" }
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                term: "Hub/EmailRemoteCodeLogin/Explanation"
+                BindLocalisedText { name: "ExplanationText" }
+                Script { type: "TextUrlHandler" }
+            }
+            Item { width: 1; height: Theme.gap }
+            Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/LoginCode/LogInCode" }
+            HubCodeBoxes {
+                width: parent.width
+                BindInputField { name: "CodeInputField" }
+            }
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                color: Theme.coral
+                BindSceneObject { name: "ErrorText" }
+                BindLocalisedText { name: "ErrorText" }
+            }
+            Item { width: 1; height: Theme.gap }
+            CheckBox {
+                width: parent.width
+                term: "Lumora/CreateAccount/MarketingOptIn"
+                BindToggle { name: "MarketingOptInToggle" }
+            }
+        }
+        Row {
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            spacing: Theme.gap
+            Button { color: Theme.paper; term: "Lumora/Inputs/Back"; BindButton { name: "BackButton" } }
+            PrimaryButton { term: "Lumora/Button/CreateAccount"; BindButton { name: "EnterButton" } }
+        }
+    }
+}

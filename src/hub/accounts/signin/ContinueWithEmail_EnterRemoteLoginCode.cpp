@@ -1,0 +1,387 @@
+#include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
+
+#include "core/Log.h"
+#include "core/data/Strings.h"
+#include "hub/accounts/login/ILoginProviderManager.h"
+#include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/names/RandomNameGenerator.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/ui/FullscreenSpinner.h"
+#include "hub/core/utils/EmailAddressValidator.h"
+#include "hub/social/avatars/IHubAvatarManager.h"
+#include "ui/bindings/BindingManager.h"
+
+namespace Corvanta::VLW::Hub {
+
+using Lumora::Inputs::LumoraInputAction;
+
+CORVANTA_COMPONENT(ContinueWithEmail_EnterRemoteLoginCode_LoginUI)
+CORVANTA_COMPONENT(ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI)
+
+EnterEmailedLoginCodeUI::EnterEmailedLoginCodeUI(std::string_view interfaceName,
+                                                 std::string_view codeEnteredName)
+    : OnBackButtonPressed(std::string(interfaceName) + ".OnBackButtonPressed"),
+      OnLoginCodeEntered(std::string(interfaceName) + "." + std::string(codeEnteredName)),
+      OnUrlClicked(std::string(interfaceName) + ".OnUrlClicked") {}
+
+void EnterEmailedLoginCodeUI::OnCreated() {
+    SignInUIBase::OnCreated();
+    UI().SetButtonCallback("EnterButton", [this] { OnEnterButtonPressedCB(); });
+    UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed.Invoke(); });
+    UI().SetInputFieldOnValueChangedCallback("CodeInputField", [this](const std::string&) {
+        ClearError();
+        UpdateEnterButton();
+    });
+    SetInputFieldOnSubmitCallback("CodeInputField", [this](const std::string&) { OnEnterButtonPressedCB(); });
+    RouteLinks([this](const std::string& link) {
+        if (!m_IsUILocked)
+            OnUrlClicked.Invoke(link);
+    });
+}
+
+std::string EnterEmailedLoginCodeUI::Code() const {
+    return UI().GetInputField("CodeInputField").value_or("");
+}
+
+void EnterEmailedLoginCodeUI::UpdateEnterButton() {
+    UI().SetButtonInteractable("EnterButton", Strings::Utf16Length(Code()) == kCodeLength && !m_IsUILocked);
+}
+
+void EnterEmailedLoginCodeUI::ShowUI(bool isShow) {
+    SignInUIBase::ShowUI(isShow);
+    if (!isShow) {
+        UI().SetInputField("CodeInputField", "");
+        SetEmailAddress("");
+    }
+    SetUILockState(false);
+    ClearError();
+}
+
+void EnterEmailedLoginCodeUI::SetUILockState(bool isLocked) {
+    m_IsUILocked = isLocked;
+    UI().SetButtonInteractable("EnterButton", !isLocked && Strings::Utf16Length(Code()) == kCodeLength);
+}
+
+void EnterEmailedLoginCodeUI::ShowError(std::string_view term) {
+    UI().SetTextLocKey("ErrorText", term);
+    UI().ShowSceneObject("ErrorText", true);
+}
+
+void EnterEmailedLoginCodeUI::ClearError() {
+    UI().ShowSceneObject("ErrorText", false);
+}
+
+void EnterEmailedLoginCodeUI::SetEmailAddress(std::string_view email) {
+    UI().SetTextLocParameter("ExplanationText", "EmailAddress", email);
+}
+
+void EnterEmailedLoginCodeUI::OnEnterButtonPressedCB() {
+    if (m_IsUILocked)
+        return;
+    const std::string code = Code();
+    if (Strings::Utf16Length(code) != kCodeLength) {
+        Log::Info("EnterEmailedLoginCodeUI: the code must have 6 characters");
+        return;
+    }
+    OnLoginCodeEntered.Invoke(code, MarketingOptIn());
+}
+
+void EnterEmailedLoginCodeUI::Dispose() {
+    OnBackButtonPressed.Dispose();
+    OnLoginCodeEntered.Dispose();
+    OnUrlClicked.Dispose();
+    SignInUIBase::Dispose();
+}
+
+ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ContinueWithEmail_EnterRemoteLoginCode_LoginUI()
+    : EnterEmailedLoginCodeUI("IContinueWithEmail_EnterRemoteLoginCode_LoginUI", "OnLoginCodeEntered") {}
+
+void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::OnCreated() {
+    EnterEmailedLoginCodeUI::OnCreated();
+    UI().SetButtonCallback("UsePasswordButton", [this] { OnUsePasswordButtonPressed.Invoke(); });
+    // The password screen comes later; until then its button stays hidden.
+    UI().ShowSceneObject("UsePasswordButton", false);
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ShowUI(bool isShow) {
+    EnterEmailedLoginCodeUI::ShowUI(isShow);
+    if (isShow)
+        UpdateEnterButton();
+    else
+        UI().SetTextField("DisplayNameText", "");
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::SetUserDetails(std::string_view email,
+                                                                    std::string_view displayName,
+                                                                    const std::string& avatarId) {
+    SetEmailAddress(email);
+    UI().SetTextField("DisplayNameText", displayName);
+    IHubAvatarManager* avatars = m_HubManager ? m_HubManager->HubAvatarManager() : nullptr;
+    if (!avatars || avatarId.empty())
+        return;
+    avatars->GetAvatarImage(avatarId,
+                            [view = Object()](const std::string&, Sprite avatar) {
+                                if (view)
+                                    view.GetComponent<UITools::BindingManager>()->SetTexture("AvatarImage",
+                                                                                             avatar);
+                            },
+                            {});
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::Dispose() {
+    OnUsePasswordButtonPressed.Dispose();
+    EnterEmailedLoginCodeUI::Dispose();
+}
+
+ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::
+    ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI()
+    : EnterEmailedLoginCodeUI("IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI",
+                              "OnRemoteLoginCodeEntered") {}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::ShowUI(bool isShow) {
+    EnterEmailedLoginCodeUI::ShowUI(isShow);
+    if (!isShow)
+        UI().SetToggleValue("MarketingOptInToggle", false);
+}
+
+bool ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::MarketingOptIn() const {
+    return UI().GetToggleValue("MarketingOptInToggle");
+}
+
+void EnterEmailedLoginCodeScreen::Construct(
+    Lumora::Infrastructure::IUrlOpener* urlOpener, ILumoraControllerInputSupport* controllerInputSupport,
+    Lumora::Infrastructure::NameGenerator::INameGenerator& nameGenerator) {
+    SignInViewState::Construct(urlOpener, controllerInputSupport);
+    m_NameGenerator = &nameGenerator;
+}
+
+void EnterEmailedLoginCodeScreen::OnEnter(bool isResume) {
+    EnterAccountFlowChrome();
+    SignInViewState::OnEnter(isResume);
+    EnterEmailedLoginCodeUI* view = View();
+    if (!view)
+        return;
+    view->OnBackButtonPressed.Add(this, &EnterEmailedLoginCodeScreen::OnBackButtonPressed);
+    view->OnLoginCodeEntered.Add(this, &EnterEmailedLoginCodeScreen::OnLoginCodeEntered);
+    view->OnUrlClicked.Add(this, &EnterEmailedLoginCodeScreen::OnUrlClicked);
+    RegisterDirectControllerActions();
+    view->ShowUI(true);
+    // Back from a screen above it, the view was hidden, which emptied it: the details are kept here, and
+    // the code already mailed still holds, so none is asked for again.
+    if (isResume)
+        ShowKeptDetails();
+}
+
+void EnterEmailedLoginCodeScreen::OnExit() {
+    SignInViewState::OnExit();
+    if (EnterEmailedLoginCodeUI* view = View()) {
+        view->OnBackButtonPressed.Remove(this, &EnterEmailedLoginCodeScreen::OnBackButtonPressed);
+        view->OnLoginCodeEntered.Remove(this, &EnterEmailedLoginCodeScreen::OnLoginCodeEntered);
+        view->OnUrlClicked.Remove(this, &EnterEmailedLoginCodeScreen::OnUrlClicked);
+        UnregisterDirectControllerActions();
+        view->ShowUI(false);
+    }
+    RestoreAccountFlowChrome();
+}
+
+void EnterEmailedLoginCodeScreen::OnSuspend() {
+    SignInViewState::OnSuspend();
+    UnregisterDirectControllerActions();
+}
+
+void EnterEmailedLoginCodeScreen::OnResume() {
+    SignInViewState::OnResume();
+    RegisterDirectControllerActions();
+}
+
+void EnterEmailedLoginCodeScreen::OnDestroy() {
+    SignInViewState::OnDestroy();
+    if (EnterEmailedLoginCodeUI* view = View())
+        view->Dispose();
+    m_FullscreenSpinner = nullptr;
+}
+
+void EnterEmailedLoginCodeScreen::RegisterDirectControllerActions() {
+    RegisterAction(ToString(ReturnToGameAction()), [this] { m_HubManager->CloseHub(); });
+    RegisterAction(ToString(BackAction()), [this] { OnBackButtonPressed(); });
+}
+
+void EnterEmailedLoginCodeScreen::UnregisterDirectControllerActions() {
+    UnregisterAction(ToString(ReturnToGameAction()));
+    UnregisterAction(ToString(BackAction()));
+}
+
+void EnterEmailedLoginCodeScreen::OnBackButtonPressed() {
+    SignInViewState::OnBackButtonPressed();
+    PlaySfx("Hub_Button_Negative");
+}
+
+void EnterEmailedLoginCodeScreen::RequestLoginCodeEmail(Action onSent) {
+    if (m_Email.empty()) {
+        Log::Warning(TypeName() + ": RequestLoginCodeEmail: there is no e-mail address to send a code to");
+        return;
+    }
+    if (!EmailAddressValidator::IsValidEmail(m_Email)) {
+        Log::Warning(TypeName() + ": RequestLoginCodeEmail: the e-mail address's format is invalid");
+        return;
+    }
+    RequestLoginCodeEmailAsync(m_Email, std::move(onSent));
+}
+
+// A request that fails says so, like a mail that the hub could not send: otherwise the player would wait
+// for a mail that never comes.
+Task<> EnterEmailedLoginCodeScreen::RequestLoginCodeEmailAsync(std::string email, Action onSent) {
+    bool isSent = false;
+    try {
+        const auto reply = co_await HubAPIManager::PlayerRequestsEmailRemoteLoginCodeAsync(
+            {.EmailAddress = std::move(email), .RemoteLoginCodeLength = RemoteLoginCodeLength});
+        isSent = reply.EmailSent;
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning(TypeName() + ": RequestLoginCodeEmail: the request failed: " + error.what());
+    }
+    if (!isSent) {
+        if (EnterEmailedLoginCodeUI* view = View())
+            view->ShowError(EmailNotSentErrorTerm);
+        co_return;
+    }
+    Invoke(onSent);
+}
+
+void EnterEmailedLoginCodeScreen::OnUrlClicked(std::string link) {
+    Log::Info(TypeName() + ": OnUrlClicked: " + link);
+    PlaySfx("Hub_Button_Positive");
+    if (link == "ResendLoginCode") {
+        RequestLoginCodeEmail([this] {
+            if (ILumoraPopup* popup = Popup())
+                popup->Open(TextPopups::SentNewLoginCode({}));
+        });
+    } else if (link == "Privacy Policy") {
+        OpenPrivacyPolicyQuestion();
+    }
+}
+
+void EnterEmailedLoginCodeScreen::OnLoginCodeEntered(std::string code, bool marketingOptIn) {
+    Log::Info(TypeName() + ": a login code was entered");
+    PlaySfx("Hub_Button_Positive");
+    PlayerContinuesWithProviderArgs args = PlayerContinuesWithProviderArgs::CreateForEmail(
+        ContinueWithEmailArgs::CreateFromEmailAndRemoteLoginCode(m_Email, std::move(code), "CreateAccount"));
+    args.DisplayName = m_NameGenerator->GenerateNameForCurrentGame();
+    args.MarketingOptIn = marketingOptIn;
+    View()->SetUILockState(true);
+    m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
+    ILoginProviderManager* logins = m_HubManager->LoginProviderManager();
+    if (!logins) {
+        OnError(HubError::LoginProviderNotAvailable(LoginProviderOption::Email));
+        return;
+    }
+    logins->ContinueWithProvider(
+        std::move(args), m_FullscreenSpinner,
+        [this](HubPlayerProfile profile) { OnComplete(std::move(profile)); },
+        [this](HubError error) { OnError(std::move(error)); });
+}
+
+void EnterEmailedLoginCodeScreen::OnComplete(HubPlayerProfile profile) {
+    m_FullscreenSpinner->Hide();
+    const bool hasSeenCreateProfile = profile.HasUserSeenCreateProfileScreen;
+    if (!profile.IsEmailVerified)
+        Log::Warning(TypeName() + ": the e-mail is not verified, although the code login worked");
+    m_HubManager->HubProfileManager()->OnLoginComplete(std::move(profile), {}, {});
+    m_HubViewManager->ClearStack();
+    if (!hasSeenCreateProfile)
+        m_HubViewManager->PushState(HubViewStateType::CreateProfile);
+    else
+        m_HubViewManager->PushState(IsConsole() ? HubViewStateType::SocialConsoles
+                                                : HubViewStateType::Profile);
+}
+
+void EnterEmailedLoginCodeScreen::OnError(HubError error) {
+    Log::Info(TypeName() + ": the sign-in failed: " + error.ErrorMessage);
+    m_FullscreenSpinner->Hide();
+    if (EnterEmailedLoginCodeUI* view = View()) {
+        view->SetUILockState(false);
+        view->ShowError(RemoteLoginCodeInvalidTerm);
+    }
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_Login::OnAwake() {
+    EnterEmailedLoginCodeScreen::OnAwake();
+    m_View = InstantiateUI<ContinueWithEmail_EnterRemoteLoginCode_LoginUI>(
+        VellowayHubGameExtensions::IsLoginFullscreen(HubManager::HubGame()));
+    m_FullscreenSpinner = InstantiateUI<FullscreenSpinner>(true);
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_Login::OnEnter(bool isResume) {
+    EnterEmailedLoginCodeScreen::OnEnter(isResume);
+    if (m_View)
+        m_View->OnUsePasswordButtonPressed.Add(
+            this, &ContinueWithEmail_EnterRemoteLoginCode_Login::OnUsePasswordButtonPressed);
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_Login::OnExit() {
+    if (m_View)
+        m_View->OnUsePasswordButtonPressed.Remove(
+            this, &ContinueWithEmail_EnterRemoteLoginCode_Login::OnUsePasswordButtonPressed);
+    EnterEmailedLoginCodeScreen::OnExit();
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_Login::SetUserDetails(std::string email, std::string displayName,
+                                                                  std::string avatarId) {
+    m_Email = std::move(email);
+    m_DisplayName = std::move(displayName);
+    m_AvatarId = std::move(avatarId);
+    ShowKeptDetails();
+    RequestLoginCodeEmail();
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_Login::ShowKeptDetails() {
+    if (m_View)
+        m_View->SetUserDetails(m_Email, m_DisplayName, m_AvatarId);
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_Login::OnUsePasswordButtonPressed() {
+    Log::Info("ContinueWithEmail_EnterRemoteLoginCode_Login: OnUsePasswordButtonPressed");
+    PlaySfx("Hub_Button_Positive");
+    // TODO: ContinueWithEmail_Login, the password screen: hand it the kept address, name and avatar.
+    m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_Login);
+}
+
+LumoraInputAction ContinueWithEmail_EnterRemoteLoginCode_Login::ReturnToGameAction() const {
+    return LumoraInputAction::ContinueWithEmail_EnterRemoteLoginCode_Login_ReturnToGame;
+}
+
+LumoraInputAction ContinueWithEmail_EnterRemoteLoginCode_Login::BackAction() const {
+    return LumoraInputAction::ContinueWithEmail_EnterRemoteLoginCode_Login_Back;
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnAwake() {
+    EnterEmailedLoginCodeScreen::OnAwake();
+    m_View = InstantiateUI<ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI>(
+        VellowayHubGameExtensions::IsLoginFullscreen(HubManager::HubGame()));
+    m_FullscreenSpinner = InstantiateUI<FullscreenSpinner>(true);
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::SetUserDetails(std::string email) {
+    m_Email = std::move(email);
+    ShowKeptDetails();
+    RequestLoginCodeEmail();
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::ShowKeptDetails() {
+    if (m_View)
+        m_View->SetUserDetails(m_Email);
+}
+
+LumoraInputAction ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::ReturnToGameAction() const {
+    return LumoraInputAction::ContinueWithEmail_EnterRemoteLoginCode_CreateAccount_ReturnToGame;
+}
+
+LumoraInputAction ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::BackAction() const {
+    return LumoraInputAction::ContinueWithEmail_EnterRemoteLoginCode_CreateAccount_Back;
+}
+
+} // namespace Corvanta::VLW::Hub

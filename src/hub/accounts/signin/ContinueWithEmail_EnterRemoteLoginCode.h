@@ -1,0 +1,170 @@
+#pragma once
+
+#include "hub/accounts/signin/SignInUIBase.h"
+#include "hub/accounts/signin/SignInViewState.h"
+#include "hub/core/events/HubEvent.h"
+#include "hub/core/values/HubError.h"
+#include "hub/core/values/Profiles.h"
+
+namespace Corvanta::Lumora::Infrastructure::NameGenerator {
+class INameGenerator;
+}
+
+namespace Corvanta::VLW::Hub {
+
+class IFullscreenSpinner;
+
+/// The mailed-code form that both code screens share: six boxes over one field, which take typing and
+/// pasting, an enter button that is live only for six characters, the error under the boxes, and the
+/// explanation whose links resend the code or open the privacy policy. Its template binds "Panel",
+/// "CodeInputField", "EnterButton", "BackButton", "ErrorText" and "ExplanationText" (with a
+/// `TextUrlHandler`, and the parameter "EmailAddress").
+class EnterEmailedLoginCodeUI : public SignInUIBase {
+public:
+    static constexpr int kCodeLength = 6;
+
+    Event<> OnBackButtonPressed;
+    Event<std::string, bool> OnLoginCodeEntered; ///< The code, and the marketing opt-in.
+    Event<std::string> OnUrlClicked;
+
+    void ShowUI(bool isShow) override;
+    void SetUILockState(bool isLocked);
+    void ShowError(std::string_view term);
+    void ClearError();
+    void SetEmailAddress(std::string_view email);
+    std::string Code() const;
+    void Dispose() override;
+
+protected:
+    EnterEmailedLoginCodeUI(std::string_view interfaceName, std::string_view codeEnteredName);
+    void OnCreated() override;
+    void UpdateEnterButton();
+    virtual bool MarketingOptIn() const { return false; }
+
+private:
+    void OnEnterButtonPressedCB();
+
+    bool m_IsUILocked = false;
+};
+
+/// The code form of an account that exists: it also shows the account's name and avatar, and offers the
+/// password instead ("DisplayNameText", "AvatarImage", "UsePasswordButton").
+class ContinueWithEmail_EnterRemoteLoginCode_LoginUI : public EnterEmailedLoginCodeUI {
+public:
+    ContinueWithEmail_EnterRemoteLoginCode_LoginUI();
+
+    Event<> OnUsePasswordButtonPressed{
+        "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnUsePasswordButtonPressed"};
+
+    void ShowUI(bool isShow) override;
+    void SetUserDetails(std::string_view email, std::string_view displayName, const std::string& avatarId);
+    void Dispose() override;
+
+protected:
+    void OnCreated() override;
+};
+
+/// The code form of a new account, with the marketing opt-in, off each time it is shown
+/// ("MarketingOptInToggle").
+class ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI : public EnterEmailedLoginCodeUI {
+public:
+    ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI();
+
+    void ShowUI(bool isShow) override;
+    void SetUserDetails(std::string_view email) { SetEmailAddress(email); }
+
+protected:
+    bool MarketingOptIn() const override;
+};
+
+/// What both code screens do: ask the hub to mail a code as soon as they have the address, take the code,
+/// and sign in with it through the login provider manager. A success clears the stack and opens the
+/// profile, or its creation for a new player.
+class EnterEmailedLoginCodeScreen : public SignInViewState {
+public:
+    static constexpr int RemoteLoginCodeLength = EnterEmailedLoginCodeUI::kCodeLength;
+    static constexpr double kSpinnerDelay = 0.5;
+    const std::string EmailNotSentErrorTerm = "Hub/EmailRemoteCodeLogin/EmailNotSentError";
+    const std::string RemoteLoginCodeInvalidTerm = "Lumora/EnterRemoteLoginCode/CodeNotFound";
+
+    void Construct(Lumora::Infrastructure::IUrlOpener* urlOpener,
+                   ILumoraControllerInputSupport* controllerInputSupport,
+                   Lumora::Infrastructure::NameGenerator::INameGenerator& nameGenerator);
+
+    void OnEnter(bool isResume) override;
+    void OnExit() override;
+    void OnSuspend() override;
+    void OnResume() override;
+    void OnDestroy() override;
+    void OnBackButtonPressed() override;
+    void RegisterDirectControllerActions() override;
+    void UnregisterDirectControllerActions() override;
+
+protected:
+    virtual EnterEmailedLoginCodeUI* View() const = 0;
+    /// Shows the kept details again, when the view was hidden in between.
+    virtual void ShowKeptDetails() = 0;
+    virtual Lumora::Inputs::LumoraInputAction ReturnToGameAction() const = 0;
+    virtual Lumora::Inputs::LumoraInputAction BackAction() const = 0;
+
+    void RequestLoginCodeEmail(Action onSent = {});
+    IFullscreenSpinner* m_FullscreenSpinner = nullptr;
+    std::string m_Email;
+
+private:
+    Task<> RequestLoginCodeEmailAsync(std::string email, Action onSent);
+    void OnLoginCodeEntered(std::string code, bool marketingOptIn);
+    void OnUrlClicked(std::string link);
+    void OnComplete(HubPlayerProfile profile);
+    void OnError(HubError error);
+
+    Lumora::Infrastructure::NameGenerator::INameGenerator* m_NameGenerator = nullptr;
+};
+
+class ContinueWithEmail_EnterRemoteLoginCode_Login : public EnterEmailedLoginCodeScreen {
+public:
+    static constexpr HubViewStateType kType = HubViewStateType::ContinueWithEmail_EnterRemoteLoginCode_Login;
+    HubViewStateType StateType() const override { return kType; }
+
+    /// Keeps the account's details, shows them, and mails a code to the address.
+    void SetUserDetails(std::string email, std::string displayName, std::string avatarId);
+
+    void OnAwake() override;
+    void OnEnter(bool isResume) override;
+    void OnExit() override;
+
+protected:
+    EnterEmailedLoginCodeUI* View() const override { return m_View; }
+    void ShowKeptDetails() override;
+    Lumora::Inputs::LumoraInputAction ReturnToGameAction() const override;
+    Lumora::Inputs::LumoraInputAction BackAction() const override;
+
+private:
+    void OnUsePasswordButtonPressed();
+
+    ContinueWithEmail_EnterRemoteLoginCode_LoginUI* m_View = nullptr;
+    std::string m_DisplayName, m_AvatarId;
+};
+
+class ContinueWithEmail_EnterRemoteLoginCode_CreateAccount : public EnterEmailedLoginCodeScreen {
+public:
+    static constexpr HubViewStateType kType =
+        HubViewStateType::ContinueWithEmail_EnterRemoteLoginCode_CreateAccount;
+    HubViewStateType StateType() const override { return kType; }
+
+    /// Keeps the address, shows it, and mails a code to it.
+    void SetUserDetails(std::string email);
+
+    void OnAwake() override;
+
+protected:
+    EnterEmailedLoginCodeUI* View() const override { return m_View; }
+    void ShowKeptDetails() override;
+    Lumora::Inputs::LumoraInputAction ReturnToGameAction() const override;
+    Lumora::Inputs::LumoraInputAction BackAction() const override;
+
+private:
+    ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI* m_View = nullptr;
+};
+
+} // namespace Corvanta::VLW::Hub

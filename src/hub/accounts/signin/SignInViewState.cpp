@@ -1,0 +1,65 @@
+#include "hub/accounts/signin/SignInViewState.h"
+
+#include "app/switches/LumoraScriptingDefineChecker.h"
+#include "hub/accounts/signin/PrivacyPolicyPopup.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
+#include "hub/core/audio/ILumoraAudioPlayer.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/core/settings/VellowayHubGameExtensions.h"
+
+namespace Corvanta::VLW::Hub {
+
+bool SignInViewState::IsConsole() {
+    return LumoraScriptingDefineChecker::IsTargetingConsolePlatform();
+}
+
+void SignInViewState::EnterAccountFlowChrome() {
+    m_TabSavedState = m_HubViewManager->IsTabsVisible();
+    m_BackSavedState = m_HubViewManager->IsMainMenuBackButtonVisible();
+    m_HubViewManager->ShowTabs(false);
+    m_HubViewManager->ShowMainMenuBackButton(
+        VellowayHubGameExtensions::ShouldShowMainMenuBackButtonDuringAccountCreationFlow(
+            HubManager::HubGame()));
+}
+
+void SignInViewState::RestoreAccountFlowChrome() {
+    m_HubViewManager->ShowTabs(m_TabSavedState);
+    m_HubViewManager->ShowMainMenuBackButton(m_BackSavedState);
+}
+
+void SignInViewState::PlaySfx(std::string_view id) const {
+    if (ILumoraAudioPlayer* player = m_HubManager ? m_HubManager->AudioPlayer() : nullptr)
+        player->PlaySfx(id);
+}
+
+ILumoraPopup* SignInViewState::Popup() const {
+    return m_HubViewManager && m_HubViewManager->MainMenu() ? &m_HubViewManager->LumoraPopup() : nullptr;
+}
+
+LumoraPopupArgs SignInViewState::ServicesDownPopupArgs() {
+    LumoraPopupArgs args("ServicesDownPopup");
+    args.BodyTerm = "Lumora/Errors/ServicesDownGeneric";
+    args.ConfirmButtonTerm = "Lumora/Button/OK";
+    args.ShowExitButton = false;
+    return args;
+}
+
+void SignInViewState::OpenPrivacyPolicyQuestion() {
+    if (ILumoraPopup* popup = Popup())
+        popup->Open(PrivacyPolicyPopup::CreatePopupArgs(
+            [urlOpener = m_UrlOpener] { PrivacyPolicyPopup::OpenPrivacyPolicyPage(urlOpener); }, {}));
+}
+
+void SignInViewState::RegisterAction(std::string_view action, std::function<void()> callback) {
+    if (IsConsole() && m_LumoraControllerInputSupport)
+        m_LumoraControllerInputSupport->RegisterActionCallback(
+            action, this, [callback = std::move(callback)](const InputContext&) { callback(); });
+}
+
+void SignInViewState::UnregisterAction(std::string_view action) {
+    if (IsConsole() && m_LumoraControllerInputSupport)
+        m_LumoraControllerInputSupport->UnregisterActionCallback(action, this);
+}
+
+} // namespace Corvanta::VLW::Hub

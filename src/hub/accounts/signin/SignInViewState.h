@@ -1,0 +1,56 @@
+#pragma once
+
+#include "hub/core/screens/HubViewState.h"
+#include "hub/core/ui/LumoraPopupArgs.h"
+
+#include <string_view>
+
+namespace Corvanta {
+class ILumoraControllerInputSupport;
+}
+namespace Corvanta::Lumora::Infrastructure {
+class IUrlOpener;
+}
+
+namespace Corvanta::VLW::Hub {
+
+/// What the screens of the sign-in flow share: the sheet's chrome during the account flow, the sound of
+/// their buttons, the generic popup, the privacy-policy question and the controller's actions, which only
+/// consoles register.
+class SignInViewState : public HubViewState {
+public:
+    void Construct(Lumora::Infrastructure::IUrlOpener* urlOpener,
+                   ILumoraControllerInputSupport* controllerInputSupport) {
+        m_UrlOpener = urlOpener;
+        m_LumoraControllerInputSupport = controllerInputSupport;
+    }
+
+    static bool IsConsole();
+    void PlaySfx(std::string_view id) const;
+    /// The leave-the-app question; its confirm opens the privacy policy in the system browser.
+    void OpenPrivacyPolicyQuestion();
+
+protected:
+    /// Hides the tab bar and shows the main menu's back button as the game wants it while signing in;
+    /// `RestoreAccountFlowChrome` puts back what was there.
+    void EnterAccountFlowChrome();
+    void RestoreAccountFlowChrome();
+
+    /// Null while the hub has no UI.
+    ILumoraPopup* Popup() const;
+    /// "The hub is resting": any failure of the hub service that the player cannot mend, with one OK.
+    static LumoraPopupArgs ServicesDownPopupArgs();
+
+    /// Console builds only; the callback runs for a press of the action.
+    void RegisterAction(std::string_view action, std::function<void()> callback);
+    void UnregisterAction(std::string_view action);
+
+    ILumoraControllerInputSupport* m_LumoraControllerInputSupport = nullptr;
+    Lumora::Infrastructure::IUrlOpener* m_UrlOpener = nullptr;
+
+private:
+    bool m_TabSavedState = false;
+    bool m_BackSavedState = false;
+};
+
+} // namespace Corvanta::VLW::Hub

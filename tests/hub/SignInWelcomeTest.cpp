@@ -1,0 +1,217 @@
+#include "app/switches/Edition.h"
+#include "core/ScopeExit.h"
+#include "engine/widgets/LocalisedText.h"
+#include "hub/accounts/signin/PrivacyPolicyPopup.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
+#include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/utils/PersistentDataManager.h"
+#include "support/hub/SignInUITest.h"
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using SignInWelcome = SignInUITest;
+
+std::string StoredConsent() {
+    return PersistentDataManager::GetString(
+        Lumora::Infrastructure::LumoraPrivacyConsent::LUMORA_PRIVACY_CONSENT_KEY, "unset");
+}
+
+TEST_F(SignInWelcome, RefusingConsentTwiceSignsOutAndClosesTheHub) {
+    OpenSignedOut();
+    ASSERT_EQ(TopType(), "Welcome");
+    Press("ContinueWithEmailButton");
+    ASSERT_EQ(TopType(), "PrivacyConsent");
+    EXPECT_FALSE(Hub.ViewManager()->IsHardwareBackButtonEnabled());
+
+    Press("DenyButton");
+    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LumoraPrivacyConsentDenyPopup");
+    Picture("LumoraPrivacyConsentDenyPopup");
+    Press("CancelButton"); // The popup's own deny.
+    EXPECT_FALSE(Hub.IsHubOpen());
+    EXPECT_EQ(Logins.Logouts, 1);
+    EXPECT_FALSE(Consent.ConsentGranted());
+    EXPECT_NE(StoredConsent(), "True");
+    EXPECT_TRUE(Hub.ViewManager()->IsHardwareBackButtonEnabled());
+}
+
+TEST_F(SignInWelcome, ApprovingOnSecondThoughtCountsAsConsentAndGoesOn) {
+    OpenSignedOut();
+    Press("WelcomeButton");
+    Press("DenyButton");
+    Press("ConfirmButton"); // The popup's approve.
+    EXPECT_TRUE(Consent.ConsentGranted());
+    EXPECT_EQ(TopType(), "ContinueWithProvider");
+    EXPECT_EQ(Logins.Logouts, 0);
+
+    // Once given, nobody is asked again.
+    Press("BackButton#2");
+    ASSERT_EQ(TopType(), "Welcome");
+    Press("ContinueWithEmailButton");
+    EXPECT_EQ(TopType(), "ContinueWithEmail_Address");
+}
+
+TEST_F(SignInWelcome, ASignedInPlayerWhoConsentedPassesStraightToTheirTab) {
+    Consent.SetConsent(true);
+    AttachView();
+    SignIn();
+    Hub.ShowHub(HubTabType::Profile);
+    Step();
+    EXPECT_EQ(TopType(), "Profile");
+    EXPECT_FALSE(User.FindTarget("WelcomeButton"));
+}
+
+TEST_F(SignInWelcome, TheWelcomeOfThisGameHasABackButtonButNoHelpOrCode) {
+    OpenSignedOut();
+    EXPECT_TRUE(User.FindTarget("WelcomeBackButton"));
+    EXPECT_FALSE(User.FindTarget("HelpButton"));
+    EXPECT_FALSE(User.FindTarget("ConnectWithCodeButton"));
+    Press("WelcomeBackButton");
+    EXPECT_FALSE(Hub.IsHubOpen());
+}
+
+// Only games with a help button make it; its back button closes it and resumes the welcome screen.
+TEST_F(SignInWelcome, TheHelpPopupSuspendsTheWelcomeUntilItsButtonClosesIt) {
+    HubViewManager& view = OpenSignedOut();
+    auto& help = *HubUIFactory::InstantiateUI<WelcomePopup>(
+        view.GetContentPanel(true), VellowayHubGameExtensions::WelcomeScreenParent(HubManager::HubGame()));
+    help.ShowUI(true);
+    Step();
+    EXPECT_EQ(TopType(), "GenericPopup");
+    EXPECT_THAT(VisibleTexts(), testing::Contains("What is the hub?"));
+    Press("BackButton");
+    EXPECT_EQ(TopType(), "Welcome");
+    EXPECT_FALSE(help.IsOpen());
+}
+
+TEST_F(SignInWelcome, TheOptionsAreTheAvailableProvidersAndEMailLeadsToTheAddress) {
+    Consent.SetConsent(true);
+    OpenSignedOut();
+    Press("WelcomeButton");
+    ASSERT_EQ(TopType(), "ContinueWithProvider");
+    EXPECT_TRUE(User.FindTarget("SignInWithEmailButton"));
+    for (const char* hidden : {"SignInWithAppleButton", "SignInWithFacebookButton", "SignInWithGoogleButton",
+                               "SignInWithNintendoButton", "SignInWithPS4Button", "SignInWithXboxButton"})
+        EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
+    EXPECT_FALSE(Hub.ViewManager()->IsTabsVisible());
+    Press("SignInWithEmailButton");
+    EXPECT_EQ(TopType(), "ContinueWithEmail_Address");
+}
+
+// A web provider is not offered in this build; its branch is proven with a manager that offers it.
+TEST_F(SignInWelcome, AWebSignInSendsOneRequestAndOnlyACancelIsSilent) {
+    Consent.SetConsent(true);
+    Logins.Available.push_back(LoginProviderOption::Google);
+    OpenSignedOut();
+    Press("WelcomeButton");
+    const struct {
+        HubError error;
+        bool isPopup;
+    } cases[] = {{{HubErrorType::LoginWithGoogle_Cancelled, ""}, false},
+                 {HubError::LoginProviderNotAvailable(LoginProviderOption::Google), true}};
+    for (const auto& [error, isPopup] : cases) {
+        SCOPED_TRACE(ToString(error.HubErrorCode));
+        Logins.Requests.clear();
+        Press("SignInWithGoogleButton");
+        EXPECT_FALSE(User.FindTarget("SignInWithGoogleButton")->IsEnabled);
+        EXPECT_FALSE(User.FindTarget("SignInWithEmailButton")->IsEnabled);
+        ASSERT_EQ(Logins.Requests.size(), 1u);
+        EXPECT_EQ(Logins.Requests[0].DisplayName, "SwiftTender042");
+
+        Logins.OnRequestError(error);
+        Step();
+        EXPECT_EQ(Popups.LumoraPopup()->IsOpen(), isPopup);
+        if (isPopup) {
+            EXPECT_EQ(Popups.LumoraPopup()->PopupName(), "ServicesDownPopup");
+            Press("ConfirmButton");
+        }
+        EXPECT_TRUE(User.FindTarget("SignInWithGoogleButton")->IsEnabled);
+    }
+}
+
+TEST_F(SignInWelcome, ThePrivacyLinkAsksBeforeItLeavesForTheBrowser) {
+    OpenSignedOut();
+    Press("WelcomeButton");
+    Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
+    Step();
+    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LeaveAppConfirmationPopup");
+    Picture("LeaveAppConfirmationPopup");
+    Press("CancelButton");
+    EXPECT_THAT(Urls.Opened, IsEmpty());
+    Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
+    Step();
+    Press("ConfirmButton");
+    EXPECT_THAT(Urls.Opened, ElementsAre(std::string(StaticUrls::VellowayPrivacyPolicyUrl)));
+    EXPECT_EQ(TopType(), "PrivacyConsent"); // The question stays open.
+}
+
+class RecordingControllerSupport : public ILumoraControllerInputSupport {
+public:
+    std::map<std::string, ActionCallback, std::less<>> Callbacks;
+    SceneObject Selected;
+
+    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
+        Callbacks[std::string(action)] = std::move(callback);
+    }
+    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
+        Callbacks.erase(std::string(action));
+    }
+    void SelectSceneObject(SceneObject object) override { Selected = object; }
+
+    void Perform(const std::string& action, Vector2 value = {1, 0}) {
+        const InputAction input{.Name = action};
+        Callbacks.at(action)({input, value});
+    }
+};
+
+// Consoles drive the hub with the controller alone, and read the policy in the hub: they have no browser.
+TEST_F(SignInWelcome, OnConsolesTheControllerGoesThroughConsentAndThePolicyIsReadInTheHub) {
+    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
+    Edition console = Edition::Controller();
+    console.IsTargetingConsolePlatform = true;
+    Edition::SetCurrent(console);
+    RecordingControllerSupport controller;
+    Project().BindInstance<ILumoraControllerInputSupport>(controller);
+
+    OpenSignedOut();
+    ASSERT_TRUE(controller.Callbacks.contains("Welcome_Continue"));
+    controller.Perform("Welcome_Continue");
+    Step();
+    ASSERT_EQ(TopType(), "PrivacyConsent");
+    EXPECT_EQ(controller.Selected, User.FindTarget("DenyButton")->Object);
+
+    controller.Perform("PrivacyConsent_PrivacyPolicy");
+    Step();
+    ASSERT_EQ(TopType(), "PrivacyPolicyPopup");
+    EXPECT_THAT(Urls.Opened, IsEmpty());
+    EXPECT_EQ(controller.Selected, User.FindTarget("OKButton")->Object);
+    Picture("PrivacyPolicy");
+    controller.Perform("PrivacyPolicyPopup_Back");
+    Step();
+    EXPECT_EQ(TopType(), "PrivacyConsent");
+
+    Press("ApproveButton");
+    ASSERT_EQ(TopType(), "ContinueWithProvider");
+    EXPECT_FALSE(Hub.ViewManager()->IsMainMenuBackButtonVisible()); // The controller's back is the way out.
+    controller.Perform("ContinueWithProvider_Back");
+    EXPECT_EQ(TopType(), "Welcome");
+}
+
+TEST(ConsolePlatformName, NamesTheNetworkOfEachConsoleAndNothingElsewhere) {
+    const struct {
+        DevicePlatform platform;
+        const char* name;
+    } cases[] = {
+        {DevicePlatform::PS4, "PlayStation™Network"},       {DevicePlatform::PS5, "PlayStation™Network"},
+        {DevicePlatform::XboxOne, "Xbox Network"},          {DevicePlatform::XboxSeriesX, "Xbox Network"},
+        {DevicePlatform::Switch, "Nintendo Switch Online"}, {DevicePlatform::Linux_Standalone, ""}};
+    for (const auto& [platform, name] : cases)
+        EXPECT_EQ(ConsolePlatformName(platform), name) << ToString(platform);
+}
+
+} // namespace
+} // namespace Corvanta
