@@ -118,9 +118,11 @@ void PlayMenu::SetControllerNavigation() {
         fourth = "PassAndPlayButton";
     else if (IsCompanionAppEnabled())
         fourth = "CompanionAppButton";
+    // A button that waits for the age check takes no selection, so the chain steps over it.
     std::vector<Selectable*> chain;
     for (const char* id : {"SinglePlayerButton", "OnlineButton", "LongDistanceButton", fourth})
-        if (auto* button = UI().GetBinding<UITools::BindButton>(id); button && UI().GetObject(id).IsActive())
+        if (auto* button = UI().GetBinding<UITools::BindButton>(id);
+            button && UI().GetObject(id).IsActive() && button->Widget().IsInteractable())
             chain.push_back(&button->Widget());
     for (size_t index = 0; index < chain.size(); ++index)
         HelperMethods::SetButtonNavigation(*chain[index], index > 0 ? chain[index - 1] : nullptr,
