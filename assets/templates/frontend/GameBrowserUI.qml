@@ -41,6 +41,7 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
+        Backdrop {}
         Rectangle { anchors.fill: parent; color: Theme.scrim }
 
         IconButton {

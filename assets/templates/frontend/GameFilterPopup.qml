@@ -15,6 +15,7 @@ Item {
         property string term
         property string valueName
         property string stateName
+        property string iconName
 
         widget: "Button"
         width: 360
@@ -29,8 +30,14 @@ Item {
             visible: false
             BindSceneObject { name: tab.stateName }
         }
+        Picture {
+            id: tabIcon
+            anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            width: 40; height: 40
+            BindSprite { name: tab.iconName }
+        }
         Column {
-            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; topMargin: 10 }
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap + tabIcon.width; topMargin: 10 }
             Label { width: parent.width; term: tab.term; font.weight: Font.Bold; color: Theme.textOn(pill.visible ? Theme.sea : Theme.sand) }
             Label { width: parent.width; elide: Text.ElideRight; font.pixelSize: Theme.smallSize; color: Theme.textOn(pill.visible ? Theme.sea : Theme.sand); BindText { name: tab.valueName } }
         }
@@ -76,19 +83,14 @@ Item {
             content: [
                 Row {
                     spacing: Theme.gap
-                    FilterTab { term: "JoinGame/Text/Maps"; valueName: "MapFilterText"; stateName: "MapSelectedState"; BindButton { name: "MapTabButton" } }
-                    FilterTab { term: "JoinGame/Text/Timers"; valueName: "TimerFilterText"; stateName: "TimerSelectedState"; BindButton { name: "TimerTabButton" } }
-                    FilterTab { term: "JoinGame/Text/Players"; valueName: "PlayerCountFilterText"; stateName: "PlayerCountSelectedState"; BindButton { name: "PlayerCountTabButton" } }
+                    FilterTab { term: "JoinGame/Text/Maps"; iconName: "MapFilterIcon"; valueName: "MapFilterText"; stateName: "MapSelectedState"; BindButton { name: "MapTabButton" } }
+                    FilterTab { term: "JoinGame/Text/Timers"; iconName: "TimerFilterIcon"; valueName: "TimerFilterText"; stateName: "TimerSelectedState"; BindButton { name: "TimerTabButton" } }
+                    FilterTab { term: "JoinGame/Text/Players"; iconName: "PlayerCountFilterIcon"; valueName: "PlayerCountFilterText"; stateName: "PlayerCountSelectedState"; BindButton { name: "PlayerCountTabButton" } }
                 },
                 Item {
                     width: parent.width
                     height: 56
-                    Row {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.gap
-                        Picture { anchors.verticalCenter: parent.verticalCenter; width: 40; height: 40; sprite: "Icon_Clock"; BindSprite { name: "TimerFilterIcon" } }
-                        Label { anchors.verticalCenter: parent.verticalCenter; color: Theme.slate; term: "JoinGame/Text/FiltersHint" }
-                    }
+                    Label { anchors.verticalCenter: parent.verticalCenter; color: Theme.slate; term: "JoinGame/Text/FiltersHint" }
                     Button { anchors.right: parent.right; icon: "Close"; term: "JoinGame/Button/ClearTab"; BindButton { name: "ClearFilterButton" } }
                 },
                 Item {
