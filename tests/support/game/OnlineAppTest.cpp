@@ -5,6 +5,7 @@
 #include "engine/system/Screen.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/records/LobbyUserData.h"
 #include "support/game/FakeHub.h"
 #include "support/hub/HubUITest.h"
 #include "support/server/HubSignIn.h"
@@ -48,7 +49,12 @@ WirePlayer OnlineAppTest::Stranger(const std::string& address, const std::string
 std::string OnlineAppTest::OpenPublicLobby(WirePlayer& host, const GameSetupInformation& setup) {
     return host.Create({{"LobbyVisibility", 0},
                         {"LobbyData", Json::ToValue(setup, Plexor::Client::kRequestJson)},
-                        {"UserData", Json::Object{{"PlayerIdType", 1}, {"DisplayName", "Stranger"}}}});
+                        {"UserData", Member(host, true)}});
+}
+
+Json::Value OnlineAppTest::Member(const WirePlayer& player, bool isReady) {
+    return Json::ToValue(LobbyUserData::CreatePlayer(player.Id, "Stranger", {}, "", "", {}, isReady),
+                         Plexor::Client::kRequestJson);
 }
 
 bool OnlineAppTest::OpensOnline(bool isLongDistance) {

@@ -21,8 +21,10 @@ protected:
 
     /// Another player, by mail, on the same services.
     WirePlayer Stranger(const std::string& address, const std::string& name);
-    /// A public lobby that `host` has opened and waits in: its game id.
+    /// A public lobby that `host` has opened and waits in, ready: its game id.
     static std::string OpenPublicLobby(WirePlayer& host, const GameSetupInformation& setup);
+    /// A member's record as the game sends it.
+    static Json::Value Member(const WirePlayer& player, bool isReady);
 
     /// From the main menu, by the play menu's online button or its long-distance one.
     [[nodiscard]] bool OpensOnline(bool isLongDistance = false);
