@@ -16,8 +16,6 @@ using Codes = WebGLWebsocketException::ErrorCodes;
 
 namespace {
 
-constexpr const char* kPrefix = "WebGLWebsocketAdapter: ";
-
 /// The address as it may be logged: its query carries the connection's ticket.
 std::string WithoutQuery(const std::string& url) {
     return url.substr(0, url.find('?'));
@@ -52,30 +50,32 @@ WebGLWebsocketAdapter::~WebGLWebsocketAdapter() {
 }
 
 void WebGLWebsocketAdapter::AddSubProtocol(const std::string& subprotocol) {
-    PlexorLogger::Log(fmt::format("{0}AddSubProtocol: Adding subprotocol: [{1}] for instance [{2}]", kPrefix,
-                                  subprotocol, m_InstanceId));
+    PlexorLogger::Log(
+        fmt::format("WebGLWebsocketAdapter: AddSubProtocol: Adding subprotocol: [{0}] for instance [{1}]",
+                    subprotocol, m_InstanceId));
     if (!HasInstance()) {
-        PlexorLogger::Log(std::string(kPrefix) +
-                          "AddSubProtocol: No instance found, caching for when the instance is created");
+        PlexorLogger::Log("WebGLWebsocketAdapter: AddSubProtocol: No instance found, caching for when the "
+                          "instance is created");
         m_CachedSubProtocol = subprotocol;
         return;
     }
     if (const int32_t status = Calls::WebSocketAddSubProtocol(m_InstanceId, subprotocol); status < 0) {
         const auto failure = WebGLWebsocketException::FromErrorCode(status);
-        Log::Warning(std::string(kPrefix) + "AddSubProtocol: Error from page script: [" + failure.what() +
-                     "]");
+        Log::Warning(std::string("WebGLWebsocketAdapter: AddSubProtocol: Error from page script: [") +
+                     failure.what() + "]");
         throw failure;
     }
 }
 
 Task<> WebGLWebsocketAdapter::Connect(std::string url, std::string subprotocol, TimeSpan timeout,
                                       CancellationToken token) {
-    PlexorLogger::Log(fmt::format("{0}ConnectAsync: ConnectionUri: [{1}] for instance [{2}]", kPrefix,
-                                  WithoutQuery(url), m_InstanceId));
+    PlexorLogger::Log(
+        fmt::format("WebGLWebsocketAdapter: ConnectAsync: ConnectionUri: [{0}] for instance [{1}]",
+                    WithoutQuery(url), m_InstanceId));
     if (m_State == WebSocketState::Connecting || m_State == WebSocketState::Open || m_WebsocketConnectTcs) {
-        Log::Warning(std::string(kPrefix) +
-                     "ConnectAsync: Cannot open WebSocket as WebSocket is already in the "
-                     "OPEN or CONNECTING state");
+        Log::Warning(
+            "WebGLWebsocketAdapter: ConnectAsync: Cannot open WebSocket as WebSocket is already in the "
+            "OPEN or CONNECTING state");
         throw WebGLWebsocketException::FromErrorCode(
             Codes::WEBSOCKET_INSTANCE_ALREADY_CONNECTED_OR_CONNECTING);
     }
@@ -94,17 +94,18 @@ Task<> WebGLWebsocketAdapter::Connect(std::string url, std::string subprotocol, 
     m_WebsocketConnectTcs = connected;
     const ScopeExit forget([this] { m_WebsocketConnectTcs.reset(); });
     token.OnCancelled(WhileAlive(this, [connected] {
-        Log::Warning(std::string(kPrefix) + "ConnectAsync: Cancellation requested");
+        Log::Warning("WebGLWebsocketAdapter: ConnectAsync: Cancellation requested");
         if (connected.IsDone())
-            Log::Warning(std::string(kPrefix) + "ConnectAsync: Could not cancel TaskCompletionSource");
+            Log::Warning("WebGLWebsocketAdapter: ConnectAsync: Could not cancel TaskCompletionSource");
         connected.SetCancelled();
     }));
     if (const int32_t status = Calls::WebSocketConnect(m_InstanceId); status < 0) {
         const auto failure = WebGLWebsocketException::FromErrorCode(status);
-        Log::Warning(std::string(kPrefix) + "ConnectAsync: Error from page script: [" + failure.what() + "]");
+        Log::Warning(std::string("WebGLWebsocketAdapter: ConnectAsync: Error from page script: [") +
+                     failure.what() + "]");
         if (connected.IsDone())
-            Log::Warning(std::string(kPrefix) +
-                         "ConnectAsync: Failed to set exception on TaskCompletionSource");
+            Log::Warning(
+                "WebGLWebsocketAdapter: ConnectAsync: Failed to set exception on TaskCompletionSource");
         connected.SetException(failure);
         m_State = WebSocketState::Aborted;
         FreeInstance();
@@ -127,16 +128,17 @@ Task<> WebGLWebsocketAdapter::Connect(std::string url, std::string subprotocol, 
 }
 
 void WebGLWebsocketAdapter::SendText(std::string_view text) {
-    PlexorLogger::Log(fmt::format("{0}SendAsync for instance [{1}]", kPrefix, m_InstanceId));
+    PlexorLogger::Log(fmt::format("WebGLWebsocketAdapter: SendAsync for instance [{0}]", m_InstanceId));
     if (text.empty()) {
-        Log::Warning(std::string(kPrefix) + "SendAsync: Data byte[] is null or empty");
+        Log::Warning("WebGLWebsocketAdapter: SendAsync: Data byte[] is null or empty");
         throw WebGLWebsocketException("Data byte[] is null or empty");
     }
     if (m_State != WebSocketState::Open)
         throw WebGLWebsocketException::FromErrorCode(Codes::WEBSOCKET_INSTANCE_NOT_OPEN);
     if (const int32_t status = Calls::WebSocketSendText(m_InstanceId, std::string(text)); status < 0) {
         const auto failure = WebGLWebsocketException::FromErrorCode(status);
-        Log::Warning(std::string(kPrefix) + "SendAsync: Error from page script: [" + failure.what() + "]");
+        Log::Warning(std::string("WebGLWebsocketAdapter: SendAsync: Error from page script: [") +
+                     failure.what() + "]");
         throw failure;
     }
 }
@@ -151,9 +153,9 @@ std::optional<WebSocketMessage> WebGLWebsocketAdapter::TakeMessage() {
 }
 
 Task<WebSocketMessage> WebGLWebsocketAdapter::Receive(CancellationToken token) {
-    PlexorLogger::Log(fmt::format("{0}ReceiveAsync for instance [{1}]", kPrefix, m_InstanceId));
+    PlexorLogger::Log(fmt::format("WebGLWebsocketAdapter: ReceiveAsync for instance [{0}]", m_InstanceId));
     if (m_ProcessingIncomingMessage) {
-        Log::Warning(std::string(kPrefix) + "ReceiveAsync: Already waiting for a new message");
+        Log::Warning("WebGLWebsocketAdapter: ReceiveAsync: Already waiting for a new message");
         throw WebGLWebsocketException("Already receiving a message");
     }
     m_ProcessingIncomingMessage = true;
@@ -163,13 +165,14 @@ Task<WebSocketMessage> WebGLWebsocketAdapter::Receive(CancellationToken token) {
         if (auto message = TakeMessage())
             co_return std::move(*message);
         if (m_State != WebSocketState::Open) {
-            Log::Warning(fmt::format("{0}ReceiveAsync: Cannot receive messages WebSocket is not in the OPEN "
-                                     "state, but in the state [{1}]",
-                                     kPrefix, ToString(m_State)));
+            Log::Warning(
+                fmt::format("WebGLWebsocketAdapter: ReceiveAsync: Cannot receive messages WebSocket is not "
+                            "in the OPEN state, but in the state [{0}]",
+                            ToString(m_State)));
             throw WebGLWebsocketException(m_Error);
         }
         if (token.IsCancellationRequested()) {
-            Log::Info(std::string(kPrefix) + "ReceiveAsync: Cancellation requested");
+            Log::Info("WebGLWebsocketAdapter: ReceiveAsync: Cancellation requested");
             token.ThrowIfCancellationRequested();
         }
         co_await NextFrame();
@@ -177,31 +180,32 @@ Task<WebSocketMessage> WebGLWebsocketAdapter::Receive(CancellationToken token) {
 }
 
 void WebGLWebsocketAdapter::Close(std::string_view reason) {
-    PlexorLogger::Log(fmt::format("{0}CloseAsync for instance [{1}]", kPrefix, m_InstanceId));
+    PlexorLogger::Log(fmt::format("WebGLWebsocketAdapter: CloseAsync for instance [{0}]", m_InstanceId));
     if (m_State != WebSocketState::Open) {
         Log::Warning(
-            fmt::format("{0}CloseAsync: Cannot close WebSocket as WebSocket is not in the OPEN state, "
-                        "but in the state [{1}]",
-                        kPrefix, ToString(m_State)));
+            fmt::format("WebGLWebsocketAdapter: CloseAsync: Cannot close WebSocket as WebSocket is not in "
+                        "the OPEN state, but in the state [{0}]",
+                        ToString(m_State)));
         throw WebGLWebsocketException::FromErrorCode(Codes::WEBSOCKET_INSTANCE_NOT_OPEN);
     }
     if (m_IsClosing) {
-        Log::Warning(std::string(kPrefix) + "CloseAsync: Cannot close WebSocket as it's already closing");
+        Log::Warning("WebGLWebsocketAdapter: CloseAsync: Cannot close WebSocket as it's already closing");
         throw WebGLWebsocketException::FromErrorCode(Codes::WEBSOCKET_INSTANCE_ALREADY_CLOSING);
     }
     if (const int32_t status = Calls::WebSocketClose(m_InstanceId, kNormalClosure, std::string(reason));
         status < 0) {
         const auto failure = WebGLWebsocketException::FromErrorCode(status);
-        Log::Warning(std::string(kPrefix) + "CloseAsync: Error from page script: [" + failure.what() + "]");
+        Log::Warning(std::string("WebGLWebsocketAdapter: CloseAsync: Error from page script: [") +
+                     failure.what() + "]");
         throw failure;
     }
     m_IsClosing = true;
 }
 
 void WebGLWebsocketAdapter::Abort() {
-    PlexorLogger::Log(fmt::format("{0}Abort for instance [{1}]", kPrefix, m_InstanceId));
+    PlexorLogger::Log(fmt::format("WebGLWebsocketAdapter: Abort for instance [{0}]", m_InstanceId));
     if (m_State == WebSocketState::None) {
-        Log::Warning(std::string(kPrefix) + "Abort: Cannot abort as the Websocket has not been started");
+        Log::Warning("WebGLWebsocketAdapter: Abort: Cannot abort as the Websocket has not been started");
         return;
     }
     m_State = WebSocketState::Aborted;
@@ -210,7 +214,7 @@ void WebGLWebsocketAdapter::Abort() {
 }
 
 void WebGLWebsocketAdapter::Dispose() {
-    PlexorLogger::Log(std::string(kPrefix) + "Dispose");
+    PlexorLogger::Log("WebGLWebsocketAdapter: Dispose");
     Abort();
 }
 
@@ -222,7 +226,7 @@ void WebGLWebsocketAdapter::FreeInstance() {
 }
 
 void WebGLWebsocketAdapter::OnOpenedEventCB(int32_t instanceId) {
-    PlexorLogger::Log(fmt::format("{0}OnOpenedEventCB: InstanceId: [{1}]", kPrefix, instanceId));
+    PlexorLogger::Log(fmt::format("WebGLWebsocketAdapter: OnOpenedEventCB: InstanceId: [{0}]", instanceId));
     if (m_State != WebSocketState::Connecting)
         return;
     m_State = WebSocketState::Open;
@@ -231,13 +235,13 @@ void WebGLWebsocketAdapter::OnOpenedEventCB(int32_t instanceId) {
 }
 
 void WebGLWebsocketAdapter::OnMessageEventCB(std::string message) {
-    PlexorLogger::Log(std::string(kPrefix) + "OnMessageEventCB: Message: [" + message + "]");
+    PlexorLogger::Log(std::string("WebGLWebsocketAdapter: OnMessageEventCB: Message: [") + message + "]");
     const std::lock_guard lock(m_QueueMutex);
     m_ReceivedMessages.push_back({WebSocketMessage::KindType::Text, std::move(message)});
 }
 
 void WebGLWebsocketAdapter::OnErrorEventCB(std::string errorMessage) {
-    Log::Warning(fmt::format("{0}OnErrorEventCB: Error message for instance [{1}]: [{2}]", kPrefix,
+    Log::Warning(fmt::format("WebGLWebsocketAdapter: OnErrorEventCB: Error message for instance [{0}]: [{1}]",
                              m_InstanceId, errorMessage));
     m_Error = errorMessage;
     if (const auto pending = std::exchange(m_WebsocketConnectTcs, std::nullopt))
@@ -246,10 +250,11 @@ void WebGLWebsocketAdapter::OnErrorEventCB(std::string errorMessage) {
 
 void WebGLWebsocketAdapter::OnCloseEventCB(int32_t closeCode) {
     if (const char* name = CloseStatusName(closeCode))
-        PlexorLogger::Log(fmt::format("{0}OnCloseEventCB: Closed with status: [{1}]", kPrefix, name));
-    else
         PlexorLogger::Log(
-            fmt::format("{0}OnCloseEventCB: Closed with unknown status: [{1}]", kPrefix, closeCode));
+            fmt::format("WebGLWebsocketAdapter: OnCloseEventCB: Closed with status: [{0}]", name));
+    else
+        PlexorLogger::Log(fmt::format(
+            "WebGLWebsocketAdapter: OnCloseEventCB: Closed with unknown status: [{0}]", closeCode));
     if (m_State == WebSocketState::Aborted)
         return;
     const bool wasOpen = m_State == WebSocketState::Open;
