@@ -70,6 +70,8 @@ void MultiplayerCreateOrJoinMenu::Construct(Named<UITools::BindingManager, kType
 
 void MultiplayerCreateOrJoinMenu::OnEnter() {
     PanelViewState::OnEnter();
+    // A gamepad goes back with its own button.
+    UI().ShowSceneObject("BackButton", !IsController());
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
     UI().SetButtonCallback("QuickGameButton", [this] { OnQuickGameButtonPressed(); });
     UI().SetButtonCallback("CreateNewGameButton", [this] { OnCreateNewGameButtonPressed(); });

@@ -155,5 +155,52 @@ TEST_F(GameBrowserTest, AServerThatGoesDownDuringASearchSendsThePlayerToTheMainM
     Logged.Warnings.clear();
 }
 
+TEST_F(GameBrowserTest, AGamepadWorksEveryFilterTab) {
+    LaunchSignedIn(Edition::Controller());
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Key("Right");
+    ASSERT_EQ(User.Focus(), "OnlineButton");
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+    Step(2);
+    EXPECT_EQ(User.Focus(), "QuickGameButton");
+    EXPECT_FALSE(User.FindTarget("BackButton"));
+    while (User.Focus() != "JoinGameButton" && User.Focus() != "JoinGameInput")
+        User.Key("Right");
+    if (User.Focus() == "JoinGameInput")
+        User.Key("Down");
+    ASSERT_EQ(User.Focus(), "JoinGameButton");
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("GameBrowser") && Searched());
+
+    // In the tab bar the accept button opens a tab; inside it, back returns to the bar.
+    User.Pad(GamepadButton::North);
+    ASSERT_TRUE(Reaches("GameFilterPopup"));
+    EXPECT_EQ(User.Focus(), "MapTabButton");
+    const auto toggleFirstOption = [&] {
+        User.Pad(GamepadButton::South);
+        EXPECT_EQ(User.Focus(), "ClearFilterButton");
+        User.Key("Down");
+        User.Pad(GamepadButton::South);
+        User.Pad(GamepadButton::East);
+    };
+    toggleFirstOption();
+    EXPECT_EQ(User.Focus(), "MapTabButton");
+    User.Key("Right");
+    EXPECT_EQ(User.Focus(), "TimerTabButton");
+    toggleFirstOption();
+    User.Key("Right");
+    EXPECT_EQ(User.Focus(), "PlayerCountTabButton");
+    toggleFirstOption();
+    Picture("filter-gamepad");
+    User.Pad(GamepadButton::North);
+    ASSERT_TRUE(Reaches("GameBrowser") && Searched());
+    EXPECT_THAT(Browser().SelectedMaps(), ElementsAre("Kettrim"));
+    EXPECT_THAT(Browser().SelectedSpeeds(), ElementsAre(GameSpeed::Normal, GameSpeed::Relaxed));
+    EXPECT_THAT(Browser().SelectedPlayerCounts(), ElementsAre(2));
+    Logged.Errors.clear();
+}
+
 } // namespace
 } // namespace Corvanta

@@ -20,6 +20,8 @@ void OnlineAppTest::LaunchSignedIn(Edition edition, const std::string& address, 
     Start(edition);
     ASSERT_TRUE(ReachesMenus());
     PassTheFirstRun();
+    // A press in the frame that opens a screen is not for it.
+    Step(2);
 }
 
 void OnlineAppTest::Relaunch(Edition edition) {
