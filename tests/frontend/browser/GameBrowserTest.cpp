@@ -1,5 +1,6 @@
 #include "frontend/browser/GameBrowser.h"
 
+#include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "frontend/browser/GameLobbyFilterPopup.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
@@ -200,6 +201,31 @@ TEST_F(GameBrowserTest, AGamepadWorksEveryFilterTab) {
     EXPECT_THAT(Browser().SelectedSpeeds(), ElementsAre(GameSpeed::Normal, GameSpeed::Relaxed));
     EXPECT_THAT(Browser().SelectedPlayerCounts(), ElementsAre(2));
     Logged.Errors.clear();
+}
+
+TEST_F(GameBrowserTest, EveryOnlineScreenFitsAFourByThreeScreen) {
+    WindowSize = glm::ivec2(1440, 1080);
+    LaunchSignedIn();
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
+    Opened(ben, LiveGame("Kettrim_Ostrivel"));
+    const auto everyTargetFits = [&](const std::string& picture) {
+        Picture(picture);
+        const Rect screen{{0, 0}, {1440, 1080}};
+        for (const Target& target : FindTargets())
+            EXPECT_TRUE(screen.Contains(target.Bounds)) << picture << ": " << target.Id;
+    };
+    ASSERT_TRUE(OpensOnline());
+    everyTargetFits("create-or-join-4x3");
+    ASSERT_TRUE(Opens("JoinGameButton", "GameBrowser") && Searched());
+    everyTargetFits("browser-4x3");
+    ASSERT_TRUE(Opens("MapFilterButton", "GameFilterPopup"));
+    everyTargetFits("filter-maps-4x3");
+    User.Press("CloseButton");
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+    ASSERT_TRUE(Opens("CreateNewGameButton", "SelectMapMenu") &&
+                Opens("ConfirmButton", "SelectNumPlayersMenu"));
+    everyTargetFits("seats-4x3");
 }
 
 } // namespace

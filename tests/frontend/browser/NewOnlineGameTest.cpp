@@ -177,5 +177,29 @@ TEST_F(NewOnlineGameTest, AnUnknownCodeEndsWithTheLobbysErrorPopup) {
     Logged.Errors.clear();
 }
 
+TEST_F(NewOnlineGameTest, WhenTheServiceCannotBeReachedTheConnectionScreenComesOverTheScreenThatAsked) {
+    LaunchSignedIn();
+    ASSERT_TRUE(OpensSeats());
+    Server.Stop();
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Connect"));
+    EXPECT_FALSE(Menus().StackContainsState(Type::LoadingPopup));
+    EXPECT_TRUE(Menus().StackContainsState(Type::SelectNumPlayersMenu)) << "with its choices";
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+
+    User.Press("QuickGameButton");
+    ASSERT_TRUE(Reaches("Connect"));
+    EXPECT_FALSE(Menus().StackContainsState(Type::LoadingPopup));
+    User.Key("Escape");
+    EXPECT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 } // namespace
 } // namespace Corvanta

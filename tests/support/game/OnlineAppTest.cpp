@@ -34,6 +34,7 @@ void OnlineAppTest::Start(Edition edition) {
     App.emplace(AppOptions{.Edition = edition,
                            .DataFolder = DataFolder.Path,
                            .ServerUrl = Server.Url(),
+                           .WindowSize = WindowSize,
                            .IsHeadless = true,
                            .Rebind = [](Container& project) {
                                project.Unbind<HubManager>();

@@ -40,6 +40,8 @@ protected:
     std::string MyId() const { return m_Account.Id; }
 
     TestServer Server;
+    /// Absent for the edition's own.
+    std::optional<glm::ivec2> WindowSize;
 
 private:
     void Start(Edition edition);
