@@ -21,6 +21,10 @@ constexpr int kDeafSockets = 2000, kEchoesEach = 120;
 constexpr int kAccounts = 1000, kLoginsInAll = 32'000;
 /// How many logins are in flight at once; `server_bench logins N` sets it.
 int g_LoginThreads = 16;
+/// The paced measure's callers, and how long it runs.
+constexpr int kPacedThreads = 50, kPacedSeconds = 6;
+/// The rate at which the paced measure's calls fall due together; `server_bench pacedlogins RATE` sets it.
+int g_PacedRate = 5000;
 
 using MakePlayer = std::function<std::unique_ptr<WirePlayer>(const std::string& url, int game, int seat)>;
 
@@ -158,6 +162,49 @@ void MeasureLogins(const ServerProcess& server, const Files::Path& data) {
                std::move(times), seconds);
 }
 
+/// Every account on a connection of its own at once, and its calls due on a fixed timetable: together they
+/// fall due at `g_PacedRate` a second. A call is timed from when it was due, not from when it went out, so a
+/// server that falls behind shows it in the percentiles instead of slowing the timetable.
+void MeasurePacedLogins(const ServerProcess& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kAccounts);
+    const auto interval = std::chrono::nanoseconds(1'000'000'000LL * kPacedThreads / g_PacedRate);
+    const int callsEach = g_PacedRate * kPacedSeconds / kPacedThreads;
+    std::vector<std::vector<double>> timesByThread(kPacedThreads);
+    std::barrier start(kPacedThreads + 1);
+    Timer::time_point began;
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < kPacedThreads; ++thread)
+        threads.emplace_back([&, thread] {
+            std::vector<std::unique_ptr<WireClient>> clients;
+            std::vector<std::string> bodies;
+            for (int account = thread; account < kAccounts; account += kPacedThreads) {
+                clients.push_back(std::make_unique<WireClient>(server.Url()));
+                bodies.push_back(Json::Serialize(Json::Object{{"Token", accounts[account].Token}}));
+            }
+            start.arrive_and_wait();
+            // The threads' timetables are offset, so that their calls interleave instead of bunching.
+            const auto first = began + interval * thread / kPacedThreads;
+            for (int call = 0; call < callsEach; ++call) {
+                const auto due = first + interval * call;
+                std::this_thread::sleep_until(due);
+                const size_t which = size_t(call) % clients.size();
+                if (clients[which]->Send("POST", "/api/LoginWithToken", bodies[which]).Body.find("\"OK\"") ==
+                    std::string::npos)
+                    throw std::runtime_error("A login was refused");
+                timesByThread[thread].push_back(MillisecondsSince(due));
+            }
+        });
+    began = Timer::now() + std::chrono::milliseconds(100);
+    start.arrive_and_wait();
+    threads.clear();
+    const double seconds = MillisecondsSince(began) / 1000;
+    std::vector<double> times;
+    for (const auto& thread : timesByThread)
+        Append(times, thread);
+    PrintTimes(fmt::format("logins by token of {0} accounts at once (due at {1}),", kAccounts, g_PacedRate),
+               std::move(times), seconds);
+}
+
 /// "VmRSS" now, or "VmHWM" at the most.
 int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS") {
     return std::stoi(
@@ -224,11 +271,13 @@ int main(int argc, char** argv) {
     const rlimit files{16384, 16384};
     setrlimit(RLIMIT_NOFILE, &files);
     const auto only = argc > 1 ? std::string_view(argv[1]) : "";
-    if (argc > 2)
+    if (argc > 2 && only == "logins")
         g_LoginThreads = std::clamp(std::stoi(argv[2]), 1, kAccounts);
+    if (argc > 2 && only == "pacedlogins")
+        g_PacedRate = std::clamp(std::stoi(argv[2]), kPacedThreads, 1'000'000);
     const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
-        {"moves", MeasureCompanionMoves}, {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
-        {"idle", MeasureIdleSockets},     {"deaf", MeasureDeafSockets},
+        {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
+        {"pacedlogins", MeasurePacedLogins}, {"idle", MeasureIdleSockets},  {"deaf", MeasureDeafSockets},
     };
     for (const auto& [name, measure] : measures)
         if (only.empty() || only == name) {

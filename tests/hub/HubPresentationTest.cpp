@@ -5,6 +5,7 @@
 #include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
 #include "hub/core/ui/FullscreenSpinner.h"
 #include "hub/core/ui/KeyboardAreaProvider.h"
+#include "hub/core/ui/ScrollRectChooser.h"
 #include "hub/core/ui/UIAvatarManager.h"
 #include "support/engine/EngineTest.h"
 
@@ -111,6 +112,74 @@ TEST_F(HubKeyboard, NoKeyboardCoversTheWindowSoAWaitEndsAtOnce) {
     bool isOpen = false;
     keyboard->WaitForKeyboardFullyOpened([&] { isOpen = true; });
     EXPECT_TRUE(isOpen);
+}
+
+// A phone's keyboard is every row that the system no longer leaves visible; a wait for it asks each frame,
+// and a second wait while one runs is ignored.
+TEST_F(HubKeyboard, OnAPhoneTheRowsBelowTheVisibleFrameAreCoveredOnceTheKeyboardOpens) {
+    struct Frame : IVisibleDisplayFrame {
+        int* Visible;
+        explicit Frame(int* visible) : Visible(visible) {}
+        bool HasTouchKeyboard() const override { return true; }
+        int VisibleWidth() const override { return 1080; }
+        int VisibleHeight() const override { return *Visible; }
+        int ScreenHeight() const override { return 2400; }
+    };
+    int visible = 2400;
+    AndroidKeyboardAreaProvider keyboard(std::make_unique<Frame>(&visible));
+    EXPECT_EQ(keyboard.CoveredArea().Height, 0);
+
+    int opened = 0, ignored = 0;
+    keyboard.WaitForKeyboardFullyOpened([&] { ++opened; });
+    keyboard.WaitForKeyboardFullyOpened([&] { ++ignored; });
+    Step(3);
+    EXPECT_EQ(opened, 0);
+    visible = 1500;
+    Step();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(ignored, 0);
+    const KeyboardArea area = keyboard.CoveredArea();
+    EXPECT_EQ(std::tuple(area.X, area.Y, area.Width, area.Height), std::tuple(540.f, 450.f, 1080.f, 900.f));
+
+    visible = 2400;
+    keyboard.WaitForKeyboardFullyOpened([&] { ++ignored; });
+    keyboard.StopRoutines();
+    visible = 1500;
+    Step(2);
+    EXPECT_EQ(ignored, 0);
+    keyboard.WaitForKeyboardFullyOpened([&] { ++opened; }); // Stopped, a new wait may start.
+    Step();
+    EXPECT_EQ(opened, 2);
+}
+
+using HubChooser = EngineTest;
+
+TEST_F(HubChooser, TheArrowsStepThroughTheOptionsAndWrapRound) {
+    const SceneObject made = Make(R"(Item {
+        Script { type: 'ScrollRectChooser'; fields: ({ options: [a, b, c, d], leftButton: left, rightButton: right }) }
+        Button { id: left; objectName: 'Left' } Button { id: right; objectName: 'Right'; x: 300 }
+        Item { id: a } Item { id: b } Item { id: c } Item { id: d } })");
+    auto& chooser = *made.GetComponent<ScrollRectChooser>();
+    std::vector<int> reported;
+    chooser.Init(0, [&](int index) { reported.push_back(index); }, true);
+    Step();
+    const auto shown = [&] {
+        std::string which;
+        for (int i = 0; i < 4; ++i)
+            if (made.Children()[size_t(i) + 2].IsActive())
+                which += char('a' + i);
+        return which;
+    };
+    EXPECT_EQ(shown(), "a");
+    User.Press("Left");
+    EXPECT_EQ(shown(), "d");
+    User.Press("Right");
+    User.Press("Right");
+    EXPECT_EQ(shown(), "b");
+    EXPECT_THAT(reported, testing::ElementsAre(0, 3, 0, 1));
+
+    chooser.SetButtonsEnabled(false);
+    EXPECT_FALSE(User.FindTarget("Left"));
 }
 
 TEST(HubAvatars, APictureReachesEveryViewWaitingForItsIdAndOnlyThose) {

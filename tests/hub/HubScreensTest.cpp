@@ -189,20 +189,6 @@ TEST_F(HubScreens, TheErrorViewSaysWhatWentWrongAndItsOKGoesBack) {
     EXPECT_EQ(backs, 1);
 }
 
-class RecordingControllerSupport : public ILumoraControllerInputSupport {
-public:
-    std::map<std::string, ActionCallback, std::less<>> Callbacks;
-    SceneObject Selected;
-
-    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
-        Callbacks[std::string(action)] = std::move(callback);
-    }
-    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
-        Callbacks.erase(std::string(action));
-    }
-    void SelectSceneObject(SceneObject object) override { Selected = object; }
-};
-
 // Only consoles, where the controller is the only way about, give the popup the controller's back and
 // select its confirm button; every way of closing it takes the back away again.
 TEST_F(HubScreens, OnConsolesThePopupTakesTheControllersBack) {

@@ -9,12 +9,12 @@
 namespace Corvanta::VLW::Hub {
 
 /// A view of the hub's, by the name of a served type.
-class ProfileUI : public Component {
+class SocialUI : public Component {
 public:
     void Construct(Container&) { ParentWhenInjected = Object().Parent().Name(); }
     std::string ParentWhenInjected;
 };
-CORVANTA_COMPONENT(ProfileUI)
+CORVANTA_COMPONENT(SocialUI)
 
 /// Served only as the base: a class of its own is not.
 class ChatroomUIBase : public Component {};
@@ -117,7 +117,7 @@ TEST_F(HubViews, TheRoutineExecutorRunsAndStopsRoutinesAndHandsOnTheirFailures) 
 
 struct HubScreenFactory : EngineTest {
     HubScreenFactory() {
-        Define("Hub_ProfileUI", "Item { objectName: 'Profile'; Script { type: 'ProfileUI' } }");
+        Define("Hub_SocialUI", "Item { objectName: 'Social'; Script { type: 'SocialUI' } }");
         Define("Hub_AllGamesUI", "Item { objectName: 'AllGames' }");
         Root = Make(R"(Item { objectName: 'HubViewManager'; width: 400; height: 300
             Item { objectName: 'Tabs'; width: 100; height: 100 }
@@ -133,18 +133,18 @@ struct HubScreenFactory : EngineTest {
 
 TEST_F(HubScreenFactory, AViewIsMadeUnderItsPanelInjectedThereAndThenMovedToItsLayer) {
     const SceneObject tabs = Root.Find("Tabs");
-    ProfileUI* inTab = HubUIFactory::InstantiateUI<ProfileUI>(tabs);
+    SocialUI* inTab = HubUIFactory::InstantiateUI<SocialUI>(tabs);
     ASSERT_NE(inTab, nullptr);
     EXPECT_EQ(inTab->Object().Parent(), tabs);
 
-    ProfileUI* full = HubUIFactory::InstantiateUI<ProfileUI>(tabs, UILayer::FullScreen);
+    SocialUI* full = HubUIFactory::InstantiateUI<SocialUI>(tabs, UILayer::FullScreen);
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->ParentWhenInjected, "Tabs");
     EXPECT_EQ(full->Object().Parent(), Root.Find("FullScreenArea"));
     Step();
     EXPECT_EQ(full->Object().Size(), Vector2(300, 200));
 
-    ProfileUI* nowhere = HubUIFactory::InstantiateUI<ProfileUI>(tabs, UILayer::HubOverlay);
+    SocialUI* nowhere = HubUIFactory::InstantiateUI<SocialUI>(tabs, UILayer::HubOverlay);
     ASSERT_NE(nowhere, nullptr);
     EXPECT_EQ(nowhere->Object().Parent(), Root.Parent()); // There is no overlay: it goes to the top.
     EXPECT_EQ(SafeAreaHelper::RootPathOf(UILayer::HubOverlay), "UI_HubOverlay/FullScreenArea");
@@ -152,7 +152,7 @@ TEST_F(HubScreenFactory, AViewIsMadeUnderItsPanelInjectedThereAndThenMovedToItsL
 
 TEST_F(HubScreenFactory, OnlyTheListedTypesAreServedAndOnlyAsThemselves) {
     EXPECT_EQ(HubUIFactory::kViewTypes.size(), 59u);
-    EXPECT_TRUE(HubUIFactory::GetHubUIResource<ProfileUI>());
+    EXPECT_TRUE(HubUIFactory::GetHubUIResource<SocialUI>());
     EXPECT_FALSE(HubUIFactory::GetHubUIResource<FriendChatroomUI>());
     EXPECT_EQ(Logged.Errors.back(),
               "ERROR: HubUIFactory type not found: Corvanta::VLW::Hub::FriendChatroomUI");
@@ -166,7 +166,7 @@ TEST_F(HubScreenFactory, OnlyTheListedTypesAreServedAndOnlyAsThemselves) {
 
     Root.Find("HubFactory").Destroy();
     Step();
-    EXPECT_THROW(HubUIFactory::GetHubUIResource<ProfileUI>(), std::logic_error);
+    EXPECT_THROW(HubUIFactory::GetHubUIResource<SocialUI>(), std::logic_error);
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "hub/core/bus/Messages.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
+#include "hub/core/input/LumoraInputActionKeyManager.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
+#include "hub/core/screens/HubViewState.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/AppTest.h"
 
@@ -38,6 +40,12 @@ TEST_F(HubWiring, OneObjectServesBothContractsAndTheHostsOwnBindingStays) {
     EXPECT_TRUE(dynamic_cast<BadWordProfanityFilter*>(
         &container.Resolve<Lumora::Infrastructure::IProfanityFilter>()));
     EXPECT_TRUE(dynamic_cast<NullLumoraAnalytics*>(&container.Resolve<ILumoraAnalytics>()));
+    // The screens are made with what they ask for.
+    for (const auto type : {VLW::Hub::HubViewStateType::CreateProfile, VLW::Hub::HubViewStateType::Profile,
+                            VLW::Hub::HubViewStateType::HubError, VLW::Hub::HubViewStateType::Reconnecting})
+        EXPECT_EQ(container.Resolve<VLW::Hub::HubViewState>(type).StateType(), type);
+    EXPECT_FALSE(
+        container.Resolve<Lumora::Inputs::ILumoraInputActionKeyManager>().LumoraInputActionKeyBarUI());
 
     // The loop object was made when the container started, and its frames reach the bus.
     EXPECT_TRUE(SceneObject::FindInScenes("IFrameEvents"));

@@ -3,6 +3,8 @@
 #include "hub/accounts/age/KWSProvider.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
+#include "hub/accounts/profile/CreateProfile.h"
+#include "hub/accounts/profile/Profile.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
@@ -18,12 +20,17 @@
 #include "hub/core/crypto/LocalDataStore.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/input/LumoraControllerReconnectionHelper.h"
+#include "hub/core/input/LumoraInputActionKeyManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/InstalledAppsProvider.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
 #include "hub/core/push/IPushNotificationManager.h"
+#include "hub/core/screens/HubErrorViewState.h"
+#include "hub/core/screens/HubViewStateFactory.h"
+#include "hub/core/screens/Reconnecting.h"
+#include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
@@ -93,6 +100,19 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
         container);
+
+    // The profile, the screens that report trouble, and what the host game may supply instead.
+    BindHubScreen<CreateProfile>(container);
+    BindHubScreen<Profile>(container);
+    BindHubScreen<HubErrorViewState>(container);
+    BindHubScreen<Reconnecting>(container);
+    RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
+    RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
+    RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
+    RegisterSingleton<Lumora::Inputs::ILumoraInputActionMappingsRawData,
+                      Lumora::Inputs::LumoraInputActionMappingRawData>(container);
+    RegisterSingleton<Lumora::Inputs::ILumoraInputActionKeyManager,
+                      Lumora::Inputs::LumoraInputActionKeyManager>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

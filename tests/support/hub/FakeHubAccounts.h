@@ -13,6 +13,8 @@ public:
     HubManager* Facade = nullptr;
     /// Every `UpdateProfile`, with its initial-update flag.
     std::vector<std::pair<HubPlayerProfile, bool>> Updates;
+    /// When set, `UpdateProfile` fails with it and keeps the held profile, as a refusal does.
+    std::exception_ptr UpdateFailure;
 
     const HubPlayerProfile* PlayerProfile() const override { return Profile ? &*Profile : nullptr; }
     std::string VellowayId() const override { return Profile ? Profile->VellowayId : ""; }
@@ -27,6 +29,8 @@ public:
     Event<const HubPlayerProfile*>& OnProfileUpdated() override { return m_OnProfileUpdated; }
     Task<> UpdateProfile(HubPlayerProfile profile, bool initialUpdate) override {
         Updates.push_back({profile, initialUpdate});
+        if (UpdateFailure)
+            return FailedTask<>(UpdateFailure);
         SetLocalProfile(std::move(profile));
         return CompletedTask();
     }

@@ -3,6 +3,7 @@
 #include "app/libs/storage/InMemoryStorage.h"
 #include "hub/accounts/IWelcome.h"
 #include "hub/core/HubManager.h"
+#include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/cloud/HubAPIClient.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
@@ -85,6 +86,20 @@ public:
     }
 };
 
+/// Keeps the callbacks that screens register for the controller's actions, and what it was told to select.
+class RecordingControllerSupport : public ILumoraControllerInputSupport {
+public:
+    std::map<std::string, ActionCallback, std::less<>> Callbacks;
+    SceneObject Selected;
+    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
+        Callbacks[std::string(action)] = std::move(callback);
+    }
+    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
+        Callbacks.erase(std::string(action));
+    }
+    void SelectSceneObject(SceneObject object) override { Selected = object; }
+};
+
 class RecordingAnalytics : public NullLumoraAnalytics {
 public:
     std::vector<std::string> Screens;
@@ -95,7 +110,7 @@ public:
 /// test screens of Welcome, Profile and Social.
 class HubUITest : public EngineTest {
 protected:
-    HubUITest() {
+    explicit HubUITest(EngineOptions options = {}) : EngineTest(options) {
         VLW::Storage::PersistentStorage::Init(std::make_shared<InMemoryStorage>());
         ScreenLog().clear();
         BindHubScreen<TestWelcome>(Project());

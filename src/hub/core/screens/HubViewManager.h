@@ -48,6 +48,10 @@ public:
     IHubViewState& PushState(IHubViewState& viewState);
     /// The screen of that type, without pushing it; null for a type that has none.
     HubViewState* GetState(HubViewStateType stateType);
+    /// Whether that type has a screen, without making it or saying anything when it has none.
+    bool HasState(HubViewStateType stateType) const {
+        return m_HubViewStateFactory && m_HubViewStateFactory->HasViewState(stateType);
+    }
     void PopState();
     void PopStateUntilState(HubViewStateType stateType) {
         m_HubViewStateManager->PopStateUntilState(stateType);

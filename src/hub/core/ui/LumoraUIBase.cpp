@@ -1,7 +1,7 @@
 #include "hub/core/ui/LumoraUIBase.h"
 
 #include "hub/core/HubManager.h"
-#include "hub/core/audio/ILumoraAudioPlayer.h"
+#include "hub/core/audio/HubSounds.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -10,8 +10,7 @@ HubViewManager* LumoraUIBase::ViewManager() const {
 }
 
 void LumoraUIBase::PlaySfx(std::string_view id) const {
-    if (ILumoraAudioPlayer* player = m_HubManager ? m_HubManager->AudioPlayer() : nullptr)
-        player->PlaySfx(id);
+    PlayHubSfx(m_HubManager, id);
 }
 
 } // namespace Corvanta::VLW::Hub

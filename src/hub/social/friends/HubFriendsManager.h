@@ -29,6 +29,8 @@ public:
     /// Null before the first download.
     const std::vector<FriendRequest>* GetPendingFriendRequestsReceived() const { return nullptr; }
     int GetUnseenFriendRequestsCount() const { return 0; }
+    /// Forgets the friends and requests, at logout.
+    void ClearFriends() {}
 
 private:
     Task<> DownloadFriendRequests();

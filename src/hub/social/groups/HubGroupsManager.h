@@ -18,6 +18,8 @@ public:
 
     /// Asks the server; the answer is not kept yet.
     void GetInitialGroupSummariesAndMembers();
+    /// Forgets the groups, at logout.
+    void ClearGroups() {}
 
 private:
     Task<> DownloadGroups();

@@ -1,0 +1,164 @@
+import QtQuick
+import Corvanta
+
+// The player's own card: avatar, name and friend code on ink, the name to change in place below it, and
+// the account's buttons behind "Manage account", with signing out last.
+Item {
+    anchors.fill: parent
+
+    Script { type: "ProfileUI" }
+    BindingManager {}
+
+    Item {
+        anchors.fill: parent
+        visible: false
+        BindSceneObject { name: "Panel" }
+
+        Flickable {
+            anchors.fill: parent
+            contentHeight: column.height + 2 * Theme.margin
+            clip: true
+
+            Column {
+                id: column
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * x
+                spacing: Theme.padding
+
+                Panel {
+                    width: parent.width
+                    height: card.height + 2 * Theme.padding
+                    dark: true
+
+                    Column {
+                        id: card
+                        x: Theme.padding
+                        y: Theme.padding
+                        width: parent.width - 2 * x
+                        spacing: Theme.gap
+
+                        Item {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 144
+                            height: 144
+
+                            Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.sand; border { width: 6; color: Theme.brass } }
+                            // The catalogue's pictures are faces on a clear ground, drawn to sit inside the ring.
+                            Picture {
+                                anchors { fill: parent; margins: 22 }
+                                sprite: "Icon_Person"
+                                tint: Theme.ink
+                                BindSprite { name: "AvatarImage" }
+                            }
+                            IconButton {
+                                anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
+                                icon: "Edit"
+                                color: Theme.sea
+                                BindButton { name: "AvatarButton" }
+                            }
+                        }
+                        Title {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WrapAnywhere
+                            maximumLineCount: 2
+                            color: Theme.paper
+                            font.pixelSize: Theme.headingSize
+                            BindText { name: "PlayerName" }
+                        }
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: Theme.gap
+
+                            Label {
+                                width: Math.min(implicitWidth, card.width - copy.width - Theme.gap)
+                                anchors.verticalCenter: parent.verticalCenter
+                                wrapMode: Text.Wrap
+                                color: Theme.sand
+                                term: "Lumora/Profile/FriendCode"
+                                BindLocalisedText { name: "FriendCodeText" }
+                            }
+                            Button {
+                                id: copy
+                                term: "Lumora/Button/Copy"
+                                BindButton { name: "CopyFriendCodeButton" }
+
+                                // Over the button for a moment: the press has done its work.
+                                Badge {
+                                    id: copiedNote
+                                    anchors.fill: parent
+                                    radius: Theme.smallRadius
+                                    color: Theme.success
+                                    term: "Lumora/Social/ExternalInvite/ClipboardCopied"
+                                }
+                            }
+                        }
+                    }
+                }
+                Item {
+                    width: 1
+                    height: 1
+                    Script { type: "CopiedToClipboardConfirmationUI"; property Item panel: copiedNote }
+                    BindSceneObject { name: "CopiedConfirmation" }
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: 8
+
+                    Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/Profile/DisplayName" }
+                    Row {
+                        width: parent.width
+                        spacing: Theme.gap
+
+                        TextField {
+                            width: parent.width - (edit.visible ? edit.width + Theme.gap : 0)
+                            characterLimit: 24
+                            term: "Lumora/Profile/DisplayName"
+                            BindInputField { name: "NameInputField" }
+                        }
+                        IconButton { id: edit; icon: "Edit"; color: Theme.sea; BindButton { name: "EditNameButton" } }
+                    }
+                    Label {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        color: Theme.coral
+                        visible: false
+                        BindSceneObject { name: "NameErrorText" }
+                        BindLocalisedText { name: "NameErrorText" }
+                    }
+                    Button {
+                        width: parent.width
+                        term: "Lumora/Button/ExternalInvite"
+                        BindButton { name: "ShareFriendCodeButton" }
+                    }
+                }
+
+                Button {
+                    width: parent.width
+                    term: "Lumora/Profile/ManageAccount"
+                    BindButton { name: "ManageAccountButton" }
+                }
+                Column {
+                    width: parent.width
+                    spacing: Theme.gap
+                    visible: false
+                    BindSceneObject { name: "ManageAccountPanel" }
+
+                    Button { width: parent.width; term: "Lumora/Button/AccountSettings"; BindButton { name: "AccountSettingsButton" } }
+                    Button { width: parent.width; term: "Lumora/Button/ConnectWithCode"; BindButton { name: "EnterRemoteLoginCodeButton" } }
+                    Button { width: parent.width; term: "Lumora/Button/ReviewDataConsent"; BindButton { name: "ReviewConsentButton" } }
+                    Button { width: parent.width; term: "Lumora/Button/PrivacyPolicy"; BindButton { name: "PrivacyPolicyButton" } }
+                    Button { width: parent.width; term: "Lumora/Button/HelpAndSupport"; BindButton { name: "HelpAndSupportButton" } }
+                    Button { width: parent.width; term: "Lumora/Button/DeleteAccount"; BindButton { name: "DeleteAccountButton" } }
+                }
+                PrimaryButton {
+                    width: parent.width
+                    term: "Lumora/Button/LogOut"
+                    BindButton { name: "LogoutButton" }
+                }
+            }
+        }
+    }
+}

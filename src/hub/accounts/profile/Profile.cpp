@@ -1,0 +1,279 @@
+#include "hub/accounts/profile/Profile.h"
+
+#include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/profile/LogoutButtonController.h"
+#include "hub/accounts/profile/ProfileUI.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/ProfanityFilter.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/core/ui/HubClipboardManager.h"
+#include "hub/social/avatars/IHubAvatarManager.h"
+
+namespace Corvanta::VLW::Hub {
+namespace {
+
+using Lumora::Infrastructure::ProfanityFilteringContext;
+
+std::string DisplayNameOf(const HubPlayerProfile* profile) {
+    return profile && profile->PublicProfile ? profile->PublicProfile->DisplayName : "";
+}
+
+bool IsBlank(const std::string& text) {
+    return std::ranges::all_of(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+// The buttons that lead to a screen this build may not have yet: each shows only once its screen is bound,
+// so that no press reaches a missing screen. Most sit in the manage-account panel.
+struct ScreenButton {
+    std::string_view Button;
+    HubViewStateType Screen;
+    bool IsInManageAccountPanel = true;
+};
+constexpr ScreenButton kScreenButtons[] = {
+    {"AvatarButton", HubViewStateType::PickAvatar, false},                 // TODO: The avatar picker.
+    {"EditNameButton", HubViewStateType::ChangeName, false},               // TODO: The change-name screen.
+    {"AccountSettingsButton", HubViewStateType::AccountSettings},          // TODO: The account settings.
+    {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},            // TODO: Help and support.
+    {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation}, // TODO: The account deletion.
+    {"EnterRemoteLoginCodeButton", HubViewStateType::EnterRemoteLoginCode},
+};
+
+} // namespace
+
+/// One event of the view without arguments, and what the screen does with it.
+struct Profile::Handler {
+    Event<>& (IProfileUI::*Event)();
+    void (Profile::*Method)();
+};
+
+const Profile::Handler Profile::kHandlers[] = {
+    {&IProfileUI::OnEditNameButtonPressed, &Profile::OnEditNameButtonPressed},
+    {&IProfileUI::OnLogoutButtonPressed, &Profile::OnLogoutButtonPressed},
+    {&IProfileUI::OnAvatarClicked, &Profile::OnAvatarClicked},
+    {&IProfileUI::OnCopyFriendCodeButtonPressed, &Profile::OnCopyFriendCodeButtonPressed},
+    {&IProfileUI::OnShareFriendCodeButtonPressed, &Profile::OnShareFriendCodeButtonPressed},
+    {&IProfileUI::OnNameInputFieldSelected, &Profile::OnNameInputFieldSelected},
+    {&IProfileUI::OnAccountSettingsPressed, &Profile::OnAccountSettingsPressed},
+    {&IProfileUI::OnHelpAndSupportPressed, &Profile::OnHelpAndSupportPressed},
+    {&IProfileUI::OnEnterRemoteLoginCodeButtonPressed, &Profile::OnEnterRemoteLoginCodeButtonPressed},
+    {&IProfileUI::OnDeleteAccountButtonPressed, &Profile::OnDeleteAccountButtonPressed},
+    {&IProfileUI::OnReviewLumoraConsentButtonPressed, &Profile::OnReviewLumoraConsentButtonPressed},
+    {&IProfileUI::OnPrivacyPolicyButtonPressed, &Profile::OnPrivacyPolicyButtonPressed},
+};
+
+const HubPlayerProfile* Profile::PlayerProfile() const {
+    const IHubProfileManager* profiles = m_HubManager->HubProfileManager();
+    return profiles ? profiles->PlayerProfile() : nullptr;
+}
+
+void Profile::PlayPositive() const {
+    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+}
+
+void Profile::OnAwake() {
+    HubViewState::OnAwake();
+    m_ProfileUI = InstantiateUI<ProfileUI>(false);
+    if (!m_ProfileUI)
+        return;
+    bool isManagingAnything = false;
+    for (const ScreenButton& each : kScreenButtons) {
+        const bool isShown = m_HubViewManager->HasState(each.Screen);
+        m_ProfileUI->ShowButton(each.Button, isShown);
+        isManagingAnything |= isShown && each.IsInManageAccountPanel;
+    }
+    // TODO: Review the privacy consent and open the privacy policy once the consent screens are bound.
+    m_ProfileUI->ShowButton("ReviewConsentButton", false);
+    m_ProfileUI->ShowButton("PrivacyPolicyButton", false);
+    // An empty panel would open on nothing.
+    m_ProfileUI->ShowButton("ManageAccountButton", isManagingAnything);
+}
+
+void Profile::OnEnter(bool isResume) {
+    HubViewState::OnEnter(isResume);
+    m_LogoutButtonController = std::make_unique<LogoutButtonController>(*m_HubManager);
+    m_HubViewManager->ShowTabs(true);
+    if (!m_ProfileUI)
+        return;
+    for (const Handler& handler : kHandlers)
+        (m_ProfileUI->*handler.Event)().Add(this, handler.Method);
+    m_ProfileUI->OnEndEditNameInputValue().Add(this, &Profile::OnEndEditNameInputValue);
+    m_ProfileUI->ShowUI(true);
+    if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
+        profiles->OnProfileUpdated().Add(this, &Profile::OnProfileUpdated);
+    const HubPlayerProfile* profile = PlayerProfile();
+    Refresh(profile);
+    m_LastKnownName = DisplayNameOf(profile);
+    m_ProfileUI->ShowErrorText(false);
+}
+
+void Profile::OnExit() {
+    HubViewState::OnExit();
+    if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
+        profiles->OnProfileUpdated().Remove(this, &Profile::OnProfileUpdated);
+    if (!m_ProfileUI)
+        return;
+    for (const Handler& handler : kHandlers)
+        (m_ProfileUI->*handler.Event)().Remove(this, handler.Method);
+    m_ProfileUI->OnEndEditNameInputValue().Remove(this, &Profile::OnEndEditNameInputValue);
+    m_ProfileUI->ShowUI(false);
+}
+
+void Profile::OnDestroy() {
+    HubViewState::OnDestroy();
+    if (m_ProfileUI)
+        m_ProfileUI->Dispose();
+    m_ProfileUI = nullptr;
+}
+
+// A profile that arrives after the entry also gives the name that a rename starts from.
+void Profile::OnProfileUpdated(const HubPlayerProfile* profile) {
+    Refresh(profile);
+    if (m_LastKnownName.empty())
+        m_LastKnownName = DisplayNameOf(profile);
+}
+
+void Profile::Refresh(const HubPlayerProfile* profile) {
+    if (!m_ProfileUI)
+        return;
+    if (!profile) {
+        m_ProfileUI->SetPlayerFriendCode("");
+        m_ProfileUI->SetDisplayName("");
+        return;
+    }
+    m_ProfileUI->SetPlayerFriendCode(profile->FriendCode);
+    m_ProfileUI->SetDisplayName(DisplayNameOf(profile));
+    IHubAvatarManager* avatars = m_HubManager->HubAvatarManager();
+    if (!avatars || !profile->PublicProfile)
+        return;
+    avatars->GetAvatarImage(profile->PublicProfile->Avatar,
+                            [this](const std::string& avatarId, const Sprite& image) {
+                                if (m_ProfileUI)
+                                    m_ProfileUI->SetAvatar(avatarId, image);
+                            },
+                            {});
+}
+
+void Profile::OnAvatarClicked() {
+    PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::PickAvatar);
+}
+
+void Profile::OnEditNameButtonPressed() {
+    PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::ChangeName);
+}
+
+void Profile::OnCopyFriendCodeButtonPressed() {
+    PlayPositive();
+    if (const HubPlayerProfile* profile = PlayerProfile())
+        HubClipboardManager::CopyToClipboard(profile->FriendCode);
+}
+
+void Profile::OnShareFriendCodeButtonPressed() {
+    PlayPositive();
+    m_HubManager->ShareFriendCode();
+}
+
+void Profile::OnLogoutButtonPressed() {
+    PlayPositive();
+    m_LogoutButtonController->OnLogoutButtonPressed();
+}
+
+void Profile::OnAccountSettingsPressed() {
+    Log::Info("Profile: OnAccountSettingsPressed");
+    PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::AccountSettings);
+}
+
+void Profile::OnHelpAndSupportPressed() {
+    Log::Info("Profile: OnHelpAndSupportPressed");
+    PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::HelpAndSupport);
+}
+
+void Profile::OnEnterRemoteLoginCodeButtonPressed() {
+    PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::EnterRemoteLoginCode);
+}
+
+// The deletion flow asks first, so it plays no sound of its own here.
+void Profile::OnDeleteAccountButtonPressed() {
+    m_HubViewManager->PushState(HubViewStateType::DeleteAccount_Confirmation);
+}
+
+void Profile::OnReviewLumoraConsentButtonPressed() {
+    PlayPositive();
+}
+
+void Profile::OnPrivacyPolicyButtonPressed() {
+    PlayPositive();
+}
+
+void Profile::OnNameInputFieldSelected() {
+    Log::Info("Profile: OnNameInputFieldSelected");
+    PlayPositive();
+}
+
+void Profile::OnEndEditNameInputValue(std::string displayName) {
+    Rename(std::move(displayName));
+}
+
+Task<> Profile::Rename(std::string displayName) {
+    if (IsBlank(displayName)) {
+        if (m_ProfileUI)
+            m_ProfileUI->SetDisplayName(DisplayNameOf(PlayerProfile()));
+        co_return;
+    }
+    if (displayName == m_LastKnownName)
+        co_return;
+    const bool isBadWord =
+        co_await m_ProfanityFilter->IsBadWordAsync(displayName, ProfanityFilteringContext::Name);
+    if (isBadWord) {
+        PlayHubSfx(m_HubManager, "Hub_Button_Negative");
+        if (m_ProfileUI) {
+            m_ProfileUI->ShowErrorText(true, HubNameErrorTerm);
+            m_ProfileUI->SetDisplayName(DisplayNameOf(PlayerProfile()));
+        }
+        co_return;
+    }
+    IHubProfileManager* profiles = m_HubManager->HubProfileManager();
+    const HubPlayerProfile* held = PlayerProfile();
+    if (!profiles || !held)
+        co_return;
+    PlayPositive();
+    if (ILumoraAnalytics* analytics = m_HubManager->LumoraAnalytics())
+        analytics->NameChanged(displayName);
+    if (m_ProfileUI)
+        m_ProfileUI->ShowErrorText(false);
+    HubPlayerProfile profile = *held;
+    profile.SetPublicDisplayName(displayName);
+    bool isUpdated = false;
+    try {
+        co_await profiles->UpdateProfile(profile, false);
+        isUpdated = true;
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+    if (!isUpdated) {
+        // The held profile was never changed, so only the view needs the old name back.
+        if (m_ProfileUI)
+            m_ProfileUI->SetDisplayName(m_LastKnownName);
+        m_HubViewManager->PushState(HubViewStateType::HubError);
+        co_return;
+    }
+    if (m_LastKnownName != displayName) {
+        AnnounceNameChange(m_LastKnownName, displayName);
+        m_LastKnownName = displayName;
+    }
+}
+
+// TODO: Tell every group and friend chat of the new name once the friends and groups are kept and the chat
+// manager sends messages.
+void Profile::AnnounceNameChange(const std::string& oldName, const std::string& newName) {
+    Log::Info("Profile: AnnounceNameChange: [" + oldName + "] to [" + newName + "]");
+}
+
+} // namespace Corvanta::VLW::Hub

@@ -1,0 +1,94 @@
+#include "hub/accounts/profile/ProfileUI.h"
+
+#include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
+#include "ui/bindings/BindingManager.h"
+
+namespace Corvanta::VLW::Hub {
+namespace {
+
+// The buttons that only raise their event, by the name the template gives them, in the events' order;
+// copy and the name field do more.
+constexpr std::string_view kButtons[] = {
+    "EditNameButton",
+    "LogoutButton",
+    "AvatarButton",
+    "",
+    "ShareFriendCodeButton",
+    "",
+    "AccountSettingsButton",
+    "HelpAndSupportButton",
+    "EnterRemoteLoginCodeButton",
+    "DeleteAccountButton",
+    "ReviewConsentButton",
+    "PrivacyPolicyButton",
+};
+
+} // namespace
+
+CORVANTA_COMPONENT(ProfileUI)
+
+UITools::BindingManager& ProfileUI::UI() const {
+    return *Object().GetComponent<UITools::BindingManager>();
+}
+
+void ProfileUI::OnCreated() {
+    for (size_t i = 0; i < std::size(kButtons); ++i)
+        if (!kButtons[i].empty())
+            UI().SetButtonCallback(kButtons[i], [this, i] { m_Events[i].Invoke(); });
+    UI().SetButtonCallback("CopyFriendCodeButton", [this] {
+        OnCopyFriendCodeButtonPressed().Invoke();
+        ShowCopiedConfirmation();
+    });
+    UI().SetButtonCallback("ManageAccountButton", [this] {
+        const SceneObject panel = UI().GetObject("ManageAccountPanel");
+        panel.SetActive(!panel.IsActiveInHierarchy());
+    });
+    UI().SetInputFieldOnSelectCallback("NameInputField",
+                                       [this](const std::string&) { OnNameInputFieldSelected().Invoke(); });
+    UI().SetInputFieldOnEndEditCallback(
+        "NameInputField", [this](const std::string& name) { m_OnEndEditNameInputValue.Invoke(name); });
+    ShowButton("ShareFriendCodeButton", false);
+    ShowUI(false);
+}
+
+void ProfileUI::ShowUI(bool isShow) {
+    UI().ShowSceneObject("Panel", isShow);
+    UI().ShowSceneObject("ManageAccountPanel", false);
+}
+
+void ProfileUI::Dispose() {
+    m_OnEndEditNameInputValue.Dispose();
+    for (Event<>& event : m_Events)
+        event.Dispose();
+    LumoraUIBase::Dispose();
+}
+
+void ProfileUI::SetDisplayName(const std::string& displayName) {
+    UI().SetTextField("PlayerName", displayName);
+    UI().SetInputField("NameInputField", displayName);
+}
+
+void ProfileUI::SetPlayerFriendCode(const std::string& friendCode) {
+    UI().SetTextLocParameter("FriendCodeText", "FriendCode", friendCode);
+}
+
+void ProfileUI::ShowErrorText(bool isShow, std::string_view errorTerm) {
+    if (isShow && !errorTerm.empty())
+        UI().SetTextLocKey("NameErrorText", errorTerm);
+    UI().ShowSceneObject("NameErrorText", isShow);
+}
+
+void ProfileUI::ShowCopiedConfirmation() {
+    if (auto* copied = UI().GetObject("CopiedConfirmation").GetComponent<CopiedToClipboardConfirmationUI>())
+        copied->ShowConfirmation();
+}
+
+void ProfileUI::ShowButton(std::string_view buttonName, bool isShow) {
+    UI().ShowSceneObject(buttonName, isShow);
+}
+
+void ProfileUI::SetAvatar(const std::string&, const Sprite& avatar) {
+    UI().SetSprite("AvatarImage", avatar);
+}
+
+} // namespace Corvanta::VLW::Hub
