@@ -228,5 +228,26 @@ TEST_F(GameBrowserTest, EveryOnlineScreenFitsAFourByThreeScreen) {
     everyTargetFits("seats-4x3");
 }
 
+TEST_F(GameBrowserTest, OverDaysTheBrowserListsGamesOverDaysAndJoinsOne) {
+    LaunchSignedIn();
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
+    const std::string live = Opened(ben, LiveGame("Kettrim")),
+                      days = Opened(ben, {.MapName = "Brennor",
+                                          .GameMode = GameModeType::Multiplayer,
+                                          .NumberOfPlayers = 2,
+                                          .TimerMode = GameSpeed::OneDay,
+                                          .MultiplayerVersion = 7});
+    ASSERT_TRUE(OpensOnline(true));
+    ASSERT_TRUE(Opens("JoinGameButton", "GameBrowser") && Searched());
+    EXPECT_THAT(Tiles(), ElementsAre(days));
+    User.Press(days + "/ContinueGameButton");
+    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+    ASSERT_TRUE(StepUntil([&] {
+        const LobbyPtr lobby = Get<GameLobbyUIMenu>().Lobby();
+        return lobby && lobby->GameId == days && lobby->IsPlayer(MyId());
+    }));
+    Logged.Errors.clear();
+}
+
 } // namespace
 } // namespace Corvanta

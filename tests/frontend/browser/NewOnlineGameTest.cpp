@@ -1,3 +1,4 @@
+#include "core/data/Lists.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/play/SelectNumPlayersMenu.h"
@@ -197,6 +198,28 @@ TEST_F(NewOnlineGameTest, WhenTheServiceCannotBeReachedTheConnectionScreenComesO
     EXPECT_FALSE(Menus().StackContainsState(Type::LoadingPopup));
     User.Key("Escape");
     EXPECT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(NewOnlineGameTest, ALiveLobbyOfTwoCountsDownOnceBothAreInAndReadyAndStarts) {
+    LaunchSignedIn();
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
+    ASSERT_TRUE(OpensSeats());
+    for (int press = 0; press < 3; ++press)
+        User.Press("PlayerSlot2/RemovePlayerButton");
+    User.Press("ConfirmButton");
+    const LobbyPtr lobby = LobbyOnScreen();
+    ASSERT_TRUE(lobby);
+    ASSERT_EQ(ben.Join(lobby->GameId, {{"UserData", Member(ben, true)}}).Status, 200);
+    const std::string six = Localisation::Translate("Lobby/Text/GameTimer", {{"Countdown", "6"}});
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton")->Text == six; }));
+    Picture("lobby-counting-down");
+    const std::string one = Localisation::Translate("Lobby/Text/GameTimer", {{"Countdown", "1"}});
+    EXPECT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton")->Text == one; }));
+    EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(SceneNames(), std::string("GameScene")); }));
+    const auto stored = ben.Lobby("RequestsLobby", {{"GameId", lobby->GameId}});
+    EXPECT_EQ(stored.at("LobbyState").as_int64(), 1) << "the game has begun for both";
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
