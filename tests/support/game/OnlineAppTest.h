@@ -38,6 +38,8 @@ protected:
 
     FakeHub& Hub();
     std::string MyId() const { return m_Account.Id; }
+    /// This player on the wire, to see what the service holds.
+    WirePlayer Me() const { return WirePlayer(Server.Url(), m_Account); }
 
     TestServer Server;
     /// Absent for the edition's own.
