@@ -175,6 +175,9 @@ TEST_F(NewOnlineGameTest, AnUnknownCodeEndsWithTheLobbysErrorPopup) {
     User.Press("JoinGameButton");
     ASSERT_TRUE(Reaches("MessagePopup"));
     EXPECT_FALSE(Menus().StackContainsState(Type::GameLobbyUIMenu));
+    // The refusal is logged with the request, but not with the token that proved who asked.
+    const std::string token = Me().Headers["Authorization"].substr(std::string_view("Bearer ").size());
+    EXPECT_THAT(Logged.Lines, testing::Each(testing::Not(testing::HasSubstr(token))));
     Logged.Errors.clear();
 }
 
