@@ -35,6 +35,8 @@ TEST_F(ControllerTest, AGamepadWalksTheGalleryWithACursorAndPrompts) {
 
 TEST_F(ControllerTest, EveryScreensHintsCanBeShownAndSwitchToItsActions) {
     LaunchToMenus(Edition::Controller());
+    // The first run's own screen would otherwise come in the middle and take the actions back.
+    ASSERT_TRUE(Reaches("AgeGate"));
     for (const FrontEndViewStateType screen : EnumValues<FrontEndViewStateType>()) {
         Get<IconBarManager>().OnStateChanged_Pre(screen, StateChangeType::OnEnter);
         Step();

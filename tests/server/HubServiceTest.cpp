@@ -392,7 +392,12 @@ TEST_F(HubService, OnMultiplayerAnAccountActsOnlyAsItselfAndAnExpiredTokenIsRefu
     EXPECT_EQ(socket.Receive().at("userId").as_string(), ada.Id);
 
     const std::string lateUrl = ada.SocketUrl();
+    socket.Send(R"({"type":"ping"})");
+    EXPECT_EQ(socket.Receive().at("type"), "pong");
     Clock::Advance(TimeSpan::FromDays(91));
+    // A socket lasts no longer than the token that it was opened with.
+    socket.Send(R"({"type":"ping"})");
+    EXPECT_ANY_THROW(socket.Receive());
     EXPECT_EQ(ada.Call("RequestsLobby", {{"GameId", game}}).Status, 401);
     EXPECT_EQ(ada.Call("RequestsPublicLobbies").Status, 401);
     EXPECT_EQ(ada.Call("RequestsWebsocketConnection").Status, 401);

@@ -49,18 +49,13 @@ Item {
                 titleTerm: "GameModes/Button/Online"
                 bodyTerm: "GameModes/Text/Online"
             }
-            Item {
-                width: longDistance.width
-                height: longDistance.height
-                visible: longDistance.visible
+            // The information button rides on the card, so that it hides with it.
+            PlayModeCard {
+                name: "LongDistanceButton"
+                icon: "Icon_Clock"
+                titleTerm: "GameModes/Button/LongDistance"
+                bodyTerm: "GameModes/Text/LongDistance"
 
-                PlayModeCard {
-                    id: longDistance
-                    name: "LongDistanceButton"
-                    icon: "Icon_Clock"
-                    titleTerm: "GameModes/Button/LongDistance"
-                    bodyTerm: "GameModes/Text/LongDistance"
-                }
                 IconButton {
                     anchors { right: parent.right; top: parent.top; margins: Theme.gap }
                     icon: "Info"

@@ -67,6 +67,7 @@ class NoWebSockets : public IWebSocketFactory {
 void InstallDependencies(Container& container) {
     container.Bind<StorageManager>();
     container.Bind<HubManager>();
+    container.Bind<ILumoraCloudTokenProvider, LumoraCloudTokenProvider>();
     container.Bind<CorvantaCrashReport>();
     container.Bind<INameGenerator, SimulationNameGenerator>();
     container.Bind<PlayerNetworkIdManager>().AlsoAs<IPlayerNetworkIdManager, IAuthorizationProvider>();

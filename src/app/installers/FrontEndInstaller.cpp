@@ -9,6 +9,8 @@
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardViewStates.h"
 #include "engine/scene/Fields.h"
+#include "frontend/browser/GameBrowser.h"
+#include "frontend/browser/GameLobbyFilterPopup.h"
 #include "frontend/companion/CompanionAppEnterRoomCode.h"
 #include "frontend/companion/CompanionAppLobby.h"
 #include "frontend/companion/CompanionAppScreens.h"
@@ -228,6 +230,8 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<CrossplayPopup>();
     BindScreen<MultiplayerCreateOrJoinMenu>();
     BindScreen<SelectNumPlayersMenu>();
+    BindScreen<GameBrowser>();
+    BindScreen<GameLobbyFilterPopup>();
     BindScreen<LeaderboardViewState>();
     BindScreen<LeaderboardProgressScreenViewState>();
     BindScreen<LeaderboardEndOfSeasonPopupViewState>();

@@ -19,8 +19,12 @@ std::string DisplayNameKey() {
 } // namespace
 
 PlayerNetworkIdManager::PlayerNetworkIdManager(INameGenerator& nameGenerator, HubManager& hubManager,
-                                               StorageManager& storageManager)
-    : m_NameGenerator(nameGenerator), m_HubManager(hubManager), m_StorageManager(storageManager) {}
+                                               StorageManager& storageManager,
+                                               ILumoraCloudTokenProvider& hubToken)
+    : m_NameGenerator(nameGenerator),
+      m_HubManager(hubManager),
+      m_StorageManager(storageManager),
+      m_HubToken(hubToken) {}
 
 std::optional<std::string> PlayerNetworkIdManager::GetForGameMode(GameModeType mode) {
     if (LobbyData::IsLocalGameMode(mode))
@@ -34,8 +38,12 @@ std::optional<std::string> PlayerNetworkIdManager::GetForGameMode(GameModeType m
     return m_CompanionAppUserId;
 }
 
-// TODO: Give the hub's token, as "Bearer", whenever the player goes by a hub account's id.
 std::string PlayerNetworkIdManager::GetAuthorization() {
+    // The same test as `GetForGameMode`: whoever plays under the account's id proves it with its token.
+    const auto profile = TryGetLumoraProfile();
+    if (profile && !profile->VellowayId.empty() && !ScriptingDefineChecker::IsCompanionApp())
+        if (std::string token = m_HubToken.Token(); !token.empty())
+            return "Bearer " + token;
     EnsureCompanionIdentity();
     return "Basic " + Bytes::ToBase64(m_CompanionAppUserId + ":" + m_CompanionAppSecret);
 }

@@ -17,10 +17,11 @@ public:
     static constexpr std::string_view kForceNewCompanionIdKey = "COMPANION_APP_ID_FORCE_NEW";
 
     PlayerNetworkIdManager(INameGenerator& nameGenerator, HubManager& hubManager,
-                           StorageManager& storageManager);
+                           StorageManager& storageManager, ILumoraCloudTokenProvider& hubToken);
 
     using IPlayerNetworkIdManager::GetForGameMode;
     std::optional<std::string> GetForGameMode(GameModeType mode) override;
+    /// The hub's token while the player goes by the hub account's id, else the companion id and its secret.
     std::string GetAuthorization() override;
 
     std::string GetDisplayName() override;
@@ -36,6 +37,7 @@ private:
     INameGenerator& m_NameGenerator;
     HubManager& m_HubManager;
     StorageManager& m_StorageManager;
+    ILumoraCloudTokenProvider& m_HubToken;
     std::string m_CompanionAppUserId, m_CompanionAppSecret;
 };
 

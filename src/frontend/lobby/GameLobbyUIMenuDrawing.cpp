@@ -165,7 +165,9 @@ void GameLobbyUIMenu::UpdateUI() {
     UI().RebuildLayout("GameSetupLayoutGroup");
     UI().SetTextField("CountdownText", "--h --m --s");
 
-    const bool showsRoomCode = !ScriptingDefineChecker::IsSubmissionBuild() && !lobby.IsCompanionApp();
+    // Friends can find a lobby of theirs only by its code, so it shows in every build.
+    const bool showsRoomCode = lobby.IsOnlineWithFriends() ||
+                               (!ScriptingDefineChecker::IsSubmissionBuild() && !lobby.IsCompanionApp());
     UI().ShowSceneObject("DebugRoomCode", showsRoomCode);
     UI().SetTextField("DebugRoomCode", showsRoomCode ? lobby.LobbyRoomCode : "");
 

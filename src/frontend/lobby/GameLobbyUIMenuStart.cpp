@@ -11,6 +11,7 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/input/Pointer.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/maps/SelectMapMenu.h"
 #include "frontend/popups/CrossplayPopup.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
@@ -109,12 +110,15 @@ Task<> GameLobbyUIMenu::StartAsOwner() {
         const LobbyPtr lobby = m_LobbyData;
         FrontEndController& controller = Controller();
         controller.PopState(kType);
-        if (!TryPushState(Type::SelectMapMenu)) {
+        auto* maps = dynamic_cast<SelectMapMenu*>(TryPushState(Type::SelectMapMenu));
+        if (!maps) {
             controller.PushState<GameLobbyUIMenu>().SetLobbyData(lobby);
             co_return;
         }
-        // TODO: Tell map selection the game mode, visibility, lobby and the with-friends timers, once it is
-        // built.
+        // Without the lobby the map selection would make a lobby of its own on Confirm.
+        maps->SetGameModeType(GameModeType::Multiplayer, LobbyVisibility::InviteOnly);
+        maps->SetLobbyData(lobby);
+        maps->SetOnlineWithFriendsMode();
         co_return;
     }
     std::exception_ptr failure;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
 #include "core/data/Strings.h"
 #include "engine/net/WebSocket.h"
+#include "multiplayer/push/webgl/WebGLWebsocketAdapter.h"
 
 namespace Corvanta::Plexor::Client::Websocket {
 
-/// Owns the channel's current socket.
+/// Owns the channel's current socket. In a browser page the page's script owns the sockets, so the channel
+/// speaks through it.
 class WebsocketClientProvider {
 public:
     static constexpr const char* WEB_PUB_SUB_PROTOCOL = "json.webpubsub.azure.v1";
@@ -20,7 +23,7 @@ public:
 
     /// Replaces the current one: a socket connects only once.
     IWebSocket& CreateWebsocket() {
-        m_WebSocket = m_Factory.Create();
+        m_WebSocket = PlatformChecker::IsWebGL() ? m_BrowserSockets.Create() : m_Factory.Create();
         return *m_WebSocket;
     }
 
@@ -39,6 +42,7 @@ public:
 
 private:
     IWebSocketFactory& m_Factory;
+    WebGL::WebGLWebsocketFactory m_BrowserSockets;
     std::unique_ptr<IWebSocket> m_WebSocket;
 };
 

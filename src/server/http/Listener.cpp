@@ -174,6 +174,8 @@ public:
         });
     }
 
+    void Close() override { Drop(); }
+
     void Send(std::shared_ptr<const std::string> text) override {
         if (m_IsDropped)
             return;

@@ -60,6 +60,8 @@ public:
 
     /// Queues a text. A peer that lets too much pile up is dropped.
     virtual void Send(std::shared_ptr<const std::string> text) = 0;
+    /// Ends the connection at once; what waits to be sent is dropped.
+    virtual void Close() = 0;
 };
 
 /// What a service does with one websocket. It is destroyed when the connection ends.

@@ -34,6 +34,13 @@ std::string HubTokens::Issue(const std::string& accountId) {
     return token;
 }
 
+bool HubTokens::IsLive(std::string_view token) const {
+    if (token.empty())
+        return false;
+    const auto rows = m_Database.Read("SELECT last_used FROM hub_tokens WHERE hash = ?", {HashOf(token)});
+    return !rows.empty() && Clock::UtcNow() - DateTime{std::stoll(rows.front())} <= kLifetime;
+}
+
 std::optional<std::string> HubTokens::AccountOf(std::string_view token) {
     if (token.empty())
         return std::nullopt;

@@ -18,6 +18,8 @@ public:
 
     /// Whose it is; none if it is unknown or has run out.
     std::optional<std::string> AccountOf(std::string_view token);
+    /// Whether it still holds, without counting this as a use.
+    bool IsLive(std::string_view token) const;
 
 private:
     Database& m_Database;

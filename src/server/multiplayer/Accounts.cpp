@@ -35,9 +35,10 @@ Accounts::Accounts(Database& database, HubTokens& hubTokens) : m_Database(databa
 Caller Accounts::Verify(const Request& request) {
     constexpr std::string_view kBearer = "Bearer ";
     const std::string authorization = request.Header("authorization");
-    std::string userId;
+    std::string userId, hubToken;
     if (authorization.starts_with(kBearer)) {
-        userId = m_HubTokens.AccountOf(std::string_view(authorization).substr(kBearer.size())).value_or("");
+        hubToken = authorization.substr(kBearer.size());
+        userId = m_HubTokens.AccountOf(hubToken).value_or("");
     } else {
         const auto [companionId, secret] = BasicCredentials(authorization);
         if (IsCompanionId(companionId) && !secret.empty() && IsSecretOf(companionId, secret))
@@ -51,7 +52,8 @@ Caller Accounts::Verify(const Request& request) {
             Strings::EqualsIgnoreCase(request.Header("plexor.crossplay"), "True"),
             request.Header("host"),
             request.Header("x-forwarded-proto") == "https",
-            request.Network};
+            request.Network,
+            hubToken};
 }
 
 // The secrets are long and random, so a fast hash is enough.

@@ -16,6 +16,8 @@ struct Caller {
     std::string Host;
     bool UsesTls = false;
     std::string Network; ///< As `Request::Network`.
+    /// The hub token that a hub account proved itself with; empty for a companion id.
+    std::string HubToken;
 };
 
 /// Verifies callers: a hub account by its token ("Bearer"), and a companion id by its secret ("Basic"),

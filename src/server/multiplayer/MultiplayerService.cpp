@@ -25,7 +25,7 @@ MultiplayerService::MultiplayerService(Router& router, Database& database, HubTo
     : m_Router(router),
       m_Accounts(database, hubTokens),
       m_Store(database),
-      m_Channel(database, m_Store),
+      m_Channel(database, m_Store, hubTokens),
       m_Lobbies(m_Store, m_Channel),
       m_Events(m_Store, m_Channel) {
     AddLobbyRoutes();
@@ -79,7 +79,7 @@ void MultiplayerService::AddPushRoutes() {
     Add<PlayerRequestsWebsocketConnectionArgs>([this](const Caller& caller, const auto& args) {
         RequireSelf(caller, args.UserId);
         return fmt::format("{0}://{1}{2}?ticket={3}", caller.UsesTls ? "wss" : "ws", caller.Host, kSocketPath,
-                           m_Channel.IssueTicket(caller.UserId));
+                           m_Channel.IssueTicket(caller.UserId, caller.HubToken));
     });
     m_Router.AddSocket(kSocketPath, {PushChannel::kSubprotocol, [this](const Request& request) {
                                          return m_Channel.Accept(request.QueryValue("ticket"));

@@ -11,7 +11,7 @@
 namespace Corvanta::Server {
 namespace {
 
-constexpr TimeSpan kTicketLifetime = TimeSpan::FromMinutes(1);
+constexpr TimeSpan kTicketLifetime = TimeSpan::FromMinutes(1), kTokenCheckInterval = TimeSpan::FromMinutes(1);
 
 /// A push is its kind and its record as JSON, gzipped behind that text's length in four bytes, low first.
 std::string ServerMessage(std::string_view kind, const Json::Value& record) {
@@ -35,7 +35,8 @@ std::string TextOf(const Json::Object& message, std::string_view name) {
 
 class PushChannel::Connection : public ISocketHandler {
 public:
-    Connection(PushChannel& channel, std::string userId) : UserId(std::move(userId)), m_Channel(channel) {}
+    Connection(PushChannel& channel, std::string userId, std::string hubToken)
+        : UserId(std::move(userId)), m_Channel(channel), m_HubToken(std::move(hubToken)) {}
 
     ~Connection() override {
         for (const auto& group : std::set(m_Joined))
@@ -54,6 +55,11 @@ public:
     }
 
     void OnText(std::string_view text) override {
+        if (!IsTokenLive()) {
+            if (const auto open = Socket.lock())
+                open->Close();
+            return;
+        }
         Json::Object message;
         try {
             message = Json::Read<Json::Object>(text);
@@ -78,6 +84,17 @@ public:
     std::weak_ptr<ISocket> Socket;
 
 private:
+    /// Asked of the store at most once a minute, since every heartbeat comes here.
+    bool IsTokenLive() {
+        if (m_HubToken.empty())
+            return true;
+        const TimeSpan now = Clock::SinceStartup();
+        if (m_IsTokenLive && now < m_NextTokenCheck)
+            return true;
+        m_NextTokenCheck = now + kTokenCheckInterval;
+        return m_IsTokenLive = m_Channel.m_HubTokens.IsLive(m_HubToken);
+    }
+
     void OnJoin(const Json::Object& message) {
         const std::string group = TextOf(message, "group");
         const auto lobby = m_Channel.m_Store.Find(group);
@@ -143,15 +160,18 @@ private:
     }
 
     PushChannel& m_Channel;
+    const std::string m_HubToken;
+    TimeSpan m_NextTokenCheck;
+    bool m_IsTokenLive = true;
     std::set<std::string> m_Joined;
     bool m_IsOpen = false;
 };
 
-std::string PushChannel::IssueTicket(const std::string& userId) {
+std::string PushChannel::IssueTicket(const std::string& userId, const std::string& hubToken) {
     const TimeSpan now = Clock::SinceStartup();
     std::erase_if(m_Tickets, [&](const auto& entry) { return entry.second.Expires <= now; });
     const std::string ticket = Bytes::ToHex(Bytes::Random(32));
-    m_Tickets[ticket] = {userId, now + kTicketLifetime};
+    m_Tickets[ticket] = {userId, hubToken, now + kTicketLifetime};
     return ticket;
 }
 
@@ -159,7 +179,7 @@ std::unique_ptr<ISocketHandler> PushChannel::Accept(const std::string& ticket) {
     const auto entry = m_Tickets.extract(ticket);
     if (!entry || entry.mapped().Expires <= Clock::SinceStartup())
         throw Refusal(Status::Unauthorized, "The ticket is unknown, used or too old");
-    return std::make_unique<Connection>(*this, entry.mapped().UserId);
+    return std::make_unique<Connection>(*this, entry.mapped().UserId, entry.mapped().HubToken);
 }
 
 void PushChannel::PushEvent(const NetworkGameEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/http/Router.h"
+#include "server/hub/HubTokens.h"
 #include "server/multiplayer/LobbyStore.h"
 
 #include <map>
@@ -14,10 +15,12 @@ class PushChannel {
 public:
     static constexpr const char* kSubprotocol = "json.webpubsub.azure.v1";
 
-    PushChannel(Database& database, LobbyStore& store) : m_Database(database), m_Store(store) {}
+    PushChannel(Database& database, LobbyStore& store, HubTokens& hubTokens)
+        : m_Database(database), m_Store(store), m_HubTokens(hubTokens) {}
 
-    /// A ticket opens one socket, soon, as that user.
-    std::string IssueTicket(const std::string& userId);
+    /// A ticket opens one socket, soon, as that user. A socket opened with a hub token's ticket lasts no
+    /// longer than the token: once it has run out, the socket is closed at its next message.
+    std::string IssueTicket(const std::string& userId, const std::string& hubToken = "");
     std::unique_ptr<ISocketHandler> Accept(const std::string& ticket);
 
     void PushEvent(const NetworkGameEvent& event);
@@ -33,7 +36,7 @@ private:
     class Connection;
 
     struct Ticket {
-        std::string UserId;
+        std::string UserId, HubToken;
         TimeSpan Expires;
     };
 
@@ -44,6 +47,7 @@ private:
 
     Database& m_Database;
     LobbyStore& m_Store;
+    HubTokens& m_HubTokens;
     std::map<std::string, Ticket> m_Tickets;
     std::map<std::string, std::vector<Connection*>> m_Groups;
     std::map<std::string, int> m_SocketsByUser;

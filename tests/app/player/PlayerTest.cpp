@@ -16,7 +16,7 @@ using testing::MatchesRegex;
 struct LocalPlayer : testing::Test, TestServices {
     PlayerNetworkIdManager AfterAKill() {
         Store->LoseUnsaved();
-        return {Names, Hub, Storage};
+        return {Names, Hub, Storage, Hub};
     }
 };
 
@@ -58,6 +58,31 @@ TEST_F(LocalPlayer, TheCompanionIdAndItsSecretSurviveAKillUnlessRenewalIsForced)
     EXPECT_EQ(renewed.GetForGameMode(CompanionApp), newId);
     EXPECT_NE(Storage.GetString("COMPANION_APP_SECRET"), secret);
     EXPECT_THAT(log.Lines, testing::Each(testing::Not(testing::HasSubstr(secret))));
+}
+
+TEST_F(LocalPlayer, TheHubAccountIsProvedByItsTokenAndTheCompanionIdBySecret) {
+    const LogCapture log;
+    const std::string basic = NetworkIds.GetAuthorization();
+    Hub.AccountToken = "token-of-the-account";
+    const struct {
+        bool isPhone, isSignedIn;
+        bool isBearer;
+    } cases[] = {
+        {false, true, true},
+        {false, false, false},
+        {true, true, false},
+    };
+    for (const auto& [isPhone, isSignedIn, isBearer] : cases) {
+        Edition::SetCurrent(isPhone ? Edition::Companion() : Edition::Desktop());
+        Hub.Account = isSignedIn ? HubManager::Profile({"account"}) : std::nullopt;
+        EXPECT_EQ(NetworkIds.GetAuthorization(), isBearer ? "Bearer token-of-the-account" : basic)
+            << isPhone << isSignedIn;
+    }
+    // Signed in, but the token is gone: the account cannot be proved, so the device proves itself.
+    Edition::SetCurrent(Edition::Desktop());
+    Hub.AccountToken.clear();
+    EXPECT_EQ(NetworkIds.GetAuthorization(), basic);
+    EXPECT_THAT(log.Lines, testing::Each(testing::Not(testing::HasSubstr("token-of-the-account"))));
 }
 
 TEST_F(LocalPlayer, TheFirstNameIsGeneratedAndKeptAndListenersMayAskForIt) {

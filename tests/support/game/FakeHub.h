@@ -4,10 +4,11 @@
 
 namespace Corvanta {
 
-/// A hub that is signed in while it has an `Account`.
-class FakeHub : public HubManager {
+/// A hub that is signed in while it has an `Account`, and holds that account's `AccountToken`.
+class FakeHub : public HubManager, public ILumoraCloudTokenProvider {
 public:
     Profile Account;
+    std::string AccountToken;
     std::vector<std::string> BlockedUserIds;
     GameInvites Invites;
 
@@ -16,6 +17,7 @@ public:
     Profile GetPublicProfile() const override { return Account; }
     std::vector<std::string> GetBlockedUserIds() const override { return BlockedUserIds; }
     Task<GameInvites> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
+    std::string Token() const override { return AccountToken; }
 };
 
 } // namespace Corvanta

@@ -58,7 +58,8 @@ std::unique_ptr<TestDevice> TestDevice::NewPhone(TestServices& services) {
     // Each reads the stored id once, so the first device must have done that before it is replaced.
     services.NetworkIds.GetForGameMode(GameModeType::CompanionApp);
     services.Storage.DeleteKey("COMPANION_APP_ID");
-    auto ids = std::make_unique<PlayerNetworkIdManager>(services.Names, services.Hub, services.Storage);
+    auto ids = std::make_unique<PlayerNetworkIdManager>(services.Names, services.Hub, services.Storage,
+                                                        services.Hub);
     ids->GetForGameMode(GameModeType::CompanionApp);
 
     auto phone = std::make_unique<TestDevice>(services, [&](Container& project) {

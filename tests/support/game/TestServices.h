@@ -43,7 +43,7 @@ struct TestServices {
     Platform& DevicePlatform;
     StorageManager Storage;
     RandomNameGenerator Names;
-    PlayerNetworkIdManager NetworkIds{Names, Hub, Storage};
+    PlayerNetworkIdManager NetworkIds{Names, Hub, Storage, Hub};
     PlayerNameController PlayerName{Storage, DevicePlatform, NetworkIds};
 
 private:

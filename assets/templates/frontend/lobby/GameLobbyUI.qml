@@ -99,13 +99,21 @@ Item {
                 }
             }
 
-            // The room's code, for testers.
-            Caption {
+            // The room's code, which friends type to come in.
+            Column {
                 anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin; topMargin: Theme.margin }
-                color: Theme.mist
-                font.pixelSize: Theme.smallSize
-                Script { type: "Text" }
-                BindText { name: "DebugRoomCode" }
+                spacing: 2
+                BindSceneObject { name: "DebugRoomCode" }
+
+                Label { anchors.right: parent.right; visible: code.text !== ""; term: "Lobby/Text/RoomCode"; color: Theme.mist; font.pixelSize: Theme.smallSize }
+                Caption {
+                    id: code
+                    anchors.right: parent.right
+                    color: Theme.paper
+                    font { family: Theme.titleFont; pixelSize: 40; weight: Font.Bold; letterSpacing: 4 }
+                    Script { type: "Text" }
+                    BindText { name: "DebugRoomCode" }
+                }
             }
 
             // The game's setup.

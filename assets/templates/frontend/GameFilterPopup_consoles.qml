@@ -1,0 +1,5 @@
+import QtQuick
+import Corvanta
+
+// The consoles use the same popup.
+GameFilterPopup { objectName: "GameFilterPopup_consoles" }

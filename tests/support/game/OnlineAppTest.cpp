@@ -1,0 +1,88 @@
+#include "support/game/OnlineAppTest.h"
+
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/records/LobbyUserData.h"
+#include "support/game/FakeHub.h"
+#include "support/hub/HubUITest.h"
+#include "support/server/HubSignIn.h"
+
+#include <filesystem>
+
+namespace Corvanta {
+
+void OnlineAppTest::LaunchSignedIn(Edition edition, const std::string& address, const std::string& name) {
+    m_Account = SignInByMail(Server, address, name);
+    m_Name = name;
+    Start(edition);
+    ASSERT_TRUE(ReachesMenus());
+    PassTheFirstRun();
+    // A press in the frame that opens a screen is not for it.
+    Step(2);
+}
+
+void OnlineAppTest::Relaunch(Edition edition) {
+    Start(edition);
+    ASSERT_TRUE(ReachesMenus());
+}
+
+void OnlineAppTest::Start(Edition edition) {
+    App.reset();
+    App.emplace(AppOptions{.Edition = edition,
+                           .DataFolder = DataFolder.Path,
+                           .ServerUrl = Server.Url(),
+                           .WindowSize = WindowSize,
+                           .IsHeadless = true,
+                           .Rebind = [](Container& project) {
+                               project.Unbind<HubManager>();
+                               project.Bind<HubManager, FakeHub>();
+                               VLW::Hub::BindHubScreen<VLW::Hub::TestWelcome>(project);
+                           }});
+    Hub().Account = PublicProfileSummaryData{.VellowayId = m_Account.Id, .DisplayName = m_Name};
+    Get<ILumoraCloudTokenStore>().SetToken(m_Account.Token);
+}
+
+WirePlayer OnlineAppTest::Stranger(const std::string& address, const std::string& name) {
+    return WirePlayer(Server.Url(), SignInByMail(Server, address, name));
+}
+
+std::string OnlineAppTest::OpenPublicLobby(WirePlayer& host, const GameSetupInformation& setup) {
+    return host.Create({{"LobbyVisibility", 0},
+                        {"LobbyData", Json::ToValue(setup, Plexor::Client::kRequestJson)},
+                        {"UserData", Member(host, true)}});
+}
+
+Json::Value OnlineAppTest::Member(const WirePlayer& player, bool isReady) {
+    return Json::ToValue(LobbyUserData::CreatePlayer(player.Id, "Stranger", {}, "", "", {}, isReady),
+                         Plexor::Client::kRequestJson);
+}
+
+bool OnlineAppTest::OpensOnline(bool isLongDistance) {
+    if (!Opens("PlayButton", "PlayMenu"))
+        return false;
+    User.Press(isLongDistance ? "LongDistanceButton" : "OnlineButton");
+    // The first time, long distance explains itself.
+    if (isLongDistance && StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 3))
+        User.Press("ConfirmButton");
+    return Reaches("MultiplayerCreateOrJoinMenu");
+}
+
+bool OnlineAppTest::Shows(std::string_view text) {
+    return Contains(VisibleTexts(), text);
+}
+
+void OnlineAppTest::Picture(const std::string& name) {
+    const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
+    std::filesystem::create_directories(folder);
+    Step(2);
+    Screen::SavePicture(folder / (name + ".png"));
+}
+
+FakeHub& OnlineAppTest::Hub() {
+    return dynamic_cast<FakeHub&>(Get<HubManager>());
+}
+
+} // namespace Corvanta

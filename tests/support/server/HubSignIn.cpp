@@ -1,0 +1,30 @@
+#include "support/server/HubSignIn.h"
+
+#include "server/hub/Outbox.h"
+
+namespace Corvanta {
+
+WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
+                                    const std::string& name) {
+    WireClient client(server.Url());
+    client.Headers["VellowayHubGame"] = "Corvanta";
+    const auto call = [&](const std::string& function, Json::Object body) {
+        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
+        if (reply.Status != 200)
+            throw std::runtime_error(function + " failed: " + reply.Body);
+        return reply.Parsed().as_object();
+    };
+    call("PlayerRequestsEmailRemoteLoginCode",
+         {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+           Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+    Server::Database database(server.Folder.Path / "server.sqlite", {});
+    const std::string text = Server::Outbox(database, true).List(address).back().Text;
+    const std::string code = text.substr(text.find("is ") + 3, 6);
+    const Json::Object login =
+        call("PlayerEntersEmailRemoteLoginCode",
+             {{"PlayerEntersEmailRemoteLoginCodeArgs",
+               Json::Object{{"Email", address}, {"RemoteLoginCode", code}, {"DisplayName", name}}}});
+    return {std::string(login.at("VellowayId").as_string()), std::string(login.at("Token").as_string())};
+}
+
+} // namespace Corvanta

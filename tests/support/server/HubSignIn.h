@@ -1,0 +1,12 @@
+#pragma once
+
+#include "support/server/TestServer.h"
+#include "support/server/Wire.h"
+
+namespace Corvanta {
+
+/// Opens a hub account on the real services the way a player does, with the code from its mail.
+WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
+                                    const std::string& name);
+
+} // namespace Corvanta
