@@ -67,6 +67,11 @@ std::optional<PlayerProfile> HubAccounts::FindByAddress(const std::string& addre
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE address = ?", {address}));
 }
 
+std::optional<PlayerProfile> HubAccounts::FindByFriendCode(std::string_view typed) {
+    const std::string code = Strings::ToUpper(Strings::Trim(typed));
+    return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE friend_code = ?", {code}));
+}
+
 PlayerProfile HubAccounts::Create(const std::string& address, const std::string& displayName,
                                   bool pushOptIn) {
     PlayerProfile profile;

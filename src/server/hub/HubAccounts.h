@@ -15,6 +15,8 @@ public:
     std::optional<PlayerProfile> Find(const std::string& accountId);
     /// `address` as `NormalisedAddress` gives it.
     std::optional<PlayerProfile> FindByAddress(const std::string& address);
+    /// The code as a player typed it: in any case, with spaces around it.
+    std::optional<PlayerProfile> FindByFriendCode(std::string_view typed);
 
     /// A name against the rule is replaced by a generated one.
     PlayerProfile Create(const std::string& address, const std::string& displayName, bool pushOptIn);

@@ -11,6 +11,8 @@ constexpr const char* kRoot = "/assets/";
 struct Catalogues {
     Json::Value Avatars = Json::Object{{"avatars", Json::Array()}};
     Json::Value GameIcons = Json::Array();
+    /// The hub's other games: none, since this one is left out of its own list.
+    Json::Value AllGames = Json::Object{{"hubGames", Json::Array()}};
 };
 
 Json::Value ReadCatalogue(const Files::Path& file, Json::Value otherwise) {
@@ -24,6 +26,7 @@ const Catalogues& TheCatalogues() {
         Catalogues read;
         read.Avatars = ReadCatalogue(folder / "Avatars/Avatars.json", read.Avatars);
         read.GameIcons = ReadCatalogue(folder / "GameIcons/GameIcons.json", read.GameIcons);
+        read.AllGames = ReadCatalogue(folder / "AllGames/AllGames.json", read.AllGames);
         return read;
     }();
     return catalogues;
@@ -75,6 +78,8 @@ void AddHubAssetRoutes(Router& router) {
     router.Add("GET", "/assets/GameIcons/GameIcons.json", [&catalogues](const Request& request) {
         return Response{.Body = Json::Serialize(Addressed(catalogues.GameIcons, BaseOf(request)))};
     });
+    router.Add("GET", "/assets/AllGames/AllGames.json",
+               [&catalogues](const Request&) { return Response{.Body = Json::Serialize(catalogues.AllGames)}; });
     AddPictures(router, AvatarsOf(catalogues));
     AddPictures(router, catalogues.GameIcons.as_array());
 }

@@ -78,11 +78,15 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens)
       m_EmailCodes(database),
       m_RemoteCodes(database),
       m_Outbox(database),
-      m_Saves(database) {
+      m_Saves(database),
+      m_Friends(database, m_Accounts),
+      m_Reports(database) {
     AddLoginFunctions();
     AddRemoteCodeFunctions();
     AddAccountFunctions();
     AddSocialFunctions();
+    AddFriendRequestFunctions();
+    AddFriendFunctions();
     AddSaveFunctions();
     AddHubAssetRoutes(router);
     router.AddFallback(kRoot, [](const Request&) {
@@ -294,17 +298,115 @@ void HubService::AddAccountFunctions() {
     });
 }
 
-// Friends and groups come later; until then every list is there, and empty.
+// Groups come later; until then their list is there, and empty.
 void HubService::AddSocialFunctions() {
-    const std::pair<const char*, const char*> lists[] = {
-        {"PlayerRequestsFriendRequests", "FriendRequests"},
-        {"GetFriends", "FriendList"},
-        {"GetGroups", "Groups"},
+    AddProtected("GetGroups", [](const Call&, PlayerProfile&) {
+        return Response{.Body = Json::Serialize(Json::Object{{"Status", "OK"}, {"Groups", Json::Array()}})};
+    });
+
+    // There is no push service to hand notifications to; the client does not depend on them arriving.
+    AddProtected("SendPushNotification", [](const Call&, PlayerProfile&) { return Ok(); });
+}
+
+FriendData HubService::SendRequest(const PlayerProfile& caller, const std::optional<PlayerProfile>& receiver,
+                                   const std::string& message, HubErrorType missing) {
+    // A block looks the same as no account at all, so that nobody learns who has blocked them.
+    if (!receiver || HubFriends::IsBlockedEitherWay(caller, *receiver))
+        Refuse(missing, "There is nobody to send this request to");
+    return m_Friends.Send(caller, *receiver, message);
+}
+
+void HubService::AddFriendRequestFunctions() {
+    AddProtected("PlayerSearchesByFriendCode", [this](const Call& call, PlayerProfile& caller) {
+        const auto args =
+            Wrapped<UseCases::PlayerSearchesByFriendCodeArgs>(call.Body, "PlayerSearchesByFriendCodeArgs");
+        UseCases::PlayerSearchesByFriendCodeResult result;
+        if (auto found = m_Friends.Search(caller, args.FriendCode))
+            result.FriendSummaries.FriendList.push_back(std::move(*found));
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("EnterFriendCode", [this](const Call& call, PlayerProfile& caller) {
+        const FriendData sent =
+            SendRequest(caller, m_Accounts.FindByFriendCode(TextMember(call.Body, "FriendCode")),
+                        TextMember(call.Body, "Message"), HubErrorType::UnrecognisedFriendCode);
+        FriendRequestAnswer result{.RequestId = sent.DocumentId, .NewFriendId = sent.FriendId};
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("PlayerSendsFriendRequestByVellowayId", [this](const Call& call, PlayerProfile& caller) {
+        const FriendData sent =
+            SendRequest(caller, m_Accounts.Find(TextMember(call.Body, "FriendVellowayId")),
+                        TextMember(call.Body, "Message"), HubErrorType::UserNotFound);
+        UseCases::PlayerSendsFriendRequestResult result;
+        result.ReceiverVellowayId = sent.FriendId;
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("PlayerRequestsFriendRequests", [this](const Call&, PlayerProfile& caller) {
+        UseCases::PlayerRequestsFriendRequestsResult result;
+        result.FriendRequests = m_Friends.RequestsOf(caller.VellowayId);
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("HandleFriendRequest", [this](const Call& call, PlayerProfile& caller) {
+        const Json::Value* isAccepted = call.Body.if_contains("FriendRequestAccepted");
+        if (!isAccepted || !isAccepted->is_bool())
+            InvalidArguments();
+        return HubReplies::Ok(
+            m_Friends.Answer(caller, TextMember(call.Body, "RequestId"), isAccepted->get_bool()));
+    });
+
+    AddProtected("MarkFriendDataAsSeen", [this](const Call& call, PlayerProfile& caller) {
+        const Json::Value* ids = call.Body.if_contains("RequestIds");
+        if (!ids)
+            InvalidArguments();
+        m_Friends.MarkSeen(caller.VellowayId, Json::FromValue<std::vector<std::string>>(*ids));
+        return Ok();
+    });
+}
+
+void HubService::AddFriendFunctions() {
+    AddProtected("GetFriends", [this](const Call&, PlayerProfile& caller) {
+        Json::Object reply{{"Status", "OK"}};
+        reply["FriendList"] = Json::ToValue(m_Friends.FriendsOf(caller.VellowayId), HubReplies::kWire);
+        return Response{.Body = Json::Serialize(reply)};
+    });
+
+    AddProtected("DeleteFriend", [this](const Call& call, PlayerProfile& caller) {
+        m_Friends.Unfriend(caller.VellowayId, TextMember(call.Body, "FriendId"));
+        return Ok();
+    });
+
+    const auto blocked = [this](PlayerProfile& caller, const std::vector<std::string>& ids) {
+        UseCases::PlayerBlocksAndDeletesFriendsResult result;
+        result.PlayerProfile = m_Friends.Block(caller, ids);
+        return HubReplies::Ok(result);
     };
-    for (const auto& [name, member] : lists)
-        AddProtected(name, [member](const Call&, PlayerProfile&) {
-            return Response{.Body = Json::Serialize(Json::Object{{"Status", "OK"}, {member, Json::Array()}})};
-        });
+    AddProtected("BlockFriend", [blocked](const Call& call, PlayerProfile& caller) {
+        const auto args =
+            Wrapped<UseCases::PlayerBlocksAndDeletesFriendArgs>(call.Body, "PlayerBlocksAndDeletesFriendArgs");
+        return blocked(caller, {args.FriendId});
+    });
+    AddProtected("PlayerBlocksAndDeletesFriends", [blocked](const Call& call, PlayerProfile& caller) {
+        const auto args = Wrapped<UseCases::PlayerBlocksAndDeletesFriendsArgs>(
+            call.Body, "PlayerBlocksAndDeletesFriendsArgs");
+        return blocked(caller, args.UserIdsToBlock);
+    });
+
+    // The reporter is whoever owns the token, whatever the body says, and the reasons travel by name.
+    AddProtected("ReportFriend", [this](const Call& call, PlayerProfile& caller) {
+        const auto args = Wrapped<UseCases::PlayerReportsFriendArgs>(call.Body, "PlayerReportsFriendArgs");
+        const Json::Value* reasons = call.Body.at("PlayerReportsFriendArgs").as_object().if_contains("ReportedReasons");
+        const auto isName = [](const Json::Value& reason) { return reason.is_string(); };
+        if ((reasons && !std::ranges::all_of(reasons->as_array(), isName)) ||
+            args.OffenderVellowayId == caller.VellowayId)
+            InvalidArguments();
+        if (!m_Accounts.Find(args.OffenderVellowayId))
+            Refuse(HubErrorType::UserNotFound, "There is nobody to report");
+        m_Reports.Add(UserReport::Make(caller.VellowayId, args.OffenderVellowayId, args.ReportedReasons));
+        return Ok();
+    });
 }
 
 void HubService::AddSaveFunctions() {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "server/http/FailureLimit.h"
+#include "hub/core/values/HubError.h"
 #include "server/http/Router.h"
 #include "server/hub/CloudSaves.h"
 #include "server/hub/EmailCodes.h"
 #include "server/hub/HubAccounts.h"
+#include "server/hub/HubFriends.h"
+#include "server/hub/HubReports.h"
 #include "server/hub/HubTokens.h"
 #include "server/hub/Outbox.h"
 #include "server/hub/RemoteLoginCodes.h"
@@ -33,9 +36,14 @@ private:
     void AddRemoteCodeFunctions();
     void AddAccountFunctions();
     void AddSocialFunctions();
+    void AddFriendRequestFunctions();
+    void AddFriendFunctions();
     void AddSaveFunctions();
 
     PlayerProfile CallerOf(const Call& call);
+    /// Sends a request to an account found by code or id, which `missing` says how to refuse.
+    FriendData SendRequest(const PlayerProfile& caller, const std::optional<PlayerProfile>& receiver,
+                           const std::string& message, VLW::Hub::HubErrorType missing);
     /// The login reply: a new token for the account, and its profile.
     Response SignIn(const PlayerProfile& profile);
     Response SignIn(const PlayerProfile& profile, std::string token);
@@ -47,6 +55,8 @@ private:
     RemoteLoginCodes m_RemoteCodes;
     Outbox m_Outbox;
     CloudSaves m_Saves;
+    HubFriends m_Friends;
+    HubReports m_Reports;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.
