@@ -78,8 +78,9 @@ void AddHubAssetRoutes(Router& router) {
     router.Add("GET", "/assets/GameIcons/GameIcons.json", [&catalogues](const Request& request) {
         return Response{.Body = Json::Serialize(Addressed(catalogues.GameIcons, BaseOf(request)))};
     });
-    router.Add("GET", "/assets/AllGames/AllGames.json",
-               [&catalogues](const Request&) { return Response{.Body = Json::Serialize(catalogues.AllGames)}; });
+    router.Add("GET", "/assets/AllGames/AllGames.json", [&catalogues](const Request&) {
+        return Response{.Body = Json::Serialize(catalogues.AllGames)};
+    });
     AddPictures(router, AvatarsOf(catalogues));
     AddPictures(router, catalogues.GameIcons.as_array());
 }

@@ -42,10 +42,12 @@ FriendData NewRecord(const std::string& owner, RecordType kind, const std::strin
 
 } // namespace
 
-HubFriends::HubFriends(Database& database, HubAccounts& accounts) : m_Database(database), m_Accounts(accounts) {
-    database.Write("CREATE TABLE IF NOT EXISTS hub_friends (number INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT "
-                   "NOT NULL UNIQUE, owner TEXT NOT NULL, other TEXT NOT NULL, kind TEXT NOT NULL, record "
-                   "TEXT NOT NULL)");
+HubFriends::HubFriends(Database& database, HubAccounts& accounts)
+    : m_Database(database), m_Accounts(accounts) {
+    database.Write(
+        "CREATE TABLE IF NOT EXISTS hub_friends (number INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT "
+        "NOT NULL UNIQUE, owner TEXT NOT NULL, other TEXT NOT NULL, kind TEXT NOT NULL, record "
+        "TEXT NOT NULL)");
     database.Write("CREATE INDEX IF NOT EXISTS hub_friends_owner ON hub_friends (owner, other)");
 }
 
@@ -81,7 +83,8 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
         Refuse(HubErrorType::DuplicateRequest, "Too many requests are waiting for an answer");
 
     FriendData outgoing = NewRecord(sender.VellowayId, RecordType::FriendRequestSent, receiver.VellowayId);
-    FriendData incoming = NewRecord(receiver.VellowayId, RecordType::FriendRequestReceived, sender.VellowayId);
+    FriendData incoming =
+        NewRecord(receiver.VellowayId, RecordType::FriendRequestReceived, sender.VellowayId);
     outgoing.RequestMessage = incoming.RequestMessage = message;
     Insert(outgoing);
     Insert(incoming);
@@ -92,7 +95,8 @@ FriendRequestAnswer HubFriends::Answer(const PlayerProfile& caller, const std::s
                                        bool isAccepted) {
     const auto received = OfKind(RecordsOf(caller.VellowayId), RecordType::FriendRequestReceived);
     const auto request = std::ranges::find_if(received, [&](const FriendData& record) {
-        return record.DocumentId == requestId && record.FriendRequestState == Values::FriendRequestState::Pending;
+        return record.DocumentId == requestId &&
+               record.FriendRequestState == Values::FriendRequestState::Pending;
     });
     if (request == received.end())
         Refuse(HubErrorType::FriendRequestNotFound, "There is no such request waiting for an answer");
@@ -143,9 +147,10 @@ void HubFriends::MarkSeen(const std::string& accountId, const std::vector<std::s
 }
 
 void HubFriends::Unfriend(const std::string& accountId, const std::string& otherId) {
-    m_Database.Write("DELETE FROM hub_friends WHERE kind = 'Friend' AND ((owner = ? AND other = ?) OR (owner = ? "
-                     "AND other = ?))",
-                     {accountId, otherId, otherId, accountId});
+    m_Database.Write(
+        "DELETE FROM hub_friends WHERE kind = 'Friend' AND ((owner = ? AND other = ?) OR (owner = ? "
+        "AND other = ?))",
+        {accountId, otherId, otherId, accountId});
 }
 
 PlayerProfile HubFriends::Block(PlayerProfile caller, const std::vector<std::string>& accountIds) {
@@ -184,9 +189,10 @@ void HubFriends::Update(const FriendData& record) {
 }
 
 void HubFriends::RemoveRequestsBetween(const std::string& one, const std::string& other) {
-    m_Database.Write("DELETE FROM hub_friends WHERE kind IN ('FriendRequestSent', 'FriendRequestReceived') AND "
-                     "((owner = ? AND other = ?) OR (owner = ? AND other = ?))",
-                     {one, other, other, one});
+    m_Database.Write(
+        "DELETE FROM hub_friends WHERE kind IN ('FriendRequestSent', 'FriendRequestReceived') AND "
+        "((owner = ? AND other = ?) OR (owner = ? AND other = ?))",
+        {one, other, other, one});
 }
 
 } // namespace Corvanta::Server

@@ -9,8 +9,9 @@ HubReports::HubReports(Database& database, bool isReader) : m_Database(database)
     if (isReader && database.Read("SELECT name FROM sqlite_master WHERE name = 'hub_reports'").empty())
         database.Read("CREATE TEMPORARY TABLE hub_reports (number, report)");
     if (!isReader)
-        database.Write("CREATE TABLE IF NOT EXISTS hub_reports (number INTEGER PRIMARY KEY AUTOINCREMENT, report "
-                       "TEXT NOT NULL)");
+        database.Write(
+            "CREATE TABLE IF NOT EXISTS hub_reports (number INTEGER PRIMARY KEY AUTOINCREMENT, report "
+            "TEXT NOT NULL)");
 }
 
 void HubReports::Add(const UserReport& report) {

@@ -384,8 +384,8 @@ void HubService::AddFriendFunctions() {
         return HubReplies::Ok(result);
     };
     AddProtected("BlockFriend", [blocked](const Call& call, PlayerProfile& caller) {
-        const auto args =
-            Wrapped<UseCases::PlayerBlocksAndDeletesFriendArgs>(call.Body, "PlayerBlocksAndDeletesFriendArgs");
+        const auto args = Wrapped<UseCases::PlayerBlocksAndDeletesFriendArgs>(
+            call.Body, "PlayerBlocksAndDeletesFriendArgs");
         return blocked(caller, {args.FriendId});
     });
     AddProtected("PlayerBlocksAndDeletesFriends", [blocked](const Call& call, PlayerProfile& caller) {
@@ -397,7 +397,8 @@ void HubService::AddFriendFunctions() {
     // The reporter is whoever owns the token, whatever the body says, and the reasons travel by name.
     AddProtected("ReportFriend", [this](const Call& call, PlayerProfile& caller) {
         const auto args = Wrapped<UseCases::PlayerReportsFriendArgs>(call.Body, "PlayerReportsFriendArgs");
-        const Json::Value* reasons = call.Body.at("PlayerReportsFriendArgs").as_object().if_contains("ReportedReasons");
+        const Json::Value* reasons =
+            call.Body.at("PlayerReportsFriendArgs").as_object().if_contains("ReportedReasons");
         const auto isName = [](const Json::Value& reason) { return reason.is_string(); };
         if ((reasons && !std::ranges::all_of(reasons->as_array(), isName)) ||
             args.OffenderVellowayId == caller.VellowayId)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/http/FailureLimit.h"
 #include "hub/core/values/HubError.h"
+#include "server/http/FailureLimit.h"
 #include "server/http/Router.h"
 #include "server/hub/CloudSaves.h"
 #include "server/hub/EmailCodes.h"

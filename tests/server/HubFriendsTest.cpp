@@ -1,0 +1,311 @@
+#include "core/data/Strings.h"
+#include "server/hub/HubReports.h"
+#include "support/server/HubSignIn.h"
+#include "support/server/TestServer.h"
+#include "support/server/Wire.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta {
+namespace {
+
+using Json::Array;
+using Json::Object;
+
+/// Friends over the hub's wire, between accounts that signed in by mail.
+struct HubFriends : testing::Test {
+    struct Player {
+        std::string Id, Token, Code;
+    };
+
+    TestServer Server;
+    WireClient Client{Server.Url()};
+    Player Ada = SignIn("ada@example.org", "Ada"), Ben = SignIn("ben@example.org", "Ben"),
+           Cy = SignIn("cy@example.org", "Cy");
+
+    Player SignIn(const std::string& address, const std::string& name) {
+        const auto account = SignInByMail(Server, address, name);
+        const Object login = Call("LoginWithToken", {}, account.Token);
+        return {account.Id, account.Token,
+                std::string(login.at("PlayerProfile").at("FriendCode").as_string())};
+    }
+
+    Object Call(const std::string& function, Object body, const std::string& token) {
+        body["Token"] = token;
+        const WireReply reply = Client.Send("POST", "/api/" + function, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+    Object Call(const std::string& function, Object body, const Player& caller) {
+        return Call(function, std::move(body), caller.Token);
+    }
+
+    /// The hub error's number, or -1 for "OK".
+    static int ErrorOf(const Object& reply) {
+        return reply.at("Status") == "OK" ? -1 : int(reply.at("HubErrorCode").as_int64());
+    }
+
+    Object ByCode(const Player& from, const std::string& code, const std::string& message = "Hello") {
+        return Call("EnterFriendCode", {{"FriendCode", code}, {"Message", message}}, from);
+    }
+    Object ById(const Player& from, const std::string& id) {
+        return Call("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", id}, {"Message", ""}},
+                    from);
+    }
+    Array Requests(const Player& of) {
+        return Call("PlayerRequestsFriendRequests", {}, of).at("FriendRequests").as_array();
+    }
+    Array Friends(const Player& of) { return Call("GetFriends", {}, of).at("FriendList").as_array(); }
+    std::string ReceivedFrom(const Player& of, const Player& sender) {
+        for (const auto& request : Requests(of))
+            if (request.at("RecordType") == "FriendRequestReceived" &&
+                request.at("FriendId").as_string() == sender.Id)
+                return std::string(request.at("id").as_string());
+        return "";
+    }
+    Object Answer(const Player& caller, const std::string& requestId, bool isAccepted) {
+        return Call("HandleFriendRequest", {{"RequestId", requestId}, {"FriendRequestAccepted", isAccepted}},
+                    caller);
+    }
+    Array Search(const Player& caller, const std::string& code) {
+        return Call("PlayerSearchesByFriendCode",
+                    {{"PlayerSearchesByFriendCodeArgs", Object{{"FriendCode", code}}}}, caller)
+            .at("FriendSummaries")
+            .at("FriendList")
+            .as_array();
+    }
+    Object Block(const Player& caller, const std::string& id) {
+        return Call("BlockFriend", {{"PlayerBlocksAndDeletesFriendArgs", Object{{"FriendId", id}}}}, caller);
+    }
+    void BeFriends(const Player& sender, const Player& receiver) {
+        ASSERT_EQ(ErrorOf(ByCode(sender, receiver.Code)), -1);
+        ASSERT_EQ(ErrorOf(Answer(receiver, ReceivedFrom(receiver, sender), true)), -1);
+    }
+};
+
+TEST_F(HubFriends, ARequestIsTwoRecordsAndARepeatOrAnUnknownPartyIsRefused) {
+    const Object sent = ByCode(Ada, Strings::ToLower(Ben.Code), "Good game!");
+    ASSERT_EQ(ErrorOf(sent), -1) << Json::Serialize(sent);
+    EXPECT_EQ(sent.at("NewFriendId").as_string(), Ben.Id);
+    EXPECT_EQ(sent.at("FriendRequestState"), "Pending");
+    EXPECT_FALSE(sent.contains("Friend"));
+
+    const Array mine = Requests(Ada), theirs = Requests(Ben);
+    ASSERT_EQ(mine.size(), 1u);
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(mine[0].at("id"), sent.at("RequestId"));
+    EXPECT_NE(theirs[0].at("id"), mine[0].at("id"));
+    for (const auto& [record, kind, owner, other] :
+         {std::tuple{mine[0], "FriendRequestSent", Ada.Id, Ben.Id},
+          std::tuple{theirs[0], "FriendRequestReceived", Ben.Id, Ada.Id}}) {
+        EXPECT_EQ(record.at("RecordType"), kind);
+        EXPECT_EQ(record.at("VellowayId").as_string(), owner);
+        EXPECT_EQ(record.at("FriendId").as_string(), other);
+        EXPECT_EQ(record.at("FriendRequestState"), "Pending");
+        EXPECT_EQ(record.at("RequestMessage"), "Good game!");
+    }
+
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), 31);
+    EXPECT_EQ(ErrorOf(ById(Ada, Ben.Id)), 31);
+    EXPECT_EQ(ErrorOf(ByCode(Ben, Ada.Code)), 31); // one is already on its way
+    EXPECT_EQ(ErrorOf(ByCode(Ada, "ZZZZZZZZ")), 17);
+    EXPECT_EQ(ErrorOf(ById(Ada, "0123456789abcdef0123456789abcdef")), 4);
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ada.Code)), 1);
+    EXPECT_EQ(ErrorOf(ById(Cy, Cy.Id)), 1);
+
+    // Answering is for the receiver of a pending request alone.
+    EXPECT_EQ(ErrorOf(Answer(Cy, std::string(theirs[0].at("id").as_string()), true)), 18);
+    EXPECT_EQ(ErrorOf(Answer(Ada, std::string(mine[0].at("id").as_string()), true)), 18);
+    EXPECT_EQ(ErrorOf(Answer(Ben, "no such request", false)), 18);
+    EXPECT_EQ(Requests(Cy), Array());
+}
+
+TEST_F(HubFriends, AMessageHoldsTwoHundredUnitsAndByIdTheReceiverIsNamed) {
+    std::string longest;
+    for (int emoji = 0; emoji < 100; ++emoji)
+        longest += "\xF0\x9F\x9A\x82"; // two units each
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code, longest + "!")), 1);
+    EXPECT_EQ(Requests(Ada), Array());
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code, longest)), -1);
+
+    const Object sent = ById(Ada, Cy.Id);
+    EXPECT_EQ(ErrorOf(sent), -1);
+    EXPECT_EQ(sent.at("ReceiverVellowayId").as_string(), Cy.Id);
+    EXPECT_EQ(sent.at("FriendRequestState"), "Pending");
+    EXPECT_EQ(Requests(Ada).size(), 2u);
+    EXPECT_EQ(Requests(Ada)[0].at("FriendId").as_string(), Ben.Id); // oldest first
+}
+
+TEST_F(HubFriends, ARefusedRequestStaysPendingForItsSenderAndTellsThemNothing) {
+    ASSERT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), -1);
+    const std::string id = ReceivedFrom(Ben, Ada);
+    const Object refused = Answer(Ben, id, false);
+    ASSERT_EQ(ErrorOf(refused), -1) << Json::Serialize(refused);
+    EXPECT_EQ(refused.at("RequestId").as_string(), id);
+    EXPECT_EQ(refused.at("FriendRequestState"), "Ignored");
+    EXPECT_EQ(refused.at("NewFriendId").as_string(), Ada.Id);
+    EXPECT_FALSE(refused.contains("Friend"));
+
+    EXPECT_EQ(Requests(Ben).at(0).at("FriendRequestState"), "Ignored");
+    EXPECT_EQ(Requests(Ada).at(0).at("FriendRequestState"), "Pending");
+    EXPECT_EQ(ErrorOf(Answer(Ben, id, true)), 18);
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), 31);
+    EXPECT_EQ(Friends(Ada), Array());
+    EXPECT_EQ(Friends(Ben), Array());
+}
+
+TEST_F(HubFriends, AcceptingMakesARecordForEachWithOneNewChannelAndClearsTheirRequests) {
+    ASSERT_EQ(ErrorOf(ByCode(Ada, Ben.Code, "Rematch?")), -1);
+    ASSERT_EQ(ErrorOf(ByCode(Cy, Ben.Code)), -1);
+    ASSERT_EQ(ErrorOf(ByCode(Ada, Cy.Code)), -1);
+    const std::string id = ReceivedFrom(Ben, Ada);
+
+    const Object accepted = Answer(Ben, id, true);
+    ASSERT_EQ(ErrorOf(accepted), -1) << Json::Serialize(accepted);
+    EXPECT_EQ(accepted.at("RequestId").as_string(), id);
+    EXPECT_EQ(accepted.at("FriendRequestState"), "Accepted");
+    EXPECT_EQ(accepted.at("NewFriendId").as_string(), Ada.Id);
+    const Object& record = accepted.at("Friend").as_object();
+    EXPECT_EQ(record.at("RecordType"), "Friend");
+    EXPECT_EQ(record.at("VellowayId").as_string(), Ben.Id);
+    EXPECT_EQ(record.at("FriendId").as_string(), Ada.Id);
+    EXPECT_EQ(record.at("RequestMessage"), "Rematch?");
+    const std::string channel(record.at("ChatChannelId").as_string());
+    EXPECT_TRUE(Guid::IsValid(channel)) << channel;
+
+    EXPECT_EQ(Friends(Ben), Array{record});
+    const Array adas = Friends(Ada);
+    ASSERT_EQ(adas.size(), 1u);
+    EXPECT_EQ(adas[0].at("FriendId").as_string(), Ben.Id);
+    EXPECT_EQ(adas[0].at("ChatChannelId").as_string(), channel);
+    EXPECT_NE(adas[0].at("id"), record.at("id"));
+
+    // Only requests between the two went; Cy's to Ben and Ada's to Cy stay.
+    EXPECT_EQ(Requests(Ben).size(), 1u);
+    EXPECT_EQ(Requests(Ben).at(0).at("FriendId").as_string(), Cy.Id);
+    EXPECT_EQ(Requests(Ada).size(), 1u);
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), 36);
+    EXPECT_EQ(ErrorOf(ById(Ben, Ada.Id)), 36);
+    EXPECT_EQ(ErrorOf(Answer(Ben, id, true)), 18);
+
+    // A second friendship gets a channel of its own, and the list keeps its order.
+    ASSERT_EQ(ErrorOf(Answer(Ben, ReceivedFrom(Ben, Cy), true)), -1);
+    const Array bens = Friends(Ben);
+    ASSERT_EQ(bens.size(), 2u);
+    EXPECT_EQ(bens[1].at("FriendId").as_string(), Cy.Id);
+    EXPECT_NE(bens[1].at("ChatChannelId").as_string(), channel);
+}
+
+TEST_F(HubFriends, SeeingMarksOnlyTheCallersRecordsAndDeletingEndsBothSides) {
+    ASSERT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), -1);
+    const std::string received = ReceivedFrom(Ben, Ada), sent(Requests(Ada).at(0).at("id").as_string());
+    EXPECT_EQ(ErrorOf(Call("MarkFriendDataAsSeen", {{"RequestIds", Array{sent, received}}}, Ada)), -1);
+    EXPECT_EQ(Requests(Ben).at(0).at("IsRequestSeen"), false);
+    EXPECT_EQ(Requests(Ada).at(0).at("IsRequestSeen"), true);
+    EXPECT_EQ(ErrorOf(Call("MarkFriendDataAsSeen", {{"RequestIds", Array{received}}}, Ben)), -1);
+    EXPECT_EQ(Requests(Ben).at(0).at("IsRequestSeen"), true);
+    EXPECT_EQ(ErrorOf(Call("MarkFriendDataAsSeen", {{"RequestIds", "all"}}, Ben)), 1);
+
+    ASSERT_EQ(ErrorOf(Answer(Ben, received, true)), -1);
+    BeFriends(Cy, Ben);
+    EXPECT_EQ(ErrorOf(Call("DeleteFriend", {{"FriendId", Ada.Id}}, Ben)), -1);
+    EXPECT_EQ(Friends(Ada), Array());
+    EXPECT_EQ(Friends(Ben).size(), 1u);
+    EXPECT_EQ(ErrorOf(Call("DeleteFriend", {{"FriendId", Ada.Id}}, Ben)), -1); // not a friend: still OK
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), -1);                             // and free to ask again
+}
+
+TEST_F(HubFriends, ABlockHidesEachFromTheOtherAndEndsWhatWasBetweenThem) {
+    BeFriends(Ada, Ben);
+    ASSERT_EQ(ErrorOf(ByCode(Cy, Ada.Code)), -1);
+    ASSERT_EQ(Search(Ben, Ada.Code).size(), 1u);
+    EXPECT_EQ(Search(Ben, Ada.Code).at(0).at("DisplayName"), "Ada");
+
+    const Object blocked = Block(Ada, Ben.Id);
+    ASSERT_EQ(ErrorOf(blocked), -1) << Json::Serialize(blocked);
+    EXPECT_EQ(blocked.at("PlayerProfile").at("VellowayId").as_string(), Ada.Id);
+    EXPECT_EQ(blocked.at("PlayerProfile").at("BlockedUserIds"), Array{Ben.Id});
+    EXPECT_EQ(Friends(Ada), Array());
+    EXPECT_EQ(Friends(Ben), Array());
+    EXPECT_EQ(Block(Ada, Ben.Id).at("PlayerProfile").at("BlockedUserIds"), Array{Ben.Id}); // once
+
+    for (const auto& [searcher, code] : {std::pair{Ben, Ada.Code}, std::pair{Ada, Ben.Code}})
+        EXPECT_EQ(Search(searcher, code), Array()) << searcher.Id;
+    EXPECT_EQ(ErrorOf(ByCode(Ben, Ada.Code)), 17);
+    EXPECT_EQ(ErrorOf(ById(Ben, Ada.Id)), 4);
+    EXPECT_EQ(ErrorOf(ByCode(Ada, Ben.Code)), 17);
+    EXPECT_EQ(Search(Cy, Ada.Code).size(), 1u);
+    EXPECT_EQ(Search(Ada, Ada.Code), Array());
+    EXPECT_EQ(Search(Ada, "ZZZZZZZZ"), Array());
+
+    // Many at once: unknown and repeated ids are skipped, and pending requests both ways go.
+    const auto blockMany = [&](Array ids) {
+        return Call("PlayerBlocksAndDeletesFriends",
+                    {{"PlayerBlocksAndDeletesFriendsArgs", Object{{"UserIdsToBlock", ids}}}}, Ada);
+    };
+    const Object many = blockMany({"0123456789abcdef0123456789abcdef", Cy.Id, Cy.Id, Ada.Id});
+    ASSERT_EQ(ErrorOf(many), -1) << Json::Serialize(many);
+    EXPECT_EQ(many.at("PlayerProfile").at("BlockedUserIds"), (Array{Ben.Id, Cy.Id}));
+    EXPECT_EQ(Requests(Ada), Array());
+    EXPECT_EQ(Requests(Cy), Array());
+    EXPECT_EQ(blockMany({}).at("PlayerProfile").at("BlockedUserIds"), (Array{Ben.Id, Cy.Id}));
+    EXPECT_EQ(Call("LoginWithToken", {}, Ada).at("PlayerProfile").at("BlockedUserIds"),
+              (Array{Ben.Id, Cy.Id}));
+}
+
+TEST_F(HubFriends, AnAccountHasAHundredPendingRequestsAndAMinorNoneWithoutAParent) {
+    for (int other = 0; other < 99; ++other) {
+        const Player stranger = SignIn(fmt::format("player{0}@example.org", other), "Traveller");
+        ASSERT_EQ(ErrorOf(ById(Ada, stranger.Id)), -1) << other;
+    }
+    ASSERT_EQ(ErrorOf(ById(Ada, Ben.Id)), -1); // the hundredth
+    EXPECT_EQ(ErrorOf(ById(Ada, Cy.Id)), 16);
+    ASSERT_EQ(ErrorOf(Answer(Ben, ReceivedFrom(Ben, Ada), false)), -1);
+    EXPECT_EQ(ErrorOf(ById(Ada, Cy.Id)), 16); // refused, but still pending for Ada
+    EXPECT_EQ(ErrorOf(ById(Cy, Ada.Id)), -1);
+
+    const Object gate{
+        {"ChildCompletesAgeGateArgs",
+         Object{{"ChildPermissions", Object{{"Permissions", Object{{"Lumora.Friends", true}}}}}}}};
+    ASSERT_EQ(ErrorOf(Call("ChildCompletesAgeGate", gate, Cy)), -1);
+    EXPECT_EQ(ErrorOf(ByCode(Cy, Ben.Code)), 1);
+    EXPECT_EQ(ErrorOf(ById(Cy, Ben.Id)), 1);
+}
+
+TEST_F(HubFriends, AReportIsTheTokenOwnersAndNamesItsReasons) {
+    const auto report = [&](const Json::Value& reasons, const std::string& offender) {
+        return Call("ReportFriend",
+                    {{"PlayerReportsFriendArgs", Object{{"ReporterVellowayId", Cy.Id},
+                                                        {"OffenderVellowayId", offender},
+                                                        {"ReportedReasons", reasons}}}},
+                    Ada);
+    };
+    EXPECT_EQ(ErrorOf(report(Array{"VerbalAbuse", "OffensiveUsername"}, Ben.Id)), -1);
+    EXPECT_EQ(ErrorOf(report(Array{1}, Ben.Id)), 1);
+    EXPECT_EQ(ErrorOf(report(Array{"Rudeness"}, Ben.Id)), 1);
+    EXPECT_EQ(ErrorOf(report("Cheating", Ben.Id)), 1);
+    EXPECT_EQ(ErrorOf(report(Array{"Cheating"}, Ada.Id)), 1);
+    EXPECT_EQ(ErrorOf(report(Array{"Cheating"}, "0123456789abcdef0123456789abcdef")), 4);
+
+    Server::Database database(Server.Folder.Path / "server.sqlite", {});
+    const auto reports = Server::HubReports(database, true).List();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].ReporterVellowayId, Ada.Id);
+    EXPECT_EQ(reports[0].OffenderVellowayId, Ben.Id);
+    using Lumora::Cloud::Shared::Domain::Values::ReportReasons;
+    EXPECT_EQ(reports[0].ReportedReasons,
+              (std::vector{ReportReasons::VerbalAbuse, ReportReasons::OffensiveUsername}));
+}
+
+TEST_F(HubFriends, PushesAreTakenAndDroppedAndTheHubListsNoOtherGames) {
+    EXPECT_EQ(ErrorOf(Call("SendPushNotification",
+                           {{"ReceiverIds", Array{Ben.Id}}, {"Title", "Hi"}, {"Body", "There"}}, Ada)),
+              -1);
+    EXPECT_EQ(ErrorOf(Call("SendPushNotification", {}, "")), 9);
+    const WireReply games = Client.Send("GET", "/assets/AllGames/AllGames.json");
+    EXPECT_EQ(games.Status, 200);
+    EXPECT_EQ(games.Parsed(), (Object{{"hubGames", Array()}}));
+}
+
+} // namespace
+} // namespace Corvanta
