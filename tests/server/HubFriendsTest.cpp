@@ -253,6 +253,29 @@ TEST_F(HubFriends, ABlockHidesEachFromTheOtherAndEndsWhatWasBetweenThem) {
               (Array{Ben.Id, Cy.Id}));
 }
 
+// A device may not have heard of a block yet, so the lobbies take the one that the hub keeps.
+TEST_F(HubFriends, ABlockKeepsLobbiesApartBothWaysWhateverTheDevicesSend) {
+    const auto player = [&](const Player& account) {
+        return WirePlayer(Server.Url(), WirePlayer::HubAccount{account.Id, account.Token});
+    };
+    WirePlayer ada = player(Ada), ben = player(Ben), cy = player(Cy);
+    const auto listed = [](WirePlayer& lister) {
+        Array ids;
+        for (const auto reply = lister.Call("RequestsPublicLobbies").Parsed();
+             const auto& lobby : reply.at("Lobbies").as_array())
+            ids.push_back(lobby.at("GameId"));
+        return ids;
+    };
+    ASSERT_EQ(ErrorOf(Block(Ada, Ben.Id)), -1);
+    const std::string adas = ada.Create({{"LobbyVisibility", 0}}),
+                      bens = ben.Create({{"LobbyVisibility", 0}});
+    EXPECT_EQ(listed(ben), Array{bens});
+    EXPECT_EQ(listed(ada), Array{adas});
+    EXPECT_EQ(listed(cy), (Array{adas, bens}));
+    EXPECT_EQ(ben.Join(adas).Outcome(), "Plexor");
+    EXPECT_EQ(cy.Join(adas).Status, 200);
+}
+
 TEST_F(HubFriends, AnAccountHasAHundredPendingRequestsAndAMinorNoneWithoutAParent) {
     for (int other = 0; other < 99; ++other) {
         const Player stranger = SignIn(fmt::format("player{0}@example.org", other), "Traveller");

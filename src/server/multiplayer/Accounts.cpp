@@ -27,7 +27,8 @@ std::pair<std::string, std::string> BasicCredentials(const std::string& header) 
 
 } // namespace
 
-Accounts::Accounts(Database& database, HubTokens& hubTokens) : m_Database(database), m_HubTokens(hubTokens) {
+Accounts::Accounts(Database& database, HubTokens& hubTokens)
+    : m_Database(database), m_HubTokens(hubTokens), m_HubAccounts(database) {
     database.Write("CREATE TABLE IF NOT EXISTS companion_accounts (user_id TEXT PRIMARY KEY, secret_hash "
                    "TEXT NOT NULL)");
 }
@@ -53,7 +54,9 @@ Caller Accounts::Verify(const Request& request) {
             request.Header("host"),
             request.Header("x-forwarded-proto") == "https",
             request.Network,
-            hubToken};
+            hubToken,
+            hubToken.empty() ? std::vector<std::string>()
+                             : m_HubAccounts.Find(userId).value_or(PlayerProfile{}).BlockedUserIds};
 }
 
 // The secrets are long and random, so a fast hash is enough.

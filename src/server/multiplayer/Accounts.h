@@ -2,6 +2,7 @@
 
 #include "multiplayer/records/service/RunningPlatform.h"
 #include "server/http/Router.h"
+#include "server/hub/HubAccounts.h"
 #include "server/hub/HubTokens.h"
 
 namespace Corvanta::Server {
@@ -18,6 +19,8 @@ struct Caller {
     std::string Network; ///< As `Request::Network`.
     /// The hub token that a hub account proved itself with; empty for a companion id.
     std::string HubToken;
+    /// Whom the hub account has blocked, as the hub keeps it.
+    std::vector<std::string> BlockedUserIds;
 };
 
 /// Verifies callers: a hub account by its token ("Bearer"), and a companion id by its secret ("Basic"),
@@ -34,6 +37,7 @@ private:
 
     Database& m_Database;
     HubTokens& m_HubTokens;
+    HubAccounts m_HubAccounts;
 };
 
 } // namespace Corvanta::Server

@@ -29,6 +29,15 @@ bool HasSeat(const Json::Value& member) {
     return seat && seat->is_number() && *seat != 0;
 }
 
+/// The blocks that a device sends, with those that the hub keeps for the account, which hold whether or
+/// not the device has heard of them yet.
+std::vector<std::string> BlocksOf(const Caller& caller, std::vector<std::string> sent) {
+    for (const std::string& blocked : caller.BlockedUserIds)
+        if (std::ranges::find(sent, blocked) == sent.end())
+            sent.push_back(blocked);
+    return sent;
+}
+
 /// Numbers match by value, as a count may come back as 2.0 or as unsigned; anything else as it was sent.
 bool FilterValueMatches(const Json::Value& allowed, const Json::Value& value) {
     if (allowed.is_number() && value.is_number())
@@ -94,10 +103,11 @@ PlayerRequestsLobbiesResult Lobbies::ReadMany(const Caller& caller, const Player
 std::vector<LobbyInfo> Lobbies::ListPublic(const Caller& caller,
                                            const PlayerRequestsPublicLobbiesArgs& args) {
     RequireSelf(caller, args.UserId);
+    const auto blocked = BlocksOf(caller, args.BlockedUserIds);
     return Select(m_Store.WaitingInPublic(), args.MaxResults, [&](const Lobby& lobby) {
         return !lobby.IsFull() &&
                lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled) &&
-               !lobby.HasBlockWith(caller.UserId, args.BlockedUserIds) && MatchesFilter(lobby, args.Filter);
+               !lobby.HasBlockWith(caller.UserId, blocked) && MatchesFilter(lobby, args.Filter);
     });
 }
 
@@ -142,7 +152,7 @@ LobbyInfo Lobbies::Create(const Caller& caller, const PlayerCreatesLobbyArgs& ar
                          .LobbyPlatform = caller.Platform},
                 .Ttl = args.LobbyTtl,
                 .PlayerLimit = args.HardPlayerLimit,
-                .BlockedByMember = {{caller.UserId, args.BlockedUserIds}}};
+                .BlockedByMember = {{caller.UserId, BlocksOf(caller, args.BlockedUserIds)}}};
     if (args.SoftPlayerLimit)
         lobby.PlayerLimit = std::min(*args.SoftPlayerLimit, args.HardPlayerLimit.value_or(INT_MAX));
     lobby.Info.AddUser(caller.UserId, args.UserData);
@@ -169,13 +179,13 @@ LobbyInfo Lobbies::Join(const Caller& caller, const PlayerJoinsLobbyArgs& args) 
     if (!lobby.IsMember(caller.UserId)) {
         if (!lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled))
             throw PlexorException("The cross-play settings do not allow this");
-        if (lobby.HasBlockWith(caller.UserId, args.BlockedUserIds))
+        if (lobby.HasBlockWith(caller.UserId, BlocksOf(caller, args.BlockedUserIds)))
             throw PlexorException("This lobby cannot be joined");
     }
 
     lobby.Info.AddUser(args.UserId, args.UserData);
     if (args.UserId == caller.UserId)
-        lobby.BlockedByMember[caller.UserId] = args.BlockedUserIds;
+        lobby.BlockedByMember[caller.UserId] = BlocksOf(caller, args.BlockedUserIds);
     return Publish(lobby);
 }
 
