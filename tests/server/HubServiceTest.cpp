@@ -445,6 +445,14 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
     const int rounds = FuzzRounds(1500);
     const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
     const std::string token = SignIn("ada@example.org");
+    // A friend to be asked, answered, blocked and reported.
+    const std::string benToken = SignIn("ben@example.org", "Ben");
+    const Object ben = Call("LoginWithToken", {}, benToken).at("PlayerProfile").as_object();
+    const Json::Value benId = ben.at("VellowayId"), benCode = ben.at("FriendCode");
+    Call("EnterFriendCode", {{"FriendCode", Call("LoginWithToken", {}, token).at("PlayerProfile").at("FriendCode")}},
+         benToken);
+    const Array requests = Call("PlayerRequestsFriendRequests", {}, token).at("FriendRequests").as_array();
+    ASSERT_EQ(requests.size(), 1u);
     const Array values{nullptr,
                        true,
                        -1,
@@ -465,11 +473,22 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
                        Nested(60),
                        Nested(63),
                        Object{{"x", Nested(61)}},
-                       std::string(200'000, 'x')};
+                       std::string(200'000, 'x'),
+                       benId,
+                       benCode,
+                       requests[0].at("id"),
+                       Array{benId, benId, "x"},
+                       Array{"Cheating", "Other"},
+                       Object{{"FriendId", benId}},
+                       Object{{"OffenderVellowayId", benId}, {"ReportedReasons", Array{"Cheating", 3}}},
+                       std::string(201, 'm')};
     const auto names = Strings::Split(
         "Token Email EmailAddress RemoteLoginCode RemoteLoginCodeLength DisplayName Avatar InitialUpdate "
         "PushNotificationsOptIn PushNotificationToken ChildPermissions ChildId Permissions VellowayIds Games "
-        "Data",
+        "Data FriendCode Message FriendVellowayId RequestId FriendRequestAccepted RequestIds FriendId "
+        "UserIdsToBlock OffenderVellowayId ReporterVellowayId ReportedReasons ReceiverIds Title Body "
+        "PlayerBlocksAndDeletesFriendArgs PlayerBlocksAndDeletesFriendsArgs PlayerReportsFriendArgs "
+        "PlayerSearchesByFriendCodeArgs",
         " ");
     const auto functions = Strings::Split(
         "AppChecksEmailState PlayerRequestsEmailRemoteLoginCode PlayerEntersEmailRemoteLoginCode "
@@ -478,7 +497,9 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
         "PlayerRequestsPublicProfiles AppRequestsRemoteLoginCode PlayerEntersRemoteLoginCode "
         "AppPollsRemoteLoginCode AppChecksRemoteLoginCodeStatus PlayerRequestsCloudSaves "
         "PlayerSavesCloudSave "
-        "PlayerDeletesAccount",
+        "PlayerDeletesAccount PlayerSearchesByFriendCode EnterFriendCode PlayerSendsFriendRequestByVellowayId "
+        "HandleFriendRequest MarkFriendDataAsSeen DeleteFriend BlockFriend PlayerBlocksAndDeletesFriends "
+        "ReportFriend SendPushNotification",
         " ");
     for (int round = 0; round < rounds; ++round) {
         const std::string function = pick(functions);
