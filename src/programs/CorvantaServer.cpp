@@ -1,5 +1,6 @@
 #include "core/data/Strings.h"
 #include "server/ServiceHost.h"
+#include "server/hub/HubReports.h"
 #include "server/hub/Outbox.h"
 
 #include <CLI/CLI.hpp>
@@ -30,17 +31,49 @@ void PrepareProcess() {
     }
 }
 
+/// The data folder's database, for a command that only reads it; none if there is none.
+std::optional<Files::Path> ExistingDatabase(const Files::Path& dataFolder) {
+    const Files::Path file = dataFolder / "server.sqlite";
+    if (exists(file))
+        return file;
+    std::fprintf(stderr, "corvanta-server: There is no database in %s\n", dataFolder.c_str());
+    return std::nullopt;
+}
+
 /// The outbox, oldest first, as `mail` prints it.
 int PrintMail(const Files::Path& dataFolder, const std::string& to) {
-    const Files::Path file = dataFolder / "server.sqlite";
-    if (!exists(file)) {
-        std::fprintf(stderr, "corvanta-server: There is no database in %s\n", dataFolder.c_str());
+    const auto file = ExistingDatabase(dataFolder);
+    if (!file)
         return 1;
-    }
-    Server::Database database(file, {});
+    Server::Database database(*file, {});
     for (bool isFirst = true; const auto& mail : Server::Outbox(database, true).List(Strings::ToLower(to))) {
         fmt::print("{0}To: {1}\nSubject: {2}\n\n{3}", isFirst ? "" : "\n", mail.To, mail.Subject, mail.Text);
         isFirst = false;
+    }
+    return 0;
+}
+
+/// Players' reports of one another, oldest first: one line each.
+int PrintReports(const Files::Path& dataFolder) {
+    const auto file = ExistingDatabase(dataFolder);
+    if (!file)
+        return 1;
+    Server::Database database(*file, {});
+    // A name as the account shows it now, beside the id that stays.
+    const auto named = [&](const std::string& id) {
+        const auto names =
+            database.Read("SELECT coalesce(json_extract(profile, '$.PublicProfile.DisplayName'), "
+                          "'') FROM hub_accounts WHERE id = ?",
+                          {id});
+        return names.empty() ? id : fmt::format("{0} ({1})", names.front(), id);
+    };
+    for (const auto& report : Server::HubReports(database, true).List()) {
+        std::vector<std::string> reasons;
+        for (const auto reason : report.ReportedReasons)
+            reasons.emplace_back(ToString(reason));
+        fmt::print("{0}  {1} reported {2}: {3}\n", report.ReportedAtTimestamp.ToString("yyyy-MM-dd HH:mm:ss"),
+                   named(report.ReporterVellowayId), named(report.OffenderVellowayId),
+                   Strings::Join(reasons, ", "));
     }
     return 0;
 }
@@ -74,10 +107,16 @@ int Main(int argc, char** argv) {
     mail->add_option("--data", settings.DataFolder, "The folder of the database");
     mail->add_option("--to", mailTo, "Only the mails to this address");
 
+    CLI::App* reports = options.add_subcommand(
+        "reports", "Prints the players' reports of one another, oldest first, and ends");
+    reports->add_option("--data", settings.DataFolder, "The folder of the database");
+
     try {
         options.parse(argc, argv);
         if (*mail)
             return PrintMail(settings.DataFolder, mailTo);
+        if (*reports)
+            return PrintReports(settings.DataFolder);
         PrepareProcess();
         Server::ServiceHost host(settings);
         host.StopOnSignals();

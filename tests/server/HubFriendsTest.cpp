@@ -5,6 +5,7 @@
 #include "support/server/Wire.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 namespace Corvanta {
 namespace {
@@ -328,6 +329,52 @@ TEST_F(HubFriends, PushesAreTakenAndDroppedAndTheHubListsNoOtherGames) {
     const WireReply games = Client.Send("GET", "/assets/AllGames/AllGames.json");
     EXPECT_EQ(games.Status, 200);
     EXPECT_EQ(games.Parsed(), (Object{{"hubGames", Array()}}));
+}
+
+TEST(HubFriendsDurability, AFullDiskRefusesARequestOrAnAnswerAndLosesNeitherHalf) {
+    const TemporaryFolder folder;
+    const ServerProcess server(folder.Path);
+    const auto ada = SignInByMail(server.Url(), folder.Path, "ada@example.org", "Ada"),
+               ben = SignInByMail(server.Url(), folder.Path, "ben@example.org", "Ben");
+    WireClient client(server.Url());
+    const auto call = [&](const std::string& function, Object body, const std::string& token) {
+        body["Token"] = token;
+        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << reply.Body;
+        return reply.Parsed().as_object();
+    };
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+    const auto requests = [&](const std::string& token) {
+        return call("PlayerRequestsFriendRequests", {}, token).at("FriendRequests").as_array();
+    };
+    const auto send = [&] {
+        return call("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", ben.Id}}, ada.Token);
+    };
+
+    limitFiles(1);
+    const Object full = send();
+    EXPECT_EQ(full.at("Status"), "Error");
+    EXPECT_EQ(full.at("HubErrorCode"), 15);
+    limitFiles(RLIM_INFINITY);
+    EXPECT_EQ(requests(ada.Token), Array());
+    EXPECT_EQ(requests(ben.Token), Array());
+
+    ASSERT_EQ(send().at("Status"), "OK");
+    const std::string id(requests(ben.Token).at(0).at("id").as_string());
+    limitFiles(1);
+    const Object answer =
+        call("HandleFriendRequest", {{"RequestId", id}, {"FriendRequestAccepted", true}}, ben.Token);
+    EXPECT_EQ(answer.at("HubErrorCode"), 15);
+    limitFiles(RLIM_INFINITY);
+    EXPECT_EQ(call("GetFriends", {}, ada.Token).at("FriendList"), Array());
+    EXPECT_EQ(requests(ada.Token).size(), 1u);
+    EXPECT_EQ(requests(ben.Token).size(), 1u);
+    EXPECT_EQ(call("HandleFriendRequest", {{"RequestId", id}, {"FriendRequestAccepted", true}}, ben.Token)
+                  .at("Status"),
+              "OK");
 }
 
 } // namespace

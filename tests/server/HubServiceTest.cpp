@@ -449,8 +449,8 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
     const std::string benToken = SignIn("ben@example.org", "Ben");
     const Object ben = Call("LoginWithToken", {}, benToken).at("PlayerProfile").as_object();
     const Json::Value benId = ben.at("VellowayId"), benCode = ben.at("FriendCode");
-    Call("EnterFriendCode", {{"FriendCode", Call("LoginWithToken", {}, token).at("PlayerProfile").at("FriendCode")}},
-         benToken);
+    Call("EnterFriendCode",
+         {{"FriendCode", Call("LoginWithToken", {}, token).at("PlayerProfile").at("FriendCode")}}, benToken);
     const Array requests = Call("PlayerRequestsFriendRequests", {}, token).at("FriendRequests").as_array();
     ASSERT_EQ(requests.size(), 1u);
     const Array values{nullptr,
@@ -497,7 +497,8 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
         "PlayerRequestsPublicProfiles AppRequestsRemoteLoginCode PlayerEntersRemoteLoginCode "
         "AppPollsRemoteLoginCode AppChecksRemoteLoginCodeStatus PlayerRequestsCloudSaves "
         "PlayerSavesCloudSave "
-        "PlayerDeletesAccount PlayerSearchesByFriendCode EnterFriendCode PlayerSendsFriendRequestByVellowayId "
+        "PlayerDeletesAccount PlayerSearchesByFriendCode EnterFriendCode "
+        "PlayerSendsFriendRequestByVellowayId "
         "HandleFriendRequest MarkFriendDataAsSeen DeleteFriend BlockFriend PlayerBlocksAndDeletesFriends "
         "ReportFriend SendPushNotification",
         " ");
