@@ -73,7 +73,7 @@ int PrintReports(const Files::Path& dataFolder) {
             reasons.emplace_back(ToString(reason));
         fmt::print("{0}  {1} reported {2}: {3}\n", report.ReportedAtTimestamp.ToString("yyyy-MM-dd HH:mm:ss"),
                    named(report.ReporterVellowayId), named(report.OffenderVellowayId),
-                   Strings::Join(reasons, ", "));
+                   reasons.empty() ? "no reason given" : Strings::Join(reasons, ", "));
     }
     return 0;
 }

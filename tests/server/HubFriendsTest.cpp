@@ -308,17 +308,33 @@ TEST_F(HubFriends, AReportIsTheTokenOwnersAndNamesItsReasons) {
     EXPECT_EQ(ErrorOf(report(Array{1}, Ben.Id)), 1);
     EXPECT_EQ(ErrorOf(report(Array{"Rudeness"}, Ben.Id)), 1);
     EXPECT_EQ(ErrorOf(report("Cheating", Ben.Id)), 1);
+    EXPECT_EQ(ErrorOf(report(nullptr, Cy.Id)), -1); // no reason given
     EXPECT_EQ(ErrorOf(report(Array{"Cheating"}, Ada.Id)), 1);
     EXPECT_EQ(ErrorOf(report(Array{"Cheating"}, "0123456789abcdef0123456789abcdef")), 4);
 
     Server::Database database(Server.Folder.Path / "server.sqlite", {});
     const auto reports = Server::HubReports(database, true).List();
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].ReporterVellowayId, Ada.Id);
     EXPECT_EQ(reports[0].OffenderVellowayId, Ben.Id);
     using Lumora::Cloud::Shared::Domain::Values::ReportReasons;
     EXPECT_EQ(reports[0].ReportedReasons,
               (std::vector{ReportReasons::VerbalAbuse, ReportReasons::OffensiveUsername}));
+
+    // Whoever runs the server reads them, oldest first, with the names the accounts show.
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
+    const std::string command =
+        fmt::format("'{0}' reports --data '{1}'", program.string(), Server.Folder.Path.string());
+    std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(output);
+    std::string printed;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, output.get());)
+        printed += buffer;
+    EXPECT_THAT(printed, testing::MatchesRegex(fmt::format(
+                             "[-0-9]{{10}} [:0-9]{{8}}  Ada \\({0}\\) reported Ben \\({1}\\): VerbalAbuse, "
+                             "OffensiveUsername\n[-0-9]{{10}} [:0-9]{{8}}  Ada \\({0}\\) reported Cy "
+                             "\\({2}\\): no reason given\n",
+                             Ada.Id, Ben.Id, Cy.Id)));
 }
 
 TEST_F(HubFriends, PushesAreTakenAndDroppedAndTheHubListsNoOtherGames) {

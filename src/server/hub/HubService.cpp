@@ -399,9 +399,9 @@ void HubService::AddFriendFunctions() {
         const auto args = Wrapped<UseCases::PlayerReportsFriendArgs>(call.Body, "PlayerReportsFriendArgs");
         const Json::Value* reasons =
             call.Body.at("PlayerReportsFriendArgs").as_object().if_contains("ReportedReasons");
+        const auto* list = reasons ? reasons->if_array() : nullptr;
         const auto isName = [](const Json::Value& reason) { return reason.is_string(); };
-        if ((reasons && !std::ranges::all_of(reasons->as_array(), isName)) ||
-            args.OffenderVellowayId == caller.VellowayId)
+        if ((list && !std::ranges::all_of(*list, isName)) || args.OffenderVellowayId == caller.VellowayId)
             InvalidArguments();
         if (!m_Accounts.Find(args.OffenderVellowayId))
             Refuse(HubErrorType::UserNotFound, "There is nobody to report");
