@@ -70,8 +70,8 @@ public:
             onError(SilentError.value_or(HubError::NotLoggedIntoLumora()));
         }
     }
-    void ContinueWithProvider(Lumora::Cloud::Shared::Application::UseCases::PlayerContinuesWithProviderArgs,
-                              IFullscreenSpinner*, ProfileCallback, ErrorCallback) override {}
+    void ContinueWithProvider(PlayerContinuesWithProviderArgs, IFullscreenSpinner*, ProfileCallback,
+                              ErrorCallback) override {}
     void Logout(Action onComplete, ErrorCallback) override {
         ++Logouts;
         IsSignedIn = false;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Event.h"
+#include "hub/core/cloud/HubAPIRecords.h"
 #include "hub/core/values/HubError.h"
 #include "hub/core/values/LoginProviderOption.h"
 #include "hub/core/values/Profiles.h"
-#include "hub/core/values/UseCases.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -32,9 +32,9 @@ public:
     /// With the last option, and no screen.
     virtual void LoginSilently(ProfileCallback onComplete, ErrorCallback onError) = 0;
     /// Signs in, or creates an account, with the provider that the arguments name. The spinner may be null.
-    virtual void
-    ContinueWithProvider(Lumora::Cloud::Shared::Application::UseCases::PlayerContinuesWithProviderArgs args,
-                         IFullscreenSpinner* spinner, ProfileCallback onComplete, ErrorCallback onError) = 0;
+    /// A remote code that nobody has claimed yet completes with an empty profile (no id): poll again.
+    virtual void ContinueWithProvider(PlayerContinuesWithProviderArgs args, IFullscreenSpinner* spinner,
+                                      ProfileCallback onComplete, ErrorCallback onError) = 0;
     /// Every provider that is signed in, then the hub's cloud. Either callback may be empty.
     virtual void Logout(Action onComplete, ErrorCallback onError) = 0;
 };
