@@ -6,7 +6,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
-#include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/profile/HubProfileManager.h"
 #include "hub/accounts/sharing/IHubSharingManager.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/apps/VellowayAppInfo.h"
@@ -39,8 +39,10 @@ HubManager::~HubManager() {
     if (m_Initialised) {
         m_HubFriendsManager->Destroy();
         m_HubGroupsManager->Destroy();
-        if (m_HubProfileManager)
+        if (m_HubProfileManager) {
             m_HubProfileManager->OnProfileUpdated().Remove(this, &HubManager::OnProfileUpdated);
+            m_HubProfileManager->Dispose();
+        }
     }
     m_HubViewManager = nullptr;
 }
@@ -52,7 +54,9 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
                            IExternalEntryPointManager* externalEntryPointManager,
                            ILumoraDeepLinkingManager* deepLinkingManager,
-                           IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud) {
+                           IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud,
+                           Lumora::Infrastructure::IProfanityFilter* profanityFilter,
+                           Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -66,6 +70,8 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_LumoraDeepLinkingManager = deepLinkingManager;
     m_GenericLumoraPopupProvider = genericLumoraPopupProvider;
     m_Cloud = cloud ? *cloud : HubCloudServices();
+    m_ProfanityFilter = profanityFilter;
+    m_NameGenerator = nameGenerator;
 }
 
 void HubManager::Initialise() {
@@ -98,6 +104,11 @@ void HubManager::Initialise() {
     m_HubGroupsManager->Initialise(*this);
     if (m_HubAvatarManager)
         m_HubAvatarManager->Initialise();
+    if (!m_HubProfileManager && m_Cloud.TokenProvider) {
+        m_OwnHubProfileManager = std::make_unique<VLW::Hub::HubProfileManager>(
+            *this, m_PushNotificationManager, *m_Cloud.TokenProvider);
+        m_HubProfileManager = m_OwnHubProfileManager.get();
+    }
     if (m_HubProfileManager && m_Cloud.CloudSaves)
         m_Cloud.CloudSaves->Init(*m_HubProfileManager);
     if (m_HubProfileManager)
@@ -229,7 +240,11 @@ void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
         m_HubChatManager->Login(m_HubProfileManager ? m_HubProfileManager->VellowayId() : profile.VellowayId);
     OnLoginSuccessful(profile);
 
-    if (VellowayHubGameExtensions::IsLumoraKeptOpenAfterLogin(HubGame()) && m_HubViewManager && IsHubOpen()) {
+    // A new account that is still choosing its name stays on that screen: the profile follows it.
+    const IHubViewState* top = TopState();
+    const bool isCreatingProfile = top && top->StateType() == HubViewStateType::CreateProfile;
+    if (VellowayHubGameExtensions::IsLumoraKeptOpenAfterLogin(HubGame()) && m_HubViewManager && IsHubOpen() &&
+        !isCreatingProfile) {
         m_HubViewManager->CheckConsentAndSwitchToTab(HubTabType::Profile);
         const DevicePlatform platform = DeviceInfo::GetDevicePlatform();
         if (m_PushNotificationManager &&
@@ -444,8 +459,63 @@ void HubManager::OnGroupsListUpdated() {
 }
 
 HubManager::Profile HubManager::GetPublicProfile() const {
-    Log::Warning("HubManager: GetPublicProfile: PlayerProfile is null. Returning null");
-    return {};
+    if (!m_HubProfileManager) {
+        Log::Warning("HubManager: GetPublicProfile: HubProfileManager is null. Returning null");
+        return {};
+    }
+    const HubPlayerProfile* profile = m_HubProfileManager->PlayerProfile();
+    if (!profile) {
+        Log::Warning("HubManager: GetPublicProfile: PlayerProfile is null. Returning null");
+        return {};
+    }
+    if (!profile->PublicProfile) {
+        Log::Warning("HubManager: GetPublicProfile: PublicProfile is null. Returning null");
+        return {};
+    }
+    return profile->PublicProfile;
+}
+
+const HubPlayerProfile* HubManager::PlayerProfile() const {
+    return m_HubProfileManager ? m_HubProfileManager->PlayerProfile() : nullptr;
+}
+
+std::optional<ChildPermissions> HubManager::GetChildPermissions() const {
+    const HubPlayerProfile* profile = PlayerProfile();
+    return profile ? profile->ChildPermissions : std::nullopt;
+}
+
+std::string HubManager::GetMyFriendCode() const {
+    const HubPlayerProfile* profile = PlayerProfile();
+    return profile ? profile->FriendCode : "";
+}
+
+std::vector<std::string> HubManager::GetBlockedUserIds() const {
+    const HubPlayerProfile* profile = IsHubLoggedIn() ? PlayerProfile() : nullptr;
+    return profile ? profile->BlockedUserIds : std::vector<std::string>();
+}
+
+Task<> HubManager::CheckPlatformBlockListAsync() {
+    if (m_HubProfileManager)
+        co_await m_HubProfileManager->CheckPlatformBlockListAsync();
+}
+
+void HubManager::QueryRemoteLoginCode(
+    const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& remoteLoginCode,
+    std::function<void(HubPlayerProfile)> onComplete, ErrorCallback onError) {
+    if (!m_LoginProviderManager) {
+        Invoke(onError, HubError::NotLoggedIntoLumora());
+        return;
+    }
+    m_LoginProviderManager->ContinueWithProvider(
+        PlayerContinuesWithProviderArgs::CreateForRemoteLoginCode(remoteLoginCode), nullptr,
+        WhileAlive(this,
+                   [this, onComplete](const HubPlayerProfile& profile) {
+                       // An unclaimed code comes back without an account: the caller polls again.
+                       if (!profile.VellowayId.empty() && m_HubProfileManager)
+                           m_HubProfileManager->OnLoginComplete(profile, {}, {});
+                       Invoke(onComplete, profile);
+                   }),
+        std::move(onError));
 }
 
 Task<HubManager::Profile> HubManager::GetPublicProfileAsync(std::string) {

@@ -8,11 +8,19 @@
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/screens/HubViewStateType.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
+#include "hub/core/values/DomainValues.h"
 #include "hub/core/values/HubError.h"
 #include "hub/core/values/Social.h"
 
 #include <deque>
 #include <memory>
+
+namespace Corvanta::Lumora::Infrastructure {
+class IProfanityFilter;
+namespace NameGenerator {
+class INameGenerator;
+}
+} // namespace Corvanta::Lumora::Infrastructure
 
 namespace Corvanta::VLW::Hub {
 
@@ -78,8 +86,9 @@ public:
                    IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
                    IExternalEntryPointManager* externalEntryPointManager,
                    ILumoraDeepLinkingManager* deepLinkingManager,
-                   IGenericLumoraPopupProvider* genericLumoraPopupProvider,
-                   HubCloudServices* cloud = nullptr);
+                   IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud = nullptr,
+                   Lumora::Infrastructure::IProfanityFilter* profanityFilter = nullptr,
+                   Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator = nullptr);
 
     Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
     Corvanta::Event<> OnLogout;
@@ -149,13 +158,18 @@ public:
     ILumoraAudioPlayer* AudioPlayer() const { return m_AudioPlayer; }
     IInternetStatus* InternetStatus() const { return m_InternetStatus; }
     IHubAvatarManager* HubAvatarManager() const { return m_HubAvatarManager; }
+    Lumora::Infrastructure::IProfanityFilter* ProfanityFilter() const { return m_ProfanityFilter; }
+    Lumora::Infrastructure::NameGenerator::INameGenerator* NameGenerator() const { return m_NameGenerator; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
     HubGroupsManager& GroupsManager() const { return *m_HubGroupsManager; }
 
     // The player.
     virtual Profile GetPublicProfile() const;
-    std::optional<ChildPermissions> GetChildPermissions() const { return {}; }
-    std::string GetMyFriendCode() const { return ""; }
+    /// Null while nobody is signed in.
+    const HubPlayerProfile* PlayerProfile() const;
+    std::optional<ChildPermissions> GetChildPermissions() const;
+    /// Empty while nobody is signed in.
+    std::string GetMyFriendCode() const;
     void ShareFriendCode() {}
     void CopyFriendCodeToClipboard() {}
     void UpdateCrossPlayStatus() {}
@@ -166,9 +180,14 @@ public:
     void RequestAvatarUpdate(const std::string& avatarId,
                              std::function<void(std::string, Sprite)> onAvatarReady,
                              ErrorCallback onError = {});
-    virtual std::vector<std::string> GetBlockedUserIds() const { return {}; }
+    /// A new empty list while nobody is signed in.
+    virtual std::vector<std::string> GetBlockedUserIds() const;
     bool IsUserBlocked(const std::string& vellowayId) const;
-    Task<> CheckPlatformBlockListAsync() { return CompletedTask(); }
+    Task<> CheckPlatformBlockListAsync();
+    /// Signs in with a code that a player signed in elsewhere has claimed. An unclaimed code completes with
+    /// an empty profile (no id).
+    void QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& remoteLoginCode,
+                              std::function<void(HubPlayerProfile)> onComplete, ErrorCallback onError);
 
     // Friends.
     bool IsFriend(const std::string& /*vellowayId*/) const { return false; }
@@ -227,6 +246,10 @@ private:
     ILumoraDeepLinkingManager* m_LumoraDeepLinkingManager = nullptr;
     IGenericLumoraPopupProvider* m_GenericLumoraPopupProvider = nullptr;
     HubCloudServices m_Cloud;
+    Lumora::Infrastructure::IProfanityFilter* m_ProfanityFilter = nullptr;
+    Lumora::Infrastructure::NameGenerator::INameGenerator* m_NameGenerator = nullptr;
+    /// The profile manager that `Initialise` makes when none was handed over.
+    std::unique_ptr<IHubProfileManager> m_OwnHubProfileManager;
 
     std::unique_ptr<HubFriendsManager> m_HubFriendsManager;
     std::unique_ptr<HubGroupsManager> m_HubGroupsManager;

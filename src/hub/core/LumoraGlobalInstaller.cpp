@@ -1,7 +1,9 @@
 #include "hub/core/LumoraGlobalInstaller.h"
 
+#include "hub/accounts/age/AgeGate.h"
 #include "hub/accounts/age/KWSProvider.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/accounts/login/LoginProviderManager.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
 #include "hub/core/HubManager.h"
@@ -24,6 +26,7 @@
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
 #include "hub/core/push/IPushNotificationManager.h"
+#include "hub/core/screens/HubViewStateFactory.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
@@ -70,6 +73,9 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<INintendoLoginProvider, NullNintendoLoginProvider>(container);
     RegisterSingleton<IPS4LoginProvider, NullPS4LoginProvider>(container);
     RegisterSingleton<IXboxLoginProvider, NullXboxLoginProvider>(container);
+    RegisterSingleton<IAppleOAuthLoginProvider, NullAppleOAuthLoginProvider>(container);
+    RegisterSingleton<IGoogleOAuthLoginProvider, NullGoogleOAuthLoginProvider>(container);
+    RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
     RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
     RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
     RegisterSingleton<IUrlOpener, UrlOpener>(container);
@@ -93,6 +99,9 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
         container);
+
+    // The accounts' screens.
+    BindHubScreen<AgeGate>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

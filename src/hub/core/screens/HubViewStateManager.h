@@ -21,7 +21,7 @@ public:
         : m_LumoraAnalytics(analytics) {}
 
     /// Raised after each change of a screen's place, and before the screen's hook runs.
-    Event<IHubViewState&, HubStateChangeType> OnStateChanged;
+    Corvanta::Event<IHubViewState&, HubStateChangeType> OnStateChanged;
 
     /// The back key (Escape) reaches the top screen only while this holds.
     bool HardwareBackButtonEnabled = true;

@@ -26,7 +26,7 @@ public:
     /// Hides the object now. Hiding it by any other means completes it too.
     void Complete();
 
-    Event<> OnComplete;
+    Corvanta::Event<> OnComplete;
 
 protected:
     void ReadFields(const Fields& fields) override;

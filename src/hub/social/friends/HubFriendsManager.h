@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/async/Task.h"
+#include "hub/core/values/Profiles.h"
 #include "hub/core/values/Social.h"
 
 #include <vector>
@@ -29,6 +30,13 @@ public:
     /// Null before the first download.
     const std::vector<FriendRequest>* GetPendingFriendRequestsReceived() const { return nullptr; }
     int GetUnseenFriendRequestsCount() const { return 0; }
+
+    /// The friends' public profiles by account id: none while the friends are not kept.
+    Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync() {
+        return CompletedTask(OrderedMap<std::string, PublicProfileSummaryData>());
+    }
+    // TODO: Block and remove the friends on the server and here, with the friends screens.
+    Task<> BlockFriendsAsync(std::vector<std::string> /*friendIds*/) { return CompletedTask(); }
 
 private:
     Task<> DownloadFriendRequests();
