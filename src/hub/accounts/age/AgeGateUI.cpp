@@ -32,8 +32,16 @@ Dropdown& AgeGateUI::List(std::string_view id) const {
     return *UI().GetObject(id).GetComponent<Dropdown>();
 }
 
-// The month is read from its position, so its list holds exactly the twelve months, in order.
 void AgeGateUI::OnCreated() {
+    UI().SetButtonCallback("OkButton", [this] { OnOkButtonPressedCB(); });
+    ShowUI(false);
+}
+
+// The month is read from its position, so its list holds exactly the twelve months, in order. The lists
+// are filled once their own fields have been read, which happens after this view is made.
+void AgeGateUI::FillLists() {
+    if (!List("yearInput").Options().empty())
+        return;
     std::vector<std::string> days, months, years;
     for (int day = 1; day <= kDayCount; ++day)
         days.push_back(fmt::format("{0:02}", day));
@@ -44,8 +52,6 @@ void AgeGateUI::OnCreated() {
     List("daysInput").SetOptions(std::move(days));
     List("monthsInput").SetOptions(std::move(months));
     List("yearInput").SetOptions(std::move(years));
-    UI().SetButtonCallback("OkButton", [this] { OnOkButtonPressedCB(); });
-    ShowUI(false);
 }
 
 SceneObject AgeGateUI::PanelSceneObject() const {
@@ -53,10 +59,13 @@ SceneObject AgeGateUI::PanelSceneObject() const {
 }
 
 void AgeGateUI::ShowUI(bool isShow) {
+    if (isShow)
+        FillLists();
     UI().ShowSceneObject("Panel", isShow);
 }
 
 void AgeGateUI::Select(int dayIndex, int monthIndex, int yearIndex) {
+    FillLists();
     List("daysInput").SetValue(dayIndex);
     List("monthsInput").SetValue(monthIndex);
     List("yearInput").SetValue(yearIndex);

@@ -42,6 +42,7 @@ protected:
 private:
     UITools::BindingManager& UI() const;
     Dropdown& List(std::string_view id) const;
+    void FillLists();
 
     Event<DateTime> m_OnOkButtonPressed{"IAgeGateUI.OnOkButtonPressed"};
 };
