@@ -1,6 +1,11 @@
 #include "app/libs/files/FileSystem.h"
+#include "app/switches/Edition.h"
 #include "core/time/Clock.h"
+#include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/accounts/login/LoginProviderManager.h"
+#include "hub/accounts/login/RemoteLoginProvider.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/crypto/EncryptionKeyProvider.h"
@@ -197,6 +202,98 @@ TEST_F(HubAgainstServer, ASaveWrittenOfflineIsKeptOnTheDevice) {
     EXPECT_TRUE(read.OnlineReadFailed);
     ASSERT_TRUE(read.CachedSave);
     EXPECT_EQ(Json::Serialize(read.CachedSave->Data), R"({"b":1,"a":2})");
+}
+
+/// The hub's accounts as the desktop program makes them at start, over the app's token and cloud.
+struct DesktopAccounts {
+    explicit DesktopAccounts(HubApp& app)
+        : Email(app.Tokens),
+          Remote(app.Tokens),
+          Logins(Analytics, app.Tokens, Apple, AppleWeb, Email, Facebook, Google, GoogleWeb, Nintendo, PS4,
+                 Remote, Xbox) {
+        Cloud.Construct(&app.Environments, &app.Tokens, &app.Tokens, &app.Client, nullptr, nullptr);
+        Hub.Construct(nullptr, &Analytics, nullptr, &Logins, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, &Cloud);
+        Hub.Initialise();
+    }
+
+    /// What the start-up's silent sign-in ends with: "complete" or the error's code.
+    std::string SignInAtStart() {
+        std::string outcome;
+        Hub.RequestInitialLogin([&] { outcome = "complete"; },
+                                [&](HubError error) { outcome = ToString(error.HubErrorCode); });
+        TestServices::RunUntil([&] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    NullLumoraAnalytics Analytics;
+    NullAppleLoginProvider Apple;
+    NullAppleOAuthLoginProvider AppleWeb;
+    EmailLoginProvider Email;
+    NullFacebookLoginProvider Facebook;
+    NullGoogleLoginProvider Google;
+    NullGoogleOAuthLoginProvider GoogleWeb;
+    NullNintendoLoginProvider Nintendo;
+    NullPS4LoginProvider PS4;
+    RemoteLoginProvider Remote;
+    NullXboxLoginProvider Xbox;
+    LoginProviderManager Logins;
+    HubCloudServices Cloud;
+    HubManager Hub;
+};
+
+struct DesktopAgainstServer : HubAgainstServer {
+    DesktopAgainstServer() { Edition::SetCurrent(Edition::Desktop()); }
+    ~DesktopAgainstServer() override { Edition::SetCurrent(Edition::Companion()); }
+
+    static int Count(const std::vector<std::string>& lines, const std::string& text) {
+        return int(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+};
+
+TEST_F(DesktopAgainstServer, AtTheNextStartTheStoredTokenSignsInOnceAndQuietly) {
+    const TestServer server;
+    UseServer(server.Url());
+    const std::string code = LastCodeIn((RequestCode(), MailOf(server.Folder.Path, kAda)));
+    const auto login = EnterCode(Strings::ToLower(code));
+    const std::string token = login.Token.value_or("");
+    ASSERT_FALSE(token.empty());
+    const std::string mailsBefore = MailOf(server.Folder.Path, kAda);
+
+    RestartApp();
+    const LogCapture log;
+    DesktopAccounts accounts(*App);
+    EXPECT_EQ(accounts.SignInAtStart(), "complete");
+    ASSERT_TRUE(TestServices::RunUntil([&] { return accounts.Hub.IsHubLoggedIn(); }));
+    EXPECT_EQ(accounts.Hub.HubProfileManager()->VellowayId(), login.VellowayId.value_or("none"));
+    EXPECT_EQ(accounts.Logins.CurrentLoginProviderOption(), LoginProviderOption::Email);
+    EXPECT_EQ(Count(log.Lines, "SendRequestAsync: LoginWithToken"), 1);
+    EXPECT_EQ(Count(log.Lines, "RemoteLoginCode"), 0);
+    EXPECT_EQ(MailOf(server.Folder.Path, kAda), mailsBefore) << "No new code is mailed";
+    for (const auto& line : log.Lines) {
+        EXPECT_THAT(line, Not(HasSubstr(token)));
+        EXPECT_THAT(line, Not(HasSubstr(code)));
+    }
+}
+
+TEST_F(DesktopAgainstServer, AMinorWaitingForAParentIsSignedOutAtTheNextStart) {
+    const TestServer server;
+    UseServer(server.Url());
+    SignIn(server.Folder.Path);
+    const ChildPermissions sent{.ChildId = -1,
+                                .Permissions = {{"Lumora.AccountCreation", false}},
+                                .ChildDefaultDisplayName = "Traveller 1234"};
+    const auto kept = Await(HubAPIManager::ChildCompletesAgeGateAsync({.ChildPermissions = sent}));
+    ASSERT_TRUE(kept.ChildPermissions);
+    EXPECT_EQ(kept.ChildPermissions->ChildId, -1);
+
+    RestartApp();
+    DesktopAccounts accounts(*App);
+    EXPECT_EQ(accounts.SignInAtStart(), "AutoLoginForbiddenKws");
+    EXPECT_FALSE(accounts.Hub.IsHubLoggedIn());
+    EXPECT_FALSE(accounts.Logins.IsLoggedIn());
+    EXPECT_EQ(App->Tokens.Token(), "");
 }
 
 } // namespace
