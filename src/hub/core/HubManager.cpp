@@ -7,6 +7,7 @@
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/HubProfileManager.h"
+#include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/accounts/sharing/IHubSharingManager.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/apps/VellowayAppInfo.h"
@@ -14,6 +15,7 @@
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
+#include "hub/core/extensions/TaskExtensions.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
@@ -518,8 +520,69 @@ void HubManager::QueryRemoteLoginCode(
         std::move(onError));
 }
 
-Task<HubManager::Profile> HubManager::GetPublicProfileAsync(std::string) {
-    co_return {};
+Task<HubManager::Profile> HubManager::GetPublicProfileAsync(std::string vellowayId) {
+    if (!m_PublicProfileProvider)
+        co_return std::nullopt;
+    co_return co_await m_PublicProfileProvider->GetPublicProfileAsync(std::move(vellowayId), false);
+}
+
+HubError HubManager::HubErrorOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HubErrorException& error) {
+        return error.HubError;
+    } catch (const std::exception& error) {
+        return {HubErrorType::NetworkError, error.what()};
+    } catch (...) {
+        return {HubErrorType::NetworkError, ""};
+    }
+}
+
+Task<std::vector<PublicProfileSummaryData>>
+HubManager::GetChatChannelMembersAsync(std::string chatChannelId) {
+    if (chatChannelId.empty())
+        co_return {};
+    std::vector<std::string> ids;
+    if (const auto* friendData = m_HubFriendsManager->GetByChatChannelId(chatChannelId))
+        ids = {m_HubProfileManager ? m_HubProfileManager->VellowayId() : "", friendData->FriendId};
+    else
+        ids = co_await m_HubGroupsManager->GetGroupMembersByGroupIdOrChatChannelIdAsync(chatChannelId);
+    if (!m_PublicProfileProvider)
+        co_return {};
+    co_return (co_await m_PublicProfileProvider->GetPublicProfilesAsync(std::move(ids), false)).Values();
+}
+
+void HubManager::GetChatChannelMembers(const std::string& chatChannelId,
+                                       std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                                       ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        GetChatChannelMembersAsync(chatChannelId), std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
+}
+
+void HubManager::GetGroupMemberIds(const std::string& groupChatChannelId,
+                                   std::function<void(std::vector<std::string>)> onComplete,
+                                   ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        m_HubGroupsManager->GetGroupMembersByGroupIdOrChatChannelIdAsync(groupChatChannelId),
+        std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
+}
+
+Task<std::vector<PublicProfileSummaryData>> HubManager::GetGroupMembersAsync(std::string groupChatChannelId) {
+    std::vector<std::string> ids =
+        co_await m_HubGroupsManager->GetGroupMembersByGroupIdOrChatChannelIdAsync(groupChatChannelId);
+    if (!m_PublicProfileProvider)
+        co_return {};
+    co_return (co_await m_PublicProfileProvider->GetPublicProfilesAsync(std::move(ids), false)).Values();
+}
+
+void HubManager::GetGroupMembers(const std::string& groupChatChannelId,
+                                 std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                                 ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        GetGroupMembersAsync(groupChatChannelId), std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
 }
 
 Task<Sprite> HubManager::GetPlatformIconForVellowayIdAsync(std::string) {

@@ -208,6 +208,17 @@ public:
         return {};
     }
     Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
+    /// A friend's channel has the player and the friend, in that order; any other is taken as a group's.
+    Task<std::vector<PublicProfileSummaryData>> GetChatChannelMembersAsync(std::string chatChannelId);
+    /// A failure other than the hub's own arrives as `NetworkError`.
+    void GetChatChannelMembers(const std::string& chatChannelId,
+                               std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                               ErrorCallback onError);
+    void GetGroupMemberIds(const std::string& groupChatChannelId,
+                           std::function<void(std::vector<std::string>)> onComplete, ErrorCallback onError);
+    void GetGroupMembers(const std::string& groupChatChannelId,
+                         std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                         ErrorCallback onError);
     virtual Task<GameInvites> GetAllGameInvitesAsync();
     Task<GameInvites> GetGameInvitesForGameAsync(VellowayHubGame game);
 
@@ -230,6 +241,9 @@ private:
     void ReopenOn(HubTabType tab);
     IHubViewState* TopState() const;
     Task<> OpenChatChannel(std::string chatChannelId);
+    Task<std::vector<PublicProfileSummaryData>> GetGroupMembersAsync(std::string groupChatChannelId);
+    /// The hub's own refusal as it came; any other failure as a lost network.
+    static HubError HubErrorOf(std::exception_ptr failure);
     Task<> JoinGame(BaseGameInvite invite);
     Task<> CheckBlockListAfterFriendsDownload();
 

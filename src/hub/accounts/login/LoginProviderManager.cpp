@@ -13,6 +13,7 @@
 #include "hub/core/ui/FullscreenSpinner.h"
 #include "hub/core/utils/PersistentDataManager.h"
 
+#include <boost/core/demangle.hpp>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -41,7 +42,7 @@ LoginProviderManager::LoginProviderManager(
                       xbox);
     for (const auto& [option, provider] : m_LoginProviders)
         Log::Info(fmt::format("LoginProviderManager: {0} concrete type: [{1}]", Name(option),
-                              typeid(*provider).name()));
+                              boost::core::demangle(typeid(*provider).name())));
 }
 
 LoginProviderManager::~LoginProviderManager() {

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/async/Task.h"
+#include "hub/core/values/DomainValues.h"
 #include "hub/core/values/Profiles.h"
 #include "hub/core/values/Social.h"
 
@@ -31,6 +32,11 @@ public:
     const std::vector<FriendRequest>* GetPendingFriendRequestsReceived() const { return nullptr; }
     int GetUnseenFriendRequestsCount() const { return 0; }
 
+    /// The friend who shares that chat channel with the player; none while the friends are not kept.
+    const Lumora::Cloud::Shared::Domain::Values::FriendData*
+    GetByChatChannelId(const std::string& /*id*/) const {
+        return nullptr;
+    }
     /// The friends' public profiles by account id: none while the friends are not kept.
     Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync() {
         return CompletedTask(OrderedMap<std::string, PublicProfileSummaryData>());

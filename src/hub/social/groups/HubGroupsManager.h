@@ -3,6 +3,9 @@
 #include "core/Event.h"
 #include "core/async/Task.h"
 
+#include <string>
+#include <vector>
+
 namespace Corvanta::VLW::Hub {
 
 class HubManager;
@@ -18,6 +21,10 @@ public:
 
     /// Asks the server; the answer is not kept yet.
     void GetInitialGroupSummariesAndMembers();
+    /// The member ids of a group, found by its id or its chat channel's: none while the groups are not kept.
+    Task<std::vector<std::string>> GetGroupMembersByGroupIdOrChatChannelIdAsync(std::string /*id*/) {
+        return CompletedTask(std::vector<std::string>());
+    }
 
 private:
     Task<> DownloadGroups();
