@@ -199,5 +199,31 @@ TEST(HubFacadeQueries, MemberListsReportEveryFailure) {
     EXPECT_TRUE(isEmpty);
 }
 
+struct InvitingChat : NullChatManager {
+    std::vector<BaseGameInvite> Invites;
+    Task<std::vector<BaseGameInvite>> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
+};
+
+TEST(HubFacadeQueries, InvitationsAreThoseOfTheGameAndChannelAndOnlyWhileSignedIn) {
+    InvitingChat chat;
+    chat.Invites = {{.GameInviteIsFor = VellowayHubGame::Corvanta, .ChatChannelId = "a"},
+                    {.GameInviteIsFor = VellowayHubGame::Corvanta, .ChatChannelId = "b"},
+                    {.GameInviteIsFor = VellowayHubGame::Unknown, .ChatChannelId = "a"}};
+    FakeLoginProviderManager logins;
+    FakeHubProfileManager profiles;
+    HubManager hub;
+    hub.Construct(nullptr, nullptr, nullptr, &logins, &profiles, nullptr, nullptr, &chat, nullptr, nullptr,
+                  nullptr, nullptr);
+    hub.Initialise();
+    const auto inChannelA = [&] {
+        const auto task = hub.GetGameInvitesForGameInChannelAsync("a", VellowayHubGame::Corvanta);
+        return task.IsDone() ? task.Result().size() : 99u;
+    };
+    EXPECT_EQ(inChannelA(), 0u);
+    logins.IsSignedIn = true;
+    profiles.Profile = HubPlayerProfile{.VellowayId = "ada"};
+    EXPECT_EQ(inChannelA(), 1u);
+}
+
 } // namespace
 } // namespace Corvanta

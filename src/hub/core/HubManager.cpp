@@ -621,8 +621,29 @@ Task<std::vector<ChatSummary>> HubManager::GetChatSummariesOrderedNewestToOldest
 }
 
 Task<HubManager::GameInvites> HubManager::GetAllGameInvitesAsync() {
-    Log::Info("HubManager: GetAllGameInvitesAsync: Not logged into Lumora. Returning empty list");
-    co_return {};
+    if (!IsHubLoggedIn()) {
+        Log::Info("HubManager: GetAllGameInvitesAsync: Not logged into Lumora. Returning empty list");
+        co_return {};
+    }
+    if (!m_HubChatManager)
+        co_return {};
+    co_return co_await m_HubChatManager->GetAllGameInvitesAsync();
+}
+
+Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameInChannelAsync(std::string chatChannelId,
+                                                                              VellowayHubGame game) {
+    const GameInvites invites = co_await GetGameInvitesForGameAsync(game);
+    co_return Filter(invites,
+                     [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+}
+
+bool HubManager::IsConnectedToChatClient() const {
+    return m_HubChatManager && m_HubChatManager->IsConnected();
+}
+
+OrderedMap<std::string, FriendOnlineStatus> HubManager::GetOnlineFriendStatus() const {
+    return m_HubChatManager ? m_HubChatManager->OnlineFriendsStatus()
+                            : OrderedMap<std::string, FriendOnlineStatus>();
 }
 
 Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameAsync(VellowayHubGame game) {

@@ -193,7 +193,7 @@ public:
     bool IsFriend(const std::string& /*vellowayId*/) const { return false; }
     std::vector<std::string> GetFriendVellowayIds() const { return {}; }
     Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
-    OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const { return {}; }
+    OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const;
     FriendOnlineStatus GetFriendOnlineStatus(const std::string& vellowayId) const;
     FriendRequests GetAllSentFriendRequests() const { return {}; }
     FriendRequests GetAllReceivedFriendRequests() const { return {}; }
@@ -203,7 +203,7 @@ public:
                              ErrorCallback onError = {});
 
     // Chats and invitations.
-    bool IsConnectedToChatClient() const { return false; }
+    bool IsConnectedToChatClient() const;
     std::optional<std::string> GetChatChannelFromFriendId(const std::string& /*friendId*/) const {
         return {};
     }
@@ -221,6 +221,7 @@ public:
                          ErrorCallback onError);
     virtual Task<GameInvites> GetAllGameInvitesAsync();
     Task<GameInvites> GetGameInvitesForGameAsync(VellowayHubGame game);
+    Task<GameInvites> GetGameInvitesForGameInChannelAsync(std::string chatChannelId, VellowayHubGame game);
 
 private:
     void OnInitialLoginComplete(const HubPlayerProfile& profile, const Action& onComplete,
