@@ -520,10 +520,19 @@ void HubManager::QueryRemoteLoginCode(
         std::move(onError));
 }
 
+// A profile that cannot be looked up is none, as an unknown one is: the callers show the id instead.
 Task<HubManager::Profile> HubManager::GetPublicProfileAsync(std::string vellowayId) {
     if (!m_PublicProfileProvider)
         co_return std::nullopt;
-    co_return co_await m_PublicProfileProvider->GetPublicProfileAsync(std::move(vellowayId), false);
+    try {
+        co_return co_await m_PublicProfileProvider->GetPublicProfileAsync(vellowayId, false);
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("HubManager: GetPublicProfileAsync: Could not look up [" + vellowayId +
+                     "]: " + error.what());
+    }
+    co_return std::nullopt;
 }
 
 HubError HubManager::HubErrorOf(std::exception_ptr failure) {
