@@ -191,16 +191,21 @@ void LoginProviderManager::OnProviderComplete(LoginProviderOption option,
     RouteThroughAgeGate(*profile, onComplete);
 }
 
+// The age gate calls `onComplete` once the player may go on; without it the sign-in cannot finish.
 void LoginProviderManager::RouteThroughAgeGate(const HubPlayerProfile& profile,
                                                const ProfileCallback& onComplete) {
-    if (!m_HubViewManager)
-        return;
-    m_HubViewManager->ClearStack();
-    IHubViewState* pushed = m_HubViewManager->PushState(HubViewStateType::AgeGate);
-    if (auto* ageGate = dynamic_cast<IAgeGate*>(pushed)) {
-        ageGate->SetHubPlayerProfile(profile);
-        ageGate->CheckAgeGateAndRoute(onComplete);
+    IHubViewState* pushed = nullptr;
+    if (m_HubViewManager) {
+        m_HubViewManager->ClearStack();
+        pushed = m_HubViewManager->PushState(HubViewStateType::AgeGate);
     }
+    auto* ageGate = dynamic_cast<IAgeGate*>(pushed);
+    if (!ageGate) {
+        Log::Warning("LoginProviderManager: ContinueWithProvider: The hub has no age gate to route through");
+        return;
+    }
+    ageGate->SetHubPlayerProfile(profile);
+    ageGate->CheckAgeGateAndRoute(onComplete);
 }
 
 void LoginProviderManager::OnProviderError(const HubError& error, const ErrorCallback& onError) {
