@@ -273,21 +273,6 @@ bool HubManager::IsHubLoggedIn() const {
     return m_LoginProviderManager && m_LoginProviderManager->IsLoggedIn() && IsHubReady();
 }
 
-void HubManager::QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,
-                                      std::function<void(const HubPlayerProfile&)> onComplete,
-                                      ErrorCallback onError) {
-    if (!m_LoginProviderManager)
-        return;
-    m_LoginProviderManager->ContinueWithProvider(
-        PlayerContinuesWithProviderArgs::CreateForRemoteLoginCode(code), nullptr,
-        [this, onComplete](HubPlayerProfile profile) {
-            if (m_HubProfileManager)
-                m_HubProfileManager->OnLoginComplete(profile, {}, {});
-            Invoke(onComplete, profile);
-        },
-        std::move(onError));
-}
-
 void HubManager::LogoutHub() {
     if (m_LoginProviderManager)
         m_LoginProviderManager->Logout({}, {});
@@ -518,7 +503,7 @@ Task<> HubManager::CheckPlatformBlockListAsync() {
 
 void HubManager::QueryRemoteLoginCode(
     const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& remoteLoginCode,
-    std::function<void(HubPlayerProfile)> onComplete, ErrorCallback onError) {
+    std::function<void(const HubPlayerProfile&)> onComplete, ErrorCallback onError) {
     if (!m_LoginProviderManager) {
         Invoke(onError, HubError::NotLoggedIntoLumora());
         return;
@@ -528,7 +513,9 @@ void HubManager::QueryRemoteLoginCode(
         WhileAlive(this,
                    [this, onComplete](const HubPlayerProfile& profile) {
                        // An unclaimed code comes back without an account: the caller polls again.
-                       if (!profile.VellowayId.empty() && m_HubProfileManager)
+                       if (profile.VellowayId.empty())
+                           return;
+                       if (m_HubProfileManager)
                            m_HubProfileManager->OnLoginComplete(profile, {}, {});
                        Invoke(onComplete, profile);
                    }),

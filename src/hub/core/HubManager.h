@@ -191,10 +191,6 @@ public:
     virtual std::vector<std::string> GetBlockedUserIds() const;
     bool IsUserBlocked(const std::string& vellowayId) const;
     Task<> CheckPlatformBlockListAsync();
-    /// Signs in with a code that a player signed in elsewhere has claimed. An unclaimed code completes with
-    /// an empty profile (no id).
-    void QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& remoteLoginCode,
-                              std::function<void(HubPlayerProfile)> onComplete, ErrorCallback onError);
 
     // Friends.
     bool IsFriend(const std::string& /*vellowayId*/) const { return false; }
