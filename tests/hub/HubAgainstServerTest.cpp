@@ -303,10 +303,6 @@ TEST_F(DesktopAgainstServer, AMinorWaitingForAParentIsSignedOutAtTheNextStart) {
 struct AgeGateInTheSheet : AppTest {
     void Open(const std::string& url) {
         Launch(Edition::Desktop(), url);
-        Container& project = App->GetEngine().ProjectContainer();
-        BindHubScreen<TestWelcome>(project);
-        BindHubScreen<TestScreen<HubViewStateType::Profile>>(project);
-        BindHubScreen<TestScreen<HubViewStateType::CreateProfile>>(project);
         PassTheFirstRun();
         Get<HubManager>().ShowHub(HubTabType::Profile);
         ASSERT_TRUE(Reaches("Welcome"));
