@@ -1,6 +1,8 @@
 #include "support/server/TestServer.h"
 
+#include "core/data/Lists.h"
 #include "core/data/Strings.h"
+#include "server/hub/Outbox.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -32,9 +34,17 @@ void TestServer::Start() {
     m_Thread = std::jthread([this] { m_Host->Run(); });
 }
 
-ServerProcess::ServerProcess(const Files::Path& dataFolder, int port, rlim_t fileLimit) {
+ServerProcess::ServerProcess(const Files::Path& dataFolder, int port, rlim_t fileLimit,
+                             std::vector<std::string> options) {
     const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
     const auto address = fmt::format("127.0.0.1:{0}", port);
+    std::vector<std::string> words{program.string(),    "--listen",        address,          "--data",
+                                   dataFolder.string(), "--analytics-key", kTestAnalyticsKey};
+    Append(words, options);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (m_Id = fork()) < 0)
         throw std::runtime_error("The server cannot be started");
@@ -46,8 +56,7 @@ ServerProcess::ServerProcess(const Files::Path& dataFolder, int port, rlim_t fil
             const rlimit files{fileLimit, fileLimit};
             setrlimit(RLIMIT_NOFILE, &files);
         }
-        execl(program.c_str(), program.c_str(), "--listen", address.c_str(), "--data", dataFolder.c_str(),
-              "--analytics-key", kTestAnalyticsKey, nullptr);
+        execv(program.c_str(), arguments.data());
         _exit(1);
     }
 
@@ -66,6 +75,25 @@ ServerProcess::~ServerProcess() {
 
 int PortOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
+                                    const std::string& address, const std::string& name) {
+    WireClient client(url);
+    const auto call = [&](const std::string& function, const std::string& wrapper, Json::Object args) {
+        return client
+            .Send("POST", "/api/" + function, Json::Serialize(Json::Object{{wrapper, std::move(args)}}))
+            .Parsed();
+    };
+    call("PlayerRequestsEmailRemoteLoginCode", "PlayerRequestsEmailRemoteLoginCodeArgs",
+         {{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}});
+    Server::Database database(dataFolder / "server.sqlite", {});
+    const std::string text = Server::Outbox(database, true).List(address).back().Text;
+    const auto reply = call("PlayerEntersEmailRemoteLoginCode", "PlayerEntersEmailRemoteLoginCodeArgs",
+                            {{"Email", address},
+                             {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
+                             {"DisplayName", name}});
+    return {std::string(reply.at("VellowayId").as_string()), std::string(reply.at("Token").as_string())};
 }
 
 } // namespace Corvanta

@@ -2,6 +2,7 @@
 
 #include "server/ServiceHost.h"
 #include "support/TemporaryFolder.h"
+#include "support/server/Wire.h"
 
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -37,8 +38,9 @@ private:
 /// The real corvanta-server program, for tests that kill it or starve it.
 class ServerProcess {
 public:
-    /// With `fileLimit`, it may open no more descriptors than that.
-    explicit ServerProcess(const Files::Path& dataFolder, int port = 0, rlim_t fileLimit = RLIM_INFINITY);
+    /// With `fileLimit`, it may open no more descriptors than that. `options` go on its command line.
+    explicit ServerProcess(const Files::Path& dataFolder, int port = 0, rlim_t fileLimit = RLIM_INFINITY,
+                           std::vector<std::string> options = {});
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 
@@ -51,5 +53,9 @@ private:
 };
 
 int PortOf(const std::string& url);
+
+/// A new hub account, signed in with the code that its mail holds in the server's outbox.
+WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
+                                    const std::string& address, const std::string& name);
 
 } // namespace Corvanta
