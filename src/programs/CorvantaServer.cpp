@@ -21,6 +21,19 @@ void ReadAddress(const std::string& address, Server::ServerSettings& settings) {
     settings.Port = *port;
 }
 
+void ReadLeaderboardsMode(const std::string& text, Server::ServerSettings& settings) {
+    const std::pair<std::string_view, Server::LeaderboardsMode> modes[] = {
+        {"on", Server::LeaderboardsMode::On},
+        {"off", Server::LeaderboardsMode::Off},
+        {"hof-off", Server::LeaderboardsMode::HallOfFameOff},
+    };
+    const auto* mode = std::ranges::find(modes, Strings::ToLower(text),
+                                         &std::pair<std::string_view, Server::LeaderboardsMode>::first);
+    if (mode == std::end(modes))
+        throw CLI::ValidationError("--leaderboards", "expected on, off or hof-off");
+    settings.Leaderboards.Mode = mode->second;
+}
+
 void ReadSeasonStart(const std::string& text, Server::ServerSettings& settings) {
     const auto start = DateTime::TryParse(text);
     if (!start)
@@ -76,14 +89,9 @@ int Main(int argc, char** argv) {
         ->check(CLI::Range(0, 99))
         ->capture_default_str();
 
-    const std::map<std::string, Server::LeaderboardsMode> modes{
-        {"on", Server::LeaderboardsMode::On},
-        {"off", Server::LeaderboardsMode::Off},
-        {"hof-off", Server::LeaderboardsMode::HallOfFameOff}};
-    options
-        .add_option("--leaderboards", settings.Leaderboards.Mode, "on, off, or hof-off for no Hall of Fame")
-        ->transform(CLI::CheckedTransformer(modes, CLI::ignore_case))
-        ->default_str("on");
+    options.add_option_function<std::string>(
+        "--leaderboards", [&](const std::string& text) { ReadLeaderboardsMode(text, settings); },
+        "on (the default), off, or hof-off for the boards without their Hall of Fame");
     options.add_option_function<std::string>(
         "--season-start", [&](const std::string& text) { ReadSeasonStart(text, settings); },
         "When the first leaderboard season began, in UTC (default 2025-01-06)");
