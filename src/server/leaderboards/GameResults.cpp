@@ -146,7 +146,7 @@ std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
     const auto game = m_Store.Game(args.GameId);
     if (game && game->Result) {
         const auto first = Json::FromValue<PlayerSubmitsScoreToQvtArgs>(*game->Result);
-        if (isSinglePlayer && first.GameMode == args.GameMode &&
+        if (isSinglePlayer &&
             !FindIf(first.Scores, [&](const auto& score) { return score.VellowayId == caller; }))
             Invalid("Only a player of the game may send its result");
         if (ResultOf(args) != *game->Result)

@@ -22,14 +22,15 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS leaderboard_state (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
 
-// Each row as one JSON object, since the database gives one column; positions follow the board's order.
-#define CORVANTA_RANKED_ROWS                                                                                 \
+// Each row as one JSON object, since the database gives one column. `position` counts from 1 in `ranked`,
+// which is ordered as the board is.
+#define CORVANTA_BOARD_ROWS(ranked)                                                                          \
     "SELECT json_object('Account', account, 'Stars', stars, 'Rank', rank, 'Grace', grace, 'Games', games, "  \
     "'Wins', wins, 'Changed', changed, 'Position', position, 'AllGames', all_games, 'AllWins', all_wins) "   \
     "FROM (SELECT r.*, coalesce(json_extract(t.json, '$.Games'), 0) AS all_games, "                          \
     "coalesce(json_extract(t.json, '$.Wins'), 0) AS all_wins, row_number() OVER (ORDER BY r.stars DESC, "    \
-    "r.wins DESC, r.changed, r.account) AS position FROM leaderboard_rows r LEFT JOIN leaderboard_totals t " \
-    "ON t.board = r.board AND t.account = r.account WHERE r.board = ?1 AND r.season = ?2) "
+    "r.wins DESC, r.changed, r.account) AS position FROM (" ranked ") r LEFT JOIN leaderboard_totals t "     \
+    "ON t.board = r.board AND t.account = r.account) "
 
 } // namespace
 
@@ -71,14 +72,22 @@ std::vector<BoardRow> LeaderboardStore::ReadRows(const std::vector<std::string>&
 
 std::optional<BoardRow> LeaderboardStore::Row(const std::string& board, int season,
                                               const std::string& account) {
-    auto rows = ReadRows(
-        m_Database.Read(CORVANTA_RANKED_ROWS "WHERE account = ?3", {board, int64_t(season), account}));
+    auto rows = ReadRows(m_Database.Read(
+        CORVANTA_BOARD_ROWS(
+            "SELECT * FROM leaderboard_rows WHERE board = ?1 AND season = ?2") "WHERE account = ?3",
+        {board, int64_t(season), account}));
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
 
 std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int season, int offset, int limit) {
-    return ReadRows(m_Database.Read(CORVANTA_RANKED_ROWS "WHERE position > ?3 ORDER BY position LIMIT ?4",
-                                    {board, int64_t(season), int64_t(offset), int64_t(limit)}));
+    // Only the rows asked for are ranked, so that the top of a long board costs no more than a short one.
+    auto rows = ReadRows(m_Database.Read(
+        CORVANTA_BOARD_ROWS("SELECT * FROM leaderboard_rows WHERE board = ?1 AND season = ?2 ORDER BY stars "
+                            "DESC, wins DESC, changed, account LIMIT ?4 OFFSET ?3") "ORDER BY position",
+        {board, int64_t(season), int64_t(offset), int64_t(limit)}));
+    for (BoardRow& row : rows)
+        row.Position += offset;
+    return rows;
 }
 
 void LeaderboardStore::SaveRow(const std::string& board, int season, const BoardRow& row) {
