@@ -22,16 +22,6 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS leaderboard_state (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
 
-// Each row as one JSON object, since the database gives one column. `position` counts from 1 in `ranked`,
-// which is ordered as the board is.
-#define CORVANTA_BOARD_ROWS(ranked)                                                                          \
-    "SELECT json_object('Account', account, 'Stars', stars, 'Rank', rank, 'Grace', grace, 'Games', games, "  \
-    "'Wins', wins, 'Changed', changed, 'Position', position, 'AllGames', all_games, 'AllWins', all_wins) "   \
-    "FROM (SELECT r.*, coalesce(json_extract(t.json, '$.Games'), 0) AS all_games, "                          \
-    "coalesce(json_extract(t.json, '$.Wins'), 0) AS all_wins, row_number() OVER (ORDER BY r.stars DESC, "    \
-    "r.wins DESC, r.changed, r.account) AS position FROM (" ranked ") r LEFT JOIN leaderboard_totals t "     \
-    "ON t.board = r.board AND t.account = r.account) "
-
 } // namespace
 
 LeaderboardStore::LeaderboardStore(Database& database) : m_Database(database) {
@@ -72,9 +62,18 @@ std::vector<BoardRow> LeaderboardStore::ReadRows(const std::vector<std::string>&
 
 std::optional<BoardRow> LeaderboardStore::Row(const std::string& board, int season,
                                               const std::string& account) {
+    // The position counts the rows ahead, which reads no JSON.
     auto rows = ReadRows(m_Database.Read(
-        CORVANTA_BOARD_ROWS(
-            "SELECT * FROM leaderboard_rows WHERE board = ?1 AND season = ?2") "WHERE account = ?3",
+        "SELECT json_object('Account', r.account, 'Stars', r.stars, 'Rank', r.rank, 'Grace', r.grace, "
+        "'Games', "
+        "r.games, 'Wins', r.wins, 'Changed', r.changed, 'AllGames', coalesce(json_extract(t.json, "
+        "'$.Games'), "
+        "0), 'AllWins', coalesce(json_extract(t.json, '$.Wins'), 0), 'Position', 1 + (SELECT count(*) FROM "
+        "leaderboard_rows o WHERE o.board = r.board AND o.season = r.season AND (o.stars > r.stars OR "
+        "(o.stars "
+        "= r.stars AND (o.wins > r.wins OR (o.wins = r.wins AND (o.changed, o.account) < (r.changed, "
+        "r.account))))))) FROM leaderboard_rows r LEFT JOIN leaderboard_totals t ON t.board = r.board AND "
+        "t.account = r.account WHERE r.board = ?1 AND r.season = ?2 AND r.account = ?3",
         {board, int64_t(season), account}));
     return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
 }
@@ -82,8 +81,15 @@ std::optional<BoardRow> LeaderboardStore::Row(const std::string& board, int seas
 std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int season, int offset, int limit) {
     // Only the rows asked for are ranked, so that the top of a long board costs no more than a short one.
     auto rows = ReadRows(m_Database.Read(
-        CORVANTA_BOARD_ROWS("SELECT * FROM leaderboard_rows WHERE board = ?1 AND season = ?2 ORDER BY stars "
-                            "DESC, wins DESC, changed, account LIMIT ?4 OFFSET ?3") "ORDER BY position",
+        "SELECT json_object('Account', account, 'Stars', stars, 'Rank', rank, 'Grace', grace, 'Games', "
+        "games, "
+        "'Wins', wins, 'Changed', changed, 'Position', position, 'AllGames', all_games, 'AllWins', all_wins) "
+        "FROM (SELECT r.*, coalesce(json_extract(t.json, '$.Games'), 0) AS all_games, "
+        "coalesce(json_extract(t.json, '$.Wins'), 0) AS all_wins, row_number() OVER (ORDER BY r.stars DESC, "
+        "r.wins DESC, r.changed, r.account) AS position FROM (SELECT * FROM leaderboard_rows WHERE board = "
+        "?1 "
+        "AND season = ?2 ORDER BY stars DESC, wins DESC, changed, account LIMIT ?4 OFFSET ?3) r LEFT JOIN "
+        "leaderboard_totals t ON t.board = r.board AND t.account = r.account) ORDER BY position",
         {board, int64_t(season), int64_t(offset), int64_t(limit)}));
     for (BoardRow& row : rows)
         row.Position += offset;
