@@ -268,9 +268,10 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
                 {"AiUserData", Object{{"PlayerIdType", 3}, {"ReplacedUserId", cy.Id}}}});
     WirePlayer(Server.Url(), Bo).Lobby("FinishesGame", {{"GameId", game}});
 
-    // Cy would have won on points, but has already counted, last.
-    const Object final = Call("SubmitScoreQVTV2", Bo,
-                              Result(game, 6, {Seat(Ann.Id, 50), Seat(Bo.Id, 60), Seat(cy.Id, 90, 2)}));
+    // Cy would have won on points, but has already counted, last, and has left the table.
+    const Object points = Result(game, 6, {Seat(Ann.Id, 50), Seat(Bo.Id, 60), Seat(cy.Id, 90, 2)});
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, points)), "InvalidResultSubmission");
+    const Object final = Call("SubmitScoreQVTV2", Bo, points);
     ASSERT_EQ(OutcomeOf(final), "OK") << final;
     const Array changes = final.at("LeaderboardChanges").as_array();
     EXPECT_EQ(Field(changes, "ScoreChange"), (std::vector{0, 0, 0}));

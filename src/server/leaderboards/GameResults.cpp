@@ -105,10 +105,10 @@ void FailWith(LeaderboardErrorCode code, std::string message) {
 
 std::string GameResults::BoardOf(CorvantaGameMode mode) {
     switch (mode) {
-    case CorvantaGameMode::SinglePlayer: return kSingleplayerBoard;
+    case CorvantaGameMode::SinglePlayer: return Boards::Singleplayer;
     case CorvantaGameMode::PlayWithFriends:
     case CorvantaGameMode::LimitedTimeAsync:
-    case CorvantaGameMode::OnlineMultiplayer: return kMultiplayerBoard;
+    case CorvantaGameMode::OnlineMultiplayer: return Boards::Multiplayer;
     default: Invalid("Games of this mode do not count");
     }
 }
@@ -139,7 +139,9 @@ std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
         if (!lobby || lobby->Info.LobbyState != LobbyState::GameFinished)
             Invalid("Only a finished game counts");
         seats = SeatsOf(*lobby);
-        if (!IsPlayerOf(seats, caller) || IsComputerId(caller))
+        // Only those still at the table send its result.
+        const Seat* mine = FindSeat(seats, caller);
+        if (!mine || mine->Kind != CorvantaBotRanking::HumanPlayer)
             Invalid("Only a player of the game may send its result");
     }
 

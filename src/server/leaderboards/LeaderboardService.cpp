@@ -112,7 +112,7 @@ int LeaderboardService::SeasonOf(std::optional<int> season, std::optional<bool> 
 }
 
 void LeaderboardService::CheckBoard(const std::string& board, std::optional<bool> hallOfFame) const {
-    if (board != kSingleplayerBoard && board != kMultiplayerBoard)
+    if (board != Boards::Singleplayer && board != Boards::Multiplayer)
         FailWith(LeaderboardErrorCode::LeaderboardNotFound, "There is no such board");
     if (hallOfFame.value_or(false) && m_Settings.Mode == LeaderboardsMode::HallOfFameOff)
         throw LeaderboardException::HoFDisabled();
@@ -222,7 +222,7 @@ void LeaderboardService::AddReads() {
             FailWith(LeaderboardErrorCode::UserNotFound, "Only the player's own statistics can be read");
         LeaderboardStatisticsResponse response;
         response.Statistics.emplace();
-        for (const char* board : {kSingleplayerBoard, kMultiplayerBoard}) {
+        for (const char* board : {Boards::Singleplayer, Boards::Multiplayer}) {
             const BoardTotals totals = m_Store.Totals(board, caller);
             const auto row = m_Store.Row(board, CurrentSeason(), caller);
             response.Statistics->Add(board, {.LeaderboardId = board,

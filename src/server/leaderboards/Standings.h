@@ -5,6 +5,7 @@
 namespace Corvanta::Server {
 
 using namespace Lumora::Cloud::Shared::Application::VellowayLeaderboards;
+using Boards = VLW::Leaderboard::Client::Constants::LeaderboardIds::Corvanta;
 
 /// The ranks of both boards, from the lowest threshold up.
 const std::vector<LeaderboardRank>& Ranks();

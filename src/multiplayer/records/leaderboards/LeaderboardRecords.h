@@ -16,15 +16,26 @@
 // status travel as numbers, so they are left without names here. Members that a reply leaves out keep
 // the values below.
 
+namespace Corvanta::VLW::Leaderboard::Client::Constants {
+
+/// The ids of this game's boards, in requests and as the keys of the statistics.
+struct LeaderboardIds {
+    struct Corvanta {
+        static constexpr const char* Singleplayer = "corvanta_singleplayer";
+        static constexpr const char* Multiplayer = "corvanta_multiplayer";
+    };
+};
+
+struct LeaderboardErrorCodes {
+    /// The hub error code that marks a leaderboard error.
+    static constexpr int LeaderboardError = 42;
+};
+
+} // namespace Corvanta::VLW::Leaderboard::Client::Constants
+
 namespace Corvanta::Lumora::Cloud::Shared::Application::VellowayLeaderboards {
 
 inline constexpr Json::Options kWire{.EnumNames = true};
-
-/// The hub error code that marks a leaderboard error.
-inline constexpr int kLeaderboardError = 42;
-
-inline constexpr const char* kSingleplayerBoard = "corvanta_singleplayer";
-inline constexpr const char* kMultiplayerBoard = "corvanta_multiplayer";
 
 /// These travel by name.
 enum class LeaderboardErrorCode {
@@ -223,7 +234,7 @@ public:
 /// The service's error reply, sent with HTTP 200.
 struct LeaderboardErrorResponse {
     HubResultStatus Status = HubResultStatus::Error;
-    int HubErrorCode = kLeaderboardError;
+    int HubErrorCode = VLW::Leaderboard::Client::Constants::LeaderboardErrorCodes::LeaderboardError;
     std::string ErrorMessage;
     int HttpStatusCode = 0;
     VellowayLeaderboards::LeaderboardErrorCode LeaderboardErrorCode{};
