@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
+#include "support/server/Wire.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>

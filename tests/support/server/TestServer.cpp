@@ -2,7 +2,6 @@
 
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
-#include "server/hub/Outbox.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -75,25 +74,6 @@ ServerProcess::~ServerProcess() {
 
 int PortOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
-}
-
-WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
-                                    const std::string& address, const std::string& name) {
-    WireClient client(url);
-    const auto call = [&](const std::string& function, const std::string& wrapper, Json::Object args) {
-        return client
-            .Send("POST", "/api/" + function, Json::Serialize(Json::Object{{wrapper, std::move(args)}}))
-            .Parsed();
-    };
-    call("PlayerRequestsEmailRemoteLoginCode", "PlayerRequestsEmailRemoteLoginCodeArgs",
-         {{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}});
-    Server::Database database(dataFolder / "server.sqlite", {});
-    const std::string text = Server::Outbox(database, true).List(address).back().Text;
-    const auto reply = call("PlayerEntersEmailRemoteLoginCode", "PlayerEntersEmailRemoteLoginCodeArgs",
-                            {{"Email", address},
-                             {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
-                             {"DisplayName", name}});
-    return {std::string(reply.at("VellowayId").as_string()), std::string(reply.at("Token").as_string())};
 }
 
 } // namespace Corvanta

@@ -2,7 +2,6 @@
 
 #include "server/ServiceHost.h"
 #include "support/TemporaryFolder.h"
-#include "support/server/Wire.h"
 
 #include <sys/resource.h>
 #include <sys/types.h>
@@ -53,9 +52,5 @@ private:
 };
 
 int PortOf(const std::string& url);
-
-/// A new hub account, signed in with the code that its mail holds in the server's outbox.
-WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
-                                    const std::string& address, const std::string& name);
 
 } // namespace Corvanta
