@@ -4,7 +4,27 @@
 
 namespace Corvanta::Server {
 
-using namespace Lumora::Cloud::Shared::Application::VellowayLeaderboards;
+namespace Leaderboards = Lumora::Cloud::Shared::Application::VellowayLeaderboards;
+// Declared one by one: the game has records of the same names, and the server's headers meet them in tests.
+using Leaderboards::CorvantaBotRanking;
+using Leaderboards::CorvantaGameMode;
+using Leaderboards::CorvantaPlayerResult;
+using Leaderboards::IsAccountSeat;
+using Leaderboards::IsComputerSeat;
+using Leaderboards::kWire;
+using Leaderboards::LeaderboardChange;
+using Leaderboards::LeaderboardErrorCode;
+using Leaderboards::LeaderboardException;
+using Leaderboards::LeaderboardGameInfoResponse;
+using Leaderboards::LeaderboardInfo;
+using Leaderboards::LeaderboardOverviewResponse;
+using Leaderboards::LeaderboardRank;
+using Leaderboards::LeaderboardResponse;
+using Leaderboards::LeaderboardResponseItem;
+using Leaderboards::LeaderboardStatisticsResponse;
+using Leaderboards::LeaderboardStatusResponse;
+using Leaderboards::ScoreSubmissionResponse;
+using Leaderboards::ScoreSubmissionResponseMultiple;
 using Boards = VLW::Leaderboard::Client::Constants::LeaderboardIds::Corvanta;
 
 /// The ranks of both boards, from the lowest threshold up.

@@ -279,7 +279,8 @@ private:
 // hub token.
 namespace Corvanta::VLW::Leaderboard::Client::Request {
 
-using namespace Lumora::Cloud::Shared::Application::VellowayLeaderboards;
+using Lumora::Cloud::Shared::Application::VellowayLeaderboards::CorvantaGameMode;
+using Lumora::Cloud::Shared::Application::VellowayLeaderboards::CorvantaPlayerResult;
 
 struct PlayerRequestsLeaderboardOverviewArgs {
     std::string LeaderboardId;
