@@ -1,6 +1,6 @@
 // The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
-// tokens; hub logins by token from 1,000 accounts; the cost of idle sockets, and the memory that sockets
-// which never read can take.
+// tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
+// once; the cost of idle sockets, and the memory that sockets which never read can take.
 
 #include "core/data/Lists.h"
 #include "server/hub/Outbox.h"
@@ -11,6 +11,7 @@
 
 #include <barrier>
 #include <chrono>
+#include <span>
 
 namespace Corvanta {
 namespace {
@@ -205,6 +206,79 @@ void MeasurePacedLogins(const ServerProcess& server, const Files::Path& data) {
                std::move(times), seconds);
 }
 
+/// The leaderboards' games: 2 to 5 accounts each, in turn, and rounds of them finishing together.
+constexpr int kBoardGames = 100, kBoardRounds = 5;
+
+int SeatsOfBoardGame(int game) {
+    return 2 + game % 4;
+}
+
+/// A finished lobby of these accounts, and the result that each of them sends for it.
+std::vector<std::string> FinishedBoardGame(const std::string& url,
+                                           std::span<const WirePlayer::HubAccount> accounts) {
+    WirePlayer owner(url, accounts.front());
+    const std::string game = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}}});
+    Json::Array scores;
+    for (int seat = 0; seat < Count(accounts); ++seat) {
+        if (seat > 0 && WirePlayer(url, accounts[seat])
+                                .Join(game, {{"UserData", Json::Object{{"PlayerIdType", seat + 1}}}})
+                                .Status != 200)
+            throw std::runtime_error("A player could not join");
+        scores.push_back(
+            Json::Object{{"BotRanking", 1}, {"VellowayId", accounts[seat].Id}, {"Score", 150 - 9 * seat}});
+    }
+    owner.Lobby("StartsGame", {{"GameId", game}});
+    owner.Lobby("FinishesGame", {{"GameId", game}});
+    return Transform(accounts, [&](const WirePlayer::HubAccount& account) {
+        return Json::Serialize(Json::Object{{"Token", account.Token},
+                                            {"GameId", game},
+                                            {"GameMode", 6},
+                                            {"Scores", scores},
+                                            {"LeaderboardResultLimit", 10}});
+    });
+}
+
+/// Every player of 100 finished games sends its result at the same moment, on a connection of its own;
+/// each submission is timed until it is answered, durably.
+void MeasureSubmissions(const ServerProcess& server, const Files::Path& data) {
+    int seats = 0;
+    for (int game = 0; game < kBoardGames; ++game)
+        seats += SeatsOfBoardGame(game);
+    const auto accounts = SignIn(server, data, seats);
+    std::vector<double> times;
+    double seconds = 0;
+    for (int round = 0; round < kBoardRounds; ++round) {
+        std::vector<std::string> bodies;
+        for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
+            Append(bodies, FinishedBoardGame(server.Url(),
+                                             std::span(accounts).subspan(first, SeatsOfBoardGame(game))));
+        std::vector<std::unique_ptr<WireClient>> clients;
+        for (size_t index = 0; index < bodies.size(); ++index)
+            clients.push_back(std::make_unique<WireClient>(server.Url()));
+        std::vector<double> roundTimes(bodies.size());
+        std::barrier start(Count(bodies) + 1);
+        std::vector<std::jthread> submitters;
+        for (size_t index = 0; index < bodies.size(); ++index)
+            submitters.emplace_back([&, index] {
+                start.arrive_and_wait();
+                const auto sent = Timer::now();
+                const auto reply =
+                    clients[index]->Send("POST", "/leaderboards/SubmitScoreQVTV2", bodies[index]);
+                if (reply.Body.find("\"LeaderboardChanges\"") == std::string::npos)
+                    throw std::runtime_error("A result was refused: " + reply.Body);
+                roundTimes[index] = MillisecondsSince(sent);
+            });
+        start.arrive_and_wait();
+        const auto began = Timer::now();
+        submitters.clear();
+        seconds += MillisecondsSince(began) / 1000;
+        Append(times, roundTimes);
+    }
+    PrintTimes(
+        fmt::format("leaderboard results from all {0} accounts of {1} games at once,", seats, kBoardGames),
+        std::move(times), seconds);
+}
+
 /// "VmRSS" now, or "VmHWM" at the most.
 int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS") {
     return std::stoi(
@@ -278,10 +352,12 @@ int main(int argc, char** argv) {
     const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
         {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
         {"pacedlogins", MeasurePacedLogins}, {"idle", MeasureIdleSockets},  {"deaf", MeasureDeafSockets},
+        {"results", MeasureSubmissions},
     };
     for (const auto& [name, measure] : measures)
         if (only.empty() || only == name) {
             const TemporaryFolder data;
-            measure(ServerProcess(data.Path), data.Path);
+            // Seasons of ten years, so that no run falls in a season's break.
+            measure(ServerProcess(data.Path, 0, RLIM_INFINITY, {"--season-days", "3650"}), data.Path);
         }
 }

@@ -22,6 +22,26 @@ void ReadAddress(const std::string& address, Server::ServerSettings& settings) {
     settings.Port = *port;
 }
 
+void ReadLeaderboardsMode(const std::string& text, Server::ServerSettings& settings) {
+    const std::pair<std::string_view, Server::LeaderboardsMode> modes[] = {
+        {"on", Server::LeaderboardsMode::On},
+        {"off", Server::LeaderboardsMode::Off},
+        {"hof-off", Server::LeaderboardsMode::HallOfFameOff},
+    };
+    const auto* mode = std::ranges::find(modes, Strings::ToLower(text),
+                                         &std::pair<std::string_view, Server::LeaderboardsMode>::first);
+    if (mode == std::end(modes))
+        throw CLI::ValidationError("--leaderboards", "expected on, off or hof-off");
+    settings.Leaderboards.Mode = mode->second;
+}
+
+void ReadSeasonStart(const std::string& text, Server::ServerSettings& settings) {
+    const auto start = DateTime::TryParse(text);
+    if (!start)
+        throw CLI::ValidationError("--season-start", "expected a date such as 2025-01-06, or a time in UTC");
+    settings.Leaderboards.SeasonStart = *start;
+}
+
 void PrepareProcess() {
     // A full disk is to fail a write, not to end the process; and every player holds a few sockets.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -100,6 +120,18 @@ int Main(int argc, char** argv) {
         ->capture_default_str();
     options.add_option("--consent-age", settings.ConsentAge, "The age of digital consent there")
         ->check(CLI::Range(0, 99))
+        ->capture_default_str();
+
+    options.add_option_function<std::string>(
+        "--leaderboards", [&](const std::string& text) { ReadLeaderboardsMode(text, settings); },
+        "on (the default), off, or hof-off for the boards without their Hall of Fame");
+    options.add_option_function<std::string>(
+        "--season-start", [&](const std::string& text) { ReadSeasonStart(text, settings); },
+        "When the first leaderboard season began, in UTC (default 2025-01-06)");
+    options
+        .add_option("--season-days", settings.Leaderboards.SeasonDays,
+                    "How long a season lasts; a day's break follows each")
+        ->check(CLI::Range(1, 3650))
         ->capture_default_str();
 
     std::string mailTo;

@@ -27,7 +27,9 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
       m_HubTokens(std::make_unique<HubTokens>(m_Database)),
       m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
-      m_Hub(std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens)) {
+      m_Hub(std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens)),
+      m_Leaderboards(
+          std::make_unique<LeaderboardService>(m_Router, m_Database, *m_HubTokens, settings.Leaderboards)) {
     AddReachabilityRoutes(m_Router);
     AddConfigRoutes(m_Router);
     AddAgeRoutes(m_Router, settings.Country, settings.ConsentAge);
@@ -48,13 +50,17 @@ void ServiceHost::Run() {
     m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
         // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
         m_Database.AfterCommit([reply, response = m_Router.Answer(request),
-                                isHub = request.Path.starts_with("/api/")](bool isDurable) {
+                                isHub = request.Path.starts_with("/api/"),
+                                isBoard = request.Path.starts_with("/leaderboards/")](bool isDurable) {
             if (isDurable)
                 reply(response);
-            else // The hub's client reads its errors from a 200.
-                reply(isHub ? HubReplies::Unstored()
-                            : Response::Error(Status::ServiceUnavailable,
-                                              "The server cannot store anything just now"));
+            else if (isHub) // The hub's clients read their errors from a 200.
+                reply(HubReplies::Unstored());
+            else if (isBoard)
+                reply(LeaderboardService::Unstored());
+            else
+                reply(
+                    Response::Error(Status::ServiceUnavailable, "The server cannot store anything just now"));
         });
     });
 }

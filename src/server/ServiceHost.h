@@ -3,6 +3,7 @@
 #include "core/io/Files.h"
 #include "server/http/Listener.h"
 #include "server/hub/MailRelay.h"
+#include "server/leaderboards/LeaderboardService.h"
 #include "server/storage/Database.h"
 
 namespace Corvanta::Server {
@@ -20,6 +21,7 @@ struct ServerSettings {
     int ConsentAge = 13;
     ListenerLimits Limits;
     MailSettings Mail;
+    LeaderboardSettings Leaderboards;
 };
 
 /// All the remote services behind one address. It listens from construction and answers during `Run`.
@@ -45,6 +47,7 @@ private:
     std::unique_ptr<HubTokens> m_HubTokens;
     std::unique_ptr<MultiplayerService> m_Multiplayer;
     std::unique_ptr<HubService> m_Hub;
+    std::unique_ptr<LeaderboardService> m_Leaderboards;
     std::unique_ptr<MailRelay> m_MailRelay; ///< None without an SMTP server.
 };
 

@@ -169,16 +169,16 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
 // cannot do; a desktop window is left from its own menu.
 TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {
     ToMainMenu();
-    EXPECT_FALSE(User.FindTarget("LumoraButton"));
+    EXPECT_TRUE(User.FindTarget("LumoraButton"));
     ASSERT_TRUE(Opens("CloseButton", "QuitPopup"));
     ASSERT_TRUE(BacksTo("MainMenu"));
 
+    // With both ways of sharing a table, online with friends waits inside the online menu instead.
     ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
-    for (const char* hidden :
-         {"OnlineButton", "LongDistanceButton", "LongDistanceInfoButton", "OnlineWithFriendsButton"})
-        EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
-    EXPECT_TRUE(User.FindTarget("SinglePlayerButton"));
-    EXPECT_TRUE(User.FindTarget("LocalButton"));
+    for (const char* shown : {"SinglePlayerButton", "OnlineButton", "LongDistanceButton",
+                              "LongDistanceInfoButton", "LocalButton"})
+        EXPECT_TRUE(User.FindTarget(shown)) << shown;
+    EXPECT_FALSE(User.FindTarget("OnlineWithFriendsButton"));
     ASSERT_TRUE(BacksTo("MainMenu"));
 
     ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));

@@ -1,14 +1,22 @@
 #include "app/libs/files/FileSystem.h"
+#include "app/switches/Edition.h"
 #include "core/time/Clock.h"
+#include "hub/accounts/age/LumoraAgeGateHelper.h"
+#include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/accounts/login/LoginProviderManager.h"
+#include "hub/accounts/login/RemoteLoginProvider.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/crypto/EncryptionKeyProvider.h"
 #include "hub/core/crypto/LocalDataStore.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "support/LogCapture.h"
+#include "support/game/AppTest.h"
 #include "support/game/TestServices.h"
 #include "support/hub/FakeHubAccounts.h"
+#include "support/hub/HubUITest.h"
 #include "support/server/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -197,6 +205,191 @@ TEST_F(HubAgainstServer, ASaveWrittenOfflineIsKeptOnTheDevice) {
     EXPECT_TRUE(read.OnlineReadFailed);
     ASSERT_TRUE(read.CachedSave);
     EXPECT_EQ(Json::Serialize(read.CachedSave->Data), R"({"b":1,"a":2})");
+}
+
+/// The hub's accounts as the desktop program makes them at start, over the app's token and cloud.
+struct DesktopAccounts {
+    explicit DesktopAccounts(HubApp& app)
+        : Email(app.Tokens),
+          Remote(app.Tokens),
+          Logins(Analytics, app.Tokens, Apple, AppleWeb, Email, Facebook, Google, GoogleWeb, Nintendo, PS4,
+                 Remote, Xbox) {
+        Cloud.Construct(&app.Environments, &app.Tokens, &app.Tokens, &app.Client, nullptr, nullptr);
+        Hub.Construct(nullptr, &Analytics, nullptr, &Logins, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr, nullptr, nullptr, &Cloud);
+        Hub.Initialise();
+    }
+
+    /// What the start-up's silent sign-in ends with: "complete" or the error's code.
+    std::string SignInAtStart() {
+        std::string outcome;
+        Hub.RequestInitialLogin([&] { outcome = "complete"; },
+                                [&](HubError error) { outcome = ToString(error.HubErrorCode); });
+        TestServices::RunUntil([&] { return !outcome.empty(); });
+        return outcome;
+    }
+
+    NullLumoraAnalytics Analytics;
+    NullAppleLoginProvider Apple;
+    NullAppleOAuthLoginProvider AppleWeb;
+    EmailLoginProvider Email;
+    NullFacebookLoginProvider Facebook;
+    NullGoogleLoginProvider Google;
+    NullGoogleOAuthLoginProvider GoogleWeb;
+    NullNintendoLoginProvider Nintendo;
+    NullPS4LoginProvider PS4;
+    RemoteLoginProvider Remote;
+    NullXboxLoginProvider Xbox;
+    LoginProviderManager Logins;
+    HubCloudServices Cloud;
+    HubManager Hub;
+};
+
+struct DesktopAgainstServer : HubAgainstServer {
+    DesktopAgainstServer() { Edition::SetCurrent(Edition::Desktop()); }
+    ~DesktopAgainstServer() override { Edition::SetCurrent(Edition::Companion()); }
+
+    static int Count(const std::vector<std::string>& lines, const std::string& text) {
+        return int(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+};
+
+TEST_F(DesktopAgainstServer, AtTheNextStartTheStoredTokenSignsInOnceAndQuietly) {
+    const TestServer server;
+    UseServer(server.Url());
+    const std::string code = LastCodeIn((RequestCode(), MailOf(server.Folder.Path, kAda)));
+    const auto login = EnterCode(Strings::ToLower(code));
+    const std::string token = login.Token.value_or("");
+    ASSERT_FALSE(token.empty());
+    const std::string mailsBefore = MailOf(server.Folder.Path, kAda);
+
+    RestartApp();
+    const LogCapture log;
+    DesktopAccounts accounts(*App);
+    EXPECT_EQ(accounts.SignInAtStart(), "complete");
+    ASSERT_TRUE(TestServices::RunUntil([&] { return accounts.Hub.IsHubLoggedIn(); }));
+    EXPECT_EQ(accounts.Hub.HubProfileManager()->VellowayId(), login.VellowayId.value_or("none"));
+    EXPECT_EQ(accounts.Logins.CurrentLoginProviderOption(), LoginProviderOption::Email);
+    EXPECT_EQ(Count(log.Lines, "SendRequestAsync: LoginWithToken"), 1);
+    EXPECT_EQ(Count(log.Lines, "RemoteLoginCode"), 0);
+    EXPECT_EQ(MailOf(server.Folder.Path, kAda), mailsBefore) << "No new code is mailed";
+    for (const auto& line : log.Lines) {
+        EXPECT_THAT(line, Not(HasSubstr(token)));
+        EXPECT_THAT(line, Not(HasSubstr(code)));
+    }
+}
+
+TEST_F(DesktopAgainstServer, AMinorWaitingForAParentIsSignedOutAtTheNextStart) {
+    const TestServer server;
+    UseServer(server.Url());
+    SignIn(server.Folder.Path);
+    const ChildPermissions sent{.ChildId = -1,
+                                .Permissions = {{"Lumora.AccountCreation", false}},
+                                .ChildDefaultDisplayName = "Traveller 1234"};
+    const auto kept = Await(HubAPIManager::ChildCompletesAgeGateAsync({.ChildPermissions = sent}));
+    ASSERT_TRUE(kept.ChildPermissions);
+    EXPECT_EQ(kept.ChildPermissions->ChildId, -1);
+
+    RestartApp();
+    DesktopAccounts accounts(*App);
+    EXPECT_EQ(accounts.SignInAtStart(), "AutoLoginForbiddenKws");
+    EXPECT_FALSE(accounts.Hub.IsHubLoggedIn());
+    EXPECT_FALSE(accounts.Logins.IsLoggedIn());
+    EXPECT_EQ(App->Tokens.Token(), "");
+}
+
+/// The desktop program against a real server, with the hub's sheet open.
+struct AgeGateInTheSheet : AppTest {
+    void Open(const std::string& url) {
+        Launch(Edition::Desktop(), url);
+        PassTheFirstRun();
+        Get<HubManager>().ShowHub(HubTabType::Profile);
+        ASSERT_TRUE(Reaches("Welcome"));
+    }
+
+    template <typename T>
+    T Finish(const Task<T>& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+
+    /// Signs Ada in with the code from her mail, as the mailed-code screen does.
+    void SignInWithMailedCode(const Files::Path& serverData,
+                              std::function<void(HubPlayerProfile)> onComplete) {
+        ASSERT_TRUE(Finish(HubAPIManager::PlayerRequestsEmailRemoteLoginCodeAsync(
+                               {.EmailAddress = kAda, .RemoteLoginCodeLength = 6}))
+                        .EmailSent);
+        const std::string code = Strings::ToLower(LastCodeIn(MailOf(serverData, kAda)));
+        Get<ILoginProviderManager>().ContinueWithProvider(
+            PlayerContinuesWithProviderArgs::CreateForEmail(
+                ContinueWithEmailArgs::CreateFromEmailAndRemoteLoginCode(kAda, code, "")),
+            nullptr, std::move(onComplete), [](HubError error) { ADD_FAILURE() << error.ErrorMessage; });
+    }
+};
+
+TEST_F(AgeGateInTheSheet, ANewAdultGivesADateThatExistsAndGoesOnToChooseAName) {
+    const TestServer server;
+    Open(server.Url());
+    std::optional<HubPlayerProfile> continued;
+    SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile profile) { continued = profile; });
+    ASSERT_TRUE(Reaches("AgeGate"));
+    EXPECT_EQ(Get<HubManager>().ViewManager()->StackCount(), 1);
+
+    const int year = Clock::UtcNow().Year();
+    Choose("daysInput", 30);
+    Choose("monthsInput", 1);
+    Choose("yearInput", year - 1990);
+    User.Press("OkButton");
+    Step(5);
+    EXPECT_TRUE(Get<HubManager>().ViewManager()->LumoraPopup().IsOpen());
+    EXPECT_EQ(Get<HubManager>().ViewManager()->LumoraPopup().PopupName(), "LumoraAgeGateInvalidEntry");
+    Get<HubManager>().ViewManager()->LumoraPopup().Close();
+    EXPECT_FALSE(continued);
+
+    Choose("daysInput", 13);
+    Choose("monthsInput", 5);
+    User.Press("OkButton");
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    ASSERT_TRUE(continued);
+    EXPECT_FALSE(continued->ChildPermissions);
+    EXPECT_EQ(Get<HubManager>().ViewManager()->StackCount(), 1);
+    const auto* held = Get<HubManager>().HubProfileManager()->PlayerProfile();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->VellowayId, continued->VellowayId);
+
+    DateTime born;
+    ASSERT_TRUE(LumoraAgeGateHelper::TryGetDateOfBirth(born));
+    EXPECT_EQ(born, DateTime::FromDate(1990, 6, 14));
+    const auto profile =
+        Finish(HubAPIManager::LoginWithTokenAsync(Get<ILumoraCloudTokenProvider>().Token(), false));
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->HasSeenAgeGate);
+    EXPECT_FALSE(profile->ChildPermissions);
+}
+
+TEST_F(AgeGateInTheSheet, AMinorIsRecordedWithoutPermissionAndWaitsForAParent) {
+    const TestServer server;
+    Open(server.Url());
+    bool continued = false;
+    SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile) { continued = true; });
+    ASSERT_TRUE(Reaches("AgeGate"));
+    Choose("daysInput", 0);
+    Choose("monthsInput", 0);
+    Choose("yearInput", Clock::UtcNow().Year() - 2015);
+    User.Press("OkButton");
+    ASSERT_TRUE(
+        StepUntil([&] { return Logged.Lines.back().find("Waiting for a parent") != std::string::npos; }));
+    EXPECT_FALSE(continued);
+    EXPECT_EQ(User.CurrentScreen(), "AgeGate"); // The parent's screens come later.
+
+    const auto profile =
+        Finish(HubAPIManager::LoginWithTokenAsync(Get<ILumoraCloudTokenProvider>().Token(), false));
+    ASSERT_TRUE(profile && profile->ChildPermissions);
+    EXPECT_EQ(profile->ChildPermissions->ChildId, -1);
+    for (const auto& [name, allowed] : profile->ChildPermissions->Permissions)
+        EXPECT_EQ(allowed, false) << name;
+    EXPECT_THAT(profile->ChildPermissions->ChildDefaultDisplayName, MatchesRegex(".+"));
 }
 
 } // namespace

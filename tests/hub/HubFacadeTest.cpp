@@ -1,4 +1,5 @@
 #include "hub/accounts/age/KwsPermissions.h"
+#include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "support/hub/HubUITest.h"
 
 namespace Corvanta {
@@ -121,6 +122,20 @@ TEST_F(HubFacade, EveryLoginAsksForTheFriendsAndGroups) {
                 testing::UnorderedElementsAre("PlayerRequestsFriendRequests", "GetFriends", "GetGroups"));
 }
 
+// A new account that waits for its name to be accepted must not be moved on before it has chosen one.
+TEST_F(HubFacade, ALateLoginLeavesANewAccountOnItsNameScreen) {
+    BindHubScreen<TestScreen<HubViewStateType::CreateProfile>>(Project());
+    AttachView();
+    Hub.ShowHub(HubTabType::Profile);
+    for (const auto& [first, after] : {std::pair(HubViewStateType::CreateProfile, "CreateProfile"),
+                                       std::pair(HubViewStateType::Social, "Profile")}) {
+        Hub.ViewManager()->ClearStack();
+        Hub.ViewManager()->PushState(first);
+        SignIn();
+        EXPECT_EQ(TopType(), after);
+    }
+}
+
 TEST_F(HubFacade, LogoutHubLeavesTheHubOpenAndRaisesNothing) {
     AttachView();
     SignIn();
@@ -131,6 +146,83 @@ TEST_F(HubFacade, LogoutHubLeavesTheHubOpenAndRaisesNothing) {
     EXPECT_FALSE(Hub.IsHubLoggedIn());
     EXPECT_TRUE(Hub.IsHubOpen());
     EXPECT_EQ(logouts, 0);
+}
+
+} // namespace
+} // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+
+/// Public profiles that never arrive: the lookup fails as the test says.
+struct FailingProfiles : IPublicProfileProvider {
+    std::exception_ptr Failure;
+    Task<std::optional<PublicProfileSummaryData>> GetPublicProfileAsync(std::string, bool) override {
+        return FailedTask<std::optional<PublicProfileSummaryData>>(std::runtime_error("down"));
+    }
+    Task<OrderedMap<std::string, PublicProfileSummaryData>> GetPublicProfilesAsync(std::vector<std::string>,
+                                                                                   bool) override {
+        const Promise<OrderedMap<std::string, PublicProfileSummaryData>> promise;
+        promise.SetException(Failure);
+        return promise.GetTask();
+    }
+    void ClearCache() override {}
+};
+
+// A lost network must reach the caller as a failure too, or its screen waits for ever.
+TEST(HubFacadeQueries, MemberListsReportEveryFailure) {
+    FailingProfiles profiles;
+    HubManager hub;
+    hub.Construct(nullptr, nullptr, nullptr, nullptr, nullptr, &profiles, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr);
+    hub.Initialise();
+    const struct {
+        std::exception_ptr Failure;
+        HubErrorType Heard;
+    } cases[] = {
+        {std::make_exception_ptr(std::runtime_error("timed out")), HubErrorType::NetworkError},
+        {std::make_exception_ptr(HubErrorException({HubErrorType::GroupNotFound, "gone"})),
+         HubErrorType::GroupNotFound},
+    };
+    for (const auto& [failure, heard] : cases) {
+        profiles.Failure = failure;
+        std::vector<HubErrorType> errors;
+        const auto onError = [&](HubError error) { errors.push_back(error.HubErrorCode); };
+        hub.GetGroupMembers("group", [&](auto) { errors.push_back(HubErrorType::OK); }, onError);
+        hub.GetChatChannelMembers("group", [&](auto) { errors.push_back(HubErrorType::OK); }, onError);
+        EXPECT_EQ(errors, std::vector<HubErrorType>(2, heard));
+    }
+    bool isEmpty = false;
+    hub.GetChatChannelMembers("", [&](auto members) { isEmpty = members.empty(); }, {});
+    EXPECT_TRUE(isEmpty);
+}
+
+struct InvitingChat : NullChatManager {
+    std::vector<BaseGameInvite> Invites;
+    Task<std::vector<BaseGameInvite>> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
+};
+
+TEST(HubFacadeQueries, InvitationsAreThoseOfTheGameAndChannelAndOnlyWhileSignedIn) {
+    InvitingChat chat;
+    chat.Invites = {{.GameInviteIsFor = VellowayHubGame::Corvanta, .ChatChannelId = "a"},
+                    {.GameInviteIsFor = VellowayHubGame::Corvanta, .ChatChannelId = "b"},
+                    {.GameInviteIsFor = VellowayHubGame::Unknown, .ChatChannelId = "a"}};
+    FakeLoginProviderManager logins;
+    FakeHubProfileManager profiles;
+    HubManager hub;
+    hub.Construct(nullptr, nullptr, nullptr, &logins, &profiles, nullptr, nullptr, &chat, nullptr, nullptr,
+                  nullptr, nullptr);
+    hub.Initialise();
+    const auto inChannelA = [&] {
+        const auto task = hub.GetGameInvitesForGameInChannelAsync("a", VellowayHubGame::Corvanta);
+        return task.IsDone() ? task.Result().size() : 99u;
+    };
+    EXPECT_EQ(inChannelA(), 0u);
+    logins.IsSignedIn = true;
+    profiles.Profile = HubPlayerProfile{.VellowayId = "ada"};
+    EXPECT_EQ(inChannelA(), 1u);
 }
 
 } // namespace

@@ -250,6 +250,15 @@ TEST_F(HubService, TheAgeGateGrantsAMinorNothingAndIsPassedOnce) {
     const Object profile = Call("LoginWithToken", {}, token).at("PlayerProfile").as_object();
     EXPECT_EQ(profile.at("HasSeenAgeGate"), true);
     EXPECT_EQ(profile.at("ChildPermissions"), kept);
+
+    // Without a parent's leave for a name of its own, the child keeps the one made for it.
+    EXPECT_EQ(
+        ErrorOf(Call("UpdateProfile", {{"DisplayName", "Kiddo"}, {"Avatar", "Corvanta_Avatar_03"}}, token)),
+        -1);
+    const Object named = Call("LoginWithToken", {}, token).at("PlayerProfile").as_object();
+    EXPECT_EQ(named.at("PublicProfile").at("DisplayName"), "Traveller 1234");
+    EXPECT_EQ(named.at("PublicProfile").at("Avatar"), "Corvanta_Avatar_03");
+    EXPECT_EQ(ErrorOf(Call("UpdateProfile", {{"DisplayName", ""}}, token)), 1);
 }
 
 TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {

@@ -6,7 +6,8 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
-#include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/profile/HubProfileManager.h"
+#include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/accounts/sharing/IHubSharingManager.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/apps/VellowayAppInfo.h"
@@ -14,6 +15,7 @@
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
+#include "hub/core/extensions/TaskExtensions.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
@@ -39,8 +41,10 @@ HubManager::~HubManager() {
     if (m_Initialised) {
         m_HubFriendsManager->Destroy();
         m_HubGroupsManager->Destroy();
-        if (m_HubProfileManager)
+        if (m_HubProfileManager) {
             m_HubProfileManager->OnProfileUpdated().Remove(this, &HubManager::OnProfileUpdated);
+            m_HubProfileManager->Dispose();
+        }
     }
     m_HubViewManager = nullptr;
 }
@@ -52,7 +56,9 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
                            IExternalEntryPointManager* externalEntryPointManager,
                            ILumoraDeepLinkingManager* deepLinkingManager,
-                           IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud) {
+                           IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud,
+                           Lumora::Infrastructure::IProfanityFilter* profanityFilter,
+                           Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -66,6 +72,8 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_LumoraDeepLinkingManager = deepLinkingManager;
     m_GenericLumoraPopupProvider = genericLumoraPopupProvider;
     m_Cloud = cloud ? *cloud : HubCloudServices();
+    m_ProfanityFilter = profanityFilter;
+    m_NameGenerator = nameGenerator;
 }
 
 void HubManager::Initialise() {
@@ -98,6 +106,11 @@ void HubManager::Initialise() {
     m_HubGroupsManager->Initialise(*this);
     if (m_HubAvatarManager)
         m_HubAvatarManager->Initialise();
+    if (!m_HubProfileManager && m_Cloud.TokenProvider) {
+        m_OwnHubProfileManager = std::make_unique<VLW::Hub::HubProfileManager>(
+            *this, m_PushNotificationManager, *m_Cloud.TokenProvider);
+        m_HubProfileManager = m_OwnHubProfileManager.get();
+    }
     if (m_HubProfileManager && m_Cloud.CloudSaves)
         m_Cloud.CloudSaves->Init(*m_HubProfileManager);
     if (m_HubProfileManager)
@@ -229,7 +242,11 @@ void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
         m_HubChatManager->Login(m_HubProfileManager ? m_HubProfileManager->VellowayId() : profile.VellowayId);
     OnLoginSuccessful(profile);
 
-    if (VellowayHubGameExtensions::IsLumoraKeptOpenAfterLogin(HubGame()) && m_HubViewManager && IsHubOpen()) {
+    // A new account that is still choosing its name stays on that screen: the profile follows it.
+    const IHubViewState* top = TopState();
+    const bool isCreatingProfile = top && top->StateType() == HubViewStateType::CreateProfile;
+    if (VellowayHubGameExtensions::IsLumoraKeptOpenAfterLogin(HubGame()) && m_HubViewManager && IsHubOpen() &&
+        !isCreatingProfile) {
         m_HubViewManager->CheckConsentAndSwitchToTab(HubTabType::Profile);
         const DevicePlatform platform = DeviceInfo::GetDevicePlatform();
         if (m_PushNotificationManager &&
@@ -254,21 +271,6 @@ bool HubManager::IsHubReady() const {
 
 bool HubManager::IsHubLoggedIn() const {
     return m_LoginProviderManager && m_LoginProviderManager->IsLoggedIn() && IsHubReady();
-}
-
-void HubManager::QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,
-                                      std::function<void(const HubPlayerProfile&)> onComplete,
-                                      ErrorCallback onError) {
-    if (!m_LoginProviderManager)
-        return;
-    m_LoginProviderManager->ContinueWithProvider(
-        PlayerContinuesWithProviderArgs::CreateForRemoteLoginCode(code), nullptr,
-        [this, onComplete](HubPlayerProfile profile) {
-            if (m_HubProfileManager)
-                m_HubProfileManager->OnLoginComplete(profile, {}, {});
-            Invoke(onComplete, profile);
-        },
-        std::move(onError));
 }
 
 void HubManager::LogoutHub() {
@@ -459,12 +461,139 @@ void HubManager::OnGroupsListUpdated() {
 }
 
 HubManager::Profile HubManager::GetPublicProfile() const {
-    Log::Warning("HubManager: GetPublicProfile: PlayerProfile is null. Returning null");
-    return {};
+    if (!m_HubProfileManager) {
+        Log::Warning("HubManager: GetPublicProfile: HubProfileManager is null. Returning null");
+        return {};
+    }
+    const HubPlayerProfile* profile = m_HubProfileManager->PlayerProfile();
+    if (!profile) {
+        Log::Warning("HubManager: GetPublicProfile: PlayerProfile is null. Returning null");
+        return {};
+    }
+    if (!profile->PublicProfile) {
+        Log::Warning("HubManager: GetPublicProfile: PublicProfile is null. Returning null");
+        return {};
+    }
+    return profile->PublicProfile;
 }
 
-Task<HubManager::Profile> HubManager::GetPublicProfileAsync(std::string) {
-    co_return {};
+const HubPlayerProfile* HubManager::PlayerProfile() const {
+    return m_HubProfileManager ? m_HubProfileManager->PlayerProfile() : nullptr;
+}
+
+std::optional<ChildPermissions> HubManager::GetChildPermissions() const {
+    const HubPlayerProfile* profile = PlayerProfile();
+    return profile ? profile->ChildPermissions : std::nullopt;
+}
+
+std::string HubManager::GetMyFriendCode() const {
+    const HubPlayerProfile* profile = PlayerProfile();
+    return profile ? profile->FriendCode : "";
+}
+
+std::vector<std::string> HubManager::GetBlockedUserIds() const {
+    const HubPlayerProfile* profile = IsHubLoggedIn() ? PlayerProfile() : nullptr;
+    return profile ? profile->BlockedUserIds : std::vector<std::string>();
+}
+
+Task<> HubManager::CheckPlatformBlockListAsync() {
+    if (m_HubProfileManager)
+        co_await m_HubProfileManager->CheckPlatformBlockListAsync();
+}
+
+void HubManager::QueryRemoteLoginCode(
+    const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& remoteLoginCode,
+    std::function<void(const HubPlayerProfile&)> onComplete, ErrorCallback onError) {
+    if (!m_LoginProviderManager) {
+        Invoke(onError, HubError::NotLoggedIntoLumora());
+        return;
+    }
+    m_LoginProviderManager->ContinueWithProvider(
+        PlayerContinuesWithProviderArgs::CreateForRemoteLoginCode(remoteLoginCode), nullptr,
+        WhileAlive(this,
+                   [this, onComplete](const HubPlayerProfile& profile) {
+                       // An unclaimed code comes back without an account: the caller polls again.
+                       if (profile.VellowayId.empty())
+                           return;
+                       if (m_HubProfileManager)
+                           m_HubProfileManager->OnLoginComplete(profile, {}, {});
+                       Invoke(onComplete, profile);
+                   }),
+        std::move(onError));
+}
+
+// A profile that cannot be looked up is none, as an unknown one is: the callers show the id instead.
+Task<HubManager::Profile> HubManager::GetPublicProfileAsync(std::string vellowayId) {
+    if (!m_PublicProfileProvider)
+        co_return std::nullopt;
+    try {
+        co_return co_await m_PublicProfileProvider->GetPublicProfileAsync(vellowayId, false);
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning("HubManager: GetPublicProfileAsync: Could not look up [" + vellowayId +
+                     "]: " + error.what());
+    }
+    co_return std::nullopt;
+}
+
+HubError HubManager::HubErrorOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HubErrorException& error) {
+        return error.HubError;
+    } catch (const std::exception& error) {
+        return {HubErrorType::NetworkError, error.what()};
+    } catch (...) {
+        return {HubErrorType::NetworkError, ""};
+    }
+}
+
+Task<std::vector<PublicProfileSummaryData>>
+HubManager::GetChatChannelMembersAsync(std::string chatChannelId) {
+    if (chatChannelId.empty())
+        co_return {};
+    std::vector<std::string> ids;
+    if (const auto* friendData = m_HubFriendsManager->GetByChatChannelId(chatChannelId))
+        ids = {m_HubProfileManager ? m_HubProfileManager->VellowayId() : "", friendData->FriendId};
+    else
+        ids = co_await m_HubGroupsManager->GetGroupMembersByGroupIdOrChatChannelIdAsync(chatChannelId);
+    if (!m_PublicProfileProvider)
+        co_return {};
+    co_return (co_await m_PublicProfileProvider->GetPublicProfilesAsync(std::move(ids), false)).Values();
+}
+
+void HubManager::GetChatChannelMembers(const std::string& chatChannelId,
+                                       std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                                       ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        GetChatChannelMembersAsync(chatChannelId), std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
+}
+
+void HubManager::GetGroupMemberIds(const std::string& groupChatChannelId,
+                                   std::function<void(std::vector<std::string>)> onComplete,
+                                   ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        m_HubGroupsManager->GetGroupMembersByGroupIdOrChatChannelIdAsync(groupChatChannelId),
+        std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
+}
+
+Task<std::vector<PublicProfileSummaryData>> HubManager::GetGroupMembersAsync(std::string groupChatChannelId) {
+    std::vector<std::string> ids =
+        co_await m_HubGroupsManager->GetGroupMembersByGroupIdOrChatChannelIdAsync(groupChatChannelId);
+    if (!m_PublicProfileProvider)
+        co_return {};
+    co_return (co_await m_PublicProfileProvider->GetPublicProfilesAsync(std::move(ids), false)).Values();
+}
+
+void HubManager::GetGroupMembers(const std::string& groupChatChannelId,
+                                 std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                                 ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        GetGroupMembersAsync(groupChatChannelId), std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
 }
 
 Task<Sprite> HubManager::GetPlatformIconForVellowayIdAsync(std::string) {
@@ -503,8 +632,29 @@ Task<std::vector<ChatSummary>> HubManager::GetChatSummariesOrderedNewestToOldest
 }
 
 Task<HubManager::GameInvites> HubManager::GetAllGameInvitesAsync() {
-    Log::Info("HubManager: GetAllGameInvitesAsync: Not logged into Lumora. Returning empty list");
-    co_return {};
+    if (!IsHubLoggedIn()) {
+        Log::Info("HubManager: GetAllGameInvitesAsync: Not logged into Lumora. Returning empty list");
+        co_return {};
+    }
+    if (!m_HubChatManager)
+        co_return {};
+    co_return co_await m_HubChatManager->GetAllGameInvitesAsync();
+}
+
+Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameInChannelAsync(std::string chatChannelId,
+                                                                              VellowayHubGame game) {
+    const GameInvites invites = co_await GetGameInvitesForGameAsync(game);
+    co_return Filter(invites,
+                     [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+}
+
+bool HubManager::IsConnectedToChatClient() const {
+    return m_HubChatManager && m_HubChatManager->IsConnected();
+}
+
+OrderedMap<std::string, FriendOnlineStatus> HubManager::GetOnlineFriendStatus() const {
+    return m_HubChatManager ? m_HubChatManager->OnlineFriendsStatus()
+                            : OrderedMap<std::string, FriendOnlineStatus>();
 }
 
 Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameAsync(VellowayHubGame game) {

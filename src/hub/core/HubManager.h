@@ -8,6 +8,7 @@
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/screens/HubViewStateType.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
+#include "hub/core/values/DomainValues.h"
 #include "hub/core/values/HubError.h"
 #include "hub/core/values/Social.h"
 
@@ -17,6 +18,12 @@
 namespace Corvanta::Lumora::Cloud::Shared::Domain::Values {
 struct RemoteLoginCode;
 }
+namespace Corvanta::Lumora::Infrastructure {
+class IProfanityFilter;
+namespace NameGenerator {
+class INameGenerator;
+}
+} // namespace Corvanta::Lumora::Infrastructure
 
 namespace Corvanta::VLW::Hub {
 
@@ -82,8 +89,9 @@ public:
                    IHubChatManager* hubChatManager, IPushNotificationManager* pushNotificationManager,
                    IExternalEntryPointManager* externalEntryPointManager,
                    ILumoraDeepLinkingManager* deepLinkingManager,
-                   IGenericLumoraPopupProvider* genericLumoraPopupProvider,
-                   HubCloudServices* cloud = nullptr);
+                   IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud = nullptr,
+                   Lumora::Infrastructure::IProfanityFilter* profanityFilter = nullptr,
+                   Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator = nullptr);
 
     Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
     Corvanta::Event<> OnLogout;
@@ -157,13 +165,18 @@ public:
     ILumoraAudioPlayer* AudioPlayer() const { return m_AudioPlayer; }
     IInternetStatus* InternetStatus() const { return m_InternetStatus; }
     IHubAvatarManager* HubAvatarManager() const { return m_HubAvatarManager; }
+    Lumora::Infrastructure::IProfanityFilter* ProfanityFilter() const { return m_ProfanityFilter; }
+    Lumora::Infrastructure::NameGenerator::INameGenerator* NameGenerator() const { return m_NameGenerator; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
     HubGroupsManager& GroupsManager() const { return *m_HubGroupsManager; }
 
     // The player.
     virtual Profile GetPublicProfile() const;
-    std::optional<ChildPermissions> GetChildPermissions() const { return {}; }
-    std::string GetMyFriendCode() const { return ""; }
+    /// Null while nobody is signed in.
+    const HubPlayerProfile* PlayerProfile() const;
+    std::optional<ChildPermissions> GetChildPermissions() const;
+    /// Empty while nobody is signed in.
+    std::string GetMyFriendCode() const;
     void ShareFriendCode() {}
     void CopyFriendCodeToClipboard() {}
     void UpdateCrossPlayStatus() {}
@@ -174,15 +187,16 @@ public:
     void RequestAvatarUpdate(const std::string& avatarId,
                              std::function<void(std::string, Sprite)> onAvatarReady,
                              ErrorCallback onError = {});
-    virtual std::vector<std::string> GetBlockedUserIds() const { return {}; }
+    /// A new empty list while nobody is signed in.
+    virtual std::vector<std::string> GetBlockedUserIds() const;
     bool IsUserBlocked(const std::string& vellowayId) const;
-    Task<> CheckPlatformBlockListAsync() { return CompletedTask(); }
+    Task<> CheckPlatformBlockListAsync();
 
     // Friends.
     bool IsFriend(const std::string& /*vellowayId*/) const { return false; }
     std::vector<std::string> GetFriendVellowayIds() const { return {}; }
     Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
-    OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const { return {}; }
+    OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const;
     FriendOnlineStatus GetFriendOnlineStatus(const std::string& vellowayId) const;
     FriendRequests GetAllSentFriendRequests() const { return {}; }
     FriendRequests GetAllReceivedFriendRequests() const { return {}; }
@@ -192,13 +206,25 @@ public:
                              ErrorCallback onError = {});
 
     // Chats and invitations.
-    bool IsConnectedToChatClient() const { return false; }
+    bool IsConnectedToChatClient() const;
     std::optional<std::string> GetChatChannelFromFriendId(const std::string& /*friendId*/) const {
         return {};
     }
     Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
+    /// A friend's channel has the player and the friend, in that order; any other is taken as a group's.
+    Task<std::vector<PublicProfileSummaryData>> GetChatChannelMembersAsync(std::string chatChannelId);
+    /// A failure other than the hub's own arrives as `NetworkError`.
+    void GetChatChannelMembers(const std::string& chatChannelId,
+                               std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                               ErrorCallback onError);
+    void GetGroupMemberIds(const std::string& groupChatChannelId,
+                           std::function<void(std::vector<std::string>)> onComplete, ErrorCallback onError);
+    void GetGroupMembers(const std::string& groupChatChannelId,
+                         std::function<void(std::vector<PublicProfileSummaryData>)> onComplete,
+                         ErrorCallback onError);
     virtual Task<GameInvites> GetAllGameInvitesAsync();
     Task<GameInvites> GetGameInvitesForGameAsync(VellowayHubGame game);
+    Task<GameInvites> GetGameInvitesForGameInChannelAsync(std::string chatChannelId, VellowayHubGame game);
 
 private:
     void OnInitialLoginComplete(const HubPlayerProfile& profile, const Action& onComplete,
@@ -219,6 +245,9 @@ private:
     void ReopenOn(HubTabType tab);
     IHubViewState* TopState() const;
     Task<> OpenChatChannel(std::string chatChannelId);
+    Task<std::vector<PublicProfileSummaryData>> GetGroupMembersAsync(std::string groupChatChannelId);
+    /// The hub's own refusal as it came; any other failure as a lost network.
+    static HubError HubErrorOf(std::exception_ptr failure);
     Task<> JoinGame(BaseGameInvite invite);
     Task<> CheckBlockListAfterFriendsDownload();
 
@@ -235,6 +264,10 @@ private:
     ILumoraDeepLinkingManager* m_LumoraDeepLinkingManager = nullptr;
     IGenericLumoraPopupProvider* m_GenericLumoraPopupProvider = nullptr;
     HubCloudServices m_Cloud;
+    Lumora::Infrastructure::IProfanityFilter* m_ProfanityFilter = nullptr;
+    Lumora::Infrastructure::NameGenerator::INameGenerator* m_NameGenerator = nullptr;
+    /// The profile manager that `Initialise` makes when none was handed over.
+    std::unique_ptr<IHubProfileManager> m_OwnHubProfileManager;
 
     std::unique_ptr<HubFriendsManager> m_HubFriendsManager;
     std::unique_ptr<HubGroupsManager> m_HubGroupsManager;

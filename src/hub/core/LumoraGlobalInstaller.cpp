@@ -1,7 +1,9 @@
 #include "hub/core/LumoraGlobalInstaller.h"
 
+#include "hub/accounts/age/AgeGate.h"
 #include "hub/accounts/age/KWSProvider.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
+#include "hub/accounts/login/LoginProviderManager.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
 #include "hub/accounts/profile/CreateProfile.h"
 #include "hub/accounts/profile/Profile.h"
@@ -83,6 +85,9 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<INintendoLoginProvider, NullNintendoLoginProvider>(container);
     RegisterSingleton<IPS4LoginProvider, NullPS4LoginProvider>(container);
     RegisterSingleton<IXboxLoginProvider, NullXboxLoginProvider>(container);
+    RegisterSingleton<IAppleOAuthLoginProvider, NullAppleOAuthLoginProvider>(container);
+    RegisterSingleton<IGoogleOAuthLoginProvider, NullGoogleOAuthLoginProvider>(container);
+    RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
     RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
     RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
     RegisterSingleton<IUrlOpener, UrlOpener>(container);
@@ -132,6 +137,9 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<DisplayRemoteLoginCode>(container);
     BindHubScreen<EnterRemoteLoginCode>(container);
     BindHubScreen<RemoteLoginSuccessful>(container);
+
+    // The accounts' screens.
+    BindHubScreen<AgeGate>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

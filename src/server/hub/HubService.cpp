@@ -62,6 +62,8 @@ UseCases::AppChecksEmailStateResult EmailState(const std::optional<PlayerProfile
 }
 
 /// A minor's permissions as a parent has yet to grant them: none.
+constexpr const char* kCustomUsername = "Lumora.CustomUsername";
+
 ChildPermissions Ungranted(ChildPermissions sent) {
     for (auto& [name, value] : sent.Permissions)
         value = false;
@@ -251,6 +253,9 @@ void HubService::AddAccountFunctions() {
             shown.DisplayName = TextMember(body, "DisplayName");
             if (!HubAccounts::IsValidName(shown.DisplayName))
                 InvalidArguments();
+            // Until a parent allows a name of the child's own, others see the one made for it.
+            if (caller.ChildPermissions && !caller.ChildPermissions->HasPermission(kCustomUsername))
+                shown.DisplayName = caller.ChildPermissions->ChildDefaultDisplayName;
         }
         if (body.contains("Avatar")) {
             shown.Avatar = TextMember(body, "Avatar");

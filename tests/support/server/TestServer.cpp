@@ -1,5 +1,6 @@
 #include "support/server/TestServer.h"
 
+#include "core/data/Lists.h"
 #include "core/data/Strings.h"
 
 #include <fcntl.h>
@@ -32,9 +33,17 @@ void TestServer::Start() {
     m_Thread = std::jthread([this] { m_Host->Run(); });
 }
 
-ServerProcess::ServerProcess(const Files::Path& dataFolder, int port, rlim_t fileLimit) {
+ServerProcess::ServerProcess(const Files::Path& dataFolder, int port, rlim_t fileLimit,
+                             std::vector<std::string> options) {
     const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
     const auto address = fmt::format("127.0.0.1:{0}", port);
+    std::vector<std::string> words{program.string(),    "--listen",        address,          "--data",
+                                   dataFolder.string(), "--analytics-key", kTestAnalyticsKey};
+    Append(words, options);
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (m_Id = fork()) < 0)
         throw std::runtime_error("The server cannot be started");
@@ -46,8 +55,7 @@ ServerProcess::ServerProcess(const Files::Path& dataFolder, int port, rlim_t fil
             const rlimit files{fileLimit, fileLimit};
             setrlimit(RLIMIT_NOFILE, &files);
         }
-        execl(program.c_str(), program.c_str(), "--listen", address.c_str(), "--data", dataFolder.c_str(),
-              "--analytics-key", kTestAnalyticsKey, nullptr);
+        execv(program.c_str(), arguments.data());
         _exit(1);
     }
 

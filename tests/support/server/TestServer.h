@@ -37,8 +37,9 @@ private:
 /// The real corvanta-server program, for tests that kill it or starve it.
 class ServerProcess {
 public:
-    /// With `fileLimit`, it may open no more descriptors than that.
-    explicit ServerProcess(const Files::Path& dataFolder, int port = 0, rlim_t fileLimit = RLIM_INFINITY);
+    /// With `fileLimit`, it may open no more descriptors than that. `options` go on its command line.
+    explicit ServerProcess(const Files::Path& dataFolder, int port = 0, rlim_t fileLimit = RLIM_INFINITY,
+                           std::vector<std::string> options = {});
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess();
 

@@ -1,6 +1,7 @@
 #include "support/server/Wire.h"
 
 #include "core/data/Bytes.h"
+#include "server/hub/Outbox.h"
 #include "support/server/TestServer.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -162,6 +163,25 @@ std::unique_ptr<WireSocket> WirePlayer::Listen(const std::string& gameId, int re
     socket->Send(Json::Serialize(Json::Object{{"type", "joinGroup"}, {"group", gameId}}));
     socket->Drain();
     return socket;
+}
+
+WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
+                                    const std::string& address, const std::string& name) {
+    WireClient client(url);
+    const auto call = [&](const std::string& function, const std::string& wrapper, Json::Object args) {
+        return client
+            .Send("POST", "/api/" + function, Json::Serialize(Json::Object{{wrapper, std::move(args)}}))
+            .Parsed();
+    };
+    call("PlayerRequestsEmailRemoteLoginCode", "PlayerRequestsEmailRemoteLoginCodeArgs",
+         {{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}});
+    Server::Database database(dataFolder / "server.sqlite", {});
+    const std::string text = Server::Outbox(database, true).List(address).back().Text;
+    const auto reply = call("PlayerEntersEmailRemoteLoginCode", "PlayerEntersEmailRemoteLoginCodeArgs",
+                            {{"Email", address},
+                             {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
+                             {"DisplayName", name}});
+    return {std::string(reply.at("VellowayId").as_string()), std::string(reply.at("Token").as_string())};
 }
 
 } // namespace Corvanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Json.h"
+#include "core/io/Files.h"
 
 #include <memory>
 
@@ -86,5 +87,9 @@ struct WirePlayer : WireClient {
     static constexpr const char* kPass =
         R"({"$type":"Corvanta.PassTurnCommand, Corvanta","m_ForcedMove":false})";
 };
+
+/// A new hub account, signed in with the code that its mail holds in the server's outbox.
+WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
+                                    const std::string& address, const std::string& name);
 
 } // namespace Corvanta

@@ -5,7 +5,6 @@
 #include "hub/core/values/HubError.h"
 #include "hub/core/values/LoginProviderOption.h"
 #include "hub/core/values/Profiles.h"
-#include "hub/core/values/UseCases.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -34,6 +33,7 @@ public:
     virtual void LoginSilently(ProfileCallback onComplete, ErrorCallback onError) = 0;
     /// Signs in, or creates an account, with the provider that the arguments name, which it hands them on to
     /// as they are. The spinner may be null.
+    /// A remote code that nobody has claimed yet completes with an empty profile (no id): poll again.
     virtual void ContinueWithProvider(PlayerContinuesWithProviderArgs args, IFullscreenSpinner* spinner,
                                       ProfileCallback onComplete, ErrorCallback onError) = 0;
     /// Every provider that is signed in, then the hub's cloud. Either callback may be empty.

@@ -4,6 +4,7 @@
 #include "core/data/OrderedMap.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Corvanta::VLW::Hub {
@@ -19,6 +20,8 @@ public:
     virtual ~IPushNotificationManager() = default;
 
     Corvanta::Event<const Route&> OnPushNotificationOpened;
+    /// Raised when the device's push token changes; the profile manager registers it with the account.
+    Corvanta::Event<const std::optional<std::string>&> OnPushNotificationTokenChanged;
 
     virtual void Initialise() = 0;
     virtual void InitialiseUI(HubViewManager& hubViewManager) = 0;
@@ -28,6 +31,8 @@ public:
     virtual void AutoRequestPermission(PermissionCallback onComplete) = 0;
     /// Null when no notification opened the app.
     virtual const Route* PushNotificationData() const = 0;
+    /// None before the device has one.
+    virtual std::optional<std::string> PushNotificationToken() const { return std::nullopt; }
 };
 
 /// A device without push notifications.

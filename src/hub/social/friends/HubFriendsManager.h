@@ -2,6 +2,8 @@
 
 #include "core/Event.h"
 #include "core/async/Task.h"
+#include "hub/core/values/DomainValues.h"
+#include "hub/core/values/Profiles.h"
 #include "hub/core/values/Social.h"
 
 #include <vector>
@@ -31,6 +33,18 @@ public:
     int GetUnseenFriendRequestsCount() const { return 0; }
     /// Forgets the friends and requests, at logout.
     void ClearFriends() {}
+
+    /// The friend who shares that chat channel with the player; none while the friends are not kept.
+    const Lumora::Cloud::Shared::Domain::Values::FriendData*
+    GetByChatChannelId(const std::string& /*id*/) const {
+        return nullptr;
+    }
+    /// The friends' public profiles by account id: none while the friends are not kept.
+    Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync() {
+        return CompletedTask(OrderedMap<std::string, PublicProfileSummaryData>());
+    }
+    // TODO: Block and remove the friends on the server and here, with the friends screens.
+    Task<> BlockFriendsAsync(std::vector<std::string> /*friendIds*/) { return CompletedTask(); }
 
 private:
     Task<> DownloadFriendRequests();

@@ -3,6 +3,9 @@
 #include "core/Event.h"
 #include "core/async/Task.h"
 
+#include <string>
+#include <vector>
+
 namespace Corvanta::VLW::Hub {
 
 class HubManager;
@@ -20,6 +23,10 @@ public:
     void GetInitialGroupSummariesAndMembers();
     /// Forgets the groups, at logout.
     void ClearGroups() {}
+    /// The member ids of a group, found by its id or its chat channel's: none while the groups are not kept.
+    Task<std::vector<std::string>> GetGroupMembersByGroupIdOrChatChannelIdAsync(std::string /*id*/) {
+        return CompletedTask(std::vector<std::string>());
+    }
 
 private:
     Task<> DownloadGroups();

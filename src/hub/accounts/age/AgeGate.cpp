@@ -1,0 +1,124 @@
+#include "hub/accounts/age/AgeGate.h"
+
+#include "core/Log.h"
+#include "hub/accounts/age/AgeGateUI.h"
+#include "hub/accounts/age/KWSExtensions.h"
+#include "hub/accounts/age/KwsPermissions.h"
+#include "hub/accounts/age/LumoraAgeGateHelper.h"
+#include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/names/RandomNameGenerator.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/core/ui/LumoraPopupArgs.h"
+
+namespace Corvanta::VLW::Hub {
+
+void AgeGate::OnAwake() {
+    HubViewState::OnAwake();
+    m_AgeGateUI = InstantiateUI<AgeGateUI>(false);
+}
+
+void AgeGate::OnEnter(bool isResume) {
+    HubViewState::OnEnter(isResume);
+    if (!m_AgeGateUI)
+        return;
+    m_AgeGateUI->OnOkButtonPressed().Add(this, &AgeGate::OnOkButtonPressedCB);
+    m_AgeGateUI->ShowUI(true);
+}
+
+void AgeGate::OnExit() {
+    HubViewState::OnExit();
+    if (!m_AgeGateUI)
+        return;
+    m_AgeGateUI->OnOkButtonPressed().Remove(this, &AgeGate::OnOkButtonPressedCB);
+    m_AgeGateUI->ShowUI(false);
+}
+
+void AgeGate::OnDestroy() {
+    HubViewState::OnDestroy();
+    if (m_AgeGateUI)
+        m_AgeGateUI->Dispose();
+    m_AgeGateUI = nullptr;
+}
+
+void AgeGate::CheckAgeGateAndRoute(LoginFlowCallback onComplete) {
+    if (m_Profile.HasSeenAgeGate) {
+        SetCurrentStateBasedOnAgeGate(onComplete);
+        return;
+    }
+    if (onComplete)
+        m_LoginFlowOnCompleteCB = std::move(onComplete);
+}
+
+void AgeGate::SetCurrentStateBasedOnAgeGate(const LoginFlowCallback& onComplete) {
+    if (!m_Profile.ChildPermissions) {
+        Invoke(onComplete, m_Profile);
+    } else if (!m_Profile.ChildPermissions->HasParentEmailBeenSubmitted()) {
+        PushParentScreen(HubViewStateType::ParentVerificationEmailAddress);
+    } else if (!KWS::ChildPermissionsExtensions::CanCreateAccount(*m_Profile.ChildPermissions)) {
+        PushParentScreen(HubViewStateType::ParentVerification);
+    } else {
+        Invoke(onComplete, m_Profile);
+    }
+}
+
+// TODO: Hand the profile to the parent verification screens with the parental consent step.
+void AgeGate::PushParentScreen(HubViewStateType type) {
+    Log::Info("AgeGate: Waiting for a parent: " + ToString(type));
+    if (Engine::Current().ProjectContainer().IsBound<HubViewState>(type))
+        m_HubViewManager->PushState(type);
+}
+
+void AgeGate::OnOkButtonPressedCB(DateTime date) {
+    LumoraAgeGateHelper::SetDateOfBirth(date);
+    KWS::KWSExtensions::ConductAgeGateCheck(
+        date.Day(), date.Month(), date.Year(),
+        WhileAlive(this, [this](KWS::AgeGateResult result) { OnAgeGateResult(result); }),
+        WhileAlive(this, [this] { ShowServicesDownPopup(); }));
+}
+
+// A minor starts with no permission at all, and the name that other players will see until a parent allows
+// one of the child's own choosing.
+Task<> AgeGate::OnAgeGateResult(KWS::AgeGateResult result) {
+    std::optional<ChildPermissions> permissions;
+    if (result.IsMinor) {
+        auto* names = m_HubManager ? m_HubManager->NameGenerator() : nullptr;
+        permissions =
+            ChildPermissions{.ChildId = -1,
+                             .Permissions = {{"Lumora.AccountCreation", false}},
+                             .ChildDefaultDisplayName = names ? names->GenerateNameForCurrentGame() : ""};
+    }
+    ChildCompletesAgeGateResult reply;
+    try {
+        reply = co_await HubAPIManager::ChildCompletesAgeGateAsync({.ChildPermissions = permissions});
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("AgeGate: ChildCompletesAgeGate failed: ") + error.what());
+        ShowServicesDownPopup();
+        co_return;
+    }
+    m_Profile.ChildPermissions = reply.ChildPermissions;
+    SetCurrentStateBasedOnAgeGate(
+        WhileAlive(this, [this](const HubPlayerProfile& profile) { OnAgeGatePassed(profile); }));
+}
+
+void AgeGate::OnAgeGatePassed(const HubPlayerProfile& profile) {
+    if (IHubProfileManager* profiles = m_HubManager ? m_HubManager->HubProfileManager() : nullptr)
+        profiles->SetLocalProfile(profile);
+    m_HubViewManager->ClearStack();
+    m_HubViewManager->PushState(profile.HasUserSeenCreateProfileScreen ? HubViewStateType::Profile
+                                                                       : HubViewStateType::CreateProfile);
+    Invoke(m_LoginFlowOnCompleteCB, profile);
+}
+
+void AgeGate::ShowServicesDownPopup() {
+    LumoraPopupArgs args("LumoraAgeGateConductAgeGateOnError");
+    args.BodyTerm = "Lumora/Errors/ServicesDownGeneric";
+    args.ConfirmButtonTerm = "Lumora/Button/OK";
+    args.ShowExitButton = false;
+    m_HubViewManager->LumoraPopup().Open(args);
+}
+
+} // namespace Corvanta::VLW::Hub

@@ -1,0 +1,279 @@
+#include "hub/accounts/profile/HubProfileManager.h"
+
+#include "core/Log.h"
+#include "hub/accounts/login/ILoginProviderManager.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "hub/core/names/RandomNameGenerator.h"
+#include "hub/core/platform/ProfanityFilter.h"
+#include "hub/core/push/IPushNotificationManager.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/social/friends/HubFriendsManager.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace Corvanta::VLW::Hub {
+
+using Lumora::Infrastructure::ProfanityFilteringContext;
+using UserPlatformIdentifier = Platform::UserPlatformIdentifier;
+
+namespace {
+
+constexpr const char* kNotRegistering =
+    "HubProfileManager: Not registering push notification token to profile due to reason: ";
+constexpr const char* kBlockList = "HubProfileManager: CheckPlatformBlockListAsync";
+
+uint64_t NativeIdOf(const std::string& text) {
+    uint64_t id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    return id;
+}
+
+} // namespace
+
+namespace PublicProfileSummaryDataExtensions {
+
+/// The consoles' ids that the account has signed in with, as the platform's block list names users.
+UserPlatformIdentifier ToUserPlatformIdentifier(const PublicProfileSummaryData& profile) {
+    UserPlatformIdentifier identifier{.username = profile.DisplayName};
+    for (const DevicePlatformInfo& login : profile.PlatformLoginInfo) {
+        switch (login.DevicePlatform) {
+        case DevicePlatform::PS4:
+        case DevicePlatform::PS5: identifier.sonyPs4Id = NativeIdOf(login.NativeId); break;
+        case DevicePlatform::XboxOne:
+        case DevicePlatform::XboxSeriesX: identifier.xboxSeriesId = NativeIdOf(login.NativeId); break;
+        case DevicePlatform::Switch: identifier.nintendoSwitchId = NativeIdOf(login.NativeId); break;
+        default: break;
+        }
+    }
+    return identifier;
+}
+
+} // namespace PublicProfileSummaryDataExtensions
+
+HubProfileManager::HubProfileManager(HubManager& hubManager,
+                                     IPushNotificationManager* pushNotificationManager,
+                                     ILumoraCloudTokenProvider& lumoraCloudTokenProvider)
+    : m_HubManager(hubManager),
+      m_PushNotificationManager(pushNotificationManager),
+      m_LumoraCloudTokenProvider(lumoraCloudTokenProvider) {
+    if (m_PushNotificationManager)
+        m_PushNotificationManager->OnPushNotificationTokenChanged.Add(
+            this, &HubProfileManager::OnPushNotificationTokenChanged);
+}
+
+HubProfileManager::~HubProfileManager() {
+    if (!m_IsDisposed)
+        Dispose();
+}
+
+void HubProfileManager::Dispose() {
+    Log::Info("HubProfileManager: Dispose: Setting profile to null");
+    m_PlayerProfile.reset();
+    m_OnProfileUpdated.Dispose();
+    if (m_PushNotificationManager)
+        m_PushNotificationManager->OnPushNotificationTokenChanged.Remove(
+            this, &HubProfileManager::OnPushNotificationTokenChanged);
+    m_IsDisposed = true;
+}
+
+void HubProfileManager::SetProfile(std::optional<HubPlayerProfile> profile) {
+    m_PlayerProfile = std::move(profile);
+    m_OnProfileUpdated.Invoke(PlayerProfile());
+}
+
+bool HubProfileManager::HasValidProfileDownloaded() const {
+    return !m_LumoraCloudTokenProvider.Token().empty() && m_PlayerProfile.has_value();
+}
+
+bool HubProfileManager::IsAccountLoggedInAndVerified() const {
+    const ILoginProviderManager* logins = m_HubManager.LoginProviderManager();
+    if (!logins || !logins->IsLoggedIn() || !HasValidProfileDownloaded())
+        return false;
+    switch (logins->CurrentLoginProviderOption()) {
+    case LoginProviderOption::Unknown: return false;
+    case LoginProviderOption::Email: return m_PlayerProfile->IsEmailVerified;
+    default: return true;
+    }
+}
+
+void HubProfileManager::OnLoginComplete(HubPlayerProfile profile, Action onComplete, ErrorCallback onError) {
+    FinishLogin(std::move(profile), std::move(onComplete), std::move(onError));
+}
+
+Task<> HubProfileManager::FinishLogin(HubPlayerProfile profile, Action onComplete, ErrorCallback onError) {
+    Log::Info("HubProfileManager: OnLoginComplete");
+    const std::string name = profile.PublicProfile ? profile.PublicProfile->DisplayName : "";
+    Lumora::Infrastructure::IProfanityFilter* filter = m_HubManager.ProfanityFilter();
+    const bool isBadWord = filter && co_await filter->IsBadWordAsync(name, ProfanityFilteringContext::Name);
+    if (isBadWord || name.empty()) {
+        auto* names = m_HubManager.NameGenerator();
+        profile.SetPublicDisplayName(names ? names->GenerateNameForCurrentGame() : "");
+        bool isUpdated = false;
+        try {
+            co_await HubAPIManager::UpdatePlayerProfileAsync(profile, false);
+            isUpdated = true;
+        } catch (const OperationCancelledException&) {
+            throw;
+        } catch (...) {
+        }
+        if (!isUpdated) {
+            Invoke(onError, HubError{HubErrorType::ProfileNotFound, ""});
+            Log::Warning(
+                "HubProfileManager: OnLoginComplete: Failed to update profile, not fully logging in");
+            co_return;
+        }
+    }
+    Log::Info("HubProfileManager: OnLoginComplete: Setting profile");
+    SetProfile(profile);
+    RegisterPushNotificationTokenToProfile(
+        m_PushNotificationManager ? m_PushNotificationManager->PushNotificationToken() : std::nullopt);
+    Invoke(onComplete);
+    m_HubManager.OnPlayerLoggedIn(profile);
+    TryConnectRemoteCode();
+}
+
+Task<> HubProfileManager::UpdateProfile(HubPlayerProfile profile, bool initialUpdate) {
+    co_await HubAPIManager::UpdatePlayerProfileAsync(profile, initialUpdate);
+    Log::Info("HubProfileManager: UpdateProfile: Setting profile");
+    SetProfile(std::move(profile));
+}
+
+void HubProfileManager::SetLocalProfile(HubPlayerProfile profile) {
+    Log::Info("HubProfileManager: SetLocalProfile: Setting profile");
+    SetProfile(std::move(profile));
+}
+
+void HubProfileManager::ClearPlayerProfile() {
+    Log::Info("HubProfileManager: ClearPlayerProfile: Setting profile to null");
+    SetProfile(std::nullopt);
+}
+
+// The token is a credential of the device: the refusal says why, never what it is.
+void HubProfileManager::RegisterPushNotificationTokenToProfile(std::optional<std::string> token) {
+    const char* reason = !m_PlayerProfile ? "Profile is null"
+                         : !m_PlayerProfile->PushNotificationsOptIn
+                             ? "Not opted in / don't have permission to "
+                               "send push notifications"
+                         : !token ? "Push notification token is null"
+                         : *token == m_PlayerProfile->PushNotificationToken
+                             ? "Push notification token is already registered to the profile"
+                             : nullptr;
+    if (reason) {
+        Log::Info(std::string(kNotRegistering) + reason);
+        return;
+    }
+    // Written before it is sent, so that a failed request does not send the same token again.
+    m_PlayerProfile->PushNotificationToken = *token;
+    SendPushNotificationToken(*token);
+}
+
+Task<> HubProfileManager::SendPushNotificationToken(std::string token) {
+    co_await HubAPIManager::RegisterPushNotificationTokenAsync(std::move(token));
+}
+
+// A code typed before the sign-in is tried once; a refusal is offered again through the popup.
+Task<> HubProfileManager::TryConnectRemoteCode() {
+    HubViewManager* view = m_HubManager.ViewManager();
+    if (!view || view->PreLoginRemoteLoginCode.empty())
+        co_return;
+    const std::string code = std::exchange(view->PreLoginRemoteLoginCode, "");
+    bool isAttached = false;
+    try {
+        isAttached = (co_await HubAPIManager::PlayerEntersRemoteLoginCodeAsync({.RemoteLoginCode = code}))
+                         .AttachedVellowayIdSuccessfully;
+    } catch (const HubErrorException&) {
+    }
+    if (!isAttached)
+        OfferRemoteCodeAgain();
+}
+
+void HubProfileManager::OfferRemoteCodeAgain() {
+    HubViewManager* view = m_HubManager.ViewManager();
+    if (!view)
+        return;
+    LumoraPopupArgs args("RemoteLoginCodeExpiredPopup");
+    args.ShowExitButton = false;
+    args.TitleTerm = "Lumora/RemoteLoginCodeExpired/Title";
+    args.BodyTerm = "Lumora/RemoteLoginCodeExpired/Body";
+    args.CancelButtonTerm = "Lumora/Button/Cancel";
+    args.ConfirmButtonTerm = "Lumora/Button/ConnectWithCode";
+    args.OnConfirmButtonPressed = WhileAlive(this, [this] {
+        if (HubViewManager* current = m_HubManager.ViewManager())
+            current->PushState(HubViewStateType::EnterRemoteLoginCode);
+    });
+    view->LumoraPopup().Open(args);
+}
+
+std::vector<std::string> HubProfileManager::FindBlockedFriends(
+    const std::vector<std::pair<std::string, UserPlatformIdentifier>>& usersToCheck,
+    const Users& blockedUsers) {
+    const auto same = [](uint64_t a, uint64_t b) { return a != 0 && b != 0 && a == b; };
+    const struct {
+        uint64_t UserPlatformIdentifier::* Id;
+        const char* Name;
+    } kIds[] = {{&UserPlatformIdentifier::sonyPs4Id, "PS4 id"},
+                {&UserPlatformIdentifier::xboxSeriesId, "Xbox id"},
+                {&UserPlatformIdentifier::nintendoSwitchId, "Nintendo id"}};
+    std::vector<std::string> toBlock;
+    for (const UserPlatformIdentifier& blocked : blockedUsers) {
+        for (const auto& [friendId, user] : usersToCheck) {
+            const auto match = std::ranges::find_if(
+                kIds, [&](const auto& id) { return same(blocked.*(id.Id), user.*(id.Id)); });
+            if (match == std::end(kIds))
+                continue;
+            Log::Info(fmt::format("{0}: Found blocked native user with native {1} [{2}] who are also Lumora "
+                                  "friends [{3}]",
+                                  kBlockList, match->Name, blocked.*(match->Id), friendId));
+            toBlock.push_back(friendId);
+            break;
+        }
+    }
+    return toBlock;
+}
+
+Task<> HubProfileManager::CheckPlatformBlockListAsync() {
+    Log::Info(kBlockList);
+    HubFriendsManager& friends = m_HubManager.FriendsManager();
+    const auto friendProfiles = co_await friends.GetFriendProfilesAsync();
+    if (friendProfiles.empty()) {
+        Log::Info(std::string(kBlockList) + ": No friends. Returning");
+        co_return;
+    }
+    const std::vector<std::string> blockedInHub = m_HubManager.GetBlockedUserIds();
+    Log::Info(fmt::format("{0}: [{1}] users blocked in Lumora", kBlockList, blockedInHub.size()));
+    for (const std::string& id : blockedInHub)
+        Log::Info(std::string(kBlockList) + ": Blocked via Lumora: [" + id + "]");
+
+    std::vector<std::pair<std::string, UserPlatformIdentifier>> usersToCheck;
+    Users identifiers;
+    for (const auto& [id, profile] : friendProfiles) {
+        Log::Info(std::string(kBlockList) + ": Going to check user [" + id + "]");
+        usersToCheck.emplace_back(id, PublicProfileSummaryDataExtensions::ToUserPlatformIdentifier(profile));
+        identifiers.push_back(usersToCheck.back().second);
+    }
+    Log::Info(fmt::format("{0}: Checking for native block for [{1}] Lumora users", kBlockList,
+                          usersToCheck.size()));
+    Users blocked;
+    if (Platform* platform = Platform::Get()) {
+        const Promise<Users> answer;
+        platform->CheckUsersForBlock(identifiers,
+                                     [answer](Users users) { answer.SetResult(std::move(users)); });
+        blocked = co_await answer.GetTask();
+    }
+    if (blocked.empty()) {
+        Log::Info(std::string(kBlockList) + ": No Lumora friends have been found on the native block list");
+        co_return;
+    }
+    Log::Info(fmt::format("{0}: Found [{1}] blocked native users who are also Lumora friends", kBlockList,
+                          blocked.size()));
+    const std::vector<std::string> toBlock = FindBlockedFriends(usersToCheck, blocked);
+    Log::Info(fmt::format("{0}: Blocking [{1}] users", kBlockList, toBlock.size()));
+    co_await friends.BlockFriendsAsync(toBlock);
+}
+
+} // namespace Corvanta::VLW::Hub

@@ -1,0 +1,287 @@
+#include "server/leaderboards/GameResults.h"
+
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "server/http/QuietLog.h"
+
+#include <set>
+
+namespace Corvanta::Server {
+namespace {
+
+constexpr size_t kMaxGameIdLength = 128;
+constexpr int kMaxSeats = 5;
+
+[[noreturn]] void Invalid(std::string message) {
+    FailWith(LeaderboardErrorCode::InvalidResultSubmission, std::move(message));
+}
+
+/// A seat of a lobby's game, named as the result names it: by whoever held it first.
+struct Seat {
+    std::string Original;
+    CorvantaBotRanking Kind; ///< HumanPlayer, ResignedHumanPlayer, or Easy for any computer player.
+};
+
+std::vector<Seat> SeatsOf(const Lobby& lobby) {
+    std::vector<Seat> seats;
+    for (const auto& [userId, data] : lobby.Info.UserData) {
+        const auto* record = data.if_object();
+        const auto* number = record ? record->if_contains("PlayerIdType") : nullptr;
+        // Spectators, and members yet to sit down, have no seat.
+        if (!number || !number->is_number() || number->to_number<double>() < 1 ||
+            number->to_number<double>() > kMaxSeats)
+            continue;
+        const auto* replaced = record->if_contains("ReplacedUserId");
+        const std::string original =
+            replaced && replaced->is_string() ? std::string(replaced->get_string()) : "";
+        if (!IsComputerId(userId))
+            seats.push_back({userId, CorvantaBotRanking::HumanPlayer});
+        else if (!original.empty())
+            seats.push_back({original, CorvantaBotRanking::ResignedHumanPlayer});
+        else
+            seats.push_back({userId, CorvantaBotRanking::Easy});
+    }
+    return seats;
+}
+
+const Seat* FindSeat(const std::vector<Seat>& seats, const std::string& id) {
+    return FindIf(seats, [&](const Seat& seat) { return seat.Original == id; });
+}
+
+bool IsPlayerOf(const std::vector<Seat>& seats, const std::string& caller) {
+    const Seat* seat = FindSeat(seats, caller);
+    return seat && seat->Kind != CorvantaBotRanking::Easy;
+}
+
+void CheckScores(const PlayerSubmitsScoreToQvtArgs& args) {
+    if (args.GameId.empty() || args.GameId.size() > kMaxGameIdLength)
+        Invalid("A result needs the game's id");
+    if (args.Scores.empty() || Count(args.Scores) > kMaxSeats)
+        Invalid("A result needs a score for each seat");
+    std::set<std::string> ids;
+    for (const auto& score : args.Scores)
+        if (score.VellowayId.empty() || !ids.insert(score.VellowayId).second)
+            Invalid("A result names each seat once");
+}
+
+/// The scores must name exactly the lobby's seats, each as what it is.
+void CheckAgainstSeats(const PlayerSubmitsScoreToQvtArgs& args, const std::vector<Seat>& seats) {
+    if (args.Scores.size() != seats.size())
+        Invalid("A result needs a score for each seat of the game");
+    for (const auto& score : args.Scores) {
+        const Seat* seat = FindSeat(seats, score.VellowayId);
+        const bool isKnown =
+            seat && (seat->Kind == CorvantaBotRanking::Easy ? IsComputerSeat(score.BotRanking)
+                                                            : score.BotRanking == seat->Kind);
+        if (!isKnown)
+            Invalid("A result names somebody who was not at the table");
+    }
+}
+
+/// Without the reply's length, which is no part of the result.
+Json::Value ResultOf(PlayerSubmitsScoreToQvtArgs args) {
+    args.LeaderboardResultLimit.reset();
+    return Json::ToValue(args);
+}
+
+} // namespace
+
+void FailWith(LeaderboardErrorCode code, std::string message) {
+    const int status = [&] {
+        switch (code) {
+        case LeaderboardErrorCode::LeaderboardNotFound:
+        case LeaderboardErrorCode::UserNotFound: return 404;
+        case LeaderboardErrorCode::SeasonEnded: return 409;
+        case LeaderboardErrorCode::DatabaseAccessError:
+        case LeaderboardErrorCode::FeatureDisabled:
+        case LeaderboardErrorCode::HoFDisabled: return 503;
+        case LeaderboardErrorCode::InternalServerError:
+        case LeaderboardErrorCode::Unknown: return 500;
+        default: return 400;
+        }
+    }();
+    throw LeaderboardFailure(status, code, std::move(message));
+}
+
+std::string GameResults::BoardOf(CorvantaGameMode mode) {
+    switch (mode) {
+    case CorvantaGameMode::SinglePlayer: return Boards::Singleplayer;
+    case CorvantaGameMode::PlayWithFriends:
+    case CorvantaGameMode::LimitedTimeAsync:
+    case CorvantaGameMode::OnlineMultiplayer: return Boards::Multiplayer;
+    default: Invalid("Games of this mode do not count");
+    }
+}
+
+void GameResults::CheckSinglePlayer(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args) {
+    for (const auto& score : args.Scores) {
+        const bool isCaller =
+            score.VellowayId == caller && score.BotRanking == CorvantaBotRanking::HumanPlayer;
+        if (!isCaller && !IsComputerSeat(score.BotRanking))
+            Invalid("A single-player game has its player and computer players");
+    }
+    if (!Contains(Transform(args.Scores, &CorvantaPlayerResult::VellowayId), caller))
+        Invalid("A single-player game's result comes from its player");
+}
+
+std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
+                                                   const PlayerSubmitsScoreToQvtArgs& args) {
+    const std::string board = BoardOf(args.GameMode);
+    CheckScores(args);
+    const auto lobby = m_Lobbies.Find(args.GameId);
+    const bool isSinglePlayer = args.GameMode == CorvantaGameMode::SinglePlayer;
+    std::vector<Seat> seats;
+    if (isSinglePlayer) {
+        if (lobby)
+            Invalid("This is not a single-player game");
+        CheckSinglePlayer(caller, args);
+    } else {
+        if (!lobby || lobby->Info.LobbyState != LobbyState::GameFinished)
+            Invalid("Only a finished game counts");
+        seats = SeatsOf(*lobby);
+        // Only those still at the table send its result.
+        const Seat* mine = FindSeat(seats, caller);
+        if (!mine || mine->Kind != CorvantaBotRanking::HumanPlayer)
+            Invalid("Only a player of the game may send its result");
+    }
+
+    const auto game = m_Store.Game(args.GameId);
+    if (game && game->Result) {
+        const auto first = Json::FromValue<PlayerSubmitsScoreToQvtArgs>(*game->Result);
+        if (isSinglePlayer &&
+            !FindIf(first.Scores, [&](const auto& score) { return score.VellowayId == caller; }))
+            Invalid("Only a player of the game may send its result");
+        if (ResultOf(args) != *game->Result)
+            QuietLog::Error("A later result of a game differs from the first, and is ignored");
+        return ChangesOf(args.GameId, first);
+    }
+    if (!isSinglePlayer)
+        CheckAgainstSeats(args, seats);
+    if (game && game->Board != board)
+        Invalid("This game counts on another board");
+
+    const auto places = PlacesOf(Transform(args.Scores, &CorvantaPlayerResult::Score));
+    std::vector<Counting> counting;
+    for (size_t index = 0; index < args.Scores.size(); ++index) {
+        const auto& score = args.Scores[index];
+        // A seat that was given up counts only through its player's resignation: who held it before the
+        // computer player is what the table says, and any member may say it.
+        if (score.BotRanking != CorvantaBotRanking::HumanPlayer ||
+            m_Store.Counted(args.GameId, score.VellowayId))
+            continue;
+        if (!m_Accounts.Find(score.VellowayId))
+            Invalid("A result names somebody who has no account");
+        counting.push_back({score.VellowayId, places[index]});
+    }
+    Apply(args.GameId, board, counting, Count(args.Scores));
+    m_Store.SaveGame(args.GameId, {board, ResultOf(args)});
+    return ChangesOf(args.GameId, args);
+}
+
+std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
+                                                     const PlayerSubmitsScoreToQvtArgs& args) {
+    const std::string board = BoardOf(args.GameMode);
+    if (args.GameId.empty() || args.GameId.size() > kMaxGameIdLength)
+        Invalid("A resignation needs the game's id");
+    const auto lobby = m_Lobbies.Find(args.GameId);
+    const bool isSinglePlayer = args.GameMode == CorvantaGameMode::SinglePlayer;
+    int seats = 0;
+    if (lobby) {
+        const auto lobbySeats = SeatsOf(*lobby);
+        if (isSinglePlayer || !IsPlayerOf(lobbySeats, caller))
+            Invalid("Only a player of the game may resign from it");
+        if (lobby->IsWaiting())
+            return std::nullopt;
+        seats = Count(lobbySeats);
+    } else {
+        if (!isSinglePlayer)
+            Invalid("There is no such game");
+        CheckScores(args);
+        CheckSinglePlayer(caller, args);
+        seats = Count(args.Scores);
+    }
+
+    if (auto counted = m_Store.Counted(args.GameId, caller))
+        return counted->Change;
+    const auto game = m_Store.Game(args.GameId);
+    if ((game && game->Result) || (lobby && lobby->Info.LobbyState == LobbyState::GameFinished))
+        return std::nullopt;
+    if (game && game->Board != board)
+        Invalid("This game counts on another board");
+    m_Store.SaveGame(args.GameId, {board, std::nullopt});
+    return Apply(args.GameId, board, {{caller, seats}}, seats).front();
+}
+
+std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, const std::string& board,
+                                                  const std::vector<Counting>& counting, int seats) {
+    const DateTime now = Clock::UtcNow();
+    const int season = m_Calendar.SeasonAt(now);
+    const int rowsBefore = m_Store.RowCount(board, season);
+    const bool counts = seats > 1;
+
+    std::vector<LeaderboardChange> changes;
+    std::vector<std::optional<BoardRow>> before;
+    for (const auto& [account, place] : counting) {
+        before.push_back(m_Store.Row(board, season, account));
+        changes.push_back({.VellowayId = account,
+                           .LeaderboardInfo = LeaderboardInfo{board, season, now},
+                           .PreviousPosition = before.back() ? before.back()->Position : rowsBefore + 1});
+    }
+    for (size_t index = 0; index < counting.size(); ++index) {
+        const auto& [account, place] = counting[index];
+        LeaderboardChange& change = changes[index];
+        BoardRow row = before[index].value_or(BoardRow{.Account = account, .Rank = Standing().Rank});
+        const bool didWin = counts && place == 1;
+        const Standing after = counts
+                                   ? AfterGame({row.Stars, row.Rank, row.Grace}, StarsForPlace(place, seats))
+                                   : Standing{row.Stars, row.Rank, row.Grace};
+
+        change.StartingScore = row.Stars;
+        change.ScoreChange = after.Stars - row.Stars;
+        change.StartingTieBreaker = row.Wins;
+        change.TieBreakerChange = didWin;
+        change.PreviousRank = row.Rank;
+        change.UpdatedRank = after.Rank;
+        change.RemainingGracePeriod = after.Grace;
+        change.DidWin = didWin;
+
+        if (counts) {
+            if (after.Stars != row.Stars || !before[index])
+                row.Changed = now.Ticks;
+            row.Stars = after.Stars;
+            row.Rank = after.Rank;
+            row.Grace = after.Grace;
+            row.Games += 1;
+            row.Wins += didWin;
+            m_Store.SaveRow(board, season, row);
+
+            BoardTotals totals = m_Store.Totals(board, account);
+            totals.Games += 1;
+            totals.Wins += didWin;
+            totals.Streak = didWin ? totals.Streak + 1 : 0;
+            totals.LongestStreak = std::max(totals.LongestStreak, totals.Streak);
+            totals.HighestRank = std::max(totals.HighestRank, RankIndex(after.Rank));
+            totals.MostStars = std::max(totals.MostStars, after.Stars);
+            m_Store.SaveTotals(board, account, totals);
+        }
+        change.GamesPlayed = row.Games;
+    }
+    for (auto& change : changes) {
+        const auto row = m_Store.Row(board, season, change.VellowayId);
+        change.UpdatedPosition = row ? row->Position : change.PreviousPosition;
+        m_Store.SaveCounted(gameId, change.VellowayId, {change, now});
+    }
+    return changes;
+}
+
+std::vector<LeaderboardChange> GameResults::ChangesOf(const std::string& gameId,
+                                                      const PlayerSubmitsScoreToQvtArgs& result) {
+    std::vector<LeaderboardChange> changes;
+    for (const auto& score : result.Scores)
+        if (IsAccountSeat(score.BotRanking))
+            if (auto counted = m_Store.Counted(gameId, score.VellowayId))
+                changes.push_back(std::move(counted->Change));
+    return changes;
+}
+
+} // namespace Corvanta::Server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "server/hub/HubAccounts.h"
+#include "server/leaderboards/LeaderboardStore.h"
+#include "server/multiplayer/LobbyStore.h"
+
+namespace Corvanta::Server {
+
+using VLW::Leaderboard::Client::Request::PlayerSubmitsScoreToQvtArgs;
+
+/// Thrown to answer with a leaderboard error.
+using LeaderboardFailure = LeaderboardException;
+
+[[noreturn]] void FailWith(LeaderboardErrorCode code, std::string message);
+
+/// Turns finished games and resignations into stars. The service knows no rules: of a lobby's game it
+/// takes the first result that a member sends, once the lobby is finished, and of a single-player game the
+/// result as its player sends it. Every game counts once for each account.
+class GameResults {
+public:
+    GameResults(LeaderboardStore& store, LobbyStore& lobbies, HubAccounts& accounts, SeasonCalendar calendar)
+        : m_Store(store), m_Lobbies(lobbies), m_Accounts(accounts), m_Calendar(calendar) {}
+
+    /// The board that a game of this mode counts on; throws for any other mode.
+    static std::string BoardOf(CorvantaGameMode mode);
+
+    /// The change of every account seat, in the order of the first accepted result's scores.
+    std::vector<LeaderboardChange> Submit(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args);
+
+    /// The caller counts last, once; none before the game has begun.
+    std::optional<LeaderboardChange> Resign(const std::string& caller,
+                                            const PlayerSubmitsScoreToQvtArgs& args);
+
+private:
+    /// An account that a game counts for, with its place.
+    struct Counting {
+        std::string Account;
+        int Place = 0;
+    };
+
+    std::vector<LeaderboardChange> Apply(const std::string& gameId, const std::string& board,
+                                         const std::vector<Counting>& counting, int seats);
+    std::vector<LeaderboardChange> ChangesOf(const std::string& gameId,
+                                             const PlayerSubmitsScoreToQvtArgs& result);
+    void CheckSinglePlayer(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args);
+
+    LeaderboardStore& m_Store;
+    LobbyStore& m_Lobbies;
+    HubAccounts& m_Accounts;
+    SeasonCalendar m_Calendar;
+};
+
+} // namespace Corvanta::Server

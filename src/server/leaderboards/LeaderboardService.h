@@ -1,0 +1,59 @@
+#pragma once
+
+#include "server/http/Router.h"
+#include "server/hub/HubTokens.h"
+#include "server/leaderboards/GameResults.h"
+
+namespace Corvanta::Server {
+
+enum class LeaderboardsMode { On, Off, HallOfFameOff };
+
+struct LeaderboardSettings {
+    LeaderboardsMode Mode = LeaderboardsMode::On;
+    DateTime SeasonStart = DateTime::FromDate(2025, 1, 6);
+    int SeasonDays = 28;
+};
+
+/// The boards of stars, each a POST to /leaderboards/ and its name, whose body holds the hub token. Every
+/// answer is a 200 whose "Status" says how it went: a leaderboard error carries hub error 42 and its own
+/// code, and only a body that is not JSON, or too large, gets a 4xx. The caller is the token's account.
+class LeaderboardService {
+public:
+    LeaderboardService(Router& router, Database& database, HubTokens& tokens,
+                       const LeaderboardSettings& settings);
+
+    /// What a request is told while nothing can be stored.
+    static Response Unstored();
+
+private:
+    using Function = std::function<Response(const Json::Value& body, const std::string& caller)>;
+
+    void Add(const std::string& endpoint, Function function);
+    void AddReads();
+    void AddSubmissions();
+
+    std::string CallerOf(const Json::Object& body);
+    /// The season that a read asks for: the Hall of Fame's, the current one, or one before it.
+    int SeasonOf(std::optional<int> season, std::optional<bool> hallOfFame);
+    /// Refuses an unknown board, and the Hall of Fame while it is switched off.
+    void CheckBoard(const std::string& board, std::optional<bool> hallOfFame) const;
+    int CurrentSeason() const;
+
+    LeaderboardResponseItem ItemOf(const BoardRow& row, int season);
+    LeaderboardResponse ResponseOf(const std::string& board, int season, const std::vector<BoardRow>& rows);
+    /// The top rows of the board that the game counts on, as a submission's reply holds them.
+    LeaderboardResponse TopOf(const PlayerSubmitsScoreToQvtArgs& args);
+    std::vector<LeaderboardChange> CheckedSubmit(const std::string& caller, const Json::Value& body,
+                                                 PlayerSubmitsScoreToQvtArgs& args);
+
+    Router& m_Router;
+    HubTokens& m_Tokens;
+    LeaderboardSettings m_Settings;
+    SeasonCalendar m_Calendar;
+    HubAccounts m_Accounts;
+    LobbyStore m_Lobbies;
+    LeaderboardStore m_Store;
+    GameResults m_Results;
+};
+
+} // namespace Corvanta::Server

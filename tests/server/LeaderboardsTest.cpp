@@ -1,0 +1,557 @@
+#include "core/Random.h"
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "server/leaderboards/Standings.h"
+#include "support/LogCapture.h"
+#include "support/server/FuzzRounds.h"
+#include "support/server/TestServer.h"
+#include "support/server/Wire.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace Corvanta {
+namespace {
+
+using Json::Array;
+using Json::Object;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kSolo = "corvanta_singleplayer";
+constexpr const char* kOnline = "corvanta_multiplayer";
+
+Server::ServerSettings WithBoards(Server::LeaderboardSettings boards) {
+    Server::ServerSettings settings;
+    settings.Leaderboards = boards;
+    return settings;
+}
+
+/// The leaderboard service on the wire, as the game's client calls it, with accounts of the hub.
+struct Leaderboards : testing::Test {
+    explicit Leaderboards(Server::LeaderboardSettings boards = {}) : Server(WithBoards(boards)) {}
+
+    TestServer Server;
+    WireClient Client{Server.Url()};
+    const WirePlayer::HubAccount Ann = SignIn("ann"), Bo = SignIn("bo");
+
+    WirePlayer::HubAccount SignIn(const std::string& name) {
+        return SignInByMail(Server.Url(), Server.Folder.Path, name + "@example.org", name);
+    }
+
+    Object Call(const std::string& endpoint, const WirePlayer::HubAccount& caller, Object body = {}) {
+        body["Token"] = caller.Token;
+        return Send(endpoint, body);
+    }
+
+    Object Send(const std::string& endpoint, const Object& body) {
+        const WireReply reply = Client.Send("POST", "/leaderboards/" + endpoint, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << endpoint << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+
+    /// "OK", the leaderboard error's name, or the hub error's number.
+    static std::string OutcomeOf(const Object& reply) {
+        if (reply.at("Status") == "OK")
+            return "OK";
+        if (reply.at("HubErrorCode") != 42)
+            return fmt::format("hub {0}", reply.at("HubErrorCode").as_int64());
+        return std::string(reply.at("LeaderboardErrorCode").as_string());
+    }
+
+    static Object Seat(const std::string& id, int score, int ranking = 1) {
+        return {{"BotRanking", ranking}, {"VellowayId", id}, {"Score", score}};
+    }
+
+    static Object Result(const std::string& game, int mode, Array scores) {
+        return {{"GameId", game},
+                {"GameMode", mode},
+                {"Scores", std::move(scores)},
+                {"LeaderboardResultLimit", 10}};
+    }
+
+    /// A single-player game against a computer player of medium strength.
+    Object Solo(const WirePlayer::HubAccount& player, const std::string& game, int score, int computer) {
+        return Call("SubmitScoreQVTV2", player,
+                    Result(game, 1, {Seat(player.Id, score), Seat("AI_1", computer, 4)}));
+    }
+
+    Object Row(const WirePlayer::HubAccount& caller, const std::string& player, Object args = {}) {
+        args.emplace("LeaderboardId", kOnline);
+        args["PlayerId"] = player;
+        return Call("LeaderboardPlayerPosition", caller, args);
+    }
+
+    /// A lobby of these accounts, each in the next seat, that has begun.
+    std::string StartedGame(const std::vector<WirePlayer::HubAccount>& accounts) {
+        WirePlayer owner(Server.Url(), accounts.front());
+        const std::string game = owner.Create({{"UserData", Object{{"PlayerIdType", 1}}}});
+        for (int seat = 1; seat < Count(accounts); ++seat)
+            EXPECT_EQ(WirePlayer(Server.Url(), accounts[seat])
+                          .Join(game, {{"UserData", Object{{"PlayerIdType", seat + 1}}}})
+                          .Status,
+                      200);
+        owner.Lobby("StartsGame", {{"GameId", game}});
+        return game;
+    }
+
+    std::string FinishedGame(const std::vector<WirePlayer::HubAccount>& accounts) {
+        const std::string game = StartedGame(accounts);
+        WirePlayer(Server.Url(), accounts.back()).Lobby("FinishesGame", {{"GameId", game}});
+        return game;
+    }
+
+    static std::vector<int> Field(const Array& changes, std::string_view name) {
+        return Transform(changes, [&](const Json::Value& change) { return int(change.at(name).as_int64()); });
+    }
+};
+
+TEST(LeaderboardStars, PlacesEarnEvenStepsHalfToEvenAndRanksHoldThroughTheirGrace) {
+    using Server::StarsForPlace;
+    const std::vector<std::pair<int, std::vector<int>>> games{
+        {1, {0}},
+        {2, {10, -10}},
+        {3, {10, 0, -10}},
+        {4, {10, 3, -3, -10}},
+        {5, {10, 5, 0, -5, -10}},
+        {9, {10, 8, 5, 2, 0, -2, -5, -8, -10}},
+    };
+    for (const auto& [seats, stars] : games)
+        for (int place = 1; place <= seats; ++place)
+            EXPECT_EQ(StarsForPlace(place, seats), stars[place - 1]) << place << " of " << seats;
+    EXPECT_THAT(Server::PlacesOf({50, 80, 50, 20}), ElementsAre(2, 1, 2, 4));
+
+    // Never below 0; a higher rank, once reached, holds for its three games of grace and no longer.
+    Server::Standing standing;
+    const auto play = [&](int stars) {
+        standing = Server::AfterGame(standing, stars);
+        return std::tuple(standing.Stars, standing.Rank, standing.Grace);
+    };
+    EXPECT_EQ(play(-10), std::tuple(0, "Bronze", 0));
+    standing.Stars = 25;
+    EXPECT_EQ(play(10), std::tuple(35, "Silver", 3));
+    EXPECT_EQ(play(-10), std::tuple(30, "Silver", 2));
+    EXPECT_EQ(play(-10), std::tuple(30, "Silver", 1));
+    EXPECT_EQ(play(-10), std::tuple(30, "Silver", 0));
+    EXPECT_EQ(play(-10), std::tuple(20, "Bronze", 0));
+    standing.Stars = 345;
+    standing.Rank = "Emerald";
+    EXPECT_EQ(play(10), std::tuple(355, "Sapphire", 3));
+}
+
+TEST(LeaderboardStars, SeasonsRunTheirDaysThenBreakForADay) {
+    const DateTime start = DateTime::FromDate(2025, 1, 6);
+    const Server::SeasonCalendar calendar{start, 28};
+    EXPECT_EQ(calendar.SeasonAt(start - TimeSpan::FromDays(3)), 1);
+    EXPECT_EQ(calendar.EndOf(1), DateTime::FromDate(2025, 2, 3));
+    EXPECT_EQ(calendar.ResetAfter(1), DateTime::FromDate(2025, 2, 4));
+    EXPECT_FALSE(calendar.IsInBreak(DateTime::FromDate(2025, 2, 2, 23)));
+    EXPECT_TRUE(calendar.IsInBreak(DateTime::FromDate(2025, 2, 3, 1)));
+    EXPECT_EQ(calendar.SeasonAt(DateTime::FromDate(2025, 2, 3, 23)), 1);
+    EXPECT_EQ(calendar.SeasonAt(DateTime::FromDate(2025, 2, 4)), 2);
+    EXPECT_FALSE(calendar.IsInBreak(DateTime::FromDate(2025, 2, 4)));
+}
+
+TEST_F(Leaderboards, ALiveGameCountsOnceForEachAccountWhoeverSendsItAndHowOften) {
+    const LogCapture log;
+    const WirePlayer::HubAccount third = SignIn("cy");
+    const std::string game = FinishedGame({Ann, Bo});
+    const Object result = Result(game, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95)});
+
+    // Refused, and the stars unmoved.
+    Object stranger = result;
+    stranger["Scores"] = Array{Seat(Ann.Id, 120), Seat(third.Id, 95)};
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", third, result)), "InvalidResultSubmission");
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, stranger)), "InvalidResultSubmission");
+    EXPECT_EQ(OutcomeOf(Send("SubmitScoreQVTV2", result)), "hub 9");
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", {Ann.Id, "forged"}, result)), "hub 2");
+    EXPECT_EQ(OutcomeOf(Row(Ann, Ann.Id)), "UserNotFound");
+
+    const Object first = Call("SubmitScoreQVTV2", Ann, result);
+    ASSERT_EQ(OutcomeOf(first), "OK") << first;
+    const Array changes = first.at("LeaderboardChanges").as_array();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0].at("VellowayId").as_string(), Ann.Id);
+    EXPECT_EQ(Field(changes, "ScoreChange"), (std::vector{10, 0}));
+    EXPECT_EQ(Field(changes, "GamesPlayed"), (std::vector{1, 1}));
+    EXPECT_EQ(Field(changes, "PreviousPosition"), (std::vector{1, 1}));
+    EXPECT_EQ(Field(changes, "UpdatedPosition"), (std::vector{1, 2}));
+    EXPECT_EQ(Field(changes, "TieBreakerChange"), (std::vector{1, 0}));
+    EXPECT_EQ(changes[0].at("DidWin"), true);
+    EXPECT_EQ(changes[1].at("PreviousRank"), "Bronze");
+    EXPECT_EQ(changes[0].at("UpdatedRank"), "Bronze");
+    const Object info = changes[0].at("LeaderboardInfo").as_object();
+    EXPECT_EQ(info.at("LeaderboardId"), kOnline);
+    EXPECT_EQ(info.at("Version"), 18); // 2026-06-01 is in the eighteenth season from 2025-01-06
+    EXPECT_TRUE(info.at("Timestamp").as_string().ends_with("Z"));
+    const Array top = first.at("UpdatedLeaderboard").at("Items").as_array();
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].at("DisplayName"), "ann");
+    EXPECT_EQ(top[0].at("Position"), 1);
+    EXPECT_EQ(top[1].at("Score"), 0);
+
+    // The other player, a retry and a differing result all hear the same, and nothing moves again.
+    EXPECT_EQ(Call("SubmitScoreQVTV2", Bo, result).at("LeaderboardChanges"), changes);
+    EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, result).at("LeaderboardChanges"), changes);
+    Object differing = result;
+    differing["Scores"] = Array{Seat(Ann.Id, 80), Seat(Bo.Id, 95)};
+    EXPECT_EQ(Call("SubmitScoreQVTV2", Bo, differing).at("LeaderboardChanges"), changes);
+    EXPECT_THAT(log.Errors, ElementsAre("A later result of a game differs from the first, and is ignored"));
+    const Object own = Call("SubmitScoreQVT", Bo, result);
+    EXPECT_EQ(own.at("LeaderboardChange"), changes[1]);
+
+    const Object ann = Row(Bo, Ann.Id), bo = Row(Ann, Bo.Id);
+    EXPECT_EQ(ann.at("Score"), 10);
+    EXPECT_EQ(ann.at("Ranking"), "Bronze");
+    EXPECT_EQ(ann.at("GamesPlayedSinceReset"), 1);
+    EXPECT_EQ(ann.at("TieBreakerValue"), 1);
+    EXPECT_EQ(ann.at("Position"), 1);
+    EXPECT_EQ(bo.at("Score"), 0);
+    EXPECT_EQ(bo.at("GamesPlayed"), 1);
+    EXPECT_EQ(bo.at("Position"), 2);
+}
+
+TEST_F(Leaderboards, AResultMustNameTheFinishedTablesSeatsAsTheyAre) {
+    const WirePlayer::HubAccount cy = SignIn("cy");
+    const std::string running = StartedGame({Ann, Bo});
+    const std::string game = FinishedGame({Ann, Bo, cy});
+    const std::string waiting =
+        WirePlayer(Server.Url(), Ann).Create({{"UserData", Object{{"PlayerIdType", 1}}}});
+    const Array seats{Seat(Ann.Id, 90), Seat(Bo.Id, 80), Seat(cy.Id, 70)};
+    const struct {
+        Object result;
+        const char* outcome;
+    } cases[] = {
+        {Result(running, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80)}), "InvalidResultSubmission"},
+        {Result(waiting, 2, {Seat(Ann.Id, 90)}), "InvalidResultSubmission"},
+        {Result("nowhere", 6, seats), "InvalidResultSubmission"},
+        {Result(game, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80)}), "InvalidResultSubmission"},
+        {Result(game, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80), Seat(cy.Id, 70, 4)}), "InvalidResultSubmission"},
+        {Result(game, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80), Seat(Bo.Id, 70)}), "InvalidResultSubmission"},
+        {Result(game, 3, seats), "InvalidResultSubmission"},
+        {Result(game, 1, seats), "InvalidResultSubmission"},
+        {Result(game, 6, {}), "InvalidResultSubmission"},
+        {{{"GameId", game}, {"GameMode", "six"}, {"Scores", seats}}, "Unknown"},
+        {{{"GameId", game}, {"GameMode", 6}, {"Scores", Object()}}, "Unknown"},
+    };
+    for (const auto& [result, outcome] : cases)
+        EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, result)), outcome) << result;
+    EXPECT_EQ(Call("LeaderboardRange", Ann, {{"LeaderboardId", kOnline}, {"Position", 0}, {"Limit", 10}})
+                  .at("Items"),
+              Array());
+    // Any member may send the same result as five seats allow, and the ties share the better place.
+    const Object reply =
+        Call("SubmitScoreQVTV2", cy, Result(game, 2, {Seat(Ann.Id, 90), Seat(Bo.Id, 90), Seat(cy.Id, 70)}));
+    EXPECT_EQ(Field(reply.at("LeaderboardChanges").as_array(), "ScoreChange"), (std::vector{10, 10, 0}));
+}
+
+TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
+    const WirePlayer::HubAccount cy = SignIn("cy");
+    const std::string waiting =
+        WirePlayer(Server.Url(), Ann).Create({{"UserData", Object{{"PlayerIdType", 1}}}});
+    const Object before = Call("ResignGameQvt", Ann, Result(waiting, 6, {Seat(Ann.Id, 0)}));
+    EXPECT_EQ(OutcomeOf(before), "OK");
+    EXPECT_FALSE(before.contains("LeaderboardChange"));
+
+    // Cy leaves a game of three, and a computer player takes the seat.
+    const std::string game = StartedGame({Ann, Bo, cy});
+    const Object resign = Result(game, 6, {Seat(Ann.Id, 0), Seat(Bo.Id, 0), Seat(cy.Id, 0)});
+    EXPECT_EQ(OutcomeOf(Call("ResignGameQvt", SignIn("di"), resign)), "InvalidResultSubmission");
+    const Object resigned = Call("ResignGameQvt", cy, resign);
+    EXPECT_EQ(resigned.at("LeaderboardChange").at("ScoreChange"), 0);
+    EXPECT_EQ(resigned.at("LeaderboardChange").at("GamesPlayed"), 1);
+    EXPECT_EQ(Call("ResignGameQvt", cy, resign).at("LeaderboardChange"), resigned.at("LeaderboardChange"));
+    WirePlayer(Server.Url(), Ann)
+        .Lobby("LeavesGameAndReplaceWithAi",
+               {{"GameId", game},
+                {"UserId", cy.Id},
+                {"AiId", "AI_cy"},
+                {"AiUserData", Object{{"PlayerIdType", 3}, {"ReplacedUserId", cy.Id}}}});
+    WirePlayer(Server.Url(), Bo).Lobby("FinishesGame", {{"GameId", game}});
+
+    // Cy would have won on points, but has already counted, last, and has left the table.
+    const Object points = Result(game, 6, {Seat(Ann.Id, 50), Seat(Bo.Id, 60), Seat(cy.Id, 90, 2)});
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, points)), "InvalidResultSubmission");
+    const Object final = Call("SubmitScoreQVTV2", Bo, points);
+    ASSERT_EQ(OutcomeOf(final), "OK") << final;
+    const Array changes = final.at("LeaderboardChanges").as_array();
+    EXPECT_EQ(Field(changes, "ScoreChange"), (std::vector{0, 0, 0}));
+    EXPECT_EQ(changes[2], resigned.at("LeaderboardChange"));
+    for (const auto& player : {Ann, Bo, cy})
+        EXPECT_EQ(Row(Ann, player.Id).at("GamesPlayed"), 1);
+
+    // A single-player game has no lobby: the player counts last against the computers, once.
+    const Object solo = Result("solo-1", 1, {Seat(Ann.Id, 0), Seat("AI_1", 0, 5)});
+    const Object gaveUp = Call("ResignGameQvt", Ann, solo);
+    EXPECT_EQ(gaveUp.at("LeaderboardChange").at("LeaderboardInfo").at("LeaderboardId"), kSolo);
+    EXPECT_EQ(Call("ResignGameQvt", Ann, solo).at("LeaderboardChange"), gaveUp.at("LeaderboardChange"));
+    EXPECT_EQ(Solo(Ann, "solo-1", 200, 10).at("LeaderboardChanges"), Array{gaveUp.at("LeaderboardChange")});
+    EXPECT_EQ(Call("LeaderboardStatisticsForUser", Ann, {{"VellowayId", Ann.Id}, {"ClientGame", "Corvanta"}})
+                  .at("Statistics")
+                  .at(kSolo)
+                  .at("GamesPlayed"),
+              1);
+}
+
+TEST_F(Leaderboards, ASinglePlayerGameIsItsPlayersAgainstComputersOnly) {
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, Result("s", 1, {Seat(Ann.Id, 9), Seat(Bo.Id, 5)}))),
+              "InvalidResultSubmission");
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Bo, Result("s", 1, {Seat(Ann.Id, 9), Seat("AI_1", 5, 3)}))),
+              "InvalidResultSubmission");
+    EXPECT_EQ(
+        OutcomeOf(Call("SubmitScoreQVTV2", Ann, Result("s", 1, {Seat(Ann.Id, 9, 2), Seat("AI_1", 5, 3)}))),
+        "InvalidResultSubmission");
+    const Object alone = Call("SubmitScoreQVTV2", Ann, Result("alone", 1, {Seat(Ann.Id, 9)}));
+    EXPECT_EQ(alone.at("LeaderboardChanges").at(0).at("GamesPlayed"), 0);
+    EXPECT_EQ(Solo(Ann, "s", 9, 5).at("LeaderboardChanges").at(0).at("ScoreChange"), 10);
+    // Another account cannot claim the game, nor hear of it.
+    EXPECT_EQ(OutcomeOf(Solo(Bo, "s", 9, 5)), "InvalidResultSubmission");
+
+    const auto known = Call("GameInfo", Ann, {{"GameIds", Array{"s", "unknown"}}}).at("GameInfo").as_array();
+    EXPECT_EQ(known[0].at("DoesExist"), true);
+    EXPECT_EQ(known[0].at("RecordedAt"), "2026-06-01T12:00:00Z");
+    EXPECT_EQ(known[1].at("DoesExist"), false);
+    EXPECT_EQ(Call("GameInfo", Bo, {{"GameIds", Array{"s"}}}).at("GameInfo").at(0).at("DoesExist"), false);
+    EXPECT_EQ(OutcomeOf(Call("GameInfo", Bo, {{"GameIds", Array(101, "s")}})), "TooManyResultsRequested");
+}
+
+TEST_F(Leaderboards, ReadsFindRowsAroundTheCallerInRangesAndInTheirOwnStatistics) {
+    // Five players, who win 5, 4, 3, 2 and 1 games: e ahead of d and so on.
+    std::vector<WirePlayer::HubAccount> players;
+    for (int player = 0; player < 5; ++player) {
+        players.push_back(SignIn(std::string(1, char('a' + player))));
+        for (int win = 0; win < 5 - player; ++win)
+            Solo(players.back(), fmt::format("{0}-{1}", player, win), 9, 5);
+    }
+    const auto ids = [](const Object& reply) {
+        return Transform(reply.at("Items").as_array(),
+                         [](const auto& item) { return std::string(item.at("DisplayName").as_string()); });
+    };
+    const auto near = [&](int who, int limit) {
+        return ids(
+            Call("LeaderboardNearPlayer", players[who],
+                 {{"LeaderboardId", kSolo}, {"Limit", limit}, {"Season", nullptr}, {"HallOfFame", nullptr}}));
+    };
+    EXPECT_THAT(near(2, 3), ElementsAre("b", "c", "d"));
+    EXPECT_THAT(near(0, 3), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(near(4, 2), ElementsAre("d", "e"));
+    EXPECT_THAT(near(4, 500), ElementsAre("a", "b", "c", "d", "e"));
+    EXPECT_THAT(ids(Call("LeaderboardNearPlayer", Ann, {{"LeaderboardId", kSolo}, {"Limit", 3}})), IsEmpty());
+
+    const auto range = [&](int position, int limit) {
+        return Call("LeaderboardRange", Ann,
+                    {{"LeaderboardId", kSolo}, {"Position", position}, {"Limit", limit}});
+    };
+    EXPECT_THAT(ids(range(1, 2)), ElementsAre("b", "c"));
+    EXPECT_EQ(range(1, 2).at("Items").at(0).at("Position"), 2);
+    EXPECT_THAT(ids(range(4, 100)), ElementsAre("e"));
+    EXPECT_THAT(ids(range(0, 0)), IsEmpty());
+    EXPECT_EQ(OutcomeOf(range(0, 101)), "TooManyResultsRequested");
+    EXPECT_EQ(OutcomeOf(range(0, -1)), "TooManyResultsRequested");
+    EXPECT_EQ(
+        OutcomeOf(Call("LeaderboardRange", Ann, {{"LeaderboardId", "chess"}, {"Position", 0}, {"Limit", 1}})),
+        "LeaderboardNotFound");
+
+    const Object overview = Call("Leaderboard", Ann, {{"LeaderboardId", kSolo}, {"HallOfFame", false}});
+    EXPECT_EQ(overview.at("NumEntries"), 5);
+    EXPECT_EQ(overview.at("NumPositions"), 5);
+    EXPECT_EQ(overview.at("WillReset"), true);
+    EXPECT_EQ(overview.at("Rankings").as_array().size(), 6u);
+    EXPECT_EQ(overview.at("Rankings").at(1),
+              (Object{{"Name", "Silver"}, {"Threshold", 30}, {"GracePeriod", 3}}));
+    EXPECT_EQ(overview.at("PreviousSeasons").as_array().size(), 17u);
+
+    const auto statistics = [&](const WirePlayer::HubAccount& caller, const std::string& id) {
+        return Call("LeaderboardStatisticsForUser", caller, {{"VellowayId", id}, {"ClientGame", "Corvanta"}});
+    };
+    const Object mine = statistics(players[0], players[0].Id).at("Statistics").as_object();
+    EXPECT_EQ(mine.at(kSolo), (Object{{"LeaderboardId", kSolo},
+                                      {"HighestRankAchieved", "Silver"},
+                                      {"MostStarsAchieved", 50},
+                                      {"LongestWinStreak", 5},
+                                      {"GamesWonSinceReset", 5},
+                                      {"GamesWon", 5},
+                                      {"GamesPlayed", 5}}));
+    EXPECT_EQ(mine.at(kOnline).at("GamesPlayed"), 0);
+    EXPECT_EQ(OutcomeOf(statistics(players[0], players[1].Id)), "UserNotFound");
+
+    const Object status =
+        Call("LeaderboardStatus", Ann, {{"LeaderboardId", kOnline}, {"HallOfFame", nullptr}});
+    EXPECT_EQ(status, (Object{{"Status", "OK"}, {"HasStatus", false}, {"StatusMessage", ""}}));
+    EXPECT_EQ(Call("LeaderboardStatusOverview", Ann).at("HasStatus"), false);
+}
+
+struct LeaderboardSeasons : Leaderboards {
+    // The season's last day has begun.
+    LeaderboardSeasons() : Leaderboards({.SeasonStart = Clock::UtcNow() - TimeSpan::FromDays(27.5)}) {}
+};
+
+TEST_F(LeaderboardSeasons, TheBreakRefusesGamesAndTheResetAddsTheSeasonToTheHallOfFame) {
+    Solo(Ann, "before", 9, 5);
+    Solo(Ann, "again", 9, 5);
+    Solo(Bo, "bo", 9, 5);
+    const auto hall = [&](const WirePlayer::HubAccount& player) {
+        return Call("LeaderboardPlayerPosition", Ann,
+                    {{"LeaderboardId", kSolo}, {"PlayerId", player.Id}, {"HallOfFame", true}});
+    };
+    EXPECT_EQ(OutcomeOf(hall(Ann)), "UserNotFound");
+
+    Clock::Advance(TimeSpan::FromHours(13));
+    EXPECT_EQ(OutcomeOf(Solo(Ann, "late", 9, 5)), "SeasonEnded");
+    EXPECT_EQ(OutcomeOf(Call("ResignGameQvt", Ann, Result("late", 1, {Seat(Ann.Id, 0), Seat("AI_1", 0, 3)}))),
+              "SeasonEnded");
+    const Object ended = Call("Leaderboard", Ann, {{"LeaderboardId", kSolo}});
+    EXPECT_EQ(ended.at("CurrentSeason"), 1);
+    EXPECT_LT(DateTime::TryParse(ended.at("SeasonEndDateTime").as_string()), Clock::UtcNow());
+    EXPECT_GT(DateTime::TryParse(ended.at("NextResetDateTime").as_string()), Clock::UtcNow());
+    EXPECT_TRUE(ended.at("NextResetDateTime").as_string().ends_with("Z"));
+
+    Clock::Advance(TimeSpan::FromDays(1));
+    const Object overview = Call("Leaderboard", Ann, {{"LeaderboardId", kSolo}});
+    EXPECT_EQ(overview.at("CurrentSeason"), 2);
+    EXPECT_EQ(overview.at("PreviousSeasons"), (Array{Object{{"SeasonNumber", 1}}}));
+    EXPECT_EQ(overview.at("NumEntries"), 0);
+    EXPECT_EQ(hall(Ann).at("Score"), 20);
+    EXPECT_EQ(hall(Bo).at("Position"), 2);
+    EXPECT_EQ(Call("Leaderboard", Ann, {{"LeaderboardId", kSolo}, {"HallOfFame", true}}).at("NumEntries"), 2);
+
+    // Season 2 starts everybody at 0, and still reads season 1.
+    const auto position = [&](Object args) {
+        args["LeaderboardId"] = kSolo;
+        args["PlayerId"] = Ann.Id;
+        return Call("LeaderboardPlayerPosition", Bo, args);
+    };
+    EXPECT_EQ(OutcomeOf(position({})), "UserNotFound");
+    const Object past = position({{"Season", 1}});
+    EXPECT_EQ(past.at("Score"), 20);
+    EXPECT_EQ(past.at("GamesPlayedSinceReset"), 2);
+    EXPECT_EQ(OutcomeOf(position({{"Season", 3}})), "LeaderboardOutOfRange");
+    EXPECT_EQ(Solo(Ann, "new", 9, 5).at("LeaderboardChanges").at(0).at("StartingScore"), 0);
+    EXPECT_EQ(Call("LeaderboardNearPlayer", Bo, {{"LeaderboardId", kSolo}, {"Limit", 3}, {"Season", 1}})
+                  .at("Items")
+                  .as_array()
+                  .size(),
+              2u);
+
+    // A restart adds nothing twice.
+    Server.Stop();
+    Server.Start();
+    const Object body{
+        {"Token", Bo.Token}, {"LeaderboardId", kSolo}, {"PlayerId", Ann.Id}, {"HallOfFame", true}};
+    EXPECT_EQ(WireClient(Server.Url())
+                  .Send("POST", "/leaderboards/LeaderboardPlayerPosition", Json::Serialize(body))
+                  .Parsed()
+                  .at("Score"),
+              20);
+}
+
+struct LeaderboardsOff : Leaderboards {
+    LeaderboardsOff() : Leaderboards({.Mode = Server::LeaderboardsMode::Off}) {}
+};
+
+TEST_F(LeaderboardsOff, EveryCallIsFeatureDisabledInA200) {
+    const WireReply reply =
+        Client.Send("POST", "/leaderboards/SubmitScoreQVTV2", Json::Serialize(Object{{"Token", Ann.Token}}));
+    EXPECT_EQ(reply.Status, 200);
+    EXPECT_EQ(reply.Parsed(), (Object{{"Status", "Error"},
+                                      {"HubErrorCode", 42},
+                                      {"ErrorMessage", "LEADERBOARD_FEATURE_DISABLED"},
+                                      {"HttpStatusCode", 503},
+                                      {"LeaderboardErrorCode", "FeatureDisabled"}}));
+    EXPECT_EQ(OutcomeOf(Send("Leaderboard", {})), "FeatureDisabled");
+}
+
+struct LeaderboardsWithoutFame : Leaderboards {
+    LeaderboardsWithoutFame() : Leaderboards({.Mode = Server::LeaderboardsMode::HallOfFameOff}) {}
+};
+
+TEST_F(LeaderboardsWithoutFame, OnlyTheHallOfFameIsDisabled) {
+    EXPECT_EQ(OutcomeOf(Call("Leaderboard", Ann, {{"LeaderboardId", kSolo}, {"HallOfFame", true}})),
+              "HoFDisabled");
+    EXPECT_EQ(OutcomeOf(Call("Leaderboard", Ann, {{"LeaderboardId", kSolo}, {"HallOfFame", false}})), "OK");
+}
+
+TEST_F(Leaderboards, FuzzedBodiesGetErrorsOrARefusalAndNothingWorse) {
+    const LogCapture log;
+    const int rounds = FuzzRounds(1500);
+    const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
+    const std::string game = FinishedGame({Ann, Bo});
+    const Array values{nullptr,
+                       true,
+                       -1,
+                       0,
+                       1,
+                       6,
+                       101,
+                       1e99,
+                       "",
+                       "Corvanta",
+                       kSolo,
+                       kOnline,
+                       game,
+                       Ann.Id,
+                       Ann.Token,
+                       "\x01",
+                       std::string(100'000, 'x'),
+                       Array{Seat(Ann.Id, 5), Seat(Bo.Id, 3)},
+                       Array{Seat(Ann.Id, 5), Seat("AI_1", 3, 4)},
+                       Array{Seat(Ann.Id, 5), 7},
+                       Array{game, 3},
+                       Object(),
+                       Object{{"VellowayId", Bo.Id}, {"Score", 1e10}}};
+    const auto names = Strings::Split("Token LeaderboardId HallOfFame Season Limit Position PlayerId GameIds "
+                                      "VellowayId ClientGame GameId GameMode Scores LeaderboardResultLimit",
+                                      " ");
+    const auto endpoints = Strings::Split("Leaderboard LeaderboardNearPlayer LeaderboardRange "
+                                          "LeaderboardPlayerPosition GameInfo LeaderboardStatisticsForUser "
+                                          "LeaderboardStatus LeaderboardStatusOverview SubmitScoreQVT "
+                                          "SubmitScoreQVTV2 ResignGameQvt Nothing",
+                                          " ");
+    for (int round = 0; round < rounds; ++round) {
+        Object body{{"Token", Random::Range(0, 8) ? Json::Value(Ann.Token) : pick(values)}};
+        for (int changes = Random::Range(1, 6); changes > 0; --changes)
+            body[pick(names)] = pick(values);
+        const WireReply reply =
+            Client.Send("POST", "/leaderboards/" + pick(endpoints), Json::Serialize(body));
+        ASSERT_EQ(reply.Status, 200) << body;
+        const Object answer = reply.Parsed().as_object();
+        ASSERT_TRUE(answer.at("Status") == "OK" || answer.contains("HubErrorCode")) << reply.Body;
+    }
+    EXPECT_EQ(Client.Send("POST", "/leaderboards/Leaderboard", "[1]").Status, 400);
+    EXPECT_EQ(Client.Send("POST", "/leaderboards/Leaderboard", "{").Status, 400);
+    EXPECT_EQ(OutcomeOf(Call("Leaderboard", Ann, {{"LeaderboardId", kOnline}})), "OK");
+    EXPECT_THAT(log.Errors, testing::Each("A later result of a game differs from the first, and is ignored"));
+}
+
+TEST(LeaderboardDurability, AFullDiskGivesADatabaseErrorAndNeverOk) {
+    const TemporaryFolder folder;
+    // A season of ten years, since the program runs on the machine's clock.
+    const ServerProcess server(folder.Path, 0, RLIM_INFINITY, {"--season-days", "3650"});
+    const auto ann = SignInByMail(server.Url(), folder.Path, "ann@example.org", "Ann");
+    WireClient client(server.Url());
+    const auto submit = [&] {
+        const Object body{{"Token", ann.Token},
+                          {"GameId", "solo"},
+                          {"GameMode", 1},
+                          {"Scores", Array{Leaderboards::Seat(ann.Id, 9), Leaderboards::Seat("AI_1", 5, 3)}}};
+        return client.Send("POST", "/leaderboards/SubmitScoreQVTV2", Json::Serialize(body));
+    };
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+
+    limitFiles(1);
+    const WireReply full = submit();
+    EXPECT_EQ(full.Status, 200);
+    EXPECT_EQ(full.Parsed().at("Status"), "Error");
+    EXPECT_EQ(full.Parsed().at("LeaderboardErrorCode"), "DatabaseAccessError");
+
+    limitFiles(RLIM_INFINITY);
+    const auto counted = submit().Parsed();
+    EXPECT_EQ(counted.at("LeaderboardChanges").at(0).at("ScoreChange"), 10) << counted;
+    EXPECT_EQ(submit().Parsed().at("UpdatedLeaderboard").at("Items").at(0).at("Score"), 10);
+}
+
+} // namespace
+} // namespace Corvanta
