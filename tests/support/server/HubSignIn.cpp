@@ -6,12 +6,7 @@ namespace Corvanta {
 
 WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
                                     const std::string& name) {
-    return SignInByMail(server.Url(), server.Folder.Path, address, name);
-}
-
-WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
-                                    const std::string& address, const std::string& name) {
-    WireClient client(url);
+    WireClient client(server.Url());
     client.Headers["VellowayHubGame"] = "Corvanta";
     const auto call = [&](const std::string& function, Json::Object body) {
         const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
@@ -22,7 +17,7 @@ WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& d
     call("PlayerRequestsEmailRemoteLoginCode",
          {{"PlayerRequestsEmailRemoteLoginCodeArgs",
            Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
-    Server::Database database(dataFolder / "server.sqlite", {});
+    Server::Database database(server.Folder.Path / "server.sqlite", {});
     const std::string text = Server::Outbox(database, true).List(address).back().Text;
     const std::string code = text.substr(text.find("is ") + 3, 6);
     const Json::Object login =

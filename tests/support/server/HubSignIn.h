@@ -8,8 +8,5 @@ namespace Corvanta {
 /// Opens a hub account on the real services the way a player does, with the code from its mail.
 WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
                                     const std::string& name);
-/// The same on a server at `url` that keeps its data in `dataFolder`.
-WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
-                                    const std::string& address, const std::string& name);
 
 } // namespace Corvanta
