@@ -45,27 +45,37 @@ def below(shape, limit):
     return lambda x, y: max(shape(x, y), limit - y)
 
 
-def paint(layers):
-    """Layers of (shape, colour), back to front, each a distance in pixels: below 0 is inside."""
+def coverage(shape, x, y):
+    return min(max(.5 - shape(x + .5, y + .5), 0), 1)
+
+
+def paint(layers, outline=None):
+    """Layers of (shape, colour), back to front, each a distance in pixels: below 0 is inside. Outside the
+    outline, when one is given, the picture is clear."""
     rows = []
     for y in range(SIZE):
         row = bytearray([0])
         for x in range(SIZE):
             r, g, b = 0, 0, 0
             for shape, colour in layers:
-                cover = min(max(.5 - shape(x + .5, y + .5), 0), 1)
+                cover = coverage(shape, x, y)
                 if cover:
                     cr, cg, cb = colour
                     r, g, b = r + (cr - r) * cover, g + (cg - g) * cover, b + (cb - b) * cover
-            row += bytes((round(r), round(g), round(b)))
+            alpha = coverage(outline, x, y) if outline else 1
+            row += bytes((round(r), round(g), round(b), round(alpha * 255)))
         rows.append(bytes(row))
     return png(b''.join(rows))
+
+
+# The screens show a person in a ring, and a square picture would stand out of it at the corners.
+ROUND = disc(128, 128, 128)
 
 
 def png(pixels):
     def chunk(kind, data):
         return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
-    header = struct.pack('>IIBBBBB', SIZE, SIZE, 8, 2, 0, 0, 0)
+    header = struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0)
     return b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'IDAT', zlib.compress(pixels, 9)) + chunk(b'IEND', b'')
 
 
@@ -97,7 +107,7 @@ def face(background, skin, hair, colour, eyes=INK, glasses=False, beard=None, sc
         layers += [(box(122, 122, 134, 126), rgb(INK))]
     hair_layers = HAIR[hair](colour)
     layers += [(shape, rgb(colour)) for shape, _ in (hair_layers[1:] if hair == 'long' else hair_layers)]
-    return paint(layers)
+    return paint(layers, ROUND)
 
 
 def silhouettes(background, figure, count):
@@ -108,7 +118,7 @@ def silhouettes(background, figure, count):
         for rim, colour in ((6, background), (0, figure)):
             layers += [(disc(cx, 110 + (1 - scale) * 60, 44 * scale + rim), rgb(colour)),
                        (below(disc(cx, 262, 92 * scale + rim), 176 + (1 - scale) * 40 - rim), rgb(colour))]
-    return paint(layers)
+    return paint(layers, ROUND)
 
 
 def icon():

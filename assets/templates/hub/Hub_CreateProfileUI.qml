@@ -29,11 +29,15 @@ Item {
                 height: 176
 
                 Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.sand; border { width: 6; color: Theme.ink } }
-                // The catalogue's pictures are faces on a clear ground, drawn to sit inside the ring.
-                Picture {
+                // Until the player's picture has come, a plain figure holds its place. The catalogue's pictures are
+                // round, on a clear ground, and fill the ring inside its border.
+                Art {
                     anchors { fill: parent; margins: 26 }
                     sprite: "Icon_Person"
                     tint: Theme.ink
+                }
+                Picture {
+                    anchors { fill: parent; margins: 6 }
                     BindSprite { name: "AvatarImage" }
                 }
                 IconButton {
