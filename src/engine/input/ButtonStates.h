@@ -17,6 +17,11 @@ public:
     const auto& Changed() const { return m_Changed; }
 
     void BeginFrame() { m_Changed.clear(); }
+    /// This frame's press of the button has done its work: nobody else reads it as a press.
+    void Use(const auto& button) {
+        if (const auto change = m_Changed.find(button); change != m_Changed.end())
+            m_Changed.erase(change);
+    }
 
     /// Tells whether that is a change.
     bool Set(const Button& button, bool isDown) {

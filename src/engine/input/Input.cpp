@@ -59,6 +59,11 @@ bool Input::WasKeyPressed(std::string_view key) {
     return State().Keys.WasPressed(key);
 }
 
+void Input::UseKeyPress(std::string_view key) {
+    if (State().Keys.WasPressed(key))
+        State().Keys.Use(key);
+}
+
 bool Input::WasKeyReleased(std::string_view key) {
     return State().Keys.WasReleased(key);
 }

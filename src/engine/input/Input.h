@@ -66,6 +66,9 @@ const std::vector<Touch>& Touches();
 // Keys go by name: "Escape", "Return", "Left", "A", "F1".
 bool IsKeyHeld(std::string_view key);
 bool WasKeyPressed(std::string_view key);
+/// A control that took this frame's press of the key (a list closed by Escape) keeps the screens below from
+/// reading it too.
+void UseKeyPress(std::string_view key);
 bool WasKeyReleased(std::string_view key);
 bool WasAnyKeyPressed();
 const std::string& TypedText();

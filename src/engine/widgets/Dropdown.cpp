@@ -1,6 +1,7 @@
 #include "engine/widgets/Dropdown.h"
 
 #include "core/data/Lists.h"
+#include "engine/input/Input.h"
 #include "engine/qt/SceneNode.h"
 #include "engine/qt/Window.h"
 #include "engine/scene/Fields.h"
@@ -76,7 +77,11 @@ void Dropdown::AddRow(SceneObject rows, int index) {
     row.GetComponent<Text>()->SetValue(m_Options[size_t(index)]);
 
     DropdownRow& button = *row.GetComponent<DropdownRow>();
-    button.OnCancelled.Add(this, &Dropdown::Close);
+    // Escape closes the list and nothing else: the screen under it must not hear it as its back key.
+    button.OnCancelled.Add(this, [this] {
+        Input::UseKeyPress("Escape");
+        Close();
+    });
     button.OnClick.Add(this, [this, index] {
         Close();
         SetValue(index);

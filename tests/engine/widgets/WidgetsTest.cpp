@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
@@ -107,6 +108,25 @@ TEST_F(WidgetsTest, ADropdownIsChosenFromByPointerOrPad) {
         User.Pad(button);
     EXPECT_EQ(dropdown.Value(), 1);
     EXPECT_FALSE(dropdown.IsOpen());
+}
+
+/// Counts the frames in which Escape reached it, as a screen's back key does.
+struct BackKeyListener : Component {
+    int Heard = 0;
+    void Update() override { Heard += Input::WasKeyPressed("Escape"); }
+};
+
+// Escape over an open list closes the list alone; the screen under it must not go back as well.
+TEST_F(WidgetsTest, EscapeClosesAnOpenListAndReachesNothingElse) {
+    const SceneObject made = Make(R"(Dropdown { options: ["Easy", "Medium", "Expert"] })");
+    const BackKeyListener& screen = made.AddComponent<BackKeyListener>();
+    User.Press("Made1");
+    ASSERT_TRUE(made.GetComponent<Dropdown>()->IsOpen());
+    User.Key("Escape");
+    EXPECT_FALSE(made.GetComponent<Dropdown>()->IsOpen());
+    EXPECT_EQ(screen.Heard, 0);
+    User.Key("Escape");
+    EXPECT_EQ(screen.Heard, 1);
 }
 
 TEST_F(WidgetsTest, AListScrollsByWheelDragBarAndSelection) {
