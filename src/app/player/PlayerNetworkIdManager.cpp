@@ -39,11 +39,13 @@ std::optional<std::string> PlayerNetworkIdManager::GetForGameMode(GameModeType m
 }
 
 std::string PlayerNetworkIdManager::GetAuthorization() {
-    // The same test as `GetForGameMode`: whoever plays under the account's id proves it with its token.
-    const auto profile = TryGetLumoraProfile();
-    if (profile && !profile->VellowayId.empty() && !ScriptingDefineChecker::IsCompanionApp())
-        if (std::string token = m_HubToken.Token(); !token.empty())
-            return "Bearer " + token;
+    // The same test as `GetForGameMode`: whoever plays under the account's id proves it with its token. It is
+    // asked on every request, so it reads the account without the lookup's log lines.
+    if (m_HubManager.IsHubLoggedIn() && m_HubManager.IsHubReady() &&
+        !ScriptingDefineChecker::IsCompanionApp())
+        if (const auto profile = m_HubManager.GetPublicProfile(); profile && !profile->VellowayId.empty())
+            if (std::string token = m_HubToken.Token(); !token.empty())
+                return "Bearer " + token;
     EnsureCompanionIdentity();
     return "Basic " + Bytes::ToBase64(m_CompanionAppUserId + ":" + m_CompanionAppSecret);
 }
