@@ -55,7 +55,7 @@ struct SignInEmail : SignInUITest {
 };
 
 TEST_F(SignInEmail, TheAddressDecidesBetweenSigningInAndMakingAnAccount) {
-    SubmitAddress("Ada@Example.org");
+    SubmitAddress(" Ada@Example.org "); // Pasted with the spaces around it.
     EXPECT_EQ(TopType(), "ContinueWithEmail_EnterRemoteLoginCode_CreateAccount");
     EXPECT_THAT(Service.Functions(),
                 ElementsAre("AppChecksEmailState", "PlayerRequestsEmailRemoteLoginCode"));

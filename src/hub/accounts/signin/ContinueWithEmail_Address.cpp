@@ -1,6 +1,7 @@
 #include "hub/accounts/signin/ContinueWithEmail_Address.h"
 
 #include "core/Log.h"
+#include "core/data/Strings.h"
 #include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -147,6 +148,8 @@ void ContinueWithEmail_Address::OnBackButtonPressed() {
 
 void ContinueWithEmail_Address::OnNextButtonPressed(std::string email) {
     Log::Info("OnCreateAccountWithEmailButtonPressed");
+    // An address pasted from a mail often brings a space along; the service ignores it too.
+    email = Strings::Trim(email);
     if (!EmailAddressValidator::IsValidEmail(email)) {
         m_ContinueWithEmail_AddressUI->ShowErrorText(true);
         return;
