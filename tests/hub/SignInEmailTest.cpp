@@ -125,10 +125,11 @@ TEST_F(SignInEmail, ACodeIsSixCharactersAndAWrongOneKeepsItsText) {
     EXPECT_TRUE(Shows("That code is not known, or it has run out."));
     EXPECT_EQ(User.FindTarget("CodeInputField")->Text, "ABC234");
     EXPECT_TRUE(IsEnabled("EnterButton"));
+    // A press on the boxes puts the cursor after the last character, where Backspace mends a typing slip.
     Press("CodeInputField");
-    User.Key("End");
     User.Key("Backspace");
     Step();
+    EXPECT_EQ(User.FindTarget("CodeInputField")->Text, "ABC23");
     EXPECT_FALSE(Shows("That code is not known, or it has run out."));
     EXPECT_THAT(Logged.Lines, Not(Contains(HasSubstr("ABC234"))));
 }

@@ -65,6 +65,8 @@ Control {
         cursorDelegate: Item {}
         font.pixelSize: 52
 
-        function characterAt(x) { return Math.min(text.length, Math.max(0, Math.floor(x / (field.boxWidth + Theme.gap)))) }
+        // The boxes fill from the left and a full set takes no more, so a press anywhere puts the cursor at the
+        // end, where Backspace and typing work as the boxes show.
+        function characterAt(x) { return text.length }
     }
 }
