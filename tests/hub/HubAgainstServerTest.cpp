@@ -1,6 +1,7 @@
 #include "app/libs/files/FileSystem.h"
 #include "app/switches/Edition.h"
 #include "core/time/Clock.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "hub/accounts/age/LumoraAgeGateHelper.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/LoginProviderManager.h"
@@ -390,6 +391,44 @@ TEST_F(AgeGateInTheSheet, AMinorIsRecordedWithoutPermissionAndWaitsForAParent) {
     for (const auto& [name, allowed] : profile->ChildPermissions->Permissions)
         EXPECT_EQ(allowed, false) << name;
     EXPECT_THAT(profile->ChildPermissions->ChildDefaultDisplayName, MatchesRegex(".+"));
+}
+
+// Without a local way to share a table, the play menu offers a table for friends itself. Its lobby belongs to
+// the signed-in account: the service takes that id only with the account's token.
+TEST_F(AgeGateInTheSheet, AFriendsTableOfASignedInPlayerBelongsToHerAccount) {
+    const TestServer server;
+    Edition onlineOnly = Edition::Desktop();
+    onlineOnly.IsPassAndPlayEnabled = false;
+    onlineOnly.IsCompanionAppEnabled = false;
+    Launch(onlineOnly, server.Url());
+    PassTheFirstRun();
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    std::optional<HubPlayerProfile> continued;
+    SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile profile) { continued = profile; });
+    ASSERT_TRUE(Reaches("AgeGate"));
+    Choose("yearInput", Clock::UtcNow().Year() - 1990);
+    User.Press("OkButton");
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    ASSERT_TRUE(continued);
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    Step(10);
+    ASSERT_EQ(User.CurrentScreen(), "MainMenu"); // The key that closed the hub asks nothing more.
+
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("OnlineWithFriendsButton");
+    LobbyPtr lobby;
+    ASSERT_TRUE(StepUntil([&] {
+        lobby = User.CurrentScreen() == "GameLobbyUIMenu" ? Get<GameLobbyUIMenu>().Lobby() : nullptr;
+        return lobby != nullptr;
+    }));
+    EXPECT_EQ(lobby->LobbyOwnerId, continued->VellowayId);
+    EXPECT_THAT(lobby->LobbyRoomCode, MatchesRegex("[013-9][0-9]{5}"));
+    EXPECT_THAT(Logged.Lines, Not(testing::Contains(HasSubstr("PlexorException"))));
 }
 
 } // namespace

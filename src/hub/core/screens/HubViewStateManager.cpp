@@ -73,9 +73,13 @@ void HubViewStateManager::Update() {
     if (m_Stack.empty())
         return;
     m_Stack.back()->OnUpdate();
+    // The key is the top screen's alone: once the hub has closed with it, the menus beneath must not go back
+    // too, or a quit question would follow.
     if (Input::WasKeyPressed("Escape") && HardwareBackButtonEnabled)
-        if (IHubViewState* top = PeekState())
+        if (IHubViewState* top = PeekState()) {
+            Input::UseKeyPress("Escape");
             top->OnBackButtonPressed();
+        }
 }
 
 // A popup is reported by what it is for, since every generic one has the same type.
