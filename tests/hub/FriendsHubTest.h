@@ -115,7 +115,7 @@ public:
 /// The facade over a scripted cloud, signed in as "ada" (Ada), with named profiles.
 class FriendsHubTest : public HubUITest {
 protected:
-    FriendsHubTest() {
+    explicit FriendsHubTest(EngineOptions options = {}) : HubUITest(options) {
         HubAPIManager::Initialise(Environments, Tokens, Tokens, Scripted);
         Cloud.Client = &Scripted;
         Hub.Construct(nullptr, &FriendAnalytics, nullptr, &Logins, &Profiles, &People, nullptr, &FriendsChat,
