@@ -6,7 +6,7 @@ import Corvanta
 Panel {
     id: row
     width: parent ? parent.width : 600
-    height: Math.max(avatar.height, details.height) + 2 * Theme.padding
+    height: answers.y + (answers.visible ? answers.height : 0) + Theme.padding
     dark: true
 
     Script { type: "FriendRequestPanel" }
@@ -70,14 +70,18 @@ Panel {
             font.weight: Font.DemiBold
             BindLocalisedText { name: "RequestStatusLoc" }
         }
-        Flow {
-            width: parent.width
-            spacing: Theme.gap
-            BindSceneObject { name: "ButtonPanel" }
+    }
 
-            PrimaryButton { width: 180; term: "Lumora/Button/Accept"; BindButton { name: "AcceptButton" } }
-            Button { width: 180; term: "Lumora/Button/Ignore"; BindButton { name: "IgnoreButton" } }
-            Button { width: 180; color: Theme.paper; term: "Lumora/Button/ReadMore"; BindButton { name: "PreviewButton" } }
-        }
+    Flow {
+        id: answers
+        x: Theme.padding
+        y: Math.max(avatar.height, details.height) + Theme.padding + (visible ? Theme.gap : 0)
+        width: parent.width - 2 * x
+        spacing: Theme.gap
+        BindSceneObject { name: "ButtonPanel" }
+
+        PrimaryButton { term: "Lumora/Button/Accept"; BindButton { name: "AcceptButton" } }
+        Button { term: "Lumora/Button/Ignore"; BindButton { name: "IgnoreButton" } }
+        Button { color: Theme.paper; term: "Lumora/Button/ReadMore"; BindButton { name: "PreviewButton" } }
     }
 }

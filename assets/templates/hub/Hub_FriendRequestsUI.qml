@@ -30,7 +30,6 @@ Item {
             Heading {
                 anchors { left: back.right; leftMargin: Theme.gap; right: parent.right; verticalCenter: parent.verticalCenter }
                 elide: Text.ElideRight
-                color: Theme.paper
                 term: "Lumora/Social/FriendRequest/Title"
             }
         }
