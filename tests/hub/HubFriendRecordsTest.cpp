@@ -1,6 +1,7 @@
 #include "hub/core/HubManager.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/CrossPlayUtils.h"
+#include "hub/social/friends/PublicProfileSummaryDataExtensions.h"
 #include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,27 @@ TEST(CrossPlay, TheIconIsGenericForAnUnknownPlatform) {
     EXPECT_EQ(PlatformIconUtils::GetPlatformIcon(MacOS_Standalone, Windows_Standalone),
               PlatformIcon::SamePlatform);
     EXPECT_EQ(PlatformIconUtils::GetPlatformIcon(Android, iOS), PlatformIcon::CrossPlatform);
+}
+
+TEST(NativeIds, TheFirstSignInOfAPlatformIsReadInItsOwnBase) {
+    LogCapture logged;
+    namespace Ids = PublicProfileSummaryDataExtensions;
+    const PublicProfileSummaryData profile{
+        .VellowayId = "bo",
+        .DisplayName = "Bo",
+        .PlatformLoginInfo = {
+            {PS5, "777"}, {Switch, " 1A2B "}, {XboxOne, "42"}, {XboxSeriesX, "43"}, {PS4, "1A2B"}}};
+    EXPECT_EQ(Ids::FromSwitch(profile), 0x1A2Bu);
+    EXPECT_EQ(Ids::FromXbox(profile), 42u);
+    EXPECT_EQ(Ids::FromPS4(profile), 0u); // Not decimal, and the PS5 sign-in is not read.
+    EXPECT_EQ(logged.Errors.size(), 1u);
+    const Platform::UserPlatformIdentifier user = Ids::ToUserPlatformIdentifier(profile);
+    EXPECT_EQ(user.nintendoSwitchId, 0x1A2Bu);
+    EXPECT_EQ(user.username, "Bo");
+    EXPECT_TRUE(Ids::ContainsPlatformId(&profile, "42"));
+    EXPECT_FALSE(Ids::ContainsPlatformId(&profile, "1a2b"));
+    EXPECT_FALSE(Ids::ContainsPlatformId(&profile, ""));
+    EXPECT_FALSE(Ids::ContainsPlatformId(nullptr, "42"));
 }
 
 TEST(ChatRecords, AMessageTravelsWithNullsAndNumbersAndComesBackTheSame) {
