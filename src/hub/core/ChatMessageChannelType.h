@@ -5,7 +5,7 @@
 namespace Corvanta::VLW::Hub {
 
 /// Whom a chat message goes to. It travels by number.
-enum class ChatMessageChannelType { Friend = 0, Group = 1 };
-BOOST_DESCRIBE_ENUM(ChatMessageChannelType, Friend, Group)
+enum class ChatMessageChannelType { Unknown = -1, Friend = 0, Group = 1 };
+BOOST_DESCRIBE_ENUM(ChatMessageChannelType, Unknown, Friend, Group)
 
 } // namespace Corvanta::VLW::Hub

@@ -1,6 +1,7 @@
 #include "hub/core/HubManager.h"
 
 #include "core/Log.h"
+#include "core/async/Wait.h"
 #include "core/data/Lists.h"
 #include "engine/Engine.h"
 #include "hub/accounts/age/KWSExtensions.h"
@@ -447,9 +448,7 @@ void HubManager::OnProfileUpdated(const HubPlayerProfile*) {
 }
 
 void HubManager::OnFriendRequestsUpdate() {
-    const auto* received = m_HubFriendsManager->GetPendingFriendRequestsReceived();
-    OnFriendRequestsUpdated(m_HubFriendsManager->m_FriendRequestsSent,
-                            received ? *received : FriendRequests());
+    OnFriendRequestsUpdated(GetAllSentFriendRequests(), GetAllReceivedFriendRequests());
 }
 
 void HubManager::OnFriendsListUpdated() {
@@ -610,7 +609,32 @@ bool HubManager::IsUserBlocked(const std::string& vellowayId) const {
 }
 
 Task<OrderedMap<std::string, PublicProfileSummaryData>> HubManager::GetFriendProfilesAsync() {
-    co_return {};
+    return m_HubFriendsManager->GetFriendProfilesAsync();
+}
+
+bool HubManager::IsFriend(const std::string& vellowayId) const {
+    return m_HubFriendsManager->GetFriend(vellowayId) != nullptr;
+}
+
+std::vector<std::string> HubManager::GetFriendVellowayIds() const {
+    std::vector<std::string> ids;
+    if (const auto* friends = m_HubFriendsManager->GetFriendsList())
+        for (const FriendData& friendData : *friends)
+            ids.push_back(friendData.FriendId);
+    return ids;
+}
+
+std::optional<std::string> HubManager::GetChatChannelFromFriendId(const std::string& friendId) const {
+    const FriendData* friendData = m_HubFriendsManager->GetFriend(friendId);
+    return friendData ? std::optional(friendData->ChatChannelId) : std::nullopt;
+}
+
+const HubManager::FriendRequests& HubManager::GetAllSentFriendRequests() const {
+    return m_HubFriendsManager->GetFriendRequestsSent();
+}
+
+HubManager::FriendRequests HubManager::GetAllReceivedFriendRequests() const {
+    return m_HubFriendsManager->GetPendingFriendRequestsReceived().value_or(FriendRequests());
 }
 
 FriendOnlineStatus HubManager::GetFriendOnlineStatus(const std::string& vellowayId) const {
@@ -618,13 +642,30 @@ FriendOnlineStatus HubManager::GetFriendOnlineStatus(const std::string& velloway
     return statuses.contains(vellowayId) ? statuses.at(vellowayId) : FriendOnlineStatus::Offline();
 }
 
-void HubManager::AddFriendByVellowayId(const std::string&, const std::string&, Action,
-                                       ErrorCallback onError) {
-    Invoke(onError, HubError::NotLoggedIntoLumora());
+void HubManager::AddFriendByVellowayId(const std::string& vellowayId, const std::string& message,
+                                       Action onComplete, ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        m_HubFriendsManager->AddFriendByVellowayIdAsync(vellowayId, message), std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
 }
 
-void HubManager::AcceptFriendRequest(const std::string&, bool, Action, ErrorCallback onError) {
-    Invoke(onError, HubError::NotLoggedIntoLumora());
+void HubManager::AcceptFriendRequest(const FriendRequest& request, bool acceptRequest, Action onComplete,
+                                     ErrorCallback onError) {
+    Extensions::TaskExtensions::ToCallbacks(
+        WithoutResult(m_HubFriendsManager->HandleFriendRequestAsync(request.DocumentId, acceptRequest)),
+        std::move(onComplete),
+        [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
+}
+
+void HubManager::AcceptFriendRequest(const std::string& friendVellowayId, bool acceptRequest,
+                                     Action onComplete, ErrorCallback onError) {
+    const FriendRequest* request = m_HubFriendsManager->GetFriendRequestByVellowayId(friendVellowayId);
+    if (!request) {
+        Log::Warning("HubManager: AcceptFriendRequest: No request known from [" + friendVellowayId + "]");
+        Invoke(onError, HubError::InvalidArguments());
+        return;
+    }
+    AcceptFriendRequest(*request, acceptRequest, std::move(onComplete), std::move(onError));
 }
 
 Task<std::vector<ChatSummary>> HubManager::GetChatSummariesOrderedNewestToOldestAsync() {

@@ -160,6 +160,7 @@ public:
     ILoginProviderManager* LoginProviderManager() const { return m_LoginProviderManager; }
     IHubProfileManager* HubProfileManager() const { return m_HubProfileManager; }
     IHubChatManager* ChatManager() const { return m_HubChatManager; }
+    IPublicProfileProvider* PublicProfileProvider() const { return m_PublicProfileProvider; }
     IPushNotificationManager* PushNotificationManager() const { return m_PushNotificationManager; }
     ILumoraAnalytics* LumoraAnalytics() const { return m_LumoraAnalytics; }
     ILumoraAudioPlayer* AudioPlayer() const { return m_AudioPlayer; }
@@ -193,23 +194,27 @@ public:
     Task<> CheckPlatformBlockListAsync();
 
     // Friends.
-    bool IsFriend(const std::string& /*vellowayId*/) const { return false; }
-    std::vector<std::string> GetFriendVellowayIds() const { return {}; }
+    /// Nobody is a friend while the friends are downloading.
+    bool IsFriend(const std::string& vellowayId) const;
+    std::vector<std::string> GetFriendVellowayIds() const;
     Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
     OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const;
     FriendOnlineStatus GetFriendOnlineStatus(const std::string& vellowayId) const;
-    FriendRequests GetAllSentFriendRequests() const { return {}; }
-    FriendRequests GetAllReceivedFriendRequests() const { return {}; }
+    /// The friends manager's own list: it changes with every download.
+    const FriendRequests& GetAllSentFriendRequests() const;
+    /// The received requests still to answer.
+    FriendRequests GetAllReceivedFriendRequests() const;
     void AddFriendByVellowayId(const std::string& vellowayId, const std::string& message,
                                Action onComplete = {}, ErrorCallback onError = {});
+    void AcceptFriendRequest(const FriendRequest& request, bool acceptRequest, Action onComplete = {},
+                             ErrorCallback onError = {});
+    /// Answers the request of that account; an account with no request known is an invalid argument.
     void AcceptFriendRequest(const std::string& friendVellowayId, bool acceptRequest, Action onComplete = {},
                              ErrorCallback onError = {});
 
     // Chats and invitations.
     bool IsConnectedToChatClient() const;
-    std::optional<std::string> GetChatChannelFromFriendId(const std::string& /*friendId*/) const {
-        return {};
-    }
+    std::optional<std::string> GetChatChannelFromFriendId(const std::string& friendId) const;
     Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
     /// A friend's channel has the player and the friend, in that order; any other is taken as a group's.
     Task<std::vector<PublicProfileSummaryData>> GetChatChannelMembersAsync(std::string chatChannelId);

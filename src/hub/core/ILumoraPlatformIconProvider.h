@@ -5,7 +5,8 @@
 
 namespace Corvanta {
 
-enum class PlatformIcon { CrossPlatform };
+/// Which mark a friend's platform gets beside the player's own.
+enum class PlatformIcon { Generic = -1, SamePlatform = 0, CrossPlatform = 1 };
 
 // TODO: Give the hub's icon for each platform. Until then none is bound.
 class ILumoraPlatformIconProvider {

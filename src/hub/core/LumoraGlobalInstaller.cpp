@@ -42,6 +42,7 @@
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/friends/FriendRequests.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 
@@ -117,6 +118,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<Profile>(container);
     BindHubScreen<HubErrorViewState>(container);
     BindHubScreen<Reconnecting>(container);
+    BindHubScreen<FriendRequests>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
     RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);

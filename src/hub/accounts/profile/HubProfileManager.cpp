@@ -11,10 +11,9 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/friends/PublicProfileSummaryDataExtensions.h"
 
 #include <fmt/format.h>
-
-#include <charconv>
 
 namespace Corvanta::VLW::Hub {
 
@@ -27,33 +26,7 @@ constexpr const char* kNotRegistering =
     "HubProfileManager: Not registering push notification token to profile due to reason: ";
 constexpr const char* kBlockList = "HubProfileManager: CheckPlatformBlockListAsync";
 
-uint64_t NativeIdOf(const std::string& text) {
-    uint64_t id = 0;
-    std::from_chars(text.data(), text.data() + text.size(), id);
-    return id;
-}
-
 } // namespace
-
-namespace PublicProfileSummaryDataExtensions {
-
-/// The consoles' ids that the account has signed in with, as the platform's block list names users.
-UserPlatformIdentifier ToUserPlatformIdentifier(const PublicProfileSummaryData& profile) {
-    UserPlatformIdentifier identifier{.username = profile.DisplayName};
-    for (const DevicePlatformInfo& login : profile.PlatformLoginInfo) {
-        switch (login.DevicePlatform) {
-        case DevicePlatform::PS4:
-        case DevicePlatform::PS5: identifier.sonyPs4Id = NativeIdOf(login.NativeId); break;
-        case DevicePlatform::XboxOne:
-        case DevicePlatform::XboxSeriesX: identifier.xboxSeriesId = NativeIdOf(login.NativeId); break;
-        case DevicePlatform::Switch: identifier.nintendoSwitchId = NativeIdOf(login.NativeId); break;
-        default: break;
-        }
-    }
-    return identifier;
-}
-
-} // namespace PublicProfileSummaryDataExtensions
 
 HubProfileManager::HubProfileManager(HubManager& hubManager,
                                      IPushNotificationManager* pushNotificationManager,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/data/Colour.h"
 #include "core/time/DateTime.h"
+#include "hub/core/values/DomainValues.h"
 #include "hub/core/values/Profiles.h"
 #include "hub/core/values/VellowayHubGame.h"
 
@@ -8,7 +10,8 @@
 
 namespace Corvanta::VLW::Hub {
 
-BOOST_DEFINE_ENUM_CLASS(FriendRequestState, Pending, Accepted, Ignored)
+/// The same names and numbers as the wire's.
+using Lumora::Cloud::Shared::Domain::Values::FriendRequestState;
 BOOST_DEFINE_ENUM_CLASS(FriendOnlineState, Offline, Invisible, Online, Away, DoNotDisturb, LookingForGame,
                         Playing)
 BOOST_DEFINE_ENUM_CLASS(RecordType, Unknown, UserData, FriendRequestSent, FriendRequestReceived, Friend,
@@ -16,18 +19,11 @@ BOOST_DEFINE_ENUM_CLASS(RecordType, Unknown, UserData, FriendRequestSent, Friend
 BOOST_DEFINE_ENUM_CLASS(LumoraChatType, Friend, Group)
 BOOST_DEFINE_ENUM_CLASS(HubTabType, NoTabs, Profile, Social, Settings, AllGames, SocialConsoles)
 
-struct FriendRequest {
-    std::string Id, VellowayId;
-    Hub::RecordType RecordType = Hub::RecordType::Unknown;
-    std::string FriendId; ///< The other party, whoever asked.
-    Hub::FriendRequestState FriendRequestState = Hub::FriendRequestState::Pending;
-    DateTime RequestDate;
-    std::string RequestMessage;
-    bool IsRequestSeen = false;
-    std::string ChatChannelId;
-    int LastUnreadMsgId = 0;
-    std::optional<PublicProfileSummaryData> PublicProfile;
-};
+/// A friend, or a friend request, as the hub keeps it: one record for both. `FriendId` is the other
+/// party whoever asked, `DocumentId` the request's id, and its kind arrives by name, so the wire's own
+/// numbering of `RecordType` never matters here.
+using Lumora::Cloud::Shared::Domain::Values::FriendData;
+using FriendRequest = FriendData;
 
 struct FriendOnlineStatus {
     std::string VellowayId;
@@ -37,7 +33,19 @@ struct FriendOnlineStatus {
     bool CrossPlayEnabled = false;
 
     static FriendOnlineStatus Offline() { return {}; }
+
+    /// Going offline forgets the game, the platform, cross-play and the account too.
+    void SetOnlineState(FriendOnlineState state);
+    /// A status keeps the first account it was given.
+    void SetVellowayId(std::string vellowayId);
+    /// Green for someone online in this game, else the colour of the state.
+    Colour GetStatusColor() const;
 };
+
+namespace FriendOnlineStateExtensions {
+/// Yellow for online, red for every other state.
+Colour GetStatusColor(FriendOnlineState state);
+} // namespace FriendOnlineStateExtensions
 
 /// A row of the list of chats.
 struct ChatSummary {
@@ -45,6 +53,9 @@ struct ChatSummary {
     DateTime LastMessageTimeStamp;
     std::string LastMessage;
     Hub::LumoraChatType LumoraChatType = Hub::LumoraChatType::Friend;
+
+    /// Every field between brackets, for the log.
+    std::string ToString() const;
 };
 
 struct BaseGameInvite {
@@ -57,5 +68,8 @@ struct BaseGameInvite {
     bool CrossPlayEnabled = false;
     std::string SenderVellowayId;
 };
+BOOST_DESCRIBE_STRUCT(BaseGameInvite, (),
+                      (GameInviteIsFor, PlatformSentFrom, ChatChannelId, GameRoomId, MessageLocTag,
+                       InviterName, Timestamp, CrossPlayEnabled, SenderVellowayId))
 
 } // namespace Corvanta::VLW::Hub
