@@ -1,3 +1,4 @@
+#include "server/HubOnFullDisk.h"
 #include "support/server/HubSignIn.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -231,48 +232,36 @@ TEST_F(HubGroups, AddingAPresentMemberChangesNothingAndAGroupNeverPassesFifty) {
 }
 
 TEST(HubGroupsDurability, AFullDiskRefusesACreateOrAChangeAndKeepsTheGroupAsItWas) {
-    const TemporaryFolder folder;
-    const ServerProcess server(folder.Path);
-    const auto ada = SignInByMail(server.Url(), folder.Path, "ada@example.org", "Ada"),
-               ben = SignInByMail(server.Url(), folder.Path, "ben@example.org", "Ben");
-    WireClient client(server.Url());
-    const auto call = [&](const std::string& function, Object body, const std::string& token) {
-        body["Token"] = token;
-        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
-        EXPECT_EQ(reply.Status, 200) << reply.Body;
-        return reply.Parsed().as_object();
-    };
-    const auto limitFiles = [&](rlim_t size) {
-        const rlimit limit{size, RLIM_INFINITY};
-        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
-    };
-    call("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", ben.Id}}, ada.Token);
-    const auto request = call("PlayerRequestsFriendRequests", {}, ben.Token).at("FriendRequests").at(0);
-    call("HandleFriendRequest", {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}},
-         ben.Token);
+    HubOnFullDisk disk;
+    const auto ada = disk.SignIn("ada@example.org", "Ada"), ben = disk.SignIn("ben@example.org", "Ben");
+    disk.Call("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", ben.Id}}, ada.Token);
+    const auto request = disk.Call("PlayerRequestsFriendRequests", {}, ben.Token).at("FriendRequests").at(0);
+    disk.Call("HandleFriendRequest", {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}},
+              ben.Token);
     const auto create = [&] {
-        return call("CreateNewGroup", {{"GroupName", "Night train"}, {"MemberList", Array{ada.Id, ben.Id}}},
-                    ada.Token);
+        return disk.Call("CreateNewGroup",
+                         {{"GroupName", "Night train"}, {"MemberList", Array{ada.Id, ben.Id}}}, ada.Token);
     };
     const auto members = [&](const Json::Value& id) {
-        return call("GetGroupMembers", {{"GroupId", id}}, ada.Token).at("MemberList").as_array().size();
+        return disk.Call("GetGroupMembers", {{"GroupId", id}}, ada.Token).at("MemberList").as_array().size();
     };
 
-    limitFiles(1);
+    disk.LimitFiles(1);
     const Object full = create();
     EXPECT_EQ(full.at("Status"), "Error");
     EXPECT_EQ(full.at("HubErrorCode"), 15);
-    limitFiles(RLIM_INFINITY);
-    EXPECT_EQ(call("GetGroups", {}, ada.Token).at("Groups"), Array());
-    EXPECT_EQ(call("GetGroups", {}, ben.Token).at("Groups"), Array());
+    disk.LimitFiles(RLIM_INFINITY);
+    EXPECT_EQ(disk.Call("GetGroups", {}, ada.Token).at("Groups"), Array());
+    EXPECT_EQ(disk.Call("GetGroups", {}, ben.Token).at("Groups"), Array());
 
     const Object made = create();
     ASSERT_EQ(made.at("Status"), "OK");
-    limitFiles(1);
-    EXPECT_EQ(call("DeleteGroupMember", {{"GroupId", made.at("NewGroupId")}, {"MemberId", ben.Id}}, ada.Token)
-                  .at("HubErrorCode"),
-              15);
-    limitFiles(RLIM_INFINITY);
+    disk.LimitFiles(1);
+    EXPECT_EQ(
+        disk.Call("DeleteGroupMember", {{"GroupId", made.at("NewGroupId")}, {"MemberId", ben.Id}}, ada.Token)
+            .at("HubErrorCode"),
+        15);
+    disk.LimitFiles(RLIM_INFINITY);
     EXPECT_EQ(members(made.at("NewGroupId")), 2u);
 }
 
