@@ -1,4 +1,5 @@
 #include "core/data/Strings.h"
+#include "server/HubOnFullDisk.h"
 #include "server/hub/HubReports.h"
 #include "support/server/HubSignIn.h"
 #include "support/server/TestServer.h"
@@ -348,21 +349,12 @@ TEST_F(HubFriends, PushesAreTakenAndDroppedAndTheHubListsNoOtherGames) {
 }
 
 TEST(HubFriendsDurability, AFullDiskRefusesARequestOrAnAnswerAndLosesNeitherHalf) {
-    const TemporaryFolder folder;
-    const ServerProcess server(folder.Path);
-    const auto ada = SignInByMail(server.Url(), folder.Path, "ada@example.org", "Ada"),
-               ben = SignInByMail(server.Url(), folder.Path, "ben@example.org", "Ben");
-    WireClient client(server.Url());
+    HubOnFullDisk disk;
+    const auto ada = disk.SignIn("ada@example.org", "Ada"), ben = disk.SignIn("ben@example.org", "Ben");
     const auto call = [&](const std::string& function, Object body, const std::string& token) {
-        body["Token"] = token;
-        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
-        EXPECT_EQ(reply.Status, 200) << reply.Body;
-        return reply.Parsed().as_object();
+        return disk.Call(function, std::move(body), token);
     };
-    const auto limitFiles = [&](rlim_t size) {
-        const rlimit limit{size, RLIM_INFINITY};
-        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
-    };
+    const auto limitFiles = [&](rlim_t size) { disk.LimitFiles(size); };
     const auto requests = [&](const std::string& token) {
         return call("PlayerRequestsFriendRequests", {}, token).at("FriendRequests").as_array();
     };

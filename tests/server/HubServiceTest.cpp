@@ -462,6 +462,13 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
          {{"FriendCode", Call("LoginWithToken", {}, token).at("PlayerProfile").at("FriendCode")}}, benToken);
     const Array requests = Call("PlayerRequestsFriendRequests", {}, token).at("FriendRequests").as_array();
     ASSERT_EQ(requests.size(), 1u);
+    // A group of the two, to be listed, grown, shrunk and left.
+    const Json::Value adaId = Call("LoginWithToken", {}, token).at("PlayerProfile").at("VellowayId");
+    Call("HandleFriendRequest", {{"RequestId", requests[0].at("id")}, {"FriendRequestAccepted", true}},
+         token);
+    const Json::Value groupId =
+        Call("CreateNewGroup", {{"GroupName", "Night train"}, {"MemberList", Array{adaId, benId}}}, token)
+            .at("NewGroupId");
     const Array values{nullptr,
                        true,
                        -1,
@@ -490,14 +497,20 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
                        Array{"Cheating", "Other"},
                        Object{{"FriendId", benId}},
                        Object{{"OffenderVellowayId", benId}, {"ReportedReasons", Array{"Cheating", 3}}},
-                       std::string(201, 'm')};
+                       std::string(201, 'm'),
+                       adaId,
+                       groupId,
+                       Array{adaId, benId, benId},
+                       Array{benId, 7},
+                       " ",
+                       std::string(33, 'g')};
     const auto names = Strings::Split(
         "Token Email EmailAddress RemoteLoginCode RemoteLoginCodeLength DisplayName Avatar InitialUpdate "
         "PushNotificationsOptIn PushNotificationToken ChildPermissions ChildId Permissions VellowayIds Games "
         "Data FriendCode Message FriendVellowayId RequestId FriendRequestAccepted RequestIds FriendId "
         "UserIdsToBlock OffenderVellowayId ReporterVellowayId ReportedReasons ReceiverIds Title Body "
         "PlayerBlocksAndDeletesFriendArgs PlayerBlocksAndDeletesFriendsArgs PlayerReportsFriendArgs "
-        "PlayerSearchesByFriendCodeArgs",
+        "PlayerSearchesByFriendCodeArgs GroupId GroupName GroupDescription MemberList MemberId",
         " ");
     const auto functions = Strings::Split(
         "AppChecksEmailState PlayerRequestsEmailRemoteLoginCode PlayerEntersEmailRemoteLoginCode "
@@ -509,7 +522,7 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
         "PlayerDeletesAccount PlayerSearchesByFriendCode EnterFriendCode "
         "PlayerSendsFriendRequestByVellowayId "
         "HandleFriendRequest MarkFriendDataAsSeen DeleteFriend BlockFriend PlayerBlocksAndDeletesFriends "
-        "ReportFriend SendPushNotification",
+        "ReportFriend SendPushNotification CreateNewGroup GetGroupMembers AddGroupMember DeleteGroupMember",
         " ");
     for (int round = 0; round < rounds; ++round) {
         const std::string function = pick(functions);

@@ -82,6 +82,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens)
       m_Outbox(database),
       m_Saves(database),
       m_Friends(database, m_Accounts),
+      m_Groups(database, m_Accounts, m_Friends),
       m_Reports(database) {
     AddLoginFunctions();
     AddRemoteCodeFunctions();
@@ -89,6 +90,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens)
     AddSocialFunctions();
     AddFriendRequestFunctions();
     AddFriendFunctions();
+    AddGroupFunctions();
     AddSaveFunctions();
     AddHubAssetRoutes(router);
     router.AddFallback(kRoot, [](const Request&) {
@@ -303,12 +305,7 @@ void HubService::AddAccountFunctions() {
     });
 }
 
-// Groups come later; until then their list is there, and empty.
 void HubService::AddSocialFunctions() {
-    AddProtected("GetGroups", [](const Call&, PlayerProfile&) {
-        return Response{.Body = Json::Serialize(Json::Object{{"Status", "OK"}, {"Groups", Json::Array()}})};
-    });
-
     // There is no push service to hand notifications to; the client does not depend on them arriving.
     AddProtected("SendPushNotification", [](const Call&, PlayerProfile&) { return Ok(); });
 }
@@ -411,6 +408,50 @@ void HubService::AddFriendFunctions() {
         if (!m_Accounts.Find(args.OffenderVellowayId))
             Refuse(HubErrorType::UserNotFound, "There is nobody to report");
         m_Reports.Add(UserReport::Make(caller.VellowayId, args.OffenderVellowayId, args.ReportedReasons));
+        return Ok();
+    });
+}
+
+void HubService::AddGroupFunctions() {
+    const auto ids = [](const Call& call) {
+        const Json::Value* list = call.Body.if_contains("MemberList");
+        if (!list)
+            InvalidArguments();
+        return Json::FromValue<std::vector<std::string>>(*list);
+    };
+
+    AddProtected("GetGroups", [this](const Call&, PlayerProfile& caller) {
+        Json::Object reply{{"Status", "OK"}};
+        reply["Groups"] = Json::ToValue(m_Groups.GroupsOf(caller.VellowayId), HubReplies::kWire);
+        return Response{.Body = Json::Serialize(reply)};
+    });
+
+    AddProtected("CreateNewGroup", [this, ids](const Call& call, PlayerProfile& caller) {
+        const Json::Value* name = call.Body.if_contains("GroupName");
+        const Json::Value* description = call.Body.if_contains("GroupDescription");
+        if (!name || !name->is_string() || (description && !description->is_string()))
+            InvalidArguments();
+        NewGroupAnswer result;
+        result.NewGroupId = m_Groups.Create(caller, std::string(name->get_string()),
+                                            TextMember(call.Body, "GroupDescription"), ids(call));
+        return HubReplies::Ok(result);
+    });
+
+    AddProtected("GetGroupMembers", [this](const Call& call, PlayerProfile& caller) {
+        Json::Object reply{{"Status", "OK"}};
+        reply["MemberList"] =
+            Json::ToValue(m_Groups.MembersOf(caller, TextMember(call.Body, "GroupId")), HubReplies::kWire);
+        return Response{.Body = Json::Serialize(reply)};
+    });
+
+    AddProtected("AddGroupMember", [this, ids](const Call& call, PlayerProfile& caller) {
+        m_Groups.Add(caller, TextMember(call.Body, "GroupId"), ids(call));
+        return Ok();
+    });
+
+    // Any member may remove anyone, themselves included: that is how a member leaves.
+    AddProtected("DeleteGroupMember", [this](const Call& call, PlayerProfile& caller) {
+        m_Groups.Remove(caller, TextMember(call.Body, "GroupId"), TextMember(call.Body, "MemberId"));
         return Ok();
     });
 }

@@ -7,6 +7,7 @@
 #include "server/hub/EmailCodes.h"
 #include "server/hub/HubAccounts.h"
 #include "server/hub/HubFriends.h"
+#include "server/hub/HubGroups.h"
 #include "server/hub/HubReports.h"
 #include "server/hub/HubTokens.h"
 #include "server/hub/Outbox.h"
@@ -38,6 +39,7 @@ private:
     void AddSocialFunctions();
     void AddFriendRequestFunctions();
     void AddFriendFunctions();
+    void AddGroupFunctions();
     void AddSaveFunctions();
 
     PlayerProfile CallerOf(const Call& call);
@@ -56,6 +58,7 @@ private:
     Outbox m_Outbox;
     CloudSaves m_Saves;
     HubFriends m_Friends;
+    HubGroups m_Groups;
     HubReports m_Reports;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may

@@ -1,7 +1,6 @@
 #include "server/hub/RemoteLoginCodes.h"
 
 #include "core/data/Bytes.h"
-#include "server/hub/ShortCodes.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -14,19 +13,23 @@ std::string HashOf(std::string_view code) {
 
 } // namespace
 
-RemoteLoginCodes::RemoteLoginCodes(Database& database) : m_Database(database) {
+RemoteLoginCodes::RemoteLoginCodes(Database& database, Draw draw)
+    : m_Database(database), m_Draw(std::move(draw)) {
     database.Write("CREATE TABLE IF NOT EXISTS hub_remote_codes (hash TEXT PRIMARY KEY, installation_id TEXT "
                    "NOT NULL UNIQUE, expires INTEGER NOT NULL, account_id TEXT)");
 }
 
 RemoteLoginCode RemoteLoginCodes::Issue(const std::string& installationId) {
     const DateTime now = Clock::UtcNow();
-    m_Database.Write("DELETE FROM hub_remote_codes WHERE expires < ? OR installation_id = ?",
-                     {now.Ticks, installationId});
+    m_Database.Write("DELETE FROM hub_remote_codes WHERE expires < ?", {now.Ticks});
     for (;;) {
-        std::string code = ShortCodes::Draw(kLength);
-        if (!m_Database.Read("SELECT hash FROM hub_remote_codes WHERE hash = ?", {HashOf(code)}).empty())
+        // The installation's own code still counts until the new one replaces it, so that the screen
+        // never shows the same code again as if it were new.
+        std::string code = m_Draw(kLength);
+        if (!ShortCodes::IsFitToShow(code) ||
+            !m_Database.Read("SELECT hash FROM hub_remote_codes WHERE hash = ?", {HashOf(code)}).empty())
             continue;
+        m_Database.Write("DELETE FROM hub_remote_codes WHERE installation_id = ?", {installationId});
         m_Database.Write("INSERT INTO hub_remote_codes VALUES (?, ?, ?, NULL)",
                          {HashOf(code), installationId, (now + kValidFor).Ticks});
         return {Guid::New(), std::move(code), now + kValidFor, installationId, std::nullopt};

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "hub/core/values/DomainValues.h"
+#include "server/hub/ShortCodes.h"
 #include "server/storage/Database.h"
+
+#include <functional>
 
 namespace Corvanta::Server {
 
@@ -13,9 +16,13 @@ using Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode;
 class RemoteLoginCodes {
 public:
     static constexpr int kLength = 6;
+    /// Draws a code of that length.
+    using Draw = std::function<std::string(int length)>;
 
-    explicit RemoteLoginCodes(Database& database);
+    explicit RemoteLoginCodes(Database& database, Draw draw = ShortCodes::Draw);
 
+    /// A code that differs from every code still valid, the installation's own included, and that is fit
+    /// to show. It replaces the installation's earlier code.
     RemoteLoginCode Issue(const std::string& installationId);
     bool Exists(std::string_view typed);
     /// Whether the code was there to be given, and to nobody yet.
@@ -25,6 +32,7 @@ public:
 
 private:
     Database& m_Database;
+    Draw m_Draw;
 };
 
 } // namespace Corvanta::Server

@@ -1,0 +1,130 @@
+#include "server/hub/HubGroups.h"
+
+#include "core/data/Strings.h"
+#include "server/hub/HubReplies.h"
+#include "server/storage/StoredJson.h"
+
+namespace Corvanta::Server {
+namespace {
+
+[[noreturn]] void Refuse(HubErrorType code, std::string message) {
+    throw HubFailure(code, std::move(message));
+}
+
+[[noreturn]] void NoSuchGroup() {
+    Refuse(HubErrorType::GroupNotFound, "There is no such group");
+}
+
+/// The ids in their first order, each once.
+std::vector<std::string> Distinct(const std::vector<std::string>& ids) {
+    std::vector<std::string> distinct;
+    std::set<std::string> seen;
+    for (const std::string& id : ids)
+        if (seen.insert(id).second)
+            distinct.push_back(id);
+    return distinct;
+}
+
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+} // namespace
+
+HubGroups::HubGroups(Database& database, HubAccounts& accounts, HubFriends& friends)
+    : m_Database(database), m_Accounts(accounts), m_Friends(friends) {
+    database.Write("CREATE TABLE IF NOT EXISTS hub_groups (number INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT "
+                   "NOT NULL UNIQUE, record TEXT NOT NULL)");
+    database.Write("CREATE TABLE IF NOT EXISTS hub_group_members (number INTEGER PRIMARY KEY AUTOINCREMENT, "
+                   "group_id TEXT NOT NULL, member TEXT NOT NULL, UNIQUE (group_id, member))");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_group_members_member ON hub_group_members (member)");
+}
+
+std::vector<HubGroup> HubGroups::GroupsOf(const std::string& accountId) {
+    std::vector<HubGroup> groups;
+    for (const std::string& row : m_Database.Read("SELECT g.record FROM hub_groups g JOIN hub_group_members "
+                                                  "m ON m.group_id = g.id WHERE m.member = "
+                                                  "? ORDER BY g.number",
+                                                  {accountId}))
+        groups.push_back(Json::Read<HubGroup>(row));
+    return groups;
+}
+
+std::string HubGroups::Create(const PlayerProfile& caller, const std::string& name,
+                              const std::string& description, const std::vector<std::string>& memberIds) {
+    const int nameUnits = Strings::Utf16Length(name);
+    if (Strings::IsBlank(name) || nameUnits > kMaxNameUnits)
+        Refuse(HubErrorType::InvalidArguments, "A group's name has 1 to 32 characters");
+    if (Strings::Utf16Length(description) > kMaxDescriptionUnits)
+        Refuse(HubErrorType::InvalidArguments, "A group's description has at most 200 characters");
+    const std::vector<std::string> members = Distinct(memberIds);
+    if (!Holds(members, caller.VellowayId))
+        Refuse(HubErrorType::UserOrGroupNotFound, "A group's members include whoever makes it");
+    if (std::ssize(members) > kMaxMembers)
+        Refuse(HubErrorType::InvalidArguments, "A group has at most 50 members");
+    RequireFriends(caller, members);
+
+    const HubGroup group{.GroupId = Guid::New(),
+                         .GroupName = name,
+                         .GroupDescription = description,
+                         .ChatChannelId = Guid::New()};
+    m_Database.Write("INSERT INTO hub_groups (id, record) VALUES (?, ?)",
+                     {group.GroupId, StoredJson::Write(group)});
+    Join(group.GroupId, members);
+    return group.GroupId;
+}
+
+std::vector<PublicProfileSummaryData> HubGroups::MembersOf(const PlayerProfile& caller,
+                                                           const std::string& groupId) {
+    std::vector<PublicProfileSummaryData> profiles;
+    for (const std::string& id : MemberIdsFor(caller, groupId)) {
+        const auto member = m_Accounts.Find(id);
+        if (member)
+            profiles.push_back(member->PublicProfile.value_or(PublicProfileSummaryData{id, "", "", {}}));
+    }
+    return profiles;
+}
+
+void HubGroups::Add(const PlayerProfile& caller, const std::string& groupId,
+                    const std::vector<std::string>& memberIds) {
+    const std::vector<std::string> present = MemberIdsFor(caller, groupId);
+    std::vector<std::string> joining = Distinct(memberIds);
+    std::erase_if(joining, [&](const std::string& id) { return Holds(present, id); });
+    RequireFriends(caller, joining);
+    if (std::ssize(present) + std::ssize(joining) > kMaxMembers)
+        Refuse(HubErrorType::InvalidArguments, "A group has at most 50 members");
+    Join(groupId, joining);
+}
+
+void HubGroups::Remove(const PlayerProfile& caller, const std::string& groupId, const std::string& memberId) {
+    const std::vector<std::string> present = MemberIdsFor(caller, groupId);
+    if (!Holds(present, memberId))
+        Refuse(HubErrorType::UserOrGroupNotFound, "There is no such member in this group");
+    m_Database.Write("DELETE FROM hub_group_members WHERE group_id = ? AND member = ?", {groupId, memberId});
+    if (present.size() == 1)
+        m_Database.Write("DELETE FROM hub_groups WHERE id = ?", {groupId});
+}
+
+std::vector<std::string> HubGroups::MemberIdsFor(const PlayerProfile& caller, const std::string& groupId) {
+    auto ids =
+        m_Database.Read("SELECT member FROM hub_group_members WHERE group_id = ? ORDER BY number", {groupId});
+    if (!Holds(ids, caller.VellowayId))
+        NoSuchGroup();
+    return ids;
+}
+
+void HubGroups::RequireFriends(const PlayerProfile& caller, const std::vector<std::string>& ids) {
+    std::set<std::string> friends{caller.VellowayId};
+    for (const FriendData& friendship : m_Friends.FriendsOf(caller.VellowayId))
+        friends.insert(friendship.FriendId);
+    for (const std::string& id : ids)
+        if (!friends.contains(id))
+            Refuse(HubErrorType::UserOrGroupNotFound, "Only your friends may join your groups");
+}
+
+void HubGroups::Join(const std::string& groupId, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids)
+        m_Database.Write("INSERT INTO hub_group_members (group_id, member) VALUES (?, ?)", {groupId, id});
+}
+
+} // namespace Corvanta::Server
