@@ -111,8 +111,7 @@ TEST_F(HubGroups, AGroupOfTheCallerAndTwoFriendsIsListedForEachInJoinOrder) {
         EXPECT_EQ(group.at("GroupName"), "Night train");
         EXPECT_EQ(group.at("GroupDescription"), "Sleepers to the coast");
         EXPECT_EQ(group.at("LastUnreadMsgId"), 0);
-        EXPECT_THAT(std::string(group.at("ChatChannelId").as_string()), testing::Not(IsEmpty()));
-        EXPECT_NE(group.at("ChatChannelId").as_string(), id);
+        EXPECT_EQ(group.at("ChatChannelId").as_string(), id); // A group's channel has its id.
     }
     const Array adas = Groups(Ada);
     ASSERT_EQ(adas.size(), 2u);

@@ -64,10 +64,10 @@ std::string HubGroups::Create(const PlayerProfile& caller, const std::string& na
         Refuse(HubErrorType::InvalidArguments, "A group has at most 50 members");
     RequireFriends(caller, members);
 
-    const HubGroup group{.GroupId = Guid::New(),
-                         .GroupName = name,
-                         .GroupDescription = description,
-                         .ChatChannelId = Guid::New()};
+    // The group's chat channel has the group's own id: the client finds a group's members by either.
+    const std::string id = Guid::New();
+    const HubGroup group{
+        .GroupId = id, .GroupName = name, .GroupDescription = description, .ChatChannelId = id};
     m_Database.Write("INSERT INTO hub_groups (id, record) VALUES (?, ?)",
                      {group.GroupId, StoredJson::Write(group)});
     Join(group.GroupId, members);
