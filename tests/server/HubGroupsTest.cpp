@@ -13,7 +13,6 @@ using Json::Array;
 using Json::Object;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::IsEmpty;
 
 using Player = WirePlayer::HubAccount;
 
