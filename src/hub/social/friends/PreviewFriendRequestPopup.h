@@ -11,6 +11,9 @@ namespace Corvanta::VLW::Hub {
 // TODO: Show the request and push the overlay with the friend-info popups. Until then it never opens.
 class PreviewFriendRequestPopup {
 public:
+    /// Until the overlay can open, the rows hide the button that would open it.
+    static constexpr bool CanOpen = false;
+
     Event<const std::string&> OnAcceptButtonPressed{"PreviewFriendRequestPopup.OnAcceptButtonPressed"};
     Event<const std::string&> OnIgnoreButtonPressed{"PreviewFriendRequestPopup.OnIgnoreButtonPressed"};
     Event<> OnCloseButtonPressed{"PreviewFriendRequestPopup.OnCloseButtonPressed"};
