@@ -73,7 +73,7 @@ ChildPermissions Ungranted(ChildPermissions sent) {
 
 } // namespace
 
-HubService::HubService(Router& router, Database& database, HubTokens& tokens)
+HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl)
     : m_Router(router),
       m_Tokens(tokens),
       m_Accounts(database),
@@ -82,7 +82,11 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens)
       m_Outbox(database),
       m_Saves(database),
       m_Friends(database, m_Accounts),
-      m_Reports(database) {
+      m_Reports(database),
+      m_Passwords(database),
+      m_Links(database),
+      m_Deletion(database, m_Accounts),
+      m_PublicUrl(std::move(publicUrl)) {
     AddLoginFunctions();
     AddRemoteCodeFunctions();
     AddAccountFunctions();
@@ -90,6 +94,9 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens)
     AddFriendRequestFunctions();
     AddFriendFunctions();
     AddSaveFunctions();
+    AddPasswordFunctions();
+    AddAccountPages();
+    AddDeletionFunctions();
     AddHubAssetRoutes(router);
     router.AddFallback(kRoot, [](const Request&) {
         return HubReplies::Failed(HubErrorType::NotSupportedOnThisPlatform, "Not offered by this server");
@@ -185,7 +192,7 @@ void HubService::AddLoginFunctions() {
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
         auto profile = m_Accounts.FindByAddress(address);
-        return SignIn(profile ? *profile
+        return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));
     });
 

@@ -3,6 +3,8 @@
 #include "hub/core/values/HubError.h"
 #include "server/http/FailureLimit.h"
 #include "server/http/Router.h"
+#include "server/hub/AccountDeletion.h"
+#include "server/hub/AccountLinks.h"
 #include "server/hub/CloudSaves.h"
 #include "server/hub/EmailCodes.h"
 #include "server/hub/HubAccounts.h"
@@ -10,6 +12,7 @@
 #include "server/hub/HubReports.h"
 #include "server/hub/HubTokens.h"
 #include "server/hub/Outbox.h"
+#include "server/hub/Passwords.h"
 #include "server/hub/RemoteLoginCodes.h"
 
 namespace Corvanta::Server {
@@ -19,7 +22,8 @@ namespace Corvanta::Server {
 /// function's caller is whoever owns the body's "Token", never an id that the body names.
 class HubService {
 public:
-    HubService(Router& router, Database& database, HubTokens& tokens);
+    /// Mailed links lead to `publicUrl`, or with none to the address that the caller used.
+    HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl = "");
 
 private:
     struct Call {
@@ -40,6 +44,17 @@ private:
     void AddFriendFunctions();
     void AddSaveFunctions();
 
+    // Passwords, mailed links and their pages, and deleting an account.
+    void AddPasswordFunctions();
+    void AddAccountPages();
+    void AddDeletionFunctions();
+    /// A code sign-in proves the address: an unverified account loses what a squatter may have set.
+    PlayerProfile ClaimedByCode(PlayerProfile profile);
+    /// Mails a link to one of the account pages; false once the address has had its mails for the hour.
+    bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
+                  const std::string& purpose);
+    std::string AddressOf(const PlayerProfile& profile);
+
     PlayerProfile CallerOf(const Call& call);
     /// Sends a request to an account found by code or id, which `missing` says how to refuse.
     FriendData SendRequest(const PlayerProfile& caller, const std::optional<PlayerProfile>& receiver,
@@ -57,6 +72,10 @@ private:
     CloudSaves m_Saves;
     HubFriends m_Friends;
     HubReports m_Reports;
+    Passwords m_Passwords;
+    AccountLinks m_Links;
+    AccountDeletion m_Deletion;
+    std::string m_PublicUrl;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.
