@@ -6,6 +6,7 @@
 #include "support/server/HubSignIn.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <regex>
 #include <thread>
@@ -165,6 +166,75 @@ TEST(HubPasswordHashing, NoMoreThanFourHashesRunAtOnce) {
     EXPECT_GE(Server::Passwords::MostAtOnce(), 2); // They did run side by side,
     EXPECT_LE(Server::Passwords::MostAtOnce(), 4); // but never more than four.
     EXPECT_FALSE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), "correct horse 43"));
+}
+
+/// Every row of every table that holds the text, as "table: row".
+std::vector<std::string> RowsHolding(const Files::Path& file, const std::string& text) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto rows = [&](const std::string& sql) {
+        std::vector<std::string> read;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                if (const auto* value = sqlite3_column_text(statement, column))
+                    read.emplace_back(reinterpret_cast<const char*>(value));
+        sqlite3_finalize(statement);
+        return read;
+    };
+    std::vector<std::string> found;
+    for (const std::string& table : rows("SELECT name FROM sqlite_master WHERE type = 'table'"))
+        for (const std::string& value : rows("SELECT * FROM \"" + table + "\""))
+            if (value.find(text) != value.npos)
+                found.push_back(table + ": " + value);
+    sqlite3_close(database);
+    return found;
+}
+
+TEST_F(HubPasswords, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressAreUnknown) {
+    const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
+    const auto ben = SignInByMail(Server, "ben@example.org", "Ben");
+    const auto cy = SignInByMail(Server, "cy@example.org", "Cy");
+    const auto codeOf = [&](const std::string& token) {
+        return Call("LoginWithToken", {}, token).at("PlayerProfile").at("FriendCode");
+    };
+    // Friends with Ben, a request to Cy, who blocks her, a report, a save, a password and mail.
+    Call("EnterFriendCode", {{"FriendCode", codeOf(ben.Token)}}, ada.Token);
+    const Object request =
+        Call("PlayerRequestsFriendRequests", {}, ben.Token).at("FriendRequests").at(0).as_object();
+    ASSERT_EQ(ErrorOf(Call("HandleFriendRequest",
+                           {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}}, ben.Token)),
+              -1);
+    Call("EnterFriendCode", {{"FriendCode", codeOf(cy.Token)}}, ada.Token);
+    Call("PlayerBlocksAndDeletesFriends",
+         {{"PlayerBlocksAndDeletesFriendsArgs", Object{{"UserIdsToBlock", Json::Array{ada.Id}}}}}, cy.Token);
+    Call("ReportFriend",
+         {{"PlayerReportsFriendArgs",
+           Object{{"OffenderVellowayId", cy.Id}, {"ReportedReasons", Json::Array{"Cheating"}}}}},
+         ada.Token);
+    Call("PlayerSavesCloudSave", {{"PlayerSavesCloudSaveArgs", Object{{"Data", Object{{"Stars", 3}}}}}},
+         ada.Token);
+    ForgotPassword("ada@example.org");
+    Submit(LastLink("ada@example.org"), "password=correct+horse+42&repeat=correct+horse+42");
+    const Object signedIn = WithPassword("ada@example.org", kPassword);
+    ASSERT_EQ(ErrorOf(signedIn), -1);
+    const std::string token(signedIn.at("Token").as_string());
+    ASSERT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", ada.Id), Not(testing::IsEmpty()));
+
+    const Object deleted = Call("PlayerDeletesAccount", {}, token);
+    EXPECT_EQ(ErrorOf(deleted), -1);
+    EXPECT_EQ(deleted.at("AccountDeleted"), true);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), 2);
+    EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "ada@example.org"}}).at("AccountExists"), false);
+    EXPECT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", ada.Id), testing::IsEmpty());
+    EXPECT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", "ada@example.org"), testing::IsEmpty());
+
+    // The others keep what is theirs.
+    EXPECT_EQ(Call("GetFriends", {}, ben.Token).at("FriendList").as_array().size(), 0u);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, cy.Token)), -1);
+    EXPECT_THAT(Call("LoginWithToken", {}, cy.Token).at("PlayerProfile").at("BlockedUserIds").as_array(),
+                testing::IsEmpty());
 }
 
 TEST_F(HubPasswords, WebSignInIsNotOffered) {

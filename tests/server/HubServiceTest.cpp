@@ -490,14 +490,15 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
                        Array{"Cheating", "Other"},
                        Object{{"FriendId", benId}},
                        Object{{"OffenderVellowayId", benId}, {"ReportedReasons", Array{"Cheating", 3}}},
-                       std::string(201, 'm')};
+                       std::string(201, 'm'),
+                       Object{{"Email", "ada@example.org"}, {"Password", "correct horse 42"}}};
     const auto names = Strings::Split(
         "Token Email EmailAddress RemoteLoginCode RemoteLoginCodeLength DisplayName Avatar InitialUpdate "
         "PushNotificationsOptIn PushNotificationToken ChildPermissions ChildId Permissions VellowayIds Games "
         "Data FriendCode Message FriendVellowayId RequestId FriendRequestAccepted RequestIds FriendId "
         "UserIdsToBlock OffenderVellowayId ReporterVellowayId ReportedReasons ReceiverIds Title Body "
         "PlayerBlocksAndDeletesFriendArgs PlayerBlocksAndDeletesFriendsArgs PlayerReportsFriendArgs "
-        "PlayerSearchesByFriendCodeArgs",
+        "PlayerSearchesByFriendCodeArgs Password Language ContinueWithEmailArgs",
         " ");
     const auto functions = Strings::Split(
         "AppChecksEmailState PlayerRequestsEmailRemoteLoginCode PlayerEntersEmailRemoteLoginCode "
@@ -506,7 +507,8 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
         "PlayerRequestsPublicProfiles AppRequestsRemoteLoginCode PlayerEntersRemoteLoginCode "
         "AppPollsRemoteLoginCode AppChecksRemoteLoginCodeStatus PlayerRequestsCloudSaves "
         "PlayerSavesCloudSave "
-        "PlayerDeletesAccount PlayerSearchesByFriendCode EnterFriendCode "
+        "PlayerContinuesWithProvider SendForgotPasswordEmail ResendVerificationEmail "
+        "PlayerSearchesByFriendCode EnterFriendCode "
         "PlayerSendsFriendRequestByVellowayId "
         "HandleFriendRequest MarkFriendDataAsSeen DeleteFriend BlockFriend PlayerBlocksAndDeletesFriends "
         "ReportFriend SendPushNotification",
