@@ -498,7 +498,8 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
         "Data FriendCode Message FriendVellowayId RequestId FriendRequestAccepted RequestIds FriendId "
         "UserIdsToBlock OffenderVellowayId ReporterVellowayId ReportedReasons ReceiverIds Title Body "
         "PlayerBlocksAndDeletesFriendArgs PlayerBlocksAndDeletesFriendsArgs PlayerReportsFriendArgs "
-        "PlayerSearchesByFriendCodeArgs Password Language ContinueWithEmailArgs",
+        "PlayerSearchesByFriendCodeArgs Password Language ContinueWithEmailArgs DateOfBirth "
+        "DefaultDisplayName",
         " ");
     const auto functions = Strings::Split(
         "AppChecksEmailState PlayerRequestsEmailRemoteLoginCode PlayerEntersEmailRemoteLoginCode "
@@ -508,6 +509,7 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
         "AppPollsRemoteLoginCode AppChecksRemoteLoginCodeStatus PlayerRequestsCloudSaves "
         "PlayerSavesCloudSave "
         "PlayerContinuesWithProvider SendForgotPasswordEmail ResendVerificationEmail "
+        "PlayerRequestsParentalVerification "
         "PlayerSearchesByFriendCode EnterFriendCode "
         "PlayerSendsFriendRequestByVellowayId "
         "HandleFriendRequest MarkFriendDataAsSeen DeleteFriend BlockFriend PlayerBlocksAndDeletesFriends "

@@ -26,6 +26,7 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
     m_Database.Write("DELETE FROM hub_outbox WHERE recipient = ?", {address});
     m_Database.Write("DELETE FROM hub_friends WHERE owner = ? OR other = ?", {id, id});
     m_Database.Write("DELETE FROM hub_reports WHERE instr(report, ?) > 0", {id});
+    m_Database.Write("DELETE FROM child_records WHERE account_id = ?", {id});
     m_Accounts.Delete(id);
 }
 

@@ -86,6 +86,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_Passwords(database),
       m_Links(database),
       m_Deletion(database, m_Accounts),
+      m_Children(database),
       m_PublicUrl(std::move(publicUrl)) {
     AddLoginFunctions();
     AddRemoteCodeFunctions();
@@ -97,6 +98,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
     AddPasswordFunctions();
     AddAccountPages();
     AddDeletionFunctions();
+    AddConsentFunctions();
+    AddConsentPage();
     AddHubAssetRoutes(router);
     router.AddFallback(kRoot, [](const Request&) {
         return HubReplies::Failed(HubErrorType::NotSupportedOnThisPlatform, "Not offered by this server");

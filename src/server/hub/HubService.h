@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/core/values/HubError.h"
+#include "server/age/ChildRecords.h"
 #include "server/http/FailureLimit.h"
 #include "server/http/Router.h"
 #include "server/hub/AccountDeletion.h"
@@ -48,6 +49,13 @@ private:
     void AddPasswordFunctions();
     void AddAccountPages();
     void AddDeletionFunctions();
+    /// A minor's parental consent: the hub's request, the consent service under /age/consent/ and the
+    /// parent's page.
+    void AddConsentFunctions();
+    void AddConsentPage();
+    /// Gives the caller a child record with every permission refused, and mails the parent its page.
+    void RequestConsent(const Request& request, PlayerProfile& caller, const std::string& parentAddress,
+                        const std::string& defaultName);
     /// A code sign-in proves the address: an unverified account loses what a squatter may have set.
     PlayerProfile ClaimedByCode(PlayerProfile profile);
     /// Mails a link to one of the account pages; false once the address has had its mails for the hour.
@@ -75,6 +83,7 @@ private:
     Passwords m_Passwords;
     AccountLinks m_Links;
     AccountDeletion m_Deletion;
+    ChildRecords m_Children;
     std::string m_PublicUrl;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may

@@ -20,12 +20,12 @@ using testing::Not;
 
 constexpr const char* kPassword = "correct horse 42";
 
-/// Passwords, mailed links and their pages, and deleting an account, on the wire.
-struct HubPasswords : testing::Test {
+/// Passwords, parental consent, the mailed links and their pages, and deleting an account, on the wire.
+struct HubAccountLinks : testing::Test {
     TestServer Server;
     WireClient Client{Server.Url()};
 
-    HubPasswords() { Client.Headers["VellowayHubGame"] = "Corvanta"; }
+    HubAccountLinks() { Client.Headers["VellowayHubGame"] = "Corvanta"; }
 
     Object Call(const std::string& function, Object body = {}, const std::string& token = "") {
         body["Token"] = token;
@@ -75,7 +75,7 @@ struct HubPasswords : testing::Test {
     }
 };
 
-TEST_F(HubPasswords, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSite) {
+TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSite) {
     const LogCapture log;
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5); // None is set yet.
@@ -110,7 +110,7 @@ TEST_F(HubPasswords, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSite)
         EXPECT_THAT(line, Not(HasSubstr("horse")));
 }
 
-TEST_F(HubPasswords, AResetLinkRunsOutAfterAnHourAndAnAddressGetsFiveMailsAnHour) {
+TEST_F(HubAccountLinks, AResetLinkRunsOutAfterAnHourAndAnAddressGetsFiveMailsAnHour) {
     SignInByMail(Server, "ada@example.org", "Ada");
     ForgotPassword("ada@example.org");
     const std::string early = LastLink("ada@example.org");
@@ -125,7 +125,7 @@ TEST_F(HubPasswords, AResetLinkRunsOutAfterAnHourAndAnAddressGetsFiveMailsAnHour
     EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
 }
 
-TEST_F(HubPasswords, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHold) {
+TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHold) {
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "five5")), 1);
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", std::string(129, 'x'))), 1);
     const Object made = WithPassword("ada@example.org", kPassword);
@@ -143,7 +143,7 @@ TEST_F(HubPasswords, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHo
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, owner.Token)), 13);
 }
 
-TEST_F(HubPasswords, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage) {
+TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage) {
     const Object made = WithPassword("ada@example.org", kPassword);
     const std::string token(made.at("Token").as_string());
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), -1);
@@ -192,7 +192,7 @@ std::vector<std::string> RowsHolding(const Files::Path& file, const std::string&
     return found;
 }
 
-TEST_F(HubPasswords, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressAreUnknown) {
+TEST_F(HubAccountLinks, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressAreUnknown) {
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
     const auto ben = SignInByMail(Server, "ben@example.org", "Ben");
     const auto cy = SignInByMail(Server, "cy@example.org", "Cy");
@@ -237,7 +237,115 @@ TEST_F(HubPasswords, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressAreU
                 testing::IsEmpty());
 }
 
-TEST_F(HubPasswords, WebSignInIsNotOffered) {
+/// A minor's account, as the age gate leaves it, with a parent's mail asked for: its token and child id.
+std::pair<std::string, int64_t> AskParent(HubAccountLinks& test, const std::string& address) {
+    const auto kid = SignInByMail(test.Server, address, "Kid");
+    test.Call("ChildCompletesAgeGate",
+              {{"ChildCompletesAgeGateArgs",
+                Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}},
+              kid.Token);
+    const Object args{{"EmailAddress", "parent@example.org"},
+                      {"DateOfBirth", "2016-03-05T00:00:00Z"},
+                      {"Country", "GB"},
+                      {"Language", "en"},
+                      {"DefaultDisplayName", "Traveller 1234"}};
+    const Object reply = test.Call("PlayerRequestsParentalVerification",
+                                   {{"PlayerRequestsParentalVerificationArgs", args}}, kid.Token);
+    EXPECT_EQ(test.ErrorOf(reply), -1) << reply;
+    return {kid.Token, reply.at("PlayerProfile").at("ChildPermissions").at("ChildId").as_int64()};
+}
+
+WireReply Consent(const TestServer& server, const std::string& function, const Object& body,
+                  const std::string& token) {
+    WireClient client(server.Url());
+    if (!token.empty())
+        client.Headers["Authorization"] = "Bearer " + token;
+    return client.Send("POST", "/age/consent/" + function, Json::Serialize(body));
+}
+
+TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    EXPECT_GT(childId, 0);
+    const Object before =
+        Call("LoginWithToken", {}, token).at("PlayerProfile").at("ChildPermissions").as_object();
+    EXPECT_EQ(before.at("ChildId"), childId);
+    EXPECT_EQ(before.at("Permissions").as_object().size(), 7u);
+    EXPECT_EQ(before.at("Permissions").at("Lumora.AccountCreation"), false);
+
+    const std::string link = LastLink("parent@example.org");
+    EXPECT_THAT(link, HasSubstr("/account/consent?c="));
+    const WireReply page = Client.Send("GET", link);
+    EXPECT_EQ(page.Status, 200);
+    for (const char* name :
+         {"Lumora.AccountCreation", "Lumora.TextChat", "Lumora.ProfanityFilter", "Lumora.AudioChat",
+          "Lumora.VideoChat", "Lumora.Friends", "Lumora.CustomUsername"})
+        EXPECT_THAT(page.Body, HasSubstr(name));
+    EXPECT_THAT(Strings::ToLower(page.Body), Not(HasSubstr("<script")));
+
+    EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes", "http://evil.example").Status, 403);
+    EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 200);
+    const Object after =
+        Call("LoginWithToken", {}, token).at("PlayerProfile").at("ChildPermissions").as_object();
+    EXPECT_EQ(after.at("Permissions").at("Lumora.AccountCreation"), true);
+    EXPECT_EQ(after.at("Permissions").at("Lumora.Friends"), true);
+    EXPECT_EQ(after.at("Permissions").at("Lumora.TextChat"), false);
+    EXPECT_EQ(after.at("ChildId"), childId);
+
+    // The child's own calls change nothing, and a parent who has granted something is not replaced.
+    Call("ChildCompletesAgeGate",
+         {{"ChildCompletesAgeGateArgs",
+           Object{{"ChildPermissions", Object{{"Permissions", Object{{"Lumora.TextChat", true}}}}}}}},
+         token);
+    EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("ChildPermissions"), after);
+    const WireReply update = Consent(Server, "UpdateParentEmail",
+                                     {{"ChildId", childId}, {"ParentEmail", "other@example.org"}}, token);
+    EXPECT_EQ(update.Parsed().at("Success"), false);
+    EXPECT_TRUE(Mails("other@example.org").empty());
+    const WireReply read =
+        Consent(Server, "GetKwsUserPermissions", {{"KwsRecordId", std::to_string(childId)}}, token);
+    EXPECT_EQ(read.Parsed().at("Permissions"), after.at("Permissions"));
+}
+
+TEST_F(HubAccountLinks, TheConsentCallsActOnlyOnTheTokensOwnChild) {
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    const auto other = SignInByMail(Server, "mallory@example.org", "Mallory");
+    const Object redirect{{"ChildId", childId}, {"ParentEmail", "mallory@example.org"}};
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", redirect, "").Status, 401);
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", redirect, "not-a-token").Status, 401);
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", redirect, other.Token).Status, 403);
+    EXPECT_EQ(Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, other.Token).Status,
+              403);
+    EXPECT_EQ(
+        Consent(Server, "GetKwsUserPermissions", {{"KwsRecordId", std::to_string(childId)}}, other.Token)
+            .Status,
+        403);
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", {{"ChildId", "x"}}, token).Status, 400);
+    EXPECT_TRUE(Mails("mallory@example.org").size() == 1); // Only her own sign-in code.
+
+    // The child's own token may change the address while nothing is granted, and re-send 5 times a day.
+    const WireReply moved = Consent(Server, "UpdateParentEmail",
+                                    {{"ChildId", childId}, {"ParentEmail", "mum@example.org"}}, token);
+    EXPECT_EQ(moved.Parsed().at("Success"), true);
+    EXPECT_THAT(LastLink("mum@example.org"), HasSubstr("/account/consent?c="));
+    for (int resend = 0; resend < 4; ++resend)
+        EXPECT_EQ(Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token)
+                      .Parsed()
+                      .at("Success"),
+                  true);
+    Clock::Advance(TimeSpan::FromHours(2)); // Past the hourly limit on mails, but not past the day's.
+    EXPECT_EQ(
+        Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
+        true);
+    EXPECT_EQ(
+        Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
+        false);
+    Clock::Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(
+        Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
+        true);
+}
+
+TEST_F(HubAccountLinks, WebSignInIsNotOffered) {
     for (const char* function : {"PlayerContinuesWithGoogleOAuth", "PlayerContinuesWithAppleOAuth",
                                  "AppPollsOAuthResponse", "PlayerRequestsNonce"}) {
         const Object reply = Call(function);
