@@ -1,12 +1,16 @@
+#include "core/Random.h"
+#include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
 #include "server/hub/Passwords.h"
 #include "support/LogCapture.h"
+#include "support/server/FuzzRounds.h"
 #include "support/server/HubSignIn.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <regex>
 #include <thread>
@@ -343,6 +347,72 @@ TEST_F(HubAccountLinks, TheConsentCallsActOnlyOnTheTokensOwnChild) {
     EXPECT_EQ(
         Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
         true);
+}
+
+TEST_F(HubAccountLinks, FuzzedFormsAndConsentCallsGetErrorsAndNothingWorse) {
+    const LogCapture log;
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    const std::string link = LastLink("parent@example.org");
+    const std::string code = link.substr(link.find("c=") + 2);
+    const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
+    const std::vector<std::string> targets{"/account/reset",
+                                           "/account/verify",
+                                           "/account/consent",
+                                           "/age/consent/CreateKWSAccount",
+                                           "/age/consent/GetKwsUserPermissions",
+                                           "/age/consent/ResendParentPermissionsEmail",
+                                           "/age/consent/UpdateParentEmail"};
+    const std::vector<std::string> parts{
+        "c=" + code,
+        "c=",
+        "c=%zz",
+        "password=x",
+        "repeat=%00",
+        "&&",
+        "=",
+        "Lumora.Friends=yes",
+        "{\"ChildId\":" + std::to_string(childId) + "}",
+        "{\"ChildId\":1e99}",
+        "{\"KwsRecordId\":\"99999999999\"}",
+        "{\"ParentEmail\":\"kid@example.org\",\"ChildId\":" + std::to_string(childId) + "}",
+        "[",
+        std::string(5000, 'x')};
+    for (int round = 0; round < FuzzRounds(600); ++round) {
+        WireClient client(Server.Url());
+        if (Random::Range(0, 2))
+            client.Headers["Authorization"] = "Bearer " + token;
+        std::string body;
+        for (int piece = Random::Range(0, 4); piece > 0; --piece)
+            body += pick(parts);
+        const std::string target = pick(targets);
+        const WireReply reply = client.Send("POST", target, body);
+        ASSERT_TRUE(reply.Status == 200 || (reply.Status >= 400 && reply.Status < 500))
+            << target << " " << body << ": " << reply.Status;
+    }
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), -1);
+    EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST(HubAccountLinksDurability, AFullDiskGivesAnErrorAndNeverOk) {
+    const TemporaryFolder folder;
+    const ServerProcess server(folder.Path);
+    WireClient client(server.Url());
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+    const auto create = [&](const std::string& address) {
+        const Object email{{"Email", address}, {"Password", kPassword}};
+        return client.Send("POST", "/api/PlayerContinuesWithProvider",
+                           Json::Serialize(Object{{"PlayerContinuesWithProviderArgs",
+                                                   Object{{"ContinueWithEmailArgs", email}}}}));
+    };
+    limitFiles(1);
+    const WireReply full = create("ada@example.org");
+    EXPECT_EQ(full.Status, 200);
+    EXPECT_EQ(full.Parsed().at("HubErrorCode"), 15);
+    limitFiles(RLIM_INFINITY);
+    EXPECT_EQ(create("ada@example.org").Parsed().at("Status"), "OK");
 }
 
 TEST_F(HubAccountLinks, WebSignInIsNotOffered) {
