@@ -43,11 +43,14 @@ struct HubAccountLinks : testing::Test {
         return reply.at("Status") == "OK" ? -1 : int(reply.at("HubErrorCode").as_int64());
     }
 
+    /// As the hub's client sends it.
     Object WithPassword(const std::string& address, const std::string& password) {
-        const Object email{{"Email", address}, {"Password", password}};
-        return Call("PlayerContinuesWithProvider",
-                    {{"PlayerContinuesWithProviderArgs",
-                      Object{{"ContinueWithEmailArgs", email}, {"DisplayName", "Ada"}}}});
+        const Object email{{"Email", address}, {"Password", password}, {"Trace", "Login"}};
+        const Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email},
+                          {"MarketingOptIn", false},        {"DisplayName", "Ada"},
+                          {"PushNotificationOptIn", true},  {"Language", "en"},
+                          {"DeviceType", "Linux"}};
+        return Call("PlayerContinuesWithProvider", {{"PlayerContinuesWithProviderArgs", args}});
     }
 
     Object ForgotPassword(const std::string& address) {
