@@ -16,3 +16,4 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 # The flags of SDL's own dependencies would contradict the precompiled header.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(QrCode REQUIRED IMPORTED_TARGET qrcodegencpp)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)

@@ -116,6 +116,9 @@ int Main(int argc, char** argv) {
         ->envname("CORVANTA_SMTP");
     options.add_option("--mail-from", settings.Mail.From, "The sender of the hub's mails")
         ->capture_default_str();
+    options.add_option("--public-url", settings.PublicUrl,
+                       "The address that mailed links lead to, as https://HOST; with none, the one that the "
+                       "asker used");
     options.add_option("--country", settings.Country, "The country that the age check reports")
         ->capture_default_str();
     options.add_option("--consent-age", settings.ConsentAge, "The age of digital consent there")

@@ -27,7 +27,7 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
       m_HubTokens(std::make_unique<HubTokens>(m_Database)),
       m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
-      m_Hub(std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens)),
+      m_Hub(std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens, settings.PublicUrl)),
       m_Leaderboards(
           std::make_unique<LeaderboardService>(m_Router, m_Database, *m_HubTokens, settings.Leaderboards)) {
     AddReachabilityRoutes(m_Router);

@@ -21,6 +21,7 @@ struct ServerSettings {
     int ConsentAge = 13;
     ListenerLimits Limits;
     MailSettings Mail;
+    std::string PublicUrl;
     LeaderboardSettings Leaderboards;
 };
 

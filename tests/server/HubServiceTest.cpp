@@ -503,14 +503,16 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
                        Array{adaId, benId, benId},
                        Array{benId, 7},
                        " ",
-                       std::string(33, 'g')};
+                       std::string(33, 'g'),
+                       Object{{"Email", "ada@example.org"}, {"Password", "correct horse 42"}}};
     const auto names = Strings::Split(
         "Token Email EmailAddress RemoteLoginCode RemoteLoginCodeLength DisplayName Avatar InitialUpdate "
         "PushNotificationsOptIn PushNotificationToken ChildPermissions ChildId Permissions VellowayIds Games "
         "Data FriendCode Message FriendVellowayId RequestId FriendRequestAccepted RequestIds FriendId "
         "UserIdsToBlock OffenderVellowayId ReporterVellowayId ReportedReasons ReceiverIds Title Body "
         "PlayerBlocksAndDeletesFriendArgs PlayerBlocksAndDeletesFriendsArgs PlayerReportsFriendArgs "
-        "PlayerSearchesByFriendCodeArgs GroupId GroupName GroupDescription MemberList MemberId",
+        "PlayerSearchesByFriendCodeArgs GroupId GroupName GroupDescription MemberList MemberId "
+        "Password Language ContinueWithEmailArgs DateOfBirth DefaultDisplayName",
         " ");
     const auto functions = Strings::Split(
         "AppChecksEmailState PlayerRequestsEmailRemoteLoginCode PlayerEntersEmailRemoteLoginCode "
@@ -519,7 +521,9 @@ TEST_F(HubService, FuzzedBodiesGetHubErrorsOrARefusalAndNothingWorse) {
         "PlayerRequestsPublicProfiles AppRequestsRemoteLoginCode PlayerEntersRemoteLoginCode "
         "AppPollsRemoteLoginCode AppChecksRemoteLoginCodeStatus PlayerRequestsCloudSaves "
         "PlayerSavesCloudSave "
-        "PlayerDeletesAccount PlayerSearchesByFriendCode EnterFriendCode "
+        "PlayerContinuesWithProvider SendForgotPasswordEmail ResendVerificationEmail "
+        "PlayerRequestsParentalVerification "
+        "PlayerSearchesByFriendCode EnterFriendCode "
         "PlayerSendsFriendRequestByVellowayId "
         "HandleFriendRequest MarkFriendDataAsSeen DeleteFriend BlockFriend PlayerBlocksAndDeletesFriends "
         "ReportFriend SendPushNotification CreateNewGroup GetGroupMembers AddGroupMember DeleteGroupMember",

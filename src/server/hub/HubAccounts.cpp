@@ -92,6 +92,15 @@ void HubAccounts::Save(const PlayerProfile& profile) {
                      {StoredJson::Write(Json::ToValue(profile, HubReplies::kWire)), profile.VellowayId});
 }
 
+std::string HubAccounts::AddressOf(const std::string& accountId) {
+    const auto rows = m_Database.Read("SELECT address FROM hub_accounts WHERE id = ?", {accountId});
+    return rows.empty() ? "" : rows.front();
+}
+
+void HubAccounts::Delete(const std::string& accountId) {
+    m_Database.Write("DELETE FROM hub_accounts WHERE id = ?", {accountId});
+}
+
 std::string HubAccounts::NewFriendCode() {
     // 32^8 codes: a clash is rare enough that drawing again is the simplest cure.
     for (;;) {
@@ -113,16 +122,21 @@ std::string HubAccounts::NormalisedAddress(std::string_view typed) {
 }
 
 bool HubAccounts::IsValidName(std::string_view name) {
-    const auto points = CodePointsOf(name);
+    const auto units = Utf16Length(name);
+    return units && *units >= 1 && *units <= kMaxNameUnits;
+}
+
+std::optional<size_t> HubAccounts::Utf16Length(std::string_view text) {
+    const auto points = CodePointsOf(text);
     if (!points)
-        return false;
+        return std::nullopt;
     size_t units = 0;
     for (const char32_t point : *points) {
         if (point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029)
-            return false;
+            return std::nullopt;
         units += point >= 0x10000 ? 2 : 1;
     }
-    return units >= 1 && units <= kMaxNameUnits;
+    return units;
 }
 
 } // namespace Corvanta::Server

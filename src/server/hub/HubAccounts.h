@@ -21,11 +21,16 @@ public:
     /// A name against the rule is replaced by a generated one.
     PlayerProfile Create(const std::string& address, const std::string& displayName, bool pushOptIn);
     void Save(const PlayerProfile& profile);
+    /// The address that it signs in with; empty if there is no such account.
+    std::string AddressOf(const std::string& accountId);
+    void Delete(const std::string& accountId);
 
     /// Trimmed and in lower case; empty if it is not a mail address.
     static std::string NormalisedAddress(std::string_view typed);
     /// 1 to 24 UTF-16 units, none of them a control character.
     static bool IsValidName(std::string_view name);
+    /// How many UTF-16 units the text takes; none if it is not valid UTF-8 or holds a control character.
+    static std::optional<size_t> Utf16Length(std::string_view text);
 
 private:
     std::string NewFriendCode();

@@ -36,12 +36,6 @@ const Json::Array& AvatarsOf(const Catalogues& catalogues) {
     return catalogues.Avatars.as_object().at("avatars").as_array();
 }
 
-/// Where the caller reached this server, perhaps through a proxy.
-std::string BaseOf(const Request& request) {
-    return fmt::format("{0}://{1}", request.Header("x-forwarded-proto") == "https" ? "https" : "http",
-                       request.Header("host"));
-}
-
 /// The catalogue with each picture's address made whole.
 Json::Value Addressed(Json::Value catalogue, const std::string& base) {
     Json::Array& entries =
@@ -93,6 +87,11 @@ bool IsOfferedAvatar(std::string_view id) {
         return entryId && entryId->is_string() && entryId->get_string() == id &&
                !(hidden && hidden->is_bool() && hidden->get_bool());
     });
+}
+
+std::string BaseOf(const Request& request) {
+    return fmt::format("{0}://{1}", request.Header("x-forwarded-proto") == "https" ? "https" : "http",
+                       request.Header("host"));
 }
 
 } // namespace Corvanta::Server

@@ -11,4 +11,7 @@ void AddHubAssetRoutes(Router& router);
 /// Whether a player may choose it: it is in the catalogue and not hidden.
 bool IsOfferedAvatar(std::string_view id);
 
+/// Where the caller reached this server, perhaps through a proxy: "https://host:port".
+std::string BaseOf(const Request& request);
+
 } // namespace Corvanta::Server

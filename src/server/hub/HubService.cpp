@@ -73,7 +73,7 @@ ChildPermissions Ungranted(ChildPermissions sent) {
 
 } // namespace
 
-HubService::HubService(Router& router, Database& database, HubTokens& tokens)
+HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl)
     : m_Router(router),
       m_Tokens(tokens),
       m_Accounts(database),
@@ -83,7 +83,12 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens)
       m_Saves(database),
       m_Friends(database, m_Accounts),
       m_Groups(database, m_Accounts, m_Friends),
-      m_Reports(database) {
+      m_Reports(database),
+      m_Passwords(database),
+      m_Links(database),
+      m_Deletion(database, m_Accounts),
+      m_Children(database),
+      m_PublicUrl(std::move(publicUrl)) {
     AddLoginFunctions();
     AddRemoteCodeFunctions();
     AddAccountFunctions();
@@ -92,6 +97,11 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens)
     AddFriendFunctions();
     AddGroupFunctions();
     AddSaveFunctions();
+    AddPasswordFunctions();
+    AddAccountPages();
+    AddDeletionFunctions();
+    AddConsentFunctions();
+    AddConsentPage();
     AddHubAssetRoutes(router);
     router.AddFallback(kRoot, [](const Request&) {
         return HubReplies::Failed(HubErrorType::NotSupportedOnThisPlatform, "Not offered by this server");
@@ -187,7 +197,7 @@ void HubService::AddLoginFunctions() {
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
         auto profile = m_Accounts.FindByAddress(address);
-        return SignIn(profile ? *profile
+        return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));
     });
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "hub/core/values/HubError.h"
+#include "server/age/ChildRecords.h"
 #include "server/http/FailureLimit.h"
 #include "server/http/Router.h"
+#include "server/hub/AccountDeletion.h"
+#include "server/hub/AccountLinks.h"
 #include "server/hub/CloudSaves.h"
 #include "server/hub/EmailCodes.h"
 #include "server/hub/HubAccounts.h"
@@ -11,6 +14,7 @@
 #include "server/hub/HubReports.h"
 #include "server/hub/HubTokens.h"
 #include "server/hub/Outbox.h"
+#include "server/hub/Passwords.h"
 #include "server/hub/RemoteLoginCodes.h"
 
 namespace Corvanta::Server {
@@ -20,7 +24,8 @@ namespace Corvanta::Server {
 /// function's caller is whoever owns the body's "Token", never an id that the body names.
 class HubService {
 public:
-    HubService(Router& router, Database& database, HubTokens& tokens);
+    /// Mailed links lead to `publicUrl`, or with none to the address that the caller used.
+    HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl = "");
 
 private:
     struct Call {
@@ -42,6 +47,24 @@ private:
     void AddGroupFunctions();
     void AddSaveFunctions();
 
+    // Passwords, mailed links and their pages, and deleting an account.
+    void AddPasswordFunctions();
+    void AddAccountPages();
+    void AddDeletionFunctions();
+    /// A minor's parental consent: the hub's request, the consent service under /age/consent/ and the
+    /// parent's page.
+    void AddConsentFunctions();
+    void AddConsentPage();
+    /// Gives the caller a child record with every permission refused, and mails the parent its page.
+    void RequestConsent(const Request& request, PlayerProfile& caller, const std::string& parentAddress,
+                        const std::string& defaultName);
+    /// A code sign-in proves the address: an unverified account loses what a squatter may have set.
+    PlayerProfile ClaimedByCode(PlayerProfile profile);
+    /// Mails a link to one of the account pages; false once the address has had its mails for the hour.
+    bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
+                  const std::string& purpose);
+    std::string AddressOf(const PlayerProfile& profile);
+
     PlayerProfile CallerOf(const Call& call);
     /// Sends a request to an account found by code or id, which `missing` says how to refuse.
     FriendData SendRequest(const PlayerProfile& caller, const std::optional<PlayerProfile>& receiver,
@@ -60,6 +83,11 @@ private:
     HubFriends m_Friends;
     HubGroups m_Groups;
     HubReports m_Reports;
+    Passwords m_Passwords;
+    AccountLinks m_Links;
+    AccountDeletion m_Deletion;
+    ChildRecords m_Children;
+    std::string m_PublicUrl;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.

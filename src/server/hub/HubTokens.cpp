@@ -61,4 +61,8 @@ std::optional<std::string> HubTokens::AccountOf(std::string_view token) {
     return parts.at(0);
 }
 
+void HubTokens::EndAllBut(const std::string& accountId, std::string_view kept) {
+    m_Database.Write("DELETE FROM hub_tokens WHERE account_id = ? AND hash != ?", {accountId, HashOf(kept)});
+}
+
 } // namespace Corvanta::Server

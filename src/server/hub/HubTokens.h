@@ -21,6 +21,9 @@ public:
     /// Whether it still holds, without counting this as a use.
     bool IsLive(std::string_view token) const;
 
+    /// Ends every token of the account but `kept`, if that is one of them.
+    void EndAllBut(const std::string& accountId, std::string_view kept = "");
+
 private:
     Database& m_Database;
 };

@@ -1,0 +1,33 @@
+#include "server/hub/AccountDeletion.h"
+
+namespace Corvanta::Server {
+
+AccountDeletion::AccountDeletion(Database& database, HubAccounts& accounts)
+    : m_Database(database), m_Accounts(accounts) {}
+
+void AccountDeletion::Erase(const PlayerProfile& account, const std::string& address) {
+    const std::string& id = account.VellowayId;
+    // Others' block lists are kept in their profiles; an id is 32 random hex digits, so finding it in the
+    // text finds only the accounts that name it.
+    for (const std::string& other :
+         m_Database.Read("SELECT id FROM hub_accounts WHERE id != ? AND instr(profile, ?) > 0", {id, id}))
+        if (auto profile = m_Accounts.Find(other)) {
+            std::erase(profile->BlockedUserIds, id);
+            m_Accounts.Save(*profile);
+        }
+    m_Database.Write("DELETE FROM hub_tokens WHERE account_id = ?", {id});
+    m_Database.Write("DELETE FROM hub_remote_codes WHERE account_id = ?", {id});
+    m_Database.Write("DELETE FROM hub_email_codes WHERE address = ?", {address});
+    m_Database.Write("DELETE FROM hub_email_code_requests WHERE address = ?", {address});
+    m_Database.Write("DELETE FROM hub_links WHERE account_id = ?", {id});
+    m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {address});
+    m_Database.Write("DELETE FROM hub_passwords WHERE account_id = ?", {id});
+    m_Database.Write("DELETE FROM hub_cloud_saves WHERE account_id = ?", {id});
+    m_Database.Write("DELETE FROM hub_outbox WHERE recipient = ?", {address});
+    m_Database.Write("DELETE FROM hub_friends WHERE owner = ? OR other = ?", {id, id});
+    m_Database.Write("DELETE FROM hub_reports WHERE instr(report, ?) > 0", {id});
+    m_Database.Write("DELETE FROM child_records WHERE account_id = ?", {id});
+    m_Accounts.Delete(id);
+}
+
+} // namespace Corvanta::Server

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/hub/HubAccounts.h"
+
+namespace Corvanta::Server {
+
+/// Deleting an account leaves nothing of it in the hub's tables: its sign-ins, codes, links, saves,
+/// mail, friendships and requests on both sides, reports by or about it, and every block that names it.
+class AccountDeletion {
+public:
+    AccountDeletion(Database& database, HubAccounts& accounts);
+
+    void Erase(const PlayerProfile& account, const std::string& address);
+
+private:
+    Database& m_Database;
+    HubAccounts& m_Accounts;
+};
+
+} // namespace Corvanta::Server

@@ -1,0 +1,432 @@
+#include "core/Random.h"
+#include "core/data/Lists.h"
+#include "core/data/Strings.h"
+#include "core/time/Clock.h"
+#include "server/hub/Outbox.h"
+#include "server/hub/Passwords.h"
+#include "support/LogCapture.h"
+#include "support/server/FuzzRounds.h"
+#include "support/server/HubSignIn.h"
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <regex>
+#include <thread>
+
+namespace Corvanta {
+namespace {
+
+using Json::Object;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kPassword = "correct horse 42";
+
+/// Passwords, parental consent, the mailed links and their pages, and deleting an account, on the wire.
+struct HubAccountLinks : testing::Test {
+    TestServer Server;
+    WireClient Client{Server.Url()};
+
+    HubAccountLinks() { Client.Headers["VellowayHubGame"] = "Corvanta"; }
+
+    Object Call(const std::string& function, Object body = {}, const std::string& token = "") {
+        body["Token"] = token;
+        const WireReply reply = Client.Send("POST", "/api/" + function, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+
+    /// The hub error's number, or -1 for "OK".
+    static int ErrorOf(const Object& reply) {
+        return reply.at("Status") == "OK" ? -1 : int(reply.at("HubErrorCode").as_int64());
+    }
+
+    /// As the hub's client sends it.
+    Object WithPassword(const std::string& address, const std::string& password) {
+        const Object email{{"Email", address}, {"Password", password}, {"Trace", "Login"}};
+        const Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email},
+                          {"MarketingOptIn", false},        {"DisplayName", "Ada"},
+                          {"PushNotificationOptIn", true},  {"Language", "en"},
+                          {"DeviceType", "Linux"}};
+        return Call("PlayerContinuesWithProvider", {{"PlayerContinuesWithProviderArgs", args}});
+    }
+
+    Object ForgotPassword(const std::string& address) {
+        return Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}});
+    }
+
+    std::vector<Server::Mail> Mails(const std::string& to) {
+        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        return Server::Outbox(database, true).List(to);
+    }
+
+    /// The path and query of the link in the last mail to that address.
+    std::string LastLink(const std::string& to) {
+        std::smatch found;
+        const std::string text = Mails(to).back().Text;
+        EXPECT_TRUE(
+            std::regex_search(text, found, std::regex(R"(http://[^/\s]+(/account/\w+\?c=[0-9a-f]{64}))")))
+            << text;
+        return found[1];
+    }
+
+    /// Posts the page's form as a browser on the page itself does.
+    WireReply Submit(const std::string& link, const std::string& fields, const std::string& origin = "") {
+        WireClient browser(Server.Url());
+        browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        browser.Headers["Origin"] = origin.empty() ? Server.Url() : origin;
+        const std::string code = link.substr(link.find("c=") + 2);
+        return browser.Send("POST", link.substr(0, link.find('?')), "c=" + code + "&" + fields);
+    }
+};
+
+TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSite) {
+    const LogCapture log;
+    const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5); // None is set yet.
+    EXPECT_EQ(ErrorOf(ForgotPassword("nobody@example.org")), 3);
+    EXPECT_EQ(ErrorOf(ForgotPassword(" ADA@example.org")), -1);
+    const std::string link = LastLink("ada@example.org");
+
+    const WireReply page = Client.Send("GET", link);
+    EXPECT_EQ(page.Status, 200);
+    EXPECT_THAT(page.Body, HasSubstr("<form method=\"post\""));
+    EXPECT_THAT(Strings::ToLower(page.Body), Not(HasSubstr("<script")));
+
+    const std::string fields = "password=correct+horse+42&repeat=correct+horse+42";
+    EXPECT_EQ(Submit(link, fields, "http://evil.example").Status, 403);
+    {
+        WireClient browser(Server.Url());
+        browser.Headers["Sec-Fetch-Site"] = "cross-site";
+        EXPECT_EQ(browser.Send("POST", "/account/reset", link.substr(link.find("c="))).Status, 403);
+    }
+    EXPECT_EQ(Submit(link, "password=correct+horse+42&repeat=correct+horse").Status, 400);
+    EXPECT_EQ(Submit(link, "password=short&repeat=short").Status, 400);
+    EXPECT_EQ(Submit(link, fields).Status, 200);
+    EXPECT_EQ(Submit(link, fields).Status, 404); // Used up.
+
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), 2); // Every earlier sign-in has ended.
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "correct horse 43")), 5);
+    const Object signedIn = WithPassword("ada@example.org", kPassword);
+    ASSERT_EQ(ErrorOf(signedIn), -1);
+    EXPECT_EQ(signedIn.at("VellowayId").as_string(), ada.Id);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, std::string(signedIn.at("Token").as_string()))), -1);
+    for (const std::string& line : log.Lines)
+        EXPECT_THAT(line, Not(HasSubstr("horse")));
+}
+
+TEST_F(HubAccountLinks, AResetLinkRunsOutAfterAnHourAndAnAddressGetsFiveMailsAnHour) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    ForgotPassword("ada@example.org");
+    const std::string early = LastLink("ada@example.org");
+    Clock::Advance(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(Client.Send("GET", early).Status, 404);
+    EXPECT_EQ(Submit(early, "password=correct+horse+42&repeat=correct+horse+42").Status, 404);
+
+    for (int mail = 0; mail < 5; ++mail)
+        EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
+    EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), 12);
+    Clock::Advance(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
+}
+
+TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHold) {
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "five5")), 1);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", std::string(129, 'x'))), 1);
+    const Object made = WithPassword("ada@example.org", kPassword);
+    ASSERT_EQ(ErrorOf(made), -1);
+    const std::string token(made.at("Token").as_string());
+    EXPECT_EQ(made.at("PlayerProfile").at("IsEmailVerified"), false);
+    EXPECT_EQ(ErrorOf(Call("AppChecksEmailState", {{"Email", "ada@example.org"}})), -1);
+
+    // Whoever holds the address takes it over by its mailed code: the password and sign-ins end.
+    const auto owner = SignInByMail(Server, "ada@example.org", "Ada");
+    EXPECT_EQ(made.at("VellowayId").as_string(), owner.Id);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), 2);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5);
+    EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
+    EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, owner.Token)), 13);
+}
+
+TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage) {
+    const Object made = WithPassword("ada@example.org", kPassword);
+    const std::string token(made.at("Token").as_string());
+    EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), -1);
+    const std::string link = LastLink("ada@example.org");
+    EXPECT_THAT(link, HasSubstr("/account/verify?c="));
+    EXPECT_EQ(Client.Send("GET", link).Status, 200);
+    EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
+    EXPECT_EQ(Submit(link, "", "http://evil.example").Status, 403);
+    EXPECT_EQ(Submit(link, "").Status, 200);
+    EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), true);
+    EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), 13);
+}
+
+TEST(HubPasswordHashing, NoMoreThanFourHashesRunAtOnce) {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 8; ++thread)
+        threads.emplace_back(
+            [] { EXPECT_TRUE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), kPassword)); });
+    threads.clear();
+    EXPECT_GE(Server::Passwords::MostAtOnce(), 2); // They did run side by side,
+    EXPECT_LE(Server::Passwords::MostAtOnce(), 4); // but never more than four.
+    EXPECT_FALSE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), "correct horse 43"));
+}
+
+/// Every row of every table that holds the text, as "table: row".
+std::vector<std::string> RowsHolding(const Files::Path& file, const std::string& text) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto rows = [&](const std::string& sql) {
+        std::vector<std::string> read;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            for (int column = 0; column < sqlite3_column_count(statement); ++column)
+                if (const auto* value = sqlite3_column_text(statement, column))
+                    read.emplace_back(reinterpret_cast<const char*>(value));
+        sqlite3_finalize(statement);
+        return read;
+    };
+    std::vector<std::string> found;
+    for (const std::string& table : rows("SELECT name FROM sqlite_master WHERE type = 'table'"))
+        for (const std::string& value : rows("SELECT * FROM \"" + table + "\""))
+            if (value.find(text) != value.npos)
+                found.push_back(table + ": " + value);
+    sqlite3_close(database);
+    return found;
+}
+
+TEST_F(HubAccountLinks, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressAreUnknown) {
+    const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
+    const auto ben = SignInByMail(Server, "ben@example.org", "Ben");
+    const auto cy = SignInByMail(Server, "cy@example.org", "Cy");
+    const auto codeOf = [&](const std::string& token) {
+        return Call("LoginWithToken", {}, token).at("PlayerProfile").at("FriendCode");
+    };
+    // Friends with Ben, a request to Cy, who blocks her, a report, a save, a password and mail.
+    Call("EnterFriendCode", {{"FriendCode", codeOf(ben.Token)}}, ada.Token);
+    const Object request =
+        Call("PlayerRequestsFriendRequests", {}, ben.Token).at("FriendRequests").at(0).as_object();
+    ASSERT_EQ(ErrorOf(Call("HandleFriendRequest",
+                           {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}}, ben.Token)),
+              -1);
+    Call("EnterFriendCode", {{"FriendCode", codeOf(cy.Token)}}, ada.Token);
+    Call("PlayerBlocksAndDeletesFriends",
+         {{"PlayerBlocksAndDeletesFriendsArgs", Object{{"UserIdsToBlock", Json::Array{ada.Id}}}}}, cy.Token);
+    Call("ReportFriend",
+         {{"PlayerReportsFriendArgs",
+           Object{{"OffenderVellowayId", cy.Id}, {"ReportedReasons", Json::Array{"Cheating"}}}}},
+         ada.Token);
+    Call("PlayerSavesCloudSave", {{"PlayerSavesCloudSaveArgs", Object{{"Data", Object{{"Stars", 3}}}}}},
+         ada.Token);
+    ForgotPassword("ada@example.org");
+    Submit(LastLink("ada@example.org"), "password=correct+horse+42&repeat=correct+horse+42");
+    const Object signedIn = WithPassword("ada@example.org", kPassword);
+    ASSERT_EQ(ErrorOf(signedIn), -1);
+    const std::string token(signedIn.at("Token").as_string());
+    ASSERT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", ada.Id), Not(testing::IsEmpty()));
+
+    const Object deleted = Call("PlayerDeletesAccount", {}, token);
+    EXPECT_EQ(ErrorOf(deleted), -1);
+    EXPECT_EQ(deleted.at("AccountDeleted"), true);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), 2);
+    EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "ada@example.org"}}).at("AccountExists"), false);
+    EXPECT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", ada.Id), testing::IsEmpty());
+    EXPECT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", "ada@example.org"), testing::IsEmpty());
+
+    // The others keep what is theirs.
+    EXPECT_EQ(Call("GetFriends", {}, ben.Token).at("FriendList").as_array().size(), 0u);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, cy.Token)), -1);
+    EXPECT_THAT(Call("LoginWithToken", {}, cy.Token).at("PlayerProfile").at("BlockedUserIds").as_array(),
+                testing::IsEmpty());
+}
+
+/// A minor's account, as the age gate leaves it, with a parent's mail asked for: its token and child id.
+std::pair<std::string, int64_t> AskParent(HubAccountLinks& test, const std::string& address) {
+    const auto kid = SignInByMail(test.Server, address, "Kid");
+    test.Call("ChildCompletesAgeGate",
+              {{"ChildCompletesAgeGateArgs",
+                Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}},
+              kid.Token);
+    const Object args{{"EmailAddress", "parent@example.org"},
+                      {"DateOfBirth", "2016-03-05T00:00:00Z"},
+                      {"Country", "GB"},
+                      {"Language", "en"},
+                      {"DefaultDisplayName", "Traveller 1234"}};
+    const Object reply = test.Call("PlayerRequestsParentalVerification",
+                                   {{"PlayerRequestsParentalVerificationArgs", args}}, kid.Token);
+    EXPECT_EQ(test.ErrorOf(reply), -1) << reply;
+    return {kid.Token, reply.at("PlayerProfile").at("ChildPermissions").at("ChildId").as_int64()};
+}
+
+WireReply Consent(const TestServer& server, const std::string& function, const Object& body,
+                  const std::string& token) {
+    WireClient client(server.Url());
+    if (!token.empty())
+        client.Headers["Authorization"] = "Bearer " + token;
+    return client.Send("POST", "/age/consent/" + function, Json::Serialize(body));
+}
+
+TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    EXPECT_GT(childId, 0);
+    const Object before =
+        Call("LoginWithToken", {}, token).at("PlayerProfile").at("ChildPermissions").as_object();
+    EXPECT_EQ(before.at("ChildId"), childId);
+    EXPECT_EQ(before.at("Permissions").as_object().size(), 7u);
+    EXPECT_EQ(before.at("Permissions").at("Lumora.AccountCreation"), false);
+
+    const std::string link = LastLink("parent@example.org");
+    EXPECT_THAT(link, HasSubstr("/account/consent?c="));
+    const WireReply page = Client.Send("GET", link);
+    EXPECT_EQ(page.Status, 200);
+    for (const char* name :
+         {"Lumora.AccountCreation", "Lumora.TextChat", "Lumora.ProfanityFilter", "Lumora.AudioChat",
+          "Lumora.VideoChat", "Lumora.Friends", "Lumora.CustomUsername"})
+        EXPECT_THAT(page.Body, HasSubstr(name));
+    EXPECT_THAT(Strings::ToLower(page.Body), Not(HasSubstr("<script")));
+
+    EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes", "http://evil.example").Status, 403);
+    EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 200);
+    const Object after =
+        Call("LoginWithToken", {}, token).at("PlayerProfile").at("ChildPermissions").as_object();
+    EXPECT_EQ(after.at("Permissions").at("Lumora.AccountCreation"), true);
+    EXPECT_EQ(after.at("Permissions").at("Lumora.Friends"), true);
+    EXPECT_EQ(after.at("Permissions").at("Lumora.TextChat"), false);
+    EXPECT_EQ(after.at("ChildId"), childId);
+
+    // The child's own calls change nothing, and a parent who has granted something is not replaced.
+    Call("ChildCompletesAgeGate",
+         {{"ChildCompletesAgeGateArgs",
+           Object{{"ChildPermissions", Object{{"Permissions", Object{{"Lumora.TextChat", true}}}}}}}},
+         token);
+    EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("ChildPermissions"), after);
+    const WireReply update = Consent(Server, "UpdateParentEmail",
+                                     {{"ChildId", childId}, {"ParentEmail", "other@example.org"}}, token);
+    EXPECT_EQ(update.Parsed().at("Success"), false);
+    EXPECT_TRUE(Mails("other@example.org").empty());
+    const WireReply read =
+        Consent(Server, "GetKwsUserPermissions", {{"KwsRecordId", std::to_string(childId)}}, token);
+    EXPECT_EQ(read.Parsed().at("Permissions"), after.at("Permissions"));
+}
+
+TEST_F(HubAccountLinks, TheConsentCallsActOnlyOnTheTokensOwnChild) {
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    const auto other = SignInByMail(Server, "mallory@example.org", "Mallory");
+    const Object redirect{{"ChildId", childId}, {"ParentEmail", "mallory@example.org"}};
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", redirect, "").Status, 401);
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", redirect, "not-a-token").Status, 401);
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", redirect, other.Token).Status, 403);
+    EXPECT_EQ(Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, other.Token).Status,
+              403);
+    EXPECT_EQ(
+        Consent(Server, "GetKwsUserPermissions", {{"KwsRecordId", std::to_string(childId)}}, other.Token)
+            .Status,
+        403);
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", {{"ChildId", "x"}}, token).Status, 400);
+    EXPECT_TRUE(Mails("mallory@example.org").size() == 1); // Only her own sign-in code.
+
+    // The child's own token may change the address while nothing is granted, and re-send 5 times a day.
+    const WireReply moved = Consent(Server, "UpdateParentEmail",
+                                    {{"ChildId", childId}, {"ParentEmail", "mum@example.org"}}, token);
+    EXPECT_EQ(moved.Parsed().at("Success"), true);
+    EXPECT_THAT(LastLink("mum@example.org"), HasSubstr("/account/consent?c="));
+    for (int resend = 0; resend < 4; ++resend)
+        EXPECT_EQ(Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token)
+                      .Parsed()
+                      .at("Success"),
+                  true);
+    Clock::Advance(TimeSpan::FromHours(2)); // Past the hourly limit on mails, but not past the day's.
+    EXPECT_EQ(
+        Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
+        true);
+    EXPECT_EQ(
+        Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
+        false);
+    Clock::Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(
+        Consent(Server, "ResendParentPermissionsEmail", {{"ChildId", childId}}, token).Parsed().at("Success"),
+        true);
+}
+
+TEST_F(HubAccountLinks, FuzzedFormsAndConsentCallsGetErrorsAndNothingWorse) {
+    const LogCapture log;
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    const std::string link = LastLink("parent@example.org");
+    const std::string code = link.substr(link.find("c=") + 2);
+    const auto pick = [](const auto& items) { return items[Random::Range(0, Count(items))]; };
+    const std::vector<std::string> targets{"/account/reset",
+                                           "/account/verify",
+                                           "/account/consent",
+                                           "/age/consent/CreateKWSAccount",
+                                           "/age/consent/GetKwsUserPermissions",
+                                           "/age/consent/ResendParentPermissionsEmail",
+                                           "/age/consent/UpdateParentEmail"};
+    const std::vector<std::string> parts{
+        "c=" + code,
+        "c=",
+        "c=%zz",
+        "password=x",
+        "repeat=%00",
+        "&&",
+        "=",
+        "Lumora.Friends=yes",
+        "{\"ChildId\":" + std::to_string(childId) + "}",
+        "{\"ChildId\":1e99}",
+        "{\"KwsRecordId\":\"99999999999\"}",
+        "{\"ParentEmail\":\"kid@example.org\",\"ChildId\":" + std::to_string(childId) + "}",
+        "[",
+        std::string(5000, 'x')};
+    for (int round = 0; round < FuzzRounds(600); ++round) {
+        WireClient client(Server.Url());
+        if (Random::Range(0, 2))
+            client.Headers["Authorization"] = "Bearer " + token;
+        std::string body;
+        for (int piece = Random::Range(0, 4); piece > 0; --piece)
+            body += pick(parts);
+        const std::string target = pick(targets);
+        const WireReply reply = client.Send("POST", target, body);
+        ASSERT_TRUE(reply.Status == 200 || (reply.Status >= 400 && reply.Status < 500))
+            << target << " " << body << ": " << reply.Status;
+    }
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), -1);
+    EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+TEST(HubAccountLinksDurability, AFullDiskGivesAnErrorAndNeverOk) {
+    const TemporaryFolder folder;
+    const ServerProcess server(folder.Path);
+    WireClient client(server.Url());
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server.Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+    const auto create = [&](const std::string& address) {
+        const Object email{{"Email", address}, {"Password", kPassword}};
+        return client.Send("POST", "/api/PlayerContinuesWithProvider",
+                           Json::Serialize(Object{{"PlayerContinuesWithProviderArgs",
+                                                   Object{{"ContinueWithEmailArgs", email}}}}));
+    };
+    limitFiles(1);
+    const WireReply full = create("ada@example.org");
+    EXPECT_EQ(full.Status, 200);
+    EXPECT_EQ(full.Parsed().at("HubErrorCode"), 15);
+    limitFiles(RLIM_INFINITY);
+    EXPECT_EQ(create("ada@example.org").Parsed().at("Status"), "OK");
+}
+
+TEST_F(HubAccountLinks, WebSignInIsNotOffered) {
+    for (const char* function : {"PlayerContinuesWithGoogleOAuth", "PlayerContinuesWithAppleOAuth",
+                                 "AppPollsOAuthResponse", "PlayerRequestsNonce"}) {
+        const Object reply = Call(function);
+        EXPECT_EQ(ErrorOf(reply), 22) << function;
+        EXPECT_EQ(reply.at("ErrorMessage"), "Web sign-in is not offered by this server");
+    }
+    EXPECT_EQ(Client.Send("POST", "/auth/google", "{}").Status, 404);
+}
+
+} // namespace
+} // namespace Corvanta
