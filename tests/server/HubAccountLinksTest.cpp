@@ -213,6 +213,15 @@ TEST_F(HubAccountLinks, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressA
     ASSERT_EQ(ErrorOf(Call("HandleFriendRequest",
                            {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}}, ben.Token)),
               -1);
+    // A group with Ben, which stays his, and one of her own, which ends with her.
+    const auto group = [&](const Json::Array& members) {
+        return std::string(
+            Call("CreateNewGroup", {{"GroupName", "Night train"}, {"MemberList", members}}, ada.Token)
+                .at("NewGroupId")
+                .as_string());
+    };
+    const std::string shared = group({ada.Id, ben.Id});
+    group({ada.Id});
     Call("EnterFriendCode", {{"FriendCode", codeOf(cy.Token)}}, ada.Token);
     Call("PlayerBlocksAndDeletesFriends",
          {{"PlayerBlocksAndDeletesFriendsArgs", Object{{"UserIdsToBlock", Json::Array{ada.Id}}}}}, cy.Token);
@@ -239,6 +248,8 @@ TEST_F(HubAccountLinks, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressA
 
     // The others keep what is theirs.
     EXPECT_EQ(Call("GetFriends", {}, ben.Token).at("FriendList").as_array().size(), 0u);
+    EXPECT_EQ(Call("GetGroupMembers", {{"GroupId", shared}}, ben.Token).at("MemberList").as_array().size(),
+              1u);
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, cy.Token)), -1);
     EXPECT_THAT(Call("LoginWithToken", {}, cy.Token).at("PlayerProfile").at("BlockedUserIds").as_array(),
                 testing::IsEmpty());

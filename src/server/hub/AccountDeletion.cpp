@@ -27,6 +27,9 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
     m_Database.Write("DELETE FROM hub_friends WHERE owner = ? OR other = ?", {id, id});
     m_Database.Write("DELETE FROM hub_reports WHERE instr(report, ?) > 0", {id});
     m_Database.Write("DELETE FROM child_records WHERE account_id = ?", {id});
+    // She leaves her groups; one whose last member she was ends, as it does when its last member leaves.
+    m_Database.Write("DELETE FROM hub_group_members WHERE member = ?", {id});
+    m_Database.Write("DELETE FROM hub_groups WHERE id NOT IN (SELECT group_id FROM hub_group_members)", {});
     m_Accounts.Delete(id);
 }
 
