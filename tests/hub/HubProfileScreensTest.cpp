@@ -4,9 +4,11 @@
 #include "hub/accounts/profile/CreateProfile.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/accounts/profile/Profile.h"
+#include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/ILumoraAudioPlayer.h"
 #include "hub/core/names/RandomNameGenerator.h"
+#include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/Reconnecting.h"
@@ -230,8 +232,11 @@ TEST_F(HubProfileScreens, TheProfileShowsThePlayerAndFillsInAProfileThatComesLat
     EXPECT_TRUE(view.IsTabsVisible());
 
     // Buttons of screens this build lacks are hidden, and so is sharing, which has nothing to share with.
+    // The account panel always holds the privacy policy.
     EXPECT_TRUE(User.FindTarget("LogoutButton"));
-    for (const char* hidden : {"ManageAccountButton", "ShareFriendCodeButton", "AvatarButton",
+    User.Press("ManageAccountButton");
+    EXPECT_TRUE(User.FindTarget("PrivacyPolicyButton"));
+    for (const char* hidden : {"ReviewConsentButton", "ShareFriendCodeButton", "AvatarButton",
                                "EditNameButton", "AccountSettingsButton", "HelpAndSupportButton",
                                "DeleteAccountButton", "EnterRemoteLoginCodeButton"})
         EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
@@ -313,6 +318,37 @@ TEST_F(HubProfileScreens, APopupOverTheProfileSuspendsItAndSigningOutLeavesTheHu
     EXPECT_FALSE(Hub.IsHubOpen());
     EXPECT_EQ(view.StackCount(), 0);
     EXPECT_EQ(logouts, 1);
+}
+
+// The player may look at their consent again from the profile: keeping it returns there, withdrawing it signs
+// them out and closes the hub.
+TEST_F(HubProfileScreens, ConsentReviewedFromTheProfileIsKeptOrWithdrawn) {
+    Lumora::Infrastructure::LumoraPrivacyConsent consent;
+    consent.SetConsent(true);
+    Project().BindInstance<Lumora::Infrastructure::ILumoraPrivacyConsent>(consent);
+    BindHubScreen<PrivacyConsent>(Project());
+    HubViewManager& view = OpenOn(HubViewStateType::Profile);
+    User.Press("ManageAccountButton");
+    User.Press("ReviewConsentButton");
+    Step();
+    EXPECT_THAT(Stack(view), ElementsAre("Profile", "PrivacyConsent"));
+    User.Press("ApproveButton");
+    Step();
+    EXPECT_THAT(Stack(view), ElementsAre("Profile"));
+    EXPECT_TRUE(consent.ConsentGranted());
+
+    EXPECT_TRUE(User.FindTarget("ReviewConsentButton")); // The panel stays open beneath the consent.
+    User.Press("ReviewConsentButton");
+    Step();
+    User.Press("DenyButton");
+    Step();
+    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LumoraPrivacyConsentDenyPopup"); // It asks once more.
+    User.Press("CancelButton");
+    Step();
+    EXPECT_FALSE(consent.ConsentGranted());
+    EXPECT_EQ(Logins.Logouts, 1);
+    EXPECT_FALSE(Profiles.Profile);
+    EXPECT_FALSE(Hub.IsHubOpen());
 }
 
 class FailingLogout : public FakeLoginProviderManager {

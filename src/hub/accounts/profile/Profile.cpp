@@ -3,9 +3,12 @@
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/accounts/profile/ProfileUI.h"
+#include "hub/accounts/signin/PrivacyConsent.h"
+#include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/HubClipboardManager.h"
@@ -25,15 +28,14 @@ bool IsBlank(const std::string& text) {
 }
 
 // The buttons that lead to a screen this build may not have yet: each shows only once its screen is bound,
-// so that no press reaches a missing screen. Most sit in the manage-account panel.
+// so that no press reaches a missing screen.
 struct ScreenButton {
     std::string_view Button;
     HubViewStateType Screen;
-    bool IsInManageAccountPanel = true;
 };
 constexpr ScreenButton kScreenButtons[] = {
-    {"AvatarButton", HubViewStateType::PickAvatar, false},                 // TODO: The avatar picker.
-    {"EditNameButton", HubViewStateType::ChangeName, false},               // TODO: The change-name screen.
+    {"AvatarButton", HubViewStateType::PickAvatar},                        // TODO: The avatar picker.
+    {"EditNameButton", HubViewStateType::ChangeName},                      // TODO: The change-name screen.
     {"AccountSettingsButton", HubViewStateType::AccountSettings},          // TODO: The account settings.
     {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},            // TODO: Help and support.
     {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation}, // TODO: The account deletion.
@@ -77,17 +79,13 @@ void Profile::OnAwake() {
     m_ProfileUI = InstantiateUI<ProfileUI>(false);
     if (!m_ProfileUI)
         return;
-    bool isManagingAnything = false;
-    for (const ScreenButton& each : kScreenButtons) {
-        const bool isShown = m_HubViewManager->HasState(each.Screen);
-        m_ProfileUI->ShowButton(each.Button, isShown);
-        isManagingAnything |= isShown && each.IsInManageAccountPanel;
-    }
-    // TODO: Review the privacy consent and open the privacy policy once the consent screens are bound.
-    m_ProfileUI->ShowButton("ReviewConsentButton", false);
-    m_ProfileUI->ShowButton("PrivacyPolicyButton", false);
-    // An empty panel would open on nothing.
-    m_ProfileUI->ShowButton("ManageAccountButton", isManagingAnything);
+    for (const ScreenButton& each : kScreenButtons)
+        m_ProfileUI->ShowButton(each.Button, m_HubViewManager->HasState(each.Screen));
+    const bool canReviewConsent =
+        m_PrivacyConsent && m_HubViewManager->HasState(HubViewStateType::PrivacyConsent);
+    m_ProfileUI->ShowButton("ReviewConsentButton", canReviewConsent);
+    // The privacy policy is always there to read, so the account panel is never empty.
+    m_ProfileUI->ShowButton("ManageAccountButton", true);
 }
 
 void Profile::OnEnter(bool isResume) {
@@ -205,10 +203,46 @@ void Profile::OnDeleteAccountButtonPressed() {
 
 void Profile::OnReviewLumoraConsentButtonPressed() {
     PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::PrivacyConsent);
+    auto* consent = dynamic_cast<IPrivacyConsent*>(m_HubViewManager->PeekState());
+    if (!consent) {
+        Log::Error(
+            "Profile: OnReviewLumoraConsentButtonPressed: Cannot cast PrivacyConsent view state to it's "
+            "interface");
+        m_HubViewManager->PopState();
+        return;
+    }
+    consent->OnConsentGranted().Add(this, &Profile::OnConsentGranted);
+    consent->OnConsentDenied().Add(this, &Profile::OnConsentDenied);
+}
+
+void Profile::StopListeningToConsent() {
+    if (auto* consent =
+            dynamic_cast<IPrivacyConsent*>(m_HubViewManager->GetState(HubViewStateType::PrivacyConsent))) {
+        consent->OnConsentGranted().Remove(this, &Profile::OnConsentGranted);
+        consent->OnConsentDenied().Remove(this, &Profile::OnConsentDenied);
+    }
+}
+
+void Profile::OnConsentGranted() {
+    StopListeningToConsent();
+    m_PrivacyConsent->SetConsent(true);
+    m_HubViewManager->PopState();
+}
+
+// Without consent the hub keeps nothing of the player: the account is signed out, and the hub closes.
+void Profile::OnConsentDenied() {
+    StopListeningToConsent();
+    m_PrivacyConsent->SetConsent(false);
+    m_HubManager->LogoutHub();
+    m_HubManager->CloseHub();
 }
 
 void Profile::OnPrivacyPolicyButtonPressed() {
     PlayPositive();
+    if (m_HubViewManager->MainMenu())
+        m_HubViewManager->LumoraPopup().Open(PrivacyPolicyPopup::CreatePopupArgs(
+            [urlOpener = m_UrlOpener] { PrivacyPolicyPopup::OpenPrivacyPolicyPage(urlOpener); }, {}));
 }
 
 void Profile::OnNameInputFieldSelected() {

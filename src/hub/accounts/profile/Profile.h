@@ -9,7 +9,9 @@
 
 namespace Corvanta::Lumora::Infrastructure {
 class IProfanityFilter;
-}
+class ILumoraPrivacyConsent;
+class IUrlOpener;
+} // namespace Corvanta::Lumora::Infrastructure
 
 namespace Corvanta::VLW::Hub {
 
@@ -28,7 +30,13 @@ public:
     static constexpr HubViewStateType kType = HubViewStateType::Profile;
     static constexpr std::string_view HubNameErrorTerm = "Lumora/NameEntry/ErrorNameInvalid";
 
-    void Construct(IProfanityFilter& profanityFilter) { m_ProfanityFilter = &profanityFilter; }
+    void Construct(IProfanityFilter& profanityFilter,
+                   Lumora::Infrastructure::ILumoraPrivacyConsent* privacyConsent,
+                   Lumora::Infrastructure::IUrlOpener* urlOpener) {
+        m_ProfanityFilter = &profanityFilter;
+        m_PrivacyConsent = privacyConsent;
+        m_UrlOpener = urlOpener;
+    }
 
     HubViewStateType StateType() const override { return kType; }
     void OnAwake() override;
@@ -56,6 +64,9 @@ private:
     void OnDeleteAccountButtonPressed();
     void OnReviewLumoraConsentButtonPressed();
     void OnPrivacyPolicyButtonPressed();
+    void OnConsentGranted();
+    void OnConsentDenied();
+    void StopListeningToConsent();
     void OnNameInputFieldSelected();
     void OnEndEditNameInputValue(std::string displayName);
 
@@ -66,6 +77,8 @@ private:
     ProfileUI* m_ProfileUI = nullptr;
     std::unique_ptr<ILogoutButtonController> m_LogoutButtonController;
     IProfanityFilter* m_ProfanityFilter = nullptr;
+    Lumora::Infrastructure::ILumoraPrivacyConsent* m_PrivacyConsent = nullptr;
+    Lumora::Infrastructure::IUrlOpener* m_UrlOpener = nullptr;
 };
 
 } // namespace Corvanta::VLW::Hub
