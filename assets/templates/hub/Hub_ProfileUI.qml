@@ -14,16 +14,16 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
-        Flickable {
-            anchors.fill: parent
-            contentHeight: column.height + 2 * Theme.margin
-            clip: true
+        // The open account panel makes the card taller than a short window: it scrolls, by wheel, drag or bar.
+        ScrollList {
+            x: Theme.margin - padding
+            y: Theme.margin - padding
+            width: parent.width - 2 * x
+            height: parent.height - y
 
-            Column {
+            content: Column {
                 id: column
-                x: Theme.margin
-                y: Theme.margin
-                width: parent.width - 2 * x
+                width: parent.width
                 spacing: Theme.padding
 
                 Panel {
