@@ -1,10 +1,12 @@
 #include "core/async/Wait.h"
 #include "engine/sound/Mixer.h"
+#include "engine/system/Screen.h"
 #include "hub/core/audio/LumoraAudioPlayer.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
 #include "hub/core/ui/FullscreenSpinner.h"
 #include "hub/core/ui/KeyboardAreaProvider.h"
+#include "hub/core/ui/LumoraSafeArea.h"
 #include "hub/core/ui/ScrollRectChooser.h"
 #include "hub/core/ui/UIAvatarManager.h"
 #include "support/engine/EngineTest.h"
@@ -150,6 +152,72 @@ TEST_F(HubKeyboard, OnAPhoneTheRowsBelowTheVisibleFrameAreCoveredOnceTheKeyboard
     keyboard.WaitForKeyboardFullyOpened([&] { ++opened; }); // Stopped, a new wait may start.
     Step();
     EXPECT_EQ(opened, 2);
+}
+
+using HubSafeArea = EngineTest;
+
+// The panel keeps its share of the parent and the template's margin under a band, as the safe area moves.
+TEST_F(HubSafeArea, ThePanelFollowsTheSafeAreaOnlyWhenItChanges) {
+    const struct {
+        bool IgnoreBottomBar;
+    } cases[] = {{false}, {true}};
+    Rect area;
+    for (const auto [ignoreBottomBar] : cases) {
+        SCOPED_TRACE(ignoreBottomBar);
+        Logged.Lines.clear();
+        const SceneObject parent = Make(fmt::format(R"(Item {{
+            width: 800; height: 1000
+            Item {{
+                objectName: "Fitted"; y: 50; width: parent.width; height: parent.height - 50
+                Script {{ type: "LumoraSafeArea"; property bool ignoreBottomBar: {} }}
+            }}
+        }})",
+                                                    ignoreBottomBar));
+        const SceneObject fitted = parent.Find("Fitted");
+        auto& safeArea = *fitted.GetComponent<LumoraSafeArea>();
+        const auto inParent = [&] {
+            const Rect own = fitted.LocalRect(), outer = parent.LocalRect();
+            const Vector2 at = fitted.LocalPosition() + own.Min - outer.Min;
+            return std::tuple(at.x, at.y, own.Size().x, own.Size().y);
+        };
+        const float w = float(Screen::Width()), h = float(Screen::Height());
+
+        // The whole screen: the template's own layout, with its 50 under the top.
+        EXPECT_EQ(inParent(), std::tuple(0.f, 0.f, 800.f, 950.f));
+        EXPECT_THAT(Logged.Lines, testing::Contains(fmt::format(
+                                      "New safe area applied to Fitted: x=0, y=0, w={0}, h={1} on full "
+                                      "extents w={0}, h={1}",
+                                      w, h)));
+
+        area = {{0, 0}, {w, h}};
+        safeArea.SetSafeAreaSource([&] { return area; });
+        Logged.Lines.clear();
+        Step(2);
+        EXPECT_THAT(Logged.Lines, testing::Not(testing::Contains(testing::HasSubstr("New safe area"))));
+        EXPECT_EQ(inParent(), std::tuple(0.f, 0.f, 800.f, 950.f));
+
+        // A notch at the top and a bar along the bottom, each 100 pixels.
+        area = {{0, 100}, {w, h - 100}};
+        Step();
+        const float share = 1000 * 100 / h;
+        const float bottom = ignoreBottomBar ? 0 : share;
+        EXPECT_EQ(safeArea.LastSafeArea().Min, area.Min);
+        const auto [x, y, width, height] = inParent();
+        EXPECT_EQ(std::tuple(x, width), std::tuple(0.f, 800.f));
+        EXPECT_NEAR(y, bottom, 0.01);
+        EXPECT_NEAR(height, 1000 - share - 50 - bottom, 0.01);
+        EXPECT_THAT(Logged.Lines, testing::Contains(testing::HasSubstr(
+                                      fmt::format("x=0, y=100, w={0}, h={1} on full", w, h - 200))));
+
+        // The parent grows: the panel keeps its shares without a new safe area.
+        parent.SetSize({600, 2000});
+        Step();
+        EXPECT_EQ(std::get<2>(inParent()), 600.f);
+        EXPECT_NEAR(std::get<3>(inParent()), (2000 - 50) - (2000 * 100 / h) * (ignoreBottomBar ? 1 : 2),
+                    0.01);
+        parent.Destroy();
+        Step();
+    }
 }
 
 using HubChooser = EngineTest;

@@ -75,9 +75,14 @@ Item {
             }
         }
 
+        // Fitted to the safe area by its script, keeping this margin under the band.
         Item {
-            anchors { fill: parent; topMargin: band.height + 6 }
+            objectName: "SafeAreaPanel"
+            y: band.height + 6
+            width: parent.width
+            height: parent.height - band.height - 6
             BindSceneObject { name: "SafeAreaPanel" }
+            Script { type: "LumoraSafeArea" }
 
             Item { anchors.fill: parent; BindSceneObject { name: "TabContentPanel" } }
         }
