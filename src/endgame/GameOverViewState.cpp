@@ -169,7 +169,7 @@ Task<> GameOverViewState::StartEndGameFlow() {
 
     const LobbyData& lobby = *m_GameState->LobbyData;
     const bool isRanked = ScriptingDefineChecker::IsLeaderboardScoreSubmissionEnabled() &&
-                          LeaderboardManager::IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby);
+                          m_LeaderboardManager->IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby);
     if (isRanked && m_LeaderboardManager->IsLoggedInAndOnline() && !IsSpectator()) {
         co_await RunRankedSteps();
         if (ScoreSubmissionFailed)

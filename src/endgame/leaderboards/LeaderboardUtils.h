@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -24,7 +25,17 @@ inline LeaderboardManager::LeaderboardCategory GetLeaderboardIDCategoryForLobbyD
     default: return Unknown;
     }
 }
-inline void SetLeaderBoardOverviewUI(BindingManager&, const std::optional<LeaderboardOverviewData>&) {}
+inline void SetLeaderBoardOverviewUI(BindingManager&, const LeaderboardOverviewResponse* /*overview*/) {}
+
+/// Forces every season to look as if it were in its break; for the developer tools.
+inline bool DEBUG_ForceShowDownTime = false;
+
+/// Whether the season has ended and the next has not begun: results count for nothing then.
+inline bool IsInDownTime(const LeaderboardOverviewResponse* overview) {
+    if (DEBUG_ForceShowDownTime)
+        return true;
+    return overview && overview->SeasonEndDateTime < Clock::UtcNow();
+}
 inline void SetLeaderRankSprite(BindingManager&, const std::string& /*rankName*/) {}
 /// The rank's badge, large or small; none for a name it does not know.
 inline Sprite GetRankSpriteForRankName(const std::string& /*rankName*/, bool /*isBig*/) {
