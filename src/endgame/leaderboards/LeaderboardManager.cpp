@@ -126,10 +126,11 @@ LeaderboardManager::LeaderboardManager() = default;
 LeaderboardManager::~LeaderboardManager() = default;
 
 void LeaderboardManager::Construct(VLW::Hub::HubManager& hubManager, IPlayerNetworkIdManager& networkIds,
-                                   VLW::Hub::ILumoraCloudEnvironmentSettingsProvider& environments) {
+                                   VLW::Hub::ILumoraCloudEnvironmentSettingsProvider* environments) {
     m_HubManager = &hubManager;
     m_PlayerNetworkIDManager = &networkIds;
-    m_LumoraCloudEnvironment = environments.LumoraCloudEnvironmentSettings().Environment();
+    if (environments)
+        m_LumoraCloudEnvironment = environments->LumoraCloudEnvironmentSettings().Environment();
     m_HubManager->OnLogout.Add(this, &LeaderboardManager::OnLogout);
     m_HubManager->OnLoginSuccessful.Add(this, &LeaderboardManager::OnLoginSuccessful);
     m_Cache = std::make_unique<LeaderboardCache>(*this);

@@ -68,8 +68,9 @@ public:
     LeaderboardManager();
     ~LeaderboardManager() override;
 
+    /// Without the hub's environments, the development service is used.
     void Construct(VLW::Hub::HubManager& hubManager, IPlayerNetworkIdManager& networkIds,
-                   VLW::Hub::ILumoraCloudEnvironmentSettingsProvider& environments);
+                   VLW::Hub::ILumoraCloudEnvironmentSettingsProvider* environments);
     /// Points the client at the live service for the live hub, and at the development one otherwise.
     void Init();
 
