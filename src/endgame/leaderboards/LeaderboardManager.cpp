@@ -1,11 +1,11 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 
 #include "app/logging/LoggingManager.h"
-#include "app/storage/StorageManager.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardCache.h"
 #include "endgame/leaderboards/LeaderboardClient.h"
+#include "endgame/leaderboards/LeaderboardFailures.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/values/HubError.h"
@@ -20,9 +20,8 @@ using VLW::Leaderboard::Client::LeaderboardErrorCode;
 using VLW::Leaderboard::Client::LeaderboardException;
 namespace Request = VLW::Leaderboard::Client::Request;
 using Category = LeaderboardManager::LeaderboardCategory;
+using namespace LeaderboardFailures;
 
-constexpr std::string_view kPendingScoresKey = "LeaderboardPendingScores";
-constexpr std::string_view kPendingScoresClearedKey = "LeaderboardPendingScoresCleared";
 constexpr const char* kLocalPlayer = "LOCAL_PLAYER";
 
 void LogLine(std::string_view message) {
@@ -31,93 +30,6 @@ void LogLine(std::string_view message) {
 
 std::string OrNull(const std::optional<int>& value) {
     return value ? std::to_string(*value) : "";
-}
-
-template <typename T>
-LeaderboardReply<T> Share(T value) {
-    return std::make_shared<T>(std::move(value));
-}
-
-/// The service's own refusals and a time-out, each in its form; any other failure is thrown again.
-/// `rowsForm` picks the warning form of the hub error, which names the board.
-void LogServiceFailure(const std::exception_ptr& error, const std::string& context, bool rowsForm = false) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const VLW::Hub::HubErrorException& hubError) {
-        const std::string tail =
-            fmt::format("ErrorMessage:{0}: Message:{1}:", hubError.HubError.ErrorMessage, hubError.what());
-        const std::string code = ToString(hubError.HubError.HubErrorCode);
-        if (rowsForm)
-            LoggingManager::LogWarning(
-                LogFlags::Leaderboard,
-                fmt::format(
-                    "LEADER_BOARD Leaderboard error on board :{0}: HubErrorException  HubErrorCode:{1}: ",
-                    context, code) +
-                    tail);
-        else
-            LoggingManager::LogError(
-                LogFlags::Leaderboard,
-                fmt::format(
-                    "LEADER_BOARD Leaderboard error on board Info:{0} HubErrorException  HubErrorCode:{1}: ",
-                    context, code) +
-                    tail);
-    } catch (const LeaderboardException& leaderboardError) {
-        const std::string tail = fmt::format("LeaderboardErrorCode:{0}: ErrorMessage:{1}: msg {2}",
-                                             ToString(leaderboardError.LeaderboardErrorCode()),
-                                             leaderboardError.ErrorMessage(), context);
-        if (leaderboardError.LeaderboardErrorCode() == LeaderboardErrorCode::UserNotFound)
-            LogLine(
-                fmt::format("LEADER_BOARD Leaderboard UserNotFound LeaderboardException HttpStatusCode:{0}: ",
-                            leaderboardError.HttpStatusCode()) +
-                tail);
-        else
-            LoggingManager::LogError(
-                LogFlags::Leaderboard,
-                fmt::format("LEADER_BOARD Leaderboard error LeaderboardException HttpStatusCode:{0}: ",
-                            leaderboardError.HttpStatusCode()) +
-                    tail);
-    } catch (const OperationCancelledException& cancelled) {
-        LoggingManager::LogWarning(LogFlags::Leaderboard,
-                                   std::string("LEADER_BOARD Leaderboard error TaskCanceledException ") +
-                                       cancelled.what());
-    }
-}
-
-/// Any failure at all, logged in its form; the general form for what the service did not say.
-void LogAnyFailure(const std::exception_ptr& error, const std::string& context, bool rowsForm = false) {
-    try {
-        LogServiceFailure(error, context, rowsForm);
-    } catch (const std::exception& other) {
-        LoggingManager::LogError(LogFlags::Leaderboard,
-                                 fmt::format("LEADER_BOARD Leaderboard error :{0}: unknown exception {1}",
-                                             context.empty() ? "NULL" : context, other.what()));
-    }
-}
-
-/// The reply, or what the request threw.
-template <typename T>
-struct Settled {
-    LeaderboardReply<T> Reply;
-    std::exception_ptr Failure;
-};
-
-template <typename T>
-Task<Settled<T>> Settle(Task<T> request) {
-    try {
-        co_return Settled<T>{Share(co_await request), nullptr};
-    } catch (...) {
-        co_return Settled<T>{nullptr, std::current_exception()};
-    }
-}
-
-bool IsFeatureDisabled(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const LeaderboardException& leaderboardError) {
-        return leaderboardError.LeaderboardErrorCode() == LeaderboardErrorCode::FeatureDisabled;
-    } catch (...) {
-        return false;
-    }
 }
 
 } // namespace
@@ -634,14 +546,6 @@ void LeaderboardManager::UpdateDisplayNames(const LeaderboardReply<LeaderboardRe
 void LeaderboardManager::LogLeaderboardException(const std::exception_ptr& error,
                                                  const std::string& hubContext) {
     LogAnyFailure(error, hubContext);
-}
-
-void LeaderboardManager::RunLeaderboardPendingStorageCheckAndCleardown() {
-    StorageManager storage;
-    if (storage.GetBool(kPendingScoresClearedKey, false))
-        return;
-    storage.SetString(kPendingScoresKey, "");
-    storage.SetBool(kPendingScoresClearedKey, true);
 }
 
 } // namespace Corvanta

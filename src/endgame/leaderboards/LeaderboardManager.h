@@ -3,10 +3,12 @@
 #include "core/Event.h"
 #include "core/async/Task.h"
 #include "core/data/Enum.h"
+#include "endgame/leaderboards/LeaderboardClient.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/values/Profiles.h"
 #include "multiplayer/records/LobbyData.h"
 #include "multiplayer/records/leaderboards/LeaderboardRecords.h"
+#include "rules/scoring/PlayerPointsTally.h"
 
 #include <map>
 #include <memory>
@@ -18,9 +20,12 @@ class HubManager;
 
 namespace Corvanta {
 
+class GameState;
 class IPlayerNetworkIdManager;
 
+using Lumora::Cloud::Shared::Application::VellowayLeaderboards::CorvantaBotRanking;
 using Lumora::Cloud::Shared::Application::VellowayLeaderboards::CorvantaGameMode;
+using Lumora::Cloud::Shared::Application::VellowayLeaderboards::CorvantaPlayerResult;
 using Lumora::Cloud::Shared::Application::VellowayLeaderboards::HubResultStatus;
 using Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardChange;
 using Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardGameInfoResponse;
@@ -30,6 +35,7 @@ using Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardRespo
 using Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardResponseItem;
 using Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardStatisticsResponse;
 using Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardStatusResponse;
+using Lumora::Cloud::Shared::Application::VellowayLeaderboards::ScoreSubmissionResponseMultiple;
 
 /// A reply of the leaderboard service that every holder shares; null when the request failed or the
 /// device was offline. The manager edits some rows in place (display names, the player's row after a
@@ -194,12 +200,60 @@ public:
     /// A failed request, in the form of its kind: the hub's with the caller's text, the others without.
     static void LogLeaderboardException(const std::exception_ptr& error, const std::string& hubContext);
 
-    // TODO: Keep unsent results on the device, and send resignations; until then nothing is kept or sent.
+    // Results and resignations.
+    static constexpr const char* LeaderboardPendingScoresKey = "LeaderboardPendingScores";
+    static constexpr const char* LeaderboardPendingScoresClearedKey = "LeaderboardPendingScoresCleared";
+    static constexpr int RetryScoreSubmissionCount = 3;
+
+    struct PendingPlayerResult {
+        std::string VellowayId;
+        int Score = 0;
+        int BotRanking = 0; ///< A `CorvantaBotRanking` number.
+    };
+    /// A game's result as the device keeps it to send later.
+    struct PendingScore {
+        std::string GameId;
+        int CorvantaGameMode = 0;
+        std::vector<PendingPlayerResult> PlayerResults;
+    };
+
+    /// Sends a finished ranked game's result; null when it is not ranked, offline, or every attempt failed.
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SendGameScores(const GameState& gameState,
+                                                                           PlayerIdType localPlayerId);
+    /// Up to three attempts with retries; only failures are tried again.
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SubmitScore(PendingScore score, bool withRetry);
+    std::optional<Task<LeaderboardReply<ScoreSubmissionResponseMultiple>>>
+    GetScoreResponseForGameID(const std::string& gameId) const;
+    static bool IsFailedScoreResponse(const ScoreSubmissionResponseMultiple* reply);
+    void UpdateLocalCache(const ScoreSubmissionResponseMultiple* reply, GameModeType mode);
+    std::vector<CorvantaPlayerResult>
+    GetPlayerResultsFromCurrentGameState(const LobbyData& lobby,
+                                         const OrderedMap<PlayerIdType, PlayerPointsTally>* finalScores,
+                                         PlayerIdType localPlayerId) const;
+    static CorvantaBotRanking BotRankingForPlayer(const LobbyUserData& member);
+    static PendingScore CreatePendingScoreSubmission(std::string gameId, CorvantaGameMode mode,
+                                                     const std::vector<CorvantaPlayerResult>& results);
+    static VLW::Leaderboard::Client::Request::PlayerSubmitsScoreToQvtArgs
+    CreateSubmitScoreArgsForPendingScore(const PendingScore& score);
+    /// Sends the results kept on the device; gives how many went through. Those that fail stay kept.
+    Task<int> SendAnyPendingScores();
+    /// Throws `Json::Exception` for a stored text that cannot be read.
+    std::vector<PendingScore> GetPendingScoresFromStorage() const;
+    void SetPendingScoresFromStorage(const PendingScore& score);
+    static void SavePendingScoreList(const std::vector<PendingScore>& scores);
     /// Once per install, forgets the scores that older versions kept to send later.
     void RunLeaderboardPendingStorageCheckAndCleardown();
-    void ResignGame(const LobbyData&, PlayerIdType) {}
+    /// Tells the service that the local player gave the game up; nothing is awaited.
+    void ResignGame(const LobbyData& lobby, PlayerIdType localPlayerId);
 
 private:
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SubmitOnce(PendingScore score, int attempt);
+    Task<> SendResignation(VLW::Leaderboard::Client::Request::PlayerResignGameQvtArgs args);
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SendAndKeep(PendingScore score,
+                                                                        GameModeType mode);
+    static Task<LeaderboardReply<ScoreSubmissionResponseMultiple>>
+    ShareSubmission(Task<ScoreSubmissionResponseMultiple> request);
+
     void OnLogout();
     void OnLoginSuccessful(const HubPlayerProfile& profile);
     void CacheRefreshed();
@@ -213,8 +267,12 @@ private:
     IPlayerNetworkIdManager* m_PlayerNetworkIDManager = nullptr;
     VLW::Hub::LumoraCloudEnvironment m_LumoraCloudEnvironment = VLW::Hub::LumoraCloudEnvironment::DEV;
     std::unique_ptr<LeaderboardCache> m_Cache;
+    std::map<std::string, Task<ScoreSubmissionResponseMultiple>> m_SubmittedGameResponses;
     bool m_IsLeaderboardFeatureDown = false;
     bool m_DEBUG_ShowLeaderboardWarning = false;
 };
+
+BOOST_DESCRIBE_STRUCT(LeaderboardManager::PendingPlayerResult, (), (VellowayId, Score, BotRanking))
+BOOST_DESCRIBE_STRUCT(LeaderboardManager::PendingScore, (), (GameId, CorvantaGameMode, PlayerResults))
 
 } // namespace Corvanta
