@@ -9,6 +9,7 @@
 #include "multiplayer/records/LobbyData.h"
 #include "multiplayer/records/leaderboards/LeaderboardRecords.h"
 #include "rules/scoring/PlayerPointsTally.h"
+#include "rules/state/RandomNumberGenerator.h"
 
 #include <map>
 #include <memory>
@@ -58,8 +59,12 @@ public:
     BOOST_DESCRIBE_NESTED_ENUM(LeaderboardCategory, Unknown, SinglePlayer, Multiplayer, SinglePlayerHoF,
                                MultiplayerHoF)
 
+    /// The rank and stars that a seat is shown with.
     struct LeaderboardRankScore {
-        Corvanta::PlayerIdType PlayerIdType;
+        std::string UserID;
+        std::string Rank;
+        int Score = 0;
+        Corvanta::PlayerIdType PlayerIdType = Corvanta::PlayerIdType::Uninitialised;
     };
 
     /// Where a score stands between its rank and the next.
@@ -199,6 +204,38 @@ public:
 
     /// A failed request, in the form of its kind: the hub's with the caller's text, the others without.
     static void LogLeaderboardException(const std::exception_ptr& error, const std::string& hubContext);
+
+    // The ranks that a lobby's seats are shown with.
+    /// The width of the stars made up for a disguised computer player in the top rank.
+    static constexpr int DisguisedAIScoreOffset = 200;
+
+    /// Rated and looked-up people, then disguised computer players; empty offline or on any failure.
+    Task<std::vector<LeaderboardRankScore>> GetRankingsForLobbyPlayers(LeaderboardCategory category,
+                                                                       LobbyData lobby,
+                                                                       RandomNumberGenerator random,
+                                                                       bool includeLocal);
+    /// The list last computed for the category; null for a lobby without players.
+    Task<std::optional<std::vector<LeaderboardRankScore>>>
+    GetRankingsForLobbyPlayersFromCache(LeaderboardCategory category, LobbyData lobby);
+    /// Puts each person's stars and rank from before the game in place of what was shown.
+    static void AddOrUpdateScoreForPlayersFromScoreResult(const ScoreSubmissionResponseMultiple& reply,
+                                                          const OrderedMap<std::string, LobbyUserData>& users,
+                                                          std::vector<LeaderboardRankScore>& rankings,
+                                                          const LeaderboardManager& manager);
+    /// A rank covers the stars from its threshold up to the next rank's.
+    Task<std::string> GetMultiplayerRankingForScore(int stars);
+    static std::string RankingForScore(int stars, const std::vector<LeaderboardRank>& ranks);
+    /// Throws `std::invalid_argument` for a difficulty without a band.
+    static std::pair<int, int> GetRankForAiType(AIPlayerType difficulty,
+                                                const std::vector<LeaderboardRank>& ranks);
+    LeaderboardRank GetRankForDisguisedAI(AIPlayerType difficulty, const std::vector<LeaderboardRank>& ranks,
+                                          RandomNumberGenerator& random,
+                                          const std::string* highestRank) const;
+    int GetScoreForDisguisedAI(const LeaderboardRank& rank, const std::vector<LeaderboardRank>& ranks,
+                               RandomNumberGenerator& random, std::optional<int> highestStars) const;
+    /// The lowest row that the cached top list shows; none before it has arrived.
+    std::optional<LeaderboardResponseItem>
+    TryGetMaxVisibleLeaderboardScore(LeaderboardCategory category) const;
 
     // Results and resignations.
     static constexpr const char* LeaderboardPendingScoresKey = "LeaderboardPendingScores";
