@@ -1,4 +1,7 @@
+#include "endgame/leaderboards/LeaderboardCache.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
+#include "support/Frames.h"
 #include "support/game/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +103,63 @@ TEST_F(LeaderboardRankings, TheScoresOfAGameReplaceWhatThePeopleWereShownWith) {
     EXPECT_EQ(shown.back().Rank, "Silver");
     EXPECT_EQ(shown[0].UserID, "bo");
     EXPECT_EQ(shown[0].Score, 110);
+}
+
+TEST_F(LeaderboardRankings, EveryoneWhoLooksLikeAPersonNeedsAnEntry) {
+    LobbyData lobby;
+    lobby.UserData.Add("bo", Member("bo", PlayerType::Human, PlayerIdType::Player1));
+    lobby.UserData.Add("AI_1", Member("AI_1", PlayerType::DisguisedAI, PlayerIdType::Player2));
+    lobby.UserData.Add("AI_2", Member("AI_2", PlayerType::AI, PlayerIdType::Player3));
+    const RankScore bo{"bo", "Gold", 100, PlayerIdType::Player1};
+    const RankScore disguised{"AI_1", "Silver", 60, PlayerIdType::Player2};
+
+    EXPECT_FALSE(LeaderboardUtils::HaveRankForAllHumanLikePlayers(lobby, std::nullopt));
+    EXPECT_FALSE(LeaderboardUtils::HaveRankForAllHumanLikePlayers(lobby, std::vector{bo}));
+    EXPECT_TRUE(LeaderboardUtils::HaveRankForAllHumanLikePlayers(lobby, std::vector{bo, disguised}));
+}
+
+TEST_F(LeaderboardRankings, RefreshesComeTwentySecondsApartAndLeaveThePlayersPartEmptyWhileTheFeatureIsOff) {
+    auto& cache = Boards.Cache();
+    EXPECT_TRUE(cache.RefreshCache());
+    RunSeconds(5);
+    EXPECT_FALSE(cache.RefreshCache());
+    RunSeconds(15);
+    EXPECT_TRUE(cache.RefreshCache());
+    RunFrames(2);
+    const auto overview = cache.GetLeaderboardOverviewData(Category::SinglePlayerHoF);
+    ASSERT_TRUE(overview);
+    ASSERT_TRUE(overview->IsSucceeded());
+    EXPECT_EQ(overview->Result()->NumEntries, 3);
+    EXPECT_TRUE(cache.GetLeaderboardTopFewEntriesData(Category::Multiplayer));
+    EXPECT_FALSE(cache.GetPlayerCurrentRankingData(Category::Multiplayer));
+    EXPECT_TRUE(cache.IsCacheUpdating().IsDone());
+}
+
+TEST(LeaderboardCacheRows, AGamesChangeIsWrittenIntoThePlayersRow) {
+    LeaderboardResponseItem row;
+    row.Score = 30;
+    row.DisplayName = "Ann";
+    LeaderboardManager::LeaderboardCache::UpdateLeaderboardResponseItemFromScoreChange(
+        {.StartingScore = 30,
+         .ScoreChange = 4,
+         .UpdatedPosition = 12,
+         .UpdatedRank = "Silver",
+         .GamesPlayed = 9},
+        row);
+    EXPECT_EQ(row.Score, 34);
+    EXPECT_EQ(row.Position, 12);
+    EXPECT_EQ(row.Ranking, "Silver");
+    EXPECT_EQ(row.GamesPlayedSinceReset, 9);
+    EXPECT_EQ(row.DisplayName, "Ann");
+}
+
+TEST(LeaderboardNumbers, StarsAreGroupedAndHalvesRoundToEven) {
+    EXPECT_EQ(LeaderboardUtils::NumberToText(1234567), "1,234,567");
+    EXPECT_EQ(LeaderboardUtils::NumberToText(-1234), "-1,234");
+    EXPECT_EQ(LeaderboardUtils::NumberToText(999), "999");
+    EXPECT_EQ(LeaderboardUtils::NumberToText(1234.5), "1,234.50");
+    EXPECT_EQ(LeaderboardUtils::NumberToTextRounded(2.5), "2");
+    EXPECT_EQ(LeaderboardUtils::NumberToTextRounded(3.5), "4");
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TEST(RankProgress, IsTheWayFromTheRanksThresholdToTheNextOnesClampedAndNoneAtThe
     };
     for (const Case& c : {Case{"Bronze", 50, 0.5f, false, "Silver"}, Case{"Silver", 175, 0.5f, false, "Gold"},
                           Case{"Silver", 400, 1, false, "Gold"}, Case{"Silver", 20, 0, false, "Gold"},
-                          Case{"Gold", 999, 0, true, ""}, Case{"Tin", 10, 0, false, ""}}) {
+                          Case{"Gold", 999, 0, true, "Gold"}, Case{"Tin", 10, 0, false, ""}}) {
         const auto progress = LeaderboardManager::GetPercentageOnCurrentRank(c.Rank, c.Score, ranks);
         EXPECT_FLOAT_EQ(progress.Fraction, c.Fraction) << c.Rank << " " << c.Score;
         EXPECT_EQ(progress.IsTopRank, c.IsTop) << c.Rank;

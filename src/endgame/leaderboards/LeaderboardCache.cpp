@@ -17,10 +17,10 @@ void LogLine(std::string_view message) {
 
 template <typename Map>
 std::optional<typename Map::mapped_type>
-Find(const Map& map, LeaderboardManager::LeaderboardCategory category, std::string_view getter) {
+Find(const Map& map, LeaderboardManager::LeaderboardCategory category, std::string_view missLine) {
     if (const auto found = map.find(category); found != map.end())
         return found->second;
-    LogLine(fmt::format("LEADER_BOARD cache miss on {0} {1}", getter, ToString(category)));
+    LogLine(fmt::format("{0} {1}", missLine, ToString(category)));
     return std::nullopt;
 }
 
@@ -95,12 +95,12 @@ void LeaderboardManager::LeaderboardCache::ClearUserSpecificData() {
 
 auto LeaderboardManager::LeaderboardCache::GetLeaderboardOverviewData(Category category) const
     -> std::optional<Stored<LeaderboardOverviewResponse>> {
-    return Find(m_LeaderboardOverviewDict, category, "GetLeaderboardOverviewData");
+    return Find(m_LeaderboardOverviewDict, category, "LEADER_BOARD cache miss on GetLeaderboardOverviewData");
 }
 
 auto LeaderboardManager::LeaderboardCache::GetLeaderboardStatus(Category category) const
     -> std::optional<Stored<LeaderboardStatusResponse>> {
-    return Find(m_LeaderboardStatusDict, category, "GetLeaderboardStatus");
+    return Find(m_LeaderboardStatusDict, category, "LEADER_BOARD cache miss on GetLeaderboardStatus");
 }
 
 auto LeaderboardManager::LeaderboardCache::GetLeaderboardStatus() const
@@ -112,17 +112,17 @@ auto LeaderboardManager::LeaderboardCache::GetLeaderboardStatus() const
 
 auto LeaderboardManager::LeaderboardCache::GetLeaderboardTopFewEntriesData(Category category) const
     -> std::optional<Stored<LeaderboardResponse>> {
-    return Find(m_TopEntriesDict, category, "GetLeaderboardTopFewEntriesData");
+    return Find(m_TopEntriesDict, category, "LEADER_BOARD cache miss on GetLeaderboardTopFewEntriesData");
 }
 
 auto LeaderboardManager::LeaderboardCache::GetLocalAreaData(Category category) const
     -> std::optional<Stored<LeaderboardResponse>> {
-    return Find(m_LocalEntriesDict, category, "GetLocalAreaData");
+    return Find(m_LocalEntriesDict, category, "LEADER_BOARD cache miss on GetLocalAreaData");
 }
 
 auto LeaderboardManager::LeaderboardCache::GetPlayerCurrentRankingData(Category category) const
     -> std::optional<Stored<LeaderboardResponseItem>> {
-    return Find(m_PlayerRankingDict, category, "GetPlayerCurrentRankingData");
+    return Find(m_PlayerRankingDict, category, "LEADER_BOARD cache miss on GetPlayerCurrentRankingData");
 }
 
 Task<> LeaderboardManager::LeaderboardCache::IsCacheUpdating() const {

@@ -497,11 +497,8 @@ LeaderboardManager::GetPercentageOnCurrentRank(const std::string& rankName, int 
                                                const std::vector<LeaderboardRank>& ranks) {
     RankProgress progress;
     const auto current = std::ranges::find(ranks, rankName, &LeaderboardRank::Name);
-    if (current == ranks.end()) {
-        // A name that the list does not hold counts as the top, with nothing to go.
-        progress.IsTopRank = true;
+    if (current == ranks.end())
         return progress;
-    }
     progress.Current = *current;
     const auto next = std::next(current);
     progress.IsTopRank = next == ranks.end();

@@ -11,9 +11,32 @@ namespace LeaderboardUtils {
 
 using Rankings = std::optional<std::vector<LeaderboardManager::LeaderboardRankScore>>;
 
-inline bool HaveRankForAllHumanLikePlayers(const LobbyData&, const Rankings&) {
-    return false;
+/// Whether every person, and every computer player that looks like one, has an entry. Plain computer
+/// players show their difficulty instead and need none.
+inline bool HaveRankForAllHumanLikePlayers(const LobbyData& lobby, const Rankings& rankings) {
+    if (!rankings)
+        return false;
+    for (const auto& [userId, member] : lobby.UserData) {
+        if (member.PlayerType == PlayerType::AI || member.PlayerType == PlayerType::Uninitialised)
+            continue;
+        if (std::ranges::find(*rankings, member.PlayerIdType,
+                              &LeaderboardManager::LeaderboardRankScore::PlayerIdType) == rankings->end())
+            return false;
+    }
+    return true;
 }
+
+/// The term that names a rank, such as "Bronze".
+inline std::string LocTermForRank(const std::string& rank) {
+    return "Leaderboards/Text/Leaderboard/RankDivision/" + rank;
+}
+
+/// Whole stars with a separator between each group of three digits.
+std::string NumberToText(int value);
+/// Two decimals, grouped as above.
+std::string NumberToText(double value);
+/// The nearest whole number, a half going to the even one, without separators.
+std::string NumberToTextRounded(double value);
 inline void SetDeparturePanelRankingFields(BindingManager&, PlayerIdType, const Rankings&) {}
 inline void HideDeparturePanelRankingFields(BindingManager&) {}
 /// The board a lobby's game counts for: single player, or online play open to all.
