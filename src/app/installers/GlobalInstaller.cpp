@@ -101,6 +101,7 @@ void BindHub(Container& project) {
     project.Bind<HubManagerSupplier>();
     project.Bind<ILumoraUpsellController, LumoraUpsellController>();
     project.Bind<LeaderboardManager>();
+    project.Bind<CloudSaveManager>();
     project.Bind<LeaderboardStatsManager>();
 }
 
