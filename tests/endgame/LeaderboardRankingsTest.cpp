@@ -2,7 +2,7 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "support/Frames.h"
-#include "support/game/TestServices.h"
+#include "support/game/SignedInBoards.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,8 @@ constexpr const char* kOverview =
     R"({"Name":"Silver","Threshold":50},{"Name":"Platinum","Threshold":150},{"Name":"Emerald","Threshold":200},)"
     R"({"Name":"Sapphire","Threshold":260}]})";
 
-struct LeaderboardRankings : testing::Test {
-    TestServices Services;
-    FakeHub Hub;
-    LeaderboardManager Boards;
-
-    LeaderboardRankings() {
-        Hub.Account.emplace().VellowayId = "me";
-        Services.Http.AlwaysAnswer(200, kOverview);
-        Boards.Construct(Hub, Services.NetworkIds, nullptr);
-    }
+struct LeaderboardRankings : testing::Test, SignedInBoards {
+    LeaderboardRankings() : SignedInBoards("me") { Services.Http.AlwaysAnswer(200, kOverview); }
 
     static LobbyUserData Member(const std::string& id, PlayerType type, PlayerIdType seat, int rating = -1,
                                 AIPlayerType difficulty = AIPlayerType::Uninitialised) {

@@ -2,7 +2,7 @@
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "support/Frames.h"
-#include "support/game/TestServices.h"
+#include "support/game/SignedInBoards.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,12 @@ struct FakeCloudSaves : ILumoraCloudSaveProvider, ILumoraCloudSaveStore {
     }
 };
 
-struct LeaderboardStatistics : testing::Test {
-    TestServices Services;
-    FakeHub Hub;
-    LeaderboardManager Boards;
+struct LeaderboardStatistics : testing::Test, SignedInBoards {
     FakeCloudSaves Cloud;
     CloudSaveManager CloudSaves;
     LeaderboardStatsManager Stats;
 
     LeaderboardStatistics() {
-        Hub.Account.emplace().VellowayId = "ann";
-        Boards.Construct(Hub, Services.NetworkIds, nullptr);
         CloudSaves.Construct(Cloud, Cloud);
         Stats.Construct(Boards, CloudSaves);
     }

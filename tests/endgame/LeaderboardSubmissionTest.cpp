@@ -1,6 +1,6 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "hub/core/utils/PersistentDataManager.h"
-#include "support/game/TestServices.h"
+#include "support/game/SignedInBoards.h"
 #include "support/server/HubSignIn.h"
 
 #include <gtest/gtest.h>
@@ -123,16 +123,7 @@ TEST_F(LeaderboardsOffAgainstServer, ThePlayerStillHasARowOfNoStarsAndTheScreens
     EXPECT_TRUE(ann.Boards.IsLeaderboardFeatureDisabled());
 }
 
-struct LeaderboardSubmission : testing::Test {
-    TestServices Services;
-    FakeHub Hub;
-    LeaderboardManager Boards;
-
-    LeaderboardSubmission() {
-        Hub.Account.emplace().VellowayId = "ann";
-        Boards.Construct(Hub, Services.NetworkIds, nullptr);
-    }
-
+struct LeaderboardSubmission : testing::Test, SignedInBoards {
     int Submissions() const {
         return int(std::ranges::count_if(Services.Http.Requests, [](const HttpRequest& request) {
             return request.Url.ends_with("/SubmitScoreQVTV2");
