@@ -11,6 +11,7 @@
 #include "core/async/Wait.h"
 #include "endgame/AchievementManager.h"
 #include "endgame/VictoryScreenView.h"
+#include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -42,7 +43,8 @@ void GameOverViewState::Construct(
     TurnTimerManager& turnTimerManager, AchievementManager& achievementManager,
     LeaderboardManager& leaderboardManager, PassAndPlayView& passAndPlayView, ToastManager& toastManager,
     TrainPlacingView& trainPlacingView, CompanionAppView& companionAppView,
-    MapPinDataManager& mapPinDataManager) {
+    MapPinDataManager& mapPinDataManager, LeaderboardStatsManager* leaderboardStats) {
+    m_LeaderboardStatsManager = leaderboardStats;
     m_PositionBoardCamera = &positionBoardCamera;
     m_EndGameView = &endGameView;
     m_VictoryScreenView = &victoryScreenView;
@@ -169,7 +171,7 @@ Task<> GameOverViewState::StartEndGameFlow() {
 
     const LobbyData& lobby = *m_GameState->LobbyData;
     const bool isRanked = ScriptingDefineChecker::IsLeaderboardScoreSubmissionEnabled() &&
-                          LeaderboardManager::IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby);
+                          m_LeaderboardManager->IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby);
     if (isRanked && m_LeaderboardManager->IsLoggedInAndOnline() && !IsSpectator()) {
         co_await RunRankedSteps();
         if (ScoreSubmissionFailed)
@@ -321,10 +323,40 @@ GameSetupInformation GameOverViewState::CreateGameSetupInformationForRematch() c
     return m_OriginalGameLobbyData->LobbyRoomData;
 }
 
-// TODO: Submit a ranked game's scores to the leaderboards; until then no game counts as ranked.
 Task<> GameOverViewState::RunRankedSteps() {
     m_PlayerRankings.clear();
-    co_return;
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    const GameModeType mode = lobby.LobbyRoomData.GameMode;
+    std::optional<std::vector<LeaderboardManager::LeaderboardRankScore>> rankings;
+    if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled())
+        // Every device draws the disguised computer players' ranks from the game's own seed.
+        rankings = co_await m_LeaderboardManager->GetRankingsForLobbyPlayers(
+            m_LeaderboardManager->GetLeaderboardID(mode, lobby), lobby,
+            RandomNumberGenerator(m_GameState->AIRNGSeed), true);
+    if (m_LeaderboardStatsManager)
+        m_LeaderboardStatsManager->UpdateAndSaveLeaderboardStatsForGame(*m_GameState, mode, LocalPlayerId());
+    if (co_await m_LeaderboardManager->IsInDownTime(mode)) {
+        m_PlayerRankings = rankings.value_or(std::vector<LeaderboardManager::LeaderboardRankScore>());
+        co_return;
+    }
+    m_waitingForScoreResults = true;
+    const auto reply = co_await SendLeaderboardScores();
+    m_waitingForScoreResults = false;
+    m_PlayerRankings = rankings.value_or(std::vector<LeaderboardManager::LeaderboardRankScore>());
+    if (reply) {
+        ScoreSubmissionFailed = false;
+        LeaderboardManager::AddOrUpdateScoreForPlayersFromScoreResult(
+            *reply, lobby.UserData, m_PlayerRankings, *m_LeaderboardManager);
+        co_return;
+    }
+    // Without a result the game goes on without ranks: straight to the reveal, and no ranking screen.
+    m_EndGameView->ShowEndGameView(m_GameState->FinalScores,
+                                   WhileAlive(this, [this] { ShowVictoryScreen(); }), m_PlayerRankings);
+    ScoreSubmissionFailed = true;
+}
+
+Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> GameOverViewState::SendLeaderboardScores() {
+    return m_LeaderboardManager->SendGameScores(*m_GameState, LocalPlayerId());
 }
 
 } // namespace Corvanta

@@ -18,6 +18,7 @@ class DestinationCardsDeckView;
 class DestinationCardsHandView;
 class GameExitManager;
 class HandView;
+class LeaderboardStatsManager;
 class HudView;
 class ICurrentLobbyProvider;
 class ILobbyManager;
@@ -51,7 +52,7 @@ public:
                    AchievementManager& achievementManager, LeaderboardManager& leaderboardManager,
                    PassAndPlayView& passAndPlayView, ToastManager& toastManager,
                    TrainPlacingView& trainPlacingView, CompanionAppView& companionAppView,
-                   MapPinDataManager& mapPinDataManager);
+                   MapPinDataManager& mapPinDataManager, LeaderboardStatsManager* leaderboardStats = nullptr);
 
     void OnEnter() override;
     void Update() override;
@@ -87,6 +88,7 @@ private:
 
     /// A ranked game's scores go to the leaderboards before the reveal.
     Task<> RunRankedSteps();
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SendLeaderboardScores();
 
     std::vector<LeaderboardManager::LeaderboardRankScore> m_PlayerRankings;
     bool m_LeavingToMainMenu = false;
@@ -114,6 +116,7 @@ private:
     TurnTimerManager* m_TurnTimerManager = nullptr;
     AchievementManager* m_AchievementManager = nullptr;
     LeaderboardManager* m_LeaderboardManager = nullptr;
+    LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
     PassAndPlayView* m_PassAndPlayView = nullptr;
     ToastManager* m_ToastManager = nullptr;
     TrainPlacingView* m_TrainPlacingView = nullptr;

@@ -170,7 +170,7 @@ void VictoryScreenView::SetupButtons() {
     ui.ShowSceneObject(Ids::VictoryMapBackButton, false);
     const LobbyData& lobby = *m_Services->State.LobbyData;
     if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
-        LeaderboardManager::IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
+        m_LeaderboardManager->IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
         !m_GameOverViewState->ScoreSubmissionFailed) {
         const bool online = m_LeaderboardManager->IsLoggedInAndOnline();
         ui.ShowSceneObject(Ids::VictoryContinueToRankingButton, online);
@@ -205,7 +205,7 @@ void VictoryScreenView::SelectContinueButton() {
     const LobbyData& lobby = *m_Services->State.LobbyData;
     const bool toRanking = ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
                            m_LeaderboardManager->IsLoggedInAndOnline() &&
-                           LeaderboardManager::IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
+                           m_LeaderboardManager->IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
                            !m_GameOverViewState->ScoreSubmissionFailed;
     m_Services->Input.SelectSceneObject(
         Regular().GetObject(toRanking ? Ids::VictoryContinueToRankingButton : Ids::VictoryMainMenuButton));

@@ -18,7 +18,7 @@ TEST(RankProgress, IsTheWayFromTheRanksThresholdToTheNextOnesClampedAndNoneAtThe
     };
     for (const Case& c : {Case{"Bronze", 50, 0.5f, false, "Silver"}, Case{"Silver", 175, 0.5f, false, "Gold"},
                           Case{"Silver", 400, 1, false, "Gold"}, Case{"Silver", 20, 0, false, "Gold"},
-                          Case{"Gold", 999, 0, true, ""}, Case{"Tin", 10, 0, false, ""}}) {
+                          Case{"Gold", 999, 0, true, "Gold"}, Case{"Tin", 10, 0, false, ""}}) {
         const auto progress = LeaderboardManager::GetPercentageOnCurrentRank(c.Rank, c.Score, ranks);
         EXPECT_FLOAT_EQ(progress.Fraction, c.Fraction) << c.Rank << " " << c.Score;
         EXPECT_EQ(progress.IsTopRank, c.IsTop) << c.Rank;
@@ -51,7 +51,7 @@ TEST_F(MainMenuLeaderboards, ShowNoButtonWithoutTheFeatureAndNeverARankWhileSign
     EXPECT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
 }
 
-TEST_F(MainMenuLeaderboards, PendingScoresAreClearedOncePerInstallAndSeenSeasonsAreKept) {
+TEST_F(MainMenuLeaderboards, PendingScoresAreClearedOncePerInstallAndSeenSeasonsStayWithTheAccount) {
     ToMainMenu(true);
     StorageManager storage;
     storage.SetString("LeaderboardPendingScores", "[12]");
@@ -61,10 +61,12 @@ TEST_F(MainMenuLeaderboards, PendingScoresAreClearedOncePerInstallAndSeenSeasons
     Get<LeaderboardManager>().RunLeaderboardPendingStorageCheckAndCleardown();
     EXPECT_EQ(storage.GetString("LeaderboardPendingScores"), "[13]");
 
+    // A seen season belongs to the account's own save, so that accounts on one device never share it;
+    // signed out there is none, and the device keeps nothing of it.
     Get<LeaderboardStatsManager>().RecordSeenSeasonEnd(3);
     ToMainMenu(true);
-    EXPECT_TRUE(Get<LeaderboardStatsManager>().HaveSeenSeasonEnd(3).Result());
-    EXPECT_FALSE(Get<LeaderboardStatsManager>().HaveSeenSeasonEnd(2).Result());
+    EXPECT_FALSE(Get<LeaderboardStatsManager>().HaveSeenSeasonEnd(3).Result());
+    EXPECT_EQ(StorageManager().GetString("LeaderboardSeenSeasonEnds"), "");
     EXPECT_EQ(StorageManager().GetString("LeaderboardPendingScores"), "[13]");
 }
 

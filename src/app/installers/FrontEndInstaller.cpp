@@ -6,7 +6,6 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/time/Clock.h"
-#include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardViewStates.h"
 #include "engine/scene/Fields.h"
 #include "frontend/browser/GameBrowser.h"
@@ -192,7 +191,6 @@ void FrontEndInstaller::BindScreenStack() {
     container.Bind<CrossplayPopupController>();
     container.Bind<MyGamesController>();
     container.Bind<FrontEndFTUE>();
-    container.Bind<LeaderboardStatsManager>();
 
     BindScreen<StartScene>();
     BindScreen<StartGame>();

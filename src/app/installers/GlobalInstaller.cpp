@@ -30,6 +30,7 @@
 #include "app/storage/StorageManager.h"
 #include "board/pins/MapPinDataManager.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/StoredSettings.h"
 #include "frontend/start/FrontEndSetupInformation.h"
@@ -100,6 +101,8 @@ void BindHub(Container& project) {
     project.Bind<HubManagerSupplier>();
     project.Bind<ILumoraUpsellController, LumoraUpsellController>();
     project.Bind<LeaderboardManager>();
+    project.Bind<CloudSaveManager>();
+    project.Bind<LeaderboardStatsManager>();
 }
 
 void BindAnalytics(Container& project) {

@@ -27,8 +27,8 @@ class LeaderboardEndOfSeasonPopupViewState
 public:
     LeaderboardEndOfSeasonPopupViewState() : NoticeViewState("Menus/Leaderboards/SeasonEnd") {}
 
-    void DisplayPopup(const std::optional<LeaderboardResponseItem>& /*singlePlayer*/,
-                      const std::optional<LeaderboardResponseItem>& /*multiplayer*/, int /*season*/) {}
+    void DisplayPopup(const LeaderboardReply<LeaderboardResponseItem>& /*singlePlayer*/,
+                      const LeaderboardReply<LeaderboardResponseItem>& /*multiplayer*/, int /*season*/) {}
 };
 
 } // namespace Corvanta

@@ -189,13 +189,15 @@ void GameLobbyUIMenu::UpdateUI() {
 void GameLobbyUIMenu::SetLeaderboardSeasonUI() {
     const bool isRanked =
         ScriptingDefineChecker::IsLeaderboardFeatureEnabled() && m_LobbyData &&
-        LeaderboardManager::IsRankedMatch(m_LobbyData->LobbyRoomData.GameMode, *m_LobbyData);
+        m_LeaderboardManager->IsRankedMatch(m_LobbyData->LobbyRoomData.GameMode, *m_LobbyData);
     UI().ShowSceneObject("LobbyTimerPanelSP", isRanked);
     UI().ShowSceneObject("LobbyTimerPanelMP", isRanked);
-    if (isRanked)
-        LeaderboardUtils::SetLeaderBoardOverviewUI(
-            UI(), m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(
-                      LeaderboardUtils::GetLeaderboardIDCategoryForLobbyData(*m_LobbyData)));
+    if (!isRanked)
+        return;
+    const auto overview = m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(
+        LeaderboardUtils::GetLeaderboardIDCategoryForLobbyData(*m_LobbyData));
+    LeaderboardUtils::SetLeaderBoardOverviewUI(UI(),
+                                               overview.IsSucceeded() ? overview.Result().get() : nullptr);
 }
 
 void GameLobbyUIMenu::SetPlayerSlotState(UITools::BindingManager& slot, PlayerSlotState state) {

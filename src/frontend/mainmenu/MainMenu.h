@@ -71,7 +71,7 @@ public:
     Task<> CheckForShowingLeaderboardEndOfSeasonPopup(bool forceShow, int forceSeason);
 
 private:
-    using LeaderboardResult = std::optional<LeaderboardResponseItem>;
+    using LeaderboardResult = LeaderboardReply<LeaderboardResponseItem>;
     void BindButtons();
     void OnStateChanged(FrontEndViewStateType type, StateChangeType change);
     void ShowRequiredPanel();

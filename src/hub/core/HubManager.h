@@ -168,6 +168,8 @@ public:
     IHubAvatarManager* HubAvatarManager() const { return m_HubAvatarManager; }
     Lumora::Infrastructure::IProfanityFilter* ProfanityFilter() const { return m_ProfanityFilter; }
     Lumora::Infrastructure::NameGenerator::INameGenerator* NameGenerator() const { return m_NameGenerator; }
+    /// The signed-in player's hub token, for the game's own services that take it.
+    virtual ILumoraCloudTokenProvider* CloudTokenProvider() const { return m_Cloud.TokenProvider; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
     HubGroupsManager& GroupsManager() const { return *m_HubGroupsManager; }
 

@@ -473,9 +473,10 @@ TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
             Controller().PopState();
         } else {
             GameSetupInformation setup = lobby.Lobby()->LobbyRoomData;
-            lobby.SetLobbyData(Get<ILobbyManager>()
-                                   .CreateGameAsync(setup, LobbyVisibility::InviteOnly, {}, "", false)
-                                   .Result());
+            const auto created =
+                Get<ILobbyManager>().CreateGameAsync(setup, LobbyVisibility::InviteOnly, {}, "", false);
+            ASSERT_TRUE(StepUntil([&] { return created.IsDone(); }));
+            lobby.SetLobbyData(created.Result());
         }
         std::exchange(Service().Hold, std::nullopt)->SetResult();
         Step(5);

@@ -142,17 +142,26 @@ TEST_F(LocalLobbies, CreationSendsItsLimitsAndLosingTheInternetCancelsIt) {
     Edition::SetCurrent(Edition::Desktop());
     Hub.Account.emplace().VellowayId = "me";
     Hub.BlockedUserIds = {"pest"};
-    Http.NeverAnswer();
+    // The boards are off: the player's row is the neutral one, and the lobby itself never answers.
+    Http.Respond = [](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (request.Url.find("/leaderboards/") == std::string::npos)
+            return std::nullopt;
+        return HttpResponse{
+            .Status = 200,
+            .Body = R"({"Status":"Error","HubErrorCode":42,"LeaderboardErrorCode":"FeatureDisabled"})"};
+    };
 
     const auto creation = Lobbies().CreateGameAsync(
         {.MapName = "Brennor", .GameMode = Multiplayer, .NumberOfPlayers = 3, .MaxSpectatorsAllowed = 1}, {},
         {}, "", false);
-    const auto sent = Json::Read<PlayerCreatesLobbyArgs>(Http.Requests.at(0).Body);
+    RunFrames(2);
+    ASSERT_EQ(Http.Requests.size(), 2u);
+    const auto sent = Json::Read<PlayerCreatesLobbyArgs>(Http.Requests.at(1).Body);
     EXPECT_EQ(sent.HardPlayerLimit, 6);
     EXPECT_EQ(sent.SoftPlayerLimit, 4);
     EXPECT_EQ(sent.LobbyTtl, TimeSpan::FromMinutes(5));
     EXPECT_EQ(sent.LobbyOwnerId, "me");
-    EXPECT_EQ(sent.UserData.at("PlayerRating"), LobbyUserData::NoRating);
+    EXPECT_EQ(sent.UserData.at("PlayerRating"), 0);
     EXPECT_THAT(sent.BlockedUserIds, ElementsAre("pest"));
 
     Internet.SetReachable(false);

@@ -18,6 +18,7 @@ public:
     std::vector<std::string> GetBlockedUserIds() const override { return BlockedUserIds; }
     Task<GameInvites> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
     std::string Token() const override { return AccountToken; }
+    ILumoraCloudTokenProvider* CloudTokenProvider() const override { return const_cast<FakeHub*>(this); }
 };
 
 } // namespace Corvanta
