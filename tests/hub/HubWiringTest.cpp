@@ -1,3 +1,6 @@
+#include "app/libs/storage/InMemoryStorage.h"
+#include "app/libs/storage/PersistentStorage.h"
+#include "core/ScopeExit.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/LumoraGlobalInstaller.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
@@ -23,6 +26,9 @@ struct HostControllerSupport : ILumoraControllerInputSupport {};
 using HubWiring = EngineTest;
 
 TEST_F(HubWiring, OneObjectServesBothContractsAndTheHostsOwnBindingStays) {
+    // The hub's values live in the platform's store, which the privacy consent reads when it is made.
+    VLW::Storage::PersistentStorage::Init(std::make_shared<InMemoryStorage>());
+    const ScopeExit forget([] { VLW::Storage::PersistentStorage::Reset(); });
     Container container(&Project());
     container.Bind<ILumoraControllerInputSupport, HostControllerSupport>();
     LumoraGlobalInstaller::InstallBindings(container);
