@@ -149,25 +149,6 @@ TEST_F(SignInWelcome, ThePrivacyLinkAsksBeforeItLeavesForTheBrowser) {
     EXPECT_EQ(TopType(), "PrivacyConsent"); // The question stays open.
 }
 
-class RecordingControllerSupport : public ILumoraControllerInputSupport {
-public:
-    std::map<std::string, ActionCallback, std::less<>> Callbacks;
-    SceneObject Selected;
-
-    void RegisterActionCallback(std::string_view action, const Tracked*, ActionCallback callback) override {
-        Callbacks[std::string(action)] = std::move(callback);
-    }
-    void UnregisterActionCallback(std::string_view action, const Tracked*) override {
-        Callbacks.erase(std::string(action));
-    }
-    void SelectSceneObject(SceneObject object) override { Selected = object; }
-
-    void Perform(const std::string& action, Vector2 value = {1, 0}) {
-        const InputAction input{.Name = action};
-        Callbacks.at(action)({input, value});
-    }
-};
-
 // Consoles drive the hub with the controller alone, and read the policy in the hub: they have no browser.
 TEST_F(SignInWelcome, OnConsolesTheControllerGoesThroughConsentAndThePolicyIsReadInTheHub) {
     const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });

@@ -98,6 +98,12 @@ public:
         Callbacks.erase(std::string(action));
     }
     void SelectSceneObject(SceneObject object) override { Selected = object; }
+
+    /// As a press of the action's control would: the registered callback, with that value.
+    void Perform(const std::string& action, Vector2 value = {1, 0}) {
+        const InputAction input{.Name = action};
+        Callbacks.at(action)({input, value});
+    }
 };
 
 class RecordingAnalytics : public NullLumoraAnalytics {
