@@ -25,6 +25,7 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "rules/content/DataProvider.h"
+#include "rules/state/GameViewStateType.h"
 #include "tutorials/FrontEndFTUE.h"
 #include "ui/components/DropdownSelect.h"
 #include "ui/components/QrCodeController.h"
@@ -205,11 +206,14 @@ void SelectMapMenu::UpdateTimerDropdownValues() {
     std::vector<SelectOption> options;
     for (int index = 0; index < Count(m_CurrentGameSpeeds); ++index) {
         const GameSpeed speed = m_CurrentGameSpeeds[size_t(index)];
-        const int reserve = m_DataProvider->m_TurnTimerData.GetTotalReserveTime(speed);
+        const TurnTimerData& timers = m_DataProvider->m_TurnTimerData;
+        const int reserve = timers.GetTotalReserveTime(speed);
         SelectOption option{.LocKey = GameSpeedExtensions::GetLocKey(speed), .Value = std::to_string(index)};
         if (speed == GameSpeed::OneDay || speed == GameSpeed::TwoDays) {
-            option.ValueNameLong = fmt::format("{0}hours", reserve / 3600);
-            option.ValueNameShort = fmt::format("{0}h", reserve / 3600);
+            // The day speeds keep no reserve: the time that a turn may take is what tells them apart.
+            const int hours = timers.GetTurnTime(speed, GameViewStateType::MakeMove) / 3600;
+            option.ValueNameLong = fmt::format("{0}hours", hours);
+            option.ValueNameShort = fmt::format("{0}h", hours);
         } else if (speed == GameSpeed::Unlimited) {
             option.ValueNameLong = option.ValueNameShort = "∞";
             UI().SetTextLocKey("ReserveText", "JoinGame/Text/TurnTimer_Unlimited");
