@@ -2,6 +2,7 @@
 #include "board/RouteView.h"
 #include "core/data/Lists.h"
 #include "frontend/stack/FrontEndController.h"
+#include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
@@ -20,99 +21,6 @@ namespace {
 
 using Type = FrontEndViewStateType;
 
-/// A phone in another program, played by the simplest of people: it keeps whatever tickets it is offered
-/// and draws from the deck on every turn, through what its screen offers; from the face-up cards once it has
-/// drawn the deck dry, and new tickets once it holds every card. With the tickets gone too, its one move left
-/// is a claim, or the game could never end: it claims what `Claims` names.
-class DeckDrawer {
-public:
-    /// A claim as the phone's targets name it: the stack of the hand to pay with, and the track.
-    struct Claim {
-        std::string Stack, Track;
-    };
-
-    DeckDrawer(RemoteDevice& phone, std::function<std::optional<Claim>()> claims = {})
-        : m_Phone(phone), m_Claims(std::move(claims)) {}
-
-    /// Looks once and does at most one thing.
-    bool Act() {
-        const Json::Value look = m_Phone.Ask({{"do", "look"}});
-        const std::string screen(look.at("screen").as_string());
-        std::vector<std::string> toggles, faceUp, tickets;
-        for (const auto& target : look.at("targets").as_array()) {
-            const std::string id(target.at("id").as_string());
-            const bool enabled = target.at("enabled").as_bool();
-            if (!enabled)
-                continue;
-            if ((screen == "ChooseInitialCards" || screen == "ChooseDestinationTickets") &&
-                id == "ConfirmButton")
-                return Press(id);
-            if (id.ends_with("DestinationCardToggle"))
-                toggles.push_back(id);
-            if (id.starts_with("Pile") && id.ends_with("/CardButton"))
-                faceUp.push_back(id);
-            if (id == "DestinationCardsButton")
-                tickets.push_back(id);
-            if (screen == "MakeMove" && id.ends_with("DrawButton")) {
-                ++Draws;
-                return Press(id);
-            }
-        }
-        if (!toggles.empty() && screen.starts_with("Choose"))
-            return Press(toggles[m_NextToggle++ % toggles.size()]);
-        if (screen == "MakeMove" && !faceUp.empty()) {
-            ++Draws;
-            return Press(faceUp.front());
-        }
-        // With every card in somebody's hand, new tickets are the move that is left.
-        if (screen == "MakeMove" && !tickets.empty())
-            return Press(tickets.front());
-        if (screen == "MakeMove" && m_Claims)
-            return TryClaim();
-        return false;
-    }
-
-    int Draws = 0, Claims = 0;
-
-private:
-    /// A target may go between the look and the press, while the screen moves on; then it looks again.
-    bool Press(const std::string& id) {
-        try {
-            m_Phone.Press(id);
-            return true;
-        } catch (const RemoteDevice::Lost&) {
-            throw;
-        } catch (const std::runtime_error&) {
-            return false;
-        }
-    }
-
-    /// The stack, then the track, then the claim panel's confirmation once it offers one.
-    bool TryClaim() {
-        const std::optional<Claim> claim = m_Claims();
-        if (!claim || !Press(claim->Stack))
-            return false;
-        m_Phone.Step(10);
-        if (!Press(claim->Track))
-            return false;
-        const auto confirms = [&] {
-            const Json::Value look = m_Phone.Ask({{"do", "look"}});
-            return std::ranges::any_of(look.at("targets").as_array(), [](const Json::Value& target) {
-                return target.at("id").as_string() == "ConfirmButton" && target.at("enabled").as_bool();
-            });
-        };
-        if (m_Phone.StepUntil(confirms, 120) && Press("ConfirmButton")) {
-            ++Claims;
-            return true;
-        }
-        return Press("CloseButton");
-    }
-
-    RemoteDevice& m_Phone;
-    std::function<std::optional<Claim>()> m_Claims;
-    size_t m_NextToggle = 0;
-};
-
 /// A host that shows the board and phones that play their seats, each a whole application of its own,
 /// against the real services on loopback. This process is the phone; the host is another program.
 class CompanionPlayTest : public AppTest {
@@ -120,20 +28,11 @@ protected:
     /// The host's way from its menu to the lobby of a new phones' game; gives the room code it shows.
     std::string HostCreatesAGame(RemoteDevice& host) {
         host.Board("MainMenu");
-        host.Press("PlayButton");
-        EXPECT_TRUE(host.Reaches("PlayMenu"));
-        host.Step(5);
-        if (!Corvanta::Contains(host.Targets(), "CompanionAppButton")) {
-            host.Press("LocalButton");
-            EXPECT_TRUE(host.Reaches("LocalGameModesMenu"));
-            host.Step(5);
-        }
-        host.Press("CompanionAppButton");
-        EXPECT_TRUE(host.Reaches("CompanionAppIntro"));
-        host.Step(5);
-        host.Press("ConfirmButton");
-        EXPECT_TRUE(host.Reaches("SelectMapMenu"));
-        host.Step(5);
+        EXPECT_TRUE(host.Opens("PlayButton", "PlayMenu"));
+        if (!Corvanta::Contains(host.Targets(), "CompanionAppButton"))
+            EXPECT_TRUE(host.Opens("LocalButton", "LocalGameModesMenu"));
+        EXPECT_TRUE(host.Opens("CompanionAppButton", "CompanionAppIntro"));
+        EXPECT_TRUE(host.Opens("ConfirmButton", "SelectMapMenu"));
         host.Press("ConfirmButton");
         EXPECT_TRUE(host.Reaches("GameLobbyUIMenu"));
         std::smatch code;
@@ -232,32 +131,16 @@ protected:
         EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
     }
 
-    /// The longest track that the current seat's hand pays for with one colour, as the phone whose turn it
-    /// is names its targets. This device holds the same game.
+    /// The longest track that the current seat's hand pays for, and what was left to draw when it was asked.
     std::optional<DeckDrawer::Claim> LongestClaim() {
         const GameState& state = Get<GameState>();
-        // Controls that are not there yet, as the turn opens, are no reason to claim.
-        if (GameStateUtilities::IsFaceDownDrawAllowed(state) ||
-            GameStateUtilities::IsFaceUpDrawAllowed(state) || !state.DestinationCardDeck.IsEmpty() ||
-            state.NumCardsDrawnThisTurn > 0)
-            return std::nullopt;
-        const PlayerIdType seat = state.CurrentPlayer();
-        const CardList& hand = state.Player(seat).TrainCards;
-        std::optional<std::pair<TrainColourType, Route>> best;
-        for (const TrainColourType colour : std::set(hand.begin(), hand.end()))
-            for (const Route& route :
-                 RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(state, seat, colour))
-                if (!best || state.RouteRow(route.RouteId).TrackLength >
-                                 state.RouteRow(best->second.RouteId).TrackLength)
-                    best = {colour, route};
-        if (!best)
-            return std::nullopt;
-        m_ClaimsAt.push_back(fmt::format("{0} cards in the deck, {1} face up to take, {2} tickets",
-                                         state.TrainCardDeck.GetNumCardsInDeck(),
-                                         state.ClaimablePiles().size(),
-                                         state.DestinationCardDeck.GetNumCardsInDeck()));
-        return DeckDrawer::Claim{fmt::format("Hand{0}/CardButton", ToString(best->first)),
-                                 Get<BoardView>().GetRouteView(best->second)->Object().Name()};
+        std::optional<DeckDrawer::Claim> claim = DeckDrawer::LongestClaim(state, Get<BoardView>());
+        if (claim)
+            m_ClaimsAt.push_back(fmt::format("{0} cards in the deck, {1} face up to take, {2} tickets",
+                                             state.TrainCardDeck.GetNumCardsInDeck(),
+                                             state.ClaimablePiles().size(),
+                                             state.DestinationCardDeck.GetNumCardsInDeck()));
+        return claim;
     }
 
     /// Fails the test once no move has been made for `kStallRounds` rounds of a game's loop, about two

@@ -14,13 +14,7 @@ class OnlinePlayTest : public OnlineAppTest {};
 // waited long enough; every move of both seats goes through the service.
 TEST_F(OnlinePlayTest, ALiveGameOfTwoIsPlayedToTheVictoryScreenWithEveryMoveOnTheService) {
     LaunchSignedIn();
-    ASSERT_TRUE(OpensOnline());
-    ASSERT_TRUE(Opens("CreateNewGameButton", "SelectMapMenu") &&
-                Opens("ConfirmButton", "SelectNumPlayersMenu"));
-    for (int press = 0; press < 3; ++press)
-        User.Press("PlayerSlot2/RemovePlayerButton");
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+    ASSERT_TRUE(OpensALobbyForTwo());
     ASSERT_TRUE(StepUntil([&] { return Contains(SceneNames(), std::string("GameScene")); }, 120))
         << "nobody took the seat";
     const std::string gameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();

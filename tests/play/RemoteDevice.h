@@ -48,6 +48,14 @@ public:
     [[nodiscard]] bool Reaches(const std::string& screen, int maxFrames = 3600) {
         return StepUntil([&] { return Screen() == screen; }, maxFrames);
     }
+    /// Presses `button` and waits for `screen`, then lets it settle, as a person waits to see it.
+    [[nodiscard]] bool Opens(const std::string& button, const std::string& screen) {
+        Press(button);
+        if (!Reaches(screen))
+            return false;
+        Step(5);
+        return true;
+    }
 
     /// Through the age gate and the terms, on a first run, to the edition's own menu.
     void Board(const std::string& menu);

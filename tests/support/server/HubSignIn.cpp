@@ -4,6 +4,12 @@
 
 namespace Corvanta {
 
+std::string MailedCode(const TestServer& server, const std::string& address) {
+    Server::Database database(server.Folder.Path / "server.sqlite", {});
+    const std::string text = Server::Outbox(database, true).List(address).back().Text;
+    return text.substr(text.find("is ") + 3, 6);
+}
+
 WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
                                     const std::string& name) {
     WireClient client(server.Url());
@@ -17,9 +23,7 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
     call("PlayerRequestsEmailRemoteLoginCode",
          {{"PlayerRequestsEmailRemoteLoginCodeArgs",
            Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
-    Server::Database database(server.Folder.Path / "server.sqlite", {});
-    const std::string text = Server::Outbox(database, true).List(address).back().Text;
-    const std::string code = text.substr(text.find("is ") + 3, 6);
+    const std::string code = MailedCode(server, address);
     const Json::Object login =
         call("PlayerEntersEmailRemoteLoginCode",
              {{"PlayerEntersEmailRemoteLoginCodeArgs",

@@ -5,6 +5,8 @@
 
 namespace Corvanta {
 
+/// The sign-in code of the last mail to `address`.
+std::string MailedCode(const TestServer& server, const std::string& address);
 /// Opens a hub account on the real services the way a player does, with the code from its mail.
 WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
                                     const std::string& name);

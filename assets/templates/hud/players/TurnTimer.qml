@@ -15,12 +15,13 @@ Row {
         property string textId
         property color accent: Theme.brass
 
-        width: 150; height: 64
+        // A day's timer reads "23h 59m 40s": the panel grows to keep it whole.
+        width: Math.max(150, label.implicitWidth + 32); height: 64
         visible: false
         dark: true
 
         BindSceneObject { name: clock.kind }
-        Heading { y: 2; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.paper; BindText { name: clock.textId } }
+        Heading { id: label; y: 2; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.paper; BindText { name: clock.textId } }
         ProgressBar { x: 16; y: 48; width: parent.width - 32; height: 6; tint: clock.accent; BindImageFill { name: clock.kind + "Fill" } }
     }
 

@@ -1,0 +1,188 @@
+#include "board/BoardView.h"
+#include "core/data/Lists.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "play/DeckDrawer.h"
+#include "play/RemoteDevice.h"
+#include "rules/state/GameState.h"
+#include "support/game/OnlineAppTest.h"
+#include "support/game/ScriptedPlayer.h"
+#include "support/server/HubSignIn.h"
+
+namespace Corvanta {
+namespace {
+
+/// Two people online, each on a desktop program of their own with a hub account of their own: this process is
+/// Ada's, and Bo's program is another, signed in through the hub's screens with the code from his mail.
+class OnlineTwoDesktopsTest : public OnlineAppTest {
+protected:
+    void SignInThroughTheHub(RemoteDevice& device, const std::string& address) {
+        ASSERT_TRUE(device.Opens("LumoraButton", "Welcome"));
+        device.Press("ContinueWithEmailButton");
+        ASSERT_TRUE(device.StepUntil([&] {
+            const std::string screen = device.Screen();
+            return screen == "PrivacyConsent" || screen == "ContinueWithEmail_Address";
+        }));
+        if (device.Screen() == "PrivacyConsent")
+            ASSERT_TRUE(device.Opens("ApproveButton", "ContinueWithEmail_Address"));
+        device.Step(5);
+        device.Press("EmailInputField");
+        device.Type(address);
+        ASSERT_TRUE(device.Opens("NextButton", "ContinueWithEmail_EnterRemoteLoginCode_CreateAccount"));
+        device.Press("CodeInputField");
+        device.Type(MailedCode(Server, address));
+        // A new account is asked for a birthday, then for a name, which it keeps as offered.
+        ASSERT_TRUE(device.Opens("EnterButton", "AgeGate"));
+        device.Press("yearInput");
+        for (int year = 2026; year > 1990; --year)
+            device.Key("Down");
+        device.Key("Return");
+        ASSERT_TRUE(device.Opens("OkButton", "CreateProfile"));
+        ASSERT_TRUE(device.Opens("ConfirmButton", "Profile"));
+        ASSERT_TRUE(device.Opens("BackButton", "MainMenu"));
+    }
+
+    /// Bo finds Ada's game in the browser, as "1/2", and joins it.
+    void JoinFromTheBrowser(RemoteDevice& bo, bool isLongDistance) {
+        ASSERT_TRUE(bo.Opens("PlayButton", "PlayMenu"));
+        if (isLongDistance)
+            ASSERT_TRUE(bo.Opens("LongDistanceButton", "MessagePopup"));
+        ASSERT_TRUE(
+            bo.Opens(isLongDistance ? "ConfirmButton" : "OnlineButton", "MultiplayerCreateOrJoinMenu"));
+        ASSERT_TRUE(bo.Opens("JoinGameButton", "GameBrowser"));
+        const std::string join = m_GameId + "/ContinueGameButton";
+        ASSERT_TRUE(bo.StepUntil([&] { return Contains(bo.Targets(), join); }, 600));
+        EXPECT_TRUE(Contains(bo.Texts(), std::string("1/2")));
+        bo.Press(join);
+        ASSERT_TRUE(bo.Reaches("GameLobbyUIMenu"));
+        bo.Step(10);
+    }
+
+    /// Ada opens a public game for two, and Bo, signed in by his mail, joins it from the browser and is
+    /// ready; both wait for their tickets.
+    void SeatBoInAGameOfTwo(RemoteDevice& bo, bool isLongDistance) {
+        bo.Board("MainMenu");
+        ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub(bo, "bo@example.org"));
+        ASSERT_TRUE(OpensALobbyForTwo(isLongDistance));
+        m_GameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
+        ASSERT_NO_FATAL_FAILURE(JoinFromTheBrowser(bo, isLongDistance));
+        bo.Press("ConfirmButton");
+        ASSERT_TRUE(BothUntil(bo, [&] { return Shows("Starting in 6"); }, 200));
+        ASSERT_TRUE(BothUntil(bo,
+                              [&] {
+                                  return Contains(SceneNames(), std::string("GameScene")) &&
+                                         bo.Screen() == "ChooseInitialCards";
+                              }))
+            << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen() << ": " << bo.LastLogLines();
+    }
+
+    [[nodiscard]] bool BothUntil(RemoteDevice& bo, const std::function<bool()>& condition,
+                                 int rounds = 3000) {
+        for (int round = 0; round < rounds; ++round) {
+            if (condition())
+                return true;
+            Step(5);
+            bo.Step(5);
+        }
+        return condition();
+    }
+
+    /// Ada and Bo each play their turns, until `condition` holds; tells whether it did.
+    [[nodiscard]] bool PlayUntil(ScriptedPlayer& ada, DeckDrawer& bo, const std::function<bool()>& condition,
+                                 int rounds = 60000) {
+        for (int round = 0; round < rounds && !condition(); ++round) {
+            const bool acted = ada.Act();
+            if (!bo.Act())
+                bo.Device().Step(5);
+            if (!acted)
+                Step(5);
+        }
+        return condition();
+    }
+
+    static size_t EventCount(RemoteDevice& device) {
+        return device.Ask({{"do", "game"}}).at("events").as_array().size();
+    }
+    Json::Value MyGame() { return Json::Parse(User.Answer(R"({"do":"game"})")); }
+
+    std::string m_GameId;
+};
+
+TEST_F(OnlineTwoDesktopsTest, TwoAccountsMeetInTheBrowserAndPlayALiveGameToTheSameVictoryScreen) {
+    LaunchSignedIn();
+    RemoteDevice bo("desktop", Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+
+    ScriptedPlayer ada(*this, User, 3);
+    // Bo claims as soon as his hand pays for a track, so the game ends in fewer turns.
+    DeckDrawer drawer(
+        bo, [&] { return DeckDrawer::LongestClaim(Get<GameState>(), Get<BoardView>(), true); }, true);
+    const bool isOver = PlayUntil(
+        ada, drawer, [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; });
+    ASSERT_TRUE(isOver) << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
+    EXPECT_GT(drawer.Draws, 0);
+
+    // Both reach the victory screen, holding the same game.
+    ASSERT_TRUE(BothUntil(bo, [&] {
+        return User.FindTarget("MenuButton").has_value() && Contains(bo.Targets(), std::string("MenuButton"));
+    }));
+    const Json::Value game = MyGame();
+    ASSERT_TRUE(BothUntil(bo, [&] { return EventCount(bo) == game.at("events").as_array().size(); }));
+    EXPECT_EQ(bo.Ask({{"do", "game"}}).at("dump"), game.at("dump"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBothProgramsQuit) {
+    LaunchSignedIn();
+    RemoteDevice bo("desktop", Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, true));
+
+    // Each keeps tickets and makes a move or two.
+    ScriptedPlayer ada(*this, User, 9);
+    DeckDrawer drawer(bo);
+    ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return drawer.Draws >= 2; }, 6000));
+    ASSERT_TRUE(BothUntil(bo, [&] { return EventCount(bo) == MyGame().at("events").as_array().size(); }));
+    const size_t before = EventCount(bo);
+
+    // Both quit in the middle of the game, and come back to it through My Games.
+    bo.Kill();
+    Relaunch();
+    bo.Restart();
+    bo.Board("MainMenu");
+    const std::string resume = m_GameId + "/ContinueGameButton";
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
+    ASSERT_TRUE(Opens("MyGamesButton", "MyGamesMenu"));
+    ASSERT_TRUE(bo.StepUntil([&] { return Contains(bo.Targets(), std::string("MyGamesButton")); }));
+    bo.Press("MyGamesButton");
+    ASSERT_TRUE(bo.Reaches("MyGamesMenu"));
+    // The game waits under the tab of whoever's turn it is; the other waits for it.
+    for (const char* tab : {"YourTurnTab", "WaitingTab"}) {
+        if (!User.FindTarget(resume) && User.FindTarget(tab))
+            User.Press(tab);
+        if (!Contains(bo.Targets(), resume) && Contains(bo.Targets(), tab))
+            bo.Press(tab);
+        Step(5);
+        bo.Step(5);
+    }
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget(resume).has_value(); }, 300));
+    ASSERT_TRUE(bo.StepUntil([&] { return Contains(bo.Targets(), resume); }, 300));
+    User.Press(resume);
+    bo.Press(resume);
+    // Each holds the game as it was left, and the same one.
+    ASSERT_TRUE(BothUntil(bo, [&] {
+        return SceneNames().back() == "GameScene" && EventCount(bo) >= before &&
+               EventCount(bo) == MyGame().at("events").as_array().size();
+    }));
+    EXPECT_EQ(bo.Ask({{"do", "game"}}).at("dump"), MyGame().at("dump"));
+    const size_t resumed = EventCount(bo);
+
+    // The next move, whoever makes it, reaches the other.
+    ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return EventCount(bo) > resumed; }, 6000));
+    ASSERT_TRUE(BothUntil(bo, [&] { return EventCount(bo) == MyGame().at("events").as_array().size(); }));
+    EXPECT_EQ(bo.Ask({{"do", "game"}}).at("dump"), MyGame().at("dump"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta
