@@ -1,7 +1,7 @@
-#include "rules/SmallGame.h"
 #include "rules/queries/CityUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
+#include "support/rules/SmallGame.h"
 
 namespace Corvanta {
 namespace {

@@ -1,6 +1,6 @@
-#include "rules/SmallGame.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "support/LogCapture.h"
+#include "support/rules/SmallGame.h"
 
 namespace Corvanta {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/time/Clock.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
-#include "rules/SmallGame.h"
 #include "rules/graph/QVTGraphUtils.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/LogCapture.h"
+#include "support/rules/SmallGame.h"
 
 namespace Corvanta {
 namespace {

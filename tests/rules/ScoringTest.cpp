@@ -1,7 +1,7 @@
 #include "core/async/Scheduler.h"
-#include "rules/SmallGame.h"
 #include "rules/queries/DestinationTicketUtilities.h"
 #include "rules/scoring/ScoreCalculator.h"
+#include "support/rules/SmallGame.h"
 
 namespace Corvanta {
 namespace {

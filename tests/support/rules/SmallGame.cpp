@@ -1,4 +1,4 @@
-#include "rules/SmallGame.h"
+#include "support/rules/SmallGame.h"
 
 namespace Corvanta {
 namespace {
