@@ -229,20 +229,23 @@ bool YarrowinAchievements::IsStateForClaimMurrowgateLindrowOneColour(const GameS
 }
 
 std::vector<CityCountry> YarrowinAchievements::GetAllYarrowinCountryList() {
-    return {{"Aldwick", "Ashmark"},     {"Anvermoor", "Corvale"},   {"Arlow", "Ashmark"},
-            {"Belcarrow", "Corvale"},   {"Bodrith", "Elmreach"},    {"Gorsefell", "Elmreach"},
-            {"Helmsgarth", "Harrowen"}, {"Hollowcape", "Corvale"},  {"Imberly", "Harrowen"},
-            {"Kaldern", "Harrowen"},    {"Karnwick", "Elmreach"},   {"Kestrane", "Corvale"},
-            {"Kilvarn", "Elmreach"},    {"Korrowby", "Ashmark"},    {"Kraysand", "Corvale"},
-            {"Kulverne", "Harrowen"},   {"Larkmere", "Harrowen"},   {"Lindrow", "Harrowen"},
-            {"Lornhame", "Corvale"},    {"Mor En Rath", "Corvale"}, {"Murrowgate", "Ostmere"},
-            {"Nethwick", "Corvale"},    {"Norlade", "Elmreach"},    {"Orrindel", "Elmreach"},
-            {"Ossery", "Corvale"},      {"Otterlund", "Elmreach"},  {"Oxmere", "Harrowen"},
-            {"Rovenna", "Harrowen"},    {"Stanemoor", "Corvale"},   {"Stonhaven", "Elmreach"},
-            {"Sunderve", "Elmreach"},   {"Talmouth", "Tarnic"},     {"Tamsley", "Harrowen"},
-            {"Torbrek", "Harrowen"},    {"Trennick", "Corvale"},    {"Trowmere", "Corvale"},
-            {"Tulwick", "Harrowen"},    {"Umberle", "Elmreach"},    {"Varrow", "Harrowen"}};
+    return YarrowinCountries;
 }
+
+const std::vector<CityCountry> YarrowinAchievements::YarrowinCountries = {
+    {"Aldwick", "Ashmark"},     {"Anvermoor", "Corvale"},   {"Arlow", "Ashmark"},
+    {"Belcarrow", "Corvale"},   {"Bodrith", "Elmreach"},    {"Gorsefell", "Elmreach"},
+    {"Helmsgarth", "Harrowen"}, {"Hollowcape", "Corvale"},  {"Imberly", "Harrowen"},
+    {"Kaldern", "Harrowen"},    {"Karnwick", "Elmreach"},   {"Kestrane", "Corvale"},
+    {"Kilvarn", "Elmreach"},    {"Korrowby", "Ashmark"},    {"Kraysand", "Corvale"},
+    {"Kulverne", "Harrowen"},   {"Larkmere", "Harrowen"},   {"Lindrow", "Harrowen"},
+    {"Lornhame", "Corvale"},    {"Mor En Rath", "Corvale"}, {"Murrowgate", "Ostmere"},
+    {"Nethwick", "Corvale"},    {"Norlade", "Elmreach"},    {"Orrindel", "Elmreach"},
+    {"Ossery", "Corvale"},      {"Otterlund", "Elmreach"},  {"Oxmere", "Harrowen"},
+    {"Rovenna", "Harrowen"},    {"Stanemoor", "Corvale"},   {"Stonhaven", "Elmreach"},
+    {"Sunderve", "Elmreach"},   {"Talmouth", "Tarnic"},     {"Tamsley", "Harrowen"},
+    {"Torbrek", "Harrowen"},    {"Trennick", "Corvale"},    {"Trowmere", "Corvale"},
+    {"Tulwick", "Harrowen"},    {"Umberle", "Elmreach"},    {"Varrow", "Harrowen"}};
 
 // Kettrim's variants.
 

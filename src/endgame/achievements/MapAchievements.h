@@ -58,7 +58,11 @@ public:
     static bool IsStateForWinNoTunnels(const GameState& state, PlayerIdType seat, bool isWinner);
     static bool IsStateForClaimMurrowgateLindrowOneColour(const GameState& state, PlayerIdType seat);
 
+    /// A copy of `YarrowinCountries`.
     static std::vector<CityCountry> GetAllYarrowinCountryList();
+
+    /// Every city of Yarrowin with its country.
+    static const std::vector<CityCountry> YarrowinCountries;
 };
 
 class KettrimOstrivelAchievements {
