@@ -60,14 +60,28 @@ std::optional<Files::Path> ExistingDatabase(const Files::Path& dataFolder) {
     return std::nullopt;
 }
 
-/// The outbox, oldest first, as `mail` prints it.
-int PrintMail(const Files::Path& dataFolder, const std::string& to) {
+/// The outbox, oldest first, as `mail` prints it. With a folder, the attached files are written into it, each
+/// under its own name; the copy of a later mail with the same name takes its place.
+int PrintMail(const Files::Path& dataFolder, const std::string& to, const Files::Path& attachmentsFolder) {
     const auto file = ExistingDatabase(dataFolder);
     if (!file)
         return 1;
     Server::Database database(*file, {});
+    if (!attachmentsFolder.empty())
+        std::filesystem::create_directories(attachmentsFolder);
     for (bool isFirst = true; const auto& mail : Server::Outbox(database, true).List(Strings::ToLower(to))) {
-        fmt::print("{0}To: {1}\nSubject: {2}\n\n{3}", isFirst ? "" : "\n", mail.To, mail.Subject, mail.Text);
+        fmt::print("{0}To: {1}\n", isFirst ? "" : "\n", mail.To);
+        if (!mail.ReplyTo.empty())
+            fmt::print("Reply-To: {0}\n", mail.ReplyTo);
+        fmt::print("Subject: {0}\n", mail.Subject);
+        for (const auto& attachment : mail.Attachments) {
+            fmt::print("Attachment: {0} ({1} bytes)\n", attachment.Name, attachment.Content.size());
+            // The names were stripped of folders when the mail was taken.
+            if (!attachmentsFolder.empty())
+                Files::WriteAtomically(attachmentsFolder / Files::Path(attachment.Name).filename(),
+                                       attachment.Content);
+        }
+        fmt::print("\n{0}", mail.Text);
         isFirst = false;
     }
     return 0;
@@ -116,6 +130,11 @@ int Main(int argc, char** argv) {
         ->envname("CORVANTA_SMTP");
     options.add_option("--mail-from", settings.Mail.From, "The sender of the hub's mails")
         ->capture_default_str();
+    options
+        .add_option(
+            "--mail-api-key", settings.Mail.ApiKey,
+            "The key that bug reports posted to /v3/mail/send must carry; with none, they are refused")
+        ->envname("CORVANTA_MAIL_API_KEY");
     options.add_option("--public-url", settings.PublicUrl,
                        "The address that mailed links lead to, as https://HOST; with none, the one that the "
                        "asker used");
@@ -141,6 +160,8 @@ int Main(int argc, char** argv) {
     CLI::App* mail = options.add_subcommand("mail", "Prints the outbox's mails, oldest first, and ends");
     mail->add_option("--data", settings.DataFolder, "The folder of the database");
     mail->add_option("--to", mailTo, "Only the mails to this address");
+    Files::Path attachmentsFolder;
+    mail->add_option("--attachments", attachmentsFolder, "Writes the mails' attached files into this folder");
 
     CLI::App* reports = options.add_subcommand(
         "reports", "Prints the players' reports of one another, oldest first, and ends");
@@ -149,7 +170,7 @@ int Main(int argc, char** argv) {
     try {
         options.parse(argc, argv);
         if (*mail)
-            return PrintMail(settings.DataFolder, mailTo);
+            return PrintMail(settings.DataFolder, mailTo, attachmentsFolder);
         if (*reports)
             return PrintReports(settings.DataFolder);
         PrepareProcess();

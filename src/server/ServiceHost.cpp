@@ -5,6 +5,7 @@
 #include "server/config/ConfigService.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/HubService.h"
+#include "server/hub/MailApi.h"
 #include "server/multiplayer/MultiplayerService.h"
 #include "server/reachability/ReachabilityService.h"
 
@@ -34,6 +35,7 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
     AddConfigRoutes(m_Router);
     AddAgeRoutes(m_Router, settings.Country, settings.ConsentAge);
     AddAnalyticsRoutes(m_Router, m_Database, settings.AnalyticsKey);
+    AddMailApiRoutes(m_Router, m_Database, settings.Mail.ApiKey);
 
     m_Database.AfterCommit([](bool isDurable) {
         if (!isDurable)

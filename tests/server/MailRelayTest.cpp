@@ -157,5 +157,32 @@ TEST(MailRelay, HandsEachMailOnOnceAndRetriesForADay) {
         EXPECT_THAT(message, Not(HasSubstr("bob@")));
 }
 
+TEST(MailRelay, SendsAReportsFilesAsPartsOfTheMailAndAnswersItsSender) {
+    FakeSmtpServer smtp;
+    const TestServer server({.Mail = {.SmtpUrl = smtp.Url(),
+                                      .From = "hub@corvanta.test",
+                                      .Interval = TimeSpan::FromMilliseconds(10),
+                                      .ApiKey = "key"}});
+    const Json::Object report{
+        {"from", Json::Object{{"email", "tester@example.org"}}},
+        {"personalizations",
+         Json::Array{Json::Object{{"to", Json::Array{Json::Object{{"email", "dev@example.org"}}}},
+                                  {"subject", "Report"}}}},
+        {"content", Json::Array{Json::Object{{"type", "text/plain"}, {"value", "Track vanished"}}}},
+        {"attachments", Json::Array{Json::Object{{"content", "aGVsbG8="}, {"filename", "session.log"}}}}};
+    WireClient client(server.Url());
+    client.Headers["Authorization"] = "Bearer key";
+    ASSERT_EQ(client.Send("POST", "/v3/mail/send", Json::Serialize(report)).Status, 202);
+
+    const auto messages = smtp.Await(1, 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], HasSubstr("From: hub@corvanta.test\r\nTo: dev@example.org\r\nReply-To: "
+                                       "tester@example.org\r\n"));
+    EXPECT_THAT(messages[0], HasSubstr("Content-Type: multipart/mixed; boundary="));
+    EXPECT_THAT(messages[0], HasSubstr("\r\n\r\nTrack vanished\r\n"));
+    EXPECT_THAT(messages[0], HasSubstr("Content-Disposition: attachment; filename=\"session.log\"\r\n\r\n"
+                                       "aGVsbG8=\r\n"));
+}
+
 } // namespace
 } // namespace Corvanta

@@ -285,11 +285,15 @@ public:
     ~HttpConnection() { StopWaiting(); }
 
     void Read() {
-        m_Parser.emplace().body_limit(kMaxBodySize);
+        // The limit depends on the path, so it is set once the header has been read; a declared length that
+        // is over it is answered then, and a chunked body is stopped where it passes it.
+        m_Parser.emplace().body_limit(boost::none);
+        m_BodyLimit = kMaxBodySize;
         m_Stream.expires_after(m_Site.IdleLimit);
         m_WaitingEntry = m_Site.Waiting.insert(m_Site.Waiting.end(), this);
-        http::async_read(m_Stream, m_Buffer, *m_Parser,
-                         [self = shared_from_this()](ErrorCode error, size_t) { self->OnRead(error); });
+        http::async_read_header(
+            m_Stream, m_Buffer, *m_Parser,
+            [self = shared_from_this()](ErrorCode error, size_t) { self->OnHeader(error); });
     }
 
     /// Frees the descriptor at once, for a connection that is needed more.
@@ -305,10 +309,33 @@ private:
             m_Site.Waiting.erase(*std::exchange(m_WaitingEntry, std::nullopt));
     }
 
+    /// A path that takes large bodies decides on the headers whether the body is read at all.
+    void OnHeader(ErrorCode error) {
+        if (error)
+            return OnRead(error);
+        const std::string_view target = m_Parser->get().target();
+        if (const auto* rule =
+                m_Site.Routes->FindLargeBody(std::string(target.substr(0, target.find('?'))))) {
+            const Request headers = ToRequest(m_Parser->get(), m_Stream.socket());
+            if (const std::optional<Response> refusal = rule->Refuse(headers)) {
+                StopWaiting();
+                return Reply(*refusal, false);
+            }
+            m_BodyLimit = rule->Limit;
+        }
+        m_Parser->body_limit(m_BodyLimit);
+        if (const auto length = m_Parser->content_length(); length && *length > m_BodyLimit)
+            return OnRead(http::error::body_limit);
+        http::async_read(m_Stream, m_Buffer, *m_Parser,
+                         [self = shared_from_this()](ErrorCode error, size_t) { self->OnRead(error); });
+    }
+
     void OnRead(ErrorCode error) {
         StopWaiting();
         if (error == http::error::body_limit)
-            return Reply(Response::Error(Status::PayloadTooLarge, "The body is over 1 MB"), false);
+            return Reply(Response::Error(Status::PayloadTooLarge,
+                                         fmt::format("The body is over {0} MB", m_BodyLimit >> 20)),
+                         false);
         if (error && m_Parser->got_some() && m_Stream.socket().is_open())
             return Reply(Response::Error(Status::BadRequest, "This is not an HTTP request"), false);
         if (error)
@@ -365,6 +392,7 @@ private:
     std::optional<std::list<HttpConnection*>::iterator> m_WaitingEntry;
     beast::flat_buffer m_Buffer;
     std::optional<http::request_parser<http::string_body>> m_Parser;
+    size_t m_BodyLimit = 0;
     http::response<http::string_body> m_Reply;
 };
 

@@ -60,6 +60,15 @@ Response Router::Answer(const Request& request) const {
     }
 }
 
+void Router::AllowLargeBody(std::string path, LargeBody rule) {
+    m_LargeBodies[std::move(path)] = std::move(rule);
+}
+
+const Router::LargeBody* Router::FindLargeBody(const std::string& path) const {
+    const auto rule = m_LargeBodies.find(path);
+    return rule == m_LargeBodies.end() ? nullptr : &rule->second;
+}
+
 const Router::SocketRoute* Router::FindSocket(const std::string& path) const {
     const auto route = m_Sockets.find(path);
     return route == m_Sockets.end() ? nullptr : &route->second;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +13,7 @@ namespace Corvanta::Server {
 
 enum class Status {
     Ok = 200,
+    Accepted = 202,
     BadRequest = 400,
     Unauthorized = 401,
     Forbidden = 403,
@@ -90,6 +92,16 @@ public:
     void AddFallback(std::string prefix, Handler handler);
     void AddSocket(std::string path, SocketRoute route);
 
+    /// A path that takes bodies over the usual 1 MB, up to `Limit`. `Refuse` sees the request before its body
+    /// is read, with none, and answers those that may not send one; the body of the others is read.
+    struct LargeBody {
+        size_t Limit = 0;
+        std::function<std::optional<Response>(const Request&)> Refuse;
+    };
+    void AllowLargeBody(std::string path, LargeBody rule);
+    /// Null for a path that takes only the usual bodies.
+    const LargeBody* FindLargeBody(const std::string& path) const;
+
     /// Never throws: whatever goes wrong becomes an error reply.
     Response Answer(const Request& request) const;
 
@@ -100,6 +112,7 @@ private:
     std::map<std::string, OrderedMap<std::string, Handler>> m_HandlersByPath;
     OrderedMap<std::string, Handler> m_Fallbacks;
     std::map<std::string, SocketRoute> m_Sockets;
+    std::map<std::string, LargeBody> m_LargeBodies;
 };
 
 } // namespace Corvanta::Server

@@ -1,6 +1,7 @@
 #include "server/hub/MailRelay.h"
 
 #include "core/ScopeExit.h"
+#include "core/data/Bytes.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "server/http/QuietLog.h"
@@ -22,12 +23,40 @@ std::string MailDateOf(DateTime time) {
                        time.ToString("dd"), kMonths[time.Month() - 1], time.ToString("yyyy HH:mm:ss +0000"));
 }
 
-/// The message as SMTP carries it: headers, a blank line, and lines that end in CR LF.
+/// Base64 in lines of 76, as a mail part carries it.
+std::string WrappedBase64Of(std::string_view bytes) {
+    const std::string text = Bytes::ToBase64(bytes);
+    std::string lines;
+    for (size_t at = 0; at < text.size(); at += 76)
+        lines += text.substr(at, 76) + "\r\n";
+    return lines;
+}
+
+/// The message as SMTP carries it: headers, a blank line, and lines that end in CR LF. Files go in parts
+/// of their own after the text.
 std::string MessageOf(const MailSettings& settings, const Mail& mail) {
-    std::string text = Strings::Replace(Strings::Replace(mail.Text, "\r\n", "\n"), "\n", "\r\n");
-    return fmt::format("From: {0}\r\nTo: {1}\r\nSubject: {2}\r\nDate: {3}\r\nMIME-Version: 1.0\r\n"
-                       "Content-Type: text/plain; charset=utf-8\r\n\r\n{4}",
-                       settings.From, mail.To, mail.Subject, MailDateOf(Clock::UtcNow()), text);
+    const std::string text = Strings::Replace(Strings::Replace(mail.Text, "\r\n", "\n"), "\n", "\r\n");
+    std::string headers = fmt::format("From: {0}\r\nTo: {1}\r\n", settings.From, mail.To);
+    if (!mail.ReplyTo.empty())
+        headers += fmt::format("Reply-To: {0}\r\n", mail.ReplyTo);
+    headers += fmt::format("Subject: {0}\r\nDate: {1}\r\nMIME-Version: 1.0\r\n", mail.Subject,
+                           MailDateOf(Clock::UtcNow()));
+    if (mail.Attachments.empty())
+        return headers + "Content-Type: text/plain; charset=utf-8\r\n\r\n" + text;
+    // Base64 holds no "_", so only the text could hold the line that parts the parts.
+    std::string boundary = fmt::format("=_corvanta_{0}", mail.Number);
+    while (text.find(boundary) != std::string::npos)
+        boundary += "_";
+    std::string message =
+        headers + fmt::format("Content-Type: multipart/mixed; boundary=\"{0}\"\r\n\r\n"
+                              "--{0}\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n{1}\r\n",
+                              boundary, text);
+    for (const Attachment& file : mail.Attachments)
+        message +=
+            fmt::format("--{0}\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: "
+                        "base64\r\nContent-Disposition: attachment; filename=\"{1}\"\r\n\r\n{2}",
+                        boundary, file.Name, WrappedBase64Of(file.Content));
+    return message + fmt::format("--{0}--\r\n", boundary);
 }
 
 struct Upload {

@@ -16,6 +16,8 @@ struct MailSettings {
     std::string From = "corvanta@localhost";
     /// How often the outbox is looked at.
     TimeSpan Interval = TimeSpan::FromSeconds(5);
+    /// The key that a developer program's bug reports must carry; without it none is taken.
+    std::string ApiKey;
 };
 
 /// Hands the outbox's mails to an SMTP server, on a thread of its own so that a slow one holds up no

@@ -1,5 +1,6 @@
 #include "server/hub/Outbox.h"
 
+#include "core/data/Bytes.h"
 #include "core/data/Json.h"
 #include "core/time/Clock.h"
 
@@ -16,39 +17,78 @@ TimeSpan RetryDelay(int attempts) {
 } // namespace
 
 Outbox::Outbox(Database& database, bool isReader) : m_Database(database) {
-    if (isReader && database.Read("SELECT name FROM sqlite_master WHERE name = 'hub_outbox'").empty())
-        database.Read("CREATE TEMPORARY TABLE hub_outbox (number, recipient, subject, text, attempts)");
-    if (!isReader)
-        database.Write("CREATE TABLE IF NOT EXISTS hub_outbox (number INTEGER PRIMARY KEY AUTOINCREMENT, "
-                       "written INTEGER NOT NULL, recipient TEXT NOT NULL, subject TEXT NOT NULL, text TEXT "
-                       "NOT NULL, attempts INTEGER NOT NULL DEFAULT 0, next_attempt INTEGER NOT NULL, sent "
-                       "INTEGER NOT NULL DEFAULT 0)");
+    if (isReader && database.Read("SELECT name FROM sqlite_master WHERE name = 'hub_outbox'").empty()) {
+        database.Read(
+            "CREATE TEMPORARY TABLE hub_outbox (number, recipient, subject, text, attempts, reply_to, "
+            "attachments)");
+        database.Read("CREATE TEMPORARY TABLE hub_outbox_attachments (batch, position, name, content)");
+    }
+    if (isReader)
+        return;
+    database.Write("CREATE TABLE IF NOT EXISTS hub_outbox (number INTEGER PRIMARY KEY AUTOINCREMENT, "
+                   "written INTEGER NOT NULL, recipient TEXT NOT NULL, subject TEXT NOT NULL, text TEXT "
+                   "NOT NULL, attempts INTEGER NOT NULL DEFAULT 0, next_attempt INTEGER NOT NULL, sent "
+                   "INTEGER NOT NULL DEFAULT 0)");
+    // Outboxes written before mails could answer elsewhere or carry files gain the columns for both.
+    if (database.Read("SELECT name FROM pragma_table_info('hub_outbox') WHERE name = 'reply_to'").empty()) {
+        database.Write("ALTER TABLE hub_outbox ADD COLUMN reply_to TEXT NOT NULL DEFAULT ''");
+        database.Write("ALTER TABLE hub_outbox ADD COLUMN attachments INTEGER NOT NULL DEFAULT 0");
+    }
+    // The mails of one batch share its files, which go once no mail of the batch is left.
+    database.Write(
+        "CREATE TABLE IF NOT EXISTS hub_outbox_attachments (batch INTEGER NOT NULL, position INTEGER "
+        "NOT NULL, name TEXT NOT NULL, content TEXT NOT NULL, PRIMARY KEY (batch, position))");
+}
+
+void Outbox::ForgetOldMail() {
+    m_Database.Write("DELETE FROM hub_outbox WHERE written < ?", {(Clock::UtcNow() - kKept).Ticks});
+    m_Database.Write(
+        "DELETE FROM hub_outbox_attachments WHERE batch NOT IN (SELECT attachments FROM hub_outbox)");
 }
 
 void Outbox::Add(const std::string& to, const std::string& subject, const std::string& text) {
+    Add(std::vector{to}, subject, text, "", {});
+}
+
+void Outbox::Add(const std::vector<std::string>& to, const std::string& subject, const std::string& text,
+                 const std::string& replyTo, const std::vector<Attachment>& attachments) {
+    ForgetOldMail();
     const DateTime now = Clock::UtcNow();
-    m_Database.Write("DELETE FROM hub_outbox WHERE written < ?", {(now - kKept).Ticks});
-    m_Database.Write("INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt) VALUES (?, ?, "
-                     "?, ?, ?)",
-                     {now.Ticks, to, subject, text, now.Ticks});
+    int64_t batch = 0;
+    for (const std::string& recipient : to) {
+        m_Database.Write("INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, reply_to, "
+                         "attachments) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                         {now.Ticks, recipient, subject, text, now.Ticks, replyTo, batch});
+        if (batch != 0 || attachments.empty())
+            continue;
+        batch = std::stoll(m_Database.Read("SELECT last_insert_rowid()").front());
+        m_Database.Write("UPDATE hub_outbox SET attachments = ? WHERE number = ?", {batch, batch});
+        for (int64_t position = 0; const Attachment& file : attachments)
+            m_Database.Write(
+                "INSERT INTO hub_outbox_attachments (batch, position, name, content) VALUES (?, ?, "
+                "?, ?)",
+                {batch, position++, file.Name, Bytes::ToBase64(file.Content)});
+    }
 }
 
 std::vector<Mail> Outbox::List(const std::string& to) {
     if (to.empty())
-        return Select("SELECT json_array(number, recipient, subject, text, attempts) FROM hub_outbox ORDER "
+        return Select("SELECT json_array(number, recipient, subject, text, attempts, reply_to, attachments) "
+                      "FROM hub_outbox ORDER "
                       "BY number",
                       {});
-    return Select("SELECT json_array(number, recipient, subject, text, attempts) FROM hub_outbox WHERE "
+    return Select("SELECT json_array(number, recipient, subject, text, attempts, reply_to, attachments) FROM "
+                  "hub_outbox WHERE "
                   "recipient = ? ORDER BY number",
                   {to});
 }
 
 std::vector<Mail> Outbox::Unsent() {
     const DateTime now = Clock::UtcNow();
-    return Select(
-        "SELECT json_array(number, recipient, subject, text, attempts) FROM hub_outbox WHERE sent = "
-        "0 AND next_attempt <= ? AND written >= ? ORDER BY number",
-        {now.Ticks, (now - kRelayedFor).Ticks});
+    return Select("SELECT json_array(number, recipient, subject, text, attempts, reply_to, attachments) FROM "
+                  "hub_outbox WHERE sent = "
+                  "0 AND next_attempt <= ? AND written >= ? ORDER BY number",
+                  {now.Ticks, (now - kRelayedFor).Ticks});
 }
 
 void Outbox::MarkSent(int64_t number) {
@@ -68,9 +108,22 @@ std::vector<Mail> Outbox::Select(const char* sql, Database::Parameters parameter
     std::vector<Mail> mails;
     for (const std::string& row : m_Database.Read(sql, parameters)) {
         const Json::Array columns = Json::Parse(row).as_array();
-        mails.push_back({columns.at(0).to_number<int64_t>(), std::string(columns.at(1).as_string()),
-                         std::string(columns.at(2).as_string()), std::string(columns.at(3).as_string()),
-                         columns.at(4).to_number<int>()});
+        Mail& mail = mails.emplace_back(Mail{columns.at(0).to_number<int64_t>(),
+                                             std::string(columns.at(1).as_string()),
+                                             std::string(columns.at(2).as_string()),
+                                             std::string(columns.at(3).as_string()),
+                                             columns.at(4).to_number<int>(),
+                                             std::string(columns.at(5).as_string()),
+                                             {}});
+        if (const int64_t batch = columns.at(6).to_number<int64_t>(); batch != 0)
+            for (const std::string& file : m_Database.Read("SELECT json_array(name, content) FROM "
+                                                           "hub_outbox_attachments WHERE batch = ? ORDER BY "
+                                                           "position",
+                                                           {batch})) {
+                const Json::Array parts = Json::Parse(file).as_array();
+                mail.Attachments.push_back({std::string(parts.at(0).as_string()),
+                                            Bytes::TryFromBase64(parts.at(1).as_string()).value_or("")});
+            }
     }
     return mails;
 }

@@ -4,10 +4,16 @@
 
 namespace Corvanta::Server {
 
+struct Attachment {
+    std::string Name, Content; ///< The name has no folder; the content is its bytes.
+};
+
 struct Mail {
     int64_t Number = 0;
     std::string To, Subject, Text;
     int Attempts = 0;
+    std::string ReplyTo; ///< Empty for the hub's own mails.
+    std::vector<Attachment> Attachments;
 };
 
 /// The mails that the hub sends, kept as rows for 7 days: `corvanta-server mail` prints them, and a relay
@@ -18,6 +24,9 @@ public:
     Outbox(Database& database, bool isReader = false);
 
     void Add(const std::string& to, const std::string& subject, const std::string& text);
+    /// One mail to each address, sharing one copy of the attachments.
+    void Add(const std::vector<std::string>& to, const std::string& subject, const std::string& text,
+             const std::string& replyTo, const std::vector<Attachment>& attachments);
 
     /// Oldest first; with `to`, only those to that address.
     std::vector<Mail> List(const std::string& to = "");
@@ -30,6 +39,7 @@ public:
 
 private:
     std::vector<Mail> Select(const char* sql, Database::Parameters parameters);
+    void ForgetOldMail();
 
     Database& m_Database;
 };

@@ -1,0 +1,226 @@
+#include "server/hub/MailApi.h"
+
+#include "core/data/Bytes.h"
+#include "core/data/Json.h"
+#include "core/data/Strings.h"
+#include "server/hub/Outbox.h"
+
+namespace Corvanta::Server {
+namespace {
+
+constexpr size_t kMaxBody = 14 << 20, kMaxAttachments = 10 << 20;
+constexpr int kMaxRecipients = 10;
+
+/// The code points that the address check takes beyond ASCII.
+bool IsWideLetter(char32_t code) {
+    return (code >= 0xA0 && code <= 0xD7FF) || (code >= 0xF900 && code <= 0xFDCF) ||
+           (code >= 0xFDF0 && code <= 0xFFEF);
+}
+
+/// The text's code points; none for text that is not UTF-8.
+std::optional<std::u32string> CodePointsOf(std::string_view text) {
+    std::u32string codes;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
+        if (length == 0 || at + size_t(length) > text.size())
+            return std::nullopt;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + size_t(i)]);
+            if ((next >> 6) != 2)
+                return std::nullopt;
+            code = (code << 6) | (next & 0x3F);
+        }
+        codes.push_back(code);
+        at += size_t(length);
+    }
+    return codes;
+}
+
+bool IsAsciiLetterOrDigit(char32_t code) {
+    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
+
+bool IsAtomCharacter(char32_t code) {
+    return IsAsciiLetterOrDigit(code) ||
+           std::u32string_view(U"!#$%&'*+-/=?^_`{|}~").find(code) != std::u32string_view::npos ||
+           IsWideLetter(code);
+}
+
+bool IsDottedLocalPart(std::u32string_view local) {
+    if (local.empty() || local.front() == '.' || local.back() == '.' || local.find(U"..") != local.npos)
+        return false;
+    return std::ranges::all_of(local, [](char32_t code) { return code == '.' || IsAtomCharacter(code); });
+}
+
+/// A quoted local part. Its folding white space and control characters would reach the mail's headers and the
+/// SMTP envelope, so only printable characters are taken, escaped ones too.
+bool IsQuotedLocalPart(std::u32string_view local) {
+    if (local.size() < 2 || local.front() != '"' || local.back() != '"')
+        return false;
+    const auto isPrintable = [](char32_t code) {
+        return (code >= 0x20 && code < 0x7F) || IsWideLetter(code);
+    };
+    for (size_t at = 1; at + 1 < local.size(); ++at) {
+        const char32_t code = local[at];
+        if (code == '\\') {
+            if (++at + 1 >= local.size() || !isPrintable(local[at]))
+                return false;
+        } else if (code == '"' || !isPrintable(code)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsDomain(std::u32string_view domain) {
+    if (!domain.empty() && domain.back() == '.')
+        domain.remove_suffix(1);
+    const size_t lastDot = domain.rfind('.');
+    if (lastDot == domain.npos || lastDot == 0)
+        return false;
+    const auto isEnd = [](char32_t code) { return IsAsciiLetterOrDigit(code) || IsWideLetter(code); };
+    const auto isInner = [&](char32_t code) {
+        return isEnd(code) || code == '-' || code == '.' || code == '_' || code == '~';
+    };
+    const auto isLetter = [](char32_t code) {
+        return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || IsWideLetter(code);
+    };
+    const std::u32string_view labels = domain.substr(0, lastDot), last = domain.substr(lastDot + 1);
+    return isEnd(labels.front()) && isEnd(labels.back()) && std::ranges::all_of(labels, isInner) &&
+           !last.empty() && isLetter(last.front()) && isLetter(last.back()) &&
+           std::ranges::all_of(last, isInner);
+}
+
+/// The file's own name, without the folders that the sender's machine put before it.
+std::string FileNameOf(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    return std::string(slash == path.npos ? path : path.substr(slash + 1));
+}
+
+[[noreturn]] void Refuse(std::string_view message) {
+    throw Refusal(Status::BadRequest, message);
+}
+
+std::string TextAt(const Json::Object& object, std::string_view key, std::string_view what) {
+    const auto* value = object.if_contains(key);
+    if (!value || !value->is_string())
+        Refuse(fmt::format("{0} must be a text", what));
+    return std::string(value->as_string());
+}
+
+const Json::Object& FirstObjectOf(const Json::Object& body, std::string_view key) {
+    const auto* list = body.if_contains(key);
+    if (!list || !list->is_array() || list->as_array().empty() || !list->as_array().front().is_object())
+        Refuse(fmt::format("\"{0}\" must hold one object", key));
+    return list->as_array().front().as_object();
+}
+
+struct Posted {
+    std::vector<std::string> To;
+    std::string Subject, Text, ReplyTo;
+    std::vector<Attachment> Files;
+};
+
+Posted Read(const std::string& text) {
+    const Json::Value parsed = Json::Parse(text);
+    if (!parsed.is_object())
+        Refuse("The body must be a JSON object");
+    const Json::Object& body = parsed.as_object();
+    Posted mail;
+    const Json::Object& to = FirstObjectOf(body, "personalizations");
+    const auto* addresses = to.if_contains("to");
+    if (!addresses || !addresses->is_array() || addresses->as_array().empty())
+        Refuse("\"personalizations\" must name at least one recipient in \"to\"");
+    if (addresses->as_array().size() > size_t(kMaxRecipients))
+        Refuse(fmt::format("A mail may have at most {0} recipients", kMaxRecipients));
+    for (const Json::Value& address : addresses->as_array()) {
+        if (!address.is_object())
+            Refuse("Each recipient must be an object with \"email\"");
+        std::string email = TextAt(address.as_object(), "email", "A recipient's \"email\"");
+        if (!IsValidEmailAddress(email))
+            Refuse("Not an address that mail can be sent to: " + email);
+        mail.To.push_back(std::move(email));
+    }
+    mail.Subject = TextAt(to, "subject", "The subject");
+    if (mail.Subject.find_first_of("\r\n") != std::string::npos)
+        Refuse("The subject must be one line");
+    mail.Text = TextAt(FirstObjectOf(body, "content"), "value", "The content's \"value\"");
+    // The sender may only be answered: the mail goes out from the server's own address.
+    if (const auto* from = body.if_contains("from"); from && from->is_object())
+        if (const auto* email = from->as_object().if_contains("email");
+            email && email->is_string() && IsValidEmailAddress(email->as_string()))
+            mail.ReplyTo = std::string(email->as_string());
+
+    size_t total = 0;
+    if (const auto* files = body.if_contains("attachments"); files && !files->is_null()) {
+        if (!files->is_array())
+            Refuse("\"attachments\" must be a list or null");
+        for (const Json::Value& file : files->as_array()) {
+            if (!file.is_object())
+                Refuse("Each attachment must be an object with \"content\" and \"filename\"");
+            const std::string name =
+                FileNameOf(TextAt(file.as_object(), "filename", "An attachment's \"filename\""));
+            if (name.empty() || name == "." || name == ".." || std::ranges::any_of(name, [](char c) {
+                    return static_cast<unsigned char>(c) < 0x20 || c == '"';
+                }))
+                Refuse("An attachment needs a plain file name");
+            std::optional<std::string> bytes =
+                Bytes::TryFromBase64(TextAt(file.as_object(), "content", "An attachment's \"content\""));
+            if (!bytes)
+                Refuse("An attachment's content must be Base64: " + name);
+            total += bytes->size();
+            if (total > kMaxAttachments)
+                Refuse("The attachments are over 10 MB");
+            mail.Files.push_back({name, std::move(*bytes)});
+        }
+    }
+    return mail;
+}
+
+bool IsAuthorised(const Request& request, const std::string& apiKey) {
+    const std::string header = request.Header("authorization");
+    constexpr std::string_view kScheme = "Bearer ";
+    return header.starts_with(kScheme) &&
+           Bytes::SecretsEqual(std::string_view(header).substr(kScheme.size()), apiKey);
+}
+
+} // namespace
+
+bool IsValidEmailAddress(std::string_view address) {
+    const std::optional<std::u32string> codes = CodePointsOf(address);
+    if (!codes)
+        return false;
+    const std::u32string_view text = *codes;
+    const size_t at = text.rfind('@');
+    if (at == text.npos)
+        return false;
+    const std::u32string_view local = text.substr(0, at), domain = text.substr(at + 1);
+    return (IsDottedLocalPart(local) || IsQuotedLocalPart(local)) && IsDomain(domain);
+}
+
+void AddMailApiRoutes(Router& router, Database& database, std::string apiKey) {
+    if (apiKey.empty())
+        return;
+    router.AllowLargeBody("/v3/mail/send",
+                          {kMaxBody, [apiKey](const Request& request) -> std::optional<Response> {
+                               if (IsAuthorised(request, apiKey))
+                                   return std::nullopt;
+                               return Response::Error(Status::Unauthorized,
+                                                      "This needs the mail key as a Bearer token");
+                           }});
+    router.Add("POST", "/v3/mail/send", [&database, apiKey](const Request& request) {
+        if (!IsAuthorised(request, apiKey))
+            throw Refusal(Status::Unauthorized, "This needs the mail key as a Bearer token");
+        Posted mail = Read(request.Body);
+        Outbox(database).Add(mail.To, mail.Subject, mail.Text, mail.ReplyTo, mail.Files);
+        return Response{Status::Accepted, "{}"};
+    });
+}
+
+} // namespace Corvanta::Server
