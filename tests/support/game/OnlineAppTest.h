@@ -44,6 +44,8 @@ protected:
     TestServer Server;
     /// Absent for the edition's own.
     std::optional<glm::ivec2> WindowSize;
+    /// Rebinds more of the project after the fixture's own, for a test's fakes.
+    std::function<void(Container&)> AlsoRebind;
 
 private:
     void Start(Edition edition);
