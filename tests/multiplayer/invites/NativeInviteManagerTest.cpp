@@ -4,6 +4,7 @@
 #include "core/data/Lists.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "frontend/popups/NativeInviteRequirementView.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "multiplayer/records/LobbyData.h"
@@ -133,6 +134,25 @@ TEST_F(NativeInviteManagerTest, ATextThatIsNoInvitationIsDroppedSoTheNextOneIsRe
     Invitations.Pending = "+lobby " + bens;
     ASSERT_TRUE(StepUntil([&] { return IsInLobby(bens); }));
     Logged.Warnings.clear();
+    Logged.Errors.clear();
+}
+
+// In a game the table's own popup asks, and its confirm button leaves the game for the hub. The table
+// listens for that only where a gamepad plays.
+TEST_F(NativeInviteManagerTest, SignedOutDuringAGameTheTablesPopupOffersToLeaveForTheHub) {
+    LaunchSignedIn(Edition::Controller());
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
+    const std::string bens = BensLobby(ben);
+    SignOutWithEverythingAnswered();
+    StartLocalGame(GameModeType::Singleplayer, 2);
+    Invitations.Pending = "+lobby " + bens;
+    ASSERT_TRUE(StepUntil([&] { return Get<NativeInviteRequirementView>().IsPopupOpen(); }));
+    EXPECT_TRUE(Shows(Localisation::Translate("Console/Text/NeedLumoraToJoinGame")));
+    EXPECT_FALSE(Shows(Localisation::Translate("Console/Text/NeedInternetAndLumoraToJoinGame")));
+    Picture("native-invite-in-game");
+    User.Press("ConfirmButton");
+    EXPECT_FALSE(Get<NativeInviteRequirementView>().IsPopupOpen());
+    ASSERT_TRUE(ReachesMenus()) << "the player leaves the game to sign in";
     Logged.Errors.clear();
 }
 
