@@ -124,6 +124,13 @@ protected:
         Scripted.Standing["PlayerRequestsFriendRequests"] = R"({"Status":"OK","FriendRequests":[]})";
         Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[]})";
     }
+    // The UI goes while the chat and the cloud below are still there: it unsubscribes from them.
+    ~FriendsHubTest() override {
+        if (Root) {
+            Root.Destroy();
+            Step();
+        }
+    }
 
     HubFriendsManager& Friends() { return Hub.FriendsManager(); }
 
