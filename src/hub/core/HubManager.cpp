@@ -24,8 +24,10 @@
 #include "hub/core/utils/PersistentDataManager.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
+#include "hub/social/social/Social.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -380,20 +382,27 @@ void HubManager::OnProfileScreenRequested() {
     RunOrQueue("OnProfileScreenRequested", [this] { ReopenOn(HubTabType::Profile); });
 }
 
-// TODO: Open the friend requests' panel of the Social screen with the friends screens.
+// The Social screen may give way on entry; then whatever is on top is left alone.
 void HubManager::OnFriendRequestScreenRequested() {
     RunOrQueue("OnFriendRequestScreenRequested", [this] {
-        if (MayOpenSocial("OnFriendRequestScreenRequested"))
-            ReopenOn(HubTabType::Social);
+        if (!MayOpenSocial("OnFriendRequestScreenRequested"))
+            return;
+        ReopenOn(HubTabType::Social);
+        if (auto* social = dynamic_cast<Social*>(TopState()))
+            social->OpenFriendRequestPanel();
     });
 }
 
-// TODO: Open the add-friend panel with the code, with the friends screens.
 void HubManager::OnAddFriendRequested(std::string friendCode) {
     RunOrQueue("OnAddFriendRequested", [this, friendCode] {
         Log::Info("HubManager: OnAddFriendRequested: Open");
-        if (MayOpenSocial("OnAddFriendRequested"))
-            ReopenOn(HubTabType::Social);
+        if (!MayOpenSocial("OnAddFriendRequested"))
+            return;
+        ReopenOn(HubTabType::Social);
+        if (auto* social = dynamic_cast<Social*>(TopState()))
+            social->OpenAddFriendPanel();
+        if (auto* addFriend = dynamic_cast<AddFriend*>(TopState()))
+            addFriend->OnFriendRequestDeepLinkRequested(friendCode);
     });
 }
 

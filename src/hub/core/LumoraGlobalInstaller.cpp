@@ -43,6 +43,8 @@
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/AddFriend.h"
+#include "hub/social/friends/FriendInfo.h"
+#include "hub/social/social/Social.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
@@ -121,6 +123,8 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<Reconnecting>(container);
     BindHubScreen<FriendRequests>(container);
     BindHubScreen<AddFriend>(container);
+    BindHubScreen<FriendInfo>(container);
+    BindHubScreen<Social>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
     RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
