@@ -44,10 +44,10 @@
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
-#include "hub/social/social/Social.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
+#include "hub/social/social/Social.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 

@@ -40,7 +40,7 @@ void FriendInfo::OnAwake() {
         return;
     m_ReportPopupUI = InstantiateUI<ReportPopup>(true);
     if (m_ReportPopupUI) {
-        m_ReportPopupUI->Object().SetParent(m_FriendInfoUI->PanelTransform());
+        m_ReportPopupUI->Object().SetParent(m_FriendInfoUI->PanelTransform(), false);
         m_ReportPopupUI->Object().SetName("FriendInfo.ReportPopupUI");
     }
 }
@@ -117,9 +117,9 @@ Task<> FriendInfo::SetupFriendInfoScreen(std::string friendId) {
     if (!m_FriendInfoUI)
         co_return;
     m_FriendInfoUI->SetPlatformIconSprite(icon);
-    m_HubManager->RequestAvatarUpdate(profile->Avatar, [view = m_FriendInfoUI](std::string id, Sprite avatar) {
-        view->SetAvatar(id, avatar);
-    });
+    m_HubManager->RequestAvatarUpdate(
+        profile->Avatar,
+        [view = m_FriendInfoUI](std::string id, Sprite avatar) { view->SetAvatar(id, avatar); });
 }
 
 Task<> FriendInfo::OnUnfriendButtonPressed() {
@@ -228,21 +228,23 @@ Task<> FriendInfo::OnReportButtonPressedFromReportPopup(std::string reporter, st
 void FriendInfo::RegisterDirectControllerActions() {
     if (!m_LumoraControllerInputSupport)
         return;
-    m_LumoraControllerInputSupport->RegisterActionCallback(ToString(LumoraInputAction::FriendInfo_ReturnToGame),
-                                                           this,
-                                                           [this](const InputContext&) { m_HubManager->CloseHub(); });
-    m_LumoraControllerInputSupport->RegisterActionCallback(ToString(LumoraInputAction::FriendInfo_Back), this,
-                                                           [this](const InputContext&) { OnBackButtonPressed(); });
+    m_LumoraControllerInputSupport->RegisterActionCallback(
+        ToString(LumoraInputAction::FriendInfo_ReturnToGame), this,
+        [this](const InputContext&) { m_HubManager->CloseHub(); });
+    m_LumoraControllerInputSupport->RegisterActionCallback(
+        ToString(LumoraInputAction::FriendInfo_Back), this,
+        [this](const InputContext&) { OnBackButtonPressed(); });
 }
 
 void FriendInfo::UnregisterDirectControllerActions() {
     if (!m_LumoraControllerInputSupport)
         return;
-    for (const LumoraInputAction action : {LumoraInputAction::FriendInfo_ReturnToGame, LumoraInputAction::FriendInfo_Back})
+    for (const LumoraInputAction action :
+         {LumoraInputAction::FriendInfo_ReturnToGame, LumoraInputAction::FriendInfo_Back})
         m_LumoraControllerInputSupport->UnregisterActionCallback(ToString(action), this);
     if (m_IsProfileActionRegistered)
-        m_LumoraControllerInputSupport->UnregisterActionCallback(ToString(LumoraInputAction::FriendInfo_Profile),
-                                                                 this);
+        m_LumoraControllerInputSupport->UnregisterActionCallback(
+            ToString(LumoraInputAction::FriendInfo_Profile), this);
 }
 
 // The profile key is offered only for a friend who plays on this device's kind of console.
@@ -272,7 +274,8 @@ void FriendInfo::UnregisterProfileAction() {
     if (!m_IsProfileActionRegistered)
         return;
     Invoke(OnOverrideKeyItemVisibility(), LumoraInputAction::FriendInfo_Profile, false);
-    m_LumoraControllerInputSupport->UnregisterActionCallback(ToString(LumoraInputAction::FriendInfo_Profile), this);
+    m_LumoraControllerInputSupport->UnregisterActionCallback(ToString(LumoraInputAction::FriendInfo_Profile),
+                                                             this);
     m_IsProfileActionRegistered = false;
 }
 

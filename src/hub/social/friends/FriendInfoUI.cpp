@@ -30,7 +30,8 @@ void FriendInfoUI::OnCreated() {
     if (UI().HasBinding("ReportFriendButton")) {
         UI().SetButtonCallback("ReportFriendButton", [this] { m_OnReportFriendButtonPressed.Invoke(); });
         // Reports are taken only where the console's rules ask for them.
-        UI().ShowSceneObject("ReportFriendButton", LumoraScriptingDefineChecker::IsTargetingConsolePlatform());
+        UI().ShowSceneObject("ReportFriendButton",
+                             LumoraScriptingDefineChecker::IsTargetingConsolePlatform());
     }
     if (UI().HasBinding("BackgroundPanel")) {
         const SceneObject background = UI().GetObject("BackgroundPanel");
@@ -66,10 +67,10 @@ void FriendInfoUI::SetUILockState(bool isLocked) {
 Task<> FriendInfoUI::SetFriendInfo(std::string friendName, DateTime requestDate) {
     UI().SetTextLocParameter("FriendSinceText", "FriendAcceptedDate",
                              DateTimeExtensions::ToLocalTime(requestDate).ToString("dd/MM/yyyy HH:mm:ss"));
-    const std::string shown =
-        m_ProfanityFilter ? co_await m_ProfanityFilter->FilterWordAsync(
-                                friendName, Lumora::Infrastructure::ProfanityFilteringContext::Name)
-                          : friendName;
+    const std::string shown = m_ProfanityFilter
+                                  ? co_await m_ProfanityFilter->FilterWordAsync(
+                                        friendName, Lumora::Infrastructure::ProfanityFilteringContext::Name)
+                                  : friendName;
     UI().SetTextField("PlayerNameText", shown);
 }
 
