@@ -55,6 +55,7 @@ Item {
                         width: 28
                         height: 28
                         visible: false
+                        tint: Theme.sea
                         BindSprite { name: "PlatformIconImage" }
                         BindSceneObject { name: "PlatformIconImage" }
                     }

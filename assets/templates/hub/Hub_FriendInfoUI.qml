@@ -77,6 +77,7 @@ Item {
                         width: 32
                         height: 32
                         visible: false
+                        tint: Theme.sea
                         BindSprite { name: "PlatformIconImage" }
                         BindSceneObject { name: "PlatformIconImage" }
                     }

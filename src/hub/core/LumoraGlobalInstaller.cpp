@@ -16,6 +16,7 @@
 #include "hub/accounts/signin/Welcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
+#include "hub/core/ILumoraPlatformIconProvider.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/audio/LumoraAudioPlayer.h"
 #include "hub/core/bus/FrameEvents.h"
@@ -112,6 +113,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     container.Bind<HubCloudServices>();
     RegisterSingleton<ILumoraControllerReconnectionHelper, LumoraControllerReconnectionHelper>(container);
     RegisterSingleton<IHubChatManager, NullChatManager>(container);
+    RegisterSingleton<ILumoraPlatformIconProvider, LumoraPlatformIconProvider>(container);
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
         container);
