@@ -210,11 +210,7 @@ protected:
     AddFriendPictures() : AddFriendScreen({.WindowSize = GetParam(), .IsHeadless = true}) {}
 
     void Picture(std::string_view name) {
-        Step(2);
-        const std::string path =
-            fmt::format("/tmp/addfriend-{0}-{1}x{2}.png", name, GetParam().x, GetParam().y);
-        EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
-                    Not(HasSubstr("error")));
+        FriendsHubTest::Picture("addfriend-" + std::string(name), GetParam());
     }
 };
 

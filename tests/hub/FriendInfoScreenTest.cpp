@@ -73,12 +73,6 @@ protected:
         return types;
     }
     const ILumoraPopup& Popup() { return Hub.ViewManager()->LumoraPopup(); }
-    void Picture(std::string_view name, glm::ivec2 size) {
-        Step(2);
-        const std::string path = fmt::format("/tmp/{0}-{1}x{2}.png", name, size.x, size.y);
-        EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
-                    Not(HasSubstr("error")));
-    }
 };
 
 TEST_F(FriendInfoScreen, TheSocialTabEnteredAloneLeavesTheProfileScreen) {

@@ -38,12 +38,6 @@ protected:
     static UITools::BindingManager& UI(Component& view) {
         return *view.Object().GetComponent<UITools::BindingManager>();
     }
-    void Picture(std::string_view name, glm::ivec2 size) {
-        Step(2);
-        const std::string path = fmt::format("/tmp/{0}-{1}x{2}.png", name, size.x, size.y);
-        EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
-                    Not(HasSubstr("error")));
-    }
 };
 
 TEST_F(FriendPopups, TheAddFriendPopupSendsTheTypedMessageOrAnswersWithTheAccount) {

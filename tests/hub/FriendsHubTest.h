@@ -7,6 +7,8 @@
 #include "hub/social/friends/HubFriendsManager.h"
 #include "support/hub/HubUITest.h"
 
+#include <gmock/gmock.h>
+
 #include <deque>
 #include <map>
 
@@ -170,6 +172,14 @@ protected:
     }
 
     std::vector<std::string> FriendIds() { return Hub.GetFriendVellowayIds(); }
+
+    /// The window as a picture for a person to look at, in /tmp, named with its size.
+    void Picture(std::string_view name, glm::ivec2 size) {
+        Step(2);
+        const std::string path = fmt::format("/tmp/{0}-{1}x{2}.png", name, size.x, size.y);
+        EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
+                    testing::Not(testing::HasSubstr("error")));
+    }
 
     ScriptedHubCloud Scripted;
     NamedProfiles People;

@@ -200,6 +200,8 @@ Task<> NativeInviteManager::Prompt(bool isOffline) {
     const bool isFrontEnd = IsSceneLoaded(FRONTEND_SCENE_NAME);
     Log::Info(std::string("Scene loaded: ") + (isFrontEnd ? "True" : "False"));
     if (isFrontEnd) {
+        if (!FrontEndInstaller::HasFinishedInstalling)
+            Log::Info("Awaiting Front End Controller");
         co_await GetFrontEndController(isOffline ? &PopNetworkError : &PopLumoraJoinButton);
     } else if (IsSceneLoaded(GAME_SCENE_NAME)) {
         Log::Info(isOffline ? "NativeInviteManager: Invoking ShowNeedInternetAndLumoraPopUp action"

@@ -24,13 +24,7 @@ void AddFriend::OnEnter(bool isResume) {
     HubViewState::OnEnter(isResume);
     if (!m_AddFriendUI)
         return;
-    m_AddFriendUI->OnSearchButtonPressed().Add(this, &AddFriend::OnSearchButtonPressed);
-    m_AddFriendUI->OnBackButtonPressed().Add(this, &AddFriend::Back);
-    m_AddFriendUI->OnAddFriendButtonPressed().Add(this, &AddFriend::OnAddFriendButtonPressed);
-    m_AddFriendUI->OnCopyFriendCodeButtonPressed().Add(this, &AddFriend::CopyFriendCodeToClipboard);
-    m_AddFriendUI->OnShareFriendCodeButtonPressed().Add(this, &AddFriend::ShareFriendCode);
-    m_AddFriendUI->OnClearInputButtonPressed().Add(this, &AddFriend::OnClearInputButtonPressed);
-    m_AddFriendUI->OnFriendNameInputFieldSelected().Add(this, &AddFriend::OnFriendNameInputFieldSelected);
+    SubscribeToView(true);
     // The profile's subscription outlives the visit; the event refuses the same handler twice.
     if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
         profiles->OnProfileUpdated().Add(this, &AddFriend::OnProfileUpdated);
@@ -44,17 +38,28 @@ void AddFriend::OnEnter(bool isResume) {
     m_AddFriendUI->ShowUI(true);
 }
 
+// Entry and exit subscribe and unsubscribe the same handlers.
+void AddFriend::SubscribeToView(bool isSubscribing) {
+    const auto each = [&](auto& event, auto method) {
+        if (isSubscribing)
+            event.Add(this, method);
+        else
+            event.Remove(this, method);
+    };
+    each(m_AddFriendUI->OnSearchButtonPressed(), &AddFriend::OnSearchButtonPressed);
+    each(m_AddFriendUI->OnBackButtonPressed(), &AddFriend::Back);
+    each(m_AddFriendUI->OnAddFriendButtonPressed(), &AddFriend::OnAddFriendButtonPressed);
+    each(m_AddFriendUI->OnCopyFriendCodeButtonPressed(), &AddFriend::CopyFriendCodeToClipboard);
+    each(m_AddFriendUI->OnShareFriendCodeButtonPressed(), &AddFriend::ShareFriendCode);
+    each(m_AddFriendUI->OnClearInputButtonPressed(), &AddFriend::OnClearInputButtonPressed);
+    each(m_AddFriendUI->OnFriendNameInputFieldSelected(), &AddFriend::OnFriendNameInputFieldSelected);
+}
+
 void AddFriend::OnExit() {
     HubViewState::OnExit();
     if (!m_AddFriendUI)
         return;
-    m_AddFriendUI->OnSearchButtonPressed().Remove(this, &AddFriend::OnSearchButtonPressed);
-    m_AddFriendUI->OnBackButtonPressed().Remove(this, &AddFriend::Back);
-    m_AddFriendUI->OnAddFriendButtonPressed().Remove(this, &AddFriend::OnAddFriendButtonPressed);
-    m_AddFriendUI->OnCopyFriendCodeButtonPressed().Remove(this, &AddFriend::CopyFriendCodeToClipboard);
-    m_AddFriendUI->OnShareFriendCodeButtonPressed().Remove(this, &AddFriend::ShareFriendCode);
-    m_AddFriendUI->OnClearInputButtonPressed().Remove(this, &AddFriend::OnClearInputButtonPressed);
-    m_AddFriendUI->OnFriendNameInputFieldSelected().Remove(this, &AddFriend::OnFriendNameInputFieldSelected);
+    SubscribeToView(false);
     m_AddFriendUI->ShowUI(false);
 }
 

@@ -48,6 +48,7 @@ private:
     void OnProfileUpdated(const HubPlayerProfile* profile);
     void Back() { OnBackButtonPressed(); }
 
+    void SubscribeToView(bool isSubscribing);
     Task<> Search(std::string friendCode);
     Task<> SendRequest(std::string message);
     void ShowFound(const FriendEntry& entry);

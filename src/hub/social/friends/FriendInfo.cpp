@@ -49,37 +49,41 @@ void FriendInfo::OnEnter(bool isResume) {
     HubViewState::OnEnter(isResume);
     if (!m_FriendInfoUI)
         return;
-    m_FriendInfoUI->OnUnfriendButtonPressed().Add(this, &FriendInfo::Unfriend);
-    m_FriendInfoUI->OnBackButtonPressed().Add(this, &FriendInfo::Back);
-    m_FriendInfoUI->OnBlockFriendButtonPressed().Add(this, &FriendInfo::Block);
-    m_FriendInfoUI->OnReportFriendButtonPressed().Add(this, &FriendInfo::OnReportButtonPressed);
-    if (IHubChatManager* chat = m_HubManager->ChatManager())
-        chat->OnFriendOnlineStatusUpdated().Add(this, &FriendInfo::OnFriendOnlineStatusUpdated);
-    if (IsConsole()) {
-        if (m_ReportPopupUI)
-            m_ReportPopupUI->OnReportButtonPressed().Add(this, &FriendInfo::ReportFromPopup);
-        RegisterDirectControllerActions();
-    }
+    Subscribe(true);
     m_FriendInfoUI->ShowUI(true);
     if (!IsConsole())
         m_HubViewManager->ToggleTopBarVisibility(false);
+}
+
+// Entry and exit subscribe and unsubscribe the same handlers.
+void FriendInfo::Subscribe(bool isSubscribing) {
+    const auto each = [&](auto& event, auto method) {
+        if (isSubscribing)
+            event.Add(this, method);
+        else
+            event.Remove(this, method);
+    };
+    each(m_FriendInfoUI->OnUnfriendButtonPressed(), &FriendInfo::Unfriend);
+    each(m_FriendInfoUI->OnBackButtonPressed(), &FriendInfo::Back);
+    each(m_FriendInfoUI->OnBlockFriendButtonPressed(), &FriendInfo::Block);
+    each(m_FriendInfoUI->OnReportFriendButtonPressed(), &FriendInfo::OnReportButtonPressed);
+    if (IHubChatManager* chat = m_HubManager->ChatManager())
+        each(chat->OnFriendOnlineStatusUpdated(), &FriendInfo::OnFriendOnlineStatusUpdated);
+    if (!IsConsole())
+        return;
+    if (m_ReportPopupUI)
+        each(m_ReportPopupUI->OnReportButtonPressed(), &FriendInfo::ReportFromPopup);
+    if (isSubscribing)
+        RegisterDirectControllerActions();
+    else
+        UnregisterDirectControllerActions();
 }
 
 void FriendInfo::OnExit() {
     HubViewState::OnExit();
     if (!m_FriendInfoUI)
         return;
-    m_FriendInfoUI->OnUnfriendButtonPressed().Remove(this, &FriendInfo::Unfriend);
-    m_FriendInfoUI->OnBackButtonPressed().Remove(this, &FriendInfo::Back);
-    m_FriendInfoUI->OnBlockFriendButtonPressed().Remove(this, &FriendInfo::Block);
-    m_FriendInfoUI->OnReportFriendButtonPressed().Remove(this, &FriendInfo::OnReportButtonPressed);
-    if (IHubChatManager* chat = m_HubManager->ChatManager())
-        chat->OnFriendOnlineStatusUpdated().Remove(this, &FriendInfo::OnFriendOnlineStatusUpdated);
-    if (IsConsole()) {
-        if (m_ReportPopupUI)
-            m_ReportPopupUI->OnReportButtonPressed().Remove(this, &FriendInfo::ReportFromPopup);
-        UnregisterDirectControllerActions();
-    }
+    Subscribe(false);
     m_FriendInfoUI->ShowUI(false);
     if (!IsConsole())
         m_HubViewManager->ToggleTopBarVisibility(true);

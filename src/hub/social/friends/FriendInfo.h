@@ -43,6 +43,7 @@ public:
     ReportPopup* Report() const { return m_ReportPopupUI; }
 
 private:
+    void Subscribe(bool isSubscribing);
     Task<> OnUnfriendButtonPressed();
     Task<> OnBlockFriendButtonPressed();
     void OnReportButtonPressed();
