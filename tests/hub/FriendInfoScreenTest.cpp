@@ -3,6 +3,7 @@
 #include "engine/automation/Targets.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
+#include "hub/core/ui/HubMainMenuUI.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendInfoUI.h"
@@ -81,6 +82,7 @@ TEST_F(FriendInfoScreen, TheSocialTabEnteredAloneLeavesTheProfileScreen) {
     Hub.ShowHub(HubTabType::Social);
     Step(2);
     EXPECT_THAT(Stack(), ElementsAre("Profile"));
+    EXPECT_EQ(Hub.ViewManager()->MainMenu()->ActiveTab(), HubTabType::Profile) << "the tab shown is marked";
     EXPECT_THAT(
         Logged.Warnings,
         Contains("Social: OnEnter: Lumora chat is not enabled. Nothing in this UI is usable. Popping state"));

@@ -131,6 +131,9 @@ void AddFriendPopup::SetPopupState(bool isSend) {
 }
 
 void AddFriendPopup::SetAvatar(const std::string&, const Sprite& avatar) {
+    // Until a picture comes, the template's figure keeps the place.
+    if (!avatar)
+        return;
     UI().SetSprite("AvatarImage", avatar);
 }
 

@@ -113,6 +113,9 @@ void AddFriendUI::ClearInput() {
 }
 
 void AddFriendUI::SetAvatar(const std::string&, const Sprite& avatar) {
+    // Until a picture comes, the template's figure keeps the place.
+    if (!avatar)
+        return;
     UI().SetSprite("SearchResultAvatar", avatar);
     UI().SetSprite("SearchErrorAvatar", avatar);
 }

@@ -86,6 +86,9 @@ SceneObject FriendInfoUI::GetDefaultSelectedSceneObject() const {
 }
 
 void FriendInfoUI::SetAvatar(const std::string&, const Sprite& avatar) {
+    // Until a picture comes, the template's figure keeps the place.
+    if (!avatar)
+        return;
     UI().SetSprite("AvatarImage", avatar);
 }
 

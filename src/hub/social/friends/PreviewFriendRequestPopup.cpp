@@ -30,6 +30,9 @@ void PreviewFriendRequestPopup::Answer(const Event<const std::string&>& answer) 
 }
 
 void PreviewFriendRequestPopup::SetAvatar(const std::string&, const Sprite& avatar) {
+    // Until a picture comes, the template's figure keeps the place.
+    if (!avatar)
+        return;
     UI().SetSprite("AvatarImage", avatar);
 }
 

@@ -14,15 +14,14 @@ void Social::OnEnter(bool /*isResume*/) {
 }
 
 // Nothing here is usable without the chat. The routes that open the Social tab find another screen on top
-// afterwards, and so leave this one alone.
+// afterwards, and so leave this one alone. Alone on the stack it leaves the Profile tab, whose tab is then
+// the one marked.
 void Social::GiveWay() {
     Log::Warning("Social: OnEnter: Lumora chat is not enabled. Nothing in this UI is usable. Popping state");
-    if (m_HubViewManager->StackCount() == 1) {
-        m_HubViewManager->ClearStack();
-        m_HubViewManager->PushState(HubViewStateType::Profile);
-    } else {
+    if (m_HubViewManager->StackCount() == 1)
+        m_HubViewManager->SwitchToTab(HubTabType::Profile);
+    else
         m_HubViewManager->PopState();
-    }
 }
 
 void Social::OpenChatChannel(const std::string& chatChannelId) {
