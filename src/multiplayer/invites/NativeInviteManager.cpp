@@ -50,15 +50,13 @@ CORVANTA_COMPONENT(NativeInviteManager)
 
 void NativeInviteManager::Construct(HubManagerSupplier& hub, FrontEndSetupInformation& frontEndSetup,
                                     ILobbyManager& lobbies, IInternetConnectionManager& internet,
-                                    SceneLoader& scenes, StorageManager& storage,
-                                    VLW::Platforms::Platform& platform) {
+                                    SceneLoader& scenes, StorageManager& storage) {
     m_HubManagerSupplier = &hub;
     m_FrontEndSetupInformation = &frontEndSetup;
     m_LobbyManager = &lobbies;
     m_InternetConnectionManager = &internet;
     m_SceneLoader = &scenes;
     m_StorageManager = &storage;
-    m_Platform = &platform;
 }
 
 void NativeInviteManager::ProcessQueue() {
@@ -66,7 +64,9 @@ void NativeInviteManager::ProcessQueue() {
     if (!isSignedIn && m_LogInToLumoraPopupOpenOrUserRejectedLumoraAccountCreation)
         return;
     if (!m_AlreadyPoppedAndWaiting) {
-        const std::string text = m_Platform->PopGameParameters();
+        // Asked for anew each frame: a run may set up its platform again.
+        Platform* platform = Platform::Get();
+        const std::string text = platform ? platform->PopGameParameters() : "";
         if (text.empty())
             return;
         Log::Info("NativeInviteManager: ProcessQueue: PopGameParameters returned: " + text);

@@ -16,9 +16,6 @@ class ILobbyManager;
 class SceneLoader;
 class StorageManager;
 struct FrontEndSetupInformation;
-namespace VLW::Platforms {
-class Platform;
-}
 
 /// Turns an invitation that the player accepted in the platform's own interface into a joined lobby. The
 /// platform hands the invitation over as the text "+lobby <game id>"; this polls for it every frame, holds
@@ -33,8 +30,7 @@ public:
     Event<> ShowNeedLumoraPopUp, ShowNeedInternetAndLumoraPopUp;
 
     void Construct(HubManagerSupplier& hub, FrontEndSetupInformation& frontEndSetup, ILobbyManager& lobbies,
-                   IInternetConnectionManager& internet, SceneLoader& scenes, StorageManager& storage,
-                   VLW::Platforms::Platform& platform);
+                   IInternetConnectionManager& internet, SceneLoader& scenes, StorageManager& storage);
 
     void ProcessQueue();
     Task<> JoinGame(std::string gameId);
@@ -70,7 +66,6 @@ private:
     IInternetConnectionManager* m_InternetConnectionManager = nullptr;
     SceneLoader* m_SceneLoader = nullptr;
     StorageManager* m_StorageManager = nullptr;
-    VLW::Platforms::Platform* m_Platform = nullptr;
 
     /// Never cleared: the player is asked at most once in a run.
     bool m_LogInToLumoraPopupOpenOrUserRejectedLumoraAccountCreation = false;

@@ -2,6 +2,7 @@
 
 #include "app/storage/StorageManager.h"
 #include "core/data/Lists.h"
+#include "engine/system/StoredSettings.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/popups/NativeInviteRequirementView.h"
@@ -21,7 +22,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 /// A platform on which the player has just accepted an invitation, handed out once as the real ones do.
-class InvitingPlatform : public VLW::Platforms::Platform {
+class InvitingPlatform : public Platform {
 public:
     std::string Pending;
     std::string PopGameParameters() override { return std::exchange(Pending, ""); }
@@ -30,11 +31,10 @@ public:
 /// Invitations accepted outside the game, on the real services, with the player signed in or not.
 class NativeInviteManagerTest : public OnlineAppTest {
 protected:
-    NativeInviteManagerTest() {
-        AlsoRebind = [this](Container& project) {
-            project.Unbind<VLW::Platforms::Platform>();
-            project.BindInstance<VLW::Platforms::Platform>(Invitations);
-        };
+    /// From now on the platform is one on which the player accepts invitations.
+    void LaunchSignedIn(Edition edition = Edition::Desktop()) {
+        OnlineAppTest::LaunchSignedIn(edition);
+        Invitations = &Platform::Init<InvitingPlatform>({Get<StoredSettings>(), DataFolder.Path.string()});
     }
 
     std::string BensLobby(WirePlayer& ben) {
@@ -61,14 +61,14 @@ protected:
             Logged.Warnings, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
-    InvitingPlatform Invitations;
+    InvitingPlatform* Invitations = nullptr;
 };
 
 TEST_F(NativeInviteManagerTest, AnInvitationToAWaitingLobbyOpensItOverTheMainMenuWithThePlayerSeated) {
     LaunchSignedIn();
     WirePlayer ben = Stranger("ben@example.org", "Ben");
     const std::string bens = BensLobby(ben);
-    Invitations.Pending = "+lobby " + bens;
+    Invitations->Pending = "+lobby " + bens;
     ASSERT_TRUE(StepUntil([&] { return IsInLobby(bens); })) << "at " << User.CurrentScreen();
     const IFrontEndViewState* below = Get<FrontEndController>().PeekPreviousState();
     ASSERT_NE(below, nullptr);
@@ -87,7 +87,7 @@ TEST_F(NativeInviteManagerTest, AnInvitationToAStartedGameIsRefusedAndThePlayerS
     ASSERT_EQ(ben.Call("UpdatesUserData", {{"GameId", bens}, {"UserData", seated}}).Status, 200);
     const WireReply started = ben.Call("StartsGame", {{"GameId", bens}});
     ASSERT_EQ(started.Status, 200) << started.Body;
-    Invitations.Pending = "+lobby " + bens;
+    Invitations->Pending = "+lobby " + bens;
     ASSERT_TRUE(StepUntil([&] { return WarningsWith("is not in the state [WaitingForPlayers]") == 1; }));
     Step(30);
     EXPECT_EQ(User.CurrentScreen(), "MainMenu");
@@ -106,7 +106,7 @@ TEST_F(NativeInviteManagerTest, SignedOutThePlayerIsAskedOnceAndSigningInLaterJo
     const std::string bens = BensLobby(ben);
     const PublicProfileSummaryData me = *Hub().Account;
     SignOutWithEverythingAnswered();
-    Invitations.Pending = "+lobby " + bens;
+    Invitations->Pending = "+lobby " + bens;
     ASSERT_TRUE(Reaches("MessagePopup"));
     EXPECT_TRUE(Shows(Localisation::Translate("Console/Text/NeedLumoraToJoinGame")));
     Picture("native-invite-sign-up");
@@ -126,12 +126,12 @@ TEST_F(NativeInviteManagerTest, ATextThatIsNoInvitationIsDroppedSoTheNextOneIsRe
     WirePlayer ben = Stranger("ben@example.org", "Ben");
     const std::string bens = BensLobby(ben);
     for (const char* text : {"+lobby", "+party x"}) {
-        Invitations.Pending = text;
+        Invitations->Pending = text;
         Step(2);
         EXPECT_FALSE(Get<NativeInviteManager>().IsHoldingInvitation()) << text;
     }
     EXPECT_EQ(WarningsWith("Dropping a text that is no invitation"), 2);
-    Invitations.Pending = "+lobby " + bens;
+    Invitations->Pending = "+lobby " + bens;
     ASSERT_TRUE(StepUntil([&] { return IsInLobby(bens); }));
     Logged.Warnings.clear();
     Logged.Errors.clear();
@@ -145,7 +145,7 @@ TEST_F(NativeInviteManagerTest, SignedOutDuringAGameTheTablesPopupOffersToLeaveF
     const std::string bens = BensLobby(ben);
     SignOutWithEverythingAnswered();
     StartLocalGame(GameModeType::Singleplayer, 2);
-    Invitations.Pending = "+lobby " + bens;
+    Invitations->Pending = "+lobby " + bens;
     ASSERT_TRUE(StepUntil([&] { return Get<NativeInviteRequirementView>().IsPopupOpen(); }));
     EXPECT_TRUE(Shows(Localisation::Translate("Console/Text/NeedLumoraToJoinGame")));
     EXPECT_FALSE(Shows(Localisation::Translate("Console/Text/NeedInternetAndLumoraToJoinGame")));

@@ -5,6 +5,7 @@
 #include "engine/system/Screen.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/records/LobbyUserData.h"
 #include "support/game/FakeHub.h"
 #include "support/hub/HubUITest.h"
@@ -36,12 +37,10 @@ void OnlineAppTest::Start(Edition edition) {
                            .ServerUrl = Server.Url(),
                            .WindowSize = WindowSize,
                            .IsHeadless = true,
-                           .Rebind = [this](Container& project) {
+                           .Rebind = [](Container& project) {
                                project.Unbind<HubManager>();
                                project.Bind<HubManager, FakeHub>();
                                VLW::Hub::BindHubScreen<VLW::Hub::TestWelcome>(project);
-                               if (AlsoRebind)
-                                   AlsoRebind(project);
                            }});
     Hub().Account = PublicProfileSummaryData{.VellowayId = m_Account.Id, .DisplayName = m_Name};
     Get<ILumoraCloudTokenStore>().SetToken(m_Account.Token);
@@ -70,6 +69,17 @@ bool OnlineAppTest::OpensOnline(bool isLongDistance) {
     if (isLongDistance && StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 3))
         User.Press("ConfirmButton");
     return Reaches("MultiplayerCreateOrJoinMenu");
+}
+
+bool OnlineAppTest::OpensALobbyForTwo(bool isLongDistance) {
+    if (!OpensOnline(isLongDistance) || !Opens("CreateNewGameButton", "SelectMapMenu") ||
+        !Opens("ConfirmButton", "SelectNumPlayersMenu"))
+        return false;
+    for (int press = 0; press < 3; ++press)
+        User.Press("PlayerSlot2/RemovePlayerButton");
+    User.Press("ConfirmButton");
+    return Reaches("GameLobbyUIMenu") &&
+           StepUntil([&] { return Get<ICurrentLobbyProvider>().CurrentGameId().has_value(); });
 }
 
 bool OnlineAppTest::Shows(std::string_view text) {
