@@ -5,7 +5,6 @@
 #include "engine/system/Screen.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "multiplayer/client/JsonSettings.h"
-#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/records/LobbyUserData.h"
 #include "support/game/FakeHub.h"
 #include "support/hub/HubUITest.h"
@@ -69,17 +68,6 @@ bool OnlineAppTest::OpensOnline(bool isLongDistance) {
     if (isLongDistance && StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 3))
         User.Press("ConfirmButton");
     return Reaches("MultiplayerCreateOrJoinMenu");
-}
-
-bool OnlineAppTest::OpensALobbyForTwo(bool isLongDistance) {
-    if (!OpensOnline(isLongDistance) || !Opens("CreateNewGameButton", "SelectMapMenu") ||
-        !Opens("ConfirmButton", "SelectNumPlayersMenu"))
-        return false;
-    for (int press = 0; press < 3; ++press)
-        User.Press("PlayerSlot2/RemovePlayerButton");
-    User.Press("ConfirmButton");
-    return Reaches("GameLobbyUIMenu") &&
-           StepUntil([&] { return Get<ICurrentLobbyProvider>().CurrentGameId().has_value(); });
 }
 
 bool OnlineAppTest::Shows(std::string_view text) {

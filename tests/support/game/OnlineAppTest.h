@@ -28,9 +28,6 @@ protected:
 
     /// From the main menu, by the play menu's online button or its long-distance one.
     [[nodiscard]] bool OpensOnline(bool isLongDistance = false);
-    /// From the main menu, a public lobby for two on the first map with the mode's own timer, in which this
-    /// player waits once the service has given it a game id.
-    [[nodiscard]] bool OpensALobbyForTwo(bool isLongDistance = false);
     [[nodiscard]] bool Opens(std::string_view button, const std::string& screen) {
         User.Press(button);
         return Reaches(screen);
