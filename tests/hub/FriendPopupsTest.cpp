@@ -31,7 +31,9 @@ protected:
         Step();
     }
     AddFriendPopup& MakeAddFriendPopup() {
-        auto* popup = HubUIFactory::InstantiateUI<AddFriendPopup>(Hub.ViewManager()->GetContentPanel(true));
+        // Where its callers put it: over the hub's sheet.
+        auto* popup = HubUIFactory::InstantiateUI<AddFriendPopup>(Hub.ViewManager()->GetContentPanel(true),
+                                                                  UILayer::SafeFullScreenOverlay);
         EXPECT_NE(popup, nullptr);
         return *popup;
     }

@@ -32,7 +32,8 @@ FriendRequests::~FriendRequests() = default;
 void FriendRequests::OnAwake() {
     HubViewState::OnAwake();
     m_FriendRequestsUI = InstantiateUI<FriendRequestsUI>(false);
-    m_PreviewFriendRequestPopup = InstantiateUI<PreviewFriendRequestPopup>(true);
+    m_PreviewFriendRequestPopup =
+        InstantiateUI<PreviewFriendRequestPopup>(true, UILayer::SafeFullScreenOverlay);
 }
 
 void FriendRequests::OnEnter(bool isResume) {
