@@ -28,7 +28,6 @@ void InstallHudBindings(Container& container, SceneObject root) {
     container.Bind<IPauseMenuTable, PauseMenuTable>();
     container.Bind<MyGamesController>();
     container.Bind<MyGamesMenuInGame>();
-    container.Bind<NativeInviteRequirementView>();
 
     BindView<HudView>(container, root).AlsoAs<ICardHud>();
     BindView<TurnTimerView>(container, root).AlsoAs<ITurnTimerView>();
@@ -36,6 +35,7 @@ void InstallHudBindings(Container& container, SceneObject root) {
     BindView<ShowPlayerOrderView>(container, root);
     BindView<PassAndPlayView>(container, root);
     BindView<CompanionAppView>(container, root);
+    BindView<NativeInviteRequirementView>(container, root);
     BindView<ToastManager>(container, root);
     BindView<TooltipUI>(container, root);
     BindView<ClaimRoutePreview>(container, root);

@@ -7,6 +7,8 @@
 #include "hub/social/friends/HubFriendsManager.h"
 #include "support/hub/HubUITest.h"
 
+#include <gmock/gmock.h>
+
 #include <deque>
 #include <map>
 
@@ -124,6 +126,13 @@ protected:
         Scripted.Standing["PlayerRequestsFriendRequests"] = R"({"Status":"OK","FriendRequests":[]})";
         Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[]})";
     }
+    // The UI goes while the chat and the cloud below are still there: it unsubscribes from them.
+    ~FriendsHubTest() override {
+        if (Root) {
+            Root.Destroy();
+            Step();
+        }
+    }
 
     HubFriendsManager& Friends() { return Hub.FriendsManager(); }
 
@@ -163,6 +172,14 @@ protected:
     }
 
     std::vector<std::string> FriendIds() { return Hub.GetFriendVellowayIds(); }
+
+    /// The window as a picture for a person to look at, in /tmp, named with its size.
+    void Picture(std::string_view name, glm::ivec2 size) {
+        Step(2);
+        const std::string path = fmt::format("/tmp/{0}-{1}x{2}.png", name, size.x, size.y);
+        EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
+                    testing::Not(testing::HasSubstr("error")));
+    }
 
     ScriptedHubCloud Scripted;
     NamedProfiles People;

@@ -25,6 +25,7 @@ SceneCanvas {
     DepartureBoard {}
     PlayerStatsPopup {}
     InGameMessage {}
+    NativeInvitePopup {}
     LoadingScreen {}
     EndGameUI {}
     VictoryScreen {}

@@ -31,6 +31,7 @@
 #include "board/pins/MapPinDataManager.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "engine/system/StoredSettings.h"
 #include "frontend/start/FrontEndSetupInformation.h"
@@ -41,6 +42,7 @@
 #include "multiplayer/client/PlexorBindings.h"
 #include "multiplayer/connection/IInternetConnectionManager.h"
 #include "multiplayer/connection/InternetConnectionManager.h"
+#include "multiplayer/invites/NativeInviteManager.h"
 #include "multiplayer/lobbies/LobbyBindings.h"
 #include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/messages/GameProgressStorage.h"
@@ -121,6 +123,7 @@ void BindMultiplayer(Container& project) {
     InstallLobbyBindings(project);
     project.Bind<OfflineGameMessageManager>();
     project.Bind<GameProgressStorage>();
+    BindOnNewObject<NativeInviteManager>(project).Eager();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/accounts/sharing/IHubSharingManager.h"
 #include "hub/core/DeviceInfo.h"
+#include "hub/core/ILumoraPlatformIconProvider.h"
 #include "hub/core/apps/VellowayAppInfo.h"
 #include "hub/core/cloud/HubAPIClient.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -24,8 +25,11 @@
 #include "hub/core/utils/PersistentDataManager.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/friends/AddFriend.h"
+#include "hub/social/friends/CrossPlayUtils.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
+#include "hub/social/social/Social.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -59,7 +63,8 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            ILumoraDeepLinkingManager* deepLinkingManager,
                            IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud,
                            Lumora::Infrastructure::IProfanityFilter* profanityFilter,
-                           Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator) {
+                           Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator,
+                           ILumoraPlatformIconProvider* platformIconProvider) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -75,6 +80,7 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_Cloud = cloud ? *cloud : HubCloudServices();
     m_ProfanityFilter = profanityFilter;
     m_NameGenerator = nameGenerator;
+    m_PlatformIconProvider = platformIconProvider;
 }
 
 void HubManager::Initialise() {
@@ -380,20 +386,27 @@ void HubManager::OnProfileScreenRequested() {
     RunOrQueue("OnProfileScreenRequested", [this] { ReopenOn(HubTabType::Profile); });
 }
 
-// TODO: Open the friend requests' panel of the Social screen with the friends screens.
+// The Social screen may give way on entry; then whatever is on top is left alone.
 void HubManager::OnFriendRequestScreenRequested() {
     RunOrQueue("OnFriendRequestScreenRequested", [this] {
-        if (MayOpenSocial("OnFriendRequestScreenRequested"))
-            ReopenOn(HubTabType::Social);
+        if (!MayOpenSocial("OnFriendRequestScreenRequested"))
+            return;
+        ReopenOn(HubTabType::Social);
+        if (auto* social = dynamic_cast<Social*>(TopState()))
+            social->OpenFriendRequestPanel();
     });
 }
 
-// TODO: Open the add-friend panel with the code, with the friends screens.
 void HubManager::OnAddFriendRequested(std::string friendCode) {
     RunOrQueue("OnAddFriendRequested", [this, friendCode] {
         Log::Info("HubManager: OnAddFriendRequested: Open");
-        if (MayOpenSocial("OnAddFriendRequested"))
-            ReopenOn(HubTabType::Social);
+        if (!MayOpenSocial("OnAddFriendRequested"))
+            return;
+        ReopenOn(HubTabType::Social);
+        if (auto* social = dynamic_cast<Social*>(TopState()))
+            social->OpenAddFriendPanel();
+        if (auto* addFriend = dynamic_cast<AddFriend*>(TopState()))
+            addFriend->OnFriendRequestDeepLinkRequested(friendCode);
     });
 }
 
@@ -595,8 +608,23 @@ void HubManager::GetGroupMembers(const std::string& groupChatChannelId,
         [onError](std::exception_ptr failure) { Invoke(onError, HubErrorOf(failure)); });
 }
 
-Task<Sprite> HubManager::GetPlatformIconForVellowayIdAsync(std::string) {
-    co_return {};
+// Another player's mark is known only while the chat reports them online.
+Task<Sprite> HubManager::GetPlatformIconForVellowayIdAsync(std::string vellowayId) {
+    if (!m_PlatformIconProvider)
+        co_return {};
+    if (!IsHubLoggedIn())
+        co_return m_PlatformIconProvider->Generic();
+    const DevicePlatform device = DeviceInfo::GetDevicePlatform();
+    if (m_HubProfileManager && vellowayId == m_HubProfileManager->VellowayId())
+        co_return m_PlatformIconProvider->GetForPlatform(device);
+    if (!m_HubChatManager)
+        co_return {};
+    const FriendOnlineStatus status =
+        co_await m_HubChatManager->ListenToOnlineStatusUpdatesForVellowayIdAsync(vellowayId);
+    if (status.OnlineState != FriendOnlineState::Online)
+        co_return {};
+    co_return m_PlatformIconProvider->GetForPlatformAndSymbol(
+        device, PlatformIconUtils::GetPlatformIcon(device, status.Platform));
 }
 
 void HubManager::RequestAvatarUpdate(const std::string& avatarId,

@@ -18,6 +18,9 @@
 namespace Corvanta::Lumora::Cloud::Shared::Domain::Values {
 struct RemoteLoginCode;
 }
+namespace Corvanta {
+class ILumoraPlatformIconProvider;
+}
 namespace Corvanta::Lumora::Infrastructure {
 class IProfanityFilter;
 namespace NameGenerator {
@@ -91,7 +94,8 @@ public:
                    ILumoraDeepLinkingManager* deepLinkingManager,
                    IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud = nullptr,
                    Lumora::Infrastructure::IProfanityFilter* profanityFilter = nullptr,
-                   Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator = nullptr);
+                   Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator = nullptr,
+                   ILumoraPlatformIconProvider* platformIconProvider = nullptr);
 
     Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
     Corvanta::Event<> OnLogout;
@@ -271,6 +275,7 @@ private:
     ILumoraDeepLinkingManager* m_LumoraDeepLinkingManager = nullptr;
     IGenericLumoraPopupProvider* m_GenericLumoraPopupProvider = nullptr;
     HubCloudServices m_Cloud;
+    ILumoraPlatformIconProvider* m_PlatformIconProvider = nullptr;
     Lumora::Infrastructure::IProfanityFilter* m_ProfanityFilter = nullptr;
     Lumora::Infrastructure::NameGenerator::INameGenerator* m_NameGenerator = nullptr;
     /// The profile manager that `Initialise` makes when none was handed over.

@@ -16,6 +16,7 @@
 #include "hub/accounts/signin/Welcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
+#include "hub/core/ILumoraPlatformIconProvider.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/audio/LumoraAudioPlayer.h"
 #include "hub/core/bus/FrameEvents.h"
@@ -42,9 +43,12 @@
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/friends/AddFriend.h"
+#include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
+#include "hub/social/social/Social.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 
@@ -109,6 +113,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     container.Bind<HubCloudServices>();
     RegisterSingleton<ILumoraControllerReconnectionHelper, LumoraControllerReconnectionHelper>(container);
     RegisterSingleton<IHubChatManager, NullChatManager>(container);
+    RegisterSingleton<ILumoraPlatformIconProvider, LumoraPlatformIconProvider>(container);
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
         container);
@@ -119,6 +124,9 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<HubErrorViewState>(container);
     BindHubScreen<Reconnecting>(container);
     BindHubScreen<FriendRequests>(container);
+    BindHubScreen<AddFriend>(container);
+    BindHubScreen<FriendInfo>(container);
+    BindHubScreen<Social>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
     RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);

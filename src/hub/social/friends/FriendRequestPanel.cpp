@@ -1,6 +1,5 @@
 #include "hub/social/friends/FriendRequestPanel.h"
 
-#include "hub/social/friends/PreviewFriendRequestPopup.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta::VLW::Hub {
@@ -15,7 +14,6 @@ void FriendRequestPanel::OnCreated() {
     UI().SetButtonCallback("AcceptButton", [this] { m_OnAccepted.Invoke(m_RequestId); });
     UI().SetButtonCallback("IgnoreButton", [this] { m_OnIgnored.Invoke(m_RequestId); });
     UI().SetButtonCallback("PreviewButton", [this] { m_OnPreviewed.Invoke(m_RequestId); });
-    UI().ShowSceneObject("PreviewButton", PreviewFriendRequestPopup::CanOpen);
 }
 
 void FriendRequestPanel::SetPanelFields(const std::string& requestId, const std::string& playerName,

@@ -32,7 +32,8 @@ FriendRequests::~FriendRequests() = default;
 void FriendRequests::OnAwake() {
     HubViewState::OnAwake();
     m_FriendRequestsUI = InstantiateUI<FriendRequestsUI>(false);
-    m_PreviewFriendRequestPopup = std::make_unique<PreviewFriendRequestPopup>();
+    m_PreviewFriendRequestPopup =
+        InstantiateUI<PreviewFriendRequestPopup>(true, UILayer::SafeFullScreenOverlay);
 }
 
 void FriendRequests::OnEnter(bool isResume) {
@@ -45,10 +46,12 @@ void FriendRequests::OnEnter(bool isResume) {
     m_FriendRequestsUI->OnPreviewFriendRequestPopupButtonPressed().Add(this, &FriendRequests::Preview);
     HubFriendsManager& friends = m_HubManager->FriendsManager();
     friends.m_OnFriendRequestsUpdate.Add(this, &FriendRequests::FriendRequestsUpdated);
-    m_PreviewFriendRequestPopup->OnAcceptButtonPressed.Add(this, &FriendRequests::Accept);
-    m_PreviewFriendRequestPopup->OnIgnoreButtonPressed.Add(this, &FriendRequests::Ignore);
-    m_PreviewFriendRequestPopup->OnCloseButtonPressed.Add(
-        this, &FriendRequests::OnFriendRequestClosePopupButtonPressed);
+    if (m_PreviewFriendRequestPopup) {
+        m_PreviewFriendRequestPopup->OnAcceptButtonPressed.Add(this, &FriendRequests::Accept);
+        m_PreviewFriendRequestPopup->OnIgnoreButtonPressed.Add(this, &FriendRequests::Ignore);
+        m_PreviewFriendRequestPopup->OnCloseButtonPressed =
+            WhileAlive(this, [this] { OnFriendRequestClosePopupButtonPressed(); });
+    }
     if (IHubChatManager* chat = m_HubManager->ChatManager())
         chat->OnFriendOnlineStatusUpdated().Add(this, &FriendRequests::OnFriendOnlineStatusUpdated);
     m_FriendRequestsUI->ShowUI(true);
@@ -66,10 +69,11 @@ void FriendRequests::OnExit() {
     m_FriendRequestsUI->OnPreviewFriendRequestPopupButtonPressed().Remove(this, &FriendRequests::Preview);
     m_HubManager->FriendsManager().m_OnFriendRequestsUpdate.Remove(this,
                                                                    &FriendRequests::FriendRequestsUpdated);
-    m_PreviewFriendRequestPopup->OnAcceptButtonPressed.Remove(this, &FriendRequests::Accept);
-    m_PreviewFriendRequestPopup->OnIgnoreButtonPressed.Remove(this, &FriendRequests::Ignore);
-    m_PreviewFriendRequestPopup->OnCloseButtonPressed.Remove(
-        this, &FriendRequests::OnFriendRequestClosePopupButtonPressed);
+    if (m_PreviewFriendRequestPopup) {
+        m_PreviewFriendRequestPopup->OnAcceptButtonPressed.Remove(this, &FriendRequests::Accept);
+        m_PreviewFriendRequestPopup->OnIgnoreButtonPressed.Remove(this, &FriendRequests::Ignore);
+        m_PreviewFriendRequestPopup->OnCloseButtonPressed = {};
+    }
     if (IHubChatManager* chat = m_HubManager->ChatManager())
         chat->OnFriendOnlineStatusUpdated().Remove(this, &FriendRequests::OnFriendOnlineStatusUpdated);
     m_FriendRequestsUI->ShowUI(false);
@@ -82,6 +86,7 @@ void FriendRequests::OnDestroy() {
     m_FriendRequestsUI = nullptr;
     if (m_PreviewFriendRequestPopup)
         m_PreviewFriendRequestPopup->Dispose();
+    m_PreviewFriendRequestPopup = nullptr;
 }
 
 void FriendRequests::OnBackButtonPressed() {
@@ -135,7 +140,7 @@ Task<> FriendRequests::OnFriendRequestIgnored(std::string requestId) {
 }
 
 Task<> FriendRequests::AnswerFriendRequest(std::string requestId, bool isAccepted) {
-    if (m_PreviewFriendRequestPopup->IsOpen())
+    if (m_PreviewFriendRequestPopup && m_PreviewFriendRequestPopup->IsOpen())
         m_PreviewFriendRequestPopup->ShowUI(false);
     if (m_FriendRequestsUI)
         m_FriendRequestsUI->SetFriendRequestStatus(requestId, kWaiting);
@@ -166,19 +171,19 @@ Task<> FriendRequests::OnPreviewFriendRequestPopupButtonPressed(std::string requ
         co_return;
     const FriendRequest chosen = *request;
     const HubManager::Profile profile = co_await m_HubManager->GetPublicProfileAsync(chosen.FriendId);
-    if (!profile)
+    if (!profile || !m_PreviewFriendRequestPopup)
         co_return;
     m_PreviewFriendRequestPopup->SetInfo(requestId, profile->DisplayName, chosen.RequestMessage);
-    m_HubManager->RequestAvatarUpdate(
-        profile->Avatar, [popup = m_PreviewFriendRequestPopup.get()](std::string id, Sprite avatar) {
-            popup->SetAvatar(id, avatar);
-        });
+    m_HubManager->RequestAvatarUpdate(profile->Avatar,
+                                      [popup = m_PreviewFriendRequestPopup](std::string id, Sprite avatar) {
+                                          popup->SetAvatar(id, avatar);
+                                      });
     m_PreviewFriendRequestPopup->ShowUI(true);
 }
 
 void FriendRequests::OnFriendRequestClosePopupButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Negative");
-    if (m_PreviewFriendRequestPopup->IsOpen())
+    if (m_PreviewFriendRequestPopup && m_PreviewFriendRequestPopup->IsOpen())
         m_PreviewFriendRequestPopup->ShowUI(false);
 }
 

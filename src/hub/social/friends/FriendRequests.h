@@ -50,7 +50,7 @@ private:
     void FriendRequestsUpdated() { OnFriendRequestsUpdate(); }
 
     FriendRequestsUI* m_FriendRequestsUI = nullptr;
-    std::unique_ptr<PreviewFriendRequestPopup> m_PreviewFriendRequestPopup;
+    PreviewFriendRequestPopup* m_PreviewFriendRequestPopup = nullptr;
 };
 
 } // namespace Corvanta::VLW::Hub

@@ -1,29 +1,38 @@
 #pragma once
 
-#include "engine/scene/Assets.h"
 #include "hub/core/events/HubEvent.h"
+#include "hub/core/screens/HubPopupBase.h"
+#include "hub/core/ui/UIAvatarManager.h"
 
 #include <string>
 
+namespace Corvanta::UITools {
+class BindingManager;
+}
+
 namespace Corvanta::VLW::Hub {
 
-/// The overlay that shows one friend request whole, with its answers.
-// TODO: Show the request and push the overlay with the friend-info popups. Until then it never opens.
-class PreviewFriendRequestPopup {
+/// One received friend request whole, over the friend-requests screen: the sender, their message and the
+/// two answers. Its template binds "Panel", "PlayerNameText", "AvatarImage", "MessageText" and the buttons
+/// "AcceptButton", "IgnoreButton" and "CloseButton".
+class PreviewFriendRequestPopup : public HubPopupBase, public IAvatarHolder {
 public:
-    /// Until the overlay can open, the rows hide the button that would open it.
-    static constexpr bool CanOpen = false;
-
+    /// Each with the request's id, once one is set.
     Event<const std::string&> OnAcceptButtonPressed{"PreviewFriendRequestPopup.OnAcceptButtonPressed"};
     Event<const std::string&> OnIgnoreButtonPressed{"PreviewFriendRequestPopup.OnIgnoreButtonPressed"};
-    Event<> OnCloseButtonPressed{"PreviewFriendRequestPopup.OnCloseButtonPressed"};
 
-    bool IsOpen() const { return false; }
-    void SetInfo(const std::string& /*requestId*/, const std::string& /*displayName*/,
-                 const std::string& /*message*/) {}
-    void SetAvatar(const std::string& /*avatarId*/, const Sprite& /*avatar*/) {}
-    void ShowUI(bool /*isShow*/) {}
-    void Dispose() {}
+    void SetInfo(const std::string& requestId, const std::string& displayName, const std::string& message);
+    void SetAvatar(const std::string& avatarId, const Sprite& avatar) override;
+    void Dispose() override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    UITools::BindingManager& UI() const;
+    void Answer(const Event<const std::string&>& answer) const;
+
+    std::string m_RequestId;
 };
 
 } // namespace Corvanta::VLW::Hub

@@ -2,6 +2,7 @@
 
 #include "core/Event.h"
 #include "core/async/Task.h"
+#include "hub/core/cloud/HubAPIRecords.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
 
     /// Asks the server; the answer is not kept yet.
     void GetInitialGroupSummariesAndMembers();
+    /// None while the groups are not kept.
+    const std::vector<GroupSummaryData>* GetGroupsList() const { return nullptr; }
     /// Forgets the groups, at logout.
     void ClearGroups() {}
     /// The member ids of a group, found by its id or its chat channel's: none while the groups are not kept.
