@@ -5,13 +5,17 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/LoginProviderManager.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
+#include "hub/accounts/profile/ChangeName.h"
 #include "hub/accounts/profile/CreateProfile.h"
+#include "hub/accounts/profile/PickAvatar.h"
 #include "hub/accounts/profile/Profile.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
 #include "hub/accounts/signin/ContinueWithEmail_Address.h"
 #include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
+#include "hub/accounts/signin/ContinueWithEmail_Login.h"
 #include "hub/accounts/signin/ContinueWithProvider.h"
 #include "hub/accounts/signin/DisplayRemoteLoginCode.h"
+#include "hub/accounts/signin/ForgotPassword.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/accounts/signin/Welcome.h"
 #include "hub/core/HubManager.h"
@@ -139,9 +143,15 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<DisplayRemoteLoginCode>(container);
     BindHubScreen<EnterRemoteLoginCode>(container);
     BindHubScreen<RemoteLoginSuccessful>(container);
+    BindHubScreen<ContinueWithEmail_Login>(container);
+    BindHubScreen<ForgotPassword>(container);
+    BindHubScreen<PasswordEmailSent>(container);
 
     // The accounts' screens.
     BindHubScreen<AgeGate>(container);
+    BindHubScreen<PickAvatar>(container);
+    BindHubScreen<FTUEPickAvatar>(container);
+    BindHubScreen<ChangeName>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

@@ -2,6 +2,7 @@
 
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
+#include "hub/accounts/profile/NameChangeAnnouncement.h"
 #include "hub/accounts/profile/ProfileUI.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
@@ -34,8 +35,8 @@ struct ScreenButton {
     HubViewStateType Screen;
 };
 constexpr ScreenButton kScreenButtons[] = {
-    {"AvatarButton", HubViewStateType::PickAvatar},                        // TODO: The avatar picker.
-    {"EditNameButton", HubViewStateType::ChangeName},                      // TODO: The change-name screen.
+    {"AvatarButton", HubViewStateType::PickAvatar},
+    {"EditNameButton", HubViewStateType::ChangeName},
     {"AccountSettingsButton", HubViewStateType::AccountSettings},          // TODO: The account settings.
     {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},            // TODO: Help and support.
     {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation}, // TODO: The account deletion.
@@ -299,15 +300,9 @@ Task<> Profile::Rename(std::string displayName) {
         co_return;
     }
     if (m_LastKnownName != displayName) {
-        AnnounceNameChange(m_LastKnownName, displayName);
+        AnnounceNameChange(*m_HubManager, m_LastKnownName, displayName);
         m_LastKnownName = displayName;
     }
-}
-
-// TODO: Tell every group and friend chat of the new name once the friends and groups are kept and the chat
-// manager sends messages.
-void Profile::AnnounceNameChange(const std::string& oldName, const std::string& newName) {
-    Log::Info("Profile: AnnounceNameChange: [" + oldName + "] to [" + newName + "]");
 }
 
 } // namespace Corvanta::VLW::Hub
