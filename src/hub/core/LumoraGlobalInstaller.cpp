@@ -10,6 +10,10 @@
 #include "hub/accounts/profile/PickAvatar.h"
 #include "hub/accounts/profile/Profile.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
+#include "hub/accounts/settings/AccountSettings.h"
+#include "hub/accounts/settings/DeleteAccountFlow.h"
+#include "hub/accounts/settings/HelpAndSupport.h"
+#include "hub/accounts/settings/SettingsTab.h"
 #include "hub/accounts/signin/ContinueWithEmail_Address.h"
 #include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
@@ -152,6 +156,10 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<PickAvatar>(container);
     BindHubScreen<FTUEPickAvatar>(container);
     BindHubScreen<ChangeName>(container);
+    BindHubScreen<AccountSettings>(container);
+    BindHubScreen<SettingsTab>(container);
+    BindHubScreen<HelpAndSupport>(container);
+    BindHubScreen<DeleteAccount_Confirmation>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

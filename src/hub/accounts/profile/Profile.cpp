@@ -4,6 +4,7 @@
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
 #include "hub/accounts/profile/ProfileUI.h"
+#include "hub/accounts/settings/DeleteAccountFlow.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/HubManager.h"
@@ -37,9 +38,9 @@ struct ScreenButton {
 constexpr ScreenButton kScreenButtons[] = {
     {"AvatarButton", HubViewStateType::PickAvatar},
     {"EditNameButton", HubViewStateType::ChangeName},
-    {"AccountSettingsButton", HubViewStateType::AccountSettings},          // TODO: The account settings.
-    {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},            // TODO: Help and support.
-    {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation}, // TODO: The account deletion.
+    {"AccountSettingsButton", HubViewStateType::AccountSettings},
+    {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},
+    {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation},
     {"EnterRemoteLoginCodeButton", HubViewStateType::EnterRemoteLoginCode},
 };
 
@@ -199,7 +200,7 @@ void Profile::OnEnterRemoteLoginCodeButtonPressed() {
 
 // The deletion flow asks first, so it plays no sound of its own here.
 void Profile::OnDeleteAccountButtonPressed() {
-    m_HubViewManager->PushState(HubViewStateType::DeleteAccount_Confirmation);
+    DeleteAccountFlow::StartDeleteAccountFlow(*m_HubManager);
 }
 
 void Profile::OnReviewLumoraConsentButtonPressed() {
