@@ -14,7 +14,9 @@
 #include "hub/accounts/settings/DeleteAccountFlow.h"
 #include "hub/accounts/settings/HelpAndSupport.h"
 #include "hub/accounts/settings/SettingsTab.h"
+#include "hub/accounts/signin/CheckEmail.h"
 #include "hub/accounts/signin/ContinueWithEmail_Address.h"
+#include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
 #include "hub/accounts/signin/ContinueWithProvider.h"
@@ -150,6 +152,9 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<ContinueWithEmail_Login>(container);
     BindHubScreen<ForgotPassword>(container);
     BindHubScreen<PasswordEmailSent>(container);
+    BindHubScreen<CheckEmail>(container);
+    BindHubScreen<CreateAccount_ThankYou>(container);
+    BindHubScreen<ContinueWithEmail_CreateAccount>(container);
 
     // The accounts' screens.
     BindHubScreen<AgeGate>(container);
