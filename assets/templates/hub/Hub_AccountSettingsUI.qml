@@ -46,7 +46,12 @@ Item {
 
                 Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/AccountSettings/Account/Description" }
                 Button { width: parent.width; term: "Lumora/AccountSettings/ChangePassword"; BindButton { name: "ChangePasswordButton" } }
-                Button { width: parent.width; term: "Lumora/Button/ConnectWithCode"; BindButton { name: "EnterRemoteLoginCodeButton" }; BindSceneObject { name: "EnterRemoteLoginCodeButton" } }
+                Button {
+                    width: parent.width
+                    term: "Lumora/Button/ConnectWithCode"
+                    BindButton { name: "EnterRemoteLoginCodeButton" }
+                    BindSceneObject { name: "EnterRemoteLoginCodeButton" }
+                }
                 Column {
                     width: parent.width
                     spacing: 8

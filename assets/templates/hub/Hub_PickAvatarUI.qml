@@ -40,8 +40,11 @@ Item {
             width: parent.width - 2 * x
             height: parent.height - y - Theme.padding
 
+            // As many whole cells as fit in a row, the rows centred.
             content: Flow {
-                width: parent.width
+                readonly property int cell: 152
+                x: (parent.width - width) / 2
+                width: Math.max(1, Math.floor((parent.width + spacing) / (cell + spacing))) * (cell + spacing) - spacing
                 spacing: Theme.padding
                 BindSceneObject { name: "AvatarsContent" }
             }

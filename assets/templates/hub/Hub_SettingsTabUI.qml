@@ -40,7 +40,12 @@ Item {
             width: parent.width - 2 * x
             spacing: Theme.gap
 
-            PrimaryButton { width: parent.width; term: "Lumora/Button/LogOut"; BindButton { name: "LogoutButton" }; BindSceneObject { name: "LogoutButton" } }
+            PrimaryButton {
+                width: parent.width
+                term: "Lumora/Button/LogOut"
+                BindButton { name: "LogoutButton" }
+                BindSceneObject { name: "LogoutButton" }
+            }
             Button { width: parent.width; term: "Lumora/Button/PrivacyPolicy"; BindButton { name: "PrivacyPolicyButton" } }
             Button { width: parent.width; term: "Lumora/Button/ReviewDataConsent"; BindButton { name: "ReviewConsentButton" } }
             Button { width: parent.width; term: "Lumora/Button/DeleteAccount"; BindButton { name: "DeleteAccountButton" } }
