@@ -25,6 +25,7 @@
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
 
 namespace Corvanta::VLW::Hub {
@@ -59,7 +60,8 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            ILumoraDeepLinkingManager* deepLinkingManager,
                            IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud,
                            Lumora::Infrastructure::IProfanityFilter* profanityFilter,
-                           Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator) {
+                           Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator,
+                           IHubAllGamesManager* hubAllGamesManager) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -75,6 +77,7 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_Cloud = cloud ? *cloud : HubCloudServices();
     m_ProfanityFilter = profanityFilter;
     m_NameGenerator = nameGenerator;
+    m_HubAllGamesManager = hubAllGamesManager;
 }
 
 void HubManager::Initialise() {
@@ -107,6 +110,8 @@ void HubManager::Initialise() {
     m_HubGroupsManager->Initialise(*this);
     if (m_HubAvatarManager)
         m_HubAvatarManager->Initialise();
+    if (m_HubAllGamesManager)
+        m_HubAllGamesManager->Initialise();
     if (!m_HubProfileManager && m_Cloud.TokenProvider) {
         m_OwnHubProfileManager = std::make_unique<VLW::Hub::HubProfileManager>(
             *this, m_PushNotificationManager, *m_Cloud.TokenProvider);

@@ -53,6 +53,7 @@
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/FriendRequests.h"
+#include "hub/social/games/AllGames.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 
@@ -100,6 +101,8 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<IGoogleOAuthLoginProvider, NullGoogleOAuthLoginProvider>(container);
     RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
     RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
+    RegisterSingleton<IYoutubeThumbnailUrlProvider, YoutubeThumbnailUrlProvider>(container);
+    RegisterSingleton<IHubAllGamesManager, HubAllGamesManager>(container);
     RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
     RegisterSingleton<IUrlOpener, UrlOpener>(container);
     RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(container);
@@ -165,6 +168,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<SettingsTab>(container);
     BindHubScreen<HelpAndSupport>(container);
     BindHubScreen<DeleteAccount_Confirmation>(container);
+    BindHubScreen<AllGames>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC
