@@ -1,6 +1,8 @@
 #include "hub/social/games/AllGames.h"
 #include "support/hub/HubUITest.h"
 
+#include <cstdlib>
+
 namespace Corvanta {
 namespace {
 
@@ -109,7 +111,10 @@ TEST_F(GamesTab, RowsComeAsTheirThumbnailsDoAndTheRunningGameIsLeftOut) {
 
     Catalogue.Games = {{.PackageName = "tern", .GameIdentifier = "Tern", .GameName = "Tern"},
                        {.PackageName = "corvanta", .GameIdentifier = "Corvanta", .GameName = "Corvanta"},
-                       {.PackageName = "heron", .GameIdentifier = "Heron", .GameName = "Heron"}};
+                       {.PackageName = "heron",
+                        .GameIdentifier = "Heron",
+                        .GameName = "Heron",
+                        .GameDescription = "Fold paper birds along a river and race them to the sea."}};
     Catalogue.Updated.Invoke(Catalogue.Games);
     ASSERT_EQ(Catalogue.Waiting.size(), 2u);
     Catalogue.Send("heron");
@@ -118,6 +123,8 @@ TEST_F(GamesTab, RowsComeAsTheirThumbnailsDoAndTheRunningGameIsLeftOut) {
     EXPECT_THAT(Rows(), ElementsAre("heron", "tern"));
     EXPECT_TRUE(std::ranges::count(VisibleTexts(), "Heron"));
     EXPECT_EQ(User.FindTarget("OpenButton")->Text, "Get it in the store");
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+        User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/AllGames.png"}})", folder));
 }
 
 } // namespace
