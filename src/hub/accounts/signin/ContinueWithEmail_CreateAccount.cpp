@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/data/Strings.h"
-#include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
@@ -178,15 +177,13 @@ void ContinueWithEmail_CreateAccount::OnDestroy() {
 }
 
 void ContinueWithEmail_CreateAccount::RegisterDirectControllerActions() {
-    RegisterAction(ToString(LumoraInputAction::ContinueWithEmail_CreateAccount_ReturnToGame),
-                   [this] { m_HubManager->CloseHub(); });
-    RegisterAction(ToString(LumoraInputAction::ContinueWithEmail_CreateAccount_Back),
-                   [this] { OnBackButtonPressed(); });
+    RegisterReturnAndBackActions(LumoraInputAction::ContinueWithEmail_CreateAccount_ReturnToGame,
+                                 LumoraInputAction::ContinueWithEmail_CreateAccount_Back);
 }
 
 void ContinueWithEmail_CreateAccount::UnregisterDirectControllerActions() {
-    UnregisterAction(ToString(LumoraInputAction::ContinueWithEmail_CreateAccount_ReturnToGame));
-    UnregisterAction(ToString(LumoraInputAction::ContinueWithEmail_CreateAccount_Back));
+    UnregisterReturnAndBackActions(LumoraInputAction::ContinueWithEmail_CreateAccount_ReturnToGame,
+                                   LumoraInputAction::ContinueWithEmail_CreateAccount_Back);
 }
 
 void ContinueWithEmail_CreateAccount::OnBackButtonPressed() {
@@ -204,12 +201,7 @@ void ContinueWithEmail_CreateAccount::OnCreateAccountButtonPressed(std::string p
     args.MarketingOptIn = marketingOptIn;
     m_ContinueWithEmail_CreateAccountUI->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
-    ILoginProviderManager* logins = m_HubManager->LoginProviderManager();
-    if (!logins) {
-        OnError(HubError::LoginProviderNotAvailable(LoginProviderOption::Email));
-        return;
-    }
-    logins->ContinueWithProvider(
+    ContinueWithProvider(
         std::move(args), m_FullscreenSpinner,
         [this](HubPlayerProfile profile) { OnComplete(std::move(profile)); },
         [this](HubError error) { OnError(std::move(error)); });

@@ -204,13 +204,11 @@ void EnterEmailedLoginCodeScreen::OnDestroy() {
 }
 
 void EnterEmailedLoginCodeScreen::RegisterDirectControllerActions() {
-    RegisterAction(ToString(ReturnToGameAction()), [this] { m_HubManager->CloseHub(); });
-    RegisterAction(ToString(BackAction()), [this] { OnBackButtonPressed(); });
+    RegisterReturnAndBackActions(ReturnToGameAction(), BackAction());
 }
 
 void EnterEmailedLoginCodeScreen::UnregisterDirectControllerActions() {
-    UnregisterAction(ToString(ReturnToGameAction()));
-    UnregisterAction(ToString(BackAction()));
+    UnregisterReturnAndBackActions(ReturnToGameAction(), BackAction());
 }
 
 void EnterEmailedLoginCodeScreen::OnBackButtonPressed() {
@@ -273,12 +271,7 @@ void EnterEmailedLoginCodeScreen::OnLoginCodeEntered(std::string code, bool mark
     args.MarketingOptIn = marketingOptIn;
     View()->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
-    ILoginProviderManager* logins = m_HubManager->LoginProviderManager();
-    if (!logins) {
-        OnError(HubError::LoginProviderNotAvailable(LoginProviderOption::Email));
-        return;
-    }
-    logins->ContinueWithProvider(
+    ContinueWithProvider(
         std::move(args), m_FullscreenSpinner,
         [this](HubPlayerProfile profile) { OnComplete(std::move(profile)); },
         [this](HubError error) { OnError(std::move(error)); });

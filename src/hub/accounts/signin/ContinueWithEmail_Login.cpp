@@ -1,7 +1,6 @@
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
 
 #include "core/Log.h"
-#include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/signin/ForgotPassword.h"
 #include "hub/core/HubManager.h"
@@ -151,15 +150,13 @@ void ContinueWithEmail_Login::OnDestroy() {
 }
 
 void ContinueWithEmail_Login::RegisterDirectControllerActions() {
-    RegisterAction(ToString(LumoraInputAction::ContinueWithEmail_Login_ReturnToGame),
-                   [this] { m_HubManager->CloseHub(); });
-    RegisterAction(ToString(LumoraInputAction::ContinueWithEmail_Login_Back),
-                   [this] { OnBackButtonPressed(); });
+    RegisterReturnAndBackActions(LumoraInputAction::ContinueWithEmail_Login_ReturnToGame,
+                                 LumoraInputAction::ContinueWithEmail_Login_Back);
 }
 
 void ContinueWithEmail_Login::UnregisterDirectControllerActions() {
-    UnregisterAction(ToString(LumoraInputAction::ContinueWithEmail_Login_ReturnToGame));
-    UnregisterAction(ToString(LumoraInputAction::ContinueWithEmail_Login_Back));
+    UnregisterReturnAndBackActions(LumoraInputAction::ContinueWithEmail_Login_ReturnToGame,
+                                   LumoraInputAction::ContinueWithEmail_Login_Back);
 }
 
 void ContinueWithEmail_Login::OnBackButtonPressed() {
@@ -198,12 +195,7 @@ void ContinueWithEmail_Login::OnLoginButtonPressed(std::string password) {
         ContinueWithEmailArgs::CreateFromEmailAndPassword(m_Email, std::move(password), "Login"));
     m_ContinueWithEmail_LoginUI->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
-    ILoginProviderManager* logins = m_HubManager->LoginProviderManager();
-    if (!logins) {
-        OnError(HubError::LoginProviderNotAvailable(LoginProviderOption::Email));
-        return;
-    }
-    logins->ContinueWithProvider(
+    ContinueWithProvider(
         std::move(args), m_FullscreenSpinner,
         [this](HubPlayerProfile profile) { OnComplete(std::move(profile)); },
         [this](HubError error) { OnError(std::move(error)); });
