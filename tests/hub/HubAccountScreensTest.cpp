@@ -1,9 +1,11 @@
 #include "app/switches/Edition.h"
+#include "core/ScopeExit.h"
 #include "hub/accounts/profile/AvatarGroupPanel.h"
 #include "hub/accounts/profile/ChangeName.h"
 #include "hub/accounts/profile/PickAvatar.h"
 #include "hub/accounts/settings/AccountSettings.h"
 #include "hub/accounts/settings/DeleteAccountFlow.h"
+#include "hub/accounts/settings/SettingsTab.h"
 #include "hub/accounts/signin/CheckEmail.h"
 #include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
@@ -492,6 +494,33 @@ TEST_F(AccountScreens, ANewPasswordMustBeLongEnoughAndTypedTwiceAlike) {
     Logins.OnRequestComplete({.VellowayId = "bea"});
     Step();
     EXPECT_THAT(Stack(), ElementsAre("CheckEmail"));
+}
+
+// The settings tab is the consoles': there the controller also leaves, goes back and turns to Social.
+TEST_F(AccountScreens, OnConsolesTheSettingsTabStartsAtSignOutAndTheControllerMovesOn) {
+    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
+    Edition console = Edition::Controller();
+    console.IsTargetingConsolePlatform = true;
+    Edition::SetCurrent(console);
+    RecordingControllerSupport controller;
+    Project().BindInstance<ILumoraControllerInputSupport>(controller);
+    BindHubScreen<SettingsTab>(Project());
+    BindHubScreen<TestScreen<HubViewStateType::SocialConsoles>>(Project());
+    OpenOn(HubViewStateType::Settings);
+    ASSERT_EQ(TopType(), "Settings");
+    EXPECT_TRUE(Shows("[Version: v1.0.0]"));
+    EXPECT_EQ(controller.Selected, User.FindTarget("LogoutButton")->Object);
+    for (const char* action : {"Settings_Back", "Settings_ReturnToGame", "Settings_SwitchTabPrev"})
+        EXPECT_TRUE(controller.Callbacks.contains(action)) << action;
+    controller.Perform("Settings_SwitchTabNext");
+    Step();
+    EXPECT_EQ(TopType(), "SocialConsoles");
+    EXPECT_FALSE(controller.Callbacks.contains("Settings_Back"));
+
+    Hub.ViewManager()->PushState(HubViewStateType::Settings);
+    Step();
+    Press("PrivacyPolicyButton");
+    EXPECT_EQ(TopType(), "PrivacyPolicyPopup");
 }
 
 } // namespace
