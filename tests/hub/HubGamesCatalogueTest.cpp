@@ -1,4 +1,8 @@
+#include "app/libs/web/WebRequest.h"
+#include "core/ScopeExit.h"
 #include "hub/social/games/AllGames.h"
+#include "hub/social/games/HubTitleStaticDataManager.h"
+#include "support/game/FakeHttpClient.h"
 #include "support/hub/HubUITest.h"
 
 #include <cstdlib>
@@ -125,6 +129,33 @@ TEST_F(GamesTab, RowsComeAsTheirThumbnailsDoAndTheRunningGameIsLeftOut) {
     EXPECT_EQ(User.FindTarget("OpenButton")->Text, "Get it in the store");
     if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
         User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/AllGames.png"}})", folder));
+}
+
+// The title's document is tried again until it comes; only then can its values be read.
+TEST_F(GamesTab, TheTitlesStaticDataIsFetchedUntilItComesAndThenRead) {
+    FakeHttpClient http;
+    WebRequest::Init(http);
+    const ScopeExit reset([] { WebRequest::Reset(); });
+    const SceneObject holder = Make("Item {}");
+    auto& titleData = holder.AddComponent<HubTitleStaticDataManager>();
+    titleData.Initialise("https://assets.example/static");
+    EXPECT_EQ(titleData.StaticDataJsonURL(), "https://assets.example/static/Corvanta");
+    int updates = 0;
+    titleData.OnStaticDataUpdated = [&] { ++updates; };
+
+    titleData.RequestStaticDataDownload();
+    titleData.RequestStaticDataDownload(); // One download at a time.
+    Step(2);
+    EXPECT_EQ(http.Requests.size(), 1u);
+    EXPECT_THROW(titleData.GetGameStaticData<int>("Fares"), std::logic_error);
+    http.AlwaysAnswer(200, R"({"Fares":3,"Motto":"All aboard"})");
+    StepSeconds(5.1);
+    EXPECT_EQ(http.Requests.size(), 2u);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(titleData.GetGameStaticData<int>("Fares"), 3);
+    EXPECT_EQ(titleData.GetGameStaticData<std::string>("Motto"), "All aboard");
+    EXPECT_THROW(titleData.GetGameStaticData<int>("Timetable"), std::out_of_range);
+    holder.Destroy();
 }
 
 } // namespace

@@ -101,7 +101,7 @@ Task<> HubAllGamesManager::RequestGamesListDownload() {
     try {
         m_GamesList = ListedGames(text, RegionProvider::GetTwoLetterISORegionName(), RunningAppIdentifier());
     } catch (const std::exception& error) {
-        Log::Error(std::string("HubAllGamesManager: the catalogue cannot be read: ") + error.what());
+        Log::Warning(std::string("HubAllGamesManager: the catalogue cannot be read: ") + error.what());
         co_return;
     }
     m_OnGamesListUpdated.Invoke(m_GamesList);
