@@ -127,6 +127,11 @@ TEST_F(GamesTab, RowsComeAsTheirThumbnailsDoAndTheRunningGameIsLeftOut) {
     EXPECT_THAT(Rows(), ElementsAre("heron", "tern"));
     EXPECT_TRUE(std::ranges::count(VisibleTexts(), "Heron"));
     EXPECT_EQ(User.FindTarget("OpenButton")->Text, "Get it in the store");
+    const std::string description = "Fold paper birds along a river and race them to the sea.";
+    EXPECT_TRUE(std::ranges::count(VisibleTexts(), description));
+    User.Press("DescriptionToggleButton");
+    EXPECT_FALSE(std::ranges::count(VisibleTexts(), description));
+    User.Press("DescriptionToggleButton");
     if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
         User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/AllGames.png"}})", folder));
 }

@@ -29,16 +29,29 @@ Panel {
         y: thumbnail.y + thumbnail.height + Theme.gap
         spacing: Theme.gap
 
-        Text {
+        Item {
             width: parent.width
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.ink
-            font { family: Theme.titleFont; pixelSize: Theme.headingSize; weight: Font.Bold }
-            Script { type: "Text" }
-            BindText { name: "GameNameText" }
+            height: Math.max(name.implicitHeight, fold.height)
+            Text {
+                id: name
+                anchors { left: parent.left; right: fold.left; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Theme.ink
+                font { family: Theme.titleFont; pixelSize: Theme.headingSize; weight: Font.Bold }
+                Script { type: "Text" }
+                BindText { name: "GameNameText" }
+            }
+            IconButton {
+                id: fold
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                icon: description.visible ? "Up" : "Down"
+                color: Theme.paper
+                BindButton { name: "DescriptionToggleButton" }
+            }
         }
         Text {
+            id: description
             width: parent.width
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -48,6 +61,7 @@ Panel {
             font { family: Theme.bodyFont; pixelSize: Theme.bodySize }
             Script { type: "Text" }
             BindText { name: "GameDescriptionText" }
+            BindSceneObject { name: "GameDescriptionText" }
         }
         PrimaryButton {
             width: parent.width

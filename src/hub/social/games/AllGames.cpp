@@ -34,6 +34,7 @@ void GameGroupPanel::OnCreated() {
         for (const auto& onPressed : std::vector(m_OnPressed))
             onPressed();
     });
+    ui.SetButtonCallback("DescriptionToggleButton", [this] { OnMinimiseDescriptionTextCB(); });
     ui.SetButtonCallback("PlayVideoButton", [this] {
         if (auto onPlayVideo = m_OnPlayVideo)
             onPlayVideo(m_PackageName);
@@ -51,6 +52,11 @@ void GameGroupPanel::SetPanelFields(std::string packageName, std::string_view ga
     ui.SetTextLocKey("OpenButtonText", AndroidButtonTextLoc);
     if (thumbnail)
         ui.SetSprite("ThumbnailImage", thumbnail);
+}
+
+void GameGroupPanel::OnMinimiseDescriptionTextCB() {
+    UITools::BindingManager& ui = BindingsOf(*this);
+    ui.ShowSceneObject("GameDescriptionText", !ui.GetObject("GameDescriptionText").IsActive());
 }
 
 void GameGroupPanel::OpenUrl(const std::string& url) const {

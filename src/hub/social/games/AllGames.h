@@ -23,7 +23,8 @@ using Lumora::Infrastructure::InstalledAppsProvider::VellowayAppInfo;
 
 /// One game of the catalogue: its thumbnail, name and description, and a button that opens it when it is
 /// installed, or its store page. Its template, "Hub_GameGroupPanel", binds "GameNameText",
-/// "GameDescriptionText", "ThumbnailImage", "PlayVideoButton" and "OpenButton" with "OpenButtonText".
+/// "GameDescriptionText", "ThumbnailImage", "PlayVideoButton", "DescriptionToggleButton", which folds the
+/// description away and back, and "OpenButton" with "OpenButtonText".
 class GameGroupPanel : public LumoraPanelBase {
 public:
     static constexpr std::string_view kTemplate = "Hub_GameGroupPanel";
@@ -39,6 +40,7 @@ public:
     void AddOpenGameButtonEvent(const VellowayAppInfo* appInfo);
     void AddOpenStorePageButtonEvent(std::string androidStoreId, std::string iosStoreId);
     const std::string& PackageName() const { return m_PackageName; }
+    void OnMinimiseDescriptionTextCB();
 
 protected:
     void OnCreated() override;
