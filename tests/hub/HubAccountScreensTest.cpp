@@ -5,11 +5,13 @@
 #include "hub/accounts/profile/PickAvatar.h"
 #include "hub/accounts/settings/AccountSettings.h"
 #include "hub/accounts/settings/DeleteAccountFlow.h"
+#include "hub/accounts/settings/NotificationToggleController.h"
 #include "hub/accounts/settings/SettingsTab.h"
 #include "hub/accounts/signin/CheckEmail.h"
 #include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
 #include "hub/accounts/signin/ForgotPassword.h"
+#include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/friends/HubFriendsManager.h"
@@ -521,6 +523,76 @@ TEST_F(AccountScreens, OnConsolesTheSettingsTabStartsAtSignOutAndTheControllerMo
     Step();
     Press("PrivacyPolicyButton");
     EXPECT_EQ(TopType(), "PrivacyPolicyPopup");
+}
+
+/// The device's permission, which it grants or withdraws as the test says.
+class GrantingPush : public NullPushNotificationManager {
+public:
+    bool Permission = false, Grants = true;
+    int Asked = 0;
+    bool HasNotificationPermission() const override { return Permission; }
+    void RequestPermission(PermissionCallback onComplete) override {
+        ++Asked;
+        Permission = Grants;
+        onComplete(Permission);
+    }
+    void RevokePermission(PermissionCallback onComplete) override {
+        ++Asked;
+        Permission = false;
+        onComplete(Permission);
+    }
+};
+
+/// A switch that, like the real one, reports every move, the controller's own included.
+class RecordedSwitch : public INotificationToggleHolder {
+public:
+    VLW::Hub::Event<bool> Changed{"RecordedSwitch.OnNotificationSettingsChanged"};
+    std::vector<bool> Shown;
+    VLW::Hub::Event<bool>& OnNotificationSettingsChanged() override { return Changed; }
+    void SetNotificationToggle(bool isOn) override {
+        Shown.push_back(isOn);
+        Changed.Invoke(isOn);
+    }
+};
+
+TEST_F(AccountScreens, TheNotificationSwitchShowsThePermissionAndTellsTheProfileOnlyOfChanges) {
+    GrantingPush push;
+    const auto constructWith = [&](IPushNotificationManager* pushManager) {
+        Hub.Construct(nullptr, &Analytics, nullptr, &Logins, &Profiles, nullptr, &Avatars, &Chat, pushManager,
+                      nullptr, nullptr, &Popups, &Cloud);
+    };
+    constructWith(&push);
+    const ScopeExit forget([&] { constructWith(nullptr); }); // The facade outlives this test's device.
+    OpenOn(HubViewStateType::AccountSettings);
+    RecordedSwitch toggle;
+    NotificationToggleController controller(Hub, toggle);
+    controller.Setup();
+    EXPECT_THAT(toggle.Shown, ElementsAre(false));
+
+    toggle.Changed.Invoke(true); // The player turns it on.
+    EXPECT_EQ(push.Asked, 1);    // Once: the controller's own move is not the player's.
+    EXPECT_THAT(toggle.Shown, ElementsAre(false, true));
+    ASSERT_EQ(Profiles.Updates.size(), 1u);
+    EXPECT_TRUE(Profiles.Profile->PushNotificationsOptIn);
+
+    toggle.Changed.Invoke(true); // The same answer again sends nothing.
+    EXPECT_EQ(Profiles.Updates.size(), 1u);
+
+    Profiles.UpdateFailure = std::make_exception_ptr(HubErrorException(HubError::InvalidArguments()));
+    push.Asked = 0;
+    toggle.Changed.Invoke(false);
+    EXPECT_EQ(push.Asked, 1);
+    EXPECT_EQ(toggle.Shown.back(), false);
+    EXPECT_EQ(TopType(), "HubError");
+    EXPECT_TRUE(Profiles.Profile->PushNotificationsOptIn); // Kept as the server has it.
+
+    push.OnPermissionNotificationChanged(true); // Granted in the device's settings.
+    EXPECT_EQ(toggle.Shown.back(), true);
+
+    controller.Dispose();
+    push.Asked = 0;
+    toggle.Changed.Invoke(false);
+    EXPECT_EQ(push.Asked, 0);
 }
 
 } // namespace

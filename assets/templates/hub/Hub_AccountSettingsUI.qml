@@ -56,6 +56,18 @@ Item {
                     width: parent.width
                     spacing: 8
                     visible: false
+                    BindSceneObject { name: "NotificationGroup" }
+                    Toggle {
+                        width: parent.width
+                        term: "Lumora/AccountSettings/Notifications/Title"
+                        BindToggle { name: "NotificationToggle" }
+                    }
+                    Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/AccountSettings/Notifications/Description" }
+                }
+                Column {
+                    width: parent.width
+                    spacing: 8
+                    visible: false
                     BindSceneObject { name: "LanguageOptions" }
                     Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/AccountSettings/Language" }
                     Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/AccountSettings/Language/Description" }

@@ -1,5 +1,6 @@
 #include "hub/accounts/settings/AccountSettings.h"
 
+#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "hub/accounts/settings/DeleteAccountFlow.h"
 #include "hub/core/HubManager.h"
@@ -19,6 +20,17 @@ void AccountSettingsUI::OnCreated() {
                            [this] { OnEnterRemoteLoginCodeButtonPressed.Invoke(); });
     UI().SetButtonCallback("LogoutButton", [this] { OnLogoutButtonPressed.Invoke(); });
     UI().SetButtonCallback("DeleteAccountButton", [this] { OnDeleteAccountButtonPressed.Invoke(); });
+    UI().SetToggleCallback("NotificationToggle", [this](bool isOn) {
+        if (!m_IsSettingToggle)
+            m_OnNotificationSettingsChanged.Invoke(isOn);
+    });
+    UI().ShowSceneObject("NotificationGroup", LumoraScriptingDefineChecker::ArePushNotificationsEnabled());
+}
+
+void AccountSettingsUI::SetNotificationToggle(bool isOn) {
+    m_IsSettingToggle = true;
+    UI().SetToggleValue("NotificationToggle", isOn);
+    m_IsSettingToggle = false;
 }
 
 void AccountSettingsUI::ShowRemoteLoginCodeButton(bool isShow) {
@@ -35,6 +47,7 @@ void AccountSettingsUI::Dispose() {
     OnDeleteAccountButtonPressed.Dispose();
     OnEnterRemoteLoginCodeButtonPressed.Dispose();
     OnLogoutButtonPressed.Dispose();
+    m_OnNotificationSettingsChanged.Dispose();
     SignInUIBase::Dispose();
 }
 
