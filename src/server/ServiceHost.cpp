@@ -31,6 +31,10 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
       m_Hub(std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens, settings.PublicUrl)),
       m_Leaderboards(
           std::make_unique<LeaderboardService>(m_Router, m_Database, *m_HubTokens, settings.Leaderboards)) {
+    m_Hub->OnAccountDeleted([this](const std::string& id) {
+        m_Multiplayer->OnAccountDeleted(id);
+        m_Leaderboards->OnAccountDeleted(id);
+    });
     AddReachabilityRoutes(m_Router);
     AddConfigRoutes(m_Router);
     AddAgeRoutes(m_Router, settings.Country, settings.ConsentAge);

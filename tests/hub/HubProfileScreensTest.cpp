@@ -4,12 +4,14 @@
 #include "hub/accounts/profile/CreateProfile.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/accounts/profile/Profile.h"
+#include "hub/accounts/profile/SocialMediaPageManager.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/ILumoraAudioPlayer.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
+#include "hub/core/platform/UrlOpener.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/Reconnecting.h"
 #include "hub/core/ui/HubClipboardManager.h"
@@ -461,6 +463,42 @@ TEST_F(HubProfileScreens, OnConsolesTheControllerDrivesTheErrorReconnectingAndNe
         {InputAction{.Name = "Reconnecting_ReturnToGame"}, {1, 0}});
     EXPECT_FALSE(Hub.IsHubOpen());
     EXPECT_FALSE(controller.Callbacks.contains("Reconnecting_ReturnToGame"));
+}
+
+} // namespace
+} // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+class OpenedUrls : public Lumora::Infrastructure::IUrlOpener {
+public:
+    std::vector<std::string> Opened;
+    Task<bool> TryOpenUrlAsync(std::string url) override {
+        Opened.push_back(url);
+        return CompletedTask(true);
+    }
+};
+
+TEST_F(HubProfileScreens, TheMakersPagesOpenOnlyOnceThePlayerAgreesToLeave) {
+    OpenedUrls urls;
+    Project().BindInstance<Lumora::Infrastructure::IUrlOpener>(urls);
+    OpenOn(HubViewStateType::Profile);
+    User.Press("ManageAccountButton");
+    Step();
+    User.Press("DiscordButton");
+    Step();
+    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LeaveAppConfirmationPopup");
+    User.Press("CancelButton");
+    Step();
+    EXPECT_TRUE(urls.Opened.empty());
+    EXPECT_THAT(Audio.Played, testing::Contains("Hub_Button_Negative"));
+
+    User.Press("DiscordButton");
+    Step();
+    User.Press("ConfirmButton");
+    Step();
+    EXPECT_THAT(urls.Opened, ElementsAre(std::string(SocialMediaPageManager::DiscordUrl)));
 }
 
 } // namespace

@@ -555,3 +555,30 @@ TEST(LeaderboardDurability, AFullDiskGivesADatabaseErrorAndNeverOk) {
 
 } // namespace
 } // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+// A deleted account's standing goes, and so do its seats at tables still waiting; a game under way keeps
+// its seat, since every device relies on the number of seats.
+TEST_F(Leaderboards, ADeletedAccountLeavesTheBoardsAndTheTablesStillWaiting) {
+    ASSERT_EQ(OutcomeOf(Solo(Ann, "solo-1", 120, 80)), "OK");
+    const std::string started = StartedGame({Ann, Bo});
+    WirePlayer ann(Server.Url(), Ann), bo(Server.Url(), Bo);
+    const std::string waiting = ann.Create({{"UserData", Object{{"PlayerIdType", 1}}}});
+    ASSERT_EQ(bo.Join(waiting, {{"UserData", Object{{"PlayerIdType", 2}}}}).Status, 200);
+    ASSERT_EQ(OutcomeOf(Row(Bo, Ann.Id, {{"LeaderboardId", kSolo}})), "OK");
+
+    const WireReply deleted =
+        Client.Send("POST", "/api/PlayerDeletesAccount", Json::Serialize(Object{{"Token", Ann.Token}}));
+    ASSERT_EQ(deleted.Parsed().at("AccountDeleted"), true) << deleted.Body;
+
+    EXPECT_EQ(OutcomeOf(Row(Bo, Ann.Id, {{"LeaderboardId", kSolo}})), "UserNotFound");
+    const Object table = bo.Lobby("RequestsLobby", {{"GameId", waiting}});
+    EXPECT_THAT(table.at("UserIds").as_array(), ElementsAre(Json::Value(Bo.Id)));
+    EXPECT_EQ(table.at("LobbyOwnerId").as_string(), Bo.Id);
+    EXPECT_EQ(bo.Lobby("RequestsLobby", {{"GameId", started}}).at("UserIds").as_array().size(), 2u);
+}
+
+} // namespace
+} // namespace Corvanta

@@ -59,11 +59,11 @@ Item {
                 BindSceneObject { name: "ErrorText" }
                 BindLocalisedText { name: "ErrorText" }
             }
+            Button { color: Theme.paper; term: "Hub/EmailRemoteCodeLogin/UsePassword"; BindButton { name: "UsePasswordButton" } }
         }
         Row {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             spacing: Theme.gap
-            Button { color: Theme.paper; term: "Hub/EmailRemoteCodeLogin/UsePassword"; BindButton { name: "UsePasswordButton" } }
             Button { color: Theme.paper; term: "Lumora/Inputs/Back"; BindButton { name: "BackButton" } }
             PrimaryButton { term: "Lumora/Button/LogIn"; BindButton { name: "EnterButton" } }
         }

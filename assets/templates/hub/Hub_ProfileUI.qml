@@ -7,6 +7,7 @@ Item {
     anchors.fill: parent
 
     Script { type: "ProfileUI" }
+    Script { type: "SocialMediaPageManager" }
     BindingManager {}
 
     Item {
@@ -156,6 +157,15 @@ Item {
                     Button { width: parent.width; term: "Lumora/Button/PrivacyPolicy"; BindButton { name: "PrivacyPolicyButton" } }
                     Button { width: parent.width; term: "Lumora/Button/HelpAndSupport"; BindButton { name: "HelpAndSupportButton" } }
                     Button { width: parent.width; term: "Lumora/Button/DeleteAccount"; BindButton { name: "DeleteAccountButton" } }
+                    Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/Profile/FollowUs" }
+                    Flow {
+                        width: parent.width
+                        spacing: Theme.gap
+                        Button { color: Theme.paper; text: "Facebook"; BindButton { name: "FacebookButton" } }
+                        Button { color: Theme.paper; text: "Instagram"; BindButton { name: "InstagramButton" } }
+                        Button { color: Theme.paper; text: "Twitter"; BindButton { name: "TwitterButton" } }
+                        Button { color: Theme.paper; text: "Discord"; BindButton { name: "DiscordButton" } }
+                    }
                 }
                 PrimaryButton {
                     width: parent.width

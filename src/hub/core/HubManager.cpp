@@ -28,6 +28,7 @@
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/CrossPlayUtils.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/social/Social.h"
 
@@ -64,7 +65,8 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud,
                            Lumora::Infrastructure::IProfanityFilter* profanityFilter,
                            Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator,
-                           ILumoraPlatformIconProvider* platformIconProvider) {
+                           ILumoraPlatformIconProvider* platformIconProvider,
+                           IHubAllGamesManager* hubAllGamesManager) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -81,6 +83,7 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_ProfanityFilter = profanityFilter;
     m_NameGenerator = nameGenerator;
     m_PlatformIconProvider = platformIconProvider;
+    m_HubAllGamesManager = hubAllGamesManager;
 }
 
 void HubManager::Initialise() {
@@ -113,6 +116,8 @@ void HubManager::Initialise() {
     m_HubGroupsManager->Initialise(*this);
     if (m_HubAvatarManager)
         m_HubAvatarManager->Initialise();
+    if (m_HubAllGamesManager)
+        m_HubAllGamesManager->Initialise();
     if (!m_HubProfileManager && m_Cloud.TokenProvider) {
         m_OwnHubProfileManager = std::make_unique<VLW::Hub::HubProfileManager>(
             *this, m_PushNotificationManager, *m_Cloud.TokenProvider);

@@ -37,6 +37,7 @@ class ILumoraCloudEnvironmentSettingsProvider;
 class HubViewManager;
 class IExternalEntryPointManager;
 class IGenericLumoraPopupProvider;
+class IHubAllGamesManager;
 class IHubAvatarManager;
 class IHubChatManager;
 class IHubProfileManager;
@@ -95,7 +96,8 @@ public:
                    IGenericLumoraPopupProvider* genericLumoraPopupProvider, HubCloudServices* cloud = nullptr,
                    Lumora::Infrastructure::IProfanityFilter* profanityFilter = nullptr,
                    Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator = nullptr,
-                   ILumoraPlatformIconProvider* platformIconProvider = nullptr);
+                   ILumoraPlatformIconProvider* platformIconProvider = nullptr,
+                   IHubAllGamesManager* hubAllGamesManager = nullptr);
 
     Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
     Corvanta::Event<> OnLogout;
@@ -170,6 +172,7 @@ public:
     ILumoraAudioPlayer* AudioPlayer() const { return m_AudioPlayer; }
     IInternetStatus* InternetStatus() const { return m_InternetStatus; }
     IHubAvatarManager* HubAvatarManager() const { return m_HubAvatarManager; }
+    IHubAllGamesManager* HubAllGamesManager() const { return m_HubAllGamesManager; }
     Lumora::Infrastructure::IProfanityFilter* ProfanityFilter() const { return m_ProfanityFilter; }
     Lumora::Infrastructure::NameGenerator::INameGenerator* NameGenerator() const { return m_NameGenerator; }
     /// The signed-in player's hub token, for the game's own services that take it.
@@ -269,6 +272,7 @@ private:
     IHubProfileManager* m_HubProfileManager = nullptr;
     IPublicProfileProvider* m_PublicProfileProvider = nullptr;
     IHubAvatarManager* m_HubAvatarManager = nullptr;
+    IHubAllGamesManager* m_HubAllGamesManager = nullptr;
     IHubChatManager* m_HubChatManager = nullptr;
     IPushNotificationManager* m_PushNotificationManager = nullptr;
     IExternalEntryPointManager* m_ExternalEntryPointManager = nullptr;

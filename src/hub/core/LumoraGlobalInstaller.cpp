@@ -5,13 +5,23 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/LoginProviderManager.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
+#include "hub/accounts/profile/ChangeName.h"
 #include "hub/accounts/profile/CreateProfile.h"
+#include "hub/accounts/profile/PickAvatar.h"
 #include "hub/accounts/profile/Profile.h"
 #include "hub/accounts/profile/PublicProfileProvider.h"
+#include "hub/accounts/settings/AccountSettings.h"
+#include "hub/accounts/settings/DeleteAccountFlow.h"
+#include "hub/accounts/settings/HelpAndSupport.h"
+#include "hub/accounts/settings/SettingsTab.h"
+#include "hub/accounts/signin/CheckEmail.h"
 #include "hub/accounts/signin/ContinueWithEmail_Address.h"
+#include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/accounts/signin/ContinueWithEmail_EnterRemoteLoginCode.h"
+#include "hub/accounts/signin/ContinueWithEmail_Login.h"
 #include "hub/accounts/signin/ContinueWithProvider.h"
 #include "hub/accounts/signin/DisplayRemoteLoginCode.h"
+#include "hub/accounts/signin/ForgotPassword.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/accounts/signin/Welcome.h"
 #include "hub/core/HubManager.h"
@@ -46,6 +56,7 @@
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendRequests.h"
+#include "hub/social/games/AllGames.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/social/Social.h"
@@ -94,6 +105,8 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<IGoogleOAuthLoginProvider, NullGoogleOAuthLoginProvider>(container);
     RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
     RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
+    RegisterSingleton<IYoutubeThumbnailUrlProvider, YoutubeThumbnailUrlProvider>(container);
+    RegisterSingleton<IHubAllGamesManager, HubAllGamesManager>(container);
     RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
     RegisterSingleton<IUrlOpener, UrlOpener>(container);
     RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(container);
@@ -147,9 +160,23 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<DisplayRemoteLoginCode>(container);
     BindHubScreen<EnterRemoteLoginCode>(container);
     BindHubScreen<RemoteLoginSuccessful>(container);
+    BindHubScreen<ContinueWithEmail_Login>(container);
+    BindHubScreen<ForgotPassword>(container);
+    BindHubScreen<PasswordEmailSent>(container);
+    BindHubScreen<CheckEmail>(container);
+    BindHubScreen<CreateAccount_ThankYou>(container);
+    BindHubScreen<ContinueWithEmail_CreateAccount>(container);
 
     // The accounts' screens.
     BindHubScreen<AgeGate>(container);
+    BindHubScreen<PickAvatar>(container);
+    BindHubScreen<FTUEPickAvatar>(container);
+    BindHubScreen<ChangeName>(container);
+    BindHubScreen<AccountSettings>(container);
+    BindHubScreen<SettingsTab>(container);
+    BindHubScreen<HelpAndSupport>(container);
+    BindHubScreen<DeleteAccount_Confirmation>(container);
+    BindHubScreen<AllGames>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

@@ -27,6 +27,12 @@ public:
     /// Mailed links lead to `publicUrl`, or with none to the address that the caller used.
     HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl = "");
 
+    /// The other services forget a deleted account through these, with its id, once the hub's tables
+    /// hold nothing of it.
+    void OnAccountDeleted(std::function<void(const std::string&)> action) {
+        m_OnAccountDeleted.push_back(std::move(action));
+    }
+
 private:
     struct Call {
         const Request& Http;
@@ -88,6 +94,7 @@ private:
     AccountDeletion m_Deletion;
     ChildRecords m_Children;
     std::string m_PublicUrl;
+    std::vector<std::function<void(const std::string&)>> m_OnAccountDeleted;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.

@@ -281,7 +281,10 @@ void HubService::AddAccountPages() {
 
 void HubService::AddDeletionFunctions() {
     AddProtected("PlayerDeletesAccount", [this](const Call&, PlayerProfile& caller) {
+        const std::string id = caller.VellowayId;
         m_Deletion.Erase(caller, AddressOf(caller));
+        for (const auto& onDeleted : m_OnAccountDeleted)
+            onDeleted(id);
         return HubReplies::Ok(UseCases::PlayerDeletesAccountResult::Success());
     });
 }

@@ -22,6 +22,8 @@ public:
     LeaderboardService(Router& router, Database& database, HubTokens& tokens,
                        const LeaderboardSettings& settings);
 
+    void OnAccountDeleted(const std::string& account) { m_Store.EraseAccount(account); }
+
     /// What a request is told while nothing can be stored.
     static Response Unstored();
 

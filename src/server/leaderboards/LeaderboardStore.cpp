@@ -29,6 +29,12 @@ LeaderboardStore::LeaderboardStore(Database& database) : m_Database(database) {
         database.Write(statement);
 }
 
+// What the account's games counted stays with the games; only its standing goes.
+void LeaderboardStore::EraseAccount(const std::string& account) {
+    m_Database.Write("DELETE FROM leaderboard_rows WHERE account = ?", {account});
+    m_Database.Write("DELETE FROM leaderboard_totals WHERE account = ?", {account});
+}
+
 void LeaderboardStore::CatchUp(int currentSeason) {
     const auto stored = m_Database.Read("SELECT value FROM leaderboard_state WHERE name = 'season'");
     const int last = stored.empty() ? currentSeason : std::stoi(stored.front());

@@ -53,6 +53,8 @@ public:
     /// The rows after the first `offset`.
     std::vector<BoardRow> Rows(const std::string& board, int season, int offset, int limit);
     void SaveRow(const std::string& board, int season, const BoardRow& row);
+    /// Every row and total of the account, on every board and in every season.
+    void EraseAccount(const std::string& account);
 
     BoardTotals Totals(const std::string& board, const std::string& account);
     void SaveTotals(const std::string& board, const std::string& account, const BoardTotals& totals);

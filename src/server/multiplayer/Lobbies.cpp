@@ -208,6 +208,14 @@ LobbyInfo Lobbies::Leave(const Caller& caller, const PlayerLeavesLobbyArgs& args
     return Publish(lobby);
 }
 
+void Lobbies::RemoveFromWaitingLobbies(const std::string& userId) {
+    for (Lobby& lobby : m_Store.OfMember(userId))
+        if (lobby.IsWaiting()) {
+            lobby.Remove(userId);
+            Publish(lobby);
+        }
+}
+
 LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplaceWithAiArgs& args) {
     Lobby lobby = LoadAsMember(caller, args.GameId);
     if (!lobby.IsMember(args.UserId))

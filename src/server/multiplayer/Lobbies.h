@@ -50,6 +50,10 @@ public:
     LobbyInfo Disconnect(const Caller& caller, const PlayerDisconnectsFromGameArgs& args);
     LobbyInfo ListConnected(const Caller& caller, const PlayerRequestsListOfConnectedPlayersArgs& args);
 
+    /// A deleted account leaves every lobby still waiting for players, as if it had left each itself; the
+    /// games under way keep their seats, since every device relies on their number.
+    void RemoveFromWaitingLobbies(const std::string& userId);
+
 private:
     Lobby Load(const std::string& gameId);
     /// Wrong codes are limited by account and by network, so that nobody can try them all and sit down

@@ -10,6 +10,8 @@ class MultiplayerService {
 public:
     MultiplayerService(Router& router, Database& database, HubTokens& hubTokens);
 
+    void OnAccountDeleted(const std::string& userId) { m_Lobbies.RemoveFromWaitingLobbies(userId); }
+
 private:
     void AddLobbyRoutes();
     void AddGameRoutes();

@@ -30,7 +30,6 @@ const HubPlayerProfile* CreateProfile::Profile() const {
 void CreateProfile::OnAwake() {
     HubViewState::OnAwake();
     auto* view = InstantiateUI<CreateProfileUI>(false);
-    // TODO: Offer the avatar picker once the first-time picker screen is bound.
     if (view)
         view->ShowEditAvatarButton(m_HubViewManager->HasState(HubViewStateType::FTUEPickAvatar));
     m_CreateProfileUI = view;

@@ -2,7 +2,9 @@
 
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
+#include "hub/accounts/profile/NameChangeAnnouncement.h"
 #include "hub/accounts/profile/ProfileUI.h"
+#include "hub/accounts/settings/DeleteAccountFlow.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/HubManager.h"
@@ -34,11 +36,11 @@ struct ScreenButton {
     HubViewStateType Screen;
 };
 constexpr ScreenButton kScreenButtons[] = {
-    {"AvatarButton", HubViewStateType::PickAvatar},                        // TODO: The avatar picker.
-    {"EditNameButton", HubViewStateType::ChangeName},                      // TODO: The change-name screen.
-    {"AccountSettingsButton", HubViewStateType::AccountSettings},          // TODO: The account settings.
-    {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},            // TODO: Help and support.
-    {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation}, // TODO: The account deletion.
+    {"AvatarButton", HubViewStateType::PickAvatar},
+    {"EditNameButton", HubViewStateType::ChangeName},
+    {"AccountSettingsButton", HubViewStateType::AccountSettings},
+    {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},
+    {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation},
     {"EnterRemoteLoginCodeButton", HubViewStateType::EnterRemoteLoginCode},
 };
 
@@ -198,7 +200,7 @@ void Profile::OnEnterRemoteLoginCodeButtonPressed() {
 
 // The deletion flow asks first, so it plays no sound of its own here.
 void Profile::OnDeleteAccountButtonPressed() {
-    m_HubViewManager->PushState(HubViewStateType::DeleteAccount_Confirmation);
+    DeleteAccountFlow::StartDeleteAccountFlow(*m_HubManager);
 }
 
 void Profile::OnReviewLumoraConsentButtonPressed() {
@@ -299,15 +301,9 @@ Task<> Profile::Rename(std::string displayName) {
         co_return;
     }
     if (m_LastKnownName != displayName) {
-        AnnounceNameChange(m_LastKnownName, displayName);
+        AnnounceNameChange(*m_HubManager, m_LastKnownName, displayName);
         m_LastKnownName = displayName;
     }
-}
-
-// TODO: Tell every group and friend chat of the new name once the friends and groups are kept and the chat
-// manager sends messages.
-void Profile::AnnounceNameChange(const std::string& oldName, const std::string& newName) {
-    Log::Info("Profile: AnnounceNameChange: [" + oldName + "] to [" + newName + "]");
 }
 
 } // namespace Corvanta::VLW::Hub

@@ -71,7 +71,6 @@ private:
     void OnEndEditNameInputValue(std::string displayName);
 
     Task<> Rename(std::string displayName);
-    void AnnounceNameChange(const std::string& oldName, const std::string& newName);
 
     std::string m_LastKnownName;
     ProfileUI* m_ProfileUI = nullptr;

@@ -1,5 +1,7 @@
 #include "hub/accounts/profile/ProfileUI.h"
 
+#include "hub/accounts/profile/SocialMediaPageManager.h"
+#include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -54,6 +56,12 @@ void ProfileUI::OnCreated() {
 void ProfileUI::ShowUI(bool isShow) {
     UI().ShowSceneObject("Panel", isShow);
     UI().ShowSceneObject("ManageAccountPanel", false);
+    auto* pages = Object().GetComponent<SocialMediaPageManager>();
+    if (!isShow || !pages)
+        return;
+    HubViewManager* view = ViewManager();
+    pages->SetGenericPopup(view && view->MainMenu() ? &view->LumoraPopup() : nullptr);
+    pages->SetPlaySfx([this](std::string_view id) { PlaySfx(id); });
 }
 
 void ProfileUI::Dispose() {

@@ -130,15 +130,13 @@ void ContinueWithEmail_Address::OnDestroy() {
 }
 
 void ContinueWithEmail_Address::RegisterDirectControllerActions() {
-    RegisterAction(ToString(LumoraInputAction::ContinueWithEmail_Address_ReturnToGame),
-                   [this] { m_HubManager->CloseHub(); });
-    RegisterAction(ToString(LumoraInputAction::ContinueWithEmail_Address_Back),
-                   [this] { OnBackButtonPressed(); });
+    RegisterReturnAndBackActions(LumoraInputAction::ContinueWithEmail_Address_ReturnToGame,
+                                 LumoraInputAction::ContinueWithEmail_Address_Back);
 }
 
 void ContinueWithEmail_Address::UnregisterDirectControllerActions() {
-    UnregisterAction(ToString(LumoraInputAction::ContinueWithEmail_Address_ReturnToGame));
-    UnregisterAction(ToString(LumoraInputAction::ContinueWithEmail_Address_Back));
+    UnregisterReturnAndBackActions(LumoraInputAction::ContinueWithEmail_Address_ReturnToGame,
+                                   LumoraInputAction::ContinueWithEmail_Address_Back);
 }
 
 void ContinueWithEmail_Address::OnBackButtonPressed() {

@@ -4,6 +4,7 @@
 #include "core/data/Strings.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/signin/ContinueWithEmail_Login.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
@@ -102,8 +103,6 @@ ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ContinueWithEmail_EnterRemoteLog
 void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::OnCreated() {
     EnterEmailedLoginCodeUI::OnCreated();
     UI().SetButtonCallback("UsePasswordButton", [this] { OnUsePasswordButtonPressed.Invoke(); });
-    // The password screen comes later; until then its button stays hidden.
-    UI().ShowSceneObject("UsePasswordButton", false);
 }
 
 void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ShowUI(bool isShow) {
@@ -205,13 +204,11 @@ void EnterEmailedLoginCodeScreen::OnDestroy() {
 }
 
 void EnterEmailedLoginCodeScreen::RegisterDirectControllerActions() {
-    RegisterAction(ToString(ReturnToGameAction()), [this] { m_HubManager->CloseHub(); });
-    RegisterAction(ToString(BackAction()), [this] { OnBackButtonPressed(); });
+    RegisterReturnAndBackActions(ReturnToGameAction(), BackAction());
 }
 
 void EnterEmailedLoginCodeScreen::UnregisterDirectControllerActions() {
-    UnregisterAction(ToString(ReturnToGameAction()));
-    UnregisterAction(ToString(BackAction()));
+    UnregisterReturnAndBackActions(ReturnToGameAction(), BackAction());
 }
 
 void EnterEmailedLoginCodeScreen::OnBackButtonPressed() {
@@ -274,12 +271,7 @@ void EnterEmailedLoginCodeScreen::OnLoginCodeEntered(std::string code, bool mark
     args.MarketingOptIn = marketingOptIn;
     View()->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
-    ILoginProviderManager* logins = m_HubManager->LoginProviderManager();
-    if (!logins) {
-        OnError(HubError::LoginProviderNotAvailable(LoginProviderOption::Email));
-        return;
-    }
-    logins->ContinueWithProvider(
+    ContinueWithProvider(
         std::move(args), m_FullscreenSpinner,
         [this](HubPlayerProfile profile) { OnComplete(std::move(profile)); },
         [this](HubError error) { OnError(std::move(error)); });
@@ -346,8 +338,9 @@ void ContinueWithEmail_EnterRemoteLoginCode_Login::ShowKeptDetails() {
 void ContinueWithEmail_EnterRemoteLoginCode_Login::OnUsePasswordButtonPressed() {
     Log::Info("ContinueWithEmail_EnterRemoteLoginCode_Login: OnUsePasswordButtonPressed");
     PlaySfx("Hub_Button_Positive");
-    // TODO: ContinueWithEmail_Login, the password screen: hand it the kept address, name and avatar.
     m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_Login);
+    if (auto* login = dynamic_cast<ContinueWithEmail_Login*>(m_HubViewManager->PeekState()))
+        login->SetUserLoginDetails(m_Email, m_DisplayName, m_AvatarId);
 }
 
 LumoraInputAction ContinueWithEmail_EnterRemoteLoginCode_Login::ReturnToGameAction() const {

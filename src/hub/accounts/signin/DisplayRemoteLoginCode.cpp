@@ -208,9 +208,7 @@ Task<> DisplayRemoteLoginCode::PollForLogin(CancellationToken token) {
 
 void DisplayRemoteLoginCode::OnLoginComplete(const HubPlayerProfile& /*profile*/) {
     StopRoutines();
-    // TODO: CreateAccount_ThankYou, the screen that welcomes the newly signed-in device.
-    if (Engine::Current().ProjectContainer().IsBound<HubViewState>(HubViewStateType::CreateAccount_ThankYou))
-        m_HubViewManager->PushState(HubViewStateType::CreateAccount_ThankYou);
+    m_HubViewManager->PushState(HubViewStateType::CreateAccount_ThankYou);
 }
 
 void DisplayRemoteLoginCode::OnDebugButtonsPressed() {

@@ -1,10 +1,12 @@
 #include "hub/accounts/signin/SignInViewState.h"
 
 #include "app/switches/LumoraScriptingDefineChecker.h"
+#include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/ILumoraAudioPlayer.h"
+#include "hub/core/cloud/HubAPIRecords.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 
@@ -60,6 +62,27 @@ void SignInViewState::RegisterAction(std::string_view action, std::function<void
 void SignInViewState::UnregisterAction(std::string_view action) {
     if (IsConsole() && m_LumoraControllerInputSupport)
         m_LumoraControllerInputSupport->UnregisterActionCallback(action, this);
+}
+
+void SignInViewState::RegisterReturnAndBackActions(Lumora::Inputs::LumoraInputAction returnToGame,
+                                                   Lumora::Inputs::LumoraInputAction back) {
+    RegisterAction(ToString(returnToGame), [this] { m_HubManager->CloseHub(); });
+    RegisterAction(ToString(back), [this] { OnBackButtonPressed(); });
+}
+
+void SignInViewState::UnregisterReturnAndBackActions(Lumora::Inputs::LumoraInputAction returnToGame,
+                                                     Lumora::Inputs::LumoraInputAction back) {
+    UnregisterAction(ToString(returnToGame));
+    UnregisterAction(ToString(back));
+}
+
+void SignInViewState::ContinueWithProvider(PlayerContinuesWithProviderArgs args, IFullscreenSpinner* spinner,
+                                           std::function<void(HubPlayerProfile)> onComplete,
+                                           std::function<void(HubError)> onError) {
+    ILoginProviderManager* logins = m_HubManager->LoginProviderManager();
+    if (!logins)
+        return onError(HubError::LoginProviderNotAvailable(LoginProviderOption::Email));
+    logins->ContinueWithProvider(std::move(args), spinner, std::move(onComplete), std::move(onError));
 }
 
 } // namespace Corvanta::VLW::Hub

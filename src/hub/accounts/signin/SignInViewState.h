@@ -1,7 +1,10 @@
 #pragma once
 
+#include "hub/core/input/LumoraInputAction.h"
 #include "hub/core/screens/HubViewState.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/core/values/HubError.h"
+#include "hub/core/values/Profiles.h"
 
 #include <string_view>
 
@@ -13,6 +16,9 @@ class IUrlOpener;
 }
 
 namespace Corvanta::VLW::Hub {
+
+class IFullscreenSpinner;
+struct PlayerContinuesWithProviderArgs;
 
 /// What the screens of the sign-in flow share: the sheet's chrome during the account flow, the sound of
 /// their buttons, the generic popup, the privacy-policy question and the controller's actions, which only
@@ -44,6 +50,16 @@ protected:
     /// Console builds only; the callback runs for a press of the action.
     void RegisterAction(std::string_view action, std::function<void()> callback);
     void UnregisterAction(std::string_view action);
+    /// The pair that most of the flow's screens have: leave the hub, and this screen's back.
+    void RegisterReturnAndBackActions(Lumora::Inputs::LumoraInputAction returnToGame,
+                                      Lumora::Inputs::LumoraInputAction back);
+    void UnregisterReturnAndBackActions(Lumora::Inputs::LumoraInputAction returnToGame,
+                                        Lumora::Inputs::LumoraInputAction back);
+
+    /// Signs in through the login provider manager; without one, the e-mail provider is not available.
+    void ContinueWithProvider(PlayerContinuesWithProviderArgs args, IFullscreenSpinner* spinner,
+                              std::function<void(HubPlayerProfile)> onComplete,
+                              std::function<void(HubError)> onError);
 
     ILumoraControllerInputSupport* m_LumoraControllerInputSupport = nullptr;
     Lumora::Infrastructure::IUrlOpener* m_UrlOpener = nullptr;

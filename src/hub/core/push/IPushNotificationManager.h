@@ -22,6 +22,8 @@ public:
     Corvanta::Event<const Route&> OnPushNotificationOpened;
     /// Raised when the device's push token changes; the profile manager registers it with the account.
     Corvanta::Event<const std::optional<std::string>&> OnPushNotificationTokenChanged;
+    /// Raised with the permission when it changes from outside, in the device's settings.
+    Corvanta::Event<bool> OnPermissionNotificationChanged;
 
     virtual void Initialise() = 0;
     virtual void InitialiseUI(HubViewManager& hubViewManager) = 0;
@@ -29,6 +31,10 @@ public:
     virtual bool HasNotificationPermission() const = 0;
     virtual void RequestPermission(PermissionCallback onComplete) = 0;
     virtual void AutoRequestPermission(PermissionCallback onComplete) = 0;
+    /// Gives up the permission; a device that cannot says what it still has.
+    virtual void RevokePermission(PermissionCallback onComplete) {
+        Invoke(onComplete, HasNotificationPermission());
+    }
     /// Null when no notification opened the app.
     virtual const Route* PushNotificationData() const = 0;
     /// None before the device has one.

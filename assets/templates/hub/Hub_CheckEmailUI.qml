@@ -1,0 +1,39 @@
+import QtQuick
+import Corvanta
+
+// Waiting for the address to be confirmed: what to do with the mail, and the mail again.
+Item {
+    anchors.fill: parent
+
+    Script { type: "CheckEmailUI" }
+    BindingManager {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+        BindSceneObject { name: "Panel" }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+            spacing: Theme.padding
+
+            Art { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96; sprite: "Icon_Mail"; tint: Theme.sea }
+            Title { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/CreateAccount/AlmostThere/Title" }
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                term: "Lumora/CreateAccount/AlmostThere/OpenTheLink"
+                BindLocalisedText { name: "BodyText" }
+                Script { type: "TextUrlHandler" }
+            }
+            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/CreateAccount/AlmostThere/Resend/Body" }
+        }
+        Button {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            term: "Lumora/CreateAccount/AlmostThere/Resend/Button"
+            BindButton { name: "ResendButton" }
+            BindSceneObject { name: "ResendButton" }
+        }
+    }
+}

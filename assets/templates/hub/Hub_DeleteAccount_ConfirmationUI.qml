@@ -1,0 +1,31 @@
+import QtQuick
+import Corvanta
+
+// The account is gone: what that means, and the one way on, out of the hub.
+Item {
+    anchors.fill: parent
+
+    Script { type: "DeleteAccount_ConfirmationUI" }
+    BindingManager {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+        BindSceneObject { name: "Panel" }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+            spacing: Theme.padding
+
+            Art { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96; sprite: "Icon_Check"; tint: Theme.sea }
+            Title { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/DeleteAccountConfirmation/Title" }
+            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/DeleteAccountConfirmation/Body" }
+        }
+        PrimaryButton {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            term: "Lumora/Button/CloseLumora"
+            BindButton { name: "ConfirmButton" }
+            BindSceneObject { name: "ConfirmButton" }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Corvanta
+
+// The address that the reset link goes to: a label over the field, the error under it, and send.
+Item {
+    anchors.fill: parent
+
+    Script { type: "ForgotPasswordUI" }
+    BindingManager {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+        BindSceneObject { name: "Panel" }
+
+        Column {
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+            spacing: Theme.gap
+
+            Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PasswordReset/Title" }
+            Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/PasswordReset/Body" }
+            Item { width: 1; height: Theme.gap }
+            Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/CreateAccount/EnterEmail" }
+            TextField {
+                width: parent.width
+                term: "Hub/EmailAddress/Hint"
+                BindInputField { name: "EmailInputField" }
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: Theme.coral
+                font { family: Theme.bodyFont; pixelSize: Theme.bodySize }
+                Script { type: "Text" }
+                BindText { name: "ErrorText" }
+                BindSceneObject { name: "ErrorText" }
+            }
+        }
+        Row {
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            spacing: Theme.gap
+            Button { color: Theme.paper; term: "Lumora/Inputs/Back"; BindButton { name: "BackButton" } }
+            PrimaryButton { term: "Lumora/Button/Submit"; BindButton { name: "SubmitButton" } }
+        }
+    }
+}

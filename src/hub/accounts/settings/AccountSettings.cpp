@@ -1,0 +1,129 @@
+#include "hub/accounts/settings/AccountSettings.h"
+
+#include "app/switches/LumoraScriptingDefineChecker.h"
+#include "core/Log.h"
+#include "hub/accounts/settings/DeleteAccountFlow.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/audio/HubSounds.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "ui/bindings/BindingManager.h"
+
+namespace Corvanta::VLW::Hub {
+
+CORVANTA_COMPONENT(AccountSettingsUI)
+
+void AccountSettingsUI::OnCreated() {
+    SignInUIBase::OnCreated();
+    UI().SetButtonCallback("BackButton", [this] { OnBackButton.Invoke(); });
+    UI().SetButtonCallback("ChangePasswordButton", [this] { OnChangePasswordButtonPressed.Invoke(); });
+    UI().SetButtonCallback("EnterRemoteLoginCodeButton",
+                           [this] { OnEnterRemoteLoginCodeButtonPressed.Invoke(); });
+    UI().SetButtonCallback("LogoutButton", [this] { OnLogoutButtonPressed.Invoke(); });
+    UI().SetButtonCallback("DeleteAccountButton", [this] { OnDeleteAccountButtonPressed.Invoke(); });
+    UI().SetToggleCallback("NotificationToggle", [this](bool isOn) {
+        if (!m_IsSettingToggle)
+            m_OnNotificationSettingsChanged.Invoke(isOn);
+    });
+    UI().ShowSceneObject("NotificationGroup", LumoraScriptingDefineChecker::ArePushNotificationsEnabled());
+}
+
+void AccountSettingsUI::SetNotificationToggle(bool isOn) {
+    m_IsSettingToggle = true;
+    UI().SetToggleValue("NotificationToggle", isOn);
+    m_IsSettingToggle = false;
+}
+
+void AccountSettingsUI::ShowRemoteLoginCodeButton(bool isShow) {
+    UI().ShowSceneObject("EnterRemoteLoginCodeButton", isShow);
+}
+
+void AccountSettingsUI::ShowLanguageSelectOptions(bool isShow) {
+    UI().ShowSceneObject("LanguageOptions", isShow);
+}
+
+void AccountSettingsUI::Dispose() {
+    OnBackButton.Dispose();
+    OnChangePasswordButtonPressed.Dispose();
+    OnDeleteAccountButtonPressed.Dispose();
+    OnEnterRemoteLoginCodeButtonPressed.Dispose();
+    OnLogoutButtonPressed.Dispose();
+    m_OnNotificationSettingsChanged.Dispose();
+    SignInUIBase::Dispose();
+}
+
+/// One event of the view, and what the screen does with it.
+struct AccountSettings::Handler {
+    Event<> AccountSettingsUI::* Event;
+    void (AccountSettings::*Method)();
+};
+
+const AccountSettings::Handler AccountSettings::kHandlers[] = {
+    {&AccountSettingsUI::OnBackButton, &AccountSettings::OnBackButtonPressed},
+    {&AccountSettingsUI::OnChangePasswordButtonPressed, &AccountSettings::OnChangePasswordButtonPressed},
+    {&AccountSettingsUI::OnDeleteAccountButtonPressed, &AccountSettings::OnDeleteAccountButtonPressed},
+    {&AccountSettingsUI::OnEnterRemoteLoginCodeButtonPressed,
+     &AccountSettings::OnEnterRemoteLoginCodeButtonPressed},
+    {&AccountSettingsUI::OnLogoutButtonPressed, &AccountSettings::OnLogoutButtonPressed},
+};
+
+void AccountSettings::OnAwake() {
+    HubViewState::OnAwake();
+    m_AccountSettingsUI = InstantiateUI<AccountSettingsUI>(false);
+}
+
+void AccountSettings::OnEnter(bool isResume) {
+    HubViewState::OnEnter(isResume);
+    if (!m_AccountSettingsUI)
+        return;
+    // Every game offers the code from another device here; only the hub's own app has no language setting of
+    // its own elsewhere.
+    m_AccountSettingsUI->ShowRemoteLoginCodeButton(true);
+    m_AccountSettingsUI->ShowLanguageSelectOptions(HubManager::HubGame() == VellowayHubGame::LumoraApp);
+    m_AccountSettingsUI->ShowUI(true);
+    m_LogoutButtonController = std::make_unique<LogoutButtonController>(*m_HubManager);
+    for (const Handler& handler : kHandlers)
+        (m_AccountSettingsUI->*handler.Event).Add(this, handler.Method);
+}
+
+void AccountSettings::OnExit() {
+    HubViewState::OnExit();
+    if (!m_AccountSettingsUI)
+        return;
+    m_AccountSettingsUI->ShowUI(false);
+    for (const Handler& handler : kHandlers)
+        (m_AccountSettingsUI->*handler.Event).Remove(this, handler.Method);
+}
+
+void AccountSettings::OnDestroy() {
+    HubViewState::OnDestroy();
+    if (m_AccountSettingsUI)
+        m_AccountSettingsUI->Dispose();
+    m_AccountSettingsUI = nullptr;
+}
+
+void AccountSettings::OnBackButtonPressed() {
+    PlayHubSfx(m_HubManager, "Hub_Button_Negative");
+    HubViewState::OnBackButtonPressed();
+}
+
+void AccountSettings::OnChangePasswordButtonPressed() {
+    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+    m_HubViewManager->PushState(HubViewStateType::ForgotPassword);
+}
+
+void AccountSettings::OnEnterRemoteLoginCodeButtonPressed() {
+    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+    m_HubViewManager->PushState(HubViewStateType::EnterRemoteLoginCode);
+}
+
+void AccountSettings::OnLogoutButtonPressed() {
+    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+    m_LogoutButtonController->OnLogoutButtonPressed();
+}
+
+void AccountSettings::OnDeleteAccountButtonPressed() {
+    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+    DeleteAccountFlow::StartDeleteAccountFlow(*m_HubManager);
+}
+
+} // namespace Corvanta::VLW::Hub

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/async/Cancellation.h"
+#include "hub/accounts/signin/SignInUIBase.h"
+#include "hub/accounts/signin/SignInViewState.h"
+#include "hub/core/events/HubEvent.h"
+#include "hub/core/values/Profiles.h"
+
+#include <optional>
+
+namespace Corvanta::VLW::Hub {
+
+/// "Open the link we mailed you": the explanation with its links, and the resend button. Its template binds
+/// "Panel", "ResendButton" and "BodyText" (with a `TextUrlHandler`).
+class CheckEmailUI : public SignInUIBase {
+public:
+    Event<> OnResendVerificationEmailButtonPressed{"ICheckEmailUI.OnResendVerificationEmailButtonPressed"};
+    Event<std::string> OnUrlClicked{"ICheckEmailUI.OnUrlClicked"};
+
+    /// Showing selects the resend button, where the controller and the keys start.
+    void ShowUI(bool isShow) override;
+    void Dispose() override;
+
+protected:
+    void OnCreated() override;
+};
+
+/// Waits for the player to confirm the address of a new or unconfirmed account, asking the hub every five
+/// seconds, and offers the mail again. Once confirmed, the account-created screen opens, or the parent's
+/// screens for a child who may not yet have an account. Leaving before that signs out, since an account
+/// with an address nobody confirmed must not stay signed in; being covered by the error screen is not
+/// leaving.
+class CheckEmail : public SignInViewState {
+public:
+    static constexpr HubViewStateType kType = HubViewStateType::CheckEmail;
+    static constexpr int m_VerificationPollIntervalInSeconds = 5;
+    HubViewStateType StateType() const override { return kType; }
+
+    void OnAwake() override;
+    void OnEnter(bool isResume) override;
+    void OnExit() override;
+    void OnSuspend() override;
+    void OnResume() override;
+    void OnDestroy() override;
+    void RegisterDirectControllerActions() override;
+    void UnregisterDirectControllerActions() override;
+
+private:
+    void StartPolling();
+    Task<> PollForVerification(CancellationToken token);
+    /// Whether the address is now confirmed.
+    bool OnProfile(const HubPlayerProfile& profile);
+    void OnResendVerificationEmailButtonPressed();
+    Task<> ResendVerificationEmail();
+    void ShowHubError();
+    void OnUrlClicked(std::string link);
+
+    CheckEmailUI* m_CheckEmailUI = nullptr;
+    std::optional<CancellationSource> m_Cts;
+    bool m_SavedHardwareBackButtonState = true;
+    bool m_IsCoveredByHubError = false;
+};
+
+/// "Thank you": shown for `m_Duration` seconds of real time, then raises `OnTimerFinished`. A timer still
+/// running from an earlier showing is not started again. Its template binds "Panel".
+class CreateAccount_ThankYouUI : public SignInUIBase {
+public:
+    Event<> OnTimerFinished{"ICreateAccount_ThankYouUI.OnTimerFinished"};
+    double m_Duration = 5;
+
+    void ShowUI(bool isShow) override;
+    void Dispose() override;
+
+protected:
+    void ReadFields(const Fields& fields) override;
+
+private:
+    Task<> RunTimer();
+    std::optional<Task<>> m_Timer;
+};
+
+/// Welcomes a new account, or a device that was just signed in from another, and then leads on to the
+/// profile, or to its creation when the player has never made it.
+class CreateAccount_ThankYou : public SignInViewState {
+public:
+    static constexpr HubViewStateType kType = HubViewStateType::CreateAccount_ThankYou;
+    HubViewStateType StateType() const override { return kType; }
+
+    void OnAwake() override;
+    void OnEnter(bool isResume) override;
+    void OnExit() override;
+    void OnSuspend() override;
+    void OnResume() override;
+    void OnDestroy() override;
+    void RegisterDirectControllerActions() override;
+    void UnregisterDirectControllerActions() override;
+
+private:
+    void OnTimerFinished();
+
+    CreateAccount_ThankYouUI* m_CreateAccount_ThankYouUI = nullptr;
+    bool m_HardwareBackButtonStateCache = true;
+};
+
+} // namespace Corvanta::VLW::Hub
