@@ -11,6 +11,7 @@
 #include "core/async/Wait.h"
 #include "endgame/AchievementManager.h"
 #include "endgame/VictoryScreenView.h"
+#include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
@@ -43,8 +44,10 @@ void GameOverViewState::Construct(
     TurnTimerManager& turnTimerManager, AchievementManager& achievementManager,
     LeaderboardManager& leaderboardManager, PassAndPlayView& passAndPlayView, ToastManager& toastManager,
     TrainPlacingView& trainPlacingView, CompanionAppView& companionAppView,
-    MapPinDataManager& mapPinDataManager, LeaderboardStatsManager* leaderboardStats) {
+    MapPinDataManager& mapPinDataManager, LeaderboardRankingScreenView& rankingScreen,
+    LeaderboardStatsManager* leaderboardStats) {
     m_LeaderboardStatsManager = leaderboardStats;
+    m_RankingScreen = &rankingScreen;
     m_PositionBoardCamera = &positionBoardCamera;
     m_EndGameView = &endGameView;
     m_VictoryScreenView = &victoryScreenView;
@@ -95,6 +98,7 @@ Task<> GameOverViewState::Enter() {
     }
 
     m_VictoryScreenView->OnMainMenuPressed.Add(this, &GameOverViewState::OnMainMenuPressed);
+    m_VictoryScreenView->OnContinueToRankingPressed.Add(this, &GameOverViewState::ShowRankingScreen);
     SendGameOverAnalyticsEvent();
     m_VictoryScreenView->OnMapVisibilityChanged.Add(this, &GameOverViewState::OnMapVisibilityChanged);
 
@@ -216,7 +220,7 @@ void GameOverViewState::Update() {
         ShowVictoryScreen();
         m_HasCompanionAppPlayerEnteredVictoryScreen = true;
     }
-    CheckForRematchStatusChanges();
+    PollRematch();
 }
 
 Task<> GameOverViewState::SubmitShowVictoryScreenCommand() {
@@ -224,12 +228,12 @@ Task<> GameOverViewState::SubmitShowVictoryScreenCommand() {
     if (!co_await m_GameManager->SubmitNonOrderedGameCommandAsync(
             std::make_shared<CompanionAppShowVictoryScreenCommand>()))
         m_CompanionAppShowVictoryScreenCommandSent = false;
-    CheckForRematchStatusChanges();
 }
 
 void GameOverViewState::OnExit() {
     GameViewState::OnExit();
     m_VictoryScreenView->OnMainMenuPressed.Remove(this, &GameOverViewState::OnMainMenuPressed);
+    m_VictoryScreenView->OnContinueToRankingPressed.Remove(this, &GameOverViewState::ShowRankingScreen);
     m_VictoryScreenView->OnMapVisibilityChanged.Remove(this, &GameOverViewState::OnMapVisibilityChanged);
 }
 
@@ -307,20 +311,8 @@ std::string GameOverViewState::CurrentGameId() const {
     return m_CurrentLobbyProvider->CurrentGameId().value_or(m_GameState->LobbyData->GameId);
 }
 
-// TODO: Offer a rematch to the same players; until then none is created and the victory screen offers none.
-Task<> GameOverViewState::TryCreateRematch() {
-    m_rematchUnavailable = true;
-    co_return;
-}
-
-void GameOverViewState::CheckForRematchStatusChanges() {}
-
-bool GameOverViewState::ShouldCreateLobbyForRematch() const {
-    return false;
-}
-
-GameSetupInformation GameOverViewState::CreateGameSetupInformationForRematch() const {
-    return m_OriginalGameLobbyData->LobbyRoomData;
+void GameOverViewState::ShowRankingScreen() {
+    m_RankingScreen->ShowUI(WhileAlive(this, [this] { OnMainMenuPressed(); }), LocalPlayerId(), this);
 }
 
 Task<> GameOverViewState::RunRankedSteps() {

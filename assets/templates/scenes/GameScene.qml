@@ -28,6 +28,7 @@ SceneCanvas {
     LoadingScreen {}
     EndGameUI {}
     VictoryScreen {}
+    LeaderboardRankingScreen {}
     PauseMenu {}
     ReconnectingUI {}
     ConnectionPopupUI {}

@@ -16,6 +16,8 @@ Edition Edition::Desktop() {
         .IsAndroid = false,
         .IsMobile = false,
         .IsStandalone = true,
+        .IsLeaderboardFeatureEnabled = true,
+        .IsLeaderboardScoreSubmissionEnabled = true,
     };
 }
 
