@@ -10,14 +10,14 @@ constinit Edition s_Current;
 Edition Edition::Desktop() {
     return {
         .IsCompanionApp = false,
+        .IsLeaderboardFeatureEnabled = true,
+        .IsLeaderboardScoreSubmissionEnabled = true,
         .IsPassAndPlayEnabled = true,
         .IsCompanionAppEnabled = true,
         .ShowInGameNotifications = true,
         .IsAndroid = false,
         .IsMobile = false,
         .IsStandalone = true,
-        .IsLeaderboardFeatureEnabled = true,
-        .IsLeaderboardScoreSubmissionEnabled = true,
     };
 }
 
