@@ -4,6 +4,9 @@ import Corvanta
 // How long the season has left, or that it is in its break; for the Hall of Fame, the time to the next
 // reset. Code shows one line and one trophy.
 Row {
+    property color textColour: Theme.paper
+    property color quietColour: Theme.mist
+
     height: 48
     spacing: 12
 
@@ -13,10 +16,10 @@ Row {
         Picture { anchors.fill: parent; visible: false; sprite: "Icon_Clock"; tint: Theme.coral; BindSceneObject { name: "TrophyWarning" } }
         Picture { anchors.fill: parent; visible: false; sprite: "Icon_Warning"; tint: Theme.mist; BindSceneObject { name: "TrophyStop" } }
     }
-    Label { height: 48; visible: false; color: Theme.paper; term: "Leaderboards/Text/Season/EndsIn"; BindSceneObject { name: "SeasonEndsIn" } }
-    Label { height: 48; visible: false; color: Theme.paper; term: "Leaderboards/Text/Season/HallOfFameIn"; BindSceneObject { name: "SeasonStatusHoF" } }
-    Label { height: 48; visible: false; color: Theme.paper; term: "Leaderboards/Text/Season/Break"; BindSceneObject { name: "SeasonDownTime" } }
-    Label { height: 48; visible: false; color: Theme.mist; term: "Leaderboards/Text/Season/Ended"; BindSceneObject { name: "CurrentSeasonEnded" } }
+    Label { height: 48; visible: false; color: textColour; term: "Leaderboards/Text/Season/EndsIn"; BindSceneObject { name: "SeasonEndsIn" } }
+    Label { height: 48; visible: false; color: textColour; term: "Leaderboards/Text/Season/HallOfFameIn"; BindSceneObject { name: "SeasonStatusHoF" } }
+    Label { height: 48; visible: false; color: textColour; term: "Leaderboards/Text/Season/Break"; BindSceneObject { name: "SeasonDownTime" } }
+    Label { height: 48; visible: false; color: quietColour; term: "Leaderboards/Text/Season/Ended"; BindSceneObject { name: "CurrentSeasonEnded" } }
     Row {
         height: 48
         visible: false

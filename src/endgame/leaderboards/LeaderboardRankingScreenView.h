@@ -31,6 +31,7 @@ public:
 
     void ContinueButtonClick();
     RankingScreenStage CurrentStage() const { return m_currentStage; }
+    const LeaderboardChange& Change() const { return m_LeaderboardChange; }
 
     Action ExitAction;
 

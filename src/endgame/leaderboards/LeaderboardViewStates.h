@@ -1,16 +1,10 @@
 #pragma once
 
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
 #include "frontend/stack/NoticeViewState.h"
 
 namespace Corvanta {
-
-/// The leaderboards of both categories, with the player's row.
-// TODO: Build the leaderboards; until then the screen is a notice that says they are not there yet.
-class LeaderboardViewState : public NoticeViewState<FrontEndViewStateType::LeaderboardScreen> {
-public:
-    LeaderboardViewState() : NoticeViewState("Menus/Leaderboards/Title") {}
-};
 
 /// The player's way through the ranks, and what the next one brings.
 // TODO: Build the ranks' progress; until then the screen is a notice that says it is not there yet.
