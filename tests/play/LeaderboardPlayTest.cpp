@@ -1,3 +1,5 @@
+#include "app/settings/SettingsManager.h"
+#include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
@@ -12,16 +14,13 @@ namespace {
 /// Ranked play through the whole application, against the real leaderboard service.
 class LeaderboardPlayTest : public OnlineAppTest {
 protected:
-    /// From the main menu, a single-player game against the computer, played to the victory screen.
+    /// A single-player game against one computer, played to the victory screen.
     void PlaySinglePlayerGame() {
-        ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
-        ASSERT_TRUE(Opens("SinglePlayerButton", "SelectMapMenu"));
-        Step(30);
-        ASSERT_TRUE(Opens("ConfirmButton", "GameLobbyUIMenu"));
-        User.Press("ConfirmButton");
-        ASSERT_TRUE(StepUntil([&] { return SceneNames().back() == "GameScene"; }, 60));
+        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+        StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
         ScriptedPlayer player(*this, User, 3);
-        for (int round = 0; round < 60000 && !User.FindTarget("ContinueToRankingButton"); ++round)
+        const int64_t start = Time::FrameCount();
+        while (Time::FrameCount() - start < 20 * 3600 && !User.FindTarget("ContinueToRankingButton"))
             if (!player.Act())
                 Step(5);
         ASSERT_TRUE(User.FindTarget("ContinueToRankingButton")) << "at " << User.CurrentScreen();

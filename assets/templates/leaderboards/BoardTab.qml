@@ -29,6 +29,7 @@ Control {
         BindSceneObject { name: tab.selectedState }
     }
     Caption {
+        id: caption
         anchors.fill: parent
         horizontalAlignment: Text.AlignHCenter
         color: fill.visible ? Theme.ink : Theme.paper

@@ -10,26 +10,6 @@ Item {
     BindingManager { absent: ["RematchMainMenuButton"] }
     Script { type: "LeaderboardRankingScreenView" }
 
-    // One end of the bar: a rank's badge over the stars it takes.
-    component RankEnd: Column {
-        property string badge
-        property string stars
-        width: 160
-        spacing: 4
-        Picture { anchors.horizontalCenter: parent.horizontalCenter; width: 128; height: 128; BindSprite { name: badge } }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
-            Picture { y: 8; width: 24; height: 24; sprite: "Icon_Star"; tint: Theme.brass }
-            Title { font.pixelSize: Theme.headingSize; color: Theme.paper; BindText { name: stars } }
-        }
-    }
-    // Puffs of smoke behind the train: pale after a gain, dark after a loss.
-    component Smoke: Row {
-        property color tint
-        spacing: -10
-        Repeater { model: 3; Rectangle { width: 28 - index * 6; height: width; radius: width / 2; color: tint; opacity: 0.8 - index * 0.2 } }
-    }
     // The stars of the game: "+10" on a gain or none, "-5" on a loss.
     component StarsChange: Title {
         property string textId
@@ -135,58 +115,7 @@ Item {
                         }
                         RankEnd { visible: false; badge: "UnlockedRankSpriteNext"; stars: "UnlockedRankStarsNumberText"; BindSceneObject { name: "NextRankStageUnlocked" } }
                     }
-                    // The bar between the two badges; the train starts at the left end and stops at the player's place.
-                    Item {
-                        id: bar
-                        x: 200; y: 232; width: parent.width - 400; height: 96
-
-                        Script {
-                            type: "LeaderboardRankProgressBarManager"
-                            property Item startRankPosition: barStart
-                            property Item endRankPosition: barEnd
-                            property Item trainYReferencePoint: trainLine
-                            property Item progressMoveObject: train
-                        }
-                        Script { type: "UITintSystem" }
-                        BindSceneObject { name: "LeaderboardProgressBar" }
-
-                        Item { id: barStart; x: 0; y: 0 }
-                        Item { id: barEnd; x: bar.width - train.width; y: 0 }
-                        Item { id: trainLine; x: 0; y: 8 }
-                        Rectangle {
-                            y: 64; width: parent.width; height: 20; radius: 10; color: Theme.inkLight
-                            SliderControl { anchors.fill: parent; interactable: false; visible: false; BindSlider { name: "LeaderboardProgressSlider" } }
-                            Item {
-                                anchors.fill: parent
-                                visible: false
-                                BindSceneObject { name: "ProgressSliderWhiteObject" }
-                                SliderControl {
-                                    id: white
-                                    anchors.fill: parent; interactable: false
-                                    BindSlider { name: "LeaderboardProgressSliderFixedWhite" }
-                                    Box { width: Math.max(20, white.fraction * parent.width); height: 20; radius: 10; color: Theme.paper; Script { type: "UITintImage" } }
-                                }
-                            }
-                            Item {
-                                anchors.fill: parent
-                                visible: false
-                                BindSceneObject { name: "ProgressSliderBlackObject" }
-                                SliderControl {
-                                    id: black
-                                    anchors.fill: parent; interactable: false
-                                    BindSlider { name: "LeaderboardProgressSliderFixedBlack" }
-                                    Rectangle { width: Math.max(20, black.fraction * parent.width); height: 20; radius: 10; color: Theme.ink; border { color: Theme.mist; width: 2 } }
-                                }
-                            }
-                        }
-                        Item {
-                            id: train
-                            width: 96; height: 56
-                            Smoke { x: -56; y: 4; visible: false; tint: Theme.paper; BindSceneObject { name: "ProgressSmokeLightSceneObject" } }
-                            Smoke { x: -56; y: 4; visible: false; tint: Theme.slate; BindSceneObject { name: "ProgressSmokeDarkSceneObject" } }
-                            Picture { anchors.fill: parent; sprite: "Misc_BaseLocomotiveA_2x"; Script { type: "UITintImage" } }
-                        }
-                    }
+                    RankProgressBar { x: 200; y: 232; width: parent.width - 400 }
                     Row {
                         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                         spacing: 12
@@ -210,8 +139,8 @@ Item {
                         Column {
                             anchors.centerIn: parent
                             spacing: 8
-                            Smoke { anchors.horizontalCenter: parent.horizontalCenter; visible: false; tint: Theme.paper; BindSceneObject { name: "AsyncProgressSmokeLightSceneObject" } }
-                            Smoke { anchors.horizontalCenter: parent.horizontalCenter; visible: false; tint: Theme.slate; BindSceneObject { name: "AsyncProgressSmokeDarkSceneObject" } }
+                            TrainSmoke { anchors.horizontalCenter: parent.horizontalCenter; visible: false; tint: Theme.paper; BindSceneObject { name: "AsyncProgressSmokeLightSceneObject" } }
+                            TrainSmoke { anchors.horizontalCenter: parent.horizontalCenter; visible: false; tint: Theme.slate; BindSceneObject { name: "AsyncProgressSmokeDarkSceneObject" } }
                             StarsChange { anchors.horizontalCenter: parent.horizontalCenter; color: Theme.ink; textId: "StarEarnedAmount" }
                         }
                     }
