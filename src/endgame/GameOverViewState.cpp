@@ -142,15 +142,7 @@ void GameOverViewState::SendGameOverAnalyticsEvent() {
     const int place = EndGameView::GetPlayerPlace(LocalPlayerId(), scores, m_GameState->FinalScores,
                                                   m_GameState->IsRuleEnabled(ExtraGameRuleType::Tiebreaker));
 
-    AnalyticsEvent event("EndGame");
-    event.AddParameter("GameId", lobby.GameId);
-    event.AddParameter("MapSelection", lobby.LobbyRoomData.MapName);
-    event.AddParameter("PlayerCount", lobby.LobbyRoomData.NumberOfPlayers);
-    event.AddParameter("GameMode", lobby.LobbyRoomData.GameMode);
-    event.AddParameter("GameSpeed", lobby.LobbyRoomData.TimerMode);
-    event.AddParameter("GameType", lobby.GetGameTypeString());
-    event.AddParameter("IsLobbyOwner", m_PlayerNetworkIdManager->GetForGameMode(lobby) == lobby.LobbyOwnerId);
-    event.AddParameter("AICount", lobby.AiCount());
+    AnalyticsEvent event = MakeGameAnalyticsEvent("EndGame");
     event.AddParameter("AIDifficulties", difficulties);
     event.AddParameter("IsWinner", place == 1);
     OrderedMap<std::string, int> scoresBySeat;
@@ -161,6 +153,20 @@ void GameOverViewState::SendGameOverAnalyticsEvent() {
         "GameLength",
         (m_GameState->UtcNowWithServerOffset() - m_GameState->GameCreatedCommandTimeStamp()).ToString());
     m_CorvantaAnalytics->LogEvent(event);
+}
+
+AnalyticsEvent GameOverViewState::MakeGameAnalyticsEvent(std::string name) const {
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    AnalyticsEvent event(std::move(name));
+    event.AddParameter("GameId", lobby.GameId);
+    event.AddParameter("MapSelection", lobby.LobbyRoomData.MapName);
+    event.AddParameter("PlayerCount", lobby.LobbyRoomData.NumberOfPlayers);
+    event.AddParameter("GameMode", lobby.LobbyRoomData.GameMode);
+    event.AddParameter("GameSpeed", lobby.LobbyRoomData.TimerMode);
+    event.AddParameter("GameType", lobby.GetGameTypeString());
+    event.AddParameter("IsLobbyOwner", m_PlayerNetworkIdManager->GetForGameMode(lobby) == lobby.LobbyOwnerId);
+    event.AddParameter("AICount", lobby.AiCount());
+    return event;
 }
 
 std::map<PlayerIdType, int> GameOverViewState::GetScores() const {

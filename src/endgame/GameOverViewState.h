@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/libs/analytics/AnalyticsEvent.h"
 #include "core/Container.h"
 #include "endgame/EndGameView.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
@@ -92,6 +93,8 @@ private:
     bool IsSpectator() const;
     std::string CurrentGameId() const;
     void HideTable();
+    /// An analytics event with what every event about this game tells: its setup and the player's part.
+    AnalyticsEvent MakeGameAnalyticsEvent(std::string name) const;
 
     void ShowRankingScreen();
 

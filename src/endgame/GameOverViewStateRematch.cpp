@@ -125,7 +125,8 @@ Task<> GameOverViewState::AddAIPlayersFromPreviousGame() {
 }
 
 void GameOverViewState::PollRematch() {
-    if (m_matchUpdateRunning || m_rematchUnavailable || !ShouldCreateLobbyForRematch() || m_waitingForScoreResults)
+    if (m_matchUpdateRunning || m_rematchUnavailable || !ShouldCreateLobbyForRematch() ||
+        m_waitingForScoreResults)
         return;
     m_rematchTimer -= Time::DeltaTime();
     if (m_rematchTimer >= 0)
@@ -152,7 +153,8 @@ Task<> GameOverViewState::RunRematchStatusCheck(bool forceUpdate) {
             if (!m_rematchJoined && publisher != lobby->UserData.end()) {
                 co_await JoinRematchLobby(publisher->second);
                 m_RankingScreen->RedislayRematchUI(*lobby);
-            } else if (DictDifferent(MakeRematchDictionary(*m_OriginalGameLobbyData), MakeRematchDictionary(*lobby)) ||
+            } else if (DictDifferent(MakeRematchDictionary(*m_OriginalGameLobbyData),
+                                     MakeRematchDictionary(*lobby)) ||
                        forceUpdate) {
                 m_RankingScreen->RebuildWantMatchPlayers(*lobby);
             }
@@ -188,9 +190,11 @@ Task<> GameOverViewState::JoinRematchLobby(LobbyUserData playerRematch) {
         const std::optional<LobbyUserData> member = LocalMember();
         if (!member)
             co_return;
-        m_RematchLobbyData = co_await m_LobbyManager->JoinGameAsync(rematchId, member->GetCustomisationData());
+        m_RematchLobbyData =
+            co_await m_LobbyManager->JoinGameAsync(rematchId, member->GetCustomisationData());
         if (m_RematchLobbyData)
-            if (const LobbyUserData* entry = m_RematchLobbyData->GetPlayerData(std::string_view(member->UserId))) {
+            if (const LobbyUserData* entry =
+                    m_RematchLobbyData->GetPlayerData(std::string_view(member->UserId))) {
                 LobbyUserData pending = *entry;
                 pending.LobbyPendingOnly = true;
                 co_await TryUpdateLobbyUserData(m_RematchLobbyData, rematchId, pending.UserId, pending);
@@ -201,7 +205,8 @@ Task<> GameOverViewState::JoinRematchLobby(LobbyUserData playerRematch) {
     }
 }
 
-GameOverViewState::RematchDictionary GameOverViewState::MakeRematchDictionary(const LobbyData& lobbyData) const {
+GameOverViewState::RematchDictionary
+GameOverViewState::MakeRematchDictionary(const LobbyData& lobbyData) const {
     RematchDictionary statuses;
     for (const PlayerIdType seat : m_GameState->PlayerTurnOrder)
         if (const LobbyUserData* member = lobbyData.GetPlayerData(seat))
@@ -209,7 +214,8 @@ GameOverViewState::RematchDictionary GameOverViewState::MakeRematchDictionary(co
     return statuses;
 }
 
-bool GameOverViewState::DictDifferent(const RematchDictionary& oldState, const RematchDictionary& newState) const {
+bool GameOverViewState::DictDifferent(const RematchDictionary& oldState,
+                                      const RematchDictionary& newState) const {
     for (const PlayerIdType seat : m_GameState->PlayerTurnOrder) {
         const auto before = oldState.find(seat), after = newState.find(seat);
         const auto statusOf = [](const RematchDictionary& map, auto found) {
@@ -254,18 +260,9 @@ Task<> GameOverViewState::ExitToRematchLobby() {
 void GameOverViewState::SendRematchRequestedAnalytic() {
     if (!m_CorvantaAnalytics)
         return;
-    const LobbyData& lobby = *m_GameState->LobbyData;
     const int place = EndGameView::GetPlayerPlace(LocalPlayerId(), GetScores(), m_GameState->FinalScores,
                                                   m_GameState->IsRuleEnabled(ExtraGameRuleType::Tiebreaker));
-    AnalyticsEvent event("RematchRequested");
-    event.AddParameter("GameId", lobby.GameId);
-    event.AddParameter("MapSelection", lobby.LobbyRoomData.MapName);
-    event.AddParameter("PlayerCount", lobby.LobbyRoomData.NumberOfPlayers);
-    event.AddParameter("GameMode", lobby.LobbyRoomData.GameMode);
-    event.AddParameter("GameSpeed", lobby.LobbyRoomData.TimerMode);
-    event.AddParameter("GameType", lobby.GetGameTypeString());
-    event.AddParameter("IsLobbyOwner", m_PlayerNetworkIdManager->GetForGameMode(lobby) == lobby.LobbyOwnerId);
-    event.AddParameter("AICount", lobby.AiCount());
+    AnalyticsEvent event = MakeGameAnalyticsEvent("RematchRequested");
     event.AddParameter("IsWinner", place == 1);
     m_CorvantaAnalytics->LogEvent(event);
 }

@@ -20,9 +20,15 @@ protected:
         StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
         ScriptedPlayer player(*this, User, 3);
         const int64_t start = Time::FrameCount();
-        while (Time::FrameCount() - start < 20 * 3600 && !User.FindTarget("ContinueToRankingButton"))
+        int round = 0;
+        while (Time::FrameCount() - start < 20 * 3600 && !User.FindTarget("ContinueToRankingButton")) {
             if (!player.Act())
                 Step(5);
+            if (++round % 200 == 0 && Get<GameState>().IsGameOver) {
+                fmt::print(stderr, "DEBUG {0}\n", User.Answer(R"({"do":"look"})"));
+                fmt::print(stderr, "DEBUG {0}\n", User.Answer(R"({"do":"log"})"));
+            }
+        }
         ASSERT_TRUE(User.FindTarget("ContinueToRankingButton")) << "at " << User.CurrentScreen();
     }
 
@@ -48,7 +54,8 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     for (const auto& [seat, tally] : state.FinalScores)
         points[seat] = tally.GetPointTotal();
     const PlayerIdType me = Get<LocalPlayerManager>().PlayerId;
-    const int place = 1 + int(std::ranges::count_if(points, [&](const auto& entry) { return entry.second > points[me]; }));
+    const int place =
+        1 + int(std::ranges::count_if(points, [&](const auto& entry) { return entry.second > points[me]; }));
     const int seats = int(points.size());
     const int expected = std::max(0, int(std::nearbyint(10.0 * (seats + 1 - 2 * place) / (seats - 1))));
     EXPECT_EQ(Ranking().Change().ScoreChange, expected);

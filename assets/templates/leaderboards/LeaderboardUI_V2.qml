@@ -73,7 +73,10 @@ Item {
         property string rank
         property string stars
         property string streak
+        property string played
+        property string won
         spacing: 12
+        width: 2 * 200 + Theme.padding
         Title { font.pixelSize: Theme.headingSize; color: Theme.brass; term: heading }
         Row {
             spacing: 16
@@ -87,6 +90,11 @@ Item {
             spacing: Theme.padding
             Figure { width: 200; term: "Leaderboards/Text/Statistic/MostStars"; textId: stars }
             Figure { width: 200; term: "Leaderboards/Text/Statistic/WinStreak"; textId: streak }
+        }
+        Row {
+            spacing: Theme.padding
+            Figure { width: 200; term: "Leaderboards/Text/Statistic/GamesPlayed"; textId: played }
+            Figure { width: 200; term: "Leaderboards/Text/Statistic/GamesWon"; textId: won }
         }
     }
 
@@ -180,17 +188,8 @@ Item {
                             spacing: Theme.margin
                             Row {
                                 spacing: Theme.margin
-                                Record { heading: "Leaderboards/Text/Statistic/Online"; icon: "HighestRankIconOnline"; rank: "HighestRankOnlineText"; stars: "StatMostStarsMP"; streak: "StatWinStreakMP" }
-                                Record { heading: "Leaderboards/Text/Statistic/SinglePlayer"; icon: "HighestRankIconSP"; rank: "HighestRankSPText"; stars: "StatMostStarsSP"; streak: "StatWinStreakSP" }
-                            }
-                            Grid {
-                                columns: 4
-                                columnSpacing: Theme.padding
-                                rowSpacing: Theme.padding
-                                Figure { term: "Leaderboards/Text/Statistic/GamesPlayed"; textId: "StatGamesPlayedMP" }
-                                Figure { term: "Leaderboards/Text/Statistic/GamesWon"; textId: "StatGamesWonMP" }
-                                Figure { term: "Leaderboards/Text/Statistic/GamesPlayed"; textId: "StatGamesPlayedSP" }
-                                Figure { term: "Leaderboards/Text/Statistic/GamesWon"; textId: "StatGamesWonSP" }
+                                Record { heading: "Leaderboards/Text/Statistic/Online"; icon: "HighestRankIconOnline"; rank: "HighestRankOnlineText"; stars: "StatMostStarsMP"; streak: "StatWinStreakMP"; played: "StatGamesPlayedMP"; won: "StatGamesWonMP" }
+                                Record { heading: "Leaderboards/Text/Statistic/SinglePlayer"; icon: "HighestRankIconSP"; rank: "HighestRankSPText"; stars: "StatMostStarsSP"; streak: "StatWinStreakSP"; played: "StatGamesPlayedSP"; won: "StatGamesWonSP" }
                             }
                             Title { font.pixelSize: Theme.headingSize; color: Theme.brass; term: "Leaderboards/Text/Statistic/Overall" }
                             Grid {

@@ -17,9 +17,10 @@ Item {
     Script { type: "UITintSystem" }
     BindSceneObject { name: "LeaderboardProgressBar" }
 
-    Item { id: barStart; x: 0; y: 0 }
-    Item { id: barEnd; x: bar.width - train.width; y: 0 }
-    Item { id: trainLine; x: 0; y: 8 }
+    // Where the train's middle stands at either end, and its height above the bar.
+    Item { id: barStart; x: train.width / 2; y: 0 }
+    Item { id: barEnd; x: bar.width - train.width / 2; y: 0 }
+    Item { id: trainLine; x: 0; y: 30 }
     Rectangle {
         y: 64; width: parent.width; height: 20; radius: 10; color: Theme.inkLight
         SliderControl { anchors.fill: parent; interactable: false; visible: false; BindSlider { name: "LeaderboardProgressSlider" } }

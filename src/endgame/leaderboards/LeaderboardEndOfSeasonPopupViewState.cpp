@@ -28,9 +28,9 @@ void LeaderboardEndOfSeasonPopupViewState::Construct(Named<UITools::BindingManag
     m_DataProvider = &dataProvider;
 }
 
-void LeaderboardEndOfSeasonPopupViewState::DisplayPopup(LeaderboardReply<LeaderboardResponseItem> singlePlayer,
-                                                        LeaderboardReply<LeaderboardResponseItem> multiplayer,
-                                                        std::optional<int> season) {
+void LeaderboardEndOfSeasonPopupViewState::DisplayPopup(
+    LeaderboardReply<LeaderboardResponseItem> singlePlayer,
+    LeaderboardReply<LeaderboardResponseItem> multiplayer, std::optional<int> season) {
     m_SeasonRankingSP = std::move(singlePlayer);
     m_SeasonRankingMP = std::move(multiplayer);
     m_SeasonToShow = season.value_or(0);
@@ -77,10 +77,7 @@ void LeaderboardEndOfSeasonPopupViewState::OnContinue() {
 }
 
 void LeaderboardEndOfSeasonPopupViewState::OnClose() {
-    if (Controller().StackContainsState(FrontEndViewStateType::MainMenu))
-        Controller().PopState(kType);
-    else
-        Controller().ReplaceState(FrontEndViewStateType::MainMenu);
+    BackToMainMenu(Controller());
 }
 
 void LeaderboardEndOfSeasonPopupViewState::OnGoToHOFScreen() {
@@ -100,8 +97,10 @@ Task<> LeaderboardEndOfSeasonPopupViewState::FillSlideOne() {
     try {
         auto singleRows = m_LeaderboardManager->GetLocalAreaData(Category::SinglePlayer, m_SeasonToShow);
         auto onlineRows = m_LeaderboardManager->GetLocalAreaData(Category::Multiplayer, m_SeasonToShow);
-        auto singleOverview = m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(Category::SinglePlayer);
-        auto onlineOverview = m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(Category::Multiplayer);
+        auto singleOverview =
+            m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(Category::SinglePlayer);
+        auto onlineOverview =
+            m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(Category::Multiplayer);
         m_SeasonLocalAreaDataSP = co_await singleRows;
         m_SeasonLocalAreaDataMP = co_await onlineRows;
         m_SeasonOverviewResponseSP = co_await singleOverview;
@@ -139,8 +138,10 @@ void LeaderboardEndOfSeasonPopupViewState::FillSeasonBoard(const LeaderboardResp
 // A board without a season row or a Hall of Fame row counts as none: what the player brought is nothing.
 Task<> LeaderboardEndOfSeasonPopupViewState::FillSlideTwo() {
     try {
-        const auto online = co_await m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(Category::MultiplayerHoF);
-        const auto single = co_await m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(Category::SinglePlayerHoF);
+        const auto online =
+            co_await m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(Category::MultiplayerHoF);
+        const auto single =
+            co_await m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(Category::SinglePlayerHoF);
         const auto fill = [&](const LeaderboardReply<LeaderboardResponseItem>& season,
                               const LeaderboardReply<LeaderboardResponseItem>& total, const char* previous,
                               const char* thisSeason, const char* newTotal) {
@@ -152,7 +153,8 @@ Task<> LeaderboardEndOfSeasonPopupViewState::FillSlideTwo() {
         };
         fill(m_SeasonRankingMP, online, "PreviousSeasonStarCountOnline", "ThisSeasonStarCountOnline",
              "NewHoFStarCountOnline");
-        fill(m_SeasonRankingSP, single, "PreviousSeasonStarCountSP", "ThisSeasonStarCountSP", "NewHoFStarCountSP");
+        fill(m_SeasonRankingSP, single, "PreviousSeasonStarCountSP", "ThisSeasonStarCountSP",
+             "NewHoFStarCountSP");
     } catch (...) {
         LogFailure("End of season: slide two");
     }

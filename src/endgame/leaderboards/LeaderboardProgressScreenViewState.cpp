@@ -3,9 +3,10 @@
 #include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
-#include "engine/scene/Fields.h"
 #include "endgame/leaderboards/LeaderboardRankProgressBarManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
+#include "engine/scene/Fields.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <cstdlib>
@@ -31,7 +32,8 @@ void LeaderboardProgressScreenViewState::Construct(Named<UITools::BindingManager
 
 void LeaderboardProgressScreenViewState::OnEnter() {
     FrontEndViewState::OnEnter();
-    m_ProgressManager = UI().GetObject("LeaderboardProgressBar").GetComponent<LeaderboardRankProgressBarManager>();
+    m_ProgressManager =
+        UI().GetObject("LeaderboardProgressBar").GetComponent<LeaderboardRankProgressBarManager>();
     const auto look = UI().Object().GetComponent<LeaderboardProgressScreenManager>();
     if (m_ProgressManager) {
         m_ProgressManager->SkipAudio = true;
@@ -45,8 +47,10 @@ void LeaderboardProgressScreenViewState::OnEnter() {
     UI().SetButtonCallback("LeaderboardButton", [this] { LeaderboardButtonClicked(); });
     if (ScriptingDefineChecker::IsVlwUseController()) {
         RegisterAction(QVTInputAction::LeaderboardProgressScreen_Back, [this] { OnBackButtonPressed(); });
-        RegisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabLeft, [this] { ScrollToNextCategory(-1); });
-        RegisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabRight, [this] { ScrollToNextCategory(1); });
+        RegisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabLeft,
+                       [this] { ScrollToNextCategory(-1); });
+        RegisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabRight,
+                       [this] { ScrollToNextCategory(1); });
         HelperMethods::BindControllerAction(UI(), "ConsoleLeftTrigger",
                                             QVTInputAction::LeaderboardProgressScreen_ChangeTabLeft);
         HelperMethods::BindControllerAction(UI(), "ConsoleRightTrigger",
@@ -64,7 +68,8 @@ void LeaderboardProgressScreenViewState::OnEnter() {
 void LeaderboardProgressScreenViewState::ShowPreferredCategory() {
     const Category preference = m_LeaderboardManager->CurrentCategoryPreference();
     const auto* found = std::ranges::find(m_LeaderboardCategories, preference);
-    m_currentIndexCategory = found == std::end(m_LeaderboardCategories) ? 0 : int(found - m_LeaderboardCategories);
+    m_currentIndexCategory =
+        found == std::end(m_LeaderboardCategories) ? 0 : int(found - m_LeaderboardCategories);
     DisplayCurrentCategory();
 }
 
@@ -85,10 +90,7 @@ void LeaderboardProgressScreenViewState::OnExit() {
 
 void LeaderboardProgressScreenViewState::OnBackButtonPressed() {
     FrontEndViewState::OnBackButtonPressed();
-    if (Controller().StackContainsState(FrontEndViewStateType::MainMenu))
-        Controller().PopState();
-    else
-        Controller().ReplaceState(FrontEndViewStateType::MainMenu);
+    BackToMainMenu(Controller());
 }
 
 void LeaderboardProgressScreenViewState::ScrollToNextCategory(int change) {
@@ -142,7 +144,8 @@ void LeaderboardProgressScreenViewState::DisplayRankingData(const std::vector<Le
             m_ProgressManager->SetProgress(UI(), 0, progress.Fraction);
         UI().SetSprite("RankSpritePrevious", LeaderboardUtils::GetRankSpriteForRankName(row.Ranking, true));
         UI().SetTextField("RankStarsNumberText", std::to_string(progress.Current.Threshold));
-        UI().SetSprite("LockedRankSpriteNext", LeaderboardUtils::GetRankSpriteForRankName(progress.Next.Name, true));
+        UI().SetSprite("LockedRankSpriteNext",
+                       LeaderboardUtils::GetRankSpriteForRankName(progress.Next.Name, true));
         UI().SetTextField("LockedRankStarsNumberText", std::to_string(progress.Next.Threshold));
     }
     UI().SetTextField("CurrentStarAmount", LeaderboardUtils::NumberToText(row.Score));

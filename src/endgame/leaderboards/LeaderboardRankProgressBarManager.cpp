@@ -30,7 +30,8 @@ Vector2 LeaderboardRankProgressBarManager::GetTrainOriginalPositionReference() c
     return m_TrainYReferencePoint.LocalPosition();
 }
 
-void LeaderboardRankProgressBarManager::SetProgress(BindingManager& ui, float oldProgress, float newProgress) {
+void LeaderboardRankProgressBarManager::SetProgress(BindingManager& ui, float oldProgress,
+                                                    float newProgress) {
     const bool isGain = oldProgress < newProgress;
     ui.ShowSceneObject("ProgressSliderWhiteObject", isGain);
     ui.ShowSceneObject("ProgressSliderBlackObject", !isGain);
@@ -43,7 +44,8 @@ void LeaderboardRankProgressBarManager::SetProgress(BindingManager& ui, float ol
 void LeaderboardRankProgressBarManager::PlaceTrain(BindingManager& ui, float progress) {
     const float start = m_StartRankPosition.LocalPosition().x;
     const float end = m_EndRankPosition.LocalPosition().x;
-    m_ProgressMoveObject.SetLocalPosition({start + (end - start) * progress, m_TrainYReferencePoint.LocalPosition().y});
+    m_ProgressMoveObject.SetLocalPosition(
+        {start + (end - start) * progress, m_TrainYReferencePoint.LocalPosition().y});
     ui.SetSliderValue("LeaderboardProgressSlider", progress);
 }
 

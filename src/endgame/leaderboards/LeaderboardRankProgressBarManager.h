@@ -12,7 +12,8 @@ class SFXController;
 /// white for a gain and in black otherwise.
 class LeaderboardRankProgressBarManager : public Component {
 public:
-    void Construct(SFXController& sfx) { m_SfxController = &sfx; }
+    /// Without a sound player the bar runs silent.
+    void Construct(SFXController* sfx) { m_SfxController = sfx; }
 
     /// Fractions of the way between the two ranks' thresholds, 0 to 1.
     void SetProgress(BindingManager& ui, float oldProgress, float newProgress);

@@ -201,7 +201,8 @@ Colour LeaderboardRankingScreenView::LocalPlayerTokenTint() const {
     const GameState& state = m_Services->State;
     const LobbyUserData* member = Lobby().GetPlayerData(m_localPlayer);
     const auto* row =
-        member ? state.DataProvider->m_PlayerColourData.GetPlayerColourRawDataRawData(member->ColourId) : nullptr;
+        member ? state.DataProvider->m_PlayerColourData.GetPlayerColourRawDataRawData(member->ColourId)
+               : nullptr;
     return row ? row->TokenTintColour : Colour{0.5f, 0.5f, 0.5f, 1};
 }
 
@@ -265,7 +266,6 @@ void LeaderboardRankingScreenView::ShowProgressScreen() {
     const auto fraction = [&](int stars) {
         return span > 0 ? std::clamp(float(stars - previousThreshold) / span, 0.f, 1.f) : 1.f;
     };
-    bar->Construct(m_Services->Sfx);
     bar->SetTintColour(tint);
     bar->SetProgress(ui, fraction(change.StartingScore), fraction(newTotal));
 }
@@ -279,9 +279,10 @@ void LeaderboardRankingScreenView::ShowMaxRankScreen() {
     ui.ShowSceneObject("MaxRankScoreLost", isLost && !m_IsInDownTime);
     ui.ShowSceneObject("DownTimeHeader", m_IsInDownTime);
     SetStarsText(isLost ? "MaxRankStarLostAmount" : "MaxRankStarEarnedAmount");
-    ui.SetTextField("CurrentStarAmount",
-                    LeaderboardUtils::NumberToText(m_LeaderboardChange.StartingScore + m_LeaderboardChange.ScoreChange));
-    ui.SetSprite("MaxRankSprite", LeaderboardUtils::GetRankSpriteForRankName(m_LeaderboardChange.UpdatedRank, true));
+    ui.SetTextField("CurrentStarAmount", LeaderboardUtils::NumberToText(m_LeaderboardChange.StartingScore +
+                                                                        m_LeaderboardChange.ScoreChange));
+    ui.SetSprite("MaxRankSprite",
+                 LeaderboardUtils::GetRankSpriteForRankName(m_LeaderboardChange.UpdatedRank, true));
     if (!m_IsInDownTime)
         LeaderboardUtils::SetLeaderBoardOverviewUI(ui, m_LeaderboardOverviewResponse.get(), false, true);
 }
@@ -293,7 +294,8 @@ void LeaderboardRankingScreenView::ContinueButtonClick() {
     }
     switch (m_currentStage) {
     case Stage::ViewProgress:
-        if (m_LeaderboardChange.UpdatedRank != m_LeaderboardChange.PreviousRank && !m_IsAsyncNoRankCeremonyVersion)
+        if (m_LeaderboardChange.UpdatedRank != m_LeaderboardChange.PreviousRank &&
+            !m_IsAsyncNoRankCeremonyVersion)
             ShowRankChangeStage();
         else
             ShowLeaderboardStage();
@@ -323,12 +325,13 @@ void LeaderboardRankingScreenView::ShowLeaderboardStage() {
     const Arrow arrow = updated < previous ? Arrow::Up : updated == previous ? Arrow::Same : Arrow::Down;
     LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(
         m_Services->Leaderboards.GetPlayerID(), m_playerNeighboursLeaderboardResponse.get(),
-        m_Services->State.DataProvider->m_LeaderboardRankColour, ui.GetCollectionBinding("LeaderboardEntryCollection"),
-        arrow, ui, true);
+        m_Services->State.DataProvider->m_LeaderboardRankColour,
+        ui.GetCollectionBinding("LeaderboardEntryCollection"), arrow, ui, true);
     if (m_GameOverViewState)
         m_GameOverViewState->CheckForRematchStatusChanges(true);
     const bool isController = ScriptingDefineChecker::IsVlwUseController();
-    m_Services->Input.SelectSceneObject(ui.GetObject(isController ? "RematchButtonConsole" : "RematchButton"));
+    m_Services->Input.SelectSceneObject(
+        ui.GetObject(isController ? "RematchButtonConsole" : "RematchButton"));
     if (CorvantaInputManager* gamepad = m_Services->Gamepad; gamepad && !IsRematchAvailable())
         gamepad->RegisterActionCallback(QVTInputAction::Core_Submit, this,
                                         [this](const InputContext&) { ExitAction(); });
@@ -361,7 +364,8 @@ void LeaderboardRankingScreenView::RedisplayStage() {
     ui.ShowSceneObject("LeaderboardPanel", onBoard);
     ui.ShowSceneObject("RankUpPanel", m_currentStage == Stage::RankUpOrDown && isUp);
     ui.ShowSceneObject("RankDownPanel", m_currentStage == Stage::RankUpOrDown && !isUp);
-    ui.ShowSceneObject("ProgressPanel", m_currentStage == Stage::ViewProgress && !m_IsAsyncNoRankCeremonyVersion);
+    ui.ShowSceneObject("ProgressPanel",
+                       m_currentStage == Stage::ViewProgress && !m_IsAsyncNoRankCeremonyVersion);
     ui.ShowSceneObject("AsyncProgressPanel",
                        m_currentStage == Stage::ViewProgress && m_IsAsyncNoRankCeremonyVersion);
     ui.ShowSceneObject("GoToRematchContainerConsole", isController && allowed);
@@ -372,9 +376,10 @@ void LeaderboardRankingScreenView::RedisplayStage() {
     ui.ShowSceneObject("RematchOMList", allowed && !Lobby().IsLocal());
     ui.ShowSceneObject("ContinueButton", !onBoard);
     if (onBoard && m_GameOverViewState)
-        LoggingManager::Log(LogFlags::Rematch,
-                            fmt::format("Displaying LeaderboardScreen Allow rematch {0}", IsRematchAllowed()) +
-                                " Rematch Available " + m_GameOverViewState->Debug_IsRematchAvailable());
+        LoggingManager::Log(LogFlags::Rematch, fmt::format("Displaying LeaderboardScreen Allow rematch {0}",
+                                                           IsRematchAllowed()) +
+                                                   " Rematch Available " +
+                                                   m_GameOverViewState->Debug_IsRematchAvailable());
 }
 
 void LeaderboardRankingScreenView::RedislayRematchUI(const LobbyData& lobby) {

@@ -157,8 +157,8 @@ double RunningMean(double mean, int count, double value) {
 
 } // namespace
 
-LeaderboardStatsManager::GamePlayed LeaderboardStatsManager::ReadGame(const GameState& gameState,
-                                                                      GameModeType mode, PlayerIdType player) {
+LeaderboardStatsManager::GamePlayed
+LeaderboardStatsManager::ReadGame(const GameState& gameState, GameModeType mode, PlayerIdType player) {
     const LobbyData& lobby = *gameState.LobbyData;
     GamePlayed game{.ModeName = ToString(mode),
                     .MapName = lobby.LobbyRoomData.MapName,
@@ -225,8 +225,8 @@ void LeaderboardStatsManager::AddGame(LeaderboardStats& stats, const GamePlayed&
         stats.MapHighScores[game.MapName] = game.Points;
 }
 
-void LeaderboardStatsManager::UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState, GameModeType mode,
-                                                                   PlayerIdType player) {
+void LeaderboardStatsManager::UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState,
+                                                                   GameModeType mode, PlayerIdType player) {
     UpdateForGame(ReadGame(gameState, mode, player));
 }
 

@@ -53,11 +53,13 @@ public:
     bool IsSaving() const { return m_Saving > 0; }
 
     /// Adds a finished game of the player's to the record and saves it; the caller does not wait.
-    void UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState, GameModeType mode, PlayerIdType player);
+    void UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState, GameModeType mode,
+                                              PlayerIdType player);
     /// Adds play time; the caller does not wait.
     void UpdateTimePlayed(double seconds);
     /// The service's statistics, or the copy in the record when the service gives none.
-    Task<std::optional<Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardStatisticsResponse>>
+    Task<std::optional<
+        Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardStatisticsResponse>>
     GetBackendStats();
     /// One finished game as the record counts it, read from the game at its end.
     struct GamePlayed {

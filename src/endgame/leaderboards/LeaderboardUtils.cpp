@@ -45,16 +45,17 @@ void SetCountDownHoursMinutes(BindingManager& ui, int hours, int minutes) {
     ui.SetTextLocParameter("CurrentSeasonEndsHoursMinutes", "MinuteCount", std::to_string(minutes));
 }
 
-void SetLeaderBoardOverviewUI(BindingManager& ui, const LeaderboardOverviewResponse* overview, bool isHallOfFame,
-                              bool showDownTimeExtraInfo) {
+void SetLeaderBoardOverviewUI(BindingManager& ui, const LeaderboardOverviewResponse* overview,
+                              bool isHallOfFame, bool showDownTimeExtraInfo) {
     if (!overview)
         return;
     const DateTime now = Clock::UtcNow();
     const DateTime target = isHallOfFame ? overview->NextResetDateTime : overview->SeasonEndDateTime;
     const TimeSpan remaining = target - now;
     const bool isDownTime = IsInDownTime(overview);
-    LoggingManager::Log(LogFlags::Leaderboard, fmt::format("LEADERBOARD SEASON isHallofFame {0} isinDownTime {1}",
-                                                           isHallOfFame, isDownTime));
+    LoggingManager::Log(
+        LogFlags::Leaderboard,
+        fmt::format("LEADERBOARD SEASON isHallofFame {0} isinDownTime {1}", isHallOfFame, isDownTime));
     ui.ShowSceneObject("SeasonStatusHoF", isHallOfFame);
     ui.ShowSceneObject("SeasonEndsIn", !isHallOfFame && !isDownTime);
     ui.ShowSceneObject("SeasonDownTime", !isHallOfFame && isDownTime);
@@ -83,8 +84,9 @@ void SetLeaderBoardOverviewUI(BindingManager& ui, const LeaderboardOverviewRespo
         ui.SetTextLocParameter("CurrentSeasonEndsDaysHours", "DayCount", std::to_string(days));
         ui.SetTextLocParameter("CurrentSeasonEndsDaysHours", "HourCount", std::to_string(hours));
     }
-    LoggingManager::Log(LogFlags::Leaderboard, fmt::format("Reset Time {0} Now {1} Reset Time {2} days {3} hours {4}", target.ToString(),
-                           now.ToString(), remaining.TotalDays(), days, hours));
+    LoggingManager::Log(LogFlags::Leaderboard,
+                        fmt::format("Reset Time {0} Now {1} Reset Time {2} days {3} hours {4}",
+                                    target.ToString(), now.ToString(), remaining.TotalDays(), days, hours));
 }
 
 Sprite GetRankSpriteForRankName(const std::string& rankName, bool isBig) {
@@ -109,7 +111,8 @@ void DisplayPlayerLocalAreaLeaderboard(const std::string& playerId, const Leader
     const auto own = response && !playerId.empty()
                          ? std::ranges::find(response->Items, playerId, &LeaderboardResponseItem::VellowayId)
                          : std::vector<LeaderboardResponseItem>::const_iterator{};
-    const bool isUnplaced = !response || playerId.empty() || own == response->Items.end() || own->Position < 0;
+    const bool isUnplaced =
+        !response || playerId.empty() || own == response->Items.end() || own->Position < 0;
     parent.ShowSceneObject("LeaderboardNoRankToShow", isUnplaced);
     if (isUnplaced)
         return;
@@ -117,12 +120,12 @@ void DisplayPlayerLocalAreaLeaderboard(const std::string& playerId, const Leader
         AddRowItem(colours, index, response->Items[index], collection, true, playerId, includeRank, arrow);
 }
 
-BindingManager& AddRowItem(const LeaderboardRankColour& colours, int rowIndex, const LeaderboardResponseItem& item,
-                           BindCollection& collection, bool ranked, const std::string& playerId,
-                           bool includeRank, LeaderboardArrow arrow) {
+BindingManager& AddRowItem(const LeaderboardRankColour& colours, int rowIndex,
+                           const LeaderboardResponseItem& item, BindCollection& collection, bool ranked,
+                           const std::string& playerId, bool includeRank, LeaderboardArrow arrow) {
     const bool isPlayer = item.VellowayId == playerId;
-    BindingManager& row = collection.AddChild(std::to_string(rowIndex),
-                                              isPlayer ? "LeaderboardEntryMainPlayer" : "LeaderboardEntryDefault");
+    BindingManager& row = collection.AddChild(
+        std::to_string(rowIndex), isPlayer ? "LeaderboardEntryMainPlayer" : "LeaderboardEntryDefault");
     row.ShowSceneObject("EntryRank", includeRank);
     row.ShowSceneObject("RankingText", includeRank);
     if (includeRank) {
@@ -142,12 +145,14 @@ BindingManager& AddRowItem(const LeaderboardRankColour& colours, int rowIndex, c
     return row;
 }
 
-void SetDeparturePanelRankingFields(BindingManager& panel, const LobbyUserData& member, const Rankings& rankings) {
+void SetDeparturePanelRankingFields(BindingManager& panel, const LobbyUserData& member,
+                                    const Rankings& rankings) {
     const bool isComputer = member.PlayerType == PlayerType::AI;
     panel.ShowSceneObject("PlayerRank", !isComputer);
     panel.ShowSceneObject("BotRank", isComputer);
     if (isComputer) {
-        panel.SetSprite("BotRankIcon", Assets::LoadSprite(AIPlayerTypeExtensions::GetAIAssetName(member.AIPlayerType)));
+        panel.SetSprite("BotRankIcon",
+                        Assets::LoadSprite(AIPlayerTypeExtensions::GetAIAssetName(member.AIPlayerType)));
         panel.SetTextLocKey("BotLevelText", AIPlayerTypeExtensions::GetLocKey(member.AIPlayerType));
         return;
     }

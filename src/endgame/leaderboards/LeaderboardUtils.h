@@ -41,7 +41,8 @@ std::string NumberToTextRounded(double value);
 
 /// A person's badge and stars on a player panel, or a computer player's level; nothing more for a person
 /// without an entry.
-void SetDeparturePanelRankingFields(BindingManager& panel, const LobbyUserData& member, const Rankings& rankings);
+void SetDeparturePanelRankingFields(BindingManager& panel, const LobbyUserData& member,
+                                    const Rankings& rankings);
 void HideDeparturePanelRankingFields(BindingManager& panel);
 /// The board a lobby's game counts for: single player, or online play open to all.
 inline LeaderboardManager::LeaderboardCategory GetLeaderboardIDCategoryForLobbyData(const LobbyData& lobby) {
@@ -81,9 +82,9 @@ void DisplayPlayerLocalAreaLeaderboard(const std::string& playerId, const Leader
                                        const LeaderboardRankColour& colours, BindCollection& collection,
                                        LeaderboardArrow arrow, BindingManager& parent, bool includeRank);
 /// One row, the player's own in its own look.
-BindingManager& AddRowItem(const LeaderboardRankColour& colours, int rowIndex, const LeaderboardResponseItem& item,
-                           BindCollection& collection, bool ranked, const std::string& playerId,
-                           bool includeRank, LeaderboardArrow arrow);
+BindingManager& AddRowItem(const LeaderboardRankColour& colours, int rowIndex,
+                           const LeaderboardResponseItem& item, BindCollection& collection, bool ranked,
+                           const std::string& playerId, bool includeRank, LeaderboardArrow arrow);
 
 } // namespace LeaderboardUtils
 

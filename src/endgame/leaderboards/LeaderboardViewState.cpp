@@ -49,7 +49,8 @@ void LeaderboardViewState::OnEnter() {
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
     UI().SetButtonCallback("SingleModeTabButton", [this] { OnPressedPlayerTypeTab(Tabs::SingleMode); });
     UI().SetButtonCallback("OnlineModeTabButton", [this] { OnPressedPlayerTypeTab(Tabs::OnlineMode); });
-    UI().SetButtonCallback("LeaderboardTabButton", [this] { OnPressedTopLevelTab(CategoryTabs::Leaderboard); });
+    UI().SetButtonCallback("LeaderboardTabButton",
+                           [this] { OnPressedTopLevelTab(CategoryTabs::Leaderboard); });
     UI().SetButtonCallback("HallOfFameTabButton", [this] { OnPressedTopLevelTab(CategoryTabs::HallfOfame); });
     UI().SetButtonCallback("StatisticsTabButton", [this] { OnPressedTopLevelTab(CategoryTabs::Statistics); });
     UI().SetButtonCallback("LumoraButton", [this] { LumoraSignIn(); });
@@ -60,8 +61,9 @@ void LeaderboardViewState::OnEnter() {
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabLeft, [this] { ChangeTopLevelTab(-1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabRight, [this] { ChangeTopLevelTab(1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ShowInfoPopup, [this] { ShowLearnAboutStars(true); });
-    m_currentPlayerTypeTab =
-        m_LeaderboardManager->CurrentCategoryPreference() == Category::Multiplayer ? Tabs::OnlineMode : Tabs::SingleMode;
+    m_currentPlayerTypeTab = m_LeaderboardManager->CurrentCategoryPreference() == Category::Multiplayer
+                                 ? Tabs::OnlineMode
+                                 : Tabs::SingleMode;
     m_currentTopLevelTab = CategoryTabs::Leaderboard;
     RefreshForResumeOrEnter();
 }
@@ -78,9 +80,9 @@ void LeaderboardViewState::OnExit() {
     if (m_LearnAboutStarsPopupOpen)
         ShowLearnAboutStars(false);
     UI().ShowSceneObject("Panel", false);
-    for (const auto action : {QVTInputAction::LeaderboardScreen_Back, QVTInputAction::LeaderboardScreen_ChangeTabLeft,
-                              QVTInputAction::LeaderboardScreen_ChangeTabRight,
-                              QVTInputAction::LeaderboardScreen_ShowInfoPopup})
+    for (const auto action :
+         {QVTInputAction::LeaderboardScreen_Back, QVTInputAction::LeaderboardScreen_ChangeTabLeft,
+          QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup})
         UnregisterAction(action);
 }
 
@@ -90,10 +92,7 @@ void LeaderboardViewState::OnBackButtonPressed() {
         ShowLearnAboutStars(false);
         return;
     }
-    if (Controller().StackContainsState(FrontEndViewStateType::MainMenu))
-        Controller().PopState();
-    else
-        Controller().ReplaceState(FrontEndViewStateType::MainMenu);
+    BackToMainMenu(Controller());
 }
 
 void LeaderboardViewState::LumoraSignIn() {
@@ -199,7 +198,8 @@ Task<> LeaderboardViewState::RefreshData(int refresh) {
 
 Task<> LeaderboardViewState::FillLeaderBoard(int refresh, CategoryTabs tab) {
     const std::string playerId = m_LeaderboardManager->GetPlayerID();
-    const auto mainOverview = co_await m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(MainCategory());
+    const auto mainOverview =
+        co_await m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(MainCategory());
     if (!IsLatest(refresh))
         co_return;
     ClearCurrentTab();
@@ -232,15 +232,16 @@ Task<> LeaderboardViewState::FillLeaderBoard(int refresh, CategoryTabs tab) {
     UI().ShowSceneObject("LeaderboardCongratulation", isAmongTop);
     UI().ShowSceneObject("LeaderboardNoRankToShow", !isAmongTop && isLoggedIn);
     if (!isAmongTop && isLoggedIn)
-        LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(playerId, m_playerNeighboursLeaderboardResponse.get(),
-                                                            colours, localRows, LeaderboardArrow::None, UI(),
-                                                            !isHallOfFame);
+        LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(
+            playerId, m_playerNeighboursLeaderboardResponse.get(), colours, localRows, LeaderboardArrow::None,
+            UI(), !isHallOfFame);
 }
 
 Task<> LeaderboardViewState::SetLeaderBoardOverviewUI(int refresh) {
     const bool isHallOfFame = m_currentTopLevelTab == CategoryTabs::HallfOfame;
     const Category category = CurrentCategory();
-    const auto mainOverview = co_await m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(MainCategory());
+    const auto mainOverview =
+        co_await m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(MainCategory());
     if (!IsLatest(refresh))
         co_return;
     LeaderboardUtils::SetLeaderBoardOverviewUI(UI(), mainOverview.get(), isHallOfFame, false);
@@ -291,20 +292,23 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
                                 const char* mostStars, const char* streak) {
         UI().ShowSceneObject(icon, !record.HighestRankAchieved.empty());
         if (!record.HighestRankAchieved.empty()) {
-            UI().SetSprite(icon, LeaderboardUtils::GetRankSpriteForRankName(record.HighestRankAchieved, false));
+            UI().SetSprite(icon,
+                           LeaderboardUtils::GetRankSpriteForRankName(record.HighestRankAchieved, false));
             UI().SetTextLocKey(rank, LeaderboardUtils::LocTermForRank(record.HighestRankAchieved));
         }
         UI().SetTextField(mostStars, NumberToText(record.MostStarsAchieved));
         UI().SetTextField(streak, NumberToText(record.LongestWinStreak));
     };
-    showRecord(online, "HighestRankIconOnline", "HighestRankOnlineText", "StatMostStarsMP", "StatWinStreakMP");
+    showRecord(online, "HighestRankIconOnline", "HighestRankOnlineText", "StatMostStarsMP",
+               "StatWinStreakMP");
     showRecord(single, "HighestRankIconSP", "HighestRankSPText", "StatMostStarsSP", "StatWinStreakSP");
     UI().SetTextField("StatGamesPlayedMP", NumberToText(stats.TotalGamesPlayedMP));
     UI().SetTextField("StatGamesWonMP", NumberToText(stats.TotalGamesWonMP));
     UI().SetTextField("StatGamesPlayedSP", NumberToText(stats.TotalGamesPlayedSP));
     UI().SetTextField("StatGamesWonSP", NumberToText(stats.TotalGamesWonSP));
     UI().SetTextField("StatTotalHoursPlayed", NumberToText(stats.TotalHoursPlayed));
-    UI().SetTextField("StatTotalGamesPlayed", NumberToText(stats.TotalGamesPlayedMP + stats.TotalGamesPlayedSP));
+    UI().SetTextField("StatTotalGamesPlayed",
+                      NumberToText(stats.TotalGamesPlayedMP + stats.TotalGamesPlayedSP));
     UI().SetTextField("StatTotalGamesWon", NumberToText(stats.TotalGamesWonMP + stats.TotalGamesWonSP));
     UI().SetTextLocKey("StatMostPlayedGameMode", stats.GetMostCommonlyPlayedGameMode().Name == "Multiplayer"
                                                      ? "Leaderboards/Text/Statistic/GameMode/OnlineMode"
@@ -342,7 +346,8 @@ void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
             if (index < Count(maps)) {
                 BindingManager& map = cells.AddChild(maps[index]);
                 map.SetTextLocKey("MapName", m_DataProvider->m_Maps.GetDisplayLocKey(maps[index]));
-                map.SetTextField("MapScore", LeaderboardUtils::NumberToText(stats.MapHighScores.at(maps[index])));
+                map.SetTextField("MapScore",
+                                 LeaderboardUtils::NumberToText(stats.MapHighScores.at(maps[index])));
             } else {
                 BindingManager& filler = cells.AddChild("empty_" + std::to_string(index));
                 filler.ShowSceneObject("MapStatsDataHolder", false);

@@ -13,6 +13,14 @@ using VLW::Leaderboard::Client::LeaderboardStatisticsDto;
 class DataProvider;
 class LeaderboardStatsManager;
 
+/// The leaderboard screens' way out: back down to the main menu where it lies below, else to a new one.
+inline void BackToMainMenu(FrontEndController& controller) {
+    if (controller.StackContainsState(FrontEndViewStateType::MainMenu))
+        controller.PopState();
+    else
+        controller.ReplaceState(FrontEndViewStateType::MainMenu);
+}
+
 /// The boards themselves: single player or online, each as this season's leaderboard or as the Hall of
 /// Fame, and the player's statistics. Every tab press reloads from the cache; only the latest load fills
 /// the lists, so a slow answer for a tab left behind never lands in the one shown.
@@ -27,8 +35,9 @@ public:
 
     static constexpr const char* DefaultFavouriteMap = "Kettrim";
 
-    void Construct(Named<UITools::BindingManager, kType> leaderBoardUI, LeaderboardManager& leaderboardManager,
-                   DataProvider& dataProvider, LeaderboardStatsManager& leaderboardStatsManager);
+    void Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
+                   LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
+                   LeaderboardStatsManager& leaderboardStatsManager);
 
     void OnEnter() override;
     void OnExit() override;

@@ -79,12 +79,13 @@ Task<> ShowPlayerOrderViewState::Initialise() {
     }
     const LobbyData& lobby = *m_GameState->LobbyData;
     const GameModeType mode = lobby.LobbyRoomData.GameMode;
-    if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled() && m_LeaderboardManager->IsRankedMatch(mode, lobby)) {
+    if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
+        m_LeaderboardManager->IsRankedMatch(mode, lobby)) {
         Log::Info("Leaderboard Calling get rankings for ShowOrder view");
         // Every device draws the ranks of the computer players that pass for people from the game's seed.
         auto rankings = co_await m_LeaderboardManager->GetRankingsForLobbyPlayers(
-            m_LeaderboardManager->GetLeaderboardID(mode, lobby), lobby, RandomNumberGenerator(m_GameState->AIRNGSeed),
-            true);
+            m_LeaderboardManager->GetLeaderboardID(mode, lobby), lobby,
+            RandomNumberGenerator(m_GameState->AIRNGSeed), true);
         Log::Info("Leaderboard Complete Calling get rankings for ShowOrder view");
         co_await m_ShowPlayerOrderView->ShowPlayerOrder(std::move(rankings));
     } else {
