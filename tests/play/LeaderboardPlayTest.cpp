@@ -20,15 +20,12 @@ protected:
         StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
         ScriptedPlayer player(*this, User, 3);
         const int64_t start = Time::FrameCount();
-        int round = 0;
-        while (Time::FrameCount() - start < 20 * 3600 && !User.FindTarget("ContinueToRankingButton")) {
+        const auto isOver = [&] {
+            return User.FindTarget("ContinueToRankingButton") || User.FindTarget("MenuButton");
+        };
+        while (Time::FrameCount() - start < 20 * 3600 && !isOver())
             if (!player.Act())
                 Step(5);
-            if (++round % 200 == 0 && Get<GameState>().IsGameOver) {
-                fmt::print(stderr, "DEBUG {0}\n", User.Answer(R"({"do":"look"})"));
-                fmt::print(stderr, "DEBUG {0}\n", User.Answer(R"({"do":"log"})"));
-            }
-        }
         ASSERT_TRUE(User.FindTarget("ContinueToRankingButton")) << "at " << User.CurrentScreen();
     }
 

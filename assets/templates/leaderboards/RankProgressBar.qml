@@ -32,7 +32,7 @@ Item {
                 id: white
                 anchors.fill: parent; interactable: false
                 BindSlider { name: "LeaderboardProgressSliderFixedWhite" }
-                Box { width: Math.max(20, white.fraction * parent.width); height: 20; radius: 10; color: Theme.paper; Script { type: "UITintImage" } }
+                Box { visible: white.fraction > 0; width: Math.max(20, white.fraction * parent.width); height: 20; radius: 10; color: Theme.paper; Script { type: "UITintImage" } }
             }
         }
         Item {
@@ -43,7 +43,7 @@ Item {
                 id: black
                 anchors.fill: parent; interactable: false
                 BindSlider { name: "LeaderboardProgressSliderFixedBlack" }
-                Rectangle { width: Math.max(20, black.fraction * parent.width); height: 20; radius: 10; color: Theme.ink; border { color: Theme.mist; width: 2 } }
+                Rectangle { visible: black.fraction > 0; width: Math.max(20, black.fraction * parent.width); height: 20; radius: 10; color: Theme.ink; border { color: Theme.mist; width: 2 } }
             }
         }
     }
