@@ -7,7 +7,7 @@ Item {
     id: entry
     property bool own: false
 
-    width: 1040; height: 72
+    width: parent ? parent.width : 1040; height: 72
 
     BindingManager {}
     Box {
@@ -29,26 +29,26 @@ Item {
     }
     Picture { x: 184; y: 8; width: 56; height: 56; BindSceneObject { name: "EntryRank" } BindSprite { name: "EntryRank" } }
     Heading {
-        x: 256; width: 500; height: parent.height
+        x: 256; width: entry.width - 256 - 440; height: parent.height
         font.pixelSize: Theme.bodySize + 4
         color: entry.own ? Theme.ink : Theme.paper
         BindText { name: "PlayerNameText" }
     }
     Label {
-        x: 600; width: 150; height: parent.height; visible: false
+        x: entry.width - 430; width: 150; height: parent.height; visible: false
         color: entry.own ? Theme.ink : Theme.mist
         BindSceneObject { name: "RankingText" }
         BindText { name: "RankingText" }
     }
     Row {
-        x: 776; width: 130; height: parent.height
+        x: entry.width - 264; width: 130; height: parent.height
         layoutDirection: Qt.RightToLeft
         spacing: 8
         Picture { y: 22; width: 28; height: 28; sprite: "Icon_Star"; tint: entry.own ? Theme.ink : Theme.brass }
         Title { height: parent.height; font.pixelSize: Theme.headingSize; color: entry.own ? Theme.ink : Theme.brass; BindText { name: "ScoreText" } }
     }
     Row {
-        x: 920; width: 104; height: parent.height
+        x: entry.width - 120; width: 104; height: parent.height
         layoutDirection: Qt.RightToLeft
         spacing: 8
         Picture { y: 24; width: 24; height: 24; sprite: "Icon_Trophy"; tint: entry.own ? Theme.ink : Theme.mist }

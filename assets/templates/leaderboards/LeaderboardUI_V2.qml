@@ -22,12 +22,12 @@ Item {
         Column {
             width: parent.width
             spacing: 8
-            Row {
+            Item {
                 width: parent.width; height: 40
-                Label { x: 16; width: 224; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Place" }
-                Label { width: 536; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Player" }
-                Label { width: 140; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Stars"; horizontalAlignment: Text.AlignRight }
-                Label { width: 124; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Wins"; horizontalAlignment: Text.AlignRight }
+                Label { x: 26; width: 200; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Place" }
+                Label { x: 266; width: 300; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Player" }
+                Label { x: parent.width - 264; width: 130; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Stars"; horizontalAlignment: Text.AlignRight }
+                Label { x: parent.width - 124; width: 104; color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Column/Wins"; horizontalAlignment: Text.AlignRight }
             }
             ScrollList {
                 width: parent.width; height: 500
@@ -152,11 +152,6 @@ Item {
                     term: "Leaderboards/Text/NoRank"
                     BindSceneObject { name: "LeaderboardNoRankToShow" }
                 }
-                Label {
-                    width: parent.width; visible: false; color: Theme.coral; wrapMode: Text.Wrap
-                    term: "Leaderboards/Text/Error"
-                    BindSceneObject { name: "LeaderboardErrorMessage" }
-                }
             }
 
             Item {
@@ -268,6 +263,21 @@ Item {
                     Label { width: parent.width; color: Theme.paper; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; term: "Leaderboards/Text/SignIn" }
                     PrimaryButton { anchors.horizontalCenter: parent.horizontalCenter; term: "Leaderboards/Button/SignIn"; BindButton { name: "LumoraButton" } }
                 }
+            }
+        }
+
+        // On every tab, since a service that is down leaves each of them without its figures.
+        Box {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            height: 88
+            visible: false
+            color: Theme.inkLight
+            BindSceneObject { name: "LeaderboardErrorMessage" }
+            Row {
+                anchors { fill: parent; leftMargin: Theme.padding }
+                spacing: Theme.gap
+                Picture { y: 24; width: 40; height: 40; sprite: "Icon_Warning"; tint: Theme.coral }
+                Label { width: parent.width - 120; height: parent.height; color: Theme.paper; wrapMode: Text.Wrap; term: "Leaderboards/Text/Error" }
             }
         }
 

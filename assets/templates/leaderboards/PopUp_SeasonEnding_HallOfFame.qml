@@ -33,6 +33,7 @@ Item {
             Item {
                 width: parent.width; height: childrenRect.height
                 Column {
+                    width: parent.width / scale
                     spacing: 8
                     scale: 0.72; transformOrigin: Item.TopLeft
                     BindCollection {

@@ -254,7 +254,13 @@ Task<> LeaderboardStatsManager::AddTimePlayed(double seconds) {
 }
 
 Task<std::optional<LeaderboardStatisticsResponse>> LeaderboardStatsManager::GetBackendStats() {
-    const auto reply = co_await m_LeaderboardManager->GetBackendStatsFromCache();
+    LeaderboardReply<LeaderboardStatisticsResponse> reply;
+    try {
+        reply = co_await m_LeaderboardManager->GetBackendStatsFromCache();
+    } catch (...) {
+        // Without the service the copy kept in the record stands.
+        LeaderboardManager::LogLeaderboardException(std::current_exception(), "Backend Stats");
+    }
     LeaderboardStats stats = co_await GetCurrentLeaderboardStats();
     if (reply && reply->Statistics) {
         for (const auto& [key, entry] : *reply->Statistics) {
