@@ -274,7 +274,7 @@ BindingManager& EndGameView::AddPlayerStrip(BindCollection& strips, const Player
     if (LeaderboardManager::IsRankedLobbyGame(m_Hub->IsHubLoggedIn(), *state.LobbyData) &&
         ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
         LeaderboardUtils::HaveRankForAllHumanLikePlayers(*state.LobbyData, rankings))
-        LeaderboardUtils::SetDeparturePanelRankingFields(strip, seat, rankings);
+        LeaderboardUtils::SetDeparturePanelRankingFields(strip, UserInSeat(state, seat), rankings);
     else
         LeaderboardUtils::HideDeparturePanelRankingFields(strip);
 

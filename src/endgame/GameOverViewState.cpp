@@ -11,6 +11,7 @@
 #include "core/async/Wait.h"
 #include "endgame/AchievementManager.h"
 #include "endgame/VictoryScreenView.h"
+#include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
@@ -43,8 +44,10 @@ void GameOverViewState::Construct(
     TurnTimerManager& turnTimerManager, AchievementManager& achievementManager,
     LeaderboardManager& leaderboardManager, PassAndPlayView& passAndPlayView, ToastManager& toastManager,
     TrainPlacingView& trainPlacingView, CompanionAppView& companionAppView,
-    MapPinDataManager& mapPinDataManager, LeaderboardStatsManager* leaderboardStats) {
+    MapPinDataManager& mapPinDataManager, LeaderboardRankingScreenView& rankingScreen,
+    LeaderboardStatsManager* leaderboardStats) {
     m_LeaderboardStatsManager = leaderboardStats;
+    m_RankingScreen = &rankingScreen;
     m_PositionBoardCamera = &positionBoardCamera;
     m_EndGameView = &endGameView;
     m_VictoryScreenView = &victoryScreenView;
@@ -95,6 +98,7 @@ Task<> GameOverViewState::Enter() {
     }
 
     m_VictoryScreenView->OnMainMenuPressed.Add(this, &GameOverViewState::OnMainMenuPressed);
+    m_VictoryScreenView->OnContinueToRankingPressed.Add(this, &GameOverViewState::ShowRankingScreen);
     SendGameOverAnalyticsEvent();
     m_VictoryScreenView->OnMapVisibilityChanged.Add(this, &GameOverViewState::OnMapVisibilityChanged);
 
@@ -138,15 +142,7 @@ void GameOverViewState::SendGameOverAnalyticsEvent() {
     const int place = EndGameView::GetPlayerPlace(LocalPlayerId(), scores, m_GameState->FinalScores,
                                                   m_GameState->IsRuleEnabled(ExtraGameRuleType::Tiebreaker));
 
-    AnalyticsEvent event("EndGame");
-    event.AddParameter("GameId", lobby.GameId);
-    event.AddParameter("MapSelection", lobby.LobbyRoomData.MapName);
-    event.AddParameter("PlayerCount", lobby.LobbyRoomData.NumberOfPlayers);
-    event.AddParameter("GameMode", lobby.LobbyRoomData.GameMode);
-    event.AddParameter("GameSpeed", lobby.LobbyRoomData.TimerMode);
-    event.AddParameter("GameType", lobby.GetGameTypeString());
-    event.AddParameter("IsLobbyOwner", m_PlayerNetworkIdManager->GetForGameMode(lobby) == lobby.LobbyOwnerId);
-    event.AddParameter("AICount", lobby.AiCount());
+    AnalyticsEvent event = MakeGameAnalyticsEvent("EndGame");
     event.AddParameter("AIDifficulties", difficulties);
     event.AddParameter("IsWinner", place == 1);
     OrderedMap<std::string, int> scoresBySeat;
@@ -157,6 +153,20 @@ void GameOverViewState::SendGameOverAnalyticsEvent() {
         "GameLength",
         (m_GameState->UtcNowWithServerOffset() - m_GameState->GameCreatedCommandTimeStamp()).ToString());
     m_CorvantaAnalytics->LogEvent(event);
+}
+
+AnalyticsEvent GameOverViewState::MakeGameAnalyticsEvent(std::string name) const {
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    AnalyticsEvent event(std::move(name));
+    event.AddParameter("GameId", lobby.GameId);
+    event.AddParameter("MapSelection", lobby.LobbyRoomData.MapName);
+    event.AddParameter("PlayerCount", lobby.LobbyRoomData.NumberOfPlayers);
+    event.AddParameter("GameMode", lobby.LobbyRoomData.GameMode);
+    event.AddParameter("GameSpeed", lobby.LobbyRoomData.TimerMode);
+    event.AddParameter("GameType", lobby.GetGameTypeString());
+    event.AddParameter("IsLobbyOwner", m_PlayerNetworkIdManager->GetForGameMode(lobby) == lobby.LobbyOwnerId);
+    event.AddParameter("AICount", lobby.AiCount());
+    return event;
 }
 
 std::map<PlayerIdType, int> GameOverViewState::GetScores() const {
@@ -216,7 +226,7 @@ void GameOverViewState::Update() {
         ShowVictoryScreen();
         m_HasCompanionAppPlayerEnteredVictoryScreen = true;
     }
-    CheckForRematchStatusChanges();
+    PollRematch();
 }
 
 Task<> GameOverViewState::SubmitShowVictoryScreenCommand() {
@@ -224,12 +234,12 @@ Task<> GameOverViewState::SubmitShowVictoryScreenCommand() {
     if (!co_await m_GameManager->SubmitNonOrderedGameCommandAsync(
             std::make_shared<CompanionAppShowVictoryScreenCommand>()))
         m_CompanionAppShowVictoryScreenCommandSent = false;
-    CheckForRematchStatusChanges();
 }
 
 void GameOverViewState::OnExit() {
     GameViewState::OnExit();
     m_VictoryScreenView->OnMainMenuPressed.Remove(this, &GameOverViewState::OnMainMenuPressed);
+    m_VictoryScreenView->OnContinueToRankingPressed.Remove(this, &GameOverViewState::ShowRankingScreen);
     m_VictoryScreenView->OnMapVisibilityChanged.Remove(this, &GameOverViewState::OnMapVisibilityChanged);
 }
 
@@ -307,20 +317,8 @@ std::string GameOverViewState::CurrentGameId() const {
     return m_CurrentLobbyProvider->CurrentGameId().value_or(m_GameState->LobbyData->GameId);
 }
 
-// TODO: Offer a rematch to the same players; until then none is created and the victory screen offers none.
-Task<> GameOverViewState::TryCreateRematch() {
-    m_rematchUnavailable = true;
-    co_return;
-}
-
-void GameOverViewState::CheckForRematchStatusChanges() {}
-
-bool GameOverViewState::ShouldCreateLobbyForRematch() const {
-    return false;
-}
-
-GameSetupInformation GameOverViewState::CreateGameSetupInformationForRematch() const {
-    return m_OriginalGameLobbyData->LobbyRoomData;
+void GameOverViewState::ShowRankingScreen() {
+    m_RankingScreen->ShowUI(WhileAlive(this, [this] { OnMainMenuPressed(); }), LocalPlayerId(), this);
 }
 
 Task<> GameOverViewState::RunRankedSteps() {

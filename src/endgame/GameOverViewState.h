@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/libs/analytics/AnalyticsEvent.h"
 #include "core/Container.h"
 #include "endgame/EndGameView.h"
+#include "multiplayer/lobbies/LobbyPtr.h"
 #include "session/viewstates/GameViewState.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -23,6 +25,7 @@ class HudView;
 class ICurrentLobbyProvider;
 class ILobbyManager;
 class InGameFTUE;
+class LeaderboardRankingScreenView;
 class IPlayerNetworkIdManager;
 class MapPinDataManager;
 class MapPinManager;
@@ -52,7 +55,8 @@ public:
                    AchievementManager& achievementManager, LeaderboardManager& leaderboardManager,
                    PassAndPlayView& passAndPlayView, ToastManager& toastManager,
                    TrainPlacingView& trainPlacingView, CompanionAppView& companionAppView,
-                   MapPinDataManager& mapPinDataManager, LeaderboardStatsManager* leaderboardStats = nullptr);
+                   MapPinDataManager& mapPinDataManager, LeaderboardRankingScreenView& rankingScreen,
+                   LeaderboardStatsManager* leaderboardStats = nullptr);
 
     void OnEnter() override;
     void Update() override;
@@ -71,6 +75,16 @@ public:
     /// Set when a ranked game's score could not be submitted.
     bool ScoreSubmissionFailed = false;
 
+    // The rematch, as the ranking screen sees it.
+    /// Marks the local player as wanting the rematch and leaves for it.
+    void OnRematchClick();
+    /// False once the rematch lobby stopped taking players, or while the lobby that one is expected in is
+    /// missing.
+    bool IsRematchAvailable() const;
+    std::string Debug_IsRematchAvailable() const;
+    /// Reads the finished game's lobby: joins a rematch that another player made, and redraws who wants one.
+    void CheckForRematchStatusChanges(bool forceUpdate);
+
 private:
     /// An asynchronous online game is finished when its player leaves; every other when it ends.
     static bool IsClosedOnTheWayOut(const LobbyData& lobby);
@@ -79,12 +93,33 @@ private:
     bool IsSpectator() const;
     std::string CurrentGameId() const;
     void HideTable();
+    /// An analytics event with what every event about this game tells: its setup and the player's part.
+    AnalyticsEvent MakeGameAnalyticsEvent(std::string name) const;
 
-    // The rematch: a lobby for the same players, offered on the victory screen.
+    void ShowRankingScreen();
+
+    // The rematch: a lobby for the same players, offered on the ranking screen. Everything travels in the
+    // lobby records: the owner publishes the new lobby's id in its own member of the finished game.
+    static constexpr float RematchUpdateTime = 1;
+    using RematchDictionary = std::map<PlayerIdType, PlayerRematchStatus>;
     Task<> TryCreateRematch();
-    void CheckForRematchStatusChanges();
+    Task<> SetPlayerRematchStatus();
+    Task<> CreateRematchLobby(LobbyUserData playerData);
+    Task<> AddAIPlayersFromPreviousGame();
+    Task<> RunRematchStatusCheck(bool forceUpdate);
+    Task<LobbyPtr> TryRefreshLobby();
+    Task<> JoinRematchLobby(LobbyUserData playerRematch);
+    RematchDictionary MakeRematchDictionary(const LobbyData& lobbyData) const;
+    bool DictDifferent(const RematchDictionary& oldState, const RematchDictionary& newState) const;
+    Task<LobbyPtr> TryUpdateLobbyUserData(LobbyPtr originalLobbyData, std::string gameId, std::string userId,
+                                          LobbyUserData userData);
+    Task<> ExitToRematchLobby();
+    void SendRematchRequestedAnalytic();
+    void PollRematch();
     bool ShouldCreateLobbyForRematch() const;
     GameSetupInformation CreateGameSetupInformationForRematch() const;
+    /// The local player's member of the latest known copy of the finished game's lobby.
+    std::optional<LobbyUserData> LocalMember() const;
 
     /// A ranked game's scores go to the leaderboards before the reveal.
     Task<> RunRankedSteps();
@@ -122,9 +157,10 @@ private:
     TrainPlacingView* m_TrainPlacingView = nullptr;
     CompanionAppView* m_CompanionAppView = nullptr;
     MapPinDataManager* m_MapPinDataManager = nullptr;
+    LeaderboardRankingScreenView* m_RankingScreen = nullptr;
 
-    std::shared_ptr<LobbyData> m_OriginalGameLobbyData;
-    std::shared_ptr<LobbyData> m_RematchLobbyData;
+    LobbyPtr m_OriginalGameLobbyData;
+    LobbyPtr m_RematchLobbyData;
     float m_rematchTimer = 0;
     bool m_matchUpdateRunning = false;
     bool m_rematchJoined = false;

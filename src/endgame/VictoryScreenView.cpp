@@ -165,7 +165,9 @@ void VictoryScreenView::SetupButtons() {
         ui.SetSprite(Ids::VictoryMapButtonImage, Assets::LoadSprite(asset));
     ui.SetButtonCallback(Ids::VictoryMapBackButton, WhileAlive(this, [this] { OnMapBackButton(); }));
     ui.SetButtonCallback(Ids::VictoryMainMenuButton, WhileAlive(this, [this] { OnMenuButton(); }));
-    // The rematch and the ranking screen are not offered: none of their buttons shows.
+    ui.SetButtonCallback(Ids::VictoryContinueToRankingButton,
+                         WhileAlive(this, [this] { OnContinueToRankingButton(); }));
+    // The rematch is offered on the ranking screen: its button here stays hidden.
     ui.ShowSceneObject(Ids::VictoryRematchButton, false);
     ui.ShowSceneObject(Ids::VictoryMapBackButton, false);
     const LobbyData& lobby = *m_Services->State.LobbyData;
@@ -217,6 +219,11 @@ void VictoryScreenView::OnSettingsButton() {
 
 void VictoryScreenView::OnMenuButton() {
     OnMainMenuPressed();
+}
+
+void VictoryScreenView::OnContinueToRankingButton() {
+    Regular().ShowSceneObject("Panel", false);
+    OnContinueToRankingPressed();
 }
 
 void VictoryScreenView::ShowCompanionAppVictoryScreen() {

@@ -14,6 +14,8 @@ class RTAManager;
 class VictoryScreenView : public BoundView {
 public:
     Event<> OnMainMenuPressed;
+    /// A ranked game's way on: the ranking screen takes the place of this one.
+    Event<> OnContinueToRankingPressed;
     Event<bool> OnMapVisibilityChanged;
 
     void Construct(HudServices& services, HudView& hud, GameViewManager& views, EndGameView& endGameView,
@@ -34,6 +36,7 @@ public:
     /// The rematch is asked for elsewhere; its button here stays hidden.
     void OnRematchButton() {}
     void OnMenuButton();
+    void OnContinueToRankingButton();
     void OnSettingsButton();
 
     /// When set, each strip is moved onto its marker rather than left to the list's layout.

@@ -5,6 +5,7 @@
 #include "endgame/AchievementManager.h"
 #include "endgame/GameOverViewState.h"
 #include "endgame/VictoryScreenView.h"
+#include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "hud/BoundView.h"
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
@@ -46,6 +47,7 @@ void InstallViewStateBindings(Container& container, SceneObject root) {
     container.Bind<TicketSelection>();
     BindView<EndGameView>(container, root);
     BindView<VictoryScreenView>(container, root);
+    BindView<LeaderboardRankingScreenView>(container, root);
     container.Bind<AchievementManager>();
     BindViewStates<ShowPlayerOrderViewState, IntroViewState, ChooseInitialCardsViewState,
                    ChooseInitialCardsCompleteViewState, TurnIntroViewState, TurnContinuedViewState,

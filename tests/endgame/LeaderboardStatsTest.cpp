@@ -88,5 +88,67 @@ TEST_F(LeaderboardStatistics, TheCopyWithMoreHoursWinsAndSavesComeThreeSecondsAp
     EXPECT_FALSE(Stats.IsSaving());
 }
 
+TEST(LeaderboardGameStatistics, AGameAddsItsCountsAveragesAndTheMapsBestScore) {
+    using Game = LeaderboardStatsManager::GamePlayed;
+    LeaderboardStats stats;
+    const Game first{.ModeName = "Singleplayer",
+                     .MapName = "Kettrim",
+                     .CharacterId = "C1",
+                     .ColourId = "Red",
+                     .LobbyMode = GameModeType::Singleplayer,
+                     .IsRankedMode = true,
+                     .IsWon = true,
+                     .CompletedTickets = {"T1", "T2"},
+                     .VisitedCities = {"Amble", "Harle"},
+                     .TicketsHeld = 3,
+                     .LongestRoute = 10,
+                     .Points = 80};
+    LeaderboardStatsManager::AddGame(stats, first);
+    Game second = first;
+    second.MapName = "Brennor";
+    second.ModeName = "Multiplayer";
+    second.LobbyMode = GameModeType::Multiplayer;
+    second.IsWon = false;
+    second.CompletedTickets = {"T1"};
+    second.VisitedCities = {"Amble"};
+    second.LongestRoute = 20;
+    second.Points = 40;
+    LeaderboardStatsManager::AddGame(stats, second);
+
+    EXPECT_EQ(stats.TotalGamesPlayedSP, 1);
+    EXPECT_EQ(stats.TotalGamesWonSP, 1);
+    EXPECT_EQ(stats.TotalGamesPlayedMP, 1);
+    EXPECT_EQ(stats.TotalGamesWonMP, 0);
+    EXPECT_EQ(stats.TotalGamesWon, 1);
+    EXPECT_EQ(stats.TotalTicketsCompleted, 3);
+    EXPECT_EQ(stats.AllTicketsChosenCount, 6);
+    // The same ticket on two maps counts twice, once under each.
+    EXPECT_EQ(stats.MapTicketCompletionCounts.at("Kettrim:T1"), 1);
+    EXPECT_EQ(stats.MapTicketCompletionCounts.at("Brennor:T1"), 1);
+    EXPECT_EQ(stats.CityVisitCounts.at("Amble"), 2);
+    EXPECT_DOUBLE_EQ(stats.LongestRouteCurrentAverage, 15);
+    EXPECT_DOUBLE_EQ(stats.AverageScore, 60);
+    EXPECT_EQ(stats.MapHighScores.at("Kettrim"), 80);
+    EXPECT_EQ(stats.GetMostCommonlyPlayedGameMode().Name, "Singleplayer") << "ties keep the first";
+
+    second.MapName = "Kettrim";
+    LeaderboardStatsManager::AddGame(stats, second);
+    EXPECT_EQ(stats.MapHighScores.at("Kettrim"), 80) << "a lower score keeps the best";
+}
+
+TEST(LeaderboardGameStatistics, TicketsPerGameRoundHalvesToEven) {
+    const struct {
+        int completed, games, expected;
+    } cases[] = {{7, 2, 4}, {5, 2, 2}, {3, 0, 0}};
+    for (const auto& test : cases) {
+        LeaderboardStats stats;
+        stats.TotalTicketsCompleted = test.completed;
+        if (test.games > 0)
+            stats.GameModePlayedTimes["Singleplayer"] = test.games;
+        EXPECT_EQ(stats.GetAverageTicketsCompletedPerGame(), test.expected)
+            << test.completed << "/" << test.games;
+    }
+}
+
 } // namespace
 } // namespace Corvanta

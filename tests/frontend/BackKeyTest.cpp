@@ -29,13 +29,14 @@ TEST_F(BackKey, ClosesEachScreenOverTheMainMenuOrIsIgnoredWhereItBlocks) {
         {Type::Connect, "MainMenu"},
         {Type::ControllerReconnectPopup, "MainMenu"},
         {Type::LumoraUpsellPopup, "MainMenu"},
+        {Type::LeaderboardScreen, "MainMenu"},
+        {Type::LeaderboardProgressScreen, "MainMenu"},
+        // The season's results are read to the end: the key does nothing there.
+        {Type::LeaderboardEndOfSeasonPopup, "LeaderboardEndOfSeasonPopup"},
         // Screens still to come show a notice in their place, which the key closes.
         {Type::Lumora, "MainMenu"},
         {Type::MultiplayerCreateOrJoinMenu, "MainMenu"},
         {Type::SelectNumPlayersMenu, "MainMenu"},
-        {Type::LeaderboardScreen, "MainMenu"},
-        {Type::LeaderboardProgressScreen, "MainMenu"},
-        {Type::LeaderboardEndOfSeasonPopup, "MainMenu"},
         {Type::LoadingPopup, "LoadingPopup"},
     };
     for (const auto& [type, after] : cases) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the cards, portraits, playing pieces, postcards and prompts into assets/art. The output is committed."""
+"""Draws the cards, portraits, playing pieces, postcards, prompts and rank badges into assets/art. The output is committed."""
 
 import shutil
 from pathlib import Path
@@ -8,6 +8,7 @@ import cards
 import characters
 import postcards
 import prompts
+import ranks
 import tokens
 import tracks
 
@@ -15,7 +16,7 @@ ASSETS = Path(__file__).resolve().parents[2] / 'assets'
 
 
 def main():
-    for module in cards, characters, postcards, prompts, tokens, tracks:
+    for module in cards, characters, postcards, prompts, ranks, tokens, tracks:
         folder = ASSETS / 'art' / module.__name__
         shutil.rmtree(folder, ignore_errors=True)
         folder.mkdir(parents=True)

@@ -53,7 +53,7 @@ Item {
         BindText { name: "PlayerName" }
     }
     Rectangle {
-        x: 252; y: 64; width: 320; height: 28; radius: 8
+        x: 252; y: 64; width: 170; height: 28; radius: 8
         color: Theme.ink
 
         BindSceneObject { name: "CounterBarContainer" }
@@ -64,6 +64,7 @@ Item {
             Rectangle { width: 0; height: 28; radius: 8; color: Theme.coral; BindSceneObject { name: "BarFillBonuses" } }
         }
     }
+    RankBadge { x: 436; y: 50 }
     Row {
         x: 592; y: 8; height: 40
         spacing: 14

@@ -8,8 +8,7 @@ Item {
     anchors.fill: parent
 
     BindingManager {
-        absent: ["LeftTrigger", "RightTrigger", "LumoraSignInIcon", "LeaderboardPanel", "LeaderboardPanelSignIn",
-                 "LeaderboardStarCount", "LumoraButton", "GameModeOne", "GameModeTwo", "GameModeThree",
+        absent: ["LeftTrigger", "RightTrigger", "GameModeOne", "GameModeTwo", "GameModeThree",
                  "TimerIconOne", "TimerIconTwo", "TimerIconThree", "TimerSlider", "ReserveText", "RulesButton"]
     }
     Item {
@@ -40,6 +39,8 @@ Item {
             color: Theme.paper
             font.pixelSize: 64
         }
+
+        RankPanel { anchors { right: parent.right; rightMargin: 64; top: parent.top; topMargin: Theme.margin } }
 
         // The carousel: the selected map in the middle, the others above and below.
         Item {

@@ -29,6 +29,7 @@ SceneCanvas {
     LoadingScreen {}
     EndGameUI {}
     VictoryScreen {}
+    LeaderboardRankingScreen {}
     PauseMenu {}
     ReconnectingUI {}
     ConnectionPopupUI {}

@@ -31,6 +31,7 @@
 #include "board/pins/MapPinDataManager.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "endgame/leaderboards/TimePlayedManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "engine/system/StoredSettings.h"
@@ -105,6 +106,7 @@ void BindHub(Container& project) {
     project.Bind<LeaderboardManager>();
     project.Bind<CloudSaveManager>();
     project.Bind<LeaderboardStatsManager>();
+    project.Bind<TimePlayedManager>().Eager();
 }
 
 void BindAnalytics(Container& project) {

@@ -10,6 +10,8 @@ constinit Edition s_Current;
 Edition Edition::Desktop() {
     return {
         .IsCompanionApp = false,
+        .IsLeaderboardFeatureEnabled = true,
+        .IsLeaderboardScoreSubmissionEnabled = true,
         .IsPassAndPlayEnabled = true,
         .IsCompanionAppEnabled = true,
         .ShowInGameNotifications = true,

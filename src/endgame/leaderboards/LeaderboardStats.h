@@ -6,9 +6,43 @@
 
 namespace Corvanta {
 
+/// An entry of a usage table.
+struct NameCount {
+    std::string Name;
+    int Count = 0;
+};
+
 /// The signed-in account's own history of play: the whole of this game's hub cloud save.
 struct LeaderboardStats {
     using Counts = OrderedMap<std::string, int>;
+
+    /// The entry used most; of equals, the one added first. An empty table gives an empty name and -1.
+    static NameCount GetMostCommonlyUsed(const Counts& counts) {
+        NameCount best{"", -1};
+        for (const auto& [name, count] : counts)
+            if (count > best.Count)
+                best = {name, count};
+        return best;
+    }
+    int GetTotalGamesPlayed() const {
+        int total = 0;
+        for (const auto& [mode, count] : GameModePlayedTimes)
+            total += count;
+        return total;
+    }
+    double GetTicketCompletionRate() const {
+        return AllTicketsChosenCount < 1 ? 0 : double(TotalTicketsCompleted) / AllTicketsChosenCount;
+    }
+    /// A half goes to the even neighbour.
+    int GetAverageTicketsCompletedPerGame() const;
+    NameCount GetMostCommonlyVisitedCity() const { return GetMostCommonlyUsed(CityVisitCounts); }
+    NameCount GetFavouriteCharacter() const { return GetMostCommonlyUsed(CharacterUsageCounts); }
+    NameCount GetFavouriteColour() const { return GetMostCommonlyUsed(ColourUsageCounts); }
+    NameCount GetFavouriteMap() const { return GetMostCommonlyUsed(MapUsageCounts); }
+    NameCount GetFavouriteLocomotive() const { return GetMostCommonlyUsed(LocomotiveUsageCounts); }
+    NameCount GetFavouriteCarriage() const { return GetMostCommonlyUsed(CarriageUsageCounts); }
+    NameCount GetMostCommonlyPlayedGameMode() const { return GetMostCommonlyUsed(GameModePlayedTimes); }
+    NameCount GetFavouriteTicket() const { return GetMostCommonlyUsed(MapTicketCompletionCounts); }
 
     double TotalHoursPlayed = 0;
     int TotalTicketsCompleted = 0;

@@ -5,8 +5,12 @@
 #include "core/async/Wait.h"
 #include "core/data/JsonMapping.h"
 #include "core/time/Clock.h"
+#include "endgame/EndGameView.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
+#include "rules/state/GameState.h"
+
+#include <set>
 
 namespace Corvanta {
 namespace {
@@ -116,6 +120,11 @@ Task<> LeaderboardStatsManager::RunSave(LeaderboardStats stats) {
     --m_Saving;
 }
 
+int LeaderboardStats::GetAverageTicketsCompletedPerGame() const {
+    const int games = GetTotalGamesPlayed();
+    return games < 1 ? 0 : int(std::nearbyint(double(TotalTicketsCompleted) / games));
+}
+
 Task<bool> LeaderboardStatsManager::HaveSeenSeasonEnd(int season) {
     const LeaderboardStats stats = co_await GetCurrentLeaderboardStats();
     const bool* seen = stats.SeenSeasonPopup.Find(season);
@@ -134,6 +143,134 @@ Task<> LeaderboardStatsManager::RecordSeen(int season) {
     SaveLeaderboardStats(std::move(*stats));
     LoggingManager::Log(LogFlags::LeaderboardStatistics,
                         fmt::format("Leaderboard Season recording Seen {0}", season));
+}
+
+namespace {
+
+void IncrementOrAdd(LeaderboardStats::Counts& counts, const std::string& key, int amount = 1) {
+    counts[key] += amount;
+}
+
+double RunningMean(double mean, int count, double value) {
+    return (mean * count + value) / (count + 1);
+}
+
+} // namespace
+
+LeaderboardStatsManager::GamePlayed
+LeaderboardStatsManager::ReadGame(const GameState& gameState, GameModeType mode, PlayerIdType player) {
+    const LobbyData& lobby = *gameState.LobbyData;
+    GamePlayed game{.ModeName = ToString(mode),
+                    .MapName = lobby.LobbyRoomData.MapName,
+                    .LobbyMode = lobby.LobbyRoomData.GameMode,
+                    .IsRankedMode = LeaderboardManager::IsRankedMode(lobby)};
+    if (const PlayerGameState* seat = gameState.GetPlayerGameState(player)) {
+        game.CompletedTickets = seat->CompletedDestinationCardIds;
+        game.TicketsHeld = Count(seat->DestinationCardIds);
+        std::set<std::string> cities;
+        for (const Route& route : seat->ClaimedRoutes) {
+            const RouteRawData& row = gameState.RouteRow(route.RouteId);
+            cities.insert(row.CityId1);
+            cities.insert(row.CityId2);
+        }
+        game.VisitedCities.assign(cities.begin(), cities.end());
+    }
+    std::map<PlayerIdType, int> scores;
+    for (const auto& [seat, tally] : gameState.FinalScores)
+        scores[seat] = tally.GetPointTotal();
+    if (const PlayerPointsTally* tally = gameState.FinalScores.Find(player)) {
+        game.LongestRoute = tally->LongestRouteLength;
+        game.Points = tally->GetPointTotal();
+        // Players level in first place have all won.
+        game.IsWon = EndGameView::GetPlayerPlace(player, scores, gameState.FinalScores,
+                                                 gameState.IsRuleEnabled(ExtraGameRuleType::Tiebreaker)) == 1;
+    }
+    if (const LobbyUserData* member = lobby.GetPlayerData(player)) {
+        game.CharacterId = member->CharacterId;
+        game.ColourId = member->ColourId;
+        game.LocomotiveId = member->LocomotiveId;
+        game.CarriageId = member->CarriageId;
+    }
+    return game;
+}
+
+void LeaderboardStatsManager::AddGame(LeaderboardStats& stats, const GamePlayed& game) {
+    stats.TotalTicketsCompleted += Count(game.CompletedTickets);
+    stats.AllTicketsChosenCount += game.TicketsHeld;
+    if (game.IsRankedMode)
+        IncrementOrAdd(stats.GameModePlayedTimes, game.ModeName);
+    if (game.IsWon)
+        ++stats.TotalGamesWon;
+    if (game.LobbyMode == GameModeType::Singleplayer) {
+        ++stats.TotalGamesPlayedSP;
+        stats.TotalGamesWonSP += game.IsWon;
+    } else if (game.LobbyMode == GameModeType::Multiplayer) {
+        ++stats.TotalGamesPlayedMP;
+        stats.TotalGamesWonMP += game.IsWon;
+    }
+    for (const std::string& ticket : game.CompletedTickets)
+        IncrementOrAdd(stats.MapTicketCompletionCounts, game.MapName + ":" + ticket);
+    for (const std::string& city : game.VisitedCities)
+        IncrementOrAdd(stats.CityVisitCounts, city);
+    stats.LongestRouteCurrentAverage =
+        RunningMean(stats.LongestRouteCurrentAverage, stats.LongestRouteCount++, game.LongestRoute);
+    stats.AverageScore = RunningMean(stats.AverageScore, stats.AverageScoreCount++, game.Points);
+    IncrementOrAdd(stats.CharacterUsageCounts, game.CharacterId);
+    IncrementOrAdd(stats.ColourUsageCounts, game.ColourId);
+    IncrementOrAdd(stats.MapUsageCounts, game.MapName);
+    IncrementOrAdd(stats.LocomotiveUsageCounts, game.LocomotiveId);
+    IncrementOrAdd(stats.CarriageUsageCounts, game.CarriageId);
+    const int* best = stats.MapHighScores.Find(game.MapName);
+    if (!best || game.Points >= *best)
+        stats.MapHighScores[game.MapName] = game.Points;
+}
+
+void LeaderboardStatsManager::UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState,
+                                                                   GameModeType mode, PlayerIdType player) {
+    UpdateForGame(ReadGame(gameState, mode, player));
+}
+
+Task<> LeaderboardStatsManager::UpdateForGame(GamePlayed game) {
+    std::optional<LeaderboardStats> stats = co_await LoadForUpdate();
+    if (!stats)
+        co_return;
+    AddGame(*stats, game);
+    SaveLeaderboardStats(std::move(*stats));
+}
+
+void LeaderboardStatsManager::UpdateTimePlayed(double seconds) {
+    AddTimePlayed(seconds);
+}
+
+Task<> LeaderboardStatsManager::AddTimePlayed(double seconds) {
+    std::optional<LeaderboardStats> stats = co_await LoadForUpdate();
+    if (!stats)
+        co_return;
+    stats->TotalHoursPlayed += seconds / 60 / 60;
+    LoggingManager::Log(LogFlags::LeaderboardStatistics,
+                        fmt::format("Updated Time Played to {0:.4f} ", stats->TotalHoursPlayed) +
+                            fmt::format("Time Passed {0}", seconds));
+    SaveLeaderboardStats(std::move(*stats));
+}
+
+Task<std::optional<LeaderboardStatisticsResponse>> LeaderboardStatsManager::GetBackendStats() {
+    LeaderboardReply<LeaderboardStatisticsResponse> reply;
+    try {
+        reply = co_await m_LeaderboardManager->GetBackendStatsFromCache();
+    } catch (...) {
+        // Without the service the copy kept in the record stands.
+        LeaderboardManager::LogLeaderboardException(std::current_exception(), "Backend Stats");
+    }
+    LeaderboardStats stats = co_await GetCurrentLeaderboardStats();
+    if (reply && reply->Statistics) {
+        for (const auto& [key, entry] : *reply->Statistics) {
+            Log::Info("LEADER_BOARD Backend Stats key " + key);
+            Log::Info("LEADER_BOARD Backend Stats Value LeaderboardID " + entry.LeaderboardId + " ");
+            Log::Info("LEADER_BOARD Backend Stats key HighestRankAchieved " + entry.HighestRankAchieved);
+        }
+        stats.BackendStatistics = *reply;
+    }
+    co_return stats.BackendStatistics;
 }
 
 } // namespace Corvanta

@@ -52,8 +52,25 @@ public:
     void SaveLeaderboardStats(LeaderboardStats stats);
     bool IsSaving() const { return m_Saving > 0; }
 
-    // TODO: Keep the account's game statistics in its cloud save; until then a game adds nothing to them.
-    void UpdateAndSaveLeaderboardStatsForGame(const GameState&, GameModeType, PlayerIdType) {}
+    /// Adds a finished game of the player's to the record and saves it; the caller does not wait.
+    void UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState, GameModeType mode,
+                                              PlayerIdType player);
+    /// Adds play time; the caller does not wait.
+    void UpdateTimePlayed(double seconds);
+    /// The service's statistics, or the copy in the record when the service gives none.
+    Task<std::optional<
+        Lumora::Cloud::Shared::Application::VellowayLeaderboards::LeaderboardStatisticsResponse>>
+    GetBackendStats();
+    /// One finished game as the record counts it, read from the game at its end.
+    struct GamePlayed {
+        std::string ModeName, MapName, CharacterId, ColourId, LocomotiveId, CarriageId;
+        GameModeType LobbyMode = GameModeType::Uninitialised;
+        bool IsRankedMode = false, IsWon = false;
+        std::vector<std::string> CompletedTickets, VisitedCities;
+        int TicketsHeld = 0, LongestRoute = 0, Points = 0;
+    };
+    static GamePlayed ReadGame(const GameState& gameState, GameModeType mode, PlayerIdType player);
+    static void AddGame(LeaderboardStats& stats, const GamePlayed& game);
 
     Task<bool> HaveSeenSeasonEnd(int season);
     void RecordSeenSeasonEnd(int season);
@@ -64,6 +81,8 @@ private:
     Task<std::optional<LeaderboardStats>> LoadForUpdate();
     Task<> RunSave(LeaderboardStats stats);
     Task<> RecordSeen(int season);
+    Task<> UpdateForGame(GamePlayed game);
+    Task<> AddTimePlayed(double seconds);
     static LeaderboardStats Choose(const Saves& saves);
 
     LeaderboardManager* m_LeaderboardManager = nullptr;

@@ -2,11 +2,12 @@
 
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "rules/content/presentation/LeaderboardRankColour.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
 
-// TODO: Show ranks on the departure board, the menus' badges and the lobby's season panel; until then, none.
+/// How the screens draw leaderboard data: badges, rows, the season's countdown and the players' ranks.
 namespace LeaderboardUtils {
 
 using Rankings = std::optional<std::vector<LeaderboardManager::LeaderboardRankScore>>;
@@ -37,8 +38,12 @@ std::string NumberToText(int value);
 std::string NumberToText(double value);
 /// The nearest whole number, a half going to the even one, without separators.
 std::string NumberToTextRounded(double value);
-inline void SetDeparturePanelRankingFields(BindingManager&, PlayerIdType, const Rankings&) {}
-inline void HideDeparturePanelRankingFields(BindingManager&) {}
+
+/// A person's badge and stars on a player panel, or a computer player's level; nothing more for a person
+/// without an entry.
+void SetDeparturePanelRankingFields(BindingManager& panel, const LobbyUserData& member,
+                                    const Rankings& rankings);
+void HideDeparturePanelRankingFields(BindingManager& panel);
 /// The board a lobby's game counts for: single player, or online play open to all.
 inline LeaderboardManager::LeaderboardCategory GetLeaderboardIDCategoryForLobbyData(const LobbyData& lobby) {
     using enum LeaderboardManager::LeaderboardCategory;
@@ -48,7 +53,11 @@ inline LeaderboardManager::LeaderboardCategory GetLeaderboardIDCategoryForLobbyD
     default: return Unknown;
     }
 }
-inline void SetLeaderBoardOverviewUI(BindingManager&, const LeaderboardOverviewResponse* /*overview*/) {}
+/// The season's state and countdown: to the season's end, or for the Hall of Fame to the next reset.
+/// Nothing changes without an overview.
+void SetLeaderBoardOverviewUI(BindingManager& ui, const LeaderboardOverviewResponse* overview,
+                              bool isHallOfFame = false, bool showDownTimeExtraInfo = false);
+void SetCountDownHoursMinutes(BindingManager& ui, int hours, int minutes);
 
 /// Forces every season to look as if it were in its break; for the developer tools.
 inline bool DEBUG_ForceShowDownTime = false;
@@ -59,11 +68,23 @@ inline bool IsInDownTime(const LeaderboardOverviewResponse* overview) {
         return true;
     return overview && overview->SeasonEndDateTime < Clock::UtcNow();
 }
-inline void SetLeaderRankSprite(BindingManager&, const std::string& /*rankName*/) {}
-/// The rank's badge, large or small; none for a name it does not know.
-inline Sprite GetRankSpriteForRankName(const std::string& /*rankName*/, bool /*isBig*/) {
-    return {};
-}
+/// The arrow beside the player's own row: how the position moved with the last game.
+enum class LeaderboardArrow { None, Up, Down, Same };
+
+/// The small badge of the rank on "EntryRank".
+void SetLeaderRankSprite(BindingManager& ui, const std::string& rankName);
+/// The rank's badge, large or small; none for an empty name. "Unranked" has none of its own and shows the
+/// lowest rank's.
+Sprite GetRankSpriteForRankName(const std::string& rankName, bool isBig);
+
+/// The rows around the player, or "LeaderboardNoRankToShow" on the parent when the player has no place.
+void DisplayPlayerLocalAreaLeaderboard(const std::string& playerId, const LeaderboardResponse* response,
+                                       const LeaderboardRankColour& colours, BindCollection& collection,
+                                       LeaderboardArrow arrow, BindingManager& parent, bool includeRank);
+/// One row, the player's own in its own look.
+BindingManager& AddRowItem(const LeaderboardRankColour& colours, int rowIndex,
+                           const LeaderboardResponseItem& item, BindCollection& collection, bool ranked,
+                           const std::string& playerId, bool includeRank, LeaderboardArrow arrow);
 
 } // namespace LeaderboardUtils
 

@@ -1,34 +1,6 @@
 #pragma once
 
-#include "endgame/leaderboards/LeaderboardManager.h"
-#include "frontend/stack/NoticeViewState.h"
-
-namespace Corvanta {
-
-/// The leaderboards of both categories, with the player's row.
-// TODO: Build the leaderboards; until then the screen is a notice that says they are not there yet.
-class LeaderboardViewState : public NoticeViewState<FrontEndViewStateType::LeaderboardScreen> {
-public:
-    LeaderboardViewState() : NoticeViewState("Menus/Leaderboards/Title") {}
-};
-
-/// The player's way through the ranks, and what the next one brings.
-// TODO: Build the ranks' progress; until then the screen is a notice that says it is not there yet.
-class LeaderboardProgressScreenViewState
-    : public NoticeViewState<FrontEndViewStateType::LeaderboardProgressScreen> {
-public:
-    LeaderboardProgressScreenViewState() : NoticeViewState("Menus/Leaderboards/Progress") {}
-};
-
-/// Shows how the player finished a leaderboard season, in each category they played.
-// TODO: Build the season's hall of fame; until then the popup is a notice that says it is not there yet.
-class LeaderboardEndOfSeasonPopupViewState
-    : public NoticeViewState<FrontEndViewStateType::LeaderboardEndOfSeasonPopup> {
-public:
-    LeaderboardEndOfSeasonPopupViewState() : NoticeViewState("Menus/Leaderboards/SeasonEnd") {}
-
-    void DisplayPopup(const LeaderboardReply<LeaderboardResponseItem>& /*singlePlayer*/,
-                      const LeaderboardReply<LeaderboardResponseItem>& /*multiplayer*/, int /*season*/) {}
-};
-
-} // namespace Corvanta
+// The front end's leaderboard screens.
+#include "endgame/leaderboards/LeaderboardEndOfSeasonPopupViewState.h"
+#include "endgame/leaderboards/LeaderboardProgressScreenViewState.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"

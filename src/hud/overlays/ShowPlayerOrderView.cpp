@@ -96,7 +96,7 @@ void ShowPlayerOrderView::FillBoard(const LeaderboardUtils::Rankings& rankings) 
             placeholder.Object().SetActive(false);
         } else if (lobby.GetPlayerData(order[index]) && showsRanks)
             LeaderboardUtils::SetDeparturePanelRankingFields(AddDeparturePanel(order[index], childId),
-                                                             order[index], rankings);
+                                                             *lobby.GetPlayerData(order[index]), rankings);
         else if (lobby.GetPlayerData(order[index]))
             LeaderboardUtils::HideDeparturePanelRankingFields(AddDeparturePanel(order[index], childId));
     }

@@ -43,6 +43,7 @@ void OnlineAppTest::Start(Edition edition) {
                                VLW::Hub::BindHubScreen<VLW::Hub::TestWelcome>(project);
                            }});
     Hub().Account = PublicProfileSummaryData{.VellowayId = m_Account.Id, .DisplayName = m_Name};
+    Hub().AccountToken = m_Account.Token;
     Get<ILumoraCloudTokenStore>().SetToken(m_Account.Token);
 }
 

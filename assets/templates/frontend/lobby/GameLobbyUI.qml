@@ -9,7 +9,7 @@ Item {
 
     BindingManager {
         absent: ["QuitGameText", "ConfirmGameSetupPanel", "ResignGamePanel", "AsyncGameDisclaimerText",
-                 "FTUECustomisationPopup", "LobbyTimerPanelSP", "LobbyTimerPanelMP", "LeaderboardTimerPanel"]
+                 "FTUECustomisationPopup"]
     }
 
     component Chip: Box {
@@ -162,6 +162,24 @@ Item {
                             height: 36
                             BindSceneObject { name: "CountdownContainer" }
                             Caption { anchors.fill: parent; Script { type: "Text" } BindText { name: "CountdownText" } }
+                        }
+                    }
+                }
+                // How long the season that the game counts for has left.
+                Chip {
+                    width: season.width + 2 * Theme.padding
+                    visible: false
+                    BindSceneObject { name: "LeaderboardTimerPanel" }
+                    Item {
+                        anchors.fill: parent
+                        BindSceneObject { name: "LobbyTimerPanelSP" }
+                        BindSceneObject { name: "LobbyTimerPanelMP" }
+                        SeasonStatus {
+                            id: season
+                            x: Theme.padding
+                            anchors.verticalCenter: parent.verticalCenter
+                            textColour: Theme.ink
+                            quietColour: Theme.slate
                         }
                     }
                 }

@@ -60,7 +60,8 @@ Item {
                                     BindSceneObject { name: "Revealed" }
                                     Plate { color: "transparent"; border { color: Theme.brass; width: 4 } BindSceneObject { name: "PlayerBackground" } }
                                     Item { x: 14; y: 10; width: 76; height: 76; BindSceneObject { name: "CharacterAvatar" } }
-                                    Heading { x: 110; width: 500; height: 96; color: Theme.paper; BindText { name: "PlayerNameText" } }
+                                    Heading { x: 110; width: 350; height: 96; color: Theme.paper; elide: Text.ElideRight; BindText { name: "PlayerNameText" } }
+                                    RankBadge { x: 474; y: 20 }
                                 }
                             }
                         }

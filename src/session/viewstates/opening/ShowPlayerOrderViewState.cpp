@@ -1,8 +1,10 @@
 #include "session/viewstates/opening/ShowPlayerOrderViewState.h"
 
+#include "app/switches/ScriptingDefineChecker.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
 #include "core/Log.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
 #include "frontend/start/LoadingScreenController.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
@@ -16,7 +18,9 @@ namespace Corvanta {
 void ShowPlayerOrderViewState::Construct(ShowPlayerOrderView& showPlayerOrderView, HudView& hudView,
                                          BoardView& boardView, PositionBoardCamera& positionBoardCamera,
                                          HandView& handView, CompanionAppView& companionAppView,
-                                         LoadingScreenController* loadingScreenController) {
+                                         LoadingScreenController* loadingScreenController,
+                                         LeaderboardManager& leaderboardManager) {
+    m_LeaderboardManager = &leaderboardManager;
     m_ShowPlayerOrderView = &showPlayerOrderView;
     m_HudView = &hudView;
     m_BoardView = &boardView;
@@ -73,8 +77,20 @@ Task<> ShowPlayerOrderViewState::Initialise() {
         m_IsBusy = false;
         co_return;
     }
-    // Ranked play keeps no leaderboard in this build, so the board shows no ranks.
-    co_await m_ShowPlayerOrderView->ShowPlayerOrder();
+    const LobbyData& lobby = *m_GameState->LobbyData;
+    const GameModeType mode = lobby.LobbyRoomData.GameMode;
+    if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
+        m_LeaderboardManager->IsRankedMatch(mode, lobby)) {
+        Log::Info("Leaderboard Calling get rankings for ShowOrder view");
+        // Every device draws the ranks of the computer players that pass for people from the game's seed.
+        auto rankings = co_await m_LeaderboardManager->GetRankingsForLobbyPlayers(
+            m_LeaderboardManager->GetLeaderboardID(mode, lobby), lobby,
+            RandomNumberGenerator(m_GameState->AIRNGSeed), true);
+        Log::Info("Leaderboard Complete Calling get rankings for ShowOrder view");
+        co_await m_ShowPlayerOrderView->ShowPlayerOrder(std::move(rankings));
+    } else {
+        co_await m_ShowPlayerOrderView->ShowPlayerOrder();
+    }
     OnShowPlayerOrderCompleteCB();
 }
 

@@ -8,6 +8,7 @@ class BoardView;
 class CompanionAppView;
 class HandView;
 class HudView;
+class LeaderboardManager;
 class LoadingScreenController;
 class PositionBoardCamera;
 class ShowPlayerOrderView;
@@ -19,7 +20,8 @@ public:
     ShowPlayerOrderViewState() : GameViewState(GameViewStateType::ShowPlayerOrder) {}
     void Construct(ShowPlayerOrderView& showPlayerOrderView, HudView& hudView, BoardView& boardView,
                    PositionBoardCamera& positionBoardCamera, HandView& handView,
-                   CompanionAppView& companionAppView, LoadingScreenController* loadingScreenController);
+                   CompanionAppView& companionAppView, LoadingScreenController* loadingScreenController,
+                   LeaderboardManager& leaderboardManager);
 
     void OnEnter() override;
     void Update() override;
@@ -38,6 +40,7 @@ private:
     ShowPlayerOrderView* m_ShowPlayerOrderView = nullptr;
     HudView* m_HudView = nullptr;
     BoardView* m_BoardView = nullptr;
+    LeaderboardManager* m_LeaderboardManager = nullptr;
     PositionBoardCamera* m_PositionBoardCamera = nullptr;
     HandView* m_HandView = nullptr;
     CompanionAppView* m_CompanionAppView = nullptr;

@@ -1,0 +1,57 @@
+import QtQuick
+import Corvanta
+
+// One line of a leaderboard: place, badge, name, stars and wins. The player's own stands out in brass,
+// with an arrow for how the last game moved it.
+Item {
+    id: entry
+    property bool own: false
+
+    width: parent ? parent.width : 1040; height: 72
+
+    BindingManager {}
+    Box {
+        anchors.fill: parent
+        color: entry.own ? Theme.brass : Theme.inkLight
+        BindImageColour { name: "LineBackground" }
+    }
+    Title {
+        x: 16; width: 96; height: parent.height
+        horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.headingSize
+        color: entry.own ? Theme.ink : Theme.paper
+        BindText { name: "PositionText" }
+    }
+    Item {
+        x: 120; y: 8; width: 56; height: 56
+        Picture { anchors.fill: parent; visible: false; sprite: "Icon_Up"; tint: Theme.success; BindSceneObject { name: "LeaderboardArrowUp" } }
+        Picture { anchors.fill: parent; visible: false; sprite: "Icon_Down"; tint: Theme.danger; BindSceneObject { name: "LeaderboardArrowDown" } }
+        Picture { anchors.fill: parent; visible: false; sprite: "Icon_Minus"; tint: Theme.ink; BindSceneObject { name: "LeaderboardArrowSame" } }
+    }
+    Picture { x: 184; y: 8; width: 56; height: 56; BindSceneObject { name: "EntryRank" } BindSprite { name: "EntryRank" } }
+    Heading {
+        x: 256; width: entry.width - 256 - 440; height: parent.height
+        font.pixelSize: Theme.bodySize + 4
+        color: entry.own ? Theme.ink : Theme.paper
+        BindText { name: "PlayerNameText" }
+    }
+    Label {
+        x: entry.width - 430; width: 150; height: parent.height; visible: false
+        color: entry.own ? Theme.ink : Theme.mist
+        BindSceneObject { name: "RankingText" }
+        BindText { name: "RankingText" }
+    }
+    Row {
+        x: entry.width - 264; width: 130; height: parent.height
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        Picture { y: 22; width: 28; height: 28; sprite: "Icon_Star"; tint: entry.own ? Theme.ink : Theme.brass }
+        Title { height: parent.height; font.pixelSize: Theme.headingSize; color: entry.own ? Theme.ink : Theme.brass; BindText { name: "ScoreText" } }
+    }
+    Row {
+        x: entry.width - 120; width: 104; height: parent.height
+        layoutDirection: Qt.RightToLeft
+        spacing: 8
+        Picture { y: 24; width: 24; height: 24; sprite: "Icon_Trophy"; tint: entry.own ? Theme.ink : Theme.mist }
+        Label { height: parent.height; color: entry.own ? Theme.ink : Theme.mist; BindText { name: "GamesWonText" } }
+    }
+}

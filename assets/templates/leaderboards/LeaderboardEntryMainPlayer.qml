@@ -1,0 +1,3 @@
+import Corvanta
+
+LeaderboardEntry { own: true }

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/async/Task.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
+#include "hud/BoundView.h"
+
+namespace Corvanta {
+
+class GameOverViewState;
+struct HudServices;
+
+/// After a ranked game: the stars won or lost, the bar moving towards the next rank, a panel when the rank
+/// changed, and the player's neighbourhood of the board with the rematch. Each continue moves one stage on;
+/// the last leaves through `ExitAction`.
+class LeaderboardRankingScreenView : public BoundView {
+public:
+    enum class RankingScreenStage { ViewProgress, RankUpOrDown, Leaderboard, Loading, MaxRankProgressPanel };
+
+    void Construct(HudServices& services);
+
+    /// Loads the player's change from the game's submission and shows it; without one it finishes at once.
+    Task<> ShowUI(Action finish, PlayerIdType localPlayer, GameOverViewState* gameOverViewState);
+    Task<> SetupUI(LeaderboardChange change, bool forceAsync);
+
+    /// On the leaderboard stage: the rematch area and who wants one.
+    void RedislayRematchUI(const LobbyData& lobby);
+    void RebuildWantMatchPlayers(const LobbyData& lobby);
+    bool NeedRematchRefresh() const { return m_currentStage == RankingScreenStage::Leaderboard; }
+    void GoToLeaderboardMenu() { ExitAction(); }
+
+    void ContinueButtonClick();
+    RankingScreenStage CurrentStage() const { return m_currentStage; }
+    const LeaderboardChange& Change() const { return m_LeaderboardChange; }
+
+    Action ExitAction;
+
+private:
+    void InitialiseUI();
+    void SetCurrentStage(RankingScreenStage stage);
+    void RedisplayStage();
+    void ShowProgressScreen();
+    void ShowMaxRankScreen();
+    void ShowRankChangeStage();
+    void ShowLeaderboardStage();
+    void ShowLearnAboutStars(bool show);
+    void SetStarsText(BindingManager::Id id) const;
+    Task<> ShowErrorIfDown(LeaderboardManager::LeaderboardCategory category);
+    bool IsAtMaxRank() const;
+    bool IsRematchAllowed() const;
+    bool IsRematchAvailable() const;
+    const LeaderboardRank* FindRank(const std::string& name) const;
+    Colour LocalPlayerTokenTint() const;
+    const LobbyData& Lobby() const;
+
+    HudServices* m_Services = nullptr;
+    GameOverViewState* m_GameOverViewState = nullptr;
+
+    LeaderboardChange m_LeaderboardChange;
+    std::vector<LeaderboardRank> m_LeaderboardRankingData;
+    LeaderboardReply<LeaderboardOverviewResponse> m_LeaderboardOverviewResponse;
+    LeaderboardReply<LeaderboardResponseItem> m_LeaderboardResponseItemCurrentRanking;
+    LeaderboardReply<LeaderboardResponse> m_playerNeighboursLeaderboardResponse;
+    RankingScreenStage m_currentStage = RankingScreenStage::Loading;
+    PlayerIdType m_localPlayer = PlayerIdType::Uninitialised;
+    bool m_IsInDownTime = false;
+    bool m_IsAsyncNoRankCeremonyVersion = false;
+    bool m_LearnAboutStarsPopupOpen = false;
+};
+
+} // namespace Corvanta

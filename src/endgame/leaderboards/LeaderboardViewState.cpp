@@ -1,0 +1,366 @@
+#include "endgame/leaderboards/LeaderboardViewState.h"
+
+#include "core/Log.h"
+#include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "rules/content/DataProvider.h"
+#include "ui/bindings/BindingManager.h"
+
+#include <algorithm>
+
+namespace Corvanta {
+namespace {
+
+constexpr const char* kLoadingIndicators[] = {"LeaderboardLoadingTop10", "LeaderboardLoadingLocalArea",
+                                              "LeaderboardLoadingTop10HoF", "LeaderboardLoadingLocalAreaHoF"};
+constexpr const char* kStatisticsOnline = "corvanta_multiplayer";
+constexpr const char* kStatisticsSinglePlayer = "corvanta_singleplayer";
+constexpr int kDefaultTopEntries = 10;
+constexpr int kMapsPerRow = 4;
+constexpr float kMapRowHeight = 300;
+
+} // namespace
+
+void LeaderboardViewState::Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
+                                     LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
+                                     LeaderboardStatsManager& leaderboardStatsManager) {
+    m_BindingManager = &leaderBoardUI.Value;
+    m_LeaderboardManager = &leaderboardManager;
+    m_DataProvider = &dataProvider;
+    m_LeaderboardStatsManager = &leaderboardStatsManager;
+}
+
+LeaderboardManager::LeaderboardCategory LeaderboardViewState::CurrentCategory() const {
+    const bool single = m_currentPlayerTypeTab == Tabs::SingleMode;
+    switch (m_currentTopLevelTab) {
+    case CategoryTabs::Leaderboard: return single ? Category::SinglePlayer : Category::Multiplayer;
+    case CategoryTabs::HallfOfame: return single ? Category::SinglePlayerHoF : Category::MultiplayerHoF;
+    case CategoryTabs::Statistics: break;
+    }
+    return Category::SinglePlayer;
+}
+
+LeaderboardManager::LeaderboardCategory LeaderboardViewState::MainCategory() const {
+    return m_currentPlayerTypeTab == Tabs::SingleMode ? Category::SinglePlayer : Category::Multiplayer;
+}
+
+void LeaderboardViewState::OnEnter() {
+    FrontEndViewState::OnEnter();
+    UI().ShowSceneObject("Panel", true);
+    UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
+    UI().SetButtonCallback("SingleModeTabButton", [this] { OnPressedPlayerTypeTab(Tabs::SingleMode); });
+    UI().SetButtonCallback("OnlineModeTabButton", [this] { OnPressedPlayerTypeTab(Tabs::OnlineMode); });
+    UI().SetButtonCallback("LeaderboardTabButton",
+                           [this] { OnPressedTopLevelTab(CategoryTabs::Leaderboard); });
+    UI().SetButtonCallback("HallOfFameTabButton", [this] { OnPressedTopLevelTab(CategoryTabs::HallfOfame); });
+    UI().SetButtonCallback("StatisticsTabButton", [this] { OnPressedTopLevelTab(CategoryTabs::Statistics); });
+    UI().SetButtonCallback("LumoraButton", [this] { LumoraSignIn(); });
+    UI().SetButtonCallback("ButtonLearnAboutStars", [this] { ShowLearnAboutStars(true); });
+    UI().SetButtonCallback("LearnAboutStarsCloseButton", [this] { ShowLearnAboutStars(false); });
+    UI().ShowSceneObject("SeasonEndsContainer", false);
+    RegisterAction(QVTInputAction::LeaderboardScreen_Back, [this] { OnBackButtonPressed(); });
+    RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabLeft, [this] { ChangeTopLevelTab(-1); });
+    RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabRight, [this] { ChangeTopLevelTab(1); });
+    RegisterAction(QVTInputAction::LeaderboardScreen_ShowInfoPopup, [this] { ShowLearnAboutStars(true); });
+    m_currentPlayerTypeTab = m_LeaderboardManager->CurrentCategoryPreference() == Category::Multiplayer
+                                 ? Tabs::OnlineMode
+                                 : Tabs::SingleMode;
+    m_currentTopLevelTab = CategoryTabs::Leaderboard;
+    RefreshForResumeOrEnter();
+}
+
+void LeaderboardViewState::OnResume(FrontEndViewStateType resumedFrom) {
+    FrontEndViewState::OnResume(resumedFrom);
+    RefreshForResumeOrEnter();
+}
+
+void LeaderboardViewState::OnExit() {
+    FrontEndViewState::OnExit();
+    m_LeaderboardManager->SetCurrentCategoryPreference(
+        m_currentPlayerTypeTab == Tabs::OnlineMode ? Category::Multiplayer : Category::SinglePlayer);
+    if (m_LearnAboutStarsPopupOpen)
+        ShowLearnAboutStars(false);
+    UI().ShowSceneObject("Panel", false);
+    for (const auto action :
+         {QVTInputAction::LeaderboardScreen_Back, QVTInputAction::LeaderboardScreen_ChangeTabLeft,
+          QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup})
+        UnregisterAction(action);
+}
+
+void LeaderboardViewState::OnBackButtonPressed() {
+    FrontEndViewState::OnBackButtonPressed();
+    if (m_LearnAboutStarsPopupOpen) {
+        ShowLearnAboutStars(false);
+        return;
+    }
+    BackToMainMenu(Controller());
+}
+
+void LeaderboardViewState::LumoraSignIn() {
+    Controller().PushState(FrontEndViewStateType::Lumora);
+}
+
+void LeaderboardViewState::ChangeTopLevelTab(int change) {
+    OnPressedTopLevelTab(CategoryTabs(std::clamp(int(m_currentTopLevelTab) + change, 0, 2)));
+}
+
+void LeaderboardViewState::RefreshForResumeOrEnter() {
+    m_CurrentFrontendStatsTask = m_LeaderboardStatsManager->GetCurrentLeaderboardStats();
+    m_CurrentBackendStatsTask = m_LeaderboardStatsManager->GetBackendStats();
+    DisplayUIForStatData(DefaultStatistics(), DefaultStatistics(), LeaderboardStats{});
+    ShowHideSignInArea();
+    OnPressedPlayerTypeTab(m_currentPlayerTypeTab);
+    OnPressedTopLevelTab(m_currentTopLevelTab);
+}
+
+void LeaderboardViewState::ShowHideSignInArea() {
+    const bool isLoggedIn = m_LeaderboardManager->IsHubLoggedIn();
+    UI().ShowSceneObject("LeaderboardLumoraSignIn", !isLoggedIn);
+    UI().ShowSceneObject("LeaderboardNoRankToShow", isLoggedIn);
+}
+
+void LeaderboardViewState::OnPressedPlayerTypeTab(Tabs tab) {
+    m_currentPlayerTypeTab = tab;
+    m_IsTabContentToBeRefreshed = true;
+    UI().ShowSceneObject("SingleModeSelectedState", tab == Tabs::SingleMode);
+    UI().ShowSceneObject("OnlineModeSelectedState", tab == Tabs::OnlineMode);
+    ClearCurrentTab();
+    RefreshData(++m_LatestRefresh);
+}
+
+void LeaderboardViewState::OnPressedTopLevelTab(CategoryTabs tab) {
+    m_currentTopLevelTab = tab;
+    m_IsTabContentToBeRefreshed = true;
+    SetTabStates();
+    ClearCurrentTab();
+    RefreshData(++m_LatestRefresh);
+}
+
+void LeaderboardViewState::SetTabStates() {
+    const CategoryTabs tab = m_currentTopLevelTab;
+    UI().ShowSceneObject("LeaderboardTabSelectedState", tab == CategoryTabs::Leaderboard);
+    UI().ShowSceneObject("HallOfFameSelectedState", tab == CategoryTabs::HallfOfame);
+    UI().ShowSceneObject("StatisticsSelectedState", tab == CategoryTabs::Statistics);
+    UI().ShowSceneObject("LeaderboardTabDisabledState", tab != CategoryTabs::Leaderboard);
+    UI().ShowSceneObject("HallOfFameDisabledState", tab != CategoryTabs::HallfOfame);
+    UI().ShowSceneObject("StatisticsDisabledState", tab != CategoryTabs::Statistics);
+    UI().ShowSceneObject("LeaderboardStatsPanel", tab == CategoryTabs::Statistics);
+    UI().ShowSceneObject("LeaderboardMainPanel", tab == CategoryTabs::Leaderboard);
+    UI().ShowSceneObject("LeaderboardMainPanelHoF", tab == CategoryTabs::HallfOfame);
+    UI().ShowSceneObject("LeaderboardVerticalTabs", tab != CategoryTabs::Statistics);
+}
+
+void LeaderboardViewState::ClearCurrentTab() {
+    for (const char* list : {"LeaderboardTop10EntryCollection", "LeaderboardLocalAreaEntryCollection",
+                             "LeaderboardTop10EntryCollectionHoF", "LeaderboardLocalAreaEntryCollectionHoF"})
+        UI().GetCollectionBinding(list).RemoveAllChildren();
+    for (const char* indicator : kLoadingIndicators)
+        UI().ShowSceneObject(indicator, true);
+}
+
+// With the feature down nothing can be drawn, but the player is told why rather than left with an empty
+// screen.
+Task<> LeaderboardViewState::RefreshData(int refresh) {
+    if (m_LeaderboardManager->IsLeaderboardFeatureDisabled()) {
+        ClearCurrentTab();
+        for (const char* indicator : kLoadingIndicators)
+            UI().ShowSceneObject(indicator, false);
+        UI().ShowSceneObject("LeaderboardErrorMessage", true);
+        Log::Info("LEADER_BOARD Currently experiencing issues");
+        co_return;
+    }
+    const CategoryTabs tab = m_currentTopLevelTab;
+    if (tab == CategoryTabs::Statistics) {
+        DisplayStatistics(refresh);
+        co_return;
+    }
+    const Category category = CurrentCategory();
+    auto overview = co_await m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(category);
+    if (!IsLatest(refresh))
+        co_return;
+    m_LeaderboardOverviewResponse = overview;
+    SetLeaderBoardOverviewUI(refresh);
+    ShowHideSignInArea();
+    LeaderboardReply<LeaderboardResponse> top;
+    if (overview && overview->NumEntries < 1)
+        Log::Info("LEADER_BOARD Leaderboard has no entries");
+    else
+        top = co_await m_LeaderboardManager->GetLeaderboardTopFewEntriesDataFromCache(
+            category, overview ? overview->NumEntries : kDefaultTopEntries);
+    auto neighbours = co_await m_LeaderboardManager->GetLocalAreaDataFromCache(category);
+    auto ranking = co_await m_LeaderboardManager->GetPlayerCurrentRankingDataFromCache(category);
+    if (!IsLatest(refresh))
+        co_return;
+    m_Top10LeaderboardResponse = top;
+    m_playerNeighboursLeaderboardResponse = neighbours;
+    m_playerRanking = ranking;
+    FillLeaderBoard(refresh, tab);
+}
+
+Task<> LeaderboardViewState::FillLeaderBoard(int refresh, CategoryTabs tab) {
+    const std::string playerId = m_LeaderboardManager->GetPlayerID();
+    const auto mainOverview =
+        co_await m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(MainCategory());
+    if (!IsLatest(refresh))
+        co_return;
+    ClearCurrentTab();
+    for (const char* indicator : kLoadingIndicators)
+        UI().ShowSceneObject(indicator, false);
+    const bool isHallOfFame = tab == CategoryTabs::HallfOfame;
+    const bool isDownTime = LeaderboardUtils::IsInDownTime(mainOverview.get());
+    UI().ShowSceneObject("HallofFameDowntimeTop10", isHallOfFame && isDownTime);
+    UI().ShowSceneObject("HallofFameDowntimeLocal", isHallOfFame && isDownTime);
+    if (isHallOfFame && isDownTime) {
+        UI().ShowSceneObject("LeaderboardCongratulation", false);
+        UI().ShowSceneObject("LeaderboardNoRankToShow", false);
+        co_return;
+    }
+    BindCollection& topRows = UI().GetCollectionBinding(isHallOfFame ? "LeaderboardTop10EntryCollectionHoF"
+                                                                     : "LeaderboardTop10EntryCollection");
+    BindCollection& localRows = UI().GetCollectionBinding(
+        isHallOfFame ? "LeaderboardLocalAreaEntryCollectionHoF" : "LeaderboardLocalAreaEntryCollection");
+    const auto& colours = m_DataProvider->m_LeaderboardRankColour;
+    bool isAmongTop = false;
+    if (m_Top10LeaderboardResponse) {
+        const auto& items = m_Top10LeaderboardResponse->Items;
+        for (int index = 0; index < Count(items); ++index) {
+            LeaderboardUtils::AddRowItem(colours, index, items[index], topRows, true, playerId, !isHallOfFame,
+                                         LeaderboardArrow::None);
+            isAmongTop = isAmongTop || (!playerId.empty() && items[index].VellowayId == playerId);
+        }
+    }
+    const bool isLoggedIn = m_LeaderboardManager->IsHubLoggedIn();
+    UI().ShowSceneObject("LeaderboardCongratulation", isAmongTop);
+    UI().ShowSceneObject("LeaderboardNoRankToShow", !isAmongTop && isLoggedIn);
+    if (!isAmongTop && isLoggedIn)
+        LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(
+            playerId, m_playerNeighboursLeaderboardResponse.get(), colours, localRows, LeaderboardArrow::None,
+            UI(), !isHallOfFame);
+}
+
+Task<> LeaderboardViewState::SetLeaderBoardOverviewUI(int refresh) {
+    const bool isHallOfFame = m_currentTopLevelTab == CategoryTabs::HallfOfame;
+    const Category category = CurrentCategory();
+    const auto mainOverview =
+        co_await m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(MainCategory());
+    if (!IsLatest(refresh))
+        co_return;
+    LeaderboardUtils::SetLeaderBoardOverviewUI(UI(), mainOverview.get(), isHallOfFame, false);
+    const auto status = co_await m_LeaderboardManager->GetLeaderboardStatusFromCache(category);
+    const auto mainStatus = co_await m_LeaderboardManager->GetLeaderboardMainStatusFromCache();
+    if (!IsLatest(refresh))
+        co_return;
+    const bool isDown = m_LeaderboardManager->ShouldShowSeasonErrors(m_LeaderboardOverviewResponse.get()) ||
+                        m_LeaderboardManager->IsLeaderboardFeatureDisabled() ||
+                        LeaderboardManager::HasDownStatus(status.get()) ||
+                        LeaderboardManager::HasDownStatus(mainStatus.get());
+    UI().ShowSceneObject("LeaderboardErrorMessage", isDown);
+    if (isDown)
+        Log::Info("LEADER_BOARD Currently experiencing issues");
+}
+
+LeaderboardStatisticsDto LeaderboardViewState::DefaultStatistics() {
+    return {.HighestRankAchieved = "Bronze"};
+}
+
+Task<> LeaderboardViewState::DisplayStatistics(int refresh) {
+    const bool isLoggedIn = m_LeaderboardManager->IsHubLoggedIn();
+    UI().ShowSceneObject("LeaderboardStatsMain", isLoggedIn);
+    UI().ShowSceneObject("LeaderboardLumoraSignIn", !isLoggedIn);
+    if (!isLoggedIn)
+        co_return;
+    UI().ShowSceneObject("StatisticsLoading", true);
+    const LeaderboardStats stats = co_await *m_CurrentFrontendStatsTask;
+    const auto backend = co_await *m_CurrentBackendStatsTask;
+    if (!IsLatest(refresh))
+        co_return;
+    const auto entry = [&](const char* board) {
+        if (backend && backend->Statistics)
+            if (const auto* found = backend->Statistics->Find(board))
+                return *found;
+        return DefaultStatistics();
+    };
+    UI().ShowSceneObject("StatisticsLoading", false);
+    DisplayUIForStatData(entry(kStatisticsOnline), entry(kStatisticsSinglePlayer), stats);
+}
+
+void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& online,
+                                                const LeaderboardStatisticsDto& single,
+                                                const LeaderboardStats& stats) {
+    using LeaderboardUtils::NumberToText;
+    using LeaderboardUtils::NumberToTextRounded;
+    const auto showRecord = [&](const LeaderboardStatisticsDto& record, const char* icon, const char* rank,
+                                const char* mostStars, const char* streak) {
+        UI().ShowSceneObject(icon, !record.HighestRankAchieved.empty());
+        if (!record.HighestRankAchieved.empty()) {
+            UI().SetSprite(icon,
+                           LeaderboardUtils::GetRankSpriteForRankName(record.HighestRankAchieved, false));
+            UI().SetTextLocKey(rank, LeaderboardUtils::LocTermForRank(record.HighestRankAchieved));
+        }
+        UI().SetTextField(mostStars, NumberToText(record.MostStarsAchieved));
+        UI().SetTextField(streak, NumberToText(record.LongestWinStreak));
+    };
+    showRecord(online, "HighestRankIconOnline", "HighestRankOnlineText", "StatMostStarsMP",
+               "StatWinStreakMP");
+    showRecord(single, "HighestRankIconSP", "HighestRankSPText", "StatMostStarsSP", "StatWinStreakSP");
+    UI().SetTextField("StatGamesPlayedMP", NumberToText(stats.TotalGamesPlayedMP));
+    UI().SetTextField("StatGamesWonMP", NumberToText(stats.TotalGamesWonMP));
+    UI().SetTextField("StatGamesPlayedSP", NumberToText(stats.TotalGamesPlayedSP));
+    UI().SetTextField("StatGamesWonSP", NumberToText(stats.TotalGamesWonSP));
+    UI().SetTextField("StatTotalHoursPlayed", NumberToText(stats.TotalHoursPlayed));
+    UI().SetTextField("StatTotalGamesPlayed",
+                      NumberToText(stats.TotalGamesPlayedMP + stats.TotalGamesPlayedSP));
+    UI().SetTextField("StatTotalGamesWon", NumberToText(stats.TotalGamesWonMP + stats.TotalGamesWonSP));
+    UI().SetTextLocKey("StatMostPlayedGameMode", stats.GetMostCommonlyPlayedGameMode().Name == "Multiplayer"
+                                                     ? "Leaderboards/Text/Statistic/GameMode/OnlineMode"
+                                                     : "Leaderboards/Text/Statistic/GameMode/SingleMode");
+    UI().SetTextField("StatsTotalTicketsCompleted", NumberToText(stats.TotalTicketsCompleted));
+    UI().SetTextField("StatsAverageTicketsPerGame", NumberToText(stats.GetAverageTicketsCompletedPerGame()));
+    const std::string city = stats.GetMostCommonlyVisitedCity().Name;
+    UI().ShowSceneObject("MostVisitedCity", !city.empty());
+    UI().SetTextField("StatsMostVisitedCity", city);
+    UI().SetTextField("StatsAverageLongestRoute", NumberToTextRounded(stats.LongestRouteCurrentAverage));
+    const double rate = 100.0 * stats.GetTicketCompletionRate();
+    UI().SetTextField("StatsTicketCompletionRate", NumberToTextRounded(rate) + "%");
+    UI().SetTextField("StatsAverageScore", NumberToTextRounded(stats.AverageScore));
+    std::string map = stats.GetFavouriteMap().Name;
+    if (map.empty() || !m_DataProvider->m_Maps.HasMap(map))
+        map = DefaultFavouriteMap;
+    UI().SetTextLocKey("StatsFavouriteMapName", m_DataProvider->m_Maps.GetDisplayLocKey(map));
+    DisplayBestMapScores(stats);
+}
+
+void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
+    std::vector<std::string> maps;
+    for (const auto& [map, score] : stats.MapHighScores)
+        if (score > 0)
+            maps.push_back(map);
+    std::ranges::sort(maps);
+    BindCollection& grid = UI().GetCollectionBinding("MapScoresNoGrid");
+    grid.RemoveAllChildren();
+    const int rows = Count(maps) / kMapsPerRow + 1;
+    for (int rowIndex = 0; rowIndex < rows; ++rowIndex) {
+        BindingManager& row = grid.AddChild("Row_" + std::to_string(rowIndex));
+        BindCollection& cells = row.GetCollectionBinding("MapRowMaps");
+        for (int cell = 0; cell < kMapsPerRow; ++cell) {
+            const int index = rowIndex * kMapsPerRow + cell;
+            if (index < Count(maps)) {
+                BindingManager& map = cells.AddChild(maps[index]);
+                map.SetTextLocKey("MapName", m_DataProvider->m_Maps.GetDisplayLocKey(maps[index]));
+                map.SetTextField("MapScore",
+                                 LeaderboardUtils::NumberToText(stats.MapHighScores.at(maps[index])));
+            } else {
+                BindingManager& filler = cells.AddChild("empty_" + std::to_string(index));
+                filler.ShowSceneObject("MapStatsDataHolder", false);
+            }
+        }
+    }
+    const SceneObject gridObject = UI().GetObject("MapScoresNoGrid");
+    gridObject.SetSize({gridObject.Size().x, rows * kMapRowHeight});
+}
+
+void LeaderboardViewState::ShowLearnAboutStars(bool show) {
+    m_LearnAboutStarsPopupOpen = show;
+    UI().ShowSceneObject("LearnAboutStarsPopup", show);
+}
+
+} // namespace Corvanta

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardStats.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
+#include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/FrontEndViewState.h"
+
+namespace Corvanta {
+
+using VLW::Leaderboard::Client::LeaderboardStatisticsDto;
+
+class DataProvider;
+class LeaderboardStatsManager;
+
+/// The leaderboard screens' way out: back down to the main menu where it lies below, else to a new one.
+inline void BackToMainMenu(FrontEndController& controller) {
+    if (controller.StackContainsState(FrontEndViewStateType::MainMenu))
+        controller.PopState();
+    else
+        controller.ReplaceState(FrontEndViewStateType::MainMenu);
+}
+
+/// The boards themselves: single player or online, each as this season's leaderboard or as the Hall of
+/// Fame, and the player's statistics. Every tab press reloads from the cache; only the latest load fills
+/// the lists, so a slow answer for a tab left behind never lands in the one shown.
+class LeaderboardViewState : public FrontEndViewState {
+public:
+    static constexpr FrontEndViewStateType kType = FrontEndViewStateType::LeaderboardScreen;
+    FrontEndViewStateType m_StateType() const override { return kType; }
+
+    enum class Tabs { SingleMode, OnlineMode };
+    enum class CategoryTabs { Leaderboard, HallfOfame, Statistics };
+    using LeaderboardArrow = LeaderboardUtils::LeaderboardArrow;
+
+    static constexpr const char* DefaultFavouriteMap = "Kettrim";
+
+    void Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
+                   LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
+                   LeaderboardStatsManager& leaderboardStatsManager);
+
+    void OnEnter() override;
+    void OnExit() override;
+    void OnResume(FrontEndViewStateType resumedFrom) override;
+    void OnBackButtonPressed() override;
+
+    void OnPressedTopLevelTab(CategoryTabs tab);
+    void OnPressedPlayerTypeTab(Tabs tab);
+    void SetHallOfFameTab() { OnPressedTopLevelTab(CategoryTabs::HallfOfame); }
+    void ChangeTopLevelTab(int change);
+    void LumoraSignIn();
+    void ShowLearnAboutStarsPopup() { ShowLearnAboutStars(true); }
+    void HideLearnAboutStars() { ShowLearnAboutStars(false); }
+
+    Tabs CurrentPlayerTypeTab() const { return m_currentPlayerTypeTab; }
+    CategoryTabs CurrentTopLevelTab() const { return m_currentTopLevelTab; }
+    /// The board of the current tabs.
+    LeaderboardManager::LeaderboardCategory CurrentCategory() const;
+
+private:
+    using Category = LeaderboardManager::LeaderboardCategory;
+
+    void RefreshForResumeOrEnter();
+    void ShowHideSignInArea();
+    void ClearCurrentTab();
+    void SetTabStates();
+    /// Each refresh has a number; one that a later refresh overtook draws nothing.
+    Task<> RefreshData(int refresh);
+    Task<> FillLeaderBoard(int refresh, CategoryTabs tab);
+    Task<> SetLeaderBoardOverviewUI(int refresh);
+    Task<> DisplayStatistics(int refresh);
+    void DisplayUIForStatData(const LeaderboardStatisticsDto& online, const LeaderboardStatisticsDto& single,
+                              const LeaderboardStats& stats);
+    void DisplayBestMapScores(const LeaderboardStats& stats);
+    void ShowLearnAboutStars(bool show);
+    bool IsLatest(int refresh) const { return refresh == m_LatestRefresh; }
+    Category MainCategory() const;
+    static LeaderboardStatisticsDto DefaultStatistics();
+
+    LeaderboardManager* m_LeaderboardManager = nullptr;
+    DataProvider* m_DataProvider = nullptr;
+    LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
+
+    LeaderboardReply<LeaderboardOverviewResponse> m_LeaderboardOverviewResponse;
+    LeaderboardReply<LeaderboardResponse> m_Top10LeaderboardResponse;
+    LeaderboardReply<LeaderboardResponse> m_playerNeighboursLeaderboardResponse;
+    LeaderboardReply<LeaderboardResponseItem> m_playerRanking;
+    Tabs m_currentPlayerTypeTab = Tabs::SingleMode;
+    CategoryTabs m_currentTopLevelTab = CategoryTabs::Leaderboard;
+    bool m_IsTabContentToBeRefreshed = false;
+    bool m_LearnAboutStarsPopupOpen = false;
+    int m_LatestRefresh = 0;
+    std::optional<Task<LeaderboardStats>> m_CurrentFrontendStatsTask;
+    std::optional<Task<std::optional<LeaderboardStatisticsResponse>>> m_CurrentBackendStatsTask;
+};
+
+} // namespace Corvanta

@@ -1,0 +1,95 @@
+#include "core/time/Clock.h"
+#include "endgame/leaderboards/LeaderboardRankProgressBarManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
+#include "support/engine/EngineTest.h"
+#include "ui/bindings/Binders.h"
+
+namespace Corvanta {
+namespace {
+
+const DateTime kNow = DateTime::FromDate(2026, 3, 2);
+
+class LeaderboardScreens : public EngineTest {
+protected:
+    LeaderboardScreens() {
+        Clock::SetHeld(true);
+        Clock::SetUtcNow(kNow);
+    }
+    ~LeaderboardScreens() override { Clock::SetHeld(false); }
+
+    BindingManager& Bindings(SceneObject root) { return *root.GetComponent<BindingManager>(); }
+    bool IsShown(BindingManager& ui, std::string_view id) { return ui.GetObject(id).IsActive(); }
+    bool Shows(std::string_view text) {
+        return User.Answer(R"({"do":"look"})").find(text) != std::string::npos;
+    }
+};
+
+TEST_F(LeaderboardScreens, TheSeasonBlockCountsDownToTheEndOrTellsOfTheBreak) {
+    const struct {
+        TimeSpan toEnd, toReset;
+        bool isHallOfFame, isExtraInfo;
+        const char *shown, *trophy, *text;
+    } cases[] = {
+        {TimeSpan::FromHours(23), TimeSpan::FromDays(2), false, false, "CurrentSeasonEndsHoursMinutes",
+         "TrophyWarning", "23 h 0 min"},
+        {TimeSpan::FromHours(2 * 24 + 5), TimeSpan::FromDays(3), false, false, "CurrentSeasonEndsDaysHours",
+         "TrophyStandard", "2 d 5 h"},
+        {-TimeSpan::FromHours(1), TimeSpan::FromHours(5), false, true, "CurrentSeasonEnded", "TrophyStop",
+         ""},
+        // The Hall of Fame counts down to the next reset, even in the break.
+        {-TimeSpan::FromHours(1), TimeSpan::FromHours(5), true, false, "CurrentSeasonEndsHoursMinutes",
+         "TrophyStop", "5 h 0 min"},
+    };
+    for (const auto& test : cases) {
+        BindingManager& ui = Bindings(Make("Item { BindingManager {} SeasonStatus {} }"));
+        LeaderboardOverviewResponse overview;
+        overview.SeasonEndDateTime = Clock::UtcNow() + test.toEnd;
+        overview.NextResetDateTime = Clock::UtcNow() + test.toReset;
+        LeaderboardUtils::SetLeaderBoardOverviewUI(ui, &overview, test.isHallOfFame, test.isExtraInfo);
+        Step();
+        EXPECT_TRUE(IsShown(ui, test.shown)) << test.shown;
+        EXPECT_TRUE(IsShown(ui, test.trophy)) << test.trophy;
+        for (const char* trophy : {"TrophyWarning", "TrophyStandard", "TrophyStop"})
+            EXPECT_EQ(IsShown(ui, trophy), std::string_view(trophy) == test.trophy) << trophy;
+        const bool isBreak = test.toEnd.Ticks < 0;
+        EXPECT_EQ(IsShown(ui, "SeasonDownTime"), isBreak && !test.isHallOfFame);
+        if (isBreak && !test.isHallOfFame)
+            EXPECT_FALSE(IsShown(ui, "CurrentSeasonEndsHoursMinutes") ||
+                         IsShown(ui, "CurrentSeasonEndsDaysHours"));
+        if (*test.text)
+            EXPECT_TRUE(Shows(test.text)) << test.text;
+        ui.Object().Destroy();
+        Step();
+    }
+}
+
+// A gain from 40 % to 70 %: the new place shows at once, and the train waits a second before it runs there.
+TEST_F(LeaderboardScreens, TheRankBarShowsTheNewPlaceAtOnceAndTheTrainFollowsAfterAPause) {
+    BindingManager& ui =
+        Bindings(Make("Item { width: 1100; BindingManager {} RankProgressBar { width: 1096 } }"));
+    auto& bar = *ui.GetObject("LeaderboardProgressBar").GetComponent<LeaderboardRankProgressBarManager>();
+    const SceneObject root = ui.GetObject("LeaderboardProgressBar");
+    const float start = root.Find("barStart").LocalPosition().x, end = root.Find("barEnd").LocalPosition().x;
+    const auto trainAt = [&] { return (root.Find("train").LocalPosition().x - start) / (end - start); };
+    bar.SetProgress(ui, 0.4f, 0.7f);
+    Step();
+    EXPECT_TRUE(IsShown(ui, "ProgressSliderWhiteObject"));
+    EXPECT_FALSE(IsShown(ui, "ProgressSliderBlackObject"));
+    EXPECT_FLOAT_EQ(ui.GetBinding<BindSlider>("LeaderboardProgressSliderFixedWhite")->Widget().Value(), 0.7f);
+    StepSeconds(0.9);
+    EXPECT_NEAR(trainAt(), 0.4, 1e-3);
+    StepSeconds(1.2);
+    EXPECT_GT(trainAt(), 0.4);
+    EXPECT_LT(trainAt(), 0.7);
+    StepSeconds(1.2);
+    EXPECT_NEAR(trainAt(), 0.7, 1e-3);
+    EXPECT_NEAR(ui.GetBinding<BindSlider>("LeaderboardProgressSlider")->Widget().Value(), 0.7, 1e-3);
+
+    bar.SetProgress(ui, 0.5f, 0.2f);
+    Step();
+    EXPECT_TRUE(IsShown(ui, "ProgressSliderBlackObject"));
+    EXPECT_FALSE(IsShown(ui, "ProgressSliderWhiteObject"));
+}
+
+} // namespace
+} // namespace Corvanta

@@ -1,0 +1,100 @@
+#include "app/settings/SettingsManager.h"
+#include "core/time/Clock.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardRankingScreenView.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
+#include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "support/game/OnlineAppTest.h"
+#include "support/game/ScriptedPlayer.h"
+
+namespace Corvanta {
+namespace {
+
+/// Ranked play through the whole application, against the real leaderboard service.
+class LeaderboardPlayTest : public OnlineAppTest {
+protected:
+    /// A single-player game against one computer, played to the victory screen.
+    void PlaySinglePlayerGame() {
+        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+        StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+        ScriptedPlayer player(*this, User, 3);
+        const int64_t start = Time::FrameCount();
+        const auto isOver = [&] {
+            return User.FindTarget("ContinueToRankingButton") || User.FindTarget("MenuButton");
+        };
+        while (Time::FrameCount() - start < 20 * 3600 && !isOver())
+            if (!player.Act())
+                Step(5);
+        ASSERT_TRUE(User.FindTarget("ContinueToRankingButton")) << "at " << User.CurrentScreen();
+    }
+
+    LeaderboardRankingScreenView& Ranking() { return Get<LeaderboardRankingScreenView>(); }
+
+    [[nodiscard]] bool ReachesStage(LeaderboardRankingScreenView::RankingScreenStage stage) {
+        return StepUntil([&] { return Ranking().CurrentStage() == stage; }, 20);
+    }
+};
+
+TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStarsAndOffersTheRematch) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    PlaySinglePlayerGame();
+    Picture("ranks-victory");
+    User.Press("ContinueToRankingButton");
+    using Stage = LeaderboardRankingScreenView::RankingScreenStage;
+    ASSERT_TRUE(StepUntil([&] { return Ranking().CurrentStage() == Stage::ViewProgress; }, 30));
+
+    // The service places the seats by points, the tied sharing the better place, and a first game cannot
+    // fall below no stars.
+    const GameState& state = Get<GameState>();
+    std::map<PlayerIdType, int> points;
+    for (const auto& [seat, tally] : state.FinalScores)
+        points[seat] = tally.GetPointTotal();
+    const PlayerIdType me = Get<LocalPlayerManager>().PlayerId;
+    const int place =
+        1 + int(std::ranges::count_if(points, [&](const auto& entry) { return entry.second > points[me]; }));
+    const int seats = int(points.size());
+    const int expected = std::max(0, int(std::nearbyint(10.0 * (seats + 1 - 2 * place) / (seats - 1))));
+    EXPECT_EQ(Ranking().Change().ScoreChange, expected);
+    EXPECT_TRUE(Shows(fmt::format("+{0}", expected))) << "the stars of the game";
+    Step(240);
+    Picture("ranks-progress");
+
+    // On to the neighbourhood; a game against the computer can always be played again.
+    for (int press = 0; press < 3 && Ranking().CurrentStage() != Stage::Leaderboard; ++press) {
+        User.Press("ContinueButton");
+        Step(10);
+        Picture(fmt::format("ranks-stage-{0}", press));
+    }
+    ASSERT_EQ(Ranking().CurrentStage(), Stage::Leaderboard);
+    EXPECT_TRUE(User.FindTarget("RematchButton"));
+    EXPECT_TRUE(Shows("ann"));
+    Picture("ranks-leaderboard-stage");
+
+    User.Press("MainMenuButton");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    Picture("ranks-main-menu");
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(30);
+    auto& board = Get<LeaderboardViewState>();
+    User.Press("SingleModeTabButton");
+    Step(30);
+    EXPECT_EQ(board.CurrentCategory(), LeaderboardManager::LeaderboardCategory::SinglePlayer);
+    EXPECT_TRUE(Shows("ann"));
+    Picture("ranks-board-single");
+    User.Press("OnlineModeTabButton");
+    Step(30);
+    Picture("ranks-board-online");
+    User.Press("HallOfFameTabButton");
+    Step(30);
+    Picture("ranks-board-hof");
+    User.Press("StatisticsTabButton");
+    Step(60);
+    Picture("ranks-board-statistics");
+    EXPECT_TRUE(Shows("1")) << "one single-player game";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta
