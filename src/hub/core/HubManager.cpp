@@ -14,6 +14,7 @@
 #include "hub/core/apps/VellowayAppInfo.h"
 #include "hub/core/cloud/HubAPIClient.h"
 #include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/cloud/HubAPIRecords.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/extensions/TaskExtensions.h"
@@ -26,6 +27,7 @@
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
+#include "hub/social/invitations/LumoraClientApi.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -82,7 +84,8 @@ void HubManager::Initialise() {
         return;
     if (m_Cloud.SaveHelper)
         m_Cloud.SaveHelper->Init(*this);
-    // TODO: Make the game's client API and the in-game invitation bar with the invitations' step.
+    m_LumoraClientApi = std::make_unique<VLW::Hub::LumoraClientApi>(HubGame(), *this);
+    // TODO: Make the in-game invitation bar for the other games' invitations with the overlay's step.
     if (m_LumoraAnalytics)
         m_LumoraAnalytics->Init();
     if (m_ExternalEntryPointManager) {
@@ -101,8 +104,10 @@ void HubManager::Initialise() {
         HubAPIManager::Initialise(*m_Cloud.Environments, *m_Cloud.TokenProvider, *m_Cloud.TokenStore,
                                   *m_Cloud.Client);
     m_SharingManager = std::make_unique<NullSharingManager>();
-    if (m_HubChatManager)
+    if (m_HubChatManager) {
         m_HubChatManager->Initialise(*this);
+        m_HubChatManager->OnChatMessagesReceived().Add(this, &HubManager::OnChatMessagesReceived);
+    }
     m_HubFriendsManager->Initialise(*this);
     m_HubGroupsManager->Initialise(*this);
     if (m_HubAvatarManager)
@@ -420,7 +425,6 @@ Task<> HubManager::OpenChatChannel(std::string chatChannelId) {
     ReopenOn(HubTabType::Social);
 }
 
-// TODO: Join the invitation's lobby through the game's client API with the invitations' step.
 Task<> HubManager::JoinGame(BaseGameInvite invite) {
     const bool isSubscribed =
         m_HubChatManager && co_await m_HubChatManager->IsSubscribedToChatChannelAsync(invite.ChatChannelId);
@@ -431,6 +435,8 @@ Task<> HubManager::JoinGame(BaseGameInvite invite) {
         co_return;
     }
     CloseHub();
+    if (m_LumoraClientApi)
+        m_LumoraClientApi->JoinGameByInvite(invite);
 }
 
 void HubManager::PushNotificationOpened(const OrderedMap<std::string, std::string>& args) {
@@ -457,6 +463,11 @@ void HubManager::OnFriendsListUpdated() {
 
 void HubManager::OnGroupsListUpdated() {
     OnGroupsListUpdate();
+}
+
+void HubManager::OnChatMessagesReceived(const std::string& chatChannelId,
+                                        const std::vector<ChatMessage>& messages) {
+    OnReceiveChatMessage(chatChannelId, messages);
 }
 
 HubManager::Profile HubManager::GetPublicProfile() const {
@@ -627,6 +638,14 @@ std::vector<std::string> HubManager::GetFriendVellowayIds() const {
 std::optional<std::string> HubManager::GetChatChannelFromFriendId(const std::string& friendId) const {
     const FriendData* friendData = m_HubFriendsManager->GetFriend(friendId);
     return friendData ? std::optional(friendData->ChatChannelId) : std::nullopt;
+}
+
+bool HubManager::IsFriendByChatChannelId(const std::string& chatChannelId) const {
+    return m_HubFriendsManager->GetByChatChannelId(chatChannelId) != nullptr;
+}
+
+std::vector<GroupSummaryData> HubManager::GetGroupsList() const {
+    return {};
 }
 
 const HubManager::FriendRequests& HubManager::GetAllSentFriendRequests() const {

@@ -42,6 +42,9 @@ class IHubViewState;
 class ILoginProviderManager;
 class ILumoraAudioPlayer;
 class ILumoraDeepLinkingManager;
+class LumoraClientApi;
+struct ChatMessage;
+struct GroupSummaryData;
 class IPublicProfileProvider;
 class IPushNotificationManager;
 
@@ -100,6 +103,8 @@ public:
     Corvanta::Event<const FriendRequests&, const FriendRequests&>
         OnFriendRequestsUpdated; ///< Sent, and still to answer.
     Corvanta::Event<const std::string&, const PublicProfileSummaryData&, Sprite> OnGameInviteReceived;
+    /// New messages of one chat channel, as the chat service passes them on.
+    Corvanta::Event<const std::string&, const std::vector<ChatMessage>&> OnReceiveChatMessage;
     Corvanta::Event<int> OnActivityCountUpdated;
     Corvanta::Event<const OrderedMap<std::string, std::string>&> OnPushNotificationOpened;
 
@@ -172,6 +177,8 @@ public:
     virtual ILumoraCloudTokenProvider* CloudTokenProvider() const { return m_Cloud.TokenProvider; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
     HubGroupsManager& GroupsManager() const { return *m_HubGroupsManager; }
+    /// The running game's client, made by `Initialise`.
+    VLW::Hub::LumoraClientApi* LumoraClientApi() const { return m_LumoraClientApi.get(); }
 
     // The player.
     virtual Profile GetPublicProfile() const;
@@ -217,6 +224,9 @@ public:
     // Chats and invitations.
     bool IsConnectedToChatClient() const;
     std::optional<std::string> GetChatChannelFromFriendId(const std::string& friendId) const;
+    bool IsFriendByChatChannelId(const std::string& chatChannelId) const;
+    /// The player's groups; none while the groups are not kept.
+    virtual std::vector<GroupSummaryData> GetGroupsList() const;
     Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
     /// A friend's channel has the player and the friend, in that order; any other is taken as a group's.
     Task<std::vector<PublicProfileSummaryData>> GetChatChannelMembersAsync(std::string chatChannelId);
@@ -243,6 +253,7 @@ private:
     void OnFriendRequestsUpdate();
     void OnFriendsListUpdated();
     void OnGroupsListUpdated();
+    void OnChatMessagesReceived(const std::string& chatChannelId, const std::vector<ChatMessage>& messages);
 
     /// At once while the player is signed in and a UI is attached; else held back.
     void RunOrQueue(std::string_view handlerName, Action action);
@@ -279,6 +290,7 @@ private:
     std::unique_ptr<HubFriendsManager> m_HubFriendsManager;
     std::unique_ptr<HubGroupsManager> m_HubGroupsManager;
     std::unique_ptr<IHubSharingManager> m_SharingManager;
+    std::unique_ptr<VLW::Hub::LumoraClientApi> m_LumoraClientApi;
     HubViewManager* m_HubViewManager = nullptr;
     std::deque<Action> m_DeepLinkQueue;
     bool m_Initialised = false;
