@@ -33,6 +33,7 @@
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/StoredSettings.h"
+#include "frontend/hub/CorvantaLumoraBridge.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/HubManagerSupplier.h"
@@ -96,6 +97,7 @@ public:
 
 void BindHub(Container& project) {
     project.Bind<HubDataFolders>().Eager();
+    project.Bind<VLW::Hub::ILumoraCrossPlayProvider, CorvantaLumoraCrossPlayProvider>().Eager();
     LumoraGlobalInstaller::InstallBindings(project);
     project.Bind<HubManager>();
     project.Bind<HubManagerSupplier>();
