@@ -15,8 +15,11 @@ Item {
 
     Panel {
         id: strip
-        anchors { top: parent.top; topMargin: Theme.padding; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(parent.width - 2 * Theme.padding, 880)
+        // Centred in what the corner's profile button leaves free, on a wide screen.
+        readonly property int cornerButton: parent.width > 1200 ? 560 : 0
+        anchors { top: parent.top; topMargin: Theme.padding }
+        x: Math.max(Theme.padding, (parent.width - cornerButton - width) / 2)
+        width: Math.min(parent.width - 2 * Theme.padding, 720)
         height: 112
         BindSceneObject { name: "Container" }
 

@@ -18,6 +18,7 @@
 #include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/hub/CorvantaLumoraBridge.h"
+#include "frontend/hub/InviteToGame.h"
 #include "frontend/hub/LumoraInviteOverlayUI.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/mainmenu/MainMenu.h"
@@ -95,6 +96,7 @@ constexpr Menu kFullEditionMenus[] = {
     {LeaderboardProgressScreen, "LeaderboardProgressScreenUI"},
     {LeaderboardEndOfSeasonPopup, "PopUp_SeasonEnding_HallOfFame"},
     {CompanionAppIntro, "CompanionAppUI_Intro"},
+    {InviteToGamePopup, "InviteToGamePopup", true},
 };
 
 constexpr Menu kCommonMenus[] = {
@@ -236,6 +238,7 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<LeaderboardViewState>();
     BindScreen<LeaderboardProgressScreenViewState>();
     BindScreen<LeaderboardEndOfSeasonPopupViewState>();
+    BindScreen<InviteToGame>();
 }
 
 // The notification bar sits above every menu. In a browser there is no hub to bridge to.

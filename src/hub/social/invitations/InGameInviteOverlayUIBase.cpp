@@ -15,7 +15,8 @@ void InGameInviteOverlayUIBase::ReadFields(const Fields& fields) {
 void InGameInviteOverlayUIBase::OnCreated() {
     UI().SetButtonCallback("AcceptButton", [this] { OnAcceptButtonPressedCB(); });
     UI().SetButtonCallback("DeclineButton", [this] { OnDeclineButtonPressedCB(); });
-    UI().SetButtonCallback("IgnoreAllButton", [this] { OnIgnoreAllButtonPressedCB(); });
+    if (UI().HasBinding("IgnoreAllButton"))
+        UI().SetButtonCallback("IgnoreAllButton", [this] { OnIgnoreAllButtonPressedCB(); });
     UI().ShowSceneObject("Container", false);
 }
 
