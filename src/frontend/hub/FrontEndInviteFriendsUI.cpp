@@ -1,6 +1,5 @@
 #include "frontend/hub/FrontEndInviteFriendsUI.h"
 
-#include "app/assets/FromAssetAddressExtension.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/time/Clock.h"
@@ -66,7 +65,7 @@ void FrontEndInviteFriendsUI::ClearEntries() {
 
 template <typename Entry>
 Entry& FrontEndInviteFriendsUI::MakeEntry(std::string_view templateName) {
-    const SceneObject row = FromAssetAddressExtension::GetInstance(templateName, EntryParent());
+    const SceneObject row = Assets::LoadTemplate(templateName).Instantiate(EntryParent());
     Entry& entry = *row.GetComponent<Entry>();
     m_Entries.push_back(&entry);
     m_EntryObjects.push_back(row);

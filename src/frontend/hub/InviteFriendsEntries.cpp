@@ -53,9 +53,10 @@ void InviteFriendsPlayerEntry::SetPlayerName(const std::string& name) {
     UI().SetTextField("NameText", name);
 }
 
-// The button takes no second press: the invitation has gone.
+// The button takes no second press: the invitation has gone, and the row says so.
 void InviteFriendsPlayerEntry::OnInviteButtonPressedCB() {
     UI().SetButtonInteractable("InviteButton", false);
+    SetToggle(true);
     if (const auto callback = OnInviteButtonPressed)
         callback(m_ChatChannelId, m_VellowayID);
 }
@@ -87,6 +88,7 @@ void InviteFriendsGroupEntry::SetGroupName(const std::string& name) {
 
 void InviteFriendsGroupEntry::OnInviteButtonPressedCB() {
     UI().SetButtonInteractable("InviteButton", false);
+    SetToggle(true);
     if (const auto callback = OnInviteButtonPressed)
         callback(m_ChatChannelId);
 }

@@ -43,13 +43,16 @@ void LumoraInviteOverlayUI::OnDestroyed() {
         input->UnregisterActionCallback(QVTInputAction::AcceptLumoraInvite, this);
 }
 
+// The hub's own screens drop whatever waits, even while a bar is still on its time.
 void LumoraInviteOverlayUI::Update() {
-    if (m_HasCurrentAction || m_PopupQueue.empty())
+    if (m_PopupQueue.empty())
         return;
     if (const VLW::Hub::HubManager* hub = Hub(); hub && hub->IsHubOpen()) {
         m_PopupQueue.clear();
         return;
     }
+    if (m_HasCurrentAction)
+        return;
     Log::Info("LumoraInviteOverlayUI: Update: dequeuing an action");
     const std::function<void()> action = std::move(m_PopupQueue.front());
     m_PopupQueue.pop_front();
