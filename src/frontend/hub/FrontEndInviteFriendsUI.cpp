@@ -44,7 +44,8 @@ void FrontEndInviteFriendsUI::ShowUI(bool show) {
     if (!show)
         return;
     Object().SetAsLastSibling();
-    const bool hasEntries = !EntryParent().Children().empty();
+    // Rows taken away go at the end of the frame, so the list counts what it has made.
+    const bool hasEntries = !m_Entries.empty();
     UI().ShowSceneObject("FriendsAndGroupsContentPanel", hasEntries);
     UI().ShowSceneObject("NoFriendsOrGroupsContentPanel", !hasEntries);
     Object().LayOutNow();

@@ -23,7 +23,6 @@ UITools::BindingManager& InviteFriendsEntryBase::UI() const {
 
 void InviteFriendsEntryBase::OnCreated() {
     UI().SetButtonCallback("InviteButton", [this] { OnInviteButtonPressedCB(); });
-    UI().ShowSceneObject("InvitedLabel", false);
     if (auto* selectable = GetInviteButton().GetComponent<ConsoleSelectable>())
         selectable->OnSelectionStateChanged.Add(this, [this](bool isSelected) {
             if (const auto callback = OnSelectionChanged)

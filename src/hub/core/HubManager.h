@@ -206,7 +206,7 @@ public:
     /// Nobody is a friend while the friends are downloading.
     bool IsFriend(const std::string& vellowayId) const;
     std::vector<std::string> GetFriendVellowayIds() const;
-    Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
+    virtual Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
     OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const;
     FriendOnlineStatus GetFriendOnlineStatus(const std::string& vellowayId) const;
     /// The friends manager's own list: it changes with every download.
@@ -223,11 +223,11 @@ public:
 
     // Chats and invitations.
     bool IsConnectedToChatClient() const;
-    std::optional<std::string> GetChatChannelFromFriendId(const std::string& friendId) const;
+    virtual std::optional<std::string> GetChatChannelFromFriendId(const std::string& friendId) const;
     bool IsFriendByChatChannelId(const std::string& chatChannelId) const;
     /// The player's groups; none while the groups are not kept.
     virtual std::vector<GroupSummaryData> GetGroupsList() const;
-    Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
+    virtual Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
     /// A friend's channel has the player and the friend, in that order; any other is taken as a group's.
     Task<std::vector<PublicProfileSummaryData>> GetChatChannelMembersAsync(std::string chatChannelId);
     /// A failure other than the hub's own arrives as `NetworkError`.
