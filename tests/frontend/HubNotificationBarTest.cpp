@@ -86,23 +86,14 @@ protected:
     void SetUp() override {
         ScriptedAvatars::Failing.clear();
         BlockingPlatform::Blocked.clear();
-        App.emplace(AppOptions{.Edition = Edition::Desktop(),
-                               .DataFolder = DataFolder.Path,
-                               .ServerUrl = m_Server.Url(),
-                               .IsHeadless = true,
-                               .Rebind = [](Container& project) {
-                                   project.Unbind<HubManager>();
-                                   project.Bind<HubManager, HubWithAGroup>();
-                                   project.Unbind<IPublicProfileProvider>();
-                                   project.Bind<IPublicProfileProvider, SendersOnThisPlatform>();
-                                   project.Unbind<IHubAvatarManager>();
-                                   project.Bind<IHubAvatarManager, ScriptedAvatars>();
-                               }});
-        ASSERT_TRUE(ReachesMenus());
-        ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
-        PassTheFirstRun();
-        ASSERT_TRUE(Reaches("MainMenu"));
-        Step(2);
+        ToMainMenu(Edition::Desktop(), [](Container& project) {
+            project.Unbind<HubManager>();
+            project.Bind<HubManager, HubWithAGroup>();
+            project.Unbind<IPublicProfileProvider>();
+            project.Bind<IPublicProfileProvider, SendersOnThisPlatform>();
+            project.Unbind<IHubAvatarManager>();
+            project.Bind<IHubAvatarManager, ScriptedAvatars>();
+        });
         Platform::Init<BlockingPlatform>({Get<StoredSettings>(), DataFolder.Path.string()});
     }
 

@@ -54,22 +54,13 @@ protected:
         HubWithFriends::Chats = {};
         HubWithFriends::IsFriendListFailing = false;
         RecordingInvitations::Sent.clear();
-        App.emplace(AppOptions{.Edition = Edition::Desktop(),
-                               .DataFolder = DataFolder.Path,
-                               .ServerUrl = m_Server.Url(),
-                               .IsHeadless = true,
-                               .Rebind = [](Container& project) {
-                                   project.Unbind<HubManager>();
-                                   project.Bind<HubManager, HubWithFriends>();
-                                   project.Unbind<IHubChatManager>();
-                                   project.Bind<IHubChatManager, RecordingInvitations>();
-                               }});
+        ToMainMenu(Edition::Desktop(), [](Container& project) {
+            project.Unbind<HubManager>();
+            project.Bind<HubManager, HubWithFriends>();
+            project.Unbind<IHubChatManager>();
+            project.Bind<IHubChatManager, RecordingInvitations>();
+        });
         dynamic_cast<FakeHub&>(Get<HubManager>()).Account.emplace().VellowayId = "me";
-        ASSERT_TRUE(ReachesMenus());
-        ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "AgeGate"; }));
-        PassTheFirstRun();
-        ASSERT_TRUE(Reaches("MainMenu"));
-        Step(2);
     }
 
     void Open(const std::string& gameId) {

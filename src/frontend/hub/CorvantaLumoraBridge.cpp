@@ -146,17 +146,26 @@ void CorvantaLumoraBridge::OnFriendRequestsUpdated(const std::vector<FriendReque
     ShowFriendRequests(Transform(received, &FriendRequest::FriendId));
 }
 
-Task<> CorvantaLumoraBridge::ShowFriendRequests(std::vector<std::string> senderIds) {
+Task<std::optional<CorvantaLumoraBridge::Senders>>
+CorvantaLumoraBridge::GatherSenders(std::vector<std::string> senderIds, std::string refusedLine) {
     if (!co_await IsAllowedToReceiveNotifications()) {
-        FlagLog("OnFriendRequestsUpdated: Notifications disabled, returning");
-        co_return;
+        FlagLog(refusedLine);
+        co_return std::nullopt;
     }
-    const auto profiles = co_await OnAllowedToReceiveLumoraNotifications(std::move(senderIds));
+    auto profiles = co_await OnAllowedToReceiveLumoraNotifications(std::move(senderIds));
     if (!profiles)
-        co_return;
-    const Avatars avatars = co_await FinishParsingLumoraNotification(*profiles);
-    m_LumoraOverlayUI->SetDataForFriendRequestAndShowOverlayBar(
-        *profiles, avatars, [this](bool accepted) { OnFriendRequestResponded(accepted); });
+        co_return std::nullopt;
+    Avatars avatars = co_await FinishParsingLumoraNotification(*profiles);
+    co_return Senders{std::move(*profiles), std::move(avatars)};
+}
+
+Task<> CorvantaLumoraBridge::ShowFriendRequests(std::vector<std::string> senderIds) {
+    const auto senders = co_await GatherSenders(std::move(senderIds),
+                                                "OnFriendRequestsUpdated: Notifications disabled, returning");
+    if (senders)
+        m_LumoraOverlayUI->SetDataForFriendRequestAndShowOverlayBar(
+            senders->SenderProfiles, senders->SenderAvatars,
+            [this](bool accepted) { OnFriendRequestResponded(accepted); });
 }
 
 void CorvantaLumoraBridge::OnChatMessageReceived(const std::string& chatChannelId,
@@ -173,20 +182,17 @@ void CorvantaLumoraBridge::OnChatMessageReceived(const std::string& chatChannelI
 
 Task<> CorvantaLumoraBridge::ShowChatMessages(std::string chatChannelId, std::vector<std::string> senderIds,
                                               bool isFriendChat) {
-    if (!co_await IsAllowedToReceiveNotifications()) {
-        FlagLog(" OnChatMessageReceived: Notifications disabled, returning");
-        co_return;
-    }
     // The profiles come back by account, so a sender of several messages gets one bar.
-    const auto profiles = co_await OnAllowedToReceiveLumoraNotifications(std::move(senderIds));
-    if (!profiles)
+    const auto senders = co_await GatherSenders(std::move(senderIds),
+                                                " OnChatMessageReceived: Notifications disabled, returning");
+    if (!senders)
         co_return;
-    const Avatars avatars = co_await FinishParsingLumoraNotification(*profiles);
+    const auto& [profiles, avatars] = *senders;
     const auto onAnswered = [this, chatChannelId](bool accepted) {
         OnChatMessageResponded(accepted, chatChannelId);
     };
     if (isFriendChat) {
-        m_LumoraOverlayUI->SetDataForChatMessageAndShowOverlayBar(*profiles, avatars, onAnswered);
+        m_LumoraOverlayUI->SetDataForChatMessageAndShowOverlayBar(profiles, avatars, onAnswered);
         co_return;
     }
     // A group's chat channel is named by its group id.
@@ -197,7 +203,7 @@ Task<> CorvantaLumoraBridge::ShowChatMessages(std::string chatChannelId, std::ve
         Log::Warning("Received message from group user isn't subscribed to: channelID:" + chatChannelId);
         co_return;
     }
-    m_LumoraOverlayUI->SetDataForGroupMessageAndShowOverlayBar(*profiles, avatars, group->GroupName,
+    m_LumoraOverlayUI->SetDataForGroupMessageAndShowOverlayBar(profiles, avatars, group->GroupName,
                                                                onAnswered);
 }
 

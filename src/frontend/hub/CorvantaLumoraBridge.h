@@ -100,6 +100,12 @@ private:
     Task<> ShowFriendRequests(std::vector<std::string> senderIds);
     Task<> ShowChatMessages(std::string chatChannelId, std::vector<std::string> senderIds, bool isFriendChat);
 
+    struct Senders {
+        Profiles SenderProfiles;
+        Avatars SenderAvatars;
+    };
+    /// Who to show and their pictures, once the platform allows it; none when it refuses, with that line.
+    Task<std::optional<Senders>> GatherSenders(std::vector<std::string> senderIds, std::string refusedLine);
     /// The platform's permission to show notifications at all.
     Task<bool> IsAllowedToReceiveNotifications();
     /// The senders' profiles, unless every one of them is blocked on the platform; none for no senders.

@@ -85,17 +85,27 @@ void FrontEndInviteFriendsUI::AddLumoraFriendEntry(VLW::Hub::HubManager& hubMana
     entry.SetPlayerName(displayName);
     entry.SetPlayerVellowayId(vellowayId);
     entry.SetPlayerChannelId(chatChannelId);
+    FinishPlayerEntry(entry, vellowayId, isPlatformFriend, isAlreadyInvited);
+    if (!isAlreadyInvited)
+        InviteThroughHub(entry);
+}
+
+void FrontEndInviteFriendsUI::FinishPlayerEntry(InviteFriendsPlayerEntry& entry,
+                                                const std::string& vellowayId, bool isPlatformFriend,
+                                                bool isAlreadyInvited) {
     if (PlatformChecker::IsSwitch())
         entry.DisablePlatformImage();
     else
         entry.EnablePlayerPlatformImage(isPlatformFriend);
     WatchSelection(entry, vellowayId);
     entry.SetToggle(isAlreadyInvited);
-    if (!isAlreadyInvited)
-        entry.OnInviteButtonPressed = [this](const std::string& channel, const std::string& account) {
-            OnInviteFriendButtonPressed(channel, account);
-            SetFocusAfterInvite(channel);
-        };
+}
+
+void FrontEndInviteFriendsUI::InviteThroughHub(InviteFriendsPlayerEntry& entry) {
+    entry.OnInviteButtonPressed = [this](const std::string& channel, const std::string& account) {
+        OnInviteFriendButtonPressed(channel, account);
+        SetFocusAfterInvite(channel);
+    };
 }
 
 void FrontEndInviteFriendsUI::AddPlatformFriendEntry(const Sprite& avatar, const std::string& displayName,
@@ -110,19 +120,11 @@ void FrontEndInviteFriendsUI::AddPlatformFriendEntry(const Sprite& avatar, const
         entry.SetPlayerVellowayId(vellowayId);
         entry.SetPlayerChannelId(chatChannelId);
     }
-    if (PlatformChecker::IsSwitch())
-        entry.DisablePlatformImage();
-    else
-        entry.EnablePlayerPlatformImage(true);
-    WatchSelection(entry, vellowayId);
-    entry.SetToggle(isAlreadyInvited);
+    FinishPlayerEntry(entry, vellowayId, true, isAlreadyInvited);
     if (isAlreadyInvited)
         return;
     if (isLumoraFriend)
-        entry.OnInviteButtonPressed = [this](const std::string& channel, const std::string& account) {
-            OnInviteFriendButtonPressed(channel, account);
-            SetFocusAfterInvite(channel);
-        };
+        InviteThroughHub(entry);
     else
         entry.OnInviteButtonPressed = [this, platformFriendId](const std::string& channel,
                                                                const std::string&) {

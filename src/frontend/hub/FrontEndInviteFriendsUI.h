@@ -11,6 +11,7 @@
 namespace Corvanta {
 
 class IInviteFriendsEntry;
+class InviteFriendsPlayerEntry;
 namespace UITools {
 class BindingManager;
 }
@@ -67,6 +68,9 @@ private:
     SceneObject EntryParent() const;
     template <typename Entry>
     Entry& MakeEntry(std::string_view templateName);
+    void FinishPlayerEntry(InviteFriendsPlayerEntry& entry, const std::string& vellowayId,
+                           bool isPlatformFriend, bool isAlreadyInvited);
+    void InviteThroughHub(InviteFriendsPlayerEntry& entry);
     void WatchSelection(IInviteFriendsEntry& entry, const std::string& vellowayId);
     void OnEntrySelected(const IInviteFriendsEntry& entry, const std::string& vellowayId);
     void SetFocusAfterInvite(const std::string& chatChannelId);

@@ -53,9 +53,13 @@ void InviteFriendsPlayerEntry::SetPlayerName(const std::string& name) {
 }
 
 // The button takes no second press: the invitation has gone, and the row says so.
-void InviteFriendsPlayerEntry::OnInviteButtonPressedCB() {
+void InviteFriendsEntryBase::MarkInvited() {
     UI().SetButtonInteractable("InviteButton", false);
     SetToggle(true);
+}
+
+void InviteFriendsPlayerEntry::OnInviteButtonPressedCB() {
+    MarkInvited();
     if (const auto callback = OnInviteButtonPressed)
         callback(m_ChatChannelId, m_VellowayID);
 }
@@ -86,8 +90,7 @@ void InviteFriendsGroupEntry::SetGroupName(const std::string& name) {
 }
 
 void InviteFriendsGroupEntry::OnInviteButtonPressedCB() {
-    UI().SetButtonInteractable("InviteButton", false);
-    SetToggle(true);
+    MarkInvited();
     if (const auto callback = OnInviteButtonPressed)
         callback(m_ChatChannelId);
 }

@@ -42,6 +42,7 @@ protected:
     void OnCreated() override;
     UITools::BindingManager& UI() const;
     virtual void OnInviteButtonPressedCB() = 0;
+    void MarkInvited();
 
     std::string m_ChatChannelId;
 };
