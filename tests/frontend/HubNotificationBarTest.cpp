@@ -8,6 +8,7 @@
 #include "hub/core/cloud/HubAPIRecords.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/chat/ChatRecords.h"
+#include "hub/social/invitations/InGameInviteOverlay.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {
@@ -201,6 +202,35 @@ TEST_F(HubNotificationBar, AMessageOfAGroupThePlayerIsNotInShowsNothing) {
     EXPECT_EQ(FramesUntilBar("Player bo wrote in Night Trains.", 600), -1);
     EXPECT_THAT(Logged.Warnings,
                 testing::Contains("Received message from group user isn't subscribed to: channelID:group-9"));
+}
+
+} // namespace
+} // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+// The hub's own bar, for the other games, over the game's bar template.
+TEST_F(HubNotificationBar, TheOtherGamesInvitationsShowOnTheHubsBarEachOnce) {
+    InGameInviteOverlay overlay;
+    overlay.Construct(Hub(), "LumoraInviteOverlay");
+    overlay.Initialize();
+    const auto shows = [&] {
+        return std::ranges::count(Logged.Lines, "InGameInviteOverlayUIBase: ShowOverlayBar");
+    };
+    const std::string vossel = VosselGameInvite("chan", "room", "", "Bo", {}, "bo").ToJson();
+    const auto sender = SendersOnThisPlatform::ProfileOf("bo");
+    Hub().OnGameInviteReceived(vossel, sender, {});
+    Hub().OnGameInviteReceived(vossel, sender, {});
+    Hub().OnGameInviteReceived(CorvantaGameInvite("chan", "ours", "", "Bo", {}, false, "bo").ToJson(), sender,
+                               {});
+    Hub().OnGameInviteReceived("not json", sender, {});
+    // One showing, of the first: this game's own invitation is left to the game's bar.
+    EXPECT_EQ(shows(), 1);
+    Step(10);
+    EXPECT_THAT(Logged.Errors,
+                testing::Contains(testing::HasSubstr("Cannot read the invitation [not json]")));
+    overlay.CleanUp();
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
+#include "hub/social/invitations/InGameInviteOverlay.h"
 #include "hub/social/invitations/LumoraClientApi.h"
 
 namespace Corvanta::VLW::Hub {
@@ -42,6 +43,7 @@ HubManager::HubManager()
 
 HubManager::~HubManager() {
     if (m_Initialised) {
+        m_InGameInviteOverlay->CleanUp();
         m_HubFriendsManager->Destroy();
         m_HubGroupsManager->Destroy();
         if (m_HubProfileManager) {
@@ -85,7 +87,10 @@ void HubManager::Initialise() {
     if (m_Cloud.SaveHelper)
         m_Cloud.SaveHelper->Init(*this);
     m_LumoraClientApi = std::make_unique<VLW::Hub::LumoraClientApi>(HubGame(), *this);
-    // TODO: Make the in-game invitation bar for the other games' invitations with the overlay's step.
+    // This game sets no bar template of its own for the other games' invitations: its bar shows its own.
+    m_InGameInviteOverlay = std::make_unique<InGameInviteOverlay>();
+    m_InGameInviteOverlay->Construct(*this, "");
+    m_InGameInviteOverlay->Initialize();
     if (m_LumoraAnalytics)
         m_LumoraAnalytics->Init();
     if (m_ExternalEntryPointManager) {

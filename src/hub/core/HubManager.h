@@ -42,6 +42,7 @@ class IHubViewState;
 class ILoginProviderManager;
 class ILumoraAudioPlayer;
 class ILumoraDeepLinkingManager;
+class InGameInviteOverlay;
 class LumoraClientApi;
 struct ChatMessage;
 struct GroupSummaryData;
@@ -291,6 +292,7 @@ private:
     std::unique_ptr<HubGroupsManager> m_HubGroupsManager;
     std::unique_ptr<IHubSharingManager> m_SharingManager;
     std::unique_ptr<VLW::Hub::LumoraClientApi> m_LumoraClientApi;
+    std::unique_ptr<InGameInviteOverlay> m_InGameInviteOverlay;
     HubViewManager* m_HubViewManager = nullptr;
     std::deque<Action> m_DeepLinkQueue;
     bool m_Initialised = false;
