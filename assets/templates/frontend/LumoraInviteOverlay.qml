@@ -19,7 +19,7 @@ Item {
         readonly property int cornerButton: parent.width > 1200 ? 560 : 0
         anchors { top: parent.top; topMargin: Theme.padding }
         x: Math.max(Theme.padding, (parent.width - cornerButton - width) / 2)
-        width: Math.min(parent.width - 2 * Theme.padding, 720)
+        width: Math.min(parent.width - 2 * Theme.padding, 880)
         height: 112
         BindSceneObject { name: "Container" }
 
