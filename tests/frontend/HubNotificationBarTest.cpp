@@ -9,6 +9,7 @@
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/chat/ChatRecords.h"
 #include "hub/social/invitations/InGameInviteOverlay.h"
+#include "hub/social/invitations/LumoraClientApi.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {
@@ -204,12 +205,6 @@ TEST_F(HubNotificationBar, AMessageOfAGroupThePlayerIsNotInShowsNothing) {
                 testing::Contains("Received message from group user isn't subscribed to: channelID:group-9"));
 }
 
-} // namespace
-} // namespace Corvanta
-
-namespace Corvanta {
-namespace {
-
 // The hub's own bar, for the other games, over the game's bar template.
 TEST_F(HubNotificationBar, TheOtherGamesInvitationsShowOnTheHubsBarEachOnce) {
     InGameInviteOverlay overlay;
@@ -231,6 +226,32 @@ TEST_F(HubNotificationBar, TheOtherGamesInvitationsShowOnTheHubsBarEachOnce) {
     EXPECT_THAT(Logged.Errors,
                 testing::Contains(testing::HasSubstr("Cannot read the invitation [not json]")));
     overlay.CleanUp();
+}
+
+// What the hub's chat asks of the game through its client; no edition has a chat to ask it.
+TEST_F(HubNotificationBar, AChatWithoutThisGamesInvitationsHasNoGamesToShow) {
+    CorvantaClientApi& client = *Hub().LumoraClientApi()->Corvanta();
+    ASSERT_TRUE(client.GetStateOfLobbies && client.OnCreateGame && client.OnAcceptGameInvitation);
+    for (const std::string channel : {"", "chat-bo"}) {
+        std::optional<std::vector<CorvantaLobby>> answer;
+        client.GetStateOfLobbies(channel,
+                                 [&](const std::vector<CorvantaLobby>& lobbies) { answer = lobbies; }, {});
+        ASSERT_TRUE(StepUntil([&] { return answer.has_value(); })) << channel;
+        EXPECT_TRUE(answer->empty()) << channel;
+    }
+}
+
+// Signed out, the lookup finds nothing: the hub closes and the player stays where they were.
+TEST_F(HubNotificationBar, AcceptingAGameThatCannotBeLookedUpLeavesThePlayerWhereTheyWere) {
+    Hub().ShowHub(HubTabType::Profile);
+    Hub().LumoraClientApi()->JoinGameByInvite(
+        CorvantaGameInvite("chat-bo", "no-such-game", "", "Bo", {}, false, "bo"));
+    Step(60);
+    EXPECT_THAT(Logged.Warnings,
+                testing::Contains("CorvantaLumoraBridge: OnAcceptGameInvitation: Cannot find the "
+                                  "lobby details for the gameId on the server: [no-such-game]"));
+    EXPECT_FALSE(Hub().IsHubOpen());
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
 }
 
 } // namespace
