@@ -177,6 +177,8 @@ public:
     /// The signed-in player's hub token, for the game's own services that take it.
     virtual ILumoraCloudTokenProvider* CloudTokenProvider() const { return m_Cloud.TokenProvider; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
+    /// Made by `Initialise`.
+    IHubSharingManager* SharingManager() const { return m_SharingManager.get(); }
     HubGroupsManager& GroupsManager() const { return *m_HubGroupsManager; }
     /// The running game's client, made by `Initialise`.
     VLW::Hub::LumoraClientApi* LumoraClientApi() const { return m_LumoraClientApi.get(); }

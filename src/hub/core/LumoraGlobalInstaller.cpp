@@ -45,6 +45,7 @@
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
+#include "hub/social/invitations/InviteFriends.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 
@@ -119,6 +120,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<HubErrorViewState>(container);
     BindHubScreen<Reconnecting>(container);
     BindHubScreen<FriendRequests>(container);
+    BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
     RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
