@@ -10,6 +10,7 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
+#include "hub/social/invitations/InviteFriends.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -149,14 +150,7 @@ void CreateProfile::GoToNextScreen() {
         m_HubViewManager->PushState(HubViewStateType::InviteFriends);
         return;
     }
-    if (m_HubViewManager->IsWelcomeFlow) {
-        m_HubViewManager->WelcomeFlowFinished();
-        return;
-    }
-    m_HubViewManager->ClearStack();
-    m_HubViewManager->PushState(LumoraScriptingDefineChecker::IsTargetingConsolePlatform()
-                                    ? HubViewStateType::SocialConsoles
-                                    : HubViewStateType::Profile);
+    GoOnAfterFirstTimeSteps(*m_HubViewManager);
 }
 
 } // namespace Corvanta::VLW::Hub

@@ -79,17 +79,21 @@ void InviteFriends::OnInviteButtonPressed() {
         sharing->ShareFriendCode(profile->FriendCode);
 }
 
-// Inside the welcome flow the flow decides what follows, and this screen stays where it is.
-void InviteFriends::OnConfirmButtonPressed() {
-    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    if (m_HubViewManager->IsWelcomeFlow) {
-        m_HubViewManager->WelcomeFlowFinished();
+// Inside the welcome flow the flow decides what follows, and the screen stays where it is.
+void GoOnAfterFirstTimeSteps(HubViewManager& hubViewManager) {
+    if (hubViewManager.IsWelcomeFlow) {
+        hubViewManager.WelcomeFlowFinished();
         return;
     }
-    m_HubViewManager->ClearStack();
-    m_HubViewManager->PushState(LumoraScriptingDefineChecker::IsTargetingConsolePlatform()
-                                    ? HubViewStateType::SocialConsoles
-                                    : HubViewStateType::Profile);
+    hubViewManager.ClearStack();
+    hubViewManager.PushState(LumoraScriptingDefineChecker::IsTargetingConsolePlatform()
+                                 ? HubViewStateType::SocialConsoles
+                                 : HubViewStateType::Profile);
+}
+
+void InviteFriends::OnConfirmButtonPressed() {
+    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+    GoOnAfterFirstTimeSteps(*m_HubViewManager);
 }
 
 } // namespace Corvanta::VLW::Hub

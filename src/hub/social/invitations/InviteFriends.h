@@ -6,6 +6,10 @@
 
 namespace Corvanta::VLW::Hub {
 
+/// What follows a new profile's steps: the end of the welcome flow, or else the profile (on consoles the
+/// social screen) on a fresh stack.
+void GoOnAfterFirstTimeSteps(HubViewManager& hubViewManager);
+
 /// The view of the invite-friends screen: share the friend code, go on, or go back.
 class IInviteFriendsUI {
 public:
