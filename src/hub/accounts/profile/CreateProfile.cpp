@@ -1,6 +1,5 @@
 #include "hub/accounts/profile/CreateProfile.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "hub/accounts/profile/CreateProfileUI.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
