@@ -9,8 +9,8 @@ namespace Corvanta {
 class MainMenuTest : public AppTest {
 protected:
     /// The first run answers the age gate and the terms; a later one finds them answered.
-    void ToMainMenu(Edition edition = Edition::Desktop()) {
-        Launch(edition, m_Server.Url());
+    void ToMainMenu(Edition edition = Edition::Desktop(), std::function<void(Container&)> rebind = {}) {
+        Launch(edition, m_Server.Url(), std::move(rebind));
         ASSERT_TRUE(ReachesMenus());
         ASSERT_TRUE(StepUntil(
             [&] { return User.CurrentScreen() == "AgeGate" || User.CurrentScreen() == "MainMenu"; }));

@@ -17,6 +17,9 @@
 #include "frontend/consent/AgeGate.h"
 #include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/games/MyGamesMenuFrontEnd.h"
+#include "frontend/hub/CorvantaLumoraBridge.h"
+#include "frontend/hub/InviteToGame.h"
+#include "frontend/hub/LumoraInviteOverlayUI.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
@@ -93,6 +96,7 @@ constexpr Menu kFullEditionMenus[] = {
     {LeaderboardProgressScreen, "LeaderboardProgressScreenUI"},
     {LeaderboardEndOfSeasonPopup, "PopUp_SeasonEnding_HallOfFame"},
     {CompanionAppIntro, "CompanionAppUI_Intro"},
+    {InviteToGamePopup, "InviteToGamePopup", true},
 };
 
 constexpr Menu kCommonMenus[] = {
@@ -155,6 +159,7 @@ void FrontEndInstaller::InstallBindings() {
         FromAssetAddressExtension::GetInstance(GetMainMenuTemplateName(), m_AnimatedBackgroundContainer);
     container.BindInstance(m_AnimatedBackgroundContainer).WithId("AnimatedBackgroundUI");
     BindScreenStack();
+    BindHubBridge();
     // The gamepad's actions of each screen work while its hint bar shows, which follows the stack.
     auto& iconBar = container.Resolve<IconBarManager>();
     auto& stack = container.Resolve<FrontEndViewStateManager>();
@@ -233,6 +238,16 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<LeaderboardViewState>();
     BindScreen<LeaderboardProgressScreenViewState>();
     BindScreen<LeaderboardEndOfSeasonPopupViewState>();
+    BindScreen<InviteToGame>();
+}
+
+// The notification bar sits above every menu. In a browser there is no hub to bridge to.
+void FrontEndInstaller::BindHubBridge() {
+    if (IsCompanionInBrowser())
+        return;
+    BindTemplateFromAssetAddressWithId<LumoraInviteOverlayUI>({}, "LumoraInviteOverlay",
+                                                              m_CanvasOverlayParent);
+    SceneContainer().Bind<CorvantaLumoraBridge>().AlsoAs<ICorvantaLumoraBridge>().Eager();
 }
 
 std::string FrontEndInstaller::GetMainMenuTemplateName() {

@@ -29,6 +29,7 @@ private:
     void BindFromAssetAddress();
     /// Each screen once, found by the stack through its type.
     void BindScreenStack();
+    void BindHubBridge();
     template <typename Screen>
     void BindScreen();
 

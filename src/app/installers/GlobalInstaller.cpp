@@ -35,6 +35,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "engine/system/StoredSettings.h"
+#include "frontend/hub/CorvantaLumoraBridge.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/HubManagerSupplier.h"
@@ -99,6 +100,7 @@ public:
 
 void BindHub(Container& project) {
     project.Bind<HubDataFolders>().Eager();
+    project.Bind<VLW::Hub::ILumoraCrossPlayProvider, CorvantaLumoraCrossPlayProvider>().Eager();
     LumoraGlobalInstaller::InstallBindings(project);
     project.Bind<HubManager>();
     project.Bind<HubManagerSupplier>();

@@ -10,6 +10,7 @@
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/input/Pointer.h"
+#include "frontend/hub/InviteToGame.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/maps/SelectMapMenu.h"
 #include "frontend/popups/CrossplayPopup.h"
@@ -344,9 +345,8 @@ void GameLobbyUIMenu::OnDoubleRoutesButtonPressed() {
 void GameLobbyUIMenu::OnInviteFriendButtonPressed() {
     if (!m_HubManager->IsHubLoggedIn())
         Log::Error("GameLobbyUIMenu: Player is not logged into lumora");
-    if (!TryPushState(Type::InviteToGamePopup))
-        return;
-    // TODO: Bind the invite screen to this lobby, once that screen is built.
+    if (auto* invite = dynamic_cast<InviteToGame*>(TryPushState(Type::InviteToGamePopup)))
+        invite->SetLobby(m_LobbyData);
 }
 
 IFrontEndViewState* GameLobbyUIMenu::TryPushState(FrontEndViewStateType type) {

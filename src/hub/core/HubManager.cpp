@@ -15,6 +15,7 @@
 #include "hub/core/apps/VellowayAppInfo.h"
 #include "hub/core/cloud/HubAPIClient.h"
 #include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/cloud/HubAPIRecords.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/extensions/TaskExtensions.h"
@@ -31,6 +32,8 @@
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/social/Social.h"
+#include "hub/social/invitations/InGameInviteOverlay.h"
+#include "hub/social/invitations/LumoraClientApi.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -45,6 +48,7 @@ HubManager::HubManager()
 
 HubManager::~HubManager() {
     if (m_Initialised) {
+        m_InGameInviteOverlay->CleanUp();
         m_HubFriendsManager->Destroy();
         m_HubGroupsManager->Destroy();
         if (m_HubProfileManager) {
@@ -91,7 +95,11 @@ void HubManager::Initialise() {
         return;
     if (m_Cloud.SaveHelper)
         m_Cloud.SaveHelper->Init(*this);
-    // TODO: Make the game's client API and the in-game invitation bar with the invitations' step.
+    m_LumoraClientApi = std::make_unique<VLW::Hub::LumoraClientApi>(HubGame(), *this);
+    // This game sets no bar template of its own for the other games' invitations: its bar shows its own.
+    m_InGameInviteOverlay = std::make_unique<InGameInviteOverlay>();
+    m_InGameInviteOverlay->Construct(*this, "");
+    m_InGameInviteOverlay->Initialize();
     if (m_LumoraAnalytics)
         m_LumoraAnalytics->Init();
     if (m_ExternalEntryPointManager) {
@@ -110,8 +118,10 @@ void HubManager::Initialise() {
         HubAPIManager::Initialise(*m_Cloud.Environments, *m_Cloud.TokenProvider, *m_Cloud.TokenStore,
                                   *m_Cloud.Client);
     m_SharingManager = std::make_unique<NullSharingManager>();
-    if (m_HubChatManager)
+    if (m_HubChatManager) {
         m_HubChatManager->Initialise(*this);
+        m_HubChatManager->OnChatMessagesReceived().Add(this, &HubManager::OnChatMessagesReceived);
+    }
     m_HubFriendsManager->Initialise(*this);
     m_HubGroupsManager->Initialise(*this);
     if (m_HubAvatarManager)
@@ -438,7 +448,6 @@ Task<> HubManager::OpenChatChannel(std::string chatChannelId) {
     ReopenOn(HubTabType::Social);
 }
 
-// TODO: Join the invitation's lobby through the game's client API with the invitations' step.
 Task<> HubManager::JoinGame(BaseGameInvite invite) {
     const bool isSubscribed =
         m_HubChatManager && co_await m_HubChatManager->IsSubscribedToChatChannelAsync(invite.ChatChannelId);
@@ -449,6 +458,8 @@ Task<> HubManager::JoinGame(BaseGameInvite invite) {
         co_return;
     }
     CloseHub();
+    if (m_LumoraClientApi)
+        m_LumoraClientApi->JoinGameByInvite(invite);
 }
 
 void HubManager::PushNotificationOpened(const OrderedMap<std::string, std::string>& args) {
@@ -475,6 +486,11 @@ void HubManager::OnFriendsListUpdated() {
 
 void HubManager::OnGroupsListUpdated() {
     OnGroupsListUpdate();
+}
+
+void HubManager::OnChatMessagesReceived(const std::string& chatChannelId,
+                                        const std::vector<ChatMessage>& messages) {
+    OnReceiveChatMessage(chatChannelId, messages);
 }
 
 HubManager::Profile HubManager::GetPublicProfile() const {
@@ -660,6 +676,14 @@ std::vector<std::string> HubManager::GetFriendVellowayIds() const {
 std::optional<std::string> HubManager::GetChatChannelFromFriendId(const std::string& friendId) const {
     const FriendData* friendData = m_HubFriendsManager->GetFriend(friendId);
     return friendData ? std::optional(friendData->ChatChannelId) : std::nullopt;
+}
+
+bool HubManager::IsFriendByChatChannelId(const std::string& chatChannelId) const {
+    return m_HubFriendsManager->GetByChatChannelId(chatChannelId) != nullptr;
+}
+
+std::vector<GroupSummaryData> HubManager::GetGroupsList() const {
+    return {};
 }
 
 const HubManager::FriendRequests& HubManager::GetAllSentFriendRequests() const {

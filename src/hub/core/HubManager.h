@@ -46,6 +46,10 @@ class IHubViewState;
 class ILoginProviderManager;
 class ILumoraAudioPlayer;
 class ILumoraDeepLinkingManager;
+class InGameInviteOverlay;
+class LumoraClientApi;
+struct ChatMessage;
+struct GroupSummaryData;
 class IPublicProfileProvider;
 class IPushNotificationManager;
 
@@ -106,6 +110,8 @@ public:
     Corvanta::Event<const FriendRequests&, const FriendRequests&>
         OnFriendRequestsUpdated; ///< Sent, and still to answer.
     Corvanta::Event<const std::string&, const PublicProfileSummaryData&, Sprite> OnGameInviteReceived;
+    /// New messages of one chat channel, as the chat service passes them on.
+    Corvanta::Event<const std::string&, const std::vector<ChatMessage>&> OnReceiveChatMessage;
     Corvanta::Event<int> OnActivityCountUpdated;
     Corvanta::Event<const OrderedMap<std::string, std::string>&> OnPushNotificationOpened;
 
@@ -178,7 +184,11 @@ public:
     /// The signed-in player's hub token, for the game's own services that take it.
     virtual ILumoraCloudTokenProvider* CloudTokenProvider() const { return m_Cloud.TokenProvider; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
+    /// Made by `Initialise`.
+    IHubSharingManager* SharingManager() const { return m_SharingManager.get(); }
     HubGroupsManager& GroupsManager() const { return *m_HubGroupsManager; }
+    /// The running game's client, made by `Initialise`.
+    VLW::Hub::LumoraClientApi* LumoraClientApi() const { return m_LumoraClientApi.get(); }
 
     // The player.
     virtual Profile GetPublicProfile() const;
@@ -206,7 +216,7 @@ public:
     /// Nobody is a friend while the friends are downloading.
     bool IsFriend(const std::string& vellowayId) const;
     std::vector<std::string> GetFriendVellowayIds() const;
-    Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
+    virtual Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
     OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const;
     FriendOnlineStatus GetFriendOnlineStatus(const std::string& vellowayId) const;
     /// The friends manager's own list: it changes with every download.
@@ -223,8 +233,11 @@ public:
 
     // Chats and invitations.
     bool IsConnectedToChatClient() const;
-    std::optional<std::string> GetChatChannelFromFriendId(const std::string& friendId) const;
-    Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
+    virtual std::optional<std::string> GetChatChannelFromFriendId(const std::string& friendId) const;
+    bool IsFriendByChatChannelId(const std::string& chatChannelId) const;
+    /// The player's groups; none while the groups are not kept.
+    virtual std::vector<GroupSummaryData> GetGroupsList() const;
+    virtual Task<std::vector<ChatSummary>> GetChatSummariesOrderedNewestToOldestAsync();
     /// A friend's channel has the player and the friend, in that order; any other is taken as a group's.
     Task<std::vector<PublicProfileSummaryData>> GetChatChannelMembersAsync(std::string chatChannelId);
     /// A failure other than the hub's own arrives as `NetworkError`.
@@ -250,6 +263,7 @@ private:
     void OnFriendRequestsUpdate();
     void OnFriendsListUpdated();
     void OnGroupsListUpdated();
+    void OnChatMessagesReceived(const std::string& chatChannelId, const std::vector<ChatMessage>& messages);
 
     /// At once while the player is signed in and a UI is attached; else held back.
     void RunOrQueue(std::string_view handlerName, Action action);
@@ -288,6 +302,8 @@ private:
     std::unique_ptr<HubFriendsManager> m_HubFriendsManager;
     std::unique_ptr<HubGroupsManager> m_HubGroupsManager;
     std::unique_ptr<IHubSharingManager> m_SharingManager;
+    std::unique_ptr<VLW::Hub::LumoraClientApi> m_LumoraClientApi;
+    std::unique_ptr<InGameInviteOverlay> m_InGameInviteOverlay;
     HubViewManager* m_HubViewManager = nullptr;
     std::deque<Action> m_DeepLinkQueue;
     bool m_Initialised = false;

@@ -60,6 +60,7 @@
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/social/Social.h"
+#include "hub/social/invitations/InviteFriends.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 
@@ -140,6 +141,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<AddFriend>(container);
     BindHubScreen<FriendInfo>(container);
     BindHubScreen<Social>(container);
+    BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
     RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);

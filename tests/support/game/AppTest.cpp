@@ -23,10 +23,13 @@ AppTest::~AppTest() {
     EXPECT_THAT(Logged.Mistakes, testing::IsEmpty());
 }
 
-void AppTest::Launch(Edition edition, const std::string& serverUrl) {
+void AppTest::Launch(Edition edition, const std::string& serverUrl, std::function<void(Container&)> rebind) {
     App.reset();
-    App.emplace(AppOptions{
-        .Edition = edition, .DataFolder = DataFolder.Path, .ServerUrl = serverUrl, .IsHeadless = true});
+    App.emplace(AppOptions{.Edition = edition,
+                           .DataFolder = DataFolder.Path,
+                           .ServerUrl = serverUrl,
+                           .IsHeadless = true,
+                           .Rebind = std::move(rebind)});
 }
 
 void AppTest::LaunchToMenus(Edition edition) {

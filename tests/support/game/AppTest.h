@@ -21,8 +21,10 @@ protected:
     AppTest();
     ~AppTest() override;
 
-    /// Ends any earlier run, whose data the new one finds. With no server, nothing answers.
-    void Launch(Edition edition = Edition::Desktop(), const std::string& serverUrl = "http://127.0.0.1:1");
+    /// Ends any earlier run, whose data the new one finds. With no server, nothing answers. `rebind` may
+    /// replace project services before the run starts.
+    void Launch(Edition edition = Edition::Desktop(), const std::string& serverUrl = "http://127.0.0.1:1",
+                std::function<void(Container&)> rebind = {});
     void LaunchToMenus(Edition edition = Edition::Desktop());
 
     /// From the menus, as the lobby screen would: the other seats go to the computer, or to guests.

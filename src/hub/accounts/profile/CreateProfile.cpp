@@ -1,6 +1,5 @@
 #include "hub/accounts/profile/CreateProfile.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "hub/accounts/profile/CreateProfileUI.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
@@ -10,6 +9,7 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
+#include "hub/social/invitations/InviteFriends.h"
 
 namespace Corvanta::VLW::Hub {
 
@@ -148,14 +148,7 @@ void CreateProfile::GoToNextScreen() {
         m_HubViewManager->PushState(HubViewStateType::InviteFriends);
         return;
     }
-    if (m_HubViewManager->IsWelcomeFlow) {
-        m_HubViewManager->WelcomeFlowFinished();
-        return;
-    }
-    m_HubViewManager->ClearStack();
-    m_HubViewManager->PushState(LumoraScriptingDefineChecker::IsTargetingConsolePlatform()
-                                    ? HubViewStateType::SocialConsoles
-                                    : HubViewStateType::Profile);
+    GoOnAfterFirstTimeSteps(*m_HubViewManager);
 }
 
 } // namespace Corvanta::VLW::Hub

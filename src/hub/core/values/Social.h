@@ -5,6 +5,7 @@
 #include "hub/core/values/DomainValues.h"
 #include "hub/core/values/Profiles.h"
 #include "hub/core/values/VellowayHubGame.h"
+#include "hub/social/invitations/BaseGameInvite.h"
 
 // What the hub tells the game about friends, chats and invitations.
 
@@ -57,19 +58,5 @@ struct ChatSummary {
     /// Every field between brackets, for the log.
     std::string ToString() const;
 };
-
-struct BaseGameInvite {
-    VellowayHubGame GameInviteIsFor = VellowayHubGame::Unknown;
-    DevicePlatform PlatformSentFrom = DevicePlatform::Unknown;
-    std::string ChatChannelId;
-    std::string GameRoomId; ///< The lobby's game id.
-    std::string MessageLocTag, InviterName;
-    DateTime Timestamp;
-    bool CrossPlayEnabled = false;
-    std::string SenderVellowayId;
-};
-BOOST_DESCRIBE_STRUCT(BaseGameInvite, (),
-                      (GameInviteIsFor, PlatformSentFrom, ChatChannelId, GameRoomId, MessageLocTag,
-                       InviterName, Timestamp, CrossPlayEnabled, SenderVellowayId))
 
 } // namespace Corvanta::VLW::Hub

@@ -21,6 +21,7 @@ void FriendRequestPanel::SetPanelFields(const std::string& requestId, const std:
     UI().SetTextField("PlayerNameText", playerName);
     UI().SetTextField("MessageText", requestMessage);
     m_RequestId = requestId;
+    m_PlayerName = playerName;
     UI().ShowSceneObject("RequestStatusLoc", false);
     UI().ShowSceneObject("ButtonPanel", true);
 }
@@ -33,8 +34,10 @@ void FriendRequestPanel::SetPlatformIconSprite(const Sprite& icon) {
     UI().ShowSceneObject("PlatformIconImage", static_cast<bool>(icon));
 }
 
+// An answer's text names the sender.
 void FriendRequestPanel::ShowRequestStatus(std::string_view term) {
     UI().SetTextLocKey("RequestStatusLoc", term);
+    UI().SetTextLocParameter("RequestStatusLoc", "Player", m_PlayerName);
     UI().ShowSceneObject("RequestStatusLoc", true);
     UI().ShowSceneObject("ButtonPanel", false);
 }

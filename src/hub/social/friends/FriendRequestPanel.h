@@ -54,7 +54,7 @@ private:
     Event<const std::string&> m_OnAccepted{"IFriendRequestPanel.OnFriendRequestAccepted"};
     Event<const std::string&> m_OnIgnored{"IFriendRequestPanel.OnFriendRequestIgnored"};
     Event<const std::string&> m_OnPreviewed{"IFriendRequestPanel.OnFriendRequestPreviewed"};
-    std::string m_RequestId;
+    std::string m_RequestId, m_PlayerName;
 };
 
 } // namespace Corvanta::VLW::Hub
