@@ -97,6 +97,30 @@ std::optional<double> TryParseDouble(std::string_view text) {
     return TryParse<double>(text);
 }
 
+std::optional<std::u32string> CodePointsOf(std::string_view text) {
+    std::u32string points;
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const size_t length = lead < 0x80         ? 1
+                              : (lead >> 5) == 6  ? 2
+                              : (lead >> 4) == 14 ? 3
+                              : (lead >> 3) == 30 ? 4
+                                                  : 0;
+        if (length == 0 || at + length > text.size())
+            return std::nullopt;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if ((byte >> 6) != 2)
+                return std::nullopt;
+            point = (point << 6) | (byte & 0x3F);
+        }
+        points.push_back(point);
+        at += length;
+    }
+    return points;
+}
+
 int Utf16Length(std::string_view text) {
     int length = 0;
     for (const char byte : text)

@@ -38,6 +38,9 @@ std::optional<double> TryParseDouble(std::string_view text);
 /// "12,345" and "-1,000": for a person to read, never to parse back.
 std::string WithThousands(int64_t number);
 
+/// The code points of valid UTF-8; none if it is not.
+std::optional<std::u32string> CodePointsOf(std::string_view text);
+
 /// Length limits count UTF-16 units, as other devices do.
 int Utf16Length(std::string_view text);
 

@@ -19,31 +19,6 @@ std::optional<PlayerProfile> ProfileOf(const std::vector<std::string>& rows) {
     return Json::Read<PlayerProfile>(rows.front());
 }
 
-/// The code points of valid UTF-8; none if it is not.
-std::optional<std::vector<char32_t>> CodePointsOf(std::string_view text) {
-    std::vector<char32_t> points;
-    for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80         ? 1
-                           : (lead >> 5) == 6  ? 2
-                           : (lead >> 4) == 14 ? 3
-                           : (lead >> 3) == 30 ? 4
-                                               : 0;
-        if (length == 0 || at + length > text.size())
-            return std::nullopt;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int next = 1; next < length; ++next) {
-            const auto byte = static_cast<unsigned char>(text[at + next]);
-            if ((byte >> 6) != 2)
-                return std::nullopt;
-            point = (point << 6) | (byte & 0x3F);
-        }
-        points.push_back(point);
-        at += length;
-    }
-    return points;
-}
-
 std::string GeneratedName() {
     constexpr std::string_view kDigits = "0123456789";
     std::string name = "Traveller ";
@@ -127,7 +102,7 @@ bool HubAccounts::IsValidName(std::string_view name) {
 }
 
 std::optional<size_t> HubAccounts::Utf16Length(std::string_view text) {
-    const auto points = CodePointsOf(text);
+    const auto points = Strings::CodePointsOf(text);
     if (!points)
         return std::nullopt;
     size_t units = 0;

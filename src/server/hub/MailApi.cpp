@@ -17,31 +17,6 @@ bool IsWideLetter(char32_t code) {
            (code >= 0xFDF0 && code <= 0xFFEF);
 }
 
-/// The text's code points; none for text that is not UTF-8.
-std::optional<std::u32string> CodePointsOf(std::string_view text) {
-    std::u32string codes;
-    for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80         ? 1
-                           : (lead >> 5) == 6  ? 2
-                           : (lead >> 4) == 14 ? 3
-                           : (lead >> 3) == 30 ? 4
-                                               : 0;
-        if (length == 0 || at + size_t(length) > text.size())
-            return std::nullopt;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + size_t(i)]);
-            if ((next >> 6) != 2)
-                return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        codes.push_back(code);
-        at += size_t(length);
-    }
-    return codes;
-}
-
 bool IsAsciiLetterOrDigit(char32_t code) {
     return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
 }
@@ -193,7 +168,7 @@ bool IsAuthorised(const Request& request, const std::string& apiKey) {
 } // namespace
 
 bool IsValidEmailAddress(std::string_view address) {
-    const std::optional<std::u32string> codes = CodePointsOf(address);
+    const std::optional<std::u32string> codes = Strings::CodePointsOf(address);
     if (!codes)
         return false;
     const std::u32string_view text = *codes;
