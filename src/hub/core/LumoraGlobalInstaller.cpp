@@ -2,6 +2,7 @@
 
 #include "hub/accounts/age/AgeGate.h"
 #include "hub/accounts/age/KWSProvider.h"
+#include "hub/accounts/age/ParentVerification.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/LoginProviderManager.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
@@ -169,6 +170,8 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
 
     // The accounts' screens.
     BindHubScreen<AgeGate>(container);
+    BindHubScreen<ParentVerification>(container);
+    BindHubScreen<ParentVerificationEmailAddress>(container);
     BindHubScreen<PickAvatar>(container);
     BindHubScreen<FTUEPickAvatar>(container);
     BindHubScreen<ChangeName>(container);

@@ -59,6 +59,7 @@ private:
     std::optional<CancellationSource> m_Cts;
     bool m_SavedHardwareBackButtonState = true;
     bool m_IsCoveredByHubError = false;
+    bool m_IsHandedToParentScreens = false;
 };
 
 /// "Thank you": shown for `m_Duration` seconds of real time, then raises `OnTimerFinished`. A timer still
