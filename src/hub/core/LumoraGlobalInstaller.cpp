@@ -38,7 +38,7 @@
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/crypto/EncryptionKeyProvider.h"
 #include "hub/core/crypto/LocalDataStore.h"
-#include "hub/core/deeplinks/IExternalEntryPointManager.h"
+#include "hub/core/deeplinks/LumoraDeepLinkingManager.h"
 #include "hub/core/input/LumoraControllerReconnectionHelper.h"
 #include "hub/core/input/LumoraInputActionKeyManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
@@ -129,8 +129,8 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<IHubChatManager, NullChatManager>(container);
     RegisterSingleton<ILumoraPlatformIconProvider, LumoraPlatformIconProvider>(container);
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
-    RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
-        container);
+    RegisterSingleton<IExternalEntryPointManager, ExternalEntryPointManager>(container);
+    RegisterSingleton<ILumoraDeepLinkingManager, LumoraDeepLinkingManager>(container);
 
     // The profile, the screens that report trouble, and what the host game may supply instead.
     BindHubScreen<CreateProfile>(container);
