@@ -541,6 +541,8 @@ public:
         Permission = false;
         onComplete(Permission);
     }
+    /// The question that a phone asks by itself after the sign-in has been answered already.
+    void AutoRequestPermission(PermissionCallback onComplete) override { Invoke(onComplete, Permission); }
 };
 
 /// A switch that, like the real one, reports every move, the controller's own included.

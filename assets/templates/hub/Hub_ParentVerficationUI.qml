@@ -13,8 +13,13 @@ Item {
         color: Theme.paper
         BindSceneObject { name: "Panel" }
 
+        // The message sits in the middle of the room that the buttons leave.
+        Item {
+            id: message
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: Theme.margin }
+        }
         Column {
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+            anchors { left: message.left; right: message.right; verticalCenter: message.verticalCenter }
             spacing: Theme.padding
 
             Art { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96; sprite: "Icon_Mail"; tint: Theme.sea }
@@ -23,6 +28,7 @@ Item {
             Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/ParentVerification/Waiting/NextSignIn" }
         }
         Column {
+            id: buttons
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             spacing: Theme.gap
             PrimaryButton { width: parent.width; term: "Lumora/ParentVerification/Waiting/Resend"; BindButton { name: "ResendButton" } }
