@@ -6,6 +6,7 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/LoginProviderManager.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
+#include "hub/accounts/login/oauth/OAuthLoginProviders.h"
 #include "hub/accounts/profile/ChangeName.h"
 #include "hub/accounts/profile/CreateProfile.h"
 #include "hub/accounts/profile/PickAvatar.h"
@@ -102,8 +103,8 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<INintendoLoginProvider, NullNintendoLoginProvider>(container);
     RegisterSingleton<IPS4LoginProvider, NullPS4LoginProvider>(container);
     RegisterSingleton<IXboxLoginProvider, NullXboxLoginProvider>(container);
-    RegisterSingleton<IAppleOAuthLoginProvider, NullAppleOAuthLoginProvider>(container);
-    RegisterSingleton<IGoogleOAuthLoginProvider, NullGoogleOAuthLoginProvider>(container);
+    RegisterSingleton<IAppleOAuthLoginProvider, AppleOAuthLoginProvider>(container);
+    RegisterSingleton<IGoogleOAuthLoginProvider, GoogleOAuthLoginProvider>(container);
     RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
     RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
     RegisterSingleton<IYoutubeThumbnailUrlProvider, YoutubeThumbnailUrlProvider>(container);
