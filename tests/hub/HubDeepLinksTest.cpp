@@ -1,6 +1,7 @@
 #include "app/config/ServiceAddresses.h"
 #include "app/services/DeepLinkController.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
+#include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/deeplinks/LumoraDeepLinkingManager.h"
 #include "hub/core/utils/Base64.h"
 #include "support/LogCapture.h"
@@ -120,6 +121,19 @@ TEST_F(HubDeepLinks, TheWebLinkThatAppMakesCarriesItsEntryBack) {
     EXPECT_THAT(link, testing::StartsWith("https://hub.example.org/invite/Lumora/"));
     Links.ProcessDeepLinkEvent(link);
     EXPECT_THAT(Take(), ElementsAre("AddFriend ?>?"));
+}
+
+TEST_F(HubDeepLinks, AnInviteForAnotherGameOpensThatGameWithTheInviteInItsLink) {
+    BaseGameInvite invite{.GameInviteIsFor = VellowayHubGame::Darrik2, .GameRoomId = "r9"};
+    const std::string link = CrossAppGameInviteJoiner::InviteLink(invite).value();
+    const std::string scheme = "vlw-darrik2://";
+    ASSERT_THAT(link, testing::StartsWith(scheme));
+    const Json::Value entry = Json::Parse(HubBase64::Decode(link.substr(scheme.size())));
+    EXPECT_EQ(Json::Serialize(entry).find(R"({"route":"JoinGame","GameInviteJson":)"), 0u);
+    // The other game reads it as any link.
+    Links.ProcessDeepLinkEvent("vlw-corvanta://" + link.substr(scheme.size()));
+    EXPECT_THAT(Take(), ElementsAre("Join r9"));
+    EXPECT_FALSE(CrossAppGameInviteJoiner::InviteLink({.GameInviteIsFor = VellowayHubGame::Unknown}));
 }
 
 } // namespace

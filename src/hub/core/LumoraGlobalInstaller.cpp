@@ -39,6 +39,7 @@
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/crypto/EncryptionKeyProvider.h"
 #include "hub/core/crypto/LocalDataStore.h"
+#include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/deeplinks/LumoraDeepLinkingManager.h"
 #include "hub/core/input/LumoraControllerReconnectionHelper.h"
 #include "hub/core/input/LumoraInputActionKeyManager.h"
@@ -132,6 +133,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
     RegisterSingleton<IExternalEntryPointManager, ExternalEntryPointManager>(container);
     RegisterSingleton<ILumoraDeepLinkingManager, LumoraDeepLinkingManager>(container);
+    RegisterSingleton<ICrossAppGameInviteJoiner, CrossAppGameInviteJoiner>(container);
 
     // The profile, the screens that report trouble, and what the host game may supply instead.
     BindHubScreen<CreateProfile>(container);

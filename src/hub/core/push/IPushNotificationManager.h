@@ -70,6 +70,8 @@ protected:
 
 private:
     void ShowRequestPermissionPopup(PermissionCallback onComplete);
+    void OpenPopup(std::string name, std::string title, std::string body, std::string confirm,
+                   std::string cancel, Action onConfirm, Action onCancel);
 
     HubViewManager* m_HubViewManager = nullptr;
     std::optional<std::string> m_Token;

@@ -58,16 +58,11 @@ void BasePushNotificationManager::ShowRequestPermissionPopup(PermissionCallback 
         Log::Warning("HubPushNotificationManager: the permission cannot be asked for without the hub's UI");
         return Complete(onComplete);
     }
-    LumoraPopupArgs args("RequestNotificationPermissionPopup");
-    args.ShowExitButton = false;
-    args.TitleTerm = "Lumora/CreateAccount/PushNotificationRequest/Header";
-    args.BodyTerm = "Lumora/CreateAccount/PushNotificationRequest/Body";
-    args.CancelButtonTerm = "Lumora/Button/No";
-    args.ConfirmButtonTerm = "Lumora/Button/Yes";
-    args.OnConfirmButtonPressed = [this, onComplete] { OnPopupRequestConfirmed(onComplete); };
-    args.OnCancelButtonPressed = [this, onComplete] { OnPopupRequestCancelled(onComplete); };
-    args.OnCloseButtonPressed = args.OnCancelButtonPressed;
-    m_HubViewManager->LumoraPopup().Open(args);
+    OpenPopup(
+        "RequestNotificationPermissionPopup", "Lumora/CreateAccount/PushNotificationRequest/Header",
+        "Lumora/CreateAccount/PushNotificationRequest/Body", "Lumora/Button/Yes", "Lumora/Button/No",
+        [this, onComplete] { OnPopupRequestConfirmed(onComplete); },
+        [this, onComplete] { OnPopupRequestCancelled(onComplete); });
 }
 
 void BasePushNotificationManager::RevokePermission(PermissionCallback onComplete) {
@@ -76,15 +71,26 @@ void BasePushNotificationManager::RevokePermission(PermissionCallback onComplete
         Log::Warning("HubPushNotificationManager: the permission cannot be given up without the hub's UI");
         return Complete(onComplete);
     }
-    LumoraPopupArgs args("RevokeNotificationPermissionPopup");
+    OpenPopup(
+        "RevokeNotificationPermissionPopup", "Lumora/Profile/Notifications/Off/Header",
+        "Lumora/Profile/Notifications/On/Body", "Lumora/Button/TurnOff", "Lumora/Button/Cancel",
+        [this, onComplete] { OnPopupRevokeConfirmed(onComplete); },
+        [this, onComplete] { OnPopupRevokeCancelled(onComplete); });
+}
+
+// Closing the popup answers as its cancel does.
+void BasePushNotificationManager::OpenPopup(std::string name, std::string title, std::string body,
+                                            std::string confirm, std::string cancel, Action onConfirm,
+                                            Action onCancel) {
+    LumoraPopupArgs args(std::move(name));
     args.ShowExitButton = false;
-    args.TitleTerm = "Lumora/Profile/Notifications/Off/Header";
-    args.BodyTerm = "Lumora/Profile/Notifications/On/Body";
-    args.ConfirmButtonTerm = "Lumora/Button/TurnOff";
-    args.CancelButtonTerm = "Lumora/Button/Cancel";
-    args.OnConfirmButtonPressed = [this, onComplete] { OnPopupRevokeConfirmed(onComplete); };
-    args.OnCancelButtonPressed = [this, onComplete] { OnPopupRevokeCancelled(onComplete); };
-    args.OnCloseButtonPressed = args.OnCancelButtonPressed;
+    args.TitleTerm = std::move(title);
+    args.BodyTerm = std::move(body);
+    args.ConfirmButtonTerm = std::move(confirm);
+    args.CancelButtonTerm = std::move(cancel);
+    args.OnConfirmButtonPressed = std::move(onConfirm);
+    args.OnCloseButtonPressed = onCancel;
+    args.OnCancelButtonPressed = std::move(onCancel);
     m_HubViewManager->LumoraPopup().Open(args);
 }
 

@@ -127,13 +127,14 @@ Task<> WebSignInProvider::SignIn(PlayerContinuesWithProviderArgs args, OnComplet
         flowFailure = std::current_exception();
     }
     if (flowFailure) {
-        const bool isOAuth = IsA<OAuthErrorException>(flowFailure) || IsA<HubException>(flowFailure);
-        Is(flowFailure, [&](const std::exception& error) {
-            Log::Info((isOAuth ? prefix + m_Name + "LoginCancelled: " : prefix + "Exception: ") +
-                      error.what());
+        const HubError error = ErrorFor(flowFailure);
+        const bool isKnown = error.HubErrorCode != HubErrorType::LoginProvider_UnknownError;
+        Is(flowFailure, [&](const std::exception& failure) {
+            Log::Info((isKnown ? prefix + m_Name + "LoginCancelled: " : prefix + "Exception: ") +
+                      failure.what());
             return true;
         });
-        Invoke(onError, ErrorFor(flowFailure));
+        Invoke(onError, error);
         co_return;
     }
     Log::Info(prefix + "Signing in to the hub with the " + m_Name + " identity token");

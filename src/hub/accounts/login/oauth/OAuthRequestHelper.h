@@ -140,6 +140,8 @@ class IOAuthRequestHelper {
 public:
     virtual ~IOAuthRequestHelper() = default;
 
+    /// Empty: the answer reaches the app through the hub's poll, not through a callback of its own.
+    virtual std::string RedirectUrl() const { return ""; }
     virtual void Cancel() = 0;
     virtual Task<Values::GoogleOAuthUrlResult> GetGoogleOAuthUrl(Values::GoogleOAuthUrlArgs args) = 0;
     virtual Task<Values::GoogleOAuthExchangeAuthCodeForTokenResult>
