@@ -1,5 +1,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/age/KwsPermissions.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "hub/core/utils/PersistentDataManager.h"
 #include "support/game/TestServices.h"
 #include "support/server/TestServer.h"
 
@@ -52,6 +54,7 @@ TEST_F(AgeCheck, AFailureKeepsTheEarlierResult) {
 }
 
 TEST_F(AgeCheck, ConsentCallsNeedAnEnvironmentAndOnlyAPlainYesPermits) {
+    VLW::Hub::Utils::PersistentDataManager::SetSecretsFolder(Folder.Path);
     Http.AlwaysAnswer(200, R"({"permissions":{"Lumora.TextChat":true,"Lumora.Friends":null}})");
     KWSHelper::Init(KWSEnvironment::Unknown);
     EXPECT_THROW(Await(KWSProvider().GetUserPermissionsAsync({"7"})), std::logic_error);
@@ -61,6 +64,11 @@ TEST_F(AgeCheck, ConsentCallsNeedAnEnvironmentAndOnlyAPlainYesPermits) {
                                      Await(KWSProvider().GetUserPermissionsAsync({"7"})).Permissions};
     EXPECT_THAT(Http.Requests.at(0).Url, testing::EndsWith("/GetKwsUserPermissions"));
     EXPECT_EQ(Http.Requests.at(0).Body, R"({"KwsRecordId":"7"})");
+    // Without the hub token the server cannot tell whose child the call is about.
+    EXPECT_EQ(Http.Requests.at(0).Headers.Find("Authorization"), nullptr) << "nobody is signed in";
+    Lumora::Infrastructure::Cloud::LumoraCloudTokenProvider().SetToken("hub-token");
+    Await(KWSProvider().UpdateParentEmailAsync({7, "parent@example.test"}));
+    EXPECT_EQ(*Http.Requests.at(1).Headers.Find("Authorization"), "Bearer hub-token");
     EXPECT_TRUE(ChildPermissionsExtensions::CanTextChat(child));
     EXPECT_FALSE(ChildPermissionsExtensions::CanAcceptFriendInvitesViaPublicLobbies(child));
     EXPECT_FALSE(ChildPermissionsExtensions::CanCreateAccount(child));

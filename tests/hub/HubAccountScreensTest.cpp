@@ -44,25 +44,6 @@ public:
     }
 };
 
-constexpr const char* kOk = R"({"Status":"OK"})";
-
-/// The scripted service as the real client reads it: a reply whose status is not "OK" is the hub's error.
-class CheckedCloud : public IHubAPIClient {
-public:
-    explicit CheckedCloud(ScriptedCloud& service) : m_Service(service) {}
-    Task<std::string> SendRequestAsync(HubAPIClientArgs args, int timeout, CancellationToken token) override {
-        return Checked(m_Service.SendRequestAsync(std::move(args), timeout, std::move(token)));
-    }
-
-private:
-    static Task<std::string> Checked(Task<std::string> reply) {
-        std::string text = co_await reply;
-        HubAPIClient::CheckResponseForHubError(text);
-        co_return text;
-    }
-    ScriptedCloud& m_Service;
-};
-
 std::string HubErrorReply(HubErrorType type) {
     return fmt::format(R"({{"Status":"Error","HubErrorCode":{0},"ErrorMessage":"refused"}})", int(type));
 }
@@ -541,6 +522,8 @@ public:
         Permission = false;
         onComplete(Permission);
     }
+    /// The question that a phone asks by itself after the sign-in has been answered already.
+    void AutoRequestPermission(PermissionCallback onComplete) override { Invoke(onComplete, Permission); }
 };
 
 /// A switch that, like the real one, reports every move, the controller's own included.

@@ -379,10 +379,9 @@ TEST_F(AgeGateInTheSheet, AMinorIsRecordedWithoutPermissionAndWaitsForAParent) {
     Choose("monthsInput", 0);
     Choose("yearInput", Clock::UtcNow().Year() - 2015);
     User.Press("OkButton");
-    ASSERT_TRUE(
-        StepUntil([&] { return Logged.Lines.back().find("Waiting for a parent") != std::string::npos; }));
+    ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
+    EXPECT_THAT(Logged.Lines, testing::Contains(testing::HasSubstr("Waiting for a parent")));
     EXPECT_FALSE(continued);
-    EXPECT_EQ(User.CurrentScreen(), "AgeGate"); // The parent's screens come later.
 
     const auto profile =
         Finish(HubAPIManager::LoginWithTokenAsync(Get<ILumoraCloudTokenProvider>().Token(), false));

@@ -2,6 +2,7 @@
 
 #include "app/switches/Edition.h"
 #include "hub/accounts/age/AgeGate.h"
+#include "hub/accounts/login/oauth/OAuthRequestHelper.h"
 #include "hub/core/ui/FullscreenSpinner.h"
 #include "support/LogCapture.h"
 #include "support/game/FakeInternetStatus.h"
@@ -303,6 +304,9 @@ TEST_F(LoginProviders, ASignInThatCannotBeginOrFailsSaysWhy) {
 TEST_F(LoginProviders, LogoutSignsOutOfEveryProviderThatIsSignedInAndForgetsTheToken) {
     Store("RemoteLogin");
     ByRemote.IsSignedIn = true;
+    // Web sign-in tokens of an earlier account, whose provider no longer counts itself signed in.
+    for (const char* key : LoginProvider::OAuth::OAuthConsts::All)
+        PersistentDataManager::SetString(key, "secret");
     bool isDone = false;
     Manager().Logout([&] { isDone = true; }, {});
     EXPECT_TRUE(isDone);
@@ -311,6 +315,8 @@ TEST_F(LoginProviders, LogoutSignsOutOfEveryProviderThatIsSignedInAndForgetsTheT
     EXPECT_EQ(Tokens.Token(), "");
     EXPECT_EQ(Stored(), "");
     EXPECT_FALSE(Manager().IsLoggedIn());
+    for (const char* key : LoginProvider::OAuth::OAuthConsts::All)
+        EXPECT_FALSE(PersistentDataManager::HasKey(key)) << key;
 }
 
 } // namespace

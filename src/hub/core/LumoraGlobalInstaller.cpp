@@ -2,9 +2,11 @@
 
 #include "hub/accounts/age/AgeGate.h"
 #include "hub/accounts/age/KWSProvider.h"
+#include "hub/accounts/age/ParentVerification.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/LoginProviderManager.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
+#include "hub/accounts/login/oauth/OAuthLoginProviders.h"
 #include "hub/accounts/profile/ChangeName.h"
 #include "hub/accounts/profile/CreateProfile.h"
 #include "hub/accounts/profile/PickAvatar.h"
@@ -37,7 +39,8 @@
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
 #include "hub/core/crypto/EncryptionKeyProvider.h"
 #include "hub/core/crypto/LocalDataStore.h"
-#include "hub/core/deeplinks/IExternalEntryPointManager.h"
+#include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
+#include "hub/core/deeplinks/LumoraDeepLinkingManager.h"
 #include "hub/core/input/LumoraControllerReconnectionHelper.h"
 #include "hub/core/input/LumoraInputActionKeyManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
@@ -102,8 +105,8 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<INintendoLoginProvider, NullNintendoLoginProvider>(container);
     RegisterSingleton<IPS4LoginProvider, NullPS4LoginProvider>(container);
     RegisterSingleton<IXboxLoginProvider, NullXboxLoginProvider>(container);
-    RegisterSingleton<IAppleOAuthLoginProvider, NullAppleOAuthLoginProvider>(container);
-    RegisterSingleton<IGoogleOAuthLoginProvider, NullGoogleOAuthLoginProvider>(container);
+    RegisterSingleton<IAppleOAuthLoginProvider, AppleOAuthLoginProvider>(container);
+    RegisterSingleton<IGoogleOAuthLoginProvider, GoogleOAuthLoginProvider>(container);
     RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
     RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
     RegisterSingleton<IYoutubeThumbnailUrlProvider, YoutubeThumbnailUrlProvider>(container);
@@ -129,8 +132,9 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     RegisterSingleton<IHubChatManager, NullChatManager>(container);
     RegisterSingleton<ILumoraPlatformIconProvider, LumoraPlatformIconProvider>(container);
     RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
-    RegisterSingleton<ILumoraDeepLinkingManager, IExternalEntryPointManager, NullLumoraDeepLinkingManager>(
-        container);
+    RegisterSingleton<IExternalEntryPointManager, ExternalEntryPointManager>(container);
+    RegisterSingleton<ILumoraDeepLinkingManager, LumoraDeepLinkingManager>(container);
+    RegisterSingleton<ICrossAppGameInviteJoiner, CrossAppGameInviteJoiner>(container);
 
     // The profile, the screens that report trouble, and what the host game may supply instead.
     BindHubScreen<CreateProfile>(container);
@@ -171,6 +175,8 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
 
     // The accounts' screens.
     BindHubScreen<AgeGate>(container);
+    BindHubScreen<ParentVerification>(container);
+    BindHubScreen<ParentVerificationEmailAddress>(container);
     BindHubScreen<PickAvatar>(container);
     BindHubScreen<FTUEPickAvatar>(container);
     BindHubScreen<ChangeName>(container);

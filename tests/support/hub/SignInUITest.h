@@ -40,6 +40,25 @@ public:
     }
 };
 
+constexpr const char* kOk = R"({"Status":"OK"})";
+
+/// The scripted service as the real client reads it: a reply whose status is not "OK" is the hub's error.
+class CheckedCloud : public IHubAPIClient {
+public:
+    explicit CheckedCloud(ScriptedCloud& service) : m_Service(service) {}
+    Task<std::string> SendRequestAsync(HubAPIClientArgs args, int timeout, CancellationToken token) override {
+        return Checked(m_Service.SendRequestAsync(std::move(args), timeout, std::move(token)));
+    }
+
+private:
+    static Task<std::string> Checked(Task<std::string> reply) {
+        std::string text = co_await reply;
+        HubAPIClient::CheckResponseForHubError(text);
+        co_return text;
+    }
+    ScriptedCloud& m_Service;
+};
+
 class FixedNameGenerator : public Lumora::Infrastructure::NameGenerator::INameGenerator {
 public:
     std::string GenerateName() override { return "SwiftTender042"; }

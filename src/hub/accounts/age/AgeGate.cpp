@@ -5,6 +5,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/age/LumoraAgeGateHelper.h"
+#include "hub/accounts/age/ParentVerification.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -63,11 +64,9 @@ void AgeGate::SetCurrentStateBasedOnAgeGate(const LoginFlowCallback& onComplete)
     }
 }
 
-// TODO: Hand the profile to the parent verification screens with the parental consent step.
 void AgeGate::PushParentScreen(HubViewStateType type) {
     Log::Info("AgeGate: Waiting for a parent: " + ToString(type));
-    if (Engine::Current().ProjectContainer().IsBound<HubViewState>(type))
-        m_HubViewManager->PushState(type);
+    ShowParentVerificationScreen(*m_HubViewManager, type, m_Profile, false);
 }
 
 void AgeGate::OnOkButtonPressedCB(DateTime date) {

@@ -4,6 +4,7 @@
 #include "app/libs/web/WebRequest.h"
 #include "core/Log.h"
 #include "core/data/Json.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
 
 namespace Corvanta::VLW::KWS {
 namespace {
@@ -36,10 +37,16 @@ const std::string& GetBaseURL() {
     return s_CurrentBaseUrl;
 }
 
+// The server acts only on the child of the account whose hub token the call carries.
 template <typename Reply>
 Task<Reply> CallConsentFunction(const char* name, const auto& args) {
-    if (const std::string& base = GetBaseURL(); !base.empty())
-        return SendRequestAsync<Reply>(MakePost(base + name, Json::Write(args)));
+    if (const std::string& base = GetBaseURL(); !base.empty()) {
+        HttpRequest request = MakePost(base + name, Json::Write(args));
+        if (std::string token = Lumora::Infrastructure::Cloud::LumoraCloudTokenProvider().Token();
+            !token.empty())
+            request.Headers["Authorization"] = "Bearer " + std::move(token);
+        return SendRequestAsync<Reply>(std::move(request));
+    }
     return FailedTask<Reply>(std::logic_error("KWSHelper.Init has not been called "));
 }
 

@@ -63,7 +63,6 @@ class NullGoogleLoginProvider : public NullLoginProvider, public IGoogleLoginPro
 class NullNintendoLoginProvider : public NullLoginProvider, public INintendoLoginProvider {};
 class NullPS4LoginProvider : public NullLoginProvider, public IPS4LoginProvider {};
 class NullXboxLoginProvider : public NullLoginProvider, public IXboxLoginProvider {};
-// TODO: Sign in through the web forms of the two providers with the web sign-in step.
 class NullAppleOAuthLoginProvider : public NullLoginProvider, public IAppleOAuthLoginProvider {};
 class NullGoogleOAuthLoginProvider : public NullLoginProvider, public IGoogleOAuthLoginProvider {};
 

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/data/Enum.h"
 #include "hub/accounts/age/IAgeGate.h"
+#include "hub/accounts/login/oauth/OAuthRequestHelper.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -306,6 +307,8 @@ void LoginProviderManager::Logout(Action onComplete, ErrorCallback onError) {
         Log::Info(fmt::format("LoginProviderManager: Logout: Logging out from [{0}]", Name(option)));
         provider->Logout();
     }
+    // Whichever provider signed in, its tokens must not outlive the hub's sign-in.
+    LoginProvider::OAuth::OAuthConsts::ClearAll();
     HubAPIManager::Logout(
         [onComplete] {
             StoreOption("");

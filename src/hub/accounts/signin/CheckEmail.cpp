@@ -6,6 +6,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/text/Localisation.h"
 #include "hub/accounts/age/KwsPermissions.h"
+#include "hub/accounts/age/ParentVerification.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -74,7 +75,8 @@ void CheckEmail::OnExit() {
     // The error screen comes back here when it closes, so the account waits for its address meanwhile.
     const IHubProfileManager* profiles = m_HubManager->HubProfileManager();
     const HubPlayerProfile* profile = profiles ? profiles->PlayerProfile() : nullptr;
-    if (!m_IsCoveredByHubError && (!profile || !profile->IsEmailVerified))
+    if (!m_IsCoveredByHubError && !std::exchange(m_IsHandedToParentScreens, false) &&
+        (!profile || !profile->IsEmailVerified))
         m_HubManager->LogoutHub();
     m_HubViewManager->SetHardwareBackButtonEnabled(m_SavedHardwareBackButtonState);
     RestoreAccountFlowChrome();
@@ -141,12 +143,13 @@ bool CheckEmail::OnProfile(const HubPlayerProfile& profile) {
         m_HubViewManager->PushState(HubViewStateType::CreateAccount_ThankYou);
         return true;
     }
-    m_HubViewManager->ClearStack();
-    // TODO: Hand the profile to the parent verification screens with the parental consent step.
-    for (const HubViewStateType parentScreen :
-         {HubViewStateType::ParentVerificationEmailAddress, HubViewStateType::ParentVerification})
-        if (m_HubViewManager->HasState(parentScreen))
-            m_HubViewManager->PushState(parentScreen);
+    // The parent screens' calls need the hub token, so leaving for them does not sign out.
+    m_IsHandedToParentScreens = true;
+    ShowParentVerificationScreen(*m_HubViewManager,
+                                 profile.ChildPermissions->HasParentEmailBeenSubmitted()
+                                     ? HubViewStateType::ParentVerification
+                                     : HubViewStateType::ParentVerificationEmailAddress,
+                                 profile);
     return true;
 }
 

@@ -27,9 +27,9 @@ protected:
 
 /// Waits for the player to confirm the address of a new or unconfirmed account, asking the hub every five
 /// seconds, and offers the mail again. Once confirmed, the account-created screen opens, or the parent's
-/// screens for a child who may not yet have an account. Leaving before that signs out, since an account
-/// with an address nobody confirmed must not stay signed in; being covered by the error screen is not
-/// leaving.
+/// screens for a child who may not yet have an account, still signed in, since their calls need the hub
+/// token. Leaving before that signs out, since an account with an address nobody confirmed must not stay
+/// signed in; being covered by the error screen is not leaving.
 class CheckEmail : public SignInViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::CheckEmail;
@@ -59,6 +59,7 @@ private:
     std::optional<CancellationSource> m_Cts;
     bool m_SavedHardwareBackButtonState = true;
     bool m_IsCoveredByHubError = false;
+    bool m_IsHandedToParentScreens = false;
 };
 
 /// "Thank you": shown for `m_Duration` seconds of real time, then raises `OnTimerFinished`. A timer still

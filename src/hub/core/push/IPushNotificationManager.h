@@ -31,27 +31,80 @@ public:
     virtual bool HasNotificationPermission() const = 0;
     virtual void RequestPermission(PermissionCallback onComplete) = 0;
     virtual void AutoRequestPermission(PermissionCallback onComplete) = 0;
-    /// Gives up the permission; a device that cannot says what it still has.
-    virtual void RevokePermission(PermissionCallback onComplete) {
-        Invoke(onComplete, HasNotificationPermission());
-    }
+    virtual void RevokePermission(PermissionCallback onComplete) = 0;
     /// Null when no notification opened the app.
     virtual const Route* PushNotificationData() const = 0;
     /// None before the device has one.
-    virtual std::optional<std::string> PushNotificationToken() const { return std::nullopt; }
+    virtual std::optional<std::string> PushNotificationToken() const = 0;
 };
 
-/// A device without push notifications.
-// TODO: Ask for the permission and register the token with the push notifications' step.
-class NullPushNotificationManager : public IPushNotificationManager {
+/// What the hub's managers share: the ask and revoke popups, and asking by itself at most once per
+/// installation, on a phone.
+class BasePushNotificationManager : public IPushNotificationManager {
 public:
-    void Initialise() override {}
-    void InitialiseUI(HubViewManager&) override {}
-    void ClearUI() override {}
-    bool HasNotificationPermission() const override { return false; }
-    void RequestPermission(PermissionCallback onComplete) override { Invoke(onComplete, false); }
-    void AutoRequestPermission(PermissionCallback onComplete) override { Invoke(onComplete, false); }
-    const Route* PushNotificationData() const override { return nullptr; }
+    static constexpr std::string_view AutoPushNotificationRequestAskedKey = "AUTO_PUSH_REQUEST";
+    static constexpr std::string_view PushNotificationDataKey = "PushNotificationData";
+
+    void InitialiseUI(HubViewManager& hubViewManager) override;
+    void ClearUI() override;
+    void RequestPermission(PermissionCallback onComplete) override;
+    void AutoRequestPermission(PermissionCallback onComplete) override;
+    void RevokePermission(PermissionCallback onComplete) override;
+    const Route* PushNotificationData() const override {
+        return m_PushNotificationData ? &*m_PushNotificationData : nullptr;
+    }
+    std::optional<std::string> PushNotificationToken() const override { return m_Token; }
+
+protected:
+    virtual void OnPopupRequestConfirmed(PermissionCallback onComplete) = 0;
+    virtual void OnPopupRequestCancelled(PermissionCallback onComplete) = 0;
+    virtual void OnPopupRevokeConfirmed(PermissionCallback onComplete) = 0;
+    virtual void OnPopupRevokeCancelled(PermissionCallback onComplete) = 0;
+
+    void SetToken(std::optional<std::string> token);
+    void Complete(const PermissionCallback& onComplete) const {
+        Invoke(onComplete, HasNotificationPermission());
+    }
+
+    std::optional<Route> m_PushNotificationData;
+
+private:
+    void ShowRequestPermissionPopup(PermissionCallback onComplete);
+    void OpenPopup(std::string name, std::string title, std::string body, std::string confirm,
+                   std::string cancel, Action onConfirm, Action onCancel);
+
+    HubViewManager* m_HubViewManager = nullptr;
+    std::optional<std::string> m_Token;
 };
+
+/// A device without a push service: the permission lives in memory and no notification ever arrives.
+/// Started, it takes the permission as given and the token "EDITOR".
+class NullPushNotificationManager : public BasePushNotificationManager {
+public:
+    void Initialise() override;
+    bool HasNotificationPermission() const override { return m_HasPermission; }
+
+protected:
+    void OnPopupRequestConfirmed(PermissionCallback onComplete) override;
+    void OnPopupRequestCancelled(PermissionCallback onComplete) override;
+    void OnPopupRevokeConfirmed(PermissionCallback onComplete) override;
+    void OnPopupRevokeCancelled(PermissionCallback onComplete) override;
+
+private:
+    void SetPermission(bool hasPermission, std::string_view outcome, const PermissionCallback& onComplete);
+
+    bool m_HasPermission = false;
+};
+
+/// The data that a notification carries, so that opening it enters the hub as a link would.
+namespace PushNotificationArgumentBuilder {
+using Route = IPushNotificationManager::Route;
+Route FromGameInvite(const std::string& gameInviteJson);
+Route OpenFriendRequests();
+Route JoinChatChannel(std::string chatChannelId);
+Route AddFriend(std::string friendCode);
+Route OpenLumoraSocial();
+Route OpenLumoraProfile();
+} // namespace PushNotificationArgumentBuilder
 
 } // namespace Corvanta::VLW::Hub

@@ -21,7 +21,12 @@ std::optional<float> TryParseFloat(std::string_view text) {
 }
 
 // Keys whose values would let anyone who reads the store act as the player.
-constexpr std::array<std::string_view, 1> kSecretKeys = {"HubToken"};
+constexpr std::array<std::string_view, 9> kSecretKeys = {
+    "HubToken",
+    // The web sign-in providers' tokens.
+    "GOOGLE_OAUTH_JWT_TOKEN", "GOOGLE_OAUTH_ACCESS_TOKEN_KEY", "GOOGLE_OAUTH_REFRESH_TOKEN_KEY",
+    "GOOGLE_OAUTH_EXPIRES_IN_KEY", "APPLE_OAUTH_JWT_TOKEN", "APPLE_OAUTH_ACCESS_TOKEN_KEY",
+    "APPLE_OAUTH_REFRESH_TOKEN_KEY", "APPLE_OAUTH_EXPIRES_IN_KEY"};
 
 } // namespace
 

@@ -1,0 +1,39 @@
+import QtQuick
+import Corvanta
+
+// Waiting for a parent's yes: what happens next, the parent's mail again, another address, and signing out.
+Item {
+    anchors.fill: parent
+
+    Script { type: "ParentVerficationUI" }
+    BindingManager {}
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+        BindSceneObject { name: "Panel" }
+
+        // The message sits in the middle of the room that the buttons leave.
+        Item {
+            id: message
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: buttons.top; margins: Theme.margin }
+        }
+        Column {
+            anchors { left: message.left; right: message.right; verticalCenter: message.verticalCenter }
+            spacing: Theme.padding
+
+            Art { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96; sprite: "Icon_Mail"; tint: Theme.sea }
+            Title { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/Kws/WaitingForVerification/Title" }
+            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/Kws/WaitingForVerification/Body" }
+            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/ParentVerification/Waiting/NextSignIn" }
+        }
+        Column {
+            id: buttons
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            spacing: Theme.gap
+            PrimaryButton { width: parent.width; term: "Lumora/ParentVerification/Waiting/Resend"; BindButton { name: "ResendButton" } }
+            Button { width: parent.width; term: "Lumora/ParentVerification/Waiting/DifferentEmail"; BindButton { name: "DifferentEmailButton" } }
+            Button { width: parent.width; color: Theme.paper; term: "Lumora/Button/LogOut"; BindButton { name: "CloseLumoraButton" } }
+        }
+    }
+}

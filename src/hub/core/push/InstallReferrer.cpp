@@ -1,0 +1,24 @@
+#include "hub/core/push/InstallReferrer.h"
+
+#include "core/Log.h"
+
+namespace Corvanta::VLW::Hub::InstallReferrer {
+
+NullInstallReferrerBridge::NullInstallReferrerBridge() {
+    Log::Info("NullInstallReferrerBridge: Created");
+}
+
+Task<InstallReferrerData> NullInstallReferrerBridge::GetInstallReferrerData() {
+    Log::Info("NullInstallReferrerBridge: GetInstallReferrerData");
+    return CompletedTask(InstallReferrerData::Empty());
+}
+
+IInstallReferrerBridge& InstallReferrerProvider::NativeBridge() const {
+    if (!m_NativeBridge) {
+        m_NativeBridge = std::make_unique<NullInstallReferrerBridge>();
+        Log::Info("InstallReferrerProvider: Native Bridge Initialised");
+    }
+    return *m_NativeBridge;
+}
+
+} // namespace Corvanta::VLW::Hub::InstallReferrer
