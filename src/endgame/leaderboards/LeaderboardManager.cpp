@@ -352,14 +352,15 @@ LeaderboardManager::GetPlayerCurrentRankingData(LeaderboardCategory category, st
 
 Task<LeaderboardReply<LeaderboardStatisticsResponse>> LeaderboardManager::GetBackendStats() {
     const Request::PlayerRequestsLeaderboardStatisticsArgs args{VellowayHubGame::Corvanta, GetPlayerID()};
-    const Task<LeaderboardStatisticsResponse> request =
-        LeaderboardClient::GetLeaderboardStatisticsForUserAsync(args);
-    return Reshare(request);
-}
-
-Task<LeaderboardReply<LeaderboardStatisticsResponse>>
-LeaderboardManager::Reshare(Task<LeaderboardStatisticsResponse> request) {
-    co_return Share(co_await request);
+    // The cache keeps this task until the next refresh, and nobody may ever ask for it: a refusal is
+    // settled here, so that it is logged once and not left to fail unseen.
+    const auto [stats, failure] =
+        co_await Settle(LeaderboardClient::GetLeaderboardStatisticsForUserAsync(args));
+    if (failure) {
+        OnBoardReadFailed(failure, "GetLeaderboardStatisticsForUser");
+        co_return nullptr;
+    }
+    co_return stats;
 }
 
 Task<LeaderboardReply<LeaderboardGameInfoResponse>>
