@@ -112,6 +112,26 @@ TEST_F(LeaderboardSubmissionAgainstServer, AGameSentByBothPlayersCountsOnce) {
     EXPECT_EQ(annRow->GamesPlayedSinceReset, 1);
 }
 
+// The boards read while the player was still signed out gave nothing; once signed in, the ranks that the
+// game's end needs are asked again.
+TEST_F(LeaderboardSubmissionAgainstServer, RanksReadBeforeTheSignInAreAskedAgainOnceSignedIn) {
+    Edition::SetCurrent(Edition::Desktop());
+    Device ann(Services, Ann);
+    ann.Hub.Account.reset();
+    ann.Hub.AccountToken.clear();
+    ann.Boards.Cache().RefreshCacheNow();
+    const auto before = ann.Boards.Cache().GetLeaderboardOverviewData(Category::Multiplayer);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(TestServices::Await(*before), nullptr);
+
+    ann.Hub.Account.emplace().VellowayId = Ann.Id;
+    ann.Hub.AccountToken = Ann.Token;
+    const auto ranks = TestServices::Await(ann.Boards.GetRankingList(Category::Multiplayer));
+    ASSERT_TRUE(ranks);
+    ASSERT_FALSE(ranks->empty());
+    EXPECT_EQ(ranks->front().Threshold, 0);
+}
+
 struct LeaderboardsOffAgainstServer : LeaderboardSubmissionAgainstServer {
     LeaderboardsOffAgainstServer() : LeaderboardSubmissionAgainstServer(Server::LeaderboardsMode::Off) {}
 };

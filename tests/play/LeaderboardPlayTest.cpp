@@ -3,6 +3,7 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
+#include "engine/automation/VirtualInput.h"
 #include "engine/text/Localisation.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
@@ -123,9 +124,42 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     Step(60);
     Picture("ranks-board-statistics");
     EXPECT_TRUE(Shows("1")) << "one single-player game";
+    // The favourites lie further down the page.
+    for (int turn = 0; turn < 20 && !Shows(favourites.front()); ++turn) {
+        VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});
+        VirtualInput::Wheel({960, 700}, -3);
+        VirtualInput::Deliver();
+        Step(5);
+    }
+    Picture("ranks-board-statistics-favourites");
     for (const std::string& favourite : favourites)
         EXPECT_TRUE(Shows(favourite)) << favourite;
     EXPECT_TRUE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey("Kettrim"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesItBackToTheBoardsTab) {
+    LaunchSignedIn(Edition::Controller(), "ann@example.org", "ann");
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    User.Press("SingleModeTabButton");
+    Step(2);
+    EXPECT_EQ(User.Focus(), "SingleModeTabButton");
+    User.Press("OnlineModeTabButton");
+    Step(2);
+    EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
+
+    User.Press("ButtonLearnAboutStars");
+    Step(2);
+    ASSERT_TRUE(User.FindTarget("LearnAboutStarsCloseButton")) << "the help is open";
+    EXPECT_EQ(User.Focus(), "LearnAboutStarsCloseButton");
+    Picture("ranks-board-controller-help");
+    User.Pad(GamepadButton::South);
+    Step(2);
+    EXPECT_FALSE(User.FindTarget("LearnAboutStarsCloseButton"));
+    EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
+    Picture("ranks-board-controller");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -450,8 +450,9 @@ Task<LeaderboardReply<LeaderboardStatisticsResponse>> LeaderboardManager::GetBac
 
 Task<std::optional<std::vector<LeaderboardRank>>>
 LeaderboardManager::GetRankFromCache(LeaderboardCategory category) {
+    // The overview kept from a read made before the player signed in may be null: then it is asked again.
     const LeaderboardReply<LeaderboardOverviewResponse> overview =
-        co_await GetLeaderboardOverviewDataFromCache(category);
+        co_await TryGetLeaderboardOverviewDataFromCache(category);
     if (!overview)
         co_return std::nullopt;
     std::vector<LeaderboardRank> ranks = overview->Rankings.value_or(std::vector<LeaderboardRank>());

@@ -190,7 +190,7 @@ Task<> LeaderboardRankingScreenView::SetupUI(LeaderboardChange change, bool forc
     LeaderboardManager& leaderboards = m_Services->Leaderboards;
     const Category board = LeaderboardManager::LeaderboardIDForGameMode(Lobby().LobbyRoomData.GameMode);
     auto ranksTask = leaderboards.GetRankingList(board);
-    auto overviewTask = leaderboards.GetLeaderboardOverviewDataFromCache(board);
+    auto overviewTask = leaderboards.TryGetLeaderboardOverviewDataFromCache(board);
     auto rowTask = leaderboards.GetPlayerCurrentRankingDataFromCache(board);
     auto neighboursTask = leaderboards.GetLocalAreaData(board, std::nullopt);
     const auto ranks = co_await ranksTask;

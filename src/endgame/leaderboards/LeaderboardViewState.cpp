@@ -2,12 +2,14 @@
 
 #include "app/HelperMethods.h"
 #include "app/logging/LoggingManager.h"
+#include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "engine/scene/Assets.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/ICorvantaInput.h"
 
 #include <algorithm>
 
@@ -32,12 +34,13 @@ Sprite SpriteNamed(const std::string& name) {
 void LeaderboardViewState::Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
                                      LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
                                      LeaderboardStatsManager& leaderboardStatsManager,
-                                     PlayerAvatarProvider& playerAvatarProvider) {
+                                     PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input) {
     m_BindingManager = &leaderBoardUI.Value;
     m_LeaderboardManager = &leaderboardManager;
     m_DataProvider = &dataProvider;
     m_LeaderboardStatsManager = &leaderboardStatsManager;
     m_PlayerAvatarProvider = &playerAvatarProvider;
+    m_Input = &input;
 }
 
 LeaderboardManager::LeaderboardCategory LeaderboardViewState::CurrentCategory() const {
@@ -72,6 +75,10 @@ void LeaderboardViewState::OnEnter() {
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabLeft, [this] { ChangeTopLevelTab(-1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabRight, [this] { ChangeTopLevelTab(1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ShowInfoPopup, [this] { ShowLearnAboutStars(true); });
+    RegisterAction(QVTInputAction::LeaderboardScreen_Confirm, [this] {
+        if (m_LearnAboutStarsPopupOpen)
+            ShowLearnAboutStars(false);
+    });
     m_currentPlayerTypeTab = m_LeaderboardManager->CurrentCategoryPreference() == Category::Multiplayer
                                  ? Tabs::OnlineMode
                                  : Tabs::SingleMode;
@@ -134,6 +141,7 @@ void LeaderboardViewState::OnPressedPlayerTypeTab(Tabs tab) {
     m_IsTabContentToBeRefreshed = true;
     UI().ShowSceneObject("SingleModeSelectedState", tab == Tabs::SingleMode);
     UI().ShowSceneObject("OnlineModeSelectedState", tab == Tabs::OnlineMode);
+    SelectForController();
     ClearCurrentTab();
     RefreshData(++m_LatestRefresh);
 }
@@ -142,6 +150,7 @@ void LeaderboardViewState::OnPressedTopLevelTab(CategoryTabs tab) {
     m_currentTopLevelTab = tab;
     m_IsTabContentToBeRefreshed = true;
     SetTabStates();
+    SelectForController();
     ClearCurrentTab();
     RefreshData(++m_LatestRefresh);
 }
@@ -418,6 +427,17 @@ void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
 void LeaderboardViewState::ShowLearnAboutStars(bool show) {
     m_LearnAboutStarsPopupOpen = show;
     UI().ShowSceneObject("LearnAboutStarsPopup", show);
+    SelectForController();
+}
+
+void LeaderboardViewState::SelectForController() {
+    if (!ScriptingDefineChecker::IsVlwUseController())
+        return;
+    if (m_LearnAboutStarsPopupOpen)
+        m_Input->SelectSceneObject(UI().GetObject("LearnAboutStarsCloseButton"));
+    else if (m_currentTopLevelTab != CategoryTabs::Statistics)
+        m_Input->SelectSceneObject(UI().GetObject(
+            m_currentPlayerTypeTab == Tabs::SingleMode ? "SingleModeTabButton" : "OnlineModeTabButton"));
 }
 
 } // namespace Corvanta

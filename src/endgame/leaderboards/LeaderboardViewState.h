@@ -11,6 +11,7 @@ namespace Corvanta {
 using VLW::Leaderboard::Client::LeaderboardStatisticsDto;
 
 class DataProvider;
+class ICorvantaInput;
 class LeaderboardStatsManager;
 class PlayerAvatar;
 class PlayerAvatarProvider;
@@ -40,7 +41,7 @@ public:
     void Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
                    LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
                    LeaderboardStatsManager& leaderboardStatsManager,
-                   PlayerAvatarProvider& playerAvatarProvider);
+                   PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input);
 
     void OnEnter() override;
     void OnExit() override;
@@ -78,6 +79,8 @@ private:
     void DisplayFavourites(const LeaderboardStats& stats);
     void DisplayBestMapScores(const LeaderboardStats& stats);
     void ShowLearnAboutStars(bool show);
+    /// A controller selects the help popup's close button while it is open, else the board's tab.
+    void SelectForController();
     bool IsLatest(int refresh) const { return refresh == m_LatestRefresh; }
     Category MainCategory() const;
     static LeaderboardStatisticsDto DefaultStatistics();
@@ -86,6 +89,7 @@ private:
     DataProvider* m_DataProvider = nullptr;
     LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
     PlayerAvatarProvider* m_PlayerAvatarProvider = nullptr;
+    ICorvantaInput* m_Input = nullptr;
     /// The favourite character's portrait shown now.
     PlayerAvatar* m_PlayerAvatar = nullptr;
 
