@@ -239,9 +239,12 @@ TEST_F(OnlineTwoDesktopsTest, TheRankedGameEndsOnBothRankingScreensAndTheRematch
         Step(10);
     }
     ASSERT_EQ(ranking.CurrentStage(), Stage::Leaderboard);
-    for (int press = 0; press < 3 && !Contains(bo.Targets(), std::string("RematchButton")); ++press) {
-        bo.Press("ContinueButton");
+    // Bo's stages open in their own time.
+    for (int round = 0; round < 300 && !Contains(bo.Targets(), std::string("RematchButton")); ++round) {
+        if (Contains(bo.Targets(), std::string("ContinueButton")))
+            bo.Press("ContinueButton");
         bo.Step(10);
+        Step(5);
     }
     ASSERT_TRUE(BothUntil(bo, [&] {
         return User.FindTarget("RematchButton").has_value() &&

@@ -492,8 +492,18 @@ void LeaderboardRankingScreenView::RebuildWantMatchPlayers(const LobbyData& lobb
 }
 
 void LeaderboardRankingScreenView::ShowLearnAboutStars(bool show) {
-    m_LearnAboutStarsPopupOpen = show;
+    const bool wasOpen = std::exchange(m_LearnAboutStarsPopupOpen, show);
     UI().ShowSceneObject("LearnAboutStarsPopup", show);
+    CorvantaInputManager* gamepad = m_Services->Gamepad;
+    if (!ScriptingDefineChecker::IsVlwUseController() || !gamepad || show == wasOpen)
+        return;
+    // A controller's selection moves to the help's close button and comes back to where it was.
+    if (show) {
+        m_LearnAboutStarsPreviouslySelectedSceneObject = gamepad->GetCurrentEventSystemSelection();
+        m_Services->Input.SelectSceneObject(UI().GetObject("LearnAboutStarsCloseButton"));
+    } else if (m_LearnAboutStarsPreviouslySelectedSceneObject) {
+        m_Services->Input.SelectSceneObject(m_LearnAboutStarsPreviouslySelectedSceneObject);
+    }
 }
 
 } // namespace Corvanta

@@ -77,6 +77,8 @@ private:
     bool m_IsInDownTime = false;
     bool m_IsAsyncNoRankCeremonyVersion = false;
     bool m_LearnAboutStarsPopupOpen = false;
+    /// What a controller had selected before the help opened.
+    SceneObject m_LearnAboutStarsPreviouslySelectedSceneObject;
 };
 
 } // namespace Corvanta
