@@ -1,4 +1,5 @@
 #include "core/time/Clock.h"
+#include "endgame/leaderboards/LeaderboardEndOfSeasonPopupManager.h"
 #include "endgame/leaderboards/LeaderboardRankProgressBarManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "support/engine/EngineTest.h"
@@ -89,6 +90,30 @@ TEST_F(LeaderboardScreens, TheRankBarShowsTheNewPlaceAtOnceAndTheTrainFollowsAft
     Step();
     EXPECT_TRUE(IsShown(ui, "ProgressSliderBlackObject"));
     EXPECT_FALSE(IsShown(ui, "ProgressSliderWhiteObject"));
+}
+
+TEST_F(LeaderboardScreens, TheSeasonRevealTellsTheOldTotalThenTheSeasonThenTheNewTotalAfterItsPauses) {
+    BindingManager& ui = Bindings(Make(R"(Column {
+        BindingManager {}
+        Script { type: "LeaderboardEndOfSeasonPopupManager" }
+        Label { BindText { name: "PreviousSeasonStarCountOnline" } }
+        Label { BindText { name: "ThisSeasonStarCountOnline" } }
+        Label { BindText { name: "NewHoFStarCountOnline" } }
+    })"));
+    auto& reveal = *ui.Object().GetComponent<LeaderboardEndOfSeasonPopupManager>();
+    reveal.RunStarDeductionAndAdditionAnimation(ui, {"PreviousSeasonStarCountOnline", 120},
+                                                {"ThisSeasonStarCountOnline", 37},
+                                                {"NewHoFStarCountOnline", 157});
+    Step();
+    EXPECT_TRUE(Shows("120"));
+    EXPECT_FALSE(Shows("37"));
+    StepSeconds(2.9);
+    EXPECT_FALSE(Shows("37"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(Shows("37"));
+    EXPECT_FALSE(Shows("157"));
+    StepSeconds(3.1);
+    EXPECT_TRUE(Shows("157"));
 }
 
 } // namespace

@@ -1,8 +1,12 @@
+#include "app/switches/Edition.h"
+#include "endgame/leaderboards/LeaderboardCache.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "hub/core/utils/PersistentDataManager.h"
+#include "support/LogCapture.h"
 #include "support/game/SignedInBoards.h"
 #include "support/server/HubSignIn.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace Corvanta {
@@ -108,6 +112,26 @@ TEST_F(LeaderboardSubmissionAgainstServer, AGameSentByBothPlayersCountsOnce) {
     EXPECT_EQ(annRow->GamesPlayedSinceReset, 1);
 }
 
+// The boards read while the player was still signed out gave nothing; once signed in, the ranks that the
+// game's end needs are asked again.
+TEST_F(LeaderboardSubmissionAgainstServer, RanksReadBeforeTheSignInAreAskedAgainOnceSignedIn) {
+    Edition::SetCurrent(Edition::Desktop());
+    Device ann(Services, Ann);
+    ann.Hub.Account.reset();
+    ann.Hub.AccountToken.clear();
+    ann.Boards.Cache().RefreshCacheNow();
+    const auto before = ann.Boards.Cache().GetLeaderboardOverviewData(Category::Multiplayer);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(TestServices::Await(*before), nullptr);
+
+    ann.Hub.Account.emplace().VellowayId = Ann.Id;
+    ann.Hub.AccountToken = Ann.Token;
+    const auto ranks = TestServices::Await(ann.Boards.GetRankingList(Category::Multiplayer));
+    ASSERT_TRUE(ranks);
+    ASSERT_FALSE(ranks->empty());
+    EXPECT_EQ(ranks->front().Threshold, 0);
+}
+
 struct LeaderboardsOffAgainstServer : LeaderboardSubmissionAgainstServer {
     LeaderboardsOffAgainstServer() : LeaderboardSubmissionAgainstServer(Server::LeaderboardsMode::Off) {}
 };
@@ -121,6 +145,23 @@ TEST_F(LeaderboardsOffAgainstServer, ThePlayerStillHasARowOfNoStarsAndTheScreens
     EXPECT_EQ(row->Score, 0);
     EXPECT_EQ(TestServices::Await(ann.Boards.GetLeaderboardOverviewData(Category::Multiplayer)), nullptr);
     EXPECT_TRUE(ann.Boards.IsLeaderboardFeatureDisabled());
+}
+
+// The main menu refreshes the cache and may never look at the statistics: their refusal must not be left
+// as a failed task that nobody awaits, and the statistics then read as none.
+TEST_F(LeaderboardsOffAgainstServer, TheRefusedStatisticsAreSettledWhereTheyAreAsked) {
+    Edition::SetCurrent(Edition::Desktop());
+    LogCapture logged;
+    {
+        Device ann(Services, Ann);
+        ann.Boards.Cache().RefreshCacheNow();
+        ASSERT_TRUE(TestServices::RunUntil([&] {
+            const auto stats = ann.Boards.Cache().GetBackendStats();
+            return stats && stats->IsDone();
+        }));
+        EXPECT_TRUE(ann.Boards.IsLeaderboardFeatureDisabled());
+    }
+    EXPECT_THAT(logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("nobody awaited"))));
 }
 
 struct LeaderboardSubmission : testing::Test, SignedInBoards {

@@ -3,6 +3,9 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
+#include "engine/automation/VirtualInput.h"
+#include "engine/text/Localisation.h"
+#include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/game/OnlineAppTest.h"
@@ -60,6 +63,35 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     Step(240);
     Picture("ranks-progress");
 
+    // A developer replays the bar from 40 % of the rank to 70 %.
+    const std::string rank = Ranking().Change().UpdatedRank;
+    const auto ranksTask =
+        Get<LeaderboardManager>().GetRankingList(LeaderboardManager::LeaderboardCategory::SinglePlayer);
+    ASSERT_TRUE(StepUntil([&] { return ranksTask.IsDone(); }));
+    const std::vector<LeaderboardRank> ranks = ranksTask.Result().value();
+    const auto current = std::ranges::find(ranks, rank, &LeaderboardRank::Name);
+    ASSERT_NE(current, ranks.end());
+    ASSERT_NE(std::next(current), ranks.end()) << "a first game does not reach the top rank";
+    const int span = std::next(current)->Threshold - current->Threshold;
+    Ranking().ShowUITest(me, 0.4f, 0.3f, rank, false, false);
+    ASSERT_TRUE(StepUntil([&] { return Ranking().CurrentStage() == Stage::ViewProgress; }, 30));
+    EXPECT_EQ(Ranking().Change().StartingScore, current->Threshold + int(std::nearbyint(0.4 * span)));
+    EXPECT_EQ(Ranking().Change().ScoreChange, int(std::nearbyint(0.3 * span)));
+    EXPECT_EQ(Ranking().Change().UpdatedPosition, 99);
+    Step(240);
+    Picture("ranks-replay");
+
+    // The statistics page later shows what this seat wore as the favourites.
+    const LobbyUserData& seat = *state.LobbyData->GetPlayerData(me);
+    const CosmeticData& cosmetics = Get<DataProvider>().m_CosmeticData;
+    std::vector<std::string> favourites;
+    for (const std::string& id : {seat.CharacterId, seat.CarriageId, seat.LocomotiveId})
+        favourites.push_back(Localisation::Translate(cosmetics.GetCosmeticRawData(id)->LocalisationKey));
+    favourites.push_back(
+        Localisation::Translate(Get<DataProvider>()
+                                    .m_PlayerColourData.GetPlayerColourRawDataRawData(seat.ColourId)
+                                    ->LocalisationKey));
+
     // On to the neighbourhood; a game against the computer can always be played again.
     for (int press = 0; press < 3 && Ranking().CurrentStage() != Stage::Leaderboard; ++press) {
         User.Press("ContinueButton");
@@ -92,6 +124,42 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     Step(60);
     Picture("ranks-board-statistics");
     EXPECT_TRUE(Shows("1")) << "one single-player game";
+    // The favourites lie further down the page.
+    for (int turn = 0; turn < 20 && !Shows(favourites.front()); ++turn) {
+        VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});
+        VirtualInput::Wheel({960, 700}, -3);
+        VirtualInput::Deliver();
+        Step(5);
+    }
+    Picture("ranks-board-statistics-favourites");
+    for (const std::string& favourite : favourites)
+        EXPECT_TRUE(Shows(favourite)) << favourite;
+    EXPECT_TRUE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey("Kettrim"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesItBackToTheBoardsTab) {
+    LaunchSignedIn(Edition::Controller(), "ann@example.org", "ann");
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    User.Press("SingleModeTabButton");
+    Step(2);
+    EXPECT_EQ(User.Focus(), "SingleModeTabButton");
+    User.Press("OnlineModeTabButton");
+    Step(2);
+    EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
+
+    User.Press("ButtonLearnAboutStars");
+    Step(2);
+    ASSERT_TRUE(User.FindTarget("LearnAboutStarsCloseButton")) << "the help is open";
+    EXPECT_EQ(User.Focus(), "LearnAboutStarsCloseButton");
+    Picture("ranks-board-controller-help");
+    User.Pad(GamepadButton::South);
+    Step(2);
+    EXPECT_FALSE(User.FindTarget("LearnAboutStarsCloseButton"));
+    EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
+    Picture("ranks-board-controller");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

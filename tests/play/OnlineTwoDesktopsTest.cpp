@@ -1,6 +1,8 @@
 #include "board/BoardView.h"
 #include "core/data/Lists.h"
+#include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/records/LobbyData.h"
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
@@ -186,6 +188,120 @@ TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBoth
     ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return EventCount(bo) > resumed; }, 6000));
     ASSERT_TRUE(BothUntil(bo, [&] { return EventCount(bo) == MyGame().at("events").as_array().size(); }));
     EXPECT_EQ(bo.Ask({{"do", "game"}}).at("dump"), MyGame().at("dump"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Ann wins a ranked public game against Bo; on the ranking screens both may ask for the rematch, and the
+// one who asks first opens the lobby that the other then joins, with the old game's settings.
+// Off until Bo's ranking screen keeps its leaderboard stage: his first continue still leaves for the main
+// menu, so he never sees the rematch.
+TEST_F(OnlineTwoDesktopsTest,
+       DISABLED_TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    RemoteDevice bo("desktop", Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    const LobbyPtr finished = Get<ICurrentLobbyProvider>().CurrentLobbyData();
+    ASSERT_TRUE(finished);
+
+    // Bo only draws and keeps his tickets, so Ann's tracks win.
+    ScriptedPlayer ann(*this, User, 3);
+    DeckDrawer drawer(bo);
+    ASSERT_TRUE(PlayUntil(ann, drawer,
+                          [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; }))
+        << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
+    const auto hasRanking = [&] {
+        return User.FindTarget("ContinueToRankingButton").has_value() &&
+               Contains(bo.Targets(), std::string("ContinueToRankingButton"));
+    };
+    ASSERT_TRUE(BothUntil(bo, hasRanking)) << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
+    // The ranks beside the names come after the scores.
+    for (int round = 0; round < 40; ++round) {
+        Step(5);
+        bo.Step(5);
+    }
+    Picture("rematch-victory-ann");
+    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-victory-bo.png"}});
+
+    // Ann climbs from no stars to a third of the first rank; Bo, last in his first game, keeps none.
+    using Stage = LeaderboardRankingScreenView::RankingScreenStage;
+    auto& ranking = Get<LeaderboardRankingScreenView>();
+    User.Press("ContinueToRankingButton");
+    bo.Press("ContinueToRankingButton");
+    ASSERT_TRUE(BothUntil(
+        bo,
+        [&] {
+            return ranking.CurrentStage() == Stage::ViewProgress && Contains(bo.Texts(), std::string("+0"));
+        },
+        600))
+        << "at stage " << int(ranking.CurrentStage()) << ", Bo at " << bo.Screen() << " showing "
+        << Json::Write(bo.Ask({{"do", "look"}}).at("texts")) << ": " << bo.LastLogLines(60);
+    EXPECT_EQ(ranking.Change().StartingScore, 0);
+    EXPECT_EQ(ranking.Change().ScoreChange, 10);
+    EXPECT_TRUE(Shows("+10"));
+    Step(240);
+    Picture("rematch-progress-ann");
+
+    // On to the neighbourhood, where both are offered the rematch.
+    for (int press = 0; press < 3 && ranking.CurrentStage() != Stage::Leaderboard; ++press) {
+        User.Press("ContinueButton");
+        Step(10);
+    }
+    ASSERT_EQ(ranking.CurrentStage(), Stage::Leaderboard);
+    // Bo's stages open in their own time.
+    for (int round = 0; round < 300; ++round) {
+        const std::vector<std::string> targets = bo.Targets();
+        if (Contains(targets, std::string("MainMenuButton")) ||
+            Contains(targets, std::string("RematchButton")))
+            break;
+        if (Contains(targets, std::string("ContinueButton"))) {
+            bo.Press("ContinueButton");
+            bo.Step(30);
+        }
+        bo.Step(10);
+        Step(5);
+    }
+    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-leaderboard-stage-bo.png"}});
+    ASSERT_TRUE(BothUntil(bo,
+                          [&] {
+                              return User.FindTarget("RematchButton").has_value() &&
+                                     Contains(bo.Targets(), std::string("RematchButton"));
+                          }))
+        << "Bo at " << bo.Screen() << " with " << Json::Write(bo.Ask({{"do", "look"}}).at("targets")) << ": "
+        << bo.LastLogLines(80);
+    Picture("rematch-leaderboard-ann");
+
+    // Ann asks first, and waits in the new lobby; Bo sees that she does.
+    User.Press("RematchButton");
+    ASSERT_TRUE(BothUntil(
+        bo,
+        [&] {
+            return User.CurrentScreen() == "GameLobbyUIMenu" && Contains(bo.Texts(), std::string("Waiting"));
+        },
+        600))
+        << "at " << User.CurrentScreen() << ", Bo: " << bo.LastLogLines();
+    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-leaderboard-bo.png"}});
+
+    bo.Press("RematchButton");
+    ASSERT_TRUE(BothUntil(
+        bo,
+        [&] {
+            const LobbyPtr lobby = Get<ICurrentLobbyProvider>().CurrentLobbyData();
+            return bo.Screen() == "GameLobbyUIMenu" && lobby && lobby->UserData.size() == 2 &&
+                   std::ranges::none_of(lobby->UserData,
+                                        [](const auto& entry) { return entry.second.LobbyPendingOnly; });
+        },
+        600))
+        << "Bo at " << bo.Screen() << ": " << bo.LastLogLines();
+    const LobbyPtr rematch = Get<ICurrentLobbyProvider>().CurrentLobbyData();
+    EXPECT_NE(rematch->GameId, finished->GameId);
+    const GameSetupInformation &before = finished->LobbyRoomData, &after = rematch->LobbyRoomData;
+    EXPECT_EQ(after.MapName, before.MapName);
+    EXPECT_EQ(after.GameMode, before.GameMode);
+    EXPECT_EQ(after.NumberOfPlayers, before.NumberOfPlayers);
+    EXPECT_EQ(after.TimerMode, before.TimerMode);
+    EXPECT_EQ(after.RematchPreviousGameID, finished->GameId);
+    Picture("rematch-lobby-ann");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -209,6 +209,39 @@ Item {
                                     width: 300
                                     Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteMap" }
                                     Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteMapName" } }
+                                    Picture { width: 280; height: 160; fit: Art.Contain; BindSprite { name: "StatsFavoriteMapImage" } }
+                                }
+                            }
+                            // What the player picks most: a traveller in a colour, and the train in it.
+                            Row {
+                                spacing: Theme.padding
+                                Column {
+                                    width: 300
+                                    spacing: 8
+                                    Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteCharacter" }
+                                    Item { width: 120; height: 120; BindSceneObject { name: "CharacterPositioner" } }
+                                    Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteCharacterName" } }
+                                }
+                                Column {
+                                    width: 300
+                                    spacing: 8
+                                    Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteColour" }
+                                    Box { width: 120; height: 120; radius: 60; BindImageColour { name: "FavoriteColour" } }
+                                    Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteColourName" } }
+                                }
+                                Column {
+                                    width: 300
+                                    spacing: 8
+                                    Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteLocomotive" }
+                                    Picture { width: 120; height: 120; fit: Art.Contain; BindSprite { name: "LocomotivePreview" } BindImageColour { name: "LocomotivePreviewColour" } }
+                                    Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteLocomotiveName" } }
+                                }
+                                Column {
+                                    width: 300
+                                    spacing: 8
+                                    Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteCarriage" }
+                                    Picture { width: 120; height: 120; fit: Art.Contain; BindSprite { name: "CarriagePreview" } BindImageColour { name: "CarriagePreviewColour" } }
+                                    Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteCarriage" } }
                                 }
                             }
                             Title { font.pixelSize: Theme.headingSize; color: Theme.brass; term: "Leaderboards/Text/Statistic/BestScores" }
@@ -235,6 +268,7 @@ Item {
                                                             spacing: 8
                                                             BindSceneObject { name: "MapStatsDataHolder" }
                                                             Label { width: parent.width; color: Theme.paper; BindLocalisedText { name: "MapName" } }
+                                                            Picture { width: parent.width; height: 150; fit: Art.Contain; BindSprite { name: "BestScoreMap" } }
                                                             Row {
                                                                 spacing: 8
                                                                 Picture { y: 6; width: 28; height: 28; sprite: "Icon_Star"; tint: Theme.brass }

@@ -9,6 +9,8 @@ Item {
 
     // The popup has no way back of its own; the device's back key reaches the screen.
     BindingManager { absent: ["BackButton"] }
+    // Tells the Hall of Fame's stars one after another, for a slide that wants them told.
+    Script { type: "LeaderboardEndOfSeasonPopupManager" }
 
     // One board's finish: the player's stars and rank, and the rows around.
     component SeasonBoard: Column {

@@ -352,14 +352,15 @@ LeaderboardManager::GetPlayerCurrentRankingData(LeaderboardCategory category, st
 
 Task<LeaderboardReply<LeaderboardStatisticsResponse>> LeaderboardManager::GetBackendStats() {
     const Request::PlayerRequestsLeaderboardStatisticsArgs args{VellowayHubGame::Corvanta, GetPlayerID()};
-    const Task<LeaderboardStatisticsResponse> request =
-        LeaderboardClient::GetLeaderboardStatisticsForUserAsync(args);
-    return Reshare(request);
-}
-
-Task<LeaderboardReply<LeaderboardStatisticsResponse>>
-LeaderboardManager::Reshare(Task<LeaderboardStatisticsResponse> request) {
-    co_return Share(co_await request);
+    // The cache keeps this task until the next refresh, and nobody may ever ask for it: a refusal is
+    // settled here, so that it is logged once and not left to fail unseen.
+    const auto [stats, failure] =
+        co_await Settle(LeaderboardClient::GetLeaderboardStatisticsForUserAsync(args));
+    if (failure) {
+        OnBoardReadFailed(failure, "GetLeaderboardStatisticsForUser");
+        co_return nullptr;
+    }
+    co_return stats;
 }
 
 Task<LeaderboardReply<LeaderboardGameInfoResponse>>
@@ -449,8 +450,9 @@ Task<LeaderboardReply<LeaderboardStatisticsResponse>> LeaderboardManager::GetBac
 
 Task<std::optional<std::vector<LeaderboardRank>>>
 LeaderboardManager::GetRankFromCache(LeaderboardCategory category) {
+    // The overview kept from a read made before the player signed in may be null: then it is asked again.
     const LeaderboardReply<LeaderboardOverviewResponse> overview =
-        co_await GetLeaderboardOverviewDataFromCache(category);
+        co_await TryGetLeaderboardOverviewDataFromCache(category);
     if (!overview)
         co_return std::nullopt;
     std::vector<LeaderboardRank> ranks = overview->Rankings.value_or(std::vector<LeaderboardRank>());

@@ -295,10 +295,9 @@ private:
     void OnLoginSuccessful(const HubPlayerProfile& profile);
     void CacheRefreshed();
     void UpdateDisplayNames(const LeaderboardReply<LeaderboardResponse>& reply) const;
-    /// Logs a failed overview or status read; a refusal as disabled marks the feature as down.
+    /// Logs a failed read of a board, its status or the statistics; a refusal as disabled marks the feature
+    /// as down.
     void OnBoardReadFailed(const std::exception_ptr& failure, const std::string& context);
-    Task<LeaderboardReply<LeaderboardStatisticsResponse>>
-    Reshare(Task<LeaderboardStatisticsResponse> request);
 
     VLW::Hub::HubManager* m_HubManager = nullptr;
     IPlayerNetworkIdManager* m_PlayerNetworkIDManager = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/input/CorvantaInputManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Corvanta {
 
@@ -99,12 +100,97 @@ Task<> LeaderboardRankingScreenView::ShowUI(Action finish, PlayerIdType localPla
     }
 }
 
+Task<bool> LeaderboardRankingScreenView::PrepareTest(PlayerIdType seat, std::string rankName) {
+    m_localPlayer = seat;
+    if (!ExitAction)
+        ExitAction = [this] { UI().ShowSceneObject("Panel", false); };
+    const Category board = LeaderboardManager::LeaderboardIDForGameMode(Lobby().LobbyRoomData.GameMode);
+    const auto ranks = co_await m_Services->Leaderboards.GetRankingList(board);
+    m_LeaderboardRankingData = ranks.value_or(std::vector<LeaderboardRank>());
+    if (!FindRank(rankName)) {
+        Log::Error("LEADER_BOARD Test change for an unknown rank " + rankName);
+        co_return false;
+    }
+    co_return true;
+}
+
+LeaderboardChange LeaderboardRankingScreenView::MakeTestChange(int startingScore, int scoreChange,
+                                                               const std::string& updatedRank,
+                                                               int updatedPosition) const {
+    return LeaderboardChange{.VellowayId = m_Services->Leaderboards.GetPlayerID(),
+                             .StartingScore = startingScore,
+                             .ScoreChange = scoreChange,
+                             .StartingTieBreaker = 44,
+                             .TieBreakerChange = 1,
+                             .PreviousPosition = 100,
+                             .UpdatedPosition = updatedPosition,
+                             .UpdatedRank = updatedRank,
+                             .RemainingGracePeriod = 0,
+                             .DidWin = scoreChange > 0,
+                             .GamesPlayed = 1001};
+}
+
+Task<> LeaderboardRankingScreenView::ShowUITest(PlayerIdType seat, float startFraction, float changeFraction,
+                                                std::string rankName, bool isDownTime, bool overrideRank) {
+    if (!co_await PrepareTest(seat, rankName))
+        co_return;
+    const auto& ranks = m_LeaderboardRankingData;
+    const auto current = std::ranges::find(ranks, rankName, &LeaderboardRank::Name);
+    const auto next = std::next(current) == ranks.end() ? current : std::next(current);
+    const auto lower = current == ranks.begin() ? current : std::prev(current);
+    LeaderboardChange change;
+    if (isDownTime) {
+        change = co_await m_Services->Leaderboards.MakeLeaderboardChangeForDownTime(
+            LeaderboardManager::LeaderboardIDForGameMode(Lobby().LobbyRoomData.GameMode));
+        if (overrideRank)
+            change.PreviousRank = change.UpdatedRank = rankName;
+    } else {
+        const int span = next->Threshold - current->Threshold;
+        const int scoreChange = std::next(next) == ranks.end() ? int(changeFraction * 100)
+                                                               : int(std::nearbyint(changeFraction * span));
+        const int start = current->Threshold + int(std::nearbyint(startFraction * span));
+        const int total = start + scoreChange;
+        const std::string& updated = total >= next->Threshold      ? next->Name
+                                     : total >= current->Threshold ? current->Name
+                                                                   : lower->Name;
+        const int position = changeFraction > 0.1f ? 99 : changeFraction < -0.1f ? 101 : 100;
+        change = MakeTestChange(start, scoreChange, updated, position);
+        change.PreviousRank = rankName;
+        LoggingManager::Log(LogFlags::Leaderboard,
+                            fmt::format("LEADER_BOARD Test change {0} prev position {1} updated {2}",
+                                        change.ScoreChange, change.PreviousPosition, change.UpdatedPosition));
+    }
+    InitialiseUI();
+    co_await SetupUI(change, false);
+}
+
+Task<> LeaderboardRankingScreenView::ShowUITestAsync(PlayerIdType seat, int starChange,
+                                                     std::string rankName) {
+    if (!co_await PrepareTest(seat, rankName))
+        co_return;
+    const auto& ranks = m_LeaderboardRankingData;
+    const auto current = std::ranges::find(ranks, rankName, &LeaderboardRank::Name);
+    const auto next = std::next(current) == ranks.end() ? current : std::next(current);
+    const auto lower = current == ranks.begin() ? current : std::prev(current);
+    const int total = current->Threshold + starChange;
+    const std::string& updated = starChange > 0 && total >= next->Threshold ? next->Name
+                                 : starChange < 0                           ? lower->Name
+                                                                            : current->Name;
+    LeaderboardChange change = MakeTestChange(current->Threshold, starChange, updated,
+                                              starChange > 0   ? 99
+                                              : starChange < 0 ? 101
+                                                               : 100);
+    change.PreviousRank = rankName;
+    InitialiseUI();
+    co_await SetupUI(change, true);
+}
+
 Task<> LeaderboardRankingScreenView::SetupUI(LeaderboardChange change, bool forceAsync) {
     m_LeaderboardChange = change;
     LeaderboardManager& leaderboards = m_Services->Leaderboards;
     const Category board = LeaderboardManager::LeaderboardIDForGameMode(Lobby().LobbyRoomData.GameMode);
     auto ranksTask = leaderboards.GetRankingList(board);
-    auto overviewTask = leaderboards.GetLeaderboardOverviewDataFromCache(board);
+    auto overviewTask = leaderboards.TryGetLeaderboardOverviewDataFromCache(board);
     auto rowTask = leaderboards.GetPlayerCurrentRankingDataFromCache(board);
     auto neighboursTask = leaderboards.GetLocalAreaData(board, std::nullopt);
     const auto ranks = co_await ranksTask;
@@ -406,8 +492,18 @@ void LeaderboardRankingScreenView::RebuildWantMatchPlayers(const LobbyData& lobb
 }
 
 void LeaderboardRankingScreenView::ShowLearnAboutStars(bool show) {
-    m_LearnAboutStarsPopupOpen = show;
+    const bool wasOpen = std::exchange(m_LearnAboutStarsPopupOpen, show);
     UI().ShowSceneObject("LearnAboutStarsPopup", show);
+    CorvantaInputManager* gamepad = m_Services->Gamepad;
+    if (!ScriptingDefineChecker::IsVlwUseController() || !gamepad || show == wasOpen)
+        return;
+    // A controller's selection moves to the help's close button and comes back to where it was.
+    if (show) {
+        m_LearnAboutStarsPreviouslySelectedSceneObject = gamepad->GetCurrentEventSystemSelection();
+        m_Services->Input.SelectSceneObject(UI().GetObject("LearnAboutStarsCloseButton"));
+    } else if (m_LearnAboutStarsPreviouslySelectedSceneObject) {
+        m_Services->Input.SelectSceneObject(m_LearnAboutStarsPreviouslySelectedSceneObject);
+    }
 }
 
 } // namespace Corvanta

@@ -29,6 +29,13 @@ public:
     bool NeedRematchRefresh() const { return m_currentStage == RankingScreenStage::Leaderboard; }
     void GoToLeaderboardMenu() { ExitAction(); }
 
+    /// A developer's replay of the screen: `seat` moving from `startFraction` of the way through
+    /// `rankName` by `changeFraction` of it, or the down-time screen, with `overrideRank` as `rankName`.
+    Task<> ShowUITest(PlayerIdType seat, float startFraction, float changeFraction, std::string rankName,
+                      bool isDownTime, bool overrideRank);
+    /// The same for the panel of a long-distance game: `starChange` stars from the start of `rankName`.
+    Task<> ShowUITestAsync(PlayerIdType seat, int starChange, std::string rankName);
+
     void ContinueButtonClick();
     RankingScreenStage CurrentStage() const { return m_currentStage; }
     const LeaderboardChange& Change() const { return m_LeaderboardChange; }
@@ -37,6 +44,10 @@ public:
 
 private:
     void InitialiseUI();
+    /// The replay's starting point: the seat, the ranks, and a way out when the screen had none.
+    Task<bool> PrepareTest(PlayerIdType seat, std::string rankName);
+    LeaderboardChange MakeTestChange(int startingScore, int scoreChange, const std::string& updatedRank,
+                                     int updatedPosition) const;
     void SetCurrentStage(RankingScreenStage stage);
     void RedisplayStage();
     void ShowProgressScreen();
@@ -66,6 +77,8 @@ private:
     bool m_IsInDownTime = false;
     bool m_IsAsyncNoRankCeremonyVersion = false;
     bool m_LearnAboutStarsPopupOpen = false;
+    /// What a controller had selected before the help opened.
+    SceneObject m_LearnAboutStarsPreviouslySelectedSceneObject;
 };
 
 } // namespace Corvanta

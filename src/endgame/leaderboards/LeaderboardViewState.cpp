@@ -1,9 +1,15 @@
 #include "endgame/leaderboards/LeaderboardViewState.h"
 
+#include "app/HelperMethods.h"
+#include "app/logging/LoggingManager.h"
+#include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "engine/scene/Assets.h"
+#include "hud/players/PlayerAvatarProvider.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/ICorvantaInput.h"
 
 #include <algorithm>
 
@@ -17,16 +23,24 @@ constexpr const char* kStatisticsSinglePlayer = "corvanta_singleplayer";
 constexpr int kDefaultTopEntries = 10;
 constexpr int kMapsPerRow = 4;
 constexpr float kMapRowHeight = 300;
+constexpr Colour kUnknownColour{0.5f, 0.5f, 0.5f, 1};
+
+Sprite SpriteNamed(const std::string& name) {
+    return !name.empty() && Assets::HasSprite(name) ? Assets::LoadSprite(name) : Sprite{};
+}
 
 } // namespace
 
 void LeaderboardViewState::Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
                                      LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
-                                     LeaderboardStatsManager& leaderboardStatsManager) {
+                                     LeaderboardStatsManager& leaderboardStatsManager,
+                                     PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input) {
     m_BindingManager = &leaderBoardUI.Value;
     m_LeaderboardManager = &leaderboardManager;
     m_DataProvider = &dataProvider;
     m_LeaderboardStatsManager = &leaderboardStatsManager;
+    m_PlayerAvatarProvider = &playerAvatarProvider;
+    m_Input = &input;
 }
 
 LeaderboardManager::LeaderboardCategory LeaderboardViewState::CurrentCategory() const {
@@ -61,6 +75,10 @@ void LeaderboardViewState::OnEnter() {
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabLeft, [this] { ChangeTopLevelTab(-1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabRight, [this] { ChangeTopLevelTab(1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ShowInfoPopup, [this] { ShowLearnAboutStars(true); });
+    RegisterAction(QVTInputAction::LeaderboardScreen_Confirm, [this] {
+        if (m_LearnAboutStarsPopupOpen)
+            ShowLearnAboutStars(false);
+    });
     m_currentPlayerTypeTab = m_LeaderboardManager->CurrentCategoryPreference() == Category::Multiplayer
                                  ? Tabs::OnlineMode
                                  : Tabs::SingleMode;
@@ -123,6 +141,7 @@ void LeaderboardViewState::OnPressedPlayerTypeTab(Tabs tab) {
     m_IsTabContentToBeRefreshed = true;
     UI().ShowSceneObject("SingleModeSelectedState", tab == Tabs::SingleMode);
     UI().ShowSceneObject("OnlineModeSelectedState", tab == Tabs::OnlineMode);
+    SelectForController();
     ClearCurrentTab();
     RefreshData(++m_LatestRefresh);
 }
@@ -131,6 +150,7 @@ void LeaderboardViewState::OnPressedTopLevelTab(CategoryTabs tab) {
     m_currentTopLevelTab = tab;
     m_IsTabContentToBeRefreshed = true;
     SetTabStates();
+    SelectForController();
     ClearCurrentTab();
     RefreshData(++m_LatestRefresh);
 }
@@ -326,7 +346,50 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     if (map.empty() || !m_DataProvider->m_Maps.HasMap(map))
         map = DefaultFavouriteMap;
     UI().SetTextLocKey("StatsFavouriteMapName", m_DataProvider->m_Maps.GetDisplayLocKey(map));
+    const MapRawData* favouriteMap = m_DataProvider->m_Maps.GetMapData(map);
+    const std::string mapSprite = favouriteMap ? favouriteMap->BaseMapImage : "";
+    LoggingManager::Log(LogFlags::Leaderboard, "LEADER_BOARD setting map " + map + " sprite " + mapSprite);
+    UI().SetSprite("StatsFavoriteMapImage", SpriteNamed(mapSprite));
+    DisplayFavourites(stats);
     DisplayBestMapScores(stats);
+}
+
+void LeaderboardViewState::DisplayFavourites(const LeaderboardStats& stats) {
+    const CosmeticData& cosmetics = m_DataProvider->m_CosmeticData;
+    const auto favourite = [&](const NameCount& used, CosmeticType type) -> const CosmeticRawData& {
+        return cosmetics.GetCosmeticOrDefault(
+            used.Name.empty() ? cosmetics.GetDefaultUniqueId(type) : used.Name, type);
+    };
+    const CosmeticRawData& colour = favourite(stats.GetFavouriteColour(), CosmeticType::Colour);
+    const PlayerColourRawData* tints =
+        m_DataProvider->m_PlayerColourData.GetPlayerColourRawDataRawData(colour.UniqueId);
+    const Colour token = tints ? tints->TokenTintColour : kUnknownColour;
+    UI().SetImageColourField("FavoriteColour", token);
+    UI().SetTextLocKey("StatsFavouriteColourName", tints ? tints->LocalisationKey : colour.LocalisationKey);
+
+    const CosmeticRawData& character = favourite(stats.GetFavouriteCharacter(), CosmeticType::Character);
+    UI().SetTextLocKey("StatsFavouriteCharacterName", character.LocalisationKey);
+    const SceneObject positioner = UI().GetObject("CharacterPositioner");
+    HelperMethods::DestroyAllChildren(positioner);
+    m_PlayerAvatar = &m_PlayerAvatarProvider->GetAvatarForPlayer(
+        character.UniqueId, tints ? tints->PortraitTintColour : kUnknownColour, positioner);
+
+    const struct {
+        NameCount Used;
+        CosmeticType Type;
+        const char *Name, *Preview, *Tint;
+    } pieces[] = {
+        {stats.GetFavouriteCarriage(), CosmeticType::Carriage, "StatsFavouriteCarriage", "CarriagePreview",
+         "CarriagePreviewColour"},
+        {stats.GetFavouriteLocomotive(), CosmeticType::Locomotive, "StatsFavouriteLocomotiveName",
+         "LocomotivePreview", "LocomotivePreviewColour"},
+    };
+    for (const auto& piece : pieces) {
+        const CosmeticRawData& row = favourite(piece.Used, piece.Type);
+        UI().SetTextLocKey(piece.Name, row.LocalisationKey);
+        UI().SetSprite(piece.Preview, SpriteNamed(row.GetCosmeticSpriteName()));
+        UI().SetImageColourField(piece.Tint, token);
+    }
 }
 
 void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
@@ -346,11 +409,14 @@ void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
             if (index < Count(maps)) {
                 BindingManager& map = cells.AddChild(maps[index]);
                 map.SetTextLocKey("MapName", m_DataProvider->m_Maps.GetDisplayLocKey(maps[index]));
+                const MapRawData* row = m_DataProvider->m_Maps.GetMapData(maps[index]);
+                map.SetSprite("BestScoreMap", SpriteNamed(row ? row->BaseMapImage : ""));
                 map.SetTextField("MapScore",
                                  LeaderboardUtils::NumberToText(stats.MapHighScores.at(maps[index])));
             } else {
                 BindingManager& filler = cells.AddChild("empty_" + std::to_string(index));
                 filler.ShowSceneObject("MapStatsDataHolder", false);
+                filler.SetImageColourField("MapGridColour", Colour{1, 1, 1, 0});
             }
         }
     }
@@ -361,6 +427,17 @@ void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
 void LeaderboardViewState::ShowLearnAboutStars(bool show) {
     m_LearnAboutStarsPopupOpen = show;
     UI().ShowSceneObject("LearnAboutStarsPopup", show);
+    SelectForController();
+}
+
+void LeaderboardViewState::SelectForController() {
+    if (!ScriptingDefineChecker::IsVlwUseController())
+        return;
+    if (m_LearnAboutStarsPopupOpen)
+        m_Input->SelectSceneObject(UI().GetObject("LearnAboutStarsCloseButton"));
+    else if (m_currentTopLevelTab != CategoryTabs::Statistics)
+        m_Input->SelectSceneObject(UI().GetObject(
+            m_currentPlayerTypeTab == Tabs::SingleMode ? "SingleModeTabButton" : "OnlineModeTabButton"));
 }
 
 } // namespace Corvanta

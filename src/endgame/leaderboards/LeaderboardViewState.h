@@ -11,7 +11,10 @@ namespace Corvanta {
 using VLW::Leaderboard::Client::LeaderboardStatisticsDto;
 
 class DataProvider;
+class ICorvantaInput;
 class LeaderboardStatsManager;
+class PlayerAvatar;
+class PlayerAvatarProvider;
 
 /// The leaderboard screens' way out: back down to the main menu where it lies below, else to a new one.
 inline void BackToMainMenu(FrontEndController& controller) {
@@ -37,7 +40,8 @@ public:
 
     void Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
                    LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
-                   LeaderboardStatsManager& leaderboardStatsManager);
+                   LeaderboardStatsManager& leaderboardStatsManager,
+                   PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input);
 
     void OnEnter() override;
     void OnExit() override;
@@ -71,8 +75,12 @@ private:
     Task<> DisplayStatistics(int refresh);
     void DisplayUIForStatData(const LeaderboardStatisticsDto& online, const LeaderboardStatisticsDto& single,
                               const LeaderboardStats& stats);
+    /// The character, colour and train pieces used most, each the content's default while none was.
+    void DisplayFavourites(const LeaderboardStats& stats);
     void DisplayBestMapScores(const LeaderboardStats& stats);
     void ShowLearnAboutStars(bool show);
+    /// A controller selects the help popup's close button while it is open, else the board's tab.
+    void SelectForController();
     bool IsLatest(int refresh) const { return refresh == m_LatestRefresh; }
     Category MainCategory() const;
     static LeaderboardStatisticsDto DefaultStatistics();
@@ -80,6 +88,10 @@ private:
     LeaderboardManager* m_LeaderboardManager = nullptr;
     DataProvider* m_DataProvider = nullptr;
     LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
+    PlayerAvatarProvider* m_PlayerAvatarProvider = nullptr;
+    ICorvantaInput* m_Input = nullptr;
+    /// The favourite character's portrait shown now.
+    PlayerAvatar* m_PlayerAvatar = nullptr;
 
     LeaderboardReply<LeaderboardOverviewResponse> m_LeaderboardOverviewResponse;
     LeaderboardReply<LeaderboardResponse> m_Top10LeaderboardResponse;
