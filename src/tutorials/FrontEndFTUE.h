@@ -50,6 +50,9 @@ public:
     /// A game whose lobby is gone is resigned, and a new one starts.
     Task<> ResumeTutorial(GameTutorial tutorial);
 
+    /// A new run of the application checks for an unfinished tutorial again.
+    static void Reset() { m_IsAppStartResumeChecked = false; }
+
     /// Back on a prompt that waits for an answer takes over; on the quit question it answers no.
     void OnBackButtonPressed();
 

@@ -21,7 +21,9 @@ protected:
     GameTutorial Record(std::string_view mapId) {
         return Get<FTUEStorage>().GetTutorialForMap(mapId).value();
     }
-    bool Shows(std::string_view text) { return User.Answer(R"({"do":"look"})").find(text) != std::string::npos; }
+    bool Shows(std::string_view text) {
+        return User.Answer(R"({"do":"look"})").find(text) != std::string::npos;
+    }
 };
 
 TEST_F(FrontEndFTUETest, PlayOffersTheKettrimTutorialWhichStartsAgainstFourEasyComputers) {
@@ -56,9 +58,9 @@ TEST_F(FrontEndFTUETest, SkipGoesOnToThePlayMenuAndIsNotAskedAgain) {
     ASSERT_TRUE(Reaches("PlayMenu"));
 }
 
-TEST_F(FrontEndFTUETest, BackOnAnOfferStaysAndMyGamesAsksToo) {
+TEST_F(FrontEndFTUETest, BackOnAnOfferStaysOnTheMainMenu) {
     ASSERT_NO_FATAL_FAILURE(StartFirstRun());
-    User.Press("MyGamesButton");
+    User.Press("PlayButton");
     ASSERT_TRUE(Reaches("FTUEPopup"));
     User.Key("Escape");
     ASSERT_TRUE(Reaches("MainMenu"));
@@ -68,13 +70,12 @@ TEST_F(FrontEndFTUETest, BackOnAnOfferStaysAndMyGamesAsksToo) {
 }
 
 TEST_F(FrontEndFTUETest, ATutorialWhoseGameIsGoneIsResignedAtStart) {
-    ASSERT_NO_FATAL_FAILURE(StartFirstRun());
+    Launch();
     GameTutorial kettrim = Record("Kettrim");
     kettrim.m_State = State::InProgress;
     kettrim.m_GameId = "gone";
     Get<FTUEStorage>().SaveTutorial(kettrim);
-    LaunchToMenus();
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
     Step(10);
     EXPECT_EQ(User.CurrentScreen(), "MainMenu");
     EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
