@@ -13,11 +13,22 @@ Item {
         visible: false
 
         BindSceneObject { name: "Panel" }
-        Dialog {
-            content: [
-                Item {
+        // A sheet like a dialog's, whose page brings its own title.
+        Panel {
+            anchors.centerIn: parent
+            width: 800
+            height: column.height + 2 * Theme.margin
+            scale: Theme.uprightScale(parent, width)
+
+            Column {
+                id: column
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * x
+                spacing: Theme.padding
+
+                Column {
                     width: parent.width
-                    height: childrenRect.height
 
                     BindSceneObjectChooser { name: "FTUEContentChooser" }
                     Column {
@@ -330,7 +341,7 @@ Item {
                         Title { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Title/Tutorial_BrennorNewFeatures" }
                         Label { width: parent.width; wrapMode: Text.Wrap; term: "FTUE/Text/Tutorial_BrennorNewFeatures" }
                     }
-                },
+                }
                 Row {
                     anchors.right: parent.right
                     spacing: 24
@@ -338,7 +349,7 @@ Item {
                     Button { BindButton { name: "Button1" } BindLocalisedText { name: "Button1Label" } }
                     PrimaryButton { BindButton { name: "Button2" } BindLocalisedText { name: "Button2Label" } }
                 }
-            ]
+            }
         }
     }
 }
