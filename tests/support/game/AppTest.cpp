@@ -10,6 +10,7 @@
 #include "rules/content/DataProvider.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
+#include "support/game/SkippedTutorials.h"
 #include "tutorials/FTUEStorage.h"
 
 namespace Corvanta {
@@ -34,18 +35,10 @@ void AppTest::Launch(Edition edition, const std::string& serverUrl) {
 void AppTest::SkipUnpromptedTutorials() {
     if (!SkipsTutorials)
         return;
-    constexpr std::string_view kMaps[] = {
-        "Kettrim",          "Kettrim_Ostrivel", "Kettrim_Tormuns", "Kettrim_Ulbrand", "Brennor",
-        "Brennor_Pelgarin", "Brennor_Tormuns",  "Brennor_Ulbrand", "Yarrowin",        "Dunmarrow",
-        "Eskervale",        "Rookhallow",       "Grisvald"};
     auto& tutorials = App->GetEngine().ProjectContainer().Resolve<FTUEStorage>();
-    for (const std::string_view mapId : kMaps) {
-        GameTutorial tutorial = tutorials.GetTutorialForMap(mapId).value();
-        if (!tutorial.IsUnprompted())
-            continue;
-        tutorial.m_State = GameTutorial::State::Skipped;
-        tutorials.SaveTutorial(tutorial);
-    }
+    for (const GameTutorial& skipped : SkippedTutorials())
+        if (tutorials.GetTutorialForMap(skipped.m_MapName)->IsUnprompted())
+            tutorials.SaveTutorial(skipped);
 }
 
 void AppTest::LaunchToMenus(Edition edition) {
