@@ -11,7 +11,9 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
+        // Wide enough for three buttons side by side.
         Dialog {
+            width: 960
             heading.data: BindLocalisedText { name: "Title" }
             content: [
                 Label { width: parent.width; wrapMode: Text.Wrap; BindLocalisedText { name: "Message" } },
