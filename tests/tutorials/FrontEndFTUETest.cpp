@@ -1,3 +1,5 @@
+#include "tutorials/FrontEndFTUE.h"
+
 #include "core/data/Json.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -81,6 +83,15 @@ TEST_F(FrontEndFTUETest, ATutorialWhoseGameIsGoneIsResignedAtStart) {
     EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
     EXPECT_THAT(Logged.Errors,
                 testing::Contains("Couldn't find lobby data for the tutorial we want to resume."));
+}
+
+TEST_F(FrontEndFTUETest, ATutorialGameThatCannotBeMadeIsReportedAndTheMenusStay) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstRun());
+    Get<FrontEndFTUE>().StartNewTutorial("Nowhere");
+    ASSERT_TRUE(Reaches("MessagePopup"));
+    EXPECT_THAT(Logged.Errors, testing::Contains("Couldn't start the Nowhere tutorial"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
 }
 
 } // namespace
