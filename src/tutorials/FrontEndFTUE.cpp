@@ -372,6 +372,8 @@ void FrontEndFTUE::UpdateButtonNavigation() {
     Selectable* skip = selectable("SkipButton");
     Selectable* first = selectable("ConfirmButton1");
     Selectable* second = selectable("ConfirmButton2");
+    if (!skip || !first || !second)
+        return;
     const bool isFirstShown = ui.GetObject("ConfirmButton1").IsActive();
     const bool isSecondShown = ui.GetObject("ConfirmButton2").IsActive();
     if (isFirstShown && isSecondShown) {

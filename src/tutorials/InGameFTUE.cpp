@@ -191,7 +191,7 @@ void InGameFTUE::SetCurrentSelectionTarget(bool isButton1Shown, bool isButton2Sh
     Selectable* button1 = ui.GetObject("Button1").GetComponent<Selectable>();
     Selectable* button2 = ui.GetObject("Button2").GetComponent<Selectable>();
     Selectable* selected = isButton1Shown || !isButton2Shown ? button1 : button2;
-    if (isButton1Shown && isButton2Shown) {
+    if (isButton1Shown && isButton2Shown && button1 && button2) {
         HelperMethods::SetButtonNavigation(*button1, nullptr, button2);
         HelperMethods::SetButtonNavigation(*button2, button1);
     } else if (selected) {

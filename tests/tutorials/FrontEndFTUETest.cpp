@@ -71,6 +71,16 @@ TEST_F(FrontEndFTUETest, BackOnAnOfferStaysOnTheMainMenu) {
     EXPECT_TRUE(Record("Kettrim").IsUnprompted());
 }
 
+TEST_F(FrontEndFTUETest, TheGamepadEditionOffersTheTutorialToo) {
+    Launch(Edition::Controller());
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("FTUEPopup"));
+    User.Press("SkipButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
+}
+
 TEST_F(FrontEndFTUETest, ATutorialWhoseGameIsGoneIsResignedAtStart) {
     Launch();
     GameTutorial kettrim = Record("Kettrim");
