@@ -16,9 +16,16 @@ class FrontEndFTUETest : public AppTest {
 protected:
     FrontEndFTUETest() { SkipsTutorials = false; }
 
-    void StartFirstRun() {
-        Launch();
+    void StartFirstRun(Edition edition = Edition::Desktop()) {
+        Launch(edition);
         ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    }
+    void SkipTheFirstOffer() {
+        User.Press("PlayButton");
+        ASSERT_TRUE(Reaches("FTUEPopup"));
+        User.Press("SkipButton");
+        ASSERT_TRUE(Reaches("PlayMenu"));
+        EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
     }
     GameTutorial Record(std::string_view mapId) {
         return Get<FTUEStorage>().GetTutorialForMap(mapId).value();
@@ -49,11 +56,7 @@ TEST_F(FrontEndFTUETest, PlayOffersTheKettrimTutorialWhichStartsAgainstFourEasyC
 
 TEST_F(FrontEndFTUETest, SkipGoesOnToThePlayMenuAndIsNotAskedAgain) {
     ASSERT_NO_FATAL_FAILURE(StartFirstRun());
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("FTUEPopup"));
-    User.Press("SkipButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
+    ASSERT_NO_FATAL_FAILURE(SkipTheFirstOffer());
     User.Key("Escape");
     ASSERT_TRUE(Reaches("MainMenu"));
     User.Press("PlayButton");
@@ -72,13 +75,8 @@ TEST_F(FrontEndFTUETest, BackOnAnOfferStaysOnTheMainMenu) {
 }
 
 TEST_F(FrontEndFTUETest, TheGamepadEditionOffersTheTutorialToo) {
-    Launch(Edition::Controller());
-    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("FTUEPopup"));
-    User.Press("SkipButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
+    ASSERT_NO_FATAL_FAILURE(StartFirstRun(Edition::Controller()));
+    ASSERT_NO_FATAL_FAILURE(SkipTheFirstOffer());
 }
 
 TEST_F(FrontEndFTUETest, ATutorialWhoseGameIsGoneIsResignedAtStart) {
