@@ -1,10 +1,13 @@
 #include "tutorials/InGameFTUE.h"
 
+#include "core/data/Json.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/state/GameState.h"
 #include "support/game/AppTest.h"
 #include "tutorials/FTUEStorage.h"
+
+#include <regex>
 
 namespace Corvanta {
 namespace {
@@ -35,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(InGameFTUETest, TheTutorialGameDealsTheSameWayAndOpensWithItsTicketsPopupOnce) {
+TEST_F(InGameFTUETest, TheTutorialGameLetsAComputerMoveFirstAndShowsItsTicketsPopupOnce) {
     ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
     EXPECT_EQ(Record("Kettrim").m_State, State::InProgress);
     ASSERT_TRUE(StepUntil([&] { return Get<GameState>().PlayerTurnOrder.size() == 5; }));
@@ -51,6 +54,25 @@ TEST_F(InGameFTUETest, TheTutorialGameDealsTheSameWayAndOpensWithItsTicketsPopup
     ASSERT_TRUE(StepUntil([&] { return again.IsDone(); }));
     EXPECT_TRUE(again.Result());
     EXPECT_FALSE(Ftue().IsTutorialOpen());
+}
+
+// The fixed seed and turn order make every first tutorial the same game, whoever plays it.
+TEST_F(InGameFTUETest, TwoEmptyFoldersThatAcceptTheTutorialGetTheSameDeal) {
+    std::vector<std::string> deals;
+    for (int folder = 0; folder < 2; ++folder) {
+        App.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder.Path))
+            std::filesystem::remove_all(entry);
+        ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+        ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
+        // The deal, not when it was dealt nor under which id.
+        const std::string dump =
+            std::string(Json::Read<Json::Object>(User.Answer(R"({"do":"game"})")).at("dump").as_string());
+        const std::string gameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
+        deals.push_back(std::regex_replace(std::regex_replace(dump, std::regex("TurnStartTime: [^\\n]*"), ""),
+                                           std::regex(gameId), "GAME"));
+    }
+    EXPECT_EQ(deals[0], deals[1]);
 }
 
 TEST_F(InGameFTUETest, ARequestWhileAPopupIsOpenIsShownWhenItCloses) {
