@@ -10,6 +10,7 @@
 #include "app/libs/web/WebRequest.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "multiplayer/client/PlexorSettings.h"
+#include "tutorials/FrontEndFTUE.h"
 #include "ui/platforms/Achievements.h"
 #include "ui/platforms/Platform.h"
 
@@ -29,6 +30,7 @@ void ResetStaticServices() {
     ServiceAddresses::Reset();
     PackagedSettings::Reset();
     Plexor::Client::PlexorSettings::Reset();
+    FrontEndFTUE::Reset();
 }
 
 } // namespace Corvanta

@@ -18,6 +18,7 @@
 #include "hud/popups/ToastManager.h"
 #include "hud/popups/TooltipUI.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
+#include "tutorials/InGameFTUEPopupView.h"
 
 namespace Corvanta {
 
@@ -42,6 +43,7 @@ void InstallHudBindings(Container& container, SceneObject root) {
     BindView<ConfirmStationUI>(container, root);
     BindView<MessagePopupInGame>(container, root);
     BindView<ChatMenuView>(container, root);
+    BindView<InGameFTUEPopupView>(container, root);
 }
 
 } // namespace Corvanta

@@ -1,5 +1,6 @@
 #include "tutorials/FTUEStorage.h"
 
+#include "core/Log.h"
 #include "core/data/Lists.h"
 
 namespace Corvanta {
@@ -11,10 +12,21 @@ void FTUEStorage::SetSeenLongDistancePopup(bool isSeen) {
 
 std::optional<GameTutorial> FTUEStorage::GetTutorialForMap(std::string_view mapId) {
     auto tutorial = GameTutorial::CreateFromMap(mapId);
-    if (tutorial && m_StorageManager.HasKey(tutorial->StorageKey()))
-        tutorial->Populate(m_StorageManager.GetString(tutorial->StorageKey()));
-    else if (tutorial)
+    if (!tutorial)
+        return std::nullopt;
+    if (!m_StorageManager.HasKey(tutorial->StorageKey())) {
         SaveTutorial(*tutorial);
+        return tutorial;
+    }
+    // A damaged record starts the map afresh rather than closing its menus for good. Its text stays until
+    // the next write replaces it.
+    try {
+        tutorial->Populate(m_StorageManager.GetString(tutorial->StorageKey()));
+    } catch (const Json::Exception& exception) {
+        Log::Error(fmt::format("The tutorial record {} is unreadable, so it starts afresh: {}",
+                               tutorial->StorageKey(), exception.what()));
+        tutorial = GameTutorial::CreateFromMap(mapId);
+    }
     return tutorial;
 }
 

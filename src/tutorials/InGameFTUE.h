@@ -1,50 +1,147 @@
 #pragma once
 
+#include "core/Container.h"
 #include "core/async/Task.h"
 #include "engine/scene/SceneObject.h"
+#include "multiplayer/lobbies/LobbyPtr.h"
 #include "multiplayer/records/PlayerIdType.h"
 #include "rules/state/CardList.h"
 #include "tutorials/GameTutorial.h"
 
+#include <deque>
+
 namespace Corvanta {
 
-/// The tutorial game, and the hints that are shown once. Each `TryShow` ends when play may go on.
-// TODO: Build the tutorial and its hints; until then they are switched off.
-class InGameFTUE {
+class FTUEStorage;
+class ICorvantaInput;
+class ICurrentLobbyProvider;
+class ILobbyManager;
+class InGameFTUEPopupView;
+
+/// The tutorial game, and the hints that are shown once. Each `TryShow` ends when play may go on: with the
+/// value of the button pressed, or at once with its continue value when nothing is shown. A step counts as
+/// seen, and is stored, before its popup opens. A request made while a popup is open waits for it to close.
+class InGameFTUE : public IInitializable, public TaskOwner {
 public:
+    void Construct(FTUEStorage& tutorials, ICorvantaInput& input, ILobbyManager& lobbies,
+                   ICurrentLobbyProvider& currentLobby, InGameFTUEPopupView* popup);
+    /// The tutorial game of its map is under way once its scene starts.
+    void Initialize() override;
+
+    /// Set while a popup holds the gamepad's selection; the turn leaves the selection alone meanwhile.
     bool OpenPopupFlagSet = false;
 
-    bool IsCurrentGameATutorial() const { return false; }
-    void SetTutorialState(GameTutorial::State) {}
+    bool IsCurrentGameATutorial() const;
+    /// Stores that state for the current map's record, if it differs.
+    void SetTutorialState(GameTutorial::State state);
+    bool IsTutorialOpen() const { return m_IsShown; }
     /// The first button of the popup that is shown, if there is one.
-    SceneObject GetButton1() const { return {}; }
-    int GetSeed() const { return 0; }
-    std::optional<std::vector<PlayerIdType>> GetPlayerOrderOverride() const { return {}; }
-    std::optional<CardList> GetTopTrainCardsOverride() const { return {}; }
+    SceneObject GetButton1() const;
+    // The fixed deal of a tutorial game.
+    int GetSeed() const;
+    std::optional<std::vector<PlayerIdType>> GetPlayerOrderOverride() const;
+    std::optional<CardList> GetTopTrainCardsOverride() const;
 
+    // The Kettrim and Brennor tutorial games.
+    Task<bool> TryShowKettrimObjectivePopup();
+    Task<bool> TryShowKettrimTurnActionsPopup();
+    Task<bool> TryShowKettrimLocomotivesPopup();
+    Task<bool> TryShowKettrimRoutesPopup();
     /// Tells whether the player wants more tickets all the same.
-    Task<bool> TryShowKettrimTicketsIncompletePopup() { return CompletedTask(true); }
+    Task<bool> TryShowKettrimTicketsIncompletePopup();
+    Task<bool> TryShowKettrimTicketsCompletedPopup();
+    Task<bool> TryShowBrennorNewFeaturesPopup();
 
-    // These tell whether something was shown.
-    Task<bool> TryShowNewFeaturesPopup() { return CompletedTask(false); }
-    Task<bool> TryShowOnInitialTicketsDealtPopup() { return CompletedTask(false); }
-    Task<bool> TryShowKettrimTurnActionsPopup() { return CompletedTask(false); }
-    Task<bool> TryShowKettrimLocomotivesPopup() { return CompletedTask(false); }
-    Task<bool> TryShowKettrimRoutesPopup() { return CompletedTask(false); }
-    Task<bool> TryShowKettrimTicketsCompletedPopup() { return CompletedTask(false); }
-    Task<bool> TryShowRouteClaimedPopup() { return CompletedTask(false); }
-    Task<bool> TryShowLocomotiveHint() { return CompletedTask(false); }
-    Task<bool> TryShowFerriesHint() { return CompletedTask(false); }
-    Task<bool> TryShowTunnelsHint() { return CompletedTask(false); }
-    Task<bool> TryShowMountainRouteHint() { return CompletedTask(false); }
-    Task<bool> TryShowYarrowinSpecialRouteHint() { return CompletedTask(false); }
-    Task<bool> TryShowYarrowinFerriesHint() { return CompletedTask(false); }
-    Task<bool> TryShowYarrowinLocomotiveHint() { return CompletedTask(false); }
-    Task<bool> TryShowDunmarrowCompleteTicketsHint() { return CompletedTask(false); }
-    Task<bool> TryShowRookhallowSouvenirsHint() { return CompletedTask(false); }
-    Task<bool> TryShowRookhallowLastSouvenirsHint() { return CompletedTask(false); }
-    Task<bool> TryShowRookhallowClaimSouvenirsHint() { return CompletedTask(false); }
-    Task<bool> TryShowYarrowinCardCombineHint() { return CompletedTask(false); }
+    // The hints; the start-game ones switch a map's hints on or off.
+    Task<bool> TryShowYarrowinStartGameHint();
+    Task<bool> TryShowYarrowinFamiliarRulesHint();
+    Task<bool> TryShowYarrowinCardCombineHint();
+    Task<bool> TryShowYarrowinSpecialRouteHint();
+    Task<bool> TryShowYarrowinLocomotiveHint();
+    Task<bool> TryShowYarrowinFerriesHint();
+    Task<bool> TryShowYarrowinGlobetrotterHint();
+    Task<bool> TryShowYarrowinTunnelsHint();
+    Task<bool> TryShowOstrivelStartGameHint();
+    Task<bool> TryShowKettrimTormunsStartGameHint();
+    Task<bool> TryShowKettrimUlbrandStartGameHint();
+    Task<bool> TryShowBrennorPelgarinStartGameHint();
+    Task<bool> TryShowBrennorTormunsStartGameHint();
+    Task<bool> TryShowBrennorUlbrandStartGameHint();
+    Task<bool> TryShowDunmarrowStartGameHint();
+    Task<bool> TryShowDunmarrowFerriesHint();
+    Task<bool> TryShowDunmarrowCompleteTicketsHint();
+    Task<bool> TryShowDunmarrowPickTicketsHint();
+    Task<bool> TryShowEskervaleStartGameHint();
+    Task<bool> TryShowEskervaleFerriesHint();
+    Task<bool> TryShowMountainRouteHint();
+    Task<bool> TryShowEskervaleExplorerBonus();
+    Task<bool> TryShowRookhallowStartGameHint();
+    Task<bool> TryShowRookhallowFerriesHint();
+    Task<bool> TryShowRookhallowSouvenirsHint();
+    Task<bool> TryShowRookhallowClaimSouvenirsHint();
+    Task<bool> TryShowRookhallowLastSouvenirsHint();
+    Task<bool> TryShowGrisvaldStartGameHint();
+    Task<bool> TryShowGrisvaldLocomotiveHint();
+    Task<bool> TryShowGrisvaldCountryTicketsHint();
+    Task<bool> TryShowGrisvaldTunnelsHint();
+
+    // By the current map: each asks the request of its map, or answers false at once.
+    Task<bool> TryShowNewFeaturesPopup();
+    Task<bool> TryShowOnInitialTicketsDealtPopup();
+    Task<bool> TryShowFerriesHint();
+    Task<bool> TryShowTunnelsHint();
+    Task<bool> TryShowLocomotiveHint();
+    Task<bool> TryShowRouteClaimedPopup();
+
+private:
+    /// One popup of a map's record, and the values its buttons give.
+    struct Popup {
+        std::string MapId;
+        std::string ContentName;
+        std::string Step; ///< The record's flag that tells whether it was shown.
+        bool ContinueValue = true;
+        bool IsButton1Shown = true;
+        bool Button1Value = true;
+        bool IsButton2Shown = false;
+        bool Button2Value = false;
+        bool SetsStep = true; ///< A first page leaves the flag to its second.
+    };
+    struct Queued {
+        Popup Request;
+        Promise<bool> Result;
+    };
+
+    LobbyPtr CurrentLobby() const;
+    std::string CurrentMapId() const;
+    bool IsTutorialForCurrentGame(const GameTutorial& tutorial) const;
+    bool IsHintForCurrentGame(const GameTutorial& tutorial) const;
+
+    Task<bool> TryShowGenericPopup(Popup popup);
+    /// One button, which goes on; for Eskervale the continue value is false.
+    Task<bool> TryShowSimplePopup(std::string mapId, std::string contentName, std::string step);
+    Task<bool> TryShowHintPopup(std::string mapId, std::string contentName, std::string step);
+    /// Accepting turns the map's hints on; anything else turns them off.
+    Task<bool> TryShowStartGameHint(std::string mapId, std::string contentName);
+    Task<bool> ThenExplorerBonus(Task<bool> first);
+    Task<bool> TwoPages(Task<bool> first, Popup second);
+    Task<bool> YarrowinStartGame();
+
+    /// Shows the popup now, or once the open one closes. False when the step was seen meanwhile.
+    bool Show(const Queued& queued);
+    void ShowNext();
+    void ShowPopup(const std::string& contentName);
+    void HidePopup();
+    void SetButton(std::string_view name, bool isShown, bool value, const Promise<bool>& result);
+    void SetCurrentSelectionTarget(bool isButton1Shown, bool isButton2Shown);
+
+    FTUEStorage* m_FtueStorage = nullptr;
+    ICorvantaInput* m_InputManager = nullptr;
+    ILobbyManager* m_LobbyManager = nullptr;
+    ICurrentLobbyProvider* m_CurrentLobbyProvider = nullptr;
+    InGameFTUEPopupView* m_Popup = nullptr;
+
+    bool m_IsShown = false;
+    std::deque<Queued> m_Waiting;
 };
 
 } // namespace Corvanta

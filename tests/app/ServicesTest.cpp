@@ -15,7 +15,10 @@ namespace {
 using testing::ElementsAre;
 
 struct ServicesTest : AppTest {
-    ServicesTest() { Launch(); }
+    ServicesTest() {
+        SkipsTutorials = false;
+        Launch();
+    }
 };
 
 TEST_F(ServicesTest, SoundsKeepTheirDistanceAndLoopsOutlastACrowd) {
@@ -102,8 +105,14 @@ TEST_F(ServicesTest, TutorialRecordsKeepTheirStoredForm) {
     Get<FTUEStorage>().SaveTutorial(tutorial);
     EXPECT_EQ(Get<FTUEStorage>().GetTutorialForMap("Kettrim_Ostrivel")->Steps, tutorial.Steps);
 
-    storage.SetString("KettrimTutorial", storage.GetString("OstrivelTutorial"));
-    EXPECT_THROW(Get<FTUEStorage>().GetTutorialForMap("Kettrim"), Json::Exception);
+    // A damaged record, or one of another map, reads as a fresh one and stays until the next write.
+    for (const std::string& damaged : {storage.GetString("OstrivelTutorial"), std::string("{\"m_State\":")}) {
+        storage.SetString("KettrimTutorial", damaged);
+        const GameTutorial kettrim = Get<FTUEStorage>().GetTutorialForMap("Kettrim").value();
+        EXPECT_TRUE(kettrim.IsUnprompted() && kettrim.IsTutorial() && !kettrim.m_GameId);
+        EXPECT_EQ(kettrim.Steps.size(), 7);
+        EXPECT_EQ(storage.GetString("KettrimTutorial"), damaged);
+    }
     EXPECT_FALSE(Get<FTUEStorage>().GetTutorialForMap("Nowhere"));
 }
 

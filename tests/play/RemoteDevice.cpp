@@ -1,6 +1,7 @@
 #include "play/RemoteDevice.h"
 
 #include "core/io/Files.h"
+#include "support/game/SkippedTutorials.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
@@ -34,6 +35,7 @@ void RemoteDevice::Start() {
     const std::string socketPath = (Data.Path / "automation.sock").string();
     const std::string dataPath = (Data.Path / "data").string();
     std::filesystem::remove(socketPath);
+    SkipTutorialsOfAFirstRun(dataPath);
     if ((m_Id = fork()) < 0)
         throw std::runtime_error("The device cannot be started");
     if (m_Id == 0) {
@@ -60,6 +62,18 @@ void RemoteDevice::Start() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     throw std::runtime_error("The device never opened its automation socket");
+}
+
+// A device's first run finds every tutorial turned down, as the tests of this process do.
+void RemoteDevice::SkipTutorialsOfAFirstRun(const std::string& dataPath) {
+    const Files::Path settings = Files::Path(dataPath) / "settings.json";
+    if (std::filesystem::exists(settings))
+        return;
+    boost::json::object records;
+    for (const GameTutorial& skipped : SkippedTutorials())
+        records[skipped.StorageKey()] = skipped.Serialize();
+    std::filesystem::create_directories(dataPath);
+    Files::WriteAtomically(settings, boost::json::serialize(records));
 }
 
 RemoteDevice::~RemoteDevice() {

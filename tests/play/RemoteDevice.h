@@ -73,6 +73,7 @@ public:
 
 private:
     void Start();
+    static void SkipTutorialsOfAFirstRun(const std::string& dataPath);
     [[noreturn]] void Fail(const std::string& request, const std::string& problem) const;
     void Choose(const std::string& dropdown, int option);
 

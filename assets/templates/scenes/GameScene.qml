@@ -25,6 +25,7 @@ SceneCanvas {
     DepartureBoard {}
     PlayerStatsPopup {}
     InGameMessage {}
+    InGameFTUEPopup {}
     NativeInvitePopup {}
     LoadingScreen {}
     EndGameUI {}

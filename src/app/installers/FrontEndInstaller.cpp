@@ -106,6 +106,7 @@ constexpr Menu kCommonMenus[] = {
     {MessagePopup, "MessagePopupUI", true},
     {SettingsMenu, "SettingsMenuUI"},
     {MyGamesMenu, "MyGamesMenuUI"},
+    {FTUEPopup, "FTUEPopupUI", true},
     {CompanionAppMainMenu, "CompanionAppUI_MainMenu"},
     {CompanionAppEnterRoomCode, "CompanionAppUI_EnterRoomCode"},
     {CompanionAppLobby, "CompanionAppUI_Lobby"},
@@ -196,6 +197,7 @@ void FrontEndInstaller::BindScreenStack() {
     container.Bind<CrossplayPopupController>();
     container.Bind<MyGamesController>();
     container.Bind<FrontEndFTUE>();
+    BindScreen<FTUEPopup>();
 
     BindScreen<StartScene>();
     BindScreen<StartGame>();

@@ -15,6 +15,7 @@ Edition Edition::Desktop() {
         .IsPassAndPlayEnabled = true,
         .IsCompanionAppEnabled = true,
         .ShowInGameNotifications = true,
+        .IsDisableFTUE = false,
         .IsAndroid = false,
         .IsMobile = false,
         .IsStandalone = true,

@@ -271,6 +271,7 @@ protected:
                                    project.Unbind<IOnlineLobbyMessageManager>();
                                    project.Bind<IOnlineLobbyMessageManager, LocalService>();
                                }});
+        SkipUnpromptedTutorials();
         dynamic_cast<FakeHub&>(Get<HubManager>()).Account.emplace().VellowayId = kMe;
     }
 

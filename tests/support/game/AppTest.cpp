@@ -10,6 +10,8 @@
 #include "rules/content/DataProvider.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
+#include "support/game/SkippedTutorials.h"
+#include "tutorials/FTUEStorage.h"
 
 namespace Corvanta {
 
@@ -30,6 +32,16 @@ void AppTest::Launch(Edition edition, const std::string& serverUrl, std::functio
                            .ServerUrl = serverUrl,
                            .IsHeadless = true,
                            .Rebind = std::move(rebind)});
+    SkipUnpromptedTutorials();
+}
+
+void AppTest::SkipUnpromptedTutorials() {
+    if (!SkipsTutorials)
+        return;
+    auto& tutorials = App->GetEngine().ProjectContainer().Resolve<FTUEStorage>();
+    for (const GameTutorial& skipped : SkippedTutorials())
+        if (tutorials.GetTutorialForMap(skipped.m_MapName)->IsUnprompted())
+            tutorials.SaveTutorial(skipped);
 }
 
 void AppTest::LaunchToMenus(Edition edition) {

@@ -58,6 +58,12 @@ protected:
 
     static std::vector<std::string> SceneNames();
 
+    /// Every launch marks the maps whose tutorial was never offered as skipped, so that Play and My Games go
+    /// straight on. A test of the tutorials turns this off before it launches.
+    bool SkipsTutorials = true;
+    /// Called by each launch, once the project's services are bound.
+    void SkipUnpromptedTutorials();
+
     TemporaryFolder DataFolder;
     LogCapture Logged;
     Automation User;

@@ -42,6 +42,7 @@ void OnlineAppTest::Start(Edition edition) {
                                project.Bind<HubManager, FakeHub>();
                                VLW::Hub::BindHubScreen<VLW::Hub::TestWelcome>(project);
                            }});
+    SkipUnpromptedTutorials();
     Hub().Account = PublicProfileSummaryData{.VellowayId = m_Account.Id, .DisplayName = m_Name};
     Hub().AccountToken = m_Account.Token;
     Get<ILumoraCloudTokenStore>().SetToken(m_Account.Token);

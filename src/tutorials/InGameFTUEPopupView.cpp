@@ -1,0 +1,7 @@
+#include "tutorials/InGameFTUEPopupView.h"
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(InGameFTUEPopupView)
+
+} // namespace Corvanta
