@@ -1,5 +1,7 @@
 #include "support/game/TestLobbies.h"
 
+#include "ui/input/ICorvantaInput.h"
+
 #include "app/analytics/CorvantaCrashReport.h"
 #include "core/Texts.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
@@ -47,6 +49,8 @@ TestDevice::TestDevice(TestServices& services, const Rebind& rebind) : Tables(Pa
     Project.Bind<OfflineGameMessageManager>();
     Project.Bind<LeaderboardManager>();
     Project.Bind<FTUEStorage>();
+    // No controls: the tutorial's popups, which a session may ask for, take no input here.
+    Project.Bind<ICorvantaInput>();
     Project.Bind<CorvantaCrashReport>();
     Plexor::Client::PlexorBindings::InstallBindings(Project);
     InstallLobbyBindings(Project);
