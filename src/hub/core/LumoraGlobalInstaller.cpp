@@ -54,13 +54,14 @@
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/AddFriend.h"
+#include "hub/social/chat/Chatroom.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/games/AllGames.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
-#include "hub/social/social/Social.h"
 #include "hub/social/invitations/InviteFriends.h"
+#include "hub/social/social/Social.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 
@@ -141,6 +142,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<AddFriend>(container);
     BindHubScreen<FriendInfo>(container);
     BindHubScreen<Social>(container);
+    BindHubScreen<Chatroom>(container);
     BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
