@@ -15,7 +15,7 @@ namespace Corvanta::VLW::Hub {
 /// A chat service as a script, keeping the contract as a real one would: histories per channel in
 /// ascending `MsgId`, read marks, unread counts, online statuses and posted invitations. What the test
 /// pushes in (`Push`, `PushStatus`, the notices) is raised as the service would raise it; what the hub
-/// sends is kept, and a sent message joins its channel's history with the next id.
+/// sends is kept. A sent message comes back only when the test pushes it, numbered, as the service's echo.
 class ScriptedChatManager : public IHubChatManager {
 public:
     struct ReadMark {
@@ -45,6 +45,11 @@ public:
     void Script(const std::string& channelId, std::vector<ChatMessage> messages) {
         for (ChatMessage& message : messages)
             Keep(channelId, std::move(message));
+    }
+    /// The channel's history and unread count are gone, as after the service dropped them.
+    void Forget(const std::string& channelId) {
+        m_Histories.erase(channelId);
+        m_Unread.erase(channelId);
     }
     /// New messages arrive from the service: kept, then raised in one event for the channel.
     void Push(const std::string& channelId, const Messages& messages) {
@@ -141,7 +146,6 @@ public:
     }
     void SendChatMessage(const std::string& chatChannelId, const ChatMessage& message) override {
         Sent.emplace_back(chatChannelId, message);
-        Keep(chatChannelId, message, true);
     }
     void SendChatStatusMessage(const std::string& vellowayId, ChatStatusMessageType statusType,
                                const std::string& text) override {
@@ -170,11 +174,8 @@ public:
     }
 
 private:
-    // A sent message gets the id after the channel's last, as the service numbers them.
-    void Keep(const std::string& channelId, ChatMessage message, bool isNumbered = false) {
+    void Keep(const std::string& channelId, ChatMessage message) {
         Messages& history = m_Histories[channelId];
-        if (isNumbered)
-            message.MsgId = history.empty() ? 0 : history.back().MsgId + 1;
         if (std::ranges::any_of(history,
                                 [&](const ChatMessage& kept) { return kept.MsgId == message.MsgId; }))
             return;

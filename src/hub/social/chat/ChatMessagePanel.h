@@ -55,7 +55,8 @@ private:
 /// "GroupImage" (the sender's avatar).
 class ChatMessagePanel : public ChatRowBase, public IAvatarHolder {
 public:
-    void SetPanelFields(const std::string& senderName, const std::string& text, const std::string& timestampText);
+    void SetPanelFields(const std::string& senderName, const std::string& text,
+                        const std::string& timestampText);
     void SetAvatar(const std::string& avatarId, const Sprite& texture) override;
     void ResetInstance() override;
 };

@@ -34,10 +34,8 @@ bool IsKnownInviteGame(VellowayHubGame game) {
     case VellowayHubGame::Pruvik2:
     case VellowayHubGame::Darrik2:
     case VellowayHubGame::Corvanta:
-    case VellowayHubGame::Fennix2:
-        return true;
-    default:
-        return false;
+    case VellowayHubGame::Fennix2: return true;
+    default: return false;
     }
 }
 
@@ -52,7 +50,8 @@ std::optional<Task<Sprite>> GameIconOf(VellowayHubGame game) {
 
 void Chatroom::OnAwake() {
     HubViewState::OnAwake();
-    m_ChatroomUI = InstantiateUI<ChatroomUIBase>(VellowayHubGameExtensions::IsChatroomFullscreen(HubManager::HubGame()));
+    m_ChatroomUI =
+        InstantiateUI<ChatroomUIBase>(VellowayHubGameExtensions::IsChatroomFullscreen(HubManager::HubGame()));
 }
 
 void Chatroom::OnEnter(bool isResume) {
@@ -174,14 +173,16 @@ std::optional<BaseGameInvite> Chatroom::ReadInvite(const ChatMessage& message) c
         game = named->is_string() ? std::string(named->as_string()) : Json::Serialize(*named);
     const std::optional<VellowayHubGame> known = TryParseEnum<VellowayHubGame>(game);
     if (!known || !IsKnownInviteGame(*known)) {
-        Log::Warning(fmt::format("Cannot convert MetadataJson to an invite for [{0}]. Skipping invite", game));
+        Log::Warning(
+            fmt::format("Cannot convert MetadataJson to an invite for [{0}]. Skipping invite", game));
         return std::nullopt;
     }
     if (!object.contains("Timestamp"))
         object["Timestamp"] = Json::ToValue(message.Timestamp);
     std::shared_ptr<const BaseGameInvite> invite;
     if (!BaseGameInvite::TryCastFromString(Json::Serialize(parsed), invite) || !invite) {
-        Log::Warning(fmt::format("Cannot convert MetadataJson to an invite for [{0}]. Skipping invite", game));
+        Log::Warning(
+            fmt::format("Cannot convert MetadataJson to an invite for [{0}]. Skipping invite", game));
         return std::nullopt;
     }
     return *invite;
@@ -200,12 +201,14 @@ Task<> Chatroom::AddChatMessages(std::string channelId, std::vector<ChatMessage>
     for (const ChatMessage& message : messages) {
         if (channelId != m_ChannelId) {
             if (m_VerboseLog)
-                Log::Info(fmt::format("Chatroom: AddChatMessages adding {0} on channel {1} (current channel is {2})",
-                                      message.MsgId, channelId, m_ChannelId));
+                Log::Info(fmt::format(
+                    "Chatroom: AddChatMessages adding {0} on channel {1} (current channel is {2})",
+                    message.MsgId, channelId, m_ChannelId));
         } else if (m_Messages.contains(message.MsgId)) {
             if (m_VerboseLog)
-                Log::Info(fmt::format("Chatroom: AddChatMessages skipping {0} on channel {1} as already added",
-                                      message.MsgId, channelId));
+                Log::Info(
+                    fmt::format("Chatroom: AddChatMessages skipping {0} on channel {1} as already added",
+                                message.MsgId, channelId));
             continue;
         } else {
             m_Messages.insert(message.MsgId);
@@ -240,24 +243,24 @@ void Chatroom::RefreshGameStates(const std::vector<BaseGameInvite>& invites) {
         if (!tarnel || !tarnel->GetTarnelGameData)
             return;
         std::vector<BaseGameInvite> own;
-        std::ranges::copy_if(invites, std::back_inserter(own),
-                             [](const BaseGameInvite& invite) { return invite.GameInviteIsFor == VellowayHubGame::Tarnel; });
+        std::ranges::copy_if(invites, std::back_inserter(own), [](const BaseGameInvite& invite) {
+            return invite.GameInviteIsFor == VellowayHubGame::Tarnel;
+        });
         Log::Info(fmt::format("Chatroom: Getting TarnelGameData for [{0}] game invites", own.size()));
         tarnel->GetTarnelGameData(
             own,
             [this](const std::vector<TarnelGameData>& games) {
                 for (const TarnelGameData& data : games)
                     if (m_ChatroomUI)
-                        m_ChatroomUI->SetGameInviteDetails(data.GameId, data.PlacedCount != data.RowCount * data.ColumnCount,
-                                                           data.PlayerNames);
+                        m_ChatroomUI->SetGameInviteDetails(
+                            data.GameId, data.PlacedCount != data.RowCount * data.ColumnCount,
+                            data.PlayerNames);
             },
             [] { Log::Error("ERROR - AddChatMessage - error getting TarnelGameData. See game log"); });
         return;
     }
     case VellowayHubGame::Vossel:
-    case VellowayHubGame::Orlane:
-        markAll();
-        return;
+    case VellowayHubGame::Orlane: markAll(); return;
     case VellowayHubGame::Pruvik2:
     case VellowayHubGame::Darrik2:
         markAll();
@@ -273,9 +276,12 @@ void Chatroom::RefreshGameStates(const std::vector<BaseGameInvite>& invites) {
             [this](const std::vector<CorvantaLobby>& lobbies) {
                 for (const CorvantaLobby& lobby : lobbies)
                     if (m_ChatroomUI)
-                        m_ChatroomUI->SetGameInviteDetails(lobby.GameId, lobby.IsGameActive, lobby.UserDisplayNames);
+                        m_ChatroomUI->SetGameInviteDetails(lobby.GameId, lobby.IsGameActive,
+                                                           lobby.UserDisplayNames);
             },
-            [] { Log::Error("ERROR - AddChatMessage - error in Corvanta GetStateOfLobbies. See game logs"); });
+            [] {
+                Log::Error("ERROR - AddChatMessage - error in Corvanta GetStateOfLobbies. See game logs");
+            });
         return;
     }
     case VellowayHubGame::Fennix2: {
@@ -295,8 +301,7 @@ void Chatroom::RefreshGameStates(const std::vector<BaseGameInvite>& invites) {
             [] { Log::Error("ERROR - AddChatMessage - error in Fennix2 GetRoomUpdates. See game logs"); });
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -315,8 +320,8 @@ int Chatroom::LastReadIdOf(const ChatMessage& message) const {
     }
 }
 
-Task<> Chatroom::AddChatMessage(std::string channelId, ChatMessage message, std::optional<BaseGameInvite> invite,
-                                std::string avatarId) {
+Task<> Chatroom::AddChatMessage(std::string channelId, ChatMessage message,
+                                std::optional<BaseGameInvite> invite, std::string avatarId) {
     if (channelId != m_ChannelId || !m_ChatroomUI)
         co_return;
     const std::string senderId = message.SenderId.value_or("");
@@ -326,7 +331,8 @@ Task<> Chatroom::AddChatMessage(std::string channelId, ChatMessage message, std:
     const std::string rowId = RowId();
     const int lastReadId = LastReadIdOf(message);
     const bool sentByPlayer = senderId == PlayerId();
-    if (!sentByPlayer && ((lastReadId > 0 && message.MsgId == lastReadId + 1) || (lastReadId == 0 && message.MsgId == 0)))
+    if (!sentByPlayer &&
+        ((lastReadId > 0 && message.MsgId == lastReadId + 1) || (lastReadId == 0 && message.MsgId == 0)))
         m_ChatroomUI->AddUnreadMessageBanner(ChatMessageStatusPanelType::Separator);
     switch (message.MessageType) {
     case ChatMessageType::TextMessage:
@@ -347,10 +353,11 @@ Task<> Chatroom::AddChatMessage(std::string channelId, ChatMessage message, std:
     }
     const HubManager::Profile profile = co_await m_HubManager->GetPublicProfileAsync(senderId);
     if (m_ChatroomUI)
-        m_HubManager->RequestAvatarUpdate(profile ? profile->Avatar : std::string(kDefaultAvatar),
-                                          WhileAlive(m_ChatroomUI, [view = m_ChatroomUI](std::string id, Sprite picture) {
-                                              view->SetAvatar(id, picture);
-                                          }));
+        m_HubManager->RequestAvatarUpdate(
+            profile ? profile->Avatar : std::string(kDefaultAvatar),
+            WhileAlive(m_ChatroomUI, [view = m_ChatroomUI](std::string id, Sprite picture) {
+                view->SetAvatar(id, picture);
+            }));
 }
 
 void Chatroom::AddGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
@@ -358,20 +365,23 @@ void Chatroom::AddGameInviteMessage(const ChatMessage& message, const std::strin
     Log::Info(fmt::format("Chatroom: AddGameInviteMessage for [{0}]", ToString(invite.GameInviteIsFor)));
     std::optional<Task<Sprite>> icon = GameIconOf(invite.GameInviteIsFor);
     if (invite.GameInviteIsFor == HubManager::HubGame()) {
-        const AcceptGameInvite accept = LumoraChatAndGameInvitesUtilities::GetAcceptGameInviteCallbackForGame(*m_HubManager);
-        m_ChatroomUI->AddGameInviteMessage(message, rowId, sentByPlayer, invite,
-                                           [accept, invite] {
-                                               if (accept)
-                                                   accept(invite);
-                                           },
-                                           std::move(icon));
+        const AcceptGameInvite accept =
+            LumoraChatAndGameInvitesUtilities::GetAcceptGameInviteCallbackForGame(*m_HubManager);
+        m_ChatroomUI->AddGameInviteMessage(
+            message, rowId, sentByPlayer, invite,
+            [accept, invite] {
+                if (accept)
+                    accept(invite);
+            },
+            std::move(icon));
         return;
     }
     // TODO: Join the invitation in its own app through the hub's cross-app invitation joiner.
-    m_ChatroomUI->AddGenericGameInviteMessage(message, rowId, sentByPlayer, invite, std::move(icon), [invite] {
-        Log::Info(fmt::format("Chatroom: The invitation to [{0}] is joined in its own app",
-                              ToString(invite.GameInviteIsFor)));
-    });
+    m_ChatroomUI->AddGenericGameInviteMessage(
+        message, rowId, sentByPlayer, invite, std::move(icon), [invite] {
+            Log::Info(fmt::format("Chatroom: The invitation to [{0}] is joined in its own app",
+                                  ToString(invite.GameInviteIsFor)));
+        });
 }
 
 // Reading.
@@ -385,7 +395,8 @@ void Chatroom::MarkMessageAsRead(const std::string& rowId, bool isPrivate, int m
     m_HubManager->UpdateActivityCount();
 }
 
-void Chatroom::OnChatMessagesReceived(const std::string& channelId, const std::vector<ChatMessage>& messages) {
+void Chatroom::OnChatMessagesReceived(const std::string& channelId,
+                                      const std::vector<ChatMessage>& messages) {
     PlayHubSfx(m_HubManager, "Hub_NewMessage_Chime");
     AddChatMessages(channelId, messages);
     m_ChatroomUI->OrderChatMessages();
@@ -411,18 +422,21 @@ Task<> Chatroom::OnSendMessageButtonPressed(std::string text) {
                               .MessageText = text,
                               .Timestamp = Clock::UtcNow(),
                               .MessageType = ChatMessageType::TextMessage,
-                              .ChannelType = m_IsGroup ? ChatMessageChannelType::Group : ChatMessageChannelType::Friend,
+                              .ChannelType =
+                                  m_IsGroup ? ChatMessageChannelType::Group : ChatMessageChannelType::Friend,
                               .SenderProfile = m_HubManager->GetPublicProfile()};
     if (chat)
         chat->SendChatMessage(m_ChannelId, message);
-    const std::optional<std::vector<ChatMessage>> history = chat ? chat->GetMessages(m_ChannelId) : std::nullopt;
+    const std::optional<std::vector<ChatMessage>> history =
+        chat ? chat->GetMessages(m_ChannelId) : std::nullopt;
     if (history && !history->empty())
         MarkMessageAsRead(receiver, !m_IsGroup, history->back().MsgId + 1);
     else
         Log::Warning("WARNING - No chat history found for channel: " + m_ChannelId);
     if (!m_ChatMembers || m_ChatMembers->empty())
         co_return;
-    const ChatMessageChannelType channelType = m_IsGroup ? ChatMessageChannelType::Group : ChatMessageChannelType::Friend;
+    const ChatMessageChannelType channelType =
+        m_IsGroup ? ChatMessageChannelType::Group : ChatMessageChannelType::Friend;
     if (ILumoraAnalytics* analytics = m_HubManager->LumoraAnalytics())
         analytics->ChatMessageSent(static_cast<int>(m_ChatMembers->size()), channelType);
     const HubManager::Profile own = m_HubManager->GetPublicProfile();
@@ -431,7 +445,8 @@ Task<> Chatroom::OnSendMessageButtonPressed(std::string text) {
         co_await HubAPIManager::SendPushNotificationAsync(
             *m_ChatMembers, LumoraLocalisationStrings::TermText("Lumora/Social/MessageReceived/PN/Title"),
             name + ": " + text,
-            OrderedMap<std::string, std::string>{{"route", "JoinChatChannel"}, {"ChatChannelId", m_ChannelId}});
+            OrderedMap<std::string, std::string>{{"route", "JoinChatChannel"},
+                                                 {"ChatChannelId", m_ChannelId}});
     } catch (const OperationCancelledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -444,15 +459,17 @@ Task<> Chatroom::OnSendMessageButtonPressed(std::string text) {
 Task<> Chatroom::OnCreateGameButtonPressed() {
     Log::Info("Chatroom: OnCreateGameButtonPressed: ChatChannelId: [" + m_ChannelId + "]");
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    const VLW::Hub::CreateGame create = LumoraChatAndGameInvitesUtilities::GetCreateGameCallbackForGame(*m_HubManager);
+    const VLW::Hub::CreateGame create =
+        LumoraChatAndGameInvitesUtilities::GetCreateGameCallbackForGame(*m_HubManager);
     if (!create) {
         Log::Warning("Chatroom: OnCreateGameButtonPressed: Cannot find action needed to create the game");
         co_return;
     }
     m_ChatMembers = co_await LumoraChatAndGameInvitesUtilities::GetChatMembersAsync(
         m_IsGroup, m_IsGroup ? m_ChannelId : m_FriendId, m_HubManager);
-    const LumoraGameInviteBuilder builder = co_await LumoraChatAndGameInvitesUtilities::BuildLumoraInviteAsync(
-        m_IsGroup, m_ChannelId, m_FriendId, *m_ChatMembers, m_HubManager);
+    const LumoraGameInviteBuilder builder =
+        co_await LumoraChatAndGameInvitesUtilities::BuildLumoraInviteAsync(m_IsGroup, m_ChannelId, m_FriendId,
+                                                                           *m_ChatMembers, m_HubManager);
     create(builder);
 }
 

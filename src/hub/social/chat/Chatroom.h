@@ -32,7 +32,8 @@ public:
     void OnDestroy() override;
     void OnBackButtonPressed() override;
 
-    Task<> SetupChatScreen(bool isGroup, std::string channelId, std::string channelName, std::string friendId);
+    Task<> SetupChatScreen(bool isGroup, std::string channelId, std::string channelName,
+                           std::string friendId);
     const std::string& GetPreviousChatId() const { return m_ChannelId; }
 
     ChatroomUIBase* View() const { return m_ChatroomUI; }

@@ -83,8 +83,10 @@ void ChatroomUIBase::OnCreated() {
     const SceneObject content = UI().GetObject("ScrollContent");
     const auto pool = [&](std::string_view name) { return Assets::LoadTemplate(name); };
     m_TextSentPool = std::make_unique<TemplatePool<ChatMessagePanel>>(pool(kTextSentTemplate), content);
-    m_TextReceivedPool = std::make_unique<TemplatePool<ChatMessagePanel>>(pool(kTextReceivedTemplate), content);
-    m_InviteSentPool = std::make_unique<TemplatePool<GameInvitePanelBase>>(pool(kInviteSentTemplate), content);
+    m_TextReceivedPool =
+        std::make_unique<TemplatePool<ChatMessagePanel>>(pool(kTextReceivedTemplate), content);
+    m_InviteSentPool =
+        std::make_unique<TemplatePool<GameInvitePanelBase>>(pool(kInviteSentTemplate), content);
     m_InviteReceivedPool =
         std::make_unique<TemplatePool<GameInvitePanelBase>>(pool(kInviteReceivedTemplate), content);
     m_GenericInviteSentPool =
@@ -117,7 +119,8 @@ void ChatroomUIBase::OnCreated() {
         Log::Error("[m_MessageInput] is null");
         return;
     }
-    UI().SetInputFieldOnValueChangedCallback("MessageInput", [this](const std::string& text) { OnInputValueChanged(text); });
+    UI().SetInputFieldOnValueChangedCallback("MessageInput",
+                                             [this](const std::string& text) { OnInputValueChanged(text); });
     UI().SetInputFieldOnSelectCallback("MessageInput", [this](const std::string&) { OnInputSelected(); });
     UI().SetInputFieldOnDeselectCallback("MessageInput", [this](const std::string&) { OnInputDeselected(); });
     if (auto* input = UI().GetObject("MessageInput").GetComponent<InputField>())
@@ -296,7 +299,8 @@ void ChatroomUIBase::AddChatStatusMessage(const ChatMessage& message, const std:
     ChatMessageStatusPanel& row = m_StatusPool->Get();
     if (message.MetadataJson && message.MessageType == ChatMessageType::SystemMessage) {
         try {
-            const ChatSystemMessageMetadata metadata = ChatSystemMessageMetadata::FromJson(*message.MetadataJson);
+            const ChatSystemMessageMetadata metadata =
+                ChatSystemMessageMetadata::FromJson(*message.MetadataJson);
             row.SetPanelFields(panelType, metadata.LocalisationTag(), metadata.TranslationStringParams());
         } catch (const std::exception& error) {
             Log::Error(std::string("Chatroom: a system notice's metadata cannot be read: ") + error.what());
@@ -322,13 +326,14 @@ void ChatroomUIBase::AddUnreadMessageBanner(ChatMessageStatusPanelType type) {
 
 Task<ChatroomUIBase::Sender> ChatroomUIBase::SenderOf(ChatMessage message) {
     const std::string senderId = message.SenderId.value_or("");
-    const HubManager::Profile profile =
-        m_HubManager && !senderId.empty() ? co_await m_HubManager->GetPublicProfileAsync(senderId) : std::nullopt;
+    const HubManager::Profile profile = m_HubManager && !senderId.empty()
+                                            ? co_await m_HubManager->GetPublicProfileAsync(senderId)
+                                            : std::nullopt;
     if (!profile)
-        co_return Sender{LumoraLocalisationStrings::TermText("Lumora/Social/UnknownUser"), std::string(kDefaultAvatar),
-                         false};
-    co_return Sender{profile->DisplayName, profile->Avatar.empty() ? std::string(kDefaultAvatar) : profile->Avatar,
-                     true};
+        co_return Sender{LumoraLocalisationStrings::TermText("Lumora/Social/UnknownUser"),
+                         std::string(kDefaultAvatar), false};
+    co_return Sender{profile->DisplayName,
+                     profile->Avatar.empty() ? std::string(kDefaultAvatar) : profile->Avatar, true};
 }
 
 Task<> ChatroomUIBase::AddTextChatMessage(ChatMessage message, std::string rowId, bool isSent,
@@ -354,14 +359,15 @@ std::string ChatroomUIBase::InvitationText(const BaseGameInvite& invite, bool we
     std::string text;
     if (LumoraLocalisationStrings::TryGetTranslation(invite.MessageLocTag, text, &parameters))
         return text;
-    return LumoraLocalisationStrings::GetTranslation(weSent ? "Lumora/Social/Conversation/GameInvitation/You/Generic"
-                                                            : "Lumora/Social/Conversation/GameInvitation/Generic",
-                                                     &parameters, nullptr);
+    return LumoraLocalisationStrings::GetTranslation(
+        weSent ? "Lumora/Social/Conversation/GameInvitation/You/Generic"
+               : "Lumora/Social/Conversation/GameInvitation/Generic",
+        &parameters, nullptr);
 }
 
 template <typename Row>
-Row* ChatroomUIBase::PlaceInvite(TemplatePool<Row>& pool, const ChatMessage& message, const std::string& rowId,
-                                 const BaseGameInvite& invite) {
+Row* ChatroomUIBase::PlaceInvite(TemplatePool<Row>& pool, const ChatMessage& message,
+                                 const std::string& rowId, const BaseGameInvite& invite) {
     if (!invite.CanJoinInvite(IsCrossPlayEnabled()))
         return nullptr;
     Row& row = pool.Get();
@@ -397,10 +403,11 @@ Task<> ChatroomUIBase::AddGameInviteMessage(ChatMessage message, std::string row
 }
 
 Task<> ChatroomUIBase::AddGenericGameInviteMessage(ChatMessage message, std::string rowId, bool weSent,
-                                                   BaseGameInvite invite, std::optional<Task<Sprite>> gameIcon,
+                                                   BaseGameInvite invite,
+                                                   std::optional<Task<Sprite>> gameIcon,
                                                    AcceptAction onAccepted) {
-    GenericGameInvitePanel* row = PlaceInvite(
-        weSent ? *m_GenericInviteSentPool : *m_GenericInviteReceivedPool, message, rowId, invite);
+    GenericGameInvitePanel* row =
+        PlaceInvite(weSent ? *m_GenericInviteSentPool : *m_GenericInviteReceivedPool, message, rowId, invite);
     if (!row)
         co_return;
     row->OnJoinButtonPressed().Add([onAccepted] {
@@ -438,7 +445,8 @@ void ChatroomUIBase::OrderChatMessages() {
     for (ChatRowBase* row : m_Messages)
         placed.emplace_back(static_cast<int>(placed.size()), row);
     std::ranges::sort(placed, [](const auto& a, const auto& b) {
-        return std::pair(a.second->GetChatMessage().MsgId, a.first) < std::pair(b.second->GetChatMessage().MsgId, b.first);
+        return std::pair(a.second->GetChatMessage().MsgId, a.first) <
+               std::pair(b.second->GetChatMessage().MsgId, b.first);
     });
     std::vector<ChatRowBase*> ordered;
     for (const auto& [order, row] : placed)

@@ -42,8 +42,9 @@ public:
 
     virtual void AddChatStatusMessage(const ChatMessage& message, const std::string& rowId,
                                       ChatMessageStatusPanelType panelType) = 0;
-    virtual Task<> AddGameInviteMessage(ChatMessage message, std::string rowId, bool weSent, BaseGameInvite invite,
-                                        AcceptAction onAccepted, std::optional<Task<Sprite>> gameIcon) = 0;
+    virtual Task<> AddGameInviteMessage(ChatMessage message, std::string rowId, bool weSent,
+                                        BaseGameInvite invite, AcceptAction onAccepted,
+                                        std::optional<Task<Sprite>> gameIcon) = 0;
     virtual Task<> AddGenericGameInviteMessage(ChatMessage message, std::string rowId, bool weSent,
                                                BaseGameInvite invite, std::optional<Task<Sprite>> gameIcon,
                                                AcceptAction onAccepted) = 0;
@@ -99,9 +100,11 @@ public:
                               ChatMessageStatusPanelType panelType) override;
     Task<> AddGameInviteMessage(ChatMessage message, std::string rowId, bool weSent, BaseGameInvite invite,
                                 AcceptAction onAccepted, std::optional<Task<Sprite>> gameIcon) override;
-    Task<> AddGenericGameInviteMessage(ChatMessage message, std::string rowId, bool weSent, BaseGameInvite invite,
-                                       std::optional<Task<Sprite>> gameIcon, AcceptAction onAccepted) override;
-    Task<> AddTextChatMessage(ChatMessage message, std::string rowId, bool isSent, std::string avatarId) override;
+    Task<> AddGenericGameInviteMessage(ChatMessage message, std::string rowId, bool weSent,
+                                       BaseGameInvite invite, std::optional<Task<Sprite>> gameIcon,
+                                       AcceptAction onAccepted) override;
+    Task<> AddTextChatMessage(ChatMessage message, std::string rowId, bool isSent,
+                              std::string avatarId) override;
     void AddUnreadMessageBanner(ChatMessageStatusPanelType type) override;
     void KwsEnableChatRoomInteractions() override;
     void KwsDisableChatRoomInteractions() override;
@@ -184,7 +187,8 @@ private:
 
     std::unique_ptr<TemplatePool<ChatMessagePanel>> m_TextSentPool, m_TextReceivedPool;
     std::unique_ptr<TemplatePool<GameInvitePanelBase>> m_InviteSentPool, m_InviteReceivedPool;
-    std::unique_ptr<TemplatePool<GenericGameInvitePanel>> m_GenericInviteSentPool, m_GenericInviteReceivedPool;
+    std::unique_ptr<TemplatePool<GenericGameInvitePanel>> m_GenericInviteSentPool,
+        m_GenericInviteReceivedPool;
     std::unique_ptr<TemplatePool<ChatMessageStatusPanel>> m_StatusPool, m_UnreadPool;
     /// Rows ask for their sender after they are placed; a row cleared meanwhile is not filled.
     std::shared_ptr<int> m_Generation = std::make_shared<int>(0);

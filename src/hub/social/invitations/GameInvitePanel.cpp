@@ -54,8 +54,9 @@ void InvitePanelCommon::OnSelect() {
     if (m_OnSelectionChangedCallback) {
         bool isGamepad = false;
         try {
-            isGamepad = m_LumoraControllerInputSupport &&
-                        m_LumoraControllerInputSupport->GetCurrentControlScheme() == QVTControlScheme::Gamepad;
+            isGamepad =
+                m_LumoraControllerInputSupport &&
+                m_LumoraControllerInputSupport->GetCurrentControlScheme() == QVTControlScheme::Gamepad;
         } catch (const std::logic_error&) {
             // Without controller support nothing is a gamepad.
         }
@@ -120,7 +121,8 @@ Task<> GameInvitePanelBase::SetPanelFields(std::string senderName, std::string, 
     co_await ShowIcon(std::move(gameIcon));
 }
 
-void GameInvitePanelBase::SetGameDetails(bool isActive, const std::optional<std::vector<std::string>>& playerNames) {
+void GameInvitePanelBase::SetGameDetails(bool isActive,
+                                         const std::optional<std::vector<std::string>>& playerNames) {
     UI().SetButtonInteractable("JoinGameButton", isActive);
     UI().ShowSceneObject("JoinGameButton", isActive);
     UI().ShowSceneObject("CompletedGameParent", !isActive);
@@ -139,8 +141,9 @@ void GameInvitePanelBase::SetGameDetails(bool isActive, const std::optional<std:
 
 void GameInvitePanelBase::OnJoinPressed() {
     if (!m_OnButtonPressed)
-        Log::Warning("GameInvitePanelBase: OnGameInviteAcceptedCB: m_OnButtonPressed is null. You will not join a "
-                     "game invite");
+        Log::Warning(
+            "GameInvitePanelBase: OnGameInviteAcceptedCB: m_OnButtonPressed is null. You will not join a "
+            "game invite");
     PlayPositive();
     if (m_OnButtonPressed)
         m_OnButtonPressed();

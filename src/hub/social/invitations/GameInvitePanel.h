@@ -27,7 +27,8 @@ public:
 
     virtual void SetSfxAction(SfxAction playSfx) = 0;
     virtual Task<> SetPanelFields(std::string senderName, std::string messageText, std::string timestampText,
-                                  std::optional<BaseGameInvite> invite, std::optional<Task<Sprite>> gameIcon) = 0;
+                                  std::optional<BaseGameInvite> invite,
+                                  std::optional<Task<Sprite>> gameIcon) = 0;
     virtual void SetPlatformIconSprite(const Sprite& icon) = 0;
     virtual void SetButtonAction(std::function<void()> onPressed) = 0;
     virtual SceneObject GameInvitePanelButton() const = 0;
@@ -40,7 +41,8 @@ class IGameInvitePanel {
 public:
     virtual ~IGameInvitePanel() = default;
     /// An active game shows its players and can be joined unless it is full; an ended one says so.
-    virtual void SetGameDetails(bool isActive, const std::optional<std::vector<std::string>>& playerNames) = 0;
+    virtual void SetGameDetails(bool isActive,
+                                const std::optional<std::vector<std::string>>& playerNames) = 0;
 };
 
 /// A row of another game's invitation: the chat room subscribes its join action.
@@ -59,7 +61,9 @@ public:
 
     void SetSfxAction(SfxAction playSfx) override { m_PlaySfx = std::move(playSfx); }
     void SetPlatformIconSprite(const Sprite& icon) override;
-    void SetButtonAction(std::function<void()> onPressed) override { m_OnButtonPressed = std::move(onPressed); }
+    void SetButtonAction(std::function<void()> onPressed) override {
+        m_OnButtonPressed = std::move(onPressed);
+    }
     SceneObject GameInvitePanelButton() const override;
     void SetOnSelectionChangedCallbackAction(SelectionChanged callback) override {
         m_OnSelectionChangedCallback = std::move(callback);
@@ -101,7 +105,8 @@ public:
     }
 
     Task<> SetPanelFields(std::string senderName, std::string messageText, std::string timestampText,
-                          std::optional<BaseGameInvite> invite, std::optional<Task<Sprite>> gameIcon) override;
+                          std::optional<BaseGameInvite> invite,
+                          std::optional<Task<Sprite>> gameIcon) override;
     void SetGameDetails(bool isActive, const std::optional<std::vector<std::string>>& playerNames) override;
     void ResetInstance() override;
 
@@ -120,7 +125,8 @@ class GenericGameInvitePanel : public InvitePanelCommon, public IGenericGameInvi
 public:
     Event<>& OnJoinButtonPressed() override { return m_OnJoinButtonPressed; }
     Task<> SetPanelFields(std::string senderName, std::string messageText, std::string timestampText,
-                          std::optional<BaseGameInvite> invite, std::optional<Task<Sprite>> gameIcon) override;
+                          std::optional<BaseGameInvite> invite,
+                          std::optional<Task<Sprite>> gameIcon) override;
     void ResetInstance() override;
     void Dispose() override;
 
