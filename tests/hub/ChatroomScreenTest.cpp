@@ -6,6 +6,7 @@
 #include "hub/social/chat/ChatroomUIBase.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/invitations/LumoraClientApi.h"
+#include "support/LogCapture.h"
 #include "support/hub/ScriptedChatManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
@@ -65,7 +66,8 @@ protected:
     }
 
     /// Signed in (as a child without text chat when asked), on Bo's chat room above the Profile tab.
-    Chatroom& Open(int lastRead = 5, std::optional<ChildPermissions> child = std::nullopt) {
+    Chatroom& Open(int lastRead = 5, std::optional<ChildPermissions> child = std::nullopt,
+                   const std::string& name = "Bo") {
         Scripted.Standing["GetFriends"] = FriendReadUpTo(lastRead);
         if (!Root) {
             AttachView();
@@ -80,7 +82,7 @@ protected:
         Step();
         auto* screen = dynamic_cast<Chatroom*>(Hub.ViewManager()->PushState(HubViewStateType::Chatroom));
         EXPECT_NE(screen, nullptr);
-        screen->SetupChatScreen(false, "chat-bo", "Bo", "bo");
+        screen->SetupChatScreen(false, "chat-bo", name, "bo");
         Step(2);
         return *screen;
     }
@@ -273,6 +275,142 @@ TEST_F(ChatroomScreen, TheChatClosesWhenTheFriendIsGone) {
     Step(3);
     EXPECT_EQ(TopType(), "Profile");
 }
+
+/// Invitations of this game posted in Bo's chat, with the game's lobby states as the test scripts them.
+class ChatroomInvitations : public ChatroomScreen {
+protected:
+    explicit ChatroomInvitations(EngineOptions options = {}) : ChatroomScreen(options) {}
+
+    static ChatMessage Invite(int id, const std::string& sender, const std::string& gameId,
+                              VellowayHubGame game = VellowayHubGame::Corvanta) {
+        BaseGameInvite invite{.GameInviteIsFor = game,
+                              .ChatChannelId = "chat-bo",
+                              .GameRoomId = gameId,
+                              .MessageLocTag = "Lumora/Social/Conversation/GameInvitation/" + ToString(game),
+                              .InviterName = sender == "ada" ? "Ada" : "Bo",
+                              .SenderVellowayId = sender};
+        return {.MsgId = id,
+                .SenderId = sender,
+                .Timestamp = Clock::UtcNow(),
+                .MessageType = ChatMessageType::GameInvite,
+                .ChannelType = ChatMessageChannelType::Friend,
+                .MetadataJson = invite.ToJson()};
+    }
+    void ScriptLobbies(std::vector<CorvantaLobby> lobbies) {
+        Hub.LumoraClientApi()->Corvanta()->GetStateOfLobbies = [this, lobbies](const std::string& channel,
+                                                                               auto onSuccess, auto) {
+            LobbyQueries.push_back(channel);
+            onSuccess(lobbies);
+        };
+    }
+    GameInvitePanelBase& Row(int index) {
+        return *dynamic_cast<GameInvitePanelBase*>(View().Messages().at(index));
+    }
+    static bool Shows(const Component& row, std::string_view binding) {
+        return UIOf(row).GetObject(binding).IsActiveInHierarchy();
+    }
+
+    std::vector<std::string> LobbyQueries;
+};
+
+TEST_F(ChatroomInvitations, AGameOfFiveIsFullAndAnOpenOneShowsWhoIsIn) {
+    ScriptLobbies(
+        {{.GameId = "full", .UserDisplayNames = {"Ada", "Bo", "Cy", "Dee", "Eli"}, .IsGameActive = true},
+         {.GameId = "open", .UserDisplayNames = {"Bo", "Cy"}, .IsGameActive = true},
+         {.GameId = "over", .UserDisplayNames = {"Bo"}, .IsGameActive = false}});
+    Chat.Script("chat-bo", {Invite(0, "bo", "full"), Invite(1, "bo", "open"), Invite(2, "ada", "over")});
+    Open(5);
+    ASSERT_EQ(View().Messages().size(), 3u);
+    EXPECT_THAT(LobbyQueries, ElementsAre("chat-bo"));
+
+    const GameInvitePanelBase& full = Row(0);
+    EXPECT_FALSE(Shows(full, "JoinGameButton"));
+    EXPECT_TRUE(Shows(full, "GameFullLabel"));
+    EXPECT_EQ(TextOf(full, "PlayersList"), "Ada , Bo , Cy , Dee , Eli");
+
+    const GameInvitePanelBase& open = Row(1);
+    EXPECT_TRUE(Shows(open, "JoinGameButton"));
+    EXPECT_TRUE(open.CanJoinGame());
+    EXPECT_FALSE(Shows(open, "GameFullLabel"));
+    EXPECT_EQ(TextOf(open, "PlayersList"), "Bo , Cy");
+    EXPECT_EQ(UIOf(open).GetBinding<UITools::BindSprite>("PlayerCounterSprite")->Widget().CurrentSprite(),
+              Assets::LoadSprite(GameInvitePanelBase::PlayerCounterSpriteName(2)));
+
+    const GameInvitePanelBase& over = Row(2);
+    EXPECT_FALSE(Shows(over, "JoinGameButton"));
+    EXPECT_TRUE(Shows(over, "CompletedGameParent"));
+    EXPECT_FALSE(Shows(over, "PlayersInfoParent"));
+}
+
+TEST_F(ChatroomInvitations, JoinRunsTheGamesAcceptWithThatInvitation) {
+    ScriptLobbies({{.GameId = "open", .UserDisplayNames = {"Bo"}, .IsGameActive = true}});
+    std::vector<std::string> accepted;
+    Hub.LumoraClientApi()->Corvanta()->OnAcceptGameInvitation = [&](const BaseGameInvite& invite) {
+        accepted.push_back(invite.GameRoomId);
+    };
+    Chat.Script("chat-bo", {Invite(0, "bo", "open")});
+    Open(5);
+    User.Press("JoinGameButton");
+    Step();
+    EXPECT_THAT(accepted, ElementsAre("open"));
+}
+
+TEST_F(ChatroomInvitations, UnreadableAndOtherGamesInvitations) {
+    ChatMessage unreadable = Invite(0, "bo", "x");
+    unreadable.MetadataJson = R"({"GameInviteIsFor":"LumoraApp"})";
+    Chat.Script("chat-bo", {unreadable, Invite(1, "bo", "vossel-room", VellowayHubGame::Vossel)});
+    LogCapture logged;
+    Open(5);
+    EXPECT_THAT(logged.Warnings,
+                Contains(HasSubstr("Cannot convert MetadataJson to an invite for [LumoraApp]")));
+    ASSERT_EQ(View().Messages().size(), 1u);
+    const auto* other = dynamic_cast<GenericGameInvitePanel*>(View().Messages()[0]);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(TextOf(*other, "MessageText"), "Come and play Vossel with me!");
+}
+
+TEST_F(ChatroomInvitations, CreateGameHandsTheGameTheChatsMembers) {
+    std::vector<LumoraGameInviteBuilder> asked;
+    Hub.LumoraClientApi()->Corvanta()->OnCreateGame = [&](const LumoraGameInviteBuilder& builder) {
+        asked.push_back(builder);
+    };
+    Open(5);
+    User.Press("CreateGameButton");
+    Step(2);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].ChatChannelId, "chat-bo");
+    EXPECT_THAT(asked[0].InvitedVellowayIds, ElementsAre("ada", "bo"));
+}
+
+/// The chat room at the shapes it is shown in, with messages, the banner and invitations.
+class ChatroomPictures : public ChatroomInvitations, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    ChatroomPictures() : ChatroomInvitations({.WindowSize = GetParam(), .IsHeadless = true}) {}
+};
+
+TEST_P(ChatroomPictures, MessagesTheBannerAndInvitationsFit) {
+    People.Names["bo"] = "Wilhelmina Kettleborough-Fairweather";
+    ScriptLobbies({{.GameId = "full",
+                    .UserDisplayNames = {"Ada", "Wilhelmina", "Cy", "Dee", "Eli"},
+                    .IsGameActive = true},
+                   {.GameId = "open", .UserDisplayNames = {"Wilhelmina", "Cy"}, .IsGameActive = true}});
+    std::vector<ChatMessage> history = Conversation(7);
+    history[3].MessageText = "Shall we try the long route over the mountains this time? The ferry took ages.";
+    history.push_back(Invite(7, "bo", "open"));
+    history.push_back(Invite(8, "ada", "full"));
+    history.push_back(Invite(9, "bo", "vossel-room", VellowayHubGame::Vossel));
+    Chat.Script("chat-bo", history);
+    Open(5, std::nullopt, People.Names["bo"]);
+    View().OnScrollToBottomButtonPressedCB();
+    FriendsHubTest::Picture("chatroom-bottom", GetParam());
+    Hub.ViewManager()->PopState();
+    Open(5, std::nullopt, People.Names["bo"]);
+    FriendsHubTest::Picture("chatroom-banner", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ChatroomPictures,
+                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080},
+                                         glm::ivec2{720, 1560}));
 
 } // namespace
 } // namespace Corvanta

@@ -32,6 +32,7 @@ Item {
         x: row.sent ? row.width - width : avatar.width + Theme.gap
         width: Math.min(row.width - avatar.width - Theme.gap, 560)
         height: Math.max(icon.height, heading.height) + 2 * Theme.gap
+        color: Theme.sand
         BindSceneObject { name: "GameInvitePanelButton" }
 
         Picture {
@@ -74,6 +75,7 @@ Item {
                 BindText { name: "MessageTimestampText" }
             }
             Button {
+                color: Theme.paper
                 term: "Lumora/Button/LumoraGameInvite/Join"
                 BindButton { name: "JoinGameButton" }
             }
