@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "hub/core/localisation/LumoraLocalisationStrings.h"
+#include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta::VLW::Hub {
@@ -33,6 +34,14 @@ void ChatMessagePanel::ResetInstance() {
     if (UI().HasBinding("GroupImage"))
         UI().SetSprite("GroupImage", Assets::LoadSprite("Icon_Person"));
     ForgetMessage();
+}
+
+// A template without its translated line is a mistake of the template's.
+void ChatMessageStatusPanel::OnCreated() {
+    if (!UI().HasBinding("PlainText"))
+        Log::Error("ERROR - Missing Localisation Params Manager on Chat Message Status Panel");
+    else if (!UI().GetBinding<UITools::BindLocalisedText>("PlainText"))
+        Log::Error("ERROR - Missing Localize on Chat Message Status Panel");
 }
 
 // A parameter's value is itself a term when the notice names one, such as a game.

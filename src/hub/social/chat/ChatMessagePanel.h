@@ -71,6 +71,9 @@ public:
     void SetPanelFields(ChatMessageStatusPanelType panelType, const std::string& term = "",
                         const ChatSystemMessageMetadata::Parameters& parameters = {});
     void ResetInstance() override { ForgetMessage(); }
+
+protected:
+    void OnCreated() override;
 };
 
 } // namespace Corvanta::VLW::Hub
