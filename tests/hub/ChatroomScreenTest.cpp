@@ -382,6 +382,53 @@ TEST_F(ChatroomInvitations, CreateGameHandsTheGameTheChatsMembers) {
     EXPECT_THAT(asked[0].InvitedVellowayIds, ElementsAre("ada", "bo"));
 }
 
+TEST_F(ChatroomInvitations, AGameRowShowsWhatItIsTold) {
+    Chat.Script("chat-bo", {Invite(0, "bo", "room")});
+    Open(5);
+    GameInvitePanelBase& row = Row(0);
+    const auto players = [&] { return TextOf(row, "PlayersList"); };
+    const auto counter = [&] {
+        return UIOf(row).GetBinding<UITools::BindSprite>("PlayerCounterSprite")->Widget().CurrentSprite();
+    };
+    row.SetGameDetails(true, std::vector<std::string>{"A", "B", "C", "D", "E", "F"});
+    EXPECT_FALSE(Shows(row, "JoinGameButton"));
+    EXPECT_TRUE(Shows(row, "GameFullLabel"));
+    EXPECT_EQ(counter(), Assets::LoadSprite(GameInvitePanelBase::PlayerCounterSpriteName(5)));
+    EXPECT_EQ(players(), "A , B , C , D , E , F");
+
+    row.SetGameDetails(true, std::nullopt);
+    EXPECT_TRUE(Shows(row, "JoinGameButton"));
+    EXPECT_TRUE(row.CanJoinGame());
+    EXPECT_EQ(players(), "A , B , C , D , E , F");
+
+    row.SetGameDetails(false, std::vector<std::string>{"Z"});
+    EXPECT_TRUE(Shows(row, "CompletedGameParent"));
+    EXPECT_FALSE(Shows(row, "PlayersInfoParent"));
+    EXPECT_FALSE(Shows(row, "JoinGameButton"));
+    EXPECT_EQ(players(), "A , B , C , D , E , F");
+}
+
+TEST_F(ChatroomInvitations, AReusedOtherGameRowJoinsOnlyItsNewInvitation) {
+    Chat.Script("chat-bo", {Invite(0, "bo", "first", VellowayHubGame::Vossel)});
+    Open(5);
+    Hub.ViewManager()->PopState();
+    Chat.Forget("chat-bo");
+    Chat.Script("chat-bo", {Invite(0, "bo", "second", VellowayHubGame::Vossel)});
+    Open(5);
+    auto* row = dynamic_cast<GenericGameInvitePanel*>(View().Messages().at(0));
+    ASSERT_TRUE(row);
+    int joins = 0;
+    row->OnJoinButtonPressed().Add([&] { ++joins; });
+    LogCapture logged;
+    User.Press("JoinGameButton");
+    EXPECT_EQ(joins, 1);
+    EXPECT_EQ(std::ranges::count_if(logged.Lines,
+                                    [](const std::string& line) {
+                                        return line.find("is joined in its own app") != std::string::npos;
+                                    }),
+              1);
+}
+
 /// The chat room at the shapes it is shown in, with messages, the banner and invitations.
 class ChatroomPictures : public ChatroomInvitations, public testing::WithParamInterface<glm::ivec2> {
 protected:

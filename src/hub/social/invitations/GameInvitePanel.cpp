@@ -12,6 +12,8 @@ namespace Corvanta::VLW::Hub {
 
 CORVANTA_COMPONENT(GameInvitePanelBase)
 CORVANTA_COMPONENT(GenericGameInvitePanel)
+CORVANTA_COMPONENT(VosselGameInvitePanel)
+CORVANTA_COMPONENT(OrlaneGameInvitePanel)
 
 namespace {
 
@@ -137,6 +139,20 @@ void GameInvitePanelBase::SetGameDetails(bool isActive,
     UI().ShowSceneObject("GameFullLabel", isFull);
     UI().SetSprite("PlayerCounterSprite", Assets::LoadSprite(PlayerCounterSpriteName(count)));
     UI().SetTextField("PlayersList", JoinNames(*playerNames));
+}
+
+// Names beyond the labels are not shown; the count is of every name.
+void OrlaneGameInvitePanel::SetGameDetails(bool isActive,
+                                           const std::optional<std::vector<std::string>>& playerNames) {
+    GameInvitePanelBase::SetGameDetails(isActive, playerNames);
+    UI().ShowSceneObject("PlayersList", false);
+    const std::vector<std::string> names = playerNames.value_or(std::vector<std::string>());
+    for (int label = 0; UI().HasBinding("PlayerName" + std::to_string(label)); ++label)
+        UI().SetTextField("PlayerName" + std::to_string(label),
+                          label < static_cast<int>(names.size()) ? names[label] : "");
+    UI().SetTextField("PlayerCountText",
+                      fmt::format("{0}/{1}", names.size(),
+                                  VellowayHubGameExtensions::MaxMultiplayerPlayers(HubManager::HubGame())));
 }
 
 void GameInvitePanelBase::OnJoinPressed() {

@@ -117,6 +117,15 @@ private:
     void OnJoinPressed() override;
 };
 
+/// The same row for Vossel's template.
+class VosselGameInvitePanel : public GameInvitePanelBase {};
+
+/// Orlane's row names each player on a label of its own, "PlayerName0" and on, beside "PlayerCountText".
+class OrlaneGameInvitePanel : public GameInvitePanelBase {
+public:
+    void SetGameDetails(bool isActive, const std::optional<std::vector<std::string>>& playerNames) override;
+};
+
 /// An invitation to another of the hub's games. Its templates, "Hub_GenericGameInviteSentPanel" and
 /// "Hub_GenericGameInviteReceivedPanel", bind "MessageTimestampText", "MessageText", "GameInviteIcon",
 /// "JoinGameButton" and "GameInvitePanelButton"; they may bind "AvatarImage", "SenderDisplayNameText",
