@@ -121,9 +121,15 @@ TEST_F(OnlineTwoDesktopsTest, TwoAccountsMeetInTheBrowserAndPlayALiveGameToTheSa
     ASSERT_TRUE(isOver) << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
     EXPECT_GT(drawer.Draws, 0);
 
-    // Both reach the victory screen, holding the same game.
+    // Both reach the victory screen, which leads on to the ranks when the game counted, holding the same
+    // game.
+    const auto onVictoryScreen = [](const auto& hasTarget) {
+        return hasTarget("MenuButton") || hasTarget("ContinueToRankingButton");
+    };
     ASSERT_TRUE(BothUntil(bo, [&] {
-        return User.FindTarget("MenuButton").has_value() && Contains(bo.Targets(), std::string("MenuButton"));
+        const std::vector<std::string> targets = bo.Targets();
+        return onVictoryScreen([&](const char* id) { return User.FindTarget(id).has_value(); }) &&
+               onVictoryScreen([&](const char* id) { return Contains(targets, std::string(id)); });
     }));
     const Json::Value game = MyGame();
     ASSERT_TRUE(BothUntil(bo, [&] { return EventCount(bo) == game.at("events").as_array().size(); }));

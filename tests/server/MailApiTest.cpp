@@ -1,8 +1,11 @@
 #include "server/hub/MailApi.h"
 
+#include "core/Random.h"
 #include "core/data/Bytes.h"
 #include "core/data/Json.h"
 #include "server/hub/Outbox.h"
+#include "support/LogCapture.h"
+#include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -118,6 +121,52 @@ TEST_F(MailApi, AMailThatCannotBeSentIsRefusedWithItsReasonAndNothingIsKept) {
     EXPECT_EQ(WireClient(Server.Url()).Send("POST", "/api/GetFriends", std::string(2 << 20, ' ')).Status,
               413);
     EXPECT_THAT(Outbox(), IsEmpty());
+}
+
+TEST_F(MailApi, FuzzedReportsGetARefusalOrAreKeptAndNothingWorse) {
+    const LogCapture log;
+    const auto pick = [](const auto& items) { return items[size_t(Random::Range(0, int(items.size())))]; };
+    const std::vector<Json::Value> values = {nullptr,
+                                             true,
+                                             -1,
+                                             0,
+                                             1e99,
+                                             "",
+                                             "dev@example.org",
+                                             "x@y",
+                                             "\x01\r\n",
+                                             Json::Value(std::string(100'000, 'x')),
+                                             "aGVsbG8=",
+                                             "%%%",
+                                             Json::Array{},
+                                             Json::Object{},
+                                             Json::Array{Json::Object{{"email", "dev@example.org"}}},
+                                             Json::Array{File("../../etc/passwd", "x")},
+                                             Json::Array{1, 2}};
+    const std::vector<const char*> names = {"from", "personalizations", "content", "attachments", "email",
+                                            "to",   "subject"};
+    size_t kept = 0;
+    for (int round = 0; round < FuzzRounds(800); ++round) {
+        Json::Object body = ReportTo({"dev@example.org"});
+        for (int changes = Random::Range(1, 4); changes > 0; --changes) {
+            Json::Object* target = &body;
+            if (auto& list = body["personalizations"]; Random::Range(0, 2) == 0 && list.is_array() &&
+                                                       !list.as_array().empty() &&
+                                                       list.as_array()[0].is_object())
+                target = &list.as_array()[0].as_object();
+            (*target)[pick(names)] = pick(values);
+        }
+        const WireReply reply = Post(body);
+        ASSERT_TRUE(reply.Status == 202 || reply.Status == 400) << reply.Status << " " << body;
+        kept += reply.Status == 202;
+    }
+    // Each accepted report is one mail to its one recipient, and no file name kept a folder.
+    const auto mails = Outbox();
+    EXPECT_EQ(mails.size(), kept);
+    for (const auto& mail : mails)
+        for (const auto& file : mail.Attachments)
+            EXPECT_EQ(file.Name.find('/'), std::string::npos) << file.Name;
+    EXPECT_THAT(log.Errors, IsEmpty());
 }
 
 TEST(MailAddresses, AreCheckedAsTheReportFormChecksThem) {

@@ -31,9 +31,9 @@
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
-#include "hub/social/social/Social.h"
 #include "hub/social/invitations/InGameInviteOverlay.h"
 #include "hub/social/invitations/LumoraClientApi.h"
+#include "hub/social/social/Social.h"
 
 namespace Corvanta::VLW::Hub {
 

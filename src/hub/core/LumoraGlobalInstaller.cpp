@@ -60,8 +60,8 @@
 #include "hub/social/games/AllGames.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
-#include "hub/social/social/Social.h"
 #include "hub/social/invitations/InviteFriends.h"
+#include "hub/social/social/Social.h"
 
 namespace Corvanta::Lumora::Infrastructure::IOC {
 
