@@ -9,16 +9,16 @@
 namespace Corvanta::VLW::Hub {
 
 /// A view of the hub's, by the name of a served type.
-class SocialUI : public Component {
+class YoutubePlayerUI : public Component {
 public:
     void Construct(Container&) { ParentWhenInjected = Object().Parent().Name(); }
     std::string ParentWhenInjected;
 };
-CORVANTA_COMPONENT(SocialUI)
+CORVANTA_COMPONENT(YoutubePlayerUI)
 
 /// Served only as the base: a class of its own is not.
-class ChatroomUIBase : public Component {};
-class FriendChatroomUI : public ChatroomUIBase {};
+class ChatManagementUI : public Component {};
+class FriendChatManagementUI : public ChatManagementUI {};
 /// A served name whose template lacks the view.
 class AllGamesUI : public Component {};
 
@@ -117,7 +117,7 @@ TEST_F(HubViews, TheRoutineExecutorRunsAndStopsRoutinesAndHandsOnTheirFailures) 
 
 struct HubScreenFactory : EngineTest {
     HubScreenFactory() {
-        Define("Hub_SocialUI", "Item { objectName: 'Social'; Script { type: 'SocialUI' } }");
+        Define("Hub_YoutubePlayerUI", "Item { objectName: 'Youtube'; Script { type: 'YoutubePlayerUI' } }");
         Define("Hub_AllGamesUI", "Item { objectName: 'AllGames' }");
         Root = Make(R"(Item { objectName: 'HubViewManager'; width: 400; height: 300
             Item { objectName: 'Tabs'; width: 100; height: 100 }
@@ -133,18 +133,18 @@ struct HubScreenFactory : EngineTest {
 
 TEST_F(HubScreenFactory, AViewIsMadeUnderItsPanelInjectedThereAndThenMovedToItsLayer) {
     const SceneObject tabs = Root.Find("Tabs");
-    SocialUI* inTab = HubUIFactory::InstantiateUI<SocialUI>(tabs);
+    YoutubePlayerUI* inTab = HubUIFactory::InstantiateUI<YoutubePlayerUI>(tabs);
     ASSERT_NE(inTab, nullptr);
     EXPECT_EQ(inTab->Object().Parent(), tabs);
 
-    SocialUI* full = HubUIFactory::InstantiateUI<SocialUI>(tabs, UILayer::FullScreen);
+    YoutubePlayerUI* full = HubUIFactory::InstantiateUI<YoutubePlayerUI>(tabs, UILayer::FullScreen);
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->ParentWhenInjected, "Tabs");
     EXPECT_EQ(full->Object().Parent(), Root.Find("FullScreenArea"));
     Step();
     EXPECT_EQ(full->Object().Size(), Vector2(300, 200));
 
-    SocialUI* nowhere = HubUIFactory::InstantiateUI<SocialUI>(tabs, UILayer::HubOverlay);
+    YoutubePlayerUI* nowhere = HubUIFactory::InstantiateUI<YoutubePlayerUI>(tabs, UILayer::HubOverlay);
     ASSERT_NE(nowhere, nullptr);
     EXPECT_EQ(nowhere->Object().Parent(), Root.Parent()); // There is no overlay: it goes to the top.
     EXPECT_EQ(SafeAreaHelper::RootPathOf(UILayer::HubOverlay), "UI_HubOverlay/FullScreenArea");
@@ -152,21 +152,21 @@ TEST_F(HubScreenFactory, AViewIsMadeUnderItsPanelInjectedThereAndThenMovedToItsL
 
 TEST_F(HubScreenFactory, OnlyTheListedTypesAreServedAndOnlyAsThemselves) {
     EXPECT_EQ(HubUIFactory::kViewTypes.size(), 59u);
-    EXPECT_TRUE(HubUIFactory::GetHubUIResource<SocialUI>());
-    EXPECT_FALSE(HubUIFactory::GetHubUIResource<FriendChatroomUI>());
+    EXPECT_TRUE(HubUIFactory::GetHubUIResource<YoutubePlayerUI>());
+    EXPECT_FALSE(HubUIFactory::GetHubUIResource<FriendChatManagementUI>());
     EXPECT_EQ(Logged.Errors.back(),
-              "ERROR: HubUIFactory type not found: Corvanta::VLW::Hub::FriendChatroomUI");
+              "ERROR: HubUIFactory type not found: Corvanta::VLW::Hub::FriendChatManagementUI");
     EXPECT_FALSE(HubUIFactory::GetHubUIResource("Scoreboard"));
 
     EXPECT_EQ(HubUIFactory::InstantiateUIAndInject<AllGamesUI>(Root), nullptr);
     EXPECT_EQ(Logged.Errors.back(), "HubUIFactory: ERROR: Cannot convert [Hub_AllGamesUI] to [AllGamesUI]");
 
-    EXPECT_FALSE(HubUIFactory::GetHubUIResource<ChatroomUIBase>()); // Served, but it has no template yet.
+    EXPECT_FALSE(HubUIFactory::GetHubUIResource<ChatManagementUI>()); // Served, but it has no template yet.
     EXPECT_EQ(TakeMistakes().size(), 1u);
 
     Root.Find("HubFactory").Destroy();
     Step();
-    EXPECT_THROW(HubUIFactory::GetHubUIResource<SocialUI>(), std::logic_error);
+    EXPECT_THROW(HubUIFactory::GetHubUIResource<YoutubePlayerUI>(), std::logic_error);
 }
 
 } // namespace

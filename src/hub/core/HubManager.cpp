@@ -436,7 +436,6 @@ void HubManager::OnJoinGameRequested(BaseGameInvite invite) {
     RunOrQueue("OnJoinGameRequested", [this, invite] { JoinGame(invite); });
 }
 
-// TODO: Open the chat room on the Social screen with the chat's step.
 Task<> HubManager::OpenChatChannel(std::string chatChannelId) {
     const bool isSubscribed =
         m_HubChatManager && co_await m_HubChatManager->IsSubscribedToChatChannelAsync(chatChannelId);
@@ -446,6 +445,8 @@ Task<> HubManager::OpenChatChannel(std::string chatChannelId) {
         co_return;
     }
     ReopenOn(HubTabType::Social);
+    if (auto* social = dynamic_cast<Social*>(TopState()))
+        social->OpenChatChannel(chatChannelId);
 }
 
 Task<> HubManager::JoinGame(BaseGameInvite invite) {

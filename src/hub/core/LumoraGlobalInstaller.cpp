@@ -55,6 +55,7 @@
 #include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/social/chat/Chatroom.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
@@ -145,6 +146,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<AddFriend>(container);
     BindHubScreen<FriendInfo>(container);
     BindHubScreen<Social>(container);
+    BindHubScreen<Chatroom>(container);
     BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);

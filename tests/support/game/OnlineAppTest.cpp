@@ -37,10 +37,12 @@ void OnlineAppTest::Start(Edition edition) {
                            .ServerUrl = Server.Url(),
                            .WindowSize = WindowSize,
                            .IsHeadless = true,
-                           .Rebind = [](Container& project) {
+                           .Rebind = [this](Container& project) {
                                project.Unbind<HubManager>();
                                project.Bind<HubManager, FakeHub>();
                                VLW::Hub::BindHubScreen<VLW::Hub::TestWelcome>(project);
+                               if (MoreBindings)
+                                   MoreBindings(project);
                            }});
     SkipUnpromptedTutorials();
     Hub().Account = PublicProfileSummaryData{.VellowayId = m_Account.Id, .DisplayName = m_Name};

@@ -47,6 +47,8 @@ protected:
     TestServer Server;
     /// Absent for the edition's own.
     std::optional<glm::ivec2> WindowSize;
+    /// What a test binds in the project besides, before the application starts.
+    std::function<void(Container&)> MoreBindings;
 
 private:
     void Start(Edition edition);

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/async/Task.h"
+#include "hub/core/screens/HubViewState.h"
+#include "hub/social/chat/ChatRecords.h"
+#include "hub/social/invitations/BaseGameInvite.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Corvanta::VLW::Hub {
+
+class ChatroomUIBase;
+
+/// One chat, with a friend or a group: its messages, system notices and game invitations, the input to
+/// write, a new game for its members and the way to its info screen. The Social screen pushes it, then
+/// `SetupChatScreen` on it.
+///
+/// A player whose parent has not allowed text chat reads the chat but cannot write in it.
+class Chatroom : public HubViewState {
+public:
+    static constexpr HubViewStateType kType = HubViewStateType::Chatroom;
+
+    HubViewStateType StateType() const override { return kType; }
+    void OnAwake() override;
+    void OnEnter(bool isResume) override;
+    void OnResume() override;
+    void OnExit() override;
+    void OnDestroy() override;
+    void OnBackButtonPressed() override;
+
+    Task<> SetupChatScreen(bool isGroup, std::string channelId, std::string channelName,
+                           std::string friendId);
+    const std::string& GetPreviousChatId() const { return m_ChannelId; }
+
+    ChatroomUIBase* View() const { return m_ChatroomUI; }
+
+private:
+    void Subscribe(bool isSubscribing);
+    Task<> ResumeChat() { return SetupChatScreen(m_IsGroup, m_ChannelId, m_ChannelName, m_FriendId); }
+    Task<> AddChatMessages(std::string channelId, std::vector<ChatMessage> messages);
+    Task<> AddChatMessage(std::string channelId, ChatMessage message, std::optional<BaseGameInvite> invite,
+                          std::string avatarId);
+    void AddGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
+                              const BaseGameInvite& invite);
+    void RefreshGameStates(const std::vector<BaseGameInvite>& invites);
+    std::optional<BaseGameInvite> ReadInvite(const ChatMessage& message) const;
+    int LastReadIdOf(const ChatMessage& message) const;
+    std::string PlayerId() const;
+    std::string RowId() const { return m_IsGroup ? m_ChannelId : m_FriendId; }
+
+    // Handlers of the view's and the managers' events.
+    void MarkMessageAsRead(const std::string& rowId, bool isPrivate, int messageId);
+    void OnChatMessagesReceived(const std::string& channelId, const std::vector<ChatMessage>& messages);
+    void SendMessage(const std::string& text) { OnSendMessageButtonPressed(text); }
+    Task<> OnSendMessageButtonPressed(std::string text);
+    void CreateGame() { OnCreateGameButtonPressed(); }
+    Task<> OnCreateGameButtonPressed();
+    void OnInfoButtonPressed();
+    void Back() { OnBackButtonPressed(); }
+    void OnChatInputSelected();
+    void AdjustPanelForKeyboardArea(float height);
+    void OnFriendsListUpdate();
+    void OnGroupsListUpdate();
+
+    ChatroomUIBase* m_ChatroomUI = nullptr;
+    std::string m_ChannelId;
+    bool m_IsGroup = false;
+    std::string m_FriendId;
+    std::string m_ChannelName;
+    int m_KnownLastMsgId = -1;
+    std::optional<std::vector<std::string>> m_ChatMembers;
+    std::set<int> m_Messages;
+    bool m_VerboseLog = true;
+};
+
+} // namespace Corvanta::VLW::Hub
