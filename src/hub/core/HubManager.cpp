@@ -683,7 +683,7 @@ bool HubManager::IsFriendByChatChannelId(const std::string& chatChannelId) const
 }
 
 std::vector<GroupSummaryData> HubManager::GetGroupsList() const {
-    return {};
+    return m_HubGroupsManager->GetGroupsList().value_or(std::vector<GroupSummaryData>());
 }
 
 const HubManager::FriendRequests& HubManager::GetAllSentFriendRequests() const {
