@@ -1,5 +1,6 @@
 #include "hub/social/groups/HubGroupsManager.h"
 
+#include "FriendsHubTest.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "support/game/FakeHub.h"
@@ -17,6 +18,13 @@ using namespace VLW::Hub;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Account = WirePlayer::HubAccount;
+
+std::vector<std::string> NamesOf(const std::vector<GroupSummaryData>& groups) {
+    std::vector<std::string> names;
+    for (const GroupSummaryData& group : groups)
+        names.push_back(group.GroupName);
+    return names;
+}
 
 /// One player's device: a signed-in hub whose groups manager speaks to the real server.
 struct Device {
@@ -87,13 +95,6 @@ struct GroupsManagerAgainstServer : testing::Test, TestServices {
         RunUntil([&] { return !device.Groups().GetGroupsList()->empty(); });
     }
 
-    static std::vector<std::string> NamesOf(const std::vector<GroupSummaryData>& groups) {
-        std::vector<std::string> names;
-        for (const GroupSummaryData& group : groups)
-            names.push_back(group.GroupName);
-        return names;
-    }
-
     TestServer Server;
     LumoraCloudEnvironmentSettingsProvider Environments{HubEnvironmentProvider{}};
     ActingToken Tokens;
@@ -162,6 +163,59 @@ TEST_F(GroupsManagerAgainstServer, ClearingAtLogoutAnnouncesEveryGroupAsRemoved)
     AdaPhone.Groups().ClearGroups();
     EXPECT_THAT(removed, ElementsAre("Railway club"));
     EXPECT_THAT(*AdaPhone.Groups().GetGroupsList(), IsEmpty());
+}
+
+/// The groups manager over a scripted cloud, signed in as Ada.
+struct GroupsManager : FriendsHubTest {
+    GroupsManager() { SignInAsAda(); }
+    HubGroupsManager& Groups() { return Hub.GroupsManager(); }
+};
+
+std::string GroupsReply(const std::vector<std::pair<std::string, std::string>>& groups) {
+    Json::Array list;
+    for (const auto& [id, name] : groups)
+        list.emplace_back(Json::Object{{"GroupId", id}, {"GroupName", name}, {"GroupDescription", ""}});
+    return Json::Serialize(Json::Object{{"Status", "OK"}, {"Groups", list}});
+}
+
+TEST_F(GroupsManager, ADownloadAnnouncesGroupsByIdAndAHubErrorKeepsWhatIsHeld) {
+    std::vector<std::string> added, removed;
+    Groups().OnGroupsAdded.Add(nullptr, [&](const auto& groups) { added = NamesOf(groups); });
+    Groups().OnGroupsRemoved.Add(nullptr, [&](const auto& groups) { removed = NamesOf(groups); });
+    Scripted.Queue("GetGroups", GroupsReply({{"g1", "Night train"}, {"g2", "Railway club"}}));
+    Groups().GetGroupSummariesAsync();
+    EXPECT_THAT(added, ElementsAre("Night train", "Railway club"));
+
+    // A renamed group is neither added nor removed; the removed one is the summary held before.
+    added.clear();
+    Scripted.Queue("GetGroups", GroupsReply({{"g2", "Rail club"}, {"g3", "Branch line"}}));
+    Groups().GetGroupSummariesAsync();
+    EXPECT_THAT(added, ElementsAre("Branch line"));
+    EXPECT_THAT(removed, ElementsAre("Night train"));
+    EXPECT_THAT(NamesOf(*Groups().GetGroupsList()), ElementsAre("Rail club", "Branch line"));
+
+    added.clear();
+    Scripted.QueueFailure("GetGroups",
+                          std::make_exception_ptr(HubErrorException({HubErrorType::ServerError, "down"})));
+    const auto kept = Groups().GetGroupSummariesAsync();
+    Step();
+    EXPECT_THAT(NamesOf(kept.Result()), ElementsAre("Rail club", "Branch line"));
+    EXPECT_THAT(added, IsEmpty());
+}
+
+TEST_F(GroupsManager, AddingTellsTheGroupAndEachKnownNewMember) {
+    People.Unknown = {"cy"};
+    Groups().AddGroupMembersAsync("g1", {"bo", "cy"});
+    Step();
+    ASSERT_EQ(FriendsChat.Messages.size(), 1u);
+    const auto& [channel, message] = FriendsChat.Messages[0];
+    EXPECT_EQ(channel, "g1");
+    EXPECT_EQ(message.ChannelType, ChatMessageChannelType::Group);
+    EXPECT_EQ(message.SenderId, "ada");
+    EXPECT_THAT(message.MetadataJson.value_or(""), testing::HasSubstr("AddedToGroup"));
+    EXPECT_THAT(message.MetadataJson.value_or(""), testing::HasSubstr("Player bo"));
+    EXPECT_THAT(FriendsChat.StatusMessages,
+                ElementsAre(std::pair(std::string("bo"), ChatStatusMessageType::GroupsUpdated)));
 }
 
 } // namespace
