@@ -115,7 +115,7 @@ Task<HubGroupsManager::Groups> HubGroupsManager::GetGroupSummariesAsync() {
         if (!HasGroupId(cached, group.GroupId) && !HasGroupId(added, group.GroupId))
             added.push_back(Filed(group));
     }
-    OnGroupsListUpdate();
+    m_OnGroupsListUpdate();
     if (!added.empty() || !removed.empty())
         OnGroupsUpdated(added, removed);
     if (!added.empty())
@@ -201,7 +201,7 @@ Task<> HubGroupsManager::LeaveGroup(std::string groupId) {
         removed.push_back(*group);
     m_GroupSummaryCache->erase(groupId);
     m_GroupMemberCache->erase(groupId);
-    OnGroupsListUpdate();
+    m_OnGroupsListUpdate();
     OnGroupsUpdated(Groups(), removed);
     OnGroupsRemoved(removed);
 }

@@ -25,7 +25,7 @@ public:
     using MemberIds = std::vector<std::string>;
 
     /// The list was downloaded again, or a group was left.
-    Corvanta::Event<> OnGroupsListUpdate;
+    Corvanta::Event<> m_OnGroupsListUpdate;
     /// The set of groups changed: added ones, then removed ones.
     Corvanta::Event<const Groups&, const Groups&> OnGroupsUpdated;
     Corvanta::Event<const Groups&> OnGroupsAdded, OnGroupsRemoved;
