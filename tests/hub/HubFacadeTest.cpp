@@ -1,3 +1,4 @@
+#include "FriendsHubTest.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "support/hub/HubUITest.h"
@@ -172,7 +173,12 @@ struct FailingProfiles : IPublicProfileProvider {
 };
 
 // A lost network must reach the caller as a failure too, or its screen waits for ever.
-TEST(HubFacadeQueries, MemberListsReportEveryFailure) {
+// The groups' members come from the scripted cloud; their profiles fail.
+struct HubFacadeMembers : FriendsHubTest {};
+
+TEST_F(HubFacadeMembers, MemberListsReportEveryFailure) {
+    Scripted.Standing["GetGroupMembers"] =
+        R"({"Status":"OK","MemberList":[{"VellowayId":"ada","DisplayName":"Ada"}]})";
     FailingProfiles profiles;
     HubManager hub;
     hub.Construct(nullptr, nullptr, nullptr, nullptr, nullptr, &profiles, nullptr, nullptr, nullptr, nullptr,

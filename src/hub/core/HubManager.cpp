@@ -139,7 +139,7 @@ void HubManager::Initialise() {
         m_HubProfileManager->OnProfileUpdated().Add(this, &HubManager::OnProfileUpdated);
     m_HubFriendsManager->m_OnFriendRequestsUpdate.Add(this, &HubManager::OnFriendRequestsUpdate);
     m_HubFriendsManager->m_OnFriendsListUpdate.Add(this, &HubManager::OnFriendsListUpdated);
-    m_HubGroupsManager->OnGroupsListUpdate.Add(this, &HubManager::OnGroupsListUpdated);
+    m_HubGroupsManager->m_OnGroupsListUpdate.Add(this, &HubManager::OnGroupsListUpdated);
     if (m_PushNotificationManager)
         m_PushNotificationManager->OnPushNotificationOpened.Add(this, &HubManager::PushNotificationOpened);
     m_Initialised = true;
@@ -684,7 +684,7 @@ bool HubManager::IsFriendByChatChannelId(const std::string& chatChannelId) const
 }
 
 std::vector<GroupSummaryData> HubManager::GetGroupsList() const {
-    return {};
+    return m_HubGroupsManager->GetGroupsList().value_or(std::vector<GroupSummaryData>());
 }
 
 const HubManager::FriendRequests& HubManager::GetAllSentFriendRequests() const {
