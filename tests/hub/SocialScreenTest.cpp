@@ -67,18 +67,16 @@ protected:
     ScriptedChatManager Chat;
 };
 
-TEST_F(SocialScreen, WithAChatServiceTheTabStaysAndWaitsForTheLists) {
+TEST_F(SocialScreen, WithAChatServiceTheTabStaysShowsTheListsAndOpensTheChatAskedFor) {
     Social& social = Open();
     EXPECT_EQ(TopType(), "Social");
     ASSERT_TRUE(social.View());
-    // The groups are not kept yet, so the lists never count as loaded.
-    EXPECT_TRUE(Shows(*social.View(), "WaitingPanel"));
-    EXPECT_FALSE(Shows(*social.View(), "FriendsPanel"));
+    // Friends and groups are both known once signed in, so the lists show rather than the wait.
+    EXPECT_FALSE(Shows(*social.View(), "WaitingPanel"));
+    EXPECT_TRUE(Shows(*social.View(), "FriendsPanel"));
 
-    social.OpenChatChannel("chat-bo");
     social.OpenChatChannel("chat-cy");
-    EXPECT_EQ(social.GoDirectToChatId(), "chat-cy");
-    EXPECT_EQ(TopType(), "Social");
+    EXPECT_EQ(TopType(), "Chatroom");
 }
 
 /// The view of the Social screen on its own, filled as the screen fills it.

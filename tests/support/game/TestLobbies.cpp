@@ -1,7 +1,5 @@
 #include "support/game/TestLobbies.h"
 
-#include "ui/input/ICorvantaInput.h"
-
 #include "app/analytics/CorvantaCrashReport.h"
 #include "core/Texts.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
@@ -13,6 +11,7 @@
 #include "multiplayer/messages/GameMessageManagers.h"
 #include "support/rules/TestTables.h"
 #include "tutorials/FTUEStorage.h"
+#include "ui/input/ICorvantaInput.h"
 
 namespace Corvanta {
 namespace {

@@ -99,7 +99,7 @@ void Chatroom::Subscribe(bool isSubscribing) {
     if (IHubChatManager* chat = m_HubManager->ChatManager())
         each(chat->OnChatMessagesReceived(), &Chatroom::OnChatMessagesReceived);
     each(m_HubManager->FriendsManager().m_OnFriendsListUpdate, &Chatroom::OnFriendsListUpdate);
-    each(m_HubManager->GroupsManager().OnGroupsListUpdate, &Chatroom::OnGroupsListUpdate);
+    each(m_HubManager->GroupsManager().m_OnGroupsListUpdate, &Chatroom::OnGroupsListUpdate);
 }
 
 void Chatroom::OnExit() {
@@ -504,7 +504,7 @@ void Chatroom::OnFriendsListUpdate() {
 void Chatroom::OnGroupsListUpdate() {
     if (!m_IsGroup)
         return;
-    const std::vector<GroupSummaryData>* groups = m_HubManager->GroupsManager().GetGroupsList();
+    const std::optional<HubGroupsManager::Groups> groups = m_HubManager->GroupsManager().GetGroupsList();
     if (groups && std::ranges::none_of(*groups, [&](const GroupSummaryData& group) {
             return group.GroupId == m_ChannelId || group.ChatChannelId == m_ChannelId;
         }))

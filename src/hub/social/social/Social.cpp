@@ -82,7 +82,7 @@ void Social::Subscribe(bool isSubscribing) {
     HubFriendsManager& friends = m_HubManager->FriendsManager();
     each(friends.m_OnFriendsListUpdate, &Social::Refresh);
     each(friends.m_OnFriendRequestsUpdate, &Social::Refresh);
-    each(m_HubManager->GroupsManager().OnGroupsListUpdate, &Social::Refresh);
+    each(m_HubManager->GroupsManager().m_OnGroupsListUpdate, &Social::Refresh);
     if (m_NewChatPopupUI) {
         each(m_NewChatPopupUI->OnCreateButtonPressed(), &Social::OnNewChatCreateButtonPressed);
         each(m_NewChatPopupUI->OnPlayerToggled(), &Social::OnPlayerToggled);
@@ -116,7 +116,7 @@ void Social::OnDestroy() {
 Task<> Social::SetupSocialUI() {
     m_ChatPanels.emplace();
     const HubFriendsManager::Friends* friends = m_HubManager->FriendsManager().GetFriendsList();
-    const std::vector<GroupSummaryData>* groups = m_HubManager->GroupsManager().GetGroupsList();
+    const std::optional<HubGroupsManager::Groups> groups = m_HubManager->GroupsManager().GetGroupsList();
     if (!friends || !groups) {
         m_SocialHomeUI->ShowWaitingPanel();
         co_return;
