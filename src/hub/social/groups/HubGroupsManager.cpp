@@ -62,7 +62,8 @@ void HubGroupsManager::ClearGroups() {
         return;
     const Groups removed = m_GroupSummaryCache->Values();
     m_GroupSummaryCache->clear();
-    m_GroupMemberCache->clear();
+    if (m_GroupMemberCache)
+        m_GroupMemberCache->clear();
     OnGroupsUpdated(Groups(), removed);
 }
 
@@ -98,19 +99,28 @@ Task<> HubGroupsManager::DownloadInitialGroups() {
     }
 }
 
+// A reply that arrives before the start, or after a sign-out, starts the caches afresh.
+OrderedMap<std::string, GroupSummaryData>& HubGroupsManager::Summaries() {
+    return m_GroupSummaryCache ? *m_GroupSummaryCache : m_GroupSummaryCache.emplace();
+}
+
+OrderedMap<std::string, HubGroupsManager::MemberIds>& HubGroupsManager::Members() {
+    return m_GroupMemberCache ? *m_GroupMemberCache : m_GroupMemberCache.emplace();
+}
+
 Task<HubGroupsManager::Groups> HubGroupsManager::GetGroupSummariesAsync() {
-    const Groups cached = m_GroupSummaryCache->Values();
+    const Groups cached = Summaries().Values();
     Groups added, removed = cached;
     Groups fetched;
     try {
         fetched = co_await HubAPIManager::RequestGroupsListAsync();
     } catch (const HubErrorException& error) {
         LogHubError(error);
-        co_return m_GroupSummaryCache->Values();
+        co_return Summaries().Values();
     }
-    m_GroupSummaryCache->clear();
+    Summaries().clear();
     for (const GroupSummaryData& group : fetched) {
-        (*m_GroupSummaryCache)[group.GroupId] = Filed(group);
+        Summaries()[group.GroupId] = Filed(group);
         std::erase_if(removed, [&](const GroupSummaryData& old) { return old.GroupId == group.GroupId; });
         if (!HasGroupId(cached, group.GroupId) && !HasGroupId(added, group.GroupId))
             added.push_back(Filed(group));
@@ -122,16 +132,16 @@ Task<HubGroupsManager::Groups> HubGroupsManager::GetGroupSummariesAsync() {
         OnGroupsAdded(added);
     if (!removed.empty())
         OnGroupsRemoved(removed);
-    co_return m_GroupSummaryCache->Values();
+    co_return Summaries().Values();
 }
 
 Task<HubGroupsManager::MemberIds> HubGroupsManager::GetGroupMembersAsync(std::string groupId) {
     try {
-        (*m_GroupMemberCache)[groupId] = co_await HubAPIManager::GetGroupMembers(groupId);
+        Members()[groupId] = co_await HubAPIManager::GetGroupMembers(groupId);
     } catch (const HubErrorException& error) {
         LogHubError(error);
     }
-    const MemberIds* cached = m_GroupMemberCache->Find(groupId);
+    const MemberIds* cached = Members().Find(groupId);
     if (!cached)
         throw std::out_of_range("HubGroupsManager: No members are known for the group " + groupId);
     co_return *cached;
@@ -141,10 +151,10 @@ Task<HubGroupsManager::MemberIds>
 HubGroupsManager::GetGroupMembersByGroupIdOrChatChannelIdAsync(std::string id) {
     if (id.empty())
         co_return MemberIds();
-    if (const MemberIds* cached = m_GroupMemberCache->Find(id))
+    if (const MemberIds* cached = Members().Find(id))
         co_return *cached;
     MemberIds fetched = co_await HubAPIManager::GetGroupMembers(id);
-    (*m_GroupMemberCache)[id] = fetched;
+    Members()[id] = fetched;
     co_return fetched;
 }
 
@@ -158,7 +168,7 @@ Task<CreateNewGroupResult> HubGroupsManager::CreateNewGroupAsync(std::string nam
     if (IHubChatManager* chat = m_HubManager ? m_HubManager->ChatManager() : nullptr)
         chat->SubscribeToChat(result.NewGroupId);
     SendGroupStatusMessage(result.NewGroupId, kCreatedGroup, {{"Player", OwnDisplayName()}});
-    (*m_GroupSummaryCache)[result.NewGroupId] = Filed(
+    Summaries()[result.NewGroupId] = Filed(
         GroupSummaryData{.GroupId = result.NewGroupId, .GroupName = name, .GroupDescription = description});
     co_return result;
 }
@@ -166,7 +176,7 @@ Task<CreateNewGroupResult> HubGroupsManager::CreateNewGroupAsync(std::string nam
 // The held member list follows the change, so that a screen shown again lists the current members.
 Task<> HubGroupsManager::AddGroupMembersAsync(std::string groupId, MemberIds memberIds) {
     co_await HubAPIManager::AddGroupMembers(groupId, memberIds);
-    if (MemberIds* cached = m_GroupMemberCache->Find(groupId))
+    if (MemberIds* cached = Members().Find(groupId))
         for (const std::string& memberId : memberIds)
             if (std::ranges::find(*cached, memberId) == cached->end())
                 cached->push_back(memberId);
@@ -185,7 +195,7 @@ Task<> HubGroupsManager::AddGroupMembersAsync(std::string groupId, MemberIds mem
 
 Task<> HubGroupsManager::DeleteGroupMemberAsync(std::string groupId, PublicProfileSummaryData member) {
     co_await HubAPIManager::DeleteGroupMember(groupId, member.VellowayId);
-    if (MemberIds* cached = m_GroupMemberCache->Find(groupId))
+    if (MemberIds* cached = Members().Find(groupId))
         std::erase(*cached, member.VellowayId);
     SendGroupStatusMessage(groupId, kOtherRemovedGroup,
                            {{"Player1", OwnDisplayName()}, {"Player2", member.DisplayName}});
@@ -197,10 +207,10 @@ Task<> HubGroupsManager::LeaveGroup(std::string groupId) {
     co_await HubAPIManager::DeleteGroupMember(groupId, own ? own->VellowayId : "");
     SendGroupStatusMessage(groupId, kOtherLeftGroup, {{"Player", OwnDisplayName()}});
     Groups removed;
-    if (const GroupSummaryData* group = m_GroupSummaryCache->Find(groupId))
+    if (const GroupSummaryData* group = Summaries().Find(groupId))
         removed.push_back(*group);
-    m_GroupSummaryCache->erase(groupId);
-    m_GroupMemberCache->erase(groupId);
+    Summaries().erase(groupId);
+    Members().erase(groupId);
     m_OnGroupsListUpdate();
     OnGroupsUpdated(Groups(), removed);
     OnGroupsRemoved(removed);

@@ -69,6 +69,9 @@ private:
     void SendGroupsUpdated(const std::string& vellowayId);
     std::string OwnDisplayName() const;
 
+    OrderedMap<std::string, GroupSummaryData>& Summaries();
+    OrderedMap<std::string, MemberIds>& Members();
+
     std::optional<OrderedMap<std::string, GroupSummaryData>> m_GroupSummaryCache;
     std::optional<OrderedMap<std::string, MemberIds>> m_GroupMemberCache;
     HubManager* m_HubManager = nullptr;
