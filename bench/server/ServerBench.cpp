@@ -2,8 +2,10 @@
 // tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
 // once; the cost of idle sockets, and the memory that sockets which never read can take.
 
+#include "core/Random.h"
 #include "core/data/Lists.h"
 #include "server/hub/Outbox.h"
+#include "server/leaderboards/LeaderboardStore.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -279,6 +281,56 @@ void MeasureSubmissions(const ServerProcess& server, const Files::Path& data) {
         std::move(times), seconds);
 }
 
+/// The rows of a long board, and the players among them who ask where they stand.
+constexpr int kBoardRows = 100'000, kAskers = 100, kNearReads = 5000;
+
+/// A board of 100,000 rows, whose rows are written straight into the server's file while it waits, with
+/// 100 signed-in accounts spread over it; each of them asks, one at a time, for the rows around their own.
+void MeasureNearPlayer(const ServerProcess& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kAskers);
+    const int season = Server::SeasonCalendar{DateTime::FromDate(2025, 1, 6), 3650}.SeasonAt(Clock::UtcNow());
+    {
+        std::vector<std::function<void()>> deferred;
+        Server::Database database(data / "server.sqlite",
+                                  [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
+        Server::LeaderboardStore store(database);
+        Random::Seed(7);
+        for (int row = 0; row < kBoardRows; ++row) {
+            const bool isAsker = row % (kBoardRows / kAskers) == 0;
+            store.SaveRow("corvanta_multiplayer", season,
+                          Server::BoardRow{.Account = isAsker ? accounts[row / (kBoardRows / kAskers)].Id
+                                                              : fmt::format("bench-{0:06}", row),
+                                           .Stars = Random::Range(0, 400),
+                                           .Rank = "Unranked",
+                                           .Games = Random::Range(1, 60),
+                                           .Wins = Random::Range(0, 30),
+                                           .Changed = Random::Range(0, 1'000'000)});
+        }
+        database.Flush();
+        for (const auto& run : deferred)
+            run();
+    }
+    std::vector<std::string> bodies = Transform(accounts, [](const WirePlayer::HubAccount& account) {
+        return Json::Serialize(Json::Object{{"Token", account.Token},
+                                            {"LeaderboardId", "corvanta_multiplayer"},
+                                            {"Limit", 10},
+                                            {"Season", nullptr},
+                                            {"HallOfFame", nullptr}});
+    });
+    WireClient client(server.Url());
+    std::vector<double> times;
+    const auto began = Timer::now();
+    for (int read = 0; read < kNearReads; ++read) {
+        const auto sent = Timer::now();
+        const auto reply = client.Send("POST", "/leaderboards/LeaderboardNearPlayer", bodies[read % kAskers]);
+        times.push_back(MillisecondsSince(sent));
+        if (reply.Body.find("\"Position\"") == std::string::npos)
+            throw std::runtime_error("A read found no rows: " + reply.Body);
+    }
+    PrintTimes(fmt::format("the rows near a player among {0} rows, one read at a time,", kBoardRows),
+               std::move(times), MillisecondsSince(began) / 1000);
+}
+
 /// "VmRSS" now, or "VmHWM" at the most.
 int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS") {
     return std::stoi(
@@ -352,7 +404,7 @@ int main(int argc, char** argv) {
     const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
         {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
         {"pacedlogins", MeasurePacedLogins}, {"idle", MeasureIdleSockets},  {"deaf", MeasureDeafSockets},
-        {"results", MeasureSubmissions},
+        {"results", MeasureSubmissions},     {"near", MeasureNearPlayer},
     };
     for (const auto& [name, measure] : measures)
         if (only.empty() || only == name) {

@@ -6,11 +6,14 @@ import Corvanta
 Item {
     id: entry
     property bool own: false
+    // The top places take a medal's colour, so the writing follows how light the line is.
+    readonly property bool onLight: (0.299 * line.color.r + 0.587 * line.color.g + 0.114 * line.color.b) > 0.5
 
     width: parent ? parent.width : 1040; height: 72
 
     BindingManager {}
     Box {
+        id: line
         anchors.fill: parent
         color: entry.own ? Theme.brass : Theme.inkLight
         BindImageColour { name: "LineBackground" }
@@ -18,7 +21,7 @@ Item {
     Title {
         x: 16; width: 96; height: parent.height
         horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.headingSize
-        color: entry.own ? Theme.ink : Theme.paper
+        color: entry.onLight ? Theme.ink : Theme.paper
         BindText { name: "PositionText" }
     }
     Item {
@@ -31,12 +34,12 @@ Item {
     Heading {
         x: 256; width: entry.width - 256 - 440; height: parent.height
         font.pixelSize: Theme.bodySize + 4
-        color: entry.own ? Theme.ink : Theme.paper
+        color: entry.onLight ? Theme.ink : Theme.paper
         BindText { name: "PlayerNameText" }
     }
     Label {
         x: entry.width - 430; width: 150; height: parent.height; visible: false
-        color: entry.own ? Theme.ink : Theme.mist
+        color: entry.onLight ? Theme.ink : Theme.mist
         BindSceneObject { name: "RankingText" }
         BindText { name: "RankingText" }
     }
@@ -44,14 +47,14 @@ Item {
         x: entry.width - 264; width: 130; height: parent.height
         layoutDirection: Qt.RightToLeft
         spacing: 8
-        Picture { y: 22; width: 28; height: 28; sprite: "Icon_Star"; tint: entry.own ? Theme.ink : Theme.brass }
-        Title { height: parent.height; font.pixelSize: Theme.headingSize; color: entry.own ? Theme.ink : Theme.brass; BindText { name: "ScoreText" } }
+        Picture { y: 22; width: 28; height: 28; sprite: "Icon_Star"; tint: entry.onLight ? Theme.ink : Theme.brass }
+        Title { height: parent.height; font.pixelSize: Theme.headingSize; color: entry.onLight ? Theme.ink : Theme.brass; BindText { name: "ScoreText" } }
     }
     Row {
         x: entry.width - 120; width: 104; height: parent.height
         layoutDirection: Qt.RightToLeft
         spacing: 8
-        Picture { y: 24; width: 24; height: 24; sprite: "Icon_Trophy"; tint: entry.own ? Theme.ink : Theme.mist }
-        Label { height: parent.height; color: entry.own ? Theme.ink : Theme.mist; BindText { name: "GamesWonText" } }
+        Picture { y: 24; width: 24; height: 24; sprite: "Icon_Trophy"; tint: entry.onLight ? Theme.ink : Theme.mist }
+        Label { height: parent.height; color: entry.onLight ? Theme.ink : Theme.mist; BindText { name: "GamesWonText" } }
     }
 }

@@ -43,8 +43,10 @@ Item {
                 }
                 Spinner { anchors.centerIn: parent; visible: false; BindSceneObject { name: "LeaderboardLoadingTop10" + board.suffix } }
             }
-            Label { color: Theme.paper; term: "Leaderboards/Text/AroundYou" }
+            // Only over rows: a player among the best has none around them.
+            Label { color: Theme.paper; term: "Leaderboards/Text/AroundYou"; visible: aroundYou.implicitHeight > 0 }
             Column {
+                id: aroundYou
                 width: parent.width
                 spacing: 8
                 BindCollection {

@@ -19,7 +19,6 @@
 #include "app/player/PlayerNetworkIdManager.h"
 #include "app/scenes/PreGameSceneSetupInfo.h"
 #include "app/scenes/SceneLoader.h"
-#include "app/services/DeepLinkController.h"
 #include "app/services/LumoraUpsellController.h"
 #include "app/services/RTAManager.h"
 #include "app/settings/FPSManager.h"
@@ -52,6 +51,7 @@
 #include "rules/content/DataProvider.h"
 #include "tutorials/FTUEStorage.h"
 #include "ui/platforms/ConsoleManager.h"
+#include "ui/platforms/DeepLinkController.h"
 
 namespace Corvanta::GlobalInstaller {
 namespace {

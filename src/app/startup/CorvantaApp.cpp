@@ -6,7 +6,6 @@
 #include "app/libs/web/WebRequest.h"
 #include "app/logging/LoggingManager.h"
 #include "app/logging/M.h"
-#include "app/services/DeepLinkController.h"
 #include "core/Log.h"
 #include "core/Texts.h"
 #include "engine/net/Http.h"
@@ -14,6 +13,7 @@
 #include "engine/system/StoredSettings.h"
 #include "engine/text/Localisation.h"
 #include "multiplayer/records/PlayerUtilities.h"
+#include "ui/platforms/DeepLinkController.h"
 #include "ui/platforms/EditionPlatform.h"
 
 namespace Corvanta {

@@ -4,7 +4,6 @@
 #include "app/HelperMethods.h"
 #include "app/logging/LoggingManager.h"
 #include "app/player/PlayerNameController.h"
-#include "app/services/DeepLinkController.h"
 #include "app/services/LumoraUpsellController.h"
 #include "app/services/RTAManager.h"
 #include "app/switches/PlatformChecker.h"
@@ -29,6 +28,7 @@
 #include "tutorials/FrontEndFTUE.h"
 #include "ui/input/ICorvantaInput.h"
 #include "ui/input/prompts/IconBarManager.h"
+#include "ui/platforms/DeepLinkController.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {

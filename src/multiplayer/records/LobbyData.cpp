@@ -4,7 +4,7 @@
 #include "core/Log.h"
 #include "core/Texts.h"
 #include "core/data/Json.h"
-#include "multiplayer/records/IProfanityFilter.h"
+#include "ui/platforms/IProfanityFilter.h"
 
 #include <cmath>
 #include <utility>

@@ -24,6 +24,65 @@ constexpr const char* kSchema[] = {
 
 } // namespace
 
+void BoardOrder::Put(const Key& key) {
+    Erase(key.Account);
+    m_Keys.insert(key);
+    m_ByAccount.emplace(key.Account, key);
+}
+
+void BoardOrder::Erase(const std::string& account) {
+    if (const auto found = m_ByAccount.find(account); found != m_ByAccount.end()) {
+        m_Keys.erase(found->second);
+        m_ByAccount.erase(found);
+    }
+}
+
+std::optional<int> BoardOrder::PositionOf(const std::string& account) const {
+    const auto found = m_ByAccount.find(account);
+    if (found == m_ByAccount.end())
+        return std::nullopt;
+    return static_cast<int>(m_Keys.order_of_key(found->second)) + 1;
+}
+
+std::vector<std::string> BoardOrder::Accounts(int offset, int limit) const {
+    std::vector<std::string> accounts;
+    for (auto key = m_Keys.find_by_order(static_cast<size_t>(std::max(offset, 0)));
+         key != m_Keys.end() && std::ssize(accounts) < limit; ++key)
+        accounts.push_back(key->Account);
+    return accounts;
+}
+
+BoardOrder& LeaderboardStore::OrderOf(const std::string& board, int season) {
+    const auto id = std::pair(board, season);
+    const auto found = std::ranges::find(m_Orders, id, [](const auto& entry) { return entry.first; });
+    if (found != m_Orders.end()) {
+        m_Orders.splice(m_Orders.begin(), m_Orders, found);
+        return m_Orders.front().second;
+    }
+    if (m_Orders.size() >= kOrdersKept)
+        m_Orders.pop_back();
+    BoardOrder& order = m_Orders.emplace_front(id, BoardOrder()).second;
+    for (const std::string& row : m_Database.Read("SELECT json_array(stars, wins, changed, account) FROM "
+                                                  "leaderboard_rows WHERE board = ? AND season = ?",
+                                                  {board, int64_t(season)})) {
+        const Json::Value fields = Json::Parse(row);
+        const Json::Array& key = fields.as_array();
+        order.Put({key.at(0).to_number<int>(), key.at(1).to_number<int>(), key.at(2).to_number<int64_t>(),
+                   std::string(key.at(3).as_string())});
+    }
+    return order;
+}
+
+void LeaderboardStore::ForgetOrdersIfUndone() {
+    if (std::exchange(m_IsWatchingGroup, true))
+        return;
+    m_Database.AfterCommit([this](bool isDurable) {
+        m_IsWatchingGroup = false;
+        if (!isDurable)
+            m_Orders.clear();
+    });
+}
+
 LeaderboardStore::LeaderboardStore(Database& database) : m_Database(database) {
     for (const char* statement : kSchema)
         database.Write(statement);
@@ -33,6 +92,9 @@ LeaderboardStore::LeaderboardStore(Database& database) : m_Database(database) {
 void LeaderboardStore::EraseAccount(const std::string& account) {
     m_Database.Write("DELETE FROM leaderboard_rows WHERE account = ?", {account});
     m_Database.Write("DELETE FROM leaderboard_totals WHERE account = ?", {account});
+    ForgetOrdersIfUndone();
+    for (auto& [id, order] : m_Orders)
+        order.Erase(account);
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
@@ -50,13 +112,12 @@ void LeaderboardStore::CatchUp(int currentSeason) {
             {int64_t(season)});
     m_Database.Write("INSERT OR REPLACE INTO leaderboard_state VALUES ('season', ?)",
                      {int64_t(currentSeason)});
+    // The Hall of Fame's order is read again when next asked for.
+    std::erase_if(m_Orders, [](const auto& entry) { return entry.first.second == kHallOfFame; });
 }
 
 int LeaderboardStore::RowCount(const std::string& board, int season) {
-    return std::stoi(m_Database
-                         .Read("SELECT count(*) FROM leaderboard_rows WHERE board = ? AND season = ?",
-                               {board, int64_t(season)})
-                         .at(0));
+    return OrderOf(board, season).Size();
 }
 
 std::vector<BoardRow> LeaderboardStore::ReadRows(const std::vector<std::string>& rows) {
@@ -66,39 +127,50 @@ std::vector<BoardRow> LeaderboardStore::ReadRows(const std::vector<std::string>&
     return read;
 }
 
+namespace {
+
+// A row with the account's figures over all seasons; its position comes from the board's order.
+constexpr const char* kRowsOfAccounts =
+    "SELECT json_object('Account', r.account, 'Stars', r.stars, 'Rank', r.rank, 'Grace', r.grace, 'Games', "
+    "r.games, 'Wins', r.wins, 'Changed', r.changed, 'AllGames', coalesce(json_extract(t.json, '$.Games'), "
+    "0), "
+    "'AllWins', coalesce(json_extract(t.json, '$.Wins'), 0)) FROM leaderboard_rows r LEFT JOIN "
+    "leaderboard_totals t ON t.board = r.board AND t.account = r.account WHERE r.board = ?1 AND r.season = "
+    "?2 "
+    "AND r.account IN (SELECT value FROM json_each(?3))";
+
+} // namespace
+
 std::optional<BoardRow> LeaderboardStore::Row(const std::string& board, int season,
                                               const std::string& account) {
-    // The position counts the rows ahead, which reads no JSON.
+    const std::optional<int> position = OrderOf(board, season).PositionOf(account);
+    if (!position)
+        return std::nullopt;
     auto rows = ReadRows(m_Database.Read(
-        "SELECT json_object('Account', r.account, 'Stars', r.stars, 'Rank', r.rank, 'Grace', r.grace, "
-        "'Games', "
-        "r.games, 'Wins', r.wins, 'Changed', r.changed, 'AllGames', coalesce(json_extract(t.json, "
-        "'$.Games'), "
-        "0), 'AllWins', coalesce(json_extract(t.json, '$.Wins'), 0), 'Position', 1 + (SELECT count(*) FROM "
-        "leaderboard_rows o WHERE o.board = r.board AND o.season = r.season AND (o.stars > r.stars OR "
-        "(o.stars "
-        "= r.stars AND (o.wins > r.wins OR (o.wins = r.wins AND (o.changed, o.account) < (r.changed, "
-        "r.account))))))) FROM leaderboard_rows r LEFT JOIN leaderboard_totals t ON t.board = r.board AND "
-        "t.account = r.account WHERE r.board = ?1 AND r.season = ?2 AND r.account = ?3",
-        {board, int64_t(season), account}));
-    return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+        kRowsOfAccounts, {board, int64_t(season), Json::Serialize(Json::Array{account.c_str()})}));
+    if (rows.empty())
+        return std::nullopt;
+    rows.front().Position = *position;
+    return std::move(rows.front());
 }
 
 std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int season, int offset, int limit) {
-    // Only the rows asked for are ranked, so that the top of a long board costs no more than a short one.
-    auto rows = ReadRows(m_Database.Read(
-        "SELECT json_object('Account', account, 'Stars', stars, 'Rank', rank, 'Grace', grace, 'Games', "
-        "games, "
-        "'Wins', wins, 'Changed', changed, 'Position', position, 'AllGames', all_games, 'AllWins', all_wins) "
-        "FROM (SELECT r.*, coalesce(json_extract(t.json, '$.Games'), 0) AS all_games, "
-        "coalesce(json_extract(t.json, '$.Wins'), 0) AS all_wins, row_number() OVER (ORDER BY r.stars DESC, "
-        "r.wins DESC, r.changed, r.account) AS position FROM (SELECT * FROM leaderboard_rows WHERE board = "
-        "?1 "
-        "AND season = ?2 ORDER BY stars DESC, wins DESC, changed, account LIMIT ?4 OFFSET ?3) r LEFT JOIN "
-        "leaderboard_totals t ON t.board = r.board AND t.account = r.account) ORDER BY position",
-        {board, int64_t(season), int64_t(offset), int64_t(limit)}));
-    for (BoardRow& row : rows)
-        row.Position += offset;
+    const std::vector<std::string> accounts = OrderOf(board, season).Accounts(offset, limit);
+    if (accounts.empty())
+        return {};
+    Json::Array ids;
+    for (const std::string& account : accounts)
+        ids.emplace_back(account);
+    std::vector<BoardRow> read =
+        ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), Json::Serialize(ids)}));
+    std::vector<BoardRow> rows;
+    for (int index = 0; index < std::ssize(accounts); ++index) {
+        const auto row = std::ranges::find(read, accounts[index], &BoardRow::Account);
+        if (row == read.end())
+            continue;
+        rows.push_back(std::move(*row));
+        rows.back().Position = offset + index + 1;
+    }
     return rows;
 }
 
@@ -106,6 +178,11 @@ void LeaderboardStore::SaveRow(const std::string& board, int season, const Board
     m_Database.Write("INSERT OR REPLACE INTO leaderboard_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                      {board, int64_t(season), row.Account, int64_t(row.Stars), row.Rank, int64_t(row.Grace),
                       int64_t(row.Games), int64_t(row.Wins), row.Changed});
+    ForgetOrdersIfUndone();
+    const auto id = std::pair(board, season);
+    if (const auto found = std::ranges::find(m_Orders, id, [](const auto& entry) { return entry.first; });
+        found != m_Orders.end())
+        found->second.Put({row.Stars, row.Wins, row.Changed, row.Account});
 }
 
 BoardTotals LeaderboardStore::Totals(const std::string& board, const std::string& account) {

@@ -3,6 +3,12 @@
 #include "server/leaderboards/Standings.h"
 #include "server/storage/Database.h"
 
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+
+#include <list>
+#include <unordered_map>
+
 namespace Corvanta::Server {
 
 /// The season that holds the Hall of Fame's totals.
@@ -39,6 +45,41 @@ struct CountedChange {
     DateTime RecordedAt;
 };
 
+/// The order of one board's rows in one season, kept in memory so that a position or the rows around it
+/// cost a logarithm of the board's length rather than a walk down it.
+class BoardOrder {
+public:
+    /// Where a row stands: more stars first, then more wins, then the earlier change, then the account.
+    struct Key {
+        int Stars = 0, Wins = 0;
+        int64_t Changed = 0;
+        std::string Account;
+
+        bool operator<(const Key& other) const {
+            if (Stars != other.Stars)
+                return Stars > other.Stars;
+            if (Wins != other.Wins)
+                return Wins > other.Wins;
+            return std::tie(Changed, Account) < std::tie(other.Changed, other.Account);
+        }
+    };
+
+    void Put(const Key& key);
+    void Erase(const std::string& account);
+    int Size() const { return static_cast<int>(m_Keys.size()); }
+    /// From 1; none for an account without a row.
+    std::optional<int> PositionOf(const std::string& account) const;
+    /// The accounts after the first `offset`, in order.
+    std::vector<std::string> Accounts(int offset, int limit) const;
+
+private:
+    // An ordered set that can count what lies before a key.
+    using Tree = __gnu_pbds::tree<Key, __gnu_pbds::null_type, std::less<Key>, __gnu_pbds::rb_tree_tag,
+                                  __gnu_pbds::tree_order_statistics_node_update>;
+    Tree m_Keys;
+    std::unordered_map<std::string, Key> m_ByAccount;
+};
+
 /// The boards in the database. Rows are ordered by stars, then season wins, then the earlier change,
 /// then the account's id.
 class LeaderboardStore {
@@ -67,7 +108,15 @@ public:
 
 private:
     std::vector<BoardRow> ReadRows(const std::vector<std::string>& rows);
+    /// The board's order in that season, read from the database when it is not in memory.
+    BoardOrder& OrderOf(const std::string& board, int season);
+    /// Forgets every order once a group of writes is undone, since the orders held its changes.
+    void ForgetOrdersIfUndone();
 
+    /// The orders most recently used first, and at most `kOrdersKept` of them.
+    static constexpr size_t kOrdersKept = 8;
+    std::list<std::pair<std::pair<std::string, int>, BoardOrder>> m_Orders;
+    bool m_IsWatchingGroup = false;
     Database& m_Database;
 };
 

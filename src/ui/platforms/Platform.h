@@ -2,8 +2,8 @@
 
 #include "core/async/Task.h"
 #include "engine/scene/Assets.h"
-#include "multiplayer/records/IProfanityFilter.h"
 #include "multiplayer/records/service/RunningPlatform.h"
+#include "ui/platforms/IProfanityFilter.h"
 
 #include <any>
 

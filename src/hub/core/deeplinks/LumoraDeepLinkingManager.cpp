@@ -1,11 +1,11 @@
 #include "hub/core/deeplinks/LumoraDeepLinkingManager.h"
 
 #include "app/config/ServiceAddresses.h"
-#include "app/services/DeepLinkController.h"
 #include "core/Log.h"
 #include "core/data/Json.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/utils/Base64.h"
+#include "ui/platforms/DeepLinkController.h"
 
 #include <regex>
 

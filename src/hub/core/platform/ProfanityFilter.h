@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/Task.h"
-#include "multiplayer/records/IProfanityFilter.h"
+#include "ui/platforms/IProfanityFilter.h"
 
 #include <string>
 
