@@ -1,10 +1,10 @@
 #include "app/config/ServiceAddresses.h"
-#include "app/services/DeepLinkController.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/deeplinks/LumoraDeepLinkingManager.h"
 #include "hub/core/utils/Base64.h"
 #include "support/LogCapture.h"
+#include "ui/platforms/DeepLinkController.h"
 
 #include <gmock/gmock.h>
 

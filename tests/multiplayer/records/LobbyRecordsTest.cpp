@@ -2,7 +2,6 @@
 #include "core/Texts.h"
 #include "core/data/Json.h"
 #include "core/time/Clock.h"
-#include "multiplayer/records/IProfanityFilter.h"
 #include "multiplayer/records/LobbyData.h"
 #include "multiplayer/records/LobbyExpiryValues.h"
 #include "multiplayer/records/LobbyFilter.h"
@@ -10,6 +9,7 @@
 #include "multiplayer/records/service/PlexorException.h"
 #include "multiplayer/records/service/Requests.h"
 #include "support/rules/TestTables.h"
+#include "ui/platforms/IProfanityFilter.h"
 
 #include <gmock/gmock.h>
 
