@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
@@ -17,6 +18,17 @@ namespace {
 /// Ada's, and Bo's program is another, signed in through the hub's screens with the code from his mail.
 class OnlineTwoDesktopsTest : public OnlineAppTest {
 protected:
+    OnlineTwoDesktopsTest() : OnlineAppTest(OneLongSeason()) {}
+
+    /// Bo's program keeps the real time while this process holds its clock at a day in June, and a program
+    /// that is past the season's end shows the break. One season that holds both days keeps them in step.
+    static Server::ServerSettings OneLongSeason() {
+        Server::ServerSettings settings;
+        settings.Leaderboards.SeasonStart = DateTime::FromDate(2026, 1, 1);
+        settings.Leaderboards.SeasonDays = 365 * 20;
+        return settings;
+    }
+
     void SignInThroughTheHub(RemoteDevice& device, const std::string& address) {
         ASSERT_TRUE(device.Opens("LumoraButton", "Welcome"));
         device.Press("ContinueWithEmailButton");
@@ -194,10 +206,7 @@ TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBoth
 
 // Ann wins a ranked public game against Bo; on the ranking screens both may ask for the rematch, and the
 // one who asks first opens the lobby that the other then joins, with the old game's settings.
-// Off until Bo's ranking screen keeps its leaderboard stage: his first continue still leaves for the main
-// menu, so he never sees the rematch.
-TEST_F(OnlineTwoDesktopsTest,
-       DISABLED_TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
+TEST_F(OnlineTwoDesktopsTest, TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     RemoteDevice bo("desktop", Server.Url());
     ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
@@ -276,24 +285,33 @@ TEST_F(OnlineTwoDesktopsTest,
     ASSERT_TRUE(BothUntil(
         bo,
         [&] {
-            return User.CurrentScreen() == "GameLobbyUIMenu" && Contains(bo.Texts(), std::string("Waiting"));
+            return User.CurrentScreen() == "GameLobbyUIMenu" &&
+                   Contains(bo.Texts(), std::string("Ready for a rematch:"));
         },
         600))
         << "at " << User.CurrentScreen() << ", Bo: " << bo.LastLogLines();
     bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-leaderboard-bo.png"}});
 
     bo.Press("RematchButton");
-    ASSERT_TRUE(BothUntil(
+    // The lobby screen keeps the lobby manager's copy of the game that it shows.
+    const auto shownLobby = [&] {
+        return Get<ILobbyManager>().GetCachedLobbyData(Get<ICurrentLobbyProvider>().CurrentGameId().value());
+    };
+    const bool areBothIn = BothUntil(
         bo,
         [&] {
-            const LobbyPtr lobby = Get<ICurrentLobbyProvider>().CurrentLobbyData();
+            const LobbyPtr lobby = shownLobby();
             return bo.Screen() == "GameLobbyUIMenu" && lobby && lobby->UserData.size() == 2 &&
                    std::ranges::none_of(lobby->UserData,
                                         [](const auto& entry) { return entry.second.LobbyPendingOnly; });
         },
-        600))
-        << "Bo at " << bo.Screen() << ": " << bo.LastLogLines();
-    const LobbyPtr rematch = Get<ICurrentLobbyProvider>().CurrentLobbyData();
+        600);
+    Picture("rematch-lobby-ann");
+    bo.Ask({{"do", "screenshot"}, {"path", "/tmp/corvanta-pictures/rematch-lobby-bo.png"}});
+    const LobbyPtr rematch = shownLobby();
+    ASSERT_TRUE(areBothIn) << "Bo at " << bo.Screen() << ", Ann's lobby "
+                           << (rematch ? Json::Write(*rematch) : std::string("none")) << ": "
+                           << bo.LastLogLines();
     EXPECT_NE(rematch->GameId, finished->GameId);
     const GameSetupInformation &before = finished->LobbyRoomData, &after = rematch->LobbyRoomData;
     EXPECT_EQ(after.MapName, before.MapName);
@@ -301,7 +319,6 @@ TEST_F(OnlineTwoDesktopsTest,
     EXPECT_EQ(after.NumberOfPlayers, before.NumberOfPlayers);
     EXPECT_EQ(after.TimerMode, before.TimerMode);
     EXPECT_EQ(after.RematchPreviousGameID, finished->GameId);
-    Picture("rematch-lobby-ann");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

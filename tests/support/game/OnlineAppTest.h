@@ -13,6 +13,8 @@ class FakeHub;
 /// token the multiplayer service checks. Other players are accounts of their own that speak on the wire.
 class OnlineAppTest : public AppTest {
 protected:
+    explicit OnlineAppTest(Server::ServerSettings settings = {}) : Server(std::move(settings)) {}
+
     /// Opens the account, starts the application and passes the first run to the main menu.
     void LaunchSignedIn(Edition edition = Edition::Desktop(), const std::string& address = "ada@example.org",
                         const std::string& name = "Ada");
