@@ -14,68 +14,6 @@ constexpr std::string_view kRequestId = "NewChatPopup.Row";
 
 } // namespace
 
-// A row.
-
-CORVANTA_COMPONENT(AddToChatPanelBase)
-
-UITools::BindingManager& AddToChatPanelBase::UI() const {
-    return *Object().GetComponent<UITools::BindingManager>();
-}
-
-void AddToChatPanelBase::OnCreated() {
-    UI().SetToggleCallback("PlusToggle", [this](bool isOn) {
-        OnAddToGroupTogglePressed(isOn);
-        OnPlayerToggledCB(isOn);
-    });
-    UI().SetToggleCallback("TickToggle", [this](bool isOn) { OnPlayerToggledCB(isOn); });
-    UI().SetButtonCallback("AddFriendButton", [this] { OnAddFriendButtonCB(); });
-    SetPlatformIconSprite({});
-}
-
-void AddToChatPanelBase::SetPanelFields(const std::string& requestId, const PublicProfileSummaryData& profile,
-                                        AddToChatPanelButtonType buttonType, bool isToggleOn,
-                                        bool isAddFriendOn, bool isInteractable) {
-    m_Profile = profile;
-    m_RequestId = requestId;
-    m_ButtonType = buttonType;
-    UI().SetTextField("PlayerNameText", profile.DisplayName);
-    UI().SetToggleValue("TickToggle", isToggleOn);
-    UI().SetToggleValue("PlusToggle", isToggleOn);
-    OnAddToGroupTogglePressed(isToggleOn);
-    using enum AddToChatPanelButtonType;
-    UI().ShowSceneObject("TickToggle", buttonType == TickToggle);
-    UI().ShowSceneObject("RemoveButton", buttonType == MinusButton);
-    UI().ShowSceneObject("PlusToggle", buttonType == PlusButton);
-    UI().ShowSceneObject("PlusToggleParent", buttonType == PlusButton || buttonType == AlreadyInGroup);
-    UI().ShowSceneObject("AlreadyInGroupText", buttonType == AlreadyInGroup);
-    UI().ShowSceneObject("AddFriendButton", isAddFriendOn);
-    UI().SetButtonInteractable("AddFriendButton", isInteractable);
-}
-
-bool AddToChatPanelBase::IsPlayerSelected() const {
-    return UI().GetToggleValue(m_ButtonType == AddToChatPanelButtonType::TickToggle ? "TickToggle"
-                                                                                    : "PlusToggle");
-}
-
-void AddToChatPanelBase::OnAddToGroupTogglePressed(bool isOn) {
-    UI().ShowSceneObject("PlusIcon", !isOn);
-}
-
-void AddToChatPanelBase::SetAvatar(const std::string&, const Sprite& texture) {
-    UI().SetSprite("AvatarImage", texture);
-}
-
-void AddToChatPanelBase::SetPlatformIconSprite(const Sprite& sprite) {
-    UI().SetSprite("PlatformIconImage", sprite);
-    UI().ShowSceneObject("PlatformIconImage", static_cast<bool>(sprite));
-}
-
-void AddToChatPanelBase::Dispose() {
-    OnPlayerToggled.Dispose();
-    OnAddFriend.Dispose();
-    LumoraPanelBase::Dispose();
-}
-
 // The popup.
 
 CORVANTA_COMPONENT(NewChatPopup)

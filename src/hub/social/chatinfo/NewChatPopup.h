@@ -16,47 +16,7 @@ class BindingManager;
 
 namespace Corvanta::VLW::Hub {
 
-/// What a friend's row in the popup offers: a tick to pick them for a new chat, a minus to take them out,
-/// a plus to add them to a group, or the note that they are in it already.
-enum class AddToChatPanelButtonType { TickToggle, MinusButton, PlusButton, AlreadyInGroup };
-
-/// One friend in the popup. Its template, "Hub_AddToChatPanel", binds "PlayerNameText", "AvatarImage",
-/// "PlatformIconImage", "TickToggle", "PlusToggle" with its parent "PlusToggleParent" and its icon
-/// "PlusIcon", "RemoveButton", "AlreadyInGroupText" and "AddFriendButton".
-class AddToChatPanelBase : public LumoraPanelBase, public IAvatarHolder {
-public:
-    static constexpr std::string_view kTemplate = "Hub_AddToChatPanel";
-
-    /// The request id and whether the row is picked now.
-    Event<const std::string&, bool> OnPlayerToggled{"AddToChatPanelBase.OnPlayerToggled"};
-    Event<const PublicProfileSummaryData&> OnAddFriend{"AddToChatPanelBase.OnAddFriend"};
-
-    void SetPanelFields(const std::string& requestId, const PublicProfileSummaryData& profile,
-                        AddToChatPanelButtonType buttonType, bool isToggleOn, bool isAddFriendOn,
-                        bool isInteractable);
-    bool IsPlayerSelected() const;
-    AddToChatPanelButtonType ButtonType() const { return m_ButtonType; }
-    const PublicProfileSummaryData& Profile() const { return m_Profile; }
-
-    void SetAvatar(const std::string& avatarId, const Sprite& texture) override;
-    void SetPlatformIconSprite(const Sprite& sprite);
-    void Dispose() override;
-
-    // What the template's controls do.
-    void OnPlayerToggledCB(bool isOn) { OnPlayerToggled.Invoke(m_RequestId, isOn); }
-    void OnAddFriendButtonCB() { OnAddFriend.Invoke(m_Profile); }
-    void OnAddToGroupTogglePressed(bool isOn);
-
-protected:
-    void OnCreated() override;
-
-private:
-    UITools::BindingManager& UI() const;
-
-    std::string m_RequestId;
-    PublicProfileSummaryData m_Profile;
-    AddToChatPanelButtonType m_ButtonType = AddToChatPanelButtonType::TickToggle;
-};
+class AddToChatPanelBase;
 
 /// The touch hub's friend picker for a chat. It only gathers the picks and reports the buttons; its owner
 /// acts on them. While creating a chat it offers "create chat" for one friend and "create group" for more;
