@@ -45,7 +45,7 @@ void AddToChatPanelBase::SetPanelFields(const std::string& requestId, const Publ
 
 bool AddToChatPanelBase::IsPlayerSelected() const {
     return UI().GetToggleValue(m_ButtonType == AddToChatPanelButtonType::TickToggle ? "AddPlayerToggle"
-                                                                                     : "PlusPlayerToggle");
+                                                                                    : "PlusPlayerToggle");
 }
 
 void AddToChatPanelBase::OnAddToGroupTogglePressed(bool isOn) {

@@ -15,7 +15,13 @@ namespace Corvanta::VLW::Hub {
 
 /// Which control a person's row offers: none, a tick to pick them, a minus to drop them, a plus to add
 /// them, or the word that they are already in the group.
-enum class AddToChatPanelButtonType { None = 0, TickToggle = 1, MinusButton = 2, PlusButton = 3, AlreadyInGroup = 4 };
+enum class AddToChatPanelButtonType {
+    None = 0,
+    TickToggle = 1,
+    MinusButton = 2,
+    PlusButton = 3,
+    AlreadyInGroup = 4
+};
 
 /// One person in a list of who is or may be in a chat: the friend picker's rows and a group's members.
 class IAddToChatPanel {

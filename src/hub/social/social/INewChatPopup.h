@@ -15,6 +15,8 @@ public:
     virtual ~INewChatPopup() = default;
 
     virtual Event<>& OnCreateButtonPressed() = 0;
+    /// Adding to a group: the picking is done.
+    virtual Event<>& OnDoneButtonPressed() = 0;
     /// The friend's account and whether they are picked now.
     virtual Event<const std::string&, bool>& OnPlayerToggled() = 0;
     virtual void SetIsCreatingChat(bool isCreatingChat) = 0;
