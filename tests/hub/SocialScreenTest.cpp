@@ -5,6 +5,7 @@
 #include "hub/core/ui/HubUIFactory.h"
 #include "hub/social/chat/Chatroom.h"
 #include "hub/social/chatinfo/NewChatPopup.h"
+#include "hub/social/social/AddToChatPanelBase.h"
 #include "hub/social/social/ChatListGroupPanel.h"
 #include "hub/social/social/Social.h"
 #include "hub/social/social/SocialUI.h"
@@ -104,7 +105,7 @@ protected:
         return names;
     }
     static void Tick(AddToChatPanelBase& row, bool isOn) {
-        UIOf(row).GetBinding<UITools::BindToggle>("TickToggle")->Widget().SetOn(isOn);
+        UIOf(row).GetBinding<UITools::BindToggle>("AddPlayerToggle")->Widget().SetOn(isOn);
     }
     static bool IsInteractable(const Component& view, std::string_view button) {
         return UIOf(view).GetBinding<UITools::BindButton>(button)->Widget().IsInteractable();
@@ -164,14 +165,14 @@ TEST_F(NewChat, OutsideANewChatMembersAreMarkedAndOnlyDoneIsOffered) {
     EXPECT_FALSE(Shows(popup, "CreateGroupButton"));
     EXPECT_TRUE(Shows(*popup.Rows()[0], "AlreadyInGroupText"));
     EXPECT_FALSE(Shows(*popup.Rows()[1], "AlreadyInGroupText"));
-    EXPECT_TRUE(Shows(*popup.Rows()[1], "PlusToggle"));
+    EXPECT_TRUE(Shows(*popup.Rows()[1], "PlusPlayerToggle"));
     EXPECT_THAT(popup.GetSelectedFriends(), ElementsAre("bo"));
 
     std::vector<bool> toggled;
     popup.OnPlayerToggled().Add([&](const std::string&, bool isOn) { toggled.push_back(isOn); });
-    UIOf(*popup.Rows()[1]).GetBinding<UITools::BindToggle>("PlusToggle")->Widget().SetOn(true);
+    UIOf(*popup.Rows()[1]).GetBinding<UITools::BindToggle>("PlusPlayerToggle")->Widget().SetOn(true);
     EXPECT_THAT(toggled, ElementsAre(true));
-    EXPECT_FALSE(Shows(*popup.Rows()[1], "PlusIcon"));
+    EXPECT_FALSE(Shows(*popup.Rows()[1], "PlusIconForToggleButton"));
     EXPECT_THAT(popup.GetSelectedFriends(), ElementsAre("bo", "cy"));
 }
 

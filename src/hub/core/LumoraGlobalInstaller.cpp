@@ -61,6 +61,8 @@
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/games/AllGames.h"
+#include "hub/social/groups/CreateGroup.h"
+#include "hub/social/groups/GroupInfo.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/invitations/InviteFriends.h"
@@ -147,6 +149,8 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<FriendInfo>(container);
     BindHubScreen<Social>(container);
     BindHubScreen<Chatroom>(container);
+    BindHubScreen<GroupInfo>(container);
+    BindHubScreen<CreateGroup>(container);
     BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);

@@ -15,6 +15,7 @@
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/GroupInfo.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/invitations/LumoraClientApi.h"
@@ -476,8 +477,8 @@ Task<> Chatroom::OnCreateGameButtonPressed() {
 void Chatroom::OnInfoButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (m_IsGroup) {
-        // TODO: Set the group-info screen up with the channel and its members, with the groups' screens.
-        m_HubViewManager->PushState(HubViewStateType::GroupInfo);
+        if (auto* info = dynamic_cast<GroupInfo*>(m_HubViewManager->PushState(HubViewStateType::GroupInfo)))
+            info->SetupGroupInfoUI(m_ChannelId, m_ChatMembers);
         return;
     }
     if (auto* info = dynamic_cast<FriendInfo*>(m_HubViewManager->PushState(HubViewStateType::FriendInfo)))

@@ -2,6 +2,7 @@
 
 #include "hub/core/HubManager.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/social/AddToChatPanelBase.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ Task<> NewChatPopup::AddFriendPanel(PublicProfileSummaryData profile, bool isInG
     if (std::ranges::find(m_Rows, row) == m_Rows.end())
         co_return;
     row->SetPlatformIconSprite(icon);
-    row->OnPlayerToggled.Add(this, &NewChatPopup::OnRowToggled);
+    row->OnPlayerToggled().Add(this, &NewChatPopup::OnRowToggled);
     m_AvatarManager.AddAvatarHolder(profile.Avatar, *row);
     SetCreateButtonStates();
 }
@@ -118,7 +119,8 @@ void NewChatPopup::OnRowToggled(const std::string& requestId, bool isOn) {
 }
 
 void NewChatPopup::SetCreateButtonStates() {
-    const auto selected = std::ranges::count_if(m_Rows, &AddToChatPanelBase::IsPlayerSelected);
+    const auto selected =
+        std::ranges::count_if(m_Rows, [](const AddToChatPanelBase* row) { return row->IsPlayerSelected(); });
     UI().ShowSceneObject("CreateChatButton", m_IsCreatingChat && selected < 2);
     UI().SetButtonInteractable("CreateChatButton", selected == 1);
     UI().ShowSceneObject("CreateGroupButton", m_IsCreatingChat && selected >= 2);

@@ -17,6 +17,7 @@ public:
 
     /// The create-chat and the create-group buttons alike.
     virtual Event<>& OnCreateButtonPressed() = 0;
+    /// Adding to a group: the picking is done.
     virtual Event<>& OnDoneButtonPressed() = 0;
     /// The row's request id, which names no one, and whether the row is picked now.
     virtual Event<const std::string&, bool>& OnPlayerToggled() = 0;

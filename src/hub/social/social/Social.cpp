@@ -14,6 +14,7 @@
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/CreateGroup.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/social/ChatListGroupPanel.h"
 #include "hub/social/social/INewChatPopup.h"
@@ -358,8 +359,8 @@ void Social::OnNewChatCreateButtonPressed() {
             OpenChat(found->ChatChannelId);
         return;
     }
-    // TODO: Hand the chosen friends to the group creation, with the groups' screens.
-    m_HubViewManager->PushState(HubViewStateType::CreateGroup);
+    if (auto* create = dynamic_cast<CreateGroup*>(m_HubViewManager->PushState(HubViewStateType::CreateGroup)))
+        create->AddMembers(selected);
 }
 
 void Social::OnPlayerToggled(const std::string&, bool isOn) {
