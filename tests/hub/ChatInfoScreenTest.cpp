@@ -1,0 +1,349 @@
+#include "FriendsHubTest.h"
+#include "app/switches/Edition.h"
+#include "engine/widgets/Selectable.h"
+#include "hub/core/screens/HubErrorViewState.h"
+#include "hub/core/screens/HubViewManager.h"
+#include "hub/social/chat/ChatroomConsoles.h"
+#include "hub/social/chat/ChatroomConsolesUIBase.h"
+#include "hub/social/chatinfo/ChatInfo.h"
+#include "hub/social/chatinfo/ChatManagementUI.h"
+#include "hub/social/chatinfo/CultureOrder.h"
+#include "hub/social/chatinfo/SelectFriendsForChat.h"
+#include "hub/social/chatinfo/SelectFriendsForChatUI.h"
+#include "hub/social/friends/AddFriendPopup.h"
+#include "hub/social/groups/RemoveGroupMemberPopup.h"
+#include "support/hub/ScriptedChatManager.h"
+#include "ui/bindings/Binders.h"
+#include "ui/bindings/BindingManager.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A controller that says the gamepad is in use.
+class GamepadSupport : public RecordingControllerSupport {
+public:
+    QVTControlScheme GetCurrentControlScheme() const override { return QVTControlScheme::Gamepad; }
+};
+
+UITools::BindingManager& UIOf(const Component& view) {
+    return *view.Object().GetComponent<UITools::BindingManager>();
+}
+std::string TextOf(const Component& view, std::string_view binding) {
+    return UIOf(view).GetBinding<UITools::BindText>(binding)->Widget().Value();
+}
+bool Shows(const Component& view, std::string_view binding) {
+    return UIOf(view).GetObject(binding).IsActiveInHierarchy();
+}
+
+/// A console build: Ada is in the group "Night Trains" with her friend Bo and with Zed and Émile, who are
+/// not her friends; Cy is a friend outside the group.
+class ConsoleGroup : public FriendsHubTest {
+protected:
+    explicit ConsoleGroup(EngineOptions options = {}) : FriendsHubTest(options) {
+        Edition console = Edition::Controller();
+        console.IsTargetingConsolePlatform = true;
+        Edition::SetCurrent(console);
+        Project().BindInstance<ILumoraControllerInputSupport>(Controller);
+        Hub.Construct(nullptr, &FriendAnalytics, nullptr, &Logins, &Profiles, &People, nullptr, &Chat,
+                      nullptr, nullptr, nullptr, &Popups, &Cloud);
+        BindHubScreen<ChatInfo>(Project());
+        BindHubScreen<SelectFriendsForChat>(Project());
+        BindHubScreen<ChatroomConsoles>(Project());
+        BindHubScreen<HubErrorViewState>(Project());
+        People.Names = {{"ada", "Ada"}, {"bo", "bo"}, {"cy", "Cy"}, {"zed", "Zed"}, {"emile", "Émile"}};
+        Scripted.Standing["GetGroups"] =
+            R"({"Status":"OK","Groups":[{"GroupId":"g1","GroupName":"Night Trains","GroupDescription":""}]})";
+        Scripted.Standing["GetGroupMembers"] = MembersReply({"zed", "ada", "emile", "bo"});
+    }
+    ~ConsoleGroup() override {
+        if (Root) {
+            Root.Destroy();
+            Step();
+        }
+        Root = {};
+        Edition::SetCurrent(m_Before);
+    }
+
+    static std::string MembersReply(const std::vector<std::string>& ids) {
+        Json::Array members;
+        for (const std::string& id : ids)
+            members.push_back(Json::Object{{"VellowayId", id}, {"DisplayName", id}});
+        return Json::Serialize(Json::Object{{"Status", "OK"}, {"MemberList", members}});
+    }
+
+    void SignInWithFriends(std::vector<std::string> friendIds = {"bo", "cy"},
+                           std::optional<ChildPermissions> child = std::nullopt) {
+        Scripted.Standing["GetFriends"] = FriendsReply(friendIds);
+        AttachView();
+        HubPlayerProfile ada{.VellowayId = "ada",
+                             .PublicProfile =
+                                 PublicProfileSummaryData{.VellowayId = "ada", .DisplayName = "Ada"},
+                             .ChildPermissions = child};
+        SignIn(ada);
+        Step();
+        Friends().RequestFriendsDownload();
+        Step(2);
+        Hub.ShowHub(HubTabType::Profile);
+        Step();
+    }
+    /// On the group's chat-info screen, its members fetched from the server.
+    ChatInfo& OpenInfo() {
+        SignInWithFriends();
+        auto* info = dynamic_cast<ChatInfo*>(Hub.ViewManager()->PushState(HubViewStateType::ChatInfo));
+        EXPECT_TRUE(info);
+        info->OnOverrideKeyItemVisibility() = [this](LumoraInputAction action, bool isVisible) {
+            Prompts[action] = isVisible;
+        };
+        info->Init("g1", std::nullopt);
+        Step(2);
+        return *info;
+    }
+    static std::vector<std::string> Names(const ChatManagementUI& view) {
+        std::vector<std::string> names;
+        for (const EditChatMemberPanel* row : view.Rows())
+            names.push_back(TextOf(*row, "PlayerNameText"));
+        return names;
+    }
+    static EditChatMemberPanel& RowOf(const ChatManagementUI& view, const std::string& id) {
+        for (EditChatMemberPanel* row : view.Rows())
+            if (row->GetVellowayId() == id)
+                return *row;
+        throw std::logic_error("No row for " + id);
+    }
+    void Perform(LumoraInputAction action) { Controller.Perform(ToString(action)); }
+
+    GamepadSupport Controller;
+    ScriptedChatManager Chat;
+    std::map<LumoraInputAction, bool> Prompts;
+    Edition m_Before = Edition::Current();
+};
+
+TEST(CultureOrder, NamesGoByTheirLettersBeforeCaseAndAccents) {
+    std::vector<std::string> names = {"Zed", "émile", "bo", "Emile", "Bo", "Éa", "eve"};
+    std::ranges::sort(names, PrecedesByCulture);
+    EXPECT_THAT(names, ElementsAre("bo", "Bo", "Éa", "Emile", "émile", "eve", "Zed"));
+}
+
+TEST_F(ConsoleGroup, ThePlayerComesFirstAndTheOthersByNameAsTheLanguageSortsThem) {
+    ChatInfo& info = OpenInfo();
+    ChatManagementUI& view = *info.View();
+    EXPECT_THAT(Names(view), ElementsAre("Ada", "bo", "Émile", "Zed"));
+    EXPECT_EQ(TextOf(view, "ChatNameText"), "Night Trains");
+    EXPECT_FALSE(Shows(view, "CreateChatButton"));
+    EXPECT_TRUE(Shows(view, "LeaveChatButton"));
+    EXPECT_FALSE(Shows(*view.Rows()[0], "RemoveFriendImage"));
+    EXPECT_TRUE(Shows(*view.Rows()[1], "RemoveFriendImage"));
+    // The player's own row holds the selection first; removing there does nothing.
+    EXPECT_EQ(view.CurrentRow(), view.Rows()[0]);
+    EXPECT_EQ(Controller.Selected, view.Rows()[0]->Object());
+    EXPECT_FALSE(Prompts[LumoraInputAction::ChatInfo_Select]);
+    Perform(LumoraInputAction::ChatInfo_Select);
+    EXPECT_FALSE(info.RemovePopup()->IsOpen());
+}
+
+TEST_F(ConsoleGroup, OnlyAMemberWhoIsNotAFriendCanBeAskedForFriendship) {
+    ChatInfo& info = OpenInfo();
+    ChatManagementUI& view = *info.View();
+    RowOf(view, "bo").OnSelect();
+    Step();
+    EXPECT_FALSE(Prompts[LumoraInputAction::ChatInfo_AddFriend]);
+    EXPECT_TRUE(Prompts[LumoraInputAction::ChatInfo_Select]);
+    Perform(LumoraInputAction::ChatInfo_AddFriend);
+    EXPECT_FALSE(info.FriendPopup()->IsOpen());
+
+    RowOf(view, "zed").OnSelect();
+    Step();
+    EXPECT_TRUE(Prompts[LumoraInputAction::ChatInfo_AddFriend]);
+    // Not on this console's platform, so no page of theirs is offered.
+    EXPECT_FALSE(Controller.Callbacks.contains("ChatInfo_Profile"));
+    Perform(LumoraInputAction::ChatInfo_AddFriend);
+    Step();
+    ASSERT_TRUE(info.FriendPopup()->IsOpen());
+    EXPECT_EQ(info.FriendPopup()->FriendVellowayId(), "zed");
+    info.FriendPopup()->OnAcceptButtonPressed().Invoke("zed", "Hello");
+    Step(2);
+    ASSERT_EQ(Scripted.CountOf("PlayerSendsFriendRequestByVellowayId"), 1);
+    EXPECT_EQ(Scripted.Last("PlayerSendsFriendRequestByVellowayId")->Body.at("FriendVellowayId"), "zed");
+}
+
+TEST_F(ConsoleGroup, ChildrenWithoutFriendsAllowedAskNobody) {
+    SignInWithFriends({"bo", "cy"}, ChildPermissions{});
+    auto* info = dynamic_cast<ChatInfo*>(Hub.ViewManager()->PushState(HubViewStateType::ChatInfo));
+    ASSERT_TRUE(info);
+    info->Init("g1", std::nullopt);
+    Step(2);
+    RowOf(*info->View(), "zed").OnSelect();
+    Perform(LumoraInputAction::ChatInfo_AddFriend);
+    Step();
+    info->FriendPopup()->OnAcceptButtonPressed().Invoke("zed", "Hello");
+    Step(2);
+    EXPECT_EQ(Scripted.CountOf("PlayerSendsFriendRequestByVellowayId"), 0);
+    EXPECT_FALSE(info->FriendPopup()->IsOpen());
+}
+
+TEST_F(ConsoleGroup, RemovingAMemberAsksFirstThenShowsTheMembersTheServerHasNow) {
+    ChatInfo& info = OpenInfo();
+    const int fetches = Scripted.CountOf("GetGroupMembers");
+    RowOf(*info.View(), "zed").OnSelect();
+    Perform(LumoraInputAction::ChatInfo_Select);
+    Step();
+    ASSERT_TRUE(info.RemovePopup()->IsOpen());
+    EXPECT_EQ(info.RemovePopup()->Profile().VellowayId, "zed");
+    info.RemovePopup()->m_OnCancelButtonPressed();
+    Step();
+    EXPECT_FALSE(info.RemovePopup()->IsOpen());
+    EXPECT_EQ(Scripted.CountOf("DeleteGroupMember"), 0);
+
+    RowOf(*info.View(), "zed").OnSelect();
+    Perform(LumoraInputAction::ChatInfo_Select);
+    Step();
+    Scripted.Standing["GetGroupMembers"] = MembersReply({"ada", "emile", "bo"});
+    info.RemovePopup()->m_OnRemoveButtonPressed(info.RemovePopup()->Profile());
+    Step(3);
+    ASSERT_EQ(Scripted.CountOf("DeleteGroupMember"), 1);
+    EXPECT_EQ(Scripted.Last("DeleteGroupMember")->Body.at("MemberId"), "zed");
+    EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), fetches + 1);
+    EXPECT_THAT(Names(*info.View()), ElementsAre("Ada", "bo", "Émile"));
+    EXPECT_FALSE(info.View()->IsUILocked());
+}
+
+TEST_F(ConsoleGroup, LeavingAsksFirstAndThenGoesToTheSocialTab) {
+    OpenInfo();
+    User.Press("LeaveChatButton");
+    Step();
+    User.Press("CancelButton");
+    Step();
+    EXPECT_EQ(TopType(), "ChatInfo");
+    EXPECT_EQ(Scripted.CountOf("DeleteGroupMember"), 0);
+
+    User.Press("LeaveChatButton");
+    Step();
+    User.Press("ConfirmButton");
+    Step(3);
+    ASSERT_EQ(Scripted.CountOf("DeleteGroupMember"), 1);
+    EXPECT_EQ(Scripted.Last("DeleteGroupMember")->Body.at("MemberId"), "ada");
+    EXPECT_NE(TopType(), "ChatInfo");
+}
+
+TEST_F(ConsoleGroup, AFailedMemberFetchShowsTheErrorScreenAndClosingItLoadsAgain) {
+    // Nothing is known of the group's members, not even from the download at sign-in.
+    Scripted.Standing["GetGroupMembers"] = R"({"Status":"Error","HubErrorCode":14,"ErrorMessage":"gone"})";
+    SignInWithFriends();
+    auto* info = dynamic_cast<ChatInfo*>(Hub.ViewManager()->PushState(HubViewStateType::ChatInfo));
+    ASSERT_TRUE(info);
+    info->Init("g1", std::nullopt);
+    Step(2);
+    ASSERT_EQ(TopType(), "HubError");
+    EXPECT_THAT(Names(*info->View()), ElementsAre("Ada"));
+
+    Scripted.Standing["GetGroupMembers"] = MembersReply({"zed", "ada", "emile", "bo"});
+    Hub.ViewManager()->PeekState()->OnBackButtonPressed();
+    Step(3);
+    ASSERT_EQ(TopType(), "ChatInfo");
+    EXPECT_THAT(Names(*info->View()), ElementsAre("Ada", "bo", "Émile", "Zed"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The friend picker, from the chat-info screen.
+
+TEST_F(ConsoleGroup, ThePickerTicksTheMembersAndAddsOnlyThoseNewToTheGroup) {
+    People.Names["di"] = "Di";
+    Scripted.Standing["GetGroupMembers"] = MembersReply({"zed", "ada", "emile", "bo", "cy"});
+    SignInWithFriends({"bo", "cy", "di"});
+    auto* info = dynamic_cast<ChatInfo*>(Hub.ViewManager()->PushState(HubViewStateType::ChatInfo));
+    ASSERT_TRUE(info);
+    info->Init("g1", std::nullopt);
+    Step(2);
+    User.Press("AddUserToChatButton");
+    Step(2);
+    ASSERT_EQ(TopType(), "SelectFriendsForChat");
+    auto& select = *dynamic_cast<SelectFriendsForChat*>(Hub.ViewManager()->PeekState());
+    ASSERT_EQ(select.View()->Rows().size(), 3u);
+    EXPECT_THAT(select.View()->GetSelectedIds(), ElementsAre("bo", "cy"));
+
+    // With only members ticked, and a second press while the first is still out, nothing is sent.
+    const int fetches = Scripted.CountOf("GetGroupMembers");
+    Scripted.IsAnsweringNextFrame = true;
+    select.OnFriendsSelectedButtonPressed();
+    select.OnFriendsSelectedButtonPressed();
+    Step(4);
+    EXPECT_EQ(Scripted.CountOf("AddGroupMember"), 0);
+    ASSERT_EQ(TopType(), "ChatInfo");
+    // The chat-info screen asked the server again.
+    EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), fetches + 2);
+
+    User.Press("AddUserToChatButton");
+    Step(2);
+    auto& again = *dynamic_cast<SelectFriendsForChat*>(Hub.ViewManager()->PeekState());
+    again.View()->Rows()[0]->SetPlayerIncludedInChat(false); // Bo stays in the group all the same.
+    again.View()->Rows()[2]->SetPlayerIncludedInChat(true);
+    // The picker's own look at the members, then the server's list once Di is in.
+    Scripted.Queue("GetGroupMembers", MembersReply({"zed", "ada", "emile", "bo", "cy"}));
+    Scripted.Standing["GetGroupMembers"] = MembersReply({"zed", "ada", "emile", "bo", "cy", "di"});
+    again.OnFriendsSelectedButtonPressed();
+    again.OnFriendsSelectedButtonPressed();
+    Step(6);
+    ASSERT_EQ(Scripted.CountOf("AddGroupMember"), 1);
+    EXPECT_EQ(Json::Serialize(Scripted.Last("AddGroupMember")->Body.at("MemberList")), R"(["di"])");
+    EXPECT_EQ(Scripted.CountOf("DeleteGroupMember"), 0);
+    ASSERT_EQ(TopType(), "ChatInfo");
+    EXPECT_THAT(Names(*info->View()), ElementsAre("Ada", "bo", "Cy", "Di", "Émile", "Zed"));
+}
+
+TEST_F(ConsoleGroup, OneTickedFriendOpensTheChatWithThem) {
+    OpenInfo();
+    User.Press("AddUserToChatButton");
+    Step(2);
+    auto& select = *dynamic_cast<SelectFriendsForChat*>(Hub.ViewManager()->PeekState());
+    select.View()->Rows()[0]->SetPlayerIncludedInChat(false);
+    Perform(LumoraInputAction::SelectFriendsForChat_Select);
+    EXPECT_THAT(select.View()->GetSelectedIds(), ElementsAre("bo"));
+    select.OnFriendsSelectedButtonPressed();
+    Step(2);
+    ASSERT_EQ(TopType(), "ChatroomConsoles");
+    EXPECT_EQ(TextOf(*dynamic_cast<ChatroomConsoles*>(Hub.ViewManager()->PeekState())->View(), "ChatName"),
+              "bo");
+    EXPECT_EQ(Scripted.CountOf("AddGroupMember"), 0);
+}
+
+TEST_F(ConsoleGroup, GoingBackFromThePickerShowsTheMembersHeldBefore) {
+    OpenInfo();
+    const int fetches = Scripted.CountOf("GetGroupMembers");
+    User.Press("AddUserToChatButton");
+    Step(2);
+    Perform(LumoraInputAction::SelectFriendsForChat_Back);
+    Step(2);
+    ASSERT_EQ(TopType(), "ChatInfo");
+    EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), fetches);
+    EXPECT_THAT(Names(*dynamic_cast<ChatInfo*>(Hub.ViewManager()->PeekState())->View()),
+                ElementsAre("Ada", "bo", "Émile", "Zed"));
+}
+
+TEST_F(ConsoleGroup, WithASingleFriendTheGamepadGoesFromTheRowToTheConfirmationAndTheListStaysAtTheTop) {
+    SignInWithFriends({"bo"});
+    auto* select = dynamic_cast<SelectFriendsForChat*>(
+        Hub.ViewManager()->PushState(HubViewStateType::SelectFriendsForChat));
+    ASSERT_TRUE(select);
+    select->Init(true, std::nullopt, "");
+    Step(2);
+    SelectFriendsForChatUI& view = *select->View();
+    ASSERT_EQ(view.Rows().size(), 1u);
+    Selectable* row = view.Rows()[0]->MemberPanelNavButton();
+    Selectable* done = UIOf(view).GetObject("DoneButton").GetComponent<Selectable>();
+    ASSERT_TRUE(row && done);
+    EXPECT_EQ(row->Links.Down.Get(), done);
+    EXPECT_EQ(row->Links.Up.Get(), nullptr);
+    EXPECT_EQ(done->Links.Up.Get(), row);
+    EXPECT_EQ(view.CurrentRow(), view.Rows()[0]);
+    EXPECT_EQ(view.ScrollTarget(), 1.f);
+}
+
+} // namespace
+} // namespace Corvanta
