@@ -1,6 +1,8 @@
 #include "FriendsHubTest.h"
 #include "app/switches/Edition.h"
+#include "core/data/Strings.h"
 #include "engine/widgets/Selectable.h"
+#include "hub/core/DeviceInfo.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/social/chat/ChatroomConsoles.h"
@@ -12,6 +14,7 @@
 #include "hub/social/chatinfo/SelectFriendsForChatUI.h"
 #include "hub/social/friends/AddFriendPopup.h"
 #include "hub/social/groups/RemoveGroupMemberPopup.h"
+#include "hub/social/invitations/LumoraClientApi.h"
 #include "support/hub/ScriptedChatManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
@@ -343,6 +346,164 @@ TEST_F(ConsoleGroup, WithASingleFriendTheGamepadGoesFromTheRowToTheConfirmationA
     EXPECT_EQ(done->Links.Up.Get(), row);
     EXPECT_EQ(view.CurrentRow(), view.Rows()[0]);
     EXPECT_EQ(view.ScrollTarget(), 1.f);
+}
+
+// The console chat room.
+
+/// Bo's chat on a console, whose history the test scripts.
+class ConsoleChatroom : public ConsoleGroup {
+protected:
+    static ChatMessage Message(int id, const std::string& sender, ChatMessageType type) {
+        return {.MsgId = id,
+                .SenderId = sender,
+                .MessageText = "Hello",
+                .Timestamp = Clock::UtcNow(),
+                .MessageType = type,
+                .ChannelType = ChatMessageChannelType::Friend};
+    }
+    static ChatMessage Invite(int id, const std::string& sender,
+                              VellowayHubGame game = VellowayHubGame::Corvanta) {
+        ChatMessage message = Message(id, sender, ChatMessageType::GameInvite);
+        const BaseGameInvite invite{.GameInviteIsFor = game,
+                                    .PlatformSentFrom = DeviceInfo::GetDevicePlatform(),
+                                    .ChatChannelId = "chat-bo",
+                                    .GameRoomId = "room-" + std::to_string(id),
+                                    .MessageLocTag =
+                                        "Lumora/Social/Conversation/GameInvitation/" + ToString(game),
+                                    .InviterName = sender,
+                                    .SenderVellowayId = sender};
+        message.MetadataJson = invite.ToJson();
+        return message;
+    }
+    ChatroomConsoles& OpenRoom() {
+        SignInWithFriends();
+        auto* room =
+            dynamic_cast<ChatroomConsoles*>(Hub.ViewManager()->PushState(HubViewStateType::ChatroomConsoles));
+        EXPECT_TRUE(room);
+        room->OnOverrideKeyItemVisibility() = [this](LumoraInputAction action, bool isVisible) {
+            Prompts[action] = isVisible;
+        };
+        room->SetupChatScreen(false, "chat-bo", "bo", "bo");
+        Step(3);
+        return *room;
+    }
+    static std::vector<int> Ids(const ChatroomConsoles& room) {
+        std::vector<int> ids;
+        for (const ChatRowBase* row : room.View()->Messages())
+            ids.push_back(row->GetChatMessage().MsgId);
+        return ids;
+    }
+    static Selectable* ButtonOf(const ChatRowBase& row) {
+        return UIOf(row).GetObject("JoinGameButton").GetComponent<Selectable>();
+    }
+};
+
+TEST_F(ConsoleChatroom, OnlyInvitationsToThisGameMakeRowsLinkedForTheGamepad) {
+    Chat.Script("chat-bo", {Message(0, "bo", ChatMessageType::TextMessage), Invite(1, "bo"),
+                            Message(2, "bo", ChatMessageType::SystemMessage),
+                            Invite(3, "bo", VellowayHubGame::Vossel), Invite(4, "ada"), Invite(5, "bo")});
+    ChatroomConsoles& room = OpenRoom();
+    ASSERT_THAT(Ids(room), ElementsAre(1, 4, 5));
+    const auto& rows = room.View()->Messages();
+    EXPECT_EQ(ButtonOf(*rows[0])->Links.Up.Get(), nullptr);
+    EXPECT_EQ(ButtonOf(*rows[0])->Links.Down.Get(), ButtonOf(*rows[1]));
+    EXPECT_EQ(ButtonOf(*rows[1])->Links.Up.Get(), ButtonOf(*rows[0]));
+    EXPECT_EQ(ButtonOf(*rows[2])->Links.Down.Get(), nullptr);
+    // The latest holds the selection, and the Join key shows as it can be used.
+    EXPECT_EQ(dynamic_cast<const ChatRowBase*>(room.CurrentGameInvite()), rows[2]);
+    EXPECT_EQ(Controller.Selected, rows[2]->Object());
+    EXPECT_EQ(Prompts[LumoraInputAction::ChatroomConsoles_Join], room.CurrentGameInvite()->CanJoinGame());
+
+    // Pushed text makes no row either.
+    Chat.Push("chat-bo", {Message(6, "bo", ChatMessageType::TextMessage), Invite(7, "bo")});
+    Step(2);
+    EXPECT_THAT(Ids(room), ElementsAre(1, 4, 5, 7));
+}
+
+TEST_F(ConsoleChatroom, JoinAcceptsTheSelectedInvitationAndDoesNothingWithoutOne) {
+    std::vector<std::string> accepted;
+    Hub.LumoraClientApi()->Corvanta()->OnAcceptGameInvitation = [&](const BaseGameInvite& invite) {
+        accepted.push_back(invite.GameRoomId);
+    };
+    Hub.LumoraClientApi()->Corvanta()->GetStateOfLobbies = [](const std::string&, auto onSuccess, auto) {
+        onSuccess(std::vector<CorvantaLobby>{
+            {.GameId = "room-0", .UserDisplayNames = {"bo"}, .IsGameActive = true}});
+    };
+    ChatroomConsoles& room = OpenRoom();
+    Perform(LumoraInputAction::ChatroomConsoles_Join);
+    EXPECT_THAT(accepted, IsEmpty());
+
+    Chat.Push("chat-bo", {Invite(0, "bo")});
+    Step(2);
+    ASSERT_TRUE(room.CurrentGameInvite());
+    ASSERT_TRUE(room.CurrentGameInvite()->CanJoinGame());
+    Perform(LumoraInputAction::ChatroomConsoles_Join);
+    EXPECT_THAT(accepted, ElementsAre("room-0"));
+
+    // One from a platform that this device cannot play with without cross-play is refused with a word.
+    ChatMessage elsewhere = Invite(1, "bo");
+    elsewhere.MetadataJson =
+        Strings::Replace(*elsewhere.MetadataJson, ToString(DeviceInfo::GetDevicePlatform()), "Unknown");
+    Hub.LumoraClientApi()->Corvanta()->GetStateOfLobbies = [](const std::string&, auto onSuccess, auto) {
+        onSuccess(std::vector<CorvantaLobby>{
+            {.GameId = "room-1", .UserDisplayNames = {"bo"}, .IsGameActive = true}});
+    };
+    Chat.Push("chat-bo", {elsewhere});
+    Step(2);
+    ASSERT_TRUE(room.CurrentGameInvite() && room.CurrentGameInvite()->CanJoinGame());
+    Perform(LumoraInputAction::ChatroomConsoles_Join);
+    EXPECT_THAT(accepted, ElementsAre("room-0"));
+    ASSERT_TRUE(Hub.ViewManager()->LumoraPopup().IsOpen());
+    EXPECT_EQ(Hub.ViewManager()->LumoraPopup().PopupName(), "CrossPlay Error Popup");
+}
+
+TEST_F(ConsoleChatroom, ANewGameIsOfferedOnceAVisitAndAGameWithoutOneLeavesTheKeyUsable) {
+    std::vector<std::vector<std::string>> asked;
+    ChatroomConsoles& room = OpenRoom();
+    Perform(LumoraInputAction::ChatroomConsoles_Invite);
+    Step();
+    EXPECT_THAT(asked, IsEmpty());
+
+    Hub.LumoraClientApi()->Corvanta()->OnCreateGame = [&](const LumoraGameInviteBuilder& builder) {
+        asked.push_back(builder.InvitedVellowayIds);
+    };
+    Perform(LumoraInputAction::ChatroomConsoles_Invite);
+    Perform(LumoraInputAction::ChatroomConsoles_Invite);
+    Step(2);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_THAT(asked[0], ElementsAre("ada", "bo"));
+
+    // A visit to the friend's info and back is a new visit.
+    Perform(LumoraInputAction::ChatroomConsoles_Back);
+    Step();
+    auto* again =
+        dynamic_cast<ChatroomConsoles*>(Hub.ViewManager()->PushState(HubViewStateType::ChatroomConsoles));
+    ASSERT_EQ(again, &room);
+    room.SetupChatScreen(false, "chat-bo", "bo", "bo");
+    Step(2);
+    Perform(LumoraInputAction::ChatroomConsoles_Invite);
+    Step(2);
+    EXPECT_EQ(asked.size(), 2u);
+    Logged.Warnings.clear();
+}
+
+TEST_F(ConsoleChatroom, InAGroupThePlayerInfoKeyOpensTheChatInfoScreen) {
+    SignInWithFriends();
+    auto* room =
+        dynamic_cast<ChatroomConsoles*>(Hub.ViewManager()->PushState(HubViewStateType::ChatroomConsoles));
+    ASSERT_TRUE(room);
+    room->SetupChatScreen(true, "g1", "Night Trains", "");
+    Step(3);
+    Perform(LumoraInputAction::ChatroomConsoles_PlayerInfo);
+    Step(3);
+    ASSERT_EQ(TopType(), "ChatInfo");
+    EXPECT_THAT(Names(*dynamic_cast<ChatInfo*>(Hub.ViewManager()->PeekState())->View()),
+                ElementsAre("Ada", "bo", "Émile", "Zed"));
+    // Back in the room, its keys are its own again.
+    Perform(LumoraInputAction::ChatInfo_Back);
+    Step(2);
+    EXPECT_EQ(TopType(), "ChatroomConsoles");
+    EXPECT_TRUE(Controller.Callbacks.contains("ChatroomConsoles_Join"));
 }
 
 } // namespace
