@@ -353,6 +353,8 @@ TEST_F(ConsoleGroup, WithASingleFriendTheGamepadGoesFromTheRowToTheConfirmationA
 /// Bo's chat on a console, whose history the test scripts.
 class ConsoleChatroom : public ConsoleGroup {
 protected:
+    explicit ConsoleChatroom(EngineOptions options = {}) : ConsoleGroup(options) {}
+
     static ChatMessage Message(int id, const std::string& sender, ChatMessageType type) {
         return {.MsgId = id,
                 .SenderId = sender,
@@ -505,6 +507,39 @@ TEST_F(ConsoleChatroom, InAGroupThePlayerInfoKeyOpensTheChatInfoScreen) {
     EXPECT_EQ(TopType(), "ChatroomConsoles");
     EXPECT_TRUE(Controller.Callbacks.contains("ChatroomConsoles_Join"));
 }
+
+class ConsolePictures : public ConsoleChatroom, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    ConsolePictures() : ConsoleChatroom({.WindowSize = GetParam(), .IsHeadless = true}) {
+        People.Names["zed"] = "Wilhelmina Kettleborough-Fairweather";
+    }
+};
+
+TEST_P(ConsolePictures, TheChatInfoScreenThePickerAndTheChatRoomFit) {
+    Hub.LumoraClientApi()->Corvanta()->GetStateOfLobbies = [](const std::string&, auto onSuccess, auto) {
+        onSuccess(std::vector<CorvantaLobby>{
+            {.GameId = "room-1", .UserDisplayNames = {"bo", "Cy"}, .IsGameActive = true},
+            {.GameId = "room-2", .UserDisplayNames = {"Ada"}, .IsGameActive = true}});
+    };
+    Chat.Script("chat-bo",
+                {Message(0, "bo", ChatMessageType::TextMessage), Invite(1, "bo"), Invite(2, "ada")});
+    OpenRoom();
+    Picture("console-chatroom", GetParam());
+
+    auto* info = dynamic_cast<ChatInfo*>(Hub.ViewManager()->PushState(HubViewStateType::ChatInfo));
+    ASSERT_TRUE(info);
+    info->Init("g1", std::nullopt);
+    Step(2);
+    Picture("console-chatinfo", GetParam());
+
+    User.Press("AddUserToChatButton");
+    Step(2);
+    Picture("console-selectfriends", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ConsolePictures,
+                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080},
+                                         glm::ivec2{720, 1560}));
 
 } // namespace
 } // namespace Corvanta
