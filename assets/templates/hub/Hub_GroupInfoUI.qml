@@ -107,6 +107,7 @@ Item {
                     width: parent.width
                     spacing: Theme.gap / 2
                     BindSceneObject { name: "ScrollPanelContent" }
+                    BindLayoutRebuilder { name: "ScrollPanelContent" }
                 }
             }
             Spinner {

@@ -91,6 +91,8 @@ Task<> CreateGroup::AddMembers(std::vector<std::string> vellowayIds) {
         co_return;
     m_GroupInfoUI->ClearPanels();
     const HubManager::Profile own = m_HubManager->GetPublicProfile();
+    const HubPlayerProfile* player = m_HubManager->PlayerProfile();
+    const std::string ownId = player ? player->VellowayId : "";
     if (own) {
         m_GroupInfoUI->AddFriendPanel(std::string(kOwnMemberRowKey), *own, AddToChatPanelButtonType::None,
                                       false, false);
@@ -105,7 +107,7 @@ Task<> CreateGroup::AddMembers(std::vector<std::string> vellowayIds) {
         co_return;
     StableSort(profiles, &PublicProfileSummaryData::DisplayName);
     for (const PublicProfileSummaryData& profile : profiles) {
-        if (own && profile.VellowayId == own->VellowayId)
+        if (profile.VellowayId == ownId)
             continue;
         m_GroupInfoUI->AddFriendPanel(profile.VellowayId, profile, AddToChatPanelButtonType::MinusButton,
                                       false, false);

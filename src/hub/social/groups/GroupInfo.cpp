@@ -167,6 +167,8 @@ Task<> GroupInfo::ShowMembers(std::vector<std::string> memberIds) {
     m_GroupInfoUI->ClearPanels();
     m_GroupInfoUI->ShowMemberListBusySpinner(false);
     const HubManager::Profile own = m_HubManager->GetPublicProfile();
+    const HubPlayerProfile* player = m_HubManager->PlayerProfile();
+    const std::string ownId = player ? player->VellowayId : "";
     if (own) {
         m_GroupInfoUI->AddFriendPanel(std::string(kOwnMemberRowKey), *own, AddToChatPanelButtonType::None,
                                       false, false);
@@ -188,7 +190,7 @@ Task<> GroupInfo::ShowMembers(std::vector<std::string> memberIds) {
                              return request.FriendRequestState != FriendRequestState::Accepted;
                          });
     for (const PublicProfileSummaryData& profile : profiles.Values()) {
-        if (own && profile.VellowayId == own->VellowayId)
+        if (profile.VellowayId == ownId)
             continue;
         const bool isFriend = friends && (std::ranges::find(*friends, profile.VellowayId,
                                                             &FriendData::FriendId) != friends->end());
