@@ -178,6 +178,27 @@ TEST_F(GroupScreens, WithoutAListTheMembersComeFromTheGroupsManager) {
     EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "Dee - (+)"));
 }
 
+TEST_F(GroupScreens, AddingSendsOnlyTheNewlyTickedAndShowsThemAmongTheMembers) {
+    OpenGroup();
+    User.Press("AddMemberButton");
+    Step(2);
+    EXPECT_THAT(VisibleTexts(), Contains("Already in the group")) << "Zed";
+    User.Press("DoneButton");
+    Step(2);
+    EXPECT_EQ(Scripted.CountOf("AddGroupMember"), 0) << "only members ticked: nothing to send";
+    EXPECT_THAT(Stack(), ElementsAre("Profile", "GroupInfo"));
+
+    User.Press("AddMemberButton");
+    Step(2);
+    User.Press("PlusPlayerToggle");
+    User.Press("DoneButton");
+    Step(3);
+    ASSERT_EQ(Scripted.CountOf("AddGroupMember"), 1);
+    EXPECT_EQ(Json::Serialize(Scripted.Last("AddGroupMember")->Body.at("MemberList")), R"(["anna"])");
+    EXPECT_THAT(Stack(), ElementsAre("Profile", "GroupInfo"));
+    EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "Dee - (+)", "anna -"));
+}
+
 // Taking a member out.
 
 TEST_F(GroupScreens, RemovingAsksFirstAndThenShowsTheMembersLeft) {
@@ -304,6 +325,20 @@ TEST_F(GroupScreens, TheNewGroupListsThePlayerThenTheChosenByNameByteByByte) {
     Step();
     EXPECT_THAT(Members(), ElementsAre("Ada"));
     EXPECT_FALSE(CanCreate()) << "a group needs someone besides the player";
+}
+
+TEST_F(GroupScreens, ThePickersChoiceReplacesTheMembersAndBringsBackOneDropped) {
+    OpenCreate({"zed", "anna"});
+    RowOf("zed").OnPlayerToggledCB(false);
+    Step();
+    User.Press("AddMemberButton");
+    Step(2);
+    EXPECT_THAT(VisibleTexts(), Contains("Already in the group")) << "anna";
+    User.Press("PlusPlayerToggle");
+    User.Press("DoneButton");
+    Step(2);
+    EXPECT_THAT(Stack(), ElementsAre("Profile", "CreateGroup"));
+    EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "anna -"));
 }
 
 TEST_F(GroupScreens, ABadNameOpensTheNamePopupAndSendsNothing) {

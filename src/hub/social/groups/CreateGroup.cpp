@@ -8,7 +8,9 @@
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/core/ui/UILayer.h"
 #include "hub/core/values/HubError.h"
+#include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/GroupInfoUI.h"
 #include "hub/social/groups/HubGroupsManager.h"
@@ -23,8 +25,7 @@ using Lumora::Infrastructure::ProfanityFilteringContext;
 void CreateGroup::OnAwake() {
     HubViewState::OnAwake();
     m_GroupInfoUI = InstantiateUI<GroupInfoUI>(false);
-    // TODO: Make the friend picker with the friend selection for a chat.
-    m_NewChatPopupUI = nullptr;
+    m_NewChatPopupUI = InstantiateUI<NewChatPopup>(true, UILayer::SafeFullScreenOverlay);
 }
 
 void CreateGroup::OnEnter(bool isResume) {
@@ -76,6 +77,8 @@ void CreateGroup::OnDestroy() {
     if (m_GroupInfoUI)
         m_GroupInfoUI->Object().Destroy();
     m_GroupInfoUI = nullptr;
+    if (auto* popup = dynamic_cast<NewChatPopup*>(m_NewChatPopupUI))
+        popup->Dispose();
     m_NewChatPopupUI = nullptr;
 }
 

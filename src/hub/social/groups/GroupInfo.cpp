@@ -15,6 +15,7 @@
 #include "hub/core/values/HubError.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/AddFriendPopup.h"
+#include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/GroupInfoUI.h"
 #include "hub/social/groups/HubGroupsManager.h"
@@ -36,8 +37,7 @@ void GroupInfo::OnAwake() {
     HubViewState::OnAwake();
     m_GroupInfoUI =
         InstantiateUI<GroupInfoUI>(VellowayHubGameExtensions::IsGroupInfoUIFullscreen(HubManager::HubGame()));
-    // TODO: Make the friend picker with the friend selection for a chat.
-    m_NewChatPopupUI = nullptr;
+    m_NewChatPopupUI = InstantiateUI<NewChatPopup>(true, UILayer::SafeFullScreenOverlay);
     m_RemoveGroupMemberPopupUI = InstantiateUI<RemoveGroupMemberPopup>(true, UILayer::SafeFullScreenOverlay);
     if (m_RemoveGroupMemberPopupUI)
         m_RemoveGroupMemberPopupUI->Object().SetName("GroupInfo.RemoveGroupMemberPopupUI");
@@ -122,6 +122,8 @@ void GroupInfo::OnDestroy() {
         m_RemoveGroupMemberPopupUI->Dispose();
     if (m_AddFriendPopupUI)
         m_AddFriendPopupUI->Dispose();
+    if (auto* popup = dynamic_cast<NewChatPopup*>(m_NewChatPopupUI))
+        popup->Dispose();
     m_GroupInfoUI = nullptr;
     m_NewChatPopupUI = nullptr;
     m_RemoveGroupMemberPopupUI = nullptr;
