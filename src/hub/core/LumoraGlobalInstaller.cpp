@@ -57,6 +57,7 @@
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/Chatroom.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/console/SocialConsoles.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendRequests.h"
@@ -151,6 +152,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<Chatroom>(container);
     BindHubScreen<GroupInfo>(container);
     BindHubScreen<CreateGroup>(container);
+    BindHubScreen<SocialConsoles>(container);
     BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);

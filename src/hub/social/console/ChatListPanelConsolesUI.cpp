@@ -15,12 +15,6 @@ UITools::BindingManager& ChatListPanelConsolesUI::UI() const {
     return *Object().GetComponent<UITools::BindingManager>();
 }
 
-void ChatListPanelConsolesUI::OnCreated() {
-    UI().ShowSceneObject("SelectionHighlight", false);
-    UI().ShowSceneObject("InviteMessageObject", false);
-    SetPlatformIconSprite({});
-}
-
 // On a console a name shows as the platform's filter masks it.
 Task<> ChatListPanelConsolesUI::Init(std::string chatId, std::string chatName,
                                      SelectionChanged onSelectionChanged) {
@@ -28,8 +22,9 @@ Task<> ChatListPanelConsolesUI::Init(std::string chatId, std::string chatName,
     if (!chatName.empty()) {
         Log::Info("ChatListPanelConsolesUI::Init - chatName: [" + chatName + "] has content");
         const std::string filtered =
-            m_ProfanityFilter ? co_await m_ProfanityFilter->FilterWordAsync(chatName, ProfanityFilteringContext::Name)
-                              : chatName;
+            m_ProfanityFilter
+                ? co_await m_ProfanityFilter->FilterWordAsync(chatName, ProfanityFilteringContext::Name)
+                : chatName;
         Log::Info("ChatListPanelConsolesUI::Init - Filtered chat name - [" + filtered + "]");
         UI().SetTextField("ChatNameText", filtered);
     }
@@ -52,7 +47,8 @@ void ChatListPanelConsolesUI::ShowInviteMessage(bool isShow) {
 
 void ChatListPanelConsolesUI::SetInviteMessage(bool weSent, const std::string& gameName) {
     if (weSent)
-        UI().SetTextLocField("InviteMessageText", "Lumora/Social/Conversation/GameInvitation/ConsoleInviteSent");
+        UI().SetTextLocField("InviteMessageText",
+                             "Lumora/Social/Conversation/GameInvitation/ConsoleInviteSent");
     else
         UI().SetTextLocField("InviteMessageText", "Lumora/Social/Conversation/GameInvitation/ConsoleInvite",
                              {{"Game", gameName}});

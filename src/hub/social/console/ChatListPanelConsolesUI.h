@@ -83,9 +83,6 @@ public:
     void ResetInstance() override;
     void Dispose() override { LumoraPanelBase::Dispose(); }
 
-protected:
-    void OnCreated() override;
-
 private:
     UITools::BindingManager& UI() const;
     bool IsGamepad() const;

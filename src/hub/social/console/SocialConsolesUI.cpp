@@ -35,13 +35,15 @@ void SocialConsolesUI::ShowWaitingPanel(bool isShow) {
     UI().ShowSceneObject("WaitingPanel", isShow);
     UI().ShowSceneObject("NoFriendsPanel", !isShow);
     UI().ShowSceneObject("FriendsPanel", !isShow);
-    UI().ShowSceneObject("FriendsButtonBar", !isShow);
+    if (UI().HasBinding("FriendsButtonBar"))
+        UI().ShowSceneObject("FriendsButtonBar", !isShow);
 }
 
 void SocialConsolesUI::ShowFriendsPanel(bool hasFriends) {
     UI().ShowSceneObject("FriendsPanel", hasFriends);
     UI().ShowSceneObject("NoFriendsPanel", !hasFriends);
-    UI().ShowSceneObject("FriendsButtonBar", true);
+    if (UI().HasBinding("FriendsButtonBar"))
+        UI().ShowSceneObject("FriendsButtonBar", true);
     UI().ShowSceneObject("WaitingPanel", false);
 }
 
@@ -63,7 +65,8 @@ IChatListPanelConsolesUI& SocialConsolesUI::AddChatListPanel(const std::string& 
 }
 
 void SocialConsolesUI::RemoveChatListPanel(const std::string& chatChannelId) {
-    const auto found = std::ranges::find(m_ChatListPanels, chatChannelId, &ChatListPanelConsolesUI::ChatChannelId);
+    const auto found =
+        std::ranges::find(m_ChatListPanels, chatChannelId, &ChatListPanelConsolesUI::ChatChannelId);
     if (found != m_ChatListPanels.end())
         RemoveChatListPanel(**found);
 }
@@ -87,7 +90,8 @@ void SocialConsolesUI::ClearChatListPanels() {
 // The controller walks the list as it reads: nothing past either end, and left and right as they were.
 void SocialConsolesUI::OrderChatsByNewestFirst() {
     if (m_ChatListPanels.size() > 1) {
-        StableSort(m_ChatListPanels, [](const ChatListPanelConsolesUI* row) { return -row->LastMessageTimestamp().Ticks; });
+        StableSort(m_ChatListPanels,
+                   [](const ChatListPanelConsolesUI* row) { return -row->LastMessageTimestamp().Ticks; });
         for (size_t index = 0; index < m_ChatListPanels.size(); ++index)
             m_ChatListPanels[index]->SetSiblingIndex(static_cast<int>(index));
     }
@@ -96,7 +100,8 @@ void SocialConsolesUI::OrderChatsByNewestFirst() {
         if (!button)
             continue;
         const auto neighbour = [&](size_t at) -> Selectable* {
-            return at < m_ChatListPanels.size() ? m_ChatListPanels[at]->Object().GetComponent<Selectable>() : nullptr;
+            return at < m_ChatListPanels.size() ? m_ChatListPanels[at]->Object().GetComponent<Selectable>()
+                                                : nullptr;
         };
         button->Links.Mode = Navigation::ModeType::Explicit;
         button->Links.Up = index > 0 ? neighbour(index - 1) : nullptr;
@@ -132,7 +137,7 @@ void SocialConsolesUI::Update() {
                       std::clamp(m_ScrollLerpCurrentTime / m_ScrollLerpDuration, 0.0f, 1.0f);
         list->SetNormalisedPosition(position);
     }
-    m_ScrollLerpCurrentTime += Clock::DeltaTime();
+    m_ScrollLerpCurrentTime += Time::DeltaTime();
 }
 
 void SocialConsolesUI::SetPlayerFriendCode(const std::string& friendCode) {
@@ -143,7 +148,8 @@ void SocialConsolesUI::SetPlayerDisplayName(const std::string& displayName) {
     UI().SetTextField("PlayerDisplayNameText", displayName);
 }
 
-void SocialConsolesUI::SetRemoteLoginCode(const std::optional<Values::RemoteLoginCode>& code) {
+void SocialConsolesUI::SetRemoteLoginCode(
+    const std::optional<Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode>& code) {
     if (UI().HasBinding("RemoteLoginCodeText"))
         UI().SetTextField("RemoteLoginCodeText", code ? code->LoginCode : "");
 }

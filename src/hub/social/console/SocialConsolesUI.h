@@ -40,15 +40,16 @@ public:
     virtual void OrderChatsByNewestFirst() = 0;
     virtual void SetPlayerFriendCode(const std::string& friendCode) = 0;
     virtual void SetPlayerDisplayName(const std::string& displayName) = 0;
-    virtual void SetRemoteLoginCode(const std::optional<Values::RemoteLoginCode>& code) = 0;
+    virtual void
+    SetRemoteLoginCode(const std::optional<Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode>& code) = 0;
     /// The top row after ordering, or none without rows.
     virtual IChatListPanelConsolesUI* GetDefaultSelectionSceneObject() = 0;
 };
 
 /// Its template, "Hub_SocialConsolesUI", binds "Panel", "WaitingPanel", "NoFriendsPanel", "FriendsPanel",
-/// "FriendsButtonBar", "WaitingForDataSpinner", "FriendsListScrollRect" with "ScrollViewContent",
+/// "WaitingForDataSpinner", "FriendsListScrollRect" with "ScrollViewContent",
 /// "PlayerAvatarImage", "AvatarButton", "PlayerDisplayNameText", "PlayerFriendCodeText" (the parameter
-/// "FriendCode") and "RemoteLoginCodeText".
+/// "FriendCode") and "RemoteLoginCodeText"; it may bind "FriendsButtonBar".
 ///
 /// A row the controller selects is eased into view over `m_ScrollLerpDuration`.
 class SocialConsolesUI : public LumoraUIBase, public ISocialConsolesUI, public IAvatarHolder {
@@ -72,7 +73,8 @@ public:
     void OrderChatsByNewestFirst() override;
     void SetPlayerFriendCode(const std::string& friendCode) override;
     void SetPlayerDisplayName(const std::string& displayName) override;
-    void SetRemoteLoginCode(const std::optional<Values::RemoteLoginCode>& code) override;
+    void SetRemoteLoginCode(
+        const std::optional<Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode>& code) override;
     IChatListPanelConsolesUI* GetDefaultSelectionSceneObject() override;
     void SetAvatar(const std::string& avatarId, const Sprite& texture) override;
     void Dispose() override;
@@ -90,7 +92,8 @@ private:
     void OnRowSelected(IChatListPanelConsolesUI& row, bool isGamepad);
 
     Event<> m_OnAvatarClicked{"ISocialConsolesUI.OnAvatarClicked"};
-    Event<const std::string&> m_OnChatListPanelSelectionChanged{"ISocialConsolesUI.OnChatListPanelSelectionChanged"};
+    Event<const std::string&> m_OnChatListPanelSelectionChanged{
+        "ISocialConsolesUI.OnChatListPanelSelectionChanged"};
     UIAvatarManager m_AvatarManager;
     std::unique_ptr<TemplatePool<ChatListPanelConsolesUI>> m_ChatListPanelsPool;
     std::vector<ChatListPanelConsolesUI*> m_ChatListPanels;
