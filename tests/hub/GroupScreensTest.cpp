@@ -25,25 +25,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-/// Refuses exactly the words it is given, and keeps what it was asked.
-class BadNames : public Lumora::Infrastructure::IProfanityFilter {
-public:
-    std::set<std::string> BadWords{"Scoundrels"};
-    std::vector<std::pair<std::string, ProfanityFilteringContext>> Asked;
-    Task<bool> IsBadWordAsync(std::string word, ProfanityFilteringContext context) override {
-        Asked.emplace_back(word, context);
-        return CompletedTask(BadWords.contains(word));
-    }
-    Task<std::string> FilterWordAsync(std::string word, ProfanityFilteringContext) override {
-        return CompletedTask(std::move(word));
-    }
-};
-
 /// Ada with her friends Zed and anna, in the group "Railway club" ("club") with Zed and Dee, who is no
 /// friend and whom Ada has asked already.
 class GroupScreens : public FriendsHubTest {
 protected:
     explicit GroupScreens(EngineOptions options = {}) : FriendsHubTest(options) {
+        Names.BadWords = {"Scoundrels"};
         Hub.Construct(nullptr, &FriendAnalytics, nullptr, &Logins, &Profiles, &People, nullptr, &FriendsChat,
                       nullptr, nullptr, nullptr, &Popups, &Cloud, &Names);
         Project().Unbind<HubViewState>(HubViewStateType::Social);
@@ -149,7 +136,7 @@ protected:
     }
     const ILumoraPopup& Popup() { return Hub.ViewManager()->LumoraPopup(); }
 
-    BadNames Names;
+    RefusedWords Names;
 };
 
 // Showing a group.

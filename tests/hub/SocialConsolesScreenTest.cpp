@@ -28,17 +28,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-class BadCodes : public Lumora::Infrastructure::IProfanityFilter {
-public:
-    std::set<std::string> BadWords;
-    Task<bool> IsBadWordAsync(std::string word, ProfanityFilteringContext) override {
-        return CompletedTask(BadWords.contains(word));
-    }
-    Task<std::string> FilterWordAsync(std::string word, ProfanityFilteringContext) override {
-        return CompletedTask(std::move(word));
-    }
-};
-
 /// A console build: Ada with her friends Bo and Cy and the group "Railway club", over a scripted chat.
 class SocialConsolesScreen : public FriendsHubTest {
 protected:
@@ -147,7 +136,7 @@ protected:
 
     Edition m_Before = Edition::Current();
     ScriptedChatManager Chat;
-    BadCodes Codes;
+    RefusedWords Codes;
     RecordingControllerSupport Controller;
     std::map<std::string, std::string> Labels;
     std::map<std::string, bool> Hints;

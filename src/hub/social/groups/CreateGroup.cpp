@@ -12,6 +12,7 @@
 #include "hub/core/values/HubError.h"
 #include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/AddToGroupPicker.h"
 #include "hub/social/groups/GroupInfoUI.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/social/INewChatPopup.h"
@@ -131,30 +132,17 @@ Task<> CreateGroup::OnAddMemberButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (!m_NewChatPopupUI)
         co_return;
-    m_NewChatPopupUI->SetIsCreatingChat(false);
-    m_NewChatPopupUI->ShowPopup(true);
-    m_NewChatPopupUI->SetTitleText("Lumora/Social/Groups/AddToGroup/Title",
-                                   "Lumora/Social/Groups/AddToGroup/Body");
-    const HubFriendsManager::Friends* friends = m_HubManager->FriendsManager().GetFriendsList();
+    const std::optional<std::vector<std::string>> friendIds =
+        AddToGroupPicker::Open(*m_NewChatPopupUI, *m_HubManager);
     IPublicProfileProvider* provider = m_HubManager->PublicProfileProvider();
-    if (!friends || !provider)
+    if (!friendIds || !provider)
         co_return;
-    std::vector<std::string> ids;
-    for (const FriendData& each : *friends)
-        ids.push_back(each.FriendId);
-    std::vector<PublicProfileSummaryData> profiles =
-        (co_await provider->GetPublicProfilesAsync(ids, false)).Values();
+    const OrderedMap<std::string, PublicProfileSummaryData> friends =
+        co_await provider->GetPublicProfilesAsync(*friendIds, false);
     if (!m_GroupInfoUI)
         co_return;
-    StableSort(profiles, &PublicProfileSummaryData::DisplayName);
-    const std::vector<std::string> members = m_GroupInfoUI->GetGroupMembers();
-    for (const PublicProfileSummaryData& profile : profiles) {
-        m_NewChatPopupUI->AddFriendPanel(profile,
-                                         (std::ranges::find(members, profile.VellowayId) != members.end()));
-        m_HubManager->RequestAvatarUpdate(
-            profile.Avatar,
-            [popup = m_NewChatPopupUI](std::string id, Sprite picture) { popup->SetAvatar(id, picture); });
-    }
+    AddToGroupPicker::Fill(*m_NewChatPopupUI, *m_HubManager, friends.Values(),
+                           m_GroupInfoUI->GetGroupMembers());
 }
 
 void CreateGroup::OnPickerDone() {
