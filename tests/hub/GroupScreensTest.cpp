@@ -3,6 +3,8 @@
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/values/HubError.h"
+#include "hub/social/chat/Chatroom.h"
+#include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/AddFriendPopup.h"
 #include "hub/social/groups/CreateGroup.h"
 #include "hub/social/groups/GroupInfo.h"
@@ -10,6 +12,7 @@
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/groups/RemoveGroupMemberPopup.h"
 #include "hub/social/social/Social.h"
+#include "support/hub/ScriptedChatManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -377,6 +380,56 @@ TEST_F(GroupScreens, AFailedCreationShowsTheErrorThenTheChosenAgainWithTheNameGo
     EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "anna -")) << "a dropped member comes back";
     EXPECT_EQ(View().GetGroupDescription(), "");
     EXPECT_EQ(Hub.GroupsManager().GetGroup("new-group"), nullptr);
+}
+
+/// The same over a chat service, where the Social screen and the chat room lead to the group screens.
+class GroupScreensFromChat : public GroupScreens {
+protected:
+    GroupScreensFromChat() {
+        Hub.Construct(nullptr, &FriendAnalytics, nullptr, &Logins, &Profiles, &People, nullptr, &Chat,
+                      nullptr, nullptr, nullptr, &Popups, &Cloud, &Names);
+        BindHubScreen<Chatroom>(Project());
+    }
+    ~GroupScreensFromChat() override {
+        if (Root) {
+            Root.Destroy();
+            Step();
+        }
+        Root = {};
+    }
+
+    ScriptedChatManager Chat;
+};
+
+TEST_F(GroupScreensFromChat, TwoFriendsPickedForANewChatOpenTheNewGroupWithThem) {
+    SignInWithFriendsAndGroups();
+    Hub.ViewManager()->SwitchToTab(HubTabType::Social);
+    Step(2);
+    User.Press("NewGroupButton");
+    Step(2);
+    auto* popup = dynamic_cast<NewChatPopup*>(Hub.ViewManager()->PeekState());
+    ASSERT_TRUE(popup);
+    for (AddToChatPanelBase* row : popup->Rows())
+        UIOf(*row).GetBinding<UITools::BindToggle>("AddPlayerToggle")->Widget().SetOn(true);
+    User.Press("CreateGroupButton");
+    Step(2);
+    ASSERT_EQ(TopType(), "CreateGroup");
+    EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "anna -"));
+}
+
+TEST_F(GroupScreensFromChat, TheGroupsChatRoomOpensItsInfoWithTheMembersItKnows) {
+    SignInWithFriendsAndGroups();
+    auto* room = dynamic_cast<Chatroom*>(Hub.ViewManager()->PushState(HubViewStateType::Chatroom));
+    ASSERT_TRUE(room);
+    room->SetupChatScreen(true, "club", "Railway club", "");
+    Step(3);
+    const int downloads = Scripted.CountOf("GetGroupMembers");
+    User.Press("GroupInfoButton");
+    Step(2);
+    ASSERT_EQ(TopType(), "GroupInfo");
+    EXPECT_THAT(VisibleTexts(), Contains("Railway club"));
+    EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "Dee - (+)"));
+    EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), downloads) << "the room's list is used";
 }
 
 /// The group's screens at the shapes they are shown in, with the longest names.
