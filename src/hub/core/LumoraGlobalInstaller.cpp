@@ -56,7 +56,10 @@
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/Chatroom.h"
+#include "hub/social/chat/ChatroomConsoles.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/chatinfo/ChatInfo.h"
+#include "hub/social/chatinfo/SelectFriendsForChat.h"
 #include "hub/social/console/SocialConsoles.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
@@ -150,6 +153,9 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<FriendInfo>(container);
     BindHubScreen<Social>(container);
     BindHubScreen<Chatroom>(container);
+    BindHubScreen<ChatroomConsoles>(container);
+    BindHubScreen<ChatInfo>(container);
+    BindHubScreen<SelectFriendsForChat>(container);
     BindHubScreen<GroupInfo>(container);
     BindHubScreen<CreateGroup>(container);
     BindHubScreen<SocialConsoles>(container);
