@@ -7,6 +7,9 @@
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/values/HubError.h"
+#include "hub/social/chat/ChatroomConsoles.h"
+#include "hub/social/chatinfo/ChatInfo.h"
+#include "hub/social/chatinfo/SelectFriendsForChat.h"
 #include "hub/social/console/SocialConsoles.h"
 #include "hub/social/console/SocialConsolesUI.h"
 #include "hub/social/friends/FriendInfo.h"
@@ -241,10 +244,28 @@ TEST_F(SocialConsolesScreen, JoinRunsTheGamesAcceptWithTheLatestInvitationOrSays
     EXPECT_EQ(Hub.ViewManager()->LumoraPopup().PopupName(), "CrossPlay Error Popup");
 }
 
-TEST_F(SocialConsolesScreen, AFriendsInfoOpensTheFriendInfoScreen) {
+TEST_F(SocialConsolesScreen, TheSelectedChatsButtonsOpenItsRoomItsInfoOrANewGroup) {
+    BindHubScreen<ChatroomConsoles>(Project());
+    BindHubScreen<ChatInfo>(Project());
+    BindHubScreen<SelectFriendsForChat>(Project());
+    const struct {
+        int row;
+        LumoraInputAction action;
+        const char* opened;
+    } cases[] = {{0, LumoraInputAction::SocialConsoles_PlayerInfo, "FriendInfo"},
+                 {2, LumoraInputAction::SocialConsoles_PlayerInfo, "ChatInfo"},
+                 {0, LumoraInputAction::SocialConsoles_InviteLog, "ChatroomConsoles"},
+                 {2, LumoraInputAction::SocialConsoles_InviteLog, "ChatroomConsoles"},
+                 {1, LumoraInputAction::SocialConsoles_NewGroup, "SelectFriendsForChat"}};
     Open();
-    Perform(LumoraInputAction::SocialConsoles_PlayerInfo);
-    EXPECT_THAT(Stack(), ElementsAre("SocialConsoles", "FriendInfo"));
+    for (const auto& each : cases) {
+        View().Rows()[each.row]->OnSelect();
+        Perform(each.action);
+        EXPECT_THAT(Stack(), ElementsAre("SocialConsoles", each.opened)) << ToString(each.action);
+        Hub.ViewManager()->PopState();
+        Step(2);
+    }
+    Logged.Warnings.clear();
 }
 
 // The members of a group come before its info; should they not, the controller must not stay dead.

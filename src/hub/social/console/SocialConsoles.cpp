@@ -18,7 +18,10 @@
 #include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/social/chat/ChatroomConsoles.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/chatinfo/ChatInfo.h"
+#include "hub/social/chatinfo/SelectFriendsForChat.h"
 #include "hub/social/console/SocialConsolesUI.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/HubFriendsManager.h"
@@ -423,11 +426,28 @@ void SocialConsoles::StopRemoteLoginCode() {
 
 // The selected chat's actions.
 
-void SocialConsoles::OpenChatroom(const std::string& chatId) {
+// As on the Social screen, but in the console chat room.
+Task<> SocialConsoles::OpenChatroom(std::string chatId) {
     Log::Info("OnChatGroupPressed: " + chatId);
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    // TODO: Set the console chat room up with the chat, with the console chat-room screen.
-    m_HubViewManager->PushState(HubViewStateType::ChatroomConsoles);
+    auto* room =
+        dynamic_cast<ChatroomConsoles*>(m_HubViewManager->PushState(HubViewStateType::ChatroomConsoles));
+    if (!room)
+        co_return;
+    if (const GroupSummaryData* group = m_HubManager->GroupsManager().GetGroup(chatId);
+        group && !group->GroupName.empty()) {
+        room->SetupChatScreen(true, chatId, group->GroupName, "");
+        co_return;
+    }
+    const FriendData* found = m_HubManager->FriendsManager().GetByChatChannelId(chatId);
+    if (!found) {
+        Log::Warning("WARNING - Can't find friend with this chatId");
+        co_return;
+    }
+    const FriendData friendData = *found;
+    const HubManager::Profile profile = co_await m_HubManager->GetPublicProfileAsync(friendData.FriendId);
+    room->SetupChatScreen(false, friendData.ChatChannelId, profile ? profile->DisplayName : "",
+                          friendData.FriendId);
 }
 
 // While a group's members come, the controller is held still; whatever the outcome, it is given back.
@@ -463,14 +483,15 @@ Task<> SocialConsoles::OpenSelectedItemsInfo() {
         m_SocialConsolesUI->ShowWaitingForDataSpinner(false);
     if (!members)
         co_return;
-    // TODO: Set the chat-info screen up with the group and its members, with the chat-info screen.
-    m_HubViewManager->PushState(HubViewStateType::ChatInfo);
+    if (auto* info = dynamic_cast<IChatInfo*>(m_HubViewManager->PushState(HubViewStateType::ChatInfo)))
+        info->Init(groupId, members);
 }
 
 void SocialConsoles::OnNewGroupButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    // TODO: Start the friend selection for a new group, with the friend selection for a chat.
-    m_HubViewManager->PushState(HubViewStateType::SelectFriendsForChat);
+    if (auto* select = dynamic_cast<ISelectFriendsForChat*>(
+            m_HubViewManager->PushState(HubViewStateType::SelectFriendsForChat)))
+        select->Init(true, std::nullopt, "");
 }
 
 void SocialConsoles::HandleInviteButtonPressed() {

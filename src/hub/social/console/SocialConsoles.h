@@ -94,7 +94,7 @@ private:
     Task<> RequestRemoteLoginCode(CancellationToken token);
     void StopRemoteLoginCode();
 
-    void OpenChatroom(const std::string& chatId);
+    Task<> OpenChatroom(std::string chatId);
     Task<> OpenSelectedItemsInfo();
     void OnNewGroupButtonPressed();
     void HandleInviteButtonPressed();
