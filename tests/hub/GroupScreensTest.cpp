@@ -1,12 +1,16 @@
 #include "FriendsHubTest.h"
+#include "app/switches/Edition.h"
+#include "hub/core/input/LumoraInputAction.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/values/HubError.h"
 #include "hub/social/chat/Chatroom.h"
+#include "hub/social/chatinfo/ChatManagementUI.h"
 #include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/AddFriendPopup.h"
 #include "hub/social/groups/CreateGroup.h"
+#include "hub/social/groups/CreateGroupConsoles.h"
 #include "hub/social/groups/GroupInfo.h"
 #include "hub/social/groups/GroupInfoUI.h"
 #include "hub/social/groups/HubGroupsManager.h"
@@ -430,6 +434,137 @@ TEST_F(GroupScreensFromChat, TheGroupsChatRoomOpensItsInfoWithTheMembersItKnows)
     EXPECT_THAT(VisibleTexts(), Contains("Railway club"));
     EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "Dee - (+)"));
     EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), downloads) << "the room's list is used";
+}
+
+/// A console build's create-group screen, as the friend selection opens it.
+class CreateGroupOnConsole : public GroupScreens {
+protected:
+    CreateGroupOnConsole() {
+        Edition console = Edition::Controller();
+        console.IsTargetingConsolePlatform = true;
+        Edition::SetCurrent(console);
+        Project().BindInstance<ILumoraControllerInputSupport>(Controller);
+        BindHubScreen<CreateGroupConsoles>(Project());
+    }
+    ~CreateGroupOnConsole() override {
+        if (Root) {
+            Root.Destroy();
+            Step();
+        }
+        Root = {};
+        Edition::SetCurrent(m_Before);
+    }
+
+    CreateGroupConsoles& Open(std::vector<std::string> chosen) {
+        SignInWithFriendsAndGroups();
+        auto* screen = dynamic_cast<CreateGroupConsoles*>(
+            Hub.ViewManager()->PushState(HubViewStateType::CreateGroupConsoles));
+        EXPECT_NE(screen, nullptr);
+        screen->OnOverrideKeyItemLabel() = [this](LumoraInputAction, const std::string& term) {
+            Label = term;
+        };
+        screen->OnOverrideKeyItemVisibility() = [this](LumoraInputAction, bool isShown) {
+            IsHintShown = isShown;
+        };
+        screen->Init(chosen);
+        Step(3);
+        return *screen;
+    }
+    static std::vector<std::string> Ids(const CreateGroupConsoles& screen) {
+        std::vector<std::string> ids;
+        for (const PublicProfileSummaryData& profile : screen.Profiles())
+            ids.push_back(profile.VellowayId);
+        return ids;
+    }
+    static std::vector<std::string> RowIds(const CreateGroupConsoles& screen) {
+        std::vector<std::string> ids;
+        for (const EditChatMemberPanel* row : screen.View()->Rows())
+            ids.push_back(row->GetVellowayId());
+        return ids;
+    }
+    // Typed as the controller's keyboard would; the whole-screen view takes no pointer here.
+    void NameAndCreate(CreateGroupConsoles& screen, std::string_view name) {
+        screen.View()->Object().GetComponent<UITools::BindingManager>()->SetInputField("ChatNameInputField",
+                                                                                       name);
+        screen.View()->OnChatNameInputValueChangedCB();
+        screen.View()->OnCreateChatButtonPressedCB();
+        Step(3);
+    }
+
+    Edition m_Before = Edition::Current();
+    RecordingControllerSupport Controller;
+    std::string Label;
+    bool IsHintShown = false;
+};
+
+TEST_F(CreateGroupOnConsole, ThePlayerIsListedOnceAndFirstAndUnknownAccountsAreDropped) {
+    People.Unknown = {"gone"};
+    CreateGroupConsoles& screen = Open({"zed", "ada", "gone", "anna"});
+    EXPECT_THAT(Ids(screen), ElementsAre("ada", "zed", "anna"));
+    EXPECT_THAT(RowIds(screen), ElementsAre("ada", "zed", "anna"));
+    EXPECT_TRUE(Controller.Selected) << "the first row has the focus";
+}
+
+TEST_F(CreateGroupOnConsole, TheSelectHintSaysRemoveOnlyOnSomeoneElse) {
+    CreateGroupConsoles& screen = Open({"zed"});
+    screen.View()->Rows()[1]->OnSelect();
+    EXPECT_EQ(Label, "Lumora/Inputs/Remove");
+    EXPECT_TRUE(IsHintShown);
+    screen.View()->Rows()[0]->OnSelect();
+    EXPECT_FALSE(IsHintShown) << "the player's own row";
+}
+
+TEST_F(CreateGroupOnConsole, RemovingAsksFirstAndDropsTheMemberConfirmed) {
+    CreateGroupConsoles& screen = Open({"zed", "anna"});
+    screen.View()->Rows()[2]->OnSelect();
+    Controller.Perform("CreateGroupConsoles_Select");
+    Step(2);
+    ASSERT_TRUE(screen.RemovePopup()->IsOpen());
+    EXPECT_EQ(screen.RemovePopup()->Profile().VellowayId, "anna");
+    Controller.Perform("RemoveFromChatPopup_Back");
+    Step(2);
+    EXPECT_FALSE(screen.RemovePopup()->IsOpen());
+    EXPECT_THAT(Ids(screen), ElementsAre("ada", "zed", "anna")) << "cancel keeps everyone";
+
+    // The view may ask for a row other than the focused one: the one asked for goes.
+    screen.View()->Rows()[1]->OnSelect();
+    screen.View()->OnRemoveUserFromChatButtonPressed().Invoke("anna");
+    Step(2);
+    Controller.Perform("RemoveFromChatPopup_Select");
+    Step(3);
+    EXPECT_THAT(Ids(screen), ElementsAre("ada", "zed"));
+    EXPECT_THAT(RowIds(screen), ElementsAre("ada", "zed"));
+}
+
+TEST_F(CreateGroupOnConsole, ABadNameOpensTheNamePopupAndSendsNothing) {
+    NameAndCreate(Open({"zed", "anna"}), "Scoundrels");
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_EQ(Popup().PopupName(), "NameInvalidPopup");
+    EXPECT_EQ(Scripted.CountOf("CreateNewGroup"), 0);
+}
+
+TEST_F(CreateGroupOnConsole, AGoodNameFoundsTheGroupWithEveryMember) {
+    NameAndCreate(Open({"zed", "anna"}), "Railway club");
+    ASSERT_EQ(Scripted.CountOf("CreateNewGroup"), 1);
+    EXPECT_EQ(Scripted.Last("CreateNewGroup")->Body.at("GroupName"), "Railway club");
+    EXPECT_EQ(Json::Serialize(Scripted.Last("CreateNewGroup")->Body.at("MemberList")),
+              R"(["ada","zed","anna"])");
+    EXPECT_THAT(Stack(), Not(Contains("CreateGroupConsoles"))) << "the screen left";
+}
+
+TEST_F(CreateGroupOnConsole, AFailedCreationShowsTheErrorThenTheMembersAgain) {
+    CreateGroupConsoles& screen = Open({"zed"});
+    Scripted.QueueFailure("CreateNewGroup",
+                          std::make_exception_ptr(HubErrorException({HubErrorType::ServerError, "down"})));
+    NameAndCreate(screen, "Railway club");
+    EXPECT_EQ(TopType(), "HubError");
+    EXPECT_THAT(Logged.Lines, Contains("CreateGroupConsole::OnCreateGroupError: down"));
+    Hub.ViewManager()->PopState();
+    Step(3);
+    EXPECT_EQ(TopType(), "CreateGroupConsoles");
+    EXPECT_THAT(RowIds(screen), ElementsAre("ada", "zed"));
+    EXPECT_TRUE(
+        screen.View()->Object().GetComponent<UITools::BindingManager>()->GetObject("Panel").IsActive());
 }
 
 /// The group's screens at the shapes they are shown in, with the longest names.

@@ -66,6 +66,7 @@
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/games/AllGames.h"
 #include "hub/social/groups/CreateGroup.h"
+#include "hub/social/groups/CreateGroupConsoles.h"
 #include "hub/social/groups/GroupInfo.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
@@ -158,6 +159,7 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<SelectFriendsForChat>(container);
     BindHubScreen<GroupInfo>(container);
     BindHubScreen<CreateGroup>(container);
+    BindHubScreen<CreateGroupConsoles>(container);
     BindHubScreen<SocialConsoles>(container);
     BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
