@@ -23,7 +23,7 @@ Item {
             id: sheet
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.padding, 800)
-            height: Math.min(parent.height - 2 * Theme.padding, 1000)
+            height: parent.height - 2 * Theme.padding
             scale: Theme.uprightScale(parent, width)
 
             IconButton {
@@ -38,6 +38,7 @@ Item {
                 anchors { left: back.right; leftMargin: Theme.gap; right: parent.right; rightMargin: Theme.padding; verticalCenter: back.verticalCenter }
                 elide: Text.ElideRight
                 term: "Lumora/Social/Groups/GroupInfo/Title"
+                BindLocalisedText { name: "TitleText" }
             }
 
             Column {
@@ -107,6 +108,7 @@ Item {
                     width: parent.width
                     spacing: Theme.gap / 2
                     BindSceneObject { name: "ScrollPanelContent" }
+                    BindLayoutRebuilder { name: "ScrollPanelContent" }
                 }
             }
             Spinner {

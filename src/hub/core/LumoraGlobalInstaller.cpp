@@ -60,11 +60,13 @@
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/chatinfo/ChatInfo.h"
 #include "hub/social/chatinfo/SelectFriendsForChat.h"
+#include "hub/social/console/SocialConsoles.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/games/AllGames.h"
 #include "hub/social/groups/CreateGroup.h"
+#include "hub/social/groups/CreateGroupConsoles.h"
 #include "hub/social/groups/GroupInfo.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
@@ -157,6 +159,8 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<SelectFriendsForChat>(container);
     BindHubScreen<GroupInfo>(container);
     BindHubScreen<CreateGroup>(container);
+    BindHubScreen<CreateGroupConsoles>(container);
+    BindHubScreen<SocialConsoles>(container);
     BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);

@@ -8,8 +8,11 @@
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/core/ui/UILayer.h"
 #include "hub/core/values/HubError.h"
+#include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/AddToGroupPicker.h"
 #include "hub/social/groups/GroupInfoUI.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/social/INewChatPopup.h"
@@ -23,8 +26,7 @@ using Lumora::Infrastructure::ProfanityFilteringContext;
 void CreateGroup::OnAwake() {
     HubViewState::OnAwake();
     m_GroupInfoUI = InstantiateUI<GroupInfoUI>(false);
-    // TODO: Make the friend picker with the friend selection for a chat.
-    m_NewChatPopupUI = nullptr;
+    m_NewChatPopupUI = InstantiateUI<NewChatPopup>(true, UILayer::SafeFullScreenOverlay);
 }
 
 void CreateGroup::OnEnter(bool isResume) {
@@ -76,6 +78,8 @@ void CreateGroup::OnDestroy() {
     if (m_GroupInfoUI)
         m_GroupInfoUI->Object().Destroy();
     m_GroupInfoUI = nullptr;
+    if (auto* popup = dynamic_cast<NewChatPopup*>(m_NewChatPopupUI))
+        popup->Dispose();
     m_NewChatPopupUI = nullptr;
 }
 
@@ -91,6 +95,8 @@ Task<> CreateGroup::AddMembers(std::vector<std::string> vellowayIds) {
         co_return;
     m_GroupInfoUI->ClearPanels();
     const HubManager::Profile own = m_HubManager->GetPublicProfile();
+    const HubPlayerProfile* player = m_HubManager->PlayerProfile();
+    const std::string ownId = player ? player->VellowayId : "";
     if (own) {
         m_GroupInfoUI->AddFriendPanel(std::string(kOwnMemberRowKey), *own, AddToChatPanelButtonType::None,
                                       false, false);
@@ -105,7 +111,7 @@ Task<> CreateGroup::AddMembers(std::vector<std::string> vellowayIds) {
         co_return;
     StableSort(profiles, &PublicProfileSummaryData::DisplayName);
     for (const PublicProfileSummaryData& profile : profiles) {
-        if (own && profile.VellowayId == own->VellowayId)
+        if (profile.VellowayId == ownId)
             continue;
         m_GroupInfoUI->AddFriendPanel(profile.VellowayId, profile, AddToChatPanelButtonType::MinusButton,
                                       false, false);
@@ -126,30 +132,17 @@ Task<> CreateGroup::OnAddMemberButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (!m_NewChatPopupUI)
         co_return;
-    m_NewChatPopupUI->SetIsCreatingChat(false);
-    m_NewChatPopupUI->ShowPopup(true);
-    m_NewChatPopupUI->SetTitleText("Lumora/Social/Groups/AddToGroup/Title",
-                                   "Lumora/Social/Groups/AddToGroup/Body");
-    const HubFriendsManager::Friends* friends = m_HubManager->FriendsManager().GetFriendsList();
+    const std::optional<std::vector<std::string>> friendIds =
+        AddToGroupPicker::Open(*m_NewChatPopupUI, *m_HubManager);
     IPublicProfileProvider* provider = m_HubManager->PublicProfileProvider();
-    if (!friends || !provider)
+    if (!friendIds || !provider)
         co_return;
-    std::vector<std::string> ids;
-    for (const FriendData& each : *friends)
-        ids.push_back(each.FriendId);
-    std::vector<PublicProfileSummaryData> profiles =
-        (co_await provider->GetPublicProfilesAsync(ids, false)).Values();
+    const OrderedMap<std::string, PublicProfileSummaryData> friends =
+        co_await provider->GetPublicProfilesAsync(*friendIds, false);
     if (!m_GroupInfoUI)
         co_return;
-    StableSort(profiles, &PublicProfileSummaryData::DisplayName);
-    const std::vector<std::string> members = m_GroupInfoUI->GetGroupMembers();
-    for (const PublicProfileSummaryData& profile : profiles) {
-        m_NewChatPopupUI->AddFriendPanel(profile,
-                                         (std::ranges::find(members, profile.VellowayId) != members.end()));
-        m_HubManager->RequestAvatarUpdate(
-            profile.Avatar,
-            [popup = m_NewChatPopupUI](std::string id, Sprite picture) { popup->SetAvatar(id, picture); });
-    }
+    AddToGroupPicker::Fill(*m_NewChatPopupUI, *m_HubManager, friends.Values(),
+                           m_GroupInfoUI->GetGroupMembers());
 }
 
 void CreateGroup::OnPickerDone() {

@@ -69,6 +69,12 @@ private:
     void OnSelectAction();
     void OnProfileAction();
     void FocusDefaultRow();
+    bool IsOwn(const std::string& vellowayId) const;
+
+    // The view's events carry references; the handlers above take copies.
+    void Create(const std::string& name, const std::vector<std::string>& ids) {
+        OnCreateGroupRequested(name, ids);
+    }
 
     ChatManagementUI* m_ChatManagementUI = nullptr;
     ILumoraControllerInputSupport* m_LumoraControllerInputSupport = nullptr;

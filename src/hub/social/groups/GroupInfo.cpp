@@ -2,7 +2,6 @@
 
 #include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
-#include "core/data/Sorting.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/HubManager.h"
@@ -14,8 +13,10 @@
 #include "hub/core/ui/UILayer.h"
 #include "hub/core/values/HubError.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/AddFriendPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/AddToGroupPicker.h"
 #include "hub/social/groups/GroupInfoUI.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/groups/RemoveGroupMemberPopup.h"
@@ -36,8 +37,7 @@ void GroupInfo::OnAwake() {
     HubViewState::OnAwake();
     m_GroupInfoUI =
         InstantiateUI<GroupInfoUI>(VellowayHubGameExtensions::IsGroupInfoUIFullscreen(HubManager::HubGame()));
-    // TODO: Make the friend picker with the friend selection for a chat.
-    m_NewChatPopupUI = nullptr;
+    m_NewChatPopupUI = InstantiateUI<NewChatPopup>(true, UILayer::SafeFullScreenOverlay);
     m_RemoveGroupMemberPopupUI = InstantiateUI<RemoveGroupMemberPopup>(true, UILayer::SafeFullScreenOverlay);
     if (m_RemoveGroupMemberPopupUI)
         m_RemoveGroupMemberPopupUI->Object().SetName("GroupInfo.RemoveGroupMemberPopupUI");
@@ -122,6 +122,8 @@ void GroupInfo::OnDestroy() {
         m_RemoveGroupMemberPopupUI->Dispose();
     if (m_AddFriendPopupUI)
         m_AddFriendPopupUI->Dispose();
+    if (auto* popup = dynamic_cast<NewChatPopup*>(m_NewChatPopupUI))
+        popup->Dispose();
     m_GroupInfoUI = nullptr;
     m_NewChatPopupUI = nullptr;
     m_RemoveGroupMemberPopupUI = nullptr;
@@ -167,6 +169,8 @@ Task<> GroupInfo::ShowMembers(std::vector<std::string> memberIds) {
     m_GroupInfoUI->ClearPanels();
     m_GroupInfoUI->ShowMemberListBusySpinner(false);
     const HubManager::Profile own = m_HubManager->GetPublicProfile();
+    const HubPlayerProfile* player = m_HubManager->PlayerProfile();
+    const std::string ownId = player ? player->VellowayId : "";
     if (own) {
         m_GroupInfoUI->AddFriendPanel(std::string(kOwnMemberRowKey), *own, AddToChatPanelButtonType::None,
                                       false, false);
@@ -188,7 +192,7 @@ Task<> GroupInfo::ShowMembers(std::vector<std::string> memberIds) {
                              return request.FriendRequestState != FriendRequestState::Accepted;
                          });
     for (const PublicProfileSummaryData& profile : profiles.Values()) {
-        if (own && profile.VellowayId == own->VellowayId)
+        if (profile.VellowayId == ownId)
             continue;
         const bool isFriend = friends && (std::ranges::find(*friends, profile.VellowayId,
                                                             &FriendData::FriendId) != friends->end());
@@ -215,28 +219,15 @@ Task<> GroupInfo::OnAddMemberButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (!m_NewChatPopupUI)
         co_return;
-    m_NewChatPopupUI->SetIsCreatingChat(false);
-    m_NewChatPopupUI->ShowPopup(true);
-    m_NewChatPopupUI->SetTitleText("Lumora/Social/Groups/AddToGroup/Title",
-                                   "Lumora/Social/Groups/AddToGroup/Body");
-    const HubFriendsManager::Friends* friends = m_HubManager->FriendsManager().GetFriendsList();
+    const std::optional<std::vector<std::string>> friendIds =
+        AddToGroupPicker::Open(*m_NewChatPopupUI, *m_HubManager);
     IPublicProfileProvider* provider = m_HubManager->PublicProfileProvider();
-    if (!friends || !provider)
+    if (!friendIds || !provider)
         co_return;
-    std::vector<std::string> ids;
-    for (const FriendData& each : *friends)
-        ids.push_back(each.FriendId);
-    std::vector<PublicProfileSummaryData> profiles =
-        (co_await provider->GetPublicProfilesAsync(ids, false)).Values();
-    StableSort(profiles, &PublicProfileSummaryData::DisplayName);
-    const std::vector<std::string> members = m_GroupMembers.value_or(std::vector<std::string>());
-    for (const PublicProfileSummaryData& profile : profiles) {
-        m_NewChatPopupUI->AddFriendPanel(profile,
-                                         (std::ranges::find(members, profile.VellowayId) != members.end()));
-        m_HubManager->RequestAvatarUpdate(
-            profile.Avatar,
-            [popup = m_NewChatPopupUI](std::string id, Sprite picture) { popup->SetAvatar(id, picture); });
-    }
+    const OrderedMap<std::string, PublicProfileSummaryData> friends =
+        co_await provider->GetPublicProfilesAsync(*friendIds, false);
+    AddToGroupPicker::Fill(*m_NewChatPopupUI, *m_HubManager, friends.Values(),
+                           m_GroupMembers.value_or(std::vector<std::string>()));
 }
 
 void GroupInfo::OnPickerRowToggled(const std::string&, bool isOn) {

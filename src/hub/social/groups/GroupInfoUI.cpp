@@ -86,6 +86,8 @@ void GroupInfoUI::ShowButton(GroupInfoButtonType buttonType, bool isShow) {
 }
 
 void GroupInfoUI::SetCreateMode(bool isCreate) {
+    UI().SetTextLocKey("TitleText", isCreate ? "Lumora/Social/Groups/NewGroup/Title"
+                                             : "Lumora/Social/Groups/GroupInfo/Title");
     UI().ShowSceneObject("GroupNameEditParent", isCreate);
     UI().ShowSceneObject("GroupNameReadOnlyParent", !isCreate);
 }

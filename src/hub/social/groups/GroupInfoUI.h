@@ -53,7 +53,7 @@ public:
     virtual void FriendOnlineStatusUpdated(const std::string& vellowayId) = 0;
 };
 
-/// Its template, "Hub_GroupInfoUI", binds "Panel", "ScrollList" with "ScrollPanelContent",
+/// Its template, "Hub_GroupInfoUI", binds "Panel", "TitleText", "ScrollList" with "ScrollPanelContent",
 /// "LeaveButton", "CreateButton", "GroupDescriptionText" (a field, which holds the group's name),
 /// "GroupDescriptionReadOnlyText", "GroupNameEditParent", "GroupNameReadOnlyParent", "AddMemberButton" and
 /// "MemberListBusySpinner"; it may bind "EditButton", "CancelButton", "BackButton" and "BackgroundPanel".
