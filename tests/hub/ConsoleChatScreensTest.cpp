@@ -13,6 +13,7 @@
 #include "hub/social/chatinfo/SelectFriendsForChat.h"
 #include "hub/social/chatinfo/SelectFriendsForChatUI.h"
 #include "hub/social/friends/AddFriendPopup.h"
+#include "hub/social/groups/CreateGroupConsoles.h"
 #include "hub/social/groups/RemoveGroupMemberPopup.h"
 #include "hub/social/invitations/LumoraClientApi.h"
 #include "support/hub/ScriptedChatManager.h"
@@ -346,6 +347,29 @@ TEST_F(ConsoleGroup, WithASingleFriendTheGamepadGoesFromTheRowToTheConfirmationA
     EXPECT_EQ(done->Links.Up.Get(), row);
     EXPECT_EQ(view.CurrentRow(), view.Rows()[0]);
     EXPECT_EQ(view.ScrollTarget(), 1.f);
+}
+
+TEST_F(ConsoleGroup, SeveralFriendsPickedForANewGroupReplaceTheCreateScreensMembers) {
+    BindHubScreen<CreateGroupConsoles>(Project());
+    SignInWithFriends({"bo", "cy"});
+    auto* create = dynamic_cast<CreateGroupConsoles*>(
+        Hub.ViewManager()->PushState(HubViewStateType::CreateGroupConsoles));
+    ASSERT_TRUE(create);
+    create->Init(std::vector<std::string>{"ada"});
+    Step(2);
+    User.Press("AddUserToChatButton");
+    Step(2);
+    ASSERT_EQ(TopType(), "SelectFriendsForChat");
+    auto& select = *dynamic_cast<SelectFriendsForChat*>(Hub.ViewManager()->PeekState());
+    for (CreateChatMemberPanel* row : select.View()->Rows())
+        row->SetPlayerIncludedInChat(true);
+    select.OnFriendsSelectedButtonPressed();
+    Step(3);
+    ASSERT_EQ(TopType(), "CreateGroupConsoles");
+    std::vector<std::string> ids;
+    for (const PublicProfileSummaryData& profile : create->Profiles())
+        ids.push_back(profile.VellowayId);
+    EXPECT_THAT(ids, ElementsAre("ada", "bo", "cy"));
 }
 
 // The console chat room.
