@@ -114,9 +114,14 @@ void ChatroomConsolesUIBase::OrderChatMessages() {
 
 void ChatroomConsolesUIBase::OnGameInvitePanelSelected(IGameInvitePanelBase& row, bool isByController) {
     m_CurrentGameInvitePanel = &row;
-    if (isByController)
-        if (const auto* panel = dynamic_cast<const Component*>(&row))
-            m_Scroll.Towards(panel->Object().SiblingIndex(), static_cast<int>(m_Messages.size()));
+    // Its place among the rows shown, as they are ordered; the banner and the pooled rows do not count.
+    if (isByController) {
+        const std::vector<GameInvitePanelBase*> rows = RowsInOrder();
+        const auto found = std::ranges::find_if(rows, [&](const GameInvitePanelBase* each) {
+            return static_cast<const IGameInvitePanelBase*>(each) == &row;
+        });
+        m_Scroll.Towards(static_cast<int>(found - rows.begin()), static_cast<int>(rows.size()));
+    }
     m_OnGameInvitePanelSelectionChanged.Invoke(row);
 }
 

@@ -128,7 +128,9 @@ void SelectFriendsForChatUI::OnCreateChatMemberPanelSelectionChangedCB(ICreateCh
     if (isSelected) {
         m_CurrentChatMemberPanel = &row;
         if (isByGamepad) {
-            m_Scroll.Towards(row.RowSceneObject().SiblingIndex(), count);
+            // Its place among the rows shown; rows back in the pool stay in the list's content, hidden.
+            const auto found = std::ranges::find(m_ChatMemberPanels, &row);
+            m_Scroll.Towards(static_cast<int>(found - m_ChatMemberPanels.begin()), count);
         }
         m_OnChatMemberSelectionChanged.Invoke(&row);
         return;
