@@ -439,6 +439,8 @@ TEST_F(ConsoleChatroom, OnlyInvitationsToThisGameMakeRowsLinkedForTheGamepad) {
     EXPECT_EQ(dynamic_cast<const ChatRowBase*>(room.CurrentGameInvite()), rows[2]);
     EXPECT_EQ(Controller.Selected, rows[2]->Object());
     EXPECT_EQ(Prompts[LumoraInputAction::ChatroomConsoles_Join], room.CurrentGameInvite()->CanJoinGame());
+    // Selected by the gamepad, the list glides to the foot, where the latest is.
+    EXPECT_EQ(room.ConsoleView()->ScrollTarget(), 0.f);
 
     // Pushed text makes no row either.
     Chat.Push("chat-bo", {Message(6, "bo", ChatMessageType::TextMessage), Invite(7, "bo")});
@@ -463,6 +465,7 @@ TEST_F(ConsoleChatroom, JoinAcceptsTheSelectedInvitationAndDoesNothingWithoutOne
     Step(2);
     ASSERT_TRUE(room.CurrentGameInvite());
     ASSERT_TRUE(room.CurrentGameInvite()->CanJoinGame());
+    EXPECT_EQ(room.ConsoleView()->ScrollTarget(), 1.f); // A single row is the top.
     Perform(LumoraInputAction::ChatroomConsoles_Join);
     EXPECT_THAT(accepted, ElementsAre("room-0"));
 
