@@ -208,8 +208,12 @@ TEST_F(ConsoleGroup, RemovingAMemberAsksFirstThenShowsTheMembersTheServerHasNow)
     Perform(LumoraInputAction::ChatInfo_Select);
     Step();
     Scripted.Standing["GetGroupMembers"] = MembersReply({"ada", "emile", "bo"});
-    info.RemovePopup()->m_OnRemoveButtonPressed(info.RemovePopup()->Profile());
-    Step(3);
+    // A second confirmation while the first is out is not another.
+    Scripted.IsAnsweringNextFrame = true;
+    const PublicProfileSummaryData zed = info.RemovePopup()->Profile();
+    info.RemovePopup()->m_OnRemoveButtonPressed(zed);
+    info.RemovePopup()->m_OnRemoveButtonPressed(zed);
+    Step(4);
     ASSERT_EQ(Scripted.CountOf("DeleteGroupMember"), 1);
     EXPECT_EQ(Scripted.Last("DeleteGroupMember")->Body.at("MemberId"), "zed");
     EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), fetches + 1);

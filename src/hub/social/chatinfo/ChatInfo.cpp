@@ -123,7 +123,9 @@ void ChatInfo::Subscribe(bool isSubscribing) {
         m_RemoveGroupMemberPopupUI->m_OnRemoveButtonPressed =
             isSubscribing ? WhileAlive(this,
                                        [this](const PublicProfileSummaryData& profile) {
-                                           OnRemoveFromChatRemoveButtonPressed(profile);
+                                           Confirmed([this, profile] {
+                                               return OnRemoveFromChatRemoveButtonPressed(profile);
+                                           });
                                        })
                           : std::function<void(const PublicProfileSummaryData&)>();
         m_RemoveGroupMemberPopupUI->m_OnCancelButtonPressed =
@@ -251,6 +253,19 @@ Task<> ChatInfo::OnChatMemberSelectionChanged(IEditChatMemberPanel* row, bool is
     Invoke(OnOverrideKeyItemVisibility(), LumoraInputAction::ChatInfo_Select, true);
 }
 
+Task<> ChatInfo::Confirmed(std::function<Task<>()> step) {
+    if (m_IsConfirming)
+        co_return;
+    m_IsConfirming = true;
+    try {
+        co_await step();
+    } catch (...) {
+        m_IsConfirming = false;
+        throw;
+    }
+    m_IsConfirming = false;
+}
+
 // Adding friends to the group.
 
 void ChatInfo::OnAddUserToChatButtonPressed() {
@@ -332,7 +347,8 @@ void ChatInfo::OnLeaveChatButtonPressed() {
     args.BodyTerm = "Lumora/Social/Groups/LeaveGroup/ConfirmBody";
     args.ConfirmButtonTerm = "Lumora/Button/Yes";
     args.CancelButtonTerm = "Lumora/Button/No";
-    args.OnConfirmButtonPressed = WhileAlive(this, [this] { OnLeaveChatConfirmed(); });
+    args.OnConfirmButtonPressed =
+        WhileAlive(this, [this] { Confirmed([this] { return OnLeaveChatConfirmed(); }); });
     args.OnCancelButtonPressed = [] {};
     m_HubViewManager->LumoraPopup().Open(args);
 }

@@ -6,6 +6,7 @@
 #include "hub/core/values/Profiles.h"
 #include "hub/core/values/Social.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,8 +86,10 @@ private:
         OnChatMemberSelectionChanged(row, isSelected);
     }
     void AddFriendAccepted(const std::string& id, const std::string& message) {
-        OnAddFriendAcceptedButtonPressed(id, message);
+        Confirmed([this, id, message] { return OnAddFriendAcceptedButtonPressed(id, message); });
     }
+    /// Carries out a confirmed step; a confirmation while another is carried out is not one.
+    Task<> Confirmed(std::function<Task<>()> step);
 
     std::string m_ChatId;
     std::optional<std::vector<std::string>> m_ChatMembers;
@@ -98,6 +101,7 @@ private:
     ILumoraControllerInputSupport* m_LumoraControllerInputSupport = nullptr;
     IEditChatMemberPanel* m_CurrentChatMemberPanel = nullptr;
     bool m_IsProfileActionRegistered = false;
+    bool m_IsConfirming = false;
     /// Whether the add-friend prompt is offered; the action stays registered while the screen is.
     bool m_IsAddFriendOffered = false;
 };
