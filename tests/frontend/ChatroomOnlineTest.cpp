@@ -3,6 +3,7 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/social/chat/Chatroom.h"
 #include "hub/social/chat/ChatroomUIBase.h"
+#include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/invitations/GameInvitePanel.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -13,6 +14,8 @@
 #include "support/game/OnlineAppTest.h"
 #include "support/hub/HubUITest.h"
 #include "support/hub/ScriptedChatManager.h"
+#include "support/server/HubSignIn.h"
+#include "support/server/Wire.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -23,8 +26,9 @@ namespace {
 
 using namespace VLW::Hub;
 
-/// The chat room of the group "Night Trains" in the whole game on the real services, with a scripted chat
-/// service behind the hub, so that its invitations reach this game's lobbies.
+/// The chat room of the group "Night Trains", which Ada made on the real server with her friend Bo, in the
+/// whole game on the real services, with a scripted chat service behind the hub, so that its invitations
+/// reach this game's lobbies.
 class ChatroomOnline : public OnlineAppTest {
 protected:
     void SetUp() override {
@@ -36,6 +40,26 @@ protected:
             BindHubScreen<TestWelcome>(project);
         };
         LaunchSignedIn();
+        BoAccount = SignInByMail(Server, "bo@example.org", "Bo");
+        MakeFriendsWithBo();
+        Task<CreateNewGroupResult> made =
+            Hub().GroupsManager().CreateNewGroupAsync("Night Trains", "", {MyId(), BoAccount.Id});
+        ASSERT_TRUE(StepUntil([&] { return made.IsDone(); }));
+        GroupId = made.Result().NewGroupId;
+    }
+    // Bo asks and Ada answers, each on the wire with their own token.
+    void MakeFriendsWithBo() {
+        WireClient wire(Server.Url());
+        const auto call = [&](const std::string& function, Json::Object body, const std::string& token) {
+            body["Token"] = token;
+            return wire.Send("POST", "/api/" + function, Json::Serialize(body)).Parsed().as_object();
+        };
+        call("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", MyId()}}, BoAccount.Token);
+        const Json::Object requests = call("PlayerRequestsFriendRequests", {}, Hub().AccountToken);
+        for (const auto& request : requests.at("FriendRequests").as_array())
+            if (request.at("FriendId").as_string() == BoAccount.Id)
+                call("HandleFriendRequest",
+                     {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}}, Hub().AccountToken);
     }
     // The game unsubscribes from the chat as it goes.
     void TearDown() override { App.reset(); }
@@ -45,18 +69,17 @@ protected:
         Step(2);
         auto* room = dynamic_cast<Chatroom*>(Hub().ViewManager()->PushState(HubViewStateType::Chatroom));
         EXPECT_TRUE(room);
-        room->SetupChatScreen(true, "group-1", "Night Trains", "");
+        room->SetupChatScreen(true, GroupId, "Night Trains", "");
         Step(2);
         return *room;
     }
     ChatMessage InvitationTo(const std::string& gameId) {
-        const CorvantaGameInvite invite("group-1", gameId,
-                                        "Lumora/Social/Conversation/GameInvitation/Corvanta", "Bo",
-                                        Clock::UtcNow(), false, "bo");
+        const CorvantaGameInvite invite(GroupId, gameId, "Lumora/Social/Conversation/GameInvitation/Corvanta",
+                                        "Bo", Clock::UtcNow(), false, BoAccount.Id);
         Hub().Invites = {invite};
         return {.MsgId = 0,
-                .SenderId = "bo",
-                .ReceiverId = "group-1",
+                .SenderId = BoAccount.Id,
+                .ReceiverId = GroupId,
                 .Timestamp = Clock::UtcNow(),
                 .MessageType = ChatMessageType::GameInvite,
                 .ChannelType = ChatMessageChannelType::Group,
@@ -71,12 +94,12 @@ protected:
     }
 
     ScriptedChatManager Chat;
+    WirePlayer::HubAccount BoAccount;
+    std::string GroupId;
 };
 
-// Off until the fixture's group is one that the account holds: with the groups kept, a room for a group
-// that the player is not in closes itself, as it should, before its invitation row fills.
-TEST_F(ChatroomOnline, DISABLED_AnInvitationShowsWhoIsInTheLobbyAndJoinOpensIt) {
-    WirePlayer bo = Stranger("bo@example.org", "Bo");
+TEST_F(ChatroomOnline, AnInvitationShowsWhoIsInTheLobbyAndJoinOpensIt) {
+    WirePlayer bo(Server.Url(), BoAccount);
     const CustomisationData looks = Get<DataProvider>().m_CosmeticData.GetDefault();
     const GameSetupInformation setup{.MapName = "Kettrim",
                                      .GameMode = GameModeType::Multiplayer,
@@ -86,7 +109,7 @@ TEST_F(ChatroomOnline, DISABLED_AnInvitationShowsWhoIsInTheLobbyAndJoinOpensIt) 
         {{"LobbyData", Json::ToValue(setup, Plexor::Client::kRequestJson)},
          {"UserData", Json::ToValue(LobbyUserData::CreatePlayer(bo.Id, "Bo", looks, "", "", {}, true),
                                     Plexor::Client::kRequestJson)}});
-    Chat.Script("group-1", {InvitationTo(gameId)});
+    Chat.Script(GroupId, {InvitationTo(gameId)});
     Chatroom& room = OpenGroupChat();
     ASSERT_TRUE(StepUntil([&] {
         GameInvitePanelBase* row = Row(room);
@@ -108,15 +131,14 @@ TEST_F(ChatroomOnline, DISABLED_AnInvitationShowsWhoIsInTheLobbyAndJoinOpensIt) 
     EXPECT_FALSE(Hub().IsHubOpen());
 }
 
-// Off for the same reason as the one above.
-TEST_F(ChatroomOnline, DISABLED_CreateGameMakesAnInviteOnlyLobbyAndPostsOneInvitation) {
+TEST_F(ChatroomOnline, CreateGameMakesAnInviteOnlyLobbyAndPostsOneInvitation) {
     OpenGroupChat();
     User.Press("CreateGameButton");
     ASSERT_TRUE(
         StepUntil([&] { return !Chat.PostedInvites.empty() && User.CurrentScreen() == "GameLobbyUIMenu"; }));
     ASSERT_EQ(Chat.PostedInvites.size(), 1u);
     const ScriptedChatManager::PostedInvite& posted = Chat.PostedInvites[0];
-    EXPECT_THAT(posted.ChannelIds, testing::ElementsAre("group-1"));
+    EXPECT_THAT(posted.ChannelIds, testing::ElementsAre(GroupId));
     EXPECT_EQ(posted.Invite.GameInviteIsFor, VellowayHubGame::Corvanta);
 
     const LobbyPtr lobby = Get<GameLobbyUIMenu>().Lobby();

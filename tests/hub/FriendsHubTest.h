@@ -4,6 +4,7 @@
 #include "core/data/Json.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/platform/ProfanityFilter.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "support/hub/HubUITest.h"
 
@@ -87,6 +88,22 @@ public:
         return CompletedTask(std::move(profiles));
     }
     void ClearCache() override {}
+};
+
+/// Refuses exactly the words it is given, and keeps what it was asked and in which context.
+class RefusedWords : public Lumora::Infrastructure::IProfanityFilter {
+public:
+    std::set<std::string> BadWords;
+    std::vector<std::pair<std::string, Lumora::Infrastructure::ProfanityFilteringContext>> Asked;
+    Task<bool> IsBadWordAsync(std::string word,
+                              Lumora::Infrastructure::ProfanityFilteringContext context) override {
+        Asked.emplace_back(word, context);
+        return CompletedTask(BadWords.contains(word));
+    }
+    Task<std::string> FilterWordAsync(std::string word,
+                                      Lumora::Infrastructure::ProfanityFilteringContext) override {
+        return CompletedTask(std::move(word));
+    }
 };
 
 /// Keeps what the friends manager tells the chat.

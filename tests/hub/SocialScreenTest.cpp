@@ -4,6 +4,8 @@
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 #include "hub/core/ui/HubUIFactory.h"
 #include "hub/social/chat/Chatroom.h"
+#include "hub/social/chatinfo/NewChatPopup.h"
+#include "hub/social/social/AddToChatPanelBase.h"
 #include "hub/social/social/ChatListGroupPanel.h"
 #include "hub/social/social/Social.h"
 #include "hub/social/social/SocialUI.h"
@@ -19,6 +21,7 @@ namespace {
 using namespace VLW::Hub;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 /// The real Social screen over a scripted chat service, with Bo and Cy Ada's friends.
@@ -78,6 +81,116 @@ TEST_F(SocialScreen, WithAChatServiceTheTabStaysShowsTheListsAndOpensTheChatAske
     social.OpenChatChannel("chat-cy");
     EXPECT_EQ(TopType(), "Chatroom");
 }
+
+/// The Social screen's new-chat popup, opened by its button.
+class NewChat : public SocialScreen {
+protected:
+    explicit NewChat(EngineOptions options = {}) : SocialScreen(options) {}
+
+    NewChatPopup& OpenPopup() {
+        Open();
+        User.Press("NewGroupButton");
+        Step(2);
+        auto* popup = dynamic_cast<NewChatPopup*>(Hub.ViewManager()->PeekState());
+        EXPECT_TRUE(popup);
+        return *popup;
+    }
+    static UITools::BindingManager& UIOf(const Component& view) {
+        return *view.Object().GetComponent<UITools::BindingManager>();
+    }
+    static std::vector<std::string> Names(const NewChatPopup& popup) {
+        std::vector<std::string> names;
+        for (const AddToChatPanelBase* row : popup.Rows())
+            names.push_back(TextOf(*row, "PlayerNameText"));
+        return names;
+    }
+    static void Tick(AddToChatPanelBase& row, bool isOn) {
+        UIOf(row).GetBinding<UITools::BindToggle>("AddPlayerToggle")->Widget().SetOn(isOn);
+    }
+    static bool IsInteractable(const Component& view, std::string_view button) {
+        return UIOf(view).GetBinding<UITools::BindButton>(button)->Widget().IsInteractable();
+    }
+};
+
+// The popup offers what the picks allow: one friend opens that friend's chat, two make a group.
+TEST_F(NewChat, OneTickedFriendOpensTheirChatAndTwoOfferAGroup) {
+    NewChatPopup& popup = OpenPopup();
+    ASSERT_THAT(Names(popup), ElementsAre("Bo", "Cy"));
+    EXPECT_TRUE(Shows(popup, "CreateChatButton"));
+    EXPECT_FALSE(IsInteractable(popup, "CreateChatButton"));
+    EXPECT_FALSE(Shows(popup, "CreateGroupButton"));
+    EXPECT_FALSE(Shows(popup, "DoneButton"));
+
+    Tick(*popup.Rows()[0], true);
+    EXPECT_TRUE(IsInteractable(popup, "CreateChatButton"));
+    Tick(*popup.Rows()[1], true);
+    EXPECT_FALSE(Shows(popup, "CreateChatButton"));
+    EXPECT_TRUE(Shows(popup, "CreateGroupButton"));
+    EXPECT_THAT(popup.GetSelectedFriends(), ElementsAre("bo", "cy"));
+    Tick(*popup.Rows()[1], false);
+
+    User.Press("CreateChatButton");
+    Step(2);
+    EXPECT_EQ(TopType(), "Chatroom");
+    EXPECT_FALSE(popup.IsOpen());
+    EXPECT_THAT(popup.Rows(), IsEmpty());
+}
+
+TEST_F(NewChat, ClosingEmptiesThePopupSoThatItOpensAfresh) {
+    NewChatPopup& popup = OpenPopup();
+    Tick(*popup.Rows()[1], true);
+    User.Press("CloseButton");
+    Step(2);
+    EXPECT_EQ(TopType(), "Social");
+    EXPECT_THAT(popup.Rows(), IsEmpty());
+
+    User.Press("NewGroupButton");
+    Step(2);
+    EXPECT_THAT(Names(popup), ElementsAre("Bo", "Cy"));
+    EXPECT_THAT(popup.GetSelectedFriends(), IsEmpty());
+}
+
+// Adding to a group, members show as such and count as picked, and only "done" is offered.
+TEST_F(NewChat, OutsideANewChatMembersAreMarkedAndOnlyDoneIsOffered) {
+    NewChatPopup& popup = OpenPopup();
+    popup.ShowPopup(false);
+    Step();
+    popup.SetIsCreatingChat(false);
+    popup.ShowPopup(true);
+    popup.AddFriendPanel({.VellowayId = "bo", .DisplayName = "Bo"}, true);
+    popup.AddFriendPanel({.VellowayId = "cy", .DisplayName = "Cy"}, false);
+    Step(2);
+    EXPECT_TRUE(Shows(popup, "DoneButton"));
+    EXPECT_FALSE(Shows(popup, "CreateChatButton"));
+    EXPECT_FALSE(Shows(popup, "CreateGroupButton"));
+    EXPECT_TRUE(Shows(*popup.Rows()[0], "AlreadyInGroupText"));
+    EXPECT_FALSE(Shows(*popup.Rows()[1], "AlreadyInGroupText"));
+    EXPECT_TRUE(Shows(*popup.Rows()[1], "PlusPlayerToggle"));
+    EXPECT_THAT(popup.GetSelectedFriends(), ElementsAre("bo"));
+
+    std::vector<bool> toggled;
+    popup.OnPlayerToggled().Add([&](const std::string&, bool isOn) { toggled.push_back(isOn); });
+    UIOf(*popup.Rows()[1]).GetBinding<UITools::BindToggle>("PlusPlayerToggle")->Widget().SetOn(true);
+    EXPECT_THAT(toggled, ElementsAre(true));
+    EXPECT_FALSE(Shows(*popup.Rows()[1], "PlusIconForToggleButton"));
+    EXPECT_THAT(popup.GetSelectedFriends(), ElementsAre("bo", "cy"));
+}
+
+class NewChatPictures : public NewChat, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    NewChatPictures() : NewChat({.WindowSize = GetParam(), .IsHeadless = true}) {}
+};
+
+TEST_P(NewChatPictures, TheFriendsFit) {
+    People.Names["cy"] = "Wilhelmina Kettleborough-Fairweather";
+    NewChatPopup& popup = OpenPopup();
+    Tick(*popup.Rows()[0], true);
+    Picture("newchat-popup", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NewChatPictures,
+                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080},
+                                         glm::ivec2{720, 1560}));
 
 /// The view of the Social screen on its own, filled as the screen fills it.
 class SocialList : public SocialScreen {

@@ -56,11 +56,18 @@
 #include "hub/core/storage/LumoraPersistentStorageSaveHelper.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/social/chat/Chatroom.h"
+#include "hub/social/chat/ChatroomConsoles.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/chatinfo/ChatInfo.h"
+#include "hub/social/chatinfo/SelectFriendsForChat.h"
+#include "hub/social/console/SocialConsoles.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/games/AllGames.h"
+#include "hub/social/groups/CreateGroup.h"
+#include "hub/social/groups/CreateGroupConsoles.h"
+#include "hub/social/groups/GroupInfo.h"
 #include "hub/social/images/HubAvatarManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/invitations/InviteFriends.h"
@@ -147,6 +154,13 @@ void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
     BindHubScreen<FriendInfo>(container);
     BindHubScreen<Social>(container);
     BindHubScreen<Chatroom>(container);
+    BindHubScreen<ChatroomConsoles>(container);
+    BindHubScreen<ChatInfo>(container);
+    BindHubScreen<SelectFriendsForChat>(container);
+    BindHubScreen<GroupInfo>(container);
+    BindHubScreen<CreateGroup>(container);
+    BindHubScreen<CreateGroupConsoles>(container);
+    BindHubScreen<SocialConsoles>(container);
     BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);

@@ -16,8 +16,10 @@ namespace Corvanta::VLW::Hub {
 /// ascending `MsgId`, read marks, unread counts, online statuses and posted invitations. What the test
 /// pushes in (`Push`, `PushStatus`, the notices) is raised as the service would raise it; what the hub
 /// sends is kept. A sent message comes back only when the test pushes it, numbered, as the service's echo.
-class ScriptedChatManager : public IHubChatManager {
+class ScriptedChatManager : public ChatManagerEvents {
 public:
+    ScriptedChatManager() : ChatManagerEvents("ScriptedChatManager") {}
+
     struct ReadMark {
         std::string ChannelId;
         bool IsPrivate = false;
@@ -72,19 +74,6 @@ public:
     void PushGroupStateUpdated(const std::string& groupId) { m_OnGroupStateUpdated.Invoke(groupId); }
 
     bool IsAvailable() const override { return true; }
-    const Statuses& OnlineFriendsStatus() const override { return m_OnlineFriendsStatus; }
-
-    Event<const std::string&>& OnGroupStateUpdatedMessageReceived() override { return m_OnGroupStateUpdated; }
-    Event<bool>& OnChatConnectionStatusChanged() override { return m_OnChatConnectionStatusChanged; }
-    Event<const std::string&, const Messages&>& OnChatMessagesReceived() override {
-        return m_OnChatMessagesReceived;
-    }
-    Event<const std::string&, const FriendOnlineStatus&>& OnFriendOnlineStatusUpdated() override {
-        return m_OnFriendOnlineStatusUpdated;
-    }
-    Event<>& OnFriendRequestsUpdatedMessageReceived() override { return m_OnFriendRequestsUpdated; }
-    Event<>& OnGroupsUpdatedMessageReceived() override { return m_OnGroupsUpdated; }
-    Event<>& OnFriendsUpdatedMessageReceived() override { return m_OnFriendsUpdated; }
 
     std::optional<Messages> GetMessages(const std::string& chatChannelId) const override {
         const auto found = m_Histories.find(chatChannelId);
@@ -201,16 +190,6 @@ private:
 
     std::map<std::string, Messages> m_Histories;
     std::map<std::string, int> m_Unread;
-    Statuses m_OnlineFriendsStatus;
-    Event<const std::string&> m_OnGroupStateUpdated{"ScriptedChatManager.OnGroupStateUpdatedMessageReceived"};
-    Event<bool> m_OnChatConnectionStatusChanged{"ScriptedChatManager.OnChatConnectionStatusChanged"};
-    Event<const std::string&, const Messages&> m_OnChatMessagesReceived{
-        "ScriptedChatManager.OnChatMessagesReceived"};
-    Event<const std::string&, const FriendOnlineStatus&> m_OnFriendOnlineStatusUpdated{
-        "ScriptedChatManager.OnFriendOnlineStatusUpdated"};
-    Event<> m_OnFriendRequestsUpdated{"ScriptedChatManager.OnFriendRequestsUpdatedMessageReceived"};
-    Event<> m_OnGroupsUpdated{"ScriptedChatManager.OnGroupsUpdatedMessageReceived"};
-    Event<> m_OnFriendsUpdated{"ScriptedChatManager.OnFriendsUpdatedMessageReceived"};
 };
 
 } // namespace Corvanta::VLW::Hub

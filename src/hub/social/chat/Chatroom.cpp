@@ -15,6 +15,7 @@
 #include "hub/social/chat/IHubChatManager.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/GroupInfo.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/invitations/LumoraClientApi.h"
@@ -199,16 +200,17 @@ Task<> Chatroom::AddChatMessages(std::string channelId, std::vector<ChatMessage>
                  : OrderedMap<std::string, PublicProfileSummaryData>();
     std::vector<BaseGameInvite> invites;
     for (const ChatMessage& message : messages) {
+        if (IsSkippedBeforeAdding(message))
+            continue;
         if (channelId != m_ChannelId) {
             if (m_VerboseLog)
-                Log::Info(fmt::format(
-                    "Chatroom: AddChatMessages adding {0} on channel {1} (current channel is {2})",
-                    message.MsgId, channelId, m_ChannelId));
+                Log::Info(
+                    fmt::format("{0}: AddChatMessages adding {1} on channel {2} (current channel is {3})",
+                                LogName(), message.MsgId, channelId, m_ChannelId));
         } else if (m_Messages.contains(message.MsgId)) {
             if (m_VerboseLog)
-                Log::Info(
-                    fmt::format("Chatroom: AddChatMessages skipping {0} on channel {1} as already added",
-                                message.MsgId, channelId));
+                Log::Info(fmt::format("{0}: AddChatMessages skipping {1} on channel {2} as already added",
+                                      LogName(), message.MsgId, channelId));
             continue;
         } else {
             m_Messages.insert(message.MsgId);
@@ -334,6 +336,18 @@ Task<> Chatroom::AddChatMessage(std::string channelId, ChatMessage message,
     if (!sentByPlayer &&
         ((lastReadId > 0 && message.MsgId == lastReadId + 1) || (lastReadId == 0 && message.MsgId == 0)))
         m_ChatroomUI->AddUnreadMessageBanner(ChatMessageStatusPanelType::Separator);
+    ShowMessage(message, rowId, sentByPlayer, invite, avatarId);
+    const HubManager::Profile profile = co_await m_HubManager->GetPublicProfileAsync(senderId);
+    if (m_ChatroomUI)
+        m_HubManager->RequestAvatarUpdate(
+            profile ? profile->Avatar : std::string(kDefaultAvatar),
+            WhileAlive(m_ChatroomUI, [view = m_ChatroomUI](std::string id, Sprite picture) {
+                view->SetAvatar(id, picture);
+            }));
+}
+
+void Chatroom::ShowMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
+                           const std::optional<BaseGameInvite>& invite, const std::string& avatarId) {
     switch (message.MessageType) {
     case ChatMessageType::TextMessage:
         m_ChatroomUI->AddTextChatMessage(message, rowId, sentByPlayer, avatarId);
@@ -351,13 +365,6 @@ Task<> Chatroom::AddChatMessage(std::string channelId, ChatMessage message,
         Log::Error(fmt::format("Unsupported ChatMessageType [{0}]", ToString(message.MessageType)));
         break;
     }
-    const HubManager::Profile profile = co_await m_HubManager->GetPublicProfileAsync(senderId);
-    if (m_ChatroomUI)
-        m_HubManager->RequestAvatarUpdate(
-            profile ? profile->Avatar : std::string(kDefaultAvatar),
-            WhileAlive(m_ChatroomUI, [view = m_ChatroomUI](std::string id, Sprite picture) {
-                view->SetAvatar(id, picture);
-            }));
 }
 
 void Chatroom::AddGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
@@ -476,8 +483,8 @@ Task<> Chatroom::OnCreateGameButtonPressed() {
 void Chatroom::OnInfoButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (m_IsGroup) {
-        // TODO: Set the group-info screen up with the channel and its members, with the groups' screens.
-        m_HubViewManager->PushState(HubViewStateType::GroupInfo);
+        if (auto* info = dynamic_cast<GroupInfo*>(m_HubViewManager->PushState(HubViewStateType::GroupInfo)))
+            info->SetupGroupInfoUI(m_ChannelId, m_ChatMembers);
         return;
     }
     if (auto* info = dynamic_cast<FriendInfo*>(m_HubViewManager->PushState(HubViewStateType::FriendInfo)))

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Corvanta::VLW::Hub {
@@ -38,31 +39,23 @@ public:
 
     ChatroomUIBase* View() const { return m_ChatroomUI; }
 
-private:
-    void Subscribe(bool isSubscribing);
+protected:
+    /// What the console room, which shows only invitations, does otherwise.
+    virtual std::string_view LogName() const { return "Chatroom"; }
+    /// A message left out before anything else, its id not even noted.
+    virtual bool IsSkippedBeforeAdding(const ChatMessage&) const { return false; }
+    /// The row of a message that passed the channel, the duplicate and the blocked checks.
+    virtual void ShowMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
+                             const std::optional<BaseGameInvite>& invite, const std::string& avatarId);
+    virtual void AddGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
+                                      const BaseGameInvite& invite);
+
     Task<> ResumeChat() { return SetupChatScreen(m_IsGroup, m_ChannelId, m_ChannelName, m_FriendId); }
     Task<> AddChatMessages(std::string channelId, std::vector<ChatMessage> messages);
-    Task<> AddChatMessage(std::string channelId, ChatMessage message, std::optional<BaseGameInvite> invite,
-                          std::string avatarId);
-    void AddGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
-                              const BaseGameInvite& invite);
-    void RefreshGameStates(const std::vector<BaseGameInvite>& invites);
-    std::optional<BaseGameInvite> ReadInvite(const ChatMessage& message) const;
-    int LastReadIdOf(const ChatMessage& message) const;
     std::string PlayerId() const;
     std::string RowId() const { return m_IsGroup ? m_ChannelId : m_FriendId; }
-
-    // Handlers of the view's and the managers' events.
     void MarkMessageAsRead(const std::string& rowId, bool isPrivate, int messageId);
     void OnChatMessagesReceived(const std::string& channelId, const std::vector<ChatMessage>& messages);
-    void SendMessage(const std::string& text) { OnSendMessageButtonPressed(text); }
-    Task<> OnSendMessageButtonPressed(std::string text);
-    void CreateGame() { OnCreateGameButtonPressed(); }
-    Task<> OnCreateGameButtonPressed();
-    void OnInfoButtonPressed();
-    void Back() { OnBackButtonPressed(); }
-    void OnChatInputSelected();
-    void AdjustPanelForKeyboardArea(float height);
     void OnFriendsListUpdate();
     void OnGroupsListUpdate();
 
@@ -75,6 +68,24 @@ private:
     std::optional<std::vector<std::string>> m_ChatMembers;
     std::set<int> m_Messages;
     bool m_VerboseLog = true;
+
+private:
+    void Subscribe(bool isSubscribing);
+    Task<> AddChatMessage(std::string channelId, ChatMessage message, std::optional<BaseGameInvite> invite,
+                          std::string avatarId);
+    void RefreshGameStates(const std::vector<BaseGameInvite>& invites);
+    std::optional<BaseGameInvite> ReadInvite(const ChatMessage& message) const;
+    int LastReadIdOf(const ChatMessage& message) const;
+
+    // Handlers of the view's and the managers' events.
+    void SendMessage(const std::string& text) { OnSendMessageButtonPressed(text); }
+    Task<> OnSendMessageButtonPressed(std::string text);
+    void CreateGame() { OnCreateGameButtonPressed(); }
+    Task<> OnCreateGameButtonPressed();
+    void OnInfoButtonPressed();
+    void Back() { OnBackButtonPressed(); }
+    void OnChatInputSelected();
+    void AdjustPanelForKeyboardArea(float height);
 };
 
 } // namespace Corvanta::VLW::Hub

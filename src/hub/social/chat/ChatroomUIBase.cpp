@@ -80,30 +80,7 @@ UITools::BindingManager& ChatroomUIBase::UI() const {
 
 void ChatroomUIBase::OnCreated() {
     UI().ShowSceneObject("InvalidCharacterWarning", false);
-    const SceneObject content = UI().GetObject("ScrollContent");
-    const auto pool = [&](std::string_view name) { return Assets::LoadTemplate(name); };
-    m_TextSentPool = std::make_unique<TemplatePool<ChatMessagePanel>>(pool(kTextSentTemplate), content);
-    m_TextReceivedPool =
-        std::make_unique<TemplatePool<ChatMessagePanel>>(pool(kTextReceivedTemplate), content);
-    m_InviteSentPool =
-        std::make_unique<TemplatePool<GameInvitePanelBase>>(pool(kInviteSentTemplate), content);
-    m_InviteReceivedPool =
-        std::make_unique<TemplatePool<GameInvitePanelBase>>(pool(kInviteReceivedTemplate), content);
-    m_GenericInviteSentPool =
-        std::make_unique<TemplatePool<GenericGameInvitePanel>>(pool(kGenericInviteSentTemplate), content);
-    m_GenericInviteReceivedPool =
-        std::make_unique<TemplatePool<GenericGameInvitePanel>>(pool(kGenericInviteReceivedTemplate), content);
-    m_StatusPool = std::make_unique<TemplatePool<ChatMessageStatusPanel>>(pool(kStatusTemplate), content);
-    m_UnreadPool = std::make_unique<TemplatePool<ChatMessageStatusPanel>>(pool(kUnreadTemplate), content);
-
-    if (UI().HasBinding("BackgroundPanel")) {
-        const SceneObject background = UI().GetObject("BackgroundPanel");
-        SafeAreaHelper::PositionDialog(background, UILayer::FullScreenOverlay);
-        background.SetName("ChatroomUIBase.m_BackgroundPanel");
-    }
-    const SceneObject panel = UI().GetObject("Panel");
-    SafeAreaHelper::PositionDialog(panel, UILayer::SafeFullScreenOverlay);
-    panel.SetName("ChatroomUIBase.m_Panel");
+    MakeRowsAndLayers("ChatroomUIBase");
     m_KeyboardAreaProvider = KeyboardAreaProviderBase::CreateForPlatform();
 
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressedCB(); });
@@ -130,6 +107,33 @@ void ChatroomUIBase::OnCreated() {
             if (position.y <= 0)
                 UI().ShowSceneObject("ScrollToBottomButton", false);
         });
+}
+
+void ChatroomUIBase::MakeRowsAndLayers(std::string_view owner) {
+    const SceneObject content = UI().GetObject("ScrollContent");
+    const auto pool = [&](std::string_view name) { return Assets::LoadTemplate(name); };
+    m_TextSentPool = std::make_unique<TemplatePool<ChatMessagePanel>>(pool(kTextSentTemplate), content);
+    m_TextReceivedPool =
+        std::make_unique<TemplatePool<ChatMessagePanel>>(pool(kTextReceivedTemplate), content);
+    m_InviteSentPool =
+        std::make_unique<TemplatePool<GameInvitePanelBase>>(pool(kInviteSentTemplate), content);
+    m_InviteReceivedPool =
+        std::make_unique<TemplatePool<GameInvitePanelBase>>(pool(kInviteReceivedTemplate), content);
+    m_GenericInviteSentPool =
+        std::make_unique<TemplatePool<GenericGameInvitePanel>>(pool(kGenericInviteSentTemplate), content);
+    m_GenericInviteReceivedPool =
+        std::make_unique<TemplatePool<GenericGameInvitePanel>>(pool(kGenericInviteReceivedTemplate), content);
+    m_StatusPool = std::make_unique<TemplatePool<ChatMessageStatusPanel>>(pool(kStatusTemplate), content);
+    m_UnreadPool = std::make_unique<TemplatePool<ChatMessageStatusPanel>>(pool(kUnreadTemplate), content);
+
+    if (UI().HasBinding("BackgroundPanel")) {
+        const SceneObject background = UI().GetObject("BackgroundPanel");
+        SafeAreaHelper::PositionDialog(background, UILayer::FullScreenOverlay);
+        background.SetName(std::string(owner) + ".m_BackgroundPanel");
+    }
+    const SceneObject panel = UI().GetObject("Panel");
+    SafeAreaHelper::PositionDialog(panel, UILayer::SafeFullScreenOverlay);
+    panel.SetName(std::string(owner) + ".m_Panel");
 }
 
 void ChatroomUIBase::ShowUI(bool isShow) {
@@ -380,10 +384,18 @@ Row* ChatroomUIBase::PlaceInvite(TemplatePool<Row>& pool, const ChatMessage& mes
 Task<> ChatroomUIBase::AddGameInviteMessage(ChatMessage message, std::string rowId, bool weSent,
                                             BaseGameInvite invite, AcceptAction onAccepted,
                                             std::optional<Task<Sprite>> gameIcon) {
+    co_await PlaceGameInvite(std::move(message), std::move(rowId), weSent, std::move(invite),
+                             std::move(onAccepted), std::move(gameIcon));
+}
+
+Task<GameInvitePanelBase*> ChatroomUIBase::PlaceGameInvite(ChatMessage message, std::string rowId,
+                                                           bool weSent, BaseGameInvite invite,
+                                                           AcceptAction onAccepted,
+                                                           std::optional<Task<Sprite>> gameIcon) {
     GameInvitePanelBase* row =
         PlaceInvite(weSent ? *m_InviteSentPool : *m_InviteReceivedPool, message, rowId, invite);
     if (!row)
-        co_return;
+        co_return nullptr;
     row->SetButtonAction([this, invite, channelType = message.ChannelType, onAccepted] {
         Log::Info("Game Accepted!");
         if (ILumoraAnalytics* analytics = m_HubManager ? m_HubManager->LumoraAnalytics() : nullptr)
@@ -394,12 +406,13 @@ Task<> ChatroomUIBase::AddGameInviteMessage(ChatMessage message, std::string row
     const std::weak_ptr<int> generation = m_Generation;
     const Sender sender = co_await SenderOf(message);
     if (generation.expired())
-        co_return;
+        co_return nullptr;
     const bool isGroup = IsGroupMessage(message);
     m_AvatarManager.AddAvatarHolder(sender.AvatarId, *row);
     co_await row->SetPanelFields(isGroup ? sender.Name : "", InvitationText(invite, weSent),
                                  DateTimeExtensions::ToTimeRelativeString(message.Timestamp), invite,
                                  std::move(gameIcon));
+    co_return generation.expired() ? nullptr : row;
 }
 
 Task<> ChatroomUIBase::AddGenericGameInviteMessage(ChatMessage message, std::string rowId, bool weSent,
@@ -461,8 +474,10 @@ void ChatroomUIBase::OrderChatMessages() {
 
 void ChatroomUIBase::PositionScrollView(bool rebuild) {
     auto* list = UI().GetObject("ScrollList").GetComponent<ScrollList>();
+    const bool hasScrollToBottom = UI().HasBinding("ScrollToBottomButton");
     if (!m_UnreadBanner) {
-        UI().ShowSceneObject("ScrollToBottomButton", false);
+        if (hasScrollToBottom)
+            UI().ShowSceneObject("ScrollToBottomButton", false);
         // A chat opens at its latest message.
         if (rebuild && list)
             list->SetNormalisedPosition({0, 0});
@@ -475,7 +490,7 @@ void ChatroomUIBase::PositionScrollView(bool rebuild) {
     // From the foot, up to where the first unread message shows at the top.
     list->SetNormalisedPosition({0, 0});
     list->ScrollTo(m_UnreadBanner->Object());
-    if (list->NormalisedPosition().y <= 0)
+    if (hasScrollToBottom && list->NormalisedPosition().y <= 0)
         UI().ShowSceneObject("ScrollToBottomButton", false);
 }
 

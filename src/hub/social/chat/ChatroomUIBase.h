@@ -137,9 +137,24 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The row pools under the list, and the panels on their layers, named after `owner`.
+    void MakeRowsAndLayers(std::string_view owner);
+    UITools::BindingManager& UI() const;
+    void ClearRows();
+    /// A placed row; the first after the banner is the one the banner stays before.
+    void Place(ChatRowBase& row);
+    /// An invitation to this app's game, once its fields are set; none when it is not shown, or the rows
+    /// were cleared meanwhile.
+    Task<GameInvitePanelBase*> PlaceGameInvite(ChatMessage message, std::string rowId, bool weSent,
+                                               BaseGameInvite invite, AcceptAction onAccepted,
+                                               std::optional<Task<Sprite>> gameIcon);
+
+    std::vector<ChatRowBase*> m_Messages;
+    SfxAction m_PlaySfx;
+    /// Rows ask for their sender after they are placed; a row cleared meanwhile is not filled.
+    std::shared_ptr<int> m_Generation = std::make_shared<int>(0);
 
 private:
-    UITools::BindingManager& UI() const;
     void SendMessageOnInputFieldSubmit();
     void RaiseTypedText();
     void OnInputValueChanged(const std::string& text);
@@ -148,9 +163,6 @@ private:
     Task<> WatchKeyboardArea();
     void AdjustPanelToKeyboard(const KeyboardArea& area);
     void ResetPanel();
-    void ClearRows();
-    /// A placed row; the first after the banner is the one the banner stays before.
-    void Place(ChatRowBase& row);
     /// A row's sender as the row shows them, and the avatar under which it waits for a picture.
     struct Sender {
         std::string Name;
@@ -176,12 +188,10 @@ private:
     ChatMessageStatusPanel* m_UnreadBanner = nullptr;
     /// The message the banner goes before, which keeps it there when the rows are ordered.
     std::optional<int> m_UnreadBannerBefore;
-    std::vector<ChatRowBase*> m_Messages;
     std::unique_ptr<IKeyboardAreaProvider> m_KeyboardAreaProvider;
     KeyboardArea m_LastKeyboardArea;
     Task<> m_KeyboardAreaPollingRoutine;
     bool m_IsWatchingKeyboard = false;
-    SfxAction m_PlaySfx;
     SceneObject m_LocParamsManager;
     std::string m_LastInputText;
 
@@ -190,8 +200,6 @@ private:
     std::unique_ptr<TemplatePool<GenericGameInvitePanel>> m_GenericInviteSentPool,
         m_GenericInviteReceivedPool;
     std::unique_ptr<TemplatePool<ChatMessageStatusPanel>> m_StatusPool, m_UnreadPool;
-    /// Rows ask for their sender after they are placed; a row cleared meanwhile is not filled.
-    std::shared_ptr<int> m_Generation = std::make_shared<int>(0);
 };
 
 } // namespace Corvanta::VLW::Hub

@@ -87,11 +87,10 @@ public:
     virtual DateTime GetLatestMessageTimeStampForChatChannel(const std::string& chatChannelId) const = 0;
 };
 
-/// The chat of every edition: there is no service behind it. Nobody is connected, nothing is kept or sent,
-/// and no event is ever raised; a chat opened from a link is refused, since nobody belongs to any channel.
-class NullChatManager : public IHubChatManager {
+/// What every chat manager holds alike: the online statuses and the events, named after the manager that
+/// raises them. Managers raise the events through the members below.
+class ChatManagerEvents : public IHubChatManager {
 public:
-    bool IsAvailable() const override { return false; }
     const Statuses& OnlineFriendsStatus() const override { return m_OnlineFriendsStatus; }
 
     Event<const std::string&>& OnGroupStateUpdatedMessageReceived() override { return m_OnGroupStateUpdated; }
@@ -105,6 +104,46 @@ public:
     Event<>& OnFriendRequestsUpdatedMessageReceived() override { return m_OnFriendRequestsUpdated; }
     Event<>& OnGroupsUpdatedMessageReceived() override { return m_OnGroupsUpdated; }
     Event<>& OnFriendsUpdatedMessageReceived() override { return m_OnFriendsUpdated; }
+
+    /// Drops every subscriber; the status map stays.
+    void Dispose() {
+        m_OnGroupStateUpdated.Dispose();
+        m_OnChatConnectionStatusChanged.Dispose();
+        m_OnChatMessagesReceived.Dispose();
+        m_OnFriendOnlineStatusUpdated.Dispose();
+        m_OnFriendRequestsUpdated.Dispose();
+        m_OnGroupsUpdated.Dispose();
+        m_OnFriendsUpdated.Dispose();
+    }
+
+protected:
+    /// `owner` leads the events' debug names ("NullChatManager.OnChatMessagesReceived").
+    explicit ChatManagerEvents(const std::string& owner)
+        : m_OnGroupStateUpdated(owner + ".OnGroupStateUpdatedMessageReceived"),
+          m_OnChatConnectionStatusChanged(owner + ".OnChatConnectionStatusChanged"),
+          m_OnChatMessagesReceived(owner + ".OnChatMessagesReceived"),
+          m_OnFriendOnlineStatusUpdated(owner + ".OnFriendOnlineStatusUpdated"),
+          m_OnFriendRequestsUpdated(owner + ".OnFriendRequestsUpdatedMessageReceived"),
+          m_OnGroupsUpdated(owner + ".OnGroupsUpdatedMessageReceived"),
+          m_OnFriendsUpdated(owner + ".OnFriendsUpdatedMessageReceived") {}
+
+    Statuses m_OnlineFriendsStatus;
+    Event<const std::string&> m_OnGroupStateUpdated;
+    Event<bool> m_OnChatConnectionStatusChanged;
+    Event<const std::string&, const Messages&> m_OnChatMessagesReceived;
+    Event<const std::string&, const FriendOnlineStatus&> m_OnFriendOnlineStatusUpdated;
+    Event<> m_OnFriendRequestsUpdated;
+    Event<> m_OnGroupsUpdated;
+    Event<> m_OnFriendsUpdated;
+};
+
+/// The chat of every edition: there is no service behind it. Nobody is connected, nothing is kept or sent,
+/// and no event is ever raised; a chat opened from a link is refused, since nobody belongs to any channel.
+class NullChatManager : public ChatManagerEvents {
+public:
+    NullChatManager() : ChatManagerEvents("NullChatManager") {}
+
+    bool IsAvailable() const override { return false; }
 
     std::optional<Messages> GetMessages(const std::string&) const override { return {}; }
     std::optional<ChatMessage> GetLatestMessage(const std::string&) const override { return {}; }
@@ -141,29 +180,6 @@ public:
     DateTime GetLatestMessageTimeStampForChatChannel(const std::string&) const override {
         return DateTime::Min();
     }
-
-    /// Drops every subscriber; the status map stays.
-    void Dispose() {
-        m_OnGroupStateUpdated.Dispose();
-        m_OnChatConnectionStatusChanged.Dispose();
-        m_OnChatMessagesReceived.Dispose();
-        m_OnFriendOnlineStatusUpdated.Dispose();
-        m_OnFriendRequestsUpdated.Dispose();
-        m_OnGroupsUpdated.Dispose();
-        m_OnFriendsUpdated.Dispose();
-    }
-
-private:
-    Statuses m_OnlineFriendsStatus;
-    Event<const std::string&> m_OnGroupStateUpdated{"NullChatManager.OnGroupStateUpdatedMessageReceived"};
-    Event<bool> m_OnChatConnectionStatusChanged{"NullChatManager.OnChatConnectionStatusChanged"};
-    Event<const std::string&, const Messages&> m_OnChatMessagesReceived{
-        "NullChatManager.OnChatMessagesReceived"};
-    Event<const std::string&, const FriendOnlineStatus&> m_OnFriendOnlineStatusUpdated{
-        "NullChatManager.OnFriendOnlineStatusUpdated"};
-    Event<> m_OnFriendRequestsUpdated{"NullChatManager.OnFriendRequestsUpdatedMessageReceived"};
-    Event<> m_OnGroupsUpdated{"NullChatManager.OnGroupsUpdatedMessageReceived"};
-    Event<> m_OnFriendsUpdated{"NullChatManager.OnFriendsUpdatedMessageReceived"};
 };
 
 } // namespace Corvanta::VLW::Hub

@@ -8,10 +8,13 @@
 #include "hub/core/audio/ILumoraAudioPlayer.h"
 #include "hub/core/localisation/LumoraLocalisationStrings.h"
 #include "hub/core/screens/HubViewManager.h"
+#include "hub/core/ui/UILayer.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/chat/Chatroom.h"
 #include "hub/social/chat/IHubChatManager.h"
+#include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
+#include "hub/social/groups/CreateGroup.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/social/ChatListGroupPanel.h"
 #include "hub/social/social/INewChatPopup.h"
@@ -31,8 +34,7 @@ void Social::OnAwake() {
     m_SocialHomeUI = InstantiateUI<SocialUI>(false);
     if (m_SocialHomeUI)
         m_SocialHomeUI->SetHubManager(m_HubManager);
-    // TODO: Make the new-chat popup with the friend selection for a chat.
-    m_NewChatPopupUI = nullptr;
+    m_NewChatPopupUI = InstantiateUI<NewChatPopup>(true, UILayer::SafeFullScreenOverlay);
 }
 
 // The screen is chat through and through: with no chat service behind the hub it gives way.
@@ -108,6 +110,8 @@ void Social::OnDestroy() {
     if (m_SocialHomeUI)
         m_SocialHomeUI->Object().Destroy();
     m_SocialHomeUI = nullptr;
+    if (auto* popup = dynamic_cast<NewChatPopup*>(m_NewChatPopupUI))
+        popup->Dispose();
     m_NewChatPopupUI = nullptr;
 }
 
@@ -355,8 +359,8 @@ void Social::OnNewChatCreateButtonPressed() {
             OpenChat(found->ChatChannelId);
         return;
     }
-    // TODO: Hand the chosen friends to the group creation, with the groups' screens.
-    m_HubViewManager->PushState(HubViewStateType::CreateGroup);
+    if (auto* create = dynamic_cast<CreateGroup*>(m_HubViewManager->PushState(HubViewStateType::CreateGroup)))
+        create->AddMembers(selected);
 }
 
 void Social::OnPlayerToggled(const std::string&, bool isOn) {

@@ -1,0 +1,64 @@
+import QtQuick
+import Corvanta
+
+// One friend to pick for a chat on a console: their face, name and platform's mark, and the tick that says
+// whether they are to be in it.
+HitArea {
+    id: row
+    width: parent ? parent.width : 600
+    height: 88
+    radius: Theme.radius
+    BindButton { name: "MemberPanelNavButton" }
+
+    Script { type: "CreateChatMemberPanel" }
+    BindingManager {}
+
+    Panel { anchors.fill: parent }
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: "transparent"
+        visible: false
+        border { width: 4; color: Theme.sea }
+        BindSceneObject { name: "SelectionHighlight" }
+    }
+
+    Item {
+        id: avatar
+        x: Theme.gap
+        anchors.verticalCenter: parent.verticalCenter
+        width: 64
+        height: 64
+
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Theme.sand; border { width: 4; color: Theme.brass } }
+        Picture {
+            anchors { fill: parent; margins: 10 }
+            sprite: "Icon_Person"
+            tint: Theme.ink
+            BindSprite { name: "AvatarImage" }
+        }
+    }
+    Label {
+        id: name
+        anchors { left: avatar.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        width: Math.min(implicitWidth, tick.x - x - Theme.gap - (platform.visible ? platform.width + Theme.gap : 0))
+        elide: Text.ElideRight
+        font { family: Theme.titleFont; pixelSize: Theme.bodySize; weight: Font.Bold }
+        BindText { name: "PlayerNameText" }
+    }
+    Picture {
+        id: platform
+        anchors { left: name.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+        width: 28
+        height: 28
+        visible: false
+        tint: Theme.sea
+        BindSprite { name: "PlatformIconImage" }
+        BindSceneObject { name: "PlatformIconImage" }
+    }
+    CheckBox {
+        id: tick
+        anchors { right: parent.right; rightMargin: Theme.padding; verticalCenter: parent.verticalCenter }
+        BindToggle { name: "PlayerIncludedToggle" }
+    }
+}
