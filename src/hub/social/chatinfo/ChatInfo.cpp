@@ -154,10 +154,16 @@ Task<> ChatInfo::Init(std::string chatId, std::optional<std::vector<std::string>
         co_return;
     m_ChatManagementUI->ShowWaitingPanel(true);
     if (!m_ChatMembers || m_ChatMembers->empty()) {
+        // The groups manager answers a failure with the members it holds, and fails only without any.
         try {
             m_ChatMembers = co_await m_HubManager->GroupsManager().GetGroupMembersAsync(chatId);
         } catch (const HubErrorException& error) {
             OnHubError(error);
+        } catch (const OperationCancelledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("ChatInfo: The group's members could not be fetched: ") + error.what());
+            ShowErrorAndRetry();
         }
     }
     std::vector<PublicProfileSummaryData> others;
@@ -395,8 +401,11 @@ void ChatInfo::OnFriendOnlineStatusUpdated(const std::string& vellowayId, const 
 void ChatInfo::OnHubError(const HubErrorException& error) {
     const HubErrorType code = error.HubError.HubErrorCode;
     Log::Error(fmt::format("ERROR - Hub Error: {0} {1}", ToString(code), error.HubError.ErrorMessage));
-    if (code == HubErrorType::FriendRequestAlreadySent)
-        return;
+    if (code != HubErrorType::FriendRequestAlreadySent)
+        ShowErrorAndRetry();
+}
+
+void ChatInfo::ShowErrorAndRetry() {
     if (auto* screen =
             dynamic_cast<HubErrorViewState*>(m_HubViewManager->PushState(HubViewStateType::HubError)))
         screen->OnClosedCallback(WhileAlive(this, [this] { Init(m_ChatId, m_ChatMembers); }));

@@ -77,6 +77,8 @@ private:
     void OnSelectAction();
     void OnFriendOnlineStatusUpdated(const std::string& vellowayId, const FriendOnlineStatus& status);
     void OnHubError(const HubErrorException& error);
+    /// The error screen, whose closing loads the group again.
+    void ShowErrorAndRetry();
 
     // The events carry references; the handlers above take copies.
     void SelectionChanged(IEditChatMemberPanel* row, bool isSelected) {

@@ -8,7 +8,6 @@
 #include "engine/widgets/Selectable.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ui/HubUIFactory.h"
-#include "hub/core/ui/UILayer.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -36,8 +35,6 @@ void ChatManagementUI::ReadFields(const Fields& fields) {
 void ChatManagementUI::OnCreated() {
     m_ChatMemberPanelsPool = std::make_unique<TemplatePool<EditChatMemberPanel>>(
         HubUIFactory::GetHubUIResource("EditChatMemberPanel"), UI().GetObject("ScrollViewContent"));
-    if (UI().HasBinding("BackgroundPanel"))
-        SafeAreaHelper::PositionDialog(UI().GetObject("BackgroundPanel"), UILayer::FullScreenOverlay);
     UI().SetButtonCallback("CreateChatButton", [this] { OnCreateChatButtonPressedCB(); });
     UI().SetButtonCallback("AddUserToChatButton", [this] { OnAddUserButtonPressedCB(); });
     UI().SetButtonCallback("LeaveChatButton", [this] { OnLeaveChatButtonPressedCB(); });
