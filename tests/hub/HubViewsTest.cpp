@@ -1,9 +1,11 @@
 #include "core/async/Wait.h"
 #include "engine/widgets/Toggle.h"
+#include "hub/core/ui/HubGenericButtonPopupUI.h"
 #include "hub/core/ui/HubUIFactory.h"
 #include "hub/core/ui/RoutineExecutor.h"
 #include "hub/core/ui/TimedDisable.h"
 #include "hub/core/ui/ToggleKnobChange.h"
+#include "hub/social/chatinfo/ChatManagementUI.h"
 #include "support/engine/EngineTest.h"
 
 namespace Corvanta::VLW::Hub {
@@ -17,7 +19,6 @@ public:
 CORVANTA_COMPONENT(YoutubePlayerUI)
 
 /// Served only as the base: a class of its own is not.
-class ChatManagementUI : public Component {};
 class FriendChatManagementUI : public ChatManagementUI {};
 /// A served name whose template lacks the view.
 class AllGamesUI : public Component {};
@@ -161,7 +162,8 @@ TEST_F(HubScreenFactory, OnlyTheListedTypesAreServedAndOnlyAsThemselves) {
     EXPECT_EQ(HubUIFactory::InstantiateUIAndInject<AllGamesUI>(Root), nullptr);
     EXPECT_EQ(Logged.Errors.back(), "HubUIFactory: ERROR: Cannot convert [Hub_AllGamesUI] to [AllGamesUI]");
 
-    EXPECT_FALSE(HubUIFactory::GetHubUIResource<ChatManagementUI>()); // Served, but it has no template yet.
+    // Served, but it has no template yet.
+    EXPECT_FALSE(HubUIFactory::GetHubUIResource<HubPushNotificationPopupUI>());
     EXPECT_EQ(TakeMistakes().size(), 1u);
 
     Root.Find("HubFactory").Destroy();
