@@ -439,7 +439,7 @@ TEST_F(GroupScreensFromChat, TheGroupsChatRoomOpensItsInfoWithTheMembersItKnows)
 /// A console build's create-group screen, as the friend selection opens it.
 class CreateGroupOnConsole : public GroupScreens {
 protected:
-    CreateGroupOnConsole() {
+    explicit CreateGroupOnConsole(EngineOptions options = {}) : GroupScreens(options) {
         Edition console = Edition::Controller();
         console.IsTargetingConsolePlatform = true;
         Edition::SetCurrent(console);
@@ -566,6 +566,24 @@ TEST_F(CreateGroupOnConsole, AFailedCreationShowsTheErrorThenTheMembersAgain) {
     EXPECT_TRUE(
         screen.View()->Object().GetComponent<UITools::BindingManager>()->GetObject("Panel").IsActive());
 }
+
+class CreateGroupOnConsolePictures : public CreateGroupOnConsole,
+                                     public testing::WithParamInterface<glm::ivec2> {
+protected:
+    CreateGroupOnConsolePictures() : CreateGroupOnConsole({.WindowSize = GetParam(), .IsHeadless = true}) {}
+};
+
+TEST_P(CreateGroupOnConsolePictures, TheNewGroupFits) {
+    People.Names["zed"] = "Wilhelmina Kettleborough-Fairweather";
+    CreateGroupConsoles& screen = Open({"zed", "anna"});
+    screen.View()->Object().GetComponent<UITools::BindingManager>()->SetInputField(
+        "ChatNameInputField", "The Grand Northern Railway Soc");
+    Picture("create-group-console", GetParam());
+    EXPECT_THAT(RowIds(screen), ElementsAre("ada", "zed", "anna"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CreateGroupOnConsolePictures,
+                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{720, 1560}));
 
 /// The group's screens at the shapes they are shown in, with the longest names.
 class GroupPictures : public GroupScreens, public testing::WithParamInterface<glm::ivec2> {

@@ -1,6 +1,7 @@
 #include "FriendsHubTest.h"
 #include "app/switches/Edition.h"
 #include "core/time/Clock.h"
+#include "engine/input/Pointer.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/input/LumoraInputAction.h"
 #include "hub/core/platform/ProfanityFilter.h"
@@ -140,7 +141,15 @@ protected:
     Edition m_Before = Edition::Current();
     ScriptedChatManager Chat;
     RefusedWords Codes;
-    RecordingControllerSupport Controller;
+    /// Tells the rows which control scheme moved the selection.
+    struct SchemedControllerSupport : RecordingControllerSupport {
+        std::optional<QVTControlScheme> Scheme;
+        QVTControlScheme GetCurrentControlScheme() const override {
+            return Scheme ? *Scheme : RecordingControllerSupport::GetCurrentControlScheme();
+        }
+    };
+
+    SchemedControllerSupport Controller;
     std::map<std::string, std::string> Labels;
     std::map<std::string, bool> Hints;
 };
@@ -166,6 +175,44 @@ TEST_F(SocialConsolesScreen, EveryChatHasARowNewestInvitationFirstAndTheSelectio
     EXPECT_EQ(Labels["SocialConsoles_PlayerInfo"], "Lumora/Inputs/PlayerInfo");
     EXPECT_EQ(Labels["SocialConsoles_Invite"], "Lumora/Inputs/Invite");
     EXPECT_EQ(Rows().back(), "chat-bo");
+}
+
+// The gamepad walks the list as it reads, no further than either end, and the list glides to the row.
+TEST_F(SocialConsolesScreen, TheGamepadWalksTheListAndTheHintsFollowTheSelection) {
+    Controller.Scheme = QVTControlScheme::Gamepad;
+    Chat.Script("chat-cy", {Invite(3, "chat-cy", "cy")});
+    Open();
+    ASSERT_THAT(Rows(), ElementsAre("chat-cy", "chat-bo", "club"));
+    Selection::Set(View().Rows()[0]->Object());
+    Step();
+    User.Pad(GamepadButton::DpadUp);
+    Step();
+    EXPECT_EQ(Selection::Current(), View().Rows()[0]->Object()) << "nothing above the top";
+    EXPECT_EQ(Labels["SocialConsoles_Invite"], "Lumora/Inputs/Join");
+    User.Pad(GamepadButton::DpadDown);
+    User.Pad(GamepadButton::DpadDown);
+    Step();
+    EXPECT_EQ(Selection::Current(), View().Rows()[2]->Object());
+    EXPECT_EQ(Labels["SocialConsoles_PlayerInfo"], "Lumora/Inputs/GroupInfo");
+    EXPECT_EQ(Labels["SocialConsoles_Invite"], "Lumora/Inputs/Invite");
+    EXPECT_EQ(View().ScrollTarget(), 0.0f) << "the bottom row";
+    User.Pad(GamepadButton::DpadDown);
+    Step();
+    EXPECT_EQ(Selection::Current(), View().Rows()[2]->Object()) << "nothing below the bottom";
+    User.Pad(GamepadButton::DpadUp);
+    Step();
+    EXPECT_EQ(View().ScrollTarget(), 0.5f);
+    EXPECT_EQ(Labels["SocialConsoles_PlayerInfo"], "Lumora/Inputs/PlayerInfo");
+}
+
+TEST_F(SocialConsolesScreen, ASingleRowIsTheTopOfTheList) {
+    Controller.Scheme = QVTControlScheme::Gamepad;
+    Scripted.Standing["GetFriends"] = FriendsReply({"bo"});
+    Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[]})";
+    Open();
+    ASSERT_THAT(Rows(), ElementsAre("chat-bo"));
+    View().Rows()[0]->OnSelect();
+    EXPECT_EQ(View().ScrollTarget(), 1.0f);
 }
 
 TEST_F(SocialConsolesScreen, AMessageThatIsNoInvitationSendsItsChatBehindTheInvitations) {

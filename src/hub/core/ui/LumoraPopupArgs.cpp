@@ -32,4 +32,24 @@ LumoraPopupArgs TextPopups::SentNewLoginCode(Action onConfirm) {
     return args;
 }
 
+LumoraPopupArgs TextPopups::NameInvalid() {
+    LumoraPopupArgs args{"NameInvalidPopup"};
+    args.ShowExitButton = false;
+    args.TitleTerm = "Lumora/NameEntry/ErrorNameInvalid";
+    args.ConfirmButtonTerm = "Lumora/Button/OK";
+    return args;
+}
+
+LumoraPopupArgs TextPopups::LeaveGroupConfirmation(Action onConfirm) {
+    LumoraPopupArgs args{"LeaveGroupConfirmationPopup"};
+    args.ShowExitButton = false;
+    args.TitleTerm = "Lumora/Generic/ConfirmTitle";
+    args.BodyTerm = "Lumora/Social/Groups/LeaveGroup/ConfirmBody";
+    args.ConfirmButtonTerm = "Lumora/Button/Yes";
+    args.CancelButtonTerm = "Lumora/Button/No";
+    args.OnConfirmButtonPressed = std::move(onConfirm);
+    args.OnCancelButtonPressed = [] {};
+    return args;
+}
+
 } // namespace Corvanta::VLW::Hub

@@ -33,7 +33,11 @@ private:
 /// The small confirmations that share one name.
 namespace TextPopups {
 LumoraPopupArgs SentNewLoginCode(Action onConfirm);
-}
+/// A group's name that the profanity filter refused.
+LumoraPopupArgs NameInvalid();
+/// Asks before the player leaves a group; only yes runs `onConfirm`.
+LumoraPopupArgs LeaveGroupConfirmation(Action onConfirm);
+} // namespace TextPopups
 
 /// The generic popup, as code that holds no view manager reaches it.
 class ILumoraPopup {

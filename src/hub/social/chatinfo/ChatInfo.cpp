@@ -341,16 +341,8 @@ void ChatInfo::OnRemoveFromChatCancelButtonPressed() {
 
 void ChatInfo::OnLeaveChatButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Negative");
-    LumoraPopupArgs args{"LeaveGroupConfirmationPopup"};
-    args.ShowExitButton = false;
-    args.TitleTerm = "Lumora/Generic/ConfirmTitle";
-    args.BodyTerm = "Lumora/Social/Groups/LeaveGroup/ConfirmBody";
-    args.ConfirmButtonTerm = "Lumora/Button/Yes";
-    args.CancelButtonTerm = "Lumora/Button/No";
-    args.OnConfirmButtonPressed =
-        WhileAlive(this, [this] { Confirmed([this] { return OnLeaveChatConfirmed(); }); });
-    args.OnCancelButtonPressed = [] {};
-    m_HubViewManager->LumoraPopup().Open(args);
+    m_HubViewManager->LumoraPopup().Open(TextPopups::LeaveGroupConfirmation(
+        WhileAlive(this, [this] { Confirmed([this] { return OnLeaveChatConfirmed(); }); })));
 }
 
 Task<> ChatInfo::OnLeaveChatConfirmed() {

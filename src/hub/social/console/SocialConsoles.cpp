@@ -150,19 +150,25 @@ Task<> SocialConsoles::DrawFriendsPanelsElementsAsync(std::vector<FriendData> ad
     const OrderedMap<std::string, PublicProfileSummaryData> profiles =
         provider && !ids.empty() ? co_await provider->GetPublicProfilesAsync(ids, false)
                                  : OrderedMap<std::string, PublicProfileSummaryData>();
+    // The view may have gone with the hub's UI during any wait.
     for (const FriendData& each : addedFriends) {
         const PublicProfileSummaryData* profile = profiles.Find(each.FriendId);
-        if (!profile || !m_SocialConsolesUI || m_ChatListPanels->contains(each.ChatChannelId))
+        if (!m_SocialConsolesUI || !m_ChatListPanels)
+            co_return;
+        if (!profile || m_ChatListPanels->contains(each.ChatChannelId))
             continue;
         IChatListPanelConsolesUI& row =
             m_SocialConsolesUI->AddChatListPanel(each.ChatChannelId, profile->DisplayName, profile->Avatar);
         (*m_ChatListPanels)[each.ChatChannelId] = &row;
         RequestAvatar(row, profile->Avatar);
-        const Sprite badge = co_await m_HubManager->GetPlatformIconForVellowayIdAsync(profile->VellowayId);
+        const std::string vellowayId = profile->VellowayId;
+        const Sprite badge = co_await m_HubManager->GetPlatformIconForVellowayIdAsync(vellowayId);
+        if (!m_ChatListPanels)
+            co_return;
         if (const auto found = m_ChatListPanels->find(each.ChatChannelId); found != m_ChatListPanels->end())
             found->second->SetPlatformIconSprite(badge);
     }
-    if (!m_SocialConsolesUI)
+    if (!m_SocialConsolesUI || !m_ChatListPanels)
         co_return;
     for (const FriendData& each : removedFriends)
         if (const auto found = m_ChatListPanels->find(each.ChatChannelId); found != m_ChatListPanels->end()) {
@@ -174,7 +180,7 @@ Task<> SocialConsoles::DrawFriendsPanelsElementsAsync(std::vector<FriendData> ad
 
 void SocialConsoles::DrawGroupsPanelsElementsAsync(const std::vector<GroupSummaryData>& addedGroups,
                                                    const std::vector<GroupSummaryData>& removedGroups) {
-    if (!m_SocialConsolesUI)
+    if (!m_SocialConsolesUI || !m_ChatListPanels)
         return;
     for (const GroupSummaryData& group : addedGroups) {
         if (m_ChatListPanels->contains(group.GroupId))

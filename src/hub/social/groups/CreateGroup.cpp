@@ -167,11 +167,7 @@ Task<> CreateGroup::OnCreateGroupButtonPressed() {
     auto* filter = m_HubManager->ProfanityFilter();
     const bool isBad = filter && co_await filter->IsBadWordAsync(name, ProfanityFilteringContext::Chat);
     if (isBad) {
-        LumoraPopupArgs args{"NameInvalidPopup"};
-        args.ShowExitButton = false;
-        args.TitleTerm = "Lumora/NameEntry/ErrorNameInvalid";
-        args.ConfirmButtonTerm = "Lumora/Button/OK";
-        m_HubViewManager->LumoraPopup().Open(args);
+        m_HubViewManager->LumoraPopup().Open(TextPopups::NameInvalid());
         co_return;
     }
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");

@@ -256,11 +256,7 @@ Task<> CreateGroupConsoles::OnCreateGroupRequested(std::string groupName,
                                                    std::vector<std::string> memberIds) {
     auto* filter = m_HubManager->ProfanityFilter();
     if (filter && co_await filter->IsBadWordAsync(groupName, ProfanityFilteringContext::Chat)) {
-        LumoraPopupArgs args{"NameInvalidPopup"};
-        args.ShowExitButton = false;
-        args.TitleTerm = "Lumora/NameEntry/ErrorNameInvalid";
-        args.ConfirmButtonTerm = "Lumora/Button/OK";
-        m_HubViewManager->LumoraPopup().Open(args);
+        m_HubViewManager->LumoraPopup().Open(TextPopups::NameInvalid());
         co_return;
     }
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");

@@ -334,15 +334,8 @@ Task<> GroupInfo::OnAddFriendAccepted(std::string friendId, std::string message)
 
 void GroupInfo::OnLeaveGroupButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Negative");
-    LumoraPopupArgs args{"LeaveGroupConfirmationPopup"};
-    args.ShowExitButton = false;
-    args.TitleTerm = "Lumora/Generic/ConfirmTitle";
-    args.BodyTerm = "Lumora/Social/Groups/LeaveGroup/ConfirmBody";
-    args.ConfirmButtonTerm = "Lumora/Button/Yes";
-    args.CancelButtonTerm = "Lumora/Button/No";
-    args.OnConfirmButtonPressed = WhileAlive(this, [this] { LeaveGroup(); });
-    args.OnCancelButtonPressed = [] {};
-    m_HubViewManager->LumoraPopup().Open(args);
+    m_HubViewManager->LumoraPopup().Open(
+        TextPopups::LeaveGroupConfirmation(WhileAlive(this, [this] { LeaveGroup(); })));
 }
 
 Task<> GroupInfo::LeaveGroup() {
