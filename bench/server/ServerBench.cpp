@@ -281,6 +281,13 @@ void MeasureSubmissions(const ServerProcess& server, const Files::Path& data) {
         std::move(times), seconds);
 }
 
+/// "VmRSS" now, or "VmHWM" at the most.
+int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS") {
+    return std::stoi(
+        Strings::Split(Files::Read(fmt::format("/proc/{0}/status", server.Id())), std::string(figure) + ":")
+            .at(1));
+}
+
 /// The rows of a long board, and the players among them who ask where they stand.
 constexpr int kBoardRows = 100'000, kAskers = 100, kNearReads = 5000;
 
@@ -319,6 +326,7 @@ void MeasureNearPlayer(const ServerProcess& server, const Files::Path& data) {
     });
     WireClient client(server.Url());
     std::vector<double> times;
+    const int before = ResidentKilobytes(server);
     const auto began = Timer::now();
     for (int read = 0; read < kNearReads; ++read) {
         const auto sent = Timer::now();
@@ -329,13 +337,7 @@ void MeasureNearPlayer(const ServerProcess& server, const Files::Path& data) {
     }
     PrintTimes(fmt::format("the rows near a player among {0} rows, one read at a time,", kBoardRows),
                std::move(times), MillisecondsSince(began) / 1000);
-}
-
-/// "VmRSS" now, or "VmHWM" at the most.
-int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS") {
-    return std::stoi(
-        Strings::Split(Files::Read(fmt::format("/proc/{0}/status", server.Id())), std::string(figure) + ":")
-            .at(1));
+    fmt::print("the board's order: {0} kB on top of {1} kB\n", ResidentKilobytes(server) - before, before);
 }
 
 void MeasureIdleSockets(const ServerProcess& server, const Files::Path&) {

@@ -5,9 +5,11 @@
 #include "endgame/leaderboards/LeaderboardViewState.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/text/Localisation.h"
+#include "hub/core/values/Profiles.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "support/game/FakeHub.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 
@@ -17,8 +19,11 @@ namespace {
 /// Ranked play through the whole application, against the real leaderboard service.
 class LeaderboardPlayTest : public OnlineAppTest {
 protected:
-    /// A single-player game against one computer, played to the victory screen.
-    void PlaySinglePlayerGame() {
+    explicit LeaderboardPlayTest(Server::ServerSettings settings = {}) : OnlineAppTest(std::move(settings)) {}
+
+    /// A single-player game against one computer, played to the victory screen, which offers the ranking
+    /// when the game is ranked.
+    void PlaySinglePlayerGame(bool isRanked = true) {
         Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
         StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
         ScriptedPlayer player(*this, User, 3);
@@ -29,7 +34,8 @@ protected:
         while (Time::FrameCount() - start < 20 * 3600 && !isOver())
             if (!player.Act())
                 Step(5);
-        ASSERT_TRUE(User.FindTarget("ContinueToRankingButton")) << "at " << User.CurrentScreen();
+        ASSERT_TRUE(isOver()) << "at " << User.CurrentScreen();
+        ASSERT_EQ(User.FindTarget("ContinueToRankingButton").has_value(), isRanked);
     }
 
     LeaderboardRankingScreenView& Ranking() { return Get<LeaderboardRankingScreenView>(); }
@@ -160,6 +166,92 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     EXPECT_FALSE(User.FindTarget("LearnAboutStarsCloseButton"));
     EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
     Picture("ranks-board-controller");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+/// Seasons of four weeks from the 20th of May: the clock's 1st of June lies in the first.
+class LeaderboardSeasonsTest : public LeaderboardPlayTest {
+protected:
+    LeaderboardSeasonsTest() : LeaderboardPlayTest(FromTheTwentiethOfMay()) {}
+    ~LeaderboardSeasonsTest() override { Clock::SetUtcNow(DateTime::FromDate(2026, 6, 1, 12)); }
+
+    static Server::ServerSettings FromTheTwentiethOfMay() {
+        Server::ServerSettings settings;
+        settings.Leaderboards.SeasonStart = DateTime::FromDate(2026, 5, 20);
+        return settings;
+    }
+};
+
+// A season that has ended is shown once, after the next sign-in, with a way to the Hall of Fame that keeps
+// its stars.
+TEST_F(LeaderboardSeasonsTest, TheEndedSeasonShowsOnceAfterASignInAndOpensTheHallOfFame) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    PlaySinglePlayerGame();
+    User.Press("ContinueToRankingButton");
+    using Stage = LeaderboardRankingScreenView::RankingScreenStage;
+    ASSERT_TRUE(StepUntil([&] { return Ranking().CurrentStage() == Stage::ViewProgress; }, 30));
+    const int stars = Ranking().Change().StartingScore + Ranking().Change().ScoreChange;
+    for (int press = 0; press < 3 && Ranking().CurrentStage() != Stage::Leaderboard; ++press) {
+        User.Press("ContinueButton");
+        Step(10);
+    }
+    ASSERT_TRUE(Opens("MainMenuButton", "MainMenu"));
+
+    // The second season has begun; the player signs in again from the main menu.
+    Clock::SetUtcNow(DateTime::FromDate(2026, 6, 20, 12));
+    Hub().OnLoginSuccessful(HubPlayerProfile{});
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "LeaderboardEndOfSeasonPopup"; }, 600))
+        << "at " << User.CurrentScreen();
+    Step(240);
+    Picture("season-popup");
+    for (int press = 0; press < 2; ++press) {
+        User.Press("HoFContinueButton");
+        Step(120);
+    }
+    Picture("season-popup-last");
+    ASSERT_TRUE(Opens("HoFButton", "LeaderboardScreen"));
+    Step(60);
+    auto& board = Get<LeaderboardViewState>();
+    EXPECT_EQ(board.CurrentTopLevelTab(), LeaderboardViewState::CategoryTabs::HallfOfame);
+    User.Press("SingleModeTabButton");
+    Step(60);
+    EXPECT_TRUE(Shows("ann"));
+    EXPECT_TRUE(Shows(std::to_string(stars))) << "the first season's stars";
+    Picture("season-hall-of-fame");
+
+    // Seen once, it stays seen.
+    Relaunch();
+    Hub().OnLoginSuccessful(HubPlayerProfile{});
+    Step(600);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+/// The operator has switched the leaderboards off.
+class LeaderboardsOffTest : public LeaderboardPlayTest {
+protected:
+    LeaderboardsOffTest() : LeaderboardPlayTest(Off()) {}
+
+    static Server::ServerSettings Off() {
+        Server::ServerSettings settings;
+        settings.Leaderboards.Mode = Server::LeaderboardsMode::Off;
+        return settings;
+    }
+};
+
+TEST_F(LeaderboardsOffTest, AGameEndsWithoutRanksTheBoardsSaySoAndOnlineGamesStillOpen) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    PlaySinglePlayerGame(false);
+    Picture("ranks-off-victory");
+    ASSERT_TRUE(Opens("MenuButton", "MainMenu"));
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(60);
+    EXPECT_TRUE(Shows(Localisation::Translate("Leaderboards/Text/Error")));
+    Picture("ranks-off-board");
+    ASSERT_TRUE(Opens("BackButton", "MainMenu"));
+    EXPECT_TRUE(OpensALobbyForTwo());
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

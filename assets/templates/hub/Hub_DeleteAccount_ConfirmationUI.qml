@@ -14,7 +14,9 @@ Item {
         BindSceneObject { name: "Panel" }
 
         Column {
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.margin }
+            // A column that reads easily, however wide the window.
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, 720)
             spacing: Theme.padding
 
             Art { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96; sprite: "Icon_Check"; tint: Theme.sea }
@@ -22,7 +24,8 @@ Item {
             Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/DeleteAccountConfirmation/Body" }
         }
         PrimaryButton {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.margin }
+            width: Math.min(parent.width - 2 * Theme.margin, 480)
             term: "Lumora/Button/CloseLumora"
             BindButton { name: "ConfirmButton" }
             BindSceneObject { name: "ConfirmButton" }

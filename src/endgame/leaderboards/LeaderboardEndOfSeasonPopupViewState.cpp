@@ -129,7 +129,7 @@ void LeaderboardEndOfSeasonPopupViewState::FillSeasonBoard(const LeaderboardResp
         return;
     LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(
         m_LeaderboardManager->GetPlayerID(), rows, m_DataProvider->m_LeaderboardRankColour,
-        UI().GetCollectionBinding(ids.Collection), LeaderboardUtils::LeaderboardArrow::None, UI(), true);
+        UI().GetCollectionBinding(ids.Collection), LeaderboardUtils::LeaderboardArrow::None, UI(), true, "");
     UI().SetTextField(ids.StarCount, LeaderboardUtils::NumberToText(row->Score));
     UI().SetTextLocKey(ids.RankName, LeaderboardUtils::LocTermForRank(row->Ranking));
     UI().SetSprite(ids.RankIcon, LeaderboardUtils::GetRankSpriteForRankName(row->Ranking, false));
@@ -184,7 +184,7 @@ Task<> LeaderboardEndOfSeasonPopupViewState::FillHallOfFameBoard(Category catego
         co_return;
     LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(
         m_LeaderboardManager->GetPlayerID(), rows.get(), m_DataProvider->m_LeaderboardRankColour,
-        UI().GetCollectionBinding(collection), LeaderboardUtils::LeaderboardArrow::None, UI(), false);
+        UI().GetCollectionBinding(collection), LeaderboardUtils::LeaderboardArrow::None, UI(), false, "");
     const bool hasRows = rows && !rows->Items.empty();
     UI().ShowSceneObject(collection, hasRows);
     UI().ShowSceneObject(noStar, !hasRows);

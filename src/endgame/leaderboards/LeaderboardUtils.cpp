@@ -106,14 +106,16 @@ void SetLeaderRankSprite(BindingManager& ui, const std::string& rankName) {
 
 void DisplayPlayerLocalAreaLeaderboard(const std::string& playerId, const LeaderboardResponse* response,
                                        const LeaderboardRankColour& colours, BindCollection& collection,
-                                       LeaderboardArrow arrow, BindingManager& parent, bool includeRank) {
+                                       LeaderboardArrow arrow, BindingManager& parent, bool includeRank,
+                                       std::string_view noRank) {
     collection.RemoveAllChildren();
     const auto own = response && !playerId.empty()
                          ? std::ranges::find(response->Items, playerId, &LeaderboardResponseItem::VellowayId)
                          : std::vector<LeaderboardResponseItem>::const_iterator{};
     const bool isUnplaced =
         !response || playerId.empty() || own == response->Items.end() || own->Position < 0;
-    parent.ShowSceneObject("LeaderboardNoRankToShow", isUnplaced);
+    if (!noRank.empty())
+        parent.ShowSceneObject(noRank, isUnplaced);
     if (isUnplaced)
         return;
     for (int index = 0; index < Count(response->Items); ++index)

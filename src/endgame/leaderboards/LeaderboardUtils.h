@@ -77,10 +77,12 @@ void SetLeaderRankSprite(BindingManager& ui, const std::string& rankName);
 /// lowest rank's.
 Sprite GetRankSpriteForRankName(const std::string& rankName, bool isBig);
 
-/// The rows around the player, or "LeaderboardNoRankToShow" on the parent when the player has no place.
+/// The rows around the player, or the parent's `noRank` object when the player has no place; a parent that
+/// tells of that itself names none.
 void DisplayPlayerLocalAreaLeaderboard(const std::string& playerId, const LeaderboardResponse* response,
                                        const LeaderboardRankColour& colours, BindCollection& collection,
-                                       LeaderboardArrow arrow, BindingManager& parent, bool includeRank);
+                                       LeaderboardArrow arrow, BindingManager& parent, bool includeRank,
+                                       std::string_view noRank = "LeaderboardNoRankToShow");
 /// One row, the player's own in its own look.
 BindingManager& AddRowItem(const LeaderboardRankColour& colours, int rowIndex,
                            const LeaderboardResponseItem& item, BindCollection& collection, bool ranked,
