@@ -1,0 +1,56 @@
+#include "devtools/DevelopmentTools.h"
+
+#include "app/config/PackagedSettings.h"
+#include "app/config/ServiceAddresses.h"
+#include "app/switches/ScriptingDefineChecker.h"
+#include "devtools/debugsystem/DebugSystem.h"
+#include "devtools/debugsystem/DebugUtils.h"
+#include "devtools/debugsystem/FileLogHandler.h"
+#include "devtools/debugsystem/MailApiHandler.h"
+#include "devtools/remote/InputModule.h"
+#include "devtools/remote/RemoteCommandSystem.h"
+#include "engine/net/Http.h"
+#include "engine/system/Application.h"
+#include "engine/system/StoredSettings.h"
+
+namespace Corvanta {
+
+using namespace VLW::Debugging;
+
+DevelopmentTools::DevelopmentTools(Container& project, const DevelopmentToolsOptions& options) {
+    if (!ScriptingDefineChecker::IsLoggingEnabled())
+        return;
+    m_IsRunning = true;
+    const std::string product = PackagedSettings::Current().ProductName;
+    DebugSystem::SetProductName(product);
+    DebugSystem::SetStoredSettings(&project.Resolve<StoredSettings>());
+    DebugSystem::SetChannelsResource(
+        Files::ReadIfExists(Files::AssetsFolder() / "debug" / "debug_channels.txt"));
+    Utils::SetDataFolder(Application::DataFolder());
+
+    std::vector<std::unique_ptr<ILogHandler>> handlers;
+    handlers.push_back(std::make_unique<FileLogHandler>(product));
+    DebugSystem& system = DebugSystem::Instance();
+    system.Init(kModule, std::move(handlers));
+    system._FindDebugFunctions(kModule);
+    Remote::RemoteCommandSystem::Init(kModule);
+
+    if (!options.BugReportMailKey.empty() && !options.BugReportFrom.empty())
+        DebugSystem::SetMailHandler(
+            std::make_shared<MailApiHandler>(SMailSettings{options.BugReportFrom, options.BugReportMailKey},
+                                             project.Resolve<IHttpClient>(), ServiceAddresses::ServerUrl()));
+
+    m_InputObject = SceneObject::Create("RemoteInput");
+    m_InputObject.KeepAcrossScenes();
+    m_InputObject.AddComponent<Remote::InputModule>().SetSource(m_RemotePointer);
+}
+
+DevelopmentTools::~DevelopmentTools() {
+    if (!m_IsRunning)
+        return;
+    DebugSystem::Instance().Destroy();
+    DebugSystem::SetMailHandler(nullptr);
+    DebugSystem::SetStoredSettings(nullptr);
+}
+
+} // namespace Corvanta
