@@ -17,7 +17,16 @@ namespace Corvanta {
 
 using namespace VLW::Debugging;
 
-DevelopmentTools::DevelopmentTools(Container& project, const DevelopmentToolsOptions& options) {
+DevelopmentTools::DevelopmentTools(const DevelopmentToolsOptions& options) : m_Options(options) {
+    m_EarlyListener.emplace(
+        [this, thread = std::this_thread::get_id()](LogLevel level, std::string_view text) {
+            if (std::this_thread::get_id() == thread)
+                m_EarlyLines.push_back({level, std::string(text), DebugSystem::LocalNow()});
+        });
+}
+
+void DevelopmentTools::Start(Container& project) {
+    m_EarlyListener.reset();
     if (!ScriptingDefineChecker::IsLoggingEnabled())
         return;
     m_IsRunning = true;
@@ -32,13 +41,15 @@ DevelopmentTools::DevelopmentTools(Container& project, const DevelopmentToolsOpt
     handlers.push_back(std::make_unique<FileLogHandler>(product));
     DebugSystem& system = DebugSystem::Instance();
     system.Init(kModule, std::move(handlers));
+    for (const HeardLine& line : std::exchange(m_EarlyLines, {}))
+        system.OnLogMessageReceived(line.Level, line.Text, line.At);
     system._FindDebugFunctions(kModule);
     Remote::RemoteCommandSystem::Init(kModule);
 
-    if (!options.BugReportMailKey.empty() && !options.BugReportFrom.empty())
-        DebugSystem::SetMailHandler(
-            std::make_shared<MailApiHandler>(SMailSettings{options.BugReportFrom, options.BugReportMailKey},
-                                             project.Resolve<IHttpClient>(), ServiceAddresses::ServerUrl()));
+    if (!m_Options.BugReportMailKey.empty() && !m_Options.BugReportFrom.empty())
+        DebugSystem::SetMailHandler(std::make_shared<MailApiHandler>(
+            SMailSettings{m_Options.BugReportFrom, m_Options.BugReportMailKey},
+            project.Resolve<IHttpClient>(), ServiceAddresses::ServerUrl()));
 
     m_InputObject = SceneObject::Create("RemoteInput");
     m_InputObject.KeepAcrossScenes();

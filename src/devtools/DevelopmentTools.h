@@ -1,10 +1,15 @@
 #pragma once
 
 #include "core/Container.h"
+#include "core/Log.h"
+#include "core/time/DateTime.h"
 #include "devtools/remote/WebSocketInput.h"
 #include "engine/scene/SceneObject.h"
 
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace Corvanta {
 
@@ -15,9 +20,13 @@ struct DevelopmentToolsOptions {
 
 /// What a development build runs beside the game: the debug session with its log files, the remote pointer
 /// and the remote commands. Only while the edition has its log on; otherwise it does nothing.
+///
+/// Made before the game, so that the session log holds the game's every line from its first; `Start` opens
+/// the session once the game's services are there.
 class DevelopmentTools {
 public:
-    DevelopmentTools(Container& project, const DevelopmentToolsOptions& options);
+    explicit DevelopmentTools(const DevelopmentToolsOptions& options);
+    void Start(Container& project);
     DevelopmentTools(const DevelopmentTools&) = delete;
     DevelopmentTools& operator=(const DevelopmentTools&) = delete;
     ~DevelopmentTools();
@@ -29,6 +38,15 @@ public:
     static constexpr std::string_view kModule = "Corvanta";
 
 private:
+    struct HeardLine {
+        LogLevel Level;
+        std::string Text;
+        DateTime At;
+    };
+
+    DevelopmentToolsOptions m_Options;
+    std::vector<HeardLine> m_EarlyLines;
+    std::optional<LogListener> m_EarlyListener;
     bool m_IsRunning = false;
     VLW::Debugging::Remote::WebSocketInput m_RemotePointer;
     SceneObject m_InputObject;

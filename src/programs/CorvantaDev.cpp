@@ -83,8 +83,9 @@ int Run(AppOptions options, const DevArguments& arguments) {
     Automation automation;
     automation.DescribeScreen = GameDescription::DescribeScreen;
     automation.DescribeGame = GameDescription::DescribeGame;
+    DevelopmentTools tools(arguments.Tools);
     CorvantaApp app(options);
-    DevelopmentTools tools(app.GetEngine().ProjectContainer(), arguments.Tools);
+    tools.Start(app.GetEngine().ProjectContainer());
     if (tools.IsRunning())
         ConnectRemoteTools(automation, tools);
     std::optional<AutomationServer> server;

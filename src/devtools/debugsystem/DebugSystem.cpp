@@ -13,6 +13,8 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <sys/utsname.h>
 
+#include <regex>
+
 namespace Corvanta::VLW::Debugging {
 namespace {
 
@@ -51,6 +53,19 @@ std::string_view TagOf(EngineLogType type) {
     case EngineLogType::Assert: return "[ERROR] ";
     }
     return "";
+}
+
+/// The session's files travel with bug reports, so a line keeps no mail address or bearer secret that
+/// the game happened to log.
+std::string ScrubbedForSession(std::string_view text) {
+    static const std::regex kAddress(R"re([^\s\[\]<>()"',;:]+@[^\s\[\]<>()"',;:@]+\.[A-Za-z]{2,})re");
+    static const std::regex kBearer(R"(Bearer\s+[A-Za-z0-9._~+/=-]{16,})");
+    std::string scrubbed(text);
+    if (scrubbed.find('@') != scrubbed.npos)
+        scrubbed = std::regex_replace(scrubbed, kAddress, "<address>");
+    if (scrubbed.find("Bearer") != scrubbed.npos)
+        scrubbed = std::regex_replace(scrubbed, kBearer, "Bearer <secret>");
+    return scrubbed;
 }
 
 } // namespace
@@ -177,7 +192,8 @@ void DebugSystem::Reset() {
     SessionId.clear();
 }
 
-void DebugSystem::OnLogMessageReceived(LogLevel level, std::string_view text) {
+void DebugSystem::OnLogMessageReceived(LogLevel level, std::string_view text,
+                                       std::optional<DateTime> heardAt) {
     // Only the main thread's lines: the handlers write files and are not made for several threads.
     if (std::this_thread::get_id() != m_MainThread)
         return;
@@ -188,11 +204,12 @@ void DebugSystem::OnLogMessageReceived(LogLevel level, std::string_view text) {
     if (m_LogHandlers.empty() || m_IsDispatching)
         return;
     m_IsDispatching = true;
-    const std::string prefix = TimePrefix();
+    const std::string prefix = TimePrefix(heardAt.value_or(LocalNow()));
+    const std::string line = ScrubbedForSession(text);
     for (const auto& handler : m_LogHandlers)
         if (IsLogHandlerEnabled(handler->TypeName())) {
             try {
-                handler->Log(fmt::format("{0}{1}{2}", prefix, TagOf(type), text), stack, type);
+                handler->Log(fmt::format("{0}{1}{2}", prefix, TagOf(type), line), stack, type);
             } catch (const std::exception&) {
                 // A full disk must not stop the game; the line is still on the standard error.
             }
@@ -221,8 +238,8 @@ std::vector<std::string> DebugSystem::BuildChannels(std::string_view resource) {
     return channels;
 }
 
-std::string DebugSystem::TimePrefix() {
-    return fmt::format("[{0}] ", LocalNow().ToString("dd/MM/yyyy HH:mm:ss"));
+std::string DebugSystem::TimePrefix(DateTime localTime) {
+    return fmt::format("[{0}] ", localTime.ToString("dd/MM/yyyy HH:mm:ss"));
 }
 
 } // namespace Corvanta::VLW::Debugging

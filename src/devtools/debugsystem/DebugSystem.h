@@ -85,16 +85,18 @@ public:
     static inline Event<> OnPreSendBugReport;
     static inline std::string SessionId;
 
+    /// One line of the log, heard now or, by a host that listened before `Init`, at `heardAt` (local time).
+    void OnLogMessageReceived(LogLevel level, std::string_view text, std::optional<DateTime> heardAt = {});
+
     /// Back to the state before the first `Instance`, for tests.
     static void Reset();
 
 private:
     DebugSystem() = default;
 
-    void OnLogMessageReceived(LogLevel level, std::string_view text);
     static std::string MakeSessionId();
     static std::vector<std::string> BuildChannels(std::string_view resource);
-    static std::string TimePrefix();
+    static std::string TimePrefix(DateTime localTime = LocalNow());
     static IStoredSettings* StoredSettings();
 
     static constexpr std::string_view kRecipientsKey = "vlw_bugreport_recipients";

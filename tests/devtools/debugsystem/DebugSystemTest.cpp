@@ -53,6 +53,16 @@ TEST_F(DebugSystemTest, EveryMainThreadLineReachesTheSessionLogWithItsTagAndErro
     EXPECT_EQ(errors[0].at("Type").as_int64(), int(EngineLogType::Error));
 }
 
+TEST_F(DebugSystemTest, TheSessionLogKeepsNoMailAddressOrBearerSecret) {
+    Start();
+    Log::Info("ParentVerification: OnEmailAddressInputFieldDeselectedCB: [rory.lane+kids@example.org]");
+    Log::Info("sending with Authorization: Bearer eyJhbGciOi.eyJzdWIiOiIx.c2lnbmF0dXJl to the hub");
+    const std::string log = SessionLog();
+    EXPECT_THAT(log, HasSubstr("DeselectedCB: [<address>]\n"));
+    EXPECT_THAT(log, HasSubstr("Authorization: Bearer <secret> to the hub"));
+    EXPECT_THAT(log, AllOf(Not(HasSubstr("example.org")), Not(HasSubstr("eyJ"))));
+}
+
 TEST_F(DebugSystemTest, OnlyTheFirstHundredErrorsAreStructuredAndPausingStopsOnlyTheSessionLog) {
     Start();
     DebugSystem::Instance().Pause(true);
