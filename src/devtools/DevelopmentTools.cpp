@@ -17,6 +17,16 @@ namespace Corvanta {
 
 using namespace VLW::Debugging;
 
+namespace {
+
+/// Gives the debug system its frames.
+class DebugSystemDriver : public Component {
+protected:
+    void Update() override { DebugSystem::Instance().Update(); }
+};
+
+} // namespace
+
 DevelopmentTools::DevelopmentTools(const DevelopmentToolsOptions& options) : m_Options(options) {
     m_EarlyListener.emplace(
         [this, thread = std::this_thread::get_id()](LogLevel level, std::string_view text) {
@@ -51,9 +61,10 @@ void DevelopmentTools::Start(Container& project) {
             SMailSettings{m_Options.BugReportFrom, m_Options.BugReportMailKey},
             project.Resolve<IHttpClient>(), ServiceAddresses::ServerUrl()));
 
-    m_InputObject = SceneObject::Create("RemoteInput");
-    m_InputObject.KeepAcrossScenes();
-    m_InputObject.AddComponent<Remote::InputModule>().SetSource(m_RemotePointer);
+    m_ToolsObject = SceneObject::Create("DevelopmentTools");
+    m_ToolsObject.KeepAcrossScenes();
+    m_ToolsObject.AddComponent<DebugSystemDriver>();
+    m_ToolsObject.AddComponent<Remote::InputModule>().SetSource(m_RemotePointer);
 }
 
 DevelopmentTools::~DevelopmentTools() {

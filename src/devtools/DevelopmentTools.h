@@ -49,7 +49,7 @@ private:
     std::optional<LogListener> m_EarlyListener;
     bool m_IsRunning = false;
     VLW::Debugging::Remote::WebSocketInput m_RemotePointer;
-    SceneObject m_InputObject;
+    SceneObject m_ToolsObject;
 };
 
 } // namespace Corvanta

@@ -8,6 +8,9 @@
 #include "core/time/Clock.h"
 #include "devtools/debugsystem/DebugFunctionAttribute.h"
 #include "devtools/debugsystem/DebugUtils.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/Assets.h"
+#include "engine/widgets/InputField.h"
 #include "hub/core/extensions/DateTimeExtensions.h"
 
 #include <boost/describe/enum_to_string.hpp>
@@ -20,6 +23,7 @@ namespace {
 
 constexpr std::string_view kChannel = "DebugSystem";
 constexpr std::string_view kSwitchPrefix = "DebugSettings_";
+constexpr std::size_t kSettingsTouches = 3;
 
 struct Process {
     std::unique_ptr<DebugSystem> Instance;
@@ -66,6 +70,13 @@ std::string ScrubbedForSession(std::string_view text) {
     if (scrubbed.find("Bearer") != scrubbed.npos)
         scrubbed = std::regex_replace(scrubbed, kBearer, "Bearer <secret>");
     return scrubbed;
+}
+
+/// Whether a text field takes the keys, so that a letter typed is no shortcut.
+bool IsTyping() {
+    const SceneObject selected = InputSystem::Current().Navigation.Selected();
+    const InputField* field = selected ? selected.GetComponent<InputField>() : nullptr;
+    return field && field->IsEditing();
 }
 
 } // namespace
@@ -118,8 +129,19 @@ void DebugSystem::Init(std::string_view, std::vector<std::unique_ptr<ILogHandler
 }
 
 void DebugSystem::Update() {
+    if (Input::Touches().size() == kSettingsTouches)
+        _ShowSettings();
+    if (Input::WasKeyReleased("L") && !IsTyping())
+        _ShowSettings();
     for (const auto& handler : m_LogHandlers)
         handler->Update();
+}
+
+void DebugSystem::_ShowSettings() {
+    if (m_Settings)
+        return;
+    m_Settings = Assets::LoadTemplate("DebugSettings").Instantiate();
+    Track("Debug settings screen opened");
 }
 
 void DebugSystem::Destroy() {

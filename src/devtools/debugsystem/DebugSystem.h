@@ -9,6 +9,7 @@
 #include "devtools/debugsystem/IMailHandler.h"
 #include "devtools/debugsystem/TrackingSystem.h"
 #include "devtools/functions/DebugFunction.h"
+#include "engine/scene/SceneObject.h"
 
 #include <memory>
 #include <optional>
@@ -34,6 +35,7 @@ public:
     static void SetChannelsResource(std::optional<std::string> text);
 
     void Init(std::string_view assemblyName, std::vector<std::unique_ptr<ILogHandler>> logHandlers);
+    /// Opens the settings panel on a three-finger touch or the L key, unless a text is being typed.
     void Update();
     /// Stops hearing the log.
     void Destroy();
@@ -60,6 +62,10 @@ public:
                 return static_cast<T*>(handler.get());
         return nullptr;
     }
+
+    /// Opens the settings panel, unless it is open.
+    void _ShowSettings();
+    SceneObject Settings() const { return m_Settings; }
 
     /// Adds the marked functions of one module whose parameters a tool can ask for.
     void _FindDebugFunctions(std::string_view assemblyName);
@@ -106,6 +112,7 @@ private:
     std::vector<std::unique_ptr<ILogHandler>> m_LogHandlers;
     std::vector<Debug::DebugFunction> m_DebugFunctions;
     std::unique_ptr<TrackingSystem> m_TrackingSystem;
+    SceneObject m_Settings;
     std::unique_ptr<LogListener> m_Listener;
     std::thread::id m_MainThread;
     bool m_IsDispatching = false;
