@@ -84,7 +84,8 @@ void DebugFunctionParameterInput::SetParameter(const Debug::Parameter& parameter
                                                     [this](std::string text) { OnInputValueChanged(text); });
         const std::string shown = parameter.Default ? Debug::ToText(*parameter.Default, parameter.Type) : "";
         binding.SetInputField("ParameterInput", shown);
-        OnInputValueChanged(shown);
+        if (parameter.Default)
+            m_Value = parameter.Default;
         break;
     }
 }
