@@ -3,7 +3,6 @@
 #include "ai/AIManager.h"
 #include "app/libs/storage/PersistentStorage.h"
 #include "core/time/Clock.h"
-#include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/state/GameState.h"
 #include "session/GameCommandManager.h"
 #include "support/game/AppTest.h"
@@ -23,17 +22,7 @@ protected:
     void StartAgainst(AIPlayerType level) {
         LaunchToMenus();
         PersistentStorage::SetInt("ShowAIOverlay", 1);
-        auto& lobbies = Get<ILobbyManager>();
-        const GameSetupInformation setup{.MapName = "Brennor",
-                                         .GameMode = GameModeType::Singleplayer,
-                                         .NumberOfPlayers = 2,
-                                         .TimerMode = GameSpeed::Unlimited};
-        LobbyPtr lobby = lobbies
-                             .CreateGameAsync(setup, LobbyVisibility::InviteOnly,
-                                              Get<DataProvider>().m_CosmeticData.GetDefault(), "", false)
-                             .Result();
-        lobby = lobbies.AddAIPlayer(lobby->GameId, level, false, {}).Result();
-        EnterGame(lobbies.MarkGameAsStartedAsync(lobby->GameId).Result());
+        StartLocalGame(GameModeType::Singleplayer, 2, "Brennor", level);
     }
 
     AIDebugOverlay& Overlay() {
