@@ -27,21 +27,6 @@ const Kind& KindOf(std::string_view typeId) {
     throw Json::Exception(fmt::format("There is no action of the kind \"{0}\"", typeId), "m_TypeId");
 }
 
-/// Every property, for writing all and picking those of one kind.
-struct AllProperties {
-    std::string m_TypeId, Description;
-    bool SyncWithOtherDevices = false;
-    ETargetDevices TargetDevices = ETargetDevices::All;
-    std::optional<VQACommand> Command, PrintVariableCommand;
-    std::string VariableOutputPrefix, Variable, MagicString;
-    int WaitTime = 0, MaxDuration = 0, MaxLogSilenceDuration = 0;
-    bool MultiplyByDeviceIndex = false;
-};
-BOOST_DESCRIBE_STRUCT(AllProperties, (),
-                      (m_TypeId, Description, SyncWithOtherDevices, TargetDevices, Command,
-                       PrintVariableCommand, VariableOutputPrefix, Variable, MagicString, WaitTime,
-                       MaxDuration, MaxLogSilenceDuration, MultiplyByDeviceIndex))
-
 constexpr std::string_view kCommonProperties[] = {"m_TypeId", "Description", "SyncWithOtherDevices",
                                                   "TargetDevices"};
 
@@ -52,22 +37,6 @@ VQAAction Action(std::string_view typeId, std::string description, bool sync, ET
     action.SyncWithOtherDevices = sync;
     action.TargetDevices = targets;
     return action;
-}
-
-AllProperties PropertiesOf(const VQAAction& a) {
-    return {a.m_TypeId,
-            a.Description,
-            a.SyncWithOtherDevices,
-            a.TargetDevices,
-            a.Command,
-            a.PrintVariableCommand,
-            a.VariableOutputPrefix,
-            a.Variable,
-            a.MagicString,
-            a.WaitTime,
-            a.MaxDuration,
-            a.MaxLogSilenceDuration,
-            a.MultiplyByDeviceIndex};
 }
 
 } // namespace
@@ -154,7 +123,7 @@ VQAAction VQAAction::WaitForOutput(std::string description, std::string output, 
 }
 
 Json::Value VQAAction::ToJson(const Json::Options& options) const {
-    const Json::Object all = Json::WriteMembers(PropertiesOf(*this), options);
+    const Json::Object all = Json::WriteMembers(*this, options);
     Json::Object written;
     const Kind& kind = KindOf(m_TypeId);
     for (const auto& [name, value] : all)
@@ -165,22 +134,10 @@ Json::Value VQAAction::ToJson(const Json::Options& options) const {
 }
 
 VQAAction VQAAction::FromJson(const Json::Value& value, const Json::Options& options) {
-    AllProperties read;
+    VQAAction read;
     Json::ReadMembers(value, read, options);
     KindOf(read.m_TypeId);
-    return {read.m_TypeId,
-            read.Description,
-            read.SyncWithOtherDevices,
-            read.TargetDevices,
-            read.Command,
-            read.PrintVariableCommand,
-            read.VariableOutputPrefix,
-            read.Variable,
-            read.MagicString,
-            read.WaitTime,
-            read.MaxDuration,
-            read.MaxLogSilenceDuration,
-            read.MultiplyByDeviceIndex};
+    return read;
 }
 
 VQARequest VQARequest::RecordVideo(std::string_view path, int duration) {

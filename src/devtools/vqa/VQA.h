@@ -68,6 +68,10 @@ struct VQAAction {
     Json::Value ToJson(const Json::Options& options) const;
     static VQAAction FromJson(const Json::Value& value, const Json::Options& options);
 };
+BOOST_DESCRIBE_STRUCT(VQAAction, (),
+                      (m_TypeId, Description, SyncWithOtherDevices, TargetDevices, Command,
+                       PrintVariableCommand, VariableOutputPrefix, Variable, MagicString, WaitTime,
+                       MaxDuration, MaxLogSilenceDuration, MultiplyByDeviceIndex))
 
 struct VQATestPlan {
     std::string Name;
