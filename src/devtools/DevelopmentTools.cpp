@@ -7,6 +7,7 @@
 #include "devtools/debugsystem/DebugUtils.h"
 #include "devtools/debugsystem/FileLogHandler.h"
 #include "devtools/debugsystem/MailApiHandler.h"
+#include "devtools/debugsystem/UILogHandler.h"
 #include "devtools/remote/InputModule.h"
 #include "devtools/remote/RemoteCommandSystem.h"
 #include "engine/net/Http.h"
@@ -39,6 +40,7 @@ void DevelopmentTools::Start(Container& project) {
 
     std::vector<std::unique_ptr<ILogHandler>> handlers;
     handlers.push_back(std::make_unique<FileLogHandler>(product));
+    handlers.push_back(std::make_unique<UILogHandler>());
     DebugSystem& system = DebugSystem::Instance();
     system.Init(kModule, std::move(handlers));
     for (const HeardLine& line : std::exchange(m_EarlyLines, {}))

@@ -397,18 +397,19 @@ void DebugSettings::SendReport() {
     m_IsSending = true;
     ShowReportError("");
     m_Binding->SetButtonInteractable("SendReportButton", false);
-    StartRoutine(DebugSystem::SendBugReport(std::move(recipients),
-                                            m_Binding->GetInputField("ReportText").value_or(""), session,
-                                            [this](std::optional<std::string> error) {
-                                                m_IsSending = false;
-                                                m_Binding->SetButtonInteractable("SendReportButton", true);
-                                                // A report that did not go keeps its form, so that it can be
-                                                // sent again.
-                                                if (error)
-                                                    ShowReportError("The report was not sent: " + *error);
-                                                else
-                                                    Object().Destroy();
-                                            }));
+    StartRoutine(DebugSystem::SendBugReport(
+        std::move(recipients), m_Binding->GetInputField("ReportText").value_or(""), session,
+        [this](std::optional<std::string> error) {
+            m_IsSending = false;
+            m_Binding->SetButtonInteractable("SendReportButton", true);
+            // A report that did not go keeps its form, so that it can be
+            // sent again.
+            if (error)
+                ShowReportError("The report was not sent: " + *error +
+                                ". Check the server and its key, then send again.");
+            else
+                Object().Destroy();
+        }));
 }
 
 void DebugSettings::ShowReportError(std::string_view error) {

@@ -9,6 +9,22 @@
 
 namespace Corvanta::VLW::Debugging {
 
+namespace {
+
+/// The server says why in a "Message"; anything else is shown as it came.
+std::string ReasonIn(const std::string& body) {
+    try {
+        if (const Json::Value reply = Json::Parse(body); reply.is_object())
+            if (const auto* message = reply.as_object().if_contains("Message");
+                message && message->is_string())
+                return std::string(message->as_string());
+    } catch (const std::exception&) {
+    }
+    return body;
+}
+
+} // namespace
+
 MailApiHandler::MailApiHandler(SMailSettings mailSettings, IHttpClient& http, std::string serverUrl)
     : m_MailSettings(std::move(mailSettings)), m_Http(http), m_ServerUrl(std::move(serverUrl)) {
     if (!IsSafeDestination(m_ServerUrl))
@@ -57,7 +73,7 @@ Task<> MailApiHandler::SendMail(std::vector<std::string> recipients, std::string
     if (response.Outcome != HttpResponse::OutcomeType::Answered)
         error = response.Error.empty() ? std::string("The server did not answer") : response.Error;
     else if (!response.IsSuccess())
-        error = fmt::format("{0} {1}", response.Status, response.Body);
+        error = fmt::format("{0} {1}", response.Status, ReasonIn(response.Body));
     if (onCompleted)
         onCompleted(std::move(error));
 }
