@@ -188,6 +188,11 @@ void DebugSystem::_FindDebugFunctions(std::string_view assemblyName) {
         m_DebugFunctions.push_back(std::move(function));
 }
 
+Files::Path DebugSystem::TakeScreenshot() {
+    return Utils::TakeScreenshot(
+        SessionId, fmt::format("Screenshot-{0}.png", LocalNow().ToString("dd-MM-yyyy_HH-mm-ss")), true);
+}
+
 std::string DebugSystem::PrintDeviceSpecs() {
     constexpr std::string_view kRule = "-------------------";
     utsname system{};

@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/Log.h"
 #include "core/async/Task.h"
+#include "core/io/Files.h"
 #include "core/io/IStoredSettings.h"
 #include "core/time/DateTime.h"
 #include "devtools/debugsystem/ILogHandler.h"
@@ -49,6 +50,8 @@ public:
     /// Writes a flag to every handler, switched on or not.
     void EmitFlag(std::string_view message);
 
+    /// A picture of the window into the current session, attached to its bug reports.
+    static Files::Path TakeScreenshot();
     static std::string PrintDeviceSpecs();
     std::vector<Debug::DebugFunction> GetDebugFunctions() const { return m_DebugFunctions; }
     static const std::vector<std::string>& GetDebugChannels();

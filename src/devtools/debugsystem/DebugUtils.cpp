@@ -1,6 +1,7 @@
 #include "devtools/debugsystem/DebugUtils.h"
 
 #include "engine/system/Application.h"
+#include "engine/system/Screen.h"
 
 #include <algorithm>
 #include <fstream>
@@ -98,6 +99,14 @@ void Utils::CopyFile(const Files::Path& fullPath, std::string_view session, std:
     std::filesystem::copy_file(fullPath, SessionFolder(session) / name,
                                std::filesystem::copy_options::overwrite_existing);
     Register(name, type);
+}
+
+Files::Path Utils::TakeScreenshot(std::string_view session, std::string_view name, bool attach) {
+    const Files::Path path = SessionFolder(session) / name;
+    Screen::SavePicture(path);
+    if (attach)
+        Register(name, EDebugFileTypes::Screenshot);
+    return path;
 }
 
 const std::map<std::string, EDebugFileTypes, std::less<>>& Utils::RegisteredFiles() {

@@ -36,6 +36,10 @@ std::string GetFileContents(std::string_view session, std::string_view file);
 void CopyFile(const Files::Path& fullPath, std::string_view session, std::string_view name,
               EDebugFileTypes type);
 
+/// A picture of the window into the session folder; registered as a screenshot when `attach` is set and
+/// the name is new. Gives its path.
+Files::Path TakeScreenshot(std::string_view session, std::string_view name, bool attach);
+
 /// Every file written in this run, with the kind of its first registration.
 const std::map<std::string, EDebugFileTypes, std::less<>>& RegisteredFiles();
 

@@ -155,6 +155,19 @@ TEST_F(BugReportTest, AReportOfAnEarlierSessionLeavesTheCurrentOneAlone) {
     EXPECT_EQ(attachments[0].at("content"), "YW4gb2xkIHJ1bgo=");
 }
 
+TEST_F(BugReportTest, AScreenshotAndTheDeviceSummaryJoinTheSession) {
+    const Files::Path picture = DebugSystem::TakeScreenshot();
+    EXPECT_TRUE(std::filesystem::file_size(picture) > 0);
+    EXPECT_THAT(picture.filename().string(),
+                MatchesRegex(R"(Screenshot-[0-9]{2}-[0-9]{2}-[0-9]{4}_[0-9-]{8}\.png)"));
+    EXPECT_EQ(Utils::RegisteredFiles().at(picture.filename().string()), EDebugFileTypes::Screenshot);
+    EXPECT_THAT(Utils::GetFiles(DebugSystem::SessionId), Contains(picture.filename().string()));
+    EXPECT_THAT(DebugSystem::PrintDeviceSpecs(),
+                MatchesRegex(
+                    "Corvanta engine version: .*-{19}\nDEVICE SPECS: \n-{19}\nDevice model: .*\nDevice name: "
+                    ".*\nDevice graphics: .*\nBattery status: Unknown\nBattery level: -1\n\n-{19}\n"));
+}
+
 TEST(MailApiHandler, AFileThatIsGoneIsLeftOutAndWithNoneTheAttachmentsAreNull) {
     const std::string body = MailApiHandler::BuildBody({"a@example.org", "k"}, {"b@example.org"}, "s", "m",
                                                        {"/nonexistent/Log_1.txt"});
