@@ -129,6 +129,8 @@ void DebugSystem::Init(std::string_view, std::vector<std::unique_ptr<ILogHandler
 }
 
 void DebugSystem::Update() {
+    if (m_TrackingSystem)
+        m_TrackingSystem->Update();
     if (Input::Touches().size() == kSettingsTouches)
         _ShowSettings();
     if (Input::WasKeyReleased("L") && !IsTyping())

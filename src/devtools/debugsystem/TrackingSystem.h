@@ -15,13 +15,22 @@ struct TrackedEvent {
     std::string eventName;
 };
 
-/// Turns what a person did with the controls into lines of the track file.
-class DebugUIEventTracker {
+/// Turns what a person did with the controls into lines of the track file: it watches the selected control,
+/// which a press selects, for its click or change.
+class DebugUIEventTracker : public Tracked {
 public:
     Event<std::string> OnUIEvent;
 
+    void Update();
     /// A press that the game noticed itself, of a control of kind `type` ("Button", "Card").
     void LogCustomClick(SceneObject object, std::string_view type);
+
+private:
+    void _OnButtonPressed(SceneObject button);
+    void _OnToggleChanged(SceneObject toggle, bool isOn);
+
+    SceneObject m_PreviousSelected;
+    std::function<void()> unregisterPrevious;
 };
 
 /// The session's track file: one line a moment worth knowing, each also logged.
@@ -33,6 +42,7 @@ public:
     void LogEvent(std::string eventName);
     void LogEvent(DateTime time, std::string eventName);
     void LogCustomClick(SceneObject object, std::string_view type);
+    void Update();
 
     const std::string& Filename() const { return m_Filename; }
     const std::vector<TrackedEvent>& TrackedEvents() const { return m_TrackedEvents; }

@@ -207,6 +207,24 @@ TEST_F(DebugSettingsTest, TheLKeyOpensThePanelOnlyWhileNoTextIsTyped) {
                 testing::Contains(testing::Field(&TrackedEvent::eventName, "Debug settings screen opened")));
 }
 
+TEST_F(DebugSettingsTest, PressesAndSwitchesOfTheSelectedControlsAreTracked) {
+    SceneObject::Create("Driver").AddComponent<DebugSystemDriver>();
+    Open();
+    User.Press("ToggleAllButton");
+    User.Press("FileLogHandlerToggle");
+    User.Press("ToggleAllButton");
+    Step();
+    std::vector<std::string> tracked;
+    for (const TrackedEvent& event : DebugSystem::Instance().Tracking()->TrackedEvents())
+        tracked.push_back(event.eventName.substr(0, event.eventName.find('\n')));
+    EXPECT_THAT(tracked,
+                ElementsAre("Application started", "Debug settings screen opened",
+                            "Button 'Switch all' was pressed.", "Toggle 'Session log files' was unchecked",
+                            "Button 'Switch all' was pressed."));
+    EXPECT_THAT(DebugSystem::Instance().Tracking()->TrackedEvents()[2].eventName,
+                testing::EndsWith("\nDebugSettings -> panel"));
+}
+
 TEST_F(DebugSettingsTest, WithoutFunctionsTheirListIsHidden) {
     Open();
     EXPECT_THAT(VisibleTexts(), Not(Contains("Debug functions")));
