@@ -1,4 +1,4 @@
-#include "devtools/preload/AssetsPreloader.h"
+#include "devtools/preload/AddressedAssetsPreloader.h"
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
@@ -19,22 +19,22 @@ const char* NameOf(AddressedAssetType type) {
 
 } // namespace
 
-AssetsPreloader::AssetsPreloader(IAddressedAssets& assets, LoadingScreen screen,
-                                 std::function<Task<>()> loadPreGameScene)
+AddressedAssetsPreloader::AddressedAssetsPreloader(IAddressedAssets& assets, LoadingScreen screen,
+                                                   std::function<Task<>()> loadPreGameScene)
     : m_Assets(assets), m_Screen(std::move(screen)), m_LoadPreGameScene(std::move(loadPreGameScene)) {}
 
-std::string AssetsPreloader::GetPreloadLabel(AddressedAssetType type) {
+std::string AddressedAssetsPreloader::GetPreloadLabel(AddressedAssetType type) {
     return kPreloadLabels.at(type);
 }
 
-Task<> AssetsPreloader::Start() {
+Task<> AddressedAssetsPreloader::Start() {
     m_LoadedAssetsCount = m_TotAssetsCount = 0;
     m_Screen.ShowPanel(true);
     m_Screen.ShowBar(false);
     co_await Preload();
 }
 
-Task<> AssetsPreloader::Preload() {
+Task<> AddressedAssetsPreloader::Preload() {
     Log::Info("Starting asset preload.");
     co_await m_Assets.Initialise();
     Task<> templates = PreloadType(AddressedAssetType::Template);
@@ -45,7 +45,7 @@ Task<> AssetsPreloader::Preload() {
     co_await m_LoadPreGameScene();
 }
 
-Task<> AssetsPreloader::PreloadType(AddressedAssetType type) {
+Task<> AddressedAssetsPreloader::PreloadType(AddressedAssetType type) {
     const std::string label = GetPreloadLabel(type);
     const auto locations = co_await m_Assets.LoadResourceLocations(label, type);
     m_Screen.ShowBar(true);

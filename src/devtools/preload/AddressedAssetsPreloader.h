@@ -10,8 +10,9 @@ namespace Corvanta {
 
 /// Before anything else in a build that cannot load by address synchronously, loads every template and
 /// sprite that carries a preload label while the loading screen shows a bar, and keeps them for the
-/// synchronous requests of that build. Then it loads the pre-game scene.
-class AssetsPreloader : public TaskOwner {
+/// synchronous requests of that build. Then it loads the pre-game scene. No edition has such an asset
+/// system yet, so nothing runs it: the preloading scene's component passes through.
+class AddressedAssetsPreloader : public TaskOwner {
 public:
     /// What the loading screen shows.
     struct LoadingScreen {
@@ -19,7 +20,8 @@ public:
         std::function<void(float)> SetProgress;
     };
 
-    AssetsPreloader(IAddressedAssets& assets, LoadingScreen screen, std::function<Task<>()> loadPreGameScene);
+    AddressedAssetsPreloader(IAddressedAssets& assets, LoadingScreen screen,
+                             std::function<Task<>()> loadPreGameScene);
 
     /// Its first frame: from empty counters, the panel without its bar, then the preload.
     Task<> Start();

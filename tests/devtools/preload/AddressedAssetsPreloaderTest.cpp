@@ -1,4 +1,4 @@
-#include "devtools/preload/AssetsPreloader.h"
+#include "devtools/preload/AddressedAssetsPreloader.h"
 
 #include "support/LogCapture.h"
 
@@ -36,13 +36,13 @@ public:
     }
 };
 
-class AssetsPreloaderTest : public testing::Test {
+class AddressedAssetsPreloaderTest : public testing::Test {
 protected:
-    AssetsPreloaderTest() { AssetsPreloader::Reset(); }
-    ~AssetsPreloaderTest() override { AssetsPreloader::Reset(); }
+    AddressedAssetsPreloaderTest() { AddressedAssetsPreloader::Reset(); }
+    ~AddressedAssetsPreloaderTest() override { AddressedAssetsPreloader::Reset(); }
 
     void Run() {
-        AssetsPreloader preloader(
+        AddressedAssetsPreloader preloader(
             Locator,
             {.ShowPanel = [&](bool shown) { Shown.push_back(shown ? "panel" : "no panel"); },
              .ShowBar = [&](bool shown) { Shown.push_back(shown ? "bar" : "no bar"); },
@@ -64,7 +64,7 @@ protected:
     int PreGameLoads = 0, Loaded = 0, Total = 0;
 };
 
-TEST_F(AssetsPreloaderTest, KeysThatDoNotResolveAreSkippedButCountedAndThePreloadCompletes) {
+TEST_F(AddressedAssetsPreloaderTest, KeysThatDoNotResolveAreSkippedButCountedAndThePreloadCompletes) {
     for (int i = 0; i < 10; ++i) {
         Locator.Labels["preload-go"].push_back(fmt::format("Template{0}", i));
         if (i != 3 && i != 7)
@@ -84,13 +84,13 @@ TEST_F(AssetsPreloaderTest, KeysThatDoNotResolveAreSkippedButCountedAndThePreloa
     EXPECT_THAT(Logged.Lines, Contains("Asset with key \"Template3\" not found. Skipping."));
     EXPECT_EQ(Logged.Lines.front(), "Starting asset preload.");
     EXPECT_EQ(Logged.Lines.back(), "Asset preload complete.");
-    EXPECT_NO_THROW(AssetsPreloader::GetAsset<Sprite>("Icon_Star"));
-    EXPECT_NO_THROW(AssetsPreloader::GetAsset<Template>("Template0"));
-    EXPECT_THROW(AssetsPreloader::GetAsset<Template>("Template3"), std::out_of_range);
-    EXPECT_THROW(AssetsPreloader::GetAsset<Sprite>("Template0"), std::out_of_range);
+    EXPECT_NO_THROW(AddressedAssetsPreloader::GetAsset<Sprite>("Icon_Star"));
+    EXPECT_NO_THROW(AddressedAssetsPreloader::GetAsset<Template>("Template0"));
+    EXPECT_THROW(AddressedAssetsPreloader::GetAsset<Template>("Template3"), std::out_of_range);
+    EXPECT_THROW(AddressedAssetsPreloader::GetAsset<Sprite>("Template0"), std::out_of_range);
 }
 
-TEST_F(AssetsPreloaderTest, ALabelWhoseLocationsFailIsReportedAndTheOtherStillLoads) {
+TEST_F(AddressedAssetsPreloaderTest, ALabelWhoseLocationsFailIsReportedAndTheOtherStillLoads) {
     Locator.Labels["preload-sprite"] = {"Icon_Star"};
     Locator.Known.insert("Icon_Star");
     Run();
@@ -98,7 +98,7 @@ TEST_F(AssetsPreloaderTest, ALabelWhoseLocationsFailIsReportedAndTheOtherStillLo
                 ElementsAre("Couldn't load Template resource locations with label \"preload-go\"."));
     EXPECT_EQ(Loaded, 1);
     EXPECT_EQ(PreGameLoads, 1);
-    EXPECT_EQ(AssetsPreloader::GetPreloadLabel(AddressedAssetType::Sprite), "preload-sprite");
+    EXPECT_EQ(AddressedAssetsPreloader::GetPreloadLabel(AddressedAssetType::Sprite), "preload-sprite");
 }
 
 } // namespace
