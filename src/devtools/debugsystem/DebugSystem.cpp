@@ -115,12 +115,13 @@ void DebugSystem::SetChannelsResource(std::optional<std::string> text) {
 void DebugSystem::Init(std::string_view, std::vector<std::unique_ptr<ILogHandler>> logHandlers) {
     m_LogHandlers = std::move(logHandlers);
     SessionId = MakeSessionId();
-    m_TrackingSystem = std::make_unique<TrackingSystem>();
-    m_TrackingSystem->Init();
-    TheProcess().Channels = BuildChannels(TheProcess().ChannelsResource.value_or(""));
+    // Listening comes before tracking, so that the session log holds the track's first line too.
     m_MainThread = std::this_thread::get_id();
     m_Listener = std::make_unique<LogListener>(
         [this](LogLevel level, std::string_view text) { OnLogMessageReceived(level, text); });
+    m_TrackingSystem = std::make_unique<TrackingSystem>();
+    m_TrackingSystem->Init();
+    TheProcess().Channels = BuildChannels(TheProcess().ChannelsResource.value_or(""));
     if (IStoredSettings* settings = StoredSettings())
         if (const auto stored = settings->Get(kRecipientsKey); stored && !stored->empty())
             for (std::string& address : Strings::Split(*stored, ","))
