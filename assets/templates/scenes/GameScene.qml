@@ -35,4 +35,5 @@ SceneCanvas {
     ReconnectingUI {}
     ConnectionPopupUI {}
     SelectionHighlighter {}
+    AIDebugOverlay {}
 }

@@ -19,6 +19,11 @@ public:
     std::function<std::string()> DescribeScreen;
     std::function<Json::Value()> DescribeGame; ///< An object with "dump" and "events".
     std::function<void(std::string)> RunConsoleLine;
+    // The remote debug tools: a pointer pressed from outside (in screen pixels), and the marked commands.
+    std::function<void(Vector2)> SetRemotePointer;
+    std::function<void()> ReleaseRemotePointer;
+    std::function<Json::Value()> RemoteCommandSignatures; ///< A list of {"functionName", "parameters"}.
+    std::function<void(std::string, std::vector<std::string>)> RunRemoteCommand;
 
     std::string CurrentScreen() const;
     std::optional<Target> FindTarget(std::string_view id) const;
@@ -47,6 +52,7 @@ private:
     Json::Value TakeLog();
     void PerformPointer(const Json::Value& request) const;
     void PerformPad(const Json::Value& request) const;
+    void PerformRemotePointer(const Json::Value& request) const;
     void Record(LogLevel level, std::string_view text);
 
     std::mutex m_LogMutex;
