@@ -3,6 +3,7 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/social/chat/Chatroom.h"
 #include "hub/social/chat/ChatroomUIBase.h"
+#include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/invitations/GameInvitePanel.h"
 #include "multiplayer/client/JsonSettings.h"
@@ -149,6 +150,29 @@ TEST_F(ChatroomOnline, CreateGameMakesAnInviteOnlyLobbyAndPostsOneInvitation) {
     EXPECT_EQ(lobby->LobbyRoomData.NumberOfPlayers, 5);
     EXPECT_EQ(lobby->LobbyRoomData.TimerMode, GameSpeed::TwoDays);
     EXPECT_FALSE(Hub().IsHubOpen());
+}
+
+// The invite screen's list of chats: the friends, then the groups, newest message first.
+TEST_F(ChatroomOnline, TheChatSummariesListFriendsThenGroupsWithTheNewestMessageFirst) {
+    Task<HubGroupsManager::Groups> groups = Hub().GroupsManager().GetGroupSummariesAsync();
+    ASSERT_TRUE(StepUntil([&] { return groups.IsDone(); }));
+    Task<HubFriendsManager::Friends> friends = Hub().FriendsManager().GetFriendDataAsync();
+    ASSERT_TRUE(StepUntil([&] { return friends.IsDone(); }));
+    const auto summaries = [&] {
+        Task<std::vector<ChatSummary>> task = Hub().GetChatSummariesOrderedNewestToOldestAsync();
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+        return Transform(task.Result(), [](const ChatSummary& chat) {
+            return chat.ChatName + (chat.LumoraChatType == LumoraChatType::Group ? " (group)" : "");
+        });
+    };
+    EXPECT_THAT(summaries(), testing::ElementsAre("Bo", "Night Trains (group)"));
+
+    Chat.Script(GroupId, {{.MsgId = 1,
+                           .SenderId = BoAccount.Id,
+                           .MessageText = "Kettrim tonight?",
+                           .Timestamp = Clock::UtcNow(),
+                           .ChannelType = ChatMessageChannelType::Group}});
+    EXPECT_THAT(summaries(), testing::ElementsAre("Night Trains (group)", "Bo"));
 }
 
 } // namespace

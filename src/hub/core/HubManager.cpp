@@ -35,6 +35,8 @@
 #include "hub/social/invitations/LumoraClientApi.h"
 #include "hub/social/social/Social.h"
 
+#include <numeric>
+
 namespace Corvanta::VLW::Hub {
 
 VellowayHubGame HubManager::HubGame() {
@@ -726,8 +728,40 @@ void HubManager::AcceptFriendRequest(const std::string& friendVellowayId, bool a
     AcceptFriendRequest(*request, acceptRequest, std::move(onComplete), std::move(onError));
 }
 
+// Friends, then groups, newest message first; with no messages (the do-nothing chat) the order stays so.
 Task<std::vector<ChatSummary>> HubManager::GetChatSummariesOrderedNewestToOldestAsync() {
-    co_return {};
+    std::vector<ChatSummary> summaries;
+    const auto latest = [this](const std::string& channel) {
+        return m_HubChatManager ? m_HubChatManager->GetLatestMessage(channel) : std::nullopt;
+    };
+    const auto add = [&](std::string id, std::string channel, std::string name, std::string avatar,
+                         LumoraChatType type) {
+        const std::optional<ChatMessage> message = latest(channel);
+        summaries.push_back({.Id = std::move(id),
+                             .ChatChannelId = std::move(channel),
+                             .ChatName = std::move(name),
+                             .AvatarId = std::move(avatar),
+                             .LastMessageTimeStamp = message ? message->Timestamp : DateTime::Min(),
+                             .LastMessage = message ? message->MessageText.value_or("") : "",
+                             .LumoraChatType = type});
+    };
+    const OrderedMap<std::string, PublicProfileSummaryData> friends =
+        co_await m_HubFriendsManager->GetFriendProfilesAsync();
+    for (const PublicProfileSummaryData& profile : friends.Values())
+        if (const FriendData* friendData = m_HubFriendsManager->GetFriend(profile.VellowayId))
+            add(friendData->FriendId, friendData->ChatChannelId, profile.DisplayName, profile.Avatar,
+                LumoraChatType::Friend);
+    for (const GroupSummaryData& group :
+         m_HubGroupsManager->GetGroupsList().value_or(HubGroupsManager::Groups{}))
+        add(group.GroupId, group.ChatChannelId, group.GroupName, "", LumoraChatType::Group);
+    // A stable order by time: equal times keep their places.
+    std::vector<size_t> order(summaries.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::sort(order, [&](size_t a, size_t b) {
+        const DateTime at = summaries[a].LastMessageTimeStamp, bt = summaries[b].LastMessageTimeStamp;
+        return at != bt ? bt < at : a < b;
+    });
+    co_return Transform(order, [&](size_t index) { return std::move(summaries[index]); });
 }
 
 Task<HubManager::GameInvites> HubManager::GetAllGameInvitesAsync() {
