@@ -1,5 +1,7 @@
 #include "core/data/Json.h"
 #include "devtools/GameDescription.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "devtools/console/RemoteDebug.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/AutomationServer.h"
 #include "programs/CommandLine.h"
@@ -47,6 +49,12 @@ int Run(AppOptions options, const DevArguments& arguments) {
     automation.DescribeScreen = GameDescription::DescribeScreen;
     automation.DescribeGame = GameDescription::DescribeGame;
     CorvantaApp app(options);
+    automation.RunConsoleLine = [&app](const std::string& line) {
+        app.GetEngine().ProjectContainer().Resolve<DeveloperConsole>().Run(line);
+    };
+    automation.RunRemoteDebugLine = [&app](const std::string& line) {
+        RemoteDebug(app.GetEngine().ProjectContainer().Resolve<DeveloperConsole>()).RunDebugCommand(line);
+    };
     std::optional<AutomationServer> server;
     if (!arguments.Socket.empty())
         server.emplace(automation, arguments.Socket);

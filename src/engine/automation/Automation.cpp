@@ -169,7 +169,8 @@ Json::Value Automation::Perform(const Json::Value& request) {
         {"pad", [&] { PerformPad(request); }},
         {"step", [&] { StepFrames(Member<int>(request, "frames")); }},
         {"screenshot", [&] { Screen::SavePicture(text("path")); }},
-        {"console", [&] { Required(RunConsoleLine, "There is no console")(text("line")); }}};
+        {"console", [&] { Required(RunConsoleLine, "There is no console")(text("line")); }},
+        {"remote-debug", [&] { Required(RunRemoteDebugLine, "There is no console")(text("line")); }}};
     if (!actions.contains(operation))
         throw std::invalid_argument(fmt::format("There is no operation \"{0}\"", operation));
     actions.at(operation)();

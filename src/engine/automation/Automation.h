@@ -19,6 +19,7 @@ public:
     std::function<std::string()> DescribeScreen;
     std::function<Json::Value()> DescribeGame; ///< An object with "dump" and "events".
     std::function<void(std::string)> RunConsoleLine;
+    std::function<void(std::string)> RunRemoteDebugLine; ///< Turns every "_" into a blank first.
 
     std::string CurrentScreen() const;
     std::optional<Target> FindTarget(std::string_view id) const;
