@@ -1,0 +1,134 @@
+#include "devtools/console/DeveloperConsoleView.h"
+
+#include "core/data/Strings.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "engine/input/Input.h"
+#include "engine/input/Navigator.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollList.h"
+#include "ui/bindings/BindingManager.h"
+
+#include <fmt/format.h>
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(DeveloperConsoleView)
+
+bool IsTextBeingTyped() {
+    const SceneObject selected = Selection::Current();
+    const auto* editor = selected ? selected.GetComponent<ITextEditor>() : nullptr;
+    return editor && editor->IsEditing();
+}
+
+DeveloperConsoleView& DeveloperConsoleView::Create(Container& project) {
+    const SceneObject holder = SceneObject::Create("DeveloperConsole");
+    holder.KeepAcrossScenes();
+    holder.StretchOverParent();
+    const SceneObject overlay = Assets::LoadTemplate("DeveloperConsole").Instantiate(holder, &project);
+    return *overlay.GetComponent<DeveloperConsoleView>();
+}
+
+void DeveloperConsoleView::Construct(DeveloperConsole& console) {
+    m_Console = &console;
+}
+
+void DeveloperConsoleView::ReadFields(const Fields&) {
+    m_UI = Object().GetComponent<UITools::BindingManager>();
+}
+
+void DeveloperConsoleView::OnCreated() {
+    m_UI->SetButtonCallback("CloseButton", [this] { m_Console->Hide(); });
+    m_UI->SetButtonCallback("RunButton", [this] { RunTypedLine(); });
+    InputField& field = Field();
+    field.OnSubmitted.Add(this, [this](const std::string&) {
+        m_HasEditEnded = false;
+        RunTypedLine();
+    });
+    field.OnEndEdit.Add(this, [this](const std::string&) { m_HasEditEnded = true; });
+    m_Console->OnOutputChanged.Add(this, [this] { m_IsOutputStale = true; });
+    m_Console->OnCommandsChanged.Add(this, [this] { m_AreCommandsStale = true; });
+    m_Console->OnVisibilityChanged.Add(this, &DeveloperConsoleView::ShowVisibility);
+    ShowVisibility(m_Console->IsVisible());
+}
+
+void DeveloperConsoleView::OnDestroyed() {
+    if (m_Console->IsVisible())
+        m_Console->Hide();
+}
+
+InputField& DeveloperConsoleView::Field() const {
+    return m_UI->GetBinding<UITools::BindInputField>("CommandField")->Widget();
+}
+
+void DeveloperConsoleView::Update() {
+    // An edit that ends by itself, with no press elsewhere, was ended by Escape.
+    const bool wasCancelled = std::exchange(m_HasEditEnded, false) && !Input::WasPressed(PointerButton::Left);
+    if (!m_Console->IsVisible()) {
+        if (Input::WasKeyPressed(kOpenKey) && !IsTextBeingTyped())
+            m_Console->Show();
+        return;
+    }
+    if (wasCancelled || Input::WasKeyPressed("Escape")) {
+        Input::UseKeyPress("Escape");
+        m_Console->Hide();
+        return;
+    }
+    if (m_IsOutputStale)
+        ShowOutput();
+    if (m_AreCommandsStale)
+        ShowCommands();
+}
+
+void DeveloperConsoleView::ShowVisibility(bool isVisible) {
+    m_UI->ShowSceneObject("Panel", isVisible);
+    if (!isVisible)
+        return Field().EndEditing();
+    ShowOutput();
+    ShowCommands();
+    Field().BeginEditing();
+}
+
+void DeveloperConsoleView::ShowOutput() {
+    m_IsOutputStale = false;
+    m_UI->SetTextField("OutputText", Strings::Join(m_Console->Output(), "\n"));
+    // The latest lines are what a developer looks for.
+    if (auto* output = m_UI->GetObject("Output").GetComponent<ScrollList>()) {
+        Object().LayOutNow();
+        output->SetNormalisedPosition({0, 0});
+    }
+}
+
+void DeveloperConsoleView::ShowCommands() {
+    m_AreCommandsStale = false;
+    const auto commands = m_Console->Commands();
+    m_UI->SetTextField("CommandCountText", commands.empty() ? "No commands in this scene"
+                                                            : fmt::format("{0} commands", commands.size()));
+    auto& list = m_UI->GetCollectionBinding("CommandList");
+    list.RemoveAllChildren();
+    for (const auto* command : commands) {
+        auto& row = list.AddChild(command->Name);
+        row.SetTextField("SignatureText", DeveloperConsole::Signature(*command));
+        row.SetTextField("DescriptionText", command->Description);
+        row.ShowSceneObject("DescriptionText", !command->Description.empty());
+        row.SetButtonCallback("CommandButton", [this, name = command->Name] {
+            Field().SetValue(name + " ");
+            Field().BeginEditing();
+        });
+    }
+}
+
+void DeveloperConsoleView::RunTypedLine() {
+    InputField& field = Field();
+    const std::string line = field.Value();
+    field.SetValue("");
+    try {
+        m_Console->Run(line);
+    } catch (const std::exception&) {
+        // The console has printed it.
+    }
+    if (m_Console->IsVisible())
+        field.BeginEditing();
+}
+
+} // namespace Corvanta

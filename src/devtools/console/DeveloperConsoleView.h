@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Corvanta {
+
+class DeveloperConsole;
+class InputField;
+namespace UITools {
+class BindingManager;
+}
+
+/// The console's overlay, which lies over every scene for the whole run of a development build. The
+/// backquote key opens it, unless something is being typed elsewhere; Escape and its close button close it.
+/// Enter or Run runs the line; pressing a listed command puts its name in the line.
+class DeveloperConsoleView : public Component {
+public:
+    static constexpr std::string_view kOpenKey = "QuoteLeft";
+
+    /// Makes the overlay, kept across scenes, with its services from `project`.
+    static DeveloperConsoleView& Create(Container& project);
+
+    void Construct(DeveloperConsole& console);
+
+protected:
+    void ReadFields(const Fields& fields) override;
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void Update() override;
+
+private:
+    void ShowVisibility(bool isVisible);
+    void ShowOutput();
+    void ShowCommands();
+    void RunTypedLine();
+    InputField& Field() const;
+
+    DeveloperConsole* m_Console = nullptr;
+    Weak<UITools::BindingManager> m_UI;
+    bool m_IsOutputStale = true, m_AreCommandsStale = true;
+    bool m_HasEditEnded = false; ///< In this frame, and not by Enter.
+};
+
+/// Whether a text field is being typed in, so that keys are letters and not shortcuts.
+bool IsTextBeingTyped();
+
+} // namespace Corvanta
