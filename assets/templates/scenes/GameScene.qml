@@ -7,6 +7,7 @@ SceneCanvas {
     Script { type: "GameInstaller" }
     Script { type: "FPSManager"; property string fpsSettingsEnv: "InGame" }
     Script { type: "InGameSoundController" }
+    Item { objectName: "DebugManager"; Script { type: "DebugManager" } }
     Script { type: "UIThemeManager"; property list<Item> themedObjects: [scene] }
     Script { type: "InGameQualityProfileController"; property Item vfxContainer: effects }
 
