@@ -11,7 +11,7 @@ namespace {
 
 using VirtualInput::Stroke;
 
-constexpr int kDragSteps = 8, kMaxStepFrames = 1'000'000;
+constexpr int kDragSteps = 8, kMaxStepFrames = 1'000'000, kRemotePointerFrames = 2;
 constexpr size_t kMaxLogLines = 100'000;
 
 template <typename T>
@@ -160,6 +160,9 @@ Json::Value Automation::Perform(const Json::Value& request) {
         return TakeLog();
     if (operation == "game")
         return Required(DescribeGame, "There is no game")();
+    if (operation == "remote-commands")
+        return Json::Object{
+            {"signatures", Required(RemoteCommandSignatures, "There are no remote commands")()}};
 
     const std::map<std::string_view, Action> actions{
         {"press", [&] { Press(text("id")); }},
@@ -170,7 +173,12 @@ Json::Value Automation::Perform(const Json::Value& request) {
         {"step", [&] { StepFrames(Member<int>(request, "frames")); }},
         {"screenshot", [&] { Screen::SavePicture(text("path")); }},
         {"console", [&] { Required(RunConsoleLine, "There is no console")(text("line")); }},
-        {"remote-debug", [&] { Required(RunRemoteDebugLine, "There is no console")(text("line")); }}};
+        {"remote-debug", [&] { Required(RunRemoteDebugLine, "There is no console")(text("line")); }},
+        {"remote-pointer", [&] { PerformRemotePointer(request); }},
+        {"remote-command", [&] {
+             Required(RunRemoteCommand, "There are no remote commands")(
+                 text("function"), Member<std::vector<std::string>>(request, "parameters"));
+         }}};
     if (!actions.contains(operation))
         throw std::invalid_argument(fmt::format("There is no operation \"{0}\"", operation));
     actions.at(operation)();
@@ -204,6 +212,19 @@ void Automation::PerformPad(const Json::Value& request) const {
               {NumberMember(request, "x"), NumberMember(request, "y")});
     else
         Pad(NamedMember<GamepadButton>(request, "button"));
+}
+
+void Automation::PerformRemotePointer(const Json::Value& request) const {
+    const auto action = Member<std::string>(request, "action");
+    if (action == "set")
+        Required(SetRemotePointer, "There is no remote pointer")(
+            {NumberMember(request, "x"), float(Screen::Height()) - NumberMember(request, "y")});
+    else if (action == "release")
+        Required(ReleaseRemotePointer, "There is no remote pointer")();
+    else
+        throw std::invalid_argument("\"action\" is set or release");
+    // The module reads the pointer in one frame, and the press reaches the UI with the next.
+    StepFrames(kRemotePointerFrames);
 }
 
 void Automation::Record(LogLevel level, std::string_view text) {

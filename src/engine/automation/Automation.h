@@ -20,6 +20,11 @@ public:
     std::function<Json::Value()> DescribeGame; ///< An object with "dump" and "events".
     std::function<void(std::string)> RunConsoleLine;
     std::function<void(std::string)> RunRemoteDebugLine; ///< Turns every "_" into a blank first.
+    // The remote debug tools: a pointer pressed from outside (in screen pixels), and the marked commands.
+    std::function<void(Vector2)> SetRemotePointer;
+    std::function<void()> ReleaseRemotePointer;
+    std::function<Json::Value()> RemoteCommandSignatures; ///< A list of {"functionName", "parameters"}.
+    std::function<void(std::string, std::vector<std::string>)> RunRemoteCommand;
 
     std::string CurrentScreen() const;
     std::optional<Target> FindTarget(std::string_view id) const;
@@ -48,6 +53,7 @@ private:
     Json::Value TakeLog();
     void PerformPointer(const Json::Value& request) const;
     void PerformPad(const Json::Value& request) const;
+    void PerformRemotePointer(const Json::Value& request) const;
     void Record(LogLevel level, std::string_view text);
 
     std::mutex m_LogMutex;

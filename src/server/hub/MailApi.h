@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/EmailAddress.h"
 #include "server/http/Router.h"
 #include "server/storage/Database.h"
 
@@ -8,9 +9,7 @@
 
 namespace Corvanta::Server {
 
-/// Whether `address` is one that mail may be sent to: a dotted local part, or a quoted one of printable
-/// characters, "@" and a domain of labels whose last starts and ends with a letter.
-bool IsValidEmailAddress(std::string_view address);
+using Corvanta::IsValidEmailAddress;
 
 /// POST /v3/mail/send: a developer program's bug report, with its files, into the outbox. Only a caller with
 /// "Authorization: Bearer `apiKey`" may send; without a key nothing is added.
