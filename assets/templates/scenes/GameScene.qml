@@ -8,6 +8,13 @@ SceneCanvas {
     Script { type: "FPSManager"; property string fpsSettingsEnv: "InGame" }
     Script { type: "InGameSoundController" }
     Item { objectName: "DebugManager"; Script { type: "DebugManager" } }
+    Item {
+        objectName: "InGameDebugManager"
+        anchors.fill: parent
+        z: 900
+        Script { type: "InGameDebugManager" }
+        InGameDebugText {}
+    }
     Script { type: "UIThemeManager"; property list<Item> themedObjects: [scene] }
     Script { type: "InGameQualityProfileController"; property Item vfxContainer: effects }
 
