@@ -62,8 +62,12 @@ InputField& DeveloperConsoleView::Field() const {
 }
 
 void DeveloperConsoleView::Update() {
-    // An edit that ends by itself, with no press elsewhere, was ended by Escape.
-    const bool wasCancelled = std::exchange(m_HasEditEnded, false) && !Input::WasPressed(PointerButton::Left);
+    // An edit that ends with no press elsewhere was ended by Escape if the line keeps the selection, and
+    // by a screen below that took the selection otherwise: the console is on top, so the line takes it back.
+    const bool hasEditEnded = std::exchange(m_HasEditEnded, false) && !Input::WasPressed(PointerButton::Left);
+    const bool wasCancelled = hasEditEnded && Selection::Current() == Field().Object();
+    if (hasEditEnded && !wasCancelled && m_Console->IsVisible())
+        Field().BeginEditing();
     if (!m_Console->IsVisible()) {
         if (Input::WasKeyPressed(kOpenKey) && !IsTextBeingTyped())
             m_Console->Show();
