@@ -16,26 +16,31 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
-        readonly property bool narrow: root.width < 1200
+        // Upright, the canvas is tall and its units small: the lists stack and the texts grow.
+        readonly property bool narrow: root.height > root.width
+        readonly property int textSize: narrow ? 2 * Theme.smallSize : Theme.smallSize
+        readonly property real controlScale: narrow ? 2 : 1
         x: Theme.gap
         y: Theme.gap
         width: root.width - 2 * Theme.gap
-        height: Math.round(root.height * (narrow ? 0.8 : 0.62))
+        height: Math.round(root.height * (narrow ? 0.7 : 0.62))
         dark: true
 
         Title {
             id: heading
             x: Theme.padding
             y: Theme.gap
-            height: 64
+            height: 64 * sheet.controlScale
             verticalAlignment: Text.AlignVCenter
             text: "Developer console"
             color: Theme.paper
-            font.pixelSize: Theme.headingSize
+            font.pixelSize: Theme.headingSize * sheet.controlScale
         }
         IconButton {
-            x: parent.width - width - Theme.gap
+            x: parent.width - width * scale - Theme.gap
             y: Theme.gap
+            scale: sheet.controlScale
+            transformOrigin: Item.TopLeft
             icon: "Close"
             color: Theme.inkLight
             BindButton { name: "CloseButton" }
@@ -66,7 +71,7 @@ Item {
                             wrapMode: Text.WrapAnywhere
                             color: Theme.paper
                             font.family: "monospace"
-                            font.pixelSize: Theme.smallSize
+                            font.pixelSize: sheet.textSize
                             BindText { name: "OutputText" }
                         }
                     }
@@ -83,7 +88,7 @@ Item {
                     id: listHeading
                     width: parent.width
                     color: Theme.mist
-                    font.pixelSize: Theme.smallSize
+                    font.pixelSize: sheet.textSize
                     BindText { name: "CommandCountText" }
                 }
                 ScrollList {
@@ -112,7 +117,7 @@ Item {
                                             width: parent.width
                                             wrapMode: Text.Wrap
                                             color: Theme.brass
-                                            font.pixelSize: Theme.smallSize
+                                            font.pixelSize: sheet.textSize
                                             font.weight: Font.DemiBold
                                             BindText { name: "SignatureText" }
                                         }
@@ -120,7 +125,7 @@ Item {
                                             width: parent.width
                                             wrapMode: Text.Wrap
                                             color: Theme.mist
-                                            font.pixelSize: Theme.smallSize
+                                            font.pixelSize: sheet.textSize
                                             BindText { name: "DescriptionText" }
                                             BindSceneObject { name: "DescriptionText" }
                                         }
@@ -136,11 +141,13 @@ Item {
         Row {
             id: line
             x: Theme.padding
-            y: parent.height - height - Theme.gap
+            y: parent.height - height * scale - Theme.gap
             spacing: Theme.gap
+            scale: sheet.controlScale
+            transformOrigin: Item.TopLeft
 
             TextField {
-                width: sheet.width - 2 * Theme.padding - run.width - Theme.gap
+                width: (sheet.width - 2 * Theme.padding) / line.scale - run.width - Theme.gap
                 placeholder: "Type a command and press Enter"
                 BindInputField { name: "CommandField" }
             }

@@ -80,6 +80,10 @@ void DeveloperConsoleView::Update() {
     }
     if (m_IsOutputStale)
         ShowOutput();
+    else if (m_FramesToFollowOutput > 0) {
+        --m_FramesToFollowOutput;
+        FollowOutput();
+    }
     if (m_AreCommandsStale)
         ShowCommands();
 }
@@ -96,7 +100,13 @@ void DeveloperConsoleView::ShowVisibility(bool isVisible) {
 void DeveloperConsoleView::ShowOutput() {
     m_IsOutputStale = false;
     m_UI->SetTextField("OutputText", Strings::Join(m_Console->Output(), "\n"));
-    // The latest lines are what a developer looks for.
+    m_FramesToFollowOutput = kFramesToFollowOutput;
+    FollowOutput();
+}
+
+void DeveloperConsoleView::FollowOutput() {
+    // The latest lines are what a developer looks for. Wrapped lines settle their height over a frame or
+    // two, so the list follows them that long.
     if (auto* output = m_UI->GetObject("Output").GetComponent<ScrollList>()) {
         Object().LayOutNow();
         output->SetNormalisedPosition({0, 0});

@@ -31,6 +31,7 @@ protected:
 private:
     void ShowVisibility(bool isVisible);
     void ShowOutput();
+    void FollowOutput();
     void ShowCommands();
     void RunTypedLine();
     InputField& Field() const;
@@ -38,6 +39,8 @@ private:
     DeveloperConsole* m_Console = nullptr;
     Weak<UITools::BindingManager> m_UI;
     bool m_IsOutputStale = true, m_AreCommandsStale = true;
+    static constexpr int kFramesToFollowOutput = 3;
+    int m_FramesToFollowOutput = 0;
     bool m_HasEditEnded = false; ///< In this frame, and not by Enter.
 };
 
