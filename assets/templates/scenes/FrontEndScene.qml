@@ -13,6 +13,7 @@ SceneCanvas {
     Script { type: "UIStateManager" }
     Script { type: "ControllerReconnectManager" }
     Item { objectName: "DebugManager"; Script { type: "DebugManager" } }
+    Item { objectName: "SaveFileDebugManager"; Script { type: "SaveFileDebugManager" } }
     Script { type: "FrontEndSoundController"; property string musicContentKey: "FrontEndMusic" }
 
     Rectangle { id: background; anchors.fill: parent; color: Theme.sea }

@@ -8,6 +8,7 @@ SceneCanvas {
     Script { type: "FPSManager"; property string fpsSettingsEnv: "InGame" }
     Script { type: "InGameSoundController" }
     Item { objectName: "DebugManager"; Script { type: "DebugManager" } }
+    Item { objectName: "SaveFileDebugManager"; Script { type: "SaveFileDebugManager" } }
     Item {
         objectName: "InGameDebugManager"
         anchors.fill: parent

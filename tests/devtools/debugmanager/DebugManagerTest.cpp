@@ -5,7 +5,9 @@
 #include "devtools/console/ConsoleEnableViaButton.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "devtools/console/RemoteDebug.h"
+#include "devtools/debugmanager/DebugHelper.h"
 #include "devtools/debugmanager/DebugSettings.h"
+#include "devtools/debugmanager/SaveFileDebugManager.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/system/Application.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -55,6 +57,28 @@ TEST(ConsoleEnableViaButton, SitsAtTheTopMiddleOverATenthOfTheScreen) {
               (ConsoleEnableViaButton::PixelRect{864, 0, 192, 108}));
 }
 
+TEST(DebugHelper, MakesAOnePlayerLobbyOfItsOwnEachTime) {
+    const LobbyData first = DebugHelper::GetDebugLobbyData("Trial", "Brennor");
+    const LobbyData second = DebugHelper::GetDebugLobbyData("Trial");
+    EXPECT_NE(first.GameId, second.GameId);
+    EXPECT_EQ(first.GameId.size(), 36u);
+    EXPECT_EQ(first.LobbyOwnerId, "DebugUser");
+    ASSERT_TRUE(first.GetPlayerData("DebugUser"));
+    EXPECT_EQ(first.GetPlayerData("DebugUser")->PlayerIdType, PlayerIdType::Player1);
+    EXPECT_EQ(first.LobbyRoomData.MapName, "Brennor");
+    EXPECT_EQ(second.LobbyRoomData.MapName, "Kettrim");
+    EXPECT_EQ(first.LobbyRoomData.NumberOfPlayers, 4);
+    EXPECT_EQ(first.LobbyRoomData.GameName, "Trial");
+    EXPECT_EQ(first.LobbyRoomData.TimerMode, GameSpeed::Blitz);
+}
+
+TEST(SaveFileDebugManager, WritesTheBuildsRecordCompactlyInItsOrder) {
+    EXPECT_EQ(
+        SaveFileDebugManager::GenerateBuildMetadata(),
+        R"({"BUILD_CHANGELIST":"100001","BUILD_BRANCH":"main","BUILD_VERSION":"1.7.1","BUILD_MACHINE":"",)"
+        R"("GAME_VERSION":"","SWITCH_RELEASE_VERSION":"4","SWITCH_APPLICATION_ID":"","PS4_REGION":""})");
+}
+
 TEST_F(DebugManagerTest, ReleaseBuildsHaveNoCommandsAndNoConsole) {
     LaunchToMenus(Edition::Desktop());
     User.RunConsoleLine = [&](const std::string& line) { Console().Run(line); };
@@ -62,6 +86,7 @@ TEST_F(DebugManagerTest, ReleaseBuildsHaveNoCommandsAndNoConsole) {
     Step(2);
     EXPECT_FALSE(Console().IsVisible());
     EXPECT_TRUE(Console().Commands().empty());
+    EXPECT_TRUE(Console().SaveFiles().empty());
     EXPECT_FALSE(User.FindTarget("ConsoleEnableButton"));
     EXPECT_THAT(Run("QuickStartSpGame"), HasSubstr(R"("ok":false)"));
 }

@@ -1,5 +1,6 @@
-#include "devtools/console/DeveloperConsole.h"
 #include "devtools/debugmanager/InGameDebugManager.h"
+
+#include "devtools/console/DeveloperConsole.h"
 #include "engine/scene/Scenes.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -60,9 +61,10 @@ TEST_F(InGameDebugManagerTest, OffersTheRunningGamesFilesForSaving) {
     std::vector<std::string> names;
     for (const auto& file : Console().SaveFiles())
         names.push_back(file.Name);
-    EXPECT_THAT(names, ElementsAre("LogFile.txt", "GameState.txt", "NetworkGameEvents.txt", "NetworkTraffic.txt"));
-    EXPECT_THAT(Console().SaveFiles()[2].Content, HasSubstr("TEST_GAME"));
-    EXPECT_TRUE(Console().SaveFiles()[2].IsJson);
+    EXPECT_THAT(names, ElementsAre("BuildMetadata.json", "LogFile.txt", "GameState.txt",
+                                   "NetworkGameEvents.txt", "NetworkTraffic.txt"));
+    EXPECT_THAT(Console().SaveFiles()[3].Content, HasSubstr("TEST_GAME"));
+    EXPECT_TRUE(Console().SaveFiles()[3].IsJson);
 }
 
 } // namespace
