@@ -5,7 +5,9 @@
 #include "engine/scene/Component.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
 #include "multiplayer/records/GameSetupInformation.h"
+#include "multiplayer/records/service/NetworkGameEvent.h"
 #include "rules/TrainColourType.h"
+#include "rules/commands/flow/CreateGameCommand.h"
 
 #include <boost/describe.hpp>
 
@@ -66,6 +68,9 @@ public:
     static std::string GetGameEventsStorageKey(std::string_view gameId);
     /// Where the packaged debug games lie, one JSON list of events each, named after the game.
     static Files::Path DebugGamesFolder();
+    /// A packaged game's events as the stored events of a new game in `lobby`, whose players take its seats.
+    static std::string AsEventsOf(const LobbyData& lobby, CreateGameCommand created,
+                                  std::vector<NetworkGameEvent> events);
 
     void Construct(DeveloperConsole& console, ICurrentLobbyProvider& currentLobby, ILobbyManager& lobbies,
                    PreGameSceneSetupInfo& preGame, GameState* gameState, HudView* hud, DataProvider& data,

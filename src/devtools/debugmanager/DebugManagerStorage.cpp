@@ -19,6 +19,8 @@
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/service/LobbyInfo.h"
 #include "multiplayer/records/service/NetworkGameEvent.h"
+#include "rules/commands/CommandJson.h"
+#include "rules/commands/flow/CreateGameCommand.h"
 #include "rules/content/DataProvider.h"
 #include "tutorials/FTUEStorage.h"
 
@@ -182,15 +184,13 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
         Log::Error("Failed to load file");
         co_return;
     }
-    const auto events = Json::Read<std::vector<NetworkGameEvent>>(*text, Plexor::Client::kPayloadJson);
-    if (events.empty())
-        throw std::invalid_argument(assetId + " holds no events");
-    const auto created = Json::Parse(events.front().Data);
-    const Json::Value* map = created.is_object() ? created.as_object().if_contains("m_Map") : nullptr;
-    if (!map || !map->is_string())
+    auto events = Json::Read<std::vector<NetworkGameEvent>>(*text, Plexor::Client::kPayloadJson);
+    const auto created =
+        events.empty() ? nullptr
+                       : std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(events[0].Data));
+    if (!created || !created->m_LobbyData)
         throw std::invalid_argument(assetId + " does not begin with the game's creation");
-    const std::string mapId(map->as_string());
-    LobbyPtr lobby = co_await m_LobbyManager->CreateGameAsync({.MapName = mapId,
+    LobbyPtr lobby = co_await m_LobbyManager->CreateGameAsync({.MapName = created->GetMap(),
                                                                .GameMode = GameModeType::Singleplayer,
                                                                .NumberOfPlayers = 2,
                                                                .TimerMode = GameSpeed::Normal},
@@ -199,13 +199,30 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
     lobby = co_await m_LobbyManager->AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {});
     lobby = co_await m_LobbyManager->MarkGameAsStartedAsync(lobby->GameId);
     PersistentStorage::SetString(GetGameEventsStorageKey(lobby->GameId),
-                                 Strings::Replace(*text, events.front().GameId, lobby->GameId));
+                                 AsEventsOf(*lobby, *created, events));
     PersistentStorage::Save();
     ReloadStoredGames();
     m_CurrentLobbyProvider->SetCurrentLobby(lobby);
     m_Console->Hide();
     if (m_FrontEndController)
         m_FrontEndController->PushState(FrontEndViewStateType::StartGame);
+}
+
+std::string DebugManager::AsEventsOf(const LobbyData& lobby, CreateGameCommand created,
+                                     std::vector<NetworkGameEvent> events) {
+    // The packaged game's seats are taken by this lobby's players, seat for seat.
+    std::map<std::string, std::string> users;
+    for (const auto& [userId, user] : created.m_LobbyData->UserData)
+        if (const auto* member = lobby.GetPlayerData(user.PlayerIdType))
+            users[userId] = member->UserId;
+    created.m_LobbyData = lobby;
+    events.front().Data = CommandJson::Write(created);
+    for (auto& event : events) {
+        event.GameId = lobby.GameId;
+        if (const auto taken = users.find(event.UserId); taken != users.end())
+            event.UserId = taken->second;
+    }
+    return Json::Write(events, Plexor::Client::kPayloadJson);
 }
 
 Files::Path DebugManager::DebugGamesFolder() {
