@@ -17,16 +17,6 @@ namespace Corvanta {
 
 using namespace VLW::Debugging;
 
-namespace {
-
-/// Gives the debug system its frames.
-class DebugSystemDriver : public Component {
-protected:
-    void Update() override { DebugSystem::Instance().Update(); }
-};
-
-} // namespace
-
 DevelopmentTools::DevelopmentTools(const DevelopmentToolsOptions& options) : m_Options(options) {
     m_EarlyListener.emplace(
         [this, thread = std::this_thread::get_id()](LogLevel level, std::string_view text) {

@@ -44,4 +44,5 @@ SceneCanvas {
     ReconnectingUI {}
     ConnectionPopupUI {}
     SelectionHighlighter {}
+    AIDebugOverlay {}
 }

@@ -9,7 +9,7 @@
 #include "devtools/debugsystem/IMailHandler.h"
 #include "devtools/debugsystem/TrackingSystem.h"
 #include "devtools/functions/DebugFunction.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 #include <optional>
@@ -116,6 +116,12 @@ private:
     std::unique_ptr<LogListener> m_Listener;
     std::thread::id m_MainThread;
     bool m_IsDispatching = false;
+};
+
+/// Gives the debug system its frames, from an object that outlives the scenes.
+class DebugSystemDriver : public Component {
+protected:
+    void Update() override { DebugSystem::Instance().Update(); }
 };
 
 } // namespace Corvanta::VLW::Debugging

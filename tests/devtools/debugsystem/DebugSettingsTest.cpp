@@ -189,6 +189,24 @@ TEST_F(DebugSettingsTest, AFunctionRunsWithItsParametersOnceEachHoldsAValue) {
     EXPECT_FALSE(User.FindTarget("ExecuteButton").has_value());
 }
 
+TEST_F(DebugSettingsTest, TheLKeyOpensThePanelOnlyWhileNoTextIsTyped) {
+    SceneObject::Create("Driver").AddComponent<DebugSystemDriver>();
+    Make("Item { TextField { objectName: 'PlayerName' } }");
+    User.Press("PlayerName");
+    User.Type("Rory Lane");
+    Step();
+    EXPECT_FALSE(DebugSystem::Instance().Settings());
+    User.Key("Escape");
+    User.Press("PlayerName");
+    User.Key("Return");
+    User.Key("L");
+    Step();
+    ASSERT_TRUE(DebugSystem::Instance().Settings());
+    User.Key("L");
+    EXPECT_THAT(DebugSystem::Instance().Tracking()->TrackedEvents(),
+                testing::Contains(testing::Field(&TrackedEvent::eventName, "Debug settings screen opened")));
+}
+
 TEST_F(DebugSettingsTest, WithoutFunctionsTheirListIsHidden) {
     Open();
     EXPECT_THAT(VisibleTexts(), Not(Contains("Debug functions")));

@@ -78,7 +78,8 @@ void AppTest::Choose(std::string_view dropdown, int option) {
     Step();
 }
 
-LobbyPtr AppTest::StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId) {
+LobbyPtr AppTest::StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId,
+                                 AIPlayerType computers) {
     auto& lobbies = Get<ILobbyManager>();
     const GameSetupInformation setup{
         .MapName = mapId, .GameMode = mode, .NumberOfPlayers = seatCount, .TimerMode = GameSpeed::Unlimited};
@@ -88,7 +89,7 @@ LobbyPtr AppTest::StartLocalGame(GameModeType mode, int seatCount, const std::st
                          .Result();
     while (!lobby->IsFull())
         lobby = (lobby->IsPassAndPlay() ? lobbies.AddGuest(lobby->GameId, false)
-                                        : lobbies.AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {}))
+                                        : lobbies.AddAIPlayer(lobby->GameId, computers, false, {}))
                     .Result();
     lobby = lobbies.MarkGameAsStartedAsync(lobby->GameId).Result();
     EnterGame(lobby);

@@ -4,6 +4,7 @@
 #include "app/startup/CorvantaApp.h"
 #include "engine/automation/Automation.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
+#include "multiplayer/records/AIPlayerType.h"
 #include "multiplayer/records/LobbyEnums.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -28,7 +29,8 @@ protected:
     void LaunchToMenus(Edition edition = Edition::Desktop());
 
     /// From the menus, as the lobby screen would: the other seats go to the computer, or to guests.
-    LobbyPtr StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId = "Brennor");
+    LobbyPtr StartLocalGame(GameModeType mode, int seatCount, const std::string& mapId = "Brennor",
+                            AIPlayerType computers = AIPlayerType::Easy);
     void EnterGame(const LobbyPtr& lobby);
     /// Once the game is created, keeps the session's view states off the table, for a test that drives the
     /// views itself. The departure board is skipped and closes.
