@@ -1,5 +1,6 @@
 #include "devtools/debugmanager/InGameDebugManager.h"
 
+#include "ai/debug/AIDebugOverlay.h"
 #include "app/switches/Edition.h"
 #include "core/data/Strings.h"
 #include "devtools/console/ConsoleCommands.h"
@@ -96,9 +97,9 @@ void InGameDebugManager::RegisterCommands() {
         .Add("AI_overlay", "Toggle AI overlay active",
              [this] {
                  m_Console->Hide();
-                 // TODO: AIDebugOverlay::ToggleOverlay (src/ai/debug/AIDebugOverlay.h), the computer players'
-                 // drawn reasoning, once that overlay is in the game scene.
-                 Log::Warning("AI_overlay: the computer players' overlay is not in this build");
+                 // The overlay lies in the same scene; it is no service of it.
+                 if (auto* overlay = Object().Parent().GetComponentInChildren<AIDebugOverlay>(true))
+                     overlay->ToggleOverlay();
              })
         .Add("DumpGameState", "Dump the current Game State to the debug log",
              [this] { Log::Info(GameStateUtilities::DEBUG_DumpGameState(m_GameState)); })

@@ -1,5 +1,6 @@
 #include "devtools/debugmanager/InGameDebugManager.h"
 
+#include "ai/debug/AIDebugOverlay.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/scene/Scenes.h"
 #include "rules/state/GameState.h"
@@ -55,6 +56,14 @@ TEST_F(InGameDebugManagerTest, TheOverlayShowsTheLinesThatAreSwitchedOn) {
     Console().Run("ShowTurnTimerData false");
     EXPECT_TRUE(Manager().m_ShowDebugGUI);
     EXPECT_THAT(Manager().OverlayLines(), ElementsAre(HasSubstr("Turns started")));
+}
+
+TEST_F(InGameDebugManagerTest, TogglesTheComputerPlayersOverlay) {
+    const bool before = AIDebugOverlay::IsShowingOverlays();
+    Console().Run("AI_overlay");
+    EXPECT_NE(AIDebugOverlay::IsShowingOverlays(), before);
+    Console().Run("AI_overlay");
+    EXPECT_EQ(AIDebugOverlay::IsShowingOverlays(), before);
 }
 
 TEST_F(InGameDebugManagerTest, OffersTheRunningGamesFilesForSaving) {
