@@ -36,7 +36,61 @@ Item {
             color: Theme.paper
             font.pixelSize: Theme.headingSize * sheet.controlScale
         }
+        // The studio's quick actions, and the question that the resignation asks first.
+        Row {
+            anchors { right: close.left; rightMargin: Theme.gap * sheet.controlScale }
+            y: Theme.gap
+            height: 64
+            spacing: Theme.gap
+            scale: sheet.controlScale
+            transformOrigin: Item.TopRight
+
+            Row {
+                spacing: Theme.gap
+                BindSceneObject { name: "Actions" }
+                Button { height: 64; text: "Save files"; color: Theme.inkLight; BindButton { name: "SaveFilesButton" } }
+                // The game's own: it binds them.
+                Button {
+                    height: 64
+                    text: "Refresh"
+                    color: Theme.inkLight
+                    visible: false
+                    BindButton { name: "RefreshButton" }
+                    BindSceneObject { name: "RefreshButton" }
+                }
+                Button {
+                    height: 64
+                    text: "End game"
+                    color: Theme.inkLight
+                    visible: false
+                    BindButton { name: "EndGameButton" }
+                    BindSceneObject { name: "EndGameButton" }
+                }
+                Button {
+                    height: 64
+                    text: "Resign all games"
+                    color: Theme.inkLight
+                    visible: false
+                    BindButton { name: "ResetButton" }
+                    BindSceneObject { name: "ResetButton" }
+                }
+            }
+            Row {
+                spacing: Theme.gap
+                visible: false
+                BindSceneObject { name: "ResetQuestion" }
+                Label {
+                    height: 64
+                    verticalAlignment: Text.AlignVCenter
+                    text: "Resign every game in My Games?"
+                    color: Theme.paper
+                }
+                PrimaryButton { height: 64; text: "Resign all"; BindButton { name: "ResetConfirmButton" } }
+                Button { height: 64; text: "Cancel"; BindButton { name: "ResetCancelButton" } }
+            }
+        }
         IconButton {
+            id: close
             x: parent.width - width * scale - Theme.gap
             y: Theme.gap
             scale: sheet.controlScale

@@ -2,6 +2,7 @@
 
 #include "core/data/Strings.h"
 #include "devtools/console/DeveloperConsole.h"
+#include "devtools/debugmanager/DebugSettings.h"
 #include "engine/input/Input.h"
 #include "engine/input/Navigator.h"
 #include "engine/scene/Fields.h"
@@ -10,6 +11,8 @@
 #include "ui/bindings/BindingManager.h"
 
 #include <fmt/format.h>
+
+#include <filesystem>
 
 namespace Corvanta {
 
@@ -26,11 +29,25 @@ DeveloperConsoleView& DeveloperConsoleView::Create(Container& project) {
     holder.KeepAcrossScenes();
     holder.StretchOverParent();
     const SceneObject overlay = Assets::LoadTemplate("DeveloperConsole").Instantiate(holder, &project);
+    // The debug managers put their buttons here.
+    project.BindInstance<UITools::BindingManager>(*overlay.GetComponent<UITools::BindingManager>())
+        .WithId("DebugUI");
     return *overlay.GetComponent<DeveloperConsoleView>();
 }
 
-void DeveloperConsoleView::Construct(DeveloperConsole& console) {
+void DeveloperConsoleView::Construct(DeveloperConsole& console, DebugSettings& settings) {
     m_Console = &console;
+    m_Settings = &settings;
+}
+
+Files::Path DeveloperConsoleView::SaveFiles() const {
+    const Files::Path folder = m_Settings->DumpRoot() / "ConsoleFiles";
+    std::filesystem::create_directories(folder);
+    const auto files = m_Console->SaveFiles();
+    for (const auto& file : files)
+        Files::WriteAtomically(folder / Files::Path(file.Name).filename(), file.Content);
+    Log::Info(fmt::format("Saved {0} files to {1}", files.size(), folder.string()));
+    return folder;
 }
 
 void DeveloperConsoleView::ReadFields(const Fields&) {
@@ -40,6 +57,7 @@ void DeveloperConsoleView::ReadFields(const Fields&) {
 void DeveloperConsoleView::OnCreated() {
     m_UI->SetButtonCallback("CloseButton", [this] { m_Console->Hide(); });
     m_UI->SetButtonCallback("RunButton", [this] { RunTypedLine(); });
+    m_UI->SetButtonCallback("SaveFilesButton", [this] { SaveFiles(); });
     InputField& field = Field();
     field.OnSubmitted.Add(this, [this](const std::string&) {
         m_HasEditEnded = false;

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "core/io/Files.h"
 #include "engine/scene/Component.h"
 
 namespace Corvanta {
 
 class DeveloperConsole;
 class InputField;
+struct DebugSettings;
 namespace UITools {
 class BindingManager;
 }
 
 /// The console's overlay, which lies over every scene for the whole run of a development build. The
 /// backquote key opens it, unless something is being typed elsewhere; Escape and its close button close it.
-/// Enter or Run runs the line; pressing a listed command puts its name in the line.
+/// Enter or Run runs the line; pressing a listed command puts its name in the line. "Save files" writes the
+/// files that the tools offer into the dump folder's "ConsoleFiles".
 class DeveloperConsoleView : public Component {
 public:
     static constexpr std::string_view kOpenKey = "QuoteLeft";
@@ -20,7 +23,10 @@ public:
     /// Makes the overlay, kept across scenes, with its services from `project`.
     static DeveloperConsoleView& Create(Container& project);
 
-    void Construct(DeveloperConsole& console);
+    void Construct(DeveloperConsole& console, DebugSettings& settings);
+
+    /// Writes the offered files; gives the folder.
+    Files::Path SaveFiles() const;
 
 protected:
     void ReadFields(const Fields& fields) override;
@@ -37,6 +43,7 @@ private:
     InputField& Field() const;
 
     DeveloperConsole* m_Console = nullptr;
+    DebugSettings* m_Settings = nullptr;
     Weak<UITools::BindingManager> m_UI;
     bool m_IsOutputStale = true, m_AreCommandsStale = true;
     static constexpr int kFramesToFollowOutput = 3;

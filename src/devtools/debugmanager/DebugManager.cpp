@@ -9,6 +9,7 @@
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
+#include "ui/bindings/BindingManager.h"
 
 #include <fmt/format.h>
 
@@ -73,9 +74,35 @@ void DebugManager::OnCreated() {
     RegisterCommands();
 }
 
+void DebugManager::Start() {
+    if (m_IsRegistered && !Edition::Current().IsSubmissionBuild)
+        BindResetButton(true);
+}
+
+void DebugManager::BindResetButton(bool isBound) {
+    auto* ui = m_Container->TryResolve<UITools::BindingManager>("DebugUI");
+    if (!ui)
+        return;
+    const auto ask = [ui](bool isAsking) {
+        ui->ShowSceneObject("Actions", !isAsking);
+        ui->ShowSceneObject("ResetQuestion", isAsking);
+    };
+    ask(false);
+    ui->ShowSceneObject("ResetButton", isBound);
+    ui->SetButtonCallback("ResetButton", isBound ? Action([ask] { ask(true); }) : Action());
+    ui->SetButtonCallback("ResetCancelButton", [ask] { ask(false); });
+    ui->SetButtonCallback("ResetConfirmButton", isBound ? Action([this, ask] {
+                              ask(false);
+                              ResignAllGames();
+                          })
+                                                        : Action([ask] { ask(false); }));
+}
+
 void DebugManager::OnDestroyed() {
     if (!m_IsRegistered)
         return;
+    if (s_Registered == this)
+        BindResetButton(false);
     m_Console->Unregister(this);
     if (s_Registered == this)
         s_Registered = nullptr;

@@ -112,6 +112,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void Start() override;
     void OnDestroyed() override;
     void Update() override;
 
@@ -121,6 +122,8 @@ private:
     void AddStorageCommands(Debug::ConsoleCommands& commands);
     void AddSettingsCommands(Debug::ConsoleCommands& commands);
     void ReadDebugKeys();
+    /// The debug UI's "ResetButton" resigns every game, once asked.
+    void BindResetButton(bool isBound);
 
     Task<LobbyPtr> CreateQuickStartLobby(GameSetupInformation setup, bool isHostSpectator);
     Task<> StartQuickStartGame(LobbyPtr lobby);

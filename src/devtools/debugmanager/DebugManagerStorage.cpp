@@ -61,8 +61,7 @@ void DebugManager::AddStorageCommands(Debug::ConsoleCommands& commands) {
 // Dumps.
 
 Files::Path DebugManager::DumpRoot() const {
-    const auto& configured = m_Container->Resolve<DebugSettings>().DebugDumpRoot;
-    return configured.empty() ? Application::DataFolder() / "dumps" : configured;
+    return m_Container->Resolve<DebugSettings>().DumpRoot();
 }
 
 Files::Path DebugManager::DumpFolder(const std::string& name) const {

@@ -34,7 +34,8 @@ constexpr int kGivenCards = 10, kGivenPoints = 1000, kRecentCommands = 5;
 void InGameDebugManager::Construct(DeveloperConsole& console, GameManager& gameManager, GameState& gameState,
                                    GameViewManager& viewManager, GameViewRebuilder& rebuilder, HudView& hud,
                                    LeaderboardRankingScreenView* rankingScreen,
-                                   LocalPlayerManager& localPlayer, DataProvider& data) {
+                                   LocalPlayerManager& localPlayer, DataProvider& data,
+                                   Container& container) {
     m_Console = &console;
     m_GameManager = &gameManager;
     m_GameState = &gameState;
@@ -44,6 +45,7 @@ void InGameDebugManager::Construct(DeveloperConsole& console, GameManager& gameM
     m_LeaderboardRankingScreenView = rankingScreen;
     m_LocalPlayerManager = &localPlayer;
     m_DataProvider = &data;
+    m_Container = &container;
 }
 
 void InGameDebugManager::ReadFields(const Fields&) {
@@ -56,6 +58,7 @@ void InGameDebugManager::OnCreated() {
         return;
     }
     RegisterCommands();
+    ShowGameButtons(true);
     m_Console->AddSaveFileProvider(this, [this]() -> std::vector<DeveloperConsole::SaveFile> {
         return {{"LogFile.txt", m_GameManager->DEBUG_GetCommands(), false},
                 {"GameState.txt", GameStateUtilities::DEBUG_DumpGameState(m_GameState), false},
@@ -69,6 +72,15 @@ void InGameDebugManager::OnDestroyed() {
         return;
     m_Console->Unregister(this);
     m_Console->RemoveSaveFileProvider(this);
+    ShowGameButtons(false);
+}
+
+void InGameDebugManager::ShowGameButtons(bool isShown) {
+    // The game binds them itself, as it starts.
+    if (auto* ui = m_Container->TryResolve<UITools::BindingManager>("DebugUI")) {
+        ui->ShowSceneObject("RefreshButton", isShown);
+        ui->ShowSceneObject("EndGameButton", isShown);
+    }
 }
 
 void InGameDebugManager::RegisterCommands() {

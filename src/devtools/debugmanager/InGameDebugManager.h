@@ -29,7 +29,7 @@ public:
     void Construct(DeveloperConsole& console, GameManager& gameManager, GameState& gameState,
                    GameViewManager& viewManager, GameViewRebuilder& rebuilder, HudView& hud,
                    LeaderboardRankingScreenView* rankingScreen, LocalPlayerManager& localPlayer,
-                   DataProvider& data);
+                   DataProvider& data, Container& container);
 
     void GiveLocalPlayerCards(TrainColourType colour, int count);
     /// The lines that the overlay shows; none while no flag is set.
@@ -53,6 +53,7 @@ private:
     void RegisterCommands();
     PlayerGameState& LocalPlayer() const;
     void ShowOverlay();
+    void ShowGameButtons(bool isShown);
 
     DeveloperConsole* m_Console = nullptr;
     GameManager* m_GameManager = nullptr;
@@ -63,6 +64,7 @@ private:
     LeaderboardRankingScreenView* m_LeaderboardRankingScreenView = nullptr;
     LocalPlayerManager* m_LocalPlayerManager = nullptr;
     DataProvider* m_DataProvider = nullptr;
+    Container* m_Container = nullptr;
     Weak<UITools::BindingManager> m_Overlay;
     bool m_IsRegistered = false;
 };

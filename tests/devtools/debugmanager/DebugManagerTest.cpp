@@ -111,9 +111,35 @@ TEST_F(DebugManagerTest, BackquoteOpensTheConsoleAndEscapeClosesIt) {
     User.Press("ConsoleEnableButton");
     Step(2);
     EXPECT_TRUE(Console().IsVisible());
+    User.Press("SaveFilesButton");
+    EXPECT_TRUE(
+        std::filesystem::exists(Application::DataFolder() / "dumps" / "ConsoleFiles" / "BuildMetadata.json"));
     User.Press("CloseButton");
     Step(2);
     EXPECT_FALSE(Console().IsVisible());
+}
+
+TEST_F(DebugManagerTest, TheResetButtonAsksBeforeItResignsEveryGame) {
+    LaunchDevelopmentBuild();
+    auto& lobbies = Get<ILobbyManager>();
+    const GameSetupInformation setup{.MapName = "Kettrim",
+                                     .GameMode = GameModeType::Singleplayer,
+                                     .NumberOfPlayers = 1,
+                                     .TimerMode = GameSpeed::Unlimited};
+    const auto lobby = lobbies.CreateGameAsync(setup, LobbyVisibility::InviteOnly, {}, "", false).Result();
+    lobbies.MarkGameAsStartedAsync(lobby->GameId).Result();
+    const auto stored = [&] { return lobbies.GetSinglePlayerLobbiesAsync().Result().size(); };
+    ASSERT_EQ(stored(), 1u);
+    Console().Show();
+    Step(2);
+    User.Press("ResetButton");
+    EXPECT_FALSE(User.FindTarget("ResetButton"));
+    User.Press("ResetCancelButton");
+    EXPECT_EQ(stored(), 1u);
+    User.Press("ResetButton");
+    User.Press("ResetConfirmButton");
+    ASSERT_TRUE(StepUntil([&] { return stored() == 0; }));
+    EXPECT_THAT(Logged.Lines, Contains("DebugManager.ResignAllGames All games resigned!"));
 }
 
 TEST_F(DebugManagerTest, QuickStartsClampTheSeatsToTheMap) {
