@@ -115,6 +115,7 @@ void DebugManager::RegisterCommands() {
     AddGameCommands(commands);
     AddStorageCommands(commands);
     AddSettingsCommands(commands);
+    AddLeaderboardCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
     s_Registered = this;

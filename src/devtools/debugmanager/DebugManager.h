@@ -2,6 +2,7 @@
 
 #include "core/async/Task.h"
 #include "core/io/Files.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/scene/Component.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
 #include "multiplayer/records/GameSetupInformation.h"
@@ -121,9 +122,17 @@ private:
     void AddGameCommands(Debug::ConsoleCommands& commands);
     void AddStorageCommands(Debug::ConsoleCommands& commands);
     void AddSettingsCommands(Debug::ConsoleCommands& commands);
+    void AddLeaderboardCommands(Debug::ConsoleCommands& commands);
     void ReadDebugKeys();
     /// The debug UI's "ResetButton" resigns every game, once asked.
     void BindResetButton(bool isBound);
+
+    LeaderboardManager& Leaderboards() const;
+    Task<> LogCurrentRankingInfo();
+    Task<> LogLeaderboardPositions(LeaderboardManager::LeaderboardCategory category, int start, int count);
+    Task<> ClearSeenEndOfSeasonPopup();
+    Task<> LogLeaderboardStats();
+    Task<> ClearLeaderboardStats();
 
     Task<LobbyPtr> CreateQuickStartLobby(GameSetupInformation setup, bool isHostSpectator);
     Task<> StartQuickStartGame(LobbyPtr lobby);

@@ -8,6 +8,7 @@
 #include "devtools/debugmanager/DebugHelper.h"
 #include "devtools/debugmanager/DebugSettings.h"
 #include "devtools/debugmanager/SaveFileDebugManager.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/system/Application.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -214,6 +215,21 @@ TEST_F(DebugManagerTest, LoadingADumpAndThenItsBackupBringsTheStoredGamesBack) {
     for (const char* unsafe : {"../x", "a/b", "..", "a\\\\b"})
         EXPECT_THROW(Console().Run(std::string("SaveFileDump ") + unsafe), std::invalid_argument) << unsafe;
     EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "x"));
+}
+
+TEST_F(DebugManagerTest, LeaderboardSwitchesAndStatistics) {
+    LaunchDevelopmentBuild();
+    auto& leaderboards = Get<LeaderboardManager>();
+    Console().Run("LeaderboardSetFailScoreSubmission");
+    EXPECT_TRUE(leaderboards.DEBUG_FailScoreSubmission);
+    Console().Run("LeaderboardSetFailScoreSubmission false");
+    EXPECT_FALSE(leaderboards.DEBUG_FailScoreSubmission);
+    Console().Run("LeaderboardLogStats");
+    ASSERT_TRUE(StepUntil([&] {
+        return std::ranges::any_of(
+            Logged.Lines, [](const std::string& line) { return line.starts_with("LEADERBOARD_STATS {"); });
+    }));
+    EXPECT_THROW(Console().Run("LeaderboardGetCurrentPositions Everyone"), ConsoleError);
 }
 
 TEST_F(DebugManagerTest, DeletingPersistentDataNeedsItsArgument) {
