@@ -49,6 +49,7 @@ class ConsoleCommands;
 }
 
 BOOST_DEFINE_ENUM_CLASS(TurnOrderOverride, First, Last, SecondLast, Random)
+BOOST_DEFINE_ENUM_CLASS(DebugPlatformCanvasControllerScales, MobileFourThree, MobileWideScreen, PC)
 
 /// The console commands of development builds that start test games in one step, load games from event
 /// files, dump and restore the stored games, force cards of the train deck, reset tutorials and
@@ -133,6 +134,7 @@ private:
     Task<> ClearSeenEndOfSeasonPopup();
     Task<> LogLeaderboardStats();
     Task<> ClearLeaderboardStats();
+    void LogLumoraInfo() const;
 
     Task<LobbyPtr> CreateQuickStartLobby(GameSetupInformation setup, bool isHostSpectator);
     Task<> StartQuickStartGame(LobbyPtr lobby);

@@ -27,10 +27,10 @@ using Debug::Arg;
 const struct {
     std::string_view Command, Asset, Description;
 } kDebugGames[] = {
-    {"LoadDebugGameDunmarrow", "DunmarrowDebugGame", "Loads a Dunmarrow game from a save file"},
+    {"LoadDebugGameDunmarrow", "DunmarrowDebugGame", "Loads an Dunmarrow game from a save file"},
     {"DunmarrowDrawTicketWithMandala", "DunmarrowDrawTicketWithMandala",
-     "Loads a Dunmarrow game from a save file"},
-    {"DunmarrowMultiMandala", "DunmarrowMultiMandala", "Loads a Dunmarrow multi-mandala game"},
+     "Loads an Dunmarrow game from a save file"},
+    {"DunmarrowMultiMandala", "DunmarrowMultiMandala", "Loads an Dunmarrow multi-mandala game"},
     {"DunmarrowMultiMandala2", "DunmarrowMultiMandala2", "Loads a Dunmarrow multi-mandala 2"},
     {"GvqCountriesGame", "Gvq1", "Loads a Grisvald game for testing country connections"},
 };

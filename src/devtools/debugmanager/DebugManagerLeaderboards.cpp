@@ -5,6 +5,10 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
+#include "frontend/mainmenu/MainMenu.h"
+#include "frontend/stack/FrontEndViewStateManager.h"
+#include "hub/core/HubManager.h"
+#include "hub/core/cloud/LumoraCloudEnvironment.h"
 
 namespace Corvanta {
 namespace {

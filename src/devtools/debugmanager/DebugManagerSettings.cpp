@@ -8,7 +8,9 @@
 #include "devtools/console/ConsoleCommands.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "devtools/debugmanager/DebugManager.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
+#include "engine/widgets/Image.h"
 #include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/mainmenu/PromotionalPopupsManager.h"
 #include "frontend/stack/FrontEndController.h"
@@ -17,6 +19,7 @@
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/screen/PlatformCanvasController.h"
 
 namespace Corvanta {
 namespace {

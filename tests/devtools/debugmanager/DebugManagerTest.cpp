@@ -217,8 +217,10 @@ TEST_F(DebugManagerTest, LoadingADumpAndThenItsBackupBringsTheStoredGamesBack) {
     EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "x"));
 }
 
-TEST_F(DebugManagerTest, LeaderboardSwitchesAndStatistics) {
+TEST_F(DebugManagerTest, LeaderboardAndHubCommandsReportWhatTheyFind) {
     LaunchDevelopmentBuild();
+    Console().Run("LogLumoraInfo");
+    EXPECT_THAT(Logged.Lines, Contains("LUMORA not logged in"));
     auto& leaderboards = Get<LeaderboardManager>();
     Console().Run("LeaderboardSetFailScoreSubmission");
     EXPECT_TRUE(leaderboards.DEBUG_FailScoreSubmission);
