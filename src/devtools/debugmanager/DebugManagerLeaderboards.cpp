@@ -50,7 +50,35 @@ void DebugManager::AddLeaderboardCommands(Debug::ConsoleCommands& commands) {
         .Add("LeaderboardClearStats", "Leaderboard Clear Stats", [this] { ClearLeaderboardStats(); })
         .Add(
             "LeaderboardSetFailScoreSubmission", "Leaderboard Set Fail Score Submission",
-            [this](bool fail) { Leaderboards().DEBUG_FailScoreSubmission = fail; }, Arg<bool>("fail", true));
+            [this](bool fail) { Leaderboards().DEBUG_FailScoreSubmission = fail; }, Arg<bool>("fail", true))
+        .Add(
+            "LeaderboardShowEndOfSeasonPopup", "Leaderboard Show End Of Season Popup",
+            [this](int forceSeason) {
+                auto* menu = m_FrontEndViewStateManager
+                                 ? dynamic_cast<MainMenu*>(m_FrontEndViewStateManager->PeekState())
+                                 : nullptr;
+                if (!menu)
+                    return;
+                menu->CheckForShowingLeaderboardEndOfSeasonPopup(true, forceSeason);
+                m_Console->Hide();
+            },
+            Arg<int>("forceSeason", -1))
+        .Add("LogLumoraInfo", "Log Lumora User Info", [this] { LogLumoraInfo(); });
+}
+
+void DebugManager::LogLumoraInfo() const {
+    const auto& hub = m_Container->Resolve<VLW::Hub::HubManager>();
+    const auto* player = hub.PlayerProfile();
+    if (!hub.IsHubLoggedIn() || !player) {
+        Log::Info("LUMORA not logged in");
+        return;
+    }
+    const auto environment = m_Container->Resolve<VLW::Hub::ILumoraCloudEnvironmentSettingsProvider>()
+                                 .LumoraCloudEnvironmentSettings()
+                                 .Environment();
+    const std::string name = player->PublicProfile ? player->PublicProfile->DisplayName : "";
+    Log::Info(fmt::format("LUMORA Profile VellowayID:{0}: DisplayName {1}Lumora Cloud Backend: {2}",
+                          player->VellowayId, name, ToString(environment)));
 }
 
 LeaderboardManager& DebugManager::Leaderboards() const {
