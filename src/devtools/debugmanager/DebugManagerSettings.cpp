@@ -183,6 +183,29 @@ void DebugManager::AddSettingsCommands(Debug::ConsoleCommands& commands) {
             },
             Arg<std::string>("objName"), Arg<bool>("isEnabled"))
         .Add(
+            "SetCanvasControllerScale", "Set platform canvas controller scales",
+            [](DebugPlatformCanvasControllerScales scale) {
+                for (const Scene& scene : Scenes::Loaded())
+                    for (auto* controller :
+                         scene.Root().GetComponentsInChildren<PlatformCanvasController>(true)) {
+                        if (scale == DebugPlatformCanvasControllerScales::MobileWideScreen)
+                            controller->SetMobileWidescreenValues();
+                        else if (scale == DebugPlatformCanvasControllerScales::MobileFourThree)
+                            controller->SetMobileFourThreeScalerValues();
+                        else
+                            controller->SetPcScalerValues();
+                    }
+            },
+            Arg<DebugPlatformCanvasControllerScales>("scale"))
+        .Add(
+            "SetZoomBoundaryVisible", "Shows/hides the ZoomBoundary rect with a colour",
+            [](bool isVisible) {
+                if (const SceneObject boundary = SceneObject::FindInScenes("ZoomBoundary"))
+                    if (auto* image = boundary.GetComponent<Image>())
+                        image->SetEnabled(isVisible);
+            },
+            Arg<bool>("isVisible"))
+        .Add(
             "SetSafeAreaForceiPhone", "Force Safe Rect script to treat platform as iPhone",
             [this](bool forceiPhone) { SafeAreaRectForceiPhone = forceiPhone; },
             Arg<bool>("forceiPhone", true));
