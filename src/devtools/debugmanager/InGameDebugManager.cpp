@@ -2,6 +2,8 @@
 
 #include "ai/debug/AIDebugOverlay.h"
 #include "app/switches/Edition.h"
+#include "board/claims/TrainPlacingView.h"
+#include "board/extras/MandalaView.h"
 #include "core/data/Strings.h"
 #include "devtools/console/ConsoleCommands.h"
 #include "devtools/console/DeveloperConsole.h"
@@ -9,6 +11,9 @@
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "engine/input/Input.h"
 #include "hud/HudView.h"
+#include "hud/cards/hand/HandView.h"
+#include "hud/cards/piles/DeckReshuffleView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -184,6 +189,56 @@ void InGameDebugManager::RegisterCommands() {
                  m_Console->Hide();
                  m_HudView->SlideLocalPanel(SlideType::In);
              })
+        .Add("SlideHandOut", "Slide Hand Out",
+             [this] {
+                 m_Console->Hide();
+                 View<HandView>().SlideOut({}, false);
+             })
+        .Add("SlideHandIn", "Slide Hand In",
+             [this] {
+                 m_Console->Hide();
+                 View<HandView>().SlideIn({}, false);
+             })
+        .Add(
+            "ReshuffleDeck", "Reshuffle Deck",
+            [this](int count) {
+                m_Console->Hide();
+                View<DeckReshuffleView>().Reshuffle(count);
+            },
+            Arg<int>("count"))
+        .Add(
+            "TestTrainDiscard", "Test x train discard(s) for y player",
+            [this](int count, PlayerIdType seat) {
+                m_Console->Hide();
+                m_HudView->AnimateTrainDiscardForPlayer(seat, count);
+            },
+            Arg<int>("count"), Arg<PlayerIdType>("playerIdType", PlayerIdType::Player2))
+        .Add(
+            "ShowPileCardSlideOut", "Test the TrainCardPilesView.ShowPileCardSlideOut method",
+            [this](int pileNumber) {
+                m_Console->Hide();
+                View<TrainCardPilesView>().ShowPileCardSlideOut(pileNumber);
+            },
+            Arg<int>("pileNumber"))
+        .Add("ClearPlacedRoutes", "Clear Placed Routes",
+             [this] {
+                 m_Console->Hide();
+                 View<TrainPlacingView>().ClearPlacedRoutes();
+             })
+        .Add("StopAllClaimedRouteHighlights", "Stop All Claimed Route Highlights",
+             [this] {
+                 m_Console->Hide();
+                 View<TrainPlacingView>().StopAllClaimedRouteHighlights();
+             })
+        .Add(
+            "TestMandalas", "Test x number of mandala animations",
+            [this](int mandalaCount) {
+                View<MandalaView>().MandalaPopupAnim(mandalaCount);
+                m_Console->Hide();
+            },
+            Arg<int>("mandalaCount"))
+        .Add("LogCurrentUsersLobbyData", "Log All current lobby users data",
+             [this] { LogCurrentUsersLobbyData(); })
         .Add(
             "ShowLeaderboardRankingCeremony", "Show Leaderboard Ranking Ceremony",
             [this](double startPerc, double percentageChange, std::string currentRank) {
@@ -198,6 +253,24 @@ void InGameDebugManager::RegisterCommands() {
             Arg<std::string>("currentRank", "Silver"));
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
+}
+
+template <typename T>
+T& InGameDebugManager::View() const {
+    return m_Container->Resolve<T>();
+}
+
+void InGameDebugManager::LogCurrentUsersLobbyData() const {
+    const auto& lobby = m_GameState->LobbyData;
+    if (!lobby)
+        return;
+    Log::Info("Lobby Users Lobby Owner " + lobby->LobbyOwnerId);
+    for (const auto& [userId, user] : lobby->UserData)
+        Log::Info(fmt::format(
+            "\t Player {0} UserID:{1}: DisplayName:{2}: IsAI:{3}: ReplacedbyAI {4} ReplacedPlayerID {5} "
+            "IsLobbyOwner {6}",
+            ToString(user.PlayerIdType), userId, user.DisplayName, user.IsAI(), user.IsReplacedByAi(),
+            user.ReplacedUserId, userId == lobby->LobbyOwnerId));
 }
 
 PlayerGameState& InGameDebugManager::LocalPlayer() const {

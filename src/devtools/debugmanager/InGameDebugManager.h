@@ -54,6 +54,10 @@ private:
     PlayerGameState& LocalPlayer() const;
     void ShowOverlay();
     void ShowGameButtons(bool isShown);
+    void LogCurrentUsersLobbyData() const;
+    /// A view of the game scene that only some commands use.
+    template <typename T>
+    T& View() const;
 
     DeveloperConsole* m_Console = nullptr;
     GameManager* m_GameManager = nullptr;

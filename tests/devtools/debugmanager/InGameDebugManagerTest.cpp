@@ -58,6 +58,17 @@ TEST_F(InGameDebugManagerTest, TheOverlayShowsTheLinesThatAreSwitchedOn) {
     EXPECT_THAT(Manager().OverlayLines(), ElementsAre(HasSubstr("Turns started")));
 }
 
+TEST_F(InGameDebugManagerTest, LogsTheLobbysPlayersAndDrivesTheTablesViews) {
+    Console().Run("LogCurrentUsersLobbyData");
+    EXPECT_THAT(Logged.Lines, Contains(HasSubstr("Lobby Users Lobby Owner ")));
+    EXPECT_THAT(Logged.Lines, Contains(HasSubstr("IsAI:true")));
+    for (const char* line :
+         {"SlideHandOut", "SlideHandIn", "ClearPlacedRoutes", "StopAllClaimedRouteHighlights",
+          "ReshuffleDeck 3", "SlideOpponentPanelsOut", "SlideOpponentPanelsIn"})
+        EXPECT_NO_THROW(Console().Run(line)) << line;
+    Step(120);
+}
+
 TEST_F(InGameDebugManagerTest, TogglesTheComputerPlayersOverlay) {
     const bool before = AIDebugOverlay::IsShowingOverlays();
     Console().Run("AI_overlay");
