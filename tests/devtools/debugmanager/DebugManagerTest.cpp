@@ -11,6 +11,7 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/system/Application.h"
+#include "frontend/stack/FrontEndController.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/state/GameState.h"
@@ -141,6 +142,16 @@ TEST_F(DebugManagerTest, TheResetButtonAsksBeforeItResignsEveryGame) {
     User.Press("ResetConfirmButton");
     ASSERT_TRUE(StepUntil([&] { return stored() == 0; }));
     EXPECT_THAT(Logged.Lines, Contains("DebugManager.ResignAllGames All games resigned!"));
+}
+
+TEST_F(DebugManagerTest, TheDebugScreenTakesItsPlaceOnTheStackAndLeavesIt) {
+    LaunchDevelopmentBuild();
+    auto& controller = Get<FrontEndController>();
+    const std::string below = User.CurrentScreen();
+    ASSERT_TRUE(controller.PushState(FrontEndViewStateType::DebugStartGame));
+    EXPECT_EQ(controller.TopStateType(), FrontEndViewStateType::DebugStartGame);
+    controller.PopState(FrontEndViewStateType::DebugStartGame);
+    EXPECT_EQ(User.CurrentScreen(), below);
 }
 
 TEST_F(DebugManagerTest, QuickStartsClampTheSeatsToTheMap) {
