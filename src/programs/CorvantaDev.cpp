@@ -2,6 +2,9 @@
 #include "core/data/Json.h"
 #include "devtools/DevelopmentTools.h"
 #include "devtools/GameDescription.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "devtools/console/RemoteDebug.h"
+#include "devtools/debugmanager/DebugSettings.h"
 #include "devtools/remote/RemoteCommandSystem.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/AutomationServer.h"
@@ -16,6 +19,7 @@ struct DevArguments {
     std::string Edition = "desktop";
     std::string Socket;
     DevelopmentToolsOptions Tools;
+    Files::Path DebugDumpRoot;
 };
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -44,6 +48,10 @@ void Declare(CLI::App& app, AppOptions& options, DevArguments& arguments) {
         ->check([](const std::string& address) {
             return IsValidEmailAddress(address) ? "" : "\"" + address + "\" is no mail address";
         });
+    app.add_option(
+           "--debug-dump-root", arguments.DebugDumpRoot,
+           "Where the console's dumps of the stored games go (the data folder's \"dumps\" if not given)")
+        ->type_name("DIR");
     app.add_flag("--headless", options.IsHeadless, "Use no display and no sound device");
     app.add_flag_callback(
         "--gallery", [&] { options.FirstScene = "GalleryScene"; }, "Show the gallery of controls");
@@ -77,6 +85,9 @@ int Run(AppOptions options, const DevArguments& arguments) {
                             : arguments.Edition == "controller" ? Edition::Controller()
                                                                 : Edition::Desktop();
     options.Edition = edition.ForDevelopment();
+    options.Rebind = [root = arguments.DebugDumpRoot](Container& project) {
+        project.Resolve<DebugSettings>().DebugDumpRoot = root;
+    };
     if (options.DataFolder.empty())
         options.DataFolder = Files::UserDataFolder("corvanta-dev") / arguments.Edition;
 
@@ -85,6 +96,12 @@ int Run(AppOptions options, const DevArguments& arguments) {
     automation.DescribeGame = GameDescription::DescribeGame;
     DevelopmentTools tools(arguments.Tools);
     CorvantaApp app(options);
+    automation.RunConsoleLine = [&app](const std::string& line) {
+        app.GetEngine().ProjectContainer().Resolve<DeveloperConsole>().Run(line);
+    };
+    automation.RunRemoteDebugLine = [&app](const std::string& line) {
+        RemoteDebug(app.GetEngine().ProjectContainer().Resolve<DeveloperConsole>()).RunDebugCommand(line);
+    };
     tools.Start(app.GetEngine().ProjectContainer());
     if (tools.IsRunning())
         ConnectRemoteTools(automation, tools);

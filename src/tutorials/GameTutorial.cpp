@@ -69,6 +69,10 @@ std::optional<GameTutorial> GameTutorial::CreateFromMap(std::string_view mapId) 
     return tutorial;
 }
 
+std::vector<std::string_view> GameTutorial::MapIds() {
+    return Transform(kKinds, &Kind::MapId);
+}
+
 std::string GameTutorial::StorageKey() const {
     return RecordName(m_MapName == "Kettrim_Ostrivel" ? "Ostrivel" : m_MapName);
 }

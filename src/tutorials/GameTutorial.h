@@ -20,6 +20,8 @@ struct GameTutorial {
 
     /// A fresh record; absent for an unknown map.
     static std::optional<GameTutorial> CreateFromMap(std::string_view mapId);
+    /// Every map that has a record, in a fixed order.
+    static std::vector<std::string_view> MapIds();
 
     bool IsUnprompted() const { return m_State == State::Unprompted; }
     bool IsTutorial() const { return m_Type == Type::Tutorial; }

@@ -12,6 +12,8 @@ SceneCanvas {
     Script { type: "FrontEndController" }
     Script { type: "UIStateManager" }
     Script { type: "ControllerReconnectManager" }
+    Item { objectName: "DebugManager"; Script { type: "DebugManager" } }
+    Item { objectName: "SaveFileDebugManager"; Script { type: "SaveFileDebugManager" } }
     Script { type: "FrontEndSoundController"; property string musicContentKey: "FrontEndMusic" }
 
     Rectangle { id: background; anchors.fill: parent; color: Theme.sea }

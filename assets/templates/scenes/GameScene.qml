@@ -7,6 +7,15 @@ SceneCanvas {
     Script { type: "GameInstaller" }
     Script { type: "FPSManager"; property string fpsSettingsEnv: "InGame" }
     Script { type: "InGameSoundController" }
+    Item { objectName: "DebugManager"; Script { type: "DebugManager" } }
+    Item { objectName: "SaveFileDebugManager"; Script { type: "SaveFileDebugManager" } }
+    Item {
+        objectName: "InGameDebugManager"
+        anchors.fill: parent
+        z: 900
+        Script { type: "InGameDebugManager" }
+        InGameDebugText {}
+    }
     Script { type: "UIThemeManager"; property list<Item> themedObjects: [scene] }
     Script { type: "InGameQualityProfileController"; property Item vfxContainer: effects }
 

@@ -6,6 +6,7 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/time/Clock.h"
+#include "devtools/debugmanager/DebugStartGame.h"
 #include "endgame/leaderboards/LeaderboardViewStates.h"
 #include "engine/scene/Fields.h"
 #include "frontend/browser/GameBrowser.h"
@@ -201,6 +202,7 @@ void FrontEndInstaller::BindScreenStack() {
 
     BindScreen<StartScene>();
     BindScreen<StartGame>();
+    BindScreen<DebugStartGame>();
     BindScreen<LoadingPopup>();
     BindScreen<MessagePopup>();
     BindScreen<LumoraPopup>();

@@ -28,6 +28,8 @@
 #include "app/settings/SettingsManager.h"
 #include "app/storage/StorageManager.h"
 #include "board/pins/MapPinDataManager.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "devtools/debugmanager/DebugSettings.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/TimePlayedManager.h"
@@ -81,6 +83,8 @@ void BindPresentation(Container& project) {
     project.Bind<FrontEndSetupInformation>();
     project.Bind<DeepLinkController>();
     project.Bind<ConsoleManager>().Eager();
+    project.Bind<DeveloperConsole>();
+    project.Bind<DebugSettings>();
 }
 
 /// Where the hub keeps its values: the engine's settings, from which older values move across, and the

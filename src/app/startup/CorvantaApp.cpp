@@ -8,6 +8,8 @@
 #include "app/logging/M.h"
 #include "core/Log.h"
 #include "core/Texts.h"
+#include "devtools/console/ConsoleEnableViaButton.h"
+#include "devtools/console/DeveloperConsoleView.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/StoredSettings.h"
@@ -71,6 +73,10 @@ void CorvantaApp::Start(const AppOptions& options) {
     GlobalInstaller::InstallBindings(project, options.PlatformArguments);
     Invoke(options.Rebind, project);
     project.Start();
+    if (options.Edition.IsLoggingEnabled) {
+        DeveloperConsoleView::Create(project);
+        ConsoleEnableViaButton::Create(project);
+    }
     project.Resolve<DeepLinkController>().SetPendingDeepLink(options.LaunchLink);
     Scenes::Load(options.FirstScene, LoadSceneMode::Single);
 }

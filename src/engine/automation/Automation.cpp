@@ -173,6 +173,7 @@ Json::Value Automation::Perform(const Json::Value& request) {
         {"step", [&] { StepFrames(Member<int>(request, "frames")); }},
         {"screenshot", [&] { Screen::SavePicture(text("path")); }},
         {"console", [&] { Required(RunConsoleLine, "There is no console")(text("line")); }},
+        {"remote-debug", [&] { Required(RunRemoteDebugLine, "There is no console")(text("line")); }},
         {"remote-pointer", [&] { PerformRemotePointer(request); }},
         {"remote-command", [&] {
              Required(RunRemoteCommand, "There are no remote commands")(

@@ -19,6 +19,7 @@ public:
     std::function<std::string()> DescribeScreen;
     std::function<Json::Value()> DescribeGame; ///< An object with "dump" and "events".
     std::function<void(std::string)> RunConsoleLine;
+    std::function<void(std::string)> RunRemoteDebugLine; ///< Turns every "_" into a blank first.
     // The remote debug tools: a pointer pressed from outside (in screen pixels), and the marked commands.
     std::function<void(Vector2)> SetRemotePointer;
     std::function<void()> ReleaseRemotePointer;

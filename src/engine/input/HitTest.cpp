@@ -9,12 +9,12 @@
 namespace Corvanta {
 namespace {
 
-bool IsHandler(const std::unique_ptr<Component>& component) {
+bool IsHandler(const std::unique_ptr<Component>& component, Vector2 position) {
     const auto* pointer = dynamic_cast<const IPointerHandler*>(component.get());
-    return component->IsEnabled() &&
-           ((pointer && pointer->WantsPointer()) || dynamic_cast<const IDragHandler*>(component.get()) ||
-            dynamic_cast<const IDropHandler*>(component.get()) ||
-            dynamic_cast<const IScrollHandler*>(component.get()));
+    return component->IsEnabled() && ((pointer && pointer->WantsPointerAt(position)) ||
+                                      dynamic_cast<const IDragHandler*>(component.get()) ||
+                                      dynamic_cast<const IDropHandler*>(component.get()) ||
+                                      dynamic_cast<const IScrollHandler*>(component.get()));
 }
 
 bool IsSolid(const QQuickItem& item) {
@@ -47,7 +47,9 @@ private:
             for (const auto& component : node->Components)
                 if (const auto* collider = dynamic_cast<const Collider*>(component.get()))
                     return collider->IsEnabled() && collider->Contains(m_Position);
-            if (std::ranges::any_of(node->Components, IsHandler))
+            if (std::ranges::any_of(node->Components, [this](const auto& component) {
+                    return IsHandler(component, m_Position);
+                }))
                 return Covers(item);
         }
         return !isOnBoard && item.flags().testFlag(QQuickItem::ItemHasContents) && Covers(item) &&

@@ -24,6 +24,8 @@ public:
 
     /// While false, the object counts as having no such handler.
     virtual bool WantsPointer() const { return true; }
+    /// Whether a hit test at that place finds the object: by default wherever it wants the pointer at all.
+    virtual bool WantsPointerAt(Vector2 /*screenPosition*/) const { return WantsPointer(); }
 
     /// These two go to every object from the one hit upwards.
     virtual void OnPointerEnter(const PointerEvent&) {}

@@ -104,6 +104,8 @@ public:
     Task<> OnDeletePlayerPressed(int index);
     Task<> OnAITypeChanged(int direction, LobbyUserData member, int slot);
     bool TryUpdateUserColours(const LobbyUserData* updated);
+    /// Selects that seat's slot, as the gamepad would.
+    void SelectPlayer(int index);
 
     // For tests and the invite screen.
     const LobbyPtr& Lobby() const { return m_LobbyData; }
@@ -188,7 +190,6 @@ private:
     void OnRemoveBot();
     void OnLobbyPlayerSelect(bool isSelected, int index);
     void OnSelectPassAndPlay(const LobbyUserData* seat);
-    void SelectPlayer(int index);
     void LinkSeatButtons();
     void ConfigureIconBar();
     void SetTriggerButtonTextFields(UITools::BindingManager& slot);

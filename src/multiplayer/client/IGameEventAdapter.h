@@ -18,6 +18,8 @@ class IOnlineGameEventAdapter : public IGameEventAdapter {};
 class IOfflineGameEventAdapter : public IGameEventAdapter {
 public:
     virtual void ClearAllLocalEvents() = 0;
+    /// Reads the store again on next use, after something else rewrote it.
+    virtual void ReloadStoredEvents() {}
 
     /// Deletes the game's stored moves.
     virtual void OnGameEnd(const std::string& gameId) = 0;

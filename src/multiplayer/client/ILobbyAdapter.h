@@ -13,6 +13,8 @@ class IOnlineLobbyAdapter : public ILobbyAdapter {};
 class IOfflineLobbyAdapter : public ILobbyAdapter {
 public:
     virtual void ClearAllLocalLobbies() = 0;
+    /// Reads the store again on next use, after something else rewrote it.
+    virtual void ReloadStoredLobbies() {}
 };
 
 } // namespace Corvanta::Plexor::Client

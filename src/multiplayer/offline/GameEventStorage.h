@@ -31,6 +31,11 @@ public:
 
     void Delete(const std::string& gameId);
     void DeleteAll();
+    /// Forgets the game read last, so that the next call reads the store again.
+    void Reload() {
+        m_LastGameIDLoaded.reset();
+        m_GameEvents.clear();
+    }
 
 private:
     std::optional<std::string> m_LastGameIDLoaded;

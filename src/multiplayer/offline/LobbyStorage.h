@@ -23,6 +23,8 @@ public:
     void Save(const LobbyInfo& lobby);
     void Delete(const std::string& gameId);
     void DeleteAll();
+    /// Forgets what it read, so that the next call reads the store again.
+    void Reload() { m_Lobbies.reset(); }
 
 private:
     using LobbyMap = OrderedMap<std::string, LobbyInfo>;

@@ -16,6 +16,7 @@ public:
     void CancelAllRequests() override {}
 
     void ClearAllLocalEvents() override { m_GameEventStorage.DeleteAll(); }
+    void ReloadStoredEvents() override { m_GameEventStorage.Reload(); }
     void OnGameEnd(const std::string& gameId) override { m_GameEventStorage.Delete(gameId); }
 
 private:

@@ -13,6 +13,7 @@ public:
     void CancelAllRequests() override {}
 
     void ClearAllLocalLobbies() override { m_LobbyStorage.DeleteAll(); }
+    void ReloadStoredLobbies() override { m_LobbyStorage.Reload(); }
 
 private:
     enum class Fate { Keep, Delete };

@@ -1,0 +1,332 @@
+#include "devtools/debugmanager/InGameDebugManager.h"
+
+#include "ai/debug/AIDebugOverlay.h"
+#include "app/switches/Edition.h"
+#include "board/claims/TrainPlacingView.h"
+#include "board/extras/MandalaView.h"
+#include "core/data/Strings.h"
+#include "devtools/console/ConsoleCommands.h"
+#include "devtools/console/DeveloperConsole.h"
+#include "devtools/console/DeveloperConsoleView.h"
+#include "endgame/leaderboards/LeaderboardRankingScreenView.h"
+#include "engine/input/Input.h"
+#include "hud/HudView.h"
+#include "hud/cards/hand/HandView.h"
+#include "hud/cards/piles/DeckReshuffleView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
+#include "rules/queries/GameStateUtilities.h"
+#include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "session/GameViewManager.h"
+#include "session/GameViewRebuilder.h"
+#include "ui/bindings/BindingManager.h"
+
+#include <fmt/format.h>
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(InGameDebugManager)
+
+namespace {
+
+using Debug::Arg;
+
+constexpr int kGivenCards = 10, kGivenPoints = 1000, kRecentCommands = 5;
+
+} // namespace
+
+void InGameDebugManager::Construct(DeveloperConsole& console, GameManager& gameManager, GameState& gameState,
+                                   GameViewManager& viewManager, GameViewRebuilder& rebuilder, HudView& hud,
+                                   LeaderboardRankingScreenView* rankingScreen,
+                                   LocalPlayerManager& localPlayer, DataProvider& data,
+                                   Container& container) {
+    m_Console = &console;
+    m_GameManager = &gameManager;
+    m_GameState = &gameState;
+    m_GameViewManager = &viewManager;
+    m_GameViewRebuilder = &rebuilder;
+    m_HudView = &hud;
+    m_LeaderboardRankingScreenView = rankingScreen;
+    m_LocalPlayerManager = &localPlayer;
+    m_DataProvider = &data;
+    m_Container = &container;
+}
+
+void InGameDebugManager::ReadFields(const Fields&) {
+    m_Overlay = Object().GetComponentInChildren<UITools::BindingManager>(true);
+}
+
+void InGameDebugManager::OnCreated() {
+    if (!Edition::Current().IsLoggingEnabled) {
+        Object().Destroy();
+        return;
+    }
+    RegisterCommands();
+    ShowGameButtons(true);
+    m_Console->AddSaveFileProvider(this, [this]() -> std::vector<DeveloperConsole::SaveFile> {
+        return {{"LogFile.txt", m_GameManager->DEBUG_GetCommands(), false},
+                {"GameState.txt", GameStateUtilities::DEBUG_DumpGameState(m_GameState), false},
+                {"NetworkGameEvents.txt", m_GameManager->DEBUG_GetCommandsAsNetworkGameEvents(), true},
+                {"NetworkTraffic.txt", m_GameManager->DEBUG_GetCommandTraffic(), false}};
+    });
+}
+
+void InGameDebugManager::OnDestroyed() {
+    if (!m_IsRegistered)
+        return;
+    m_Console->Unregister(this);
+    m_Console->RemoveSaveFileProvider(this);
+    ShowGameButtons(false);
+}
+
+void InGameDebugManager::ShowGameButtons(bool isShown) {
+    // The game binds them itself, as it starts.
+    if (auto* ui = m_Container->TryResolve<UITools::BindingManager>("DebugUI")) {
+        ui->ShowSceneObject("RefreshButton", isShown);
+        ui->ShowSceneObject("EndGameButton", isShown);
+    }
+}
+
+void InGameDebugManager::RegisterCommands() {
+    Debug::ConsoleCommands commands("Corvanta::InGameDebugManager");
+    const auto flag = [&](const char* name, const char* description, bool InGameDebugManager::* shown) {
+        commands.Add(
+            name, description, [this, shown](bool isShow) { this->*shown = isShow; }, Arg<bool>("isShow"));
+    };
+    flag("ShowDebugGUI", "Show/Hide debug panel", &InGameDebugManager::m_ShowDebugGUI);
+    flag("ShowCurrentPlayer", "Show/Hide Current Player", &InGameDebugManager::m_ShowCurrentPlayer);
+    flag("ShowCurrentViewState", "Show/Hide Current GameViewState",
+         &InGameDebugManager::m_ShowCurrentViewState);
+    flag("ShowInitialPlayersReady", "Show/Hide Initial Players Ready",
+         &InGameDebugManager::m_ShowInitialPlayersReady);
+    flag("ShowRecentNetworkCommands", "Show/Hide Show RecentNetwork Commands",
+         &InGameDebugManager::m_ShowRecentNetworkCommands);
+    flag("ShowTurnNumber", "Show/Hide Turn Number", &InGameDebugManager::m_ShowTurnNumber);
+    commands
+        .Add(
+            "ShowTurnTimerData", "Show/Hide Turn Timer Data",
+            [this](bool isShow) {
+                m_ShowTurnTimerData = isShow;
+                m_ShowDebugGUI |= isShow;
+            },
+            Arg<bool>("isShow"))
+        .Add("AI_overlay", "Toggle AI overlay active",
+             [this] {
+                 m_Console->Hide();
+                 // The overlay lies in the same scene; it is no service of it.
+                 if (auto* overlay = Object().Parent().GetComponentInChildren<AIDebugOverlay>(true))
+                     overlay->ToggleOverlay();
+             })
+        .Add("DumpGameState", "Dump the current Game State to the debug log",
+             [this] { Log::Info(GameStateUtilities::DEBUG_DumpGameState(m_GameState)); })
+        .Add("LogPlayerGameStates", "Log Player Game States",
+             [this] {
+                 Log::Info("Player Game States");
+                 for (const PlayerIdType seat : m_GameState->PlayerTurnOrder)
+                     if (const auto* player = m_GameState->GetPlayerGameState(seat)) {
+                         const auto* user =
+                             m_GameState->LobbyData ? m_GameState->LobbyData->GetPlayerData(seat) : nullptr;
+                         Log::Info(fmt::format("playerId {0}, name: {1}, playerGameState: {2}",
+                                               ToString(seat), user ? user->DisplayName : "",
+                                               player->ToString(*m_DataProvider)));
+                     }
+             })
+        .Add("GiveLocalPlayer1000Points", "Give LocalPlayer +1000 Base Points",
+             [this] { LocalPlayer().Score += kGivenPoints; })
+        .Add(
+            "GiveLocalPlayerCards", "Give LocalPlayer 10 Cards",
+            [this](std::string colour) {
+                const auto parsed = TryParseEnum<TrainColourType>(colour);
+                if (!parsed || *parsed == TrainColourType::Uninitialised)
+                    return Log::Warning("Failed to Parse " + colour + " as train colour");
+                GiveLocalPlayerCards(*parsed, kGivenCards);
+            },
+            Arg<std::string>("colour"))
+        .Add("GiveLocalPlayerCardsEachColour", "Give LocalPlayer 10 Cards of Each Colour",
+             [this] {
+                 GiveLocalPlayerCards(TrainColourType::Rainbow, kGivenCards);
+                 for (const TrainColourType colour : kCardColours)
+                     GiveLocalPlayerCards(colour, kGivenCards);
+             })
+        .Add(
+            "GiveLocalPlayerCardsNumbered", "Give LocalPlayer a given amount of cards for a specific colour",
+            [this](int number, TrainColourType colour) {
+                if (colour == TrainColourType::Uninitialised)
+                    return Log::Warning("Failed to Parse Uninitialised as train colour");
+                GiveLocalPlayerCards(colour, number);
+            },
+            Arg<int>("number"), Arg<TrainColourType>("colour"))
+        .Add("MarkAllDestinationTicketsAsClaimed", "Mark All DestinationTickets As Claimed",
+             [this] {
+                 auto& player = LocalPlayer();
+                 for (const auto& ticket : player.DestinationCardIds)
+                     if (!Contains(player.CompletedDestinationCardIds, ticket))
+                         player.CompletedDestinationCardIds.push_back(ticket);
+             })
+        .Add("SlideOpponentPanelsOut", "Slide Opponent Panels Out",
+             [this] {
+                 m_Console->Hide();
+                 m_HudView->SlideOpponentPanels(SlideType::Out);
+             })
+        .Add("SlideOpponentPanelsIn", "Slide Opponent Panels In",
+             [this] {
+                 m_Console->Hide();
+                 m_HudView->SlideOpponentPanels(SlideType::In);
+             })
+        .Add("ResetOpponentPanels", "Reset Opponent Panels",
+             [this] {
+                 m_Console->Hide();
+                 m_HudView->Reset();
+             })
+        .Add("SlideLocalPanelOut", "Slide Local Panel Out",
+             [this] {
+                 m_Console->Hide();
+                 m_HudView->SlideLocalPanel(SlideType::Out);
+             })
+        .Add("SlideLocalPanelIn", "Slide Local Panel In",
+             [this] {
+                 m_Console->Hide();
+                 m_HudView->SlideLocalPanel(SlideType::In);
+             })
+        .Add("SlideHandOut", "Slide Hand Out",
+             [this] {
+                 m_Console->Hide();
+                 View<HandView>().SlideOut({}, false);
+             })
+        .Add("SlideHandIn", "Slide Hand In",
+             [this] {
+                 m_Console->Hide();
+                 View<HandView>().SlideIn({}, false);
+             })
+        .Add(
+            "ReshuffleDeck", "Reshuffle Deck",
+            [this](int count) {
+                m_Console->Hide();
+                View<DeckReshuffleView>().Reshuffle(count);
+            },
+            Arg<int>("count"))
+        .Add(
+            "TestTrainDiscard", "Test x train discard(s) for y player",
+            [this](int count, PlayerIdType seat) {
+                m_Console->Hide();
+                m_HudView->AnimateTrainDiscardForPlayer(seat, count);
+            },
+            Arg<int>("count"), Arg<PlayerIdType>("playerIdType", PlayerIdType::Player2))
+        .Add(
+            "ShowPileCardSlideOut", "Test the TrainCardPilesView.ShowPileCardSlideOut method",
+            [this](int pileNumber) {
+                m_Console->Hide();
+                View<TrainCardPilesView>().ShowPileCardSlideOut(pileNumber);
+            },
+            Arg<int>("pileNumber"))
+        .Add("ClearPlacedRoutes", "Clear Placed Routes",
+             [this] {
+                 m_Console->Hide();
+                 View<TrainPlacingView>().ClearPlacedRoutes();
+             })
+        .Add("StopAllClaimedRouteHighlights", "Stop All Claimed Route Highlights",
+             [this] {
+                 m_Console->Hide();
+                 View<TrainPlacingView>().StopAllClaimedRouteHighlights();
+             })
+        .Add(
+            "TestMandalas", "Test x number of mandala animations",
+            [this](int mandalaCount) {
+                View<MandalaView>().MandalaPopupAnim(mandalaCount);
+                m_Console->Hide();
+            },
+            Arg<int>("mandalaCount"))
+        .Add("LogCurrentUsersLobbyData", "Log All current lobby users data",
+             [this] { LogCurrentUsersLobbyData(); })
+        .Add(
+            "ShowLeaderboardRankingCeremony", "Show Leaderboard Ranking Ceremony",
+            [this](double startPerc, double percentageChange, std::string currentRank) {
+                if (!m_LeaderboardRankingScreenView)
+                    return;
+                m_Console->Hide();
+                m_LeaderboardRankingScreenView->ShowUITest(
+                    m_LocalPlayerManager->PlayerId, float(startPerc / 100), float(percentageChange / 100),
+                    currentRank, false, false);
+            },
+            Arg<double>("startPerc", 0), Arg<double>("percentageChange", 100),
+            Arg<std::string>("currentRank", "Silver"));
+    m_Console->Register(this, commands.Take());
+    m_IsRegistered = true;
+}
+
+template <typename T>
+T& InGameDebugManager::View() const {
+    return m_Container->Resolve<T>();
+}
+
+void InGameDebugManager::LogCurrentUsersLobbyData() const {
+    const auto& lobby = m_GameState->LobbyData;
+    if (!lobby)
+        return;
+    Log::Info("Lobby Users Lobby Owner " + lobby->LobbyOwnerId);
+    for (const auto& [userId, user] : lobby->UserData)
+        Log::Info(fmt::format(
+            "\t Player {0} UserID:{1}: DisplayName:{2}: IsAI:{3}: ReplacedbyAI {4} ReplacedPlayerID {5} "
+            "IsLobbyOwner {6}",
+            ToString(user.PlayerIdType), userId, user.DisplayName, user.IsAI(), user.IsReplacedByAi(),
+            user.ReplacedUserId, userId == lobby->LobbyOwnerId));
+}
+
+PlayerGameState& InGameDebugManager::LocalPlayer() const {
+    auto* player = m_GameState->GetPlayerGameState(m_LocalPlayerManager->PlayerId);
+    if (!player)
+        throw std::runtime_error("The local player has no seat in this game");
+    return *player;
+}
+
+void InGameDebugManager::GiveLocalPlayerCards(TrainColourType colour, int count) {
+    auto& hand = LocalPlayer().TrainCards;
+    hand.insert(hand.end(), size_t(std::max(count, 0)), colour);
+    m_GameViewRebuilder->Rebuild();
+    m_Console->Hide();
+}
+
+void InGameDebugManager::Update() {
+    if (!m_IsRegistered)
+        return;
+    if (!IsTextBeingTyped() && !m_Console->IsVisible() && Input::IsKeyHeld("Shift") &&
+        Input::WasKeyPressed("R"))
+        m_GameManager->PrepareForRebuild();
+    ShowOverlay();
+}
+
+std::vector<std::string> InGameDebugManager::OverlayLines() const {
+    std::vector<std::string> lines;
+    if (!m_ShowDebugGUI)
+        return lines;
+    const GameState& state = *m_GameState;
+    if (m_ShowCurrentViewState)
+        lines.push_back("View state: " + ToString(m_GameViewManager->CurrentViewState()));
+    if (m_ShowInitialPlayersReady)
+        for (const PlayerIdType seat : state.PlayerTurnOrder)
+            lines.push_back(fmt::format("{0} initial tickets chosen: {1}", ToString(seat),
+                                        state.IsInitialTicketsChosen.GetData(seat)));
+    if (m_ShowRecentNetworkCommands)
+        lines.push_back("Recent commands:\n" + m_GameManager->DEBUG_GetRecentGameCommands(kRecentCommands));
+    if (m_ShowCurrentPlayer && !state.PlayerTurnOrder.empty())
+        lines.push_back(fmt::format("Current player: {0}, acting: {1}", ToString(state.CurrentPlayer()),
+                                    ToString(state.ActingPlayerId)));
+    if (m_ShowTurnTimerData && !state.PlayerTurnOrder.empty())
+        lines.push_back(fmt::format("Turn started {0}, timer mode {1}",
+                                    state.GetTurnStartTimestamp().ToString(), ToString(state.TimerMode())));
+    if (m_ShowTurnNumber)
+        lines.push_back(fmt::format("Turns started: {0}", state.TurnStartCount));
+    return lines;
+}
+
+void InGameDebugManager::ShowOverlay() {
+    if (!m_Overlay)
+        return;
+    const auto lines = OverlayLines();
+    m_Overlay->ShowSceneObject("Panel", !lines.empty());
+    if (!lines.empty())
+        m_Overlay->SetTextField("DebugText", Strings::Join(lines, "\n"));
+}
+
+} // namespace Corvanta

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "rules/TrainColourType.h"
+
+namespace Corvanta {
+
+class DataProvider;
+class DeveloperConsole;
+class GameManager;
+class GameState;
+class GameViewManager;
+class GameViewRebuilder;
+class HudView;
+class LeaderboardRankingScreenView;
+class LocalPlayerManager;
+struct PlayerGameState;
+namespace UITools {
+class BindingManager;
+}
+
+/// The game's own console commands in development builds: cards, points and tickets for the local seat,
+/// the HUD's slides, the ranking ceremony, logs of the game, a text overlay of the turn, the running game's
+/// files for the console to save, and Left Shift + R, which rebuilds the game from its events.
+///
+/// Without the logging switch it removes its object as it is created.
+class InGameDebugManager : public Component {
+public:
+    void Construct(DeveloperConsole& console, GameManager& gameManager, GameState& gameState,
+                   GameViewManager& viewManager, GameViewRebuilder& rebuilder, HudView& hud,
+                   LeaderboardRankingScreenView* rankingScreen, LocalPlayerManager& localPlayer,
+                   DataProvider& data, Container& container);
+
+    void GiveLocalPlayerCards(TrainColourType colour, int count);
+    /// The lines that the overlay shows; none while no flag is set.
+    std::vector<std::string> OverlayLines() const;
+
+    bool m_ShowDebugGUI = false;
+    bool m_ShowCurrentViewState = false;
+    bool m_ShowInitialPlayersReady = false;
+    bool m_ShowRecentNetworkCommands = false;
+    bool m_ShowCurrentPlayer = false;
+    bool m_ShowTurnTimerData = false;
+    bool m_ShowTurnNumber = false;
+
+protected:
+    void ReadFields(const Fields& fields) override;
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void Update() override;
+
+private:
+    void RegisterCommands();
+    PlayerGameState& LocalPlayer() const;
+    void ShowOverlay();
+    void ShowGameButtons(bool isShown);
+    void LogCurrentUsersLobbyData() const;
+    /// A view of the game scene that only some commands use.
+    template <typename T>
+    T& View() const;
+
+    DeveloperConsole* m_Console = nullptr;
+    GameManager* m_GameManager = nullptr;
+    GameState* m_GameState = nullptr;
+    GameViewManager* m_GameViewManager = nullptr;
+    GameViewRebuilder* m_GameViewRebuilder = nullptr;
+    HudView* m_HudView = nullptr;
+    LeaderboardRankingScreenView* m_LeaderboardRankingScreenView = nullptr;
+    LocalPlayerManager* m_LocalPlayerManager = nullptr;
+    DataProvider* m_DataProvider = nullptr;
+    Container* m_Container = nullptr;
+    Weak<UITools::BindingManager> m_Overlay;
+    bool m_IsRegistered = false;
+};
+
+} // namespace Corvanta
