@@ -127,7 +127,7 @@ TEST_F(FrontEndStackTest, APopThatFindsAnotherScreenSaysSoAndPopsIt) {
 }
 
 TEST_F(FrontEndStackTest, AMissingScreenIsNotPushed) {
-    EXPECT_THROW(Menus().PushState(Type::DebugStartGame), std::out_of_range);
+    EXPECT_THROW(Menus().PushState(Type::Uninitialised), std::out_of_range);
     EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
 }
 
