@@ -50,8 +50,10 @@ void ConsoleEnableViaButton::OnDestroyed() {
     m_Console->RemoveHooks(this);
 }
 
+// Every search of what lies under a point asks each handler, so the search beneath runs only on the button.
 bool ConsoleEnableViaButton::WantsPointerAt(Vector2 screenPosition) const {
-    return !m_IsProbing && !m_Console->IsVisible() && !HasTargetBeneath(screenPosition);
+    return !m_IsProbing && !m_Console->IsVisible() && Object().ScreenRect().Contains(screenPosition) &&
+           !HasTargetBeneath(screenPosition);
 }
 
 bool ConsoleEnableViaButton::HasTargetBeneath(Vector2 screenPosition) const {
