@@ -18,16 +18,8 @@ namespace {
 /// Ada's, and Bo's program is another, signed in through the hub's screens with the code from his mail.
 class OnlineTwoDesktopsTest : public OnlineAppTest {
 protected:
-    OnlineTwoDesktopsTest() : OnlineAppTest(OneLongSeason()) {}
-
-    /// Bo's program keeps the real time while this process holds its clock at a day in June, and a program
-    /// that is past the season's end shows the break. One season that holds both days keeps them in step.
-    static Server::ServerSettings OneLongSeason() {
-        Server::ServerSettings settings;
-        settings.Leaderboards.SeasonStart = DateTime::FromDate(2026, 1, 1);
-        settings.Leaderboards.SeasonDays = 365 * 20;
-        return settings;
-    }
+    explicit OnlineTwoDesktopsTest(Server::ServerSettings settings = {})
+        : OnlineAppTest(std::move(settings)) {}
 
     void SignInThroughTheHub(RemoteDevice& device, const std::string& address) {
         ASSERT_TRUE(device.Opens("LumoraButton", "Welcome"));
@@ -206,7 +198,21 @@ TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBoth
 
 // Ann wins a ranked public game against Bo; on the ranking screens both may ask for the rematch, and the
 // one who asks first opens the lobby that the other then joins, with the old game's settings.
-TEST_F(OnlineTwoDesktopsTest, TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
+/// Bo's program keeps the real time while this process holds its clock at a day in June, and a program
+/// that is past the season's end shows the break. One season that holds both days keeps both ranked.
+class OnlineTwoDesktopsRankedTest : public OnlineTwoDesktopsTest {
+protected:
+    OnlineTwoDesktopsRankedTest() : OnlineTwoDesktopsTest(OneLongSeason()) {}
+
+    static Server::ServerSettings OneLongSeason() {
+        Server::ServerSettings settings;
+        settings.Leaderboards.SeasonStart = DateTime::FromDate(2026, 1, 1);
+        settings.Leaderboards.SeasonDays = 365 * 20;
+        return settings;
+    }
+};
+
+TEST_F(OnlineTwoDesktopsRankedTest, TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     RemoteDevice bo("desktop", Server.Url());
     ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
