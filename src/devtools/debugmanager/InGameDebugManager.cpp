@@ -251,13 +251,9 @@ void InGameDebugManager::RegisterCommands() {
             },
             Arg<double>("startPerc", 0), Arg<double>("percentageChange", 100),
             Arg<std::string>("currentRank", "Silver"));
+    AddTableCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
-}
-
-template <typename T>
-T& InGameDebugManager::View() const {
-    return m_Container->Resolve<T>();
 }
 
 void InGameDebugManager::LogCurrentUsersLobbyData() const {

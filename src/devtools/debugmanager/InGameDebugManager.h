@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/async/Task.h"
 #include "engine/scene/Component.h"
+#include "hud/players/PlayerOrder.h"
+#include "rules/Route.h"
 #include "rules/TrainColourType.h"
 
 namespace Corvanta {
@@ -17,6 +20,9 @@ class LocalPlayerManager;
 struct PlayerGameState;
 namespace UITools {
 class BindingManager;
+}
+namespace Debug {
+class ConsoleCommands;
 }
 
 /// The game's own console commands in development builds: cards, points and tickets for the local seat,
@@ -35,6 +41,11 @@ public:
     /// The lines that the overlay shows; none while no flag is set.
     std::vector<std::string> OverlayLines() const;
 
+    /// The seats of a panel command that are not `Uninitialised`, in argument order.
+    static Seats PanelSeats(std::initializer_list<PlayerIdType> seats);
+    /// The cards of the discard test: the card colours in order, over again until there are `count`.
+    static std::vector<TrainColourType> DiscardTestCards(int count);
+
     bool m_ShowDebugGUI = false;
     bool m_ShowCurrentViewState = false;
     bool m_ShowInitialPlayersReady = false;
@@ -51,13 +62,19 @@ protected:
 
 private:
     void RegisterCommands();
+    void AddTableCommands(Debug::ConsoleCommands& commands);
+    Task<> TestPlaceRoute(const Route& route);
+    void FillMapWithPins();
+    Task<> CopyGameToClipboard();
     PlayerGameState& LocalPlayer() const;
     void ShowOverlay();
     void ShowGameButtons(bool isShown);
     void LogCurrentUsersLobbyData() const;
     /// A view of the game scene that only some commands use.
     template <typename T>
-    T& View() const;
+    T& View() const {
+        return m_Container->Resolve<T>();
+    }
 
     DeveloperConsole* m_Console = nullptr;
     GameManager* m_GameManager = nullptr;

@@ -1,10 +1,15 @@
 #include "devtools/debugmanager/InGameDebugManager.h"
 
 #include "ai/debug/AIDebugOverlay.h"
+#include "board/BoardView.h"
+#include "board/pins/MapPinViewManager.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Application.h"
+#include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
 #include "support/game/AppTest.h"
 
 namespace Corvanta {
@@ -85,6 +90,57 @@ TEST_F(InGameDebugManagerTest, OffersTheRunningGamesFilesForSaving) {
                                    "NetworkGameEvents.txt", "NetworkTraffic.txt"));
     EXPECT_THAT(Console().SaveFiles()[3].Content, HasSubstr("TEST_GAME"));
     EXPECT_TRUE(Console().SaveFiles()[3].IsJson);
+}
+
+TEST(InGameDebugManagerCardsTest, TheDiscardTestWalksTheCardColoursOverAgain) {
+    using C = TrainColourType;
+    const struct {
+        int count;
+        std::vector<C> cards;
+    } cases[] = {{-1, {}},
+                 {0, {}},
+                 {3, {C::Rainbow, C::Pink, C::Blue}},
+                 {11,
+                  {C::Rainbow, C::Pink, C::Blue, C::Green, C::Yellow, C::Orange, C::Red, C::White, C::Black,
+                   C::Rainbow, C::Pink}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(InGameDebugManager::DiscardTestCards(c.count), c.cards) << c.count;
+}
+
+TEST(InGameDebugManagerCardsTest, PanelCommandsPassOnlyTheSeatsGiven) {
+    using P = PlayerIdType;
+    EXPECT_THAT(InGameDebugManager::PanelSeats({P::Player2, P::Player3, P::Uninitialised, P::Uninitialised}),
+                ElementsAre(P::Player2, P::Player3));
+    EXPECT_THAT(InGameDebugManager::PanelSeats({P::Uninitialised, P::Player4, P::Uninitialised, P::Player1}),
+                ElementsAre(P::Player4, P::Player1));
+}
+
+TEST_F(InGameDebugManagerTest, FillsTheMapWithPinsAndPlacesTestRoutes) {
+    Console().Run("FillMapWithPins");
+    auto cities = Get<BoardView>().CityIds();
+    auto pinned = Get<MapPinViewManager>().GetNodesWithPins();
+    std::sort(cities.begin(), cities.end());
+    std::sort(pinned.begin(), pinned.end());
+    EXPECT_EQ(pinned, cities);
+    for (const char* line :
+         {"ReplaceOpponentPanels Player1 Player2 Player1", "ReorderOpponentPanels Player1 Player2 Player1",
+          "ReplaceLocalPanel Player2", "ReplaceHand Player2", "SlideNewOpponentPanelIn Player2",
+          "TestDiscardOpponentCardsAnim 11"})
+        EXPECT_NO_THROW(Console().Run(line)) << line;
+    std::string route;
+    for (const auto& row : Get<DataProvider>().m_RouteData->GetAllRouteRawData())
+        if (route.empty() && row->RouteId.find(' ') == std::string::npos)
+            route = row->RouteId;
+    EXPECT_NO_THROW(Console().Run("PlaceRouteAndHighlight " + route + " Track1"));
+    Step(240);
+}
+
+TEST_F(InGameDebugManagerTest, CopiesALocalGamesEventsToTheClipboard) {
+    Application::SetClipboard("");
+    Console().Run("CopyGameToClipboard");
+    Step(5);
+    EXPECT_EQ(Application::Clipboard(), Get<GameManager>().DEBUG_GetGameEventsList());
+    EXPECT_THAT(Application::Clipboard(), HasSubstr(Get<GameState>().LobbyData->GameId));
 }
 
 } // namespace
