@@ -252,6 +252,7 @@ void InGameDebugManager::RegisterCommands() {
             Arg<double>("startPerc", 0), Arg<double>("percentageChange", 100),
             Arg<std::string>("currentRank", "Silver"));
     AddTableCommands(commands);
+    AddCheckCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
 }

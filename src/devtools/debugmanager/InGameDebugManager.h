@@ -1,14 +1,19 @@
 #pragma once
 
 #include "core/async/Task.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/scene/Component.h"
 #include "hud/players/PlayerOrder.h"
 #include "rules/Route.h"
 #include "rules/TrainColourType.h"
 
+#include <chrono>
+
 namespace Corvanta {
 
 class DataProvider;
+class RouteData;
+struct RouteRawData;
 class DeveloperConsole;
 class GameManager;
 class GameState;
@@ -45,6 +50,11 @@ public:
     static Seats PanelSeats(std::initializer_list<PlayerIdType> seats);
     /// The cards of the discard test: the card colours in order, over again until there are `count`.
     static std::vector<TrainColourType> DiscardTestCards(int count);
+    /// The route between the two cities, in either order; null if there is none.
+    static const RouteRawData* FindRoute(const RouteData& routes, std::string_view city1,
+                                         std::string_view city2);
+    /// Seconds and milliseconds, as "03:042".
+    static std::string FormatMandalaCheckTime(std::chrono::milliseconds elapsed);
 
     bool m_ShowDebugGUI = false;
     bool m_ShowCurrentViewState = false;
@@ -63,6 +73,9 @@ protected:
 private:
     void RegisterCommands();
     void AddTableCommands(Debug::ConsoleCommands& commands);
+    void AddCheckCommands(Debug::ConsoleCommands& commands);
+    static void TestHardMandalaCalculation();
+    Task<> LogCurrentUsersRankings(LeaderboardManager::LeaderboardCategory category);
     Task<> TestPlaceRoute(const Route& route);
     void FillMapWithPins();
     Task<> CopyGameToClipboard();

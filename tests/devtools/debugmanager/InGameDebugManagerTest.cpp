@@ -135,6 +135,38 @@ TEST_F(InGameDebugManagerTest, FillsTheMapWithPinsAndPlacesTestRoutes) {
     Step(240);
 }
 
+TEST(InGameDebugManagerChecksTest, WritesTheMandalaChecksTimeAsSecondsAndMilliseconds) {
+    using std::chrono::milliseconds;
+    const std::pair<milliseconds, const char*> cases[] = {{milliseconds(0), "00:000"},
+                                                          {milliseconds(42), "00:042"},
+                                                          {milliseconds(3042), "03:042"},
+                                                          {milliseconds(61500), "61:500"}};
+    for (const auto& [elapsed, text] : cases)
+        EXPECT_EQ(InGameDebugManager::FormatMandalaCheckTime(elapsed), text) << elapsed.count();
+}
+
+TEST_F(InGameDebugManagerTest, ChecksTheSearchesOfTheRulesInTheLog) {
+    Console().Run("TestHardMandalaCalculation");
+    EXPECT_THAT(Logged.Errors, Not(Contains(HasSubstr("No Route for"))));
+    EXPECT_THAT(Logged.Lines,
+                Contains(testing::MatchesRegex("Hardest mandala check took [0-9]+:[0-9]+ seconds")));
+
+    const auto& routes = *Get<DataProvider>().m_RouteData;
+    const auto& row = *routes.GetAllRouteRawData().front();
+    EXPECT_EQ(InGameDebugManager::FindRoute(routes, row.CityId2, row.CityId1), &row);
+    EXPECT_EQ(InGameDebugManager::FindRoute(routes, row.CityId1, "Nowhere"), nullptr);
+
+    const auto city1 = RouteData::GetSanitisedNodeName(row.CityId1),
+               city2 = RouteData::GetSanitisedNodeName(row.CityId2);
+    Console().Run("TestShortestPath " + city1 + " " + city2 + " Player1");
+    EXPECT_THAT(Logged.Lines, Contains("path from " + city1 + " to " + city2 + ": " + city1 + ", " + city2));
+
+    Console().Run("LogCurrentUsersRankings");
+    Step(5);
+    EXPECT_THAT(Logged.Lines, Contains(fmt::format("LEADER_BOARD Lobby Users rankings seed {0}",
+                                                   Get<GameState>().AIRNGSeed)));
+}
+
 TEST_F(InGameDebugManagerTest, CopiesALocalGamesEventsToTheClipboard) {
     Application::SetClipboard("");
     Console().Run("CopyGameToClipboard");
