@@ -157,6 +157,10 @@ void InGameDebugManager::RegisterCommands() {
                 GiveLocalPlayerCards(colour, number);
             },
             Arg<int>("number"), Arg<TrainColourType>("colour"))
+        .Add(
+            "UseDebugScores", "Use Debug version of scores to quickly test end game score UI",
+            [this](bool useTestScores) { DEBUG_UseDebugPoints = useTestScores; },
+            Arg<bool>("useTestScores", true))
         .Add("MarkAllDestinationTicketsAsClaimed", "Mark All DestinationTickets As Claimed",
              [this] {
                  auto& player = LocalPlayer();

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "hud/players/PlayerOrder.h"
 #include "rules/Route.h"
+#include "rules/SouvenirType.h"
 #include "rules/TrainColourType.h"
 
 #include <chrono>
@@ -23,6 +24,7 @@ class HudView;
 class LeaderboardRankingScreenView;
 class LocalPlayerManager;
 struct PlayerGameState;
+struct PlayerPointsTally;
 namespace UITools {
 class BindingManager;
 }
@@ -43,6 +45,11 @@ public:
                    DataProvider& data, Container& container);
 
     void GiveLocalPlayerCards(TrainColourType colour, int count);
+    /// Puts made-up final scores in place of the game's, for the end-of-game screens; the game-over
+    /// flow calls it first while `DEBUG_UseDebugPoints` is set.
+    void DEBUG_SetTestGameScores();
+    /// The souvenirs that the made-up scores give a seat.
+    static SouvenirType GetSouvenirForPlayer(PlayerIdType seat);
     /// The lines that the overlay shows; none while no flag is set.
     std::vector<std::string> OverlayLines() const;
 
@@ -63,6 +70,7 @@ public:
     bool m_ShowCurrentPlayer = false;
     bool m_ShowTurnTimerData = false;
     bool m_ShowTurnNumber = false;
+    bool DEBUG_UseDebugPoints = false;
 
 protected:
     void ReadFields(const Fields& fields) override;
@@ -74,6 +82,7 @@ private:
     void RegisterCommands();
     void AddTableCommands(Debug::ConsoleCommands& commands);
     void AddCheckCommands(Debug::ConsoleCommands& commands);
+    void AddBonus(PlayerIdType seat, PlayerPointsTally& tally, int points);
     static void TestHardMandalaCalculation();
     Task<> LogCurrentUsersRankings(LeaderboardManager::LeaderboardCategory category);
     Task<> TestPlaceRoute(const Route& route);

@@ -167,6 +167,57 @@ TEST_F(InGameDebugManagerTest, ChecksTheSearchesOfTheRulesInTheLog) {
                                                    Get<GameState>().AIRNGSeed)));
 }
 
+TEST(InGameDebugManagerScoresTest, GivesEachSeatItsTestSouvenirs) {
+    using S = SouvenirType;
+    const std::pair<PlayerIdType, S> cases[] = {{PlayerIdType::Player1, S::Blue},
+                                                {PlayerIdType::Player2, S::Green},
+                                                {PlayerIdType::Player3, S::Pink | S::Purple},
+                                                {PlayerIdType::Player4, S::Orange | S::Yellow},
+                                                {PlayerIdType::Player5, S::None},
+                                                {PlayerIdType::Uninitialised, S::None}};
+    for (const auto& [seat, souvenirs] : cases)
+        EXPECT_EQ(InGameDebugManager::GetSouvenirForPlayer(seat), souvenirs) << ToString(seat);
+}
+
+TEST_F(InGameDebugManagerTest, TestScoresFillTheSeatsOfTheGameAndStopAtTheFirstEmptyOne) {
+    Console().Run("UseDebugScores");
+    EXPECT_TRUE(Manager().DEBUG_UseDebugPoints);
+    Console().Run("UseDebugScores false");
+    EXPECT_FALSE(Manager().DEBUG_UseDebugPoints);
+
+    auto& state = Get<GameState>();
+    ASSERT_FALSE(state.GetPlayerGameState(PlayerIdType::Player3));
+    const auto& tickets = Get<DataProvider>().m_DestinationCardData->GetAllDestinationCardRawData();
+    ASSERT_GE(tickets.size(), 5u);
+    state.Player(PlayerIdType::Player1).DestinationCardIds = {tickets[0]->UniqueId, tickets[1]->UniqueId};
+    state.Player(PlayerIdType::Player2).DestinationCardIds = {tickets[2]->UniqueId, tickets[3]->UniqueId,
+                                                              tickets[4]->UniqueId};
+    Manager().DEBUG_SetTestGameScores();
+    EXPECT_THAT(Logged.Warnings, Contains("Using Test Game Scores"));
+    EXPECT_THAT(Logged.Lines, Not(Contains(HasSubstr("Final Score player"))));
+    const struct {
+        PlayerIdType seat;
+        int basePoints;
+        size_t completed;
+    } cases[] = {
+        {PlayerIdType::Player1, 46, state.Player(PlayerIdType::Player1).DestinationCardIds.size()},
+        {PlayerIdType::Player2, 23, state.Player(PlayerIdType::Player2).DestinationCardIds.size() / 2}};
+    for (const auto& c : cases) {
+        const auto& player = state.Player(c.seat);
+        const auto& tally = state.FinalScores.at(c.seat);
+        EXPECT_EQ(tally.BasePoints, c.basePoints);
+        EXPECT_EQ(player.CompletedDestinationCardIds.size(), c.completed);
+        int ticketLines = 0, uncompleted = 0;
+        for (const auto& line : tally.Points)
+            if (line->IsDestination()) {
+                ++ticketLines;
+                uncompleted += line->Source == EndGamePoints::PointsSource::UncompletedTickets;
+            }
+        EXPECT_EQ(size_t(ticketLines), player.DestinationCardIds.size());
+        EXPECT_EQ(size_t(uncompleted), player.DestinationCardIds.size() - c.completed);
+    }
+}
+
 TEST_F(InGameDebugManagerTest, CopiesALocalGamesEventsToTheClipboard) {
     Application::SetClipboard("");
     Console().Run("CopyGameToClipboard");
