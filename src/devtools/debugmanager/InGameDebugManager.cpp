@@ -257,6 +257,7 @@ void InGameDebugManager::RegisterCommands() {
             Arg<std::string>("currentRank", "Silver"));
     AddTableCommands(commands);
     AddCheckCommands(commands);
+    AddExtrasCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
 }
@@ -325,7 +326,7 @@ void InGameDebugManager::ShowOverlay() {
     if (!m_Overlay)
         return;
     const auto lines = OverlayLines();
-    m_Overlay->ShowSceneObject("Panel", !lines.empty());
+    m_Overlay->ShowSceneObject("Panel", m_IsDebugPanelShown && !lines.empty());
     if (!lines.empty())
         m_Overlay->SetTextField("DebugText", Strings::Join(lines, "\n"));
 }

@@ -7,6 +7,7 @@
 #include "rules/Route.h"
 #include "rules/SouvenirType.h"
 #include "rules/TrainColourType.h"
+#include "rules/state/GamePosition.h"
 
 #include <chrono>
 
@@ -71,6 +72,10 @@ public:
     bool m_ShowTurnTimerData = false;
     bool m_ShowTurnNumber = false;
     bool DEBUG_UseDebugPoints = false;
+    /// Whether the scene's debug panel, which holds the overlay, may show at all.
+    bool m_IsDebugPanelShown = true;
+    /// The piles of the last souvenir flood, by city.
+    OrderedMap<std::string, SouvenirPile> m_SouvenirOverrides;
 
 protected:
     void ReadFields(const Fields& fields) override;
@@ -82,6 +87,10 @@ private:
     void RegisterCommands();
     void AddTableCommands(Debug::ConsoleCommands& commands);
     void AddCheckCommands(Debug::ConsoleCommands& commands);
+    void AddExtrasCommands(Debug::ConsoleCommands& commands);
+    void SouvenirFlood(SouvenirType type);
+    void SouvenirReset();
+    Task<> TestOpponentSouvenirPlacement();
     void AddBonus(PlayerIdType seat, PlayerPointsTally& tally, int points);
     static void TestHardMandalaCalculation();
     Task<> LogCurrentUsersRankings(LeaderboardManager::LeaderboardCategory category);

@@ -11,6 +11,7 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
 #include "support/game/AppTest.h"
+#include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
 namespace {
@@ -25,10 +26,11 @@ class InGameDebugManagerTest : public AppTest {
 protected:
     void SetUp() override {
         LaunchToMenus(Edition::Desktop().ForDevelopment());
-        StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+        StartLocalGame(GameModeType::Singleplayer, 2, Map());
         ASSERT_TRUE(StepUntil([&] { return Console().Find("GiveLocalPlayerCards") != nullptr; }));
     }
 
+    virtual std::string Map() const { return "Kettrim"; }
     DeveloperConsole& Console() { return Get<DeveloperConsole>(); }
     InGameDebugManager& Manager() {
         return *Scenes::Find("GameScene").Root().GetComponentInChildren<InGameDebugManager>();
@@ -216,6 +218,46 @@ TEST_F(InGameDebugManagerTest, TestScoresFillTheSeatsOfTheGameAndStopAtTheFirstE
         EXPECT_EQ(size_t(ticketLines), player.DestinationCardIds.size());
         EXPECT_EQ(size_t(uncompleted), player.DestinationCardIds.size() - c.completed);
     }
+}
+
+TEST_F(InGameDebugManagerTest, SouvenirCommandsLeaveAMapWithoutSouvenirsAlone) {
+    Console().Run("SouvenirFlood Pink");
+    Console().Run("SouvenirReset");
+    EXPECT_TRUE(Manager().m_SouvenirOverrides.empty());
+}
+
+class InGameDebugManagerSouvenirTest : public InGameDebugManagerTest {
+protected:
+    std::string Map() const override { return "Rookhallow"; }
+};
+
+TEST_F(InGameDebugManagerSouvenirTest, FloodsEveryCityWithTheGivenSouvenirAndPutsTheGamesBack) {
+    Console().Run("SouvenirFlood Pink");
+    const auto& cities = Get<GameState>().Routes().GetAllCityIds();
+    const auto& flood = Manager().m_SouvenirOverrides;
+    ASSERT_EQ(flood.size(), cities.size());
+    for (const auto& city : cities)
+        EXPECT_EQ(flood.at(city), (SouvenirPile{SouvenirType::Pink, 3})) << city;
+    const auto piles = Get<GameState>().SouvenirPiles;
+    Console().Run("SouvenirReset");
+    EXPECT_EQ(Get<GameState>().SouvenirPiles, piles);
+    for (const char* line : {"Souvenir_TestOpponentPlacement", "Souvenir_StartSequence", "SouvenirUITest"})
+        EXPECT_NO_THROW(Console().Run(line)) << line;
+    Step(240);
+}
+
+TEST_F(InGameDebugManagerTest, TheDebugPanelHidesTheOverlay) {
+    Console().Run("ShowTurnTimerData true");
+    Step(1);
+    auto& overlay = *Scenes::Find("GameScene")
+                         .Root()
+                         .GetComponentInChildren<InGameDebugManager>()
+                         ->Object()
+                         .GetComponentInChildren<UITools::BindingManager>(true);
+    EXPECT_TRUE(overlay.GetObject("Panel").IsActive());
+    Console().Run("ShowDebugPanel false");
+    Step(1);
+    EXPECT_FALSE(overlay.GetObject("Panel").IsActive());
 }
 
 TEST_F(InGameDebugManagerTest, CopiesALocalGamesEventsToTheClipboard) {
