@@ -258,6 +258,7 @@ void InGameDebugManager::RegisterCommands() {
     AddTableCommands(commands);
     AddCheckCommands(commands);
     AddExtrasCommands(commands);
+    AddPostcardCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
 }

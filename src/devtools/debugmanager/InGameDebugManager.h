@@ -16,6 +16,7 @@ namespace Corvanta {
 class DataProvider;
 class RouteData;
 struct RouteRawData;
+struct DestinationCardRawData;
 class DeveloperConsole;
 class GameManager;
 class GameState;
@@ -40,6 +41,10 @@ class ConsoleCommands;
 /// Without the logging switch it removes its object as it is created.
 class InGameDebugManager : public Component {
 public:
+    /// The countries of the board with countries; a country's node there is its name in lower case and "1".
+    enum class Country { None, Drevland, Fennmark, Orvenia, Ilmara };
+    BOOST_DESCRIBE_NESTED_ENUM(Country, None, Drevland, Fennmark, Orvenia, Ilmara)
+
     void Construct(DeveloperConsole& console, GameManager& gameManager, GameState& gameState,
                    GameViewManager& viewManager, GameViewRebuilder& rebuilder, HudView& hud,
                    LeaderboardRankingScreenView* rankingScreen, LocalPlayerManager& localPlayer,
@@ -63,6 +68,10 @@ public:
                                          std::string_view city2);
     /// Seconds and milliseconds, as "03:042".
     static std::string FormatMandalaCheckTime(std::chrono::milliseconds elapsed);
+    /// Claims for the local seat the shortest way from the ticket's first city to the country, on track 1
+    /// of every route, and adds the routes' ids to `added`.
+    PlayerGameState& AddRoutesClaimedBetweenNodesForPlayer(const DestinationCardRawData& ticket,
+                                                           Country country, std::vector<std::string>& added);
 
     bool m_ShowDebugGUI = false;
     bool m_ShowCurrentViewState = false;
@@ -88,6 +97,9 @@ private:
     void AddTableCommands(Debug::ConsoleCommands& commands);
     void AddCheckCommands(Debug::ConsoleCommands& commands);
     void AddExtrasCommands(Debug::ConsoleCommands& commands);
+    void AddPostcardCommands(Debug::ConsoleCommands& commands);
+    Task<> PostcardTest(std::string ticketId, Country currentConnection, Country newConnection,
+                        bool completedOnDraw);
     void SouvenirFlood(SouvenirType type);
     void SouvenirReset();
     Task<> TestOpponentSouvenirPlacement();

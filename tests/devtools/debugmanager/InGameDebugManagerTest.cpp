@@ -246,6 +246,42 @@ TEST_F(InGameDebugManagerSouvenirTest, FloodsEveryCityWithTheGivenSouvenirAndPut
     Step(240);
 }
 
+class InGameDebugManagerPostcardTest : public InGameDebugManagerTest {
+protected:
+    std::string Map() const override { return "Grisvald"; }
+    std::vector<Route>& Claimed() {
+        return Get<GameState>().Player(Get<LocalPlayerManager>().PlayerId).ClaimedRoutes;
+    }
+};
+
+TEST_F(InGameDebugManagerPostcardTest, ClaimsTheWayToTheCountryWhileThePostcardShowsAndTakesItBack) {
+    Console().Run("PostcardCountryTest Drevland None false");
+    EXPECT_THAT(Logged.Errors, Contains("new connection can't be None"));
+
+    const struct {
+        const char* line;
+        size_t fewestClaimed;
+    } cases[] = {{"PostcardCityTest Ilmara false", 1},
+                 {"PostcardCountryTest None Orvenia true", 1},
+                 {"PostcardCountryTest Drevland Ilmara false", 2}};
+    for (const auto& c : cases) {
+        const auto before = Claimed();
+        Console().Run(c.line);
+        Step(1);
+        EXPECT_GE(Claimed().size(), before.size() + c.fewestClaimed) << c.line;
+        for (const auto& route : Claimed())
+            EXPECT_TRUE(Get<GameState>().Routes().IsRouteIdValid(route.RouteId))
+                << c.line << ": " << route.RouteId;
+        ASSERT_TRUE(StepUntil([&] { return Claimed() == before; })) << c.line;
+    }
+}
+
+TEST_F(InGameDebugManagerTest, PostcardTestsLeaveABoardWithoutCountriesAlone) {
+    const auto before = Get<GameState>().Player(Get<LocalPlayerManager>().PlayerId).ClaimedRoutes;
+    Console().Run("PostcardCityTest Ilmara false");
+    EXPECT_EQ(Get<GameState>().Player(Get<LocalPlayerManager>().PlayerId).ClaimedRoutes, before);
+}
+
 TEST_F(InGameDebugManagerTest, TheDebugPanelHidesTheOverlay) {
     Console().Run("ShowTurnTimerData true");
     Step(1);
