@@ -305,21 +305,32 @@ std::vector<std::string> InGameDebugManager::OverlayLines() const {
         return lines;
     const GameState& state = *m_GameState;
     if (m_ShowCurrentViewState)
-        lines.push_back("View state: " + ToString(m_GameViewManager->CurrentViewState()));
+        lines.push_back("GameViewState " + ToString(m_GameViewManager->CurrentViewState()));
+    if (m_ShowTurnNumber) {
+        const auto* current =
+            state.PlayerTurnOrder.empty() ? nullptr : state.GetPlayerGameState(state.CurrentPlayer());
+        lines.push_back(fmt::format("Turn Start No {0} Current Player Turn No {1}", state.TurnStartCount,
+                                    current ? current->PlayerTurnCount : 0));
+    }
     if (m_ShowInitialPlayersReady)
         for (const PlayerIdType seat : state.PlayerTurnOrder)
-            lines.push_back(fmt::format("{0} initial tickets chosen: {1}", ToString(seat),
+            lines.push_back(fmt::format("{0} - Initial Tickets Ready {1}", ToString(seat),
                                         state.IsInitialTicketsChosen.GetData(seat)));
     if (m_ShowRecentNetworkCommands)
         lines.push_back("Recent commands:\n" + m_GameManager->DEBUG_GetRecentGameCommands(kRecentCommands));
-    if (m_ShowCurrentPlayer && !state.PlayerTurnOrder.empty())
-        lines.push_back(fmt::format("Current player: {0}, acting: {1}", ToString(state.CurrentPlayer()),
-                                    ToString(state.ActingPlayerId)));
+    const auto nameOf = [&](PlayerIdType seat) -> std::string {
+        const auto* user = state.LobbyData ? state.LobbyData->GetPlayerData(seat) : nullptr;
+        return user ? user->DisplayName : "";
+    };
+    if (m_ShowCurrentPlayer && state.LobbyData && !state.PlayerTurnOrder.empty()) {
+        lines.push_back(fmt::format("Current Player {0} - {1}", ToString(state.CurrentPlayer()),
+                                    nameOf(state.CurrentPlayer())));
+        lines.push_back(fmt::format("Acting Player {0} - {1}", ToString(state.ActingPlayerId),
+                                    nameOf(state.ActingPlayerId)));
+    }
     if (m_ShowTurnTimerData && !state.PlayerTurnOrder.empty())
         lines.push_back(fmt::format("Turn started {0}, timer mode {1}",
                                     state.GetTurnStartTimestamp().ToString(), ToString(state.TimerMode())));
-    if (m_ShowTurnNumber)
-        lines.push_back(fmt::format("Turns started: {0}", state.TurnStartCount));
     return lines;
 }
 

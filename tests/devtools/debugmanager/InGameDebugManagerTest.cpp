@@ -62,7 +62,7 @@ TEST_F(InGameDebugManagerTest, TheOverlayShowsTheLinesThatAreSwitchedOn) {
     EXPECT_EQ(Manager().OverlayLines().size(), 2u);
     Console().Run("ShowTurnTimerData false");
     EXPECT_TRUE(Manager().m_ShowDebugGUI);
-    EXPECT_THAT(Manager().OverlayLines(), ElementsAre(HasSubstr("Turns started")));
+    EXPECT_THAT(Manager().OverlayLines(), ElementsAre(HasSubstr("Turn Start No ")));
 }
 
 TEST_F(InGameDebugManagerTest, LogsTheLobbysPlayersAndDrivesTheTablesViews) {
@@ -280,6 +280,22 @@ TEST_F(InGameDebugManagerTest, PostcardTestsLeaveABoardWithoutCountriesAlone) {
     const auto before = Get<GameState>().Player(Get<LocalPlayerManager>().PlayerId).ClaimedRoutes;
     Console().Run("PostcardCityTest Ilmara false");
     EXPECT_EQ(Get<GameState>().Player(Get<LocalPlayerManager>().PlayerId).ClaimedRoutes, before);
+}
+
+TEST_F(InGameDebugManagerTest, TheOverlaysLinesComeInTheirOrderWithTheSeatsNames) {
+    for (const char* line : {"ShowDebugGUI true", "ShowCurrentPlayer true", "ShowTurnNumber true",
+                             "ShowCurrentViewState true", "ShowInitialPlayersReady true"})
+        Console().Run(line);
+    const auto& state = Get<GameState>();
+    const auto lines = Manager().OverlayLines();
+    ASSERT_EQ(lines.size(), 2 + state.PlayerTurnOrder.size() + 2);
+    EXPECT_THAT(lines[0], testing::StartsWith("GameViewState "));
+    EXPECT_THAT(lines[1], testing::StartsWith("Turn Start No "));
+    EXPECT_THAT(lines[2], HasSubstr(" - Initial Tickets Ready "));
+    const PlayerIdType current = state.CurrentPlayer();
+    EXPECT_EQ(lines[lines.size() - 2], "Current Player " + ToString(current) + " - " +
+                                           state.LobbyData->GetPlayerData(current)->DisplayName);
+    EXPECT_THAT(lines.back(), testing::StartsWith("Acting Player "));
 }
 
 TEST_F(InGameDebugManagerTest, TheDebugPanelHidesTheOverlay) {
