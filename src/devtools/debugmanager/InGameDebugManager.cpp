@@ -17,6 +17,7 @@
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "session/GameViewRebuilder.h"
@@ -32,7 +33,7 @@ namespace {
 
 using Debug::Arg;
 
-constexpr int kGivenCards = 10, kGivenPoints = 1000, kRecentCommands = 5;
+constexpr int kGivenCards = 10, kGivenPoints = 1000, kRecentCommands = 10;
 
 } // namespace
 
@@ -317,7 +318,9 @@ std::vector<std::string> InGameDebugManager::OverlayLines() const {
             lines.push_back(fmt::format("{0} - Initial Tickets Ready {1}", ToString(seat),
                                         state.IsInitialTicketsChosen.GetData(seat)));
     if (m_ShowRecentNetworkCommands)
-        lines.push_back("Recent commands:\n" + m_GameManager->DEBUG_GetRecentGameCommands(kRecentCommands));
+        lines.push_back(fmt::format("GameCommand Last Processed {0}\n{1}",
+                                    View<GameCommandManager>().LastProcessedEventId,
+                                    m_GameManager->DEBUG_GetRecentGameCommands(kRecentCommands)));
     const auto nameOf = [&](PlayerIdType seat) -> std::string {
         const auto* user = state.LobbyData ? state.LobbyData->GetPlayerData(seat) : nullptr;
         return user ? user->DisplayName : "";

@@ -296,6 +296,9 @@ TEST_F(InGameDebugManagerTest, TheOverlaysLinesComeInTheirOrderWithTheSeatsNames
     EXPECT_EQ(lines[lines.size() - 2], "Current Player " + ToString(current) + " - " +
                                            state.LobbyData->GetPlayerData(current)->DisplayName);
     EXPECT_THAT(lines.back(), testing::StartsWith("Acting Player "));
+
+    Console().Run("ShowRecentNetworkCommands true");
+    EXPECT_THAT(Manager().OverlayLines(), Contains(testing::StartsWith("GameCommand Last Processed ")));
 }
 
 TEST_F(InGameDebugManagerTest, TheDebugPanelHidesTheOverlay) {
