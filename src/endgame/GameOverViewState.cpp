@@ -2,6 +2,7 @@
 
 #include "app/analytics/CorvantaAnalytics.h"
 #include "app/scenes/GameExitManager.h"
+#include "app/scenes/SceneLoader.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "board/PositionBoardCamera.h"
 #include "board/claims/TrainPlacingView.h"
@@ -9,10 +10,12 @@
 #include "board/pins/MapPinManager.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "devtools/debugmanager/InGameDebugManager.h"
 #include "endgame/AchievementManager.h"
 #include "endgame/VictoryScreenView.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "engine/scene/Scenes.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -177,6 +180,10 @@ std::map<PlayerIdType, int> GameOverViewState::GetScores() const {
 }
 
 Task<> GameOverViewState::StartEndGameFlow() {
+    if (const Scene scene = Scenes::Find(GAME_SCENE_NAME))
+        if (auto* debug = scene.Root().GetComponentInChildren<InGameDebugManager>();
+            debug && debug->DEBUG_UseDebugPoints)
+            debug->DEBUG_SetTestGameScores();
     co_await TryCreateRematch();
 
     const LobbyData& lobby = *m_GameState->LobbyData;

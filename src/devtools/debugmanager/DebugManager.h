@@ -135,6 +135,8 @@ private:
     Task<> LogLeaderboardStats();
     Task<> ClearLeaderboardStats();
     void LogLumoraInfo() const;
+    Task<> ShowRankOnPositionScreen(LeaderboardManager::LeaderboardCategory category, std::string rank,
+                                    int starsOverRank);
 
     Task<LobbyPtr> CreateQuickStartLobby(GameSetupInformation setup, bool isHostSpectator);
     Task<> StartQuickStartGame(LobbyPtr lobby);

@@ -3,6 +3,7 @@
 #include "devtools/console/DeveloperConsole.h"
 #include "devtools/debugmanager/DebugManager.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardProgressScreenViewState.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "frontend/mainmenu/MainMenu.h"
@@ -63,7 +64,38 @@ void DebugManager::AddLeaderboardCommands(Debug::ConsoleCommands& commands) {
                 m_Console->Hide();
             },
             Arg<int>("forceSeason", -1))
+        .Add(
+            "LeaderboardPositionScreenSetRank", "Leaderboard Position Screen SetRank",
+            [this](Category category, std::string rank, int starsOverRank) {
+                ShowRankOnPositionScreen(category, rank, starsOverRank);
+            },
+            Arg<Category>("leaderboardID", Category::Multiplayer), Arg<std::string>("rank", "Silver"),
+            Arg<int>("starsOverRank", 10))
         .Add("LogLumoraInfo", "Log Lumora User Info", [this] { LogLumoraInfo(); });
+}
+
+Task<> DebugManager::ShowRankOnPositionScreen(Category category, std::string rank, int starsOverRank) {
+    const auto isShowing = [this] {
+        return m_FrontEndViewStateManager ? dynamic_cast<LeaderboardProgressScreenViewState*>(
+                                                m_FrontEndViewStateManager->PeekState())
+                                          : nullptr;
+    };
+    if (!isShowing())
+        co_return;
+    const auto ranks = co_await Leaderboards().GetRankingList(category);
+    auto* screen = isShowing();
+    if (!screen || !ranks)
+        co_return;
+    const auto* named = FindIf(*ranks, [&](const LeaderboardRank& entry) { return entry.Name == rank; });
+    if (!named) {
+        // A made-up rank would draw a bar that no player can reach.
+        Log::Warning(fmt::format("No rank {0} among the {1} ranks", rank, ToString(category)));
+        co_return;
+    }
+    LeaderboardResponseItem row;
+    row.Ranking = rank;
+    row.Score = named->Threshold + starsOverRank;
+    screen->DisplayRankingData(*ranks, row);
 }
 
 void DebugManager::LogLumoraInfo() const {

@@ -17,6 +17,7 @@
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "session/GameViewRebuilder.h"
@@ -32,7 +33,7 @@ namespace {
 
 using Debug::Arg;
 
-constexpr int kGivenCards = 10, kGivenPoints = 1000, kRecentCommands = 5;
+constexpr int kGivenCards = 10, kGivenPoints = 1000, kRecentCommands = 10;
 
 } // namespace
 
@@ -157,6 +158,10 @@ void InGameDebugManager::RegisterCommands() {
                 GiveLocalPlayerCards(colour, number);
             },
             Arg<int>("number"), Arg<TrainColourType>("colour"))
+        .Add(
+            "UseDebugScores", "Use Debug version of scores to quickly test end game score UI",
+            [this](bool useTestScores) { DEBUG_UseDebugPoints = useTestScores; },
+            Arg<bool>("useTestScores", true))
         .Add("MarkAllDestinationTicketsAsClaimed", "Mark All DestinationTickets As Claimed",
              [this] {
                  auto& player = LocalPlayer();
@@ -251,13 +256,12 @@ void InGameDebugManager::RegisterCommands() {
             },
             Arg<double>("startPerc", 0), Arg<double>("percentageChange", 100),
             Arg<std::string>("currentRank", "Silver"));
+    AddTableCommands(commands);
+    AddCheckCommands(commands);
+    AddExtrasCommands(commands);
+    AddPostcardCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
-}
-
-template <typename T>
-T& InGameDebugManager::View() const {
-    return m_Container->Resolve<T>();
 }
 
 void InGameDebugManager::LogCurrentUsersLobbyData() const {
@@ -302,21 +306,34 @@ std::vector<std::string> InGameDebugManager::OverlayLines() const {
         return lines;
     const GameState& state = *m_GameState;
     if (m_ShowCurrentViewState)
-        lines.push_back("View state: " + ToString(m_GameViewManager->CurrentViewState()));
+        lines.push_back("GameViewState " + ToString(m_GameViewManager->CurrentViewState()));
+    if (m_ShowTurnNumber) {
+        const auto* current =
+            state.PlayerTurnOrder.empty() ? nullptr : state.GetPlayerGameState(state.CurrentPlayer());
+        lines.push_back(fmt::format("Turn Start No {0} Current Player Turn No {1}", state.TurnStartCount,
+                                    current ? current->PlayerTurnCount : 0));
+    }
     if (m_ShowInitialPlayersReady)
         for (const PlayerIdType seat : state.PlayerTurnOrder)
-            lines.push_back(fmt::format("{0} initial tickets chosen: {1}", ToString(seat),
+            lines.push_back(fmt::format("{0} - Initial Tickets Ready {1}", ToString(seat),
                                         state.IsInitialTicketsChosen.GetData(seat)));
     if (m_ShowRecentNetworkCommands)
-        lines.push_back("Recent commands:\n" + m_GameManager->DEBUG_GetRecentGameCommands(kRecentCommands));
-    if (m_ShowCurrentPlayer && !state.PlayerTurnOrder.empty())
-        lines.push_back(fmt::format("Current player: {0}, acting: {1}", ToString(state.CurrentPlayer()),
-                                    ToString(state.ActingPlayerId)));
+        lines.push_back(fmt::format("GameCommand Last Processed {0}\n{1}",
+                                    View<GameCommandManager>().LastProcessedEventId,
+                                    m_GameManager->DEBUG_GetRecentGameCommands(kRecentCommands)));
+    const auto nameOf = [&](PlayerIdType seat) -> std::string {
+        const auto* user = state.LobbyData ? state.LobbyData->GetPlayerData(seat) : nullptr;
+        return user ? user->DisplayName : "";
+    };
+    if (m_ShowCurrentPlayer && state.LobbyData && !state.PlayerTurnOrder.empty()) {
+        lines.push_back(fmt::format("Current Player {0} - {1}", ToString(state.CurrentPlayer()),
+                                    nameOf(state.CurrentPlayer())));
+        lines.push_back(fmt::format("Acting Player {0} - {1}", ToString(state.ActingPlayerId),
+                                    nameOf(state.ActingPlayerId)));
+    }
     if (m_ShowTurnTimerData && !state.PlayerTurnOrder.empty())
         lines.push_back(fmt::format("Turn started {0}, timer mode {1}",
                                     state.GetTurnStartTimestamp().ToString(), ToString(state.TimerMode())));
-    if (m_ShowTurnNumber)
-        lines.push_back(fmt::format("Turns started: {0}", state.TurnStartCount));
     return lines;
 }
 
@@ -324,7 +341,7 @@ void InGameDebugManager::ShowOverlay() {
     if (!m_Overlay)
         return;
     const auto lines = OverlayLines();
-    m_Overlay->ShowSceneObject("Panel", !lines.empty());
+    m_Overlay->ShowSceneObject("Panel", m_IsDebugPanelShown && !lines.empty());
     if (!lines.empty())
         m_Overlay->SetTextField("DebugText", Strings::Join(lines, "\n"));
 }

@@ -37,11 +37,12 @@ public:
     void ScrollToNextCategory(int change);
     void LeaderboardButtonClicked();
     Category GetCurrentCategory() const { return m_LeaderboardCategories[m_currentIndexCategory]; }
+    /// Shows `row` against the ranks, as the screen does with the player's own row.
+    void DisplayRankingData(const std::vector<LeaderboardRank>& ranks, const LeaderboardResponseItem& row);
 
 private:
     void ShowPreferredCategory();
     Task<> DisplayCurrentCategory();
-    void DisplayRankingData(const std::vector<LeaderboardRank>& ranks, const LeaderboardResponseItem& row);
     void SetScrollButtonsInteractable(bool isInteractable);
 
     LeaderboardManager* m_LeaderboardManager = nullptr;
