@@ -200,6 +200,15 @@ private:
     std::jthread m_Killer;
 };
 
+/// The computer players of a game's seats, drawn at random.
+std::vector<std::string> Personalities(int seats, Chance& chance) {
+    static const std::vector<std::string> kPersonalities{"Easy", "Medium", "Expert"};
+    std::vector<std::string> personalities;
+    for (int seat = 0; seat < seats; ++seat)
+        personalities.push_back(kPersonalities[chance() % kPersonalities.size()]);
+    return personalities;
+}
+
 /// Plays a game whose devices have joined it to its end; throws if the devices part ways or the game cannot
 /// go on.
 Counts PlayOut(Service& service, std::vector<std::unique_ptr<Device>>& devices, const std::string& gameId,
@@ -259,10 +268,7 @@ Counts PlayOut(Service& service, std::vector<std::unique_ptr<Device>>& devices, 
 
 /// Plays one game of companion ids to its end.
 Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed, bool kills, Chance& chance) {
-    static const std::vector<std::string> kPersonalities{"Easy", "Medium", "Expert"};
-    std::vector<std::string> personalities;
-    for (int seat = 0; seat < seats; ++seat)
-        personalities.push_back(kPersonalities[chance() % kPersonalities.size()]);
+    const std::vector<std::string> personalities = Personalities(seats, chance);
     const auto makeReplica = [=] { return new Replica(mapId, personalities, seed); };
 
     std::vector<std::unique_ptr<Device>> devices;
@@ -318,10 +324,7 @@ public:
             if (const auto pair = NewFriends(table))
                 Befriend(pair->first, pair->second);
 
-        static const std::vector<std::string> kPersonalities{"Easy", "Medium", "Expert"};
-        std::vector<std::string> personalities;
-        for (int seat = 0; seat < seats; ++seat)
-            personalities.push_back(kPersonalities[m_Chance() % kPersonalities.size()]);
+        const std::vector<std::string> personalities = Personalities(seats, m_Chance);
         const auto makeReplica = [=] { return new Replica(mapId, personalities, seed); };
 
         m_Service.Settle();
