@@ -298,7 +298,7 @@ struct Member {
 };
 
 struct HubCounts {
-    int SignIns = 0, Friendships = 0, Submissions = 0, Kills = 0;
+    int SignIns = 0, Friendships = 0, Submissions = 0, Kills = 0, Retried = 0;
 };
 
 /// The hub's side of the soak: accounts signed in by mailed code, ranked games between them and friend
@@ -398,6 +398,7 @@ private:
                 if (!m_Service.IsKillPending() || attempt == kMaxAttempts)
                     throw;
                 m_Service.Settle();
+                ++m_Counts.Retried;
             }
         }
         m_Service.Settle();
@@ -614,9 +615,9 @@ int SoakHub(uint32_t seed, double minutes, bool kills) {
     const HubCounts& counts = hub.Totals();
     fmt::print(
         "seed {0}: {1} ranked games, {2} moves, {3} sign-ins, {4} friendships, {5} results, {6} server "
-        "kills, all devices equal, every ranked game counted once\n",
+        "kills ({7} hub calls broken and retried), all devices equal, every ranked game counted once\n",
         seed, games, total.Moves, counts.SignIns, counts.Friendships, counts.Submissions,
-        total.ServerKills + counts.Kills);
+        total.ServerKills + counts.Kills, counts.Retried);
     return 0;
 }
 
