@@ -7,8 +7,10 @@
 #include "ai/ComputerPlayers.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
+#include "hub/core/values/HubError.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/queries/GameStateUtilities.h"
+#include "server/hub/Outbox.h"
 #include "support/rules/TestGame.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -71,13 +73,16 @@ struct Counts {
 /// A phone or the host: its connection to the server, and its copy of the game.
 class Device {
 public:
-    Device(std::string name, std::function<Replica*()> makeReplica)
-        : m_Name(std::move(name)), m_MakeReplica(std::move(makeReplica)) {}
+    /// Its caller is a companion id, or the hub account that `caller` names when given.
+    Device(std::string name, std::function<Replica*()> makeReplica,
+           std::optional<WirePlayer::HubAccount> caller = std::nullopt)
+        : m_Name(std::move(name)), m_Caller(std::move(caller)), m_MakeReplica(std::move(makeReplica)) {}
 
     /// Anew, as after a restart of the device or the server: it hears of the game only from the server.
     void Connect(const std::string& url, const std::string& gameId, bool forgets) {
         m_GameId = gameId;
-        m_Player = std::make_unique<WirePlayer>(url, m_Name);
+        m_Player = m_Caller ? std::make_unique<WirePlayer>(url, *m_Caller)
+                            : std::make_unique<WirePlayer>(url, m_Name);
         m_Socket = m_Player->Listen(gameId);
         if (forgets || !m_Game)
             m_Game.reset(m_MakeReplica());
@@ -145,6 +150,7 @@ private:
     }
 
     std::string m_Name, m_GameId;
+    std::optional<WirePlayer::HubAccount> m_Caller;
     std::function<Replica*()> m_MakeReplica;
     std::unique_ptr<WirePlayer> m_Player;
     std::unique_ptr<WireSocket> m_Socket;
@@ -158,6 +164,7 @@ public:
     Service() : m_Process(std::make_unique<ServerProcess>(m_Folder.Path)), m_Port(PortOf(m_Process->Url())) {}
 
     const std::string& Url() const { return m_Process->Url(); }
+    const Files::Path& Folder() const { return m_Folder.Path; }
 
     /// Kills it after a moment, perhaps in the middle of a request, unless a kill is on its way.
     bool KillSoon(Chance& chance) {
@@ -193,25 +200,19 @@ private:
     std::jthread m_Killer;
 };
 
-/// Plays one game to its end; throws if the devices part ways or the game cannot go on.
-Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed, bool kills, Chance& chance) {
+/// The computer players of a game's seats, drawn at random.
+std::vector<std::string> Personalities(int seats, Chance& chance) {
     static const std::vector<std::string> kPersonalities{"Easy", "Medium", "Expert"};
     std::vector<std::string> personalities;
     for (int seat = 0; seat < seats; ++seat)
         personalities.push_back(kPersonalities[chance() % kPersonalities.size()]);
-    const auto makeReplica = [=] { return new Replica(mapId, personalities, seed); };
+    return personalities;
+}
 
-    std::vector<std::unique_ptr<Device>> devices;
-    for (int device = 0; device <= seats; ++device)
-        devices.push_back(std::make_unique<Device>(fmt::format("soak_{0}_{1}", seed, device), makeReplica));
-    service.Settle();
-    const std::string gameId = WirePlayer(service.Url(), devices.front()->Name()).Create();
-    for (const auto& device : devices) {
-        if (device != devices.front())
-            WirePlayer(service.Url(), device->Name()).Join(gameId);
-        device->Connect(service.Url(), gameId, false);
-    }
-
+/// Plays a game whose devices have joined it to its end; throws if the devices part ways or the game cannot
+/// go on.
+Counts PlayOut(Service& service, std::vector<std::unique_ptr<Device>>& devices, const std::string& gameId,
+               bool kills, Chance& chance) {
     const auto reconnect = [&] {
         if (service.Settle())
             for (auto& each : devices)
@@ -265,6 +266,361 @@ Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed,
     return counts;
 }
 
+/// Plays one game of companion ids to its end.
+Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed, bool kills, Chance& chance) {
+    const std::vector<std::string> personalities = Personalities(seats, chance);
+    const auto makeReplica = [=] { return new Replica(mapId, personalities, seed); };
+
+    std::vector<std::unique_ptr<Device>> devices;
+    for (int device = 0; device <= seats; ++device)
+        devices.push_back(std::make_unique<Device>(fmt::format("soak_{0}_{1}", seed, device), makeReplica));
+    service.Settle();
+    const std::string gameId = WirePlayer(service.Url(), devices.front()->Name()).Create();
+    for (const auto& device : devices) {
+        if (device != devices.front())
+            WirePlayer(service.Url(), device->Name()).Join(gameId);
+        device->Connect(service.Url(), gameId, false);
+    }
+
+    return PlayOut(service, devices, gameId, kills, chance);
+}
+
+/// A fault that the server shows: no retry may hide it.
+struct Fault : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+/// A hub account of the soak, and the ranked games that it finished.
+struct Member {
+    std::string Address;
+    WirePlayer::HubAccount Account;
+    int RankedGames = 0;
+};
+
+struct HubCounts {
+    int SignIns = 0, Friendships = 0, Submissions = 0, Kills = 0, Retried = 0;
+};
+
+/// The hub's side of the soak: accounts signed in by mailed code, ranked games between them and friend
+/// requests between their seats, with the server killed at random moments during each of them when asked.
+/// Whatever the server answered OK before a kill must be there after it.
+class Hub {
+public:
+    Hub(Service& service, bool kills, Chance& chance)
+        : m_Service(service), m_Kills(kills), m_Chance(chance) {}
+
+    const HubCounts& Totals() const { return m_Counts; }
+
+    /// Plays one ranked game of 2 to 5 accounts to its end, and sends its result from every seat.
+    Counts PlayRanked(const std::string& mapId, int seats, int seed) {
+        std::vector<size_t> table;
+        while (Count(table) < seats) {
+            const bool isNew = m_Members.size() < size_t(seats) || Roll() < kNewAccount;
+            const size_t member = isNew ? SignInNew() : m_Chance() % m_Members.size();
+            if (!Contains(table, member))
+                table.push_back(member);
+        }
+        if (Roll() < kBefriended)
+            if (const auto pair = NewFriends(table))
+                Befriend(pair->first, pair->second);
+
+        const std::vector<std::string> personalities = Personalities(seats, m_Chance);
+        const auto makeReplica = [=] { return new Replica(mapId, personalities, seed); };
+
+        m_Service.Settle();
+        const std::string gameId = OpenTable(table);
+        std::vector<std::unique_ptr<Device>> devices;
+        for (const size_t member : table) {
+            devices.push_back(
+                std::make_unique<Device>(m_Members[member].Address, makeReplica, m_Members[member].Account));
+            devices.back()->Connect(m_Service.Url(), gameId, false);
+        }
+        const Counts counts = PlayOut(m_Service, devices, gameId, m_Kills, m_Chance);
+        WirePlayer(m_Service.Url(), m_Members[table.front()].Account)
+            .Lobby("FinishesGame", {{"GameId", gameId}});
+        SubmitResult(gameId, table);
+        return counts;
+    }
+
+    /// Across all accounts: every address keeps its one account, no friendship or row is doubled, and
+    /// every account's ranked games were counted exactly once.
+    void CheckAll() {
+        for (Member& member : m_Members) {
+            SignIn(member.Address);
+            CheckCounted(member);
+            const auto friends = FriendIds(member);
+            if (std::set(friends.begin(), friends.end()) != m_Friends[member.Account.Id] ||
+                friends.size() != m_Friends[member.Account.Id].size())
+                throw Fault(member.Address + " has other friends than it made");
+        }
+        Server::Database database(m_Service.Folder() / "server.sqlite", {});
+        const auto single = [&](const char* sql) { return std::stoi(database.Read(sql).at(0)); };
+        if (single("SELECT COUNT(*) FROM hub_accounts") != Count(m_Members) ||
+            single("SELECT COUNT(DISTINCT address) FROM hub_accounts") != Count(m_Members))
+            throw Fault("The server holds other accounts than were signed in");
+        if (single("SELECT COUNT(*) FROM (SELECT 1 FROM hub_friends GROUP BY owner, other, kind HAVING "
+                   "COUNT(*) > 1)") != 0)
+            throw Fault("A friend record is doubled");
+        int ranked = 0, ranking = 0;
+        for (const Member& member : m_Members) {
+            ranked += member.RankedGames;
+            ranking += int(member.RankedGames > 0);
+        }
+        if (single("SELECT COUNT(*) FROM leaderboard_counted") != ranked ||
+            single("SELECT COUNT(*) FROM leaderboard_rows WHERE board = 'corvanta_multiplayer'") != ranking)
+            throw Fault("The board holds other rows than the ranked games made");
+    }
+
+private:
+    static constexpr double kNewAccount = 0.2, kBefriended = 0.3, kKilled = 0.5;
+    static constexpr int kMaxAttempts = 20;
+
+    double Roll() { return std::uniform_real_distribution<double>()(m_Chance); }
+
+    /// Kills the server at a random moment of the step that follows, now and then.
+    void MaybeKill() {
+        if (m_Kills && Roll() < kKilled)
+            m_Counts.Kills += int(m_Service.KillSoon(m_Chance));
+    }
+
+    /// Runs `step` until it gets through a kill, and waits for that kill to be over. A step that fails
+    /// while no kill is on its way, or finds a fault, fails the soak.
+    template <class Step>
+    void Retried(Step step) {
+        MaybeKill();
+        for (int attempt = 0;; ++attempt) {
+            try {
+                step(attempt);
+                break;
+            } catch (const Fault&) {
+                throw;
+            } catch (const std::exception&) {
+                if (!m_Service.IsKillPending() || attempt == kMaxAttempts)
+                    throw;
+                m_Service.Settle();
+                ++m_Counts.Retried;
+            }
+        }
+        m_Service.Settle();
+    }
+
+    Json::Object Call(const std::string& function, Json::Object body, const std::string& token = "") {
+        if (!token.empty())
+            body["Token"] = token;
+        const WireReply reply =
+            WireClient(m_Service.Url()).Send("POST", "/api/" + function, Json::Serialize(body));
+        if (reply.Status != 200)
+            throw std::runtime_error(function + " answered " + reply.Body);
+        return reply.Parsed().as_object();
+    }
+
+    static int ErrorOf(const Json::Object& reply) {
+        return reply.at("Status") == "OK" ? -1 : int(reply.at("HubErrorCode").as_int64());
+    }
+
+    size_t SignInNew() {
+        m_Members.push_back({.Address = fmt::format("soak{0}@example.org", m_Members.size())});
+        m_Members.back().Account = SignIn(m_Members.back().Address);
+        return m_Members.size() - 1;
+    }
+
+    /// Signs the address in by the code that the server mails; an address keeps the account it had.
+    WirePlayer::HubAccount SignIn(const std::string& address) {
+        WirePlayer::HubAccount account;
+        Retried([&](int) {
+            const auto requested =
+                Call("PlayerRequestsEmailRemoteLoginCode",
+                     {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+                       Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+            if (ErrorOf(requested) != -1)
+                throw Fault("A code was refused to " + address + ": " + Json::Serialize(requested));
+            Server::Database database(m_Service.Folder() / "server.sqlite", {});
+            const auto mails = Server::Outbox(database, true).List(address);
+            if (mails.empty())
+                throw Fault("The code mailed to " + address + " was lost");
+            const std::string& text = mails.back().Text;
+            const auto reply = Call("PlayerEntersEmailRemoteLoginCode",
+                                    {{"PlayerEntersEmailRemoteLoginCodeArgs",
+                                      Json::Object{{"Email", address},
+                                                   {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
+                                                   {"DisplayName", "Soak"}}}});
+            if (ErrorOf(reply) != -1)
+                throw Fault("The code of " + address + " was refused: " + Json::Serialize(reply));
+            account = {std::string(reply.at("VellowayId").as_string()),
+                       std::string(reply.at("Token").as_string())};
+        });
+        ++m_Counts.SignIns;
+        if (const auto* known = FindIf(m_Members,
+                                       [&](const Member& member) {
+                                           return member.Address == address && !member.Account.Id.empty();
+                                       });
+            known && known->Account.Id != account.Id)
+            throw Fault(address + " was given a second account");
+        return account;
+    }
+
+    /// Two seats of the table who are not friends yet.
+    std::optional<std::pair<size_t, size_t>> NewFriends(const std::vector<size_t>& table) {
+        for (const size_t one : table)
+            for (const size_t other : table)
+                if (one != other &&
+                    !m_Friends[m_Members[one].Account.Id].contains(m_Members[other].Account.Id))
+                    return std::pair(one, other);
+        return std::nullopt;
+    }
+
+    std::vector<std::string> FriendIds(const Member& member) {
+        const auto reply = Call("GetFriends", {}, member.Account.Token);
+        if (ErrorOf(reply) != -1)
+            throw Fault("The friends of " + member.Address + " were refused: " + Json::Serialize(reply));
+        std::vector<std::string> ids;
+        for (const auto& record : reply.at("FriendList").as_array())
+            ids.emplace_back(record.at("FriendId").as_string());
+        return ids;
+    }
+
+    /// The one sends a friend request and the other accepts it, each retried through kills; afterwards
+    /// each holds the other as a friend exactly once.
+    void Befriend(size_t sender, size_t receiver) {
+        const Member &from = m_Members[sender], &to = m_Members[receiver];
+        Retried([&](int attempt) {
+            const auto reply =
+                Call("PlayerSendsFriendRequestByVellowayId",
+                     {{"FriendVellowayId", to.Account.Id}, {"Message", ""}}, from.Account.Token);
+            const int error = ErrorOf(reply);
+            if (error != -1 &&
+                !(attempt > 0 && error == int(VLW::Hub::HubErrorType::FriendRequestAlreadySent)))
+                throw Fault("A friend request was refused: " + Json::Serialize(reply));
+        });
+        Retried([&](int attempt) {
+            std::vector<std::string> received;
+            const auto requests = Call("PlayerRequestsFriendRequests", {}, to.Account.Token);
+            for (const auto& request : requests.at("FriendRequests").as_array())
+                if (request.at("RecordType") == "FriendRequestReceived" &&
+                    request.at("FriendId").as_string() == from.Account.Id)
+                    received.emplace_back(request.at("id").as_string());
+            if (received.size() > 1)
+                throw Fault("A friend request arrived twice");
+            // A request that is gone after a kill was accepted before it.
+            if (received.empty() && attempt == 0)
+                throw Fault("A friend request that was sent is lost");
+            if (received.empty())
+                return;
+            const auto answer =
+                Call("HandleFriendRequest",
+                     {{"RequestId", received.front()}, {"FriendRequestAccepted", true}}, to.Account.Token);
+            if (ErrorOf(answer) != -1)
+                throw Fault("A friend request could not be accepted: " + Json::Serialize(answer));
+        });
+        m_Friends[from.Account.Id].insert(to.Account.Id);
+        m_Friends[to.Account.Id].insert(from.Account.Id);
+        ++m_Counts.Friendships;
+        for (const auto& [one, other] : {std::pair(&from, &to), std::pair(&to, &from)})
+            if (std::ranges::count(FriendIds(*one), other->Account.Id) != 1)
+                throw Fault(one->Address + " does not hold " + other->Address + " as a friend once");
+    }
+
+    /// A public online lobby of the table, started.
+    std::string OpenTable(const std::vector<size_t>& table) {
+        WirePlayer owner(m_Service.Url(), m_Members[table.front()].Account);
+        const std::string gameId = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}},
+                                                 {"LobbyVisibility", int(LobbyVisibility::OpenToPublic)}});
+        for (int seat = 1; seat < Count(table); ++seat)
+            if (const auto joined =
+                    WirePlayer(m_Service.Url(), m_Members[table[seat]].Account)
+                        .Join(gameId, {{"UserData", Json::Object{{"PlayerIdType", seat + 1}}}});
+                joined.Status != 200)
+                throw std::runtime_error("A player could not join: " + joined.Body);
+        owner.Lobby("StartsGame", {{"GameId", gameId}});
+        return gameId;
+    }
+
+    /// Every seat sends the result, retried through kills; the game must count once for each.
+    void SubmitResult(const std::string& gameId, const std::vector<size_t>& table) {
+        Json::Array scores;
+        for (int seat = 0; seat < Count(table); ++seat)
+            scores.push_back(Json::Object{{"BotRanking", 1},
+                                          {"VellowayId", m_Members[table[seat]].Account.Id},
+                                          {"Score", 150 - 9 * seat}});
+        for (const size_t member : table) {
+            const std::string body = Json::Serialize(Json::Object{{"Token", m_Members[member].Account.Token},
+                                                                  {"GameId", gameId},
+                                                                  {"GameMode", 6},
+                                                                  {"Scores", scores},
+                                                                  {"LeaderboardResultLimit", 10}});
+            Retried([&](int) {
+                const auto reply =
+                    WireClient(m_Service.Url()).Send("POST", "/leaderboards/SubmitScoreQVTV2", body);
+                if (reply.Status != 200 || reply.Body.find("\"LeaderboardChanges\"") == std::string::npos)
+                    throw std::runtime_error("A result was refused: " + reply.Body);
+            });
+            ++m_Counts.Submissions;
+        }
+        for (const size_t member : table) {
+            ++m_Members[member].RankedGames;
+            CheckCounted(m_Members[member]);
+        }
+    }
+
+    /// The board's count of the account's games is the ranked games that it finished.
+    void CheckCounted(const Member& member) {
+        const auto reply = WireClient(m_Service.Url())
+                               .Send("POST", "/leaderboards/LeaderboardPlayerPosition",
+                                     Json::Serialize(Json::Object{{"Token", member.Account.Token},
+                                                                  {"LeaderboardId", "corvanta_multiplayer"},
+                                                                  {"PlayerId", member.Account.Id},
+                                                                  {"Season", nullptr},
+                                                                  {"HallOfFame", nullptr}}));
+        const int games = reply.Status == 200 ? int(reply.Parsed().at("GamesPlayed").as_int64()) : 0;
+        if (games != member.RankedGames)
+            throw Fault(fmt::format("{0} has {1} games on the board after {2} ranked games", member.Address,
+                                    games, member.RankedGames));
+    }
+
+    Service& m_Service;
+    bool m_Kills;
+    Chance& m_Chance;
+    HubCounts m_Counts;
+    std::vector<Member> m_Members;
+    std::map<std::string, std::set<std::string>> m_Friends;
+};
+
+int SoakHub(uint32_t seed, double minutes, bool kills) {
+    Chance chance(seed);
+    const std::vector<std::string> maps = PackagedProvider().m_Maps.GetAllMapIds();
+    Service service;
+    Hub hub(service, kills, chance);
+    const auto end = Clock::now() + std::chrono::duration<double, std::ratio<60>>(minutes);
+    int games = 0;
+    Counts total;
+    try {
+        for (; Clock::now() < end; ++games) {
+            const std::string& map = maps[chance() % maps.size()];
+            const int seats = 2 + int(chance() % 4), gameSeed = int(chance() % 1'000'000);
+            const Counts counts = hub.PlayRanked(map, seats, gameSeed);
+            fmt::print(
+                "ranked game {0} {1} seats {2} seed {3}: {4} moves, {5} conflicts, {6} fetches, {7} server "
+                "kills{8}\n",
+                games, map, seats, gameSeed, counts.Moves, counts.Conflicts, counts.Fetches,
+                counts.ServerKills, counts.Moves >= kEndless ? ", stopped unfinished" : "");
+            total.Moves += counts.Moves;
+            total.ServerKills += counts.ServerKills;
+            std::fflush(stdout);
+        }
+        hub.CheckAll();
+    } catch (const std::exception& error) {
+        fmt::print("ranked game {0} FAILED: {1}\n", games, error.what());
+        return 1;
+    }
+    const HubCounts& counts = hub.Totals();
+    fmt::print(
+        "seed {0}: {1} ranked games, {2} moves, {3} sign-ins, {4} friendships, {5} results, {6} server "
+        "kills ({7} hub calls broken and retried), all devices equal, every ranked game counted once\n",
+        seed, games, total.Moves, counts.SignIns, counts.Friendships, counts.Submissions,
+        total.ServerKills + counts.Kills, counts.Retried);
+    return 0;
+}
+
 int Soak(uint32_t seed, double minutes, bool kills) {
     Chance chance(seed);
     const std::vector<std::string> maps = PackagedProvider().m_Maps.GetAllMapIds();
@@ -303,11 +659,15 @@ int Soak(uint32_t seed, double minutes, bool kills) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fmt::print(stderr, "usage: soak_bench SEED MINUTES [--kill]\n");
+        fmt::print(stderr, "usage: soak_bench SEED MINUTES [--kill] [--hub]\n");
         return 2;
     }
     std::signal(SIGPIPE, SIG_IGN);
     Corvanta::Log::SetEnabled(false);
-    return Corvanta::Soak(uint32_t(std::stoul(argv[1])), std::stod(argv[2]),
-                          argc > 3 && std::string_view(argv[3]) == "--kill");
+    const std::vector<std::string_view> options(argv + 3, argv + argc);
+    const bool kills = Corvanta::Contains(options, "--kill");
+    const uint32_t seed = uint32_t(std::stoul(argv[1]));
+    const double minutes = std::stod(argv[2]);
+    return Corvanta::Contains(options, "--hub") ? Corvanta::SoakHub(seed, minutes, kills)
+                                                : Corvanta::Soak(seed, minutes, kills);
 }
