@@ -56,7 +56,9 @@ TEST_F(HubRandomPresser, AlwaysFindsAWayOnInTheHubAndNeverMakesAMistake) {
         }
         ASSERT_FALSE(targets.empty()) << "No way out of " << User.CurrentScreen() << " after " << presses;
         // A grown-up's year of birth is not found by chance, and leads on to the name and the profile.
-        if (User.CurrentScreen() == "AgeGate" && chance.Range(0, 2) == 0)
+        // (Only while its list is closed: an open list covers it.)
+        if (User.CurrentScreen() == "AgeGate" && chance.Range(0, 2) == 0 &&
+            std::ranges::any_of(targets, [](const Target& each) { return each.Id == "yearInput"; }))
             Choose("yearInput", Clock::UtcNow().Year() - 1990);
         const Target& target = targets.at(chance.Range(0, int(targets.size())));
         if (chance.Range(0, 12) == 0) {

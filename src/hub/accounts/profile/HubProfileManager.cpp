@@ -48,9 +48,9 @@ void HubProfileManager::Dispose() {
     Log::Info("HubProfileManager: Dispose: Setting profile to null");
     m_PlayerProfile.reset();
     m_OnProfileUpdated.Dispose();
-    if (m_PushNotificationManager)
-        m_PushNotificationManager->OnPushNotificationTokenChanged.Remove(
-            this, &HubProfileManager::OnPushNotificationTokenChanged);
+    // At the end of a run the push notifications may have gone first.
+    if (IPushNotificationManager* push = m_PushNotificationManager.Get())
+        push->OnPushNotificationTokenChanged.Remove(this, &HubProfileManager::OnPushNotificationTokenChanged);
     m_IsDisposed = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Tracked.h"
 #include "core/async/Task.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "ui/platforms/Platform.h"
@@ -66,7 +67,7 @@ private:
     }
 
     HubManager& m_HubManager;
-    IPushNotificationManager* m_PushNotificationManager = nullptr;
+    Weak<IPushNotificationManager> m_PushNotificationManager;
     ILumoraCloudTokenProvider& m_LumoraCloudTokenProvider;
     Event<const HubPlayerProfile*> m_OnProfileUpdated{"HubProfileManager.OnProfileUpdated"};
     std::optional<HubPlayerProfile> m_PlayerProfile;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/Tracked.h"
 #include "core/data/OrderedMap.h"
 
 #include <functional>
@@ -11,8 +12,9 @@ namespace Corvanta::VLW::Hub {
 
 class HubViewManager;
 
-/// Push notifications: the permission, the device's token and the notification that opened the app.
-class IPushNotificationManager {
+/// Push notifications: the permission, the device's token and the notification that opened the app. Those
+/// who hold it may outlive it, at the end of a run.
+class IPushNotificationManager : public Tracked {
 public:
     using PermissionCallback = std::function<void(bool hasPermission)>;
     using Route = OrderedMap<std::string, std::string>;
