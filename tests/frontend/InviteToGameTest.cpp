@@ -1,11 +1,14 @@
 #include "frontend/hub/InviteToGame.h"
 
 #include "core/data/Json.h"
+#include "engine/widgets/ScrollList.h"
 #include "frontend/MainMenuTest.h"
+#include "frontend/hub/InviteFriendsEntries.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "support/game/FakeHub.h"
+#include "ui/platforms/Platform.h"
 
 namespace Corvanta {
 namespace {
@@ -49,12 +52,14 @@ public:
 
 class InviteToGameScreen : public MainMenuTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { ToMainMenuSignedIn(Edition::Desktop()); }
+
+    void ToMainMenuSignedIn(const Edition& edition) {
         HubWithFriends::Friends = {};
         HubWithFriends::Chats = {};
         HubWithFriends::IsFriendListFailing = false;
         RecordingInvitations::Sent.clear();
-        ToMainMenu(Edition::Desktop(), [](Container& project) {
+        ToMainMenu(edition, [](Container& project) {
             project.Unbind<HubManager>();
             project.Bind<HubManager, HubWithFriends>();
             project.Unbind<IHubChatManager>();
@@ -141,6 +146,82 @@ TEST_F(InviteToGameScreen, AFailedFetchStillListsWhatCameAndSaysWhenThereIsNobod
     Close();
     Open("game-1");
     EXPECT_THAT(Rows(), testing::Contains(testing::HasSubstr("No friends to invite yet.")));
+}
+
+/// A console's own friends, some online, and the invitations it is asked to send.
+class ConsoleFriends : public Platform {
+public:
+    static inline Friends Known;
+    static inline std::vector<std::pair<std::string, std::string>> Invited; ///< Platform id, extra.
+    void GetPlatformFriends(Callback<Friends> onSuccess, Action /*onError*/) override { onSuccess(Known); }
+    void InviteFriend(const std::string& id, const std::string& extra) override {
+        Invited.emplace_back(id, extra);
+    }
+};
+
+/// On a console, with a gamepad and the platform's own friends beside the hub's.
+class InviteToGameOnConsole : public InviteToGameScreen {
+protected:
+    void SetUp() override {
+        ConsoleFriends::Known = {};
+        ConsoleFriends::Invited.clear();
+        ToMainMenuSignedIn(Edition::Controller());
+        // The console's own start-up screens are not what this is about: it becomes one at the main menu.
+        Edition console = Edition::Controller();
+        console.IsConsole = true;
+        console.IsTargetingConsolePlatform = true;
+        Edition::SetCurrent(console);
+        Platform::Init<ConsoleFriends>({Get<StoredSettings>(), DataFolder.Path.string()});
+    }
+    /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
+    }
+};
+
+TEST_F(InviteToGameOnConsole, OnlinePlatformFriendsComeFirstOfflineLastAndTheirInvitationIsTheConsoles) {
+    HubWithFriends::Friends = {"bo"};
+    ConsoleFriends::Known = {{.Id = "ps-off", .DisplayName = "Sleeper", .IsOnline = false},
+                             {.Id = "ps-on", .DisplayName = "Waker", .IsOnline = true}};
+    Open("game-1");
+    EXPECT_THAT(Rows(), testing::ElementsAre("Waker", "Friend bo", "Sleeper"));
+    Picture("invite-console-platform-friends");
+
+    User.Press("InviteButton");
+    Step();
+    EXPECT_THAT(ConsoleFriends::Invited,
+                testing::ElementsAre(std::pair<std::string, std::string>("ps-on", "+lobby game-1")));
+    EXPECT_TRUE(RecordingInvitations::Sent.empty()) << "a console friend is invited by the console alone";
+    EXPECT_THAT(Rows(), testing::ElementsAre("Waker (invited)", "Friend bo", "Sleeper"));
+}
+
+// A list longer than the panel follows the gamepad's selection down to the last row and back round to the
+// first, so the chosen row can always be seen and pressed.
+TEST_F(InviteToGameOnConsole, TheListScrollsToKeepTheGamepadsRowInView) {
+    for (int i = 0; i < 14; ++i)
+        HubWithFriends::Friends.push_back(fmt::format("f{:02}", i));
+    Open("game-1");
+    // The friend whose row has the gamepad's selection, when a person can see and press it.
+    const auto visibleFocus = [&]() -> std::string {
+        const std::optional<Target> focus = User.FindTarget(User.Focus());
+        const auto* row = focus ? focus->Object.GetComponentInParent<InviteFriendsPlayerEntry>() : nullptr;
+        return row ? row->VellowayId() : "(not in view)";
+    };
+    EXPECT_EQ(visibleFocus(), "f00");
+    for (int row = 1; row < 14; ++row) {
+        User.Pad(GamepadButton::DpadDown);
+        Step(40);
+        EXPECT_EQ(visibleFocus(), fmt::format("f{:02}", row));
+        // Half a second on, the list stands where the row's place in it says: the first at the top.
+        const ScrollList* list = User.FindTarget(User.Focus())->Object.GetComponentInParent<ScrollList>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_NEAR(list->NormalisedPosition().y, 1 - row / 13.0F, 0.01F) << "row " << row;
+    }
+    Picture("invite-console-scrolled-to-the-end");
+    User.Pad(GamepadButton::DpadDown);
+    Step(40);
+    EXPECT_EQ(visibleFocus(), "f00") << "the last row leads round to the first";
 }
 
 } // namespace

@@ -25,12 +25,21 @@ Panel {
             tint: Theme.ink
             BindSprite { name: "AvatarImage" }
         }
-        Picture {
-            anchors { right: parent.right; bottom: parent.bottom; margins: -4 }
-            width: 28
-            height: 28
+        Rectangle {
+            anchors { right: parent.right; bottom: parent.bottom; margins: -6 }
+            width: 32
+            height: 32
+            radius: width / 2
             visible: false
-            BindSprite { name: "PlatformImage" }
+            color: Theme.ink
+            border { width: 2; color: Theme.brass }
+            BindSceneObject { name: "PlatformImage" }
+
+            Picture {
+                anchors { fill: parent; margins: 6 }
+                tint: Theme.paper
+                BindSprite { name: "PlatformImage" }
+            }
         }
     }
     Label {

@@ -8,7 +8,7 @@ Item {
     anchors.fill: parent
 
     Script { type: "FrontEndInviteFriendsUI" }
-    BindingManager { absent: ["ScrollRect"] }
+    BindingManager {}
     Scrim {
         visible: false
         BindSceneObject { name: "Panel" }
@@ -72,6 +72,7 @@ Item {
                         width: parent.width + 2 * padding
                         height: parent.height
                         BindSceneObject { name: "FriendsAndGroupsContentPanel" }
+                        BindSceneObject { name: "ScrollRect" }
 
                         content: Column {
                             width: parent.width

@@ -3,6 +3,7 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/time/Clock.h"
+#include "engine/widgets/ScrollList.h"
 #include "engine/widgets/Selectable.h"
 #include "frontend/hub/InviteFriendsEntries.h"
 #include "hub/core/HubManager.h"
@@ -175,11 +176,14 @@ void FrontEndInviteFriendsUI::OnEntrySelected(const IInviteFriendsEntry& entry,
 void FrontEndInviteFriendsUI::Update() {
     if (!HasControllerScrolling() || m_ScrollLerpCurrentTime >= kScrollLerpDuration)
         return;
+    auto* list = UI().GetObject("ScrollRect").GetComponent<ScrollList>();
+    if (!list)
+        return;
+    // From wherever the list is, which the selection itself may just have moved.
     const float step = std::clamp(m_ScrollLerpCurrentTime / kScrollLerpDuration, 0.0F, 1.0F);
-    m_ScrollPosition += (m_ScrollRectTargetVerticalPosNormalized - m_ScrollPosition) * step;
+    const float position = list->NormalisedPosition().y;
+    list->SetNormalisedPosition({0, position + (m_ScrollRectTargetVerticalPosNormalized - position) * step});
     m_ScrollLerpCurrentTime += Time::DeltaTime();
-    if (UI().HasBinding("ScrollRect"))
-        UI().SetScrollbarValue("ScrollRect", m_ScrollPosition);
 }
 
 void FrontEndInviteFriendsUI::SetFocusAfterInvite(const std::string& chatChannelId) {

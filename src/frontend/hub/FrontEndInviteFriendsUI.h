@@ -25,9 +25,9 @@ class HubManager;
 /// presses and, with a gamepad, moves and scrolls.
 ///
 /// Its template binds "Panel", "FriendsAndGroupsContentPanel", "NoFriendsOrGroupsContentPanel",
-/// "EntryParent", "ScrollRect", "FriendCodeText" (a term with the parameter "FriendCode"),
-/// "CopiedConfirmation", "ShareFriendCodeButton", "CopyFriendCodeButton" and "ExitButton". The rows come
-/// from the templates "InviteFriendsPlayerEntry" and "InviteFriendsGroupEntry".
+/// "EntryParent", "ScrollRect" (the list's scroll view), "FriendCodeText" (a term with the parameter
+/// "FriendCode"), "CopiedConfirmation", "ShareFriendCodeButton", "CopyFriendCodeButton" and "ExitButton". The
+/// rows come from the templates "InviteFriendsPlayerEntry" and "InviteFriendsGroupEntry".
 class FrontEndInviteFriendsUI : public Component {
 public:
     static constexpr float kScrollLerpDuration = 0.5F;
@@ -80,7 +80,6 @@ private:
     std::string m_CurrentFriendId;
     float m_ScrollLerpCurrentTime = kScrollLerpDuration;
     float m_ScrollRectTargetVerticalPosNormalized = 1;
-    float m_ScrollPosition = 1;
 };
 
 } // namespace Corvanta

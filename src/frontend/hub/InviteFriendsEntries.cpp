@@ -11,10 +11,11 @@ CORVANTA_COMPONENT(InviteFriendsPlayerEntry)
 CORVANTA_COMPONENT(InviteFriendsGroupEntry)
 
 namespace {
-// Badges of the consoles; the desktop shows none.
-constexpr std::string_view kBadgePS = "Icon_PlatformPS", kBadgePSCrossplay = "Icon_PlatformPSCrossplay",
-                           kBadgeGameCore = "Icon_PlatformGameCore", kBadgeNintendo = "Icon_PlatformNintendo",
-                           kBadgeCrossplay = "Icon_PlatformCrossplay";
+// Badges of the consoles, which the desktop does not show. They are the hub's platform pictures: each
+// console's own, and the two-arrows one of cross-play.
+constexpr std::string_view kBadgePS = "Platform_PadWide", kBadgePSCrossplay = "Platform_CrossPlay",
+                           kBadgeGameCore = "Platform_PadRound", kBadgeNintendo = "Platform_Handheld",
+                           kBadgeCrossplay = "Platform_CrossPlay";
 } // namespace
 
 UITools::BindingManager& InviteFriendsEntryBase::UI() const {
@@ -75,8 +76,7 @@ void InviteFriendsPlayerEntry::EnablePlayerPlatformImage(bool isPlatformFriend) 
                                                        : kBadgeCrossplay;
     else if (PlatformChecker::IsPs())
         badge = kBadgePSCrossplay;
-    if (Assets::HasSprite(badge))
-        UI().SetSprite("PlatformImage", Assets::LoadSprite(badge));
+    UI().SetSprite("PlatformImage", Assets::LoadSprite(badge));
     UI().ShowSceneObject("PlatformImage", true);
 }
 
