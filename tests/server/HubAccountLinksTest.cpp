@@ -292,6 +292,8 @@ TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
 
     const std::string link = LastLink("parent@example.org");
     EXPECT_THAT(link, HasSubstr("/account/consent?c="));
+    EXPECT_EQ(Mails("parent@example.org").back().Subject, "Your child asks to use Corvanta")
+        << "a parent must not take it for a mail about their own address";
     const WireReply page = Client.Send("GET", link);
     EXPECT_EQ(page.Status, 200);
     for (const char* name :

@@ -27,6 +27,12 @@ std::string Member(const Json::Object& body, std::string_view name) {
     return text ? std::string(*text) : "";
 }
 
+std::string SubjectOf(const std::string& purpose) {
+    if (purpose == kConsent)
+        return "Your child asks to use Corvanta";
+    return purpose == kReset ? "Set a new Corvanta password" : "Confirm your Corvanta address";
+}
+
 std::string LinkText(const std::string& purpose, const std::string& link) {
     if (purpose == kConsent)
         return fmt::format("Your child has asked to use a Corvanta account, which needs your permission. To "
@@ -157,8 +163,7 @@ bool HubService::MailLink(const Request& request, const PlayerProfile& profile, 
         return false;
     const std::string base = m_PublicUrl.empty() ? BaseOf(request) : m_PublicUrl;
     const std::string link = fmt::format("{0}/account/{1}?c={2}", base, purpose, *code);
-    m_Outbox.Add(address, purpose == kReset ? "Set a new Corvanta password" : "Confirm your Corvanta address",
-                 LinkText(purpose, link));
+    m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link));
     return true;
 }
 
