@@ -21,6 +21,7 @@
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "session/GameViewRebuilder.h"
+#include "session/timers/TurnTimerManager.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <fmt/format.h>
@@ -260,6 +261,7 @@ void InGameDebugManager::RegisterCommands() {
     AddCheckCommands(commands);
     AddExtrasCommands(commands);
     AddPostcardCommands(commands);
+    AddBoardCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
 }
@@ -331,9 +333,23 @@ std::vector<std::string> InGameDebugManager::OverlayLines() const {
         lines.push_back(fmt::format("Acting Player {0} - {1}", ToString(state.ActingPlayerId),
                                     nameOf(state.ActingPlayerId)));
     }
-    if (m_ShowTurnTimerData && !state.PlayerTurnOrder.empty())
-        lines.push_back(fmt::format("Turn started {0}, timer mode {1}",
-                                    state.GetTurnStartTimestamp().ToString(), ToString(state.TimerMode())));
+    if (m_ShowTurnTimerData && state.LobbyData) {
+        const auto& timer = View<TurnTimerManager>();
+        const auto seconds = [](TimeSpan time) { return fmt::format("{0:.2f}", time.TotalSeconds()); };
+        lines.push_back(timer.DEBUG_GetData());
+        lines.push_back(fmt::format("Timer Running: {0}", timer.IsTimerRunning()));
+        lines.push_back(fmt::format("Default Timer Finished: {0}", timer.IsDefaultTimerFinished()));
+        lines.push_back(fmt::format("Timer State: {0}", ToString(timer.CurrentTurnTimerState())));
+        lines.push_back("TurnTimer Current Player " + nameOf(timer.TurnPlayerId()));
+        lines.push_back("Normal Left " + seconds(timer.NormalTimeLeft()) + " Reserve " +
+                        seconds(timer.ReserveTimeLeft()));
+        for (const auto& [userId, user] : state.LobbyData->UserData) {
+            const auto* player = state.GetPlayerGameState(user.PlayerIdType);
+            lines.push_back(
+                fmt::format("Player {0} - {1} + ", ToString(user.PlayerIdType), user.DisplayName) +
+                "Total Reserve " + seconds(TimeSpan::FromSeconds(player ? player->ReserveTime : 0)));
+        }
+    }
     return lines;
 }
 
