@@ -10,6 +10,7 @@
 #include "devtools/console/DeveloperConsoleView.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "engine/input/Input.h"
+#include "hub/core/HubManager.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/DeckReshuffleView.h"
@@ -248,7 +249,7 @@ void InGameDebugManager::RegisterCommands() {
         .Add(
             "ShowLeaderboardRankingCeremony", "Show Leaderboard Ranking Ceremony",
             [this](double startPerc, double percentageChange, std::string currentRank) {
-                if (!m_LeaderboardRankingScreenView)
+                if (!CanShowRankingCeremony())
                     return;
                 m_Console->Hide();
                 m_LeaderboardRankingScreenView->ShowUITest(
@@ -277,6 +278,18 @@ void InGameDebugManager::LogCurrentUsersLobbyData() const {
             "IsLobbyOwner {6}",
             ToString(user.PlayerIdType), userId, user.DisplayName, user.IsAI(), user.IsReplacedByAi(),
             user.ReplacedUserId, userId == lobby->LobbyOwnerId));
+}
+
+bool InGameDebugManager::CanShowRankingCeremony() const {
+    if (!m_LeaderboardRankingScreenView)
+        return false;
+    // The ranks come from the leaderboards, which answer only a signed-in player: without one every rank
+    // would seem unknown.
+    if (!m_Container->Resolve<VLW::Hub::HubManager>().IsHubLoggedIn()) {
+        Log::Warning("The ranking ceremony needs a player signed in to the hub, whose ranks it shows");
+        return false;
+    }
+    return true;
 }
 
 PlayerGameState& InGameDebugManager::LocalPlayer() const {

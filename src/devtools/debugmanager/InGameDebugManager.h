@@ -112,6 +112,8 @@ private:
     void FillMapWithPins();
     Task<> CopyGameToClipboard();
     PlayerGameState& LocalPlayer() const;
+    /// Says why not, when it cannot.
+    bool CanShowRankingCeremony() const;
     void ShowOverlay();
     void ShowGameButtons(bool isShown);
     void LogCurrentUsersLobbyData() const;

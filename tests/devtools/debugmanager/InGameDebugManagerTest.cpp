@@ -393,6 +393,20 @@ TEST_F(InGameDebugManagerTest, OffersTheBoardsOwnSwitches) {
     EXPECT_TRUE(StepUntil([&] { return postcards.Children().size() > shown; }));
 }
 
+TEST_F(InGameDebugManagerTest, TheRankingCeremoniesAskForASignedInPlayer) {
+    for (const char* line :
+         {"ShowLeaderboardRankingCeremony 40 30 Silver", "ShowLeaderboardRankingCeremonyAsync",
+          "ShowLeaderboardRankingCeremonyDownTime"}) {
+        Logged.Warnings.clear();
+        Console().Run(line);
+        Step(30);
+        EXPECT_THAT(
+            Logged.Warnings,
+            Contains("The ranking ceremony needs a player signed in to the hub, whose ranks it shows"))
+            << line;
+    }
+}
+
 TEST_F(InGameDebugManagerTest, TheDebugPanelHidesTheOverlay) {
     Console().Run("ShowTurnTimerData true");
     Step(1);

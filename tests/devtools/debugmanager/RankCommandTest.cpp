@@ -53,5 +53,17 @@ TEST_F(RankCommand, ShowsTheRankAndStarsOnThePositionScreenOnly) {
     EXPECT_FALSE(Shows("35"));
 }
 
+// From 40 % of the way from Silver to Gold, 30 % of that way more: 15 stars, to 65.
+TEST_F(RankCommand, TheRankingCeremonyStartsAtTheGivenShareOfTheRank) {
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    ASSERT_TRUE(StepUntil([&] { return Console().Find("ShowLeaderboardRankingCeremony") != nullptr; }));
+    Console().Run("ShowLeaderboardRankingCeremony 40 30 Silver");
+    EXPECT_TRUE(StepUntil([&] { return Shows("+15"); }, 10));
+    EXPECT_TRUE(Shows("65"));
+    EXPECT_TRUE(Shows("30"));
+    EXPECT_TRUE(Shows("80"));
+    Picture("RankingCeremony_40_70");
+}
+
 } // namespace
 } // namespace Corvanta
