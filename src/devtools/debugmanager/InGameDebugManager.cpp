@@ -354,8 +354,10 @@ std::vector<std::string> InGameDebugManager::OverlayLines() const {
         lines.push_back(fmt::format("Default Timer Finished: {0}", timer.IsDefaultTimerFinished()));
         lines.push_back(fmt::format("Timer State: {0}", ToString(timer.CurrentTurnTimerState())));
         lines.push_back("TurnTimer Current Player " + nameOf(timer.TurnPlayerId()));
-        lines.push_back("Normal Left " + seconds(timer.NormalTimeLeft()) + " Reserve " +
-                        seconds(timer.ReserveTimeLeft()));
+        // Before any decision is timed the times count from year 1, which tells a developer nothing.
+        const bool isTiming = timer.TurnPlayerId() != PlayerIdType::Uninitialised;
+        lines.push_back("Normal Left " + (isTiming ? seconds(timer.NormalTimeLeft()) : "none") + " Reserve " +
+                        (isTiming ? seconds(timer.ReserveTimeLeft()) : "none"));
         for (const auto& [userId, user] : state.LobbyData->UserData) {
             const auto* player = state.GetPlayerGameState(user.PlayerIdType);
             lines.push_back(

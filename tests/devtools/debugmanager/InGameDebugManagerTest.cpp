@@ -321,6 +321,7 @@ TEST_F(InGameDebugManagerTest, TheTurnTimerLinesFollowTheTimedPlayersTime) {
     const auto& state = Get<GameState>();
     const PlayerIdType seat = state.CurrentPlayer();
     auto& timer = Get<TurnTimerManager>();
+    EXPECT_THAT(LinesAfter(Manager().OverlayLines(), "Normal Left "), ElementsAre("none Reserve none"));
     timer.SetTurnTimerData(GameViewStateType::MakeMove, seat, {});
 
     const auto before = Manager().OverlayLines();
