@@ -40,8 +40,8 @@ void InGameDebugManager::AddBoardCommands(Debug::ConsoleCommands& commands) {
     commands
         .Add(
             "ShowMeshRenderers", "Show/Hide mesh renderers panel",
-            // The board's drawing is the whole of what the camera shows; the HUD stays, and so do the
-            // board's colliders, so that taps still find their tracks.
+            // What the camera shows is the board's whole drawing: map, tracks, trains, cities and pins. The
+            // HUD stays. A board that is not drawn takes no taps either, until it is shown again.
             [this](bool isShow) { View<Camera>().Board().SetProperty("opacity", isShow ? 1.0f : 0.0f); },
             Arg<bool>("isShow"))
         .Add(
