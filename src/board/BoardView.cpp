@@ -40,7 +40,6 @@ void BoardView::ReadFields(const Fields& fields) {
 }
 
 void BoardView::Start() {
-    // TODO: Offer `RouteSelectionDebug` and the camera's tuning in the developer console.
     Cities();
     if (m_MapName.empty())
         ShowSimplifiedMapRender();

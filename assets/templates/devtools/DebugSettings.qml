@@ -15,7 +15,7 @@ Item {
         Panel {
             id: panel
             anchors.centerIn: parent
-            width: 1320; height: 900
+            width: 1320; height: 936
 
             Title { x: 48; y: 32; text: "Debug settings" }
             IconButton { x: parent.width - 88; y: 28; icon: "Close"; BindButton { name: "CloseButton" } }
@@ -34,8 +34,15 @@ Item {
                     Button { anchors.right: parent.right; text: "Switch all"; BindButton { name: "ToggleAllButton" } }
                 }
                 Caption { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; font.pixelSize: Theme.smallSize; text: "Green speaks, red is silent; a channel speaks only while its parents do." }
+                // As many whole rows as there is room for above the panel's foot, whatever the texts above
+                // take: a row cut in half at the bottom would look as if it ran over the foot.
                 ScrollList {
-                    width: parent.width; height: 344
+                    objectName: "ChannelList"
+                    readonly property real room: panel.height - Theme.padding - parent.y - y
+                    readonly property int rowPitch: 64 + 8
+                    width: parent.width
+                    // The next row would begin just below the bottom edge.
+                    height: padding + Math.max(1, Math.floor((room - padding) / rowPitch)) * rowPitch
                     content: Column {
                         width: parent.width
                         spacing: 8

@@ -117,7 +117,6 @@ Sequence PostcardView::TurnToPicture(SceneObject postcard, const std::string& ci
         .AppendInterval(m_EndInterval);
 }
 
-// TODO: Offer this in the developer console.
 Task<> PostcardView::ShowPostcardAtIndex(int index) {
     const DestinationCardRawData* ticket =
         m_GameState->Tickets().GetAllDestinationCardRawData().at(index).get();

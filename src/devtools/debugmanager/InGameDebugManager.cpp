@@ -10,6 +10,7 @@
 #include "devtools/console/DeveloperConsoleView.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "engine/input/Input.h"
+#include "hub/core/HubManager.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/DeckReshuffleView.h"
@@ -21,6 +22,7 @@
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "session/GameViewRebuilder.h"
+#include "session/timers/TurnTimerManager.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <fmt/format.h>
@@ -247,7 +249,7 @@ void InGameDebugManager::RegisterCommands() {
         .Add(
             "ShowLeaderboardRankingCeremony", "Show Leaderboard Ranking Ceremony",
             [this](double startPerc, double percentageChange, std::string currentRank) {
-                if (!m_LeaderboardRankingScreenView)
+                if (!CanShowRankingCeremony())
                     return;
                 m_Console->Hide();
                 m_LeaderboardRankingScreenView->ShowUITest(
@@ -260,6 +262,7 @@ void InGameDebugManager::RegisterCommands() {
     AddCheckCommands(commands);
     AddExtrasCommands(commands);
     AddPostcardCommands(commands);
+    AddBoardCommands(commands);
     m_Console->Register(this, commands.Take());
     m_IsRegistered = true;
 }
@@ -275,6 +278,18 @@ void InGameDebugManager::LogCurrentUsersLobbyData() const {
             "IsLobbyOwner {6}",
             ToString(user.PlayerIdType), userId, user.DisplayName, user.IsAI(), user.IsReplacedByAi(),
             user.ReplacedUserId, userId == lobby->LobbyOwnerId));
+}
+
+bool InGameDebugManager::CanShowRankingCeremony() const {
+    if (!m_LeaderboardRankingScreenView)
+        return false;
+    // The ranks come from the leaderboards, which answer only a signed-in player: without one every rank
+    // would seem unknown.
+    if (!m_Container->Resolve<VLW::Hub::HubManager>().IsHubLoggedIn()) {
+        Log::Warning("The ranking ceremony needs a player signed in to the hub, whose ranks it shows");
+        return false;
+    }
+    return true;
 }
 
 PlayerGameState& InGameDebugManager::LocalPlayer() const {
@@ -331,9 +346,25 @@ std::vector<std::string> InGameDebugManager::OverlayLines() const {
         lines.push_back(fmt::format("Acting Player {0} - {1}", ToString(state.ActingPlayerId),
                                     nameOf(state.ActingPlayerId)));
     }
-    if (m_ShowTurnTimerData && !state.PlayerTurnOrder.empty())
-        lines.push_back(fmt::format("Turn started {0}, timer mode {1}",
-                                    state.GetTurnStartTimestamp().ToString(), ToString(state.TimerMode())));
+    if (m_ShowTurnTimerData && state.LobbyData) {
+        const auto& timer = View<TurnTimerManager>();
+        const auto seconds = [](TimeSpan time) { return fmt::format("{0:.2f}", time.TotalSeconds()); };
+        lines.push_back(timer.DEBUG_GetData());
+        lines.push_back(fmt::format("Timer Running: {0}", timer.IsTimerRunning()));
+        lines.push_back(fmt::format("Default Timer Finished: {0}", timer.IsDefaultTimerFinished()));
+        lines.push_back(fmt::format("Timer State: {0}", ToString(timer.CurrentTurnTimerState())));
+        lines.push_back("TurnTimer Current Player " + nameOf(timer.TurnPlayerId()));
+        // Before any decision is timed the times count from year 1, which tells a developer nothing.
+        const bool isTiming = timer.TurnPlayerId() != PlayerIdType::Uninitialised;
+        lines.push_back("Normal Left " + (isTiming ? seconds(timer.NormalTimeLeft()) : "none") + " Reserve " +
+                        (isTiming ? seconds(timer.ReserveTimeLeft()) : "none"));
+        for (const auto& [userId, user] : state.LobbyData->UserData) {
+            const auto* player = state.GetPlayerGameState(user.PlayerIdType);
+            lines.push_back(
+                fmt::format("Player {0} - {1} + ", ToString(user.PlayerIdType), user.DisplayName) +
+                "Total Reserve " + seconds(TimeSpan::FromSeconds(player ? player->ReserveTime : 0)));
+        }
+    }
     return lines;
 }
 

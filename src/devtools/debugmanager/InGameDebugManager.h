@@ -35,8 +35,9 @@ class ConsoleCommands;
 }
 
 /// The game's own console commands in development builds: cards, points and tickets for the local seat,
-/// the HUD's slides, the ranking ceremony, logs of the game, a text overlay of the turn, the running game's
-/// files for the console to save, and Left Shift + R, which rebuilds the game from its events.
+/// the HUD's slides, the ranking ceremony, logs of the game, a text overlay of the turn and its timer, the
+/// board's drawing, track search, postcards and camera tuning, the running game's files for the console to
+/// save, and Left Shift + R, which rebuilds the game from its events.
 ///
 /// Without the logging switch it removes its object as it is created.
 class InGameDebugManager : public Component {
@@ -98,6 +99,7 @@ private:
     void AddCheckCommands(Debug::ConsoleCommands& commands);
     void AddExtrasCommands(Debug::ConsoleCommands& commands);
     void AddPostcardCommands(Debug::ConsoleCommands& commands);
+    void AddBoardCommands(Debug::ConsoleCommands& commands);
     Task<> PostcardTest(std::string ticketId, Country currentConnection, Country newConnection,
                         bool completedOnDraw);
     void SouvenirFlood(SouvenirType type);
@@ -110,6 +112,8 @@ private:
     void FillMapWithPins();
     Task<> CopyGameToClipboard();
     PlayerGameState& LocalPlayer() const;
+    /// Says why not, when it cannot.
+    bool CanShowRankingCeremony() const;
     void ShowOverlay();
     void ShowGameButtons(bool isShown);
     void LogCurrentUsersLobbyData() const;

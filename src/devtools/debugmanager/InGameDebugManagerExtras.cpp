@@ -49,7 +49,7 @@ void InGameDebugManager::AddExtrasCommands(Debug::ConsoleCommands& commands) {
         .Add(
             "ShowLeaderboardRankingCeremonyAsync", "Show Leaderboard Ranking Ceremony Async",
             [this](int starChange, std::string currentRank) {
-                if (!m_LeaderboardRankingScreenView)
+                if (!CanShowRankingCeremony())
                     return;
                 m_Console->Hide();
                 m_LeaderboardRankingScreenView->ShowUITestAsync(m_LocalPlayerManager->PlayerId, starChange,
@@ -59,7 +59,7 @@ void InGameDebugManager::AddExtrasCommands(Debug::ConsoleCommands& commands) {
         .Add(
             "ShowLeaderboardRankingCeremonyDownTime", "Show Leaderboard Ranking Ceremony DownTime",
             [this](double startPerc, std::string currentRank) {
-                if (!m_LeaderboardRankingScreenView)
+                if (!CanShowRankingCeremony())
                     return;
                 m_Console->Hide();
                 m_LeaderboardRankingScreenView->ShowUITest(m_LocalPlayerManager->PlayerId,

@@ -18,6 +18,11 @@ public:
     bool IsTimerRunning() const { return m_IsTimerRunning; }
     bool IsDefaultTimerFinished() const { return m_IsDefaultTimerFinished; }
     TurnTimerUIState CurrentTurnTimerState() const { return m_CurrentTurnTimerState; }
+    /// The player whose decision is being timed.
+    PlayerIdType TurnPlayerId() const { return m_TurnPlayerID; }
+    /// Below zero once that part of the time is spent.
+    TimeSpan NormalTimeLeft() const { return m_TurnAllowedTime - (Now() - m_TurnStart); }
+    TimeSpan ReserveTimeLeft() const { return m_ReserveTimePerTurnAllowed + NormalTimeLeft(); }
 
     /// Starts timing a decision. `onFinished` runs once, when all its time is spent.
     void SetTurnTimerData(GameViewStateType viewState, PlayerIdType player, Action onFinished);
@@ -51,8 +56,6 @@ public:
 
 private:
     DateTime Now() const { return m_GameState->UtcNowWithServerOffset(); }
-    TimeSpan NormalTimeLeft() const { return m_TurnAllowedTime - (Now() - m_TurnStart); }
-    TimeSpan ReserveTimeLeft() const { return m_ReserveTimePerTurnAllowed + NormalTimeLeft(); }
 
     void CountDownNormalTime();
     void CountDownReserveTime();

@@ -2,14 +2,20 @@
 
 #include "ai/debug/AIDebugOverlay.h"
 #include "board/BoardView.h"
+#include "board/PositionBoardCamera.h"
+#include "board/RouteView.h"
+#include "board/extras/PostcardView.h"
 #include "board/pins/MapPinViewManager.h"
 #include "devtools/console/DeveloperConsole.h"
+#include "engine/board/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "rules/content/DataProvider.h"
+#include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
+#include "session/timers/TurnTimerManager.h"
 #include "support/game/AppTest.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -59,7 +65,7 @@ TEST_F(InGameDebugManagerTest, TheOverlayShowsTheLinesThatAreSwitchedOn) {
     EXPECT_THAT(Manager().OverlayLines(), IsEmpty()); // The overlay itself is still off.
     Console().Run("ShowTurnTimerData true");
     EXPECT_TRUE(Manager().m_ShowDebugGUI);
-    EXPECT_EQ(Manager().OverlayLines().size(), 2u);
+    EXPECT_THAT(Manager().OverlayLines(), Contains(testing::StartsWith("Timer Running: ")));
     Console().Run("ShowTurnTimerData false");
     EXPECT_TRUE(Manager().m_ShowDebugGUI);
     EXPECT_THAT(Manager().OverlayLines(), ElementsAre(HasSubstr("Turn Start No ")));
@@ -299,6 +305,107 @@ TEST_F(InGameDebugManagerTest, TheOverlaysLinesComeInTheirOrderWithTheSeatsNames
 
     Console().Run("ShowRecentNetworkCommands true");
     EXPECT_THAT(Manager().OverlayLines(), Contains(testing::StartsWith("GameCommand Last Processed ")));
+}
+
+// The lines that begin with `prefix`, without it.
+std::vector<std::string> LinesAfter(const std::vector<std::string>& lines, std::string_view prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines)
+        if (line.starts_with(prefix))
+            found.push_back(line.substr(prefix.size()));
+    return found;
+}
+
+TEST_F(InGameDebugManagerTest, TheTurnTimerLinesFollowTheTimedPlayersTime) {
+    Console().Run("ShowTurnTimerData true");
+    const auto& state = Get<GameState>();
+    const PlayerIdType seat = state.CurrentPlayer();
+    auto& timer = Get<TurnTimerManager>();
+    EXPECT_THAT(LinesAfter(Manager().OverlayLines(), "Normal Left "), ElementsAre("none Reserve none"));
+    timer.SetTurnTimerData(GameViewStateType::MakeMove, seat, {});
+
+    const auto before = Manager().OverlayLines();
+    EXPECT_THAT(LinesAfter(before, "Timer Running: "), ElementsAre("true"));
+    EXPECT_THAT(LinesAfter(before, "Timer State: "), ElementsAre("Normal"));
+    EXPECT_THAT(LinesAfter(before, "TurnTimer Current Player "),
+                ElementsAre(state.LobbyData->GetPlayerData(seat)->DisplayName));
+    std::vector<std::string> reserves;
+    for (const auto& [userId, user] : state.LobbyData->UserData)
+        reserves.push_back(fmt::format("Player {0} - {1} + Total Reserve {2}.00", ToString(user.PlayerIdType),
+                                       user.DisplayName, state.Player(user.PlayerIdType).ReserveTime));
+    std::vector<std::string> shown;
+    std::ranges::copy_if(before, std::back_inserter(shown), [](const std::string& line) {
+        return line.find(" + Total Reserve ") != std::string::npos;
+    });
+    EXPECT_EQ(shown, reserves);
+
+    // Two seconds later both counts are two seconds lower, to the hundredth.
+    const auto normalAndReserve = [&](const std::vector<std::string>& lines) {
+        const auto left = LinesAfter(lines, "Normal Left ");
+        EXPECT_EQ(left.size(), 1u);
+        const size_t reserve = left.at(0).find(" Reserve ");
+        return std::pair(std::stod(left.at(0).substr(0, reserve)), std::stod(left.at(0).substr(reserve + 9)));
+    };
+    const auto [normal, reserve] = normalAndReserve(before);
+    Step(120);
+    const auto [normalLater, reserveLater] = normalAndReserve(Manager().OverlayLines());
+    EXPECT_NEAR(normal - normalLater, 2.0, 0.02);
+    EXPECT_NEAR(reserve - reserveLater, 2.0, 0.02);
+}
+
+TEST_F(InGameDebugManagerTest, OffersTheBoardsOwnSwitches) {
+    const SceneObject drawing = Get<Camera>().Board();
+    Console().Run("ShowMeshRenderers false");
+    EXPECT_EQ(drawing.PropertyAs<float>("opacity"), 0);
+    Console().Run("ShowMeshRenderers true");
+    EXPECT_EQ(drawing.PropertyAs<float>("opacity"), 1);
+
+    auto& camera = Get<PositionBoardCamera>();
+    const float pushPanPow = camera.CameraPushPanPow;
+    Console().Run("CameraPushPanPow 3.5");
+    EXPECT_EQ(camera.CameraPushPanPow, 3.5f);
+    EXPECT_THAT(Logged.Lines, Contains(fmt::format("CameraPushPanPow is now 3.5 (was {0})", pushPanPow)));
+
+    // The search for the track under a tap draws what it measured only while the switch is on.
+    auto& board = Get<BoardView>();
+    std::vector<Route> candidates;
+    for (const RouteView* view : board.RoutesParent().GetComponentsInChildren<RouteView>()) {
+        Route route;
+        if (RouteStateUtilities::ConvertColliderIdToRoute(Get<DataProvider>(), view->Object().Name(), route))
+            candidates.push_back(route);
+    }
+    ASSERT_FALSE(candidates.empty());
+    const auto searchLines = [&] {
+        Route route;
+        board.GetRouteUnderCursor({10, 10}, candidates, route);
+        return board.PinsParent().Children().size();
+    };
+    const size_t pins = board.PinsParent().Children().size();
+    EXPECT_EQ(searchLines(), pins);
+    Console().Run("RouteSelectionDebug true");
+    EXPECT_GT(searchLines(), pins);
+    Console().Run("RouteSelectionDebug false");
+
+    Console().Show();
+    const SceneObject postcards = Get<PostcardView>().Object();
+    const size_t shown = postcards.Children().size();
+    Console().Run("ShowPostcardAtIndex 0");
+    EXPECT_FALSE(Console().IsVisible());
+    EXPECT_TRUE(StepUntil([&] { return postcards.Children().size() > shown; }));
+}
+
+TEST_F(InGameDebugManagerTest, TheRankingCeremoniesAskForASignedInPlayer) {
+    for (const char* line :
+         {"ShowLeaderboardRankingCeremony 40 30 Silver", "ShowLeaderboardRankingCeremonyAsync",
+          "ShowLeaderboardRankingCeremonyDownTime"}) {
+        Logged.Warnings.clear();
+        Console().Run(line);
+        Step(30);
+        EXPECT_THAT(
+            Logged.Warnings,
+            Contains("The ranking ceremony needs a player signed in to the hub, whose ranks it shows"))
+            << line;
+    }
 }
 
 TEST_F(InGameDebugManagerTest, TheDebugPanelHidesTheOverlay) {

@@ -24,9 +24,11 @@ const Debug::ParameterType kOrder =
 
 class DebugSettingsTest : public EngineTest, public DebugSystemFixture {
 protected:
-    DebugSettingsTest() {
+    explicit DebugSettingsTest(EngineOptions options = {},
+                               const char* channels = "Lobby.Seats,Board,Lobby.Chat.Rooms,board2")
+        : EngineTest(std::move(options)) {
         M::Init();
-        DebugSystem::SetChannelsResource("Lobby.Seats,Board,Lobby.Chat.Rooms,board2");
+        DebugSystem::SetChannelsResource(channels);
         Start();
     }
     ~DebugSettingsTest() override {
@@ -96,6 +98,49 @@ TEST(DebugSettings, ASessionIsLabelledByItsTimeAndAFunctionByItsParameters) {
               "ForceOrder( (Corvanta::TurnOrderOverride) order, (int32) count)");
     EXPECT_EQ(DebugSettings::FunctionLabel({.Name = "EndTurn"}), "EndTurn()");
 }
+
+/// The panel at a window of each shape: wide, square-ish and a phone's.
+class DebugSettingsLayout : public DebugSettingsTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    // More channels than the list has room for.
+    DebugSettingsLayout()
+        : DebugSettingsTest(
+              {.WindowSize = GetParam()},
+              "Lobby.Seats,Board,Lobby.Chat.Rooms,board2,Tickets,Tracks,Trains.Cars,Sound,Sound.Music,"
+              "Session,Session.Turns,Cards,Lobby.Names") {}
+};
+
+TEST_P(DebugSettingsLayout, EveryPartLiesWithinThePanelAndClearOfItsFoot) {
+    const SceneObject settings = Open();
+    User.Press("Channel Lobby/ExpandButton");
+    User.Press("Channel Lobby.Chat/ExpandButton");
+    ASSERT_GT(ShownChannels().size(), 8u) << "enough rows to fill the list";
+    // Screen rectangles have y up, so a foot is a rectangle's least y.
+    const Rect panel = settings.Find("panel").ScreenRect();
+    EXPECT_TRUE(Rect({0, 0}, Vector2(GetParam())).Contains(panel));
+    // The least room kept below the lowest part, in design pixels: all of 1920 by 1080 fits the window.
+    const float foot = 24 * std::min(GetParam().x / 1920.0f, GetParam().y / 1080.0f);
+    std::vector<std::pair<std::string, Rect>> parts{
+        {"ChannelList", settings.Find("panel/ChannelList").ScreenRect()}};
+    for (const char* button : {"OpenReportButton", "CloseButton", "ToggleAllButton"})
+        parts.emplace_back(button, User.FindTarget(button)->Object.ScreenRect());
+    for (const auto& [part, rect] : parts) {
+        EXPECT_TRUE(panel.Contains(rect)) << part;
+        EXPECT_GE(rect.Min.y, panel.Min.y + foot) << part;
+    }
+    // Scrolled to the top, the list shows whole rows; those that do not fit lie wholly below it.
+    const Rect list = parts.front().second;
+    auto& rows = settings.GetComponent<UITools::BindingManager>()->GetCollectionBinding("Channels");
+    for (const SceneObject& row : rows.Object().Children()) {
+        const Rect rect = row.ScreenRect();
+        EXPECT_TRUE(list.Contains(rect) || rect.Max.y <= list.Min.y) << row.Name();
+    }
+    Picture(fmt::format("DebugSettings_{0}x{1}", GetParam().x, GetParam().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DebugSettingsLayout,
+                         testing::Values(glm::ivec2(1920, 1080), glm::ivec2(1440, 1080),
+                                         glm::ivec2(1300, 600)));
 
 TEST_F(DebugSettingsTest, TheChannelTreeShowsTopLevelChannelsAndOpensBelowAChannel) {
     Open();

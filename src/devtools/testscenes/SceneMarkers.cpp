@@ -1,0 +1,8 @@
+#include "devtools/testscenes/SceneMarkers.h"
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(FPSDisplay)
+CORVANTA_COMPONENT(TestServerHelper)
+
+} // namespace Corvanta
