@@ -32,6 +32,21 @@ const std::map<std::string, CardList, std::less<>> kMapTopTrainCardsOverrides = 
 
 constexpr std::string_view kCloseTerm = "FTUE/Button/HintFTUE_ClosePopup";
 
+/// With two buttons the pad moves only between them.
+void SetExplicitTwoButtonNavigation(Selectable& button1, Selectable& button2) {
+    HelperMethods::SetButtonNavigation(button1, nullptr, &button2);
+    HelperMethods::SetButtonNavigation(button2, &button1);
+}
+
+/// A lone button keeps the selection while its popup is open. It has no neighbours rather than no navigation,
+/// which would also keep the pad from finding it.
+void DisableButtonNavigation(Selectable& button, bool isDisabled) {
+    if (isDisabled)
+        HelperMethods::SetButtonNavigation(button);
+    else
+        button.Links.Mode = Navigation::ModeType::Automatic;
+}
+
 /// The labels of the two buttons of a page. Most pages have one button that closes them.
 std::pair<std::string_view, std::string_view> ButtonTerms(std::string_view contentName) {
     if (contentName.ends_with("_StartGame") && !contentName.starts_with("Ostrivel") &&
@@ -194,7 +209,7 @@ void InGameFTUE::SetHudUIToPreviousTarget() {
         !target && card)
         target = card->GetCardButton().Object();
     if (auto* button1 = m_Popup->UI().GetObject("Button1").GetComponent<Selectable>())
-        button1->Links.Mode = Navigation::ModeType::Automatic;
+        DisableButtonNavigation(*button1, false);
     if (m_DestinationCardsHandView && m_DestinationCardsHandView->IsPanelOpen())
         if (const DestinationCardView* top = m_DestinationCardsHandView->GetTopDestinationCardView())
             target = top->GetCardToggle().Object();
@@ -221,12 +236,10 @@ void InGameFTUE::SetCurrentSelectionTarget(bool isButton1Shown, bool isButton2Sh
     Selectable* button1 = ui.GetObject("Button1").GetComponent<Selectable>();
     Selectable* button2 = ui.GetObject("Button2").GetComponent<Selectable>();
     Selectable* selected = isButton1Shown || !isButton2Shown ? button1 : button2;
-    if (isButton1Shown && isButton2Shown && button1 && button2) {
-        HelperMethods::SetButtonNavigation(*button1, nullptr, button2);
-        HelperMethods::SetButtonNavigation(*button2, button1);
-    } else if (selected) {
-        HelperMethods::SetButtonNavigation(*selected);
-    }
+    if (isButton1Shown && isButton2Shown && button1 && button2)
+        SetExplicitTwoButtonNavigation(*button1, *button2);
+    else if (selected)
+        DisableButtonNavigation(*selected, true);
     if (!selected)
         return;
     if (IsPauseMenuOpen())
