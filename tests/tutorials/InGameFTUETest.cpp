@@ -6,6 +6,7 @@
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/state/GameState.h"
+#include "session/GameViewManager.h"
 #include "support/game/ScriptedPlayer.h"
 #include "tutorials/FrontEndFTUE.h"
 #include "tutorials/InGameFTUEPopupView.h"
@@ -184,6 +185,35 @@ TEST_F(InGameFTUETest, APopupGivesTheGamepadsSelectionBackWhenItCloses) {
     auto& tickets = Get<DestinationCardsHandView>();
     ASSERT_TRUE(tickets.IsPanelOpen());
     EXPECT_EQ(Selection::Current(), tickets.GetTopDestinationCardView()->GetCardToggle().Object());
+}
+
+// A step counts as seen before its popup opens, so a run ended with the popup open does not show it again;
+// the next run offers to resume the game, and the one after that leaves it to the player.
+TEST_F(InGameFTUETest, ARunEndedOnAPopupOffersToResumeTheSameGameOnce) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
+    const std::string gameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
+    App.reset();
+
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun("FTUEPopup"));
+    EXPECT_TRUE(User.Answer(R"({"do":"look"})").find("left unfinished last time") != std::string::npos);
+    User.Press("ConfirmButton1");
+    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
+    EXPECT_EQ(Get<ICurrentLobbyProvider>().CurrentGameId(), gameId);
+    // Where the popup was asked for, it is asked for again.
+    ASSERT_TRUE(StepUntil(
+        [&] { return Get<GameViewManager>().CurrentViewState() == GameViewStateType::ChooseInitialCards; },
+        60));
+    Step(120);
+    EXPECT_FALSE(Ftue().IsTutorialOpen());
+    EXPECT_EQ(Record("Kettrim").m_State, State::InProgress);
+    App.reset();
+
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    Step(60);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
 }
 
 } // namespace
