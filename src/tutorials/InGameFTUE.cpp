@@ -2,7 +2,12 @@
 
 #include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "engine/input/Pointer.h"
 #include "engine/widgets/Selectable.h"
+#include "hud/cards/TrainCardView.h"
+#include "hud/cards/hand/HandView.h"
+#include "hud/menus/PauseMenuView.h"
+#include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "tutorials/FTUEStorage.h"
@@ -27,6 +32,21 @@ const std::map<std::string, CardList, std::less<>> kMapTopTrainCardsOverrides = 
 
 constexpr std::string_view kCloseTerm = "FTUE/Button/HintFTUE_ClosePopup";
 
+/// With two buttons the pad moves only between them.
+void SetExplicitTwoButtonNavigation(Selectable& button1, Selectable& button2) {
+    HelperMethods::SetButtonNavigation(button1, nullptr, &button2);
+    HelperMethods::SetButtonNavigation(button2, &button1);
+}
+
+/// A lone button keeps the selection while its popup is open. It has no neighbours rather than no navigation,
+/// which would also keep the pad from finding it.
+void DisableButtonNavigation(Selectable& button, bool isDisabled) {
+    if (isDisabled)
+        HelperMethods::SetButtonNavigation(button);
+    else
+        button.Links.Mode = Navigation::ModeType::Automatic;
+}
+
 /// The labels of the two buttons of a page. Most pages have one button that closes them.
 std::pair<std::string_view, std::string_view> ButtonTerms(std::string_view contentName) {
     if (contentName.ends_with("_StartGame") && !contentName.starts_with("Ostrivel") &&
@@ -45,12 +65,16 @@ std::pair<std::string_view, std::string_view> ButtonTerms(std::string_view conte
 } // namespace
 
 void InGameFTUE::Construct(FTUEStorage& tutorials, ICorvantaInput& input, ILobbyManager& lobbies,
-                           ICurrentLobbyProvider& currentLobby, InGameFTUEPopupView* popup) {
+                           ICurrentLobbyProvider& currentLobby, InGameFTUEPopupView* popup, HandView* hand,
+                           DestinationCardsHandView* tickets, PauseMenuView* pauseMenu) {
     m_FtueStorage = &tutorials;
     m_InputManager = &input;
     m_LobbyManager = &lobbies;
     m_CurrentLobbyProvider = &currentLobby;
     m_Popup = popup;
+    m_HandView = hand;
+    m_DestinationCardsHandView = tickets;
+    m_PauseMenuView = pauseMenu;
 }
 
 void InGameFTUE::Initialize() {
@@ -163,14 +187,34 @@ void InGameFTUE::ShowPopup(const std::string& contentName) {
     const auto [button1, button2] = ButtonTerms(contentName);
     ui.SetTextLocField("Button1Label", button1);
     ui.SetTextLocField("Button2Label", button2);
-    m_InputManager->SetNavigationZone(m_Popup->Object(), nullptr);
+    m_InputManager->SetNavigationZone(IsPauseMenuOpen() ? m_PauseMenuView->Object() : m_Popup->Object(),
+                                      nullptr);
 }
 
 void InGameFTUE::HidePopup() {
     m_IsShown = false;
     m_Popup->UI().ShowSceneObject("Panel", false);
     m_InputManager->SetNavigationZone({}, nullptr);
+    SetHudUIToPreviousTarget();
     ShowNext();
+}
+
+bool InGameFTUE::IsPauseMenuOpen() const {
+    return m_PauseMenuView && m_PauseMenuView->IsPauseMenuOpen();
+}
+
+void InGameFTUE::SetHudUIToPreviousTarget() {
+    SceneObject target = std::exchange(m_LastHudUISelectionTarget, {});
+    if (const TrainCardView* card = m_HandView ? m_HandView->TryGetRightMostHeldCard() : nullptr;
+        !target && card)
+        target = card->GetCardButton().Object();
+    if (auto* button1 = m_Popup->UI().GetObject("Button1").GetComponent<Selectable>())
+        DisableButtonNavigation(*button1, false);
+    if (m_DestinationCardsHandView && m_DestinationCardsHandView->IsPanelOpen())
+        if (const DestinationCardView* top = m_DestinationCardsHandView->GetTopDestinationCardView())
+            target = top->GetCardToggle().Object();
+    if (target)
+        m_InputManager->SelectSceneObject(target);
 }
 
 // A button answers once; the popup is closed before its answer goes out.
@@ -187,17 +231,20 @@ void InGameFTUE::SetButton(std::string_view name, bool isShown, bool value, cons
 
 void InGameFTUE::SetCurrentSelectionTarget(bool isButton1Shown, bool isButton2Shown) {
     OpenPopupFlagSet = true;
+    m_LastHudUISelectionTarget = Selection::Current();
     BindingManager& ui = m_Popup->UI();
     Selectable* button1 = ui.GetObject("Button1").GetComponent<Selectable>();
     Selectable* button2 = ui.GetObject("Button2").GetComponent<Selectable>();
     Selectable* selected = isButton1Shown || !isButton2Shown ? button1 : button2;
-    if (isButton1Shown && isButton2Shown && button1 && button2) {
-        HelperMethods::SetButtonNavigation(*button1, nullptr, button2);
-        HelperMethods::SetButtonNavigation(*button2, button1);
-    } else if (selected) {
-        HelperMethods::SetButtonNavigation(*selected);
-    }
-    if (selected)
+    if (isButton1Shown && isButton2Shown && button1 && button2)
+        SetExplicitTwoButtonNavigation(*button1, *button2);
+    else if (selected)
+        DisableButtonNavigation(*selected, true);
+    if (!selected)
+        return;
+    if (IsPauseMenuOpen())
+        m_PauseMenuView->SetSelectionOnClosed(selected->Object());
+    else
         m_InputManager->SelectSceneObject(selected->Object());
 }
 

@@ -12,19 +12,27 @@
 
 namespace Corvanta {
 
+class DestinationCardsHandView;
 class FTUEStorage;
+class HandView;
 class ICorvantaInput;
 class ICurrentLobbyProvider;
 class ILobbyManager;
 class InGameFTUEPopupView;
+class PauseMenuView;
 
 /// The tutorial game, and the hints that are shown once. Each `TryShow` ends when play may go on: with the
 /// value of the button pressed, or at once with its continue value when nothing is shown. A step counts as
 /// seen, and is stored, before its popup opens. A request made while a popup is open waits for it to close.
+///
+/// A popup takes the gamepad's selection, and gives it back when it closes: to what was selected before,
+/// else to the hand's right-most card, and to the top ticket while the ticket drawer is open. Over the open
+/// pause menu it leaves the selection to the menu, which selects the popup's button as it closes.
 class InGameFTUE : public IInitializable, public TaskOwner {
 public:
     void Construct(FTUEStorage& tutorials, ICorvantaInput& input, ILobbyManager& lobbies,
-                   ICurrentLobbyProvider& currentLobby, InGameFTUEPopupView* popup);
+                   ICurrentLobbyProvider& currentLobby, InGameFTUEPopupView* popup, HandView* hand,
+                   DestinationCardsHandView* tickets, PauseMenuView* pauseMenu);
     /// The tutorial game of its map is under way once its scene starts.
     void Initialize() override;
 
@@ -37,6 +45,8 @@ public:
     bool IsTutorialOpen() const { return m_IsShown; }
     /// The first button of the popup that is shown, if there is one.
     SceneObject GetButton1() const;
+    /// What the selection goes back to when the popup closes, in place of what was selected when it opened.
+    void SetSelectionOnClosed(SceneObject target) { m_LastHudUISelectionTarget = target; }
     // The fixed deal of a tutorial game.
     int GetSeed() const;
     std::optional<std::vector<PlayerIdType>> GetPlayerOrderOverride() const;
@@ -133,14 +143,20 @@ private:
     void HidePopup();
     void SetButton(std::string_view name, bool isShown, bool value, const Promise<bool>& result);
     void SetCurrentSelectionTarget(bool isButton1Shown, bool isButton2Shown);
+    void SetHudUIToPreviousTarget();
+    bool IsPauseMenuOpen() const;
 
     FTUEStorage* m_FtueStorage = nullptr;
     ICorvantaInput* m_InputManager = nullptr;
     ILobbyManager* m_LobbyManager = nullptr;
     ICurrentLobbyProvider* m_CurrentLobbyProvider = nullptr;
     InGameFTUEPopupView* m_Popup = nullptr;
+    HandView* m_HandView = nullptr;
+    DestinationCardsHandView* m_DestinationCardsHandView = nullptr;
+    PauseMenuView* m_PauseMenuView = nullptr;
 
     bool m_IsShown = false;
+    SceneObject m_LastHudUISelectionTarget;
     std::deque<Queued> m_Waiting;
 };
 

@@ -3,8 +3,7 @@
 #include "core/data/Json.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
-#include "support/game/AppTest.h"
-#include "tutorials/FTUEStorage.h"
+#include "tutorials/TutorialAppTest.h"
 
 namespace Corvanta {
 namespace {
@@ -12,10 +11,8 @@ namespace {
 using State = GameTutorial::State;
 
 /// The menus' tutorial offers, from a first run in an empty data folder.
-class FrontEndFTUETest : public AppTest {
+class FrontEndFTUETest : public TutorialAppTest {
 protected:
-    FrontEndFTUETest() { SkipsTutorials = false; }
-
     void StartFirstRun(Edition edition = Edition::Desktop()) {
         Launch(edition);
         ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
@@ -26,9 +23,6 @@ protected:
         User.Press("SkipButton");
         ASSERT_TRUE(Reaches("PlayMenu"));
         EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
-    }
-    GameTutorial Record(std::string_view mapId) {
-        return Get<FTUEStorage>().GetTutorialForMap(mapId).value();
     }
     bool Shows(std::string_view text) {
         return User.Answer(R"({"do":"look"})").find(text) != std::string::npos;
@@ -100,6 +94,30 @@ TEST_F(FrontEndFTUETest, ATutorialGameThatCannotBeMadeIsReportedAndTheMenusStay)
     EXPECT_THAT(Logged.Errors, testing::Contains("Couldn't start the Nowhere tutorial"));
     User.Key("Escape");
     ASSERT_TRUE(Reaches("MainMenu"));
+}
+
+// Its one way on is its main action; once skipped, no map offers the basic tutorial again.
+TEST_F(FrontEndFTUETest, AHintMapOffersTheBasicTutorialUntilItIsSkipped) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstRun());
+    Task<bool> offer = Get<FrontEndFTUE>().TryPromptTutorial("Dunmarrow");
+    ASSERT_TRUE(Reaches("FTUEPopup"));
+    EXPECT_TRUE(Shows("Your first game?"));
+    EXPECT_FALSE(User.FindTarget("ConfirmButton1"));
+    EXPECT_TRUE(User.FindTarget("ConfirmButton2"));
+    Step(30);
+    Picture("hint-map-offer");
+    User.Press("SkipButton");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_TRUE(offer.IsDone());
+    EXPECT_FALSE(offer.Result());
+    EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
+    EXPECT_TRUE(Record("Kettrim").Steps.at("m_BasicTutorialPromptSeen"));
+    EXPECT_TRUE(Record("Dunmarrow").IsUnprompted());
+    for (const char* map : {"Dunmarrow", "Grisvald"}) {
+        Task<bool> again = Get<FrontEndFTUE>().TryPromptTutorial(map);
+        ASSERT_TRUE(again.IsDone()) << map;
+        EXPECT_FALSE(again.Result()) << map;
+    }
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "tutorials/InGameFTUE.h"
 
 #include "core/data/Json.h"
+#include "engine/input/Pointer.h"
+#include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/state/GameState.h"
-#include "support/game/AppTest.h"
-#include "tutorials/FTUEStorage.h"
+#include "session/GameViewManager.h"
+#include "support/game/ScriptedPlayer.h"
+#include "tutorials/FrontEndFTUE.h"
+#include "tutorials/InGameFTUEPopupView.h"
+#include "tutorials/TutorialAppTest.h"
 
 #include <regex>
 
@@ -15,26 +20,23 @@ namespace {
 using State = GameTutorial::State;
 using testing::ElementsAre;
 
-class InGameFTUETest : public AppTest {
+class InGameFTUETest : public TutorialAppTest {
 protected:
-    InGameFTUETest() { SkipsTutorials = false; }
-
-    GameTutorial Record(std::string_view mapId) {
-        return Get<FTUEStorage>().GetTutorialForMap(mapId).value();
-    }
     InGameFTUE& Ftue() { return Get<InGameFTUE>(); }
+    /// The game as it stands, not when it was played nor under which id.
+    std::string Dump() {
+        const std::string dump =
+            std::string(Json::Read<Json::Object>(User.Answer(R"({"do":"game"})")).at("dump").as_string());
+        const std::string gameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
+        return std::regex_replace(std::regex_replace(dump, std::regex("TurnStartTime: [^\\n]*"), ""),
+                                  std::regex(gameId), "GAME");
+    }
     bool IsShowing(std::string_view page) {
         return Ftue().IsTutorialOpen() &&
                User.Answer(R"({"do":"look"})").find(std::string(page)) != std::string::npos;
     }
-
-    void AcceptTheTutorialFromPlay() {
-        Launch();
-        ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
-        User.Press("PlayButton");
-        ASSERT_TRUE(Reaches("FTUEPopup"));
-        User.Press("ConfirmButton1");
-        ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
+    bool IsButtonShown(std::string_view button) {
+        return Get<InGameFTUEPopupView>().UI().GetObject(button).IsActiveInHierarchy();
     }
 };
 
@@ -56,23 +58,34 @@ TEST_F(InGameFTUETest, TheTutorialGameLetsAComputerMoveFirstAndShowsItsTicketsPo
     EXPECT_FALSE(Ftue().IsTutorialOpen());
 }
 
-// The fixed seed and turn order make every first tutorial the same game, whoever plays it.
-TEST_F(InGameFTUETest, TwoEmptyFoldersThatAcceptTheTutorialGetTheSameDeal) {
-    std::vector<std::string> deals;
+// The fixed seed and turn order make every first tutorial the same game, whoever plays it: the same deal,
+// and the same first moves of the computers.
+TEST_F(InGameFTUETest, TwoEmptyFoldersThatAcceptTheTutorialGetTheSameDealAndFirstMoves) {
+    constexpr size_t kFirstEvents = 10;
+    std::vector<std::string> deals, openings;
     for (int folder = 0; folder < 2; ++folder) {
         App.reset();
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder.Path))
             std::filesystem::remove_all(entry);
         ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
         ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
-        // The deal, not when it was dealt nor under which id.
-        const std::string dump =
-            std::string(Json::Read<Json::Object>(User.Answer(R"({"do":"game"})")).at("dump").as_string());
-        const std::string gameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
-        deals.push_back(std::regex_replace(std::regex_replace(dump, std::regex("TurnStartTime: [^\\n]*"), ""),
-                                           std::regex(gameId), "GAME"));
+        deals.push_back(Dump());
+        User.Press("Button1");
+        // The player's own choice is one of the first events; the scripted player makes the same one in both.
+        ScriptedPlayer player(*this, User, 7);
+        const auto events = [&] { return Get<GameState>().GameCommandsHistory().size(); };
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (events() < kFirstEvents && !Ftue().IsTutorialOpen())
+                    player.Act();
+                return events() >= kFirstEvents;
+            },
+            60));
+        EXPECT_EQ(events(), kFirstEvents);
+        openings.push_back(Dump());
     }
     EXPECT_EQ(deals[0], deals[1]);
+    EXPECT_EQ(openings[0], openings[1]);
 }
 
 TEST_F(InGameFTUETest, ARequestWhileAPopupIsOpenIsShownWhenItCloses) {
@@ -83,6 +96,9 @@ TEST_F(InGameFTUETest, ARequestWhileAPopupIsOpenIsShownWhenItCloses) {
     User.Press("Button1");
     ASSERT_TRUE(StepUntil([&] { return IsShowing("More tickets?"); }));
     EXPECT_FALSE(tickets.IsDone());
+    EXPECT_TRUE(IsButtonShown("Button1") && IsButtonShown("Button2"));
+    Step(30);
+    Picture("kettrim-tickets-incomplete");
     User.Press("Button2");
     ASSERT_TRUE(StepUntil([&] { return tickets.IsDone(); }));
     EXPECT_FALSE(tickets.Result());
@@ -113,6 +129,91 @@ TEST_F(InGameFTUETest, AnAcceptedHintMapGoesOnWithItsHints) {
     ASSERT_TRUE(StepUntil([&] { return IsShowing("Choosing tickets"); }, 60));
     User.Press("Button1");
     ASSERT_TRUE(StepUntil([&] { return !Ftue().IsTutorialOpen(); }));
+}
+
+TEST_F(InGameFTUETest, TheBrennorTutorialTellsWhatIsNewOnceAsItsGameBegins) {
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    Task<bool> offer = Get<FrontEndFTUE>().TryPromptTutorial("Brennor");
+    ASSERT_TRUE(Reaches("FTUEPopup"));
+    Step(30);
+    Picture("brennor-offer");
+    User.Press("ConfirmButton1");
+    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
+    EXPECT_TRUE(offer.Result());
+    EXPECT_EQ(Record("Brennor").m_State, State::InProgress);
+
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("New on Brennor"); }, 60));
+    EXPECT_TRUE(IsButtonShown("Button1"));
+    EXPECT_FALSE(IsButtonShown("Button2"));
+    Picture("brennor-new-features");
+    User.Press("Button1");
+    ASSERT_TRUE(StepUntil([&] { return !Ftue().IsTutorialOpen(); }));
+    EXPECT_TRUE(Ftue().TryShowBrennorNewFeaturesPopup().Result());
+    // The Kettrim steps belong to the Kettrim tutorial alone.
+    EXPECT_TRUE(Ftue().TryShowKettrimObjectivePopup().Result());
+    EXPECT_FALSE(Ftue().IsTutorialOpen());
+}
+
+TEST_F(InGameFTUETest, TheTicketsCompletedPageHasOneButtonAndStopsTheOtherTicketsPage) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
+    User.Press("Button1");
+    Task<bool> completed = Ftue().TryShowKettrimTicketsCompletedPopup();
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("Tickets complete"); }));
+    EXPECT_TRUE(IsButtonShown("Button1"));
+    EXPECT_FALSE(IsButtonShown("Button2"));
+    Step(30);
+    Picture("kettrim-tickets-completed");
+    User.Press("Button1");
+    ASSERT_TRUE(StepUntil([&] { return completed.IsDone(); }));
+    EXPECT_TRUE(completed.Result());
+    // The two ticket pages share their step.
+    EXPECT_TRUE(Ftue().TryShowKettrimTicketsIncompletePopup().Result());
+    EXPECT_FALSE(Ftue().IsTutorialOpen());
+}
+
+// A gamepad's selection goes to the popup's button, and back to the table when it closes: to the top ticket
+// while the tickets are being chosen.
+TEST_F(InGameFTUETest, APopupGivesTheGamepadsSelectionBackWhenItCloses) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay(Edition::Controller()));
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
+    // The first press of the pad shows where the selection is; the next one presses it.
+    for (int press = 0; press < 2 && Ftue().IsTutorialOpen(); ++press)
+        User.Pad(GamepadButton::South);
+    ASSERT_TRUE(StepUntil([&] { return !Ftue().IsTutorialOpen(); }));
+    auto& tickets = Get<DestinationCardsHandView>();
+    ASSERT_TRUE(tickets.IsPanelOpen());
+    EXPECT_EQ(Selection::Current(), tickets.GetTopDestinationCardView()->GetCardToggle().Object());
+}
+
+// A step counts as seen before its popup opens, so a run ended with the popup open does not show it again;
+// the next run offers to resume the game, and the one after that leaves it to the player.
+TEST_F(InGameFTUETest, ARunEndedOnAPopupOffersToResumeTheSameGameOnce) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
+    const std::string gameId = Get<ICurrentLobbyProvider>().CurrentGameId().value();
+    App.reset();
+
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun("FTUEPopup"));
+    EXPECT_TRUE(User.Answer(R"({"do":"look"})").find("left unfinished last time") != std::string::npos);
+    User.Press("ConfirmButton1");
+    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
+    EXPECT_EQ(Get<ICurrentLobbyProvider>().CurrentGameId(), gameId);
+    // Where the popup was asked for, it is asked for again.
+    ASSERT_TRUE(StepUntil(
+        [&] { return Get<GameViewManager>().CurrentViewState() == GameViewStateType::ChooseInitialCards; },
+        60));
+    Step(120);
+    EXPECT_FALSE(Ftue().IsTutorialOpen());
+    EXPECT_EQ(Record("Kettrim").m_State, State::InProgress);
+    App.reset();
+
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    Step(60);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
 }
 
 } // namespace

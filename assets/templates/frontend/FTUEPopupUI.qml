@@ -22,8 +22,13 @@ Item {
                     spacing: 24
 
                     Button { BindButton { name: "SkipButton" } BindLocalisedText { name: "SkipButtonLabel" } }
-                    Button { BindButton { name: "ConfirmButton2" } BindLocalisedText { name: "ConfirmButton2Label" } }
-                    PrimaryButton { BindButton { name: "ConfirmButton1" } BindLocalisedText { name: "ConfirmButton1Label" } }
+                    // The offer of the basic tutorial alone has it as its main action.
+                    Button {
+                        color: first.visible ? Theme.sand : Theme.coral
+                        BindButton { name: "ConfirmButton2" }
+                        BindLocalisedText { name: "ConfirmButton2Label" }
+                    }
+                    PrimaryButton { id: first; BindButton { name: "ConfirmButton1" } BindLocalisedText { name: "ConfirmButton1Label" } }
                 }
             ]
         }

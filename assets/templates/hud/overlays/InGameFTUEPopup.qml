@@ -346,8 +346,13 @@ Item {
                     anchors.right: parent.right
                     spacing: 24
 
-                    Button { BindButton { name: "Button1" } BindLocalisedText { name: "Button1Label" } }
-                    PrimaryButton { BindButton { name: "Button2" } BindLocalisedText { name: "Button2Label" } }
+                    // A page with one button has that one as its main action.
+                    Button {
+                        color: second.visible ? Theme.sand : Theme.coral
+                        BindButton { name: "Button1" }
+                        BindLocalisedText { name: "Button1Label" }
+                    }
+                    PrimaryButton { id: second; BindButton { name: "Button2" } BindLocalisedText { name: "Button2Label" } }
                 }
             }
         }
