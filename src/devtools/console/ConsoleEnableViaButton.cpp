@@ -74,7 +74,11 @@ void ConsoleEnableViaButton::OnPointerClick(const PointerEvent&) {
         m_Console->Show();
 }
 
+// Offered to automation only while its middle is free. Where a game's board lies beneath it, a look would
+// otherwise search every probe point of the button twice over, for a target that is never there.
 void ConsoleEnableViaButton::DescribeTarget(TargetDescription& target) const {
+    if (!WantsPointerAt(Object().ScreenRect().Centre()))
+        return;
     target.Id = "ConsoleEnableButton";
     target.Kind = "button";
 }
