@@ -1,8 +1,9 @@
 import QtQuick
 import Corvanta
 
-// The developer's lines about the running turn, over the top left of the board.
+// The developer's lines about the running turn, at the lower right of the screen, in white on a scrim.
 Item {
+    id: screen
     anchors.fill: parent
     property bool blocksPointer: false
 
@@ -11,8 +12,7 @@ Item {
     Box {
         visible: false
         BindSceneObject { name: "Panel" }
-        x: Theme.gap
-        y: 104
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         width: text.contentWidth + 2 * Theme.gap
         height: text.implicitHeight + 2 * Theme.gap
         color: Theme.scrim
@@ -22,11 +22,11 @@ Item {
             id: text
             x: Theme.gap
             y: Theme.gap
-            width: Math.min(implicitWidth, parent.parent.width / 2)
+            width: Math.min(implicitWidth, screen.width / 2)
             wrapMode: Text.WrapAnywhere
             color: Theme.paper
             font.family: "monospace"
-            font.pixelSize: Theme.smallSize
+            font.pixelSize: Math.floor(screen.height * 2 / 80)
             BindText { name: "DebugText" }
         }
     }

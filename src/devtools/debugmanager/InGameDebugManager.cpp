@@ -15,6 +15,7 @@
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/DeckReshuffleView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
+#include "rules/content/map/TurnTimerData.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -362,7 +363,10 @@ std::vector<std::string> InGameDebugManager::OverlayLines() const {
             const auto* player = state.GetPlayerGameState(user.PlayerIdType);
             lines.push_back(
                 fmt::format("Player {0} - {1} + ", ToString(user.PlayerIdType), user.DisplayName) +
-                "Total Reserve " + seconds(TimeSpan::FromSeconds(player ? player->ReserveTime : 0)));
+                "Total Reserve " +
+                (player && player->ReserveTime == TurnTimerData::kUnlimited
+                     ? std::string("unlimited")
+                     : seconds(TimeSpan::FromSeconds(player ? player->ReserveTime : 0))));
         }
     }
     return lines;
