@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/Application.h"
 #include "rules/content/DataProvider.h"
+#include "rules/content/map/TurnTimerData.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -330,9 +331,12 @@ TEST_F(InGameDebugManagerTest, TheTurnTimerLinesFollowTheTimedPlayersTime) {
     EXPECT_THAT(LinesAfter(before, "TurnTimer Current Player "),
                 ElementsAre(state.LobbyData->GetPlayerData(seat)->DisplayName));
     std::vector<std::string> reserves;
-    for (const auto& [userId, user] : state.LobbyData->UserData)
-        reserves.push_back(fmt::format("Player {0} - {1} + Total Reserve {2}.00", ToString(user.PlayerIdType),
-                                       user.DisplayName, state.Player(user.PlayerIdType).ReserveTime));
+    // This game's seats have no limit on their reserve, which the line says in words.
+    for (const auto& [userId, user] : state.LobbyData->UserData) {
+        ASSERT_EQ(state.Player(user.PlayerIdType).ReserveTime, TurnTimerData::kUnlimited);
+        reserves.push_back(fmt::format("Player {0} - {1} + Total Reserve unlimited",
+                                       ToString(user.PlayerIdType), user.DisplayName));
+    }
     std::vector<std::string> shown;
     std::ranges::copy_if(before, std::back_inserter(shown), [](const std::string& line) {
         return line.find(" + Total Reserve ") != std::string::npos;
