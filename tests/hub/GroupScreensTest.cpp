@@ -135,14 +135,6 @@ protected:
         return UI().GetBinding<UITools::BindButton>("CreateButton")->Widget().IsInteractable();
     }
 
-    std::vector<std::string> Stack() {
-        std::vector<std::string> types;
-        for (const IHubViewState* state : Hub.ViewManager()->StateManager().States())
-            types.push_back(ToString(state->StateType()));
-        return types;
-    }
-    const ILumoraPopup& Popup() { return Hub.ViewManager()->LumoraPopup(); }
-
     RefusedWords Names;
 };
 
@@ -440,9 +432,6 @@ TEST_F(GroupScreensFromChat, TheGroupsChatRoomOpensItsInfoWithTheMembersItKnows)
 class CreateGroupOnConsole : public GroupScreens {
 protected:
     explicit CreateGroupOnConsole(EngineOptions options = {}) : GroupScreens(options) {
-        Edition console = Edition::Controller();
-        console.IsTargetingConsolePlatform = true;
-        Edition::SetCurrent(console);
         Project().BindInstance<ILumoraControllerInputSupport>(Controller);
         BindHubScreen<CreateGroupConsoles>(Project());
     }
@@ -452,7 +441,6 @@ protected:
             Step();
         }
         Root = {};
-        Edition::SetCurrent(m_Before);
     }
 
     CreateGroupConsoles& Open(std::vector<std::string> chosen) {
@@ -491,10 +479,10 @@ protected:
         Step(3);
     }
 
-    Edition m_Before = Edition::Current();
     RecordingControllerSupport Controller;
     std::string Label;
     bool IsHintShown = false;
+    ConsoleEdition Console;
 };
 
 TEST_F(CreateGroupOnConsole, ThePlayerIsListedOnceAndFirstAndUnknownAccountsAreDropped) {
