@@ -30,6 +30,7 @@ using Lumora::Infrastructure::ProfanityFilteringContext;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 /// Ada with her friends Zed and anna, in the group "Railway club" ("club") with Zed and Dee, who is no
@@ -162,6 +163,28 @@ TEST_F(GroupScreens, WithoutAListTheMembersComeFromTheGroupsManager) {
     OpenGroup();
     EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), 1) << "the manager's list from sign-in";
     EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "Dee - (+)"));
+}
+
+// The hub may close while the picker still waits for the friends' profiles, and the screens' popups go with
+// it: their answer then lists nobody on either screen's picker.
+TEST_F(GroupScreens, TheHubClosedWhileThePickerWaitsForProfilesListsNobody) {
+    for (const bool isCreating : {false, true}) {
+        SCOPED_TRACE(isCreating ? "CreateGroup" : "GroupInfo");
+        if (isCreating)
+            OpenCreate({"zed"});
+        else
+            OpenGroup();
+        People.Hold = Promise<>();
+        User.Press("AddMemberButton");
+        Step(2);
+        Root.Destroy();
+        Step();
+        Root = {};
+        People.Hold->SetResult();
+        People.Hold.reset();
+        Step(2);
+        EXPECT_THAT(VisibleTexts(), IsEmpty());
+    }
 }
 
 TEST_F(GroupScreens, AddingSendsOnlyTheNewlyTickedAndShowsThemAmongTheMembers) {
