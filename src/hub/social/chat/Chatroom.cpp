@@ -18,7 +18,6 @@
 #include "hub/social/groups/GroupInfo.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
-#include "hub/social/invitations/LumoraClientApi.h"
 
 #include <algorithm>
 
@@ -370,25 +369,30 @@ void Chatroom::ShowMessage(const ChatMessage& message, const std::string& rowId,
 void Chatroom::AddGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
                                     const BaseGameInvite& invite) {
     Log::Info(fmt::format("Chatroom: AddGameInviteMessage for [{0}]", ToString(invite.GameInviteIsFor)));
-    std::optional<Task<Sprite>> icon = GameIconOf(invite.GameInviteIsFor);
     if (invite.GameInviteIsFor == HubManager::HubGame()) {
-        const AcceptGameInvite accept =
-            LumoraChatAndGameInvitesUtilities::GetAcceptGameInviteCallbackForGame(*m_HubManager);
-        m_ChatroomUI->AddGameInviteMessage(
-            message, rowId, sentByPlayer, invite,
-            [accept, invite] {
-                if (accept)
-                    accept(invite);
-            },
-            std::move(icon));
+        AddOwnGameInviteMessage(message, rowId, sentByPlayer, invite);
         return;
     }
     // TODO: Join the invitation in its own app through the hub's cross-app invitation joiner.
     m_ChatroomUI->AddGenericGameInviteMessage(
-        message, rowId, sentByPlayer, invite, std::move(icon), [invite] {
+        message, rowId, sentByPlayer, invite, GameIconOf(invite.GameInviteIsFor), [invite] {
             Log::Info(fmt::format("Chatroom: The invitation to [{0}] is joined in its own app",
                                   ToString(invite.GameInviteIsFor)));
         });
+}
+
+void Chatroom::AddOwnGameInviteMessage(const ChatMessage& message, const std::string& rowId,
+                                       bool sentByPlayer, const BaseGameInvite& invite) {
+    std::optional<Task<Sprite>> icon = GameIconOf(invite.GameInviteIsFor);
+    const AcceptGameInvite accept =
+        LumoraChatAndGameInvitesUtilities::GetAcceptGameInviteCallbackForGame(*m_HubManager);
+    m_ChatroomUI->AddGameInviteMessage(
+        message, rowId, sentByPlayer, invite,
+        [accept, invite] {
+            if (accept)
+                accept(invite);
+        },
+        std::move(icon));
 }
 
 // Reading.
@@ -472,6 +476,10 @@ Task<> Chatroom::OnCreateGameButtonPressed() {
         Log::Warning("Chatroom: OnCreateGameButtonPressed: Cannot find action needed to create the game");
         co_return;
     }
+    co_await InviteMembersToNewGame(create);
+}
+
+Task<> Chatroom::InviteMembersToNewGame(VLW::Hub::CreateGame create) {
     m_ChatMembers = co_await LumoraChatAndGameInvitesUtilities::GetChatMembersAsync(
         m_IsGroup, m_IsGroup ? m_ChannelId : m_FriendId, m_HubManager);
     const LumoraGameInviteBuilder builder =
