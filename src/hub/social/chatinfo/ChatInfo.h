@@ -58,7 +58,6 @@ public:
     ChatManagementUI* View() const { return m_ChatManagementUI; }
     RemoveGroupMemberPopup* RemovePopup() const { return m_RemoveGroupMemberPopupUI; }
     AddFriendPopup* FriendPopup() const { return m_AddFriendPopupUI; }
-    const std::vector<PublicProfileSummaryData>& MemberProfiles() const { return m_ChatMemberProfiles; }
 
 private:
     void Subscribe(bool isSubscribing);

@@ -265,10 +265,4 @@ void ChatManagementUI::OnAddFriendButtonPressedCB() {
         m_OnAddFriendButtonPressed.Invoke(m_CurrentChatMemberPanel->GetVellowayId());
 }
 
-void ChatManagementUI::RebuildLayoutElements() {
-    UI().GetObject("ScrollViewContent").LayOutNow();
-    if (auto* list = UI().GetObject("ScrollRect").GetComponent<ScrollList>())
-        list->SetNormalisedPosition({list->NormalisedPosition().x, 1});
-}
-
 } // namespace Corvanta::VLW::Hub
