@@ -13,19 +13,6 @@
 namespace Corvanta::VLW::Hub {
 namespace {
 
-bool IsKnownInviteGame(VellowayHubGame game) {
-    switch (game) {
-    case VellowayHubGame::Tarnel:
-    case VellowayHubGame::Vossel:
-    case VellowayHubGame::Orlane:
-    case VellowayHubGame::Pruvik2:
-    case VellowayHubGame::Darrik2:
-    case VellowayHubGame::Corvanta:
-    case VellowayHubGame::Fennix2: return true;
-    default: return false;
-    }
-}
-
 std::optional<Task<Sprite>> GameIconOf(VellowayHubGame game) {
     auto* icons = Engine::Current().ProjectContainer().TryResolve<ILumoraGameIconProvider>();
     if (!icons)
@@ -51,7 +38,7 @@ std::optional<BaseGameInvite> Chatroom::ReadInvite(const ChatMessage& message) c
     if (const Json::Value* named = object.if_contains("GameInviteIsFor"))
         game = named->is_string() ? std::string(named->as_string()) : Json::Serialize(*named);
     const std::optional<VellowayHubGame> known = TryParseEnum<VellowayHubGame>(game);
-    if (!known || !IsKnownInviteGame(*known)) {
+    if (!known || !BaseGameInvite::HasRecordFor(*known)) {
         Log::Warning(
             fmt::format("Cannot convert MetadataJson to an invite for [{0}]. Skipping invite", game));
         return std::nullopt;
