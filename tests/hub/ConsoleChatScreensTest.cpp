@@ -50,9 +50,6 @@ bool Shows(const Component& view, std::string_view binding) {
 class ConsoleGroup : public FriendsHubTest {
 protected:
     explicit ConsoleGroup(EngineOptions options = {}) : FriendsHubTest(options) {
-        Edition console = Edition::Controller();
-        console.IsTargetingConsolePlatform = true;
-        Edition::SetCurrent(console);
         Project().BindInstance<ILumoraControllerInputSupport>(Controller);
         Hub.Construct(nullptr, &FriendAnalytics, nullptr, &Logins, &Profiles, &People, nullptr, &Chat,
                       nullptr, nullptr, nullptr, &Popups, &Cloud);
@@ -71,7 +68,6 @@ protected:
             Step();
         }
         Root = {};
-        Edition::SetCurrent(m_Before);
     }
 
     static std::string MembersReply(const std::vector<std::string>& ids) {
@@ -125,7 +121,7 @@ protected:
     GamepadSupport Controller;
     ScriptedChatManager Chat;
     std::map<LumoraInputAction, bool> Prompts;
-    Edition m_Before = Edition::Current();
+    ConsoleEdition Console;
 };
 
 TEST(CultureOrder, NamesGoByTheirLettersBeforeCaseAndAccents) {

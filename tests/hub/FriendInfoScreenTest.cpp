@@ -67,13 +67,6 @@ protected:
                     ->Object()
                     .GetComponent<UITools::BindingManager>();
     }
-    std::vector<std::string> Stack() {
-        std::vector<std::string> types;
-        for (const IHubViewState* state : Hub.ViewManager()->StateManager().States())
-            types.push_back(ToString(state->StateType()));
-        return types;
-    }
-    const ILumoraPopup& Popup() { return Hub.ViewManager()->LumoraPopup(); }
 };
 
 TEST_F(FriendInfoScreen, TheSocialTabEnteredAloneLeavesTheProfileScreen) {
@@ -176,12 +169,7 @@ TEST_F(FriendInfoScreen, AFailedRemovalShowsTheErrorScreenAndTheScreenFillsItsel
 /// A console build, where reports are taken.
 class FriendInfoOnConsole : public FriendInfoScreen {
 protected:
-    explicit FriendInfoOnConsole(EngineOptions options = {}) : FriendInfoScreen(options) {
-        Edition console = Edition::Controller();
-        console.IsTargetingConsolePlatform = true;
-        Edition::SetCurrent(console);
-    }
-    ~FriendInfoOnConsole() override { Edition::SetCurrent(m_Before); }
+    explicit FriendInfoOnConsole(EngineOptions options = {}) : FriendInfoScreen(options) {}
 
     void Tick(int reason) { Report().SetToggleValue(fmt::format("ReportToggle{0}", reason), true); }
     UITools::BindingManager& Report() {
@@ -191,7 +179,7 @@ protected:
         throw std::logic_error("No friend-info screen with a report popup");
     }
 
-    Edition m_Before = Edition::Current();
+    ConsoleEdition Console;
 };
 
 TEST_F(FriendInfoOnConsole, AReportNeedsAReasonAndSendsThemInTheTogglesOrder) {

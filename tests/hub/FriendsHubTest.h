@@ -69,6 +69,8 @@ class NamedProfiles : public IPublicProfileProvider {
 public:
     std::set<std::string> Unknown;
     std::map<std::string, std::string> Names;
+    /// While set, lists of profiles come only once it is kept, as over a slow network.
+    std::optional<Promise<>> Hold;
 
     PublicProfileSummaryData ProfileOf(const std::string& id) const {
         const auto name = Names.find(id);
@@ -85,9 +87,18 @@ public:
         for (const std::string& id : ids)
             if (!Unknown.contains(id))
                 profiles[id] = ProfileOf(id);
+        if (Hold)
+            return AfterHold(Hold->GetTask(), std::move(profiles));
         return CompletedTask(std::move(profiles));
     }
     void ClearCache() override {}
+
+private:
+    static Task<OrderedMap<std::string, PublicProfileSummaryData>>
+    AfterHold(Task<> hold, OrderedMap<std::string, PublicProfileSummaryData> profiles) {
+        co_await hold;
+        co_return profiles;
+    }
 };
 
 /// Refuses exactly the words it is given, and keeps what it was asked and in which context.

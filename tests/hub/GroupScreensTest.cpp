@@ -30,6 +30,7 @@ using Lumora::Infrastructure::ProfanityFilteringContext;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 /// Ada with her friends Zed and anna, in the group "Railway club" ("club") with Zed and Dee, who is no
@@ -135,14 +136,6 @@ protected:
         return UI().GetBinding<UITools::BindButton>("CreateButton")->Widget().IsInteractable();
     }
 
-    std::vector<std::string> Stack() {
-        std::vector<std::string> types;
-        for (const IHubViewState* state : Hub.ViewManager()->StateManager().States())
-            types.push_back(ToString(state->StateType()));
-        return types;
-    }
-    const ILumoraPopup& Popup() { return Hub.ViewManager()->LumoraPopup(); }
-
     RefusedWords Names;
 };
 
@@ -170,6 +163,28 @@ TEST_F(GroupScreens, WithoutAListTheMembersComeFromTheGroupsManager) {
     OpenGroup();
     EXPECT_EQ(Scripted.CountOf("GetGroupMembers"), 1) << "the manager's list from sign-in";
     EXPECT_THAT(Members(), ElementsAre("Ada", "Zed -", "Dee - (+)"));
+}
+
+// The hub may close while the picker still waits for the friends' profiles, and the screens' popups go with
+// it: their answer then lists nobody on either screen's picker.
+TEST_F(GroupScreens, TheHubClosedWhileThePickerWaitsForProfilesListsNobody) {
+    for (const bool isCreating : {false, true}) {
+        SCOPED_TRACE(isCreating ? "CreateGroup" : "GroupInfo");
+        if (isCreating)
+            OpenCreate({"zed"});
+        else
+            OpenGroup();
+        People.Hold = Promise<>();
+        User.Press("AddMemberButton");
+        Step(2);
+        Root.Destroy();
+        Step();
+        Root = {};
+        People.Hold->SetResult();
+        People.Hold.reset();
+        Step(2);
+        EXPECT_THAT(VisibleTexts(), IsEmpty());
+    }
 }
 
 TEST_F(GroupScreens, AddingSendsOnlyTheNewlyTickedAndShowsThemAmongTheMembers) {
@@ -440,9 +455,6 @@ TEST_F(GroupScreensFromChat, TheGroupsChatRoomOpensItsInfoWithTheMembersItKnows)
 class CreateGroupOnConsole : public GroupScreens {
 protected:
     explicit CreateGroupOnConsole(EngineOptions options = {}) : GroupScreens(options) {
-        Edition console = Edition::Controller();
-        console.IsTargetingConsolePlatform = true;
-        Edition::SetCurrent(console);
         Project().BindInstance<ILumoraControllerInputSupport>(Controller);
         BindHubScreen<CreateGroupConsoles>(Project());
     }
@@ -452,7 +464,6 @@ protected:
             Step();
         }
         Root = {};
-        Edition::SetCurrent(m_Before);
     }
 
     CreateGroupConsoles& Open(std::vector<std::string> chosen) {
@@ -491,10 +502,10 @@ protected:
         Step(3);
     }
 
-    Edition m_Before = Edition::Current();
     RecordingControllerSupport Controller;
     std::string Label;
     bool IsHintShown = false;
+    ConsoleEdition Console;
 };
 
 TEST_F(CreateGroupOnConsole, ThePlayerIsListedOnceAndFirstAndUnknownAccountsAreDropped) {

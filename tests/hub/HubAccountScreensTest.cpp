@@ -91,13 +91,6 @@ struct AccountScreens : SignInUITest {
         return view;
     }
 
-    std::vector<std::string> Stack() const {
-        std::vector<std::string> types;
-        for (const IHubViewState* state : Hub.ViewManager()->StateManager().States())
-            types.push_back(ToString(state->StateType()));
-        return types;
-    }
-
     void Retype(std::string_view field, std::string_view text) {
         Press(field);
         User.Key("End");
@@ -481,10 +474,7 @@ TEST_F(AccountScreens, ANewPasswordMustBeLongEnoughAndTypedTwiceAlike) {
 
 // The settings tab is the consoles': there the controller also leaves, goes back and turns to Social.
 TEST_F(AccountScreens, OnConsolesTheSettingsTabStartsAtSignOutAndTheControllerMovesOn) {
-    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
-    Edition console = Edition::Controller();
-    console.IsTargetingConsolePlatform = true;
-    Edition::SetCurrent(console);
+    const ConsoleEdition console;
     RecordingControllerSupport controller;
     Project().BindInstance<ILumoraControllerInputSupport>(controller);
     BindHubScreen<SettingsTab>(Project());

@@ -11,6 +11,7 @@ namespace {
 using namespace Lumora::Inputs;
 using testing::Contains;
 using testing::Not;
+using VLW::Hub::ConsoleEdition;
 using VLW::Hub::HubUITest;
 using VLW::Hub::HubViewStateType;
 
@@ -38,9 +39,6 @@ struct TestState : VLW::Hub::TestScreen<HubViewStateType::SocialConsoles> {};
 class HubControllerPrompts : public HubUITest {
 protected:
     HubControllerPrompts() {
-        Edition console = Edition::Controller();
-        console.IsTargetingConsolePlatform = true;
-        Edition::SetCurrent(console);
         for (const LumoraInputAction action :
              {LumoraInputAction::SocialConsoles_Back, LumoraInputAction::SocialConsoles_SwitchTabPrev,
               LumoraInputAction::SocialConsoles_SwitchTabNext})
@@ -64,16 +62,14 @@ protected:
         Keys.Init(*Bar, Hub.ViewManager()->StateManager());
         Step();
     }
-    ~HubControllerPrompts() override { Edition::SetCurrent(m_Before); }
-
     std::vector<std::string> Texts() { return VisibleTexts(); }
 
-    Edition m_Before = Edition::Current();
     GamepadSupport Gamepad;
     LumoraInputActionMappingRawData Mappings;
     LumoraInputActionKeyManager Keys{Mappings, Gamepad};
     LumoraInputActionKeyBarUI* Bar = nullptr;
     TestState Social;
+    ConsoleEdition Console;
 };
 
 TEST_F(HubControllerPrompts, AScreensPromptsShowOncePerPairAndTheTabSwitchersShareOneLabel) {

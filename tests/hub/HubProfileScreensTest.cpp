@@ -437,10 +437,7 @@ TEST_F(HubProfileScreens, ReconnectingAfterTwoSecondsOrAlreadyConnectedShowsNoMo
 // Consoles have only the controller: the error screen takes its back and select and focuses OK, the
 // reconnecting screen lets the player return to the game, and the new profile's name is not typed.
 TEST_F(HubProfileScreens, OnConsolesTheControllerDrivesTheErrorReconnectingAndNewProfile) {
-    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
-    Edition console = Edition::Controller();
-    console.IsTargetingConsolePlatform = true;
-    Edition::SetCurrent(console);
+    const ConsoleEdition console;
     RecordingControllerSupport controller;
     Project().BindInstance<ILumoraControllerInputSupport>(controller);
     HubViewManager& view = OpenOn(HubViewStateType::CreateProfile);

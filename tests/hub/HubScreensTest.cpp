@@ -192,10 +192,7 @@ TEST_F(HubScreens, TheErrorViewSaysWhatWentWrongAndItsOKGoesBack) {
 // Only consoles, where the controller is the only way about, give the popup the controller's back and
 // select its confirm button; every way of closing it takes the back away again.
 TEST_F(HubScreens, OnConsolesThePopupTakesTheControllersBack) {
-    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
-    Edition console = Edition::Controller();
-    console.IsTargetingConsolePlatform = true;
-    Edition::SetCurrent(console);
+    const ConsoleEdition console;
     RecordingControllerSupport controller;
     Project().BindInstance<ILumoraControllerInputSupport>(controller);
     AttachView();

@@ -12,13 +12,6 @@ using namespace VLW::Hub;
 class InviteFriendsScreen : public HubUITest {
 protected:
     InviteFriendsScreen() { BindHubScreen<InviteFriends>(Project()); }
-
-    std::vector<std::string> Stack() {
-        std::vector<std::string> types;
-        for (const IHubViewState* state : Hub.ViewManager()->StateManager().States())
-            types.push_back(ToString(state->StateType()));
-        return types;
-    }
 };
 
 TEST_F(InviteFriendsScreen, ContinuingEndsTheWelcomeFlowWhereItIsOrElseGoesToTheProfile) {

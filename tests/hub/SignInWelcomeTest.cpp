@@ -151,10 +151,7 @@ TEST_F(SignInWelcome, ThePrivacyLinkAsksBeforeItLeavesForTheBrowser) {
 
 // Consoles drive the hub with the controller alone, and read the policy in the hub: they have no browser.
 TEST_F(SignInWelcome, OnConsolesTheControllerGoesThroughConsentAndThePolicyIsReadInTheHub) {
-    const ScopeExit restore([before = Edition::Current()] { Edition::SetCurrent(before); });
-    Edition console = Edition::Controller();
-    console.IsTargetingConsolePlatform = true;
-    Edition::SetCurrent(console);
+    const ConsoleEdition console;
     RecordingControllerSupport controller;
     Project().BindInstance<ILumoraControllerInputSupport>(controller);
 

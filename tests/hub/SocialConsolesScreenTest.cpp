@@ -36,9 +36,6 @@ using testing::Not;
 class SocialConsolesScreen : public FriendsHubTest {
 protected:
     explicit SocialConsolesScreen(EngineOptions options = {}) : FriendsHubTest(options) {
-        Edition console = Edition::Controller();
-        console.IsTargetingConsolePlatform = true;
-        Edition::SetCurrent(console);
         Hub.Construct(nullptr, &FriendAnalytics, nullptr, &Logins, &Profiles, &People, nullptr, &Chat,
                       nullptr, nullptr, nullptr, &Popups, &Cloud, &Codes);
         Project().BindInstance<ILumoraControllerInputSupport>(Controller);
@@ -60,7 +57,6 @@ protected:
             Step();
         }
         Root = {};
-        Edition::SetCurrent(m_Before);
     }
 
     static std::string CodeReply(const std::string& code, TimeSpan lasting) {
@@ -131,14 +127,6 @@ protected:
         Controller.Perform(ToString(action));
         Step(2);
     }
-    std::vector<std::string> Stack() {
-        std::vector<std::string> types;
-        for (const IHubViewState* state : Hub.ViewManager()->StateManager().States())
-            types.push_back(ToString(state->StateType()));
-        return types;
-    }
-
-    Edition m_Before = Edition::Current();
     ScriptedChatManager Chat;
     RefusedWords Codes;
     /// Tells the rows which control scheme moved the selection.
@@ -152,6 +140,7 @@ protected:
     SchemedControllerSupport Controller;
     std::map<std::string, std::string> Labels;
     std::map<std::string, bool> Hints;
+    ConsoleEdition Console;
 };
 
 TEST_F(SocialConsolesScreen, EveryChatHasARowNewestInvitationFirstAndTheSelectionDrivesTheHints) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/libs/storage/InMemoryStorage.h"
+#include "app/switches/Edition.h"
 #include "hub/accounts/IWelcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
@@ -112,6 +113,22 @@ public:
     void TrackScreenChange(const std::string& screenName) override { Screens.push_back(screenName); }
 };
 
+/// A console build of the controller edition for as long as it lives; the edition before it comes back.
+class ConsoleEdition {
+public:
+    ConsoleEdition() {
+        Edition console = Edition::Controller();
+        console.IsTargetingConsolePlatform = true;
+        Edition::SetCurrent(console);
+    }
+    ~ConsoleEdition() { Edition::SetCurrent(m_Before); }
+    ConsoleEdition(const ConsoleEdition&) = delete;
+    ConsoleEdition& operator=(const ConsoleEdition&) = delete;
+
+private:
+    Edition m_Before = Edition::Current();
+};
+
 /// The hub's UI in a headless engine, with a facade whose accounts are fakes and whose screens are the
 /// test screens of Welcome, Profile and Social.
 class HubUITest : public EngineTest {
@@ -155,6 +172,15 @@ protected:
         Logins.IsSignedIn = true;
         Profiles.OnLoginComplete(profile, {}, {});
     }
+
+    /// The screens on the stack by type, the bottom one first.
+    std::vector<std::string> Stack() const {
+        std::vector<std::string> types;
+        for (const IHubViewState* state : Hub.ViewManager()->StateManager().States())
+            types.push_back(ToString(state->StateType()));
+        return types;
+    }
+    const ILumoraPopup& Popup() { return Hub.ViewManager()->LumoraPopup(); }
 
     std::string TopType() {
         const IHubViewState* top = Hub.ViewManager() ? Hub.ViewManager()->PeekState() : nullptr;

@@ -4,6 +4,7 @@
 #include "hub/core/screens/HubViewState.h"
 #include "hub/social/chat/ChatRecords.h"
 #include "hub/social/invitations/BaseGameInvite.h"
+#include "hub/social/invitations/LumoraClientApi.h"
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,13 @@ protected:
                              const std::optional<BaseGameInvite>& invite, const std::string& avatarId);
     virtual void AddGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
                                       const BaseGameInvite& invite);
+    /// The row of an invitation to this app's own game, which joins it.
+    void AddOwnGameInviteMessage(const ChatMessage& message, const std::string& rowId, bool sentByPlayer,
+                                 const BaseGameInvite& invite);
+    /// Invites the chat's members, fetched afresh, to a new game made by `create`.
+    Task<> InviteMembersToNewGame(VLW::Hub::CreateGame create);
+    /// Opens the friend's info screen, or the group's with the members the room knows.
+    void OnInfoButtonPressed();
 
     Task<> ResumeChat() { return SetupChatScreen(m_IsGroup, m_ChannelId, m_ChannelName, m_FriendId); }
     Task<> AddChatMessages(std::string channelId, std::vector<ChatMessage> messages);
@@ -82,7 +90,6 @@ private:
     Task<> OnSendMessageButtonPressed(std::string text);
     void CreateGame() { OnCreateGameButtonPressed(); }
     Task<> OnCreateGameButtonPressed();
-    void OnInfoButtonPressed();
     void Back() { OnBackButtonPressed(); }
     void OnChatInputSelected();
     void AdjustPanelForKeyboardArea(float height);

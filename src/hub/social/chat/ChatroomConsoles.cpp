@@ -17,9 +17,7 @@
 #include "hub/social/chatinfo/ChatInfo.h"
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/friends/HubFriendsManager.h"
-#include "hub/social/groups/GroupInfo.h"
 #include "hub/social/groups/HubGroupsManager.h"
-#include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/invitations/LumoraClientApi.h"
 
 namespace Corvanta::VLW::Hub {
@@ -139,19 +137,7 @@ void ChatroomConsoles::AddGameInviteMessage(const ChatMessage& message, const st
     if (invite.GameInviteIsFor != HubManager::HubGame())
         return;
     Log::Info(fmt::format("Chatroom: AddGameInviteMessage for [{0}]", ToString(invite.GameInviteIsFor)));
-    auto* icons = Engine::Current().ProjectContainer().TryResolve<ILumoraGameIconProvider>();
-    std::optional<Task<Sprite>> icon;
-    if (icons)
-        icon = icons->GetGameIconSpriteAsync(invite.GameInviteIsFor);
-    const AcceptGameInvite accept =
-        LumoraChatAndGameInvitesUtilities::GetAcceptGameInviteCallbackForGame(*m_HubManager);
-    m_ChatroomUI->AddGameInviteMessage(
-        message, rowId, sentByPlayer, invite,
-        [accept, invite] {
-            if (accept)
-                accept(invite);
-        },
-        std::move(icon));
+    AddOwnGameInviteMessage(message, rowId, sentByPlayer, invite);
 }
 
 // The selection: the latest row is selected as it comes, and Join shows only where it can be used.
@@ -185,17 +171,6 @@ void ChatroomConsoles::OnFriendOnlineStatusUpdated(const std::string& vellowayId
 }
 
 // The gamepad's actions.
-
-void ChatroomConsoles::OnInfoButtonPressed() {
-    PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    if (m_IsGroup) {
-        if (auto* info = dynamic_cast<GroupInfo*>(m_HubViewManager->PushState(HubViewStateType::GroupInfo)))
-            info->SetupGroupInfoUI(m_ChannelId, m_ChatMembers);
-        return;
-    }
-    if (auto* info = dynamic_cast<FriendInfo*>(m_HubViewManager->PushState(HubViewStateType::FriendInfo)))
-        info->SetupFriendInfoScreen(m_FriendId);
-}
 
 void ChatroomConsoles::OnPlayerInfoPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
@@ -261,12 +236,7 @@ Task<> ChatroomConsoles::OnInvitePressed() {
         co_return;
     }
     m_HasGameInviteBeenSent = true;
-    m_ChatMembers = co_await LumoraChatAndGameInvitesUtilities::GetChatMembersAsync(
-        m_IsGroup, m_IsGroup ? m_ChannelId : m_FriendId, m_HubManager);
-    const LumoraGameInviteBuilder builder =
-        co_await LumoraChatAndGameInvitesUtilities::BuildLumoraInviteAsync(m_IsGroup, m_ChannelId, m_FriendId,
-                                                                           *m_ChatMembers, m_HubManager);
-    create(builder);
+    co_await InviteMembersToNewGame(create);
 }
 
 void ChatroomConsoles::RegisterDirectControllerActions() {

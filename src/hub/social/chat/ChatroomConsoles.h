@@ -52,7 +52,6 @@ protected:
 
 private:
     void Subscribe(bool isSubscribing);
-    void OnInfoButtonPressed();
     void OnGameInvitePanelSelectionChanged(IGameInvitePanelBase& row);
     void OnMessageAdded(SceneObject row);
     void ApplySelectionChange();

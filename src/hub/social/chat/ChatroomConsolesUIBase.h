@@ -49,7 +49,6 @@ public:
 
     /// The view's selection handler: the row reported as selected, and whether the gamepad moved there.
     void OnGameInvitePanelSelected(IGameInvitePanelBase& row, bool isByController);
-    IGameInvitePanelBase* CurrentGameInvitePanel() const { return m_CurrentGameInvitePanel; }
     float ScrollTarget() const { return m_Scroll.Target; }
 
 protected:

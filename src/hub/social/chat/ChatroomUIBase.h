@@ -63,7 +63,6 @@ public:
     virtual void RebuildLayoutGroups() = 0;
     virtual void SetChatName(const std::string& name) = 0;
     virtual void SetSfxAction(SfxAction playSfx) = 0;
-    virtual void SetLocalisationRootSceneObject(SceneObject root) = 0;
     virtual void SetGameInviteDetails(const std::string& gameRoomId, bool isGameActive,
                                       const std::vector<std::string>& playerNames) = 0;
     virtual void ShowCreateGameButton(bool show) = 0;
@@ -115,7 +114,6 @@ public:
     void RebuildLayoutGroups() override;
     void SetChatName(const std::string& name) override;
     void SetSfxAction(SfxAction playSfx) override { m_PlaySfx = std::move(playSfx); }
-    void SetLocalisationRootSceneObject(SceneObject root) override { m_LocParamsManager = root; }
     void SetGameInviteDetails(const std::string& gameRoomId, bool isGameActive,
                               const std::vector<std::string>& playerNames) override;
     void ShowCreateGameButton(bool show) override;
@@ -192,7 +190,6 @@ private:
     KeyboardArea m_LastKeyboardArea;
     Task<> m_KeyboardAreaPollingRoutine;
     bool m_IsWatchingKeyboard = false;
-    SceneObject m_LocParamsManager;
     std::string m_LastInputText;
 
     std::unique_ptr<TemplatePool<ChatMessagePanel>> m_TextSentPool, m_TextReceivedPool;

@@ -175,7 +175,6 @@ public:
     Task<FriendOnlineStatus> ListenToOnlineStatusUpdatesForVellowayIdAsync(std::string) override {
         return CompletedTask(FriendOnlineStatus::Offline());
     }
-    void ListenToOnlineStatusUpdatesForVellowayId(const std::string&) {}
     void RemoveTraceOfDeletedFriend(const FriendData&) override {}
     DateTime GetLatestMessageTimeStampForChatChannel(const std::string&) const override {
         return DateTime::Min();

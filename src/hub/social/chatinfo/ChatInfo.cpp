@@ -112,9 +112,9 @@ void ChatInfo::Subscribe(bool isSubscribing) {
         else
             event.Remove(this, method);
     };
-    each(m_ChatManagementUI->OnAddUserToChatButtonPressed(), &ChatInfo::OnAddUserToChatButtonPressed);
+    each(m_ChatManagementUI->OnAddUserToChatButtonPressed(), &ChatInfo::OnAddUserRequested);
     each(m_ChatManagementUI->OnLeaveChatButtonPressed(), &ChatInfo::OnLeaveChatButtonPressed);
-    each(m_ChatManagementUI->OnRemoveUserFromChatButtonPressed(), &ChatInfo::OnRemoveUserToChatButtonPressed);
+    each(m_ChatManagementUI->OnRemoveUserFromChatButtonPressed(), &ChatInfo::OnRemoveUserRequested);
     each(m_ChatManagementUI->OnAddFriendButtonPressed(), &ChatInfo::OnAddFriendButtonPressed);
     each(m_ChatManagementUI->OnChatMemberSelectionChanged(), &ChatInfo::SelectionChanged);
     if (m_AddFriendPopupUI)
@@ -123,14 +123,11 @@ void ChatInfo::Subscribe(bool isSubscribing) {
         m_RemoveGroupMemberPopupUI->m_OnRemoveButtonPressed =
             isSubscribing ? WhileAlive(this,
                                        [this](const PublicProfileSummaryData& profile) {
-                                           Confirmed([this, profile] {
-                                               return OnRemoveFromChatRemoveButtonPressed(profile);
-                                           });
+                                           Confirmed([this, profile] { return OnRemoveConfirmed(profile); });
                                        })
                           : std::function<void(const PublicProfileSummaryData&)>();
         m_RemoveGroupMemberPopupUI->m_OnCancelButtonPressed =
-            isSubscribing ? WhileAlive(this, [this] { OnRemoveFromChatCancelButtonPressed(); })
-                          : std::function<void()>();
+            isSubscribing ? WhileAlive(this, [this] { OnRemoveCancelled(); }) : std::function<void()>();
     }
     if (IHubChatManager* chat = m_HubManager->ChatManager())
         each(chat->OnFriendOnlineStatusUpdated(), &ChatInfo::OnFriendOnlineStatusUpdated);
@@ -184,10 +181,10 @@ Task<> ChatInfo::Init(std::string chatId, std::optional<std::vector<std::string>
         m_ChatMemberProfiles.push_back(*own);
     m_ChatMemberProfiles.insert(m_ChatMemberProfiles.end(), others.begin(), others.end());
     m_ChatManagementUI->Init(false, m_ChatMemberProfiles, m_GroupSummaryData.GroupName);
-    SetDefaultSelectionChatMemberPanel();
+    FocusDefaultRow();
 }
 
-void ChatInfo::SetDefaultSelectionChatMemberPanel() {
+void ChatInfo::FocusDefaultRow() {
     IEditChatMemberPanel* first =
         m_ChatManagementUI ? m_ChatManagementUI->GetDefaultSelectionChatMemberPanel() : nullptr;
     if (first) {
@@ -220,7 +217,7 @@ void ChatInfo::SetActionOffered(LumoraInputAction action, bool isOffered) {
             ToString(LumoraInputAction::ChatInfo_Profile), this);
 }
 
-Task<> ChatInfo::OnChatMemberSelectionChanged(IEditChatMemberPanel* row, bool isSelected) {
+Task<> ChatInfo::OnMemberFocusChanged(IEditChatMemberPanel* row, bool isSelected) {
     m_CurrentChatMemberPanel = row;
     if (!row) {
         Invoke(OnOverrideKeyItemLabel(), LumoraInputAction::ChatInfo_Select,
@@ -268,7 +265,7 @@ Task<> ChatInfo::Confirmed(std::function<Task<>()> step) {
 
 // Adding friends to the group.
 
-void ChatInfo::OnAddUserToChatButtonPressed() {
+void ChatInfo::OnAddUserRequested() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (auto* select = dynamic_cast<SelectFriendsForChat*>(
             m_HubViewManager->PushState(HubViewStateType::SelectFriendsForChat)))
@@ -279,19 +276,19 @@ void ChatInfo::OnAddUserToChatButtonPressed() {
 
 void ChatInfo::OnSelectAction() {
     if (m_CurrentChatMemberPanel && m_CurrentChatMemberPanel->GetVellowayId() != PlayerId())
-        OnRemoveUserToChatButtonPressed(m_CurrentChatMemberPanel->GetVellowayId());
+        OnRemoveUserRequested(m_CurrentChatMemberPanel->GetVellowayId());
 }
 
-void ChatInfo::OnRemoveUserToChatButtonPressed(const std::string& vellowayId) {
+void ChatInfo::OnRemoveUserRequested(const std::string& vellowayId) {
     PlayHubSfx(m_HubManager, "Hub_Toggle_Off");
     if (m_ChatMemberProfiles.empty()) {
-        Log::Error("ERROR - no chat members in OnRemoveUserToChatButtonPressed");
+        Log::Error("ERROR - no chat members in OnRemoveUserRequested");
         return;
     }
     const auto found =
         std::ranges::find(m_ChatMemberProfiles, vellowayId, &PublicProfileSummaryData::VellowayId);
     if (found == m_ChatMemberProfiles.end()) {
-        Log::Error("ERROR - chat member not found in OnRemoveUserToChatButtonPressed");
+        Log::Error("ERROR - chat member not found in OnRemoveUserRequested");
         return;
     }
     if (!m_RemoveGroupMemberPopupUI)
@@ -309,7 +306,7 @@ void ChatInfo::OnRemoveUserToChatButtonPressed(const std::string& vellowayId) {
 }
 
 // Whatever the answer, the list is shown again from the server, and stays locked until then.
-Task<> ChatInfo::OnRemoveFromChatRemoveButtonPressed(PublicProfileSummaryData profile) {
+Task<> ChatInfo::OnRemoveConfirmed(PublicProfileSummaryData profile) {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     m_RemoveGroupMemberPopupUI->ShowUI(false);
     bool isRemoved = false;
@@ -326,15 +323,15 @@ Task<> ChatInfo::OnRemoveFromChatRemoveButtonPressed(PublicProfileSummaryData pr
         co_return;
     m_ChatManagementUI->RemoveChatMemberPanel(profile.VellowayId);
     if (IsConsole())
-        SetDefaultSelectionChatMemberPanel();
+        FocusDefaultRow();
     Init(m_ChatId, std::nullopt);
 }
 
-void ChatInfo::OnRemoveFromChatCancelButtonPressed() {
+void ChatInfo::OnRemoveCancelled() {
     PlayHubSfx(m_HubManager, "Hub_Button_Invalid");
     m_RemoveGroupMemberPopupUI->ShowUI(false);
     if (IsConsole())
-        SetDefaultSelectionChatMemberPanel();
+        FocusDefaultRow();
 }
 
 // Leaving, after asking.
@@ -377,8 +374,8 @@ void ChatInfo::OnAddFriendButtonPressed(const std::string& vellowayId) {
 }
 
 // A child whose parent has not allowed friends asks nobody.
-Task<> ChatInfo::OnAddFriendAcceptedButtonPressed(std::string vellowayId, std::string message) {
-    Log::Info("ChatInfo:OnAddFriendAcceptedButtonPressed - Accepted: " + vellowayId);
+Task<> ChatInfo::OnAddFriendAccepted(std::string vellowayId, std::string message) {
+    Log::Info("ChatInfo:OnAddFriendAccepted - Accepted: " + vellowayId);
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (m_AddFriendPopupUI)
         m_AddFriendPopupUI->ShowUI(false);
@@ -388,7 +385,7 @@ Task<> ChatInfo::OnAddFriendAcceptedButtonPressed(std::string vellowayId, std::s
     try {
         co_await m_HubManager->FriendsManager().AddFriendByVellowayIdAsync(vellowayId, message);
         if (IsConsole())
-            SetDefaultSelectionChatMemberPanel();
+            FocusDefaultRow();
     } catch (const HubErrorException& error) {
         OnHubError(error);
     }

@@ -58,22 +58,21 @@ public:
     ChatManagementUI* View() const { return m_ChatManagementUI; }
     RemoveGroupMemberPopup* RemovePopup() const { return m_RemoveGroupMemberPopupUI; }
     AddFriendPopup* FriendPopup() const { return m_AddFriendPopupUI; }
-    const std::vector<PublicProfileSummaryData>& MemberProfiles() const { return m_ChatMemberProfiles; }
 
 private:
     void Subscribe(bool isSubscribing);
     std::string PlayerId() const;
-    void SetDefaultSelectionChatMemberPanel();
-    Task<> OnChatMemberSelectionChanged(IEditChatMemberPanel* row, bool isSelected);
+    void FocusDefaultRow();
+    Task<> OnMemberFocusChanged(IEditChatMemberPanel* row, bool isSelected);
     void SetActionOffered(LumoraInputAction action, bool isOffered);
-    void OnAddUserToChatButtonPressed();
-    void OnRemoveUserToChatButtonPressed(const std::string& vellowayId);
-    Task<> OnRemoveFromChatRemoveButtonPressed(PublicProfileSummaryData profile);
-    void OnRemoveFromChatCancelButtonPressed();
+    void OnAddUserRequested();
+    void OnRemoveUserRequested(const std::string& vellowayId);
+    Task<> OnRemoveConfirmed(PublicProfileSummaryData profile);
+    void OnRemoveCancelled();
     void OnLeaveChatButtonPressed();
     Task<> OnLeaveChatConfirmed();
     void OnAddFriendButtonPressed(const std::string& vellowayId);
-    Task<> OnAddFriendAcceptedButtonPressed(std::string vellowayId, std::string message);
+    Task<> OnAddFriendAccepted(std::string vellowayId, std::string message);
     void OnProfileButtonPressed();
     void OnSelectAction();
     void OnFriendOnlineStatusUpdated(const std::string& vellowayId, const FriendOnlineStatus& status);
@@ -83,10 +82,10 @@ private:
 
     // The events carry references; the handlers above take copies.
     void SelectionChanged(IEditChatMemberPanel* row, bool isSelected) {
-        OnChatMemberSelectionChanged(row, isSelected);
+        OnMemberFocusChanged(row, isSelected);
     }
     void AddFriendAccepted(const std::string& id, const std::string& message) {
-        Confirmed([this, id, message] { return OnAddFriendAcceptedButtonPressed(id, message); });
+        Confirmed([this, id, message] { return OnAddFriendAccepted(id, message); });
     }
     /// Carries out a confirmed step; a confirmation while another is carried out is not one.
     Task<> Confirmed(std::function<Task<>()> step);

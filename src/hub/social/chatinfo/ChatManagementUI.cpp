@@ -8,7 +8,6 @@
 #include "engine/widgets/Selectable.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ui/HubUIFactory.h"
-#include "hub/social/avatars/IHubAvatarManager.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <algorithm>
@@ -113,15 +112,7 @@ Task<> ChatManagementUI::AddChatMemberPanel(PublicProfileSummaryData profile, in
         co_return;
     row.SetPlatformIconSprite(icon);
     row.Object().SetSiblingIndex(siblingIndex);
-    if (IHubAvatarManager* avatars = m_HubManager ? m_HubManager->HubAvatarManager() : nullptr)
-        avatars->GetAvatarImage(
-            profile.Avatar,
-            WhileAlive(&row,
-                       [&row, id = profile.VellowayId](std::string avatarId, Sprite picture) {
-                           if (row.GetVellowayId() == id)
-                               row.SetAvatar(avatarId, picture);
-                       }),
-            {});
+    row.RequestAvatar(m_HubManager, profile);
     m_ChatMemberPanels.push_back(&row);
     std::ranges::sort(m_ChatMemberPanels, {},
                       [](const EditChatMemberPanel* each) { return each->Object().SiblingIndex(); });
@@ -272,12 +263,6 @@ void ChatManagementUI::OnCreateChatButtonPressedCB() {
 void ChatManagementUI::OnAddFriendButtonPressedCB() {
     if (m_CurrentChatMemberPanel)
         m_OnAddFriendButtonPressed.Invoke(m_CurrentChatMemberPanel->GetVellowayId());
-}
-
-void ChatManagementUI::RebuildLayoutElements() {
-    UI().GetObject("ScrollViewContent").LayOutNow();
-    if (auto* list = UI().GetObject("ScrollRect").GetComponent<ScrollList>())
-        list->SetNormalisedPosition({list->NormalisedPosition().x, 1});
 }
 
 } // namespace Corvanta::VLW::Hub

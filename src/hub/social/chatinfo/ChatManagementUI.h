@@ -90,7 +90,6 @@ public:
     void OnLeaveChatButtonPressedCB() { m_OnLeaveChatButtonPressed.Invoke(); }
     void OnAddFriendButtonPressedCB();
     void OnChatNameInputValueChangedCB();
-    void RebuildLayoutElements();
 
 protected:
     void OnCreated() override;

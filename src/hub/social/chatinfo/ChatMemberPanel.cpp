@@ -5,6 +5,7 @@
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/platform/ProfanityFilter.h"
+#include "hub/social/avatars/IHubAvatarManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -29,6 +30,19 @@ void ChatMemberPanelBase::SetPlatformIconSprite(const Sprite& sprite) {
 
 void ChatMemberPanelBase::SetAvatar(const std::string&, const Sprite& texture) {
     UI().SetSprite("AvatarImage", texture);
+}
+
+void ChatMemberPanelBase::RequestAvatar(HubManager* hubManager, const PublicProfileSummaryData& profile) {
+    IHubAvatarManager* avatars = hubManager ? hubManager->HubAvatarManager() : nullptr;
+    if (!avatars)
+        return;
+    avatars->GetAvatarImage(profile.Avatar,
+                            WhileAlive(this,
+                                       [this, id = profile.VellowayId](std::string avatarId, Sprite picture) {
+                                           if (GetVellowayId() == id)
+                                               SetAvatar(avatarId, picture);
+                                       }),
+                            {});
 }
 
 Task<> ChatMemberPanelBase::ShowName(std::string displayName) {

@@ -53,6 +53,8 @@ public:
     Selectable* MemberPanelNavButton() const override;
     void SetPlatformIconSprite(const Sprite& sprite) override;
     void SetAvatar(const std::string& avatarId, const Sprite& texture) override;
+    /// Asks for `profile`'s avatar, which shows unless the row holds someone else by the time it comes.
+    void RequestAvatar(HubManager* hubManager, const PublicProfileSummaryData& profile);
     void OnSelect() override { ReportSelection(true); }
     void OnDeselect() override { ReportSelection(false); }
     void Dispose() override { LumoraPanelBase::Dispose(); }

@@ -4,7 +4,6 @@
 #include "engine/widgets/Selectable.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ui/HubUIFactory.h"
-#include "hub/social/avatars/IHubAvatarManager.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <algorithm>
@@ -70,15 +69,7 @@ Task<> SelectFriendsForChatUI::AddChatManagementMemberPanel(PublicProfileSummary
     if (generation.expired())
         co_return;
     row.SetPlatformIconSprite(icon);
-    if (IHubAvatarManager* avatars = m_HubManager ? m_HubManager->HubAvatarManager() : nullptr)
-        avatars->GetAvatarImage(
-            profile.Avatar,
-            WhileAlive(&row,
-                       [&row, id = profile.VellowayId](std::string avatarId, Sprite picture) {
-                           if (row.GetVellowayId() == id)
-                               row.SetAvatar(avatarId, picture);
-                       }),
-            {});
+    row.RequestAvatar(m_HubManager, profile);
     m_ChatMemberPanels.push_back(&row);
 }
 

@@ -56,10 +56,6 @@ public:
     void UnregisterDirectControllerActions() override;
 
     SocialConsolesUI* View() const { return m_SocialConsolesUI; }
-    const std::string& SelectedChannelId() const { return m_CurrentSelectedChannelId; }
-    const std::optional<Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode>& CurrentLoginCode() const {
-        return m_CurrentLoginCode;
-    }
 
 private:
     using LoginCode = Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode;

@@ -1,36 +1,36 @@
 #include "hub/social/groups/AddToGroupPicker.h"
 
 #include "core/data/Sorting.h"
+#include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/HubManager.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/social/INewChatPopup.h"
 
 #include <algorithm>
 
-namespace Corvanta::VLW::Hub::AddToGroupPicker {
+namespace Corvanta::VLW::Hub {
 
-std::optional<std::vector<std::string>> Open(INewChatPopup& picker, const HubManager& hubManager) {
-    picker.SetIsCreatingChat(false);
-    picker.ShowPopup(true);
-    picker.SetTitleText("Lumora/Social/Groups/AddToGroup/Title", "Lumora/Social/Groups/AddToGroup/Body");
-    const HubFriendsManager::Friends* friends = hubManager.FriendsManager().GetFriendsList();
-    if (!friends)
-        return std::nullopt;
-    std::vector<std::string> ids;
+Task<> AddToGroupPicker::Open(std::function<std::vector<std::string>()> members) {
+    m_Picker.SetIsCreatingChat(false);
+    m_Picker.ShowPopup(true);
+    m_Picker.SetTitleText("Lumora/Social/Groups/AddToGroup/Title", "Lumora/Social/Groups/AddToGroup/Body");
+    const HubFriendsManager::Friends* friends = m_HubManager.FriendsManager().GetFriendsList();
+    IPublicProfileProvider* provider = m_HubManager.PublicProfileProvider();
+    if (!friends || !provider)
+        co_return;
+    std::vector<std::string> friendIds;
     for (const FriendData& each : *friends)
-        ids.push_back(each.FriendId);
-    return ids;
-}
-
-void Fill(INewChatPopup& picker, HubManager& hubManager, std::vector<PublicProfileSummaryData> friends,
-          const std::vector<std::string>& memberIds) {
-    StableSort(friends, &PublicProfileSummaryData::DisplayName);
-    for (const PublicProfileSummaryData& profile : friends) {
-        picker.AddFriendPanel(profile, std::ranges::find(memberIds, profile.VellowayId) != memberIds.end());
-        hubManager.RequestAvatarUpdate(profile.Avatar, [popup = &picker](std::string id, Sprite picture) {
-            popup->SetAvatar(id, picture);
-        });
+        friendIds.push_back(each.FriendId);
+    std::vector<PublicProfileSummaryData> profiles =
+        (co_await provider->GetPublicProfilesAsync(friendIds, false)).Values();
+    const std::vector<std::string> memberIds = members();
+    StableSort(profiles, &PublicProfileSummaryData::DisplayName);
+    for (const PublicProfileSummaryData& profile : profiles) {
+        m_Picker.AddFriendPanel(profile, std::ranges::find(memberIds, profile.VellowayId) != memberIds.end());
+        m_HubManager.RequestAvatarUpdate(
+            profile.Avatar,
+            [picker = &m_Picker](std::string id, Sprite picture) { picker->SetAvatar(id, picture); });
     }
 }
 
-} // namespace Corvanta::VLW::Hub::AddToGroupPicker
+} // namespace Corvanta::VLW::Hub

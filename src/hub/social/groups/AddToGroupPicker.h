@@ -1,8 +1,9 @@
 #pragma once
 
-#include "hub/core/values/Profiles.h"
+#include "core/async/Task.h"
+#include "core/async/TaskState.h"
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,21 @@ class HubManager;
 class INewChatPopup;
 
 /// The friend picker as both group screens open it to add people: every friend, by name byte by byte,
-/// with those in the group already marked so. The screens fetch the friends' profiles in between, since
-/// only they may wait.
-namespace AddToGroupPicker {
+/// with those in the group already marked so. A screen holds one as long as it holds the picker, so that
+/// an opening still waiting for the profiles ends with them.
+class AddToGroupPicker : public TaskOwner {
+public:
+    AddToGroupPicker(INewChatPopup& picker, HubManager& hubManager)
+        : m_Picker(picker), m_HubManager(hubManager) {}
 
-/// Shows the picker with its title; the friends' accounts to fetch, or none while no friends list is held.
-std::optional<std::vector<std::string>> Open(INewChatPopup& picker, const HubManager& hubManager);
-void Fill(INewChatPopup& picker, HubManager& hubManager, std::vector<PublicProfileSummaryData> friends,
-          const std::vector<std::string>& memberIds);
+    /// Shows the picker with its title, then lists the friends once their profiles came; `members` is asked
+    /// then, so the marks are those of the group as it is by that time. Without a friends list held, or a
+    /// profile provider, the picker stays empty.
+    Task<> Open(std::function<std::vector<std::string>()> members);
 
-} // namespace AddToGroupPicker
+private:
+    INewChatPopup& m_Picker;
+    HubManager& m_HubManager;
+};
+
 } // namespace Corvanta::VLW::Hub

@@ -11,13 +11,11 @@
 #include "hub/core/ui/UILayer.h"
 #include "hub/core/values/HubError.h"
 #include "hub/social/chatinfo/NewChatPopup.h"
-#include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/groups/AddToGroupPicker.h"
 #include "hub/social/groups/GroupInfoUI.h"
+#include "hub/social/groups/GroupMemberRows.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/social/INewChatPopup.h"
-
-#include <algorithm>
 
 namespace Corvanta::VLW::Hub {
 
@@ -27,6 +25,8 @@ void CreateGroup::OnAwake() {
     HubViewState::OnAwake();
     m_GroupInfoUI = InstantiateUI<GroupInfoUI>(false);
     m_NewChatPopupUI = InstantiateUI<NewChatPopup>(true, UILayer::SafeFullScreenOverlay);
+    if (m_NewChatPopupUI)
+        m_AddToGroupPicker = std::make_unique<AddToGroupPicker>(*m_NewChatPopupUI, *m_HubManager);
 }
 
 void CreateGroup::OnEnter(bool isResume) {
@@ -54,7 +54,7 @@ void CreateGroup::Subscribe(bool isSubscribing) {
         else
             event.Remove(this, method);
     };
-    each(m_GroupInfoUI->OnAddMemberButtonPressed(), &CreateGroup::AddMember);
+    each(m_GroupInfoUI->OnAddMemberButtonPressed(), &CreateGroup::OnAddMemberButtonPressed);
     each(m_GroupInfoUI->OnBackButtonPressed(), &CreateGroup::Back);
     each(m_GroupInfoUI->OnCreateGroupButtonPressed(), &CreateGroup::Create);
     each(m_GroupInfoUI->OnMemberToggled(), &CreateGroup::OnMemberToggled);
@@ -75,6 +75,7 @@ void CreateGroup::OnExit() {
 
 void CreateGroup::OnDestroy() {
     HubViewState::OnDestroy();
+    m_AddToGroupPicker.reset();
     if (m_GroupInfoUI)
         m_GroupInfoUI->Object().Destroy();
     m_GroupInfoUI = nullptr;
@@ -94,14 +95,7 @@ Task<> CreateGroup::AddMembers(std::vector<std::string> vellowayIds) {
     if (!m_GroupInfoUI)
         co_return;
     m_GroupInfoUI->ClearPanels();
-    const HubManager::Profile own = m_HubManager->GetPublicProfile();
-    const HubPlayerProfile* player = m_HubManager->PlayerProfile();
-    const std::string ownId = player ? player->VellowayId : "";
-    if (own) {
-        m_GroupInfoUI->AddFriendPanel(std::string(kOwnMemberRowKey), *own, AddToChatPanelButtonType::None,
-                                      false, false);
-        RequestAvatar(own->Avatar);
-    }
+    const std::string ownId = GroupMemberRows::AddOwn(*m_GroupInfoUI, *m_HubManager);
     IPublicProfileProvider* provider = m_HubManager->PublicProfileProvider();
     if (!provider)
         co_return;
@@ -110,39 +104,17 @@ Task<> CreateGroup::AddMembers(std::vector<std::string> vellowayIds) {
     if (!m_GroupInfoUI)
         co_return;
     StableSort(profiles, &PublicProfileSummaryData::DisplayName);
-    for (const PublicProfileSummaryData& profile : profiles) {
-        if (profile.VellowayId == ownId)
-            continue;
-        m_GroupInfoUI->AddFriendPanel(profile.VellowayId, profile, AddToChatPanelButtonType::MinusButton,
-                                      false, false);
-        RequestAvatar(profile.Avatar);
-    }
-}
-
-void CreateGroup::RequestAvatar(const std::string& avatarId) {
-    m_HubManager->RequestAvatarUpdate(
-        avatarId, WhileAlive(m_GroupInfoUI, [view = m_GroupInfoUI](std::string id, Sprite picture) {
-            view->SetAvatar(id, picture);
-        }));
+    for (const PublicProfileSummaryData& profile : profiles)
+        if (profile.VellowayId != ownId)
+            GroupMemberRows::AddMember(*m_GroupInfoUI, *m_HubManager, profile, false, false);
 }
 
 // Adding: the picker shows every friend, those in the list already ticked, and its choice replaces the list.
 
-Task<> CreateGroup::OnAddMemberButtonPressed() {
+void CreateGroup::OnAddMemberButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    if (!m_NewChatPopupUI)
-        co_return;
-    const std::optional<std::vector<std::string>> friendIds =
-        AddToGroupPicker::Open(*m_NewChatPopupUI, *m_HubManager);
-    IPublicProfileProvider* provider = m_HubManager->PublicProfileProvider();
-    if (!friendIds || !provider)
-        co_return;
-    const OrderedMap<std::string, PublicProfileSummaryData> friends =
-        co_await provider->GetPublicProfilesAsync(*friendIds, false);
-    if (!m_GroupInfoUI)
-        co_return;
-    AddToGroupPicker::Fill(*m_NewChatPopupUI, *m_HubManager, friends.Values(),
-                           m_GroupInfoUI->GetGroupMembers());
+    if (m_AddToGroupPicker)
+        m_AddToGroupPicker->Open([this] { return m_GroupInfoUI->GetGroupMembers(); });
 }
 
 void CreateGroup::OnPickerDone() {

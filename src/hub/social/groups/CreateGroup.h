@@ -2,7 +2,9 @@
 
 #include "core/async/Task.h"
 #include "hub/core/screens/HubViewState.h"
+#include "hub/social/groups/AddToGroupPicker.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +34,7 @@ public:
 
 private:
     void Subscribe(bool isSubscribing);
-    void RequestAvatar(const std::string& avatarId);
-    Task<> OnAddMemberButtonPressed();
+    void OnAddMemberButtonPressed();
     void OnPickerDone();
     void OnPickerRowToggled(const std::string& id, bool isOn);
     void OnMemberToggled(const std::string& vellowayId, bool isOn);
@@ -41,11 +42,11 @@ private:
 
     // The views' events carry references or nothing; the handlers above take copies.
     void Back() { OnBackButtonPressed(); }
-    void AddMember() { OnAddMemberButtonPressed(); }
     void Create() { OnCreateGroupButtonPressed(); }
 
     GroupInfoUI* m_GroupInfoUI = nullptr;
     INewChatPopup* m_NewChatPopupUI = nullptr;
+    std::unique_ptr<AddToGroupPicker> m_AddToGroupPicker;
     std::vector<std::string> m_SelectedFriends;
 };
 

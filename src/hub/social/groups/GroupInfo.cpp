@@ -16,8 +16,8 @@
 #include "hub/social/chatinfo/NewChatPopup.h"
 #include "hub/social/friends/AddFriendPopup.h"
 #include "hub/social/friends/HubFriendsManager.h"
-#include "hub/social/groups/AddToGroupPicker.h"
 #include "hub/social/groups/GroupInfoUI.h"
+#include "hub/social/groups/GroupMemberRows.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/groups/RemoveGroupMemberPopup.h"
 #include "hub/social/social/INewChatPopup.h"
@@ -38,6 +38,8 @@ void GroupInfo::OnAwake() {
     m_GroupInfoUI =
         InstantiateUI<GroupInfoUI>(VellowayHubGameExtensions::IsGroupInfoUIFullscreen(HubManager::HubGame()));
     m_NewChatPopupUI = InstantiateUI<NewChatPopup>(true, UILayer::SafeFullScreenOverlay);
+    if (m_NewChatPopupUI)
+        m_AddToGroupPicker = std::make_unique<AddToGroupPicker>(*m_NewChatPopupUI, *m_HubManager);
     m_RemoveGroupMemberPopupUI = InstantiateUI<RemoveGroupMemberPopup>(true, UILayer::SafeFullScreenOverlay);
     if (m_RemoveGroupMemberPopupUI)
         m_RemoveGroupMemberPopupUI->Object().SetName("GroupInfo.RemoveGroupMemberPopupUI");
@@ -69,7 +71,7 @@ void GroupInfo::Subscribe(bool isSubscribing) {
         else
             event.Remove(this, method);
     };
-    each(m_GroupInfoUI->OnAddMemberButtonPressed(), &GroupInfo::AddMember);
+    each(m_GroupInfoUI->OnAddMemberButtonPressed(), &GroupInfo::OnAddMemberButtonPressed);
     each(m_GroupInfoUI->OnBackButtonPressed(), &GroupInfo::Back);
     each(m_GroupInfoUI->OnMemberToggled(), &GroupInfo::MemberToggled);
     each(m_GroupInfoUI->OnLeaveGroupButtonPressed(), &GroupInfo::OnLeaveGroupButtonPressed);
@@ -116,6 +118,7 @@ void GroupInfo::OnBackButtonPressed() {
 
 void GroupInfo::OnDestroy() {
     HubViewState::OnDestroy();
+    m_AddToGroupPicker.reset();
     if (m_GroupInfoUI)
         m_GroupInfoUI->Dispose();
     if (m_RemoveGroupMemberPopupUI)
@@ -168,14 +171,7 @@ Task<> GroupInfo::ShowMembers(std::vector<std::string> memberIds) {
     m_GroupMembers = memberIds;
     m_GroupInfoUI->ClearPanels();
     m_GroupInfoUI->ShowMemberListBusySpinner(false);
-    const HubManager::Profile own = m_HubManager->GetPublicProfile();
-    const HubPlayerProfile* player = m_HubManager->PlayerProfile();
-    const std::string ownId = player ? player->VellowayId : "";
-    if (own) {
-        m_GroupInfoUI->AddFriendPanel(std::string(kOwnMemberRowKey), *own, AddToChatPanelButtonType::None,
-                                      false, false);
-        RequestAvatar(own->Avatar);
-    }
+    const std::string ownId = GroupMemberRows::AddOwn(*m_GroupInfoUI, *m_HubManager);
     const HubFriendsManager& friendsManager = m_HubManager->FriendsManager();
     const std::optional<HubFriendsManager::Friends> friends =
         friendsManager.GetFriendsList() ? std::optional(*friendsManager.GetFriendsList()) : std::nullopt;
@@ -199,35 +195,17 @@ Task<> GroupInfo::ShowMembers(std::vector<std::string> memberIds) {
         const bool isPending =
             (std::ranges::find(unanswered, profile.VellowayId, &FriendRequest::FriendId) != unanswered.end());
         Log::Info(fmt::format("Friend: {0}, interactable: {1}", profile.DisplayName, !isPending));
-        m_GroupInfoUI->AddFriendPanel(profile.VellowayId, profile, AddToChatPanelButtonType::MinusButton,
-                                      !isFriend, !isPending);
-        RequestAvatar(profile.Avatar);
+        GroupMemberRows::AddMember(*m_GroupInfoUI, *m_HubManager, profile, !isFriend, !isPending);
     }
     m_GroupInfoUI->RebuildLayout();
 }
 
-void GroupInfo::RequestAvatar(const std::string& avatarId) {
-    m_HubManager->RequestAvatarUpdate(
-        avatarId, WhileAlive(m_GroupInfoUI, [view = m_GroupInfoUI](std::string id, Sprite picture) {
-            view->SetAvatar(id, picture);
-        }));
-}
-
 // Adding friends: the picker marks who is in already, and only the newly ticked are sent.
 
-Task<> GroupInfo::OnAddMemberButtonPressed() {
+void GroupInfo::OnAddMemberButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    if (!m_NewChatPopupUI)
-        co_return;
-    const std::optional<std::vector<std::string>> friendIds =
-        AddToGroupPicker::Open(*m_NewChatPopupUI, *m_HubManager);
-    IPublicProfileProvider* provider = m_HubManager->PublicProfileProvider();
-    if (!friendIds || !provider)
-        co_return;
-    const OrderedMap<std::string, PublicProfileSummaryData> friends =
-        co_await provider->GetPublicProfilesAsync(*friendIds, false);
-    AddToGroupPicker::Fill(*m_NewChatPopupUI, *m_HubManager, friends.Values(),
-                           m_GroupMembers.value_or(std::vector<std::string>()));
+    if (m_AddToGroupPicker)
+        m_AddToGroupPicker->Open([this] { return m_GroupMembers.value_or(std::vector<std::string>()); });
 }
 
 void GroupInfo::OnPickerRowToggled(const std::string&, bool isOn) {

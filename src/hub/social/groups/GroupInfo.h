@@ -4,7 +4,9 @@
 #include "hub/core/screens/HubViewState.h"
 #include "hub/core/values/Profiles.h"
 #include "hub/core/values/Social.h"
+#include "hub/social/groups/AddToGroupPicker.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,15 +43,13 @@ public:
     GroupInfoUI* View() const { return m_GroupInfoUI; }
     RemoveGroupMemberPopup* RemovePopup() const { return m_RemoveGroupMemberPopupUI; }
     AddFriendPopup* FriendPopup() const { return m_AddFriendPopupUI; }
-    const std::optional<std::vector<std::string>>& GroupMembers() const { return m_GroupMembers; }
 
 private:
     void Subscribe(bool isSubscribing);
     void ShowAgain() { SetupGroupInfoUI(m_GroupId, m_GroupMembers); }
     Task<> ShowMembers(std::vector<std::string> memberIds);
-    void RequestAvatar(const std::string& avatarId);
 
-    Task<> OnAddMemberButtonPressed();
+    void OnAddMemberButtonPressed();
     Task<> OnPickerDone();
     void OnPickerRowToggled(const std::string& id, bool isOn);
     Task<> OnMemberToggled(std::string vellowayId, bool isOn);
@@ -65,7 +65,6 @@ private:
 
     // The views' events carry references or nothing; the handlers above take copies.
     void Back() { OnBackButtonPressed(); }
-    void AddMember() { OnAddMemberButtonPressed(); }
     void PickerDone() { OnPickerDone(); }
     void MemberToggled(const std::string& id, bool isOn) { OnMemberToggled(id, isOn); }
     void AddFriendAccepted(const std::string& id, const std::string& message) {
@@ -74,6 +73,7 @@ private:
 
     GroupInfoUI* m_GroupInfoUI = nullptr;
     INewChatPopup* m_NewChatPopupUI = nullptr;
+    std::unique_ptr<AddToGroupPicker> m_AddToGroupPicker;
     AddFriendPopup* m_AddFriendPopupUI = nullptr;
     RemoveGroupMemberPopup* m_RemoveGroupMemberPopupUI = nullptr;
     std::string m_GroupId;

@@ -77,6 +77,19 @@ std::string TarnelGameInvite::ToJson() const {
     return Json::Serialize(object);
 }
 
+bool BaseGameInvite::HasRecordFor(VellowayHubGame game) {
+    switch (game) {
+    case VellowayHubGame::Tarnel:
+    case VellowayHubGame::Vossel:
+    case VellowayHubGame::Orlane:
+    case VellowayHubGame::Pruvik2:
+    case VellowayHubGame::Darrik2:
+    case VellowayHubGame::Corvanta:
+    case VellowayHubGame::Fennix2: return true;
+    default: return false;
+    }
+}
+
 bool BaseGameInvite::TryCastFromString(std::string_view json, std::shared_ptr<const BaseGameInvite>& invite) {
     invite.reset();
     VellowayHubGame game = VellowayHubGame::Tarnel;
@@ -86,15 +99,9 @@ bool BaseGameInvite::TryCastFromString(std::string_view json, std::shared_ptr<co
         for (const auto& [key, member] : object)
             if (Strings::EqualsIgnoreCase(key, "GameInviteIsFor"))
                 game = Json::FromValue<VellowayHubGame>(member, kWire);
-        switch (game) {
-        case VellowayHubGame::Tarnel:
-        case VellowayHubGame::Vossel:
-        case VellowayHubGame::Orlane:
-        case VellowayHubGame::Pruvik2:
-        case VellowayHubGame::Darrik2:
-        case VellowayHubGame::Corvanta:
-        case VellowayHubGame::Fennix2: invite = ReadForGame(game, object); return true;
-        default: break;
+        if (HasRecordFor(game)) {
+            invite = ReadForGame(game, object);
+            return true;
         }
     } catch (const std::exception&) {
         return false;

@@ -38,6 +38,8 @@ struct BaseGameInvite {
     /// "GameInviteIsFor" means Tarnel, whose invitations were the first and carry no game. False, with
     /// `invite` empty, for a text that is not such an object; an unknown game is logged too.
     static bool TryCastFromString(std::string_view json, std::shared_ptr<const BaseGameInvite>& invite);
+    /// Whether the game's invitations have a record to be read into.
+    static bool HasRecordFor(VellowayHubGame game);
 };
 BOOST_DESCRIBE_STRUCT(BaseGameInvite, (),
                       (GameInviteIsFor, PlatformSentFrom, ChatChannelId, GameRoomId, MessageLocTag,

@@ -39,7 +39,6 @@ public:
     void OpenFriendRequestPanel() { OnFriendRequestsButtonPressed(); }
     void OpenAddFriendPanel() { OnAddFriendButtonPressed(); }
 
-    const std::optional<std::string>& GoDirectToChatId() const { return m_GoDirectToChatId; }
     SocialUI* View() const { return m_SocialHomeUI; }
 
 private:
