@@ -215,9 +215,9 @@ protected:
     }
 };
 
-// Off while a fault is open: when this process is slow enough that Bo's program forces one of Ann's turns,
-// Bo's program logs "A task failed and nobody awaited it: std::bad_alloc" as it enters the game's end, and
-// stays there without the ranking. It passes when no turn is forced.
+// Off while a fault is open: on a busy machine, in runs where Bo's program forced one of Ann's turns, Bo's
+// program logged "A task failed and nobody awaited it: std::bad_alloc" as it entered the game's end, and
+// stayed there without the ranking. Its cause is not yet found; on a quieter machine the test passes.
 TEST_F(OnlineTwoDesktopsRankedTest,
        DISABLED_TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
