@@ -1,4 +1,5 @@
 #include "app/switches/Edition.h"
+#include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardCache.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "hub/core/utils/PersistentDataManager.h"
@@ -181,6 +182,29 @@ TEST_F(LeaderboardSubmission, AServiceThatIsDownGetsExactlyThreeAttempts) {
 
     TestServices::Await(Boards.SubmitScore(score, false));
     EXPECT_EQ(Submissions(), 4);
+}
+
+// The other player's device, a second behind this one, has not yet marked the game finished when this one
+// sends the result, and the service refuses it until then. The next attempt waits long enough to count.
+TEST_F(LeaderboardSubmission, AResultSentBeforeTheOtherDeviceHasFinishedTheGameCountsOnALaterAttempt) {
+    const TimeSpan finishedAt = Clock::SinceStartup() + TimeSpan::FromSeconds(1);
+    Services.Http.Respond = [&](const HttpRequest&) -> std::optional<HttpResponse> {
+        if (Clock::SinceStartup() < finishedAt)
+            return HttpResponse{
+                .Status = 200,
+                .Body =
+                    R"({"Status":"Error","HubErrorCode":42,"LeaderboardErrorCode":"InvalidResultSubmission",)"
+                    R"("HttpStatusCode":400,"ErrorMessage":"Only a finished game counts"})"};
+        return HttpResponse{
+            .Status = 200,
+            .Body = R"({"Status":"OK","LeaderboardChanges":[{"VellowayId":"ann","ScoreChange":10}]})"};
+    };
+    const auto reply =
+        TestServices::Await(Boards.SubmitScore({"g1", 6, {{"ann", 50, 1}, {"bo", 40, 1}}}, true));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->LeaderboardChanges->front().ScoreChange, 10);
+    EXPECT_EQ(Submissions(), 2);
+    EXPECT_GE(Clock::SinceStartup(), finishedAt);
 }
 
 TEST_F(LeaderboardSubmission, AReplyWithoutChangesIsAFailureThatIsNotTriedAgain) {

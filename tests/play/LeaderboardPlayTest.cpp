@@ -1,7 +1,9 @@
+#include "app/logging/LoggingManager.h"
 #include "app/settings/SettingsManager.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
+#include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/text/Localisation.h"
@@ -10,6 +12,7 @@
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/game/FakeHub.h"
+#include "support/game/FakeInternetStatus.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 
@@ -22,8 +25,8 @@ protected:
     explicit LeaderboardPlayTest(Server::ServerSettings settings = {}) : OnlineAppTest(std::move(settings)) {}
 
     /// A single-player game against one computer, played to the victory screen, which offers the ranking
-    /// when the game is ranked.
-    void PlaySinglePlayerGame(bool isRanked = true) {
+    /// when the game is ranked. `atTheLastRound` runs once, as the last round begins.
+    void PlaySinglePlayerGame(bool isRanked = true, const std::function<void()>& atTheLastRound = {}) {
         Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
         StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
         ScriptedPlayer player(*this, User, 3);
@@ -31,9 +34,18 @@ protected:
         const auto isOver = [&] {
             return User.FindTarget("ContinueToRankingButton") || User.FindTarget("MenuButton");
         };
-        while (Time::FrameCount() - start < 20 * 3600 && !isOver())
+        bool isLastRound = false;
+        while (Time::FrameCount() - start < 20 * 3600 && !isOver()) {
+            if (atTheLastRound && !isLastRound && SceneNames().back() == "GameScene" &&
+                Get<GameState>().FinalTurnPlayer != PlayerIdType::Uninitialised) {
+                isLastRound = true;
+                atTheLastRound();
+            }
             if (!player.Act())
                 Step(5);
+        }
+        if (atTheLastRound)
+            ASSERT_TRUE(isLastRound) << "the game ended without a last round";
         ASSERT_TRUE(isOver()) << "at " << User.CurrentScreen();
         ASSERT_EQ(User.FindTarget("ContinueToRankingButton").has_value(), isRanked);
     }
@@ -156,7 +168,8 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     Step(2);
     EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
 
-    User.Press("ButtonLearnAboutStars");
+    // The gamepad's north button opens the stars help, as its prompt beside the help button shows.
+    User.Pad(GamepadButton::North);
     Step(2);
     ASSERT_TRUE(User.FindTarget("LearnAboutStarsCloseButton")) << "the help is open";
     EXPECT_EQ(User.Focus(), "LearnAboutStarsCloseButton");
@@ -166,8 +179,64 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     EXPECT_FALSE(User.FindTarget("LearnAboutStarsCloseButton"));
     EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
     Picture("ranks-board-controller");
+    // East goes back once, to the main menu.
+    User.Pad(GamepadButton::East);
+    ASSERT_TRUE(Reaches("MainMenu"));
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
     Logged.Errors.clear();
     Logged.Warnings.clear();
+}
+
+// The ticket that the player completed most often is drawn on the statistics page as a card of its map; a
+// record whose favourite names no map's ticket shows none.
+TEST_F(LeaderboardPlayTest, TheStatisticsDrawTheTicketCompletedMostOften) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    auto& data = Get<DataProvider>();
+    data.InitializeMapSpecificData("Kettrim");
+    const auto& tickets = data.m_DestinationCardData->GetAllDestinationCardRawData();
+    const auto plain =
+        std::ranges::find_if(tickets, [](const auto& row) { return !row->ConnectsToCountries(); });
+    ASSERT_NE(plain, tickets.end());
+    const DestinationCardRawData& favourite = **plain;
+    auto& records = Get<LeaderboardStatsManager>();
+    const auto save = [&](const LeaderboardStats::Counts& completed) {
+        auto read = records.GetCurrentLeaderboardStats();
+        ASSERT_TRUE(StepUntil([&] { return read.IsDone(); }));
+        LeaderboardStats stats = read.Result();
+        stats.MapTicketCompletionCounts = completed;
+        records.SaveLeaderboardStats(stats);
+        ASSERT_TRUE(StepUntil([&] { return !records.IsSaving(); }));
+    };
+    LeaderboardStats::Counts completed;
+    completed.Add("Kettrim:" + tickets.back()->UniqueId, 1);
+    completed.Add("Kettrim:" + favourite.UniqueId, 3);
+    ASSERT_NO_FATAL_FAILURE(save(completed));
+
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(30);
+    User.Press("StatisticsTabButton");
+    ASSERT_TRUE(StepUntil([&] { return Shows(favourite.CityId1); }, 60)) << "the favourite ticket";
+    EXPECT_TRUE(Shows(favourite.CityId2));
+    EXPECT_TRUE(Shows(Localisation::Translate("Leaderboards/Text/Statistic/FavouriteTicket")));
+    for (int turn = 0; turn < 1; ++turn) {
+        VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});
+        VirtualInput::Wheel({960, 700}, -3);
+        VirtualInput::Deliver();
+        Step(5);
+    }
+    Picture("ranks-board-statistics-ticket");
+    ASSERT_TRUE(Opens("BackButton", "MainMenu"));
+
+    LeaderboardStats::Counts nameless;
+    nameless.Add(":" + favourite.UniqueId, 5);
+    ASSERT_NO_FATAL_FAILURE(save(nameless));
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(30);
+    User.Press("StatisticsTabButton");
+    Step(60);
+    EXPECT_FALSE(Shows(Localisation::Translate("Leaderboards/Text/Statistic/FavouriteTicket")));
+    EXPECT_FALSE(Shows(favourite.CityId1));
 }
 
 /// Seasons of four weeks from the 20th of May: the clock's 1st of June lies in the first.
@@ -252,6 +321,43 @@ TEST_F(LeaderboardsOffTest, AGameEndsWithoutRanksTheBoardsSaySoAndOnlineGamesSti
     Picture("ranks-off-board");
     ASSERT_TRUE(Opens("BackButton", "MainMenu"));
     EXPECT_TRUE(OpensALobbyForTwo());
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The server goes away during the last round, while the device's own connection stays up. The result is
+// tried three times, then the game ends as an unranked one: the victory screen, and the way back to the
+// menus, the boards saying that they cannot be read; once the server is back, online games open as before.
+TEST_F(LeaderboardPlayTest, AServerGoneAtTheEndLeavesTheGameUnrankedAfterThreeAttemptsAndTheMenusWorking) {
+    MoreBindings = [](Container& project) {
+        project.Unbind<IInternetStatus>();
+        project.Bind<IInternetStatus, FakeInternetStatus>();
+    };
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    LoggingManager::SetFlag(LogFlags::Leaderboard, true);
+    PlaySinglePlayerGame(false, [&] { Server.Stop(); });
+    const auto attempts = [&] {
+        return std::ranges::count_if(Logged.Lines, [](const std::string& line) {
+            return line.find("LEADER_BOARD Submitting score GameID RetryCount:") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(attempts(), 3);
+    EXPECT_FALSE(User.FindTarget("ContinueToRankingButton"));
+    Step(120);
+    Picture("ranks-gone-victory");
+
+    ASSERT_TRUE(Opens("MenuButton", "MainMenu"));
+    Picture("ranks-gone-main-menu");
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(60);
+    EXPECT_TRUE(Shows(Localisation::Translate("Leaderboards/Text/Error")));
+    Picture("ranks-gone-board");
+    ASSERT_TRUE(Opens("BackButton", "MainMenu"));
+    EXPECT_EQ(attempts(), 3) << "nothing was sent again";
+
+    Server.Start();
+    EXPECT_TRUE(OpensALobbyForTwo());
+    Picture("ranks-gone-lobby");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

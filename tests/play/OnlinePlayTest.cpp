@@ -1,5 +1,9 @@
+#include "app/settings/SettingsManager.h"
 #include "core/data/Lists.h"
+#include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
@@ -38,6 +42,98 @@ TEST_F(OnlinePlayTest, ALiveGameOfTwoIsPlayedToTheVictoryScreenWithEveryMoveOnTh
                    .as_array()
                    .size() == played;
     }));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// A game with friends: Ann, an Easy computer that she added, and Cy, whose seat a computer took over once
+// he had left. At the end Ann's device opens the rematch lobby, which brings the Easy computer along as it
+// was, but not Cy's stand-in: it stood for a person.
+TEST_F(OnlinePlayTest, AGameWithFriendsCarriesItsEasyComputerIntoTheRematchButNotALeaversStandIn) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+    std::string step;
+    const auto await = [&](const auto& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); })) << step;
+        try {
+            return task.Result();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << step << ": " << error.what();
+            throw;
+        }
+    };
+    auto& lobbies = Get<ILobbyManager>();
+    const GameSetupInformation setup{.MapName = "Kettrim",
+                                     .GameMode = GameModeType::Multiplayer,
+                                     .NumberOfPlayers = 3,
+                                     .TimerMode = GameSpeed::Normal};
+    step = "CreateGameAsync";
+    LobbyPtr lobby = await(lobbies.CreateGameAsync(
+        setup, LobbyVisibility::InviteOnly, Get<DataProvider>().m_CosmeticData.GetDefault(), "", false));
+    ASSERT_TRUE(lobby && lobby->IsOnlineWithFriends());
+    const std::string gameId = lobby->GameId;
+    WirePlayer cy = Stranger("cy@example.org", "cy");
+    CustomisationData looks = Get<DataProvider>().m_CosmeticData.GetDefault();
+    looks.ColourId = "colour_2";
+    const LobbyUserData cySeat = LobbyUserData::CreatePlayer(cy.Id, "cy", looks, "", "", {}, true);
+    ASSERT_EQ(cy.Join(gameId, {{"UserData", Json::ToValue(cySeat, Plexor::Client::kRequestJson)}}).Status,
+              200);
+    step = "RefreshLobbyAsync";
+    await(lobbies.RefreshLobbyAsync(gameId));
+    step = "AddAIPlayer";
+    lobby = await(lobbies.AddAIPlayer(gameId, AIPlayerType::Easy, false, {}));
+    ASSERT_EQ(Count(lobby->UserData), 3);
+    // As the lobby screen does, the device reads the lobby back before it starts the game.
+    step = "RefreshLobbyAsync";
+    lobby = await(lobbies.RefreshLobbyAsync(gameId));
+    const auto easyOf = [](const LobbyData& game) -> std::optional<LobbyUserData> {
+        for (const auto& [userId, member] : game.UserData)
+            if (member.IsAIAndNotDisguised() && !member.IsReplacedByAi())
+                return member;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(easyOf(*lobby));
+    const LobbyUserData easy = *easyOf(*lobby);
+    step = "MarkGameAsStartedAsync";
+    lobby = await(lobbies.MarkGameAsStartedAsync(gameId));
+    ASSERT_TRUE(lobby);
+    EnterGame(lobby);
+
+    // Cy has gone; a computer takes his seat.
+    const LobbyUserData leaver = *lobby->GetPlayerData(std::string_view(cy.Id));
+    step = "SwapForAIPlayer";
+    await(lobbies.SwapForAIPlayer(gameId, leaver, leaver.PlayerIdType));
+    ASSERT_TRUE(StepUntil([&] {
+        const LobbyUserData* seat = Get<GameState>().LobbyData->GetPlayerData(leaver.PlayerIdType);
+        return seat && seat->IsReplacedByAi();
+    })) << "the table never heard that Cy had left";
+
+    ScriptedPlayer player(*this, User, 11);
+    const auto rematchId = [&]() -> std::string {
+        const LobbyPtr finished = lobbies.GetCachedLobbyData(gameId);
+        const LobbyUserData* me = finished ? finished->GetPlayerData(std::string_view(MyId())) : nullptr;
+        return me ? me->RematchGameId : "";
+    };
+    bool isOver = false;
+    for (int round = 0; round < 60000 && !isOver; ++round) {
+        if (!player.Act())
+            Step(5);
+        isOver = SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver && !rematchId().empty();
+    }
+    ASSERT_TRUE(isOver) << "at " << User.CurrentScreen();
+
+    step = "GetOnlineLobbyDataAsync";
+    const LobbyPtr rematch = await(lobbies.GetOnlineLobbyDataAsync(rematchId()));
+    ASSERT_TRUE(rematch);
+    EXPECT_EQ(rematch->LobbyRoomData.RematchPreviousGameID, gameId);
+    EXPECT_EQ(Count(rematch->UserData), 2) << Json::Write(*rematch);
+    const std::optional<LobbyUserData> carried = easyOf(*rematch);
+    ASSERT_TRUE(carried) << Json::Write(*rematch);
+    EXPECT_EQ(carried->AIPlayerType, AIPlayerType::Easy);
+    EXPECT_EQ(carried->CharacterId, easy.CharacterId);
+    EXPECT_EQ(carried->ColourId, easy.ColourId);
+    for (const auto& [userId, member] : rematch->UserData)
+        EXPECT_FALSE(member.IsReplacedByAi()) << userId;
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -1,6 +1,9 @@
 #include "board/BoardView.h"
 #include "core/data/Lists.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
+#include "endgame/leaderboards/LeaderboardStatsManager.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
+#include "engine/text/Localisation.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
@@ -212,8 +215,9 @@ protected:
     }
 };
 
-// Off while a race is open: a guest's result sent before the host has marked the game finished is refused,
-// and after its three attempts that device shows the game without ranks. It passes when the host is first.
+// Off while a fault is open: on a busy machine, in runs where Bo's program forced one of Ann's turns, Bo's
+// program logged "A task failed and nobody awaited it: std::bad_alloc" as it entered the game's end, and
+// stayed there without the ranking. Its cause is not yet found; on a quieter machine the test passes.
 TEST_F(OnlineTwoDesktopsRankedTest,
        DISABLED_TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
@@ -232,7 +236,8 @@ TEST_F(OnlineTwoDesktopsRankedTest,
         return User.FindTarget("ContinueToRankingButton").has_value() &&
                Contains(bo.Targets(), std::string("ContinueToRankingButton"));
     };
-    ASSERT_TRUE(BothUntil(bo, hasRanking)) << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
+    ASSERT_TRUE(BothUntil(bo, hasRanking))
+        << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen() << ": " << bo.LastLogLines(80);
     // The ranks beside the names come after the scores.
     for (int round = 0; round < 40; ++round) {
         Step(5);
@@ -328,6 +333,43 @@ TEST_F(OnlineTwoDesktopsRankedTest,
     EXPECT_EQ(after.NumberOfPlayers, before.NumberOfPlayers);
     EXPECT_EQ(after.TimerMode, before.TimerMode);
     EXPECT_EQ(after.RematchPreviousGameID, finished->GameId);
+
+    // Leaving the lobby goes back to where the rematch came from, My Games, and on from there.
+    ASSERT_TRUE(Opens("QuitButton", "MessagePopup"));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil(
+        [&] { return User.CurrentScreen() == "MainMenu" || User.CurrentScreen() == "MyGamesMenu"; }, 60))
+        << "at " << User.CurrentScreen();
+    if (User.CurrentScreen() == "MyGamesMenu")
+        ASSERT_TRUE(Opens("BackButton", "MainMenu"));
+    // Back in the menus, Ann heads the online board with her ten stars, and her statistics hold the one
+    // online game.
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(30);
+    // Bo kept the name that his sign-in offered him.
+    const auto boSeat =
+        std::ranges::find_if(finished->UserData, [&](const auto& entry) { return entry.first != MyId(); });
+    ASSERT_NE(boSeat, finished->UserData.end());
+    const std::string boName = boSeat->second.DisplayName;
+    User.Press("OnlineModeTabButton");
+    ASSERT_TRUE(StepUntil([&] { return Shows("ann") && Shows(boName); }, 60)) << boName;
+    EXPECT_EQ(Get<LeaderboardViewState>().CurrentCategory(),
+              LeaderboardManager::LeaderboardCategory::Multiplayer);
+    EXPECT_TRUE(Shows("10"));
+    EXPECT_TRUE(Shows(Localisation::Translate("Leaderboards/Text/Congratulation")));
+    const std::vector<std::string> texts = VisibleTexts();
+    EXPECT_LT(std::ranges::find(texts, "ann") - texts.begin(),
+              std::ranges::find(texts, boName) - texts.begin())
+        << "Ann is above Bo";
+    Picture("rematch-board-online-ann");
+    User.Press("StatisticsTabButton");
+    Step(60);
+    Picture("rematch-board-statistics-ann");
+    const auto stats = Get<LeaderboardStatsManager>().GetCurrentLeaderboardStats();
+    ASSERT_TRUE(StepUntil([&] { return stats.IsDone(); }));
+    EXPECT_EQ(stats.Result().TotalGamesPlayedMP, 1);
+    EXPECT_EQ(stats.Result().TotalGamesPlayedSP, 0);
+    EXPECT_TRUE(Shows("1")) << "one online game";
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -213,6 +213,25 @@ Item {
                                     Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteMapName" } }
                                     Picture { width: 280; height: 160; fit: Art.Contain; BindSprite { name: "StatsFavoriteMapImage" } }
                                 }
+                                // The ticket completed most often, as a card of its map.
+                                Column {
+                                    width: 300
+                                    spacing: 8
+                                    visible: false
+                                    BindSceneObject { name: "FavouriteTicket" }
+                                    Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteTicket" }
+                                    Item {
+                                        id: favouriteTicket
+                                        width: 240; height: 152
+                                        TicketCardProvider { id: favouriteTicketCards }
+                                        Script {
+                                            type: "FavouriteMapManager"
+                                            property Item destinationCardParent: favouriteTicket
+                                            property Item ticketCards: favouriteTicketCards
+                                        }
+                                        BindSceneObject { name: "FavouriteMapManager" }
+                                    }
+                                }
                             }
                             // What the player picks most: a traveller in a colour, and the train in it.
                             Row {

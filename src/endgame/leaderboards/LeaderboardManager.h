@@ -3,6 +3,7 @@
 #include "core/Event.h"
 #include "core/async/Task.h"
 #include "core/data/Enum.h"
+#include "core/time/DateTime.h"
 #include "endgame/leaderboards/LeaderboardClient.h"
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/values/Profiles.h"
@@ -241,6 +242,9 @@ public:
     static constexpr const char* LeaderboardPendingScoresKey = "LeaderboardPendingScores";
     static constexpr const char* LeaderboardPendingScoresClearedKey = "LeaderboardPendingScoresCleared";
     static constexpr int RetryScoreSubmissionCount = 3;
+    /// Between two attempts of one submission. A lobby's result counts once the lobby is finished, and the
+    /// player whose device marks it may be seconds behind this one.
+    static constexpr TimeSpan RetryScoreSubmissionPause = TimeSpan::FromSeconds(2);
 
     struct PendingPlayerResult {
         std::string VellowayId;

@@ -85,6 +85,7 @@ Task<Reply> LeaderboardManager::SubmitScore(PendingScore score, bool withRetry) 
             m_SubmittedGameResponses.erase(score.GameId);
             co_return nullptr;
         }
+        co_await Delay(RetryScoreSubmissionPause);
     }
 }
 

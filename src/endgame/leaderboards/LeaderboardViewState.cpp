@@ -4,6 +4,7 @@
 #include "app/logging/LoggingManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "endgame/leaderboards/FavouriteMapManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "engine/scene/Assets.h"
 #include "hud/players/PlayerAvatarProvider.h"
@@ -269,8 +270,11 @@ Task<> LeaderboardViewState::SetLeaderBoardOverviewUI(int refresh) {
     const auto mainStatus = co_await m_LeaderboardManager->GetLeaderboardMainStatusFromCache();
     if (!IsLatest(refresh))
         co_return;
+    // A signed-in player whose board could not be read at all is told so too, rather than shown an empty
+    // board as if nobody had played.
+    const bool isUnread = m_LeaderboardManager->IsHubLoggedIn() && !mainOverview;
     const bool isDown = m_LeaderboardManager->ShouldShowSeasonErrors(m_LeaderboardOverviewResponse.get()) ||
-                        m_LeaderboardManager->IsLeaderboardFeatureDisabled() ||
+                        m_LeaderboardManager->IsLeaderboardFeatureDisabled() || isUnread ||
                         LeaderboardManager::HasDownStatus(status.get()) ||
                         LeaderboardManager::HasDownStatus(mainStatus.get());
     UI().ShowSceneObject("LeaderboardErrorMessage", isDown);
@@ -351,7 +355,28 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     LoggingManager::Log(LogFlags::Leaderboard, "LEADER_BOARD setting map " + map + " sprite " + mapSprite);
     UI().SetSprite("StatsFavoriteMapImage", SpriteNamed(mapSprite));
     DisplayFavourites(stats);
+    DisplayFavouriteTicket(stats);
     DisplayBestMapScores(stats);
+}
+
+void LeaderboardViewState::DisplayFavouriteTicket(const LeaderboardStats& stats) {
+    auto* shown = UI().GetObject("FavouriteMapManager").GetComponent<FavouriteMapManager>();
+    if (!shown)
+        return;
+    const std::string entry = stats.GetFavouriteTicket().Name;
+    const size_t colon = entry.find(':');
+    const std::string mapId = colon == std::string::npos ? "" : entry.substr(0, colon);
+    const MapRawData* map = mapId.empty() ? nullptr : m_DataProvider->m_Maps.GetMapData(mapId);
+    const DestinationCardRawData* ticket = nullptr;
+    if (map) {
+        m_DataProvider->InitializeMapSpecificData(mapId);
+        ticket = m_DataProvider->m_DestinationCardData->GetDestinationCardRawData(entry.substr(colon + 1));
+    }
+    UI().ShowSceneObject("FavouriteTicket", ticket != nullptr);
+    if (ticket)
+        shown->SetFavouriteTicket(*map, *ticket);
+    else
+        shown->ClearFavouriteTicket();
 }
 
 void LeaderboardViewState::DisplayFavourites(const LeaderboardStats& stats) {

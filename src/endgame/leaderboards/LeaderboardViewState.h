@@ -77,6 +77,8 @@ private:
                               const LeaderboardStats& stats);
     /// The character, colour and train pieces used most, each the content's default while none was.
     void DisplayFavourites(const LeaderboardStats& stats);
+    /// The ticket completed most often, kept as the map's id, ":" and the ticket's id.
+    void DisplayFavouriteTicket(const LeaderboardStats& stats);
     void DisplayBestMapScores(const LeaderboardStats& stats);
     void ShowLearnAboutStars(bool show);
     /// A controller selects the help popup's close button while it is open, else the board's tab.
