@@ -6,6 +6,7 @@
 #include "endgame/leaderboards/LeaderboardProgressScreenViewState.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
 #include "frontend/mainmenu/MainMenu.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
 #include "hub/core/HubManager.h"
@@ -71,6 +72,15 @@ void DebugManager::AddLeaderboardCommands(Debug::ConsoleCommands& commands) {
             },
             Arg<Category>("leaderboardID", Category::Multiplayer), Arg<std::string>("rank", "Silver"),
             Arg<int>("starsOverRank", 10))
+        .Add(
+            "LeaderboardScreenSetMapCount", "Leaderboard Screen Set Map Count",
+            [this](int count) {
+                if (auto* screen = m_FrontEndViewStateManager ? dynamic_cast<LeaderboardViewState*>(
+                                                                    m_FrontEndViewStateManager->PeekState())
+                                                              : nullptr)
+                    screen->m_DebugMapStatCount = count;
+            },
+            Arg<int>("count"))
         .Add("LogLumoraInfo", "Log Lumora User Info", [this] { LogLumoraInfo(); });
 }
 

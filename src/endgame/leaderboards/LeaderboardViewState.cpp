@@ -4,6 +4,7 @@
 #include "app/logging/LoggingManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "core/Random.h"
 #include "endgame/leaderboards/FavouriteMapManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "engine/scene/Assets.h"
@@ -356,7 +357,15 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     UI().SetSprite("StatsFavoriteMapImage", SpriteNamed(mapSprite));
     DisplayFavourites(stats);
     DisplayFavouriteTicket(stats);
-    DisplayBestMapScores(stats);
+    DisplayBestMapScores(m_DebugMapStatCount >= 0 ? WithMadeUpMapScores(stats) : stats);
+}
+
+LeaderboardStats LeaderboardViewState::WithMadeUpMapScores(LeaderboardStats stats) const {
+    stats.MapHighScores = {};
+    const std::vector<std::string> maps = m_DataProvider->m_Maps.GetAllMapIds();
+    for (int index = 0; index < std::min(m_DebugMapStatCount, Count(maps)); ++index)
+        stats.MapHighScores[maps[index]] = Random::Range(1, 100);
+    return stats;
 }
 
 void LeaderboardViewState::DisplayFavouriteTicket(const LeaderboardStats& stats) {

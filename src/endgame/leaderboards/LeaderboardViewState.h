@@ -61,6 +61,10 @@ public:
     /// The board of the current tabs.
     LeaderboardManager::LeaderboardCategory CurrentCategory() const;
 
+    /// A developer's number of maps whose best scores are made up at random, from 1 to 99, the next time
+    /// the statistics show; off while below 0.
+    int m_DebugMapStatCount = -1;
+
 private:
     using Category = LeaderboardManager::LeaderboardCategory;
 
@@ -80,6 +84,7 @@ private:
     /// The ticket completed most often, kept as the map's id, ":" and the ticket's id.
     void DisplayFavouriteTicket(const LeaderboardStats& stats);
     void DisplayBestMapScores(const LeaderboardStats& stats);
+    LeaderboardStats WithMadeUpMapScores(LeaderboardStats stats) const;
     void ShowLearnAboutStars(bool show);
     /// A controller selects the help popup's close button while it is open, else the board's tab.
     void SelectForController();

@@ -1,5 +1,9 @@
 #include "devtools/console/DeveloperConsole.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
+#include "engine/automation/VirtualInput.h"
+#include "engine/text/Localisation.h"
 #include "frontend/stack/FrontEndController.h"
+#include "rules/content/DataProvider.h"
 #include "support/game/OnlineAppTest.h"
 
 namespace Corvanta {
@@ -63,6 +67,37 @@ TEST_F(RankCommand, TheRankingCeremonyStartsAtTheGivenShareOfTheRank) {
     EXPECT_TRUE(Shows("30"));
     EXPECT_TRUE(Shows("80"));
     Picture("RankingCeremony_40_70");
+}
+
+// The statistics' best scores are made up for as many of the content's maps as asked, once the screen is the
+// leaderboard's; elsewhere the command changes nothing.
+TEST_F(RankCommand, TheMapCountMakesUpBestScoresForTheFirstMaps) {
+    Console().Run("LeaderboardScreenSetMapCount 5");
+    Get<FrontEndController>().PushState(FrontEndViewStateType::LeaderboardScreen);
+    ASSERT_TRUE(Reaches("LeaderboardScreen"));
+    auto& screen = dynamic_cast<LeaderboardViewState&>(*Get<FrontEndController>().PeekState());
+    EXPECT_EQ(screen.m_DebugMapStatCount, -1) << "set before the screen was there";
+    Console().Run("LeaderboardScreenSetMapCount 5");
+    EXPECT_EQ(screen.m_DebugMapStatCount, 5);
+    User.Press("StatisticsTabButton");
+    const std::vector<std::string> maps = Get<DataProvider>().m_Maps.GetAllMapIds();
+    const auto shownMaps = [&] {
+        return std::ranges::count_if(maps, [&](const std::string& map) {
+            return Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey(map)));
+        });
+    };
+    Step(120);
+    for (int turn = 0; turn < 6; ++turn) {
+        VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});
+        VirtualInput::Wheel({960, 700}, -3);
+        VirtualInput::Deliver();
+        Step(5);
+    }
+    Picture("LeaderboardScreenSetMapCount_5");
+    ASSERT_TRUE(StepUntil([&] { return shownMaps() >= 5; }, 20));
+    for (int index = 0; index < 5; ++index)
+        EXPECT_TRUE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey(maps[index]))))
+            << maps[index];
 }
 
 } // namespace
