@@ -28,6 +28,10 @@ void InstallHudBindings(Container& container, SceneObject root) {
     container.Bind<PlatformLine>();
     container.Bind<IPauseMenuTable, PauseMenuTable>();
     container.Bind<MyGamesController>();
+    // The list of the player's other games is the front end's template, placed in the game scene.
+    if (const SceneObject list = root.Find("MyGamesMenuUI"))
+        if (auto* ui = list.GetComponent<UITools::BindingManager>())
+            container.BindInstance(*ui).WithId(MyGamesMenuInGame::kTemplate);
     container.Bind<MyGamesMenuInGame>();
 
     BindView<HudView>(container, root).AlsoAs<ICardHud>();

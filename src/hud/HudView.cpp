@@ -11,6 +11,7 @@
 #include "hud/players/PlatformLine.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/players/PlayerStatsPopupView.h"
+#include "hud/popups/MyGamesMenuInGame.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/connection/InGameConnectionView.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
@@ -52,6 +53,7 @@ void HudView::OnCreated() {
 
 void HudView::Update() {
     CheckSettingsKeyInput();
+    m_MyGamesMenuInGame->OnUpdate();
     if (m_monitoringConnectionState && (PlatformChecker::IsPs() || PlatformChecker::IsGameCoreEnabled()))
         for (const PlayerIdType seat : GetPlayersWithOpponentPanel())
             m_Services->Platforms.DisplayConnectionState(seat, *PanelOf(seat));

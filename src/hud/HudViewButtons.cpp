@@ -117,6 +117,9 @@ void HudView::OnSettingsButtonPressed(const InputContext&) {
 void HudView::CheckSettingsKeyInput() {
     const bool isAsked =
         Input::WasKeyPressed("Escape") || m_Services->Input.GetButtonDown(ControllerAction::UICancel);
+    // Over the board, the list of the player's games takes the back key for itself.
+    if (isAsked && m_MyGamesMenuInGame->IsOpen())
+        return m_MyGamesMenuInGame->OnBackButtonPressed();
     if (isAsked && !IsPauseMenuOpen() && !m_Services->StatsPopup.IsPopupOpen() &&
         GetSettingsButton()->IsInteractable() && GetSettingsButton()->IsActiveAndEnabled())
         OnSettingsButton();

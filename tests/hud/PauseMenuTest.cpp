@@ -1,8 +1,10 @@
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
+#include "hud/HudView.h"
 #include "hud/menus/PauseMenuReportUserView.h"
 #include "hud/menus/PauseMenuView.h"
 #include "hud/menus/RulebookView.h"
+#include "hud/popups/MyGamesMenuInGame.h"
 #include "rules/state/GameState.h"
 #include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
@@ -119,9 +121,9 @@ TEST_F(PauseMenuTest, TheRuleBookOpensFromTheMenuOnTheMapsPage) {
     EXPECT_TRUE(User.FindTarget("ResumeButton"));
 }
 
-// The envelope beside the menu would open the list of the player's other games, which the table cannot show
-// yet: it is not offered, rather than doing nothing.
-TEST_F(PauseMenuTest, TheTableOffersNoEnvelopeThatOpensNothing) {
+// The envelope beside the menu opens the list of the player's games over the table in the middle of a move;
+// the list keeps the table's buttons out of reach, and the back key gives the move back, menu shut.
+TEST_F(PauseMenuTest, TheEnvelopeOpensTheListOfGamesOverAMoveAndBackGivesTheMoveBack) {
     LaunchToMenus();
     StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
     ScriptedPlayer player(*this, User, 3);
@@ -132,7 +134,16 @@ TEST_F(PauseMenuTest, TheTableOffersNoEnvelopeThatOpensNothing) {
                    User.FindTarget("SettingsButton");
         },
         60));
-    EXPECT_FALSE(User.FindTarget("MyGamesButton"));
+    User.Press("MyGamesButton");
+    auto& games = Get<MyGamesMenuInGame>();
+    ASSERT_TRUE(StepUntil([&] { return games.IsOpen() && User.FindTarget("BackButton"); }));
+    EXPECT_FALSE(User.FindTarget("SettingsButton"));
+    User.Key("Escape");
+    ASSERT_TRUE(StepUntil([&] { return !games.IsOpen(); }));
+    Step(10);
+    EXPECT_FALSE(Get<HudView>().IsPauseMenuOpen());
+    EXPECT_EQ(Get<GameViewManager>().CurrentViewState(), GameViewStateType::MakeMove);
+    EXPECT_TRUE(User.FindTarget("SettingsButton"));
 }
 
 TEST_F(PauseMenuTest, TheRuleBookExplainsAVariantOnItsExpansionsPageWithTheTablesNumbers) {

@@ -33,6 +33,7 @@ SceneCanvas {
     Tooltip {}
     DepartureBoard {}
     PlayerStatsPopup {}
+    MyGamesMenuUI {}
     InGameMessage {}
     InGameFTUEPopup {}
     NativeInvitePopup {}

@@ -5,17 +5,50 @@
 #include "hud/popups/MessagePopupInGame.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/records/LobbyData.h"
+#include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
+namespace {
 
-bool MyGamesMenuInGame::CanShow() const {
-    // TODO: give the game scene the list's template and link it here, as the front end's screen does.
-    return false;
+constexpr QVTInputActionMap kListMaps = QVTInputActionMap::UI_Core | QVTInputActionMap::UI_MyGamesMenu;
+
+} // namespace
+
+MyGamesMenuInGame::MyGamesMenuInGame(MyGamesController& controller, GameExitManager& exit,
+                                     ICurrentLobbyProvider& currentLobby, MessagePopupInGame& popup,
+                                     Container& scene, CorvantaInputManager* gamepad)
+    : m_Controller(controller),
+      m_GameExitManager(exit),
+      m_CurrentLobbyProvider(currentLobby),
+      m_MessagePopupInGame(popup),
+      m_Gamepad(gamepad),
+      m_BindingManager(scene.TryResolve<UITools::BindingManager>(kTemplate)) {
+    if (m_BindingManager)
+        m_Controller.Link(*this, *m_BindingManager);
 }
 
 void MyGamesMenuInGame::Show() {
-    m_Controller.Link(*this);
+    if (!CanShow() || m_IsOpen)
+        return;
+    m_IsOpen = true;
+    // A gamepad answers the list's buttons, and the table's only once the list is closed.
+    if (m_Gamepad)
+        m_Gamepad->AddInputActionMapOverrides(kListMaps);
     m_Controller.OnEnter();
+}
+
+void MyGamesMenuInGame::OnUpdate() {
+    if (m_IsOpen)
+        m_Controller.OnUpdate();
+}
+
+void MyGamesMenuInGame::Close() {
+    if (!m_IsOpen)
+        return;
+    m_IsOpen = false;
+    m_Controller.OnExit();
+    if (m_Gamepad)
+        m_Gamepad->RemoveInputActionMapOverrides(kListMaps);
 }
 
 void MyGamesMenuInGame::ShowInvalidGamePopup() {
@@ -27,7 +60,7 @@ void MyGamesMenuInGame::ShowInvalidGamePopup() {
 }
 
 void MyGamesMenuInGame::OnClickContinue(LobbyPtr lobby) {
-    m_Controller.OnExit();
+    Close();
     if (!IsCurrent(lobby))
         m_GameExitManager.SwitchGame(lobby);
 }
@@ -44,6 +77,7 @@ void MyGamesMenuInGame::OnClickResign(LobbyPtr lobby, bool willLoseStars, Action
 void MyGamesMenuInGame::OnResignConfirm(const LobbyPtr& lobby) {
     if (IsCurrent(lobby)) {
         Log::Info("Resigning from current game");
+        Close();
         m_GameExitManager.ResignGame();
     } else {
         Log::Info("Resigning from a different game");
