@@ -1,11 +1,13 @@
 // The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
 // tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
-// once; the cost of idle sockets, and the memory that sockets which never read can take.
+// once; the rows near a player on a long board; the game browser over 10,000 public lobbies; the cost of idle
+// sockets, and the memory that sockets which never read can take.
 
 #include "core/Random.h"
 #include "core/data/Lists.h"
 #include "server/hub/Outbox.h"
 #include "server/leaderboards/LeaderboardStore.h"
+#include "server/multiplayer/LobbyStore.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -340,6 +342,55 @@ void MeasureNearPlayer(const ServerProcess& server, const Files::Path& data) {
     fmt::print("the board's order: {0} kB on top of {1} kB\n", ResidentKilobytes(server) - before, before);
 }
 
+/// The public lobbies that wait for players, one in a hundred on the map that the second search asks for.
+constexpr int kPublicLobbies = 10'000, kBrowsers = 100, kBrowserReads = 2000, kBrowserPage = 32;
+
+/// 10,000 public lobbies, cloned in the server's file from one made over the wire, and 100 signed-in
+/// accounts opening the game browser, one at a time: first every lobby, then one map's.
+void MeasureBrowser(const ServerProcess& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kBrowsers + 1);
+    WirePlayer owner(server.Url(), accounts.back());
+    const std::string first =
+        owner.Create({{"LobbyVisibility", 0}, {"LobbyData", Json::Object{{"Map", "Kettrim"}}}});
+    {
+        std::vector<std::function<void()>> deferred;
+        Server::Database database(data / "server.sqlite",
+                                  [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
+        Server::LobbyStore store(database);
+        Server::Lobby lobby = store.Find(first).value();
+        for (int number = 1; number < kPublicLobbies; ++number) {
+            lobby.Info.GameId = fmt::format("bench-lobby-{0:05}", number);
+            lobby.Info.LobbyRoomCode = fmt::format("{0}", 300'000 + number);
+            lobby.Info.LobbyData.as_object()["Map"] = number % 100 == 0 ? "Kettrim" : "Brennor";
+            store.Save(lobby);
+        }
+        database.Flush();
+        for (const auto& run : deferred)
+            run();
+    }
+    std::vector<std::unique_ptr<WirePlayer>> browsers;
+    for (int number = 0; number < kBrowsers; ++number)
+        browsers.push_back(std::make_unique<WirePlayer>(server.Url(), accounts[number]));
+    for (const bool isFiltered : {false, true}) {
+        std::vector<double> times;
+        const auto began = Timer::now();
+        for (int read = 0; read < kBrowserReads; ++read) {
+            const Json::Object args{
+                {"MaxResults", kBrowserPage},
+                {"BlockedUserIds", Json::Array()},
+                {"Filter", isFiltered ? Json::Object{{"Map", Json::Array{"Kettrim"}}} : Json::Object()}};
+            const auto sent = Timer::now();
+            const auto reply = browsers[read % kBrowsers]->Call("RequestsPublicLobbies", args);
+            times.push_back(MillisecondsSince(sent));
+            if (reply.Status != 200 || Count(reply.Parsed().at("Lobbies").as_array()) != kBrowserPage)
+                throw std::runtime_error("The browser did not fill its page: " + reply.Body);
+        }
+        PrintTimes(fmt::format("pages of {0} lobbies among {1}{2}, one at a time,", kBrowserPage,
+                               kPublicLobbies, isFiltered ? " for one map in a hundred" : ""),
+                   std::move(times), MillisecondsSince(began) / 1000);
+    }
+}
+
 void MeasureIdleSockets(const ServerProcess& server, const Files::Path&) {
     // An account holds a few sockets at most, so they come from a table of players.
     const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
@@ -406,7 +457,7 @@ int main(int argc, char** argv) {
     const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
         {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
         {"pacedlogins", MeasurePacedLogins}, {"idle", MeasureIdleSockets},  {"deaf", MeasureDeafSockets},
-        {"results", MeasureSubmissions},     {"near", MeasureNearPlayer},
+        {"results", MeasureSubmissions},     {"near", MeasureNearPlayer},   {"browser", MeasureBrowser},
     };
     for (const auto& [name, measure] : measures)
         if (only.empty() || only == name) {

@@ -237,6 +237,27 @@ TEST_F(Multiplayer, ThePublicListHoldsOnlyWhatTheCallerCouldJoinAndMatchesEveryG
         Array{GameIds(console.Call("RequestsAllTheirOnlineLobbies")).front()});
 }
 
+// The list is read a page at a time, each twice the last (64, 128, ...): what a search finds must not depend
+// on where those pages end.
+TEST_F(Multiplayer, APublicSearchReachesPastThePagesItReadsTheListIn) {
+    Array all, south;
+    for (int number = 0; number < 200; ++number) {
+        const bool isSouth = number % 50 == 49 || number == 63 || number == 64;
+        all.push_back(Json::Value(Ann.Create(
+            {{"LobbyVisibility", 0}, {"LobbyData", Object{{"MapName", isSouth ? "South" : "North"}}}})));
+        if (isSouth)
+            south.push_back(all.back());
+    }
+    const Object inSouth{{"MapName", Array{"South"}}};
+    EXPECT_EQ(GameIds(Stranger.Call("RequestsPublicLobbies", {{"Filter", inSouth}})), south);
+    EXPECT_EQ(GameIds(Stranger.Call("RequestsPublicLobbies", {{"Filter", inSouth}, {"MaxResults", 3}})),
+              (Array{south[0], south[1], south[2]}));
+    const Array listed = GameIds(Stranger.Call("RequestsPublicLobbies", {{"MaxResults", 193}}));
+    EXPECT_EQ(listed, Array(all.begin(), all.begin() + 193));
+    EXPECT_EQ(GameIds(Stranger.Call("RequestsPublicLobbies")), all);
+    EXPECT_EQ(GameIds(Stranger.Call("RequestsPublicLobbies", {{"MaxResults", 0}})), Array());
+}
+
 TEST_F(Multiplayer, ACodeFindsAWaitingLobbyAndTellsALateGuestThatTheGameHasBegunOrEnded) {
     const auto codeOf = [&](const std::string& gameId) {
         return Host.Lobby("RequestsLobby", {{"GameId", gameId}})["LobbyRoomCode"];

@@ -104,11 +104,17 @@ std::vector<LobbyInfo> Lobbies::ListPublic(const Caller& caller,
                                            const PlayerRequestsPublicLobbiesArgs& args) {
     RequireSelf(caller, args.UserId);
     const auto blocked = BlocksOf(caller, args.BlockedUserIds);
-    return Select(m_Store.WaitingInPublic(), args.MaxResults, [&](const Lobby& lobby) {
-        return !lobby.IsFull() &&
-               lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled) &&
-               !lobby.HasBlockWith(caller.UserId, blocked) && MatchesFilter(lobby, args.Filter);
-    });
+    const int wanted = args.MaxResults.value_or(INT_MAX);
+    std::vector<LobbyInfo> selected;
+    if (wanted > 0)
+        m_Store.VisitWaitingInPublic([&](const Lobby& lobby) {
+            if (!lobby.IsFull() &&
+                lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled) &&
+                !lobby.HasBlockWith(caller.UserId, blocked) && MatchesFilter(lobby, args.Filter))
+                selected.push_back(m_Channel.ViewOf(lobby));
+            return Count(selected) < wanted;
+        });
+    return selected;
 }
 
 std::vector<LobbyInfo> Lobbies::ListInviteOnly(const Caller& caller,

@@ -81,9 +81,21 @@ std::vector<Lobby> LobbyStore::OfMember(std::string_view userId) {
                         {userId, Now()}));
 }
 
-std::vector<Lobby> LobbyStore::WaitingInPublic() {
-    return ReadAll<Lobby>(m_Database.Read(
-        "SELECT json FROM lobbies WHERE is_listed = 1 AND expires > ? ORDER BY rowid", {Now()}));
+void LobbyStore::VisitWaitingInPublic(const std::function<bool(const Lobby&)>& take) {
+    // A browser asks for a page of a few dozen, where reading every listed lobby would parse thousands.
+    // Each read takes twice the last, so that a search that skips most lobbies walks the list about once.
+    const int64_t now = Now();
+    for (int64_t offset = 0, page = 64;; offset += page, page = std::min<int64_t>(page * 2, 4096)) {
+        const std::vector<std::string> rows =
+            m_Database.Read("SELECT json FROM lobbies WHERE is_listed = 1 AND expires > ? ORDER BY rowid"
+                            " LIMIT ? OFFSET ?",
+                            {now, page, offset});
+        for (const Lobby& lobby : ReadAll<Lobby>(rows))
+            if (!take(lobby))
+                return;
+        if (int64_t(rows.size()) < page)
+            return;
+    }
 }
 
 void LobbyStore::Save(const Lobby& lobby) {

@@ -4,6 +4,7 @@
 #include "server/multiplayer/Lobby.h"
 #include "server/storage/Database.h"
 
+#include <functional>
 #include <set>
 
 namespace Corvanta::Server {
@@ -20,7 +21,8 @@ public:
     // These leave out finished lobbies, and list the oldest first.
     std::optional<Lobby> FindByRoomCode(std::string_view roomCode);
     std::vector<Lobby> OfMember(std::string_view userId);
-    std::vector<Lobby> WaitingInPublic();
+    /// The public lobbies that wait for players, read a page at a time until `take` has had enough.
+    void VisitWaitingInPublic(const std::function<bool(const Lobby&)>& take);
 
     /// Also starts the lobby's time to live afresh.
     void Save(const Lobby& lobby);
