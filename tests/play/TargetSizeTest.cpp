@@ -21,6 +21,13 @@ protected:
         Step(60);
         std::vector<std::string> faults;
         const std::string screen = User.CurrentScreen();
+        // The look takes one picture of the scene's order of hits and probes it; it must answer as the
+        // pointer's own search does, everywhere.
+        const HitTest::Frozen frozen;
+        for (float y = 5; y < 1080; y += 30)
+            for (float x = 5; x < 1920; x += 30)
+                if (frozen.Topmost({x, y}) != HitTest::Topmost({x, y}))
+                    faults.push_back(fmt::format("{0}: a frozen search differs at {1}, {2}", screen, x, y));
         for (const Target& target : FindTargets()) {
             // The board's routes and cities grow as the camera zooms in; they are looked at apart.
             if (target.Kind == "route" || target.Kind == "city")

@@ -47,8 +47,8 @@ TargetDescription Describe(SceneObject object) {
 }
 
 /// A press on a control inside another control belongs to the inner one.
-bool IsPressedAt(SceneObject object, Vector2 point) {
-    const SceneObject hit = HitTest::Topmost(point);
+bool IsPressedAt(const HitTest::Frozen& scene, SceneObject object, Vector2 point) {
+    const SceneObject hit = scene.Topmost(point);
     if (!hit || !hit.IsInside(object))
         return false;
     return !object.GetComponent<Selectable>() || hit.GetComponentInParent<Selectable>()->Object() == object;
@@ -60,7 +60,7 @@ Rect Around(Vector2 centre, const Rect& rect) {
     return {centre - reach, centre + reach};
 }
 
-std::optional<Rect> FindOpenPart(SceneObject object) {
+std::optional<Rect> FindOpenPart(const HitTest::Frozen& scene, SceneObject object) {
     std::vector<Rect> parts;
     for (const Collider* collider : object.GetComponentsInChildren<Collider>())
         parts.push_back(collider->ScreenRect());
@@ -68,7 +68,7 @@ std::optional<Rect> FindOpenPart(SceneObject object) {
         parts.push_back(object.ScreenRect());
 
     for (const Rect& part : parts)
-        if (IsPressedAt(object, part.Centre()))
+        if (IsPressedAt(scene, object, part.Centre()))
             return part;
     if (parts.size() > 1)
         return std::nullopt;
@@ -76,7 +76,7 @@ std::optional<Rect> FindOpenPart(SceneObject object) {
     for (int i = 0; i < kProbesAcross * kProbesAcross; ++i) {
         const Vector2 cell(i % kProbesAcross, i / kProbesAcross);
         const Vector2 point = whole.Min + whole.Size() * (cell + 0.5f) / float(kProbesAcross);
-        if (IsPressedAt(object, point))
+        if (IsPressedAt(scene, object, point))
             return Around(point, whole);
     }
     return std::nullopt;
@@ -100,10 +100,11 @@ std::vector<Target> FindTargets() {
     Window::Current().SettleLayouts(false);
     std::vector<Target> targets;
     std::set<std::string> ids;
+    const HitTest::Frozen scene;
     for (SceneNode* node : Lifecycle::Current().NodesIn(Window::Current().Canvas(), false)) {
         const SceneObject object = SceneNode::ObjectOf(&node->Item);
         Target target{Describe(object), object};
-        const auto bounds = target.Kind.empty() ? std::nullopt : FindOpenPart(object);
+        const auto bounds = target.Kind.empty() ? std::nullopt : FindOpenPart(scene, object);
         if (!bounds)
             continue;
         target.Bounds = *bounds;

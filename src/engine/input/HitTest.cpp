@@ -24,6 +24,18 @@ bool IsSolid(const QQuickItem& item) {
                                                 item.property("gradient").value<QJSValue>().isQObject());
 }
 
+QList<QQuickItem*> InDrawingOrder(const QQuickItem& parent) {
+    QList<QQuickItem*> children = parent.childItems();
+    if (std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        return children;
+    std::multimap<qreal, QQuickItem*> byDepth;
+    for (QQuickItem* child : std::exchange(children, {}))
+        byDepth.emplace(child->z(), child);
+    for (const auto& [z, child] : byDepth)
+        children.push_back(child);
+    return children;
+}
+
 /// Walks the items from the front to the back.
 class HitSearch {
 public:
@@ -84,24 +96,146 @@ private:
         m_IsDone |= isBoard;
     }
 
-    static QList<QQuickItem*> InDrawingOrder(const QQuickItem& parent) {
-        QList<QQuickItem*> children = parent.childItems();
-        if (std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
-            return children;
-        std::multimap<qreal, QQuickItem*> byDepth;
-        for (QQuickItem* child : std::exchange(children, {}))
-            byDepth.emplace(child->z(), child);
-        for (const auto& [z, child] : byDepth)
-            children.push_back(child);
-        return children;
-    }
-
     Vector2 m_Position;
     QPointF m_InWindow;
     bool m_WantsAll, m_IsDone = false;
 };
 
+/// Whether the nearest object that blocks the pointer, from the hit upwards, is the whole chain's.
+bool BlocksAllTheWayUp(SceneObject hit) {
+    for (SceneObject object = hit; object; object = object.Parent())
+        if (!object.BlocksPointer())
+            return false;
+    return true;
+}
+
 } // namespace
+
+/// The search above, unrolled once into the order in which it meets the items. What does not depend on
+/// the place (visibility, drawing order, which components an object has, whether an item draws) is
+/// settled while unrolling; a probe only asks each remaining item whether it covers the place.
+struct HitTest::Frozen::Steps {
+    enum class Kind {
+        Enter, ///< An item that clips, or the canvas: a place outside it skips to `End`.
+        Test,  ///< An item that may be hit.
+        Board, ///< The end of the board: nothing behind it is hit.
+    };
+    struct Step {
+        Kind Kind;
+        QQuickItem* Item;
+        QTransform FromWindow;
+        bool IsInvertible = false;
+        size_t End = 0;
+        const Collider* HitCollider = nullptr;
+        std::vector<const IPointerHandler*> PointerHandlers;
+        /// A drag, drop or scroll handler: hit wherever the item covers the place.
+        bool HasHandler = false;
+        /// Off the board, a picture or a fill that draws.
+        bool IsSolid = false;
+    };
+    std::vector<Step> List;
+
+    /// As `HitSearch::Covers`, with the item's place in the window taken once.
+    static Step Place(Kind kind, QQuickItem& item) {
+        bool isInvertible = false;
+        const QTransform toWindow = item.itemTransform(nullptr, &isInvertible);
+        return {.Kind = kind, .Item = &item, .FromWindow = toWindow.inverted(), .IsInvertible = isInvertible};
+    }
+
+    static bool Covers(const Step& step, QPointF inWindow) {
+        return step.IsInvertible && step.Item->contains(step.FromWindow.map(inWindow));
+    }
+
+    void Unroll(QQuickItem& item, bool isOnBoard, bool mustCover) {
+        if (!item.isVisible() || item.opacity() == 0)
+            return;
+        const SceneNode* node = Lifecycle::Current().FindNode(item);
+        const bool isBoard = node && node->IsBoard;
+        isOnBoard |= isBoard;
+        const bool isEntered = mustCover || item.clip();
+        const size_t enter = List.size();
+        if (isEntered)
+            List.push_back(Place(Kind::Enter, item));
+
+        const QList<QQuickItem*> children = InDrawingOrder(item);
+        auto child = children.rbegin();
+        for (; child != children.rend() && (*child)->z() >= 0; ++child)
+            Unroll(**child, isOnBoard, false);
+        AddTest(item, node, isOnBoard);
+        for (; child != children.rend(); ++child)
+            Unroll(**child, isOnBoard, false);
+        if (isBoard)
+            List.push_back({.Kind = Kind::Board, .Item = &item});
+        if (isEntered)
+            List[enter].End = List.size();
+    }
+
+    /// As `HitSearch::IsHit`, with what it asks of the components answered now.
+    void AddTest(QQuickItem& item, const SceneNode* node, bool isOnBoard) {
+        Step test = Place(Kind::Test, item);
+        if (node) {
+            for (const auto& component : node->Components)
+                if (const auto* collider = dynamic_cast<const Collider*>(component.get())) {
+                    if (collider->IsEnabled()) {
+                        test.HitCollider = collider;
+                        List.push_back(std::move(test));
+                    }
+                    return;
+                }
+            for (const auto& component : node->Components) {
+                if (!component->IsEnabled())
+                    continue;
+                if (const auto* pointer = dynamic_cast<const IPointerHandler*>(component.get()))
+                    test.PointerHandlers.push_back(pointer);
+                test.HasHandler |= dynamic_cast<const IDragHandler*>(component.get()) ||
+                                   dynamic_cast<const IDropHandler*>(component.get()) ||
+                                   dynamic_cast<const IScrollHandler*>(component.get());
+            }
+        }
+        test.IsSolid = !isOnBoard && item.flags().testFlag(QQuickItem::ItemHasContents) && IsSolid(item);
+        if (test.HasHandler || !test.PointerHandlers.empty() || test.IsSolid)
+            List.push_back(std::move(test));
+    }
+
+    /// A handler that wants the place hits where the item covers it; else a picture or a fill does.
+    static bool IsHit(const Step& test, Vector2 position, QPointF inWindow) {
+        if (test.HitCollider)
+            return test.HitCollider->Contains(position);
+        const bool isHandled =
+            test.HasHandler || std::ranges::any_of(test.PointerHandlers, [&](const auto* handler) {
+                return handler->WantsPointerAt(position);
+            });
+        return (isHandled || test.IsSolid) && Covers(test, inWindow);
+    }
+};
+
+HitTest::Frozen::Frozen() : m_Steps(std::make_unique<Steps>()) {
+    m_Steps->Unroll(Window::Current().Canvas(), false, true);
+}
+
+HitTest::Frozen::~Frozen() = default;
+
+SceneObject HitTest::Frozen::Topmost(Vector2 screenPosition) const {
+    using Kind = Steps::Kind;
+    const QPointF inWindow = Window::Current().FromScreen(screenPosition);
+    const auto& list = m_Steps->List;
+    for (size_t index = 0; index < list.size(); ++index) {
+        const Steps::Step& step = list[index];
+        if (step.Kind == Kind::Board)
+            return {};
+        if (step.Kind == Kind::Enter) {
+            if (!Steps::Covers(step, inWindow))
+                index = step.End - 1;
+            continue;
+        }
+        if (m_Steps->IsHit(step, screenPosition, inWindow)) {
+            const SceneObject hit = SceneNode::ObjectOf(step.Item);
+            if (BlocksAllTheWayUp(hit))
+                return hit;
+        }
+    }
+    return {};
+}
 
 std::vector<SceneObject> HitTest::All(Vector2 screenPosition) {
     return HitSearch(screenPosition, true).Hits;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <memory>
 #include <vector>
 
 namespace Corvanta {
@@ -69,6 +70,23 @@ bool IsOverUI(Vector2 screenPosition);
 
 /// Whether the topmost hit there is `object` or lies inside it.
 bool Reaches(Vector2 screenPosition, SceneObject object);
+
+/// The scene's order of hits, taken once, for many tests of a scene that stands still between them (the
+/// automation's look probes each target at many points). It answers as `Topmost` would have when it was
+/// taken; the scene must not change while it lives.
+class Frozen {
+public:
+    Frozen();
+    ~Frozen();
+    Frozen(const Frozen&) = delete;
+    Frozen& operator=(const Frozen&) = delete;
+
+    SceneObject Topmost(Vector2 screenPosition) const;
+
+private:
+    struct Steps;
+    std::unique_ptr<Steps> m_Steps;
+};
 
 } // namespace HitTest
 

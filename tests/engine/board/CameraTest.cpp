@@ -52,6 +52,13 @@ TEST_F(CameraTest, OnTheBoardOnlyCollidersAreHitAndTheTopmostWins) {
     EXPECT_FALSE(HitTest::IsOverUI(View.BoardToScreen({3, 0, 2})));
     EXPECT_TRUE(HitTest::IsOverUI({100, 1000}));
     EXPECT_EQ(HitTest::Topmost(User.FindTarget("route").value().Bounds.Centre()).Name(), "track");
+
+    // The look's frozen search answers as the live one, the end of the board included.
+    View.SetPosition({2, 2.7f, 1});
+    const HitTest::Frozen frozen;
+    for (float y = 10; y < 1080; y += 20)
+        for (float x = 10; x < 1920; x += 20)
+            EXPECT_TRUE(frozen.Topmost({x, y}) == HitTest::Topmost({x, y})) << "at " << x << ", " << y;
 }
 
 } // namespace Corvanta
