@@ -117,6 +117,15 @@ TEST_F(LeaderboardRankings, RefreshesComeTwentySecondsApartAndLeaveThePlayersPar
     EXPECT_FALSE(cache.RefreshCache());
     RunSeconds(15);
     EXPECT_TRUE(cache.RefreshCache());
+    // A refresh made signed out holds only the service's refusals: signing in may refresh at once.
+    Hub.Account.reset();
+    RunSeconds(20);
+    EXPECT_TRUE(cache.RefreshCache());
+    Hub.Account.emplace().VellowayId = "me";
+    RunSeconds(1);
+    EXPECT_TRUE(cache.RefreshCache());
+    RunSeconds(1);
+    EXPECT_FALSE(cache.RefreshCache());
     RunFrames(2);
     const auto overview = cache.GetLeaderboardOverviewData(Category::SinglePlayerHoF);
     ASSERT_TRUE(overview);

@@ -26,8 +26,11 @@ Find(const Map& map, LeaderboardManager::LeaderboardCategory category, std::stri
 
 } // namespace
 
+// The service answers a signed-out device's reads with an error, so a refresh made before a sign-in holds
+// nothing that the account may keep for the next twenty seconds.
 bool LeaderboardManager::LeaderboardCache::RefreshCache() {
-    if ((Clock::UtcNow() - lastRefresh).TotalSeconds() < RefreshMaxTimeSeconds) {
+    if ((Clock::UtcNow() - lastRefresh).TotalSeconds() < RefreshMaxTimeSeconds &&
+        m_LeaderboardManager.GetPlayerID() == lastRefreshPlayerID) {
         LogLine("LEADER_BOARD skipping cache refresh");
         return false;
     }
@@ -46,6 +49,7 @@ void LeaderboardManager::LeaderboardCache::RefreshCacheNow() {
 
 Task<> LeaderboardManager::LeaderboardCache::RunRefresh() {
     lastRefresh = Clock::UtcNow();
+    lastRefreshPlayerID = m_LeaderboardManager.GetPlayerID();
     LogLine("LEADER_BOARD refreshing cache playerID " + m_LeaderboardManager.GetPlayerID());
     m_LeaderboardMainStatus = m_LeaderboardManager.GetLeaderboardMainStatus();
     for (const Category category : m_LeaderboardIDs) {

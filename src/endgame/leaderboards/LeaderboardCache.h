@@ -56,6 +56,8 @@ private:
     Task<> RunRefresh();
 
     DateTime lastRefresh = DateTime::Min();
+    /// Whose refresh that was: "" while signed out.
+    std::string lastRefreshPlayerID;
     LeaderboardManager& m_LeaderboardManager;
     std::optional<std::string> m_userCacheID;
     std::map<Category, Stored<LeaderboardOverviewResponse>> m_LeaderboardOverviewDict;
