@@ -7,6 +7,7 @@
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "rules/state/RandomNumberGenerator.h"
 #include "support/SoakPlan.h"
 #include "support/game/ScriptedPlayer.h"
@@ -111,6 +112,17 @@ protected:
         return condition();
     }
 
+    /// Whether the device holds a game yet; a device that is gone fails the wait at once.
+    static bool IsInTheGame(RemoteDevice& device) {
+        try {
+            return !device.Ask({{"do", "game"}}).at("dump").as_string().empty();
+        } catch (const RemoteDevice::Lost&) {
+            throw;
+        } catch (const std::runtime_error&) {
+            return false; // no game yet
+        }
+    }
+
     static std::string GameDumpOf(const Json::Value& reply) {
         return std::string(reply.at("dump").as_string());
     }
@@ -122,10 +134,9 @@ protected:
     /// alike.
     void ExpectAllInTheSameState(RemoteDevice& host, RemoteDevice& otherPhone) {
         const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
-        ASSERT_TRUE(BothUntil(host, [&] {
-            otherPhone.Step(5);
-            return events(host) == MyEventCount() && events(otherPhone) == MyEventCount();
-        }));
+        ASSERT_TRUE(AllUntil(
+            host, otherPhone, "The host and the other phone have heard every event",
+            [&] { return events(host) == MyEventCount() && events(otherPhone) == MyEventCount(); }, 60));
         const std::string dump = MyGameDump();
         EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
         EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
@@ -143,13 +154,13 @@ protected:
         return claim;
     }
 
-    /// Fails the test once no move has been made for `kStallRounds` rounds of a game's loop, about two
-    /// minutes of the game's time: a game that stalls is a fault, and is told at once with where each device
-    /// stood, not after the loop has run out.
+    /// Fails the test once no move has been made for `kStallRounds` rounds of a game's loop, about a minute
+    /// of the game's time: a game that stalls is a fault, and is told at once with where each device stood,
+    /// not after the loop has run out.
     void ExpectTheGameMovesOn(RemoteDevice& host, RemoteDevice& otherPhone) {
-        constexpr int kStallRounds = 1500;
-        const size_t events =
-            SceneNames().back() == "GameScene" ? Get<GameState>().GameCommandsHistory().size() : 0;
+        constexpr int kStallRounds = 750;
+        const bool isInGame = SceneNames().back() == "GameScene";
+        const size_t events = isInGame ? Get<GameState>().GameCommandsHistory().size() : 0;
         // Only a move that was not there before counts: a game rebuilt again and again has as many.
         if (events > m_EventsSeen) {
             m_EventsSeen = events;
@@ -157,20 +168,62 @@ protected:
         }
         if (++m_RoundsWithoutAMove < kStallRounds)
             return;
-        const GameState& state = Get<GameState>();
+        std::string table = "This phone is out of the game.";
+        if (isInGame) {
+            const GameState& state = Get<GameState>();
+            table =
+                fmt::format("It is {0} turn. The deck holds {1} cards, {2} face-up cards may be taken, {3} "
+                            "tickets are left.",
+                            Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer()) ? "this phone's"
+                                                                                           : "another seat's",
+                            state.TrainCardDeck.GetNumCardsInDeck(), state.ClaimablePiles().size(),
+                            state.DestinationCardDeck.GetNumCardsInDeck());
+        }
         std::vector<std::string> pressable;
-        for (const auto& target : otherPhone.Ask({{"do", "look"}}).at("targets").as_array())
+        const Json::Value look = otherPhone.Ask({{"do", "look"}});
+        for (const auto& target : look.at("targets").as_array())
             if (target.at("enabled").as_bool() && target.at("kind").as_string() != "city" &&
                 !target.at("id").as_string().starts_with("track_"))
                 pressable.emplace_back(target.at("id").as_string());
-        FAIL() << fmt::format(
-            "No move for {0} rounds after {1} events. This phone at {2}, the host at {3}, the "
-            "other phone at {4}, which offers {5}. The deck holds {6} cards, {7} face-up "
-            "cards may be taken, {8} tickets are left. The other phone's last log lines:\n{9}",
-            kStallRounds, events, User.CurrentScreen(), host.Screen(), otherPhone.Screen(),
-            Strings::Join(pressable, ", "), state.TrainCardDeck.GetNumCardsInDeck(),
-            state.ClaimablePiles().size(), state.DestinationCardDeck.GetNumCardsInDeck(),
+        FAIL() << fmt::format("No move for {0} rounds after {1} events. {2} The other phone offers {3}. {4}",
+                              kStallRounds, events, table, Strings::Join(pressable, ", "),
+                              WhereAllStand(host, otherPhone));
+    }
+
+    /// Where each device stands, and the last lines that this phone and the other logged.
+    std::string WhereAllStand(RemoteDevice& host, RemoteDevice& otherPhone) {
+        const auto screenOf = [](RemoteDevice& device) {
+            try {
+                return device.Screen();
+            } catch (const std::exception&) {
+                return std::string("(no answer)");
+            }
+        };
+        const auto& lines = Logged.Lines;
+        const std::vector<std::string> mine(lines.end() - std::min<ptrdiff_t>(std::ssize(lines), 20),
+                                            lines.end());
+        return fmt::format(
+            "This phone at {0}, the host at {1}, the other phone at {2}. This phone's last log "
+            "lines:\n{3}\nThe other phone's:\n{4}",
+            User.CurrentScreen(), screenOf(host), screenOf(otherPhone), Strings::Join(mine, "\n"),
             otherPhone.LastLogLines());
+    }
+
+    /// Steps the three devices until `condition` holds, for at most that much of the game's time. A wait that
+    /// runs out fails, naming `what` it awaited and where each device stood.
+    testing::AssertionResult AllUntil(RemoteDevice& host, RemoteDevice& otherPhone, std::string_view what,
+                                      const std::function<bool()>& condition, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 5.0 / 60) {
+            if (condition())
+                return testing::AssertionSuccess();
+            Step(5);
+            host.Step(5);
+            otherPhone.Step(5);
+        }
+        if (condition())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << fmt::format("{0}, not within {1} s of the game's time. {2}",
+                                                          what, seconds, WhereAllStand(host, otherPhone));
     }
 
     TestServer m_Server;
@@ -265,13 +318,7 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSe
     phone.Press("ResumeGameButton");
     ASSERT_TRUE(phone.StepUntil([&] {
         host.Step(5);
-        try {
-            return !phone.Ask({{"do", "game"}}).at("dump").as_string().empty();
-        } catch (const RemoteDevice::Lost&) {
-            throw;
-        } catch (const std::runtime_error&) {
-            return false; // no game yet
-        }
+        return IsInTheGame(phone);
     }));
 
     // Back in its seat, it plays on.
@@ -290,6 +337,10 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSe
 /// switched on again; each time it resumes its seat, and every device ends the game in the same state. A
 /// soak runs it again and again, each time with a seed of its own (CORVANTA_SOAK_SEED).
 TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllEndInTheSameState) {
+    // A game takes about two thousand rounds, however often the phone is switched off.
+    constexpr int kMostRounds = 12000;
+    // Time enough for a refresh of the menu and for every device's reconnection to a restarted service.
+    constexpr double kLongestResume = 60;
     RandomNumberGenerator chance(int(SoakPlan::FromEnvironment(1, 7).Seed));
     RemoteDevice host("desktop", m_Server.Url());
     RemoteDevice otherPhone("companion", m_Server.Url());
@@ -300,7 +351,7 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
     const auto isOver = [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; };
     int kills = 0, restarts = 0;
     int nextKill = chance.Range(20, 600);
-    for (int round = 0; round < 60000 && !isOver(); ++round) {
+    for (int round = 0; round < kMostRounds && !isOver(); ++round) {
         const bool acted = player.Act();
         if (!other.Act())
             otherPhone.Step(5);
@@ -326,32 +377,22 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
             m_Server.Start();
         otherPhone.Restart();
         otherPhone.Board("CompanionAppMainMenu");
-        ASSERT_TRUE(BothUntil(host,
-                              [&] {
-                                  otherPhone.Step(5);
-                                  return isOver() ||
-                                         Corvanta::Contains(otherPhone.Targets(), "ResumeGameButton");
-                              }))
-            << "after switching off " << kills << " times: no way back to the game on "
-            << otherPhone.Screen();
+        const std::string after =
+            fmt::format("After switching off {0} times ({1} with the service)", kills, restarts);
+        ASSERT_TRUE(AllUntil(
+            host, otherPhone, after + ", the other phone offers to resume",
+            [&] { return isOver() || Corvanta::Contains(otherPhone.Targets(), "ResumeGameButton"); },
+            kLongestResume));
         if (isOver())
             break;
         otherPhone.Press("ResumeGameButton");
-        ASSERT_TRUE(BothUntil(host,
-                              [&] {
-                                  otherPhone.Step(5);
-                                  try {
-                                      return !otherPhone.Ask({{"do", "game"}}).at("dump").as_string().empty();
-                                  } catch (const RemoteDevice::Lost&) {
-                                      throw;
-                                  } catch (const std::runtime_error&) {
-                                      return false; // no game yet
-                                  }
-                              }))
-            << "after switching off " << kills << " times: not resumed, at " << otherPhone.Screen();
+        ASSERT_TRUE(AllUntil(
+            host, otherPhone, after + ", the other phone is back in the game",
+            [&] { return IsInTheGame(otherPhone); }, kLongestResume));
         nextKill = round + chance.Range(20, 600);
     }
-    ASSERT_TRUE(isOver()) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
+    ASSERT_TRUE(isOver()) << "Not over after " << kMostRounds << " rounds. "
+                          << WhereAllStand(host, otherPhone);
     EXPECT_GT(kills, 0);
 
     ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone));

@@ -13,6 +13,7 @@
 #include "hud/cards/piles/TrainDeckUI.h"
 #include "hud/popups/ToastManager.h"
 #include "multiplayer/offline/GameEventStorage.h"
+#include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/state/GameState.h"
@@ -75,6 +76,13 @@ protected:
                 return false;
             },
             120);
+    }
+
+    /// A game on the smallest board against one computer seat, played up to the local seat's first turn.
+    void StartASmallGameAtRest(ScriptedPlayer& player) {
+        LaunchToMenus();
+        StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+        ASSERT_TRUE(PlaysUntilAtRest(player));
     }
 
     static std::string TextOf(BindingManager& bindings, std::string_view id) {
@@ -340,10 +348,8 @@ class ReshuffleBetweenDraws : public GameByHand, public testing::WithParamInterf
 
 TEST_P(ReshuffleBetweenDraws, LeavesTheSecondDrawAsItWas) {
     const bool isRebuilt = GetParam();
-    LaunchToMenus();
-    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
     ScriptedPlayer player(*this, User, 5);
-    ASSERT_TRUE(PlaysUntilAtRest(player));
+    ASSERT_NO_FATAL_FAILURE(StartASmallGameAtRest(player));
     GameState& state = Get<GameState>();
     const PlayerIdType me = state.CurrentPlayer();
     Append(state.DiscardedTrainCards,
@@ -391,6 +397,33 @@ TEST_P(ReshuffleBetweenDraws, LeavesTheSecondDrawAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(AsPlayed, ReshuffleBetweenDraws, testing::Bool(),
                          [](const auto& info) { return info.param ? "AfterARebuild" : "AsPlayed"; });
+
+// The end of a long game: one card in the deck, nothing but locomotives face up and no tickets left. A
+// locomotive is the one draw there is, and a player who would not take it kept the game waiting for ever.
+TEST_F(GameByHand, TakesALocomotiveFaceUpWhenItIsTheOnlyDrawLeft) {
+    ScriptedPlayer player(*this, User, 5);
+    ASSERT_NO_FATAL_FAILURE(StartASmallGameAtRest(player));
+    GameState& state = Get<GameState>();
+    const PlayerIdType me = state.CurrentPlayer();
+    state.TrainCardDeck.DrawCards(state.TrainCardDeck.GetNumCardsInDeck() - 1);
+    state.DiscardedTrainCards.clear();
+    state.DestinationCardDeck.DrawCards(state.DestinationCardDeck.GetNumCardsInDeck());
+    state.FaceUpTrainCards.assign(5, TrainColourType::Rainbow);
+    state.Player(me).TrainCards.clear(); // nothing to claim with
+    Get<GameViewManager>().Rebuild();
+    ASSERT_TRUE(StepUntil([&] { return IsAtRest(); }, 20)) << Describe();
+    ASSERT_FALSE(GameStateUtilities::IsFaceDownDrawAllowed(state));
+
+    const size_t events = state.GameCommandsHistory().size();
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            player.Act();
+            return state.GameCommandsHistory().size() > events;
+        },
+        10))
+        << Describe();
+    EXPECT_EQ(std::ranges::count(state.Player(me).TrainCards, TrainColourType::Rainbow), 1) << Describe();
+}
 
 /// On the smallest board against one computer seat, so that a whole game stays quick.
 class GameByHands : public GameByHand, public testing::WithParamInterface<ScriptedPlayer::Hands> {};

@@ -224,6 +224,15 @@ bool ScriptedPlayer::MakeMove() {
         ++m_Tally.TicketDraws;
         return true;
     }
+    // A locomotive face up is the last draw there is: the deck's one card is not drawn while the row holds
+    // nothing but locomotives, and without this the turn would wait for ever.
+    if (state.NumCardsDrawnThisTurn == 0)
+        for (int pile = 1; pile <= 5; ++pile)
+            if (const TrainCardView* card = piles.GetTrainCardViewForPile(pile);
+                card && Press(card->Object())) {
+                ++m_Tally.PileDraws;
+                return true;
+            }
     return false;
 }
 
