@@ -101,7 +101,29 @@ private:
     bool m_WantsAll, m_IsDone = false;
 };
 
+bool ShowsTextIn(const QQuickItem& item, QRectF view, const QRectF& area, const QQuickItem* except) {
+    if (&item == except || !item.isVisible() || item.opacity() == 0)
+        return false;
+    const QRectF bounds = item.mapRectToScene(item.boundingRect());
+    if (item.clip())
+        view &= bounds;
+    if ((item.inherits("QQuickText") || item.inherits("QQuickTextInput")) &&
+        !item.property(item.inherits("QQuickText") ? "text" : "displayText").toString().isEmpty() &&
+        (view & bounds).intersects(area))
+        return true;
+    return std::ranges::any_of(
+        item.childItems(), [&](const QQuickItem* child) { return ShowsTextIn(*child, view, area, except); });
+}
+
 } // namespace
+
+bool HitTest::ShowsText(const Rect& area, SceneObject except) {
+    const Window& window = Window::Current();
+    const QPointF corners[] = {window.FromScreen(area.Min), window.FromScreen(area.Max)};
+    const QRectF view({}, QSizeF(window.Native().size()));
+    return ShowsTextIn(window.Canvas(), view, QRectF(corners[0], corners[1]).normalized(),
+                       except ? &SceneNode::ItemOf(except) : nullptr);
+}
 
 std::vector<SceneObject> HitTest::All(Vector2 screenPosition) {
     return HitSearch(screenPosition, true).Hits;

@@ -70,6 +70,10 @@ bool IsOverUI(Vector2 screenPosition);
 /// Whether the topmost hit there is `object` or lies inside it.
 bool Reaches(Vector2 screenPosition, SceneObject object);
 
+/// Whether a text shows anywhere in `area`, apart from those inside `except`. Texts take no presses, so the
+/// searches above never find them.
+bool ShowsText(const Rect& area, SceneObject except);
+
 } // namespace HitTest
 
 enum class MoveDirection { Left, Up, Right, Down, None };
