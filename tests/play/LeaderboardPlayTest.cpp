@@ -8,6 +8,7 @@
 #include "engine/automation/VirtualInput.h"
 #include "engine/text/Localisation.h"
 #include "engine/widgets/ScrollList.h"
+#include "frontend/stack/FrontEndController.h"
 #include "hub/core/values/Profiles.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
@@ -250,6 +251,31 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheRightStickScrollsTheStatisticsAndThe
               LeaderboardViewState::CategoryTabs::HallfOfame);
     EXPECT_EQ(markers(), std::pair(false, true));
     EXPECT_FALSE(Shows(scroll));
+    // The shoulders' prompts flank the tabs, and the back button gives way to the gamepad's.
+    EXPECT_TRUE(ui.GetObject("ConsoleLeftTrigger").IsActiveInHierarchy());
+    EXPECT_TRUE(ui.GetObject("ConsoleRightTrigger").IsActiveInHierarchy());
+    EXPECT_FALSE(User.FindTarget("BackButton"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Signed out, the boards ask for a sign-in, which the gamepad's west button gives, as its prompt shows.
+TEST_F(LeaderboardPlayTest, OnAControllerTheWestButtonSignsInFromTheBoards) {
+    Launch(Edition::Controller(), Server.Url());
+    PassTheFirstRun();
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
+        FrontEndViewStateType::LeaderboardScreen);
+    ASSERT_TRUE(User.FindTarget("LumoraButton"));
+    const auto prompt = [&] { return ui.GetObject("LumoraSignInControllerIcon").IsActiveInHierarchy(); };
+    EXPECT_FALSE(prompt()) << "the pointer was used last";
+    User.Stick(GamepadStick::Right, {0, 1});
+    User.Stick(GamepadStick::Right, {0, 0});
+    EXPECT_TRUE(prompt());
+    User.Pad(GamepadButton::West);
+    Step(2);
+    EXPECT_TRUE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::Lumora));
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

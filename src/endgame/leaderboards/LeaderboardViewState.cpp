@@ -16,7 +16,6 @@
 #include "ui/bindings/BindingManager.h"
 #include "ui/input/CorvantaInputManager.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/CorvantaInputIndicator.h"
 #include "ui/input/prompts/IconBarManager.h"
 
 #include <algorithm>
@@ -62,17 +61,20 @@ CorvantaInputManager* LeaderboardViewState::Gamepad() const {
 void LeaderboardViewState::ToggleLearnABoutStarsIconForPlatfrom(UITools::BindingManager& ui,
                                                                 const CorvantaInputManager* gamepad,
                                                                 QVTInputAction action) {
-    const bool isController = gamepad && gamepad->GetCurrentControlScheme() == QVTControlScheme::Gamepad;
+    const bool isController = IsPlayedByGamepad(gamepad);
     ui.ShowSceneObject("LearnAboutStarsNotificationIcon", !isController);
     ui.ShowSceneObject("LearnAboutStarsControllerIcon", isController);
     if (isController)
-        if (auto* prompt = ui.GetObject("LearnAboutStarsControllerIcon")
-                               .GetComponentInChildren<CorvantaInputIndicator>(true))
-            prompt->SetInputAction(action);
+        HelperMethods::BindControllerAction(ui, "LearnAboutStarsControllerIcon", action);
+}
+
+bool LeaderboardViewState::IsPlayedByGamepad(const CorvantaInputManager* gamepad) {
+    return gamepad && gamepad->GetCurrentControlScheme() == QVTControlScheme::Gamepad;
 }
 
 void LeaderboardViewState::OnControlSchemeChanged(QVTControlScheme) {
     ToggleLearnABoutStarsIconForPlatfrom(UI(), Gamepad(), QVTInputAction::LeaderboardScreen_ShowInfoPopup);
+    UI().ShowSceneObject("LumoraSignInControllerIcon", IsPlayedByGamepad(Gamepad()));
 }
 
 LeaderboardManager::LeaderboardCategory LeaderboardViewState::CurrentCategory() const {
@@ -105,8 +107,20 @@ void LeaderboardViewState::OnEnter() {
     UI().SetButtonCallback("LearnAboutStarsCloseButton", [this] { ShowLearnAboutStars(false); });
     UI().ShowSceneObject("SeasonEndsContainer", false);
     OnControlSchemeChanged({});
-    if (CorvantaInputManager* gamepad = Gamepad())
+    if (CorvantaInputManager* gamepad = Gamepad()) {
         gamepad->ControlSchemeChangedEvent.Add(this, &LeaderboardViewState::OnControlSchemeChanged);
+        if (!m_LeaderboardManager->IsHubLoggedIn())
+            RegisterAction(QVTInputAction::LeaderboardScreen_SignInLumora, [this] { LumoraSignIn(); });
+        HelperMethods::BindControllerAction(UI(), "ConsoleLeftTrigger",
+                                            QVTInputAction::LeaderboardScreen_ChangeTabLeft);
+        HelperMethods::BindControllerAction(UI(), "ConsoleRightTrigger",
+                                            QVTInputAction::LeaderboardScreen_ChangeTabRight);
+    }
+    // A gamepad's edition goes back with its button and changes tabs with its shoulders, whose prompts flank
+    // the tabs.
+    for (const char* prompt : {"ConsoleLeftTrigger", "ConsoleRightTrigger"})
+        UI().ShowSceneObject(prompt, Gamepad() != nullptr);
+    UI().ShowSceneObject("BackButton", !Gamepad());
     RegisterAction(QVTInputAction::LeaderboardScreen_Back, [this] { OnBackButtonPressed(); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabLeft, [this] { ChangeTopLevelTab(-1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabRight, [this] { ChangeTopLevelTab(1); });
@@ -138,7 +152,8 @@ void LeaderboardViewState::OnExit() {
         gamepad->ControlSchemeChangedEvent.Remove(this, &LeaderboardViewState::OnControlSchemeChanged);
     for (const auto action :
          {QVTInputAction::LeaderboardScreen_Back, QVTInputAction::LeaderboardScreen_ChangeTabLeft,
-          QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup})
+          QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup,
+          QVTInputAction::LeaderboardScreen_SignInLumora})
         UnregisterAction(action);
 }
 
