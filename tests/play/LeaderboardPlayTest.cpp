@@ -170,6 +170,20 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     User.Press("OnlineModeTabButton");
     Step(2);
     EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
+    // Moving onto a player-type tab shows its board without a press.
+    auto& board = Get<LeaderboardViewState>();
+    const struct {
+        GamepadButton move;
+        const char* focus;
+        LeaderboardViewState::Tabs tab;
+    } moves[] = {{GamepadButton::DpadUp, "SingleModeTabButton", LeaderboardViewState::Tabs::SingleMode},
+                 {GamepadButton::DpadDown, "OnlineModeTabButton", LeaderboardViewState::Tabs::OnlineMode}};
+    for (const auto& move : moves) {
+        User.Pad(move.move);
+        Step(2);
+        EXPECT_EQ(User.Focus(), move.focus);
+        EXPECT_EQ(board.CurrentPlayerTypeTab(), move.tab) << move.focus;
+    }
 
     // The gamepad's north button opens the stars help, as its prompt beside the help button shows.
     User.Pad(GamepadButton::North);

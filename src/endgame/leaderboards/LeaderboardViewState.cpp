@@ -109,6 +109,7 @@ void LeaderboardViewState::OnEnter() {
     OnControlSchemeChanged({});
     if (CorvantaInputManager* gamepad = Gamepad()) {
         gamepad->ControlSchemeChangedEvent.Add(this, &LeaderboardViewState::OnControlSchemeChanged);
+        gamepad->EventSystemSelectionChangedEvent.Add(this, &LeaderboardViewState::OnSelectionChanged);
         if (!m_LeaderboardManager->IsHubLoggedIn())
             RegisterAction(QVTInputAction::LeaderboardScreen_SignInLumora, [this] { LumoraSignIn(); });
         HelperMethods::BindControllerAction(UI(), "ConsoleLeftTrigger",
@@ -148,8 +149,10 @@ void LeaderboardViewState::OnExit() {
     if (m_LearnAboutStarsPopupOpen)
         ShowLearnAboutStars(false);
     UI().ShowSceneObject("Panel", false);
-    if (CorvantaInputManager* gamepad = Gamepad())
+    if (CorvantaInputManager* gamepad = Gamepad()) {
         gamepad->ControlSchemeChangedEvent.Remove(this, &LeaderboardViewState::OnControlSchemeChanged);
+        gamepad->EventSystemSelectionChangedEvent.Remove(this, &LeaderboardViewState::OnSelectionChanged);
+    }
     for (const auto action :
          {QVTInputAction::LeaderboardScreen_Back, QVTInputAction::LeaderboardScreen_ChangeTabLeft,
           QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup,
@@ -164,6 +167,14 @@ void LeaderboardViewState::OnBackButtonPressed() {
         return;
     }
     BackToMainMenu(Controller());
+}
+
+// On a gamepad the player-type tabs need no press: moving onto one shows its board.
+void LeaderboardViewState::OnSelectionChanged(SceneObject selected) {
+    for (const auto& [button, tab] : {std::pair("SingleModeTabButton", Tabs::SingleMode),
+                                      std::pair("OnlineModeTabButton", Tabs::OnlineMode)})
+        if (selected && selected == UI().GetObject(button) && m_currentPlayerTypeTab != tab)
+            OnPressedPlayerTypeTab(tab);
 }
 
 void LeaderboardViewState::OnUpdate() {

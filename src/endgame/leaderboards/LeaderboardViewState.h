@@ -106,6 +106,7 @@ private:
     /// The gamepad's prompts of what the tab and the help allow now.
     void RefreshPromptBar();
     void OnControlSchemeChanged(QVTControlScheme scheme);
+    void OnSelectionChanged(SceneObject selected);
     static bool IsPlayedByGamepad(const CorvantaInputManager* gamepad);
     CorvantaInputManager* Gamepad() const;
     bool IsLatest(int refresh) const { return refresh == m_LatestRefresh; }
