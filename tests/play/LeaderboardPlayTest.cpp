@@ -7,6 +7,8 @@
 #include "endgame/leaderboards/LeaderboardViewState.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/text/Localisation.h"
+#include "engine/widgets/ScrollList.h"
+#include "frontend/stack/FrontEndController.h"
 #include "hub/core/values/Profiles.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
@@ -15,6 +17,7 @@
 #include "support/game/FakeInternetStatus.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
+#include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
 namespace {
@@ -167,6 +170,20 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     User.Press("OnlineModeTabButton");
     Step(2);
     EXPECT_EQ(User.Focus(), "OnlineModeTabButton");
+    // Moving onto a player-type tab shows its board without a press.
+    auto& board = Get<LeaderboardViewState>();
+    const struct {
+        GamepadButton move;
+        const char* focus;
+        LeaderboardViewState::Tabs tab;
+    } moves[] = {{GamepadButton::DpadUp, "SingleModeTabButton", LeaderboardViewState::Tabs::SingleMode},
+                 {GamepadButton::DpadDown, "OnlineModeTabButton", LeaderboardViewState::Tabs::OnlineMode}};
+    for (const auto& move : moves) {
+        User.Pad(move.move);
+        Step(2);
+        EXPECT_EQ(User.Focus(), move.focus);
+        EXPECT_EQ(board.CurrentPlayerTypeTab(), move.tab) << move.focus;
+    }
 
     // The gamepad's north button opens the stars help, as its prompt beside the help button shows.
     User.Pad(GamepadButton::North);
@@ -184,6 +201,95 @@ TEST_F(LeaderboardPlayTest, OnAControllerTheStarsHelpTakesTheSelectionAndGivesIt
     ASSERT_TRUE(Reaches("MainMenu"));
     Step(30);
     EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// On a gamepad the right stick scrolls the statistics at half the page a second, not while it only drifts
+// near the middle, and never past either end. The stars help's marker follows the device in use.
+TEST_F(LeaderboardPlayTest, OnAControllerTheRightStickScrollsTheStatisticsAndThePromptsFollowTheDevice) {
+    LaunchSignedIn(Edition::Controller(), "ann@example.org", "ann");
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
+        FrontEndViewStateType::LeaderboardScreen);
+    const auto markers = [&] {
+        return std::pair(ui.GetObject("LearnAboutStarsNotificationIcon").IsActiveInHierarchy(),
+                         ui.GetObject("LearnAboutStarsControllerIcon").IsActiveInHierarchy());
+    };
+    const std::string scroll = Localisation::Translate("Leaderboards/Button/Scroll");
+    EXPECT_FALSE(Shows(scroll)) << "the boards do not scroll by stick";
+
+    User.Press("StatisticsTabButton");
+    ASSERT_TRUE(StepUntil([&] { return !ui.GetObject("StatisticsLoading").IsActiveInHierarchy(); }, 10));
+    Step(10);
+    EXPECT_EQ(markers(), std::pair(true, false)) << "the pointer was used last";
+    EXPECT_TRUE(Shows(scroll));
+    auto& page = *ui.GetObject("LeaderboardStatsMain").GetComponent<ScrollList>();
+    ASSERT_FLOAT_EQ(page.NormalisedPosition().y, 1) << "the page opens at its top";
+
+    // The engine already takes the stick's own rest away: a push of 0.2 reads as none, a full one as 1, so
+    // 0.44 reads as 0.3, inside the screen's dead zone, and 0.48 as 0.35, just outside it.
+    const struct {
+        Vector2 stick;
+        int frames;
+        float pagesPerSecond;
+    } holds[] = {
+        {{0, -0.44f}, 60, 0},     {{0, -0.48f}, 60, -0.175f},
+        {{0, -1}, 30, -0.5f},     {{0, -1}, 120, -0.5f}, // on past the end, where it stops
+        {{0.8f, 0.6f}, 30, 0.3f},                        // only the vertical part scrolls
+        {{0, 1}, 180, 0.5f},                             // back up, stopping at the top
+    };
+    for (const auto& hold : holds) {
+        const float before = page.NormalisedPosition().y;
+        const int64_t start = Time::FrameCount();
+        User.Stick(GamepadStick::Right, hold.stick);
+        Step(hold.frames);
+        const float seconds = float(Time::FrameCount() - start) / 60;
+        EXPECT_NEAR(page.NormalisedPosition().y, std::clamp(before + hold.pagesPerSecond * seconds, 0.f, 1.f),
+                    1e-4f)
+            << hold.stick.x << ", " << hold.stick.y << " for " << hold.frames << " frames";
+        if (hold.frames == 30 && hold.pagesPerSecond < 0)
+            Picture("ranks-board-statistics-controller");
+    }
+    EXPECT_EQ(page.NormalisedPosition().y, 1);
+    EXPECT_EQ(markers(), std::pair(false, true)) << "the gamepad was used last";
+    User.Stick(GamepadStick::Right, {0, 0});
+
+    User.Click({960, 540});
+    Step(2);
+    EXPECT_EQ(markers(), std::pair(true, false)) << "back to the pointer";
+    User.Pad(GamepadButton::LeftShoulder);
+    Step(5);
+    EXPECT_EQ(Get<LeaderboardViewState>().CurrentTopLevelTab(),
+              LeaderboardViewState::CategoryTabs::HallfOfame);
+    EXPECT_EQ(markers(), std::pair(false, true));
+    EXPECT_FALSE(Shows(scroll));
+    // The shoulders' prompts flank the tabs, and the back button gives way to the gamepad's.
+    EXPECT_TRUE(ui.GetObject("ConsoleLeftTrigger").IsActiveInHierarchy());
+    EXPECT_TRUE(ui.GetObject("ConsoleRightTrigger").IsActiveInHierarchy());
+    EXPECT_FALSE(User.FindTarget("BackButton"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Signed out, the boards ask for a sign-in, which the gamepad's west button gives, as its prompt shows.
+TEST_F(LeaderboardPlayTest, OnAControllerTheWestButtonSignsInFromTheBoards) {
+    Launch(Edition::Controller(), Server.Url());
+    PassTheFirstRun();
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(5);
+    auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
+        FrontEndViewStateType::LeaderboardScreen);
+    ASSERT_TRUE(User.FindTarget("LumoraButton"));
+    const auto prompt = [&] { return ui.GetObject("LumoraSignInControllerIcon").IsActiveInHierarchy(); };
+    EXPECT_FALSE(prompt()) << "the pointer was used last";
+    User.Stick(GamepadStick::Right, {0, 1});
+    User.Stick(GamepadStick::Right, {0, 0});
+    EXPECT_TRUE(prompt());
+    User.Pad(GamepadButton::West);
+    Step(2);
+    EXPECT_TRUE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::Lumora));
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -1,8 +1,9 @@
 import QtQuick
 import Corvanta
 
-// The development build's log on screen: a small button at the top with the counts of errors and warnings,
-// which opens the window of every line logged since it was made.
+// The development build's log on screen: a small button with the counts of errors and warnings, which opens
+// the window of every line logged since it was made. The button starts in the bottom left corner, and its
+// handler moves it off whatever comes to lie beneath it.
 Item {
     objectName: "LogUI"
     anchors.fill: parent
@@ -13,7 +14,7 @@ Item {
     Control {
         id: open
         widget: "Button"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+        x: 16; y: parent.height - height - 16
         width: counts.width + 2 * Theme.gap; height: Theme.smallestTarget
         BindButton { name: "Open" }
         BindSceneObject { name: "OpenButton" }

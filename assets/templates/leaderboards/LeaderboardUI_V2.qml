@@ -6,10 +6,7 @@ Item {
     objectName: "LeaderboardUI_V2"
     anchors.fill: parent
 
-    BindingManager {
-        // The gamepad's prompts and scrolling belong to the editions that have one.
-        absent: ["LumoraSignInControllerIcon"]
-    }
+    BindingManager {}
 
     // A board's two lists: the season's best, and the rows around the player.
     component Board: Item {
@@ -120,9 +117,11 @@ Item {
         Row {
             anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: back.verticalCenter }
             spacing: Theme.gap
+            ButtonPrompt { anchors.verticalCenter: parent.verticalCenter; visible: false; action: "LeaderboardScreen_ChangeTabLeft"; BindSceneObject { name: "ConsoleLeftTrigger" } }
             BoardTab { term: "Leaderboards/Tab/Leaderboard"; selectedState: "LeaderboardTabSelectedState"; disabledState: "LeaderboardTabDisabledState"; BindButton { name: "LeaderboardTabButton" } }
             BoardTab { term: "Leaderboards/Tab/HallOfFame"; selectedState: "HallOfFameSelectedState"; disabledState: "HallOfFameDisabledState"; BindButton { name: "HallOfFameTabButton" } }
             BoardTab { term: "Leaderboards/Tab/Statistics"; selectedState: "StatisticsSelectedState"; disabledState: "StatisticsDisabledState"; BindButton { name: "StatisticsTabButton" } }
+            ButtonPrompt { anchors.verticalCenter: parent.verticalCenter; visible: false; action: "LeaderboardScreen_ChangeTabRight"; BindSceneObject { name: "ConsoleRightTrigger" } }
             IconButton {
                 icon: "Help"; color: Theme.inkLight
                 BindButton { name: "ButtonLearnAboutStars" }
@@ -316,7 +315,11 @@ Item {
                     visible: false
                     BindSceneObject { name: "LeaderboardLumoraSignIn" }
                     Label { width: parent.width; color: Theme.paper; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter; term: "Leaderboards/Text/SignIn" }
-                    PrimaryButton { anchors.horizontalCenter: parent.horizontalCenter; term: "Leaderboards/Button/SignIn"; BindButton { name: "LumoraButton" } }
+                    PrimaryButton {
+                        anchors.horizontalCenter: parent.horizontalCenter; term: "Leaderboards/Button/SignIn"
+                        BindButton { name: "LumoraButton" }
+                        ButtonPrompt { anchors { left: parent.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter } visible: false; action: "LeaderboardScreen_SignInLumora"; BindSceneObject { name: "LumoraSignInControllerIcon" } }
+                    }
                 }
             }
         }

@@ -8,6 +8,7 @@
 #include "endgame/GameOverViewState.h"
 #include "endgame/leaderboards/LeaderboardFailures.h"
 #include "endgame/leaderboards/LeaderboardRankProgressBarManager.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
 #include "hud/HudServices.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "rules/content/DataProvider.h"
@@ -45,9 +46,19 @@ const LobbyData& LeaderboardRankingScreenView::Lobby() const {
 void LeaderboardRankingScreenView::InitialiseUI() {
     SetCurrentStage(Stage::Loading);
     UI().ShowSceneObject("Panel", true);
-    if (CorvantaInputManager* gamepad = m_Services->Gamepad)
+    if (CorvantaInputManager* gamepad = m_Services->Gamepad) {
         gamepad->RegisterActionCallback(QVTInputAction::Core_ControllerWestButton, this,
                                         [this](const InputContext&) { ShowLearnAboutStars(true); });
+        gamepad->ControlSchemeChangedEvent.Remove(this,
+                                                  &LeaderboardRankingScreenView::ToggleLearnAboutStarsIcon);
+        gamepad->ControlSchemeChangedEvent.Add(this,
+                                               &LeaderboardRankingScreenView::ToggleLearnAboutStarsIcon);
+    }
+}
+
+void LeaderboardRankingScreenView::ToggleLearnAboutStarsIcon(QVTControlScheme) {
+    LeaderboardViewState::ToggleLearnABoutStarsIconForPlatfrom(UI(), m_Services->Gamepad,
+                                                               QVTInputAction::Core_ControllerWestButton);
 }
 
 Task<> LeaderboardRankingScreenView::ShowUI(Action finish, PlayerIdType localPlayer,
@@ -252,8 +263,7 @@ Task<> LeaderboardRankingScreenView::SetupUI(LeaderboardChange change, bool forc
 
     co_await ShowErrorIfDown(category);
     const bool isController = ScriptingDefineChecker::IsVlwUseController();
-    ui.ShowSceneObject("LearnAboutStarsNotificationIcon", !isController);
-    ui.ShowSceneObject("LearnAboutStarsControllerIcon", isController);
+    ToggleLearnAboutStarsIcon({});
     ui.ShowSceneObject("ConsoleIconBar", isController);
     m_Services->Input.SelectSceneObject(ui.GetObject("ContinueButton"));
 }

@@ -9,6 +9,7 @@ namespace Corvanta {
 
 class GameOverViewState;
 struct HudServices;
+enum class QVTControlScheme;
 
 /// After a ranked game: the stars won or lost, the bar moving towards the next rank, a panel when the rank
 /// changed, and the player's neighbourhood of the board with the rematch. Each continue moves one stage on;
@@ -55,6 +56,8 @@ private:
     void ShowRankChangeStage();
     void ShowLeaderboardStage();
     void ShowLearnAboutStars(bool show);
+    /// Follows the device in use.
+    void ToggleLearnAboutStarsIcon(QVTControlScheme);
     void SetStarsText(BindingManager::Id id) const;
     Task<> ShowErrorIfDown(LeaderboardManager::LeaderboardCategory category);
     bool IsAtMaxRank() const;

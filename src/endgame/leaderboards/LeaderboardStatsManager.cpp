@@ -209,7 +209,7 @@ void LeaderboardStatsManager::AddGame(LeaderboardStats& stats, const GamePlayed&
         stats.TotalGamesWonMP += game.IsWon;
     }
     for (const std::string& ticket : game.CompletedTickets)
-        IncrementOrAdd(stats.MapTicketCompletionCounts, game.MapName + ":" + ticket);
+        IncrementOrAdd(stats.MapTicketCompletionCounts, game.MapName + MapToRouteDelimiter + ticket);
     for (const std::string& city : game.VisitedCities)
         IncrementOrAdd(stats.CityVisitCounts, city);
     stats.LongestRouteCurrentAverage =

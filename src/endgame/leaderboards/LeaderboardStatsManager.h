@@ -43,6 +43,9 @@ private:
 class LeaderboardStatsManager : public TaskOwner {
 public:
     static constexpr double MinTimeBetweenSavesSeconds = 3.0;
+    /// Between the map's id and the ticket's in the counts of completed tickets, which the statistics page
+    /// splits again.
+    static constexpr char MapToRouteDelimiter = ':';
 
     void Construct(LeaderboardManager& leaderboardManager, CloudSaveManager& cloudSaveManager);
 

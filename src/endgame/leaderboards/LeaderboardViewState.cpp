@@ -5,13 +5,18 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/time/Clock.h"
 #include "endgame/leaderboards/FavouriteMapManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "engine/scene/Assets.h"
+#include "engine/widgets/ScrollList.h"
+#include "frontend/stack/FrontEndController.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/CorvantaInputManager.h"
 #include "ui/input/ICorvantaInput.h"
+#include "ui/input/prompts/IconBarManager.h"
 
 #include <algorithm>
 
@@ -26,6 +31,8 @@ constexpr int kDefaultTopEntries = 10;
 constexpr int kMapsPerRow = 4;
 constexpr float kMapRowHeight = 300;
 constexpr Colour kUnknownColour{0.5f, 0.5f, 0.5f, 1};
+/// Of the statistics page per second, with the stick all the way over: two seconds from top to end.
+constexpr float kStatisticsScrollSpeed = 0.5f;
 
 Sprite SpriteNamed(const std::string& name) {
     return !name.empty() && Assets::HasSprite(name) ? Assets::LoadSprite(name) : Sprite{};
@@ -36,13 +43,38 @@ Sprite SpriteNamed(const std::string& name) {
 void LeaderboardViewState::Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
                                      LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
                                      LeaderboardStatsManager& leaderboardStatsManager,
-                                     PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input) {
+                                     PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input,
+                                     IconBarManager& iconBarManager) {
     m_BindingManager = &leaderBoardUI.Value;
     m_LeaderboardManager = &leaderboardManager;
     m_DataProvider = &dataProvider;
     m_LeaderboardStatsManager = &leaderboardStatsManager;
     m_PlayerAvatarProvider = &playerAvatarProvider;
     m_Input = &input;
+    m_IconBarManager = &iconBarManager;
+}
+
+CorvantaInputManager* LeaderboardViewState::Gamepad() const {
+    return ScriptingDefineChecker::IsVlwUseController() ? Controller().Gamepad() : nullptr;
+}
+
+void LeaderboardViewState::ToggleLearnABoutStarsIconForPlatfrom(UITools::BindingManager& ui,
+                                                                const CorvantaInputManager* gamepad,
+                                                                QVTInputAction action) {
+    const bool isController = IsPlayedByGamepad(gamepad);
+    ui.ShowSceneObject("LearnAboutStarsNotificationIcon", !isController);
+    ui.ShowSceneObject("LearnAboutStarsControllerIcon", isController);
+    if (isController)
+        HelperMethods::BindControllerAction(ui, "LearnAboutStarsControllerIcon", action);
+}
+
+bool LeaderboardViewState::IsPlayedByGamepad(const CorvantaInputManager* gamepad) {
+    return gamepad && gamepad->GetCurrentControlScheme() == QVTControlScheme::Gamepad;
+}
+
+void LeaderboardViewState::OnControlSchemeChanged(QVTControlScheme) {
+    ToggleLearnABoutStarsIconForPlatfrom(UI(), Gamepad(), QVTInputAction::LeaderboardScreen_ShowInfoPopup);
+    UI().ShowSceneObject("LumoraSignInControllerIcon", IsPlayedByGamepad(Gamepad()));
 }
 
 LeaderboardManager::LeaderboardCategory LeaderboardViewState::CurrentCategory() const {
@@ -62,6 +94,7 @@ LeaderboardManager::LeaderboardCategory LeaderboardViewState::MainCategory() con
 void LeaderboardViewState::OnEnter() {
     FrontEndViewState::OnEnter();
     UI().ShowSceneObject("Panel", true);
+    m_ScrollRectStats = UI().GetObject("LeaderboardStatsMain").GetComponent<ScrollList>();
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
     UI().SetButtonCallback("SingleModeTabButton", [this] { OnPressedPlayerTypeTab(Tabs::SingleMode); });
     UI().SetButtonCallback("OnlineModeTabButton", [this] { OnPressedPlayerTypeTab(Tabs::OnlineMode); });
@@ -73,6 +106,22 @@ void LeaderboardViewState::OnEnter() {
     UI().SetButtonCallback("ButtonLearnAboutStars", [this] { ShowLearnAboutStars(true); });
     UI().SetButtonCallback("LearnAboutStarsCloseButton", [this] { ShowLearnAboutStars(false); });
     UI().ShowSceneObject("SeasonEndsContainer", false);
+    OnControlSchemeChanged({});
+    if (CorvantaInputManager* gamepad = Gamepad()) {
+        gamepad->ControlSchemeChangedEvent.Add(this, &LeaderboardViewState::OnControlSchemeChanged);
+        gamepad->EventSystemSelectionChangedEvent.Add(this, &LeaderboardViewState::OnSelectionChanged);
+        if (!m_LeaderboardManager->IsHubLoggedIn())
+            RegisterAction(QVTInputAction::LeaderboardScreen_SignInLumora, [this] { LumoraSignIn(); });
+        HelperMethods::BindControllerAction(UI(), "ConsoleLeftTrigger",
+                                            QVTInputAction::LeaderboardScreen_ChangeTabLeft);
+        HelperMethods::BindControllerAction(UI(), "ConsoleRightTrigger",
+                                            QVTInputAction::LeaderboardScreen_ChangeTabRight);
+    }
+    // A gamepad's edition goes back with its button and changes tabs with its shoulders, whose prompts flank
+    // the tabs.
+    for (const char* prompt : {"ConsoleLeftTrigger", "ConsoleRightTrigger"})
+        UI().ShowSceneObject(prompt, Gamepad() != nullptr);
+    UI().ShowSceneObject("BackButton", !Gamepad());
     RegisterAction(QVTInputAction::LeaderboardScreen_Back, [this] { OnBackButtonPressed(); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabLeft, [this] { ChangeTopLevelTab(-1); });
     RegisterAction(QVTInputAction::LeaderboardScreen_ChangeTabRight, [this] { ChangeTopLevelTab(1); });
@@ -100,9 +149,14 @@ void LeaderboardViewState::OnExit() {
     if (m_LearnAboutStarsPopupOpen)
         ShowLearnAboutStars(false);
     UI().ShowSceneObject("Panel", false);
+    if (CorvantaInputManager* gamepad = Gamepad()) {
+        gamepad->ControlSchemeChangedEvent.Remove(this, &LeaderboardViewState::OnControlSchemeChanged);
+        gamepad->EventSystemSelectionChangedEvent.Remove(this, &LeaderboardViewState::OnSelectionChanged);
+    }
     for (const auto action :
          {QVTInputAction::LeaderboardScreen_Back, QVTInputAction::LeaderboardScreen_ChangeTabLeft,
-          QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup})
+          QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup,
+          QVTInputAction::LeaderboardScreen_SignInLumora})
         UnregisterAction(action);
 }
 
@@ -113,6 +167,27 @@ void LeaderboardViewState::OnBackButtonPressed() {
         return;
     }
     BackToMainMenu(Controller());
+}
+
+// On a gamepad the player-type tabs need no press: moving onto one shows its board.
+void LeaderboardViewState::OnSelectionChanged(SceneObject selected) {
+    for (const auto& [button, tab] : {std::pair("SingleModeTabButton", Tabs::SingleMode),
+                                      std::pair("OnlineModeTabButton", Tabs::OnlineMode)})
+        if (selected && selected == UI().GetObject(button) && m_currentPlayerTypeTab != tab)
+            OnPressedPlayerTypeTab(tab);
+}
+
+void LeaderboardViewState::OnUpdate() {
+    FrontEndViewState::OnUpdate();
+    CorvantaInputManager* gamepad = Gamepad();
+    if (!gamepad || !m_ScrollRectStats || m_currentTopLevelTab != CategoryTabs::Statistics)
+        return;
+    const Vector2 stick = gamepad->ReadActionValue(QVTInputAction::LeaderboardScreen_Scroll);
+    if (glm::dot(stick, stick) < ScrollDeadzone)
+        return;
+    Vector2 position = m_ScrollRectStats->NormalisedPosition();
+    position.y = std::clamp(position.y + stick.y * Time::DeltaTime() * kStatisticsScrollSpeed, 0.f, 1.f);
+    m_ScrollRectStats->SetNormalisedPosition(position);
 }
 
 void LeaderboardViewState::LumoraSignIn() {
@@ -152,6 +227,7 @@ void LeaderboardViewState::OnPressedTopLevelTab(CategoryTabs tab) {
     m_currentTopLevelTab = tab;
     m_IsTabContentToBeRefreshed = true;
     SetTabStates();
+    RefreshPromptBar();
     SelectForController();
     ClearCurrentTab();
     RefreshData(++m_LatestRefresh);
@@ -373,7 +449,7 @@ void LeaderboardViewState::DisplayFavouriteTicket(const LeaderboardStats& stats)
     if (!shown)
         return;
     const std::string entry = stats.GetFavouriteTicket().Name;
-    const size_t colon = entry.find(':');
+    const size_t colon = entry.find(LeaderboardStatsManager::MapToRouteDelimiter);
     const std::string mapId = colon == std::string::npos ? "" : entry.substr(0, colon);
     const MapRawData* map = mapId.empty() ? nullptr : m_DataProvider->m_Maps.GetMapData(mapId);
     const DestinationCardRawData* ticket = nullptr;
@@ -461,7 +537,17 @@ void LeaderboardViewState::DisplayBestMapScores(const LeaderboardStats& stats) {
 void LeaderboardViewState::ShowLearnAboutStars(bool show) {
     m_LearnAboutStarsPopupOpen = show;
     UI().ShowSceneObject("LearnAboutStarsPopup", show);
+    RefreshPromptBar();
     SelectForController();
+}
+
+void LeaderboardViewState::RefreshPromptBar() {
+    if (!Gamepad())
+        return;
+    m_IconBarManager->ShowAction(QVTInputAction::LeaderboardScreen_Confirm, m_LearnAboutStarsPopupOpen);
+    m_IconBarManager->ShowAction(QVTInputAction::LeaderboardScreen_Scroll,
+                                 m_currentTopLevelTab == CategoryTabs::Statistics);
+    m_IconBarManager->Rebuild();
 }
 
 void LeaderboardViewState::SelectForController() {

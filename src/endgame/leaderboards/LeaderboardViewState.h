@@ -10,11 +10,15 @@ namespace Corvanta {
 
 using VLW::Leaderboard::Client::LeaderboardStatisticsDto;
 
+class CorvantaInputManager;
 class DataProvider;
 class ICorvantaInput;
+class IconBarManager;
 class LeaderboardStatsManager;
 class PlayerAvatar;
 class PlayerAvatarProvider;
+class ScrollList;
+enum class QVTControlScheme;
 
 /// The leaderboard screens' way out: back down to the main menu where it lies below, else to a new one.
 inline void BackToMainMenu(FrontEndController& controller) {
@@ -37,16 +41,21 @@ public:
     using LeaderboardArrow = LeaderboardUtils::LeaderboardArrow;
 
     static constexpr const char* DefaultFavouriteMap = "Kettrim";
+    /// The squared length below which a resting stick's drift scrolls nothing.
+    static constexpr float ScrollDeadzone = 0.1f;
 
     void Construct(Named<UITools::BindingManager, kType> leaderBoardUI,
                    LeaderboardManager& leaderboardManager, DataProvider& dataProvider,
                    LeaderboardStatsManager& leaderboardStatsManager,
-                   PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input);
+                   PlayerAvatarProvider& playerAvatarProvider, ICorvantaInput& input,
+                   IconBarManager& iconBarManager);
 
     void OnEnter() override;
     void OnExit() override;
     void OnResume(FrontEndViewStateType resumedFrom) override;
     void OnBackButtonPressed() override;
+    /// On the statistics, a held stick scrolls the page.
+    void OnUpdate() override;
 
     void OnPressedTopLevelTab(CategoryTabs tab);
     void OnPressedPlayerTypeTab(Tabs tab);
@@ -60,6 +69,12 @@ public:
     CategoryTabs CurrentTopLevelTab() const { return m_currentTopLevelTab; }
     /// The board of the current tabs.
     LeaderboardManager::LeaderboardCategory CurrentCategory() const;
+
+    /// The stars help's marker: a dot while the player uses the pointer, and the gamepad's button for
+    /// `action` while they use a gamepad. The ranking screen shares it.
+    static void ToggleLearnABoutStarsIconForPlatfrom(UITools::BindingManager& ui,
+                                                     const CorvantaInputManager* gamepad,
+                                                     QVTInputAction action);
 
     /// A developer's number of maps whose best scores are made up at random, from 1 to 99, the next time
     /// the statistics show; off while below 0.
@@ -88,6 +103,12 @@ private:
     void ShowLearnAboutStars(bool show);
     /// A controller selects the help popup's close button while it is open, else the board's tab.
     void SelectForController();
+    /// The gamepad's prompts of what the tab and the help allow now.
+    void RefreshPromptBar();
+    void OnControlSchemeChanged(QVTControlScheme scheme);
+    void OnSelectionChanged(SceneObject selected);
+    static bool IsPlayedByGamepad(const CorvantaInputManager* gamepad);
+    CorvantaInputManager* Gamepad() const;
     bool IsLatest(int refresh) const { return refresh == m_LatestRefresh; }
     Category MainCategory() const;
     static LeaderboardStatisticsDto DefaultStatistics();
@@ -97,6 +118,9 @@ private:
     LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
     PlayerAvatarProvider* m_PlayerAvatarProvider = nullptr;
     ICorvantaInput* m_Input = nullptr;
+    IconBarManager* m_IconBarManager = nullptr;
+    /// The statistics page, which a gamepad's stick scrolls.
+    ScrollList* m_ScrollRectStats = nullptr;
     /// The favourite character's portrait shown now.
     PlayerAvatar* m_PlayerAvatar = nullptr;
 

@@ -109,6 +109,20 @@ bool BlocksAllTheWayUp(SceneObject hit) {
     return true;
 }
 
+bool ShowsTextIn(const QQuickItem& item, QRectF view, const QRectF& area, const QQuickItem* except) {
+    if (&item == except || !item.isVisible() || item.opacity() == 0)
+        return false;
+    const QRectF bounds = item.mapRectToScene(item.boundingRect());
+    if (item.clip())
+        view &= bounds;
+    if ((item.inherits("QQuickText") || item.inherits("QQuickTextInput")) &&
+        !item.property(item.inherits("QQuickText") ? "text" : "displayText").toString().isEmpty() &&
+        (view & bounds).intersects(area))
+        return true;
+    return std::ranges::any_of(
+        item.childItems(), [&](const QQuickItem* child) { return ShowsTextIn(*child, view, area, except); });
+}
+
 } // namespace
 
 /// The search above, unrolled once into the order in which it meets the items. What does not depend on
@@ -235,6 +249,14 @@ SceneObject HitTest::Frozen::Topmost(Vector2 screenPosition) const {
         }
     }
     return {};
+}
+
+bool HitTest::ShowsText(const Rect& area, SceneObject except) {
+    const Window& window = Window::Current();
+    const QPointF corners[] = {window.FromScreen(area.Min), window.FromScreen(area.Max)};
+    const QRectF view({}, QSizeF(window.Native().size()));
+    return ShowsTextIn(window.Canvas(), view, QRectF(corners[0], corners[1]).normalized(),
+                       except ? &SceneNode::ItemOf(except) : nullptr);
 }
 
 std::vector<SceneObject> HitTest::All(Vector2 screenPosition) {

@@ -88,6 +88,10 @@ private:
     std::unique_ptr<Steps> m_Steps;
 };
 
+/// Whether a text shows anywhere in `area`, apart from those inside `except`. Texts take no presses, so the
+/// searches above never find them.
+bool ShowsText(const Rect& area, SceneObject except);
+
 } // namespace HitTest
 
 enum class MoveDirection { Left, Up, Right, Down, None };

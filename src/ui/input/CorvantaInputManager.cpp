@@ -64,11 +64,21 @@ void CorvantaInputManager::CheckForLostSelection(SceneObject selection) {
         m_CurrentNavigableProvider->HandleSelectionLost(tracked.GetComponent<INavigable>());
 }
 
-bool CorvantaInputManager::IsActionPressed(QVTInputAction action) {
+const InputAction* CorvantaInputManager::FindActionOrWarn(QVTInputAction action) {
     const InputAction* found = FindAction(action);
     if (!found)
         Log::Warning(fmt::format("{0} was not found", action));
+    return found;
+}
+
+bool CorvantaInputManager::IsActionPressed(QVTInputAction action) {
+    const InputAction* found = FindActionOrWarn(action);
     return found && found->IsPressed();
+}
+
+Vector2 CorvantaInputManager::ReadActionValue(QVTInputAction action) {
+    const InputAction* found = FindActionOrWarn(action);
+    return found ? found->ReadValue() : Vector2(0);
 }
 
 Event<const InputContext&>& CorvantaInputManager::PerformedEvent(std::string_view action) {

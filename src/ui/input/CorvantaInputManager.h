@@ -49,6 +49,8 @@ public:
     InputAction* FindAction(QVTInputAction action) { return FindInputAction(ToString(action)); }
     InputAction* FindInputAction(std::string_view name) override { return ActionAsset().FindAction(name); }
     bool IsActionPressed(QVTInputAction action);
+    /// Of a stick's action; nothing while it is disabled.
+    Vector2 ReadActionValue(QVTInputAction action);
 
     /// `method` takes a `const InputContext&`. Registering it again changes nothing, and it ends with its
     /// target.
@@ -104,6 +106,7 @@ protected:
 private:
     void OnPlayerControlChanged();
     Event<const InputContext&>& PerformedEvent(std::string_view action);
+    const InputAction* FindActionOrWarn(QVTInputAction action);
     Task<> SelectNextFrame(SceneObject object);
     void MakeCurrent(INavigableProvider* provider);
     void CheckForLostSelection(SceneObject selection);

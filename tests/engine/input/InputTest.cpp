@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/Pointer.h"
+#include "engine/system/Screen.h"
 #include "engine/widgets/Button.h"
 #include "support/engine/EngineTest.h"
 
@@ -62,6 +64,31 @@ TEST_F(InputTest, OnlyWhatDrawsOrListensCoversAButton) {
         User.Click(root.Find("go").ScreenPosition());
         EXPECT_EQ(clicks, isReachable) << cover;
         EXPECT_EQ(User.FindTarget("go").has_value(), isReachable) << cover;
+        root.Destroy();
+        Step();
+    }
+}
+
+// The texts a person could read in the middle of the screen, and those that only look as if they lay there.
+TEST_F(InputTest, ShowsTextFindsOnlyTextsThatShowInThePlace) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"(Caption { anchors.centerIn: parent; text: "Your turn" })", true},
+        {R"(TextInput { anchors.centerIn: parent; text: "Rory" })", true},
+        {R"(Caption { anchors.centerIn: parent; text: "" })", false},
+        {R"(Caption { anchors.centerIn: parent; visible: false; text: "Hidden" })", false},
+        {R"(Caption { anchors.centerIn: parent; opacity: 0; text: "Faded" })", false},
+        {R"(Caption { text: "In the corner" })", false},
+        {R"(Item { objectName: "except"; anchors.fill: parent; Caption { anchors.centerIn: parent; text: "Own" } })",
+         false},
+        {R"(Item { width: 10; height: 10; clip: true; Caption { x: 900; y: 500; text: "Scrolled away" } })",
+         false},
+    };
+    const Vector2 middle(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
+    const Rect area{middle - Vector2(100, 40), middle + Vector2(100, 40)};
+    for (const auto& [qml, isShown] : cases) {
+        const SceneObject root = Make(fmt::format("Item {{ anchors.fill: parent\n{0} }}", qml));
+        Step();
+        EXPECT_EQ(HitTest::ShowsText(area, root.Find("except")), isShown) << qml;
         root.Destroy();
         Step();
     }

@@ -29,12 +29,17 @@ struct InputAction {
     std::vector<const InputActionMap*> Maps;
     const InputControl* Control = nullptr;
     bool IsControlHeld = false;
+    Vector2 ControlValue{}; ///< As last read, enabled or not.
 
     Event<const InputContext&> Performed;
 
     /// While any of its maps is.
     bool IsEnabled() const;
     bool IsPressed() const { return IsControlHeld && IsEnabled(); }
+
+    /// Where its stick is now, for a screen that follows a held stick each frame rather than its changes.
+    /// Nothing while it is disabled.
+    Vector2 ReadValue() const { return IsEnabled() ? ControlValue : Vector2(0); }
 };
 
 /// Every action map and action of the game, and the control that each action is bound to. A screen's actions

@@ -75,6 +75,7 @@ void PlayerInput::PerformActions() {
             if (action.Control != &control)
                 continue;
             action.IsControlHeld = value != Vector2(0);
+            action.ControlValue = value;
             if (action.IsEnabled() && (action.IsControlHeld || !control.IsButton))
                 performed.push_back({action, value});
         }
