@@ -330,13 +330,15 @@ void GameOverViewState::ShowRankingScreen() {
 
 Task<> GameOverViewState::RunRankedSteps() {
     m_PlayerRankings.clear();
-    const LobbyData& lobby = *m_GameState->LobbyData;
-    const GameModeType mode = lobby.LobbyRoomData.GameMode;
+    // The lobby as the game ended, held for all the steps: a lobby record pushed while they wait (a player
+    // seen online again, say) takes the game state's place and would free the one they read.
+    const LobbyPtr lobby = m_GameState->LobbyData;
+    const GameModeType mode = lobby->LobbyRoomData.GameMode;
     std::optional<std::vector<LeaderboardManager::LeaderboardRankScore>> rankings;
     if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled())
         // Every device draws the disguised computer players' ranks from the game's own seed.
         rankings = co_await m_LeaderboardManager->GetRankingsForLobbyPlayers(
-            m_LeaderboardManager->GetLeaderboardID(mode, lobby), lobby,
+            m_LeaderboardManager->GetLeaderboardID(mode, *lobby), *lobby,
             RandomNumberGenerator(m_GameState->AIRNGSeed), true);
     if (m_LeaderboardStatsManager)
         m_LeaderboardStatsManager->UpdateAndSaveLeaderboardStatsForGame(*m_GameState, mode, LocalPlayerId());
@@ -351,7 +353,7 @@ Task<> GameOverViewState::RunRankedSteps() {
     if (reply) {
         ScoreSubmissionFailed = false;
         LeaderboardManager::AddOrUpdateScoreForPlayersFromScoreResult(
-            *reply, lobby.UserData, m_PlayerRankings, *m_LeaderboardManager);
+            *reply, lobby->UserData, m_PlayerRankings, *m_LeaderboardManager);
         co_return;
     }
     // Without a result the game goes on without ranks: straight to the reveal, and no ranking screen.

@@ -1,6 +1,7 @@
 #include "app/logging/LoggingManager.h"
 #include "app/settings/SettingsManager.h"
 #include "core/time/Clock.h"
+#include "endgame/EndGameView.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
@@ -10,14 +11,19 @@
 #include "engine/widgets/ScrollList.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/core/values/Profiles.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/content/DataProvider.h"
+#include "rules/scoring/ScoreCalculator.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/GameViewManager.h"
 #include "support/game/FakeHub.h"
 #include "support/game/FakeInternetStatus.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "ui/bindings/BindingManager.h"
+
+#include <gmock/gmock.h>
 
 namespace Corvanta {
 namespace {
@@ -156,6 +162,44 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     for (const std::string& favourite : favourites)
         EXPECT_TRUE(Shows(favourite)) << favourite;
     EXPECT_TRUE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey("Kettrim"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// A lobby record may come in while the end of the game is being ranked, as when the other player is seen
+// online again after a stall, and it takes the place of the game state's copy; the ranking must not go on
+// reading the copy that went. Here one comes every frame of the end, from the moment the game is called over
+// at its first turn as the developers' end button does. A read of the old copy shows at once in the
+// sanitizer build; elsewhere it reads freed memory, which ended games without their ranking.
+TEST_F(LeaderboardPlayTest, LobbyRecordsArrivingThroughoutTheEndStillLeadToTheRanking) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    GameState& state = Get<GameState>();
+    ScriptedPlayer player(*this, User, 3);
+    for (int round = 0; round < 3000 && User.CurrentScreen() != "MakeMove"; ++round)
+        if (!player.Act())
+            Step(5);
+    ASSERT_EQ(User.CurrentScreen(), "MakeMove");
+    ScoreCalculator::CalculateFinalScores(state);
+    state.AfterUpdatesViewState = GameViewStateType::GameOver;
+    Get<GameViewManager>().SetViewState(GameViewStateType::GameOver);
+
+    auto& lobbies = Get<ILobbyManager>();
+    const auto isOver = [&] {
+        return User.FindTarget("ContinueToRankingButton") || User.FindTarget("MenuButton");
+    };
+    // Until the reveal begins, which comes after the result is back.
+    for (int frame = 0; frame < 3600 && !Get<EndGameView>().IsShowing(); ++frame) {
+        lobbies.OnLobbyDataUpdated(std::make_shared<LobbyData>(*state.LobbyData));
+        Step(1);
+    }
+    for (int round = 0; round < 120 && !isOver(); ++round)
+        Step(30);
+    EXPECT_THAT(Logged.Errors, testing::Each(testing::Not(testing::HasSubstr("nobody awaited"))));
+    ASSERT_TRUE(User.FindTarget("ContinueToRankingButton")) << "at " << User.CurrentScreen();
+    User.Press("ContinueToRankingButton");
+    ASSERT_TRUE(ReachesStage(LeaderboardRankingScreenView::RankingScreenStage::ViewProgress));
+    EXPECT_TRUE(Shows(fmt::format("+{0}", Ranking().Change().ScoreChange)));
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -10,6 +10,7 @@
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
@@ -110,6 +111,16 @@ protected:
 
     static size_t EventCount(RemoteDevice& device) {
         return device.Ask({{"do", "game"}}).at("events").as_array().size();
+    }
+    /// Whether the last move that the device has played is a turn's start that it made for an absent player.
+    static bool EndsWithAForcedTurnStart(RemoteDevice& device) {
+        const Json::Value game = device.Ask({{"do", "game"}});
+        const Json::Array& events = game.at("events").as_array();
+        if (events.empty())
+            return false;
+        const Json::Value command = Json::Parse(std::string(events.back().at("Data").as_string()));
+        return std::string_view(command.at("$type").as_string()).starts_with("Corvanta.TurnStartCommand") &&
+               command.at("m_ForcedMove").as_bool();
     }
     Json::Value MyGame() { return Json::Parse(User.Answer(R"({"do":"game"})")); }
 
@@ -215,11 +226,7 @@ protected:
     }
 };
 
-// Off while a fault is open: on a busy machine, in runs where Bo's program forced one of Ann's turns, Bo's
-// program logged "A task failed and nobody awaited it: std::bad_alloc" as it entered the game's end, and
-// stayed there without the ranking. Its cause is not yet found; on a quieter machine the test passes.
-TEST_F(OnlineTwoDesktopsRankedTest,
-       DISABLED_TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
+TEST_F(OnlineTwoDesktopsRankedTest, TheRankedGameEndsOnBothRankingScreensAndTheRematchSeatsBothInANewLobby) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     RemoteDevice bo("desktop", Server.Url());
     ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
@@ -229,6 +236,19 @@ TEST_F(OnlineTwoDesktopsRankedTest,
     // Bo only draws and keeps his tickets, so Ann's tracks win.
     ScriptedPlayer ann(*this, User, 3);
     DeckDrawer drawer(bo);
+    // Ann's program stalls as her last turn comes round, so Bo's device starts the turn for her. Once she is
+    // back, the lobby records that she is online again can reach Bo while his end of the game is ranked.
+    ASSERT_TRUE(PlayUntil(ann, drawer,
+                          [&] {
+                              const GameState& state = Get<GameState>();
+                              return state.FinalTurnPlayer == Get<LocalPlayerManager>().PlayerId &&
+                                     state.CurrentPlayer() != state.FinalTurnPlayer;
+                          }))
+        << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
+    for (int round = 0; round < 3000 && !EndsWithAForcedTurnStart(bo); ++round)
+        if (!drawer.Act())
+            bo.Step(30);
+    ASSERT_TRUE(EndsWithAForcedTurnStart(bo)) << bo.LastLogLines(40);
     ASSERT_TRUE(PlayUntil(ann, drawer,
                           [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; }))
         << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
