@@ -1,7 +1,6 @@
 #include "frontend/hub/InviteToGame.h"
 
 #include "app/settings/SettingsManager.h"
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
@@ -11,6 +10,7 @@
 #include "frontend/start/LoadingPopup.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/HubManager.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/social/friends/PublicProfileSummaryDataExtensions.h"
 #include "multiplayer/records/LobbyData.h"
 #include "ui/input/ICorvantaInput.h"

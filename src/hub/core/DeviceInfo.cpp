@@ -1,6 +1,6 @@
 #include "hub/core/DeviceInfo.h"
 
-#include "app/switches/PlatformChecker.h"
+#include "hub/core/HubHost.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta::VLW::Hub::DeviceInfo {
@@ -20,11 +20,11 @@ DevicePlatform GetDevicePlatform() {
 }
 
 bool IsCurrentDeviceConsole() {
-    return PlatformChecker::IsConsole();
+    return HubSwitches::Current().IsConsole;
 }
 
 bool IsCurrentDeviceMobile() {
-    return PlatformChecker::IsMobile();
+    return HubSwitches::Current().IsMobile;
 }
 
 } // namespace Corvanta::VLW::Hub::DeviceInfo

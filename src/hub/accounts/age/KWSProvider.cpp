@@ -1,9 +1,9 @@
 #include "hub/accounts/age/KWSProvider.h"
 
-#include "app/config/ServiceAddresses.h"
 #include "app/libs/web/WebRequest.h"
 #include "core/Log.h"
 #include "core/data/Json.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 
 namespace Corvanta::VLW::KWS {
@@ -54,7 +54,7 @@ Task<Reply> CallConsentFunction(const char* name, const auto& args) {
 
 void KWSHelper::Init(KWSEnvironment environment) {
     if (environment == KWSEnvironment::Live || environment == KWSEnvironment::Dev)
-        s_CurrentBaseUrl = ServiceAddresses::ParentalConsent();
+        s_CurrentBaseUrl = HubServiceAddresses::Current().ParentalConsent;
     else
         Log::Error(fmt::format("KWSEndpoints: SetEnvironment: Unmapped case [{0}].", environment));
 }
@@ -65,7 +65,7 @@ void KWSHelper::Reset() {
 
 Task<AgeGateResult> KWSProvider::AgeGateAsync(AgeGateArgs args) {
     const std::string query = fmt::format(AGE_GATE, args.Year, args.Month, args.Day);
-    return SendRequestAsync<AgeGateResult>({.Url = ServiceAddresses::Age() + query});
+    return SendRequestAsync<AgeGateResult>({.Url = HubServiceAddresses::Current().Age + query});
 }
 
 Task<CreateKWSAccountResult> KWSProvider::CreateKWSAccountAsync(CreateKWSAccountArgs args) {

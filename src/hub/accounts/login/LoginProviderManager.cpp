@@ -1,7 +1,6 @@
 #include "hub/accounts/login/LoginProviderManager.h"
 
 #include "app/libs/reachability/IInternetStatus.h"
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/data/Enum.h"
 #include "hub/accounts/age/IAgeGate.h"
@@ -10,6 +9,7 @@
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/FullscreenSpinner.h"
 #include "hub/core/utils/PersistentDataManager.h"

@@ -1,7 +1,7 @@
 #include "hub/accounts/profile/CreateProfileUI.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "engine/widgets/InputField.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta::VLW::Hub {

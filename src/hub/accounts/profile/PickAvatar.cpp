@@ -1,6 +1,5 @@
 #include "hub/accounts/profile/PickAvatar.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "hub/accounts/profile/AvatarGroupPanel.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
@@ -8,6 +7,7 @@
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
 #include "ui/bindings/BindingManager.h"

@@ -1,10 +1,10 @@
 #include "hub/accounts/settings/AccountSettings.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "hub/accounts/settings/DeleteAccountFlow.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "ui/bindings/BindingManager.h"
 

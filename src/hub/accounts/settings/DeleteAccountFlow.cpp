@@ -1,12 +1,12 @@
 #include "hub/accounts/settings/DeleteAccountFlow.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "engine/input/Pointer.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "ui/bindings/BindingManager.h"
 

@@ -1,8 +1,8 @@
 #include "hub/accounts/settings/HelpAndSupport.h"
 
-#include "app/config/PackagedSettings.h"
 #include "core/Log.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
 #include "hub/core/platform/UrlOpener.h"
@@ -68,7 +68,7 @@ void HelpAndSupport::OnEnter(bool isResume) {
     HelpAndSupportUI& ui = *m_HelpAndSupportUI;
     ui.ShowBuildInfo(HubManager::HubGame() == VellowayHubGame::LumoraApp);
     ui.ShowUI(true);
-    const PackagedLinks& links = PackagedSettings::Current().Links;
+    const HubLinks links = HubGameSettings::Current().Links;
     ui.OnBackButtonPressed = [this] { OnBackButtonPressed(); };
     ui.OnEULAButtonPressed = [this, url = links.Terms] { OpenLinkAfterSound(url); };
     ui.OnPrivacyPolicyButtonPressed = [this, url = links.PrivacyPolicy] { OpenLinkAfterSound(url); };

@@ -1,14 +1,14 @@
 #include "hub/accounts/settings/SettingsTab.h"
 
-#include "app/config/PackagedSettings.h"
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "engine/input/Pointer.h"
 #include "hub/accounts/settings/DeleteAccountFlow.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -22,7 +22,7 @@ void SettingsTabUI::OnCreated() {
     SignInUIBase::OnCreated();
     UI().SetTextField("BuildVersionText", "[Version: " + std::string(LumoraVersion) + "]");
     UI().SetTextField("AppVersionText", fmt::format("{0} v{1}", ToString(HubManager::HubGame()),
-                                                    PackagedSettings::Current().Version));
+                                                    HubGameSettings::Current().Version));
     UI().SetButtonCallback("BackButton", [this] { OnBackButton.Invoke(); });
     UI().SetButtonCallback("LogoutButton", [this] { OnLogoutButtonPressed.Invoke(); });
     UI().SetButtonCallback("DeleteAccountButton", [this] { OnDeleteAccountButtonPressed.Invoke(); });

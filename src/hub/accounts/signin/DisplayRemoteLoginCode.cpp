@@ -1,6 +1,5 @@
 #include "hub/accounts/signin/DisplayRemoteLoginCode.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "core/async/Wait.h"
@@ -8,6 +7,7 @@
 #include "engine/Engine.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"

@@ -1,12 +1,12 @@
 #include "hub/accounts/signin/SignInViewState.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/ILumoraAudioPlayer.h"
 #include "hub/core/cloud/HubAPIRecords.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 

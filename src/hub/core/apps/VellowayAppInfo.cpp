@@ -1,11 +1,10 @@
 #include "hub/core/apps/VellowayAppInfo.h"
 
-#include "app/config/PackagedSettings.h"
-#include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
 #include "core/data/Bytes.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/RegionProvider.h"
 
 namespace Corvanta::Lumora::Infrastructure::InstalledAppsProvider {
@@ -60,8 +59,8 @@ VellowayAppInfo Describe(const Row& row) {
     };
 }
 
-const PackagedLinks& Links() {
-    return PackagedSettings::Current().Links;
+HubLinks Links() {
+    return HubGameSettings::Current().Links;
 }
 
 const VellowayAppInfo* FirstOf(std::optional<Game> game) {
@@ -88,7 +87,7 @@ const VellowayAppInfo* VellowayAppInfo::GetForGame(VellowayHubGame game) {
 }
 
 const VellowayAppInfo* VellowayAppInfo::CurrentApp() {
-    const PackagedSettings& settings = PackagedSettings::Current();
+    const HubGameSettings settings = HubGameSettings::Current();
     if (const VellowayAppInfo* app = FirstOf(TryParseEnum<VellowayHubGame>(settings.HubGame)))
         return app;
     Log::Error("VellowayAppInfo: CurrentApp is null");
@@ -99,15 +98,13 @@ const VellowayAppInfo* VellowayAppInfo::CurrentApp() {
 }
 
 const std::string& VellowayAppInfo::Identifier() const {
-    return PlatformChecker::IsIos()       ? AppleIdentifier
-           : PlatformChecker::IsAndroid() ? AndroidIdentifier
-                                          : StandaloneIdentifier;
+    const HubSwitches device = HubSwitches::Current();
+    return device.IsIos ? AppleIdentifier : device.IsAndroid ? AndroidIdentifier : StandaloneIdentifier;
 }
 
 std::string VellowayAppInfo::GetAppStoreUrl() const {
-    return PlatformChecker::IsIos()       ? IOSWebStoreUrl()
-           : PlatformChecker::IsAndroid() ? AndroidWebStoreURL()
-                                          : GenericWebStoreURL();
+    const HubSwitches device = HubSwitches::Current();
+    return device.IsIos ? IOSWebStoreUrl() : device.IsAndroid ? AndroidWebStoreURL() : GenericWebStoreURL();
 }
 
 std::string VellowayAppInfo::AndroidWebStoreURL() const {

@@ -1,9 +1,9 @@
 #include "hub/core/cloud/HubAPIClient.h"
 
-#include "app/config/PackagedSettings.h"
 #include "app/libs/web/WebRequest.h"
 #include "core/data/Guid.h"
 #include "hub/core/DeviceInfo.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/extensions/JTokenExtensions.h"
 #include "hub/core/utils/PersistentDataManager.h"
@@ -13,7 +13,7 @@ namespace Corvanta::VLW::Hub {
 const OrderedMap<std::string, std::string>& HubAPIHeaders::GetDefaultHeaders() {
     static const OrderedMap<std::string, std::string> DefaultHeaders{
         {"VellowayHubClientVersion", std::to_string(HubAPIClient::HubClientVersion)},
-        {"VellowayHubGameVersion", PackagedSettings::Current().Version},
+        {"VellowayHubGameVersion", HubGameSettings::Current().Version},
         {"LumoraInstallationId", LumoraInstallationId::InstallationId()},
         {"DevicePlatform", ToString(DeviceInfo::GetDevicePlatform())},
         {"VellowayHubGame", ToString(HubManager::HubGame())},

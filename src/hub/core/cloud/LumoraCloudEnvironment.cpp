@@ -1,9 +1,9 @@
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 
-#include "app/config/ServiceAddresses.h"
 #include "core/Log.h"
 #include "core/data/Json.h"
 #include "core/io/Files.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/cloud/HubAPIClient.h"
 
 namespace Corvanta::VLW::Hub {
@@ -18,14 +18,16 @@ public:
 
     LumoraCloudEnvironment Environment() const override { return kEnvironment; }
     std::string PhotonChatAppId() const override { return m_ChatAppId; }
-    std::string AzureBaseURL() const override { return ServiceAddresses::ServerUrl() + "/api/"; }
+    std::string AzureBaseURL() const override { return HubServiceAddresses::Current().ServerUrl + "/api/"; }
     std::string AllGamesMetadataURL() const override { return AssetStore() + "AllGames/AllGames.json"; }
     std::string AvatarJsonURL() const override { return AssetStore() + "Avatars/Avatars.json"; }
     std::string GameIconsJsonURL() const override { return AssetStore() + "GameIcons/GameIcons.json"; }
-    std::string AuthLumoraPlayUrl() const override { return ServiceAddresses::ServerUrl() + "/auth/"; }
+    std::string AuthLumoraPlayUrl() const override {
+        return HubServiceAddresses::Current().ServerUrl + "/auth/";
+    }
 
 private:
-    static std::string AssetStore() { return ServiceAddresses::ServerUrl() + "/assets/"; }
+    static std::string AssetStore() { return HubServiceAddresses::Current().ServerUrl + "/assets/"; }
 
     std::string m_ChatAppId;
 };

@@ -1,7 +1,7 @@
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 
-#include "app/config/PackagedSettings.h"
-#include "app/switches/LumoraScriptingDefineChecker.h"
+#include "hub/core/HubHost.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/utils/PersistentDataManager.h"
 
 namespace Corvanta::Lumora::Infrastructure::Cloud {
@@ -23,7 +23,7 @@ void LumoraCloudTokenProvider::SetToken(std::optional<std::string> token) {
 LumoraGameProvider LumoraGameProvider::LoadFromResources(std::string_view name) {
     if (name != DefaultResourceName)
         return {};
-    return {.Game = TryParseEnum<VellowayHubGame>(PackagedSettings::Current().HubGame)
+    return {.Game = TryParseEnum<VellowayHubGame>(HubGameSettings::Current().HubGame)
                         .value_or(VellowayHubGame::Unknown)};
 }
 

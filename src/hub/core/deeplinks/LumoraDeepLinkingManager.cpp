@@ -1,8 +1,8 @@
 #include "hub/core/deeplinks/LumoraDeepLinkingManager.h"
 
-#include "app/config/ServiceAddresses.h"
 #include "core/Log.h"
 #include "core/data/Json.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/utils/Base64.h"
 #include "ui/platforms/DeepLinkController.h"
@@ -12,11 +12,11 @@
 namespace Corvanta::VLW::Hub {
 
 std::string HubWebAddresses::Invite() {
-    return ServiceAddresses::ServerUrl() + "/invite";
+    return HubServiceAddresses::Current().ServerUrl + "/invite";
 }
 
 std::string HubWebAddresses::Account() {
-    return ServiceAddresses::ServerUrl() + "/account";
+    return HubServiceAddresses::Current().ServerUrl + "/account";
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "hub/core/platform/InstalledAppsProvider.h"
 
-#include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
 #include "core/data/Json.h"
 #include "engine/system/Application.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/apps/VellowayAppInfo.h"
 
 #include <algorithm>
@@ -69,10 +69,10 @@ bool Android_InstalledAppProvider::TryOpenApp(const VellowayAppInfo& appInfo) {
 }
 
 InstalledAppsProvider::InstalledAppsProvider()
-    : m_NativeBridge(PlatformChecker::IsAndroid() ? std::unique_ptr<IInstalledAppProviderBridge>(
-                                                        std::make_unique<Android_InstalledAppProvider>(
-                                                            std::make_unique<NullInstalledAppPlugin>()))
-                                                  : std::make_unique<NullInstalledAppProviderBridge>()) {}
+    : m_NativeBridge(HubSwitches::Current().IsAndroid ? std::unique_ptr<IInstalledAppProviderBridge>(
+                                                            std::make_unique<Android_InstalledAppProvider>(
+                                                                std::make_unique<NullInstalledAppPlugin>()))
+                                                      : std::make_unique<NullInstalledAppProviderBridge>()) {}
 
 InstalledAppsProvider::InstalledAppsProvider(FromBridge, std::unique_ptr<IInstalledAppProviderBridge> bridge)
     : m_NativeBridge(std::move(bridge)) {}

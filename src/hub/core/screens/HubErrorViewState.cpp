@@ -1,9 +1,9 @@
 #include "hub/core/screens/HubErrorViewState.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/async/Wait.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/ui/HubErrorUI.h"
 
 namespace Corvanta::VLW::Hub {

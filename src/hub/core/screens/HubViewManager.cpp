@@ -1,6 +1,5 @@
 #include "hub/core/screens/HubViewManager.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
@@ -9,6 +8,7 @@
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/ILumoraAudioPlayer.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewState.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"

@@ -1,8 +1,8 @@
 #include "hub/core/screens/NativeProfile.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/social/friends/PublicProfileSummaryDataExtensions.h"
 
 namespace Corvanta::VLW::Hub::NativeProfile {

@@ -1,10 +1,10 @@
 #include "hub/core/screens/Reconnecting.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/ReconnectingUI.h"
 #include "hub/core/ui/RoutineExecutor.h"

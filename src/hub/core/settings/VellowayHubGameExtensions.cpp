@@ -1,8 +1,8 @@
 #include "hub/core/settings/VellowayHubGameExtensions.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "hub/core/apps/VellowayAppInfo.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 
 #include <array>
 

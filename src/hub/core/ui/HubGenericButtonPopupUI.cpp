@@ -1,8 +1,8 @@
 #include "hub/core/ui/HubGenericButtonPopupUI.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "ui/bindings/BindingManager.h"
 
 namespace Corvanta::VLW::Hub {

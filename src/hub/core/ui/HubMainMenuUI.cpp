@@ -1,7 +1,7 @@
 #include "hub/core/ui/HubMainMenuUI.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/ui/UILayer.h"
 #include "ui/bindings/BindingManager.h"
 

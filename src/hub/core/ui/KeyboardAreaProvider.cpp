@@ -1,14 +1,14 @@
 #include "hub/core/ui/KeyboardAreaProvider.h"
 
-#include "app/switches/PlatformChecker.h"
 #include "core/async/Wait.h"
 #include "engine/system/Screen.h"
+#include "hub/core/HubHost.h"
 #include "hub/core/ui/RoutineExecutor.h"
 
 namespace Corvanta::VLW::Hub {
 
 std::unique_ptr<IKeyboardAreaProvider> KeyboardAreaProviderBase::CreateForPlatform() {
-    if (PlatformChecker::IsAndroid())
+    if (HubSwitches::Current().IsAndroid)
         return std::make_unique<AndroidKeyboardAreaProvider>(std::make_unique<WindowDisplayFrame>());
     return std::make_unique<EngineKeyboardAreaProvider>();
 }

@@ -1,6 +1,6 @@
 #include "hub/core/ui/LumoraPopupArgs.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 
 namespace Corvanta::VLW::Hub {
 

@@ -1,12 +1,12 @@
 #include "hub/social/chat/ChatroomConsoles.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/data/Strings.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/screens/NativeProfile.h"
 #include "hub/core/settings/LumoraHostDefaults.h"

@@ -1,6 +1,5 @@
 #include "hub/social/chatinfo/SelectFriendsForChat.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/data/Sorting.h"
 #include "core/data/Strings.h"
@@ -9,6 +8,7 @@
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/screens/NativeProfile.h"

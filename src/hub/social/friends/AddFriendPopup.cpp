@@ -1,9 +1,9 @@
 #include "hub/social/friends/AddFriendPopup.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/input/LumoraInputAction.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/NativeProfile.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "ui/bindings/BindingManager.h"

@@ -1,6 +1,5 @@
 #include "hub/social/friends/FriendInfo.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/DeviceInfo.h"
@@ -8,6 +7,7 @@
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/HubSounds.h"
 #include "hub/core/input/LumoraInputAction.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/screens/NativeProfile.h"

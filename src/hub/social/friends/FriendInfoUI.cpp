@@ -1,8 +1,8 @@
 #include "hub/social/friends/FriendInfoUI.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/extensions/DateTimeExtensions.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/ui/UILayer.h"
 #include "ui/bindings/BindingManager.h"

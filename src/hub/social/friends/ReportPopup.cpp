@@ -1,10 +1,10 @@
 #include "hub/social/friends/ReportPopup.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/input/LumoraInputAction.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <fmt/format.h>

@@ -1,12 +1,12 @@
 #include "hub/social/groups/CreateGroupConsoles.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/HubSounds.h"
 #include "hub/core/input/LumoraInputAction.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"

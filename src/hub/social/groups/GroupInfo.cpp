@@ -1,11 +1,11 @@
 #include "hub/social/groups/GroupInfo.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"

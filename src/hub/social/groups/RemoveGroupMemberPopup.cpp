@@ -1,10 +1,10 @@
 #include "hub/social/groups/RemoveGroupMemberPopup.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "core/async/Wait.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/input/LumoraInputAction.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/NativeProfile.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "ui/bindings/BindingManager.h"

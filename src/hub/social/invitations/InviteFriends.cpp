@@ -1,9 +1,9 @@
 #include "hub/social/invitations/InviteFriends.h"
 
-#include "app/switches/LumoraScriptingDefineChecker.h"
 #include "hub/accounts/sharing/IHubSharingManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "ui/bindings/BindingManager.h"
 
