@@ -1,8 +1,10 @@
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
+#include "rules/scoring/ScoreCalculator.h"
 #include "support/Frames.h"
 #include "support/game/SignedInBoards.h"
+#include "support/rules/SmallGame.h"
 
 #include <gtest/gtest.h>
 
@@ -11,18 +13,31 @@ namespace {
 
 using namespace Lumora::Infrastructure::CloudSaveProvider;
 
-/// The account's save as the hub hands it out, and every record written back.
+/// The account's save as the hub hands it out, and every record written back, which becomes the save the
+/// cloud hands out next. Reads can be held, to be answered with the save as it stands then.
 struct FakeCloudSaves : ILumoraCloudSaveProvider, ILumoraCloudSaveStore {
     GetCloudSavesResult Reply;
     std::vector<Json::Object> Written;
+    bool HoldReads = false;
+    std::vector<Promise<GetCloudSavesResult>> HeldReads;
 
     void Init(VLW::Hub::IHubProfileManager&) override {}
     Task<GetCloudSavesResult> GetCloudSaveForCurrentGameAsync(std::vector<VellowayHubGame>, int) override {
-        return CompletedTask(Reply);
+        if (!HoldReads)
+            return CompletedTask(Reply);
+        return HeldReads.emplace_back().GetTask();
     }
     Task<VLW::Hub::PlayerSavesCloudSaveResult> SetCloudSaveAsync(Json::Object data) override {
         Written.push_back(data);
+        Reply.OnlineSave = VLW::Hub::CloudSave{.Data = data};
         return CompletedTask(VLW::Hub::PlayerSavesCloudSaveResult{});
+    }
+    /// Answers the reads waiting now with the save as it stands now, as the cloud would have read it for
+    /// each before any of them wrote; the reads they lead to wait for the next call.
+    void AnswerReads() {
+        const GetCloudSavesResult now = Reply;
+        for (const auto& read : std::exchange(HeldReads, {}))
+            read.SetResult(now);
     }
 };
 
@@ -86,6 +101,48 @@ TEST_F(LeaderboardStatistics, TheCopyWithMoreHoursWinsAndSavesComeThreeSecondsAp
     RunSeconds(3.1);
     EXPECT_EQ(Cloud.Written.size(), 2u);
     EXPECT_FALSE(Stats.IsSaving());
+}
+
+// A game can end, play time fall due and a season's end be recorded while another of them still waits for
+// the cloud. Each changes the record it read and writes it whole; none may write over another's change.
+TEST_F(LeaderboardStatistics, UpdatesThatOverlapKeepEachOthersChanges) {
+    SmallGame game("Kettrim", 2);
+    game.State.LobbyData->LobbyRoomData.MapName = "Kettrim";
+    game.State.LobbyData->LobbyRoomData.GameMode = GameModeType::Singleplayer;
+    ScoreCalculator::CalculateFinalScores(game.State);
+    const std::map<std::string, std::function<void()>> updates = {
+        {"game",
+         [&] {
+             Stats.UpdateAndSaveLeaderboardStatsForGame(game.State, GameModeType::Singleplayer,
+                                                        PlayerIdType::Player1);
+         }},
+        {"time", [&] { Stats.UpdateTimePlayed(1800); }},
+        {"season", [&] { Stats.RecordSeenSeasonEnd(4); }},
+    };
+    for (const auto& order : {std::vector<std::string>{"season", "time", "game"},
+                              std::vector<std::string>{"game", "time", "season"}}) {
+        SCOPED_TRACE(order.front() + " first");
+        Cloud.Reply.OnlineSave = SaveOf(2);
+        Cloud.HoldReads = true;
+        for (const std::string& update : order)
+            updates.at(update)();
+        // The cloud answers within a frame, quicker than the spacing between saves.
+        for (int frame = 0; frame < 60 * 12; ++frame) {
+            Cloud.AnswerReads();
+            RunFrames(1);
+        }
+        EXPECT_TRUE(Cloud.HeldReads.empty());
+        EXPECT_FALSE(Stats.IsSaving());
+
+        const auto kept = Json::FromValue<LeaderboardStats>(Json::Value(Cloud.Reply.OnlineSave->Data));
+        EXPECT_DOUBLE_EQ(kept.TotalHoursPlayed, 2.5);
+        EXPECT_EQ(kept.TotalGamesPlayedSP, 1);
+        const int* mapGames = kept.MapUsageCounts.Find("Kettrim");
+        EXPECT_TRUE(mapGames && *mapGames == 1);
+        const bool* seen = kept.SeenSeasonPopup.Find(4);
+        EXPECT_TRUE(seen && *seen);
+        EXPECT_EQ(kept.TotalGamesWon - kept.TotalGamesWonSP, 12) << "the record's own counts stay";
+    }
 }
 
 TEST(LeaderboardGameStatistics, AGameAddsItsCountsAveragesAndTheMapsBestScore) {

@@ -132,17 +132,24 @@ Task<bool> LeaderboardStatsManager::HaveSeenSeasonEnd(int season) {
 }
 
 void LeaderboardStatsManager::RecordSeenSeasonEnd(int season) {
-    RecordSeen(season);
+    Update([season](LeaderboardStats& stats) {
+        stats.SeenSeasonPopup[season] = true;
+        LoggingManager::Log(LogFlags::LeaderboardStatistics,
+                            fmt::format("Leaderboard Season recording Seen {0}", season));
+    });
 }
 
-Task<> LeaderboardStatsManager::RecordSeen(int season) {
+void LeaderboardStatsManager::Update(std::function<void(LeaderboardStats&)> change) {
+    m_LastUpdate = RunUpdate(m_LastUpdate, std::move(change));
+}
+
+Task<> LeaderboardStatsManager::RunUpdate(Task<> previous, std::function<void(LeaderboardStats&)> change) {
+    co_await WhenAny(previous); // however it ended
     std::optional<LeaderboardStats> stats = co_await LoadForUpdate();
     if (!stats)
         co_return;
-    stats->SeenSeasonPopup[season] = true;
-    SaveLeaderboardStats(std::move(*stats));
-    LoggingManager::Log(LogFlags::LeaderboardStatistics,
-                        fmt::format("Leaderboard Season recording Seen {0}", season));
+    change(*stats);
+    co_await RunSave(std::move(*stats));
 }
 
 namespace {
@@ -227,30 +234,16 @@ void LeaderboardStatsManager::AddGame(LeaderboardStats& stats, const GamePlayed&
 
 void LeaderboardStatsManager::UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState,
                                                                    GameModeType mode, PlayerIdType player) {
-    UpdateForGame(ReadGame(gameState, mode, player));
-}
-
-Task<> LeaderboardStatsManager::UpdateForGame(GamePlayed game) {
-    std::optional<LeaderboardStats> stats = co_await LoadForUpdate();
-    if (!stats)
-        co_return;
-    AddGame(*stats, game);
-    SaveLeaderboardStats(std::move(*stats));
+    Update([game = ReadGame(gameState, mode, player)](LeaderboardStats& stats) { AddGame(stats, game); });
 }
 
 void LeaderboardStatsManager::UpdateTimePlayed(double seconds) {
-    AddTimePlayed(seconds);
-}
-
-Task<> LeaderboardStatsManager::AddTimePlayed(double seconds) {
-    std::optional<LeaderboardStats> stats = co_await LoadForUpdate();
-    if (!stats)
-        co_return;
-    stats->TotalHoursPlayed += seconds / 60 / 60;
-    LoggingManager::Log(LogFlags::LeaderboardStatistics,
-                        fmt::format("Updated Time Played to {0:.4f} ", stats->TotalHoursPlayed) +
-                            fmt::format("Time Passed {0}", seconds));
-    SaveLeaderboardStats(std::move(*stats));
+    Update([seconds](LeaderboardStats& stats) {
+        stats.TotalHoursPlayed += seconds / 60 / 60;
+        LoggingManager::Log(LogFlags::LeaderboardStatistics,
+                            fmt::format("Updated Time Played to {0:.4f} ", stats.TotalHoursPlayed) +
+                                fmt::format("Time Passed {0}", seconds));
+    });
 }
 
 Task<std::optional<LeaderboardStatisticsResponse>> LeaderboardStatsManager::GetBackendStats() {

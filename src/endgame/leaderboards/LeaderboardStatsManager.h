@@ -83,15 +83,18 @@ private:
     /// no copy, since writing then would put a near-empty record over the account's.
     Task<std::optional<LeaderboardStats>> LoadForUpdate();
     Task<> RunSave(LeaderboardStats stats);
-    Task<> RecordSeen(int season);
-    Task<> UpdateForGame(GamePlayed game);
-    Task<> AddTimePlayed(double seconds);
+    /// Reads the record, changes it and writes it back, once the update before has written its own: updates
+    /// that overlap (a game's end and play time falling due) each start from what the last one wrote, so
+    /// none writes over another's change.
+    void Update(std::function<void(LeaderboardStats&)> change);
+    Task<> RunUpdate(Task<> previous, std::function<void(LeaderboardStats&)> change);
     static LeaderboardStats Choose(const Saves& saves);
 
     LeaderboardManager* m_LeaderboardManager = nullptr;
     CloudSaveManager* m_CloudSaveManager = nullptr;
     int64_t m_LastSaveTimeUTC = -1;
     int m_Saving = 0;
+    Task<> m_LastUpdate; ///< The update that the next one waits for.
 };
 
 } // namespace Corvanta
