@@ -557,6 +557,9 @@ void GameLobbyUIMenu::OnFriendRequestsUpdated(const HubManager::FriendRequests& 
                                               const HubManager::FriendRequests& received) {
     Log::Info(fmt::format("{0} - OnUpdateFriendRequestLists - sentCount: {1}, receivedCount: {2}", TypeName(),
                           sent.size(), received.size()));
+    // A request just sent takes its seat's add-friend button away, which only a drawing of the seats does.
+    if (m_IsStateActive && m_LobbyData)
+        SetPlayerSlots();
     // A child whose parent has not allowed friends from lobbies is not asked either.
     if (received.empty() || IsControllerBuild() || !m_IsAllowedToAddFriends)
         return;

@@ -220,7 +220,7 @@ public:
     OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const;
     FriendOnlineStatus GetFriendOnlineStatus(const std::string& vellowayId) const;
     /// The friends manager's own list: it changes with every download.
-    const FriendRequests& GetAllSentFriendRequests() const;
+    virtual const FriendRequests& GetAllSentFriendRequests() const;
     /// The received requests still to answer.
     FriendRequests GetAllReceivedFriendRequests() const;
     void AddFriendByVellowayId(const std::string& vellowayId, const std::string& message,

@@ -448,6 +448,23 @@ TEST_F(OnlineLobbyTest, AFriendRequestFromTheLobbyCanBeAnswered) {
     Logged.Errors.clear();
 }
 
+TEST_F(OnlineLobbyTest, AFriendRequestSentFromTheLobbyTakesItsSeatsButtonAway) {
+    BoardToMainMenu();
+    HostWithFriend();
+    const auto isPressable = [&] {
+        const auto button = User.FindTarget("Seat2/AddFriendButton");
+        return button && button->IsEnabled;
+    };
+    ASSERT_TRUE(StepUntil(isPressable, 1));
+    VLW::Hub::FriendRequest request;
+    request.FriendId = "friend";
+    request.FriendRequestState = VLW::Hub::FriendRequestState::Pending;
+    auto& hub = dynamic_cast<FakeHub&>(Get<HubManager>());
+    hub.SentFriendRequests = {request};
+    hub.OnFriendRequestsUpdated(hub.SentFriendRequests, {});
+    EXPECT_TRUE(StepUntil([&] { return !isPressable(); }, 1));
+}
+
 TEST_F(OnlineLobbyTest, OthersSeeAComputerPlayersNewDifficulty) {
     BoardToMainMenu();
     GameLobbyUIMenu& lobby = HostWithFriend();

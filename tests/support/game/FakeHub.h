@@ -11,12 +11,14 @@ public:
     std::string AccountToken;
     std::vector<std::string> BlockedUserIds;
     GameInvites Invites;
+    FriendRequests SentFriendRequests;
 
     bool IsHubLoggedIn() const override { return Account.has_value(); }
     bool IsHubReady() const override { return Account.has_value(); }
     Profile GetPublicProfile() const override { return Account; }
     std::vector<std::string> GetBlockedUserIds() const override { return BlockedUserIds; }
     Task<GameInvites> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
+    const FriendRequests& GetAllSentFriendRequests() const override { return SentFriendRequests; }
     std::string Token() const override { return AccountToken; }
     ILumoraCloudTokenProvider* CloudTokenProvider() const override { return const_cast<FakeHub*>(this); }
 };
