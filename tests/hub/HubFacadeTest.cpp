@@ -115,6 +115,33 @@ TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfChatAndSocial) {
     }
 }
 
+// The front end's menus, and the hub's UI with them, are built again after every game: the new UI offers the
+// Social tab as the login did, so that friends stay within reach after a game.
+TEST_F(HubFacade, ARebuiltHubUIOffersTheSocialTabAsTheLoginDid) {
+    const struct {
+        std::optional<ChildPermissions> Child;
+        bool MayChat;
+    } cases[] = {
+        {std::nullopt, true},
+        {ChildPermissions{.Permissions = {{"Lumora.AccountCreation", true}, {"Lumora.TextChat", false}}},
+         false},
+    };
+    for (const auto& [child, mayChat] : cases) {
+        AttachView();
+        SignIn({.VellowayId = "kid", .ChildPermissions = child});
+        Root.Destroy();
+        Step();
+        AttachView();
+        Hub.ShowHub(HubTabType::Profile);
+        Step();
+        EXPECT_EQ(std::ranges::count(TargetIds(), "SocialTab"), mayChat ? 1 : 0) << mayChat;
+        EXPECT_EQ(std::ranges::count(TargetIds(), "ProfileTab"), 1);
+        Hub.CloseHub();
+        Root.Destroy();
+        Step();
+    }
+}
+
 // The friends and groups are asked for after every login, though nothing shows them yet.
 TEST_F(HubFacade, EveryLoginAsksForTheFriendsAndGroups) {
     SignIn();

@@ -162,9 +162,13 @@ void HubManager::InitialiseHubView(HubViewManager& hubViewManager) {
         m_LoginProviderManager->Initialise(hubViewManager);
     if (m_GenericLumoraPopupProvider)
         m_GenericLumoraPopupProvider->SetLumoraPopup(&hubViewManager.LumoraPopup());
-    // Requests that came while the game ran, with no UI to show them, are carried out now.
-    if (IsHubLoggedIn())
+    if (IsHubLoggedIn()) {
+        // The menus are built again after every game, long after the login that offered the Social tab:
+        // a new menu offers it as that login did.
+        hubViewManager.ShowSocialButton(CanTextChat());
+        // Requests that came while the game ran, with no UI to show them, are carried out now.
         RunDeepLinkQueue();
+    }
 }
 
 void HubManager::OnHubViewManagerDestroyed() {
