@@ -83,9 +83,10 @@ struct Leaderboards : testing::Test {
     }
 
     /// A lobby of these accounts, each in the next seat, that has begun.
-    std::string StartedGame(const std::vector<WirePlayer::HubAccount>& accounts) {
+    std::string StartedGame(const std::vector<WirePlayer::HubAccount>& accounts, Object setUp = {}) {
         WirePlayer owner(Server.Url(), accounts.front());
-        const std::string game = owner.Create({{"UserData", Object{{"PlayerIdType", 1}}}});
+        const std::string game =
+            owner.Create({{"UserData", Object{{"PlayerIdType", 1}}}, {"LobbyData", std::move(setUp)}});
         for (int seat = 1; seat < Count(accounts); ++seat)
             EXPECT_EQ(WirePlayer(Server.Url(), accounts[seat])
                           .Join(game, {{"UserData", Object{{"PlayerIdType", seat + 1}}}})
@@ -243,6 +244,29 @@ TEST_F(Leaderboards, AResultMustNameTheFinishedTablesSeatsAsTheyAre) {
     const Object reply =
         Call("SubmitScoreQVTV2", cy, Result(game, 2, {Seat(Ann.Id, 90), Seat(Bo.Id, 90), Seat(cy.Id, 70)}));
     EXPECT_EQ(Field(reply.at("LeaderboardChanges").as_array(), "ScoreChange"), (std::vector{10, 10, 0}));
+}
+
+// Nobody marks a long-distance game finished: at its end each player gives up the seat on the way out. Its
+// result counts while the table is still in play, and the players' leaving changes nothing after it.
+TEST_F(Leaderboards, ALongDistanceGameCountsWhileItsTableIsStillInPlay) {
+    const Array scores{Seat(Ann.Id, 42), Seat(Bo.Id, 24)};
+    const struct {
+        int Timer;
+        bool Counts;
+    } tables[] = {{1, false}, {4, true}, {5, true}};
+    for (const auto& [timer, counts] : tables) {
+        const std::string game = StartedGame({Ann, Bo}, {{"TimerMode", timer}});
+        const Object reply = Call("SubmitScoreQVTV2", Bo, Result(game, counts ? 5 : 6, scores));
+        ASSERT_EQ(OutcomeOf(reply), counts ? "OK" : "InvalidResultSubmission") << timer;
+        if (!counts)
+            continue;
+        const Array changes = reply.at("LeaderboardChanges").as_array();
+        for (const auto& player : {Ann, Bo})
+            EXPECT_EQ(Call("ResignGameQvt", player, Result(game, 5, scores)).at("LeaderboardChange"),
+                      changes[player.Id == Ann.Id ? 0 : 1]);
+    }
+    EXPECT_EQ(Row(Ann, Ann.Id).at("GamesPlayed"), 2);
+    EXPECT_EQ(Row(Ann, Bo.Id).at("GamesPlayed"), 2);
 }
 
 TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {

@@ -2,6 +2,7 @@
 
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "multiplayer/records/GameSpeed.h"
 #include "server/http/QuietLog.h"
 
 #include <set>
@@ -42,6 +43,17 @@ std::vector<Seat> SeatsOf(const Lobby& lobby) {
             seats.push_back({userId, CorvantaBotRanking::Easy});
     }
     return seats;
+}
+
+/// A live game is over once one of its players has marked it finished. A long-distance game never is: its
+/// players give up their seats on the way out, so its result comes while the table is still in play.
+bool IsOver(const Lobby& lobby) {
+    if (lobby.Info.LobbyState == LobbyState::GameFinished)
+        return true;
+    const auto* setup = lobby.Info.LobbyData.if_object();
+    const auto* timer = setup ? setup->if_contains("TimerMode") : nullptr;
+    return lobby.Info.LobbyState == LobbyState::GameInProgress && timer && timer->is_int64() &&
+           GameSpeedExtensions::IsAsync(static_cast<GameSpeed>(timer->get_int64()));
 }
 
 const Seat* FindSeat(const std::vector<Seat>& seats, const std::string& id) {
@@ -136,7 +148,7 @@ std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
             Invalid("This is not a single-player game");
         CheckSinglePlayer(caller, args);
     } else {
-        if (!lobby || lobby->Info.LobbyState != LobbyState::GameFinished)
+        if (!lobby || !IsOver(*lobby))
             Invalid("Only a finished game counts");
         seats = SeatsOf(*lobby);
         // Only those still at the table send its result.
