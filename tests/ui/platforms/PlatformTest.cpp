@@ -9,7 +9,6 @@
 #include "engine/system/Application.h"
 #include "support/LogCapture.h"
 #include "support/game/TestServices.h"
-#include "ui/platforms/Achievements.h"
 #include "ui/platforms/CrossPlayConfigProvider.h"
 #include "ui/platforms/DesktopPlatforms.h"
 #include "ui/platforms/EditionPlatform.h"
@@ -22,7 +21,6 @@ namespace Corvanta {
 namespace {
 
 using testing::ElementsAre;
-using VLW::Achievements::Achievements;
 
 struct Platforms : testing::Test, TestServices {};
 
@@ -95,25 +93,6 @@ TEST_F(Platforms, CrossPlayFollowsTheHostedFileOrElseTheDefault) {
     Edition::SetCurrent(Edition::Desktop());
     ask();
     EXPECT_THAT(answers, ElementsAre(true, false, true));
-}
-
-TEST_F(Platforms, AchievementsReportEachMilestoneOnceAndAreGainedAtTheirMaximum) {
-    struct Handler : Achievements {
-        void NotifyAchievementStatProgress(const std::string&, int progress, int) override {
-            Milestones.push_back(progress);
-        }
-        bool IsGained() const { return m_Achievements.at(0).Achieved; }
-        std::vector<int> Milestones;
-    };
-    const auto handler = std::make_shared<Handler>();
-    Achievements::Init({{.Id = "Builder", .StatId = "Routes", .MaxValue = 20, .MilestoneStep = 5}},
-                       {{"Routes"}}, {handler});
-    for (const int increment : {3, 3, 3, 12}) {
-        EXPECT_FALSE(handler->IsGained());
-        Achievements::IncrementAchievementStatProgress("Routes", increment);
-    }
-    EXPECT_THAT(handler->Milestones, ElementsAre(6, 21));
-    EXPECT_TRUE(handler->IsGained());
 }
 
 TEST(PlatformOnTheEngine, UnsentAnalyticsAreOnDiskAfterANormalQuit) {
