@@ -7,6 +7,7 @@
 #include "core/ScopeExit.h"
 #include "engine/Engine.h"
 #include "engine/system/Application.h"
+#include "multiplayer/records/PlayerUtilities.h"
 #include "support/LogCapture.h"
 #include "support/game/TestServices.h"
 #include "ui/platforms/CrossPlayConfigProvider.h"
@@ -79,6 +80,29 @@ TEST_F(Platforms, TheConsolesHaveTheirTextsAndCodes) {
          {std::pair("EN", -1), {"en-US", 1}, {"pt-PT", 7}, {"en-GB", 18}, {"uk", 30}})
         EXPECT_EQ(VLW::PS4::Languages::GetLanguageNumberFromLanguageCode(code), number);
     EXPECT_EQ(VLW::GameCore::XboxStatusCodes::LoggableString(0x80004005), "ERROR: 0x80004005 - E_FAIL");
+}
+
+TEST_F(Platforms, OnAConsoleTheLocalPlayerGoesByThePlatformsName) {
+    struct NamedPlatform : Platform {
+        std::string GetDisplayName() override { return Name; }
+        std::string Name = "Pilot";
+    };
+    const Edition before = Edition::Current();
+    const ScopeExit restore([before] { Edition::SetCurrent(before); });
+    const LobbyUserData user{.UserId = "u1", .DisplayName = "Lobby Name"};
+
+    auto& platform = Platform::Init<NamedPlatform>({Settings});
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Lobby Name") << "not a console";
+    Edition console = before;
+    console.IsConsole = true;
+    Edition::SetCurrent(console);
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Pilot");
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(false, user), "Lobby Name");
+    platform.Name.clear();
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Lobby Name") << "the platform has no name";
+    platform.Name = "Pilot";
+    Platform::Reset();
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Lobby Name") << "no platform";
 }
 
 TEST_F(Platforms, CrossPlayFollowsTheHostedFileOrElseTheDefault) {
