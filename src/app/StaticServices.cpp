@@ -8,10 +8,10 @@
 #include "app/libs/storage/PersistentStorage.h"
 #include "app/libs/storage/WhoAmI.h"
 #include "app/libs/web/WebRequest.h"
+#include "endgame/achievements/Achievements.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "multiplayer/client/PlexorSettings.h"
 #include "tutorials/FrontEndFTUE.h"
-#include "ui/platforms/Achievements.h"
 #include "ui/platforms/Platform.h"
 
 namespace Corvanta {

@@ -1,8 +1,8 @@
 #include "board/UIThemeManager.h"
 
 #include "engine/scene/Fields.h"
+#include "hud/cards/themes/ThemedSceneObject.h"
 #include "rules/state/GameState.h"
-#include "ui/components/ThemedSceneObject.h"
 
 namespace Corvanta {
 

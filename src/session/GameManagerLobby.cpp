@@ -3,6 +3,7 @@
 #include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
 #include "core/data/Strings.h"
+#include "endgame/achievements/Achievements.h"
 #include "multiplayer/client/IMultiplayerWebsocket.h"
 #include "multiplayer/connection/InGameConnectionManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -16,7 +17,6 @@
 #include "session/GameViewManager.h"
 #include "session/IGameExit.h"
 #include "session/IGameTable.h"
-#include "ui/platforms/Achievements.h"
 #include "ui/platforms/consoles/CorvantaPS4Platform.h"
 
 namespace Corvanta {

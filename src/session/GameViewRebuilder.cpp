@@ -14,6 +14,7 @@
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/cards/themes/ThemeManager.h"
+#include "hud/cards/themes/ThemedSceneObject.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
@@ -22,7 +23,6 @@
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/viewstates/opening/SeatTrainTemplates.h"
-#include "ui/components/ThemedSceneObject.h"
 
 namespace Corvanta {
 

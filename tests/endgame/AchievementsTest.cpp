@@ -1,4 +1,4 @@
-#include "ui/platforms/Achievements.h"
+#include "endgame/achievements/Achievements.h"
 
 #include "endgame/AchievementManager.h"
 #include "endgame/achievements/AchievementUtility.h"
@@ -225,6 +225,25 @@ TEST_F(Achievements, TheContentHasARowForEveryIdTheRulesReport) {
     for (int stat = 0; stat < int(EAchievementStat::Count); ++stat)
         statNames.push_back(ToString(EAchievementStat(stat)));
     EXPECT_THAT(stats, UnorderedElementsAreArray(statNames));
+}
+
+TEST(AchievementReports, EachMilestoneIsReportedOnceAndTheAchievementIsGainedAtItsMaximum) {
+    struct Handler : VLW::Achievements::Achievements {
+        void NotifyAchievementStatProgress(const std::string&, int progress, int) override {
+            Milestones.push_back(progress);
+        }
+        bool IsGained() const { return m_Achievements.at(0).Achieved; }
+        std::vector<int> Milestones;
+    };
+    const auto handler = std::make_shared<Handler>();
+    VLW::Achievements::Achievements::Init(
+        {{.Id = "Builder", .StatId = "Routes", .MaxValue = 20, .MilestoneStep = 5}}, {{"Routes"}}, {handler});
+    for (const int increment : {3, 3, 3, 12}) {
+        EXPECT_FALSE(handler->IsGained());
+        VLW::Achievements::Achievements::IncrementAchievementStatProgress("Routes", increment);
+    }
+    EXPECT_THAT(handler->Milestones, ElementsAre(6, 21));
+    EXPECT_TRUE(handler->IsGained());
 }
 
 } // namespace

@@ -14,9 +14,19 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The hub is a library that several games embed, so it may include only these of our folders. Every
-/// folder of the sources is on the include path, so only a check like this one holds the rule.
-constexpr std::string_view kHubMayInclude[] = {"hub/", "core/", "engine/", "ui/", "app/libs/"};
+/// The hub is a library that several games embed, built from `hub/`, `ui/` and `app/libs/`, so each of
+/// them may include only these of our folders. The targets keep the game's code out of the hub's link, but
+/// every folder of the sources is on the include path, so only a check like this one keeps its headers out.
+/// The hub asks the edition's switches through its host; the platform layer and the libraries read them.
+struct HubFolder {
+    std::string_view Folder;
+    std::vector<std::string_view> MayInclude;
+};
+const HubFolder kHubFolders[] = {
+    {"hub", {"hub/", "core/", "engine/", "ui/", "app/libs/", "app/logging/"}},
+    {"ui", {"hub/", "core/", "engine/", "ui/", "app/libs/", "app/logging/", "app/switches/"}},
+    {"app/libs", {"hub/", "core/", "engine/", "ui/", "app/libs/", "app/logging/", "app/switches/"}},
+};
 
 struct Include {
     std::string File; ///< From the sources' root.
@@ -26,8 +36,9 @@ struct Include {
     auto operator<=>(const Include&) const = default;
 };
 
-/// Each include of a file below `sources/folder` that reaches one of our folders outside those.
-std::vector<std::string> ForbiddenIncludes(const Files::Path& sources, const Files::Path& folder) {
+/// Each include of a file below `sources/folder` that reaches one of our folders outside `mayInclude`.
+std::vector<std::string> ForbiddenIncludes(const Files::Path& sources, const Files::Path& folder,
+                                           const std::vector<std::string_view>& mayInclude) {
     static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^">]+)[">])");
     std::vector<Include> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / folder)) {
@@ -48,7 +59,7 @@ std::vector<std::string> ForbiddenIncludes(const Files::Path& sources, const Fil
             const std::string seen = path.lexically_normal().generic_string();
             const bool isOurs = isQuoted || std::filesystem::is_directory(sources / *path.begin());
             const auto isAllowed = [&](std::string_view prefix) { return seen.starts_with(prefix); };
-            if (isOurs && std::ranges::none_of(kHubMayInclude, isAllowed))
+            if (isOurs && std::ranges::none_of(mayInclude, isAllowed))
                 found.push_back({std::filesystem::relative(file, sources).generic_string(), index + 1, seen});
         }
     }
@@ -60,8 +71,10 @@ std::vector<std::string> ForbiddenIncludes(const Files::Path& sources, const Fil
 
 TEST(HubDependencies, TheHubIncludesNothingOfTheGame) {
     const Files::Path sources = std::filesystem::canonical(Files::AssetsFolder()).parent_path() / "src";
-    ASSERT_TRUE(std::filesystem::is_directory(sources / "hub"));
-    EXPECT_THAT(ForbiddenIncludes(sources, "hub"), IsEmpty());
+    for (const auto& [folder, mayInclude] : kHubFolders) {
+        ASSERT_TRUE(std::filesystem::is_directory(sources / folder)) << folder;
+        EXPECT_THAT(ForbiddenIncludes(sources, folder, mayInclude), IsEmpty()) << folder;
+    }
 }
 
 TEST(HubDependencies, EveryWayOfReachingTheGameIsFound) {
@@ -83,11 +96,28 @@ TEST(HubDependencies, EveryWayOfReachingTheGameIsFound) {
 #include "session/NotThere.h"
 )");
 
-    EXPECT_THAT(ForbiddenIncludes(sources.Path, "hub"),
+    EXPECT_THAT(ForbiddenIncludes(sources.Path, "hub", kHubFolders[0].MayInclude),
                 ElementsAre("hub/core/Manager.cpp:8: app/switches/Edition.h",
                             "hub/core/Manager.cpp:9: frontend/Angled.h",
                             "hub/core/Manager.cpp:10: frontend/Bridge.h",
                             "hub/core/Manager.cpp:11: session/NotThere.h"));
+}
+
+TEST(HubDependencies, ThePlatformLayerReadsTheSwitchesButNotTheGamesSettings) {
+    const TemporaryFolder sources;
+    std::filesystem::create_directories(sources.Path / "ui/input");
+    Files::WriteAtomically(sources.Path / "ui/input/Input.cpp", R"(#include "ui/input/Input.h"
+#include "app/switches/PlatformChecker.h"
+#include "app/logging/M.h"
+#include "app/config/PackagedSettings.h"
+#include "app/libsmore/Near.h"
+#include "frontend/stack/FrontEndViewStateType.h"
+)");
+
+    EXPECT_THAT(ForbiddenIncludes(sources.Path, "ui", kHubFolders[1].MayInclude),
+                ElementsAre("ui/input/Input.cpp:4: app/config/PackagedSettings.h",
+                            "ui/input/Input.cpp:5: app/libsmore/Near.h",
+                            "ui/input/Input.cpp:6: frontend/stack/FrontEndViewStateType.h"));
 }
 
 } // namespace

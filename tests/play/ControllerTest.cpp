@@ -1,10 +1,10 @@
 #include "core/data/Json.h"
 #include "engine/automation/Targets.h"
+#include "frontend/stack/IconBarManager.h"
 #include "rules/content/DataProvider.h"
 #include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
 #include "ui/input/CorvantaInputManager.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 namespace Corvanta {
 namespace {

@@ -40,6 +40,7 @@
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewStateFactory.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/GameVersionChecker.h"
 #include "frontend/start/LoadingPopup.h"
@@ -57,7 +58,6 @@
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 #include "ui/bindings/IBinder.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 namespace Corvanta {
 namespace {

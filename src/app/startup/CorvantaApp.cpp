@@ -14,7 +14,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/system/StoredSettings.h"
 #include "engine/text/Localisation.h"
-#include "multiplayer/records/PlayerUtilities.h"
 #include "ui/platforms/DeepLinkController.h"
 #include "ui/platforms/EditionPlatform.h"
 
@@ -67,7 +66,6 @@ void CorvantaApp::Start(const AppOptions& options) {
     Texts::SetSource(&kPackagedTexts);
     WebRequest::Init(project.Resolve<IHttpClient>());
     Platform& platform = InitEditionPlatform({settings, options.DataFolder, options.PlatformArguments});
-    PlayerUtilities::SetPlatformNameSource([&platform] { return platform.GetDisplayName(); });
 
     project.BindInstance(platform);
     GlobalInstaller::InstallBindings(project, options.PlatformArguments);
@@ -84,7 +82,6 @@ void CorvantaApp::Start(const AppOptions& options) {
 void CorvantaApp::Stop() {
     M::Reset();
     m_Engine.reset();
-    PlayerUtilities::SetPlatformNameSource({});
     ResetStaticServices();
 }
 

@@ -3,10 +3,10 @@
 #include "core/Log.h"
 #include "core/data/Enum.h"
 #include "endgame/achievements/AchievementUtility.h"
+#include "endgame/achievements/Achievements.h"
 #include "endgame/achievements/GeneralAchievements.h"
 #include "endgame/achievements/MapAchievements.h"
 #include "rules/state/GameState.h"
-#include "ui/platforms/Achievements.h"
 
 namespace Corvanta {
 

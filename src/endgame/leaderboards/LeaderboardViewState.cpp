@@ -11,12 +11,12 @@
 #include "engine/scene/Assets.h"
 #include "engine/widgets/ScrollList.h"
 #include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/IconBarManager.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
 #include "ui/input/CorvantaInputManager.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "core/data/Lists.h"
 #include "frontend/hub/CorvantaLumoraBridge.h"
 #include "frontend/hub/FrontEndInviteFriendsUI.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/LoadingPopup.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/HubManager.h"
@@ -14,7 +15,6 @@
 #include "hub/social/friends/PublicProfileSummaryDataExtensions.h"
 #include "multiplayer/records/LobbyData.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 namespace Corvanta {
 

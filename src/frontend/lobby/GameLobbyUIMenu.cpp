@@ -11,6 +11,7 @@
 #include "frontend/lobby/LobbyBadWords.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
 #include "hub/accounts/age/KwsPermissions.h"
@@ -23,7 +24,6 @@
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 #include "ui/platforms/Platform.h"
 
 #include <fmt/format.h>

@@ -17,6 +17,7 @@
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
 #include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/LoadingPopup.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -25,7 +26,6 @@
 #include "ui/bindings/BindingManager.h"
 #include "ui/input/CorvantaInputManager.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 #include <fmt/format.h>
 

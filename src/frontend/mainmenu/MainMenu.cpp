@@ -19,6 +19,7 @@
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/FrontEndViewStateManager.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "hub/accounts/age/KWSExtensions.h"
@@ -27,7 +28,6 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "tutorials/FrontEndFTUE.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 #include "ui/platforms/DeepLinkController.h"
 #include "ui/platforms/Platform.h"
 

@@ -17,6 +17,7 @@
 #include "frontend/maps/ScrollView.h"
 #include "frontend/play/SelectNumPlayersMenu.h"
 #include "frontend/popups/RuleBookPopupFrontend.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
 #include "hub/core/HubManager.h"
@@ -30,7 +31,6 @@
 #include "ui/components/DropdownSelect.h"
 #include "ui/components/QrCodeController.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 #include <fmt/format.h>
 

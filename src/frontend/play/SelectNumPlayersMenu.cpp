@@ -11,6 +11,7 @@
 #include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/popups/MessagePopup.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/LoadingPopup.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
@@ -19,7 +20,6 @@
 #include "ui/bindings/BindingManager.h"
 #include "ui/input/CorvantaInputManager.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 #include <fmt/format.h>
 

@@ -6,9 +6,9 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "frontend/stack/FrontEndController.h"
+#include "frontend/stack/IconBarManager.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "ui/input/ICorvantaInput.h"
-#include "ui/input/prompts/IconBarManager.h"
 
 namespace Corvanta {
 

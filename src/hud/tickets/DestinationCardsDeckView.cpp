@@ -8,9 +8,9 @@
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
 #include "hud/cards/hand/CardPose.h"
+#include "hud/cards/themes/ThemedSceneObject.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/records/LobbyData.h"
-#include "ui/components/ThemedSceneObject.h"
 
 namespace Corvanta {
 

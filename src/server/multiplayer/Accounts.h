@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiplayer/records/service/RunningPlatform.h"
+#include "app/switches/RunningPlatform.h"
 #include "server/http/Router.h"
 #include "server/hub/HubAccounts.h"
 #include "server/hub/HubTokens.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/switches/RunningPlatform.h"
 #include "core/async/Task.h"
-#include "multiplayer/records/service/RunningPlatform.h"
 
 namespace Corvanta::VLW::Platforms {
 

@@ -5,7 +5,6 @@
 #include "app/libs/web/WebRequest.h"
 #include "app/switches/Edition.h"
 #include "core/async/Wait.h"
-#include "multiplayer/records/PlayerUtilities.h"
 
 namespace Corvanta::VLW::Platforms {
 namespace {
@@ -17,14 +16,12 @@ std::unique_ptr<Platform> s_Platform;
 Platform& Platform::Install(std::unique_ptr<Platform> platform, const PlatformHost& host) {
     s_Platform = std::move(platform);
     FileSystem::Application::persistentDataPath = host.DataFolder;
-    PlayerUtilities::SetPlatformNameSource([] { return s_Platform->GetDisplayName(); });
     s_Platform->InitializeSystems(host);
     s_Platform->OnInit(host);
     return *s_Platform;
 }
 
 void Platform::Reset() {
-    PlayerUtilities::SetPlatformNameSource({});
     FileSystem::Application::persistentDataPath.clear();
     s_Platform.reset();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/switches/RunningPlatform.h"
 #include "core/async/Task.h"
 #include "engine/scene/Assets.h"
-#include "multiplayer/records/service/RunningPlatform.h"
 #include "ui/platforms/IProfanityFilter.h"
 
 #include <any>

@@ -7,9 +7,9 @@
 #include "core/ScopeExit.h"
 #include "engine/Engine.h"
 #include "engine/system/Application.h"
+#include "multiplayer/records/PlayerUtilities.h"
 #include "support/LogCapture.h"
 #include "support/game/TestServices.h"
-#include "ui/platforms/Achievements.h"
 #include "ui/platforms/CrossPlayConfigProvider.h"
 #include "ui/platforms/DesktopPlatforms.h"
 #include "ui/platforms/EditionPlatform.h"
@@ -22,7 +22,6 @@ namespace Corvanta {
 namespace {
 
 using testing::ElementsAre;
-using VLW::Achievements::Achievements;
 
 struct Platforms : testing::Test, TestServices {};
 
@@ -83,6 +82,29 @@ TEST_F(Platforms, TheConsolesHaveTheirTextsAndCodes) {
     EXPECT_EQ(VLW::GameCore::XboxStatusCodes::LoggableString(0x80004005), "ERROR: 0x80004005 - E_FAIL");
 }
 
+TEST_F(Platforms, OnAConsoleTheLocalPlayerGoesByThePlatformsName) {
+    struct NamedPlatform : Platform {
+        std::string GetDisplayName() override { return Name; }
+        std::string Name = "Pilot";
+    };
+    const Edition before = Edition::Current();
+    const ScopeExit restore([before] { Edition::SetCurrent(before); });
+    const LobbyUserData user{.UserId = "u1", .DisplayName = "Lobby Name"};
+
+    auto& platform = Platform::Init<NamedPlatform>({Settings});
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Lobby Name") << "not a console";
+    Edition console = before;
+    console.IsConsole = true;
+    Edition::SetCurrent(console);
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Pilot");
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(false, user), "Lobby Name");
+    platform.Name.clear();
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Lobby Name") << "the platform has no name";
+    platform.Name = "Pilot";
+    Platform::Reset();
+    EXPECT_EQ(PlayerUtilities::GetDisplayName(true, user), "Lobby Name") << "no platform";
+}
+
 TEST_F(Platforms, CrossPlayFollowsTheHostedFileOrElseTheDefault) {
     VLW::Platforms::CrossPlayConfigProvider provider(true);
     std::vector<bool> answers;
@@ -95,25 +117,6 @@ TEST_F(Platforms, CrossPlayFollowsTheHostedFileOrElseTheDefault) {
     Edition::SetCurrent(Edition::Desktop());
     ask();
     EXPECT_THAT(answers, ElementsAre(true, false, true));
-}
-
-TEST_F(Platforms, AchievementsReportEachMilestoneOnceAndAreGainedAtTheirMaximum) {
-    struct Handler : Achievements {
-        void NotifyAchievementStatProgress(const std::string&, int progress, int) override {
-            Milestones.push_back(progress);
-        }
-        bool IsGained() const { return m_Achievements.at(0).Achieved; }
-        std::vector<int> Milestones;
-    };
-    const auto handler = std::make_shared<Handler>();
-    Achievements::Init({{.Id = "Builder", .StatId = "Routes", .MaxValue = 20, .MilestoneStep = 5}},
-                       {{"Routes"}}, {handler});
-    for (const int increment : {3, 3, 3, 12}) {
-        EXPECT_FALSE(handler->IsGained());
-        Achievements::IncrementAchievementStatProgress("Routes", increment);
-    }
-    EXPECT_THAT(handler->Milestones, ElementsAre(6, 21));
-    EXPECT_TRUE(handler->IsGained());
 }
 
 TEST(PlatformOnTheEngine, UnsentAnalyticsAreOnDiskAfterANormalQuit) {

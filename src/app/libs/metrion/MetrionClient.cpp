@@ -1,6 +1,6 @@
 #include "app/libs/metrion/MetrionClient.h"
 
-#include "app/config/PackagedSettings.h"
+#include "app/libs/host/LibraryHost.h"
 #include "app/libs/storage/StoredSettingsPersistentStorage.h"
 #include "app/libs/web/WebRequest.h"
 #include "core/data/Guid.h"
@@ -108,10 +108,10 @@ Events::MetrionEvent MetrionClient::MakeEvent(std::string eventName, Json::Objec
 
 void MetrionClient::CreateNewSessionStartEvent() {
     m_SessionId = Guid::New();
-    const PackagedSettings& game = PackagedSettings::Current();
+    const ILibraryHost& game = ILibraryHost::Current();
     Dispatcher().LogEvent(
         ToWire(Events::SessionStartEvent{MakeEvent("SessionStart"), m_FrameDriver.DescribeDevice(),
-                                         game.ProductName, game.Version, m_Changelist}));
+                                         game.ProductName(), game.Version(), m_Changelist}));
 }
 
 void MetrionClient::OnApplicationFocusChanged(bool hasFocus) {

@@ -1,6 +1,6 @@
 #include "app/libs/metrion/MetrionFrameDriver.h"
 
-#include "app/config/PackagedSettings.h"
+#include "app/libs/host/LibraryHost.h"
 #include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
@@ -33,7 +33,7 @@ Events::DeviceFacts MetrionFrameDriver::DescribeDevice() const {
     uname(&system);
     const Vector2 safeSize = Screen::SafeArea().Size();
     return {
-        .EngineVersion = PackagedSettings::Current().Version, // The engine is released with the game.
+        .EngineVersion = ILibraryHost::Current().Version(), // The engine is released with the game.
         .Platform = ToString(Platform::Running()),
         .DeviceModel = system.machine,
         .DeviceType = PlatformChecker::IsConsole()  ? "Console"

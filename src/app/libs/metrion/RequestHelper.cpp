@@ -1,6 +1,6 @@
 #include "app/libs/metrion/RequestHelper.h"
 
-#include "app/config/ServiceAddresses.h"
+#include "app/libs/host/LibraryHost.h"
 #include "app/libs/web/WebRequest.h"
 
 namespace Corvanta::Metrion::Client {
@@ -53,7 +53,7 @@ Task<std::string> RequestHelper::SendRequestAsync(std::string endpoint, Json::Ob
         headers["METRION_DEBUG"] = "true";
 
     const HttpResponse response = co_await WebRequest::SendDataAsync(
-        MakePost(ServiceAddresses::Analytics() + endpoint, Json::Serialize(body)), headers,
+        MakePost(ILibraryHost::Current().Analytics() + endpoint, Json::Serialize(body)), headers,
         VLW::WebRequests::kDefaultTimeoutSeconds, token);
     ThrowOnErrorStatus(response.Status);
     co_return response.Body;

@@ -1,7 +1,6 @@
 #include "app/libs/reachability/PingServices.h"
 
-#include "app/config/PackagedSettings.h"
-#include "app/config/ServiceAddresses.h"
+#include "app/libs/host/LibraryHost.h"
 #include "app/libs/web/WebRequest.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
@@ -57,7 +56,7 @@ PingResult ResolveAndEcho(const std::string& address, DateTime started) {
 } // namespace
 
 std::string WebRequestPingService::RecommendedAddress() const {
-    return ServiceAddresses::HubApi() + "InternetAvailable";
+    return ILibraryHost::Current().HubApi() + "InternetAvailable";
 }
 
 Task<PingResult> WebRequestPingService::PingAsync(std::string address) {
@@ -71,7 +70,7 @@ Task<PingResult> WebRequestPingService::PingAsync(std::string address) {
 }
 
 std::string PingService::RecommendedAddress() const {
-    return PackagedSettings::Current().PingAddress;
+    return ILibraryHost::Current().PingAddress();
 }
 
 Task<PingResult> PingService::PingAsync(std::string address) {
@@ -79,7 +78,7 @@ Task<PingResult> PingService::PingAsync(std::string address) {
 }
 
 std::string EnginePingService::RecommendedAddress() const {
-    return ServiceAddresses::Host();
+    return ILibraryHost::Current().ServerHost();
 }
 
 } // namespace Corvanta::VLW::InternetReachability

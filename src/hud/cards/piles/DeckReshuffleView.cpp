@@ -2,8 +2,8 @@
 
 #include "core/Random.h"
 #include "engine/scene/Fields.h"
+#include "hud/cards/themes/ThemedSceneObject.h"
 #include "rules/state/GameState.h"
-#include "ui/components/ThemedSceneObject.h"
 
 namespace Corvanta {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/switches/RunningPlatform.h"
 #include "core/data/JsonFwd.h"
 #include "core/data/OrderedMap.h"
 #include "core/time/DateTime.h"
-#include "multiplayer/records/service/RunningPlatform.h"
 
 #include <boost/json/value.hpp>
 

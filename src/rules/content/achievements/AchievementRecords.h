@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiplayer/records/service/RunningPlatform.h"
+#include "app/switches/RunningPlatform.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "ui/platforms/Achievements.h"
+#include "endgame/achievements/Achievements.h"
 
 #include "core/Log.h"
 #include "core/data/Lists.h"

@@ -1,4 +1,4 @@
-#include "ui/input/prompts/IconBarManager.h"
+#include "frontend/stack/IconBarManager.h"
 
 #include "core/Log.h"
 #include "rules/content/DataProvider.h"

@@ -1,4 +1,4 @@
-#include "ui/components/ChangeState.h"
+#include "frontend/stack/ChangeState.h"
 
 #include "engine/scene/Fields.h"
 #include "frontend/stack/FrontEndController.h"

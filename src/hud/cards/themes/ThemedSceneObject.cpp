@@ -1,4 +1,4 @@
-#include "ui/components/ThemedSceneObject.h"
+#include "hud/cards/themes/ThemedSceneObject.h"
 
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"

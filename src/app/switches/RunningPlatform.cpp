@@ -1,4 +1,4 @@
-#include "multiplayer/records/service/RunningPlatform.h"
+#include "app/switches/RunningPlatform.h"
 
 namespace Corvanta::Plexor::Values::RuntimePlatformExtensions {
 namespace {
