@@ -2,7 +2,9 @@
 
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "engine/system/Screen.h"
 #include "hud/IHudBoard.h"
+#include "hud/popups/ScreenPlacement.h"
 
 namespace Corvanta {
 
@@ -31,14 +33,24 @@ std::string TermForPlatform(std::string_view term) {
 CORVANTA_COMPONENT(TooltipUI)
 
 void TooltipUI::Construct(IHudBoard& board) {
+    m_Board = &board;
     board.OnCameraMoved.Add(this, &TooltipUI::Hide);
 }
 
 void TooltipUI::Show(std::string_view locTerm, Vector2 screenPosition, const TermParameters& locParams,
                      float tooltipTime) {
     UI().ShowSceneObject("Panel", true);
-    UI().GetObject("TooltipPanel").SetScreenPosition(screenPosition);
     UI().SetTextLocField("TooltipTextLoc", TermForPlatform(locTerm), locParams);
+    // The bubble is laid out for its new text before it is placed, since its size decides where it fits.
+    const SceneObject bubble = UI().GetObject("TooltipBubble");
+    bubble.LayOutNow();
+    const Rect screen{{0, 0}, {float(Screen::Width()), float(Screen::Height())}};
+    const Rect place = ScreenPlacement::BesidePoint(screenPosition, bubble.Size() * Screen::CanvasScale(),
+                                                    m_Board->SelectedRoutesOnScreen(), screen);
+    UI().GetObject("TooltipPanel").SetScreenPosition(screenPosition);
+    const Vector2 offset = (place.Centre() - screenPosition) / Screen::CanvasScale();
+    bubble.SetProperty("offsetX", offset.x);
+    bubble.SetProperty("offsetY", offset.y);
     UI().RestartTween("TooltipPanel");
     m_HideRoutine.Kill();
     m_HideRoutine = Tween::DelayedCall(this, tooltipTime, [this] { Hide(); });
