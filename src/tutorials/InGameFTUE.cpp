@@ -209,7 +209,7 @@ void InGameFTUE::FrameFocus(bool isAboutLastClaim) {
         if (item.empty() && isAboutLastClaim && m_GameState && m_GameState->ClaimedRoute)
             item = m_Board->RouteOnScreen(*m_GameState->ClaimedRoute);
     }
-    const Rect screen{{0, 0}, {float(Screen::Width()), float(Screen::Height())}};
+    const Rect screen = ScreenPlacement::Window();
     const SceneObject sheet = ui.GetObject("Sheet");
     sheet.LayOutNow();
     if (item.empty()) {

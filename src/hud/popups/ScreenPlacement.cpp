@@ -1,5 +1,7 @@
 #include "hud/popups/ScreenPlacement.h"
 
+#include "engine/system/Screen.h"
+
 #include <algorithm>
 
 namespace Corvanta::ScreenPlacement {
@@ -33,6 +35,10 @@ Rect Centred(Vector2 centre, Vector2 size) {
 }
 
 } // namespace
+
+Rect Window() {
+    return {{0, 0}, {float(Screen::Width()), float(Screen::Height())}};
+}
 
 std::vector<Rect> SquaresAround(const std::vector<Vector2>& points, float side) {
     std::vector<Rect> squares;

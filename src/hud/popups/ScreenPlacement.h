@@ -10,6 +10,8 @@ namespace Corvanta {
 /// origin at the bottom left.
 namespace ScreenPlacement {
 
+/// The whole window.
+Rect Window();
 /// Squares of `side` about each point: the carriages of a track as the screen shows them.
 std::vector<Rect> SquaresAround(const std::vector<Vector2>& points, float side);
 /// The smallest rectangle that holds them all; empty when there are none.

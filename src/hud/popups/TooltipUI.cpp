@@ -44,7 +44,7 @@ void TooltipUI::Show(std::string_view locTerm, Vector2 screenPosition, const Ter
     // The bubble is laid out for its new text before it is placed, since its size decides where it fits.
     const SceneObject bubble = UI().GetObject("TooltipBubble");
     bubble.LayOutNow();
-    const Rect screen{{0, 0}, {float(Screen::Width()), float(Screen::Height())}};
+    const Rect screen = ScreenPlacement::Window();
     const Rect place = ScreenPlacement::BesidePoint(screenPosition, bubble.Size() * Screen::CanvasScale(),
                                                     m_Board->SelectedRoutesOnScreen(), screen);
     UI().GetObject("TooltipPanel").SetScreenPosition(screenPosition);
