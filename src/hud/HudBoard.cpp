@@ -77,6 +77,14 @@ std::vector<Rect> HudBoard::SelectedRoutesOnScreen() const {
     return squares;
 }
 
+std::vector<Rect> HudBoard::RouteAtOnScreen(Vector2 screenPoint) const {
+    Route route;
+    return m_BoardView->GetRouteUnderCursor(screenPoint, RouteStateUtilities::GetAllRoutes(*m_GameState),
+                                            route)
+               ? RouteOnScreen(route)
+               : std::vector<Rect>{};
+}
+
 void HudBoard::HighlightClaimedRoute(const Route& route) {
     m_TrainPlacingView->HighlightClaimedRoute(route);
 }

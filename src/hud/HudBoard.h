@@ -25,6 +25,7 @@ public:
     void RestorePlayerMarks(PlayerIdType seat) override;
     std::vector<Rect> RouteOnScreen(const Route& route) const override;
     std::vector<Rect> SelectedRoutesOnScreen() const override;
+    std::vector<Rect> RouteAtOnScreen(Vector2 screenPoint) const override;
     void HighlightClaimedRoute(const Route& route) override;
     void StopAllClaimedRouteHighlights() override;
     void SetPreviewTrains(const std::string& carriageId, const std::string& locomotiveId) override;

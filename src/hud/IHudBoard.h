@@ -28,6 +28,8 @@ public:
     virtual std::vector<Rect> RouteOnScreen(const Route&) const { return {}; }
     /// The same for every track that is lit as the one chosen.
     virtual std::vector<Rect> SelectedRoutesOnScreen() const { return {}; }
+    /// The same for the track that a tap at that point of the screen would mean, if there is one.
+    virtual std::vector<Rect> RouteAtOnScreen(Vector2 /*screenPoint*/) const { return {}; }
 
     virtual void HighlightClaimedRoute(const Route&) {}
     virtual void StopAllClaimedRouteHighlights() {}

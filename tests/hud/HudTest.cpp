@@ -326,8 +326,8 @@ TEST_F(HudTest, HintsAndMessagesComeAndGo) {
     EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr("results are on the main screen")));
 }
 
-// A hint at a route, as the claim preview gives one, points at the track's middle; it must not hide the
-// track, whichever way that runs.
+// A hint at a route, as the claim preview or a refused tap gives one, points into the track; it must not hide
+// the track, whichever way that runs.
 TEST_F(HudTest, AHintAtTheChosenRouteStandsBesideItAndNotOverIt) {
     Begin(GameModeType::Singleplayer, 2, "Yarrowin");
     auto& board = Get<BoardView>();
@@ -346,13 +346,16 @@ TEST_F(HudTest, AHintAtTheChosenRouteStandsBesideItAndNotOverIt) {
             std::tie(flattest, flattestSlope) = std::pair(route, slope);
     }
     ASSERT_TRUE(steepest && flattest);
-    for (const Route& route : {*steepest, *flattest}) {
-        SCOPED_TRACE(route.RouteId);
+    // Chosen, as the claim preview has it, or only tapped, as when the hand cannot pay for it.
+    for (const auto& [route, isChosen] :
+         {std::pair(*steepest, true), {*flattest, true}, {*steepest, false}, {*flattest, false}}) {
+        SCOPED_TRACE(route.RouteId + (isChosen ? " chosen" : " tapped"));
         board.ShowRouteSelected(route, false);
-        board.ShowRouteSelected(route, true);
-        const std::vector<Rect> track = Get<IHudBoard>().SelectedRoutesOnScreen();
-        ASSERT_EQ(track.size(), Get<IHudBoard>().RouteOnScreen(route).size());
+        board.ShowRouteSelected(route, isChosen);
+        const std::vector<Rect> track = Get<IHudBoard>().RouteOnScreen(route);
+        ASSERT_EQ(Get<IHudBoard>().SelectedRoutesOnScreen().size(), isChosen ? track.size() : 0);
         const Vector2 middle = track[track.size() / 2].Centre();
+        ASSERT_FALSE(Get<IHudBoard>().RouteAtOnScreen(middle).empty());
         Get<TooltipUI>().Show("In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughTrainCards", middle,
                               {{"Number", "1"}, {"Symbol", ""}, {"Missing", "1"}}, 5);
         Step(30);

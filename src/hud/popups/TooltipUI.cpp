@@ -45,8 +45,12 @@ void TooltipUI::Show(std::string_view locTerm, Vector2 screenPosition, const Ter
     const SceneObject bubble = UI().GetObject("TooltipBubble");
     bubble.LayOutNow();
     const Rect screen = ScreenPlacement::Window();
-    const Rect place = ScreenPlacement::BesidePoint(screenPosition, bubble.Size() * Screen::CanvasScale(),
-                                                    m_Board->SelectedRoutesOnScreen(), screen);
+    // A hint at a track, chosen or merely tapped, leaves it in sight.
+    std::vector<Rect> avoid = m_Board->SelectedRoutesOnScreen();
+    const std::vector<Rect> tapped = m_Board->RouteAtOnScreen(screenPosition);
+    avoid.insert(avoid.end(), tapped.begin(), tapped.end());
+    const Rect place =
+        ScreenPlacement::BesidePoint(screenPosition, bubble.Size() * Screen::CanvasScale(), avoid, screen);
     UI().GetObject("TooltipPanel").SetScreenPosition(screenPosition);
     const Vector2 offset = (place.Centre() - screenPosition) / Screen::CanvasScale();
     bubble.SetProperty("offsetX", offset.x);

@@ -8,8 +8,8 @@ namespace Corvanta {
 class IHudBoard;
 
 /// One hint beside a point of the screen: above it when there is room, and never over the track that is lit
-/// as chosen, which is what a hint at a route speaks of. It goes after a while, or as soon as the board
-/// moves.
+/// as chosen or the one at the point, which are what a hint at a route speaks of. It goes after a while, or
+/// as soon as the board moves.
 class TooltipUI : public BoundView {
 public:
     void Construct(IHudBoard& board);
