@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "engine/Math.h"
 #include "engine/scene/Assets.h"
 #include "rules/Vocabulary.h"
 
@@ -21,6 +22,14 @@ public:
     /// Takes away all that would give the local player's plans away, and zooms out.
     virtual void ClearPlayerMarks() {}
     virtual void RestorePlayerMarks(PlayerIdType) {}
+
+    /// Where the carriages of a track stand on the screen, a square each, so that what is put over the board
+    /// can leave them in sight. None for a track the board lacks.
+    virtual std::vector<Rect> RouteOnScreen(const Route&) const { return {}; }
+    /// The same for every track that is lit as the one chosen.
+    virtual std::vector<Rect> SelectedRoutesOnScreen() const { return {}; }
+    /// The same for the track that a tap at that point of the screen would mean, if there is one.
+    virtual std::vector<Rect> RouteAtOnScreen(Vector2 /*screenPoint*/) const { return {}; }
 
     virtual void HighlightClaimedRoute(const Route&) {}
     virtual void StopAllClaimedRouteHighlights() {}

@@ -3,13 +3,17 @@
 #include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "engine/input/Pointer.h"
+#include "engine/system/Screen.h"
 #include "engine/widgets/Selectable.h"
+#include "hud/IHudBoard.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/menus/PauseMenuView.h"
+#include "hud/popups/ScreenPlacement.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
+#include "rules/state/GameState.h"
 #include "tutorials/FTUEStorage.h"
 #include "tutorials/InGameFTUEPopupView.h"
 #include "ui/input/ICorvantaInput.h"
@@ -31,6 +35,8 @@ const std::map<std::string, CardList, std::less<>> kMapTopTrainCardsOverrides = 
     {"Kettrim", {}}, {"Brennor", {}}, {"Yarrowin", {}}};
 
 constexpr std::string_view kCloseTerm = "FTUE/Button/HintFTUE_ClosePopup";
+/// The bright margin round what a popup speaks of, in pixels.
+constexpr float kFocusMargin = 24;
 
 /// With two buttons the pad moves only between them.
 void SetExplicitTwoButtonNavigation(Selectable& button1, Selectable& button2) {
@@ -66,7 +72,8 @@ std::pair<std::string_view, std::string_view> ButtonTerms(std::string_view conte
 
 void InGameFTUE::Construct(FTUEStorage& tutorials, ICorvantaInput& input, ILobbyManager& lobbies,
                            ICurrentLobbyProvider& currentLobby, InGameFTUEPopupView* popup, HandView* hand,
-                           DestinationCardsHandView* tickets, PauseMenuView* pauseMenu) {
+                           DestinationCardsHandView* tickets, PauseMenuView* pauseMenu, IHudBoard* board,
+                           const GameState* gameState) {
     m_FtueStorage = &tutorials;
     m_InputManager = &input;
     m_LobbyManager = &lobbies;
@@ -75,6 +82,8 @@ void InGameFTUE::Construct(FTUEStorage& tutorials, ICorvantaInput& input, ILobby
     m_HandView = hand;
     m_DestinationCardsHandView = tickets;
     m_PauseMenuView = pauseMenu;
+    m_Board = board;
+    m_GameState = gameState;
 }
 
 void InGameFTUE::Initialize() {
@@ -165,6 +174,7 @@ bool InGameFTUE::Show(const Queued& queued) {
         m_FtueStorage->SaveTutorial(tutorial);
     }
     ShowPopup(popup.ContentName);
+    FrameFocus(popup.IsAboutLastClaim);
     SetButton("Button1", popup.IsButton1Shown, popup.Button1Value, queued.Result);
     SetButton("Button2", popup.IsButton2Shown, popup.Button2Value, queued.Result);
     SetCurrentSelectionTarget(popup.IsButton1Shown, popup.IsButton2Shown);
@@ -189,6 +199,30 @@ void InGameFTUE::ShowPopup(const std::string& contentName) {
     ui.SetTextLocField("Button2Label", button2);
     m_InputManager->SetNavigationZone(IsPauseMenuOpen() ? m_PauseMenuView->Object() : m_Popup->Object(),
                                       nullptr);
+}
+
+void InGameFTUE::FrameFocus(bool isAboutLastClaim) {
+    BindingManager& ui = m_Popup->UI();
+    std::vector<Rect> item;
+    if (m_Board) {
+        item = m_Board->SelectedRoutesOnScreen();
+        if (item.empty() && isAboutLastClaim && m_GameState && m_GameState->ClaimedRoute)
+            item = m_Board->RouteOnScreen(*m_GameState->ClaimedRoute);
+    }
+    const Rect screen = ScreenPlacement::Window();
+    const SceneObject sheet = ui.GetObject("Sheet");
+    sheet.LayOutNow();
+    if (item.empty()) {
+        ui.ShowSceneObject("FocusHole", false);
+        sheet.SetScreenPosition(screen.Centre());
+        return;
+    }
+    const Rect hole = ScreenPlacement::Grown(ScreenPlacement::Bounds(item), kFocusMargin);
+    const SceneObject focus = ui.GetObject("FocusHole");
+    focus.SetSize(hole.Size() / Screen::CanvasScale());
+    focus.SetScreenPosition(hole.Centre());
+    ui.ShowSceneObject("FocusHole", true);
+    sheet.SetScreenPosition(ScreenPlacement::AwayFrom(hole, sheet.ScreenRect().Size(), screen).Centre());
 }
 
 void InGameFTUE::HidePopup() {
@@ -301,7 +335,10 @@ Task<bool> InGameFTUE::TryShowKettrimLocomotivesPopup() {
     return TryShowSimplePopup("Kettrim", "KettrimLocomotives", "m_IsLocomotivesPopupSeen");
 }
 Task<bool> InGameFTUE::TryShowKettrimRoutesPopup() {
-    return TryShowSimplePopup("Kettrim", "KettrimRoutes", "m_IsRoutesPopupSeen");
+    return TryShowGenericPopup({.MapId = "Kettrim",
+                                .ContentName = "KettrimRoutes",
+                                .Step = "m_IsRoutesPopupSeen",
+                                .IsAboutLastClaim = true});
 }
 // Both ticket popups share one flag: whichever comes first stops the other.
 Task<bool> InGameFTUE::TryShowKettrimTicketsIncompletePopup() {

@@ -14,7 +14,9 @@ namespace Corvanta {
 
 class DestinationCardsHandView;
 class FTUEStorage;
+class GameState;
 class HandView;
+class IHudBoard;
 class ICorvantaInput;
 class ICurrentLobbyProvider;
 class ILobbyManager;
@@ -28,11 +30,16 @@ class PauseMenuView;
 /// A popup takes the gamepad's selection, and gives it back when it closes: to what was selected before,
 /// else to the hand's right-most card, and to the top ticket while the ticket drawer is open. Over the open
 /// pause menu it leaves the selection to the menu, which selects the popup's button as it closes.
+///
+/// A popup about a route stands in the half of the screen away from it, and its dimming leaves the route in
+/// sight: the track lit as chosen when there is one, else for the page on claimed routes the one just
+/// claimed.
 class InGameFTUE : public IInitializable, public TaskOwner {
 public:
     void Construct(FTUEStorage& tutorials, ICorvantaInput& input, ILobbyManager& lobbies,
                    ICurrentLobbyProvider& currentLobby, InGameFTUEPopupView* popup, HandView* hand,
-                   DestinationCardsHandView* tickets, PauseMenuView* pauseMenu);
+                   DestinationCardsHandView* tickets, PauseMenuView* pauseMenu, IHudBoard* board = nullptr,
+                   const GameState* gameState = nullptr);
     /// The tutorial game of its map is under way once its scene starts.
     void Initialize() override;
 
@@ -114,7 +121,8 @@ private:
         bool Button1Value = true;
         bool IsButton2Shown = false;
         bool Button2Value = false;
-        bool SetsStep = true; ///< A first page leaves the flag to its second.
+        bool SetsStep = true;          ///< A first page leaves the flag to its second.
+        bool IsAboutLastClaim = false; ///< Shown after a claim, when its track is no longer lit.
     };
     struct Queued {
         Popup Request;
@@ -140,6 +148,8 @@ private:
     bool Show(const Queued& queued);
     void ShowNext();
     void ShowPopup(const std::string& contentName);
+    /// Keeps in sight what the page speaks of: the sheet moves away from it, and the dimming goes round it.
+    void FrameFocus(bool isAboutLastClaim);
     void HidePopup();
     void SetButton(std::string_view name, bool isShown, bool value, const Promise<bool>& result);
     void SetCurrentSelectionTarget(bool isButton1Shown, bool isButton2Shown);
@@ -154,6 +164,8 @@ private:
     HandView* m_HandView = nullptr;
     DestinationCardsHandView* m_DestinationCardsHandView = nullptr;
     PauseMenuView* m_PauseMenuView = nullptr;
+    IHudBoard* m_Board = nullptr;
+    const GameState* m_GameState = nullptr;
 
     bool m_IsShown = false;
     SceneObject m_LastHudUISelectionTarget;

@@ -24,6 +24,7 @@
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/RouteStateUtilities.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/IGameExit.h"
 #include "support/game/AppTest.h"
@@ -323,6 +324,49 @@ TEST_F(HudTest, HintsAndMessagesComeAndGo) {
     Get<CompanionAppView>().ShowOverlay(true, CompanionAppOverlayState::GameOver);
     Step(30);
     EXPECT_THAT(VisibleTexts(), testing::Contains(HasSubstr("results are on the main screen")));
+}
+
+// A hint at a route, as the claim preview or a refused tap gives one, points into the track; it must not hide
+// the track, whichever way that runs.
+TEST_F(HudTest, AHintAtTheChosenRouteStandsBesideItAndNotOverIt) {
+    Begin(GameModeType::Singleplayer, 2, "Yarrowin");
+    auto& board = Get<BoardView>();
+    // The tracks that run most nearly up the screen and across it.
+    std::optional<Route> steepest, flattest;
+    float steepestSlope = -1, flattestSlope = 1e9f;
+    for (const Route& route : RouteStateUtilities::GetAllRoutes(State())) {
+        const std::vector<Rect> track = Get<IHudBoard>().RouteOnScreen(route);
+        if (track.size() < 4)
+            continue;
+        const Vector2 run = glm::abs(track.back().Centre() - track.front().Centre());
+        const float slope = run.y / std::max(run.x, 1.0f);
+        if (slope > steepestSlope)
+            std::tie(steepest, steepestSlope) = std::pair(route, slope);
+        if (slope < flattestSlope)
+            std::tie(flattest, flattestSlope) = std::pair(route, slope);
+    }
+    ASSERT_TRUE(steepest && flattest);
+    // Chosen, as the claim preview has it, or only tapped, as when the hand cannot pay for it.
+    for (const auto& [route, isChosen] :
+         {std::pair(*steepest, true), {*flattest, true}, {*steepest, false}, {*flattest, false}}) {
+        SCOPED_TRACE(route.RouteId + (isChosen ? " chosen" : " tapped"));
+        board.ShowRouteSelected(route, false);
+        board.ShowRouteSelected(route, isChosen);
+        const std::vector<Rect> track = Get<IHudBoard>().RouteOnScreen(route);
+        ASSERT_EQ(Get<IHudBoard>().SelectedRoutesOnScreen().size(), isChosen ? track.size() : 0);
+        const Vector2 middle = track[track.size() / 2].Centre();
+        ASSERT_FALSE(Get<IHudBoard>().RouteAtOnScreen(middle).empty());
+        Get<TooltipUI>().Show("In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughTrainCards", middle,
+                              {{"Number", "1"}, {"Symbol", ""}, {"Missing", "1"}}, 5);
+        Step(30);
+        const Rect bubble = Get<TooltipUI>().UI().GetObject("TooltipBubble").ScreenRect();
+        for (const Rect& carriage : track)
+            EXPECT_FALSE(bubble.Overlaps(carriage));
+        EXPECT_LT(glm::distance(bubble.Centre(), middle), 400);
+        // Along a level track the hint keeps its usual place above the point.
+        if (route == *flattest)
+            EXPECT_GT(bubble.Min.y, middle.y);
+    }
 }
 
 TEST_F(HudTest, TheTimersQueueEndsWithTheLocalPlayerAndAGamepadWalksThePanels) {

@@ -98,6 +98,43 @@ TEST_F(Tickets, DrawnTicketsArriveAndThenGoToThePileOrBackToTheDeck) {
     EXPECT_TRUE(IsShown(pile, "DestinationCardHand1") && !IsShown(pile, "DestinationCardHand2"));
 }
 
+// Connecting the last ticket held must not take every sign of the tickets away: a stamped pile stands in,
+// and the drawer behind the button lists the ticket as connected.
+TEST_F(Tickets, AStampedPileStandsInOnceEveryTicketHeldIsConnected) {
+    SetTable();
+    const std::string quillFenwold = "destinationcardrawdata_1", lowmoorInchley = "destinationcardrawdata_19";
+    const auto& pile = Get<BindingManager>(Table, "DestinationCardHand");
+    const auto shows = [&](std::vector<std::string> held, std::vector<Route> claimed) {
+        Player().DestinationCardIds = held;
+        Player().ClaimedRoutes = claimed;
+        Player().CompletedDestinationCardIds =
+            claimed.empty() ? std::vector<std::string>{} : std::vector<std::string>{quillFenwold};
+        Game->State.RecalculateClaimedRoutesHash();
+        Drawer().UpdateCards();
+        Step(2);
+        return std::string(IsShown(pile, "DestinationCardHandTop") ? "top " : "") +
+               (IsShown(pile, "DestinationCardHandDone") ? "done" : "");
+    };
+    const std::vector<Route> quillToFenwold = {{"nare_quill", RouteTrackType::Track1},
+                                               {"fenwold_nare", RouteTrackType::Track1}};
+    EXPECT_EQ(shows({quillFenwold}, {}), "top ");
+    EXPECT_EQ(shows({quillFenwold, lowmoorInchley}, quillToFenwold), "top ");
+    EXPECT_EQ(shows({quillFenwold}, quillToFenwold), "done");
+    Drawer().ToggleCardsPanel({}, {});
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf(Drawer(), "CompleteTicketsCount"), "1");
+    EXPECT_FALSE(IsShown(Drawer(), "IncompleteTicketsGroup"));
+    ASSERT_EQ(Drawer().Object().GetComponentsInChildren<DestinationCardView>().size(), 1u);
+    EXPECT_TRUE(IsShown(*Drawer().Object().GetComponentsInChildren<DestinationCardView>()[0],
+                        "DestinationTicketCompletedTick"));
+    Drawer().ToggleCardsPanel({}, {});
+    StepSeconds(0.5);
+    EXPECT_EQ(shows({}, {}), "");
+    Drawer().UpdateCards();
+    Drawer().HideUI();
+    EXPECT_FALSE(IsShown(pile, "DestinationCardHandDone"));
+}
+
 TEST_F(Tickets, AnOpponentsTicketsAreCountedBackInOrBurnt) {
     SetTable();
     TicketDeck().InitCardDeck(20);

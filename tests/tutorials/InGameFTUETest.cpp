@@ -1,7 +1,10 @@
 #include "tutorials/InGameFTUE.h"
 
+#include "board/BoardView.h"
 #include "core/data/Json.h"
 #include "engine/input/Pointer.h"
+#include "engine/system/Screen.h"
+#include "hud/IHudBoard.h"
 #include "hud/tickets/DestinationCardsHandView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -105,6 +108,53 @@ TEST_F(InGameFTUETest, ARequestWhileAPopupIsOpenIsShownWhenItCloses) {
     // The other ticket popup shares the flag.
     EXPECT_TRUE(Ftue().TryShowKettrimTicketsCompletedPopup().Result());
     EXPECT_FALSE(Ftue().IsTutorialOpen());
+}
+
+// A page about a route leaves it in sight: the sheet stands in the other half of the screen, and the dimming
+// goes round the route, lit as chosen or, on the page about claims, just claimed. A page about nothing on the
+// board is dimmed all over, in the middle.
+TEST_F(InGameFTUETest, APopupAboutARouteStandsAwayFromItAndLeavesItBright) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
+    User.Press("Button1");
+    BindingManager& popup = Get<InGameFTUEPopupView>().UI();
+    const float middle = float(Screen::Width()) / 2;
+    const auto frames = [&](const Route& route, const std::string& picture) {
+        Step(5);
+        const std::vector<Rect> track = Get<IHudBoard>().RouteOnScreen(route);
+        ASSERT_FALSE(track.empty());
+        ASSERT_TRUE(popup.GetObject("FocusHole").IsActiveInHierarchy());
+        const Rect sheet = popup.GetObject("Sheet").ScreenRect();
+        const Rect hole = popup.GetObject("FocusHole").ScreenRect();
+        for (const Rect& carriage : track) {
+            EXPECT_FALSE(sheet.Overlaps(carriage));
+            EXPECT_TRUE(hole.Contains(carriage));
+        }
+        EXPECT_NE(sheet.Centre().x > middle, track.front().Centre().x > middle);
+        Picture(picture);
+        User.Press("Button1");
+    };
+
+    const Route west{"harle_vessmouth", RouteTrackType::Track1},
+        east{"jarrowby_zennick", RouteTrackType::Track1};
+    Get<BoardView>().ShowRouteSelected(west, true);
+    Task<bool> chosen = Ftue().TryShowKettrimLocomotivesPopup();
+    ASSERT_NO_FATAL_FAILURE(frames(west, "route-chosen"));
+    EXPECT_TRUE(chosen.IsDone());
+    Get<BoardView>().ShowRouteSelected(west, false);
+
+    Get<GameState>().ClaimedRoute = east;
+    Task<bool> claimed = Ftue().TryShowKettrimRoutesPopup();
+    ASSERT_NO_FATAL_FAILURE(frames(east, "route-claimed"));
+    EXPECT_TRUE(claimed.IsDone());
+    Get<GameState>().ClaimedRoute.reset();
+
+    Task<bool> general = Ftue().TryShowKettrimTurnActionsPopup();
+    Step(5);
+    EXPECT_FALSE(popup.GetObject("FocusHole").IsActiveInHierarchy());
+    EXPECT_NEAR(popup.GetObject("Sheet").ScreenRect().Centre().x, middle, 1);
+    User.Press("Button1");
+    EXPECT_TRUE(general.IsDone());
 }
 
 TEST_F(InGameFTUETest, AHintMapAsksAtTheStartAndADeclineEndsItsHints) {

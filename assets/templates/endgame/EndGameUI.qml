@@ -122,7 +122,24 @@ Item {
             Banner { term: "End Game/Text/MandalaBanner"; BindSceneObject { name: "MandalaBanner" } }
             Banner { term: "End Game/Text/SouvenirBanner"; BindSceneObject { name: "SouvenirBanner" } }
 
-            Button { x: 1568; y: 920; width: 320; visible: false; term: "In-Game/Button/Skip"; BindButton { name: "SkipButton" } }
+            Button { id: skip; x: 1568; y: 920; width: 320; visible: false; term: "In-Game/Button/Skip"; BindButton { name: "SkipButton" } }
+            // A tap anywhere hurries the player being counted, which nothing else would tell.
+            Panel {
+                visible: skip.visible
+                dark: true
+                radius: 24
+                anchors.right: skip.right
+                anchors.bottom: skip.top
+                anchors.bottomMargin: Theme.gap
+                width: hurry.width + 2 * Theme.margin; height: hurry.height + 20
+
+                Label {
+                    id: hurry
+                    anchors.centerIn: parent
+                    color: Theme.paper
+                    term: "End Game/Text/TapToHurry"
+                }
+            }
             Button {
                 x: 1568; y: 920; width: 320
                 visible: false

@@ -84,6 +84,7 @@ void DestinationCardsHandView::HideUI() {
     if (IsDrawerOpen())
         ShowCards(false, false, true);
     ShowCardHandForCount(0);
+    ShowConnectedPile(false);
 }
 
 void DestinationCardsHandView::ShowCloseButton(bool show) {

@@ -47,6 +47,8 @@ public:
     // The tickets held.
     void UpdateCards();
     void ShowCardHandForCount(int count);
+    /// In place of the pile, once every ticket held is connected.
+    void ShowConnectedPile(bool isShown);
     void UpdateSouvenirCollection(SouvenirType souvenirs);
     void SetAllCardsInteractable(bool isInteractable);
 

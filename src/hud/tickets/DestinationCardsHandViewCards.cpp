@@ -138,8 +138,13 @@ void DestinationCardsHandView::ShowCardHandForCount(int count) {
     m_DestinationCardHand->ShowSceneObject("DestinationCardHand", count > 1);
 }
 
+void DestinationCardsHandView::ShowConnectedPile(bool isShown) {
+    m_DestinationCardHand->ShowSceneObject("DestinationCardHandDone", isShown);
+}
+
 void DestinationCardsHandView::UpdateCardHand() {
     const PlayerGameState* player = m_GameState->GetPlayerGameState(m_PlayerId);
+    ShowConnectedPile(false);
     if (!player)
         return ShowCardHandForCount(0);
     m_Hud->UpdateTicketsCount(*player);
@@ -148,6 +153,9 @@ void DestinationCardsHandView::UpdateCardHand() {
         return !DestinationTicketUtilities::IsDestinationTicketComplete(*m_GameState, m_PlayerId, id);
     });
     ShowCardHandForCount(Count(toDo));
+    // With every ticket connected the pile would go, and with it all sign of the tickets and of the drawer
+    // that lists them.
+    ShowConnectedPile(toDo.empty() && !player->CompletedDestinationCardIds.empty());
     if (toDo.empty())
         return;
 

@@ -6,7 +6,7 @@ Item {
     id: pile
     property bool blocksPointer: false
     // Whether a ticket lies on it: with none, the counts beside it belong to nothing on the screen.
-    readonly property bool isShown: top.visible
+    readonly property bool isShown: top.visible || done.visible
 
     objectName: "DestinationCardHand"
     width: 240
@@ -35,4 +35,15 @@ Item {
         }
     }
     Item { id: top; anchors.fill: parent; visible: false; BindSceneObject { name: "DestinationCardHandTop" } }
+    // Every ticket held is connected: a stamped face stands for them, and the button still opens the drawer
+    // that lists them.
+    Item {
+        id: done
+        anchors.fill: parent
+        visible: false
+
+        BindSceneObject { name: "DestinationCardHandDone" }
+        Picture { anchors.fill: parent; sprite: "Ticket_Face" }
+        TicketMark { anchors.centerIn: parent; width: 72; inset: 14; visible: true; color: Theme.success; sprite: "Icon_Check" }
+    }
 }

@@ -9,12 +9,48 @@ Item {
     BindingManager {}
     Script { type: "InGameFTUEPopupView" }
 
-    Scrim {
+    Item {
+        id: popup
+        anchors.fill: parent
         visible: false
 
         BindSceneObject { name: "Panel" }
-        // A sheet like a dialog's, whose page brings its own title.
+
+        // What a page speaks of, on the board: the code sets it where that lies, and the dimming goes round
+        // it, so that it stays in sight; without it the whole screen is dimmed. It is all but clear, so that
+        // it takes the presses meant for what it shows, as the dimming does elsewhere.
+        Rectangle {
+            id: hole
+            visible: false
+            color: "#01000000"
+            BindSceneObject { name: "FocusHole" }
+        }
+        // The dimming round the hole, in four bands that meet on whole units and so never overlap.
+        Item {
+            id: edges
+            anchors.fill: parent
+            readonly property real holeTop: hole.visible ? Math.max(0, Math.round(hole.y)) : height
+            readonly property real holeBottom: hole.visible ? Math.min(height, Math.round(hole.y + hole.height)) : height
+            readonly property real holeLeft: Math.max(0, Math.round(hole.x))
+            readonly property real holeRight: Math.min(width, Math.round(hole.x + hole.width))
+
+            Scrim { anchors.fill: undefined; width: parent.width; height: edges.holeTop }
+            Scrim { anchors.fill: undefined; y: edges.holeBottom; width: parent.width; height: parent.height - y }
+            Scrim {
+                visible: hole.visible
+                anchors.fill: undefined
+                y: edges.holeTop; width: edges.holeLeft; height: edges.holeBottom - edges.holeTop
+            }
+            Scrim {
+                visible: hole.visible
+                anchors.fill: undefined
+                x: edges.holeRight; y: edges.holeTop; width: parent.width - x; height: edges.holeBottom - edges.holeTop
+            }
+        }
+
+        // A sheet like a dialog's, whose page brings its own title. The code moves it away from the hole.
         Panel {
+            BindSceneObject { name: "Sheet" }
             anchors.centerIn: parent
             width: 800
             height: column.height + 2 * Theme.margin
