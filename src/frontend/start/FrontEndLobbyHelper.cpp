@@ -20,7 +20,10 @@ namespace Corvanta {
 using Type = FrontEndViewStateType;
 
 std::string FrontEndLobbyHelper::GetCompanionAppUrl() {
-    return PackagedSettings::Current().Links.CompanionApp;
+    const PackagedLinks& links = PackagedSettings::Current().Links;
+    const std::string& host = ScriptingDefineChecker::IsSubmissionBuild() ? links.CompanionLiveHost
+                                                                          : links.CompanionDevelopmentHost;
+    return "https://" + host + "/mobile.html";
 }
 
 void FrontEndLobbyHelper::ShowInappropriateName(FrontEndController& controller) {
