@@ -116,25 +116,33 @@ TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfChatAndSocial) {
 }
 
 // The front end's menus, and the hub's UI with them, are built again after every game: the new UI offers the
-// Social tab as the login did, so that friends stay within reach after a game.
-TEST_F(HubFacade, ARebuiltHubUIOffersTheSocialTabAsTheLoginDid) {
+// Social tab as the login did. It is offered only where it leads somewhere: to a chat service, for a player
+// who may chat.
+TEST_F(HubFacade, TheSocialTabIsOfferedWithAChatAndAgainByARebuiltHubUI) {
+    const ChildPermissions noChat{
+        .Permissions = {{"Lumora.AccountCreation", true}, {"Lumora.TextChat", false}}};
     const struct {
         std::optional<ChildPermissions> Child;
-        bool MayChat;
+        bool IsChatThere, IsOffered;
     } cases[] = {
-        {std::nullopt, true},
-        {ChildPermissions{.Permissions = {{"Lumora.AccountCreation", true}, {"Lumora.TextChat", false}}},
-         false},
+        {std::nullopt, true, true},
+        {noChat, true, false},
+        {std::nullopt, false, false},
     };
-    for (const auto& [child, mayChat] : cases) {
+    for (const auto& [child, isChatThere, isOffered] : cases) {
+        Chat.Available = isChatThere;
         AttachView();
         SignIn({.VellowayId = "kid", .ChildPermissions = child});
+        Hub.ShowHub(HubTabType::Profile);
+        Step();
+        EXPECT_EQ(std::ranges::count(TargetIds(), "SocialTab"), isOffered ? 1 : 0) << "at the login";
+        Hub.CloseHub();
         Root.Destroy();
         Step();
         AttachView();
         Hub.ShowHub(HubTabType::Profile);
         Step();
-        EXPECT_EQ(std::ranges::count(TargetIds(), "SocialTab"), mayChat ? 1 : 0) << mayChat;
+        EXPECT_EQ(std::ranges::count(TargetIds(), "SocialTab"), isOffered ? 1 : 0) << "after a game";
         EXPECT_EQ(std::ranges::count(TargetIds(), "ProfileTab"), 1);
         Hub.CloseHub();
         Root.Destroy();

@@ -93,6 +93,7 @@ TEST_F(HubScreens, BackKeyStepsBackAndTheCloseButtonLeaves) {
 
 TEST_F(HubScreens, TabsOpenTheirFirstScreenAndAnUnknownTabLeavesTheStackEmpty) {
     HubViewManager& view = AttachView();
+    Chat.Available = true;
     SignIn();
     Hub.ShowHub(HubTabType::Profile);
     ASSERT_EQ(TopType(), "Profile");

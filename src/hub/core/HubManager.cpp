@@ -165,7 +165,7 @@ void HubManager::InitialiseHubView(HubViewManager& hubViewManager) {
     if (IsHubLoggedIn()) {
         // The menus are built again after every game, long after the login that offered the Social tab:
         // a new menu offers it as that login did.
-        hubViewManager.ShowSocialButton(CanTextChat());
+        hubViewManager.ShowSocialButton(IsSocialTabOffered(CanTextChat()));
         // Requests that came while the game ran, with no UI to show them, are carried out now.
         RunDeepLinkQueue();
     }
@@ -248,6 +248,12 @@ void HubManager::OnInitialLoginError(const HubError& hubError, const Action& onC
     }
 }
 
+// The Social screen is the chat's: without a chat service behind the hub it gives way at once, so its tab
+// would lead nowhere.
+bool HubManager::IsSocialTabOffered(bool canTextChat) const {
+    return canTextChat && m_HubChatManager && m_HubChatManager->IsAvailable();
+}
+
 bool HubManager::CanTextChat() const {
     const HubPlayerProfile* profile = m_HubProfileManager ? m_HubProfileManager->PlayerProfile() : nullptr;
     return !profile || !profile->HasParentalPermissions() ||
@@ -264,7 +270,7 @@ void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
     const bool canTextChat = !profile.HasParentalPermissions() ||
                              KWS::ChildPermissionsExtensions::CanTextChat(*profile.ChildPermissions);
     if (m_HubViewManager)
-        m_HubViewManager->ShowSocialButton(canTextChat);
+        m_HubViewManager->ShowSocialButton(IsSocialTabOffered(canTextChat));
     // A child without text chat stays out of the chat altogether, not only out of its tab.
     if (m_HubChatManager && canTextChat)
         m_HubChatManager->Login(m_HubProfileManager ? m_HubProfileManager->VellowayId() : profile.VellowayId);

@@ -254,6 +254,7 @@ public:
     Task<GameInvites> GetGameInvitesForGameInChannelAsync(std::string chatChannelId, VellowayHubGame game);
 
 private:
+    bool IsSocialTabOffered(bool canTextChat) const;
     void OnInitialLoginComplete(const HubPlayerProfile& profile, const Action& onComplete,
                                 const ErrorCallback& onError);
     void OnInitialLoginError(const HubError& hubError, const Action& onComplete,

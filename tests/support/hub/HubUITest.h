@@ -74,7 +74,10 @@ private:
 class RecordingChat : public NullChatManager {
 public:
     std::vector<std::string> Logins;
+    /// Whether a chat service stands behind it; none does unless a test says so.
+    bool Available = false;
     void Login(const std::string& vellowayId) override { Logins.push_back(vellowayId); }
+    bool IsAvailable() const override { return Available; }
 };
 
 /// A cloud that is never reached: every call fails as a lost network would.
