@@ -1,5 +1,7 @@
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "engine/motion/Animator.h"
+#include "engine/scene/Assets.h"
 #include "frontend/MainMenuTest.h"
 #include "frontend/hub/LumoraInviteOverlayUI.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
@@ -83,12 +85,42 @@ public:
     }
 };
 
+/// The bar as a template might dress it: clips that fade the strip in and out with its slides.
+constexpr std::string_view kBarWithClips = R"(import QtQuick
+import Corvanta
+Item {
+    anchors.fill: parent
+    Script { type: "LumoraInviteOverlayUI" }
+    Script {
+        type: "Animator"
+        property var clips: [
+            { name: "Arriving", trigger: "Show", length: 0.5,
+              tracks: [{ target: strip, property: "opacity", keys: [[0, 0], [0.5, 1]] }] },
+            { name: "Leaving", trigger: "Hide", length: 0.5,
+              tracks: [{ target: strip, property: "opacity", keys: [[0, 1], [0.5, 0]] }] }
+        ]
+    }
+    BindingManager { absent: ["IgnoreAllButton", "PlatformIconImage"] }
+    Panel {
+        id: strip
+        width: 880
+        height: 112
+        BindSceneObject { name: "Container" }
+        Picture { width: 72; height: 72; sprite: "Icon_Person"; BindSprite { name: "AvatarImage" } }
+        Label { x: 96; width: 400; BindLocalisedText { name: "BodyText" } }
+        PrimaryButton { x: 520; term: "Lumora/Button/Open"; BindButton { name: "AcceptButton" } }
+        IconButton { x: 800; width: 56; icon: "Close"; BindButton { name: "DeclineButton" } }
+    }
+})";
+
 class HubNotificationBar : public MainMenuTest {
 protected:
     void SetUp() override {
         ScriptedAvatars::Failing.clear();
         BlockingPlatform::Blocked.clear();
-        ToMainMenu(Edition::Desktop(), [](Container& project) {
+        ToMainMenu(Edition::Desktop(), [this](Container& project) {
+            if (IsBarWithClips)
+                Assets::DefineTemplate("LumoraInviteOverlay", kBarWithClips);
             project.Unbind<HubManager>();
             project.Bind<HubManager, HubWithAGroup>();
             project.Unbind<IPublicProfileProvider>();
@@ -100,6 +132,8 @@ protected:
     }
 
     HubManager& Hub() { return Get<HubManager>(); }
+
+    bool IsBarWithClips = false;
 
     static FriendRequest RequestFrom(const std::string& id) {
         FriendRequest request;
@@ -146,6 +180,28 @@ TEST_F(HubNotificationBar, TwoRequestsShowOneAfterTheOtherOnTheirOwnTime) {
     const int gap = kSlideIn + FramesUntilBar("Player cy would like to be your friend.");
     EXPECT_NEAR(gap / 60.0, 6.65, 0.05);
     EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+    // The game's own bar has no clips, and asks for none.
+    EXPECT_THAT(Logged.Lines, testing::Not(testing::Contains("QVT: ShowBar: AnimationTrigger [Show]")));
+}
+
+class HubNotificationBarWithClips : public HubNotificationBar {
+protected:
+    void SetUp() override {
+        IsBarWithClips = true;
+        HubNotificationBar::SetUp();
+    }
+};
+
+TEST_F(HubNotificationBarWithClips, ATemplatesClipsPlayWithTheSlides) {
+    FriendRequestsArrive({"bo"});
+    ASSERT_GE(FramesUntilBar("Player bo would like to be your friend."), 0);
+    const Animator& clips = *Get<LumoraInviteOverlayUI>().Object().GetComponent<Animator>();
+    EXPECT_EQ(clips.CurrentState(), "Arriving");
+    EXPECT_THAT(Logged.Lines, testing::Contains("QVT: ShowBar: AnimationTrigger [Show]"));
+    Step(45);
+    User.Press("DeclineButton");
+    EXPECT_EQ(clips.CurrentState(), "Leaving");
+    EXPECT_THAT(Logged.Lines, testing::Contains("QVT: HideBar: AnimationTrigger [Hide]"));
 }
 
 TEST_F(HubNotificationBar, EachBarOpensWhatItAnnounces) {

@@ -3,6 +3,7 @@
 #include "core/data/Json.h"
 #include "engine/widgets/ScrollList.h"
 #include "frontend/MainMenuTest.h"
+#include "frontend/hub/FrontEndInviteFriendsUI.h"
 #include "frontend/hub/InviteFriendsEntries.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/social/chat/IHubChatManager.h"
@@ -222,6 +223,26 @@ TEST_F(InviteToGameOnConsole, TheListScrollsToKeepTheGamepadsRowInView) {
     User.Pad(GamepadButton::DpadDown);
     Step(40);
     EXPECT_EQ(visibleFocus(), "f00") << "the last row leads round to the first";
+}
+
+// The row the gamepad is on names its friend, for the profile shortcut; a group's row names nobody.
+TEST_F(InviteToGameOnConsole, TheGamepadsRowNamesItsFriendAndAGroupsRowNamesNobody) {
+    HubWithFriends::Friends = {"bo"};
+    HubWithFriends::Chats = {{.Id = "g1",
+                              .ChatChannelId = "g1",
+                              .ChatName = "Night Trains",
+                              .LumoraChatType = LumoraChatType::Group}};
+    Open("game-1");
+    ASSERT_THAT(Rows(), testing::ElementsAre("Night Trains", "Friend bo"));
+    const auto& panel =
+        *User.FindTarget(User.Focus())->Object.GetComponentInParent<FrontEndInviteFriendsUI>();
+    EXPECT_EQ(panel.CurrentFriendId(), "");
+    User.Pad(GamepadButton::DpadDown);
+    Step(40);
+    EXPECT_EQ(panel.CurrentFriendId(), "bo");
+    User.Pad(GamepadButton::DpadDown);
+    Step(40);
+    EXPECT_EQ(panel.CurrentFriendId(), "") << "round to the group again";
 }
 
 } // namespace

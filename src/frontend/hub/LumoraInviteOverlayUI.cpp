@@ -4,6 +4,7 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
 #include "hub/core/HubManager.h"
@@ -136,6 +137,7 @@ void LumoraInviteOverlayUI::ShowBar() {
     const SceneObject container = Container();
     container.SetActive(true);
     Tweens::MoveLocal(container, ShownPosition(), m_AnimateDuration).SetEase(Ease::OutCubic);
+    FireAnimationTrigger("Show", "QVT: ShowBar: AnimationTrigger [Show]");
 }
 
 void LumoraInviteOverlayUI::HideBar() {
@@ -144,6 +146,16 @@ void LumoraInviteOverlayUI::HideBar() {
     Tweens::MoveLocal(container, m_StartPosition, m_AnimateDuration)
         .SetEase(Ease::InCubic)
         .OnComplete([container] { container.SetActive(false); });
+    FireAnimationTrigger("Hide", "QVT: HideBar: AnimationTrigger [Hide]");
+}
+
+// A template may dress the slide with clips of its own, which start with it.
+void LumoraInviteOverlayUI::FireAnimationTrigger(std::string_view trigger, std::string_view logLine) {
+    Animator* animator = Object().GetComponent<Animator>();
+    if (!animator)
+        return;
+    Log::Info(logLine);
+    animator->SetTrigger(trigger);
 }
 
 // The countdown runs on: when it ends the bar declines as usual, which the bridge ignores.

@@ -17,6 +17,8 @@ class SFXController;
 /// that arrive together wait in a queue and show one after another; while the hub is open the queue is
 /// dropped, not kept for later.
 ///
+/// A template that has an `Animator` gets its triggers "Show" and "Hide" with the slides.
+///
 /// Each queued bar carries its own answer handler, which becomes the bar's `OnInviteAccepted` when its
 /// turn comes, so a tap always answers the bar that shows.
 class LumoraInviteOverlayUI : public VLW::Hub::InGameInviteOverlayUIBase {
@@ -75,6 +77,7 @@ private:
     void EnqueuePopup(Bar bar);
     Task<> HandleOverlay();
     Vector2 ShownPosition() const;
+    void FireAnimationTrigger(std::string_view trigger, std::string_view logLine);
 
     float m_AnimateDuration = 0.7F;
     SFXController* m_SfxController = nullptr;
