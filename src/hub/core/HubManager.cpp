@@ -31,6 +31,8 @@
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
+#include "hub/social/images/HubImageManager.h"
+#include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/invitations/InGameInviteOverlay.h"
 #include "hub/social/invitations/LumoraClientApi.h"
 #include "hub/social/social/Social.h"
@@ -72,7 +74,8 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            Lumora::Infrastructure::IProfanityFilter* profanityFilter,
                            Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator,
                            ILumoraPlatformIconProvider* platformIconProvider,
-                           IHubAllGamesManager* hubAllGamesManager) {
+                           IHubAllGamesManager* hubAllGamesManager,
+                           ILumoraGameIconProvider* gameIconProvider) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -90,6 +93,7 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_NameGenerator = nameGenerator;
     m_PlatformIconProvider = platformIconProvider;
     m_HubAllGamesManager = hubAllGamesManager;
+    m_GameIconProvider = gameIconProvider;
 }
 
 void HubManager::Initialise() {
@@ -126,10 +130,12 @@ void HubManager::Initialise() {
     }
     m_HubFriendsManager->Initialise(*this);
     m_HubGroupsManager->Initialise(*this);
-    if (m_HubAvatarManager)
-        m_HubAvatarManager->Initialise();
     if (m_HubAllGamesManager)
         m_HubAllGamesManager->Initialise();
+    if (m_HubAvatarManager)
+        m_HubAvatarManager->Initialise();
+    if (m_GameIconProvider)
+        m_GameIconProvider->Initialise();
     if (!m_HubProfileManager && m_Cloud.TokenProvider) {
         m_OwnHubProfileManager = std::make_unique<VLW::Hub::HubProfileManager>(
             *this, m_PushNotificationManager, *m_Cloud.TokenProvider);
@@ -664,6 +670,10 @@ Task<OrderedMap<std::string, PublicProfileSummaryData>> HubManager::GetFriendPro
     return m_HubFriendsManager->GetFriendProfilesAsync();
 }
 
+Task<std::vector<PublicProfileSummaryData>> HubManager::GetFriendsListAsync() {
+    co_return (co_await GetFriendProfilesAsync()).Values();
+}
+
 bool HubManager::IsFriend(const std::string& vellowayId) const {
     return m_HubFriendsManager->GetFriend(vellowayId) != nullptr;
 }
@@ -772,6 +782,38 @@ Task<HubManager::GameInvites> HubManager::GetAllGameInvitesAsync() {
     if (!m_HubChatManager)
         co_return {};
     co_return co_await m_HubChatManager->GetAllGameInvitesAsync();
+}
+
+HubManager::GameInvites HubManager::GetAllGameInvites() const {
+    std::optional<GameInvites> invites;
+    if (IsHubLoggedIn() && m_HubChatManager)
+        invites = m_HubChatManager->GetAllGameInvites();
+    return invites.value_or(GameInvites{});
+}
+
+HubManager::GameInvites HubManager::GetGameInvitesForGame(VellowayHubGame game) const {
+    return Filter(GetAllGameInvites(),
+                  [game](const BaseGameInvite& invite) { return invite.GameInviteIsFor == game; });
+}
+
+HubManager::GameInvites HubManager::GetGameInvitesForGameInChannel(const std::string& chatChannelId,
+                                                                   VellowayHubGame game) const {
+    return Filter(GetGameInvitesForGame(game),
+                  [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+}
+
+void HubManager::ClearCaches(bool clearAvatarCache, bool clearGameIconCache, bool clearAllGamesCache,
+                             bool clearImageManagerCache, bool clearPublicProfileCache) {
+    if (clearAvatarCache && m_HubAvatarManager)
+        m_HubAvatarManager->ClearCache();
+    if (clearGameIconCache && m_GameIconProvider)
+        m_GameIconProvider->ClearCache();
+    if (clearAllGamesCache && m_HubAllGamesManager)
+        m_HubAllGamesManager->ClearCache();
+    if (clearImageManagerCache)
+        HubImageManager::ClearCache();
+    if (clearPublicProfileCache && m_PublicProfileProvider)
+        m_PublicProfileProvider->ClearCache();
 }
 
 Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameInChannelAsync(std::string chatChannelId,
