@@ -40,6 +40,18 @@
 #include <numeric>
 
 namespace Corvanta::VLW::Hub {
+namespace {
+
+HubManager::GameInvites ForGame(const HubManager::GameInvites& invites, VellowayHubGame game) {
+    return Filter(invites, [game](const BaseGameInvite& invite) { return invite.GameInviteIsFor == game; });
+}
+
+HubManager::GameInvites InChannel(const HubManager::GameInvites& invites, const std::string& chatChannelId) {
+    return Filter(invites,
+                  [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+}
+
+} // namespace
 
 VellowayHubGame HubManager::HubGame() {
     const VellowayAppInfo* app = VellowayAppInfo::CurrentApp();
@@ -792,14 +804,12 @@ HubManager::GameInvites HubManager::GetAllGameInvites() const {
 }
 
 HubManager::GameInvites HubManager::GetGameInvitesForGame(VellowayHubGame game) const {
-    return Filter(GetAllGameInvites(),
-                  [game](const BaseGameInvite& invite) { return invite.GameInviteIsFor == game; });
+    return ForGame(GetAllGameInvites(), game);
 }
 
 HubManager::GameInvites HubManager::GetGameInvitesForGameInChannel(const std::string& chatChannelId,
                                                                    VellowayHubGame game) const {
-    return Filter(GetGameInvitesForGame(game),
-                  [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+    return InChannel(GetGameInvitesForGame(game), chatChannelId);
 }
 
 void HubManager::ClearCaches(bool clearAvatarCache, bool clearGameIconCache, bool clearAllGamesCache,
@@ -818,9 +828,7 @@ void HubManager::ClearCaches(bool clearAvatarCache, bool clearGameIconCache, boo
 
 Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameInChannelAsync(std::string chatChannelId,
                                                                               VellowayHubGame game) {
-    const GameInvites invites = co_await GetGameInvitesForGameAsync(game);
-    co_return Filter(invites,
-                     [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+    co_return InChannel(co_await GetGameInvitesForGameAsync(game), chatChannelId);
 }
 
 bool HubManager::IsConnectedToChatClient() const {
@@ -833,9 +841,7 @@ OrderedMap<std::string, FriendOnlineStatus> HubManager::GetOnlineFriendStatus() 
 }
 
 Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameAsync(VellowayHubGame game) {
-    const GameInvites invites = co_await GetAllGameInvitesAsync();
-    co_return Filter(invites,
-                     [game](const BaseGameInvite& invite) { return invite.GameInviteIsFor == game; });
+    co_return ForGame(co_await GetAllGameInvitesAsync(), game);
 }
 
 } // namespace Corvanta::VLW::Hub
