@@ -1,6 +1,8 @@
 #include "FriendsHubTest.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
+#include "hub/core/settings/LumoraHostDefaults.h"
+#include "hub/core/ui/HubClipboardManager.h"
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "support/hub/HubUITest.h"
@@ -115,6 +117,34 @@ TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfChatAndSocial) {
         Hub.OnOpenChatChannelRequested("channel");
         EXPECT_FALSE(Hub.IsHubOpen());
     }
+}
+
+/// The game's cross-play setting.
+struct CrossPlaySetting : ILumoraCrossPlayProvider {
+    bool IsOn = false;
+    bool GetCrossPlayStatus() const override { return IsOn; }
+};
+
+// The chat hears this device's status, with the game's cross-play setting, only while someone is signed in.
+TEST_F(HubFacade, TheOwnStatusIsToldWhileSignedInAndTheFriendCodeCopied) {
+    CrossPlaySetting crossPlay;
+    Project().BindInstance<ILumoraCrossPlayProvider>(crossPlay);
+    Hub.UpdateCrossPlayStatus();
+    EXPECT_TRUE(Chat.OwnStatuses.empty());
+
+    SignIn({.VellowayId = "ada", .FriendCode = "TRAIN-7710"});
+    for (const bool isOn : {false, true}) {
+        crossPlay.IsOn = isOn;
+        Hub.UpdateCrossPlayStatus();
+        ASSERT_FALSE(Chat.OwnStatuses.empty());
+        const FriendOnlineStatus& told = Chat.OwnStatuses.back();
+        EXPECT_EQ(told.VellowayId, "ada");
+        EXPECT_EQ(told.OnlineState, FriendOnlineState::Online);
+        EXPECT_EQ(told.Game, HubManager::HubGame());
+        EXPECT_EQ(told.CrossPlayEnabled, isOn);
+    }
+    Hub.CopyFriendCodeToClipboard();
+    EXPECT_EQ(HubClipboardManager::GetClipboardContents(), "TRAIN-7710");
 }
 
 // The friends and groups are asked for after every login, though nothing shows them yet.

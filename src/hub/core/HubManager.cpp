@@ -21,7 +21,9 @@
 #include "hub/core/extensions/TaskExtensions.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
+#include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/ui/HubClipboardManager.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
@@ -543,6 +545,26 @@ std::optional<ChildPermissions> HubManager::GetChildPermissions() const {
 std::string HubManager::GetMyFriendCode() const {
     const HubPlayerProfile* profile = PlayerProfile();
     return profile ? profile->FriendCode : "";
+}
+
+void HubManager::ShareFriendCode() {
+    if (m_SharingManager)
+        m_SharingManager->ShareFriendCode(GetMyFriendCode());
+}
+
+void HubManager::CopyFriendCodeToClipboard() {
+    HubClipboardManager::CopyToClipboard(GetMyFriendCode());
+}
+
+void HubManager::UpdateCrossPlayStatus() {
+    if (!IsHubLoggedIn() || !m_HubChatManager)
+        return;
+    const auto* crossPlay = Engine::Current().ProjectContainer().TryResolve<ILumoraCrossPlayProvider>();
+    m_HubChatManager->UpdateOnlineStatus({.VellowayId = m_HubProfileManager->VellowayId(),
+                                          .OnlineState = FriendOnlineState::Online,
+                                          .Game = HubGame(),
+                                          .Platform = DeviceInfo::GetDevicePlatform(),
+                                          .CrossPlayEnabled = crossPlay && crossPlay->GetCrossPlayStatus()});
 }
 
 std::vector<std::string> HubManager::GetBlockedUserIds() const {

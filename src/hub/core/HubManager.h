@@ -199,9 +199,10 @@ public:
     std::optional<ChildPermissions> GetChildPermissions() const;
     /// Empty while nobody is signed in.
     std::string GetMyFriendCode() const;
-    void ShareFriendCode() {}
-    void CopyFriendCodeToClipboard() {}
-    void UpdateCrossPlayStatus() {}
+    void ShareFriendCode();
+    void CopyFriendCodeToClipboard();
+    /// Tells the chat that the player is online here, and whether with other platforms too.
+    void UpdateCrossPlayStatus();
 
     // Other people.
     Task<Profile> GetPublicProfileAsync(std::string vellowayId);

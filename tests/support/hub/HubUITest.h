@@ -74,7 +74,9 @@ private:
 class RecordingChat : public NullChatManager {
 public:
     std::vector<std::string> Logins;
+    std::vector<FriendOnlineStatus> OwnStatuses;
     void Login(const std::string& vellowayId) override { Logins.push_back(vellowayId); }
+    void UpdateOnlineStatus(const FriendOnlineStatus& status) override { OwnStatuses.push_back(status); }
 };
 
 /// A cloud that is never reached: every call fails as a lost network would.
