@@ -1,5 +1,6 @@
 #include "FriendsHubTest.h"
 #include "engine/automation/Targets.h"
+#include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/social/chat/Chatroom.h"
@@ -166,19 +167,19 @@ TEST_F(ChatroomScreen, BlockedSendersRepeatsAndOtherChannelsMakeNoRow) {
 TEST_F(ChatroomScreen, ASystemNoticeReadsInTheReadersLanguage) {
     ChatMessage notice{.MsgId = 0,
                        .SenderId = "bo",
-                       .MessageText = "Bo hat die Gruppe umbenannt",
+                       .MessageText = "Bo heißt jetzt Bodhi",
                        .MessageType = ChatMessageType::SystemMessage,
                        .ChannelType = ChatMessageChannelType::Friend};
-    notice.MetadataJson = ChatSystemMessageMetadata(ChatSystemMessageType::TranslateFromParams,
-                                                    "Lumora/Social/Conversation/StatusMessages/ChangedName",
-                                                    ChatSystemMessageMetadata::Parameters{
-                                                        {"Player", "Bo"}, {"Group", "Night Trains"}})
+    notice.MetadataJson = ChatSystemMessageMetadata(
+                              ChatSystemMessageType::TranslateFromParams,
+                              "Lumora/Social/Conversation/StatusMessages/ChangedName",
+                              ChatSystemMessageMetadata::Parameters{{"OldName", "Bo"}, {"NewName", "Bodhi"}})
                               .ToJson();
     Chat.Script("chat-bo", {notice});
     Open(5);
     ASSERT_EQ(View().Messages().size(), 1u);
-    EXPECT_THAT(VisibleTexts(), Contains("Bo renamed the group Night Trains."));
-    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("umbenannt"))));
+    EXPECT_THAT(VisibleTexts(), Contains("Bo is now called Bodhi."));
+    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("heißt"))));
 }
 
 TEST_F(ChatroomScreen, ReadingIsReportedOnceForTheHighestMessage) {
@@ -408,7 +409,18 @@ TEST_F(ChatroomInvitations, AGameRowShowsWhatItIsTold) {
     EXPECT_EQ(players(), "A , B , C , D , E , F");
 }
 
-TEST_F(ChatroomInvitations, AReusedOtherGameRowJoinsOnlyItsNewInvitation) {
+/// Remembers the invitations it was asked to open in their own apps.
+struct RecordingJoiner : ICrossAppGameInviteJoiner {
+    std::vector<BaseGameInvite> Joined;
+    Task<bool> JoinGameInviteAsync(BaseGameInvite invite) override {
+        Joined.push_back(std::move(invite));
+        return CompletedTask(true);
+    }
+};
+
+TEST_F(ChatroomInvitations, AReusedOtherGameRowJoinsOnlyItsNewInvitationInItsOwnApp) {
+    RecordingJoiner joiner;
+    Project().BindInstance<ICrossAppGameInviteJoiner>(joiner);
     Chat.Script("chat-bo", {Invite(0, "bo", "first", VellowayHubGame::Vossel)});
     Open(5);
     Hub.ViewManager()->PopState();
@@ -427,6 +439,9 @@ TEST_F(ChatroomInvitations, AReusedOtherGameRowJoinsOnlyItsNewInvitation) {
                                         return line.find("is joined in its own app") != std::string::npos;
                                     }),
               1);
+    ASSERT_EQ(joiner.Joined.size(), 1u);
+    EXPECT_EQ(joiner.Joined[0].GameRoomId, "second");
+    EXPECT_EQ(joiner.Joined[0].GameInviteIsFor, VellowayHubGame::Vossel);
 }
 
 /// The chat room at the shapes it is shown in, with messages, the banner and invitations.

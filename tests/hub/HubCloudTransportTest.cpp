@@ -201,6 +201,22 @@ TEST_F(HubFunctions, BodiesCarryWhatEachFunctionNames) {
     EXPECT_EQ(outcome.FriendRequestState, Values::FriendRequestState::Accepted);
     EXPECT_EQ(Await(HubAPIManager::RequestFriendsListAsync()), std::nullopt);
     EXPECT_ANY_THROW(Await(HubAPIManager::RequestGroupsListAsync()));
+
+    // A permission is granted only when the reply says so.
+    const struct {
+        const char* Reply;
+        bool IsGranted;
+    } permissions[] = {{R"({"Status":"OK","HasPermission":true})", true},
+                       {R"({"Status":"OK","HasPermission":false})", false},
+                       {R"({"Status":"OK"})", false}};
+    for (const auto& [reply, isGranted] : permissions) {
+        Http.AlwaysAnswer(200, reply);
+        EXPECT_EQ(Await(HubAPIManager::CheckUserAccountPermission({.VellowayId = "v", .Permission = "chat"})),
+                  isGranted)
+            << reply;
+        EXPECT_THAT(Http.Requests.back().Body,
+                    testing::HasSubstr(R"("CheckUserAccountPermissionArgs":{"VellowayId":"v")"));
+    }
 }
 
 } // namespace

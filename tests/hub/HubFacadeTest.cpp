@@ -1,6 +1,10 @@
 #include "FriendsHubTest.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
+#include "hub/core/settings/LumoraHostDefaults.h"
+#include "hub/core/ui/HubClipboardManager.h"
+#include "hub/social/games/HubAllGamesManager.h"
+#include "hub/social/images/LumoraGameIconProvider.h"
 #include "support/hub/HubUITest.h"
 
 namespace Corvanta {
@@ -150,6 +154,34 @@ TEST_F(HubFacade, TheSocialTabIsOfferedWithAChatAndAgainByARebuiltHubUI) {
     }
 }
 
+/// The game's cross-play setting.
+struct CrossPlaySetting : ILumoraCrossPlayProvider {
+    bool IsOn = false;
+    bool GetCrossPlayStatus() const override { return IsOn; }
+};
+
+// The chat hears this device's status, with the game's cross-play setting, only while someone is signed in.
+TEST_F(HubFacade, TheOwnStatusIsToldWhileSignedInAndTheFriendCodeCopied) {
+    CrossPlaySetting crossPlay;
+    Project().BindInstance<ILumoraCrossPlayProvider>(crossPlay);
+    Hub.UpdateCrossPlayStatus();
+    EXPECT_TRUE(Chat.OwnStatuses.empty());
+
+    SignIn({.VellowayId = "ada", .FriendCode = "TRAIN-7710"});
+    for (const bool isOn : {false, true}) {
+        crossPlay.IsOn = isOn;
+        Hub.UpdateCrossPlayStatus();
+        ASSERT_FALSE(Chat.OwnStatuses.empty());
+        const FriendOnlineStatus& told = Chat.OwnStatuses.back();
+        EXPECT_EQ(told.VellowayId, "ada");
+        EXPECT_EQ(told.OnlineState, FriendOnlineState::Online);
+        EXPECT_EQ(told.Game, HubManager::HubGame());
+        EXPECT_EQ(told.CrossPlayEnabled, isOn);
+    }
+    Hub.CopyFriendCodeToClipboard();
+    EXPECT_EQ(HubClipboardManager::GetClipboardContents(), "TRAIN-7710");
+}
+
 // The friends and groups are asked for after every login, though nothing shows them yet.
 TEST_F(HubFacade, EveryLoginAsksForTheFriendsAndGroups) {
     SignIn();
@@ -243,6 +275,7 @@ TEST_F(HubFacadeMembers, MemberListsReportEveryFailure) {
 struct InvitingChat : NullChatManager {
     std::vector<BaseGameInvite> Invites;
     Task<std::vector<BaseGameInvite>> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
+    std::optional<std::vector<BaseGameInvite>> GetAllGameInvites() const override { return Invites; }
 };
 
 TEST(HubFacadeQueries, InvitationsAreThoseOfTheGameAndChannelAndOnlyWhileSignedIn) {
@@ -261,9 +294,62 @@ TEST(HubFacadeQueries, InvitationsAreThoseOfTheGameAndChannelAndOnlyWhileSignedI
         return task.IsDone() ? task.Result().size() : 99u;
     };
     EXPECT_EQ(inChannelA(), 0u);
+    EXPECT_EQ(hub.GetAllGameInvites().size(), 0u);
     logins.IsSignedIn = true;
     profiles.Profile = HubPlayerProfile{.VellowayId = "ada"};
     EXPECT_EQ(inChannelA(), 1u);
+    EXPECT_EQ(hub.GetAllGameInvites().size(), 3u);
+    EXPECT_EQ(hub.GetGameInvitesForGame(VellowayHubGame::Corvanta).size(), 2u);
+    EXPECT_EQ(hub.GetGameInvitesForGameInChannel("b", VellowayHubGame::Corvanta).size(), 1u);
+    EXPECT_EQ(hub.GetGameInvitesForGameInChannel("b", VellowayHubGame::Unknown).size(), 0u);
+}
+
+/// Caches that write down when they start and when they are cleared.
+struct NotedCaches : ILumoraGameIconProvider, IHubAllGamesManager, IPublicProfileProvider {
+    std::vector<std::string> Notes;
+    std::vector<HubGameData> Games;
+    VLW::Hub::Event<const std::vector<HubGameData>&> GamesUpdated;
+
+    void Initialise() override { Notes.push_back("start"); }
+    void ClearCache() override { Notes.push_back("clear"); }
+    void GetGameIconSprite(VellowayHubGame, OnIcon, OnError) override {}
+    Task<Sprite> GetGameIconSpriteAsync(VellowayHubGame) override { return CompletedTask(Sprite{}); }
+    void GetGameIconTexture(VellowayHubGame, OnIcon, OnError) override {}
+    Task<Sprite> GetGameIconTextureAsync(VellowayHubGame) override { return CompletedTask(Sprite{}); }
+    const std::vector<HubGameData>& GamesList() const override { return Games; }
+    VLW::Hub::Event<const std::vector<HubGameData>&>& OnGamesListUpdated() override { return GamesUpdated; }
+    void GetVideoThumbnail(const HubGameData&, OnThumbnail) override {}
+    Task<std::optional<PublicProfileSummaryData>> GetPublicProfileAsync(std::string, bool) override {
+        return CompletedTask(std::optional<PublicProfileSummaryData>());
+    }
+    Task<OrderedMap<std::string, PublicProfileSummaryData>> GetPublicProfilesAsync(std::vector<std::string>,
+                                                                                   bool) override {
+        return CompletedTask(OrderedMap<std::string, PublicProfileSummaryData>());
+    }
+};
+
+TEST(HubFacadeQueries, StartingFetchesTheGameIconsAndEachCacheIsClearedOnlyWhenAsked) {
+    NotedCaches icons, games, people;
+    HubManager hub;
+    hub.Construct(nullptr, nullptr, nullptr, nullptr, nullptr, &people, nullptr, nullptr, nullptr, nullptr,
+                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &games, &icons);
+    hub.Initialise();
+    hub.Initialise();
+    EXPECT_THAT(icons.Notes, ElementsAre("start"));
+    EXPECT_THAT(games.Notes, ElementsAre("start"));
+
+    const struct {
+        bool Icons, Games, People;
+    } cases[] = {{true, false, false}, {false, true, false}, {false, false, true}, {false, false, false}};
+    for (const auto& [clearIcons, clearGames, clearPeople] : cases) {
+        icons.Notes.clear();
+        games.Notes.clear();
+        people.Notes.clear();
+        hub.ClearCaches(false, clearIcons, clearGames, false, clearPeople);
+        EXPECT_EQ(icons.Notes.size(), clearIcons ? 1u : 0u);
+        EXPECT_EQ(games.Notes.size(), clearGames ? 1u : 0u);
+        EXPECT_EQ(people.Notes.size(), clearPeople ? 1u : 0u);
+    }
 }
 
 } // namespace

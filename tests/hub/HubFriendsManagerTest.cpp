@@ -1,4 +1,7 @@
 #include "FriendsHubTest.h"
+#include "hub/accounts/profile/NameChangeAnnouncement.h"
+#include "hub/social/groups/HubGroupsManager.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -285,6 +288,43 @@ TEST_F(FriendsManager, TheFacadeFindsFriendsByChannelAndProfiles) {
     const auto profiles = Hub.GetFriendProfilesAsync();
     ASSERT_TRUE(profiles.IsDone());
     EXPECT_EQ(profiles.Result().Keys(), std::vector<std::string>{"bo"});
+}
+
+TEST_F(FriendsManager, ANewNameIsAnnouncedInEachGroupThenInEachFriendsChat) {
+    {
+        LogCapture logged;
+        AnnounceNameChange(Hub, "Ada", "Ada L"); // No friends are known before the first download.
+        EXPECT_THAT(logged.Warnings, ElementsAre("WARNING - GetFriendsList returned null"));
+        EXPECT_THAT(FriendsChat.Messages, IsEmpty());
+    }
+    Scripted.Standing["GetGroups"] =
+        R"({"Status":"OK","Groups":[{"GroupId":"g1","GroupName":"Night Trains","GroupDescription":""}]})";
+    Scripted.Standing["GetFriends"] = FriendsReply({"bo", "cy"});
+    SignInAsAda();
+    Step(2);
+    FriendsChat.Messages.clear();
+    FriendsChat.StatusMessages.clear();
+
+    AnnounceNameChange(Hub, "Ada", "Ada L");
+    std::vector<std::string> chats;
+    for (const auto& [chat, notice] : FriendsChat.Messages) {
+        chats.push_back(chat);
+        EXPECT_EQ(notice.MessageType, ChatMessageType::SystemMessage);
+        EXPECT_EQ(notice.SenderId, "ada");
+        EXPECT_EQ(notice.ReceiverId, chat);
+        EXPECT_EQ(notice.MessageText, "Ada is now called Ada L.");
+        const ChatSystemMessageMetadata metadata = ChatSystemMessageMetadata::FromJson(*notice.MetadataJson);
+        EXPECT_EQ(metadata.LocalisationTag(), "Lumora/Social/Conversation/StatusMessages/ChangedName");
+        EXPECT_EQ(metadata.TranslationStringParams().Keys(),
+                  (std::vector<std::string>{"OldName", "NewName"}));
+        EXPECT_EQ(metadata.TranslationStringParams().at("NewName"), "Ada L");
+    }
+    EXPECT_THAT(chats, ElementsAre("g1", "chat-bo", "chat-cy"));
+    EXPECT_EQ(FriendsChat.Messages[0].second.ChannelType, ChatMessageChannelType::Group);
+    EXPECT_EQ(FriendsChat.Messages[1].second.ChannelType, ChatMessageChannelType::Friend);
+    EXPECT_THAT(FriendsChat.StatusMessages,
+                ElementsAre(std::pair{std::string("bo"), ChatStatusMessageType::FriendsUpdated},
+                            std::pair{std::string("cy"), ChatStatusMessageType::FriendsUpdated}));
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "hub/core/bus/Messages.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "hub/core/cloudsave/LumoraCloudSaveProvider.h"
+#include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/input/LumoraInputActionKeyManager.h"
 #include "hub/core/platform/LumoraPrivacyConsent.h"
 #include "hub/core/platform/ProfanityFilter.h"
 #include "hub/core/platform/UrlOpener.h"
 #include "hub/core/screens/HubViewState.h"
+#include "support/LogCapture.h"
 #include "support/engine/EngineTest.h"
 #include "support/game/AppTest.h"
 
@@ -65,10 +67,15 @@ TEST_F(HubWiring, OneObjectServesBothContractsAndTheHostsOwnBindingStays) {
 using HubWiringInTheGame = AppTest;
 
 TEST_F(HubWiringInTheGame, TheGameRunsTheHubsInstallerAndItsSecretsLieInTheDataFolder) {
+    const LogCapture logged;
     Launch();
     ASSERT_TRUE(ReachesMenus());
     EXPECT_FALSE(LumoraGlobalInstaller::Get<ILumoraPrivacyConsent>().ConsentGranted());
     EXPECT_TRUE(dynamic_cast<UrlOpener*>(&LumoraGlobalInstaller::Get<IUrlOpener>()));
+    EXPECT_TRUE(dynamic_cast<VLW::Hub::CrossAppGameInviteJoiner*>(
+        &LumoraGlobalInstaller::Get<VLW::Hub::ICrossAppGameInviteJoiner>()));
+    // The hub asks for the other games' icons once, when it starts.
+    EXPECT_EQ(std::ranges::count(logged.Lines, "LumoraGameIconProvider: Initialise"), 1);
     Get<ILumoraCloudTokenStore>().SetToken("t0ken");
     EXPECT_TRUE(std::filesystem::exists(DataFolder.Path / std::string(LumoraCloudTokenProvider::TOKEN_KEY)));
 }

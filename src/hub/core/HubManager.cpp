@@ -21,7 +21,9 @@
 #include "hub/core/extensions/TaskExtensions.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
+#include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
+#include "hub/core/ui/HubClipboardManager.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "hub/social/avatars/IHubAvatarManager.h"
@@ -31,6 +33,8 @@
 #include "hub/social/friends/HubFriendsManager.h"
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/groups/HubGroupsManager.h"
+#include "hub/social/images/HubImageManager.h"
+#include "hub/social/images/LumoraGameIconProvider.h"
 #include "hub/social/invitations/InGameInviteOverlay.h"
 #include "hub/social/invitations/LumoraClientApi.h"
 #include "hub/social/social/Social.h"
@@ -38,6 +42,18 @@
 #include <numeric>
 
 namespace Corvanta::VLW::Hub {
+namespace {
+
+HubManager::GameInvites ForGame(const HubManager::GameInvites& invites, VellowayHubGame game) {
+    return Filter(invites, [game](const BaseGameInvite& invite) { return invite.GameInviteIsFor == game; });
+}
+
+HubManager::GameInvites InChannel(const HubManager::GameInvites& invites, const std::string& chatChannelId) {
+    return Filter(invites,
+                  [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+}
+
+} // namespace
 
 VellowayHubGame HubManager::HubGame() {
     const VellowayAppInfo* app = VellowayAppInfo::CurrentApp();
@@ -72,7 +88,8 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
                            Lumora::Infrastructure::IProfanityFilter* profanityFilter,
                            Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator,
                            ILumoraPlatformIconProvider* platformIconProvider,
-                           IHubAllGamesManager* hubAllGamesManager) {
+                           IHubAllGamesManager* hubAllGamesManager,
+                           ILumoraGameIconProvider* gameIconProvider) {
     m_AudioPlayer = audioPlayer;
     m_LumoraAnalytics = analytics;
     m_InternetStatus = internet;
@@ -90,6 +107,7 @@ void HubManager::Construct(ILumoraAudioPlayer* audioPlayer, ILumoraAnalytics* an
     m_NameGenerator = nameGenerator;
     m_PlatformIconProvider = platformIconProvider;
     m_HubAllGamesManager = hubAllGamesManager;
+    m_GameIconProvider = gameIconProvider;
 }
 
 void HubManager::Initialise() {
@@ -126,10 +144,12 @@ void HubManager::Initialise() {
     }
     m_HubFriendsManager->Initialise(*this);
     m_HubGroupsManager->Initialise(*this);
-    if (m_HubAvatarManager)
-        m_HubAvatarManager->Initialise();
     if (m_HubAllGamesManager)
         m_HubAllGamesManager->Initialise();
+    if (m_HubAvatarManager)
+        m_HubAvatarManager->Initialise();
+    if (m_GameIconProvider)
+        m_GameIconProvider->Initialise();
     if (!m_HubProfileManager && m_Cloud.TokenProvider) {
         m_OwnHubProfileManager = std::make_unique<VLW::Hub::HubProfileManager>(
             *this, m_PushNotificationManager, *m_Cloud.TokenProvider);
@@ -537,6 +557,26 @@ std::string HubManager::GetMyFriendCode() const {
     return profile ? profile->FriendCode : "";
 }
 
+void HubManager::ShareFriendCode() {
+    if (m_SharingManager)
+        m_SharingManager->ShareFriendCode(GetMyFriendCode());
+}
+
+void HubManager::CopyFriendCodeToClipboard() {
+    HubClipboardManager::CopyToClipboard(GetMyFriendCode());
+}
+
+void HubManager::UpdateCrossPlayStatus() {
+    if (!IsHubLoggedIn() || !m_HubChatManager)
+        return;
+    const auto* crossPlay = Engine::Current().ProjectContainer().TryResolve<ILumoraCrossPlayProvider>();
+    m_HubChatManager->UpdateOnlineStatus({.VellowayId = m_HubProfileManager->VellowayId(),
+                                          .OnlineState = FriendOnlineState::Online,
+                                          .Game = HubGame(),
+                                          .Platform = DeviceInfo::GetDevicePlatform(),
+                                          .CrossPlayEnabled = crossPlay && crossPlay->GetCrossPlayStatus()});
+}
+
 std::vector<std::string> HubManager::GetBlockedUserIds() const {
     const HubPlayerProfile* profile = IsHubLoggedIn() ? PlayerProfile() : nullptr;
     return profile ? profile->BlockedUserIds : std::vector<std::string>();
@@ -674,6 +714,10 @@ Task<OrderedMap<std::string, PublicProfileSummaryData>> HubManager::GetFriendPro
     return m_HubFriendsManager->GetFriendProfilesAsync();
 }
 
+Task<std::vector<PublicProfileSummaryData>> HubManager::GetFriendsListAsync() {
+    co_return (co_await GetFriendProfilesAsync()).Values();
+}
+
 bool HubManager::IsFriend(const std::string& vellowayId) const {
     return m_HubFriendsManager->GetFriend(vellowayId) != nullptr;
 }
@@ -784,11 +828,39 @@ Task<HubManager::GameInvites> HubManager::GetAllGameInvitesAsync() {
     co_return co_await m_HubChatManager->GetAllGameInvitesAsync();
 }
 
+HubManager::GameInvites HubManager::GetAllGameInvites() const {
+    std::optional<GameInvites> invites;
+    if (IsHubLoggedIn() && m_HubChatManager)
+        invites = m_HubChatManager->GetAllGameInvites();
+    return invites.value_or(GameInvites{});
+}
+
+HubManager::GameInvites HubManager::GetGameInvitesForGame(VellowayHubGame game) const {
+    return ForGame(GetAllGameInvites(), game);
+}
+
+HubManager::GameInvites HubManager::GetGameInvitesForGameInChannel(const std::string& chatChannelId,
+                                                                   VellowayHubGame game) const {
+    return InChannel(GetGameInvitesForGame(game), chatChannelId);
+}
+
+void HubManager::ClearCaches(bool clearAvatarCache, bool clearGameIconCache, bool clearAllGamesCache,
+                             bool clearImageManagerCache, bool clearPublicProfileCache) {
+    if (clearAvatarCache && m_HubAvatarManager)
+        m_HubAvatarManager->ClearCache();
+    if (clearGameIconCache && m_GameIconProvider)
+        m_GameIconProvider->ClearCache();
+    if (clearAllGamesCache && m_HubAllGamesManager)
+        m_HubAllGamesManager->ClearCache();
+    if (clearImageManagerCache)
+        HubImageManager::ClearCache();
+    if (clearPublicProfileCache && m_PublicProfileProvider)
+        m_PublicProfileProvider->ClearCache();
+}
+
 Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameInChannelAsync(std::string chatChannelId,
                                                                               VellowayHubGame game) {
-    const GameInvites invites = co_await GetGameInvitesForGameAsync(game);
-    co_return Filter(invites,
-                     [&](const BaseGameInvite& invite) { return invite.ChatChannelId == chatChannelId; });
+    co_return InChannel(co_await GetGameInvitesForGameAsync(game), chatChannelId);
 }
 
 bool HubManager::IsConnectedToChatClient() const {
@@ -801,9 +873,7 @@ OrderedMap<std::string, FriendOnlineStatus> HubManager::GetOnlineFriendStatus() 
 }
 
 Task<HubManager::GameInvites> HubManager::GetGameInvitesForGameAsync(VellowayHubGame game) {
-    const GameInvites invites = co_await GetAllGameInvitesAsync();
-    co_return Filter(invites,
-                     [game](const BaseGameInvite& invite) { return invite.GameInviteIsFor == game; });
+    co_return ForGame(co_await GetAllGameInvitesAsync(), game);
 }
 
 } // namespace Corvanta::VLW::Hub

@@ -46,6 +46,7 @@ class IHubViewState;
 class ILoginProviderManager;
 class ILumoraAudioPlayer;
 class ILumoraDeepLinkingManager;
+class ILumoraGameIconProvider;
 class InGameInviteOverlay;
 class LumoraClientApi;
 struct ChatMessage;
@@ -101,7 +102,8 @@ public:
                    Lumora::Infrastructure::IProfanityFilter* profanityFilter = nullptr,
                    Lumora::Infrastructure::NameGenerator::INameGenerator* nameGenerator = nullptr,
                    ILumoraPlatformIconProvider* platformIconProvider = nullptr,
-                   IHubAllGamesManager* hubAllGamesManager = nullptr);
+                   IHubAllGamesManager* hubAllGamesManager = nullptr,
+                   ILumoraGameIconProvider* gameIconProvider = nullptr);
 
     Corvanta::Event<const HubPlayerProfile&> OnLoginSuccessful;
     Corvanta::Event<> OnLogout;
@@ -197,9 +199,10 @@ public:
     std::optional<ChildPermissions> GetChildPermissions() const;
     /// Empty while nobody is signed in.
     std::string GetMyFriendCode() const;
-    void ShareFriendCode() {}
-    void CopyFriendCodeToClipboard() {}
-    void UpdateCrossPlayStatus() {}
+    void ShareFriendCode();
+    void CopyFriendCodeToClipboard();
+    /// Tells the chat that the player is online here, and whether with other platforms too.
+    void UpdateCrossPlayStatus();
 
     // Other people.
     Task<Profile> GetPublicProfileAsync(std::string vellowayId);
@@ -217,6 +220,8 @@ public:
     bool IsFriend(const std::string& vellowayId) const;
     std::vector<std::string> GetFriendVellowayIds() const;
     virtual Task<OrderedMap<std::string, PublicProfileSummaryData>> GetFriendProfilesAsync();
+    /// The friends' profiles in the order of the friends manager's map.
+    Task<std::vector<PublicProfileSummaryData>> GetFriendsListAsync();
     OrderedMap<std::string, FriendOnlineStatus> GetOnlineFriendStatus() const;
     FriendOnlineStatus GetFriendOnlineStatus(const std::string& vellowayId) const;
     /// The friends manager's own list: it changes with every download.
@@ -252,6 +257,14 @@ public:
     virtual Task<GameInvites> GetAllGameInvitesAsync();
     Task<GameInvites> GetGameInvitesForGameAsync(VellowayHubGame game);
     Task<GameInvites> GetGameInvitesForGameInChannelAsync(std::string chatChannelId, VellowayHubGame game);
+    /// The invitations the chat manager holds now; none while nobody is signed in.
+    GameInvites GetAllGameInvites() const;
+    GameInvites GetGameInvitesForGame(VellowayHubGame game) const;
+    GameInvites GetGameInvitesForGameInChannel(const std::string& chatChannelId, VellowayHubGame game) const;
+
+    /// Forgets the downloaded pictures and profiles that each flag names, so that they are fetched again.
+    void ClearCaches(bool clearAvatarCache, bool clearGameIconCache, bool clearAllGamesCache,
+                     bool clearImageManagerCache, bool clearPublicProfileCache);
 
 private:
     bool IsSocialTabOffered(bool canTextChat) const;
@@ -288,6 +301,7 @@ private:
     IPublicProfileProvider* m_PublicProfileProvider = nullptr;
     IHubAvatarManager* m_HubAvatarManager = nullptr;
     IHubAllGamesManager* m_HubAllGamesManager = nullptr;
+    ILumoraGameIconProvider* m_GameIconProvider = nullptr;
     IHubChatManager* m_HubChatManager = nullptr;
     IPushNotificationManager* m_PushNotificationManager = nullptr;
     IExternalEntryPointManager* m_ExternalEntryPointManager = nullptr;

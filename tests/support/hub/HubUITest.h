@@ -74,10 +74,12 @@ private:
 class RecordingChat : public NullChatManager {
 public:
     std::vector<std::string> Logins;
+    std::vector<FriendOnlineStatus> OwnStatuses;
     /// Whether a chat service stands behind it; none does unless a test says so.
     bool Available = false;
     void Login(const std::string& vellowayId) override { Logins.push_back(vellowayId); }
     bool IsAvailable() const override { return Available; }
+    void UpdateOnlineStatus(const FriendOnlineStatus& status) override { OwnStatuses.push_back(status); }
 };
 
 /// A cloud that is never reached: every call fails as a lost network would.

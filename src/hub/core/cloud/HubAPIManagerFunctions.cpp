@@ -216,13 +216,14 @@ Task<PlayerDeletesAccountResult> HubAPIManager::PlayerDeletesAccountAsync() {
     return SendRequestAsync<PlayerDeletesAccountResult>("PlayerDeletesAccount", {}, kToken);
 }
 
-// Which member carries the answer is not settled; nothing calls it. A reply that passes is read as yes.
+// Which member carries the answer is not settled; nothing calls it. A permission is granted only when the
+// reply says so: an answer it lacks is a refusal.
 Task<bool> HubAPIManager::CheckUserAccountPermission(CheckUserAccountPermissionsArgs request) {
     const std::string reply = co_await SendRequestAsync("CheckUserAccountPermission",
-                                                        Wrapped("CheckUserAccountPermissionsArgs", request),
+                                                        Wrapped("CheckUserAccountPermissionArgs", request),
                                                         "POST", kToken, kTimeoutSeconds);
     const Json::Value value = Json::Parse(reply);
-    co_return JTokenExtensions::As<bool>(ObjectOf(value).if_contains("HasPermission"), true);
+    co_return JTokenExtensions::As<bool>(ObjectOf(value).if_contains("HasPermission"), false);
 }
 
 Task<ChildCompletesAgeGateResult>

@@ -158,6 +158,9 @@ BOOST_DESCRIBE_STRUCT(FriendRequestOutcome, (HubResult), (RequestId, FriendReque
 /// One of the player's groups.
 struct GroupSummaryData {
     std::string GroupId, GroupName, GroupDescription, ChatChannelId;
+
+    /// Every group shows the same picture.
+    std::string GroupAvatar() const { return "DEFAULT_GROUP"; }
 };
 BOOST_DESCRIBE_STRUCT(GroupSummaryData, (), (GroupId, GroupName, GroupDescription, ChatChannelId))
 

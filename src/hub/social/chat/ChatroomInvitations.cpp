@@ -4,6 +4,7 @@
 #include "core/data/Json.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/social/chat/Chatroom.h"
 #include "hub/social/chat/ChatroomUIBase.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
@@ -18,6 +19,15 @@ std::optional<Task<Sprite>> GameIconOf(VellowayHubGame game) {
     if (!icons)
         return std::nullopt;
     return icons->GetGameIconSpriteAsync(game);
+}
+
+// Another of the maker's games is opened with the invitation in its link; where none can be opened the
+// press does nothing more than say so.
+void JoinInItsOwnApp(const BaseGameInvite& invite) {
+    Log::Info(fmt::format("Chatroom: The invitation to [{0}] is joined in its own app",
+                          ToString(invite.GameInviteIsFor)));
+    if (auto* joiner = Engine::Current().ProjectContainer().TryResolve<ICrossAppGameInviteJoiner>())
+        joiner->JoinGameInviteAsync(invite);
 }
 
 } // namespace
@@ -61,12 +71,9 @@ void Chatroom::AddGameInviteMessage(const ChatMessage& message, const std::strin
         AddOwnGameInviteMessage(message, rowId, sentByPlayer, invite);
         return;
     }
-    // TODO: Join the invitation in its own app through the hub's cross-app invitation joiner.
-    m_ChatroomUI->AddGenericGameInviteMessage(
-        message, rowId, sentByPlayer, invite, GameIconOf(invite.GameInviteIsFor), [invite] {
-            Log::Info(fmt::format("Chatroom: The invitation to [{0}] is joined in its own app",
-                                  ToString(invite.GameInviteIsFor)));
-        });
+    m_ChatroomUI->AddGenericGameInviteMessage(message, rowId, sentByPlayer, invite,
+                                              GameIconOf(invite.GameInviteIsFor),
+                                              [invite] { JoinInItsOwnApp(invite); });
 }
 
 void Chatroom::AddOwnGameInviteMessage(const ChatMessage& message, const std::string& rowId,

@@ -114,7 +114,7 @@ void ChatInfo::Subscribe(bool isSubscribing) {
     };
     each(m_ChatManagementUI->OnAddUserToChatButtonPressed(), &ChatInfo::OnAddUserRequested);
     each(m_ChatManagementUI->OnLeaveChatButtonPressed(), &ChatInfo::OnLeaveChatButtonPressed);
-    each(m_ChatManagementUI->OnRemoveUserFromChatButtonPressed(), &ChatInfo::OnRemoveUserRequested);
+    each(m_ChatManagementUI->OnRemoveUserFromChatButtonPressed(), &ChatInfo::OnRemoveUserToChatButtonPressed);
     each(m_ChatManagementUI->OnAddFriendButtonPressed(), &ChatInfo::OnAddFriendButtonPressed);
     each(m_ChatManagementUI->OnChatMemberSelectionChanged(), &ChatInfo::SelectionChanged);
     if (m_AddFriendPopupUI)
@@ -276,19 +276,19 @@ void ChatInfo::OnAddUserRequested() {
 
 void ChatInfo::OnSelectAction() {
     if (m_CurrentChatMemberPanel && m_CurrentChatMemberPanel->GetVellowayId() != PlayerId())
-        OnRemoveUserRequested(m_CurrentChatMemberPanel->GetVellowayId());
+        OnRemoveUserToChatButtonPressed(m_CurrentChatMemberPanel->GetVellowayId());
 }
 
-void ChatInfo::OnRemoveUserRequested(const std::string& vellowayId) {
+void ChatInfo::OnRemoveUserToChatButtonPressed(const std::string& vellowayId) {
     PlayHubSfx(m_HubManager, "Hub_Toggle_Off");
     if (m_ChatMemberProfiles.empty()) {
-        Log::Error("ERROR - no chat members in OnRemoveUserRequested");
+        Log::Error("ERROR - no chat members in OnRemoveUserToChatButtonPressed");
         return;
     }
     const auto found =
         std::ranges::find(m_ChatMemberProfiles, vellowayId, &PublicProfileSummaryData::VellowayId);
     if (found == m_ChatMemberProfiles.end()) {
-        Log::Error("ERROR - chat member not found in OnRemoveUserRequested");
+        Log::Error("ERROR - chat member not found in OnRemoveUserToChatButtonPressed");
         return;
     }
     if (!m_RemoveGroupMemberPopupUI)
@@ -374,8 +374,8 @@ void ChatInfo::OnAddFriendButtonPressed(const std::string& vellowayId) {
 }
 
 // A child whose parent has not allowed friends asks nobody.
-Task<> ChatInfo::OnAddFriendAccepted(std::string vellowayId, std::string message) {
-    Log::Info("ChatInfo:OnAddFriendAccepted - Accepted: " + vellowayId);
+Task<> ChatInfo::OnAddFriendAcceptedButtonPressed(std::string vellowayId, std::string message) {
+    Log::Info("ChatInfo:OnAddFriendAcceptedButtonPressed - Accepted: " + vellowayId);
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (m_AddFriendPopupUI)
         m_AddFriendPopupUI->ShowUI(false);

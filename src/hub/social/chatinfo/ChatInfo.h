@@ -66,13 +66,13 @@ private:
     Task<> OnMemberFocusChanged(IEditChatMemberPanel* row, bool isSelected);
     void SetActionOffered(LumoraInputAction action, bool isOffered);
     void OnAddUserRequested();
-    void OnRemoveUserRequested(const std::string& vellowayId);
+    void OnRemoveUserToChatButtonPressed(const std::string& vellowayId);
     Task<> OnRemoveConfirmed(PublicProfileSummaryData profile);
     void OnRemoveCancelled();
     void OnLeaveChatButtonPressed();
     Task<> OnLeaveChatConfirmed();
     void OnAddFriendButtonPressed(const std::string& vellowayId);
-    Task<> OnAddFriendAccepted(std::string vellowayId, std::string message);
+    Task<> OnAddFriendAcceptedButtonPressed(std::string vellowayId, std::string message);
     void OnProfileButtonPressed();
     void OnSelectAction();
     void OnFriendOnlineStatusUpdated(const std::string& vellowayId, const FriendOnlineStatus& status);
@@ -85,7 +85,7 @@ private:
         OnMemberFocusChanged(row, isSelected);
     }
     void AddFriendAccepted(const std::string& id, const std::string& message) {
-        Confirmed([this, id, message] { return OnAddFriendAccepted(id, message); });
+        Confirmed([this, id, message] { return OnAddFriendAcceptedButtonPressed(id, message); });
     }
     /// Carries out a confirmed step; a confirmation while another is carried out is not one.
     Task<> Confirmed(std::function<Task<>()> step);

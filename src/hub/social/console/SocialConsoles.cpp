@@ -36,7 +36,6 @@ namespace {
 using enum LumoraInputAction;
 using Lumora::Infrastructure::ProfanityFilteringContext;
 
-constexpr std::string_view kDefaultGroupAvatar = "DEFAULT_GROUP";
 constexpr std::string_view kCoreActionMap = "Core";
 constexpr LumoraInputAction kFixedActions[] = {SocialConsoles_ReturnToGame, SocialConsoles_Back,
                                                SocialConsoles_SwitchTabPrev, SocialConsoles_SwitchTabNext};
@@ -185,10 +184,10 @@ void SocialConsoles::DrawGroupsPanelsElementsAsync(const std::vector<GroupSummar
     for (const GroupSummaryData& group : addedGroups) {
         if (m_ChatListPanels->contains(group.GroupId))
             continue;
-        IChatListPanelConsolesUI& row = m_SocialConsolesUI->AddChatListPanel(
-            group.GroupId, group.GroupName, std::string(kDefaultGroupAvatar));
+        IChatListPanelConsolesUI& row =
+            m_SocialConsolesUI->AddChatListPanel(group.GroupId, group.GroupName, group.GroupAvatar());
         (*m_ChatListPanels)[group.GroupId] = &row;
-        RequestAvatar(row, std::string(kDefaultGroupAvatar));
+        RequestAvatar(row, group.GroupAvatar());
     }
     for (const GroupSummaryData& group : removedGroups)
         if (const auto found = m_ChatListPanels->find(group.GroupId); found != m_ChatListPanels->end()) {

@@ -11,6 +11,7 @@
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/localisation/LumoraLocalisationStrings.h"
 #include "hub/core/screens/HubViewManager.h"
+#include "hub/social/chat/ChatSystemNotice.h"
 #include "hub/social/chat/IHubChatManager.h"
 
 namespace Corvanta::VLW::Hub {
@@ -346,20 +347,8 @@ void HubFriendsManager::WelcomeNewFriend(const HandleFriendRequestResult& result
         chat->SendChatStatusMessage(newFriendId, ChatStatusMessageType::FriendsUpdated, "");
         chat->SubscribeToChat(channel);
         const TermParameters parameters{{"Player", ownName}};
-        ChatMessage notice;
-        notice.MsgId = 0;
-        notice.MessageType = ChatMessageType::SystemMessage;
-        notice.ChannelType = ChatMessageChannelType::Friend;
-        notice.SenderId =
-            m_HubManager->HubProfileManager() ? m_HubManager->HubProfileManager()->VellowayId() : "";
-        notice.SenderProfile = m_HubManager->GetPublicProfile();
-        notice.ReceiverId = newFriendId;
-        notice.MessageText = Strings::GetTranslation(kAcceptedBody, &parameters, nullptr);
-        notice.Timestamp = Clock::UtcNow();
-        notice.MetadataJson = ChatSystemMessageMetadata(ChatSystemMessageType::TranslateFromParams,
-                                                        std::string(kAcceptedBody), parameters)
-                                  .ToJson();
-        chat->SendChatMessage(channel, notice);
+        chat->SendChatMessage(channel, SystemNoticeFromPlayer(*m_HubManager, ChatMessageChannelType::Friend,
+                                                              newFriendId, kAcceptedBody, parameters));
     }
     if (result.Friend && m_Friends && !HasFriendId(*m_Friends, result.Friend->FriendId))
         m_Friends->push_back(*result.Friend);

@@ -7,6 +7,7 @@
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/localisation/LumoraLocalisationStrings.h"
+#include "hub/social/chat/ChatSystemNotice.h"
 #include "hub/social/chat/IHubChatManager.h"
 
 #include <stdexcept>
@@ -223,20 +224,8 @@ void HubGroupsManager::SendGroupStatusMessage(const std::string& groupId, std::s
     IHubChatManager* chat = m_HubManager ? m_HubManager->ChatManager() : nullptr;
     if (!chat)
         return;
-    ChatMessage message;
-    message.MsgId = 0;
-    message.MessageType = ChatMessageType::SystemMessage;
-    message.ChannelType = ChatMessageChannelType::Group;
-    message.SenderId =
-        m_HubManager->HubProfileManager() ? m_HubManager->HubProfileManager()->VellowayId() : "";
-    message.SenderProfile = m_HubManager->GetPublicProfile();
-    message.ReceiverId = groupId;
-    message.MessageText = Strings::GetTranslation(term, &parameters, nullptr);
-    message.MetadataJson =
-        ChatSystemMessageMetadata(ChatSystemMessageType::TranslateFromParams, std::string(term), parameters)
-            .ToJson();
-    message.Timestamp = Clock::UtcNow();
-    chat->SendChatMessage(groupId, message);
+    chat->SendChatMessage(groupId, SystemNoticeFromPlayer(*m_HubManager, ChatMessageChannelType::Group,
+                                                          groupId, term, parameters));
 }
 
 void HubGroupsManager::SendGroupsUpdated(const std::string& vellowayId) {

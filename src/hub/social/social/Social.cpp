@@ -23,11 +23,6 @@
 #include <algorithm>
 
 namespace Corvanta::VLW::Hub {
-namespace {
-
-constexpr std::string_view kDefaultGroupAvatar = "DEFAULT_GROUP";
-
-} // namespace
 
 void Social::OnAwake() {
     HubViewState::OnAwake();
@@ -172,10 +167,10 @@ Task<> Social::SetupSocialUI() {
         }
     }
     for (const GroupSummaryData& group : groupList) {
-        ChatListGroupPanel& row = m_SocialHomeUI->AddChatGroupPanel(
-            group.GroupId, group.GroupName, std::string(kDefaultGroupAvatar), "", "", -1, {});
+        ChatListGroupPanel& row = m_SocialHomeUI->AddChatGroupPanel(group.GroupId, group.GroupName,
+                                                                    group.GroupAvatar(), "", "", -1, {});
         (*m_ChatPanels)[group.GroupId] = &row;
-        requestAvatar(std::string(kDefaultGroupAvatar));
+        requestAvatar(group.GroupAvatar());
     }
     if (chat)
         for (const auto& [channelId, row] : *m_ChatPanels)
