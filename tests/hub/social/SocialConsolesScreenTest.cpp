@@ -1,4 +1,4 @@
-#include "FriendsHubTest.h"
+#include "support/hub/FriendsHubTest.h"
 #include "app/switches/Edition.h"
 #include "core/time/Clock.h"
 #include "engine/input/Pointer.h"

@@ -1,4 +1,4 @@
-#include "FriendsHubTest.h"
+#include "support/hub/FriendsHubTest.h"
 #include "app/switches/Edition.h"
 #include "engine/automation/Targets.h"
 #include "hub/core/screens/HubErrorViewState.h"

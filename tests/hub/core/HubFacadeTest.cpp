@@ -1,4 +1,4 @@
-#include "FriendsHubTest.h"
+#include "support/hub/FriendsHubTest.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/settings/LumoraHostDefaults.h"

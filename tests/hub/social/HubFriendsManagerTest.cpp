@@ -1,4 +1,4 @@
-#include "FriendsHubTest.h"
+#include "support/hub/FriendsHubTest.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "support/LogCapture.h"

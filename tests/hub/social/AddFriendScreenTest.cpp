@@ -1,4 +1,4 @@
-#include "FriendsHubTest.h"
+#include "support/hub/FriendsHubTest.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/AddFriendUI.h"

@@ -1,4 +1,4 @@
-#include "FriendsHubTest.h"
+#include "support/hub/FriendsHubTest.h"
 #include "app/switches/Edition.h"
 #include "hub/core/input/LumoraInputAction.h"
 #include "hub/core/platform/ProfanityFilter.h"

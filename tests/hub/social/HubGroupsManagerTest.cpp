@@ -1,6 +1,6 @@
 #include "hub/social/groups/HubGroupsManager.h"
 
-#include "FriendsHubTest.h"
+#include "support/hub/FriendsHubTest.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "support/game/FakeHub.h"
