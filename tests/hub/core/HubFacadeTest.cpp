@@ -1,10 +1,10 @@
-#include "support/hub/FriendsHubTest.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/ui/HubClipboardManager.h"
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
+#include "support/hub/FriendsHubTest.h"
 #include "support/hub/HubUITest.h"
 
 namespace Corvanta {

@@ -1,7 +1,7 @@
-#include "support/hub/FriendsHubTest.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/social/friends/AddFriend.h"
 #include "hub/social/friends/AddFriendUI.h"
+#include "support/hub/FriendsHubTest.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 

@@ -1,4 +1,3 @@
-#include "support/hub/FriendsHubTest.h"
 #include "engine/automation/Targets.h"
 #include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/screens/HubErrorViewState.h"
@@ -8,6 +7,7 @@
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/invitations/LumoraClientApi.h"
 #include "support/LogCapture.h"
+#include "support/hub/FriendsHubTest.h"
 #include "support/hub/ScriptedChatManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"

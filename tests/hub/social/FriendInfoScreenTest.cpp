@@ -1,4 +1,3 @@
-#include "support/hub/FriendsHubTest.h"
 #include "app/switches/Edition.h"
 #include "engine/automation/Targets.h"
 #include "hub/core/screens/HubErrorViewState.h"
@@ -10,6 +9,7 @@
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/friends/ReportPopup.h"
 #include "hub/social/social/Social.h"
+#include "support/hub/FriendsHubTest.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 

@@ -1,10 +1,10 @@
-#include "support/hub/FriendsHubTest.h"
 #include "engine/automation/Targets.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/social/friends/AddFriendPopup.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/friends/PreviewFriendRequestPopup.h"
+#include "support/hub/FriendsHubTest.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 

@@ -1,8 +1,8 @@
-#include "support/hub/FriendsHubTest.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/social/friends/FriendRequestPanel.h"
 #include "hub/social/friends/FriendRequests.h"
 #include "hub/social/friends/FriendRequestsUI.h"
+#include "support/hub/FriendsHubTest.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
 

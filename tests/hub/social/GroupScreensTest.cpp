@@ -1,4 +1,3 @@
-#include "support/hub/FriendsHubTest.h"
 #include "app/switches/Edition.h"
 #include "hub/core/input/LumoraInputAction.h"
 #include "hub/core/platform/ProfanityFilter.h"
@@ -16,6 +15,7 @@
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/groups/RemoveGroupMemberPopup.h"
 #include "hub/social/social/Social.h"
+#include "support/hub/FriendsHubTest.h"
 #include "support/hub/ScriptedChatManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"

@@ -1,7 +1,7 @@
-#include "support/hub/FriendsHubTest.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "support/LogCapture.h"
+#include "support/hub/FriendsHubTest.h"
 
 #include <gmock/gmock.h>
 

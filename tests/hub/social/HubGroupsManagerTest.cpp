@@ -1,10 +1,10 @@
 #include "hub/social/groups/HubGroupsManager.h"
 
-#include "support/hub/FriendsHubTest.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/cloud/LumoraCloudTokenProvider.h"
 #include "support/game/FakeHub.h"
 #include "support/game/TestServices.h"
+#include "support/hub/FriendsHubTest.h"
 #include "support/server/HubSignIn.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"

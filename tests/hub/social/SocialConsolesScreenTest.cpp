@@ -1,4 +1,3 @@
-#include "support/hub/FriendsHubTest.h"
 #include "app/switches/Edition.h"
 #include "core/time/Clock.h"
 #include "engine/input/Pointer.h"
@@ -16,6 +15,7 @@
 #include "hub/social/friends/FriendInfo.h"
 #include "hub/social/groups/HubGroupsManager.h"
 #include "hub/social/invitations/LumoraClientApi.h"
+#include "support/hub/FriendsHubTest.h"
 #include "support/hub/ScriptedChatManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"

@@ -1,4 +1,3 @@
-#include "support/hub/FriendsHubTest.h"
 #include "engine/automation/Targets.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
@@ -9,6 +8,7 @@
 #include "hub/social/social/ChatListGroupPanel.h"
 #include "hub/social/social/Social.h"
 #include "hub/social/social/SocialUI.h"
+#include "support/hub/FriendsHubTest.h"
 #include "support/hub/ScriptedChatManager.h"
 #include "ui/bindings/Binders.h"
 #include "ui/bindings/BindingManager.h"
