@@ -1,6 +1,7 @@
 // The hub's passwords, the pages that its mailed links lead to, and deleting an account.
 #include "core/data/Strings.h"
 #include "hub/core/values/UseCases.h"
+#include "server/hub/AccountPages.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/HubService.h"
@@ -9,6 +10,9 @@ namespace Corvanta::Server {
 namespace {
 
 namespace UseCases = Lumora::Cloud::Shared::Application::UseCases;
+using AccountPages::kPermissions;
+using AccountPages::Permission;
+using AccountPages::RunOut;
 using Lumora::Cloud::Shared::HubResult;
 
 constexpr const char* kReset = "reset";
@@ -70,33 +74,6 @@ bool IsLinkCode(const std::string& code) {
            std::ranges::all_of(code, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-Response Page(const std::string& title, const std::string& content, Status status = Status::Ok) {
-    return {.Status = status,
-            .Body = fmt::format("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-                                "<meta name=\"viewport\" content=\"width=device-width\"><title>{0}</title>"
-                                "</head><body><h1>{0}</h1>\n{1}\n</body></html>\n",
-                                title, content),
-            .ContentType = "text/html; charset=utf-8"};
-}
-
-Response RunOut() {
-    return Page("This link has run out",
-                "<p>It has been used, or it is too old. Ask Corvanta for a new mail.</p>", Status::NotFound);
-}
-
-Response PasswordForm(const std::string& code, const std::string& error = "") {
-    return Page("Choose a new password",
-                fmt::format("{0}<form method=\"post\" action=\"/account/reset\">"
-                            "<input type=\"hidden\" name=\"c\" value=\"{1}\">"
-                            "<p><label>New password <input type=\"password\" name=\"password\" "
-                            "minlength=\"6\" maxlength=\"128\" autocomplete=\"new-password\" required>"
-                            "</label></p><p><label>The same again <input type=\"password\" name=\"repeat\" "
-                            "autocomplete=\"new-password\" required></label></p>"
-                            "<p><button type=\"submit\">Set the password</button></p></form>",
-                            error.empty() ? "" : "<p><strong>" + error + "</strong></p>", code),
-                error.empty() ? Status::Ok : Status::BadRequest);
-}
-
 /// A form on another site must not set a password, confirm an address or grant a permission in the
 /// visitor's name.
 void RefuseCrossSite(const Request& request, const std::string& publicUrl) {
@@ -107,35 +84,6 @@ void RefuseCrossSite(const Request& request, const std::string& publicUrl) {
     if (isCrossSite)
         throw Refusal(Status::Forbidden, "This form is only taken from its own page");
 }
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text)
-        switch (c) {
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '&': escaped += "&amp;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
-        }
-    return escaped;
-}
-
-/// The permissions that a parent may grant, in the order that the page lists them.
-struct Permission {
-    const char* Name;
-    const char* Meaning;
-};
-constexpr Permission kPermissions[] = {
-    {"Lumora.AccountCreation", "Use a Corvanta account"},
-    {"Lumora.TextChat", "Send and read text messages"},
-    {"Lumora.ProfanityFilter", "Have bad language filtered"},
-    {"Lumora.AudioChat", "Talk by voice"},
-    {"Lumora.VideoChat", "Talk by video"},
-    {"Lumora.Friends", "Send and accept friend requests"},
-    {"Lumora.CustomUsername", "Choose their own display name"},
-};
 
 /// A child's permissions with every name present and refused.
 ChildPermissions Refused(ChildPermissions child) {
@@ -239,7 +187,7 @@ void HubService::AddAccountPages() {
         const std::string code = request.QueryValue("c");
         if (!IsLinkCode(code) || !m_Links.AccountOf(kReset, code))
             return RunOut();
-        return PasswordForm(code);
+        return AccountPages::PasswordForm(code);
     });
 
     m_Router.Add("POST", "/account/reset", [this, refuseCrossSite](const Request& request) {
@@ -249,26 +197,20 @@ void HubService::AddAccountPages() {
         if (!IsLinkCode(code) || !m_Links.AccountOf(kReset, code))
             return RunOut();
         if (!Passwords::IsAcceptable(fields["password"]))
-            return PasswordForm(code, "A password has 6 to 128 characters.");
+            return AccountPages::PasswordForm(code, "A password has 6 to 128 characters.");
         if (fields["password"] != fields["repeat"])
-            return PasswordForm(code, "The two passwords differ.");
+            return AccountPages::PasswordForm(code, "The two passwords differ.");
         const auto account = m_Links.Redeem(kReset, code);
         m_Passwords.Set(*account, fields["password"]);
         m_Tokens.EndAllBut(*account);
-        return Page(
-            "Your password is set",
-            "<p>Sign in to Corvanta with it. Every device that was signed in has been signed out.</p>");
+        return AccountPages::PasswordSet();
     });
 
     m_Router.Add("GET", "/account/verify", [this](const Request& request) {
         const std::string code = request.QueryValue("c");
         if (!IsLinkCode(code) || !m_Links.AccountOf(kVerify, code))
             return RunOut();
-        return Page("Confirm your address",
-                    fmt::format("<form method=\"post\" action=\"/account/verify\">"
-                                "<input type=\"hidden\" name=\"c\" value=\"{0}\">"
-                                "<p><button type=\"submit\">This address is mine</button></p></form>",
-                                code));
+        return AccountPages::VerifyForm(code);
     });
 
     m_Router.Add("POST", "/account/verify", [this, refuseCrossSite](const Request& request) {
@@ -280,7 +222,7 @@ void HubService::AddAccountPages() {
             return RunOut();
         profile->IsEmailVerified = true;
         m_Accounts.Save(*profile);
-        return Page("Your address is confirmed", "<p>You may close this page and go back to Corvanta.</p>");
+        return AccountPages::Verified();
     });
 }
 
@@ -417,20 +359,8 @@ void HubService::AddConsentPage() {
         const auto child = childOf(code);
         if (!child)
             return RunOut();
-        std::string boxes;
-        for (const Permission& permission : kPermissions)
-            boxes += fmt::format(
-                "<p><label><input type=\"checkbox\" name=\"{0}\" value=\"yes\"{1}> {2}</label></p>",
-                permission.Name, child->ChildPermissions->HasPermission(permission.Name) ? " checked" : "",
-                permission.Meaning);
         const std::string name = child->PublicProfile ? child->PublicProfile->DisplayName : "";
-        return Page("Your child asks for your permission",
-                    fmt::format("<p>{0} would like to play Corvanta with an account. Tick what you allow; "
-                                "whatever is left unticked stays refused.</p>"
-                                "<form method=\"post\" action=\"/account/consent\">"
-                                "<input type=\"hidden\" name=\"c\" value=\"{1}\">{2}"
-                                "<p><button type=\"submit\">Save my choices</button></p></form>",
-                                Escaped(name.empty() ? "Your child" : name), code, boxes));
+        return AccountPages::ConsentForm(code, name, *child->ChildPermissions);
     });
 
     m_Router.Add("POST", "/account/consent", [this, childOf](const Request& request) {
@@ -443,9 +373,7 @@ void HubService::AddConsentPage() {
         for (const Permission& permission : kPermissions)
             child->ChildPermissions->Permissions[permission.Name] = fields.contains(permission.Name);
         m_Accounts.Save(*child);
-        return Page("Your choices are saved",
-                    "<p>They take effect the next time your child opens Corvanta. A new mail from Corvanta "
-                    "lets you change them.</p>");
+        return AccountPages::ConsentSaved();
     });
 }
 
