@@ -90,6 +90,10 @@ std::optional<std::string> AccountLinks::Redeem(const std::string& purpose, std:
     return account;
 }
 
+void AccountLinks::Replace(const std::string& purpose, const std::string& accountId) {
+    ReplaceLive(m_Database, purpose, accountId);
+}
+
 void AccountLinks::RemoveAccount(const std::string& accountId, const std::string& address) {
     m_Database.Write("DELETE FROM hub_links WHERE account_id = ?", {accountId});
     m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {address});

@@ -34,6 +34,9 @@ public:
     /// Whose it is while it is live; it is used up, and the account's others of its kind are void.
     std::optional<std::string> Redeem(const std::string& purpose, std::string_view code);
 
+    /// The account's live links of that kind are void, as when its address changes.
+    void Replace(const std::string& purpose, const std::string& accountId);
+
     void RemoveAccount(const std::string& accountId, const std::string& address);
 
 private:

@@ -74,15 +74,10 @@ bool IsLinkCode(const std::string& code) {
            std::ranges::all_of(code, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-/// A form on another site must not set a password, confirm an address or grant a permission in the
-/// visitor's name.
-void RefuseCrossSite(const Request& request, const std::string& publicUrl) {
-    const std::string site = request.Header("sec-fetch-site");
-    const std::string origin = request.Header("origin");
-    const bool isCrossSite = (!site.empty() && site != "same-origin" && site != "none") ||
-                             (!origin.empty() && origin != BaseOf(request) && origin != publicUrl);
-    if (isCrossSite)
-        throw Refusal(Status::Forbidden, "This form is only taken from its own page");
+/// "https://host:port" of an address that may go on with a path.
+std::string OriginOf(const std::string& url) {
+    const size_t host = url.find("://");
+    return url.substr(0, host == url.npos ? url.npos : url.find('/', host + 3));
 }
 
 /// A child's permissions with every name present and refused.
@@ -103,14 +98,13 @@ std::string HubService::AddressOf(const PlayerProfile& profile) {
     return m_Accounts.AddressOf(profile.VellowayId);
 }
 
-bool HubService::MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
+bool HubService::MailLink(const PlayerProfile& profile, const std::string& address,
                           const std::string& purpose) {
     const auto code = m_Links.Issue(purpose, profile.VellowayId, address,
                                     purpose == kReset ? kResetValidFor : kVerifyValidFor);
     if (!code)
         return false;
-    const std::string base = m_PublicUrl.empty() ? BaseOf(request) : m_PublicUrl;
-    const std::string link = fmt::format("{0}/account/{1}?c={2}", base, purpose, *code);
+    const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
     m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link));
     return true;
 }
@@ -151,7 +145,7 @@ void HubService::AddPasswordFunctions() {
         profile.IsEmailVerified = false;
         m_Accounts.Save(profile);
         m_Passwords.Set(profile.VellowayId, password);
-        MailLink(call.Http, profile, address, kVerify);
+        MailLink(profile, address, kVerify);
         return SignIn(profile);
     });
 
@@ -160,15 +154,15 @@ void HubService::AddPasswordFunctions() {
         const auto profile = address.empty() ? std::nullopt : m_Accounts.FindByAddress(address);
         if (!profile)
             Refuse(HubErrorType::ProfileNotFound, "There is no account with this address");
-        if (!MailLink(call.Http, *profile, address, kReset))
+        if (!MailLink(*profile, address, kReset))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });
 
-    AddProtected("ResendVerificationEmail", [this](const Call& call, PlayerProfile& caller) {
+    AddProtected("ResendVerificationEmail", [this](const Call&, PlayerProfile& caller) {
         if (caller.IsEmailVerified)
             Refuse(HubErrorType::AlreadyVerified, "This address is confirmed already");
-        if (!MailLink(call.Http, caller, AddressOf(caller), kVerify))
+        if (!MailLink(caller, AddressOf(caller), kVerify))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });
@@ -181,49 +175,87 @@ void HubService::AddPasswordFunctions() {
 }
 
 void HubService::AddAccountPages() {
-    const auto refuseCrossSite = [this](const Request& request) { RefuseCrossSite(request, m_PublicUrl); };
-
-    m_Router.Add("GET", "/account/reset", [this](const Request& request) {
-        const std::string code = request.QueryValue("c");
-        if (!IsLinkCode(code) || !m_Links.AccountOf(kReset, code))
+    // A link's page says what became of it: Refresh, Back or a second press shows what was done, not an
+    // error. Only a live link goes on to its form.
+    using Done = Response (*)(const std::string& address);
+    const auto outcome = [](const std::optional<AccountLinks::Link>& link,
+                            Done done) -> std::optional<Response> {
+        if (!link)
             return RunOut();
-        return AccountPages::PasswordForm(code);
-    });
+        if (link->State == AccountLinks::State::Used)
+            return done(link->Address);
+        if (link->State == AccountLinks::State::Replaced)
+            return AccountPages::Replaced();
+        return std::nullopt;
+    };
 
-    m_Router.Add("POST", "/account/reset", [this, refuseCrossSite](const Request& request) {
-        refuseCrossSite(request);
+    using Form = Response (*)(const std::string& code, const std::string& address);
+    const auto addForm = [this, outcome](const std::string& purpose, Done done, Form form) {
+        m_Router.Add("GET", "/account/" + purpose,
+                     [this, outcome, purpose, done, form](const Request& request) {
+                         const std::string code = request.QueryValue("c");
+                         const auto link = LinkOf(purpose, code);
+                         if (auto page = outcome(link, done))
+                             return std::move(*page);
+                         return form(code, link->Address);
+                     });
+    };
+    addForm(kReset, AccountPages::PasswordSet, [](const std::string& code, const std::string& address) {
+        return AccountPages::PasswordForm(code, address);
+    });
+    addForm(kVerify, AccountPages::Verified, AccountPages::VerifyForm);
+
+    m_Router.Add("POST", "/account/reset", [this, outcome](const Request& request) {
+        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
         const std::string& code = fields["c"];
-        if (!IsLinkCode(code) || !m_Links.AccountOf(kReset, code))
-            return RunOut();
+        const auto link = LinkOf(kReset, code);
+        if (auto page = outcome(link, AccountPages::PasswordSet))
+            return std::move(*page);
         if (!Passwords::IsAcceptable(fields["password"]))
-            return AccountPages::PasswordForm(code, "A password has 6 to 128 characters.");
+            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Length);
         if (fields["password"] != fields["repeat"])
-            return AccountPages::PasswordForm(code, "The two passwords differ.");
+            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Differ);
         const auto account = m_Links.Redeem(kReset, code);
         m_Passwords.Set(*account, fields["password"]);
         m_Tokens.EndAllBut(*account);
-        return AccountPages::PasswordSet();
+        return AccountPages::SeeOther("/account/reset?c=" + code);
     });
 
-    m_Router.Add("GET", "/account/verify", [this](const Request& request) {
-        const std::string code = request.QueryValue("c");
-        if (!IsLinkCode(code) || !m_Links.AccountOf(kVerify, code))
-            return RunOut();
-        return AccountPages::VerifyForm(code);
-    });
-
-    m_Router.Add("POST", "/account/verify", [this, refuseCrossSite](const Request& request) {
-        refuseCrossSite(request);
+    m_Router.Add("POST", "/account/verify", [this, outcome](const Request& request) {
+        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
-        const auto account = IsLinkCode(fields["c"]) ? m_Links.Redeem(kVerify, fields["c"]) : std::nullopt;
-        auto profile = account ? m_Accounts.Find(*account) : std::nullopt;
+        const std::string& code = fields["c"];
+        const auto link = LinkOf(kVerify, code);
+        if (auto page = outcome(link, AccountPages::Verified))
+            return std::move(*page);
+        auto profile = m_Accounts.Find(*m_Links.Redeem(kVerify, code));
         if (!profile)
             return RunOut();
         profile->IsEmailVerified = true;
         m_Accounts.Save(*profile);
-        return AccountPages::Verified();
+        return AccountPages::SeeOther("/account/verify?c=" + code);
     });
+
+    // A browser that comes to the server itself is told what it is, in the pages' look.
+    m_Router.Add("GET", "/", [](const Request&) { return AccountPages::Home(); });
+}
+
+std::optional<AccountLinks::Link> HubService::LinkOf(const std::string& purpose, const std::string& code) {
+    return IsLinkCode(code) ? m_Links.Find(purpose, code) : std::nullopt;
+}
+
+void HubService::RefuseCrossSite(const Request& request) const {
+    const std::string site = request.Header("sec-fetch-site");
+    const std::string origin = request.Header("origin");
+    const bool isCrossSite =
+        (!site.empty() && site != "same-origin" && site != "none") ||
+        (!origin.empty() && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl));
+    if (isCrossSite)
+        throw Refusal(AccountPages::Refused(
+            Status::Forbidden, "This form came from another site",
+            "Corvanta takes this form only from its own page, so nothing was changed. Open the link in "
+            "Corvanta's mail again, and send the form from the page that it opens."));
 }
 
 void HubService::AddDeletionFunctions() {
@@ -236,8 +268,8 @@ void HubService::AddDeletionFunctions() {
     });
 }
 
-void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
-                                const std::string& parentAddress, const std::string& defaultName) {
+void HubService::RequestConsent(PlayerProfile& caller, const std::string& parentAddress,
+                                const std::string& defaultName) {
     ChildPermissions child = Refused(caller.ChildPermissions.value_or(ChildPermissions{}));
     child.ChildId = m_Children.IdOf(caller.VellowayId);
     if (HubAccounts::IsValidName(defaultName))
@@ -245,7 +277,8 @@ void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
     caller.ChildPermissions = std::move(child);
     m_Accounts.Save(caller);
     m_Children.SetParent(caller.VellowayId, parentAddress);
-    if (!MailLink(request, caller, parentAddress, kConsent))
+    m_Links.Replace(kConsent, caller.VellowayId);
+    if (!MailLink(caller, parentAddress, kConsent))
         Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
 }
 
@@ -258,7 +291,7 @@ void HubService::AddConsentFunctions() {
         const std::string parent = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (parent.empty() || parent == AddressOf(caller))
             Refuse(HubErrorType::InvalidArguments, "The parent's address is not a mail address");
-        RequestConsent(call.Http, caller, parent, args.DefaultDisplayName);
+        RequestConsent(caller, parent, args.DefaultDisplayName);
         UseCases::PlayerRequestsParentalVerificationResult result;
         result.PlayerProfile = caller;
         return HubReplies::Ok(result);
@@ -303,11 +336,11 @@ void HubService::AddConsentFunctions() {
         return Json::FromValue<int64_t>(*member);
     };
 
-    add("CreateKWSAccount", [this](const Request& request, const Json::Object& body, PlayerProfile& caller) {
+    add("CreateKWSAccount", [this](const Request&, const Json::Object& body, PlayerProfile& caller) {
         const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
         if (parent.empty() || parent == AddressOf(caller))
             throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
-        RequestConsent(request, caller, parent,
+        RequestConsent(caller, parent,
                        caller.ChildPermissions ? caller.ChildPermissions->ChildDefaultDisplayName : "");
         return Json::Object{{"ID", caller.ChildPermissions->ChildId}};
     });
@@ -323,16 +356,16 @@ void HubService::AddConsentFunctions() {
     });
 
     add("ResendParentPermissionsEmail",
-        [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
+        [this, ownChild, number](const Request&, const Json::Object& body, PlayerProfile& caller) {
             ownChild(caller, number(body, "ChildId"));
             const std::string parent = m_Children.ParentOf(caller.VellowayId);
             const bool isSent = !parent.empty() && m_Children.CountResend(caller.VellowayId) &&
-                                MailLink(request, caller, parent, kConsent);
+                                MailLink(caller, parent, kConsent);
             return Json::Object{{"Success", isSent}};
         });
 
     add("UpdateParentEmail",
-        [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
+        [this, ownChild, number](const Request&, const Json::Object& body, PlayerProfile& caller) {
             const ChildPermissions child = ownChild(caller, number(body, "ChildId"));
             const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
             if (parent.empty() || parent == AddressOf(caller))
@@ -341,39 +374,48 @@ void HubService::AddConsentFunctions() {
             if (IsAnyGranted(child))
                 return Json::Object{{"Success", false}};
             m_Children.SetParent(caller.VellowayId, parent);
-            return Json::Object{{"Success", MailLink(request, caller, parent, kConsent)}};
+            m_Links.Replace(kConsent, caller.VellowayId);
+            return Json::Object{{"Success", MailLink(caller, parent, kConsent)}};
         });
 }
 
 void HubService::AddConsentPage() {
-    const auto childOf = [this](const std::string& code) -> std::optional<PlayerProfile> {
-        const auto account = IsLinkCode(code) ? m_Links.AccountOf(kConsent, code) : std::nullopt;
-        auto profile = account ? m_Accounts.Find(*account) : std::nullopt;
+    // The parent's link stays good until it runs out, or the child names another parent or asks for a new
+    // mail: the parent may look again at what was granted, and change it.
+    const auto childOf = [this](const AccountLinks::Link& link) -> std::optional<PlayerProfile> {
+        auto profile = m_Accounts.Find(link.AccountId);
         if (!profile || !profile->ChildPermissions)
             return std::nullopt;
         return profile;
     };
 
-    m_Router.Add("GET", "/account/consent", [childOf](const Request& request) {
+    m_Router.Add("GET", "/account/consent", [this, childOf](const Request& request) {
         const std::string code = request.QueryValue("c");
-        const auto child = childOf(code);
+        const auto link = LinkOf(kConsent, code);
+        const auto child = link ? childOf(*link) : std::nullopt;
         if (!child)
             return RunOut();
+        if (link->State != AccountLinks::State::Live)
+            return AccountPages::Replaced();
         const std::string name = child->PublicProfile ? child->PublicProfile->DisplayName : "";
-        return AccountPages::ConsentForm(code, name, *child->ChildPermissions);
+        return AccountPages::ConsentForm(code, link->Address, name, *child->ChildPermissions,
+                                         request.QueryValue("saved") == "1");
     });
 
     m_Router.Add("POST", "/account/consent", [this, childOf](const Request& request) {
-        RefuseCrossSite(request, m_PublicUrl);
+        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
-        auto child = childOf(fields["c"]);
+        const std::string& code = fields["c"];
+        const auto link = LinkOf(kConsent, code);
+        auto child = link ? childOf(*link) : std::nullopt;
         if (!child)
             return RunOut();
-        m_Links.Redeem(kConsent, fields["c"]);
+        if (link->State != AccountLinks::State::Live)
+            return AccountPages::Replaced();
         for (const Permission& permission : kPermissions)
             child->ChildPermissions->Permissions[permission.Name] = fields.contains(permission.Name);
         m_Accounts.Save(*child);
-        return AccountPages::ConsentSaved();
+        return AccountPages::SeeOther("/account/consent?c=" + code + "&saved=1");
     });
 }
 
