@@ -77,11 +77,12 @@ struct AccountPages : testing::Test {
     }
 
     WireReply Open(const std::string& path) { return WireClient(Server.Url()).Send("GET", path); }
-    /// Posts the page's form as the browser does from the page itself.
+    /// Posts the page's form as the browser does from the page itself: a page that sends no referrer has
+    /// its form's origin sent as "null".
     WireReply Submit(const std::string& path, const std::string& fields) {
         WireClient browser(Server.Url());
         browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
-        browser.Headers["Origin"] = Server.Url();
+        browser.Headers["Origin"] = "null";
         browser.Headers["Sec-Fetch-Site"] = "same-origin";
         const std::string code = path.substr(path.find("c=") + 2);
         return browser.Send("POST", path.substr(0, path.find('?')), "c=" + code + "&" + fields);
@@ -250,8 +251,8 @@ TEST_F(AccountPages, ANewParentAddressVoidsTheLinksMailedToTheOldOne) {
 TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverCached) {
     SignInByMail(Server, "ada@example.org", "Ada");
     const std::string reset = ResetLink("ada@example.org");
-    WireClient elsewhere(Server.Url());
-    elsewhere.Headers["Origin"] = "https://evil.example";
+    WireClient elsewhere(Server.Url()); // A sandboxed frame on another site.
+    elsewhere.Headers["Origin"] = "null";
     elsewhere.Headers["Sec-Fetch-Site"] = "cross-site";
     const struct {
         const char* Name;

@@ -246,11 +246,13 @@ std::optional<AccountLinks::Link> HubService::LinkOf(const std::string& purpose,
 }
 
 void HubService::RefuseCrossSite(const Request& request) const {
+    // A browser that names the fetch's site is believed: under the pages' "no-referrer" it sends its own
+    // form's origin as "null". One that does not must name this origin, or none.
     const std::string site = request.Header("sec-fetch-site");
     const std::string origin = request.Header("origin");
     const bool isCrossSite =
-        (!site.empty() && site != "same-origin" && site != "none") ||
-        (!origin.empty() && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl));
+        site.empty() ? !origin.empty() && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl)
+                     : site != "same-origin" && site != "none";
     if (isCrossSite)
         throw Refusal(AccountPages::Refused(
             Status::Forbidden, "This form came from another site",
