@@ -262,6 +262,7 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
     } kPages[] = {
         {"the server's own address", Open("/"), 200, "This is a Corvanta server"},
         {"the reset form", Open(reset), 200, "a•••@example.org"},
+        {"a page that is not there", Open("/account/elsewhere"), 404, "no such page"},
         {"a link that was never sent", Open("/account/reset?c=" + std::string(64, 'a')), 404, "run out"},
         {"a form from another site",
          elsewhere.Send("POST", "/account/consent", "c=" + reset.substr(reset.find("c=") + 2)), 403,

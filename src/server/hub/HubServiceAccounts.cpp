@@ -237,8 +237,13 @@ void HubService::AddAccountPages() {
         return AccountPages::SeeOther("/account/verify?c=" + code);
     });
 
-    // A browser that comes to the server itself is told what it is, in the pages' look.
+    // A browser that comes to the server itself, or to a page that is not there, is told so in the pages'
+    // look.
     m_Router.Add("GET", "/", [](const Request&) { return AccountPages::Home(); });
+    m_Router.AddFallback("/account/", [](const Request&) {
+        return AccountPages::Refused(Status::NotFound, "There is no such page",
+                                     "Open the link in Corvanta's mail as it stands.");
+    });
 }
 
 std::optional<AccountLinks::Link> HubService::LinkOf(const std::string& purpose, const std::string& code) {
