@@ -128,7 +128,9 @@ int Main(int argc, char** argv) {
                     "The SMTP server that sends the hub's mails, as smtp://HOST:PORT; with none, they wait "
                     "in the outbox")
         ->envname("CORVANTA_SMTP");
-    options.add_option("--mail-from", settings.Mail.From, "The sender of the hub's mails")
+    options
+        .add_option("--mail-from", settings.Mail.From,
+                    "The sender of the hub's mails, as ADDRESS or \"NAME <ADDRESS>\"")
         ->capture_default_str();
     options
         .add_option(

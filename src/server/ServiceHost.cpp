@@ -3,6 +3,7 @@
 #include "server/age/AgeService.h"
 #include "server/analytics/AnalyticsService.h"
 #include "server/config/ConfigService.h"
+#include "server/config/PublicUrl.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/HubService.h"
 #include "server/hub/MailApi.h"
@@ -28,7 +29,9 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
       m_HubTokens(std::make_unique<HubTokens>(m_Database)),
       m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
-      m_Hub(std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens, settings.PublicUrl)),
+      m_Hub(
+          std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens,
+                                       PublicUrl::Of(settings.PublicUrl, settings.Host, m_Listener.Port()))),
       m_Leaderboards(
           std::make_unique<LeaderboardService>(m_Router, m_Database, *m_HubTokens, settings.Leaderboards)) {
     m_Hub->OnAccountDeleted([this](const std::string& id) {

@@ -104,8 +104,9 @@ TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSi
     }
     EXPECT_EQ(Submit(link, "password=correct+horse+42&repeat=correct+horse").Status, 400);
     EXPECT_EQ(Submit(link, "password=short&repeat=short").Status, 400);
-    EXPECT_EQ(Submit(link, fields).Status, 200);
-    EXPECT_EQ(Submit(link, fields).Status, 404); // Used up.
+    EXPECT_EQ(Submit(link, fields).Status, 303);
+    // Used up: it says what was done, and sets nothing.
+    EXPECT_EQ(Submit(link, "password=another+one+42&repeat=another+one+42").Status, 200);
 
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), 2); // Every earlier sign-in has ended.
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "correct horse 43")), 5);
@@ -159,7 +160,7 @@ TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage)
     EXPECT_EQ(Client.Send("GET", link).Status, 200);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
     EXPECT_EQ(Submit(link, "", "http://evil.example").Status, 403);
-    EXPECT_EQ(Submit(link, "").Status, 200);
+    EXPECT_EQ(Submit(link, "").Status, 303);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), true);
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), 13);
 }
@@ -303,7 +304,7 @@ TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
     EXPECT_THAT(Strings::ToLower(page.Body), Not(HasSubstr("<script")));
 
     EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes", "http://evil.example").Status, 403);
-    EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 200);
+    EXPECT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 303);
     const Object after =
         Call("LoginWithToken", {}, token).at("PlayerProfile").at("ChildPermissions").as_object();
     EXPECT_EQ(after.at("Permissions").at("Lumora.AccountCreation"), true);
@@ -402,7 +403,7 @@ TEST_F(HubAccountLinks, FuzzedFormsAndConsentCallsGetErrorsAndNothingWorse) {
             body += pick(parts);
         const std::string target = pick(targets);
         const WireReply reply = client.Send("POST", target, body);
-        ASSERT_TRUE(reply.Status == 200 || (reply.Status >= 400 && reply.Status < 500))
+        ASSERT_TRUE(reply.Status == 200 || reply.Status == 303 || (reply.Status >= 400 && reply.Status < 500))
             << target << " " << body << ": " << reply.Status;
     }
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), -1);

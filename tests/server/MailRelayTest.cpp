@@ -1,5 +1,7 @@
+#include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
+#include "support/LogCapture.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -9,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <condition_variable>
+#include <regex>
+#include <set>
 
 namespace Corvanta {
 namespace {
@@ -18,7 +22,8 @@ using asio::ip::tcp;
 using testing::HasSubstr;
 using testing::Not;
 
-/// An SMTP server on loopback that keeps what it is given, or turns every recipient away.
+/// An SMTP server on loopback that keeps what it is given, or turns every recipient away. Like a real one, it
+/// takes only a bare address as the envelope's sender.
 class FakeSmtpServer {
 public:
     FakeSmtpServer() : m_Acceptor(m_Context, {asio::ip::make_address("127.0.0.1"), 0}) {
@@ -40,7 +45,19 @@ public:
         m_IsRefusing = isRefusing;
     }
 
-    /// Waits until that many recipients were offered, and that many messages taken; gives the messages.
+    /// Every sender is turned away with that reply.
+    void SetSenderRefusal(std::string reply) {
+        const std::scoped_lock lock(m_Mutex);
+        m_SenderRefusal = std::move(reply);
+    }
+
+    std::vector<std::string> Senders() {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Senders;
+    }
+
+    /// Waits until that many recipients were offered (or senders turned away), and that many messages taken;
+    /// gives the messages.
     std::vector<std::string> Await(size_t attempts, size_t messages) {
         std::unique_lock lock(m_Mutex);
         m_Changed.wait_for(lock, std::chrono::seconds(10),
@@ -84,11 +101,20 @@ private:
                 m_Messages.push_back(std::move(message));
                 say("250 taken\r\n");
                 m_Changed.notify_all();
+            } else if (verb == "MAIL") {
+                const std::scoped_lock lock(m_Mutex);
+                m_Senders.push_back(line.substr(0, line.size() - 2));
+                const bool isBare = std::regex_match(m_Senders.back(), std::regex("MAIL FROM:<[^<> ]+>"));
+                // A sender turned away is a recipient never offered.
+                m_Attempts += !isBare || !m_SenderRefusal.empty();
+                say(!m_SenderRefusal.empty() ? m_SenderRefusal + "\r\n"
+                    : isBare                 ? "250 ok\r\n"
+                                             : "501 5.1.7 Bad sender address syntax\r\n");
+                m_Changed.notify_all();
             } else if (verb == "QUIT") {
                 return say("221 bye\r\n");
             } else {
-                say(verb == "RSET" || verb == "EHLO" || verb == "HELO" || verb == "MAIL" ? "250 ok\r\n"
-                                                                                         : "502 no\r\n");
+                say(verb == "RSET" || verb == "EHLO" || verb == "HELO" ? "250 ok\r\n" : "502 no\r\n");
             }
         }
     }
@@ -99,6 +125,8 @@ private:
     std::mutex m_Mutex;
     std::condition_variable m_Changed;
     bool m_IsRefusing = false;
+    std::string m_SenderRefusal;
+    std::vector<std::string> m_Senders;
     std::atomic<bool> m_IsStopping = false;
     size_t m_Attempts = 0;
     std::vector<std::string> m_Messages;
@@ -182,6 +210,72 @@ TEST(MailRelay, SendsAReportsFilesAsPartsOfTheMailAndAnswersItsSender) {
     EXPECT_THAT(messages[0], HasSubstr("\r\n\r\nTrack vanished\r\n"));
     EXPECT_THAT(messages[0], HasSubstr("Content-Disposition: attachment; filename=\"session.log\"\r\n\r\n"
                                        "aGVsbG8=\r\n"));
+}
+
+TEST(MailRelay, TheSendersNameGoesInTheHeaderAndItsAddressInTheEnvelope) {
+    FakeSmtpServer smtp;
+    const TestServer server({.Mail = {.SmtpUrl = smtp.Url(),
+                                      .From = "Corvanta Hub <hub@corvanta.test>",
+                                      .Interval = TimeSpan::FromMilliseconds(10)}});
+    RequestCode(server.Url(), "ada@example.org");
+    RequestCode(server.Url(), "bob@example.org");
+    const auto messages = smtp.Await(2, 2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_THAT(smtp.Senders(), testing::Each(std::string("MAIL FROM:<hub@corvanta.test>")));
+    std::set<std::string> ids;
+    for (const std::string& message : messages) {
+        EXPECT_THAT(message, HasSubstr("From: \"Corvanta Hub\" <hub@corvanta.test>\r\n"));
+        std::smatch id;
+        ASSERT_TRUE(
+            std::regex_search(message, id, std::regex("\r\nMessage-ID: (<[^<>@\\s]+@corvanta\\.test>)\r\n")))
+            << message;
+        ids.insert(id[1]);
+    }
+    EXPECT_EQ(ids.size(), 2u) << "each mail has its own";
+}
+
+TEST(MailRelay, SendersAreAddressesWithPerhapsANameAndOthersAreRefusedAtStart) {
+    const struct {
+        std::string_view Text, Name, Address, Header;
+    } kTaken[] = {
+        {"hub@corvanta.test", "", "hub@corvanta.test", "hub@corvanta.test"},
+        {" <hub@corvanta.test> ", "", "hub@corvanta.test", "hub@corvanta.test"},
+        {"Corvanta <hub@corvanta.test>", "Corvanta", "hub@corvanta.test", "\"Corvanta\" <hub@corvanta.test>"},
+        {"\"Corvanta, the hub\" <hub@corvanta.test>", "Corvanta, the hub", "hub@corvanta.test",
+         "\"Corvanta, the hub\" <hub@corvanta.test>"},
+        {"Gare du Nørd <hub@corvanta.test>", "Gare du Nørd", "hub@corvanta.test",
+         "=?utf-8?B?R2FyZSBkdSBOw7hyZA==?= <hub@corvanta.test>"},
+    };
+    for (const auto& taken : kTaken) {
+        const auto sender = Server::Sender::Parse(taken.Text);
+        ASSERT_TRUE(sender) << taken.Text;
+        EXPECT_EQ(sender->Name, taken.Name);
+        EXPECT_EQ(sender->Address, taken.Address);
+        EXPECT_EQ(sender->Header(), taken.Header);
+    }
+    for (const char* refused : {"", "Corvanta", "hub@", "@corvanta.test", "a@b@corvanta.test",
+                                "hub@corvanta.test>", "<hub@corvanta.test", "Hub <hub@corvanta.test> x",
+                                "Hub <a b@corvanta.test>", "Hub\r\nBcc: x <hub@corvanta.test>",
+                                "<hub@corvanta.test>\r\nRCPT TO:<x@y.z>", "Hub <x@y.z> <hub@corvanta.test>"})
+        EXPECT_FALSE(Server::Sender::Parse(refused)) << refused;
+
+    FakeSmtpServer smtp;
+    EXPECT_THROW(TestServer({.Mail = {.SmtpUrl = smtp.Url(), .From = "Corvanta"}}), std::invalid_argument);
+}
+
+TEST(MailRelay, ARefusalIsLoggedWithWhatTheSmtpServerAnsweredButNoAddress) {
+    FakeSmtpServer smtp;
+    smtp.SetSenderRefusal("553 5.7.1 <hub@corvanta.test>: Sender address rejected: not owned by user");
+    const LogCapture log;
+    const TestServer server({.Mail = {.SmtpUrl = smtp.Url(),
+                                      .From = "hub@corvanta.test",
+                                      .Interval = TimeSpan::FromMilliseconds(10)}});
+    RequestCode(server.Url(), "ada@example.org");
+    smtp.Await(1, 0);
+    AwaitAttempts(server, 1);
+    const std::string errors = Strings::Join(log.Errors, "\n");
+    EXPECT_THAT(errors, HasSubstr("553 5.7.1 … Sender address rejected: not owned by user"));
+    EXPECT_THAT(errors, Not(HasSubstr("@")));
 }
 
 } // namespace

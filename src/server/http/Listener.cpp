@@ -363,6 +363,8 @@ private:
     void Reply(Response response, bool keepAlive) {
         m_Reply = {http::status(response.Status), 11, std::move(response.Body)};
         m_Reply.set(http::field::content_type, response.ContentType);
+        for (const auto& [name, value] : response.Headers)
+            m_Reply.set(name, value);
         m_Reply.keep_alive(keepAlive);
         m_Reply.prepare_payload();
         m_Stream.expires_after(m_Site.IdleLimit);

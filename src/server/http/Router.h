@@ -8,12 +8,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Corvanta::Server {
 
 enum class Status {
     Ok = 200,
     Accepted = 202,
+    SeeOther = 303,
     BadRequest = 400,
     Unauthorized = 401,
     Forbidden = 403,
@@ -43,6 +45,8 @@ struct Response {
     Server::Status Status = Status::Ok;
     std::string Body;
     std::string ContentType = "application/json; charset=utf-8";
+    /// Sent besides the content type, as they stand.
+    std::vector<std::pair<std::string, std::string>> Headers;
 
     static Response Error(Server::Status status, std::string_view message);
 };

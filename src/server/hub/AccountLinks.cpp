@@ -1,6 +1,7 @@
 #include "server/hub/AccountLinks.h"
 
 #include "core/data/Bytes.h"
+#include "core/data/Json.h"
 #include "core/time/Clock.h"
 
 namespace Corvanta::Server {
@@ -9,8 +10,18 @@ namespace {
 constexpr TimeSpan kMailWindow = TimeSpan::FromHours(1);
 constexpr int kMailsPerWindow = 5;
 
+// How a row keeps its state.
+constexpr int64_t kLive = 0, kUsed = 1, kReplaced = 2;
+
 std::string HashOf(const std::string& purpose, std::string_view code) {
     return Bytes::ToHex(Bytes::Sha256(purpose + ":" + std::string(code)));
+}
+
+/// Every live link of that kind for the account is void. Rows kept from before links had a kind are void
+/// with every kind: what they were for is not known.
+void ReplaceLive(Database& database, const std::string& purpose, const std::string& accountId) {
+    database.Write("UPDATE hub_links SET state = ? WHERE account_id = ? AND purpose IN (?, '') AND state = ?",
+                   {kReplaced, accountId, purpose, kLive});
 }
 
 } // namespace
@@ -18,6 +29,12 @@ std::string HashOf(const std::string& purpose, std::string_view code) {
 AccountLinks::AccountLinks(Database& database) : m_Database(database) {
     database.Write("CREATE TABLE IF NOT EXISTS hub_links (hash TEXT PRIMARY KEY, account_id TEXT NOT NULL, "
                    "expires INTEGER NOT NULL)");
+    if (database.Read("SELECT name FROM pragma_table_info('hub_links') WHERE name = 'purpose'").empty()) {
+        database.Write("ALTER TABLE hub_links ADD COLUMN purpose TEXT NOT NULL DEFAULT ''");
+        database.Write("ALTER TABLE hub_links ADD COLUMN address TEXT NOT NULL DEFAULT ''");
+        database.Write("ALTER TABLE hub_links ADD COLUMN state INTEGER NOT NULL DEFAULT 0");
+    }
+    database.Write("CREATE INDEX IF NOT EXISTS hub_links_by_account ON hub_links (account_id, purpose)");
     database.Write("CREATE TABLE IF NOT EXISTS hub_link_mails (address TEXT NOT NULL, at INTEGER NOT NULL)");
     database.Write("CREATE INDEX IF NOT EXISTS hub_link_mails_by_address ON hub_link_mails (address, at)");
 }
@@ -33,26 +50,48 @@ std::optional<std::string> AccountLinks::Issue(const std::string& purpose, const
 
     const std::string code = Bytes::ToHex(Bytes::Random(32));
     m_Database.Write("INSERT INTO hub_link_mails VALUES (?, ?)", {address, now.Ticks});
-    m_Database.Write("INSERT INTO hub_links VALUES (?, ?, ?)",
-                     {HashOf(purpose, code), accountId, (now + validFor).Ticks});
+    ReplaceLive(m_Database, purpose, accountId);
+    m_Database.Write("INSERT INTO hub_links (hash, account_id, expires, purpose, address, state) "
+                     "VALUES (?, ?, ?, ?, ?, ?)",
+                     {HashOf(purpose, code), accountId, (now + validFor).Ticks, purpose, address, kLive});
     return code;
 }
 
-std::optional<std::string> AccountLinks::AccountOf(const std::string& purpose, std::string_view code) {
+std::optional<AccountLinks::Link> AccountLinks::Find(const std::string& purpose, std::string_view code) {
     if (code.empty())
         return std::nullopt;
-    const auto rows = m_Database.Read("SELECT account_id FROM hub_links WHERE hash = ? AND expires >= ?",
-                                      {HashOf(purpose, code), Clock::UtcNow().Ticks});
+    const auto rows = m_Database.Read(
+        "SELECT json_array(account_id, address, state) FROM hub_links WHERE hash = ? AND expires >= ?",
+        {HashOf(purpose, code), Clock::UtcNow().Ticks});
     if (rows.empty())
         return std::nullopt;
-    return rows.front();
+    const Json::Value row = Json::Parse(rows.front());
+    const int64_t state = row.at(2).as_int64();
+    return Link{.AccountId = std::string(row.at(0).as_string()),
+                .Address = std::string(row.at(1).as_string()),
+                .State = state == kLive   ? State::Live
+                         : state == kUsed ? State::Used
+                                          : State::Replaced};
+}
+
+std::optional<std::string> AccountLinks::AccountOf(const std::string& purpose, std::string_view code) {
+    auto link = Find(purpose, code);
+    if (!link || link->State != State::Live)
+        return std::nullopt;
+    return std::move(link->AccountId);
 }
 
 std::optional<std::string> AccountLinks::Redeem(const std::string& purpose, std::string_view code) {
     auto account = AccountOf(purpose, code);
-    if (account)
-        m_Database.Write("DELETE FROM hub_links WHERE hash = ?", {HashOf(purpose, code)});
+    if (!account)
+        return std::nullopt;
+    ReplaceLive(m_Database, purpose, *account);
+    m_Database.Write("UPDATE hub_links SET state = ? WHERE hash = ?", {kUsed, HashOf(purpose, code)});
     return account;
+}
+
+void AccountLinks::Replace(const std::string& purpose, const std::string& accountId) {
+    ReplaceLive(m_Database, purpose, accountId);
 }
 
 void AccountLinks::RemoveAccount(const std::string& accountId, const std::string& address) {

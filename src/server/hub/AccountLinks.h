@@ -8,20 +8,34 @@
 namespace Corvanta::Server {
 
 /// The codes in the links that the hub mails: 256 random bits each, good for one use by one account
-/// until they run out. Only a hash is kept. An address is mailed at most 5 links an hour.
+/// until they run out. Only a hash is kept. An account has one live link of each kind: asking for one, or
+/// using one, voids the others. A used or voided link is still known until it would have run out, so that
+/// its page can say what became of it. An address is mailed at most 5 links an hour.
 class AccountLinks {
 public:
     explicit AccountLinks(Database& database);
+
+    enum class State { Live, Used, Replaced };
+    struct Link {
+        std::string AccountId;
+        std::string Address; ///< The one it was mailed to.
+        AccountLinks::State State = State::Live;
+    };
 
     /// The new link code for that purpose ("reset", "verify"); none once the address has had its mails for
     /// the hour.
     std::optional<std::string> Issue(const std::string& purpose, const std::string& accountId,
                                      const std::string& address, TimeSpan validFor);
 
-    /// Whose it is, without using it up.
+    /// None for a code that was never issued for that purpose, or has run out.
+    std::optional<Link> Find(const std::string& purpose, std::string_view code);
+    /// Whose it is while it is live, without using it up.
     std::optional<std::string> AccountOf(const std::string& purpose, std::string_view code);
-    /// Whose it is; it is used up.
+    /// Whose it is while it is live; it is used up, and the account's others of its kind are void.
     std::optional<std::string> Redeem(const std::string& purpose, std::string_view code);
+
+    /// The account's live links of that kind are void, as when its address changes.
+    void Replace(const std::string& purpose, const std::string& accountId);
 
     void RemoveAccount(const std::string& accountId, const std::string& address);
 

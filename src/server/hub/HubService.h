@@ -24,8 +24,8 @@ namespace Corvanta::Server {
 /// function's caller is whoever owns the body's "Token", never an id that the body names.
 class HubService {
 public:
-    /// Mailed links lead to `publicUrl`, or with none to the address that the caller used.
-    HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl = "");
+    /// Mailed links lead to `publicUrl`, as `PublicUrl::Of` gives it.
+    HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl);
 
     /// The other services forget a deleted account through these, with its id, once the hub's tables
     /// hold nothing of it.
@@ -61,15 +61,21 @@ private:
     /// parent's page.
     void AddConsentFunctions();
     void AddConsentPage();
-    /// Gives the caller a child record with every permission refused, and mails the parent its page.
-    void RequestConsent(const Request& request, PlayerProfile& caller, const std::string& parentAddress,
+    /// Gives the caller a child record with every permission refused, and mails the parent its page. The
+    /// links mailed to an earlier parent are void.
+    void RequestConsent(PlayerProfile& caller, const std::string& parentAddress,
                         const std::string& defaultName);
     /// A code sign-in proves the address: an unverified account loses what a squatter may have set.
     PlayerProfile ClaimedByCode(PlayerProfile profile);
-    /// Mails a link to one of the account pages; false once the address has had its mails for the hour.
-    bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
-                  const std::string& purpose);
+    /// Mails a link to one of the account pages, under the public address and never one that a request
+    /// named; false once the address has had its mails for the hour.
+    bool MailLink(const PlayerProfile& profile, const std::string& address, const std::string& purpose);
     std::string AddressOf(const PlayerProfile& profile);
+    /// None for a code that is not one of ours.
+    std::optional<AccountLinks::Link> LinkOf(const std::string& purpose, const std::string& code);
+    /// A form on another site must not set a password, confirm an address or grant a permission in the
+    /// visitor's name.
+    void RefuseCrossSite(const Request& request) const;
 
     PlayerProfile CallerOf(const Call& call);
     /// Sends a request to an account found by code or id, which `missing` says how to refuse.

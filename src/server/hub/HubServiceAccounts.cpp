@@ -1,6 +1,7 @@
 // The hub's passwords, the pages that its mailed links lead to, and deleting an account.
 #include "core/data/Strings.h"
 #include "hub/core/values/UseCases.h"
+#include "server/hub/AccountPages.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/HubService.h"
@@ -9,6 +10,9 @@ namespace Corvanta::Server {
 namespace {
 
 namespace UseCases = Lumora::Cloud::Shared::Application::UseCases;
+using AccountPages::kPermissions;
+using AccountPages::Permission;
+using AccountPages::RunOut;
 using Lumora::Cloud::Shared::HubResult;
 
 constexpr const char* kReset = "reset";
@@ -70,72 +74,11 @@ bool IsLinkCode(const std::string& code) {
            std::ranges::all_of(code, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-Response Page(const std::string& title, const std::string& content, Status status = Status::Ok) {
-    return {.Status = status,
-            .Body = fmt::format("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
-                                "<meta name=\"viewport\" content=\"width=device-width\"><title>{0}</title>"
-                                "</head><body><h1>{0}</h1>\n{1}\n</body></html>\n",
-                                title, content),
-            .ContentType = "text/html; charset=utf-8"};
+/// "https://host:port" of an address that may go on with a path.
+std::string OriginOf(const std::string& url) {
+    const size_t host = url.find("://");
+    return url.substr(0, host == url.npos ? url.npos : url.find('/', host + 3));
 }
-
-Response RunOut() {
-    return Page("This link has run out",
-                "<p>It has been used, or it is too old. Ask Corvanta for a new mail.</p>", Status::NotFound);
-}
-
-Response PasswordForm(const std::string& code, const std::string& error = "") {
-    return Page("Choose a new password",
-                fmt::format("{0}<form method=\"post\" action=\"/account/reset\">"
-                            "<input type=\"hidden\" name=\"c\" value=\"{1}\">"
-                            "<p><label>New password <input type=\"password\" name=\"password\" "
-                            "minlength=\"6\" maxlength=\"128\" autocomplete=\"new-password\" required>"
-                            "</label></p><p><label>The same again <input type=\"password\" name=\"repeat\" "
-                            "autocomplete=\"new-password\" required></label></p>"
-                            "<p><button type=\"submit\">Set the password</button></p></form>",
-                            error.empty() ? "" : "<p><strong>" + error + "</strong></p>", code),
-                error.empty() ? Status::Ok : Status::BadRequest);
-}
-
-/// A form on another site must not set a password, confirm an address or grant a permission in the
-/// visitor's name.
-void RefuseCrossSite(const Request& request, const std::string& publicUrl) {
-    const std::string site = request.Header("sec-fetch-site");
-    const std::string origin = request.Header("origin");
-    const bool isCrossSite = (!site.empty() && site != "same-origin" && site != "none") ||
-                             (!origin.empty() && origin != BaseOf(request) && origin != publicUrl);
-    if (isCrossSite)
-        throw Refusal(Status::Forbidden, "This form is only taken from its own page");
-}
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (const char c : text)
-        switch (c) {
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '&': escaped += "&amp;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
-        }
-    return escaped;
-}
-
-/// The permissions that a parent may grant, in the order that the page lists them.
-struct Permission {
-    const char* Name;
-    const char* Meaning;
-};
-constexpr Permission kPermissions[] = {
-    {"Lumora.AccountCreation", "Use a Corvanta account"},
-    {"Lumora.TextChat", "Send and read text messages"},
-    {"Lumora.ProfanityFilter", "Have bad language filtered"},
-    {"Lumora.AudioChat", "Talk by voice"},
-    {"Lumora.VideoChat", "Talk by video"},
-    {"Lumora.Friends", "Send and accept friend requests"},
-    {"Lumora.CustomUsername", "Choose their own display name"},
-};
 
 /// A child's permissions with every name present and refused.
 ChildPermissions Refused(ChildPermissions child) {
@@ -155,14 +98,13 @@ std::string HubService::AddressOf(const PlayerProfile& profile) {
     return m_Accounts.AddressOf(profile.VellowayId);
 }
 
-bool HubService::MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
+bool HubService::MailLink(const PlayerProfile& profile, const std::string& address,
                           const std::string& purpose) {
     const auto code = m_Links.Issue(purpose, profile.VellowayId, address,
                                     purpose == kReset ? kResetValidFor : kVerifyValidFor);
     if (!code)
         return false;
-    const std::string base = m_PublicUrl.empty() ? BaseOf(request) : m_PublicUrl;
-    const std::string link = fmt::format("{0}/account/{1}?c={2}", base, purpose, *code);
+    const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
     m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link));
     return true;
 }
@@ -203,7 +145,7 @@ void HubService::AddPasswordFunctions() {
         profile.IsEmailVerified = false;
         m_Accounts.Save(profile);
         m_Passwords.Set(profile.VellowayId, password);
-        MailLink(call.Http, profile, address, kVerify);
+        MailLink(profile, address, kVerify);
         return SignIn(profile);
     });
 
@@ -212,15 +154,15 @@ void HubService::AddPasswordFunctions() {
         const auto profile = address.empty() ? std::nullopt : m_Accounts.FindByAddress(address);
         if (!profile)
             Refuse(HubErrorType::ProfileNotFound, "There is no account with this address");
-        if (!MailLink(call.Http, *profile, address, kReset))
+        if (!MailLink(*profile, address, kReset))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });
 
-    AddProtected("ResendVerificationEmail", [this](const Call& call, PlayerProfile& caller) {
+    AddProtected("ResendVerificationEmail", [this](const Call&, PlayerProfile& caller) {
         if (caller.IsEmailVerified)
             Refuse(HubErrorType::AlreadyVerified, "This address is confirmed already");
-        if (!MailLink(call.Http, caller, AddressOf(caller), kVerify))
+        if (!MailLink(caller, AddressOf(caller), kVerify))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });
@@ -233,55 +175,94 @@ void HubService::AddPasswordFunctions() {
 }
 
 void HubService::AddAccountPages() {
-    const auto refuseCrossSite = [this](const Request& request) { RefuseCrossSite(request, m_PublicUrl); };
-
-    m_Router.Add("GET", "/account/reset", [this](const Request& request) {
-        const std::string code = request.QueryValue("c");
-        if (!IsLinkCode(code) || !m_Links.AccountOf(kReset, code))
+    // A link's page says what became of it: Refresh, Back or a second press shows what was done, not an
+    // error. Only a live link goes on to its form.
+    using Done = Response (*)(const std::string& address);
+    const auto outcome = [](const std::optional<AccountLinks::Link>& link,
+                            Done done) -> std::optional<Response> {
+        if (!link)
             return RunOut();
-        return PasswordForm(code);
-    });
+        if (link->State == AccountLinks::State::Used)
+            return done(link->Address);
+        if (link->State == AccountLinks::State::Replaced)
+            return AccountPages::Replaced();
+        return std::nullopt;
+    };
 
-    m_Router.Add("POST", "/account/reset", [this, refuseCrossSite](const Request& request) {
-        refuseCrossSite(request);
+    using Form = Response (*)(const std::string& code, const std::string& address);
+    const auto addForm = [this, outcome](const std::string& purpose, Done done, Form form) {
+        m_Router.Add("GET", "/account/" + purpose,
+                     [this, outcome, purpose, done, form](const Request& request) {
+                         const std::string code = request.QueryValue("c");
+                         const auto link = LinkOf(purpose, code);
+                         if (auto page = outcome(link, done))
+                             return std::move(*page);
+                         return form(code, link->Address);
+                     });
+    };
+    addForm(kReset, AccountPages::PasswordSet, [](const std::string& code, const std::string& address) {
+        return AccountPages::PasswordForm(code, address);
+    });
+    addForm(kVerify, AccountPages::Verified, AccountPages::VerifyForm);
+
+    m_Router.Add("POST", "/account/reset", [this, outcome](const Request& request) {
+        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
         const std::string& code = fields["c"];
-        if (!IsLinkCode(code) || !m_Links.AccountOf(kReset, code))
-            return RunOut();
+        const auto link = LinkOf(kReset, code);
+        if (auto page = outcome(link, AccountPages::PasswordSet))
+            return std::move(*page);
         if (!Passwords::IsAcceptable(fields["password"]))
-            return PasswordForm(code, "A password has 6 to 128 characters.");
+            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Length);
         if (fields["password"] != fields["repeat"])
-            return PasswordForm(code, "The two passwords differ.");
+            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Differ);
         const auto account = m_Links.Redeem(kReset, code);
         m_Passwords.Set(*account, fields["password"]);
         m_Tokens.EndAllBut(*account);
-        return Page(
-            "Your password is set",
-            "<p>Sign in to Corvanta with it. Every device that was signed in has been signed out.</p>");
+        return AccountPages::SeeOther("/account/reset?c=" + code);
     });
 
-    m_Router.Add("GET", "/account/verify", [this](const Request& request) {
-        const std::string code = request.QueryValue("c");
-        if (!IsLinkCode(code) || !m_Links.AccountOf(kVerify, code))
-            return RunOut();
-        return Page("Confirm your address",
-                    fmt::format("<form method=\"post\" action=\"/account/verify\">"
-                                "<input type=\"hidden\" name=\"c\" value=\"{0}\">"
-                                "<p><button type=\"submit\">This address is mine</button></p></form>",
-                                code));
-    });
-
-    m_Router.Add("POST", "/account/verify", [this, refuseCrossSite](const Request& request) {
-        refuseCrossSite(request);
+    m_Router.Add("POST", "/account/verify", [this, outcome](const Request& request) {
+        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
-        const auto account = IsLinkCode(fields["c"]) ? m_Links.Redeem(kVerify, fields["c"]) : std::nullopt;
-        auto profile = account ? m_Accounts.Find(*account) : std::nullopt;
+        const std::string& code = fields["c"];
+        const auto link = LinkOf(kVerify, code);
+        if (auto page = outcome(link, AccountPages::Verified))
+            return std::move(*page);
+        auto profile = m_Accounts.Find(*m_Links.Redeem(kVerify, code));
         if (!profile)
             return RunOut();
         profile->IsEmailVerified = true;
         m_Accounts.Save(*profile);
-        return Page("Your address is confirmed", "<p>You may close this page and go back to Corvanta.</p>");
+        return AccountPages::SeeOther("/account/verify?c=" + code);
     });
+
+    // A browser that comes to the server itself, or to a page that is not there, is told so in the pages'
+    // look.
+    m_Router.Add("GET", "/", [](const Request&) { return AccountPages::Home(); });
+    m_Router.AddFallback("/account/", [](const Request&) {
+        return AccountPages::Refused(Status::NotFound, "There is no such page",
+                                     "Open the link in Corvanta's mail as it stands.");
+    });
+}
+
+std::optional<AccountLinks::Link> HubService::LinkOf(const std::string& purpose, const std::string& code) {
+    return IsLinkCode(code) ? m_Links.Find(purpose, code) : std::nullopt;
+}
+
+void HubService::RefuseCrossSite(const Request& request) const {
+    // A browser that names the fetch's site is believed: under the pages' "no-referrer" it sends its own
+    // form's origin as "null". One that does not must name this origin, or none.
+    const std::string site = request.Header("sec-fetch-site");
+    const std::string origin = request.Header("origin");
+    const bool isCrossSite =
+        site.empty() ? !origin.empty() && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl)
+                     : site != "same-origin" && site != "none";
+    if (isCrossSite)
+        throw Refusal(AccountPages::Refused(
+            Status::Forbidden, "This form came from another site",
+            "Corvanta takes this form only from its own page, so nothing was changed. Open the link in "
+            "Corvanta's mail again, and send the form from the page that it opens."));
 }
 
 void HubService::AddDeletionFunctions() {
@@ -294,8 +275,8 @@ void HubService::AddDeletionFunctions() {
     });
 }
 
-void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
-                                const std::string& parentAddress, const std::string& defaultName) {
+void HubService::RequestConsent(PlayerProfile& caller, const std::string& parentAddress,
+                                const std::string& defaultName) {
     ChildPermissions child = Refused(caller.ChildPermissions.value_or(ChildPermissions{}));
     child.ChildId = m_Children.IdOf(caller.VellowayId);
     if (HubAccounts::IsValidName(defaultName))
@@ -303,7 +284,8 @@ void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
     caller.ChildPermissions = std::move(child);
     m_Accounts.Save(caller);
     m_Children.SetParent(caller.VellowayId, parentAddress);
-    if (!MailLink(request, caller, parentAddress, kConsent))
+    m_Links.Replace(kConsent, caller.VellowayId);
+    if (!MailLink(caller, parentAddress, kConsent))
         Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
 }
 
@@ -316,7 +298,7 @@ void HubService::AddConsentFunctions() {
         const std::string parent = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (parent.empty() || parent == AddressOf(caller))
             Refuse(HubErrorType::InvalidArguments, "The parent's address is not a mail address");
-        RequestConsent(call.Http, caller, parent, args.DefaultDisplayName);
+        RequestConsent(caller, parent, args.DefaultDisplayName);
         UseCases::PlayerRequestsParentalVerificationResult result;
         result.PlayerProfile = caller;
         return HubReplies::Ok(result);
@@ -361,11 +343,11 @@ void HubService::AddConsentFunctions() {
         return Json::FromValue<int64_t>(*member);
     };
 
-    add("CreateKWSAccount", [this](const Request& request, const Json::Object& body, PlayerProfile& caller) {
+    add("CreateKWSAccount", [this](const Request&, const Json::Object& body, PlayerProfile& caller) {
         const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
         if (parent.empty() || parent == AddressOf(caller))
             throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
-        RequestConsent(request, caller, parent,
+        RequestConsent(caller, parent,
                        caller.ChildPermissions ? caller.ChildPermissions->ChildDefaultDisplayName : "");
         return Json::Object{{"ID", caller.ChildPermissions->ChildId}};
     });
@@ -381,16 +363,16 @@ void HubService::AddConsentFunctions() {
     });
 
     add("ResendParentPermissionsEmail",
-        [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
+        [this, ownChild, number](const Request&, const Json::Object& body, PlayerProfile& caller) {
             ownChild(caller, number(body, "ChildId"));
             const std::string parent = m_Children.ParentOf(caller.VellowayId);
             const bool isSent = !parent.empty() && m_Children.CountResend(caller.VellowayId) &&
-                                MailLink(request, caller, parent, kConsent);
+                                MailLink(caller, parent, kConsent);
             return Json::Object{{"Success", isSent}};
         });
 
     add("UpdateParentEmail",
-        [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
+        [this, ownChild, number](const Request&, const Json::Object& body, PlayerProfile& caller) {
             const ChildPermissions child = ownChild(caller, number(body, "ChildId"));
             const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
             if (parent.empty() || parent == AddressOf(caller))
@@ -399,53 +381,48 @@ void HubService::AddConsentFunctions() {
             if (IsAnyGranted(child))
                 return Json::Object{{"Success", false}};
             m_Children.SetParent(caller.VellowayId, parent);
-            return Json::Object{{"Success", MailLink(request, caller, parent, kConsent)}};
+            m_Links.Replace(kConsent, caller.VellowayId);
+            return Json::Object{{"Success", MailLink(caller, parent, kConsent)}};
         });
 }
 
 void HubService::AddConsentPage() {
-    const auto childOf = [this](const std::string& code) -> std::optional<PlayerProfile> {
-        const auto account = IsLinkCode(code) ? m_Links.AccountOf(kConsent, code) : std::nullopt;
-        auto profile = account ? m_Accounts.Find(*account) : std::nullopt;
+    // The parent's link stays good until it runs out, or the child names another parent or asks for a new
+    // mail: the parent may look again at what was granted, and change it.
+    const auto childOf = [this](const AccountLinks::Link& link) -> std::optional<PlayerProfile> {
+        auto profile = m_Accounts.Find(link.AccountId);
         if (!profile || !profile->ChildPermissions)
             return std::nullopt;
         return profile;
     };
 
-    m_Router.Add("GET", "/account/consent", [childOf](const Request& request) {
+    m_Router.Add("GET", "/account/consent", [this, childOf](const Request& request) {
         const std::string code = request.QueryValue("c");
-        const auto child = childOf(code);
+        const auto link = LinkOf(kConsent, code);
+        const auto child = link ? childOf(*link) : std::nullopt;
         if (!child)
             return RunOut();
-        std::string boxes;
-        for (const Permission& permission : kPermissions)
-            boxes += fmt::format(
-                "<p><label><input type=\"checkbox\" name=\"{0}\" value=\"yes\"{1}> {2}</label></p>",
-                permission.Name, child->ChildPermissions->HasPermission(permission.Name) ? " checked" : "",
-                permission.Meaning);
+        if (link->State != AccountLinks::State::Live)
+            return AccountPages::Replaced();
         const std::string name = child->PublicProfile ? child->PublicProfile->DisplayName : "";
-        return Page("Your child asks for your permission",
-                    fmt::format("<p>{0} would like to play Corvanta with an account. Tick what you allow; "
-                                "whatever is left unticked stays refused.</p>"
-                                "<form method=\"post\" action=\"/account/consent\">"
-                                "<input type=\"hidden\" name=\"c\" value=\"{1}\">{2}"
-                                "<p><button type=\"submit\">Save my choices</button></p></form>",
-                                Escaped(name.empty() ? "Your child" : name), code, boxes));
+        return AccountPages::ConsentForm(code, link->Address, name, *child->ChildPermissions,
+                                         request.QueryValue("saved") == "1");
     });
 
     m_Router.Add("POST", "/account/consent", [this, childOf](const Request& request) {
-        RefuseCrossSite(request, m_PublicUrl);
+        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
-        auto child = childOf(fields["c"]);
+        const std::string& code = fields["c"];
+        const auto link = LinkOf(kConsent, code);
+        auto child = link ? childOf(*link) : std::nullopt;
         if (!child)
             return RunOut();
-        m_Links.Redeem(kConsent, fields["c"]);
+        if (link->State != AccountLinks::State::Live)
+            return AccountPages::Replaced();
         for (const Permission& permission : kPermissions)
             child->ChildPermissions->Permissions[permission.Name] = fields.contains(permission.Name);
         m_Accounts.Save(*child);
-        return Page("Your choices are saved",
-                    "<p>They take effect the next time your child opens Corvanta. A new mail from Corvanta "
-                    "lets you change them.</p>");
+        return AccountPages::SeeOther("/account/consent?c=" + code + "&saved=1");
     });
 }
 

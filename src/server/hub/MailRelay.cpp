@@ -13,6 +13,39 @@ namespace {
 
 constexpr long kTimeoutSeconds = 30;
 
+bool IsPlainAddress(std::string_view address) {
+    const size_t at = address.find('@');
+    if (at == 0 || at == address.npos || at + 1 == address.size() ||
+        address.find('@', at + 1) != address.npos)
+        return false;
+    // What could end the envelope's command early, or start another.
+    return std::ranges::none_of(address, [](unsigned char c) {
+        return c <= ' ' || c == 0x7f || c == '<' || c == '>' || c == '(' || c == ')' || c == ',' ||
+               c == ';' || c == ':' || c == '"' || c == '\\' || c == '[' || c == ']';
+    });
+}
+
+/// The last refusal that the SMTP server answered, with anything that looks like an address left out.
+struct LastReply {
+    std::string Line;
+
+    static int Keep(CURL*, curl_infotype type, char* data, size_t size, void* reply) {
+        if (type != CURLINFO_HEADER_IN)
+            return 0;
+        std::string_view text(data, size);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.remove_suffix(1);
+        // Only a refusal says what went wrong.
+        if (text.empty() || (text.front() != '4' && text.front() != '5'))
+            return 0;
+        std::vector<std::string> words;
+        for (std::string& word : Strings::Split(std::string(text.substr(0, 200)), " "))
+            words.push_back(word.find('@') == word.npos ? std::move(word) : "…");
+        static_cast<LastReply*>(reply)->Line = Strings::Join(words, " ");
+        return 0;
+    }
+};
+
 /// As mail writes a date: "Mon, 01 Jun 2026 12:00:00 +0000".
 std::string MailDateOf(DateTime time) {
     constexpr std::string_view kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -34,13 +67,18 @@ std::string WrappedBase64Of(std::string_view bytes) {
 
 /// The message as SMTP carries it: headers, a blank line, and lines that end in CR LF. Files go in parts
 /// of their own after the text.
-std::string MessageOf(const MailSettings& settings, const Mail& mail) {
+std::string MessageOf(const Sender& sender, const Mail& mail) {
     const std::string text = Strings::Replace(Strings::Replace(mail.Text, "\r\n", "\n"), "\n", "\r\n");
-    std::string headers = fmt::format("From: {0}\r\nTo: {1}\r\n", settings.From, mail.To);
+    std::string headers = fmt::format("From: {0}\r\nTo: {1}\r\n", sender.Header(), mail.To);
     if (!mail.ReplyTo.empty())
         headers += fmt::format("Reply-To: {0}\r\n", mail.ReplyTo);
-    headers += fmt::format("Subject: {0}\r\nDate: {1}\r\nMIME-Version: 1.0\r\n", mail.Subject,
-                           MailDateOf(Clock::UtcNow()));
+    // The same for each try of one mail, so that a receiver can tell a second copy; and its own for each.
+    const std::string id = Bytes::ToHex(Bytes::Sha256(fmt::format("{0}\n{1}\n{2}\n{3}", mail.Number, mail.To,
+                                                                  mail.Subject, mail.Text)))
+                               .substr(0, 32);
+    headers += fmt::format("Subject: {0}\r\nDate: {1}\r\nMessage-ID: <{2}.{3}@{4}>\r\nMIME-Version: 1.0\r\n",
+                           mail.Subject, MailDateOf(Clock::UtcNow()), mail.Number, id,
+                           sender.Address.substr(sender.Address.find('@') + 1));
     if (mail.Attachments.empty())
         return headers + "Content-Type: text/plain; charset=utf-8\r\n\r\n" + text;
     // Base64 holds no "_", so only the text could hold the line that parts the parts.
@@ -80,8 +118,39 @@ bool HasCredentials(std::string_view url) {
 
 } // namespace
 
+std::optional<Sender> Sender::Parse(std::string_view whole) {
+    const std::string trimmed = Strings::Trim(whole);
+    const std::string_view text = trimmed;
+    const size_t open = text.rfind('<');
+    if (open == text.npos)
+        return IsPlainAddress(text) ? std::optional(Sender{.Address = std::string(text)}) : std::nullopt;
+    if (!text.ends_with('>'))
+        return std::nullopt;
+    const std::string_view address = text.substr(open + 1, text.size() - open - 2);
+    const std::string trimmedName = Strings::Trim(text.substr(0, open));
+    std::string_view name = trimmedName;
+    if (name.size() >= 2 && name.starts_with('"') && name.ends_with('"'))
+        name = name.substr(1, name.size() - 2);
+    const bool isOneLine = std::ranges::none_of(name, [](unsigned char c) {
+        return c < ' ' || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '\\';
+    });
+    if (!IsPlainAddress(address) || !isOneLine)
+        return std::nullopt;
+    return Sender{.Name = std::string(name), .Address = std::string(address)};
+}
+
+std::string Sender::Header() const {
+    if (Name.empty())
+        return Address;
+    if (std::ranges::any_of(Name, [](unsigned char c) { return c >= 0x80; }))
+        return fmt::format("=?utf-8?B?{0}?= <{1}>", Bytes::ToBase64(Name), Address);
+    return fmt::format("\"{0}\" <{1}>", Name, Address);
+}
+
 MailRelay::MailRelay(MailSettings settings, Database& database)
     : m_Settings(std::move(settings)), m_Outbox(database), m_Defer(database.Deferral()) {
+    if (!Sender::Parse(m_Settings.From))
+        throw std::invalid_argument(fmt::format("--mail-from is not a mail address: {0}", m_Settings.From));
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_Thread = std::jthread([this](std::stop_token stop) { RelayUntilStopped(stop); });
 }
@@ -94,13 +163,19 @@ bool MailRelay::Send(const MailSettings& settings, const Mail& mail) {
     CURL* curl = curl_easy_init();
     if (!curl)
         return false;
-    const std::string from = "<" + settings.From + ">", to = "<" + mail.To + ">";
+    const auto sender = Sender::Parse(settings.From);
+    if (!sender) {
+        QuietLog::Error("The mail relay has no sender: --mail-from is not a mail address");
+        return false;
+    }
+    const std::string from = "<" + sender->Address + ">", to = "<" + mail.To + ">";
     curl_slist* recipients = curl_slist_append(nullptr, to.c_str());
     const ScopeExit cleanUp([&] {
         curl_slist_free_all(recipients);
         curl_easy_cleanup(curl);
     });
-    const std::string message = MessageOf(settings, mail);
+    const std::string message = MessageOf(*sender, mail);
+    LastReply reply;
     Upload upload{message};
     curl_easy_setopt(curl, CURLOPT_URL, settings.SmtpUrl.c_str());
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.c_str());
@@ -113,10 +188,15 @@ bool MailRelay::Send(const MailSettings& settings, const Mail& mail) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_USE_SSL,
                      HasCredentials(settings.SmtpUrl) ? CURLUSESSL_ALL : CURLUSESSL_TRY);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, LastReply::Keep);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &reply);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
     const CURLcode result = curl_easy_perform(curl);
     if (result != CURLE_OK)
-        // Neither the address nor the text: they hold who signs in, and with what.
-        QuietLog::Error(fmt::format("The mail relay failed: {0}", curl_easy_strerror(result)));
+        // Neither the addresses nor the text: they hold who signs in, and with what.
+        QuietLog::Error(
+            fmt::format("The mail relay failed: {0}{1}", curl_easy_strerror(result),
+                        reply.Line.empty() ? "" : "; the SMTP server answered \"" + reply.Line + "\""));
     return result == CURLE_OK;
 }
 

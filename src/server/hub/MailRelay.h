@@ -6,13 +6,29 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace Corvanta::Server {
 
+/// Who a mail comes from. The address alone goes into the envelope, and the whole into the From header.
+struct Sender {
+    std::string Name; ///< May be empty.
+    std::string Address;
+
+    /// "address", "<address>" or "Name <address>", the name perhaps in quotes; none unless the address
+    /// is a plain mail address and the name one line without angle brackets.
+    static std::optional<Sender> Parse(std::string_view text);
+
+    /// As the From header carries it: the name in quotes where it needs them, and encoded if it is not
+    /// ASCII.
+    std::string Header() const;
+};
+
 struct MailSettings {
     /// "smtp://host:port" or "smtps://…", perhaps with "user:password@"; without it nothing is relayed.
     std::string SmtpUrl;
+    /// As `Sender::Parse` takes it.
     std::string From = "corvanta@localhost";
     /// How often the outbox is looked at.
     TimeSpan Interval = TimeSpan::FromSeconds(5);
@@ -24,10 +40,12 @@ struct MailSettings {
 /// request. A mail that fails is tried again later, for a day after it was written.
 class MailRelay {
 public:
+    /// A sender that `Sender::Parse` does not take throws `std::invalid_argument`.
     MailRelay(MailSettings settings, Database& database);
     ~MailRelay();
 
-    /// Sends one mail; false if the server did not take it. Any thread may call it.
+    /// Sends one mail; false if the server did not take it, and the log tells what it answered. Any thread
+    /// may call it.
     static bool Send(const MailSettings& settings, const Mail& mail);
 
 private:

@@ -57,7 +57,10 @@ WireReply WireClient::Send(const std::string& method, const std::string& target,
 
     http::response<http::string_body> reply;
     http::read(m_Stream->Socket, m_Stream->Buffer, reply);
-    return {int(reply.result_int()), std::move(reply.body())};
+    WireReply answer{int(reply.result_int()), std::move(reply.body())};
+    for (const auto& field : reply)
+        answer.Headers[Strings::ToLower(std::string(field.name_string()))] = std::string(field.value());
+    return answer;
 }
 
 std::string WireClient::SendRaw(const std::string& bytes, bool isEndOfInput) {

@@ -13,6 +13,7 @@ namespace Corvanta {
 struct WireReply {
     int Status = 0;
     std::string Body;
+    OrderedMap<std::string, std::string> Headers; ///< Names in lower case.
 
     Json::Value Parsed() const { return Json::Parse(Body); }
 

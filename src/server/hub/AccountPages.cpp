@@ -1,0 +1,250 @@
+// The pages that the hub's mailed links lead to: plain forms, with no script, that take their code from
+// the link. They wear the game's colours and type, and are read on phones as often as on desktops.
+#include "server/hub/AccountPages.h"
+
+#include "core/data/Bytes.h"
+
+#include <fmt/format.h>
+
+namespace Corvanta::Server::AccountPages {
+namespace {
+
+// Ink, paper, sand, sea and coral, as the game's theme has them; the error's coral is darkened to be read on
+// paper. Every control is at least 48 px high, and no text is under 18 px.
+constexpr std::string_view kStyle = R"(
+:root{--ink:#1B2A3A;--paper:#FBF4E4;--sand:#EFDDB2;--sea:#2B6777;--coral:#E4572E;--brass:#E9B44C;
+--mist:#9FB4C2;--error:#B13A17;--slab:"Roboto Slab","DejaVu Serif",Georgia,serif;
+--sans:Inter,"DejaVu Sans",system-ui,sans-serif}
+*{box-sizing:border-box}
+html{background:var(--ink)}
+body{margin:0;min-height:100vh;display:flex;flex-direction:column;align-items:center;
+background:linear-gradient(180deg,var(--sea) 0,#6E8B84 30%,#E8C48A 62%,var(--sand) 100%);
+color:var(--ink);font:18px/1.5 var(--sans)}
+header{width:100%;max-width:36rem;padding:32px 24px 16px;display:flex;align-items:center;gap:16px}
+header svg{flex:none}
+.brand{margin:0;font:700 40px/1 var(--slab);color:var(--paper);letter-spacing:.5px}
+main{width:100%;max-width:36rem;padding:0 16px 32px;flex:1}
+.card{background:var(--paper);border-radius:16px;padding:32px;box-shadow:0 4px 0 rgba(27,42,58,.25)}
+h1{margin:0 0 16px;font:700 28px/1.25 var(--slab)}
+p{margin:0 0 16px}
+.for{color:#4A5B6B;font-size:18px}
+.for b{color:var(--ink);font-weight:600;overflow-wrap:anywhere}
+label.field{display:block;margin:0 0 24px;font-weight:600}
+input[type=password]{display:block;width:100%;min-height:48px;margin-top:8px;padding:8px 16px;
+border:2px solid var(--ink);border-radius:12px;background:#fff;color:var(--ink);font:18px var(--sans)}
+input[type=password]:focus,button:focus-visible,.choice:focus-within{outline:4px solid var(--brass);
+outline-offset:2px}
+.error{display:block;margin-top:8px;color:var(--error);font-weight:600}
+input[aria-invalid=true]{border-color:var(--error)}
+button{display:flex;align-items:center;justify-content:center;width:100%;min-height:56px;margin-top:8px;
+padding:12px 24px;border:0;border-radius:12px;background:var(--coral);color:var(--paper);cursor:pointer;
+font:700 20px var(--slab);box-shadow:0 4px 0 #A63C1D}
+button:hover{background:#D14B24}
+button:active{transform:translateY(2px);box-shadow:0 2px 0 #A63C1D}
+fieldset{margin:0 0 16px;padding:0;border:0}
+legend{margin-bottom:8px;font-weight:600}
+.choice{display:flex;align-items:center;gap:16px;min-height:56px;margin:0 0 8px;padding:8px 16px;
+border-radius:12px;background:var(--sand);cursor:pointer}
+.choice input{flex:none;width:28px;height:28px;margin:0;accent-color:var(--sea)}
+.saved{margin:0 0 24px;padding:16px;border-radius:12px;background:#E3EEE9;border-left:8px solid var(--sea)}
+.saved h2{margin:0 0 8px;font:700 20px var(--slab)}
+.saved ul{margin:0 0 8px;padding-left:24px}
+.quiet{color:#4A5B6B}
+footer{width:100%;height:48px;background:var(--ink);border-top:8px solid #2E4053}
+@media (max-width:480px){header{padding:24px 16px 8px}.brand{font-size:32px}.card{padding:24px}
+h1{font-size:24px}}
+)";
+
+// A locomotive and a wagon, drawn for these pages.
+constexpr std::string_view kTrain =
+    R"(<svg width="88" height="40" viewBox="0 0 88 40" aria-hidden="true">)"
+    R"(<rect x="2" y="10" width="34" height="18" rx="5" fill="#E4572E"/>)"
+    R"(<rect x="7" y="14" width="6" height="6" rx="1" fill="#FBF4E4"/>)"
+    R"(<rect x="16" y="14" width="6" height="6" rx="1" fill="#FBF4E4"/>)"
+    R"(<rect x="25" y="14" width="6" height="6" rx="1" fill="#FBF4E4"/>)"
+    R"(<rect x="42" y="14" width="30" height="14" rx="3" fill="#1B2A3A"/>)"
+    R"(<rect x="62" y="6" width="12" height="22" rx="2" fill="#1B2A3A"/>)"
+    R"(<rect x="46" y="6" width="6" height="9" fill="#1B2A3A"/>)"
+    R"(<rect x="64" y="9" width="7" height="6" rx="1" fill="#E9B44C"/>)"
+    R"(<path d="M72 28 L84 28 L76 20 Z" fill="#1B2A3A"/>)"
+    R"(<circle cx="10" cy="31" r="4" fill="#FBF4E4" stroke="#E4572E" stroke-width="2"/>)"
+    R"(<circle cx="28" cy="31" r="4" fill="#FBF4E4" stroke="#E4572E" stroke-width="2"/>)"
+    R"(<circle cx="50" cy="31" r="5" fill="#1B2A3A" stroke="#E9B44C" stroke-width="2"/>)"
+    R"(<circle cx="66" cy="31" r="5" fill="#1B2A3A" stroke="#E9B44C" stroke-width="2"/>)"
+    R"(<rect x="0" y="37" width="88" height="3" fill="#1B2A3A"/></svg>)";
+
+const std::string& SecurityPolicy() {
+    // The style is allowed by its hash, so that nothing else inline is.
+    static const std::string policy =
+        fmt::format("default-src 'none'; style-src 'sha256-{0}'; form-action 'self'; frame-ancestors 'none'; "
+                    "base-uri 'none'",
+                    Bytes::ToBase64(Bytes::Sha256(kStyle)));
+    return policy;
+}
+
+std::vector<std::pair<std::string, std::string>> PageHeaders() {
+    return {{"Content-Security-Policy", SecurityPolicy()},
+            {"Referrer-Policy", "no-referrer"},
+            {"X-Content-Type-Options", "nosniff"},
+            {"Cache-Control", "no-store"}};
+}
+
+/// "For the account of a•••@example.org", or nothing where the address is not known.
+std::string ForLine(std::string_view lead, const std::string& address) {
+    if (address.empty())
+        return "";
+    return fmt::format("<p class=\"for\">{0} <b>{1}</b></p>", lead, Escaped(Masked(address)));
+}
+
+std::string HiddenCode(const std::string& code) {
+    return fmt::format("<input type=\"hidden\" name=\"c\" value=\"{0}\">", Escaped(code));
+}
+
+} // namespace
+
+std::string Escaped(std::string_view text) {
+    std::string escaped;
+    for (const char c : text)
+        switch (c) {
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '&': escaped += "&amp;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'': escaped += "&#39;"; break;
+        default: escaped += c;
+        }
+    return escaped;
+}
+
+std::string Masked(std::string_view address) {
+    const size_t at = address.rfind('@');
+    if (address.empty() || at == address.npos)
+        return "";
+    // The first letter whole, though it takes more than one byte.
+    size_t first = 1;
+    while (first < at && (static_cast<unsigned char>(address[first]) & 0xC0) == 0x80)
+        ++first;
+    return fmt::format("{0}•••{1}", address.substr(0, std::min(first, at)), address.substr(at));
+}
+
+Response Page(const std::string& title, const std::string& content, Status status) {
+    return {.Status = status,
+            .Body = fmt::format("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+                                "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                                "<meta name=\"referrer\" content=\"no-referrer\">"
+                                "<title>{0} · Corvanta</title><style>{1}</style></head><body>"
+                                "<header>{2}<p class=\"brand\">Corvanta</p></header>"
+                                "<main><div class=\"card\"><h1>{0}</h1>\n{3}\n</div></main>"
+                                "<footer></footer></body></html>\n",
+                                title, kStyle, kTrain, content),
+            .ContentType = "text/html; charset=utf-8",
+            .Headers = PageHeaders()};
+}
+
+Response SeeOther(const std::string& location) {
+    Response response{.Status = Status::SeeOther, .ContentType = "text/plain; charset=utf-8"};
+    response.Headers = PageHeaders();
+    response.Headers.emplace_back("Location", location);
+    return response;
+}
+
+Response Home() {
+    return Page("This is a Corvanta server",
+                "<p>It holds the accounts, lobbies and leaderboards of Corvanta's online play. There is "
+                "nothing to do here in a browser: open Corvanta and play.</p>"
+                "<p class=\"quiet\">The links in Corvanta's mails lead to pages on this server.</p>");
+}
+
+Response Refused(Status status, const std::string& title, const std::string& text) {
+    return Page(title, fmt::format("<p>{0}</p>", Escaped(text)), status);
+}
+
+Response RunOut() {
+    return Page("This link has run out",
+                "<p>It is too old, or it was never sent by Corvanta. To go on, ask Corvanta for a new "
+                "mail.</p>",
+                Status::NotFound);
+}
+
+Response Replaced() {
+    return Page("A newer mail has replaced this link",
+                "<p>Corvanta has sent a newer mail about this since, or its link has been used. Use the "
+                "link in the newest mail, or ask Corvanta for another.</p>",
+                Status::NotFound);
+}
+
+Response PasswordForm(const std::string& code, const std::string& address, PasswordProblem problem) {
+    const auto field = [&](std::string_view name, std::string_view label, std::string_view hint,
+                           std::string_view error) {
+        const bool isWrong = !error.empty();
+        return fmt::format("<label class=\"field\">{0}<input type=\"password\" name=\"{1}\" minlength=\"6\" "
+                           "maxlength=\"128\" autocomplete=\"new-password\" placeholder=\"{2}\" required{3}>"
+                           "{4}</label>",
+                           label, name, hint, isWrong ? " aria-invalid=\"true\" autofocus" : "",
+                           isWrong ? fmt::format("<span class=\"error\">{0}</span>", error) : "");
+    };
+    return Page(
+        "Choose a new password",
+        fmt::format("{0}<form method=\"post\" action=\"/account/reset\">{1}{2}{3}"
+                    "<button type=\"submit\">Set the password</button></form>",
+                    ForLine("For the Corvanta account of", address), HiddenCode(code),
+                    field("password", "New password", "6 to 128 characters",
+                          problem == PasswordProblem::Length ? "A password has 6 to 128 characters." : ""),
+                    field("repeat", "The same again", "Type it once more",
+                          problem == PasswordProblem::Differ ? "The two passwords differ." : "")),
+        problem == PasswordProblem::None ? Status::Ok : Status::BadRequest);
+}
+
+Response PasswordSet(const std::string& address) {
+    return Page("Your password is set",
+                fmt::format("{0}<p>This link has set it. Sign in to Corvanta with it: every device that was "
+                            "signed in has been signed out.</p>"
+                            "<p class=\"quiet\">You may close this page.</p>",
+                            ForLine("For the Corvanta account of", address)));
+}
+
+Response VerifyForm(const std::string& code, const std::string& address) {
+    return Page("Confirm your address",
+                fmt::format("{0}<p>Corvanta sent this link to confirm that the address is yours.</p>"
+                            "<form method=\"post\" action=\"/account/verify\">{1}"
+                            "<button type=\"submit\">This address is mine</button></form>",
+                            ForLine("The address", address), HiddenCode(code)));
+}
+
+Response Verified(const std::string& address) {
+    return Page("Your address is confirmed",
+                fmt::format("{0}<p>You may close this page and go back to Corvanta.</p>",
+                            ForLine("The address", address)));
+}
+
+Response ConsentForm(const std::string& code, const std::string& parentAddress, const std::string& childName,
+                     const ChildPermissions& child, bool isSaved) {
+    const std::string name = Escaped(childName.empty() ? "Your child" : childName);
+    std::string boxes, granted, refused;
+    for (const Permission& permission : kPermissions) {
+        const bool isGranted = child.HasPermission(permission.Name);
+        boxes += fmt::format("<label class=\"choice\"><input type=\"checkbox\" name=\"{0}\" value=\"yes\"{1}>"
+                             "<span>{2}</span></label>",
+                             permission.Name, isGranted ? " checked" : "", permission.Meaning);
+        (isGranted ? granted : refused) += fmt::format("<li>{0}</li>", permission.Meaning);
+    }
+    std::string summary;
+    if (isSaved)
+        summary = fmt::format(
+            "<section class=\"saved\" aria-live=\"polite\"><h2>Allowed</h2>{0}<h2>Refused</h2>{1}"
+            "<p>They take effect the next time {2} opens Corvanta. Until this link runs out, you may change "
+            "them here.</p></section>",
+            granted.empty() ? "<p>Nothing.</p>" : "<ul>" + granted + "</ul>",
+            refused.empty() ? "<p>Nothing.</p>" : "<ul>" + refused + "</ul>",
+            childName.empty() ? "your child" : name);
+    return Page(isSaved ? "Your choices are saved" : "Your child asks for your permission",
+                fmt::format("{0}{1}<p>{2} would like to play Corvanta with an account. Tick what you allow; "
+                            "whatever is left unticked stays refused.</p>"
+                            "<form method=\"post\" action=\"/account/consent\">{3}"
+                            "<fieldset><legend>{2} may</legend>{4}</fieldset>"
+                            "<button type=\"submit\">Save my choices</button></form>",
+                            ForLine("This page is for the parent at", parentAddress), summary, name,
+                            HiddenCode(code), boxes));
+}
+
+} // namespace Corvanta::Server::AccountPages

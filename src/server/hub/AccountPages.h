@@ -1,0 +1,59 @@
+#pragma once
+
+#include "hub/core/values/Profiles.h"
+#include "server/http/Router.h"
+
+namespace Corvanta::Server::AccountPages {
+
+/// The permissions that a parent may grant, in the order that the page lists them.
+struct Permission {
+    const char* Name;
+    const char* Meaning;
+};
+inline constexpr Permission kPermissions[] = {
+    {"Lumora.AccountCreation", "Use a Corvanta account"},
+    {"Lumora.TextChat", "Send and read text messages"},
+    {"Lumora.ProfanityFilter", "Have bad language filtered"},
+    {"Lumora.AudioChat", "Talk by voice"},
+    {"Lumora.VideoChat", "Talk by video"},
+    {"Lumora.Friends", "Send and accept friend requests"},
+    {"Lumora.CustomUsername", "Choose their own display name"},
+};
+
+/// Text made safe to stand in HTML, in an element or an attribute.
+std::string Escaped(std::string_view text);
+/// An address as a page names it, so that whoever sees the screen learns no more than whose it is:
+/// "a•••@example.org". Empty for an empty one.
+std::string Masked(std::string_view address);
+
+/// A page in the game's look, with its title, around content that is HTML already. Every page forbids
+/// framing, scripts and fetches from elsewhere, sends no referrer and is never cached: they hold the codes
+/// of the links, and what was typed.
+Response Page(const std::string& title, const std::string& content, Status status = Status::Ok);
+/// After a form is taken, the browser is sent to the page of what was done, so that a refresh or Back
+/// asks nothing again.
+Response SeeOther(const std::string& location);
+
+/// What the server's own address shows a browser.
+Response Home();
+/// A form that came from another site, or a path that the pages do not hold.
+Response Refused(Status status, const std::string& title, const std::string& text);
+Response RunOut();
+/// A newer mail has taken the place of this link.
+Response Replaced();
+
+enum class PasswordProblem { None, Length, Differ };
+/// The reset form for the account of that address; with a problem, shown at its field, as a 400.
+Response PasswordForm(const std::string& code, const std::string& address,
+                      PasswordProblem problem = PasswordProblem::None);
+Response PasswordSet(const std::string& address);
+
+Response VerifyForm(const std::string& code, const std::string& address);
+Response Verified(const std::string& address);
+
+/// The parent's form, with what is granted now ticked; once saved, it says so and lists what is granted and
+/// what is not, above the same form, which may change it while the link is good.
+Response ConsentForm(const std::string& code, const std::string& parentAddress, const std::string& childName,
+                     const ChildPermissions& child, bool isSaved);
+
+} // namespace Corvanta::Server::AccountPages

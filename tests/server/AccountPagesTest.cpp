@@ -1,0 +1,302 @@
+#include "core/data/Bytes.h"
+#include "core/data/Strings.h"
+#include "server/config/PublicUrl.h"
+#include "server/hub/Outbox.h"
+#include "support/server/HubSignIn.h"
+
+#include <gmock/gmock.h>
+
+#include <regex>
+
+namespace Corvanta {
+namespace {
+
+using Json::Object;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The pages that mailed links lead to, as a browser sees them, and the links in the mails.
+struct AccountPages : testing::Test {
+    explicit AccountPages(Server::ServerSettings settings = {}) : Server(std::move(settings)) {}
+
+    TestServer Server;
+
+    Object Call(const std::string& function, Object body, const std::string& token = "",
+                const OrderedMap<std::string, std::string>& headers = {}) {
+        WireClient client(Server.Url());
+        client.Headers = headers;
+        client.Headers["VellowayHubGame"] = "Corvanta";
+        body["Token"] = token;
+        return client.Send("POST", "/api/" + function, Json::Serialize(body)).Parsed().as_object();
+    }
+
+    WireReply Consent(const std::string& function, const Object& body, const std::string& token) {
+        WireClient client(Server.Url());
+        client.Headers["Authorization"] = "Bearer " + token;
+        return client.Send("POST", "/age/consent/" + function, Json::Serialize(body));
+    }
+
+    /// The whole link in the last mail to that address.
+    std::string MailedLink(const std::string& to) {
+        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        const auto mails = Server::Outbox(database, true).List(to);
+        std::smatch found;
+        const std::string text = mails.empty() ? "" : mails.back().Text;
+        EXPECT_TRUE(std::regex_search(text, found, std::regex(R"(\S+/account/\w+\?c=[0-9a-f]{64})"))) << text;
+        return found[0];
+    }
+    static std::string PathOf(const std::string& link) { return link.substr(link.find("/account/")); }
+
+    std::string ResetLink(const std::string& address) {
+        Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}});
+        return PathOf(MailedLink(address));
+    }
+
+    /// A minor's account whose parent has been asked: its token and child id.
+    std::pair<std::string, int64_t> AskParent(const std::string& parent) {
+        const auto kid = SignInByMail(Server, "kid@example.org", "Kid");
+        Call("ChildCompletesAgeGate",
+             {{"ChildCompletesAgeGateArgs",
+               Object{{"ChildPermissions", Object{{"ChildId", -1}, {"Permissions", Object()}}}}}},
+             kid.Token);
+        const Object args{{"EmailAddress", parent},
+                          {"DateOfBirth", "2016-03-05T00:00:00Z"},
+                          {"Country", "GB"},
+                          {"Language", "en"},
+                          {"DefaultDisplayName", "Traveller 1234"}};
+        const Object reply = Call("PlayerRequestsParentalVerification",
+                                  {{"PlayerRequestsParentalVerificationArgs", args}}, kid.Token);
+        return {kid.Token, reply.at("PlayerProfile").at("ChildPermissions").at("ChildId").as_int64()};
+    }
+    Object PermissionsOf(const std::string& token) {
+        return Call("LoginWithToken", {}, token)
+            .at("PlayerProfile")
+            .at("ChildPermissions")
+            .at("Permissions")
+            .as_object();
+    }
+
+    WireReply Open(const std::string& path) { return WireClient(Server.Url()).Send("GET", path); }
+    /// Posts the page's form as the browser does from the page itself: a page that sends no referrer has
+    /// its form's origin sent as "null".
+    WireReply Submit(const std::string& path, const std::string& fields) {
+        WireClient browser(Server.Url());
+        browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        browser.Headers["Origin"] = "null";
+        browser.Headers["Sec-Fetch-Site"] = "same-origin";
+        const std::string code = path.substr(path.find("c=") + 2);
+        return browser.Send("POST", path.substr(0, path.find('?')), "c=" + code + "&" + fields);
+    }
+};
+
+/// With a public address given, as a household's server behind a proxy might have it.
+struct AccountPagesBehindAProxy : AccountPages {
+    AccountPagesBehindAProxy() : AccountPages({.PublicUrl = "https://games.example.org/corvanta//"}) {}
+};
+
+constexpr const char* kFields = "password=correct+horse+42&repeat=correct+horse+42";
+
+TEST_F(AccountPages, AMailedLinkLeadsOnlyToTheServersOwnAddressWhateverTheRequestSays) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    Call("SendForgotPasswordEmail", {{"Email", "ada@example.org"}, {"Language", "en"}}, "",
+         {{"Host", "attacker.example"},
+          {"X-Forwarded-Proto", "https"},
+          {"X-Forwarded-Host", "attacker.example"}});
+    const std::string link = MailedLink("ada@example.org");
+    EXPECT_TRUE(link.starts_with(Server.Url() + "/account/reset?c=")) << link;
+    EXPECT_THAT(link, Not(HasSubstr("attacker")));
+}
+
+TEST_F(AccountPagesBehindAProxy, AMailedLinkLeadsToThePublicAddressWithoutItsTrailingSlashes) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    Call("SendForgotPasswordEmail", {{"Email", "ada@example.org"}, {"Language", "en"}}, "",
+         {{"Host", "attacker.example"}, {"X-Forwarded-Proto", "https"}});
+    const std::string link = MailedLink("ada@example.org");
+    EXPECT_TRUE(link.starts_with("https://games.example.org/corvanta/account/reset?c=")) << link;
+
+    // The proxy's origin is the form's own.
+    WireClient browser(Server.Url());
+    browser.Headers["Origin"] = "https://games.example.org";
+    EXPECT_EQ(browser.Send("POST", "/account/reset", "c=" + link.substr(link.find("c=") + 2) + "&" + kFields)
+                  .Status,
+              303);
+}
+
+TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
+    const struct {
+        const char* Given;
+        const char* Taken; ///< Null if it is refused.
+    } kCases[] = {
+        {"https://games.example.org", "https://games.example.org"},
+        {"https://games.example.org/", "https://games.example.org"},
+        {"http://192.168.1.20:8460///", "http://192.168.1.20:8460"},
+        {"https://example.org/corvanta/", "https://example.org/corvanta"},
+        {"games.example.org", nullptr},
+        {"ftp://games.example.org", nullptr},
+        {"https://", nullptr},
+        {"https:///account", nullptr},
+        {"https://user@games.example.org", nullptr},
+        {"https://games.example.org/?x=1", nullptr},
+        {"https://games.example.org/#top", nullptr},
+        {"https://games.example.org//corvanta", nullptr},
+        {"https://games example.org", nullptr},
+    };
+    for (const auto& [given, taken] : kCases) {
+        if (taken)
+            EXPECT_EQ(Server::PublicUrl::Of(given, "127.0.0.1", 8460), taken) << given;
+        else
+            EXPECT_THROW(Server::PublicUrl::Of(given, "127.0.0.1", 8460), std::invalid_argument) << given;
+    }
+    EXPECT_EQ(Server::PublicUrl::Of("", "127.0.0.1", 8460), "http://127.0.0.1:8460");
+    EXPECT_EQ(Server::PublicUrl::Of("", "::1", 8460), "http://[::1]:8460");
+    EXPECT_THAT(Server::PublicUrl::Of("", "0.0.0.0", 8460), Not(HasSubstr("0.0.0.0")));
+    EXPECT_THROW(TestServer({.PublicUrl = "games.example.org"}), std::invalid_argument);
+}
+
+TEST_F(AccountPages, AskingForAResetLinkOrUsingOneVoidsTheOlderOnes) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const std::string first = ResetLink("ada@example.org");
+    const std::string second = ResetLink("ada@example.org");
+    EXPECT_EQ(Open(first).Status, 404);
+    EXPECT_THAT(Open(first).Body, HasSubstr("A newer mail has replaced this link"));
+    EXPECT_EQ(Submit(first, kFields).Status, 404);
+    EXPECT_EQ(Open(second).Status, 200);
+
+    EXPECT_EQ(Submit(second, kFields).Status, 303);
+    const std::string third = ResetLink("ada@example.org");
+    EXPECT_EQ(Submit(first, "password=another+one+42&repeat=another+one+42").Status, 404);
+    EXPECT_EQ(Submit(third, "password=a+third+one+42&repeat=a+third+one+42").Status, 303);
+    const Object email{{"Email", "ada@example.org"}, {"Password", "a third one 42"}, {"Trace", "Login"}};
+    const Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
+    EXPECT_EQ(Call("PlayerContinuesWithProvider", {{"PlayerContinuesWithProviderArgs", args}}).at("Status"),
+              "OK");
+}
+
+TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const std::string reset = ResetLink("ada@example.org");
+    const Object made = Call("PlayerContinuesWithProvider",
+                             {{"PlayerContinuesWithProviderArgs",
+                               Object{{"LoginProviderOption", "Email"},
+                                      {"ContinueWithEmailArgs",
+                                       Object{{"Email", "bob@example.org"}, {"Password", "bob's password"}}},
+                                      {"DisplayName", "Bob"}}}});
+    ASSERT_EQ(made.at("Status"), "OK") << made;
+    const std::string verify = PathOf(MailedLink("bob@example.org"));
+    const auto [token, childId] = AskParent("parent@example.org");
+    const std::string consent = PathOf(MailedLink("parent@example.org"));
+
+    const struct {
+        std::string Path, Fields, Done;
+    } kForms[] = {
+        {reset, kFields, "Your password is set"},
+        {verify, "", "Your address is confirmed"},
+        {consent, "Lumora.AccountCreation=yes", "Your choices are saved"},
+    };
+    for (const auto& form : kForms) {
+        // Redirected after the post, the browser's Refresh and Back ask the page again, not the form.
+        const WireReply posted = Submit(form.Path, form.Fields);
+        ASSERT_EQ(posted.Status, 303) << form.Path;
+        const std::string* location = posted.Headers.Find("location");
+        ASSERT_TRUE(location) << form.Path;
+        EXPECT_TRUE(location->starts_with(form.Path.substr(0, form.Path.find('?')) + "?c=")) << *location;
+        const WireReply done = Open(*location);
+        EXPECT_EQ(done.Status, 200) << *location;
+        EXPECT_THAT(done.Body, HasSubstr(form.Done));
+        // A second press, or the form posted again, lands on what was done and not on "run out".
+        const WireReply again = Submit(form.Path, form.Fields);
+        const WireReply shown = again.Status == 303 ? Open(*again.Headers.Find("location")) : again;
+        EXPECT_EQ(shown.Status, 200) << form.Path;
+        EXPECT_THAT(shown.Body, HasSubstr(form.Done));
+        EXPECT_THAT(shown.Body, Not(HasSubstr("run out")));
+        EXPECT_EQ(Open(form.Path).Status, 200) << "Back to the link itself: " << form.Path;
+    }
+}
+
+TEST_F(AccountPages, TheParentSeesWhatWasGrantedAndMayChangeItWithTheSameLink) {
+    const auto [token, childId] = AskParent("parent@example.org");
+    const std::string link = PathOf(MailedLink("parent@example.org"));
+    EXPECT_THAT(Open(link).Body, HasSubstr("p•••@example.org"));
+    EXPECT_THAT(Open(link).Body, Not(HasSubstr("parent@example.org")));
+
+    ASSERT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 303);
+    const std::string saved = Open(link + "&saved=1").Body;
+    const auto allowed = saved.substr(saved.find("<h2>Allowed</h2>"),
+                                      saved.find("<h2>Refused</h2>") - saved.find("<h2>Allowed</h2>"));
+    EXPECT_THAT(allowed, HasSubstr("Send and accept friend requests"));
+    EXPECT_THAT(allowed, Not(HasSubstr("Talk by voice")));
+    EXPECT_THAT(saved.substr(saved.find("<h2>Refused</h2>")), HasSubstr("Talk by voice"));
+
+    ASSERT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.TextChat=yes").Status, 303);
+    const Object permissions = PermissionsOf(token);
+    EXPECT_EQ(permissions.at("Lumora.Friends"), false);
+    EXPECT_EQ(permissions.at("Lumora.TextChat"), true);
+    EXPECT_THAT(Open(link + "&saved=1").Body, HasSubstr("name=\"Lumora.TextChat\" value=\"yes\" checked"));
+}
+
+TEST_F(AccountPages, ANewParentAddressVoidsTheLinksMailedToTheOldOne) {
+    const auto [token, childId] = AskParent("first@example.org");
+    const std::string old = PathOf(MailedLink("first@example.org"));
+    const WireReply update =
+        Consent("UpdateParentEmail", {{"ChildId", childId}, {"ParentEmail", "second@example.org"}}, token);
+    EXPECT_EQ(update.Parsed().at("Success"), true);
+
+    EXPECT_EQ(Open(old).Status, 404);
+    EXPECT_EQ(Submit(old, "Lumora.AccountCreation=yes&Lumora.Friends=yes").Status, 404);
+    EXPECT_EQ(PermissionsOf(token).at("Lumora.Friends"), false);
+    EXPECT_EQ(Submit(PathOf(MailedLink("second@example.org")), "Lumora.Friends=yes").Status, 303);
+    EXPECT_EQ(PermissionsOf(token).at("Lumora.Friends"), true);
+}
+
+TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverCached) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const std::string reset = ResetLink("ada@example.org");
+    WireClient elsewhere(Server.Url()); // A sandboxed frame on another site.
+    elsewhere.Headers["Origin"] = "null";
+    elsewhere.Headers["Sec-Fetch-Site"] = "cross-site";
+    const struct {
+        const char* Name;
+        WireReply Reply;
+        int Status;
+        const char* Says;
+    } kPages[] = {
+        {"the server's own address", Open("/"), 200, "This is a Corvanta server"},
+        {"the reset form", Open(reset), 200, "a•••@example.org"},
+        {"a page that is not there", Open("/account/elsewhere"), 404, "no such page"},
+        {"a link that was never sent", Open("/account/reset?c=" + std::string(64, 'a')), 404, "run out"},
+        {"a form from another site",
+         elsewhere.Send("POST", "/account/consent", "c=" + reset.substr(reset.find("c=") + 2)), 403,
+         "another site"},
+        {"a refused password", Submit(reset, "password=short&repeat=short"), 400, "6 to 128 characters"},
+        {"the redirect after the form", Submit(reset, kFields), 303, ""},
+    };
+    for (const auto& page : kPages) {
+        SCOPED_TRACE(page.Name);
+        EXPECT_EQ(page.Reply.Status, page.Status);
+        EXPECT_THAT(page.Reply.Body, HasSubstr(page.Says));
+        const auto header = [&](const char* name) {
+            const std::string* value = page.Reply.Headers.Find(name);
+            return value ? *value : "";
+        };
+        EXPECT_THAT(header("content-security-policy"), HasSubstr("frame-ancestors 'none'"));
+        EXPECT_THAT(header("content-security-policy"), HasSubstr("default-src 'none'"));
+        EXPECT_EQ(header("referrer-policy"), "no-referrer");
+        EXPECT_EQ(header("x-content-type-options"), "nosniff");
+        EXPECT_EQ(header("cache-control"), "no-store");
+        if (page.Status != 303) {
+            EXPECT_THAT(header("content-type"), HasSubstr("text/html"));
+            EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>"));
+            EXPECT_THAT(page.Reply.Body, Not(HasSubstr("ada@example.org")));
+        }
+    }
+
+    // The policy lets the page's own style through, and only it: a browser would show it unstyled otherwise.
+    const std::string& body = kPages[0].Reply.Body;
+    const size_t start = body.find("<style>") + 7;
+    const std::string style = body.substr(start, body.find("</style>") - start);
+    EXPECT_THAT(*kPages[0].Reply.Headers.Find("content-security-policy"),
+                HasSubstr("style-src 'sha256-" + Bytes::ToBase64(Bytes::Sha256(style)) + "'"));
+}
+
+} // namespace
+} // namespace Corvanta
