@@ -24,14 +24,11 @@ bool IsRouteClaimed(const GameState& state, const BoardRoute& edge) {
 }
 
 bool IsRouteClaimedByPlayer(const GameState& state, const Route& route, PlayerIdType seat) {
-    return Contains(state.Player(seat).ClaimedRoutes, route);
+    return seat != PlayerIdType::Uninitialised && state.GetTrackOwner(route) == seat;
 }
 
 PlayerIdType GetRouteOwnerId(const GameState& state, const Route& route) {
-    for (const PlayerIdType seat : state.PlayerTurnOrder)
-        if (IsRouteClaimedByPlayer(state, route, seat))
-            return seat;
-    return PlayerIdType::Uninitialised;
+    return state.GetTrackOwner(route);
 }
 
 PlayerIdType GetRouteOwnerId(const GameState& state, const BoardRoute& edge) {

@@ -100,7 +100,14 @@ public:
     void ClaimRoute(PlayerIdType seat, const Route& route, const CardList& cardsUsed);
     std::vector<Route> GetAllClaimedRoutes() const;
     std::vector<Route> GetAllOtherPlayersClaimedRoutes(PlayerIdType seat) const;
+    /// Also tells the table of track owners that the players' lists changed.
     void RecalculateClaimedRoutesHash();
+
+    /// Who holds the track, or `Uninitialised`. Read from a table by route row, so that the searches of
+    /// the rules and the computer players compare no names; the players' lists stay the truth, and the
+    /// table is built again whenever their length changes or `RecalculateClaimedRoutesHash` is called.
+    PlayerIdType GetTrackOwner(const Route& route) const;
+    PlayerIdType GetTrackOwner(size_t routeIndex, RouteTrackType track) const;
 
     // Tickets and mandalas.
 
@@ -193,6 +200,7 @@ private:
     GameState(const GameState&) = default;
 
     void RecordSecondCard(CardDraw draw);
+    const std::vector<PlayerIdType>& TrackOwners() const;
 
     std::vector<GameEventData> m_GameCommandsHistory;
     GameHistory m_GameHistory;
@@ -201,6 +209,10 @@ private:
     std::shared_ptr<const RouteData> m_Routes;
     std::shared_ptr<const DestinationCardData> m_Tickets;
     std::vector<int> m_MandalaScoringArray, m_SouvenirScoringArray;
+
+    // Two slots a route row, by track. Stale once the number of claims differs from the one it was built for.
+    mutable std::vector<PlayerIdType> m_TrackOwners;
+    mutable size_t m_TrackOwnersClaimCount = SIZE_MAX;
 
     TimeSpan m_LatestRealTimeSinceStartup, m_LatestLocalResyncTime;
     DateTime m_LastServerTime;

@@ -3,6 +3,8 @@
 #include "rules/queries/PlayerNetwork.h"
 #include "rules/state/GameState.h"
 
+#include <ranges>
+
 namespace Corvanta {
 namespace {
 
@@ -83,6 +85,36 @@ void GameState::RecalculateClaimedRoutesHash() {
             hash.Add(route.RouteId);
     ClaimedRoutesHash = hash.Value();
     QVTGraphUtils::ClearCache(ClaimedRoutesHash);
+    m_TrackOwnersClaimCount = SIZE_MAX;
+}
+
+PlayerIdType GameState::GetTrackOwner(const Route& route) const {
+    // A route of no row is nobody's, as a search of the lists would find.
+    const auto index = Routes().FindRouteIndex(route.RouteId);
+    return index ? GetTrackOwner(*index, route.Track) : PlayerIdType::Uninitialised;
+}
+
+PlayerIdType GameState::GetTrackOwner(size_t routeIndex, RouteTrackType track) const {
+    const size_t slot = 2 * routeIndex + (track == RouteTrackType::Track2 ? 1 : 0);
+    const auto& owners = TrackOwners();
+    return slot < owners.size() ? owners[slot] : PlayerIdType::Uninitialised;
+}
+
+const std::vector<PlayerIdType>& GameState::TrackOwners() const {
+    size_t claimCount = 0;
+    for (const PlayerIdType seat : PlayerTurnOrder)
+        claimCount += Player(seat).ClaimedRoutes.size();
+    if (claimCount == m_TrackOwnersClaimCount)
+        return m_TrackOwners;
+
+    m_TrackOwners.assign(2 * Routes().GetAllRouteRawData().size(), PlayerIdType::Uninitialised);
+    // The first in turn order wins, as a search of the lists in that order would find.
+    for (const PlayerIdType seat : std::views::reverse(PlayerTurnOrder))
+        for (const Route& route : Player(seat).ClaimedRoutes)
+            m_TrackOwners.at(2 * Routes().GetRouteIndex(route.RouteId) +
+                             (route.Track == RouteTrackType::Track2 ? 1 : 0)) = seat;
+    m_TrackOwnersClaimCount = claimCount;
+    return m_TrackOwners;
 }
 
 std::vector<std::string> GameState::CheckForDestinationTicketCompletion(PlayerIdType seat) {

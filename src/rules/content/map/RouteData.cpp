@@ -22,6 +22,13 @@ void RouteData::ProcessRouteData(const Rows<RouteRawData>& rows) {
         AddCity(row->CityId2);
     }
 
+    for (size_t index = 0; index < m_RouteData.size(); ++index) {
+        const RouteRawData& row = *m_RouteData[index];
+        m_Tracks.push_back({{row.RouteId, RouteTrackType::Track1}, index});
+        if (row.HasSecondTrack() && !row.IsPairedRoute())
+            m_Tracks.push_back({{row.RouteId, RouteTrackType::Track2}, index});
+    }
+
     for (const auto& row : m_RouteData) {
         const auto addTracksAt = [&](const std::string& cityId) {
             auto& routes = m_RoutesByCity[cityId];
@@ -41,11 +48,19 @@ void RouteData::AddCity(const std::string& cityId) {
     m_SanitisedNodeLookup[GetSanitisedNodeName(cityId)] = cityId;
 }
 
-const RouteRawData& RouteData::GetRouteRawData(std::string_view routeId) const {
+size_t RouteData::GetRouteIndex(std::string_view routeId) const {
+    if (const auto index = FindRouteIndex(routeId))
+        return *index;
+    throw std::out_of_range(fmt::format("There is no route {0}", routeId));
+}
+
+std::optional<size_t> RouteData::FindRouteIndex(std::string_view routeId) const {
     const auto entry = m_RowById.find(routeId);
-    if (entry == m_RowById.end())
-        throw std::out_of_range(fmt::format("There is no route {0}", routeId));
-    return *m_RouteData[entry->second];
+    return entry == m_RowById.end() ? std::nullopt : std::optional(entry->second);
+}
+
+const RouteRawData& RouteData::GetRouteRawData(std::string_view routeId) const {
+    return *m_RouteData[GetRouteIndex(routeId)];
 }
 
 const RouteRawData& RouteData::GetRouteRawData(std::string_view nodeA, std::string_view nodeB) const {

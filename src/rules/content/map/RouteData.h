@@ -66,6 +66,18 @@ public:
     const RouteRawData& GetRouteRawData(std::string_view nodeA, std::string_view nodeB) const;
 
     const Rows<RouteRawData>& GetAllRouteRawData() const { return m_RouteData; }
+    /// The row's place in `GetAllRouteRawData`, by which the game state keeps what belongs to each track.
+    /// Throws `std::out_of_range` if there is no such route.
+    size_t GetRouteIndex(std::string_view routeId) const;
+    std::optional<size_t> FindRouteIndex(std::string_view routeId) const;
+
+    /// Every track that can be claimed on its own, with its row's place: the first of each row, and the
+    /// second of a row that holds both (a pair of rows has one track each).
+    struct Track {
+        Route Key;
+        size_t RowIndex;
+    };
+    const std::vector<Track>& GetAllTracks() const { return m_Tracks; }
     bool IsRouteIdValid(std::string_view routeId) const { return m_RowById.contains(routeId); }
     TrainColourType GetRouteColour(const Route& route) const;
 
@@ -87,6 +99,7 @@ private:
     StringMap<std::string> m_SanitisedNodeLookup;
     StringMap<size_t> m_RowById;
     StringMap<std::vector<Route>> m_RoutesByCity;
+    std::vector<Track> m_Tracks;
 };
 
 } // namespace Corvanta
