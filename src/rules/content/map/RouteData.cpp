@@ -27,6 +27,8 @@ void RouteData::ProcessRouteData(const Rows<RouteRawData>& rows) {
         m_Tracks.push_back({{row.RouteId, RouteTrackType::Track1}, index});
         if (row.HasSecondTrack() && !row.IsPairedRoute())
             m_Tracks.push_back({{row.RouteId, RouteTrackType::Track2}, index});
+        const auto twin = row.IsPairedRoute() ? FindRouteIndex(row.GetPairedRouteId()) : std::nullopt;
+        m_TwinRows.push_back(twin.value_or(index));
     }
 
     for (const auto& row : m_RouteData) {
@@ -57,6 +59,11 @@ size_t RouteData::GetRouteIndex(std::string_view routeId) const {
 std::optional<size_t> RouteData::FindRouteIndex(std::string_view routeId) const {
     const auto entry = m_RowById.find(routeId);
     return entry == m_RowById.end() ? std::nullopt : std::optional(entry->second);
+}
+
+std::optional<size_t> RouteData::GetTwinRowIndex(size_t rowIndex) const {
+    const size_t twin = m_TwinRows.at(rowIndex);
+    return twin == rowIndex ? std::nullopt : std::optional(twin);
 }
 
 const RouteRawData& RouteData::GetRouteRawData(std::string_view routeId) const {

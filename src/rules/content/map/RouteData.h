@@ -78,6 +78,9 @@ public:
         size_t RowIndex;
     };
     const std::vector<Track>& GetAllTracks() const { return m_Tracks; }
+    const RouteRawData& GetRouteRawData(size_t rowIndex) const { return *m_RouteData[rowIndex]; }
+    /// The other row of a pair of rows, whose tracks count as one double route.
+    std::optional<size_t> GetTwinRowIndex(size_t rowIndex) const;
     bool IsRouteIdValid(std::string_view routeId) const { return m_RowById.contains(routeId); }
     TrainColourType GetRouteColour(const Route& route) const;
 
@@ -100,6 +103,7 @@ private:
     StringMap<size_t> m_RowById;
     StringMap<std::vector<Route>> m_RoutesByCity;
     std::vector<Track> m_Tracks;
+    std::vector<size_t> m_TwinRows; ///< By row; the row's own index if it has no twin.
 };
 
 } // namespace Corvanta
