@@ -72,10 +72,24 @@ public:
     void AddPlayerGameState(PlayerIdType seat);
 
     // For a seat that is not in the game, the first two give null and the others throw.
-    const PlayerGameState* GetPlayerGameState(PlayerIdType seat) const;
-    PlayerGameState* GetPlayerGameState(PlayerIdType seat);
-    const PlayerGameState& Player(PlayerIdType seat) const;
-    PlayerGameState& Player(PlayerIdType seat);
+    // Kept in the header: the rules' searches ask for a player at every step.
+    const PlayerGameState* GetPlayerGameState(PlayerIdType seat) const {
+        if (seat > PlayerIdType::Spectator)
+            return nullptr;
+        const auto& player = m_PlayerGameStates.GetData(seat);
+        return player ? &*player : nullptr;
+    }
+    PlayerGameState* GetPlayerGameState(PlayerIdType seat) {
+        return const_cast<PlayerGameState*>(std::as_const(*this).GetPlayerGameState(seat));
+    }
+    const PlayerGameState& Player(PlayerIdType seat) const {
+        if (const PlayerGameState* player = GetPlayerGameState(seat))
+            return *player;
+        ThrowNoPlace(seat);
+    }
+    PlayerGameState& Player(PlayerIdType seat) {
+        return const_cast<PlayerGameState&>(std::as_const(*this).Player(seat));
+    }
 
     PlayerIdType CurrentPlayer() const;
     PlayerIdType GetNextPlayer() const;
@@ -200,6 +214,7 @@ private:
     GameState(const GameState&) = default;
 
     void RecordSecondCard(CardDraw draw);
+    [[noreturn]] static void ThrowNoPlace(PlayerIdType seat);
     const std::vector<PlayerIdType>& TrackOwners() const;
 
     std::vector<GameEventData> m_GameCommandsHistory;
