@@ -14,6 +14,10 @@ public:
     void Add(std::string_view text) {
         for (size_t i = 0; i < text.size();) {
             const auto lead = static_cast<unsigned char>(text[i++]);
+            if (lead < 0x80) {
+                AddUnit(lead);
+                continue;
+            }
             const int length = std::countl_one(lead);
             uint32_t code = lead & (0x7Fu >> length);
             for (int byte = 1; byte < length && i < text.size(); ++byte)
@@ -33,7 +37,7 @@ private:
     }
 
     void AddUnit(uint32_t unit) {
-        uint32_t& lane = m_Lanes[m_UnitCount++ % 2];
+        uint32_t& lane = m_Lanes[m_UnitCount++ & 1];
         lane = lane * 33 ^ unit;
     }
 
