@@ -216,6 +216,11 @@ private:
     void RecordSecondCard(CardDraw draw);
     [[noreturn]] static void ThrowNoPlace(PlayerIdType seat);
     const std::vector<PlayerIdType>& TrackOwners() const;
+    void NoteTrackOwner(PlayerIdType seat, size_t routeIndex, RouteTrackType track);
+    static size_t TrackSlot(size_t routeIndex, RouteTrackType track) {
+        return 2 * routeIndex + (track == RouteTrackType::Track2 ? 1 : 0);
+    }
+    void UpdateClaimedRoutesHash();
 
     std::vector<GameEventData> m_GameCommandsHistory;
     GameHistory m_GameHistory;

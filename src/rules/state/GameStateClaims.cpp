@@ -48,9 +48,11 @@ private:
 } // namespace
 
 void GameState::ClaimRoute(PlayerIdType seat, const Route& route, const CardList& cardsUsed) {
-    const RouteRawData& row = RouteRow(route.RouteId);
+    const size_t rowIndex = Routes().GetRouteIndex(route.RouteId);
+    const RouteRawData& row = Routes().GetRouteRawData(rowIndex);
     PlayerGameState& player = Player(seat);
     player.ClaimedRoutes.push_back(route);
+    NoteTrackOwner(seat, rowIndex, route.Track);
     DiscardFromHand(seat, cardsUsed);
     player.RemainingCarriageTokens -= row.TrackLength;
     player.Score += Rules().GetRouteScore(row.TrackLength);
@@ -67,7 +69,7 @@ void GameState::ClaimRoute(PlayerIdType seat, const Route& route, const CardList
     if (!completed.empty())
         AddGameHistoryEvent(CompletedDestinationTicketGameHistory(*this, route, std::move(completed),
                                                                   player.PlayerTurnCount));
-    RecalculateClaimedRoutesHash();
+    UpdateClaimedRoutesHash();
 }
 
 std::vector<Route> GameState::GetAllClaimedRoutes() const {
@@ -83,13 +85,17 @@ std::vector<Route> GameState::GetAllOtherPlayersClaimedRoutes(PlayerIdType seat)
 }
 
 void GameState::RecalculateClaimedRoutesHash() {
+    UpdateClaimedRoutesHash();
+    m_TrackOwnersClaimCount = SIZE_MAX;
+}
+
+void GameState::UpdateClaimedRoutesHash() {
     TextHash hash;
     for (const PlayerIdType seat : PlayerTurnOrder)
         for (const Route& route : Player(seat).ClaimedRoutes)
             hash.Add(route.RouteId);
     ClaimedRoutesHash = hash.Value();
     QVTGraphUtils::ClearCache(ClaimedRoutesHash);
-    m_TrackOwnersClaimCount = SIZE_MAX;
 }
 
 PlayerIdType GameState::GetTrackOwner(const Route& route) const {
@@ -99,9 +105,21 @@ PlayerIdType GameState::GetTrackOwner(const Route& route) const {
 }
 
 PlayerIdType GameState::GetTrackOwner(size_t routeIndex, RouteTrackType track) const {
-    const size_t slot = 2 * routeIndex + (track == RouteTrackType::Track2 ? 1 : 0);
+    const size_t slot = TrackSlot(routeIndex, track);
     const auto& owners = TrackOwners();
     return slot < owners.size() ? owners[slot] : PlayerIdType::Uninitialised;
+}
+
+void GameState::NoteTrackOwner(PlayerIdType seat, size_t routeIndex, RouteTrackType track) {
+    // A table that was stale stays so, and a track claimed twice is settled by building it again.
+    const size_t slot = TrackSlot(routeIndex, track);
+    if (m_TrackOwnersClaimCount == SIZE_MAX || slot >= m_TrackOwners.size() ||
+        m_TrackOwners[slot] != PlayerIdType::Uninitialised) {
+        m_TrackOwnersClaimCount = SIZE_MAX;
+        return;
+    }
+    m_TrackOwners[slot] = seat;
+    ++m_TrackOwnersClaimCount;
 }
 
 const std::vector<PlayerIdType>& GameState::TrackOwners() const {
@@ -115,8 +133,7 @@ const std::vector<PlayerIdType>& GameState::TrackOwners() const {
     // The first in turn order wins, as a search of the lists in that order would find.
     for (const PlayerIdType seat : std::views::reverse(PlayerTurnOrder))
         for (const Route& route : Player(seat).ClaimedRoutes)
-            m_TrackOwners.at(2 * Routes().GetRouteIndex(route.RouteId) +
-                             (route.Track == RouteTrackType::Track2 ? 1 : 0)) = seat;
+            m_TrackOwners.at(TrackSlot(Routes().GetRouteIndex(route.RouteId), route.Track)) = seat;
     m_TrackOwnersClaimCount = claimCount;
     return m_TrackOwners;
 }
