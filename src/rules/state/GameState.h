@@ -122,6 +122,8 @@ public:
     /// table is built again whenever their length changes or `RecalculateClaimedRoutesHash` is called.
     PlayerIdType GetTrackOwner(const Route& route) const;
     PlayerIdType GetTrackOwner(size_t routeIndex, RouteTrackType track) const;
+    /// Every track's owner at once, two slots a route row: the first track's, then the second's.
+    const std::vector<PlayerIdType>& GetTrackOwners() const { return TrackOwners(); }
 
     // Tickets and mandalas.
 

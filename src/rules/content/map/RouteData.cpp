@@ -29,6 +29,7 @@ void RouteData::ProcessRouteData(const Rows<RouteRawData>& rows) {
             m_Tracks.push_back({{row.RouteId, RouteTrackType::Track2}, index});
         const auto twin = row.IsPairedRoute() ? FindRouteIndex(row.GetPairedRouteId()) : std::nullopt;
         m_TwinRows.push_back(twin.value_or(index));
+        m_RowNodes.push_back({GetGraphNodeName(row.CityId1), GetGraphNodeName(row.CityId2)});
     }
 
     for (const auto& row : m_RouteData) {
@@ -95,6 +96,13 @@ std::string RouteData::GetSanitisedNodeName(std::string_view name) {
     std::string sanitised = Strings::ToLower(name);
     std::erase_if(sanitised, [](char letter) { return letter == ' ' || letter == '.'; });
     return sanitised;
+}
+
+std::string RouteData::GetGraphNodeName(std::string_view name) {
+    std::string node = GetSanitisedNodeName(name);
+    if (const size_t bar = node.find('|'); bar != 0 && bar != node.npos)
+        node.resize(bar);
+    return node;
 }
 
 std::string RouteData::GetFullNodeName(std::string_view sanitisedName) const {

@@ -5,6 +5,8 @@
 #include "rules/TrainColourType.h"
 #include "rules/content/store/Metadata.h"
 
+#include <array>
+
 namespace Corvanta {
 
 BOOST_DEFINE_FIXED_ENUM_CLASS(CityType, uint8_t, Normal, Country)
@@ -90,6 +92,10 @@ public:
 
     /// In lower case, without spaces and dots.
     static std::string GetSanitisedNodeName(std::string_view name);
+    /// The same without the colour that tells the rows of a paired double route apart: a node of the graphs.
+    static std::string GetGraphNodeName(std::string_view name);
+    /// The graph nodes of the row's two cities, made once.
+    const std::array<std::string, 2>& GetRowNodes(size_t rowIndex) const { return m_RowNodes.at(rowIndex); }
 
     /// The city's id; empty if there is none.
     std::string GetFullNodeName(std::string_view sanitisedName) const;
@@ -104,6 +110,7 @@ private:
     StringMap<std::vector<Route>> m_RoutesByCity;
     std::vector<Track> m_Tracks;
     std::vector<size_t> m_TwinRows; ///< By row; the row's own index if it has no twin.
+    std::vector<std::array<std::string, 2>> m_RowNodes;
 };
 
 } // namespace Corvanta
