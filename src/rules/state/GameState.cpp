@@ -44,10 +44,12 @@ std::string GameState::ToString() const {
 
 void GameState::UpdateGameState(GameEventData event) {
     const GameCommand& command = *event.GameCommand;
-    // Every event passes here, in a replay too: the time is written without parsing a pattern.
-    const TimeSpan time = event.EventTime.TimeOfDay();
-    Log::Info(fmt::format("Executing {0} [{1}] {2:02}:{3:02}:{4:02}", command.Name(), event.EventId,
-                          time.Hours(), time.Minutes(), time.Seconds()));
+    // Every event passes here, in a replay too.
+    if (Log::IsHeard()) {
+        const TimeSpan time = event.EventTime.TimeOfDay();
+        Log::Info(fmt::format("Executing {0} [{1}] {2:02}:{3:02}:{4:02}", command.Name(), event.EventId,
+                              time.Hours(), time.Minutes(), time.Seconds()));
+    }
     command.Execute(*this, event.EventTime);
     m_GameCommandsHistory.push_back(std::move(event));
 }
