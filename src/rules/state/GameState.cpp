@@ -18,6 +18,11 @@ void GameState::Reset() {
     LobbyData.reset();
     m_GameCommandsHistory.clear();
     m_GameHistory.clear();
+    ForgetTrackOwners();
+}
+
+void GameState::ForgetTrackOwners() {
+    m_TrackOwnersClaimCount = SIZE_MAX;
 }
 
 GameState GameState::DeepCopy() const {
@@ -36,6 +41,7 @@ void GameState::CopyFrom(const GameState& source) {
     m_MandalaScoringArray = source.m_MandalaScoringArray;
     m_SouvenirScoringArray = source.m_SouvenirScoringArray;
     m_GameHistory.clear();
+    ForgetTrackOwners();
 }
 
 std::string GameState::ToString() const {
@@ -91,6 +97,7 @@ void GameState::LoadMap(const std::string& mapId) {
     m_MapRow = DataProvider->m_Maps.GetMapData(mapId);
     m_Routes = DataProvider->m_RouteData;
     m_Tickets = DataProvider->m_DestinationCardData;
+    ForgetTrackOwners();
 
     GameMap = mapId;
     BaseMap = m_MapRow->BaseMapId;

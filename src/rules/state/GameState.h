@@ -223,6 +223,8 @@ private:
         return 2 * routeIndex + (track == RouteTrackType::Track2 ? 1 : 0);
     }
     void UpdateClaimedRoutesHash();
+    /// For another route table, or lists that start again: the table is built afresh when next read.
+    void ForgetTrackOwners();
 
     std::vector<GameEventData> m_GameCommandsHistory;
     GameHistory m_GameHistory;
