@@ -14,6 +14,7 @@ struct Outputs {
     std::recursive_mutex Mutex;
     std::vector<const LogListener::Function*> Listeners;
     std::atomic<bool> IsEnabled = true;
+    std::atomic<size_t> ListenerCount = 0;
 };
 
 // Never destroyed: the destructors of other statics may still log.
@@ -61,6 +62,10 @@ void Log::SetEnabled(bool isEnabled) {
     TheOutputs().IsEnabled = isEnabled;
 }
 
+bool Log::IsHeard() {
+    return TheOutputs().IsEnabled || TheOutputs().ListenerCount > 0;
+}
+
 void Log::Catching(const std::function<void()>& function) {
     try {
         function();
@@ -72,11 +77,13 @@ void Log::Catching(const std::function<void()>& function) {
 LogListener::LogListener(Function function) : m_Function(std::move(function)) {
     const std::scoped_lock lock(TheOutputs().Mutex);
     TheOutputs().Listeners.push_back(&m_Function);
+    TheOutputs().ListenerCount = TheOutputs().Listeners.size();
 }
 
 LogListener::~LogListener() {
     const std::scoped_lock lock(TheOutputs().Mutex);
     std::erase(TheOutputs().Listeners, &m_Function);
+    TheOutputs().ListenerCount = TheOutputs().Listeners.size();
 }
 
 std::string MessageOf(std::exception_ptr exception) {

@@ -23,6 +23,9 @@ void Exception(std::exception_ptr exception);
 
 bool IsEnabled();
 void SetEnabled(bool isEnabled);
+/// Whether a line written now goes anywhere, to standard error or to a listener: a line that costs
+/// something to make, on a path that runs often, is made only then.
+bool IsHeard();
 
 /// Runs `function`, and logs what it throws in place of passing it on.
 void Catching(const std::function<void()>& function);

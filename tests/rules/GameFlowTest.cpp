@@ -222,6 +222,12 @@ TEST(Rebuild, GoesOnAfterRefusalsAndEndsOnViewsThatCanBeShown) {
     EXPECT_THAT(log.Errors,
                 ElementsAre(StartsWith("Error during rebuild [6]: Player"),
                             "Error during rebuild [8]: WARNING - Duplicate CreateGameCommand received"));
+
+    // Standard error is off in tests; a listener still hears each event, with its time of day.
+    const auto executed =
+        Filter(log.Lines, [](const std::string& line) { return line.starts_with("Executing "); });
+    EXPECT_EQ(Count(executed), Count(game.State.GameCommandsHistory()));
+    EXPECT_THAT(executed, Each(MatchesRegex("Executing [A-Za-z]+ \\[[0-9]+\\] [0-9]{2}:[0-9]{2}:[0-9]{2}")));
 }
 
 TEST(Souvenirs, ThePilesDependOnTheSeatsAndTheLastTwoPlayersAddOneEach) {

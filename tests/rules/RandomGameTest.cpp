@@ -47,6 +47,7 @@ public:
         for (const PlayerIdType seat : m_State.PlayerTurnOrder)
             CheckCarriagesAndScore(m_State.Player(seat));
 
+        CheckTrackOwners();
         const auto claimed = m_State.GetAllClaimedRoutes();
         if (!claimed.empty())
             EXPECT_EQ(m_State.ClaimedRoutesHash, HashOf(claimed));
@@ -57,6 +58,18 @@ public:
     }
 
 private:
+    /// The table of owners, read by row, agrees with the players' lists, searched by name.
+    void CheckTrackOwners() const {
+        for (const auto& [route, row] : m_State.Routes().GetAllTracks()) {
+            PlayerIdType owner = PlayerIdType::Uninitialised;
+            for (const PlayerIdType seat : m_State.PlayerTurnOrder)
+                if (owner == PlayerIdType::Uninitialised &&
+                    Contains(m_State.Player(seat).ClaimedRoutes, route))
+                    owner = seat;
+            EXPECT_EQ(m_State.GetTrackOwner(row, route.Track), owner) << route.RouteId;
+        }
+    }
+
     Tickets AllTickets() const {
         Tickets tickets(m_Burnt.begin(), m_Burnt.end());
         Append(tickets, m_State.DestinationCardDeck.Cards());

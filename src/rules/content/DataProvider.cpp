@@ -72,6 +72,8 @@ void DataProvider::InitializeMapSpecificData(std::string_view mapName) {
     const MapRawData* map = m_Maps.GetMapData(mapName);
     if (!map)
         throw std::out_of_range(fmt::format("There is no map {0}", mapName));
+    if (m_MapTablesStore == m_DataStore && m_MapTablesName == mapName && m_RouteData && m_DestinationCardData)
+        return;
 
     const auto tickets = std::make_shared<DestinationCardData>();
     tickets->ProcessDestinationData(
@@ -81,6 +83,8 @@ void DataProvider::InitializeMapSpecificData(std::string_view mapName) {
 
     m_DestinationCardData = tickets;
     m_RouteData = routes;
+    m_MapTablesStore = m_DataStore;
+    m_MapTablesName = mapName;
 }
 
 std::vector<VLW::Achievements::Achievement> DataProvider::GetAchievements() const {

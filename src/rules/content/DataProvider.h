@@ -53,6 +53,12 @@ public:
     ControllerIconData m_ControllerIconData;
     LeaderboardRankColour m_LeaderboardRankColour;
     std::shared_ptr<const DataStore> m_DataStore;
+
+private:
+    // What the current map's tables were read from, so that loading the same map again (a replay does,
+    // at every rebuild) keeps them as they are.
+    std::shared_ptr<const DataStore> m_MapTablesStore;
+    std::string m_MapTablesName;
 };
 
 } // namespace Corvanta

@@ -137,9 +137,7 @@ bool QVTGraph::IsConnected(std::string_view nodeA, std::string_view nodeB) const
 }
 
 std::string QVTGraph::SanitizeNodeName(std::string_view name) {
-    std::string sanitised = RouteData::GetSanitisedNodeName(name);
-    sanitised.resize(WithoutSuffix(sanitised).size());
-    return sanitised;
+    return RouteData::GetGraphNodeName(name);
 }
 
 std::string QVTGraph::SanitizeEdgeId(std::string_view edgeId) {

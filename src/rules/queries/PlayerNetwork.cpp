@@ -13,22 +13,42 @@ bool Overlap(const std::vector<int>& first, const std::vector<int>& second) {
 } // namespace
 
 PlayerNetwork::PlayerNetwork(const GameState& state, PlayerIdType seat, std::string_view routeIdToLeaveOut) {
-    for (const Route& route : state.Player(seat).ClaimedRoutes)
+    const RouteData& routes = state.Routes();
+    const auto& claimed = state.Player(seat).ClaimedRoutes;
+    // The table of owners gives the player's rows without a name looked up. A list that it does not
+    // account for whole (a track held twice) is read by name instead.
+    size_t found = 0;
+    const auto& owners = state.GetTrackOwners();
+    for (size_t slot = 0; slot < owners.size(); ++slot)
+        if (owners[slot] == seat && ++found && routes.GetRouteRawData(slot / 2).RouteId != routeIdToLeaveOut)
+            Add(routes, slot / 2);
+    if (found == claimed.size())
+        return;
+
+    m_Nodes.clear();
+    for (const Route& route : claimed)
         if (route.RouteId != routeIdToLeaveOut)
-            Add(state.RouteRow(route.RouteId));
+            Add(routes, routes.GetRouteIndex(route.RouteId));
 }
 
 PlayerNetwork PlayerNetwork::With(const GameState& state, const std::vector<Route>& borrowed) const {
     PlayerNetwork network = *this;
     for (const Route& route : borrowed)
-        network.Add(state.RouteRow(route.RouteId));
+        network.Add(state.Routes(), state.Routes().GetRouteIndex(route.RouteId));
     return network;
 }
 
 bool PlayerNetwork::Completes(const DestinationCardRawData& ticket) const {
     if (ticket.ConnectsToCountries())
         return BestCountryIndex(ticket) >= 0;
-    return Overlap(GroupsAt(ticket.CityId1, false), GroupsAt(ticket.CityId2, false));
+    // A city is one node at most.
+    const auto groupAt = [&](std::string_view city) {
+        const std::string name = RouteData::GetSanitisedNodeName(city);
+        const Node* node = FindIf(m_Nodes, [&](const Node& known) { return known.Name == name; });
+        return node ? node->Group : -1;
+    };
+    const int first = groupAt(ticket.CityId1);
+    return first >= 0 && first == groupAt(ticket.CityId2);
 }
 
 int PlayerNetwork::BestCountryIndex(const DestinationCardRawData& ticket) const {
@@ -42,19 +62,19 @@ int PlayerNetwork::BestCountryIndex(const DestinationCardRawData& ticket) const 
     return index;
 }
 
-void PlayerNetwork::Add(const RouteRawData& route) {
-    const int kept = GroupFor(route.CityId1);
-    const int merged = GroupFor(route.CityId2);
+void PlayerNetwork::Add(const RouteData& routes, size_t rowIndex) {
+    const auto& [node1, node2] = routes.GetRowNodes(rowIndex);
+    const int kept = GroupFor(node1);
+    const int merged = GroupFor(node2);
     for (Node& node : m_Nodes)
         if (node.Group == merged)
             node.Group = kept;
 }
 
-int PlayerNetwork::GroupFor(std::string_view cityId) {
-    std::string name = QVTGraph::SanitizeNodeName(cityId);
-    if (const Node* known = FindIf(m_Nodes, [&](const Node& node) { return node.Name == name; }))
+int PlayerNetwork::GroupFor(std::string_view node) {
+    if (const Node* known = FindIf(m_Nodes, [&](const Node& entry) { return entry.Name == node; }))
         return known->Group;
-    m_Nodes.push_back({std::move(name), Count(m_Nodes)});
+    m_Nodes.push_back({node, Count(m_Nodes)});
     return m_Nodes.back().Group;
 }
 

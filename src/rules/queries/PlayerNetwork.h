@@ -8,10 +8,11 @@ namespace Corvanta {
 
 class GameState;
 struct DestinationCardRawData;
-struct RouteRawData;
+class RouteData;
 
 /// Which cities a player's tracks join. It answers whether there is a path, as the graph searches
-/// would, at a fraction of their cost: every claim asks this of every ticket.
+/// would, at a fraction of their cost: every claim asks this of every ticket. It holds the names of the
+/// state's route table, and lives no longer than the state.
 class PlayerNetwork {
 public:
     PlayerNetwork(const GameState& state, PlayerIdType seat, std::string_view routeIdToLeaveOut = {});
@@ -27,12 +28,12 @@ public:
 private:
     /// Nodes of one group are joined.
     struct Node {
-        std::string Name;
+        std::string_view Name;
         int Group;
     };
 
-    void Add(const RouteRawData& route);
-    int GroupFor(std::string_view cityId);
+    void Add(const RouteData& routes, size_t rowIndex);
+    int GroupFor(std::string_view node);
     std::vector<int> GroupsAt(std::string_view place, bool isCountry) const;
 
     std::vector<Node> m_Nodes;

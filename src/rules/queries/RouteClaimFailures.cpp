@@ -10,13 +10,15 @@ using enum RouteClaimFailureType;
 
 namespace {
 
-bool OwnsOneOfPair(const PlayerGameState& player, const RouteRawData& row) {
+bool OwnsOneOfPair(const GameState& state, PlayerIdType seat, size_t rowIndex, const RouteRawData& row) {
     if (!row.HasSecondTrack())
         return false;
-    const std::string twinId = row.IsPairedRoute() ? row.GetPairedRouteId() : row.RouteId;
-    return std::ranges::any_of(player.ClaimedRoutes, [&](const Route& owned) {
-        return owned.RouteId == row.RouteId || owned.RouteId == twinId;
-    });
+    const auto ownsRow = [&](size_t index) {
+        return state.GetTrackOwner(index, RouteTrackType::Track1) == seat ||
+               state.GetTrackOwner(index, RouteTrackType::Track2) == seat;
+    };
+    const auto twin = state.Routes().GetTwinRowIndex(rowIndex);
+    return ownsRow(rowIndex) || (twin && ownsRow(*twin));
 }
 
 bool HasEnoughCards(const CardList& hand, const RouteRawData& row, TrainColourType trackColour,
@@ -61,18 +63,20 @@ bool HasEnoughTokensForMountainRoute(const PlayerGameState& player, const Route&
     return player.RemainingCarriageTokens >= row.TrackLength + row.GetDiscardCount(route.Track);
 }
 
-RouteClaimFailureType GetRouteClaimFailureReason(const GameState& state, const Route& route,
-                                                 PlayerIdType seat, TrainColourType selectedCard) {
-    if (!IsRouteClaimable(state, route))
+namespace {
+
+RouteClaimFailureType FailureReason(const GameState& state, const Route& route, size_t rowIndex,
+                                    PlayerIdType seat, TrainColourType selectedCard) {
+    if (!IsTrackClaimable(state, rowIndex, route.Track))
         return AlreadyClaimed;
 
     const PlayerGameState& player = state.Player(seat);
-    const RouteRawData& row = state.RouteRow(route.RouteId);
+    const RouteRawData& row = state.Routes().GetRouteRawData(rowIndex);
     const bool isMountain = row.TrackType == SpecialTrackType::MountainRoute;
     if (player.RemainingCarriageTokens < row.TrackLength ||
         (isMountain && !HasEnoughTokensForMountainRoute(player, route, row)))
         return InsufficientTokens;
-    if (OwnsOneOfPair(player, row))
+    if (OwnsOneOfPair(state, seat, rowIndex, row))
         return AlreadyOwnOneOfPair;
     if (player.TrainCards.empty())
         return InsufficientTrainCards;
@@ -80,6 +84,18 @@ RouteClaimFailureType GetRouteClaimFailureReason(const GameState& state, const R
         return IsValidCardsForSubstitutionRoute(route, row, player.TrainCards, selectedCard, false)
             .ClaimResult;
     return JudgeHand(player.TrainCards, row, row.GetTrackColour(route.Track), selectedCard);
+}
+
+} // namespace
+
+RouteClaimFailureType GetRouteClaimFailureReason(const GameState& state, const Route& route,
+                                                 PlayerIdType seat, TrainColourType selectedCard) {
+    return FailureReason(state, route, state.Routes().GetRouteIndex(route.RouteId), seat, selectedCard);
+}
+
+RouteClaimFailureType GetTrackClaimFailureReason(const GameState& state, const RouteData::Track& track,
+                                                 PlayerIdType seat, TrainColourType selectedCard) {
+    return FailureReason(state, track.Key, track.RowIndex, seat, selectedCard);
 }
 
 bool IsRouteClaimableByPlayer(const GameState& state, const Route& route, PlayerIdType seat) {

@@ -24,14 +24,11 @@ bool IsRouteClaimed(const GameState& state, const BoardRoute& edge) {
 }
 
 bool IsRouteClaimedByPlayer(const GameState& state, const Route& route, PlayerIdType seat) {
-    return Contains(state.Player(seat).ClaimedRoutes, route);
+    return seat != PlayerIdType::Uninitialised && state.GetTrackOwner(route) == seat;
 }
 
 PlayerIdType GetRouteOwnerId(const GameState& state, const Route& route) {
-    for (const PlayerIdType seat : state.PlayerTurnOrder)
-        if (IsRouteClaimedByPlayer(state, route, seat))
-            return seat;
-    return PlayerIdType::Uninitialised;
+    return state.GetTrackOwner(route);
 }
 
 PlayerIdType GetRouteOwnerId(const GameState& state, const BoardRoute& edge) {
@@ -52,24 +49,25 @@ const RouteRawData& ConvertEdgeToRouteRaw(const GameState& state, std::string_vi
 }
 
 bool IsRouteClaimable(const GameState& state, const Route& route) {
-    if (IsRouteClaimed(state, route))
+    // A route of no row is nobody's, and claimable unless the double-route rule asks for its row.
+    if (!state.IsRuleEnabled(ExtraGameRuleType::NoDoubleRoutes) &&
+        !state.Routes().IsRouteIdValid(route.RouteId))
+        return true;
+    return IsTrackClaimable(state, state.Routes().GetRouteIndex(route.RouteId), route.Track);
+}
+
+bool IsTrackClaimable(const GameState& state, size_t rowIndex, RouteTrackType track) {
+    if (state.GetTrackOwner(rowIndex, track) != PlayerIdType::Uninitialised)
         return false;
     if (!state.IsRuleEnabled(ExtraGameRuleType::NoDoubleRoutes) ||
-        !state.RouteRow(route.RouteId).HasSecondTrack())
+        !state.Routes().GetRouteRawData(rowIndex).HasSecondTrack())
         return true;
-    const auto otherTrack =
-        route.Track == RouteTrackType::Track1 ? RouteTrackType::Track2 : RouteTrackType::Track1;
-    return !IsRouteClaimed(state, Route{route.RouteId, otherTrack});
+    const auto otherTrack = track == RouteTrackType::Track1 ? RouteTrackType::Track2 : RouteTrackType::Track1;
+    return state.GetTrackOwner(rowIndex, otherTrack) == PlayerIdType::Uninitialised;
 }
 
 std::vector<Route> GetAllRoutes(const GameState& state) {
-    std::vector<Route> routes;
-    for (const auto& row : state.Routes().GetAllRouteRawData()) {
-        routes.push_back({row->RouteId, RouteTrackType::Track1});
-        if (row->HasSecondTrack() && !row->IsPairedRoute())
-            routes.push_back({row->RouteId, RouteTrackType::Track2});
-    }
-    return routes;
+    return Transform(state.Routes().GetAllTracks(), &RouteData::Track::Key);
 }
 
 std::vector<Route> GetAllUnclaimedRoutes(const GameState& state, PlayerIdType) {
@@ -77,8 +75,12 @@ std::vector<Route> GetAllUnclaimedRoutes(const GameState& state, PlayerIdType) {
 }
 
 std::vector<Route> GetAllClaimableRoutes(const GameState& state, PlayerIdType seat) {
-    return Filter(GetAllRoutes(state),
-                  [&](const Route& route) { return IsRouteClaimableByPlayer(state, route, seat); });
+    std::vector<Route> routes;
+    for (const RouteData::Track& track : state.Routes().GetAllTracks())
+        if (GetTrackClaimFailureReason(state, track, seat, TrainColourType::Uninitialised) ==
+            RouteClaimFailureType::Success)
+            routes.push_back(track.Key);
+    return routes;
 }
 
 std::vector<Route> GetAllClaimableRoutesForPlayerAndCard(const GameState& state, PlayerIdType seat,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Vocabulary.h"
+#include "rules/content/map/RouteData.h"
 #include "rules/state/CardList.h"
 
 namespace Corvanta {
@@ -9,7 +10,6 @@ class DataProvider;
 class GameState;
 struct BoardRoute;
 struct PlayerGameState;
-struct RouteRawData;
 
 BOOST_DEFINE_ENUM_CLASS(RouteClaimFailureType, Success, AlreadyClaimed, InsufficientTokens,
                         AlreadyOwnOneOfPair, InsufficientTrainCards, InsufficientLocosForFerry, WrongColour,
@@ -51,11 +51,16 @@ bool ConvertColliderIdToRoute(const DataProvider& data, std::string_view collide
 
 // Who may claim it. The first asks about anyone; the others look at a player's carriages and whole hand.
 bool IsRouteClaimable(const GameState& state, const Route& route);
+/// The same for a track of the route table's row, found without its name.
+bool IsTrackClaimable(const GameState& state, size_t rowIndex, RouteTrackType track);
 bool HasEnoughTokensForMountainRoute(const PlayerGameState& player, const Route& route,
                                      const RouteRawData& row);
 RouteClaimFailureType GetRouteClaimFailureReason(const GameState& state, const Route& route,
                                                  PlayerIdType seat, TrainColourType selectedCard);
 bool IsRouteClaimableByPlayer(const GameState& state, const Route& route, PlayerIdType seat);
+/// The same as `GetRouteClaimFailureReason`, for a track of the route table, found without its name.
+RouteClaimFailureType GetTrackClaimFailureReason(const GameState& state, const RouteData::Track& track,
+                                                 PlayerIdType seat, TrainColourType selectedCard);
 
 // Lists of tracks, in the order of the route table.
 std::vector<Route> GetAllRoutes(const GameState& state);

@@ -18,6 +18,11 @@ void GameState::Reset() {
     LobbyData.reset();
     m_GameCommandsHistory.clear();
     m_GameHistory.clear();
+    ForgetTrackOwners();
+}
+
+void GameState::ForgetTrackOwners() {
+    m_TrackOwnersClaimCount = SIZE_MAX;
 }
 
 GameState GameState::DeepCopy() const {
@@ -36,6 +41,7 @@ void GameState::CopyFrom(const GameState& source) {
     m_MandalaScoringArray = source.m_MandalaScoringArray;
     m_SouvenirScoringArray = source.m_SouvenirScoringArray;
     m_GameHistory.clear();
+    ForgetTrackOwners();
 }
 
 std::string GameState::ToString() const {
@@ -44,8 +50,12 @@ std::string GameState::ToString() const {
 
 void GameState::UpdateGameState(GameEventData event) {
     const GameCommand& command = *event.GameCommand;
-    Log::Info(fmt::format("Executing {0} [{1}] {2}", command.Name(), event.EventId,
-                          event.EventTime.ToString("HH:mm:ss")));
+    // Every event passes here, in a replay too.
+    if (Log::IsHeard()) {
+        const TimeSpan time = event.EventTime.TimeOfDay();
+        Log::Info(fmt::format("Executing {0} [{1}] {2:02}:{3:02}:{4:02}", command.Name(), event.EventId,
+                              time.Hours(), time.Minutes(), time.Seconds()));
+    }
     command.Execute(*this, event.EventTime);
     m_GameCommandsHistory.push_back(std::move(event));
 }
@@ -87,6 +97,7 @@ void GameState::LoadMap(const std::string& mapId) {
     m_MapRow = DataProvider->m_Maps.GetMapData(mapId);
     m_Routes = DataProvider->m_RouteData;
     m_Tickets = DataProvider->m_DestinationCardData;
+    ForgetTrackOwners();
 
     GameMap = mapId;
     BaseMap = m_MapRow->BaseMapId;

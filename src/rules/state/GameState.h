@@ -72,10 +72,24 @@ public:
     void AddPlayerGameState(PlayerIdType seat);
 
     // For a seat that is not in the game, the first two give null and the others throw.
-    const PlayerGameState* GetPlayerGameState(PlayerIdType seat) const;
-    PlayerGameState* GetPlayerGameState(PlayerIdType seat);
-    const PlayerGameState& Player(PlayerIdType seat) const;
-    PlayerGameState& Player(PlayerIdType seat);
+    // Kept in the header: the rules' searches ask for a player at every step.
+    const PlayerGameState* GetPlayerGameState(PlayerIdType seat) const {
+        if (seat > PlayerIdType::Spectator)
+            return nullptr;
+        const auto& player = m_PlayerGameStates.GetData(seat);
+        return player ? &*player : nullptr;
+    }
+    PlayerGameState* GetPlayerGameState(PlayerIdType seat) {
+        return const_cast<PlayerGameState*>(std::as_const(*this).GetPlayerGameState(seat));
+    }
+    const PlayerGameState& Player(PlayerIdType seat) const {
+        if (const PlayerGameState* player = GetPlayerGameState(seat))
+            return *player;
+        ThrowNoPlace(seat);
+    }
+    PlayerGameState& Player(PlayerIdType seat) {
+        return const_cast<PlayerGameState&>(std::as_const(*this).Player(seat));
+    }
 
     PlayerIdType CurrentPlayer() const;
     PlayerIdType GetNextPlayer() const;
@@ -100,7 +114,16 @@ public:
     void ClaimRoute(PlayerIdType seat, const Route& route, const CardList& cardsUsed);
     std::vector<Route> GetAllClaimedRoutes() const;
     std::vector<Route> GetAllOtherPlayersClaimedRoutes(PlayerIdType seat) const;
+    /// Also tells the table of track owners that the players' lists changed.
     void RecalculateClaimedRoutesHash();
+
+    /// Who holds the track, or `Uninitialised`. Read from a table by route row, so that the searches of
+    /// the rules and the computer players compare no names; the players' lists stay the truth, and the
+    /// table is built again whenever their length changes or `RecalculateClaimedRoutesHash` is called.
+    PlayerIdType GetTrackOwner(const Route& route) const;
+    PlayerIdType GetTrackOwner(size_t routeIndex, RouteTrackType track) const;
+    /// Every track's owner at once, two slots a route row: the first track's, then the second's.
+    const std::vector<PlayerIdType>& GetTrackOwners() const { return TrackOwners(); }
 
     // Tickets and mandalas.
 
@@ -193,6 +216,15 @@ private:
     GameState(const GameState&) = default;
 
     void RecordSecondCard(CardDraw draw);
+    [[noreturn]] static void ThrowNoPlace(PlayerIdType seat);
+    const std::vector<PlayerIdType>& TrackOwners() const;
+    void NoteTrackOwner(PlayerIdType seat, size_t routeIndex, RouteTrackType track);
+    static size_t TrackSlot(size_t routeIndex, RouteTrackType track) {
+        return 2 * routeIndex + (track == RouteTrackType::Track2 ? 1 : 0);
+    }
+    void UpdateClaimedRoutesHash();
+    /// For another route table, or lists that start again: the table is built afresh when next read.
+    void ForgetTrackOwners();
 
     std::vector<GameEventData> m_GameCommandsHistory;
     GameHistory m_GameHistory;
@@ -201,6 +233,10 @@ private:
     std::shared_ptr<const RouteData> m_Routes;
     std::shared_ptr<const DestinationCardData> m_Tickets;
     std::vector<int> m_MandalaScoringArray, m_SouvenirScoringArray;
+
+    // Two slots a route row, by track. Stale once the number of claims differs from the one it was built for.
+    mutable std::vector<PlayerIdType> m_TrackOwners;
+    mutable size_t m_TrackOwnersClaimCount = SIZE_MAX;
 
     TimeSpan m_LatestRealTimeSinceStartup, m_LatestLocalResyncTime;
     DateTime m_LastServerTime;

@@ -3,6 +3,8 @@
 #include "rules/queries/PlayerNetwork.h"
 #include "rules/state/GameState.h"
 
+#include <ranges>
+
 namespace Corvanta {
 namespace {
 
@@ -12,6 +14,10 @@ public:
     void Add(std::string_view text) {
         for (size_t i = 0; i < text.size();) {
             const auto lead = static_cast<unsigned char>(text[i++]);
+            if (lead < 0x80) {
+                AddUnit(lead);
+                continue;
+            }
             const int length = std::countl_one(lead);
             uint32_t code = lead & (0x7Fu >> length);
             for (int byte = 1; byte < length && i < text.size(); ++byte)
@@ -31,7 +37,7 @@ private:
     }
 
     void AddUnit(uint32_t unit) {
-        uint32_t& lane = m_Lanes[m_UnitCount++ % 2];
+        uint32_t& lane = m_Lanes[m_UnitCount++ & 1];
         lane = lane * 33 ^ unit;
     }
 
@@ -42,9 +48,11 @@ private:
 } // namespace
 
 void GameState::ClaimRoute(PlayerIdType seat, const Route& route, const CardList& cardsUsed) {
-    const RouteRawData& row = RouteRow(route.RouteId);
+    const size_t rowIndex = Routes().GetRouteIndex(route.RouteId);
+    const RouteRawData& row = Routes().GetRouteRawData(rowIndex);
     PlayerGameState& player = Player(seat);
     player.ClaimedRoutes.push_back(route);
+    NoteTrackOwner(seat, rowIndex, route.Track);
     DiscardFromHand(seat, cardsUsed);
     player.RemainingCarriageTokens -= row.TrackLength;
     player.Score += Rules().GetRouteScore(row.TrackLength);
@@ -61,7 +69,7 @@ void GameState::ClaimRoute(PlayerIdType seat, const Route& route, const CardList
     if (!completed.empty())
         AddGameHistoryEvent(CompletedDestinationTicketGameHistory(*this, route, std::move(completed),
                                                                   player.PlayerTurnCount));
-    RecalculateClaimedRoutesHash();
+    UpdateClaimedRoutesHash();
 }
 
 std::vector<Route> GameState::GetAllClaimedRoutes() const {
@@ -77,12 +85,57 @@ std::vector<Route> GameState::GetAllOtherPlayersClaimedRoutes(PlayerIdType seat)
 }
 
 void GameState::RecalculateClaimedRoutesHash() {
+    UpdateClaimedRoutesHash();
+    m_TrackOwnersClaimCount = SIZE_MAX;
+}
+
+void GameState::UpdateClaimedRoutesHash() {
     TextHash hash;
     for (const PlayerIdType seat : PlayerTurnOrder)
         for (const Route& route : Player(seat).ClaimedRoutes)
             hash.Add(route.RouteId);
     ClaimedRoutesHash = hash.Value();
     QVTGraphUtils::ClearCache(ClaimedRoutesHash);
+}
+
+PlayerIdType GameState::GetTrackOwner(const Route& route) const {
+    // A route of no row is nobody's, as a search of the lists would find.
+    const auto index = Routes().FindRouteIndex(route.RouteId);
+    return index ? GetTrackOwner(*index, route.Track) : PlayerIdType::Uninitialised;
+}
+
+PlayerIdType GameState::GetTrackOwner(size_t routeIndex, RouteTrackType track) const {
+    const size_t slot = TrackSlot(routeIndex, track);
+    const auto& owners = TrackOwners();
+    return slot < owners.size() ? owners[slot] : PlayerIdType::Uninitialised;
+}
+
+void GameState::NoteTrackOwner(PlayerIdType seat, size_t routeIndex, RouteTrackType track) {
+    // A table that was stale stays so, and a track claimed twice is settled by building it again.
+    const size_t slot = TrackSlot(routeIndex, track);
+    if (m_TrackOwnersClaimCount == SIZE_MAX || slot >= m_TrackOwners.size() ||
+        m_TrackOwners[slot] != PlayerIdType::Uninitialised) {
+        m_TrackOwnersClaimCount = SIZE_MAX;
+        return;
+    }
+    m_TrackOwners[slot] = seat;
+    ++m_TrackOwnersClaimCount;
+}
+
+const std::vector<PlayerIdType>& GameState::TrackOwners() const {
+    size_t claimCount = 0;
+    for (const PlayerIdType seat : PlayerTurnOrder)
+        claimCount += Player(seat).ClaimedRoutes.size();
+    if (claimCount == m_TrackOwnersClaimCount)
+        return m_TrackOwners;
+
+    m_TrackOwners.assign(2 * Routes().GetAllRouteRawData().size(), PlayerIdType::Uninitialised);
+    // The first in turn order wins, as a search of the lists in that order would find.
+    for (const PlayerIdType seat : std::views::reverse(PlayerTurnOrder))
+        for (const Route& route : Player(seat).ClaimedRoutes)
+            m_TrackOwners.at(TrackSlot(Routes().GetRouteIndex(route.RouteId), route.Track)) = seat;
+    m_TrackOwnersClaimCount = claimCount;
+    return m_TrackOwners;
 }
 
 std::vector<std::string> GameState::CheckForDestinationTicketCompletion(PlayerIdType seat) {

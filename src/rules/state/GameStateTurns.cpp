@@ -7,25 +7,8 @@ void GameState::AddPlayerGameState(PlayerIdType seat) {
     m_PlayerGameStates.SetData(seat, PlayerGameState());
 }
 
-const PlayerGameState* GameState::GetPlayerGameState(PlayerIdType seat) const {
-    if (seat > PlayerIdType::Spectator)
-        return nullptr;
-    const auto& player = m_PlayerGameStates.GetData(seat);
-    return player ? &*player : nullptr;
-}
-
-PlayerGameState* GameState::GetPlayerGameState(PlayerIdType seat) {
-    return const_cast<PlayerGameState*>(std::as_const(*this).GetPlayerGameState(seat));
-}
-
-const PlayerGameState& GameState::Player(PlayerIdType seat) const {
-    if (const PlayerGameState* player = GetPlayerGameState(seat))
-        return *player;
+void GameState::ThrowNoPlace(PlayerIdType seat) {
     throw std::out_of_range(fmt::format("{0} has no place in this game", seat));
-}
-
-PlayerGameState& GameState::Player(PlayerIdType seat) {
-    return const_cast<PlayerGameState&>(std::as_const(*this).Player(seat));
 }
 
 PlayerIdType GameState::CurrentPlayer() const {

@@ -22,6 +22,16 @@ void RouteData::ProcessRouteData(const Rows<RouteRawData>& rows) {
         AddCity(row->CityId2);
     }
 
+    for (size_t index = 0; index < m_RouteData.size(); ++index) {
+        const RouteRawData& row = *m_RouteData[index];
+        m_Tracks.push_back({{row.RouteId, RouteTrackType::Track1}, index});
+        if (row.HasSecondTrack() && !row.IsPairedRoute())
+            m_Tracks.push_back({{row.RouteId, RouteTrackType::Track2}, index});
+        const auto twin = row.IsPairedRoute() ? FindRouteIndex(row.GetPairedRouteId()) : std::nullopt;
+        m_TwinRows.push_back(twin.value_or(index));
+        m_RowNodes.push_back({GetGraphNodeName(row.CityId1), GetGraphNodeName(row.CityId2)});
+    }
+
     for (const auto& row : m_RouteData) {
         const auto addTracksAt = [&](const std::string& cityId) {
             auto& routes = m_RoutesByCity[cityId];
@@ -41,11 +51,24 @@ void RouteData::AddCity(const std::string& cityId) {
     m_SanitisedNodeLookup[GetSanitisedNodeName(cityId)] = cityId;
 }
 
-const RouteRawData& RouteData::GetRouteRawData(std::string_view routeId) const {
+size_t RouteData::GetRouteIndex(std::string_view routeId) const {
+    if (const auto index = FindRouteIndex(routeId))
+        return *index;
+    throw std::out_of_range(fmt::format("There is no route {0}", routeId));
+}
+
+std::optional<size_t> RouteData::FindRouteIndex(std::string_view routeId) const {
     const auto entry = m_RowById.find(routeId);
-    if (entry == m_RowById.end())
-        throw std::out_of_range(fmt::format("There is no route {0}", routeId));
-    return *m_RouteData[entry->second];
+    return entry == m_RowById.end() ? std::nullopt : std::optional(entry->second);
+}
+
+std::optional<size_t> RouteData::GetTwinRowIndex(size_t rowIndex) const {
+    const size_t twin = m_TwinRows.at(rowIndex);
+    return twin == rowIndex ? std::nullopt : std::optional(twin);
+}
+
+const RouteRawData& RouteData::GetRouteRawData(std::string_view routeId) const {
+    return *m_RouteData[GetRouteIndex(routeId)];
 }
 
 const RouteRawData& RouteData::GetRouteRawData(std::string_view nodeA, std::string_view nodeB) const {
@@ -73,6 +96,13 @@ std::string RouteData::GetSanitisedNodeName(std::string_view name) {
     std::string sanitised = Strings::ToLower(name);
     std::erase_if(sanitised, [](char letter) { return letter == ' ' || letter == '.'; });
     return sanitised;
+}
+
+std::string RouteData::GetGraphNodeName(std::string_view name) {
+    std::string node = GetSanitisedNodeName(name);
+    if (const size_t bar = node.find('|'); bar != 0 && bar != node.npos)
+        node.resize(bar);
+    return node;
 }
 
 std::string RouteData::GetFullNodeName(std::string_view sanitisedName) const {

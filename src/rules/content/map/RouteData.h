@@ -5,6 +5,8 @@
 #include "rules/TrainColourType.h"
 #include "rules/content/store/Metadata.h"
 
+#include <array>
+
 namespace Corvanta {
 
 BOOST_DEFINE_FIXED_ENUM_CLASS(CityType, uint8_t, Normal, Country)
@@ -66,6 +68,21 @@ public:
     const RouteRawData& GetRouteRawData(std::string_view nodeA, std::string_view nodeB) const;
 
     const Rows<RouteRawData>& GetAllRouteRawData() const { return m_RouteData; }
+    /// The row's place in `GetAllRouteRawData`, by which the game state keeps what belongs to each track.
+    /// Throws `std::out_of_range` if there is no such route.
+    size_t GetRouteIndex(std::string_view routeId) const;
+    std::optional<size_t> FindRouteIndex(std::string_view routeId) const;
+
+    /// Every track that can be claimed on its own, with its row's place: the first of each row, and the
+    /// second of a row that holds both (a pair of rows has one track each).
+    struct Track {
+        Route Key;
+        size_t RowIndex;
+    };
+    const std::vector<Track>& GetAllTracks() const { return m_Tracks; }
+    const RouteRawData& GetRouteRawData(size_t rowIndex) const { return *m_RouteData[rowIndex]; }
+    /// The other row of a pair of rows, whose tracks count as one double route.
+    std::optional<size_t> GetTwinRowIndex(size_t rowIndex) const;
     bool IsRouteIdValid(std::string_view routeId) const { return m_RowById.contains(routeId); }
     TrainColourType GetRouteColour(const Route& route) const;
 
@@ -75,6 +92,10 @@ public:
 
     /// In lower case, without spaces and dots.
     static std::string GetSanitisedNodeName(std::string_view name);
+    /// The same without the colour that tells the rows of a paired double route apart: a node of the graphs.
+    static std::string GetGraphNodeName(std::string_view name);
+    /// The graph nodes of the row's two cities, made once.
+    const std::array<std::string, 2>& GetRowNodes(size_t rowIndex) const { return m_RowNodes.at(rowIndex); }
 
     /// The city's id; empty if there is none.
     std::string GetFullNodeName(std::string_view sanitisedName) const;
@@ -87,6 +108,9 @@ private:
     StringMap<std::string> m_SanitisedNodeLookup;
     StringMap<size_t> m_RowById;
     StringMap<std::vector<Route>> m_RoutesByCity;
+    std::vector<Track> m_Tracks;
+    std::vector<size_t> m_TwinRows; ///< By row; the row's own index if it has no twin.
+    std::vector<std::array<std::string, 2>> m_RowNodes;
 };
 
 } // namespace Corvanta
