@@ -124,5 +124,17 @@ TEST(Simulation, RecordsEachGameAndTalliesTheWinners) {
     EXPECT_THROW(simulation.SimulateGame(settings), std::invalid_argument);
 }
 
+TEST(Simulation, TheSameSeedPlaysTheSameGame) {
+    const TemporaryFolder folder;
+    const Simulation::SimulationSettings settings{
+        .Seed = 5, .AIPlayerTypes = {AIPlayerType::Medium, AIPlayerType::Expert, AIPlayerType::Easy}};
+    // All but the seconds that the game took.
+    const auto play = [&](const char* name) {
+        const std::string line = Simulation(folder.Path / name).SimulateGame(settings).Line;
+        return line.substr(0, line.rfind(','));
+    };
+    EXPECT_EQ(play("first"), play("second"));
+}
+
 } // namespace
 } // namespace Corvanta

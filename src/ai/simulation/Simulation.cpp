@@ -115,6 +115,7 @@ Simulation::Simulation(Files::Path outputFolder) : m_OutputFolder(std::move(outp
 Simulation::~Simulation() {
     m_Container.reset();
     AutomateAIGames::Reset();
+    AIManager::Seed = -1;
 }
 
 Simulation::Outcome Simulation::SimulateGame(const SimulationSettings& settings) {
@@ -125,6 +126,8 @@ Simulation::Outcome Simulation::SimulateGame(const SimulationSettings& settings)
     const int seed = settings.Seed >= 1 ? settings.Seed : Random::Range(0, std::numeric_limits<int>::max());
     Log::Info(fmt::format("Simulation seed: {0}", seed));
 
+    // The computer players draw from the same seed, on their own thread: the same seed, the same game.
+    AIManager::Seed = seed;
     Setup();
     StartGame(*LobbySetup(settings), seed);
     const bool isFinished = SimulateGameLoop([&] { return secondsGone() < settings.Timeout; });
