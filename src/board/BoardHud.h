@@ -46,6 +46,7 @@ public:
     bool IsPauseMenuOpen() override { return m_Hud->IsPauseMenuOpen(); }
     void ShowToast(const std::string& term, float seconds) override { m_Hud->ShowToast(term, {}, seconds); }
     void CloseToast() override { m_Hud->CloseToast(); }
+    std::vector<Rect> ScreenRectsOverBoard() const override { return m_Hud->ScreenRectsOverBoard(); }
 
 private:
     HudView* m_Hud = nullptr;

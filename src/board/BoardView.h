@@ -87,6 +87,8 @@ public:
     bool GetCityUnderCursor(Vector2 screenPoint, std::string& cityId) const;
     /// Those whose highlight is on.
     std::vector<Route> LitRoutes() const;
+    /// Those drawn on the board now.
+    std::vector<Route> ShownRoutes() const;
     /// The ground's taps: those between and beside the tracks' colliders (`BoardGround`).
     void OnGroundClicked(const PointerEvent& event);
     /// Draws the lines that the search measures to.
@@ -129,7 +131,6 @@ private:
     void InitialiseRouteViews();
     std::optional<Route> RouteNamed(const std::string& colliderId) const;
     void OnTapped(std::optional<Route> hit, const PointerEvent& event);
-    std::vector<Route> ShownRoutes() const;
     void FadeAway(RouteView& view);
     float DistanceToTrack(Vector3 point, const RouteView& view, float best) const;
     void DrawDebugLine(Vector3 from, Vector3 to, bool isBest) const;

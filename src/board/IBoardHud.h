@@ -4,6 +4,7 @@
 #include "multiplayer/records/PlayerIdType.h"
 
 #include <string>
+#include <vector>
 
 namespace Corvanta {
 
@@ -36,6 +37,9 @@ public:
     virtual bool IsPauseMenuOpen() = 0;
     virtual void ShowToast(const std::string& term, float seconds) = 0;
     virtual void CloseToast() = 0;
+
+    /// What is drawn over the board now, in screen pixels, which nothing laid on the board may hide under.
+    virtual std::vector<Rect> ScreenRectsOverBoard() const { return {}; }
 };
 
 } // namespace Corvanta

@@ -5,6 +5,7 @@
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
 #include "hud/PauseMenuTable.h"
+#include "hud/overlays/AwayNoticeView.h"
 #include "hud/overlays/CompanionAppView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/overlays/ShowPlayerOrderView.h"
@@ -40,6 +41,7 @@ void InstallHudBindings(Container& container, SceneObject root) {
     BindView<ShowPlayerOrderView>(container, root);
     BindView<PassAndPlayView>(container, root);
     BindView<CompanionAppView>(container, root);
+    BindView<AwayNoticeView>(container, root);
     BindView<NativeInviteRequirementView>(container, root);
     BindView<ToastManager>(container, root);
     BindView<TooltipUI>(container, root);

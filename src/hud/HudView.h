@@ -90,6 +90,9 @@ public:
     OpponentPlayerPanelView* GetOpponentPlayerPanel(PlayerIdType seat) const;
     BindingManager& GetBindingManager(PlayerIdType seat, bool isLocalPlayer) const;
     Seats GetPlayersWithOpponentPanel() const;
+    /// What is drawn over the board now, in screen pixels: the players' panels, the buttons, the turn's
+    /// banner, the face-up cards and the decks.
+    std::vector<Rect> ScreenRectsOverBoard() const;
     SceneObject GetPlayerHudPanelRT(PlayerIdType seat, bool isLocalPlayer) const {
         return GetBindingManager(seat, isLocalPlayer).GetObject("DestinationCardTarget");
     }

@@ -4,7 +4,11 @@
 #include "engine/motion/Tweens.h"
 #include "hud/HudServices.h"
 #include "hud/HudView.h"
+#include "hud/cards/TrainCardView.h"
+#include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/players/PlatformLine.h"
+#include "hud/popups/ToastManager.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 
@@ -168,6 +172,27 @@ PanelCardSlot HudView::GetAvailableDestinationCardPosition(PlayerIdType seat) {
 SceneObject HudView::GetNextDestinationCardToDiscard(PlayerIdType seat, SceneObject newParent) {
     auto* panel = GetOpponentPlayerPanel(seat);
     return panel ? panel->GetNextDestinationCardToDiscard(newParent) : SceneObject();
+}
+
+std::vector<Rect> HudView::ScreenRectsOverBoard() const {
+    std::vector<Rect> rects;
+    const auto add = [&](SceneObject object) {
+        if (object && object.IsActiveInHierarchy() && object.ScreenRect().Size().x > 0)
+            rects.push_back(object.ScreenRect());
+    };
+    for (const PlayerIdType seat : GetPlayersWithOpponentPanel())
+        if (const OpponentPlayerPanelView* panel = GetOpponentPlayerPanel(seat))
+            add(panel->Object());
+    for (const char* id : {"LocalPlayerPanel", "SettingsButton", "MyGamesContainer", "RotateScreenButton",
+                           "InGameConsoleIcons"})
+        add(UI().GetObject(id));
+    add(m_Services->Toasts.UI().GetObject("Panel"));
+    for (int pile = 1; pile <= 5; ++pile)
+        if (const TrainCardView* card = m_Services->Piles.GetTrainCardViewForPile(pile))
+            add(card->Object());
+    add(m_Services->TicketDeck.Panel());
+    add(m_Services->TrainDeckUI->GetObject("Panel"));
+    return rects;
 }
 
 } // namespace Corvanta

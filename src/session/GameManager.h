@@ -113,6 +113,8 @@ public:
     bool AreOpponentAnimationsEnabled() const { return !IsCompanionAppPlayer(); }
     bool IsInNonPlayingState() const;
     int ConnectedPlayersCount() const;
+    /// A user of this game's lobby was heard again (true) or is no longer heard (false).
+    Event<std::string, bool> OnPresenceChanged;
 
     /// Deletes a local game's stored events.
     void DeleteKeyPostGame(const std::string& gameId);

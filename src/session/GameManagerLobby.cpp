@@ -207,11 +207,13 @@ void GameManager::ApplyLobbyChanges(const LobbyPtr& latest) {
 void GameManager::AddConnectedUser(const std::string& userId) {
     if (const LobbyPtr lobby = LobbyData())
         lobby->AddConnectedPlayer(userId);
+    OnPresenceChanged(userId, true);
 }
 
 void GameManager::RemoveConnectedUser(const std::string& userId) {
     if (const LobbyPtr lobby = LobbyData())
         lobby->RemoveConnectedPlayer(userId);
+    OnPresenceChanged(userId, false);
 }
 
 void GameManager::ResignLoneGame() {

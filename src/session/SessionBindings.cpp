@@ -7,6 +7,7 @@
 #include "endgame/VictoryScreenView.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "hud/BoundView.h"
+#include "session/AwayPlayers.h"
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
@@ -49,6 +50,7 @@ void InstallViewStateBindings(Container& container, SceneObject root) {
     BindView<VictoryScreenView>(container, root);
     BindView<LeaderboardRankingScreenView>(container, root);
     container.Bind<AchievementManager>();
+    container.Bind<AwayPlayers>().Eager();
     BindViewStates<ShowPlayerOrderViewState, IntroViewState, ChooseInitialCardsViewState,
                    ChooseInitialCardsCompleteViewState, TurnIntroViewState, TurnContinuedViewState,
                    ChooseDestinationTicketsViewState, MakeMoveViewState>(container);

@@ -70,6 +70,30 @@ TEST_F(MenuSceneryTest, TheBoatSailsItsClosedPathOnceALapAndFacesItsWay) {
     EXPECT_LT(glm::distance(path.PointAt(1), start), 0.01f);
 }
 
+// A slow boat far off is moved only a few times a second, in whole pixels, so that an idle menu is drawn
+// only then; it still keeps its time round the lap.
+TEST_F(MenuSceneryTest, ASlowBoatMovesOnInAFewWholePixelStepsASecond) {
+    const SceneObject root = Make(R"(Item { width: 800; height: 400
+        Item { width: 20; height: 20
+            Script { type: 'BoatFollowPath'; fields: ({ time: 40, stepsPerSecond: 4, waypoints: [Qt.vector2d(0, 0),
+                Qt.vector2d(-200, 0), Qt.vector2d(-300, 40), Qt.vector2d(200, 40)] }) } } })");
+    Step();
+    const SceneObject boat = root.Children().front();
+    int moves = 0;
+    Vector2 last = boat.WorldPosition();
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        Step();
+        const Vector2 now = boat.WorldPosition();
+        moves += now != last;
+        EXPECT_EQ(now, glm::round(now));
+        last = now;
+    }
+    EXPECT_GE(moves, 6);
+    EXPECT_LE(moves, 9) << "moved on more often than four times a second";
+    const BoatFollowPath& path = *boat.GetComponent<BoatFollowPath>();
+    EXPECT_LT(glm::distance(boat.WorldPosition(), glm::round(path.PointAt(path.Elapsed() / 40))), 12.0f);
+}
+
 TEST(ScrollRectFadingEdges, AnEdgeFadesInAsTheContentGoesOnBeyondIt) {
     using Alphas = ScrollRectFadingEdges::Alphas;
     const auto alphas = [](Vector2 position) {

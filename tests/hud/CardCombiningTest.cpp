@@ -126,7 +126,7 @@ TEST_F(CardCombining, SlotsAreSwappedByADropAndEmptiedByAClick) {
     auto& hand = The<CardCombineHand>();
     Pick({Blue});
     const Vector2 slot = User.FindTarget("Slot1/CardButton")->Bounds.Centre();
-    User.Drag(PlaceOf(Green), slot - Vector2(0, 170));
+    User.Drag(PlaceOf(Green), slot); // A mouse drops where it points.
     EXPECT_EQ(hand.GetRemainingCardCount(Blue), 3);
     EXPECT_EQ(hand.GetRemainingCardCount(Green), 2);
     StepSeconds(1);

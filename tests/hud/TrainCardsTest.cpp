@@ -1,4 +1,5 @@
 #include "core/time/Clock.h"
+#include "engine/automation/VirtualInput.h"
 #include "hud/cards/piles/DeckReshuffleView.h"
 #include "hud/cards/piles/TrainDeckUI.h"
 #include "hud/cards/themes/ThemeManager.h"
@@ -63,7 +64,9 @@ TEST_F(TrainCards, ThirtyCardsOfNineColoursFitBelowTheCitiesAndEachCanBePressedO
     EXPECT_THAT(clicked, ElementsAre(Rainbow, Pink, Blue, Green, Yellow, Orange, Red, White, Black));
 }
 
-TEST_F(TrainCards, ADraggedStackIsDroppedAtItsReticuleAndGlidesHome) {
+// A finger would hide the track it plays on, so it plays through the ring above the card; a mouse plays
+// where it points.
+TEST_F(TrainCards, AStackDraggedByMouseDropsAtThePointerAndByFingerAboveItAndGlidesHome) {
     Hand().ReplaceCardsInstant({Red, Red});
     Hand().SetHandInteractable(true);
     StepSeconds(1);
@@ -72,13 +75,38 @@ TEST_F(TrainCards, ADraggedStackIsDroppedAtItsReticuleAndGlidesHome) {
     std::vector<Vector2> drops;
     Hand().OnCardDragEnd.Add(nullptr, [&](auto, Vector2 point) { drops.push_back(point); });
     Hand().OnCardButtonClicked.Add(nullptr, [](auto) { ADD_FAILURE() << "A drag is no click"; });
-
-    User.Drag(home, {700, 500});
-    ASSERT_EQ(drops.size(), 1u);
-    EXPECT_NEAR(drops[0].x, 700, 2);
-    EXPECT_GT(drops[0].y, 600); // Clear of the finger and the card.
-    StepSeconds(1);
-    EXPECT_LT(distance(stack.ScreenPosition(), home), 1);
+    const auto slideAFinger = [&](Vector2 from, Vector2 to) {
+        using VirtualInput::Stroke;
+        VirtualInput::Finger(Stroke::Down, from, 1);
+        VirtualInput::Deliver();
+        for (int i = 1; i <= 10; ++i) {
+            VirtualInput::Finger(Stroke::Move, Lerp(from, to, i / 10.0f), 1);
+            VirtualInput::Deliver();
+        }
+        Step();
+        VirtualInput::Finger(Stroke::Up, to, 1);
+        VirtualInput::Deliver();
+    };
+    const struct {
+        const char* hand;
+        std::function<void(Vector2, Vector2)> drag;
+        float above; // How far above the pointer the card is played, at least and at most.
+        float mostAbove;
+    } cases[] = {
+        {"a mouse", [&](Vector2 from, Vector2 to) { User.Drag(from, to); }, -2, 2},
+        {"a finger", slideAFinger, 100, 300},
+    };
+    for (const auto& hand : cases) {
+        SCOPED_TRACE(hand.hand);
+        drops.clear();
+        hand.drag(home, {700, 500});
+        ASSERT_EQ(drops.size(), 1u);
+        EXPECT_NEAR(drops[0].x, 700, 2);
+        EXPECT_GE(drops[0].y - 500, hand.above);
+        EXPECT_LE(drops[0].y - 500, hand.mostAbove);
+        StepSeconds(1);
+        EXPECT_LT(distance(stack.ScreenPosition(), home), 1);
+    }
 
     Hand().SetHandInteractable(false);
     User.Drag(home, {700, 500});

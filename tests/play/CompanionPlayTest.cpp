@@ -131,15 +131,20 @@ protected:
     size_t MyEventCount() { return EventCount(Json::Parse(User.Answer(R"({"do":"game"})"))); }
 
     /// Once the host and the other phone have heard every event of this phone's game, all three hold it
-    /// alike.
-    void ExpectAllInTheSameState(RemoteDevice& host, RemoteDevice& otherPhone) {
-        const auto events = [](RemoteDevice& device) { return EventCount(device.Ask({{"do", "game"}})); };
+    /// alike; without `isTheOtherPhoneInIt`, the host and this phone. A device that holds no game fails the
+    /// wait, with where each device stood.
+    void ExpectAllInTheSameState(RemoteDevice& host, RemoteDevice& otherPhone,
+                                 bool isTheOtherPhoneInIt = true) {
+        const auto hasHeardAll = [&](RemoteDevice& device) {
+            return IsInTheGame(device) && EventCount(device.Ask({{"do", "game"}})) == MyEventCount();
+        };
         ASSERT_TRUE(AllUntil(
             host, otherPhone, "The host and the other phone have heard every event",
-            [&] { return events(host) == MyEventCount() && events(otherPhone) == MyEventCount(); }, 60));
+            [&] { return hasHeardAll(host) && (!isTheOtherPhoneInIt || hasHeardAll(otherPhone)); }, 60));
         const std::string dump = MyGameDump();
         EXPECT_EQ(GameDumpOf(host.Ask({{"do", "game"}})), dump);
-        EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
+        if (isTheOtherPhoneInIt)
+            EXPECT_EQ(GameDumpOf(otherPhone.Ask({{"do", "game"}})), dump);
     }
 
     /// The longest track that the current seat's hand pays for, and what was left to draw when it was asked.
@@ -348,6 +353,12 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
 
     ScriptedPlayer player(*this, User, chance.Range(0, 1000));
     DeckDrawer other(otherPhone, [&] { return LongestClaim(); });
+    const auto Resume = [&](const std::string& after) {
+        otherPhone.Press("ResumeGameButton");
+        ASSERT_TRUE(AllUntil(
+            host, otherPhone, after + ", the other phone is back in the game",
+            [&] { return IsInTheGame(otherPhone); }, kLongestResume));
+    };
     const auto isOver = [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; };
     int kills = 0, restarts = 0;
     int nextKill = chance.Range(20, 600);
@@ -383,21 +394,27 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
             host, otherPhone, after + ", the other phone offers to resume",
             [&] { return isOver() || Corvanta::Contains(otherPhone.Targets(), "ResumeGameButton"); },
             kLongestResume));
-        if (isOver())
-            break;
-        otherPhone.Press("ResumeGameButton");
-        ASSERT_TRUE(AllUntil(
-            host, otherPhone, after + ", the other phone is back in the game",
-            [&] { return IsInTheGame(otherPhone); }, kLongestResume));
+        if (!isOver())
+            ASSERT_NO_FATAL_FAILURE(Resume(after));
         nextKill = round + chance.Range(20, 600);
     }
     ASSERT_TRUE(isOver()) << "Not over after " << kMostRounds << " rounds. "
                           << WhereAllStand(host, otherPhone);
     EXPECT_GT(kills, 0);
-
-    ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone));
-    fmt::print("the other phone switched off {0} times, the service restarted {1} times, {2} events\n", kills,
-               restarts, MyEventCount());
+    // The last move may end the game while the other phone is off, and it is switched on at its menu. If
+    // the menu still offers the game, it is resumed to its end; a game that ended while it was away may be
+    // gone from the list, and then only the host and this phone are compared.
+    bool isTheOtherPhoneInIt = IsInTheGame(otherPhone);
+    if (!isTheOtherPhoneInIt &&
+        AllUntil(
+            host, otherPhone, "The other phone offers the ended game",
+            [&] { return Corvanta::Contains(otherPhone.Targets(), "ResumeGameButton"); }, kLongestResume)) {
+        ASSERT_NO_FATAL_FAILURE(Resume("The game ended while the other phone was off"));
+        isTheOtherPhoneInIt = true;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone, isTheOtherPhoneInIt));
+    fmt::print("the other phone switched off {0} times, the service restarted {1} times, {2} events{3}\n",
+               kills, restarts, MyEventCount(), isTheOtherPhoneInIt ? "" : ", the last while the game ended");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

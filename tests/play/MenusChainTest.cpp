@@ -203,7 +203,9 @@ protected:
         const std::string gameId = Get<GameState>().LobbyData->GameId;
         EXPECT_EQ(Get<GameState>().LobbyData->LobbyRoomData.GameMode, mode);
         PlayMoves(3);
-        ASSERT_TRUE(StepUntil([&] { return !Get<GameViewManager>().IsBusy(); }));
+        // The game stands still once its views are idle, or once a turn waits to be handed over.
+        ASSERT_TRUE(
+            StepUntil([&] { return !Get<GameViewManager>().IsBusy() || Get<PassAndPlayView>().IsShown(); }));
         const int64_t played = Events();
         Leave();
 

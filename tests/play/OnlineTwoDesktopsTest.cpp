@@ -210,6 +210,42 @@ TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBoth
     Logged.Warnings.clear();
 }
 
+// Bo's window closes mid-game. Ada is told that he is away and what she can do; she hands his turns to the
+// computer, and the game goes on without him.
+TEST_F(OnlineTwoDesktopsTest, WhenBosWindowClosesAdaIsToldHeIsAwayAndMayHandHisTurnsToTheComputer) {
+    LaunchSignedIn();
+    RemoteDevice bo("desktop", Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    ScriptedPlayer ada(*this, User, 4);
+    DeckDrawer drawer(bo);
+    ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return drawer.Draws >= 1; }, 6000));
+    const LobbyData& lobby = *Get<GameState>().LobbyData;
+    const PlayerIdType bosSeat = Get<LocalPlayerManager>().PlayerId == PlayerIdType::Player1
+                                     ? PlayerIdType::Player2
+                                     : PlayerIdType::Player1;
+    const std::string name = lobby.GetPlayerData(bosSeat)->GetDisplayName();
+    EXPECT_FALSE(User.FindTarget("AwayComputerButton"));
+
+    bo.Kill();
+    const std::string away = Localisation::Translate("In-Game/Text/Away/One", {{"PlayerName", name}});
+    ASSERT_TRUE(StepUntil([&] { return Shows(away); }, 20 * 60)) << "no word of " << name;
+    EXPECT_TRUE(User.FindTarget("AwayLeaveButton"));
+    Picture("away-notice");
+
+    const size_t before = MyGame().at("events").as_array().size();
+    User.Press("AwayComputerButton");
+    ASSERT_TRUE(StepUntil([&] { return !Shows(away); }, 10 * 60));
+    // Ada plays her own turns, and the computer his, in a game without him.
+    for (int round = 0; round < 6000 && MyGame().at("events").as_array().size() < before + 6; ++round)
+        if (!ada.Act())
+            Step(5);
+    EXPECT_GE(MyGame().at("events").as_array().size(), before + 6)
+        << "the game stood still at " << User.CurrentScreen();
+    EXPECT_TRUE(Get<GameState>().LobbyData->GetPlayerData(bosSeat)->IsAI());
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // Ann wins a ranked public game against Bo; on the ranking screens both may ask for the rematch, and the
 // one who asks first opens the lobby that the other then joins, with the old game's settings.
 /// Bo's program keeps the real time while this process holds its clock at a day in June, and a program

@@ -25,7 +25,9 @@ Item {
             time: 300,
             resolution: 3,
             lookAhead: 0.01,
-            pathMode: "Side"
+            pathMode: "Side",
+            // About ten pixels a second, in steps of two or three.
+            stepsPerSecond: 4
         })
     }
     // The sail, the hull and its wake.

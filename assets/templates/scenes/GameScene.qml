@@ -31,6 +31,7 @@ SceneCanvas {
     CompanionOverlay {}
     Toast {}
     Tooltip {}
+    AwayNotice {}
     DepartureBoard {}
     PlayerStatsPopup {}
     MyGamesMenuUI {}

@@ -107,7 +107,8 @@ private:
     // The card and its buttons stand above their point, or else on the side of it where they cover the
     // least: no name, city, card of the hand or the claim's points.
     void ChooseSide(Vector3 point, SceneObject carried);
-    std::vector<Rect> ThingsToKeepInSight(SceneObject carried) const;
+    /// What the card and its buttons had better not cover, each with what covering it costs.
+    std::vector<std::pair<Rect, int>> ThingsToKeepInSight(SceneObject carried) const;
     Task<> UpdateCardPos(Vector3 point, TrainCardView* card, SceneObject rectOverride,
                          CancellationToken cancellation, Action onArrival);
     void FollowBoard();

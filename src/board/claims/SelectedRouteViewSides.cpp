@@ -1,4 +1,5 @@
 #include "board/BoardView.h"
+#include "board/IBoardHud.h"
 #include "board/ScaleText.h"
 #include "board/ScreenPositioningService.h"
 #include "board/claims/SelectedRouteView.h"
@@ -14,10 +15,10 @@ namespace {
 
 // In the UI's units, added to where the card and its buttons stand below their point, nearest first: then
 // around the point, in rings ever further out, so that a crowded part of the board still has a gap.
+constexpr float kDefaultReach = 143, kRingStep = 64;
+constexpr int kRings = 10, kAngles = 36;
 const std::vector<Vector2>& Sides() {
     static const std::vector<Vector2> sides = [] {
-        constexpr float kDefaultReach = 143, kRingStep = 64;
-        constexpr int kRings = 7, kAngles = 24;
         std::vector<Vector2> all{{0, 0}};
         for (int ring = 0; ring < kRings; ++ring)
             for (int turn = 0; turn < kAngles; ++turn) {
@@ -30,10 +31,13 @@ const std::vector<Vector2>& Sides() {
     }();
     return sides;
 }
-// Half the floating card, with the count that stands on its top edge, and half the row of its buttons.
+// Half the floating card, with the count that stands on its top edge, and half the row of its buttons, until
+// they are laid out.
 constexpr Vector2 kCardReach{66, 118}, kButtonsReach{148, 38};
-// A side that leaves the screen is worse than one that covers a few names.
-constexpr int kOffScreenCost = 100;
+// What a side costs. Leaving the screen, or hiding under what is drawn over the board, is worst; then
+// covering a name, a card of the hand or the claim's points; then a city's dot or a pin, which the lit track
+// and the card still tell apart. Each ring further out costs one, so that the card stays near its track.
+constexpr int kOffScreenCost = 10000, kNameCost = 100, kDotCost = 4;
 
 Rect Around(Vector2 centre, Vector2 reach) {
     return {centre - reach, centre + reach};
@@ -41,40 +45,63 @@ Rect Around(Vector2 centre, Vector2 reach) {
 
 } // namespace
 
-std::vector<Rect> SelectedRouteView::ThingsToKeepInSight(SceneObject carried) const {
-    std::vector<Rect> things{m_ClaimRoutePreview->PointsRect()};
+std::vector<std::pair<Rect, int>> SelectedRouteView::ThingsToKeepInSight(SceneObject carried) const {
+    std::vector<std::pair<Rect, int>> things{{m_ClaimRoutePreview->PointsRect(), kNameCost}};
     for (const std::string& id : m_BoardView->CityIds())
-        things.push_back(m_BoardView->GetCityData(id).Object().ScreenRect());
+        things.emplace_back(m_BoardView->GetCityData(id).Object().ScreenRect(), kDotCost);
     // A name is laid out around its point, by its text.
     for (const ScaleText* name : m_BoardView->Object().GetComponentsInChildren<ScaleText>())
-        things.push_back(name->Object().Children().front().ScreenRect());
+        things.emplace_back(name->Object().Children().front().ScreenRect(), kNameCost);
     for (const MapPinView* pin : m_BoardView->PinsParent().GetComponentsInChildren<MapPinView>())
-        std::ranges::copy(pin->HeadRects(), std::back_inserter(things));
+        for (const Rect& head : pin->HeadRects())
+            things.emplace_back(head, kDotCost);
     for (const TrainCardView* card : m_HandView->GetVisibleHandCardViews())
         if (card->Object() != carried)
-            things.push_back(card->Object().ScreenRect());
+            things.emplace_back(card->Object().ScreenRect(), kNameCost);
+    for (const Rect& over : m_Hud->ScreenRectsOverBoard())
+        things.emplace_back(over, kOffScreenCost);
     return things;
 }
 
 void SelectedRouteView::ChooseSide(Vector3 point, SceneObject carried) {
-    const std::vector<Rect> things = ThingsToKeepInSight(carried);
+    const std::vector<std::pair<Rect, int>> things = ThingsToKeepInSight(carried);
     const float scale = Screen::CanvasScale();
     const Vector2 origin = m_ScreenPositioningService->GameToScreenPoint(point);
     const Rect screen{{}, Vector2(Screen::Width(), Screen::Height())};
-    const auto cost = [&](Vector2 side) {
-        const Rect parts[] = {
-            Around(origin + (m_CardOffset + side) * scale, kCardReach * scale),
-            Around(origin + (m_ButtonsPositionOffset + side) * scale, kButtonsReach * scale)};
-        int covered = 0;
-        for (const Rect& part : parts) {
-            covered +=
-                int(std::ranges::count_if(things, [&](const Rect& thing) { return part.Overlaps(thing); }));
-            if (!screen.Contains(part))
-                covered += kOffScreenCost;
-        }
-        return covered;
+    // The card's and the buttons' rectangles about their own positions, as they are laid out.
+    const auto shapeOf = [&](SceneObject object, Vector2 reach) {
+        const Rect rect = object ? object.ScreenRect() : Rect{};
+        if (rect.Size().x <= 0 || rect.Size().y <= 0)
+            return Around({}, reach * scale);
+        const Vector2 at = object.ScreenPosition();
+        return Rect{rect.Min - at, rect.Max - at};
     };
-    m_Side = *std::ranges::min_element(Sides(), {}, cost);
+    const Rect card = shapeOf(carried, kCardReach);
+    const Rect buttons = shapeOf(m_BindingManager->GetObject("Buttons"), kButtonsReach);
+    const std::vector<Vector2>& sides = Sides();
+    const auto cost = [&](size_t index) {
+        const Vector2 side = sides[index];
+        const Vector2 cardAt = origin + (m_CardOffset + side) * scale;
+        const Vector2 buttonsAt = origin + (m_ButtonsPositionOffset + side) * scale;
+        const Rect parts[] = {{card.Min + cardAt, card.Max + cardAt},
+                              {buttons.Min + buttonsAt, buttons.Max + buttonsAt}};
+        int total = index == 0 ? 0 : int(index - 1) / kAngles + 1;
+        for (const Rect& part : parts) {
+            for (const auto& [thing, price] : things)
+                if (part.Overlaps(thing))
+                    total += price;
+            if (!screen.Contains(part))
+                total += kOffScreenCost;
+        }
+        return total;
+    };
+    size_t best = 0;
+    for (size_t index = 1, least = size_t(cost(0)); index < sides.size(); ++index)
+        if (const size_t price = size_t(cost(index)); price < least) {
+            least = price;
+            best = index;
+        }
+    m_Side = sides[best];
     RestoreDefaultButtonOffset();
 }
 

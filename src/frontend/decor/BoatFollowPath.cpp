@@ -28,6 +28,7 @@ void BoatFollowPath::ReadFields(const Fields& fields) {
     fields.Read("lookAhead", m_LookAhead);
     fields.Read("pathMode", m_PathMode);
     fields.Read("lockZ", m_LockZ);
+    fields.Read("stepsPerSecond", m_StepsPerSecond);
 }
 
 void BoatFollowPath::Start() {
@@ -73,6 +74,13 @@ void BoatFollowPath::Update() {
     if (!m_MyTween || m_Time <= 0)
         return;
     m_MyTween->Elapsed = std::fmod(m_MyTween->Elapsed + Time::DeltaTime(), m_Time);
+    // Every change to the picture has the whole window drawn again. A slow boat far off is moved on a few
+    // times a second, and the idle menu is drawn only then.
+    if (m_StepsPerSecond > 0) {
+        const auto step = int64_t(std::floor(m_MyTween->Elapsed * float(m_StepsPerSecond)));
+        if (std::exchange(m_MyTween->Step, step) == step)
+            return;
+    }
     Place();
 }
 

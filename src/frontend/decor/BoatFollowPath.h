@@ -14,7 +14,8 @@ BOOST_DEFINE_ENUM_CLASS(BoatPathMode, TopDown, Side)
 ///
 /// Fields: `waypoints` (points in the boat's own space, taken where the boat stands when it starts), `time`,
 /// `resolution` (samples of each stretch between two waypoints), `lookAhead` (a fraction of the path),
-/// `pathMode`, `lockZ` (keeps the boat from rolling as it turns; the flat scenery never rolls it).
+/// `pathMode`, `lockZ` (keeps the boat from rolling as it turns; the flat scenery never rolls it),
+/// `stepsPerSecond` (how often it is moved on, in whole pixels; none for every frame).
 class BoatFollowPath : public Component {
 public:
     float m_Time = 300;
@@ -22,6 +23,7 @@ public:
     float m_LookAhead = 0.01f;
     BoatPathMode m_PathMode = BoatPathMode::Side;
     bool m_LockZ = true;
+    int m_StepsPerSecond = 0;
 
     /// Where the path is after that fraction of a lap, in the world.
     Vector2 PointAt(float fraction) const;
@@ -42,6 +44,7 @@ private:
     struct PathTween {
         std::vector<Vector2> Samples;
         float Elapsed = 0;
+        int64_t Step = -1; ///< The last step at which it was placed.
     };
 
     std::vector<Vector2> m_SplinePath; ///< The waypoints as the template gives them; gone once in the world.

@@ -70,6 +70,9 @@ public:
     void SetCardPosition(Vector2 localPosition) { Object().SetLocalPosition(localPosition); }
     Vector2 GetCardWorldPosition() const { return Panel().WorldPosition(); }
     Vector2 GetReticulePosition() const { return m_TrainCardUI->GetObject("Reticule").WorldPosition(); }
+    Vector2 GetReticuleScreenPosition() const {
+        return m_TrainCardUI->GetObject("Reticule").ScreenPosition();
+    }
     /// A frozen card neither follows its locator nor answers the pointer.
     void SetFrozen(bool isFrozen);
 

@@ -31,7 +31,9 @@ public:
                    ICardHud& hud);
 
     void ShowPanel(bool isOn);
-    bool IsShowingPanel() const { return m_DestinationDeckViewUI->GetObject("Panel").IsActive(); }
+    bool IsShowingPanel() const { return Panel().IsActive(); }
+    /// The deck's button, where it shows on the screen.
+    SceneObject Panel() const { return m_DestinationDeckViewUI->GetObject("Panel"); }
     void SetEnabled(bool isEnabled) { GetButton().Widget().SetInteractable(isEnabled); }
     BindButton& GetButton() const;
     /// The button, while the deck shows and has tickets left; else null.

@@ -188,26 +188,38 @@ TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     EXPECT_FALSE(Get<ClaimRoutePreview>().IsShown());
 }
 
-TEST_F(MakeMove, ADroppedCardClaimsAtOnceAndOneDroppedOnEmptyBoardGoesBack) {
+// A mouse plays where it points. A drop that claims nothing gives the card back and says why.
+TEST_F(MakeMove, AMouseDropsACardWhereItPointsAndADropThatClaimsNothingSaysWhy) {
     OpenTurn();
     const Route route = RedRoute();
+    const Route blue = FindRoute([&](const RouteRawData& row) {
+        return row.TrackType == SpecialTrackType::Normal && row.TrackColour1 == Blue &&
+               row.TrackColour2 == Uninitialised && row.TrackLength <= 4;
+    });
     SetHand({Red, Red, Red, Red, Blue});
     const int events = EventCount();
+    const struct {
+        const char* where;
+        std::function<Vector2()> point; // The board may have followed the last card.
+        const char* term;
+    } misses[] = {
+        {"the sea", [] { return Vector2{40, 300}; }, "In-Game/Text/Tooltip/Drop_On_A_Lit_Track"},
+        {"a track of another colour", [&] { return RouteOnScreen(blue); },
+         "In-Game/Text/Tooltip/WrongColourForClaimRoute"},
+    };
+    for (const auto& miss : misses) {
+        SCOPED_TRACE(miss.where);
+        User.Drag(StackOnScreen(Red), miss.point());
+        Step(5);
+        EXPECT_EQ(EventCount(), events);
+        EXPECT_EQ(TooltipText(), Localisation::Translate(miss.term, {{"Symbol", "Red"}}));
+        EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
+                  Localisation::Translate("In-Game/Text/Toast/PlayerTurn_You"));
+        EXPECT_FALSE(Get<BoardDimmer>().IsDim());
+        StepSeconds(2);
+    }
 
-    std::optional<Vector2> drop;
-    Get<HandView>().OnCardDragEnd.Add(nullptr, [&](auto, Vector2 point) { drop = point; });
-    const Vector2 sea{40, 300};
-    User.Drag(StackOnScreen(Red), sea);
-    Step(5);
-    ASSERT_TRUE(drop);
-    EXPECT_EQ(EventCount(), events);
-    EXPECT_EQ(Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value(),
-              Localisation::Translate("In-Game/Text/Toast/PlayerTurn_You"));
-    EXPECT_FALSE(Get<BoardDimmer>().IsDim());
-
-    // The card is dropped where its reticule is, above the finger. The board may have followed the card.
-    StepSeconds(2);
-    User.Drag(StackOnScreen(Red), RouteOnScreen(route) - (*drop - sea));
+    User.Drag(StackOnScreen(Red), RouteOnScreen(route));
     ASSERT_NE(Executed<ClaimRouteCommand>(events), nullptr);
     EXPECT_TRUE(RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe));
 }

@@ -5,11 +5,18 @@
 #include "board/pins/MapPinView.h"
 #include "engine/system/Screen.h"
 #include "hud/ClaimRoutePreview.h"
+#include "hud/HudView.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
+#include "hud/cards/piles/TrainDeckUI.h"
+#include "hud/players/TurnTimerView.h"
+#include "hud/popups/ToastManager.h"
+#include "hud/tickets/DestinationCardsDeckView.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "session/turn/TurnTest.h"
+
+#include <filesystem>
 
 namespace Corvanta {
 namespace {
@@ -45,6 +52,92 @@ protected:
         return things;
     }
 
+    /// What lies over the board, drawn above the claim's card: the players' panels, the timer, the buttons,
+    /// the turn's banner, the face-up cards and the decks.
+    std::vector<Thing> HudInSight() {
+        std::vector<Thing> things;
+        const auto add = [&](std::string what, SceneObject object) {
+            if (object && object.IsActiveInHierarchy() && object.ScreenRect().Size().x > 0)
+                things.push_back({std::move(what), object.ScreenRect()});
+        };
+        HudView& hud = Get<HudView>();
+        for (const PlayerIdType seat : hud.GetPlayersWithOpponentPanel())
+            add(fmt::format("the panel of {0}", seat), hud.GetOpponentPlayerPanel(seat)->Object());
+        for (const char* id :
+             {"LocalPlayerPanel", "SettingsButton", "MyGamesContainer", "RotateScreenButton"})
+            add(id, hud.UI().GetObject(id));
+        add("the timer", Get<TurnTimerView>().Object());
+        add("the banner", Get<ToastManager>().UI().GetObject("Panel"));
+        for (int pile = 1; pile <= 5; ++pile)
+            add(fmt::format("face-up card {0}", pile),
+                Get<TrainCardPilesView>().GetTrainCardViewForPile(pile)->Object());
+        add("the tickets", Get<DestinationCardsDeckView>().Panel());
+        add("the deck", Get<TrainDeckUI>().Bindings().GetObject("Panel"));
+        return things;
+    }
+
+    /// Saves what the screen shows to the temporary folder's "corvanta-pictures".
+    void Picture(const std::string& name) {
+        const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
+        std::filesystem::create_directories(folder);
+        Step(2);
+        Screen::SavePicture(folder / (name + ".png"));
+    }
+
+    /// Taps each red or grey track with red chosen, and expects the card and its buttons on the screen and
+    /// clear of all that the player needs to see; where the board is crowded, a city's dot may be covered,
+    /// since the lit track tells it apart. Gives how many tracks were tried. With a name, pictures the tracks
+    /// nearest each edge of the screen.
+    int ClaimEachRedTrack(bool mayCoverADot, const std::string& pictures = "") {
+        auto& panel = Get<SelectedRouteView>();
+        const Rect screen{{}, Vector2(GetParam())};
+        // The track nearest each edge: the least of its distances from the left, top, right and bottom.
+        std::array<std::pair<float, std::string>, 4> nearest;
+        nearest.fill({1e9f, ""});
+        int tried = 0;
+        for (const auto& row : State().Routes().GetAllRouteRawData()) {
+            const Route route{row->RouteId, RouteTrackType::Track1};
+            if (row->TrackType != SpecialTrackType::Normal ||
+                (row->TrackColour1 != Red && row->TrackColour1 != Grey) ||
+                RouteStateUtilities::IsRouteClaimed(State(), route))
+                continue;
+            User.Click(StackOnScreen(Red));
+            const Vector2 point = RouteOnScreen(route);
+            User.Click(point);
+            if (!StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); },
+                           120))
+                continue;
+            Step(10);
+            ++tried;
+            const TrainCardView& carried = Get<HandView>().GetCardView(Red);
+            std::vector<Thing> things = ThingsInSight(carried);
+            std::ranges::copy(HudInSight(), std::back_inserter(things));
+            for (const Thing& part : Panel(carried)) {
+                EXPECT_TRUE(screen.Contains(part.Where))
+                    << row->RouteId << ": the " << part.What << " leaves the screen";
+                for (const Thing& thing : things)
+                    EXPECT_FALSE(part.Where.Overlaps(thing.Where) &&
+                                 !(mayCoverADot && thing.What.starts_with("the city ")))
+                        << row->RouteId << ": the " << part.What << " covers " << thing.What;
+            }
+            // The screen's points count up from its lower left corner.
+            const float edges[] = {point.x, point.y, screen.Max.x - point.x, screen.Max.y - point.y};
+            for (int edge = 0; edge < 4; ++edge)
+                if (!pictures.empty() && edges[edge] < nearest[edge].first) {
+                    nearest[edge] = {edges[edge], row->RouteId};
+                    Picture(
+                        fmt::format("{0}-{1}", pictures, std::array{"left", "bottom", "right", "top"}[edge]));
+                }
+            User.Click(
+                panel.Object().GetComponent<BindingManager>()->GetObject("CloseButton").ScreenPosition());
+            if (!StepUntil([&] { return !panel.IsShown(); })) {
+                ADD_FAILURE() << row->RouteId << ": the panel stays";
+                break;
+            }
+        }
+        return tried;
+    }
+
     std::vector<Thing> Panel(const TrainCardView& carried) {
         BindingManager& panel = *Get<SelectedRouteView>().Object().GetComponent<BindingManager>();
         return {{"card", carried.Object().ScreenRect()},
@@ -62,34 +155,16 @@ TEST_P(ZoomedOutTable, TheClaimPanelCoversNoNameCityPinHandCardOrPoints) {
     Get<PositionBoardCamera>().ZoomOut();
     SetHand(CardList(12, Red));
     Step(60);
-    auto& panel = Get<SelectedRouteView>();
-    const Rect screen{{}, Vector2(GetParam())};
-    int tried = 0;
-    for (const auto& row : State().Routes().GetAllRouteRawData()) {
-        const Route route{row->RouteId, RouteTrackType::Track1};
-        if (row->TrackType != SpecialTrackType::Normal ||
-            (row->TrackColour1 != Red && row->TrackColour1 != Grey) ||
-            RouteStateUtilities::IsRouteClaimed(State(), route))
-            continue;
-        User.Click(StackOnScreen(Red));
-        User.Click(RouteOnScreen(route));
-        if (!StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 120))
-            continue;
-        Step(10);
-        ++tried;
-        const TrainCardView& carried = Get<HandView>().GetCardView(Red);
-        const std::vector<Thing> things = ThingsInSight(carried);
-        for (const Thing& part : Panel(carried)) {
-            EXPECT_TRUE(screen.Contains(part.Where))
-                << row->RouteId << ": the " << part.What << " leaves the screen";
-            for (const Thing& thing : things)
-                EXPECT_FALSE(part.Where.Overlaps(thing.Where))
-                    << row->RouteId << ": the " << part.What << " covers " << thing.What;
-        }
-        User.Click(panel.Object().GetComponent<BindingManager>()->GetObject("CloseButton").ScreenPosition());
-        ASSERT_TRUE(StepUntil([&] { return !panel.IsShown(); }));
-    }
-    EXPECT_GT(tried, 10);
+    EXPECT_GT(ClaimEachRedTrack(false), 10);
+}
+
+// As the table opens, the board reaches the screen's edges, under the panels, the banner and the cards.
+TEST_P(ZoomedOutTable, AsTheTableOpensTheClaimCardStaysOnScreenAndClearOfPanelsBannerAndCards) {
+    OpenTurn("Brennor");
+    Screen::SetResolution(GetParam(), false);
+    SetHand(CardList(12, Red));
+    Step(60);
+    EXPECT_GT(ClaimEachRedTrack(true, fmt::format("claim-{0}x{1}", GetParam().x, GetParam().y)), 10);
 }
 
 TEST_P(ZoomedOutTable, TheFaceUpCardsHideNoCityOrName) {

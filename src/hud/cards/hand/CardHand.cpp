@@ -1,6 +1,7 @@
 #include "hud/cards/hand/CardHand.h"
 
 #include "core/data/Lists.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/system/Screen.h"
 #include "rules/content/DataProvider.h"
@@ -105,6 +106,7 @@ void CardHand::HandleDragStart(TrainColourType colour, const PointerEvent& event
     if (colour == Uninitialised || (IsDraggingCard() && colour != m_DraggedCard))
         return;
     m_DraggedCard = colour;
+    m_IsDraggedByFinger = !Input::Touches().empty();
     m_DragPointerStart = event.PressPosition;
     m_DragObjectStart = GetCardView(colour).Object().ScreenPosition();
     OnCardDragStart(colour);
@@ -115,6 +117,9 @@ void CardHand::HandleDrag(TrainColourType colour, const PointerEvent& event, Vec
         return;
     const TrainCardView& stack = GetCardView(colour);
     stack.Object().SetScreenPosition(m_DragObjectStart + event.Position - m_DragPointerStart);
+    if (!m_IsDraggedByFinger)
+        stack.Object().SetScreenPosition(stack.Object().ScreenPosition() + event.Position -
+                                         stack.GetReticuleScreenPosition());
     OnCardDragUpdate(colour, stack.GetReticulePosition() * Screen::CanvasScale());
 }
 

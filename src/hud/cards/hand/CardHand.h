@@ -12,7 +12,9 @@ namespace Corvanta {
 /// Asking for a colour that has no stack throws.
 class CardHand : public Component {
 public:
-    // Positions are those of the dragged stack's reticule, in screen pixels.
+    // Positions are those of the dragged stack's reticule, in screen pixels. A finger would hide what it
+    // plays on, so a card dragged by a finger is played through the ring above it; one dragged by a mouse
+    // hangs below the ring, which stays at the pointer, so a mouse plays where it points.
     Event<TrainColourType> OnCardDragStart;
     Event<TrainColourType, Vector2> OnCardDragUpdate, OnCardDragEnd;
 
@@ -57,6 +59,7 @@ private:
     Template m_TrainCardViewTemplate;
     Vector2 m_CardsDisabledLocalPos{0, -40};
     TrainColourType m_DraggedCard = TrainColourType::Uninitialised;
+    bool m_IsDraggedByFinger = false;
     Vector2 m_DragPointerStart{}, m_DragObjectStart{};
 };
 

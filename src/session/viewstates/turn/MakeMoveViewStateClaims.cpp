@@ -47,6 +47,8 @@ struct Refusal {
 
 std::optional<Refusal> RefusalFor(RouteClaimFailureType reason) {
     switch (reason) {
+    case RouteClaimFailureType::AlreadyClaimed:
+        return Refusal{"In-Game/Text/Tooltip/RouteAlreadyClaimed", false};
     case RouteClaimFailureType::AlreadyOwnOneOfPair:
         return Refusal{"In-Game/Text/Tooltip/CannotClaimDualRoute", false};
     case RouteClaimFailureType::InsufficientLocosForFerry:

@@ -114,10 +114,19 @@ void MakeMoveViewState::OnHandCardDragEndCB(TrainColourType colour, Vector2 scre
     }
     std::string city;
     if (!m_BoardView->GetCityUnderCursor(screenPosition, city)) {
-        // Dropped on empty board: the card goes back to the hand.
+        // The card goes back to the hand, and the player learns why: what stands in the way of the track it
+        // was dropped on (asked while its colour is still chosen), or where a card is played. A claimable
+        // track that was refused has said why already.
+        Route refused;
+        const bool isOnATrack =
+            m_BoardView->GetRouteUnderCursor(screenPosition, m_BoardView->ShownRoutes(), refused);
+        if (isOnATrack && !(refused == route))
+            IsClaimRouteValid(refused, screenPosition);
         if (stack)
             HandleCardDrop(*stack);
         ShowYourTurnToast();
+        if (!isOnATrack)
+            ShowTooltip("In-Game/Text/Tooltip/Drop_On_A_Lit_Track", screenPosition);
         return;
     }
     if (IsClaimStationValid(city, screenPosition)) {

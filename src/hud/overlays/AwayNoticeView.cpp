@@ -1,0 +1,21 @@
+#include "hud/overlays/AwayNoticeView.h"
+
+namespace Corvanta {
+
+CORVANTA_COMPONENT(AwayNoticeView)
+
+void AwayNoticeView::Start() {
+    OnClick("AwayComputerButton", [this] { OnComputerPlaysPressed(); });
+    OnClick("AwayLeaveButton", [this] { OnLeavePressed(); });
+}
+
+void AwayNoticeView::Show(const std::vector<std::string>& names) {
+    UI().ShowSceneObject("Panel", !names.empty());
+    if (names.size() == 1)
+        UI().SetTextLocField("AwayTitle", "In-Game/Text/Away/One", {{"PlayerName", names.front()}});
+    else if (!names.empty())
+        UI().SetTextLocField("AwayTitle", "In-Game/Text/Away/Many",
+                             {{"PlayerNames", Strings::Join(names, ", ")}});
+}
+
+} // namespace Corvanta

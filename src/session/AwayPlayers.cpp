@@ -1,0 +1,104 @@
+#include "session/AwayPlayers.h"
+
+#include "core/Log.h"
+#include "core/async/Wait.h"
+#include "core/data/Lists.h"
+#include "hud/HudView.h"
+#include "hud/overlays/AwayNoticeView.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/LobbyData.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "session/IGameExit.h"
+
+namespace Corvanta {
+namespace {
+
+/// How often the lobby is looked at for seats that another device handed to the computer.
+constexpr TimeSpan kLobbyLook = TimeSpan::FromSeconds(1);
+
+} // namespace
+
+void AwayPlayers::Construct(GameManager& gameManager, GameState& state, LocalPlayerManager& localPlayer,
+                            AwayNoticeView& view, ILobbyManager& lobbyManager,
+                            ICurrentLobbyProvider& currentLobby, IGameExit& exit, HudView& hud) {
+    m_GameManager = &gameManager;
+    m_State = &state;
+    m_LocalPlayer = &localPlayer;
+    m_View = &view;
+    m_LobbyManager = &lobbyManager;
+    m_CurrentLobby = &currentLobby;
+    m_Exit = &exit;
+    m_Hud = &hud;
+    gameManager.OnPresenceChanged.Add(this, &AwayPlayers::OnPresenceChanged);
+    view.OnComputerPlaysPressed.Add(this, &AwayPlayers::HandToTheComputer);
+    view.OnLeavePressed.Add(this, [this] { m_Exit->ExitToMainMenu(); });
+}
+
+void AwayPlayers::OnPresenceChanged(const std::string& userId, bool isHeard) {
+    const LobbyPtr lobby = m_GameManager->LobbyData();
+    const LobbyUserData* user = lobby ? lobby->GetPlayerData(userId) : nullptr;
+    // Only people who play a seat at this table are missed, and only in a live game: at a long-distance one,
+    // people come and go. In a phones' game the board's screen tells the table, and a phone, which holds only
+    // its player's hand, is not covered.
+    if (!user || user->IsAI() || lobby->IsPassAndPlay() || lobby->IsAsync() ||
+        m_GameManager->IsCompanionAppPlayer() ||
+        m_LocalPlayer->IsLocalPlayer(lobby->GetLogicalPlayerId(userId)))
+        return;
+    const bool wasAway = Contains(m_Away, userId);
+    if (isHeard == !wasAway)
+        return;
+    if (isHeard) {
+        std::erase(m_Away, userId);
+    } else {
+        Log::Info(fmt::format("{0} is away", user->GetDisplayName()));
+        m_Away.push_back(userId);
+        if (m_Away.size() == 1)
+            FollowTheLobby();
+    }
+    Refresh();
+}
+
+void AwayPlayers::Refresh() {
+    const LobbyPtr lobby = m_GameManager->LobbyData();
+    std::erase_if(m_Away, [&](const std::string& userId) {
+        const LobbyUserData* user = lobby ? lobby->GetPlayerData(userId) : nullptr;
+        return !user || user->IsAI();
+    });
+    std::vector<std::string> names;
+    if (!m_State->IsGameOver && !m_Exit->IsExitRequested())
+        for (const std::string& userId : m_Away)
+            names.push_back(lobby->GetPlayerData(userId)->GetDisplayName());
+    m_View->Show(names);
+}
+
+Task<> AwayPlayers::FollowTheLobby() {
+    while (!m_Away.empty()) {
+        co_await Delay(kLobbyLook);
+        Refresh();
+    }
+}
+
+Task<> AwayPlayers::HandToTheComputer() {
+    if (m_IsHandingOver)
+        co_return;
+    m_IsHandingOver = true;
+    const std::string gameId = m_CurrentLobby->CurrentGameId().value_or("");
+    for (const std::string& userId : std::vector(m_Away)) {
+        const LobbyPtr lobby = m_GameManager->LobbyData();
+        const LobbyUserData* user = lobby ? lobby->GetPlayerData(userId) : nullptr;
+        if (!user || user->IsAI())
+            continue;
+        const PlayerIdType seat = lobby->GetLogicalPlayerId(userId);
+        Log::Info(
+            fmt::format("Handing the seat of {0}, who is away, to the computer", user->GetDisplayName()));
+        // Every device may ask; the lobby takes the first request and counts the others as done.
+        co_await m_LobbyManager->SwapForAIPlayer(gameId, *user, seat);
+        m_Hud->UpdateReplacedByAI(seat, true);
+    }
+    m_IsHandingOver = false;
+    Refresh();
+}
+
+} // namespace Corvanta

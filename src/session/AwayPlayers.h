@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/async/Task.h"
+
+#include <string>
+#include <vector>
+
+namespace Corvanta {
+
+class AwayNoticeView;
+class GameManager;
+class GameState;
+class HudView;
+class ICurrentLobbyProvider;
+class IGameExit;
+class ILobbyManager;
+class LocalPlayerManager;
+
+/// Tells the table which of the other people have lost their connection, for as long as they are away, and
+/// offers what the player can do meanwhile: wait, hand the absent seats to the computer, or leave.
+class AwayPlayers : public TaskOwner {
+public:
+    void Construct(GameManager& gameManager, GameState& state, LocalPlayerManager& localPlayer,
+                   AwayNoticeView& view, ILobbyManager& lobbyManager, ICurrentLobbyProvider& currentLobby,
+                   IGameExit& exit, HudView& hud);
+
+    /// The user ids of the people who are away, in the order they left.
+    const std::vector<std::string>& Away() const { return m_Away; }
+
+private:
+    void OnPresenceChanged(const std::string& userId, bool isHeard);
+    /// Drops those whose seat the computer has taken, and shows who is left.
+    void Refresh();
+    Task<> HandToTheComputer();
+    Task<> FollowTheLobby();
+
+    GameManager* m_GameManager = nullptr;
+    GameState* m_State = nullptr;
+    LocalPlayerManager* m_LocalPlayer = nullptr;
+    AwayNoticeView* m_View = nullptr;
+    ILobbyManager* m_LobbyManager = nullptr;
+    ICurrentLobbyProvider* m_CurrentLobby = nullptr;
+    IGameExit* m_Exit = nullptr;
+    HudView* m_Hud = nullptr;
+    std::vector<std::string> m_Away;
+    bool m_IsHandingOver = false;
+};
+
+} // namespace Corvanta
