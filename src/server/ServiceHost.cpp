@@ -54,19 +54,20 @@ ServiceHost::~ServiceHost() = default;
 
 void ServiceHost::Run() {
     m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
-        // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
-        m_Database.AfterCommit([reply, response = m_Router.Answer(request),
-                                isHub = request.Path.starts_with("/api/"),
-                                isBoard = request.Path.starts_with("/leaderboards/")](bool isDurable) {
-            if (isDurable)
-                reply(response);
-            else if (isHub) // The hub's clients read their errors from a 200.
-                reply(HubReplies::Unstored());
-            else if (isBoard)
-                reply(LeaderboardService::Unstored());
-            else
-                reply(
-                    Response::Error(Status::ServiceUnavailable, "The server cannot store anything just now"));
+        m_Router.Answer(request, [this, reply, isHub = request.Path.starts_with("/api/"),
+                                  isBoard = request.Path.starts_with("/leaderboards/")](Response response) {
+            // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
+            m_Database.AfterCommit([reply, response = std::move(response), isHub, isBoard](bool isDurable) {
+                if (isDurable)
+                    reply(response);
+                else if (isHub) // The hub's clients read their errors from a 200.
+                    reply(HubReplies::Unstored());
+                else if (isBoard)
+                    reply(LeaderboardService::Unstored());
+                else
+                    reply(Response::Error(Status::ServiceUnavailable,
+                                          "The server cannot store anything just now"));
+            });
         });
     });
 }

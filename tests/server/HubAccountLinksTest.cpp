@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
+#include "server/http/WorkPool.h"
 #include "server/hub/Outbox.h"
 #include "server/hub/Passwords.h"
 #include "support/LogCapture.h"
@@ -164,14 +165,52 @@ TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage)
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), 13);
 }
 
-TEST(HubPasswordHashing, NoMoreThanFourHashesRunAtOnce) {
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < 8; ++thread)
-        threads.emplace_back(
-            [] { EXPECT_TRUE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), kPassword)); });
-    threads.clear();
-    EXPECT_GE(Server::Passwords::MostAtOnce(), 2); // They did run side by side,
-    EXPECT_LE(Server::Passwords::MostAtOnce(), 4); // but never more than four.
+TEST(HubPasswordHashing, RunsFourAtOnceOffTheCallersThreadAndRefusesPastItsQueue) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::vector<std::function<void()>> posted;
+    Server::WorkPool pool(4, 2, [&](std::function<void()> done) {
+        const std::scoped_lock lock(mutex);
+        posted.push_back(std::move(done));
+        wake.notify_all();
+    });
+    std::atomic<int> running = 0, mostRunning = 0;
+    std::atomic<bool> isReleased = false;
+    std::vector<std::optional<bool>> results(6);
+    const auto submit = [&](int index) {
+        return pool.Submit<bool>(
+            [&] {
+                const int now = ++running;
+                for (int most = mostRunning; now > most && !mostRunning.compare_exchange_weak(most, now);) {
+                }
+                while (!isReleased)
+                    std::this_thread::yield();
+                const bool matches =
+                    Server::Passwords::Matches(Server::Passwords::Hash(kPassword), kPassword);
+                --running;
+                return matches;
+            },
+            [&, index](std::optional<bool> result) { results[index] = result; });
+    };
+    for (int index = 0; index < 4; ++index)
+        EXPECT_TRUE(submit(index));
+    while (running < 4) // Four start at once; two more may wait, and the seventh is refused.
+        std::this_thread::yield();
+    EXPECT_TRUE(submit(4));
+    EXPECT_TRUE(submit(5));
+    EXPECT_FALSE(pool.Submit<bool>([] { return true; }, [](std::optional<bool>) {}));
+    EXPECT_EQ(pool.Pending(), 6);
+
+    isReleased = true;
+    {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return posted.size() == 6; });
+    }
+    for (const auto& done : posted) // The results come back where the caller wants them.
+        done();
+    EXPECT_EQ(mostRunning, 4);
+    for (const auto& result : results)
+        EXPECT_EQ(result, true);
     EXPECT_FALSE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), "correct horse 43"));
 }
 

@@ -13,6 +13,8 @@ using Lumora::Cloud::Shared::HubResult;
 
 constexpr const char* kRoot = "/api/";
 constexpr size_t kMaxSaveSize = 64 * 1024;
+/// Each hash takes 64 MB for a few tens of milliseconds; those that wait past the queue are refused.
+constexpr int kHashingThreads = 4, kHashingQueue = 32;
 constexpr std::string_view kSignInSubject = "Your Corvanta sign-in code";
 
 [[noreturn]] void Refuse(HubErrorType code, std::string message) {
@@ -88,7 +90,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_Links(database),
       m_Deletion(database, m_Accounts),
       m_Children(database),
-      m_PublicUrl(std::move(publicUrl)) {
+      m_PublicUrl(std::move(publicUrl)),
+      m_Hashing(kHashingThreads, kHashingQueue, database.Deferral()) {
     AddLoginFunctions();
     AddRemoteCodeFunctions();
     AddAccountFunctions();
@@ -108,29 +111,57 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
     });
 }
 
+Response HubService::Guarded(const std::string& path, const std::function<Response()>& function) {
+    try {
+        return function();
+    } catch (const HubFailure& failure) {
+        return HubReplies::Failed(failure.Code, failure.what());
+    } catch (const Json::Exception&) {
+        return HubReplies::Failed(HubErrorType::InvalidArguments, "Invalid Arguments");
+    } catch (const Refusal& refusal) {
+        return refusal.Answer;
+    } catch (const DatabaseException& error) {
+        QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        return HubReplies::Unstored();
+    } catch (const std::exception& error) {
+        // Only the path is logged: bodies hold tokens, codes and addresses.
+        QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        return HubReplies::Failed(HubErrorType::ServerError, "The server could not do this");
+    }
+}
+
+void HubService::RefuseBusy() {
+    Refuse(HubErrorType::ServerError, "The server is busy: try again in a moment");
+}
+
 void HubService::Add(const std::string& name, Function function) {
-    m_Router.Add("POST", kRoot + name, [function = std::move(function)](const Request& request) {
-        // A body that is no JSON object is the one kind of request that the router refuses with a 400.
-        const Json::Value body = Json::Parse(request.Body);
-        if (!body.is_object())
-            throw Refusal(Status::BadRequest, "The body must be a JSON object");
-        try {
-            return function({request, body.get_object()});
-        } catch (const HubFailure& failure) {
-            return HubReplies::Failed(failure.Code, failure.what());
-        } catch (const Json::Exception&) {
-            return HubReplies::Failed(HubErrorType::InvalidArguments, "Invalid Arguments");
-        } catch (const Refusal&) {
-            throw;
-        } catch (const DatabaseException& error) {
-            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
-            return HubReplies::Unstored();
-        } catch (const std::exception& error) {
-            // Only the path is logged: bodies hold tokens, codes and addresses.
-            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
-            return HubReplies::Failed(HubErrorType::ServerError, "The server could not do this");
-        }
+    AddLater(name, [function = std::move(function)](const Call& call, const Later& later) {
+        later.Reply(function(call));
     });
+}
+
+void HubService::AddLater(const std::string& name, LaterFunction function) {
+    m_Router.AddLater("POST", kRoot + name,
+                      [function = std::move(function)](const Request& request, const Router::Reply& reply) {
+                          // A body that is no JSON object is the one kind of request that the router refuses
+                          // with a 400.
+                          const Json::Value body = Json::Parse(request.Body);
+                          if (!body.is_object())
+                              throw Refusal(Status::BadRequest, "The body must be a JSON object");
+                          // The reply may come from `function` at once, or later; an error is the reply
+                          // only if none came.
+                          const auto isAnswered = std::make_shared<bool>(false);
+                          const Later later{request.Path, [isAnswered, reply](Response response) {
+                                                *isAnswered = true;
+                                                reply(std::move(response));
+                                            }};
+                          const Response failure = Guarded(request.Path, [&] {
+                              function({request, body.get_object()}, later);
+                              return Response{};
+                          });
+                          if (!*isAnswered && !failure.Body.empty())
+                              reply(failure);
+                      });
 }
 
 void HubService::AddProtected(const std::string& name, ProtectedFunction function) {

@@ -4,6 +4,7 @@
 #include "server/age/ChildRecords.h"
 #include "server/http/FailureLimit.h"
 #include "server/http/Router.h"
+#include "server/http/WorkPool.h"
 #include "server/hub/AccountDeletion.h"
 #include "server/hub/AccountLinks.h"
 #include "server/hub/CloudSaves.h"
@@ -41,8 +42,38 @@ private:
     using Function = std::function<Response(const Call&)>;
     using ProtectedFunction = std::function<Response(const Call&, PlayerProfile& caller)>;
 
+    /// Where a function that answers later sends its reply.
+    struct Later {
+        std::string Path;
+        Router::Reply Reply;
+    };
+    using LaterFunction = std::function<void(const Call&, const Later&)>;
+
     void Add(const std::string& name, Function function);
     void AddProtected(const std::string& name, ProtectedFunction function);
+    /// A function that hashes: it answers through `Later`, once `OnHashingPool` is done.
+    void AddLater(const std::string& name, LaterFunction function);
+    /// What a function's errors make of it, on the wire.
+    static Response Guarded(const std::string& path, const std::function<Response()>& function);
+    /// The answer when the hashing pool's queue is full.
+    [[noreturn]] static void RefuseBusy();
+
+    /// Runs `work` on the hashing pool, and answers with what `then` makes of its result, on the serving
+    /// thread. A full pool is refused at once, with a word to try again.
+    template <typename Result>
+    void OnHashingPool(const Later& later, std::function<Result()> work,
+                       std::function<Response(Result)> then) {
+        const bool isQueued = m_Hashing.Submit<Result>(
+            std::move(work), [later, then = std::move(then)](std::optional<Result> result) {
+                later.Reply(Guarded(later.Path, [&] {
+                    if (!result)
+                        throw std::runtime_error("A password could not be hashed");
+                    return then(std::move(*result));
+                }));
+            });
+        if (!isQueued)
+            RefuseBusy();
+    }
 
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
@@ -95,6 +126,12 @@ private:
     ChildRecords m_Children;
     std::string m_PublicUrl;
     std::vector<std::function<void(const std::string&)>> m_OnAccountDeleted;
+
+    /// Argon2id costs time and memory on purpose, so it runs on threads of its own.
+    WorkPool m_Hashing;
+    // Wrong passwords, by account and by network: a few slips cost nothing, guessing ever more.
+    GrowingWait m_WrongPasswordsByAccount{5, TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(15)};
+    GrowingWait m_WrongPasswordsByNetwork{20, TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(15)};
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.

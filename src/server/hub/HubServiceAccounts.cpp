@@ -21,6 +21,17 @@ constexpr size_t kLinkCodeLength = 64;
     throw HubFailure(code, std::move(message));
 }
 
+/// A caller who has guessed too often is told how long to wait, and no password is checked meanwhile.
+void RefuseWhileWaiting(TimeSpan wait) {
+    if (wait <= TimeSpan{})
+        return;
+    const int seconds = int(std::ceil(wait.TotalSeconds()));
+    Refuse(HubErrorType::ServerError,
+           seconds < 120
+               ? fmt::format("Too many wrong passwords: try again in {0} seconds", seconds)
+               : fmt::format("Too many wrong passwords: try again in {0} minutes", (seconds + 59) / 60));
+}
+
 std::string Member(const Json::Object& body, std::string_view name) {
     const Json::Value* member = body.if_contains(name);
     const auto* text = member ? member->if_string() : nullptr;
@@ -180,7 +191,7 @@ PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
 void HubService::AddPasswordFunctions() {
     // A known address signs in with its password; an unknown one makes an account that waits for its
     // address to be confirmed.
-    Add("PlayerContinuesWithProvider", [this](const Call& call) {
+    AddLater("PlayerContinuesWithProvider", [this](const Call& call, const Later& later) {
         const Json::Value* wrapper = call.Body.if_contains("PlayerContinuesWithProviderArgs");
         if (!wrapper || !wrapper->is_object())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
@@ -188,23 +199,44 @@ void HubService::AddPasswordFunctions() {
         if (!args.ContinueWithEmailArgs)
             Refuse(HubErrorType::LoginProviderNotAvailable, "Only e-mail sign-in is offered by this server");
         const std::string address = HubAccounts::NormalisedAddress(args.ContinueWithEmailArgs->Email);
-        const std::string& password = args.ContinueWithEmailArgs->Password;
+        const std::string password = args.ContinueWithEmailArgs->Password;
         if (address.empty() || password.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
 
         if (const auto profile = m_Accounts.FindByAddress(address)) {
-            if (!m_Passwords.Check(profile->VellowayId, password))
-                Refuse(HubErrorType::InvalidPassword, "The password is wrong");
-            return SignIn(*profile);
+            const std::string account = profile->VellowayId, network = call.Http.Network;
+            RefuseWhileWaiting(std::max(m_WrongPasswordsByAccount.WaitFor(account),
+                                        m_WrongPasswordsByNetwork.WaitFor(network)));
+            const std::string hash = m_Passwords.HashOf(account).value_or("");
+            return OnHashingPool<bool>(
+                later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
+                [this, account, network](bool isRight) {
+                    const auto signingIn = m_Accounts.Find(account);
+                    if (!isRight || !signingIn) {
+                        m_WrongPasswordsByAccount.Fail(account);
+                        m_WrongPasswordsByNetwork.Fail(network);
+                        Refuse(HubErrorType::InvalidPassword, "The password is wrong");
+                    }
+                    m_WrongPasswordsByAccount.Forget(account);
+                    return SignIn(*signingIn);
+                });
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
-        PlayerProfile profile = m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn);
-        profile.IsEmailVerified = false;
-        m_Accounts.Save(profile);
-        m_Passwords.Set(profile.VellowayId, password);
-        MailLink(call.Http, profile, address, kVerify);
-        return SignIn(profile);
+        OnHashingPool<std::string>(
+            later, [password] { return Passwords::Hash(password); },
+            [this, args, address, request = call.Http](const std::string& hash) {
+                // Another sign-up may have taken the address while this one hashed.
+                if (m_Accounts.FindByAddress(address))
+                    Refuse(HubErrorType::ServerError, "The account is being made: try again in a moment");
+                PlayerProfile profile =
+                    m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn);
+                profile.IsEmailVerified = false;
+                m_Accounts.Save(profile);
+                m_Passwords.Store(profile.VellowayId, hash);
+                MailLink(request, profile, address, kVerify);
+                return SignIn(profile);
+            });
     });
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
