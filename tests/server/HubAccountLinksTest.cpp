@@ -160,9 +160,63 @@ TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage)
     EXPECT_EQ(Client.Send("GET", link).Status, 200);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
     EXPECT_EQ(Submit(link, "", "http://evil.example").Status, 403);
-    EXPECT_EQ(Submit(link, "").Status, 200);
+    EXPECT_EQ(Submit(link, "password=correct+horse+43").Status, 400); // Not the account's: nothing changes.
+    EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
+    // Whoever chose the password keeps it, and their sign-ins, by typing it.
+    EXPECT_EQ(Submit(link, "password=correct+horse+42").Status, 200);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), true);
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), 13);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), -1);
+}
+
+TEST_F(HubAccountLinks, ConfirmingAnAddressWithoutItsPasswordEndsTheSquattersPasswordAndSignIns) {
+    const Object squatted = WithPassword("ada@example.org", kPassword);
+    const std::string squatter(squatted.at("Token").as_string());
+    EXPECT_EQ(Submit(LastLink("ada@example.org"), "password=").Status, 200);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, squatter)), 2);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5);
+    const auto owner = SignInByMail(Server, "ada@example.org", "Ada");
+    EXPECT_EQ(owner.Id, squatted.at("VellowayId").as_string());
+    EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
+}
+
+TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
+    WithPassword("ada@example.org", kPassword);
+    for (int slip = 0; slip < 5; ++slip) // A person's slips cost nothing,
+        EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+    // but past them even the right password waits, and is told for how long.
+    const Object waiting = WithPassword("ada@example.org", kPassword);
+    EXPECT_EQ(ErrorOf(waiting), 15);
+    EXPECT_EQ(waiting.at("ErrorMessage"), "Too many wrong passwords: try again in 1 second");
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+    EXPECT_THAT(std::string(WithPassword("ada@example.org", kPassword).at("ErrorMessage").as_string()),
+                HasSubstr("try again in 2 seconds"));
+    Clock::Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), -1); // The right one starts afresh.
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+
+    // One network guessing across many accounts meets its own wait, which other networks do not share.
+    int refusedAfter = 0;
+    for (int account = 0; account < 40 && refusedAfter == 0; ++account) {
+        const std::string address = fmt::format("guess{0}@example.org", account);
+        WithPassword(address, kPassword);
+        if (ErrorOf(WithPassword(address, "wrong horse")) == 15)
+            refusedAfter = account;
+    }
+    EXPECT_GT(refusedAfter, 5);
+    EXPECT_LT(refusedAfter, 25);
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(ErrorOf(WithPassword("guess0@example.org", kPassword)), -1);
+}
+
+TEST_F(HubAccountLinks, SigningOutEndsTheTokenOnTheServer) {
+    const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
+    const std::string other = SignInByMail(Server, "ada@example.org", "Ada").Token;
+    EXPECT_EQ(ErrorOf(Call("PlayerLogsOut", {}, ada.Token)), -1);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), 2);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, other)), -1); // Only the device that signed out.
 }
 
 TEST(HubPasswordHashing, RunsFourAtOnceOffTheCallersThreadAndRefusesPastItsQueue) {

@@ -235,6 +235,12 @@ void HubService::AddLoginFunctions() {
     AddProtected("LoginWithToken", [this](const Call& call, PlayerProfile& caller) {
         return SignIn(caller, TextMember(call.Body, "Token"));
     });
+
+    // Signing out on a device ends its token here too, so that a copy of it signs nobody in.
+    AddProtected("PlayerLogsOut", [this](const Call& call, PlayerProfile&) {
+        m_Tokens.End(TextMember(call.Body, "Token"));
+        return Ok();
+    });
 }
 
 void HubService::AddRemoteCodeFunctions() {

@@ -26,10 +26,11 @@ void RefuseWhileWaiting(TimeSpan wait) {
     if (wait <= TimeSpan{})
         return;
     const int seconds = int(std::ceil(wait.TotalSeconds()));
+    if (seconds < 120)
+        Refuse(HubErrorType::ServerError, fmt::format("Too many wrong passwords: try again in {0} second{1}",
+                                                      seconds, seconds == 1 ? "" : "s"));
     Refuse(HubErrorType::ServerError,
-           seconds < 120
-               ? fmt::format("Too many wrong passwords: try again in {0} seconds", seconds)
-               : fmt::format("Too many wrong passwords: try again in {0} minutes", (seconds + 59) / 60));
+           fmt::format("Too many wrong passwords: try again in {0} minutes", (seconds + 59) / 60));
 }
 
 std::string Member(const Json::Object& body, std::string_view name) {
@@ -292,26 +293,54 @@ void HubService::AddAccountPages() {
             "<p>Sign in to Corvanta with it. Every device that was signed in has been signed out.</p>");
     });
 
-    m_Router.Add("GET", "/account/verify", [this](const Request& request) {
+    // Whoever opens the link holds the address, but not necessarily the password: somebody else may have
+    // set it. The password typed here keeps it and the account's sign-ins; without it both end, as a
+    // code sign-in ends them, and the owner signs in by code.
+    const auto verifyForm = [](const std::string& code, const std::string& error = "") {
+        return Page("Confirm your address",
+                    fmt::format("{0}<form method=\"post\" action=\"/account/verify\">"
+                                "<input type=\"hidden\" name=\"c\" value=\"{1}\">"
+                                "<p>If you chose a password for Corvanta, type it to keep it. Without it, "
+                                "the account's password and every device signed in to it are signed out, "
+                                "and you sign in with a code that Corvanta mails to you.</p>"
+                                "<p><label>Password <input type=\"password\" name=\"password\" "
+                                "maxlength=\"128\" autocomplete=\"current-password\"></label></p>"
+                                "<p><button type=\"submit\">This address is mine</button></p></form>",
+                                error.empty() ? "" : "<p><strong>" + error + "</strong></p>", code),
+                    error.empty() ? Status::Ok : Status::BadRequest);
+    };
+
+    m_Router.Add("GET", "/account/verify", [this, verifyForm](const Request& request) {
         const std::string code = request.QueryValue("c");
         if (!IsLinkCode(code) || !m_Links.AccountOf(kVerify, code))
             return RunOut();
-        return Page("Confirm your address",
-                    fmt::format("<form method=\"post\" action=\"/account/verify\">"
-                                "<input type=\"hidden\" name=\"c\" value=\"{0}\">"
-                                "<p><button type=\"submit\">This address is mine</button></p></form>",
-                                code));
+        return verifyForm(code);
     });
 
-    m_Router.Add("POST", "/account/verify", [this, refuseCrossSite](const Request& request) {
+    m_Router.Add("POST", "/account/verify", [this, refuseCrossSite, verifyForm](const Request& request) {
         refuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
-        const auto account = IsLinkCode(fields["c"]) ? m_Links.Redeem(kVerify, fields["c"]) : std::nullopt;
-        auto profile = account ? m_Accounts.Find(*account) : std::nullopt;
-        if (!profile)
+        const std::string& code = fields["c"];
+        const auto owner = IsLinkCode(code) ? m_Links.AccountOf(kVerify, code) : std::nullopt;
+        if (!owner || !m_Accounts.Find(*owner))
             return RunOut();
-        profile->IsEmailVerified = true;
-        m_Accounts.Save(*profile);
+        const std::string& password = fields["password"];
+        if (!password.empty()) {
+            if (m_WrongPasswordsByAccount.WaitFor(*owner) > TimeSpan{})
+                return verifyForm(code, "Too many wrong passwords: try again later.");
+            if (!m_Passwords.Check(*owner, password)) {
+                m_WrongPasswordsByAccount.Fail(*owner);
+                return verifyForm(code, "This is not the account's password.");
+            }
+        }
+        m_Links.Redeem(kVerify, code);
+        PlayerProfile profile = *m_Accounts.Find(*owner);
+        if (password.empty()) {
+            m_Passwords.Remove(*owner);
+            m_Tokens.EndAllBut(*owner);
+        }
+        profile.IsEmailVerified = true;
+        m_Accounts.Save(profile);
         return Page("Your address is confirmed", "<p>You may close this page and go back to Corvanta.</p>");
     });
 }

@@ -65,4 +65,8 @@ void HubTokens::EndAllBut(const std::string& accountId, std::string_view kept) {
     m_Database.Write("DELETE FROM hub_tokens WHERE account_id = ? AND hash != ?", {accountId, HashOf(kept)});
 }
 
+void HubTokens::End(std::string_view token) {
+    m_Database.Write("DELETE FROM hub_tokens WHERE hash = ?", {HashOf(token)});
+}
+
 } // namespace Corvanta::Server
