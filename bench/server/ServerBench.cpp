@@ -1,7 +1,7 @@
 // The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
 // tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
 // once; the rows near a player on a long board; the game browser over 10,000 public lobbies; the cost of idle
-// sockets, and the memory that sockets which never read can take.
+// sockets, and the memory that sockets which never read can take; requests for codes among 100,000 stored.
 
 #include "core/Random.h"
 #include "core/data/Lists.h"
@@ -391,6 +391,54 @@ void MeasureBrowser(const ServerProcess& server, const Files::Path& data) {
     }
 }
 
+/// Code requests and mails already stored within the hour, and the requests for codes timed among them.
+constexpr int kStoredRequests = 100'000, kCodeRequests = 2000;
+
+/// 100,000 requests for codes and as many mails, written straight into the server's file while it waits, and
+/// then one request for a code after another, each to an address of its own from a network of its own.
+void MeasureCodeRequests(const ServerProcess& server, const Files::Path& data) {
+    WireClient client(server.Url());
+    const auto request = [&](const std::string& address, int network) {
+        client.Headers["X-Forwarded-For"] =
+            fmt::format("10.{0}.{1}.{2}", network >> 16, (network >> 8) & 255, network & 255);
+        const Json::Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
+        return client.Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                           Json::Serialize(Json::Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
+    };
+    request("first@bench.test", 0); // The tables are there.
+    {
+        std::vector<std::function<void()>> deferred;
+        Server::Database database(data / "server.sqlite",
+                                  [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
+        const DateTime now = Clock::UtcNow();
+        for (int row = 0; row < kStoredRequests; ++row) {
+            const std::string address = fmt::format("stored{0}@bench.test", row);
+            const int64_t at = (now - TimeSpan::FromMinutes(50.0 * row / kStoredRequests)).Ticks;
+            database.Write("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
+                           {address, at, fmt::format("10.200.{0}.{1}", row >> 8 & 255, row & 255)});
+            database.Write(
+                "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt) VALUES (?, "
+                "?, 'Your Corvanta sign-in code', 'Your code is stored.', ?)",
+                {at, address, at});
+        }
+        database.Flush();
+        for (const auto& run : deferred)
+            run();
+    }
+    std::vector<double> times;
+    const auto began = Timer::now();
+    for (int number = 1; number <= kCodeRequests; ++number) {
+        const auto sent = Timer::now();
+        const auto reply = request(fmt::format("asker{0}@bench.test", number), number);
+        times.push_back(MillisecondsSince(sent));
+        if (reply.Body.find("\"EmailSent\":true") == std::string::npos)
+            throw std::runtime_error("A code was refused: " + reply.Body);
+    }
+    PrintTimes(fmt::format("requests for codes among {0} stored requests and mails, one at a time,",
+                           kStoredRequests),
+               std::move(times), MillisecondsSince(began) / 1000);
+}
+
 void MeasureIdleSockets(const ServerProcess& server, const Files::Path&) {
     // An account holds a few sockets at most, so they come from a table of players.
     const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
@@ -458,6 +506,7 @@ int main(int argc, char** argv) {
         {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
         {"pacedlogins", MeasurePacedLogins}, {"idle", MeasureIdleSockets},  {"deaf", MeasureDeafSockets},
         {"results", MeasureSubmissions},     {"near", MeasureNearPlayer},   {"browser", MeasureBrowser},
+        {"codes", MeasureCodeRequests},
     };
     for (const auto& [name, measure] : measures)
         if (only.empty() || only == name) {

@@ -53,7 +53,16 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
 ServiceHost::~ServiceHost() = default;
 
 void ServiceHost::Run() {
+    // An idle server sweeps too, so that nothing that has run out outlives its time by much.
+    std::jthread sweeper([this](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, stop, std::chrono::seconds(60), [&] { return stop.stop_requested(); }))
+            m_Listener.Defer([this] { m_Database.SweepIfDue(); });
+    });
     m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
+        m_Database.SweepIfDue();
         m_Router.Answer(request, [this, reply, isHub = request.Path.starts_with("/api/"),
                                   isBoard = request.Path.starts_with("/leaderboards/")](Response response) {
             // Even a reply that only reads waits: it may have seen a change that is yet to be committed.

@@ -8,6 +8,7 @@
 #include "support/server/Wire.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace Corvanta {
@@ -130,6 +131,22 @@ TEST_F(HubService, ACodeIsVoidAfterFiveWrongTriesTenMinutesOrANewerCode) {
     EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", LastCode("ada@example.org"))), -1);
 }
 
+TEST_F(HubService, AStrangersRequestsAndGuessesDoNotUseUpTheOwnersCodes) {
+    RequestCode("ada@example.org");
+    const std::string owners = LastCode("ada@example.org");
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    for (int request = 0; request < 5; ++request)
+        EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), false);
+    const std::string wrong = owners == "AAAAAA" ? "BBBBBB" : "AAAAAA";
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", wrong)), 3);
+
+    Client.Headers.erase("X-Forwarded-For");
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", owners)), -1); // Still good, and the owner may ask again.
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+}
+
 TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     for (int request = 0; request < 5; ++request)
         EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
@@ -148,6 +165,50 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     Clock::Advance(TimeSpan::FromDays(7));
     RequestCode("cat@example.org");
     EXPECT_EQ(Mails().size(), 2u);
+}
+
+/// The query plan of a statement on the server's file, as SQLite tells it.
+std::string PlanOf(const Files::Path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &statement, nullptr),
+              SQLITE_OK)
+        << sql;
+    std::string plan;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        plan += reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)) + std::string("; ");
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return plan;
+}
+
+TEST_F(HubService, WhatRunsOutIsFoundByTimeAndSweptOnATimerNotByEveryRequest) {
+    SignIn("ada@example.org");
+    const Files::Path file = Server.Folder.Path / "server.sqlite";
+    for (const auto& [table, column] :
+         std::vector<std::pair<std::string, std::string>>{{"hub_email_code_requests", "at"},
+                                                          {"hub_email_codes", "expires"},
+                                                          {"hub_outbox", "written"},
+                                                          {"hub_remote_codes", "expires"},
+                                                          {"hub_tokens", "last_used"},
+                                                          {"lobbies", "expires"}})
+        EXPECT_THAT(PlanOf(file, fmt::format("DELETE FROM {0} WHERE {1} < 0", table, column)),
+                    HasSubstr("USING")) // No full scan.
+            << table;
+    // A deleted account's rows are found by its id.
+    EXPECT_THAT(PlanOf(file, "DELETE FROM hub_tokens WHERE account_id = 'x'"), HasSubstr("USING"));
+
+    // Codes that ran out stay until the next round, which comes a minute after the last.
+    RequestCode("bob@example.org");
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    const auto codes = [&] {
+        Server::Database database(file, {});
+        return database.Read("SELECT count(*) FROM hub_email_codes").front();
+    };
+    EXPECT_EQ(codes(), "1");
+    Call("AppChecksEmailState", {{"Email", "cat@example.org"}});
+    EXPECT_EQ(codes(), "0");
 }
 
 TEST_F(HubService, TheCallerIsTheTokensOwnerAndATokenLastsNinetyDaysAfterItsLastUse) {

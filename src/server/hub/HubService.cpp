@@ -92,6 +92,11 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_Children(database),
       m_PublicUrl(std::move(publicUrl)),
       m_Hashing(kHashingThreads, kHashingQueue, database.Deferral()) {
+    database.AddSweep([this] {
+        m_EmailCodes.Sweep();
+        m_RemoteCodes.Sweep();
+        m_Outbox.Sweep();
+    });
     AddLoginFunctions();
     AddRemoteCodeFunctions();
     AddAccountFunctions();
@@ -209,7 +214,7 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
-        const auto code = m_EmailCodes.Issue(address);
+        const auto code = m_EmailCodes.Issue(address, call.Http.Network);
         if (code)
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code));
         return HubReplies::Ok(code ? UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Success()
@@ -223,7 +228,8 @@ void HubService::AddLoginFunctions() {
         if (address.empty())
             InvalidArguments();
         const std::string& network = call.Http.Network;
-        if (!m_WrongEmailCodes.Allows(network) || !m_EmailCodes.Redeem(address, args.RemoteLoginCode)) {
+        if (!m_WrongEmailCodes.Allows(network) ||
+            !m_EmailCodes.Redeem(address, network, args.RemoteLoginCode)) {
             m_WrongEmailCodes.Fail(network);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }

@@ -38,9 +38,11 @@ Outbox::Outbox(Database& database, bool isReader) : m_Database(database) {
     database.Write(
         "CREATE TABLE IF NOT EXISTS hub_outbox_attachments (batch INTEGER NOT NULL, position INTEGER "
         "NOT NULL, name TEXT NOT NULL, content TEXT NOT NULL, PRIMARY KEY (batch, position))");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_time ON hub_outbox (written)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_batch ON hub_outbox (attachments)");
 }
 
-void Outbox::ForgetOldMail() {
+void Outbox::Sweep() {
     m_Database.Write("DELETE FROM hub_outbox WHERE written < ?", {(Clock::UtcNow() - kKept).Ticks});
     m_Database.Write(
         "DELETE FROM hub_outbox_attachments WHERE batch NOT IN (SELECT attachments FROM hub_outbox)");
@@ -52,7 +54,6 @@ void Outbox::Add(const std::string& to, const std::string& subject, const std::s
 
 void Outbox::Add(const std::vector<std::string>& to, const std::string& subject, const std::string& text,
                  const std::string& replyTo, const std::vector<Attachment>& attachments) {
-    ForgetOldMail();
     const DateTime now = Clock::UtcNow();
     int64_t batch = 0;
     for (const std::string& recipient : to) {

@@ -37,9 +37,11 @@ public:
     /// It is tried again later, for a day after it was written.
     void MarkFailed(int64_t number);
 
+    /// Deletes the mails older than 7 days, and the files that no mail holds any more.
+    void Sweep();
+
 private:
     std::vector<Mail> Select(const char* sql, Database::Parameters parameters);
-    void ForgetOldMail();
 
     Database& m_Database;
 };

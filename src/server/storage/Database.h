@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/Files.h"
+#include "core/time/DateTime.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -61,6 +63,13 @@ public:
     /// Commits, syncs on this thread and runs every waiting action: for start-up.
     void Flush();
 
+    /// What has run out (codes, mails, tokens) is deleted by time in rounds, rather than by every request
+    /// that adds to it: `SweepIfDue` runs every sweep once a minute has passed on the clock since the last
+    /// round. A sweep's failure dooms only its group, and is tried again next round.
+    void AddSweep(std::function<void()> sweep);
+    void SweepIfDue();
+    static constexpr TimeSpan kSweepEvery = TimeSpan::FromMinutes(1);
+
 private:
     using Action = std::function<void(bool)>;
 
@@ -86,6 +95,8 @@ private:
     std::vector<Action> m_Waiting;
     std::deque<Batch> m_Unsynced;
     int64_t m_LastBatch = 0;
+    std::vector<std::function<void()>> m_Sweeps;
+    std::optional<TimeSpan> m_LastSweep;
     bool m_IsGroupOpen = false, m_IsGroupDoomed = false;
 
     // Shared with the syncing thread.
