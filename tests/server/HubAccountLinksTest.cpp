@@ -87,7 +87,8 @@ TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSi
     const LogCapture log;
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5); // None is set yet.
-    EXPECT_EQ(ErrorOf(ForgotPassword("nobody@example.org")), 3);
+    EXPECT_EQ(ErrorOf(ForgotPassword("nobody@example.org")), -1); // As if it were known, but nothing is sent.
+    EXPECT_THAT(Mails("nobody@example.org"), testing::IsEmpty());
     EXPECT_EQ(ErrorOf(ForgotPassword(" ADA@example.org")), -1);
     const std::string link = LastLink("ada@example.org");
 

@@ -99,17 +99,40 @@ TEST_F(HubService, AMailedCodeSignsInOnceAndMakesTheAccount) {
     EXPECT_EQ(profile.at("PublicProfile").at("Avatar"), "DEFAULT_USER");
     EXPECT_THAT(std::string(login.at("Token").as_string()), MatchesRegex("[A-Za-z0-9_-]{43}"));
 
-    const Object known = Call("AppChecksEmailState", {{"Email", "ADA@example.org"}});
-    EXPECT_EQ(known.at("AccountExists"), true);
-    EXPECT_EQ(known.at("EmailAddress"), "ada@example.org");
-    EXPECT_EQ(known.at("DisplayName"), "Ada");
-    EXPECT_EQ(known.at("AvatarId"), "DEFAULT_USER");
-
     EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", code)), 3); // used up
     for (const auto& line : log.Lines) {
         EXPECT_THAT(line, Not(HasSubstr(code)));
         EXPECT_THAT(line, Not(HasSubstr("example.org")));
     }
+}
+
+TEST_F(HubService, AnUnsignedCallerLearnsOnlyWhetherToAskForAPasswordAndAFewAddressesAtATime) {
+    SignIn("ada@example.org");
+    const auto shows = [](const Object& reply, std::string_view member) {
+        return reply.contains(member) && reply.at(member) != "";
+    };
+    const Object byCode = Call("AppChecksEmailState", {{"Email", "ADA@example.org"}});
+    EXPECT_EQ(byCode.at("AccountExists"), false); // It signs in by code, as a new address does.
+    const std::string token(Call("PlayerContinuesWithProvider",
+                                 {{"PlayerContinuesWithProviderArgs",
+                                   Object{{"LoginProviderOption", "Email"},
+                                          {"ContinueWithEmailArgs",
+                                           Object{{"Email", "bob@example.org"}, {"Password", "secret 42"}}},
+                                          {"DisplayName", "Bob"}}}})
+                                .at("Token")
+                                .as_string());
+    EXPECT_FALSE(token.empty());
+    const Object withPassword = Call("AppChecksEmailState", {{"Email", "bob@example.org"}});
+    EXPECT_EQ(withPassword.at("AccountExists"), true);
+    EXPECT_FALSE(shows(withPassword, "DisplayName"));
+    EXPECT_FALSE(shows(withPassword, "AvatarId"));
+
+    int checked = 2;
+    while (checked < 100 && ErrorOf(Call("AppChecksEmailState", {{"Email", "cat@example.org"}})) == -1)
+        ++checked;
+    EXPECT_EQ(checked, 20);
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(ErrorOf(Call("AppChecksEmailState", {{"Email", "cat@example.org"}})), -1);
 }
 
 TEST_F(HubService, ACodeIsVoidAfterFiveWrongTriesTenMinutesOrANewerCode) {
@@ -347,6 +370,21 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
                    {{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", code}}}})
                   .at("RemoteLoginCodeExists"),
               true);
+    // Checking whether codes exist is limited as entering them is.
+    const auto check = [&](const std::string& typed, const std::string& network) {
+        WireClient device(Server.Url());
+        device.Headers["X-Forwarded-For"] = network;
+        return device
+            .Send("POST", "/api/AppChecksRemoteLoginCodeStatus",
+                  Json::Serialize(
+                      Object{{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", typed}}}}))
+            .Parsed()
+            .at("RemoteLoginCodeExists");
+    };
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_EQ(check(fmt::format("GUESS{0}", guess), "203.0.113.9"), false);
+    EXPECT_EQ(check(code, "203.0.113.9"), false); // Past the limit, even a right one.
+    EXPECT_EQ(check(code, "198.51.100.7"), true);
     EXPECT_EQ(enter("ZZZZZZ" == code ? "YYYYYY" : "ZZZZZZ"), false);
     EXPECT_EQ(enter(Strings::ToLower(code)), true);
     EXPECT_EQ(enter(code), false); // given already
@@ -397,9 +435,11 @@ TEST_F(HubService, ACloudSaveKeepsItsOrderAndIsTheCallersOwn) {
 
 TEST_F(HubService, PublicProfilesNameEachKnownIdOnce) {
     const std::string ada = SignIn("ada@example.org");
-    SignIn("bob@example.org", "Bob");
-    const std::string bobId(
-        Call("AppChecksEmailState", {{"Email", "bob@example.org"}}).at("DisplayName").as_string());
+    const std::string bobId(Call("LoginWithToken", {}, SignIn("bob@example.org", "Bob"))
+                                .at("PlayerProfile")
+                                .at("PublicProfile")
+                                .at("DisplayName")
+                                .as_string());
     const std::string id(Call("LoginWithToken", {}, ada).at("VellowayId").as_string());
     const Object reply =
         Call("PlayerRequestsPublicProfiles",

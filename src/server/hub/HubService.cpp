@@ -50,16 +50,13 @@ std::string SignInText(const std::string& code) {
                        code);
 }
 
-UseCases::AppChecksEmailStateResult EmailState(const std::optional<PlayerProfile>& profile,
-                                               const std::string& address) {
+/// What a caller who has not proven the address is told: only whether to ask for a password, never whose
+/// account it is. An account without a password signs in by code, as a new one does.
+UseCases::AppChecksEmailStateResult EmailState(bool hasPassword, const std::string& address) {
     UseCases::AppChecksEmailStateResult result;
-    result.AccountExists = profile.has_value();
-    if (profile) {
-        const PublicProfileSummaryData shown = profile->PublicProfile.value_or(PublicProfileSummaryData{});
-        result.AvatarId = shown.Avatar;
-        result.DisplayName = shown.DisplayName;
+    result.AccountExists = hasPassword;
+    if (hasPassword)
         result.EmailAddress = address;
-    }
     return result;
 }
 
@@ -205,7 +202,11 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(TextMember(call.Body, "Email"));
         if (address.empty())
             InvalidArguments();
-        return HubReplies::Ok(EmailState(m_Accounts.FindByAddress(address), address));
+        if (!m_EmailChecks.Allows(call.Http.Network))
+            Refuse(HubErrorType::ServerError, "Too many addresses were checked: try again in a minute");
+        m_EmailChecks.Fail(call.Http.Network);
+        const auto profile = m_Accounts.FindByAddress(address);
+        return HubReplies::Ok(EmailState(profile && m_Passwords.Has(profile->VellowayId), address));
     });
 
     Add("PlayerRequestsEmailRemoteLoginCode", [this](const Call& call) {
@@ -267,8 +268,14 @@ void HubService::AddRemoteCodeFunctions() {
     Add("AppChecksRemoteLoginCodeStatus", [this](const Call& call) {
         const auto args = Wrapped<UseCases::AppChecksRemoteLoginCodeStatusArgs>(
             call.Body, "AppChecksRemoteLoginCodeStatusArgs");
+        // A code that is not there counts as a wrong one entered, so that checking is no way around
+        // the limit on entering.
+        const std::string& network = call.Http.Network;
         UseCases::AppChecksRemoteLoginCodeStatusResult result;
-        result.RemoteLoginCodeExists = m_RemoteCodes.Exists(args.RemoteLoginCode);
+        result.RemoteLoginCodeExists =
+            m_WrongRemoteCodeChecks.Allows(network) && m_RemoteCodes.Exists(args.RemoteLoginCode);
+        if (!result.RemoteLoginCodeExists)
+            m_WrongRemoteCodeChecks.Fail(network);
         return HubReplies::Ok(result);
     });
 

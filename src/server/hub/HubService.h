@@ -138,6 +138,10 @@ private:
     FailureLimit m_WrongEmailCodes{10, TimeSpan::FromSeconds(30)};
     FailureLimit m_WrongRemoteCodes{10, TimeSpan::FromSeconds(30)};
     FailureLimit m_RemoteCodeRequests{20, TimeSpan::FromSeconds(30)};
+    FailureLimit m_WrongRemoteCodeChecks{10, TimeSpan::FromSeconds(30)};
+    // Whether an address has a password tells a little about its owner, so a network may ask about 20
+    // addresses at once and one more every 10 seconds.
+    FailureLimit m_EmailChecks{20, TimeSpan::FromSeconds(10)};
 };
 
 } // namespace Corvanta::Server

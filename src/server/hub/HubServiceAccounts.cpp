@@ -242,9 +242,12 @@ void HubService::AddPasswordFunctions() {
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
         const std::string address = HubAccounts::NormalisedAddress(Member(call.Body, "Email"));
-        const auto profile = address.empty() ? std::nullopt : m_Accounts.FindByAddress(address);
+        if (address.empty())
+            Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
+        // An unknown address is answered as a known one, so that nobody learns which have accounts.
+        const auto profile = m_Accounts.FindByAddress(address);
         if (!profile)
-            Refuse(HubErrorType::ProfileNotFound, "There is no account with this address");
+            return HubReplies::Ok(HubResult{});
         if (!MailLink(call.Http, *profile, address, kReset))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
