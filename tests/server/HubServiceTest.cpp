@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 #include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -177,17 +178,68 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     EXPECT_EQ(Mails("bob@example.org").size(), 5u);
     Clock::Advance(TimeSpan::FromMinutes(61));
     EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
+    EXPECT_EQ(Mails("bob@example.org").size(), 1u); // The others' codes have run out, and so have they.
 
     EXPECT_EQ(ErrorOf(Call("PlayerRequestsEmailRemoteLoginCode",
                            {{"PlayerRequestsEmailRemoteLoginCodeArgs",
                              Object{{"EmailAddress", "bob@example.org"}, {"RemoteLoginCodeLength", 5}}}})),
               1);
-    EXPECT_EQ(Mails("bob@example.org").size(), 6u);
+    EXPECT_EQ(Mails("bob@example.org").size(), 1u);
+}
 
-    // The outbox keeps a week.
-    Clock::Advance(TimeSpan::FromDays(7));
-    RequestCode("cat@example.org");
-    EXPECT_EQ(Mails().size(), 2u);
+TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
+    RequestCode("ada@example.org");
+    const std::string code = LastCode("ada@example.org");
+    const Files::Path file = Server.Folder.Path / "server.sqlite";
+    {
+        Server::Database database(file, {});
+        const auto texts = database.Read("SELECT text FROM hub_outbox");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_THAT(texts[0], Not(HasSubstr(code)));
+    }
+    // A copy of the database alone holds no code that anybody could read.
+    const TemporaryFolder copy;
+    const std::string copied = (copy.Path / "server.sqlite").string();
+    Server::Database(file, {}).Read("VACUUM INTO ?", {copied});
+    {
+        Server::Database database(copy.Path / "server.sqlite", {});
+        const auto mails = Server::Outbox(database, true).List();
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_THAT(mails[0].Text, Not(HasSubstr(code)));
+    }
+
+    // `mail` shows it once.
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
+    const auto read = [&] {
+        std::string output;
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(
+            popen(fmt::format("{0} mail --data {1} 2>&1", program.string(), Server.Folder.Path.string())
+                      .c_str(),
+                  "r"),
+            pclose);
+        for (char buffer[256]; fgets(buffer, sizeof buffer, pipe.get());)
+            output += buffer;
+        return output;
+    };
+    EXPECT_THAT(read(), HasSubstr(code));
+    EXPECT_THAT(Mails(), IsEmpty());
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", code)), -1); // The code itself still holds.
+
+    // One that nobody reads leaves once its code has run out.
+    RequestCode("bob@example.org");
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    Call("AppChecksEmailState", {{"Email", "cat@example.org"}});
+    EXPECT_THAT(Mails(), IsEmpty());
+}
+
+TEST_F(HubService, OneNetworkQueuesAFewMailsAnHourWhateverTheAddresses) {
+    int sent = 0;
+    while (sent < 400 && RequestCode(fmt::format("to{0}@example.org", sent)).at("EmailSent") == true)
+        ++sent;
+    EXPECT_EQ(sent, 120);
+    EXPECT_EQ(Mails().size(), 120u);
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
 }
 
 /// The query plan of a statement on the server's file, as SQLite tells it.

@@ -9,7 +9,7 @@
 namespace Corvanta::Server {
 namespace {
 
-constexpr TimeSpan kValidFor = TimeSpan::FromMinutes(10), kRequestWindow = TimeSpan::FromHours(1);
+constexpr TimeSpan kRequestWindow = TimeSpan::FromHours(1);
 
 std::string HashOf(const std::string& address, std::string_view code) {
     return Bytes::ToHex(Bytes::Sha256(address + ":" + ShortCodes::Normalise(code)));

@@ -14,6 +14,7 @@ namespace Corvanta::Server {
 class EmailCodes {
 public:
     static constexpr int kLength = 6;
+    static constexpr TimeSpan kValidFor = TimeSpan::FromMinutes(10);
     static constexpr int kWrongTries = 5, kWrongTriesInAll = 50;
     static constexpr int kRequestsPerNetwork = 5, kRequestsInAll = 20;
 

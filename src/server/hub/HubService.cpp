@@ -1,5 +1,6 @@
 #include "server/hub/HubService.h"
 
+#include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/http/QuietLog.h"
 #include "server/hub/HubAssets.h"
@@ -132,6 +133,16 @@ Response HubService::Guarded(const std::string& path, const std::function<Respon
     }
 }
 
+bool HubService::MayMail(const Request& request) const {
+    return m_MailsByNetwork.Allows(request.Network) && m_MailsInAll.Allows("") &&
+           m_Outbox.Held() < kMostMailsHeld;
+}
+
+void HubService::CountMail(const Request& request) {
+    m_MailsByNetwork.Fail(request.Network);
+    m_MailsInAll.Fail("");
+}
+
 void HubService::RefuseBusy() {
     Refuse(HubErrorType::ServerError, "The server is busy: try again in a moment");
 }
@@ -215,9 +226,12 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
-        const auto code = m_EmailCodes.Issue(address, call.Http.Network);
-        if (code)
-            m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code));
+        const auto code = MayMail(call.Http) ? m_EmailCodes.Issue(address, call.Http.Network) : std::nullopt;
+        if (code) {
+            CountMail(call.Http);
+            m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
+                         Clock::UtcNow() + EmailCodes::kValidFor);
+        }
         return HubReplies::Ok(code ? UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Success()
                                    : UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Failure());
     });

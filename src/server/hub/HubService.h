@@ -55,6 +55,9 @@ private:
     void AddLater(const std::string& name, LaterFunction function);
     /// What a function's errors make of it, on the wire.
     static Response Guarded(const std::string& path, const std::function<Response()>& function);
+    /// Whether the hub may mail for this request now, within the bounds on mail; `CountMail` counts one.
+    bool MayMail(const Request& request) const;
+    void CountMail(const Request& request);
     /// The answer when the hashing pool's queue is full.
     [[noreturn]] static void RefuseBusy();
 
@@ -139,6 +142,11 @@ private:
     FailureLimit m_WrongRemoteCodes{10, TimeSpan::FromSeconds(30)};
     FailureLimit m_RemoteCodeRequests{20, TimeSpan::FromSeconds(30)};
     FailureLimit m_WrongRemoteCodeChecks{10, TimeSpan::FromSeconds(30)};
+    // Mail: a network may have 120 sent at once and one more every 30 seconds, everybody together 5,000
+    // and one more every 0.72 seconds; past 20,000 waiting in the outbox, none.
+    static constexpr int64_t kMostMailsHeld = 20'000;
+    FailureLimit m_MailsByNetwork{120, TimeSpan::FromSeconds(30)};
+    FailureLimit m_MailsInAll{5000, TimeSpan::FromSeconds(0.72)};
     // Whether an address has a password tells a little about its owner, so a network may ask about 20
     // addresses at once and one more every 10 seconds.
     FailureLimit m_EmailChecks{20, TimeSpan::FromSeconds(10)};

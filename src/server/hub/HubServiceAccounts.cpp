@@ -1,5 +1,6 @@
 // The hub's passwords, the pages that its mailed links lead to, and deleting an account.
 #include "core/data/Strings.h"
+#include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
@@ -169,13 +170,15 @@ std::string HubService::AddressOf(const PlayerProfile& profile) {
 
 bool HubService::MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                           const std::string& purpose) {
-    const auto code = m_Links.Issue(purpose, profile.VellowayId, address,
-                                    purpose == kReset ? kResetValidFor : kVerifyValidFor);
+    const TimeSpan validFor = purpose == kReset ? kResetValidFor : kVerifyValidFor;
+    const auto code =
+        MayMail(request) ? m_Links.Issue(purpose, profile.VellowayId, address, validFor) : std::nullopt;
     if (!code)
         return false;
+    CountMail(request);
     const std::string base = m_PublicUrl.empty() ? BaseOf(request) : m_PublicUrl;
     const std::string link = fmt::format("{0}/account/{1}?c={2}", base, purpose, *code);
-    m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link));
+    m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
     return true;
 }
 

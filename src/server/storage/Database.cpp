@@ -14,7 +14,10 @@
 namespace Corvanta::Server {
 
 Database::Database(const Files::Path& file, Defer defer)
-    : m_Connection(nullptr, sqlite3_close), m_Defer(std::move(defer)), m_LogFile(file.string() + "-wal") {
+    : m_Connection(nullptr, sqlite3_close),
+      m_Defer(std::move(defer)),
+      m_File(file),
+      m_LogFile(file.string() + "-wal") {
     // SQLite would create the file readable by everyone; its log takes the same rights.
     if (!exists(file))
         Files::WriteAtomically(file, "");

@@ -57,6 +57,9 @@ public:
     /// Ends the open group. Its actions run when the sync after it is done.
     void Commit();
 
+    /// The SQLite file.
+    const Files::Path& File() const { return m_File; }
+
     /// How it runs a function on its thread, for those who share that thread.
     const Defer& Deferral() const { return m_Defer; }
 
@@ -91,7 +94,7 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_Statements;
     Defer m_Defer;
-    Files::Path m_LogFile;
+    Files::Path m_File, m_LogFile;
     std::vector<Action> m_Waiting;
     std::deque<Batch> m_Unsynced;
     int64_t m_LastBatch = 0;
