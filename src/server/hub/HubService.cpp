@@ -366,14 +366,16 @@ void HubService::AddAccountFunctions() {
         return HubReplies::Ok(result);
     });
 
-    AddProtected("PlayerRequestsPublicProfiles", [this](const Call& call, PlayerProfile&) {
+    // A block either way hides the profile, as if there were no account.
+    AddProtected("PlayerRequestsPublicProfiles", [this](const Call& call, PlayerProfile& caller) {
         const auto args = Wrapped<UseCases::PlayerRequestsPublicProfilesArgs>(
             call.Body, "PlayerRequestsPublicProfilesArgs");
         UseCases::PlayerRequestsPublicProfilesResult result;
         std::set<std::string> seen;
         for (const std::string& id : args.VellowayIds)
             if (seen.insert(id).second)
-                if (const auto profile = m_Accounts.Find(id); profile && profile->PublicProfile)
+                if (const auto profile = m_Accounts.Find(id);
+                    profile && profile->PublicProfile && !HubFriends::IsBlockedEitherWay(caller, *profile))
                     result.PublicProfiles.push_back(*profile->PublicProfile);
         return HubReplies::Ok(result);
     });
@@ -454,9 +456,11 @@ void HubService::AddFriendFunctions() {
         return Ok();
     });
 
+    // A block ends what the two share: friendship, requests and groups, whose hold on the blocker ends.
     const auto blocked = [this](PlayerProfile& caller, const std::vector<std::string>& ids) {
         UseCases::PlayerBlocksAndDeletesFriendsResult result;
         result.PlayerProfile = m_Friends.Block(caller, ids);
+        m_Groups.LeaveSharedWith(caller, ids);
         return HubReplies::Ok(result);
     };
     AddProtected("BlockFriend", [blocked](const Call& call, PlayerProfile& caller) {
