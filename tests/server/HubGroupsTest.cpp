@@ -273,15 +273,7 @@ TEST_F(HubGroups, AnAccountIsInAHundredGroupsAtMostAndAnUnconfirmedOneAddsNobody
     EXPECT_EQ(Groups(Ben).size(), 100u);
 
     // An account made by password, whose address nobody has confirmed, may befriend but add nobody.
-    const Object made = Call(
-        "PlayerContinuesWithProvider",
-        {{"PlayerContinuesWithProviderArgs",
-          Object{{"LoginProviderOption", "Email"},
-                 {"ContinueWithEmailArgs", Object{{"Email", "eve@example.org"}, {"Password", "secret 42"}}},
-                 {"DisplayName", "Eve"}}}},
-        Player{});
-    const Player eve{std::string(made.at("VellowayId").as_string()),
-                     std::string(made.at("Token").as_string())};
+    const Player eve = SignUpByPassword(Server, "eve@example.org", "secret 42", "Eve");
     MakeFriends(Dan, eve);
     EXPECT_EQ(ErrorOf(Create(eve, Ids({eve, Dan}))), 1);
     EXPECT_NE(Made(eve, {eve}), "");
