@@ -2,6 +2,9 @@
 
 #include "server/http/QuietLog.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace Corvanta::Server {
 
 WorkPool::WorkPool(int threads, int queued, Post post)
@@ -34,6 +37,8 @@ int WorkPool::Pending() const {
 }
 
 void WorkPool::Serve(std::stop_token stop) {
+    // Below the serving thread, so that a busy pool takes only the time that requests leave over.
+    setpriority(PRIO_PROCESS, int(gettid()), 10);
     for (;;) {
         std::function<std::function<void()>()> work;
         {
