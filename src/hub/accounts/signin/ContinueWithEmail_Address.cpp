@@ -168,7 +168,7 @@ Task<> ContinueWithEmail_Address::CheckEmailState(std::string email) {
             m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_EnterRemoteLoginCode_Login);
             if (auto* login = dynamic_cast<ContinueWithEmail_EnterRemoteLoginCode_Login*>(
                     m_HubViewManager->PeekState()))
-                login->SetUserDetails(email, "", "");
+                login->SetUserDetails(reply.EmailAddress.empty() ? email : reply.EmailAddress, "", "");
         } else {
             m_HubViewManager->PushState(
                 HubViewStateType::ContinueWithEmail_EnterRemoteLoginCode_CreateAccount);
