@@ -1,7 +1,8 @@
 // The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
 // tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
 // once; the rows near a player on a long board; the game browser over 10,000 public lobbies; the cost of idle
-// sockets, and the memory that sockets which never read can take.
+// sockets, and the memory that sockets which never read can take; requests for codes among 100,000 stored;
+// moves and logins while 32 connections send passwords.
 
 #include "core/Random.h"
 #include "core/data/Lists.h"
@@ -61,11 +62,18 @@ std::vector<double> PlayGame(const std::string& url, int number, std::barrier<>&
     return times;
 }
 
+/// A loopback client's address as the server takes it from a proxy's header.
+std::string NetworkOf(int number) {
+    return fmt::format("10.{0}.{1}.{2}", (number >> 16) & 255, (number >> 8) & 255, number & 255);
+}
+
 /// Hub accounts, each signed in with the code that its mail holds.
 std::vector<WirePlayer::HubAccount> SignIn(const ServerProcess& server, const Files::Path& data, int count) {
     WireClient client(server.Url());
     const auto address = [](int number) { return fmt::format("player{0}@bench.test", number); };
     for (int number = 0; number < count; ++number) {
+        // Each player from a network of their own, as the bounds on mail expect of so many.
+        client.Headers["X-Forwarded-For"] = NetworkOf(number);
         const Json::Object args{{"EmailAddress", address(number)}, {"RemoteLoginCodeLength", 6}};
         client.Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
                     Json::Serialize(Json::Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
@@ -208,6 +216,74 @@ void MeasurePacedLogins(const ServerProcess& server, const Files::Path& data) {
         Append(times, thread);
     PrintTimes(fmt::format("logins by token of {0} accounts at once (due at {1}),", kAccounts, g_PacedRate),
                std::move(times), seconds);
+}
+
+/// The connections that send passwords, and the moves and logins timed meanwhile.
+constexpr int kPasswordSenders = 32, kStallGames = 4, kStallLogins = 2000;
+
+/// 32 connections send passwords without pause, each for a new address from a network of its own so that
+/// every one costs a hash, while 4 games of hub accounts play their moves and one connection signs in by
+/// token, one login after the other. The hashes run on a pool of their own, so the moves and logins keep
+/// their own figures; a password that finds the pool's queue full is refused at once.
+void MeasurePasswordFlood(const ServerProcess& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kStallGames * kSeats + 1);
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> hashed = 0, refused = 0;
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < kPasswordSenders; ++sender)
+        senders.emplace_back([&, sender] {
+            WireClient client(server.Url());
+            for (int attempt = 0; isFlooding; ++attempt) {
+                client.Headers["X-Forwarded-For"] = NetworkOf(100'000 + sender * 10'000 + attempt);
+                const Json::Object email{{"Email", fmt::format("flood{0}-{1}@bench.test", sender, attempt)},
+                                         {"Password", "wrong horse 42"}};
+                const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
+                const auto reply =
+                    client.Send("POST", "/api/PlayerContinuesWithProvider",
+                                Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
+                (reply.Body.find("busy") != std::string::npos ? refused : hashed)++;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    std::vector<double> logins;
+    std::jthread login([&] {
+        WireClient client(server.Url());
+        const std::string body = Json::Serialize(Json::Object{{"Token", accounts.back().Token}});
+        for (int call = 0; call < kStallLogins; ++call) {
+            const auto sent = Timer::now();
+            if (client.Send("POST", "/api/LoginWithToken", body).Body.find("\"OK\"") == std::string::npos)
+                throw std::runtime_error("A login was refused");
+            logins.push_back(MillisecondsSince(sent));
+        }
+    });
+    std::vector<std::vector<double>> timesByGame(kStallGames);
+    std::barrier start(kStallGames + 1);
+    const auto began = Timer::now();
+    {
+        std::vector<std::jthread> games;
+        for (int game = 0; game < kStallGames; ++game)
+            games.emplace_back([&, game] {
+                timesByGame[game] =
+                    PlayGame(server.Url(), game, start, [&](const std::string& url, int number, int seat) {
+                        return std::make_unique<WirePlayer>(url, accounts.at(number * kSeats + seat));
+                    });
+            });
+        start.arrive_and_wait();
+    }
+    login.join();
+    const double seconds = MillisecondsSince(began) / 1000;
+    isFlooding = false;
+    senders.clear();
+    std::vector<double> moves;
+    for (const auto& game : timesByGame)
+        Append(moves, game);
+    PrintTimes(fmt::format("moves by hub tokens in {0} games while {1} connections send passwords,",
+                           kStallGames, kPasswordSenders),
+               std::move(moves), seconds);
+    PrintTimes("logins by token meanwhile, one at a time,", std::move(logins), seconds);
+    fmt::print("passwords meanwhile: {0:.0f} hashed a second, {1:.0f} refused at once as busy\n",
+               hashed / seconds, refused / seconds);
 }
 
 /// The leaderboards' games: 2 to 5 accounts each, in turn, and rounds of them finishing together.
@@ -391,6 +467,53 @@ void MeasureBrowser(const ServerProcess& server, const Files::Path& data) {
     }
 }
 
+/// Code requests and mails already stored within the hour, and the requests for codes timed among them.
+constexpr int kStoredRequests = 100'000, kCodeRequests = 2000;
+
+/// 100,000 requests for codes and as many mails, written straight into the server's file while it waits, and
+/// then one request for a code after another, each to an address of its own from a network of its own.
+void MeasureCodeRequests(const ServerProcess& server, const Files::Path& data) {
+    WireClient client(server.Url());
+    const auto request = [&](const std::string& address, int network) {
+        client.Headers["X-Forwarded-For"] = NetworkOf(network);
+        const Json::Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
+        return client.Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                           Json::Serialize(Json::Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
+    };
+    request("first@bench.test", 0); // The tables are there.
+    {
+        std::vector<std::function<void()>> deferred;
+        Server::Database database(data / "server.sqlite",
+                                  [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
+        const DateTime now = Clock::UtcNow();
+        for (int row = 0; row < kStoredRequests; ++row) {
+            const std::string address = fmt::format("stored{0}@bench.test", row);
+            const int64_t at = (now - TimeSpan::FromMinutes(50.0 * row / kStoredRequests)).Ticks;
+            database.Write("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
+                           {address, at, fmt::format("10.200.{0}.{1}", row >> 8 & 255, row & 255)});
+            database.Write(
+                "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt) VALUES (?, "
+                "?, 'Your Corvanta sign-in code', 'Your code is stored.', ?)",
+                {at, address, at});
+        }
+        database.Flush();
+        for (const auto& run : deferred)
+            run();
+    }
+    std::vector<double> times;
+    const auto began = Timer::now();
+    for (int number = 1; number <= kCodeRequests; ++number) {
+        const auto sent = Timer::now();
+        const auto reply = request(fmt::format("asker{0}@bench.test", number), number + 1);
+        times.push_back(MillisecondsSince(sent));
+        if (reply.Body.find("\"EmailSent\":true") == std::string::npos)
+            throw std::runtime_error("A code was refused: " + reply.Body);
+    }
+    PrintTimes(fmt::format("requests for codes among {0} stored requests and mails, one at a time,",
+                           kStoredRequests),
+               std::move(times), MillisecondsSince(began) / 1000);
+}
+
 void MeasureIdleSockets(const ServerProcess& server, const Files::Path&) {
     // An account holds a few sockets at most, so they come from a table of players.
     const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
@@ -455,9 +578,12 @@ int main(int argc, char** argv) {
     if (argc > 2 && only == "pacedlogins")
         g_PacedRate = std::clamp(std::stoi(argv[2]), kPacedThreads, 1'000'000);
     const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
-        {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves}, {"logins", MeasureLogins},
-        {"pacedlogins", MeasurePacedLogins}, {"idle", MeasureIdleSockets},  {"deaf", MeasureDeafSockets},
-        {"results", MeasureSubmissions},     {"near", MeasureNearPlayer},   {"browser", MeasureBrowser},
+        {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves},
+        {"logins", MeasureLogins},           {"pacedlogins", MeasurePacedLogins},
+        {"idle", MeasureIdleSockets},        {"deaf", MeasureDeafSockets},
+        {"results", MeasureSubmissions},     {"near", MeasureNearPlayer},
+        {"browser", MeasureBrowser},         {"codes", MeasureCodeRequests},
+        {"passwords", MeasurePasswordFlood},
     };
     for (const auto& [name, measure] : measures)
         if (only.empty() || only == name) {

@@ -69,7 +69,9 @@ int PrintMail(const Files::Path& dataFolder, const std::string& to, const Files:
     Server::Database database(*file, {});
     if (!attachmentsFolder.empty())
         std::filesystem::create_directories(attachmentsFolder);
-    for (bool isFirst = true; const auto& mail : Server::Outbox(database, true).List(Strings::ToLower(to))) {
+    Server::Outbox outbox(database, true);
+    const auto mails = outbox.List(Strings::ToLower(to));
+    for (bool isFirst = true; const auto& mail : mails) {
         fmt::print("{0}To: {1}\n", isFirst ? "" : "\n", mail.To);
         if (!mail.ReplyTo.empty())
             fmt::print("Reply-To: {0}\n", mail.ReplyTo);
@@ -84,6 +86,9 @@ int PrintMail(const Files::Path& dataFolder, const std::string& to, const Files:
         fmt::print("\n{0}", mail.Text);
         isFirst = false;
     }
+    // A code or a link that has been shown leaves the outbox; while the server writes, this waits its turn.
+    database.Read("PRAGMA busy_timeout = 5000");
+    outbox.ForgetRead(mails);
     return 0;
 }
 

@@ -56,20 +56,30 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
 ServiceHost::~ServiceHost() = default;
 
 void ServiceHost::Run() {
+    // An idle server sweeps too, so that nothing that has run out outlives its time by much.
+    std::jthread sweeper([this](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, stop, std::chrono::seconds(60), [&] { return stop.stop_requested(); }))
+            m_Listener.Defer([this] { m_Database.SweepIfDue(); });
+    });
     m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
-        // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
-        m_Database.AfterCommit([reply, response = m_Router.Answer(request),
-                                isHub = request.Path.starts_with("/api/"),
-                                isBoard = request.Path.starts_with("/leaderboards/")](bool isDurable) {
-            if (isDurable)
-                reply(response);
-            else if (isHub) // The hub's clients read their errors from a 200.
-                reply(HubReplies::Unstored());
-            else if (isBoard)
-                reply(LeaderboardService::Unstored());
-            else
-                reply(
-                    Response::Error(Status::ServiceUnavailable, "The server cannot store anything just now"));
+        m_Database.SweepIfDue();
+        m_Router.Answer(request, [this, reply, isHub = request.Path.starts_with("/api/"),
+                                  isBoard = request.Path.starts_with("/leaderboards/")](Response response) {
+            // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
+            m_Database.AfterCommit([reply, response = std::move(response), isHub, isBoard](bool isDurable) {
+                if (isDurable)
+                    reply(response);
+                else if (isHub) // The hub's clients read their errors from a 200.
+                    reply(HubReplies::Unstored());
+                else if (isBoard)
+                    reply(LeaderboardService::Unstored());
+                else
+                    reply(Response::Error(Status::ServiceUnavailable,
+                                          "The server cannot store anything just now"));
+            });
         });
     });
 }

@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
+#include "server/http/WorkPool.h"
 #include "server/hub/Outbox.h"
 #include "server/hub/Passwords.h"
 #include "support/LogCapture.h"
@@ -86,7 +87,8 @@ TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSi
     const LogCapture log;
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5); // None is set yet.
-    EXPECT_EQ(ErrorOf(ForgotPassword("nobody@example.org")), 3);
+    EXPECT_EQ(ErrorOf(ForgotPassword("nobody@example.org")), -1); // As if it were known, but nothing is sent.
+    EXPECT_THAT(Mails("nobody@example.org"), testing::IsEmpty());
     EXPECT_EQ(ErrorOf(ForgotPassword(" ADA@example.org")), -1);
     const std::string link = LastLink("ada@example.org");
 
@@ -160,19 +162,111 @@ TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage)
     EXPECT_EQ(Client.Send("GET", link).Status, 200);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
     EXPECT_EQ(Submit(link, "", "http://evil.example").Status, 403);
-    EXPECT_EQ(Submit(link, "").Status, 303);
+    EXPECT_EQ(Submit(link, "password=correct+horse+43").Status, 400); // Not the account's: nothing changes.
+    EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
+    // Whoever chose the password keeps it, and their sign-ins, by typing it.
+    EXPECT_EQ(Submit(link, "password=correct+horse+42").Status, 303);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), true);
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), 13);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), -1);
 }
 
-TEST(HubPasswordHashing, NoMoreThanFourHashesRunAtOnce) {
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < 8; ++thread)
-        threads.emplace_back(
-            [] { EXPECT_TRUE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), kPassword)); });
-    threads.clear();
-    EXPECT_GE(Server::Passwords::MostAtOnce(), 2); // They did run side by side,
-    EXPECT_LE(Server::Passwords::MostAtOnce(), 4); // but never more than four.
+TEST_F(HubAccountLinks, ConfirmingAnAddressWithoutItsPasswordEndsTheSquattersPasswordAndSignIns) {
+    const Object squatted = WithPassword("ada@example.org", kPassword);
+    const std::string squatter(squatted.at("Token").as_string());
+    EXPECT_EQ(Submit(LastLink("ada@example.org"), "password=").Status, 303);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, squatter)), 2);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5);
+    const auto owner = SignInByMail(Server, "ada@example.org", "Ada");
+    EXPECT_EQ(owner.Id, squatted.at("VellowayId").as_string());
+    EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
+}
+
+TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
+    WithPassword("ada@example.org", kPassword);
+    for (int slip = 0; slip < 5; ++slip) // A person's slips cost nothing,
+        EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+    // but past them even the right password waits, and is told for how long.
+    const Object waiting = WithPassword("ada@example.org", kPassword);
+    EXPECT_EQ(ErrorOf(waiting), 15);
+    EXPECT_EQ(waiting.at("ErrorMessage"), "Too many wrong passwords: try again in 1 second");
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+    EXPECT_THAT(std::string(WithPassword("ada@example.org", kPassword).at("ErrorMessage").as_string()),
+                HasSubstr("try again in 2 seconds"));
+    Clock::Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), -1); // The right one starts afresh.
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
+
+    // One network guessing across many accounts meets its own wait, which other networks do not share.
+    int refusedAfter = 0;
+    for (int account = 0; account < 40 && refusedAfter == 0; ++account) {
+        const std::string address = fmt::format("guess{0}@example.org", account);
+        WithPassword(address, kPassword);
+        if (ErrorOf(WithPassword(address, "wrong horse")) == 15)
+            refusedAfter = account;
+    }
+    EXPECT_GT(refusedAfter, 5);
+    EXPECT_LT(refusedAfter, 25);
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(ErrorOf(WithPassword("guess0@example.org", kPassword)), -1);
+}
+
+TEST_F(HubAccountLinks, SigningOutEndsTheTokenOnTheServer) {
+    const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
+    const std::string other = SignInByMail(Server, "ada@example.org", "Ada").Token;
+    EXPECT_EQ(ErrorOf(Call("PlayerLogsOut", {}, ada.Token)), -1);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), 2);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, other)), -1); // Only the device that signed out.
+}
+
+TEST(HubPasswordHashing, RunsFourAtOnceOffTheCallersThreadAndRefusesPastItsQueue) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::vector<std::function<void()>> posted;
+    Server::WorkPool pool(4, 2, [&](std::function<void()> done) {
+        const std::scoped_lock lock(mutex);
+        posted.push_back(std::move(done));
+        wake.notify_all();
+    });
+    std::atomic<int> running = 0, mostRunning = 0;
+    std::atomic<bool> isReleased = false;
+    std::vector<std::optional<bool>> results(6);
+    const auto submit = [&](int index) {
+        return pool.Submit<bool>(
+            [&] {
+                const int now = ++running;
+                for (int most = mostRunning; now > most && !mostRunning.compare_exchange_weak(most, now);) {
+                }
+                while (!isReleased)
+                    std::this_thread::yield();
+                const bool matches =
+                    Server::Passwords::Matches(Server::Passwords::Hash(kPassword), kPassword);
+                --running;
+                return matches;
+            },
+            [&, index](std::optional<bool> result) { results[index] = result; });
+    };
+    for (int index = 0; index < 4; ++index)
+        EXPECT_TRUE(submit(index));
+    while (running < 4) // Four start at once; two more may wait, and the seventh is refused.
+        std::this_thread::yield();
+    EXPECT_TRUE(submit(4));
+    EXPECT_TRUE(submit(5));
+    EXPECT_FALSE(pool.Submit<bool>([] { return true; }, [](std::optional<bool>) {}));
+    EXPECT_EQ(pool.Pending(), 6);
+
+    isReleased = true;
+    {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return posted.size() == 6; });
+    }
+    for (const auto& done : posted) // The results come back where the caller wants them.
+        done();
+    EXPECT_EQ(mostRunning, 4);
+    for (const auto& result : results)
+        EXPECT_EQ(result, true);
     EXPECT_FALSE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), "correct horse 43"));
 }
 

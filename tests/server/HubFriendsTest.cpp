@@ -297,6 +297,21 @@ TEST_F(HubFriends, AnAccountHasAHundredPendingRequestsAndAMinorNoneWithoutAParen
     EXPECT_EQ(ErrorOf(ById(Cy, Ben.Id)), 1);
 }
 
+TEST_F(HubFriends, APlayerReceivesAHundredRequestsAtMostAndAnUnconfirmedAccountSendsNone) {
+    for (int other = 0; other < 100; ++other) {
+        const Player stranger = SignIn(fmt::format("player{0}@example.org", other), "Traveller");
+        ASSERT_EQ(ErrorOf(ById(stranger, Ada.Id)), -1) << other;
+    }
+    EXPECT_EQ(ErrorOf(ById(Ben, Ada.Id)), 16);
+    ASSERT_EQ(ErrorOf(Answer(Ada, std::string(Requests(Ada).at(0).at("id").as_string()), false)), -1);
+    EXPECT_EQ(ErrorOf(ById(Ben, Ada.Id)), -1); // A refusal makes room.
+
+    const std::string eve = SignUpByPassword(Server, "eve@example.org", "secret 42", "Eve").Token;
+    EXPECT_EQ(ErrorOf(Call("EnterFriendCode", {{"FriendCode", Cy.Code}, {"Message", ""}}, eve)), 1);
+    EXPECT_EQ(ErrorOf(Call("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", Cy.Id}}, eve)), 1);
+    EXPECT_TRUE(Requests(Cy).empty());
+}
+
 TEST_F(HubFriends, AReportIsTheTokenOwnersAndNamesItsReasons) {
     const auto report = [&](const Json::Value& reasons, const std::string& offender) {
         return Call("ReportFriend",

@@ -263,5 +263,44 @@ TEST(HubGroupsDurability, AFullDiskRefusesACreateOrAChangeAndKeepsTheGroupAsItWa
     EXPECT_EQ(members(made.at("NewGroupId")), 2u);
 }
 
+TEST_F(HubGroups, AnAccountIsInAHundredGroupsAtMostAndAnUnconfirmedOneAddsNobody) {
+    for (int group = 0; group < 100; ++group)
+        ASSERT_NE(Made(Ada, {Ada, Ben}), "") << group;
+    EXPECT_EQ(ErrorOf(Create(Ada, Ids({Ada, Ben}))), 1);
+    MakeFriends(Cy, Ben);
+    const std::string cys = Made(Cy, {Cy});
+    EXPECT_EQ(ErrorOf(AddTo(Cy, cys, {Ben})), 1);
+    EXPECT_EQ(Groups(Ben).size(), 100u);
+
+    // An account made by password, whose address nobody has confirmed, may befriend but add nobody.
+    const Player eve = SignUpByPassword(Server, "eve@example.org", "secret 42", "Eve");
+    MakeFriends(Dan, eve);
+    EXPECT_EQ(ErrorOf(Create(eve, Ids({eve, Dan}))), 1);
+    EXPECT_NE(Made(eve, {eve}), "");
+}
+
+// A block ends the groups' hold on the blocker: it leaves those it shares with the blocked, who can no
+// longer add it, nor read its profile.
+TEST_F(HubGroups, ABlockLeavesTheGroupsSharedWithTheBlockedAndHidesTheProfile) {
+    const std::string shared = Made(Ada, {Ada, Ben, Cy}), apart = Made(Ada, {Ada, Cy});
+    const auto profiles = [&](const Player& caller, const Player& of) {
+        return Call("PlayerRequestsPublicProfiles",
+                    {{"PlayerRequestsPublicProfilesArgs", Object{{"VellowayIds", Array{of.Id}}}}}, caller)
+            .at("PublicProfiles")
+            .as_array()
+            .size();
+    };
+    ASSERT_EQ(profiles(Ben, Ada), 1u);
+    ASSERT_EQ(ErrorOf(Call("BlockFriend",
+                           {{"PlayerBlocksAndDeletesFriendArgs", Object{{"FriendId", Ben.Id}}}}, Ada)),
+              -1);
+    EXPECT_THAT(Members(Cy, shared), ElementsAre(Ben.Id, Cy.Id));
+    EXPECT_THAT(Members(Cy, apart), ElementsAre(Ada.Id, Cy.Id));
+    EXPECT_EQ(ErrorOf(AddTo(Ben, shared, {Ada})), 38);
+    EXPECT_EQ(profiles(Ben, Ada), 0u);
+    EXPECT_EQ(profiles(Ada, Ben), 0u);
+    EXPECT_EQ(profiles(Cy, Ada), 1u);
+}
+
 } // namespace
 } // namespace Corvanta

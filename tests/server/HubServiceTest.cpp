@@ -3,11 +3,13 @@
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
 #include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace Corvanta {
@@ -98,17 +100,40 @@ TEST_F(HubService, AMailedCodeSignsInOnceAndMakesTheAccount) {
     EXPECT_EQ(profile.at("PublicProfile").at("Avatar"), "DEFAULT_USER");
     EXPECT_THAT(std::string(login.at("Token").as_string()), MatchesRegex("[A-Za-z0-9_-]{43}"));
 
-    const Object known = Call("AppChecksEmailState", {{"Email", "ADA@example.org"}});
-    EXPECT_EQ(known.at("AccountExists"), true);
-    EXPECT_EQ(known.at("EmailAddress"), "ada@example.org");
-    EXPECT_EQ(known.at("DisplayName"), "Ada");
-    EXPECT_EQ(known.at("AvatarId"), "DEFAULT_USER");
-
     EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", code)), 3); // used up
     for (const auto& line : log.Lines) {
         EXPECT_THAT(line, Not(HasSubstr(code)));
         EXPECT_THAT(line, Not(HasSubstr("example.org")));
     }
+}
+
+TEST_F(HubService, AnUnsignedCallerLearnsOnlyWhetherToAskForAPasswordAndAFewAddressesAtATime) {
+    SignIn("ada@example.org");
+    const auto shows = [](const Object& reply, std::string_view member) {
+        return reply.contains(member) && reply.at(member) != "";
+    };
+    const Object byCode = Call("AppChecksEmailState", {{"Email", "ADA@example.org"}});
+    EXPECT_EQ(byCode.at("AccountExists"), false); // It signs in by code, as a new address does.
+    const std::string token(Call("PlayerContinuesWithProvider",
+                                 {{"PlayerContinuesWithProviderArgs",
+                                   Object{{"LoginProviderOption", "Email"},
+                                          {"ContinueWithEmailArgs",
+                                           Object{{"Email", "bob@example.org"}, {"Password", "secret 42"}}},
+                                          {"DisplayName", "Bob"}}}})
+                                .at("Token")
+                                .as_string());
+    EXPECT_FALSE(token.empty());
+    const Object withPassword = Call("AppChecksEmailState", {{"Email", "bob@example.org"}});
+    EXPECT_EQ(withPassword.at("AccountExists"), true);
+    EXPECT_FALSE(shows(withPassword, "DisplayName"));
+    EXPECT_FALSE(shows(withPassword, "AvatarId"));
+
+    int checked = 2;
+    while (checked < 100 && ErrorOf(Call("AppChecksEmailState", {{"Email", "cat@example.org"}})) == -1)
+        ++checked;
+    EXPECT_EQ(checked, 20);
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(ErrorOf(Call("AppChecksEmailState", {{"Email", "cat@example.org"}})), -1);
 }
 
 TEST_F(HubService, ACodeIsVoidAfterFiveWrongTriesTenMinutesOrANewerCode) {
@@ -130,6 +155,22 @@ TEST_F(HubService, ACodeIsVoidAfterFiveWrongTriesTenMinutesOrANewerCode) {
     EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", LastCode("ada@example.org"))), -1);
 }
 
+TEST_F(HubService, AStrangersRequestsAndGuessesDoNotUseUpTheOwnersCodes) {
+    RequestCode("ada@example.org");
+    const std::string owners = LastCode("ada@example.org");
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    for (int request = 0; request < 5; ++request)
+        EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), false);
+    const std::string wrong = owners == "AAAAAA" ? "BBBBBB" : "AAAAAA";
+    for (int attempt = 0; attempt < 5; ++attempt)
+        EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", wrong)), 3);
+
+    Client.Headers.erase("X-Forwarded-For");
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", owners)), -1); // Still good, and the owner may ask again.
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+}
+
 TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     for (int request = 0; request < 5; ++request)
         EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
@@ -137,17 +178,112 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     EXPECT_EQ(Mails("bob@example.org").size(), 5u);
     Clock::Advance(TimeSpan::FromMinutes(61));
     EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
+    EXPECT_EQ(Mails("bob@example.org").size(), 1u); // The others' codes have run out, and so have they.
 
     EXPECT_EQ(ErrorOf(Call("PlayerRequestsEmailRemoteLoginCode",
                            {{"PlayerRequestsEmailRemoteLoginCodeArgs",
                              Object{{"EmailAddress", "bob@example.org"}, {"RemoteLoginCodeLength", 5}}}})),
               1);
-    EXPECT_EQ(Mails("bob@example.org").size(), 6u);
+    EXPECT_EQ(Mails("bob@example.org").size(), 1u);
+}
 
-    // The outbox keeps a week.
-    Clock::Advance(TimeSpan::FromDays(7));
-    RequestCode("cat@example.org");
-    EXPECT_EQ(Mails().size(), 2u);
+TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
+    RequestCode("ada@example.org");
+    const std::string code = LastCode("ada@example.org");
+    const Files::Path file = Server.Folder.Path / "server.sqlite";
+    {
+        Server::Database database(file, {});
+        const auto texts = database.Read("SELECT text FROM hub_outbox");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_THAT(texts[0], Not(HasSubstr(code)));
+    }
+    // A copy of the database alone holds no code that anybody could read.
+    const TemporaryFolder copy;
+    const std::string copied = (copy.Path / "server.sqlite").string();
+    Server::Database(file, {}).Read("VACUUM INTO ?", {copied});
+    {
+        Server::Database database(copy.Path / "server.sqlite", {});
+        const auto mails = Server::Outbox(database, true).List();
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_THAT(mails[0].Text, Not(HasSubstr(code)));
+    }
+
+    // `mail` shows it once.
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
+    const auto read = [&] {
+        std::string output;
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(
+            popen(fmt::format("{0} mail --data {1} 2>&1", program.string(), Server.Folder.Path.string())
+                      .c_str(),
+                  "r"),
+            pclose);
+        for (char buffer[256]; fgets(buffer, sizeof buffer, pipe.get());)
+            output += buffer;
+        return output;
+    };
+    EXPECT_THAT(read(), HasSubstr(code));
+    EXPECT_THAT(Mails(), IsEmpty());
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", code)), -1); // The code itself still holds.
+
+    // One that nobody reads leaves once its code has run out.
+    RequestCode("bob@example.org");
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    Call("AppChecksEmailState", {{"Email", "cat@example.org"}});
+    EXPECT_THAT(Mails(), IsEmpty());
+}
+
+TEST_F(HubService, OneNetworkQueuesAFewMailsAnHourWhateverTheAddresses) {
+    int sent = 0;
+    while (sent < 400 && RequestCode(fmt::format("to{0}@example.org", sent)).at("EmailSent") == true)
+        ++sent;
+    EXPECT_EQ(sent, 120);
+    EXPECT_EQ(Mails().size(), 120u);
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+}
+
+/// The query plan of a statement on the server's file, as SQLite tells it.
+std::string PlanOf(const Files::Path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &statement, nullptr),
+              SQLITE_OK)
+        << sql;
+    std::string plan;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        plan += reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)) + std::string("; ");
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return plan;
+}
+
+TEST_F(HubService, WhatRunsOutIsFoundByTimeAndSweptOnATimerNotByEveryRequest) {
+    SignIn("ada@example.org");
+    const Files::Path file = Server.Folder.Path / "server.sqlite";
+    for (const auto& [table, column] :
+         std::vector<std::pair<std::string, std::string>>{{"hub_email_code_requests", "at"},
+                                                          {"hub_email_codes", "expires"},
+                                                          {"hub_outbox", "written"},
+                                                          {"hub_remote_codes", "expires"},
+                                                          {"hub_tokens", "last_used"},
+                                                          {"lobbies", "expires"}})
+        EXPECT_THAT(PlanOf(file, fmt::format("DELETE FROM {0} WHERE {1} < 0", table, column)),
+                    HasSubstr("USING")) // No full scan.
+            << table;
+    // A deleted account's rows are found by its id.
+    EXPECT_THAT(PlanOf(file, "DELETE FROM hub_tokens WHERE account_id = 'x'"), HasSubstr("USING"));
+
+    // Codes that ran out stay until the next round, which comes a minute after the last.
+    RequestCode("bob@example.org");
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    const auto codes = [&] {
+        Server::Database database(file, {});
+        return database.Read("SELECT count(*) FROM hub_email_codes").front();
+    };
+    EXPECT_EQ(codes(), "1");
+    Call("AppChecksEmailState", {{"Email", "cat@example.org"}});
+    EXPECT_EQ(codes(), "0");
 }
 
 TEST_F(HubService, TheCallerIsTheTokensOwnerAndATokenLastsNinetyDaysAfterItsLastUse) {
@@ -286,6 +422,21 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
                    {{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", code}}}})
                   .at("RemoteLoginCodeExists"),
               true);
+    // Checking whether codes exist is limited as entering them is.
+    const auto check = [&](const std::string& typed, const std::string& network) {
+        WireClient device(Server.Url());
+        device.Headers["X-Forwarded-For"] = network;
+        return device
+            .Send("POST", "/api/AppChecksRemoteLoginCodeStatus",
+                  Json::Serialize(
+                      Object{{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", typed}}}}))
+            .Parsed()
+            .at("RemoteLoginCodeExists");
+    };
+    for (int guess = 0; guess < 10; ++guess)
+        EXPECT_EQ(check(fmt::format("GUESS{0}", guess), "203.0.113.9"), false);
+    EXPECT_EQ(check(code, "203.0.113.9"), false); // Past the limit, even a right one.
+    EXPECT_EQ(check(code, "198.51.100.7"), true);
     EXPECT_EQ(enter("ZZZZZZ" == code ? "YYYYYY" : "ZZZZZZ"), false);
     EXPECT_EQ(enter(Strings::ToLower(code)), true);
     EXPECT_EQ(enter(code), false); // given already
@@ -336,9 +487,11 @@ TEST_F(HubService, ACloudSaveKeepsItsOrderAndIsTheCallersOwn) {
 
 TEST_F(HubService, PublicProfilesNameEachKnownIdOnce) {
     const std::string ada = SignIn("ada@example.org");
-    SignIn("bob@example.org", "Bob");
-    const std::string bobId(
-        Call("AppChecksEmailState", {{"Email", "bob@example.org"}}).at("DisplayName").as_string());
+    const std::string bobId(Call("LoginWithToken", {}, SignIn("bob@example.org", "Bob"))
+                                .at("PlayerProfile")
+                                .at("PublicProfile")
+                                .at("DisplayName")
+                                .as_string());
     const std::string id(Call("LoginWithToken", {}, ada).at("VellowayId").as_string());
     const Object reply =
         Call("PlayerRequestsPublicProfiles",

@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "server/leaderboards/Standings.h"
+#include "server/storage/Database.h"
 #include "support/LogCapture.h"
 #include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
@@ -598,6 +599,14 @@ TEST_F(Leaderboards, ADeletedAccountLeavesTheBoardsAndTheTablesStillWaiting) {
     ASSERT_EQ(deleted.Parsed().at("AccountDeleted"), true) << deleted.Body;
 
     EXPECT_EQ(OutcomeOf(Row(Bo, Ann.Id, {{"LeaderboardId", kSolo}})), "UserNotFound");
+    {
+        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        for (const char* sql : {"SELECT count(*) FROM leaderboard_rows WHERE account = ?",
+                                "SELECT count(*) FROM leaderboard_totals WHERE account = ?",
+                                "SELECT count(*) FROM leaderboard_counted WHERE account = ?",
+                                "SELECT count(*) FROM leaderboard_games WHERE instr(result, ?) > 0"})
+            EXPECT_EQ(database.Read(sql, {Ann.Id}).front(), "0") << sql;
+    }
     const Object table = bo.Lobby("RequestsLobby", {{"GameId", waiting}});
     EXPECT_THAT(table.at("UserIds").as_array(), ElementsAre(Json::Value(Bo.Id)));
     EXPECT_EQ(table.at("LobbyOwnerId").as_string(), Bo.Id);

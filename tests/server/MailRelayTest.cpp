@@ -169,6 +169,14 @@ TEST(MailRelay, HandsEachMailOnOnceAndRetriesForADay) {
     EXPECT_THAT(messages[0], HasSubstr("From: hub@corvanta.test\r\nTo: ada@example.org\r\n"));
     EXPECT_THAT(messages[0], HasSubstr("Subject: Your Corvanta sign-in code\r\n"));
     EXPECT_THAT(messages[0], testing::ContainsRegex("Your code is [A-Z2-9]{6}\\.\r\n"));
+    // Relayed, a mail that holds a code leaves the outbox.
+    const auto patienceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (size_t held = 1; held > 0 && std::chrono::steady_clock::now() < patienceEnds;) {
+        Server::Database database(server.Folder.Path / "server.sqlite", {});
+        held = Server::Outbox(database, true).List().size();
+        EXPECT_TRUE(held == 0 || std::chrono::steady_clock::now() < patienceEnds);
+        std::this_thread::yield();
+    }
 
     // One that has been refused for a day is given up; the next mail still goes.
     smtp.SetRefusing(true);

@@ -23,6 +23,13 @@ Response Response::Error(Server::Status status, std::string_view message) {
 }
 
 void Router::Add(std::string method, std::string path, Handler handler) {
+    AddLater(std::move(method), std::move(path),
+             [handler = std::move(handler)](const Request& request, const Reply& reply) {
+                 reply(handler(request));
+             });
+}
+
+void Router::AddLater(std::string method, std::string path, LaterHandler handler) {
     m_HandlersByPath[path].Add(std::move(method), std::move(handler));
 }
 
@@ -34,30 +41,43 @@ void Router::AddSocket(std::string path, SocketRoute route) {
     m_Sockets.emplace(std::move(path), std::move(route));
 }
 
-Response Router::Answer(const Request& request) const {
-    const Handler* handler = nullptr;
+void Router::Answer(const Request& request, const Reply& reply) const {
+    const LaterHandler* handler = nullptr;
     if (const auto handlers = m_HandlersByPath.find(request.Path); handlers != m_HandlersByPath.end()) {
         handler = handlers->second.Find(request.Method);
         if (!handler)
-            return Response::Error(Status::MethodNotAllowed, "This path takes another method");
+            return reply(Response::Error(Status::MethodNotAllowed, "This path takes another method"));
     }
-    for (const auto& [prefix, fallback] : m_Fallbacks)
-        if (!handler && request.Path.starts_with(prefix))
-            handler = &fallback;
-    if (!handler)
-        return Response::Error(Status::NotFound, "There is nothing at this path");
+    const Handler* fallback = nullptr;
+    for (const auto& [prefix, candidate] : m_Fallbacks)
+        if (!handler && !fallback && request.Path.starts_with(prefix))
+            fallback = &candidate;
+    if (!handler && !fallback)
+        return reply(Response::Error(Status::NotFound, "There is nothing at this path"));
 
+    // A reply that the handler has given stays given, whatever it throws afterwards.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const Reply once = [isAnswered, reply](Response response) {
+        *isAnswered = true;
+        reply(std::move(response));
+    };
+    std::optional<Response> failure;
     try {
-        return (*handler)(request);
+        if (handler)
+            (*handler)(request, once);
+        else
+            once((*fallback)(request));
     } catch (const Refusal& refusal) {
-        return refusal.Answer;
+        failure = refusal.Answer;
     } catch (const Json::Exception& error) {
-        return Response::Error(Status::BadRequest, error.what());
+        failure = Response::Error(Status::BadRequest, error.what());
     } catch (const std::exception& error) {
         // Only the path is logged: queries, headers and bodies hold keys and dates of birth.
         QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
-        return Response::Error(Status::InternalServerError, "The server could not do this");
+        failure = Response::Error(Status::InternalServerError, "The server could not do this");
     }
+    if (failure && !*isAnswered)
+        reply(std::move(*failure));
 }
 
 void Router::AllowLargeBody(std::string path, LargeBody rule) {

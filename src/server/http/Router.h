@@ -85,6 +85,11 @@ public:
 class Router {
 public:
     using Handler = std::function<Response(const Request&)>;
+    /// Takes the reply when it is ready, at once or later on the serving thread.
+    using Reply = std::function<void(Response)>;
+    /// A handler that answers later, for work that must not hold up the serving thread. What it throws
+    /// before it returns becomes the reply, as a handler's does.
+    using LaterHandler = std::function<void(const Request&, Reply)>;
 
     struct SocketRoute {
         std::string Subprotocol;
@@ -92,6 +97,7 @@ public:
     };
 
     void Add(std::string method, std::string path, Handler handler);
+    void AddLater(std::string method, std::string path, LaterHandler handler);
     /// Answers every path under `prefix` that has no handler of its own, whatever its method.
     void AddFallback(std::string prefix, Handler handler);
     void AddSocket(std::string path, SocketRoute route);
@@ -106,14 +112,14 @@ public:
     /// Null for a path that takes only the usual bodies.
     const LargeBody* FindLargeBody(const std::string& path) const;
 
-    /// Never throws: whatever goes wrong becomes an error reply.
-    Response Answer(const Request& request) const;
+    /// Never throws: whatever goes wrong becomes an error reply, which `reply` takes like any other.
+    void Answer(const Request& request, const Reply& reply) const;
 
     /// Null if there is none.
     const SocketRoute* FindSocket(const std::string& path) const;
 
 private:
-    std::map<std::string, OrderedMap<std::string, Handler>> m_HandlersByPath;
+    std::map<std::string, OrderedMap<std::string, LaterHandler>> m_HandlersByPath;
     OrderedMap<std::string, Handler> m_Fallbacks;
     std::map<std::string, SocketRoute> m_Sockets;
     std::map<std::string, LargeBody> m_LargeBodies;

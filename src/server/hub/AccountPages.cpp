@@ -203,12 +203,22 @@ Response PasswordSet(const std::string& address) {
                             ForLine("For the Corvanta account of", address)));
 }
 
-Response VerifyForm(const std::string& code, const std::string& address) {
-    return Page("Confirm your address",
-                fmt::format("{0}<p>Corvanta sent this link to confirm that the address is yours.</p>"
-                            "<form method=\"post\" action=\"/account/verify\">{1}"
-                            "<button type=\"submit\">This address is mine</button></form>",
-                            ForLine("The address", address), HiddenCode(code)));
+Response VerifyForm(const std::string& code, const std::string& address, const std::string& error) {
+    const bool isWrong = !error.empty();
+    return Page(
+        "Confirm your address",
+        fmt::format("{0}<p>Corvanta sent this link to confirm that the address is yours.</p>"
+                    "<form method=\"post\" action=\"/account/verify\">{1}"
+                    "<p>If you chose a password for Corvanta, type it to keep it. Without it, the account's "
+                    "password and every device signed in to it are signed out, and you sign in with a code "
+                    "that Corvanta mails to you.</p>"
+                    "<label class=\"field\">Password<input type=\"password\" name=\"password\" "
+                    "maxlength=\"128\" autocomplete=\"current-password\"{2}>{3}</label>"
+                    "<button type=\"submit\">This address is mine</button></form>",
+                    ForLine("The address", address), HiddenCode(code),
+                    isWrong ? " aria-invalid=\"true\" autofocus" : "",
+                    isWrong ? fmt::format("<span class=\"error\">{0}</span>", error) : ""),
+        isWrong ? Status::BadRequest : Status::Ok);
 }
 
 Response Verified(const std::string& address) {

@@ -48,7 +48,9 @@ Response PasswordForm(const std::string& code, const std::string& address,
                       PasswordProblem problem = PasswordProblem::None);
 Response PasswordSet(const std::string& address);
 
-Response VerifyForm(const std::string& code, const std::string& address);
+/// The confirmation form. Whoever opens the link holds the address, but not necessarily the password, which
+/// somebody else may have set: the form asks for it, to keep it. With an error, shown at the field, as a 400.
+Response VerifyForm(const std::string& code, const std::string& address, const std::string& error = "");
 Response Verified(const std::string& address);
 
 /// The parent's form, with what is granted now ticked; once saved, it says so and lists what is granted and

@@ -1,6 +1,7 @@
 #include "server/hub/EmailCodes.h"
 
 #include "core/data/Bytes.h"
+#include "core/data/Json.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "server/hub/ShortCodes.h"
@@ -8,8 +9,7 @@
 namespace Corvanta::Server {
 namespace {
 
-constexpr TimeSpan kValidFor = TimeSpan::FromMinutes(10), kRequestWindow = TimeSpan::FromHours(1);
-constexpr int kWrongTries = 5, kRequestsPerWindow = 5;
+constexpr TimeSpan kRequestWindow = TimeSpan::FromHours(1);
 
 std::string HashOf(const std::string& address, std::string_view code) {
     return Bytes::ToHex(Bytes::Sha256(address + ":" + ShortCodes::Normalise(code)));
@@ -18,48 +18,79 @@ std::string HashOf(const std::string& address, std::string_view code) {
 } // namespace
 
 EmailCodes::EmailCodes(Database& database) : m_Database(database) {
+    // Codes kept by address alone, before each network had its own, last minutes: they are let go.
+    if (database.Read("SELECT name FROM pragma_table_info('hub_email_codes') WHERE name = 'address'")
+                .size() == 1 &&
+        database.Read("SELECT name FROM pragma_table_info('hub_email_codes') WHERE name = 'network'").empty())
+        database.Write("DROP TABLE hub_email_codes");
     database.Write(
-        "CREATE TABLE IF NOT EXISTS hub_email_codes (address TEXT PRIMARY KEY, hash TEXT NOT NULL, "
-        "expires INTEGER NOT NULL, wrong_tries INTEGER NOT NULL)");
+        "CREATE TABLE IF NOT EXISTS hub_email_codes (address TEXT NOT NULL, network TEXT NOT NULL, hash TEXT "
+        "NOT NULL, expires INTEGER NOT NULL, wrong_tries INTEGER NOT NULL, others_wrong INTEGER NOT NULL "
+        "DEFAULT 0, PRIMARY KEY (address, network))");
     database.Write(
         "CREATE TABLE IF NOT EXISTS hub_email_code_requests (address TEXT NOT NULL, at INTEGER NOT "
         "NULL)");
+    if (database.Read("SELECT name FROM pragma_table_info('hub_email_code_requests') WHERE name = 'network'")
+            .empty())
+        database.Write("ALTER TABLE hub_email_code_requests ADD COLUMN network TEXT NOT NULL DEFAULT ''");
     database.Write("CREATE INDEX IF NOT EXISTS hub_email_code_requests_by_address ON hub_email_code_requests "
                    "(address, at)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_email_code_requests_by_network ON hub_email_code_requests "
+                   "(address, network, at)");
+    // What is deleted by time is found by time.
+    database.Write(
+        "CREATE INDEX IF NOT EXISTS hub_email_code_requests_by_time ON hub_email_code_requests (at)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_email_codes_by_expiry ON hub_email_codes (expires)");
 }
 
-std::optional<std::string> EmailCodes::Issue(const std::string& address) {
+void EmailCodes::Sweep() {
     const DateTime now = Clock::UtcNow();
     m_Database.Write("DELETE FROM hub_email_code_requests WHERE at <= ?", {(now - kRequestWindow).Ticks});
     m_Database.Write("DELETE FROM hub_email_codes WHERE expires < ?", {now.Ticks});
-    const auto requests =
-        m_Database.Read("SELECT count(*) FROM hub_email_code_requests WHERE address = ?", {address});
-    if (std::stoi(requests.front()) >= kRequestsPerWindow)
+}
+
+std::optional<std::string> EmailCodes::Issue(const std::string& address, const std::string& network) {
+    const DateTime now = Clock::UtcNow();
+    const int64_t since = (now - kRequestWindow).Ticks;
+    const auto fromNetwork = m_Database.Read(
+        "SELECT count(*) FROM hub_email_code_requests WHERE address = ? AND network = ? AND at > ?",
+        {address, network, since});
+    const auto inAll = m_Database.Read(
+        "SELECT count(*) FROM hub_email_code_requests WHERE address = ? AND at > ?", {address, since});
+    if (std::stoi(fromNetwork.front()) >= kRequestsPerNetwork || std::stoi(inAll.front()) >= kRequestsInAll)
         return std::nullopt;
 
     const std::string code = ShortCodes::Draw(kLength);
-    m_Database.Write("INSERT INTO hub_email_code_requests VALUES (?, ?)", {address, now.Ticks});
-    m_Database.Write("INSERT OR REPLACE INTO hub_email_codes VALUES (?, ?, ?, 0)",
-                     {address, HashOf(address, code), (now + kValidFor).Ticks});
+    m_Database.Write("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
+                     {address, now.Ticks, network});
+    m_Database.Write("INSERT OR REPLACE INTO hub_email_codes VALUES (?, ?, ?, ?, 0, 0)",
+                     {address, network, HashOf(address, code), (now + kValidFor).Ticks});
     return code;
 }
 
-bool EmailCodes::Redeem(const std::string& address, std::string_view typed) {
-    const auto rows = m_Database.Read(
-        "SELECT hash || ' ' || expires || ' ' || wrong_tries FROM hub_email_codes WHERE address = ?",
-        {address});
-    if (rows.empty())
-        return false;
-    const auto parts = Strings::Split(rows.front(), " ");
-    const bool isVoid =
-        DateTime{std::stoll(parts.at(1))} < Clock::UtcNow() || std::stoi(parts.at(2)) >= kWrongTries;
-    const bool isRight = !isVoid && Bytes::SecretsEqual(parts.at(0), HashOf(address, typed));
-    if (isRight || isVoid)
+bool EmailCodes::Redeem(const std::string& address, const std::string& network, std::string_view typed) {
+    const auto rows = m_Database.Read("SELECT json_array(hash, expires, wrong_tries, others_wrong) FROM "
+                                      "hub_email_codes WHERE address = ?",
+                                      {address});
+    const std::string hash = HashOf(address, typed);
+    bool isRight = false;
+    for (const std::string& row : rows) {
+        const Json::Array columns = Json::Parse(row).as_array();
+        const bool isVoid = DateTime{columns.at(1).to_number<int64_t>()} < Clock::UtcNow() ||
+                            columns.at(2).to_number<int>() >= kWrongTries ||
+                            columns.at(3).to_number<int>() >= kWrongTriesInAll;
+        isRight |= !isVoid && Bytes::SecretsEqual(std::string(columns.at(0).as_string()), hash);
+    }
+    if (isRight) {
         m_Database.Write("DELETE FROM hub_email_codes WHERE address = ?", {address});
-    else
-        m_Database.Write("UPDATE hub_email_codes SET wrong_tries = wrong_tries + 1 WHERE address = ?",
-                         {address});
-    return isRight;
+        return true;
+    }
+    // A wrong guess counts fully against the code that its own network asked for, and only a little
+    // against the others, so that no stranger can void the owner's code with a few guesses.
+    m_Database.Write("UPDATE hub_email_codes SET wrong_tries = wrong_tries + (network = ?2), others_wrong = "
+                     "others_wrong + (network != ?2) WHERE address = ?1",
+                     {address, network});
+    return false;
 }
 
 } // namespace Corvanta::Server

@@ -6,20 +6,29 @@
 
 namespace Corvanta::Server {
 
-/// The codes that sign a player in through their mail. An address holds one code at a time, which is
-/// good for one use within 10 minutes and 5 wrong tries; only its hash is kept. An address gets at most
-/// 5 codes an hour.
+/// The codes that sign a player in through their mail. Each network that asks for an address's code holds
+/// one of its own, so that a stranger's requests and guesses do not use up the owner's: a code is good for
+/// one sign-in within 10 minutes, 5 wrong tries from the network that asked for it and 50 from all others,
+/// and is void once that network asks for a newer one. Only its hash is kept. An address gets at most 5
+/// codes an hour for each network, and 20 in all.
 class EmailCodes {
 public:
     static constexpr int kLength = 6;
+    static constexpr TimeSpan kValidFor = TimeSpan::FromMinutes(10);
+    static constexpr int kWrongTries = 5, kWrongTriesInAll = 50;
+    static constexpr int kRequestsPerNetwork = 5, kRequestsInAll = 20;
 
     explicit EmailCodes(Database& database);
 
-    /// The new code, replacing the earlier one; none once the address has had its codes for the hour.
-    std::optional<std::string> Issue(const std::string& address);
+    /// The new code, replacing the one that the network asked for before; none once the address has had
+    /// its codes for the hour.
+    std::optional<std::string> Issue(const std::string& address, const std::string& network);
 
-    /// Whether it is the address's code; either way a right one is used up.
-    bool Redeem(const std::string& address, std::string_view typed);
+    /// Whether it is one of the address's codes; a right one uses them all up.
+    bool Redeem(const std::string& address, const std::string& network, std::string_view typed);
+
+    /// Deletes the codes and requests that no longer count.
+    void Sweep();
 
 private:
     Database& m_Database;

@@ -67,6 +67,9 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
         Refuse(HubErrorType::InvalidArguments, "The message is too long");
     if (sender.ChildPermissions && !sender.ChildPermissions->HasPermission(kFriendsPermission))
         Refuse(HubErrorType::InvalidArguments, "A parent has not allowed friends");
+    // An account costs nothing until its address is confirmed, so only then may it reach others.
+    if (!sender.IsEmailVerified)
+        Refuse(HubErrorType::InvalidArguments, "Confirm your address before sending friend requests");
 
     const auto isWith = [&](const std::string& other) {
         return [&other](const FriendData& record) { return record.FriendId == other; };
@@ -81,6 +84,13 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
         Refuse(HubErrorType::FriendRequestAlreadySent, "A request between you is waiting for an answer");
     if (std::ssize(sent) >= kMaxPendingSent)
         Refuse(HubErrorType::DuplicateRequest, "Too many requests are waiting for an answer");
+    const auto waiting =
+        m_Database.Read("SELECT count(*) FROM hub_friends WHERE owner = ? AND other != ? AND "
+                        "kind = 'FriendRequestReceived' AND json_extract(record, "
+                        "'$.FriendRequestState') IS NOT 'Ignored'",
+                        {receiver.VellowayId, sender.VellowayId});
+    if (std::stoi(waiting.front()) >= kMaxPendingReceived)
+        Refuse(HubErrorType::DuplicateRequest, "Too many requests are waiting for this player's answer");
 
     FriendData outgoing = NewRecord(sender.VellowayId, RecordType::FriendRequestSent, receiver.VellowayId);
     FriendData incoming =

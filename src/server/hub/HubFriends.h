@@ -56,7 +56,8 @@ public:
     static bool IsBlockedEitherWay(const PlayerProfile& one, const PlayerProfile& other);
 
     /// The longest message of a request, in UTF-16 units, and how many an account may have pending.
-    static constexpr int kMaxMessageUnits = 200, kMaxPendingSent = 100;
+    /// Requests waiting for an answer, sent by an account and received by one.
+    static constexpr int kMaxMessageUnits = 200, kMaxPendingSent = 100, kMaxPendingReceived = 100;
 
 private:
     /// Every record of the account, oldest first.

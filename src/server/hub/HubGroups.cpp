@@ -63,6 +63,7 @@ std::string HubGroups::Create(const PlayerProfile& caller, const std::string& na
     if (std::ssize(members) > kMaxMembers)
         Refuse(HubErrorType::InvalidArguments, "A group has at most 50 members");
     RequireFriends(caller, members);
+    RequireRoom(members);
 
     // The group's chat channel has the group's own id: the client finds a group's members by either.
     const std::string id = Guid::New();
@@ -93,6 +94,7 @@ void HubGroups::Add(const PlayerProfile& caller, const std::string& groupId,
     RequireFriends(caller, joining);
     if (std::ssize(present) + std::ssize(joining) > kMaxMembers)
         Refuse(HubErrorType::InvalidArguments, "A group has at most 50 members");
+    RequireRoom(joining);
     Join(groupId, joining);
 }
 
@@ -113,7 +115,29 @@ std::vector<std::string> HubGroups::MemberIdsFor(const PlayerProfile& caller, co
     return ids;
 }
 
+void HubGroups::LeaveSharedWith(const PlayerProfile& caller, const std::vector<std::string>& others) {
+    for (const std::string& other : others)
+        for (const std::string& groupId : m_Database.Read(
+                 "SELECT mine.group_id FROM hub_group_members mine JOIN hub_group_members theirs ON "
+                 "theirs.group_id = mine.group_id WHERE mine.member = ? AND theirs.member = ?",
+                 {caller.VellowayId, other}))
+            m_Database.Write("DELETE FROM hub_group_members WHERE group_id = ? AND member = ?",
+                             {groupId, caller.VellowayId});
+}
+
+void HubGroups::RequireRoom(const std::vector<std::string>& ids) {
+    for (const std::string& id : ids)
+        if (std::stoi(
+                m_Database.Read("SELECT count(*) FROM hub_group_members WHERE member = ?", {id}).front()) >=
+            kMaxGroupsPerAccount)
+            Refuse(HubErrorType::InvalidArguments, "One of them is in as many groups as an account may be");
+}
+
 void HubGroups::RequireFriends(const PlayerProfile& caller, const std::vector<std::string>& ids) {
+    // Until its address is confirmed, an account may keep groups to itself.
+    if (!caller.IsEmailVerified &&
+        std::ranges::any_of(ids, [&](const auto& id) { return id != caller.VellowayId; }))
+        Refuse(HubErrorType::InvalidArguments, "Confirm your address before adding anybody to a group");
     std::set<std::string> friends{caller.VellowayId};
     for (const FriendData& friendship : m_Friends.FriendsOf(caller.VellowayId))
         friends.insert(friendship.FriendId);

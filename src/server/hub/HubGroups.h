@@ -43,12 +43,19 @@ public:
     void Remove(const PlayerProfile& caller, const std::string& groupId, const std::string& memberId);
 
     static constexpr int kMaxNameUnits = 32, kMaxDescriptionUnits = 200, kMaxMembers = 50;
+    /// The groups that one account may be in.
+    static constexpr int kMaxGroupsPerAccount = 100;
+
+    /// The caller leaves every group that it shares with any of them, as a block asks.
+    void LeaveSharedWith(const PlayerProfile& caller, const std::vector<std::string>& others);
 
 private:
     /// The group's member ids in the order they joined; refuses unless the caller is one of them.
     std::vector<std::string> MemberIdsFor(const PlayerProfile& caller, const std::string& groupId);
     /// Refuses unless each id is the caller or one of the caller's friends.
     void RequireFriends(const PlayerProfile& caller, const std::vector<std::string>& ids);
+    /// None of them may be in as many groups as an account may be.
+    void RequireRoom(const std::vector<std::string>& ids);
     void Join(const std::string& groupId, const std::vector<std::string>& ids);
 
     Database& m_Database;

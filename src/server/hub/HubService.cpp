@@ -1,5 +1,6 @@
 #include "server/hub/HubService.h"
 
+#include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/http/QuietLog.h"
 #include "server/hub/HubAssets.h"
@@ -13,6 +14,8 @@ using Lumora::Cloud::Shared::HubResult;
 
 constexpr const char* kRoot = "/api/";
 constexpr size_t kMaxSaveSize = 64 * 1024;
+/// Each hash takes 64 MB for a few tens of milliseconds; those that wait past the queue are refused.
+constexpr int kHashingThreads = 4, kHashingQueue = 32;
 constexpr std::string_view kSignInSubject = "Your Corvanta sign-in code";
 
 [[noreturn]] void Refuse(HubErrorType code, std::string message) {
@@ -48,16 +51,13 @@ std::string SignInText(const std::string& code) {
                        code);
 }
 
-UseCases::AppChecksEmailStateResult EmailState(const std::optional<PlayerProfile>& profile,
-                                               const std::string& address) {
+/// What a caller who has not proven the address is told: only whether to ask for a password, never whose
+/// account it is. An account without a password signs in by code, as a new one does.
+UseCases::AppChecksEmailStateResult EmailState(bool hasPassword, const std::string& address) {
     UseCases::AppChecksEmailStateResult result;
-    result.AccountExists = profile.has_value();
-    if (profile) {
-        const PublicProfileSummaryData shown = profile->PublicProfile.value_or(PublicProfileSummaryData{});
-        result.AvatarId = shown.Avatar;
-        result.DisplayName = shown.DisplayName;
+    result.AccountExists = hasPassword;
+    if (hasPassword)
         result.EmailAddress = address;
-    }
     return result;
 }
 
@@ -88,7 +88,13 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_Links(database),
       m_Deletion(database, m_Accounts),
       m_Children(database),
-      m_PublicUrl(std::move(publicUrl)) {
+      m_PublicUrl(std::move(publicUrl)),
+      m_Hashing(kHashingThreads, kHashingQueue, database.Deferral()) {
+    database.AddSweep([this] {
+        m_EmailCodes.Sweep();
+        m_RemoteCodes.Sweep();
+        m_Outbox.Sweep();
+    });
     AddLoginFunctions();
     AddRemoteCodeFunctions();
     AddAccountFunctions();
@@ -108,29 +114,67 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
     });
 }
 
+Response HubService::Guarded(const std::string& path, const std::function<Response()>& function) {
+    try {
+        return function();
+    } catch (const HubFailure& failure) {
+        return HubReplies::Failed(failure.Code, failure.what());
+    } catch (const Json::Exception&) {
+        return HubReplies::Failed(HubErrorType::InvalidArguments, "Invalid Arguments");
+    } catch (const Refusal& refusal) {
+        return refusal.Answer;
+    } catch (const DatabaseException& error) {
+        QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        return HubReplies::Unstored();
+    } catch (const std::exception& error) {
+        // Only the path is logged: bodies hold tokens, codes and addresses.
+        QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        return HubReplies::Failed(HubErrorType::ServerError, "The server could not do this");
+    }
+}
+
+bool HubService::MayMail(const Request& request) const {
+    return m_MailsByNetwork.Allows(request.Network) && m_MailsInAll.Allows("") &&
+           m_Outbox.Held() < kMostMailsHeld;
+}
+
+void HubService::CountMail(const Request& request) {
+    m_MailsByNetwork.Fail(request.Network);
+    m_MailsInAll.Fail("");
+}
+
+void HubService::RefuseBusy() {
+    Refuse(HubErrorType::ServerError, "The server is busy: try again in a moment");
+}
+
 void HubService::Add(const std::string& name, Function function) {
-    m_Router.Add("POST", kRoot + name, [function = std::move(function)](const Request& request) {
-        // A body that is no JSON object is the one kind of request that the router refuses with a 400.
-        const Json::Value body = Json::Parse(request.Body);
-        if (!body.is_object())
-            throw Refusal(Status::BadRequest, "The body must be a JSON object");
-        try {
-            return function({request, body.get_object()});
-        } catch (const HubFailure& failure) {
-            return HubReplies::Failed(failure.Code, failure.what());
-        } catch (const Json::Exception&) {
-            return HubReplies::Failed(HubErrorType::InvalidArguments, "Invalid Arguments");
-        } catch (const Refusal&) {
-            throw;
-        } catch (const DatabaseException& error) {
-            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
-            return HubReplies::Unstored();
-        } catch (const std::exception& error) {
-            // Only the path is logged: bodies hold tokens, codes and addresses.
-            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
-            return HubReplies::Failed(HubErrorType::ServerError, "The server could not do this");
-        }
+    AddLater(name, [function = std::move(function)](const Call& call, const Later& later) {
+        later.Reply(function(call));
     });
+}
+
+void HubService::AddLater(const std::string& name, LaterFunction function) {
+    m_Router.AddLater("POST", kRoot + name,
+                      [function = std::move(function)](const Request& request, const Router::Reply& reply) {
+                          // A body that is no JSON object is the one kind of request that the router refuses
+                          // with a 400.
+                          const Json::Value body = Json::Parse(request.Body);
+                          if (!body.is_object())
+                              throw Refusal(Status::BadRequest, "The body must be a JSON object");
+                          // The reply may come from `function` at once, or later; an error is the reply
+                          // only if none came.
+                          const auto isAnswered = std::make_shared<bool>(false);
+                          const Later later{request.Path, [isAnswered, reply](Response response) {
+                                                *isAnswered = true;
+                                                reply(std::move(response));
+                                            }};
+                          const Response failure = Guarded(request.Path, [&] {
+                              function({request, body.get_object()}, later);
+                              return Response{};
+                          });
+                          if (!*isAnswered && !failure.Body.empty())
+                              reply(failure);
+                      });
 }
 
 void HubService::AddProtected(const std::string& name, ProtectedFunction function) {
@@ -169,7 +213,11 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(TextMember(call.Body, "Email"));
         if (address.empty())
             InvalidArguments();
-        return HubReplies::Ok(EmailState(m_Accounts.FindByAddress(address), address));
+        if (!m_EmailChecks.Allows(call.Http.Network))
+            Refuse(HubErrorType::ServerError, "Too many addresses were checked: try again in a minute");
+        m_EmailChecks.Fail(call.Http.Network);
+        const auto profile = m_Accounts.FindByAddress(address);
+        return HubReplies::Ok(EmailState(profile && m_Passwords.Has(profile->VellowayId), address));
     });
 
     Add("PlayerRequestsEmailRemoteLoginCode", [this](const Call& call) {
@@ -178,9 +226,12 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
-        const auto code = m_EmailCodes.Issue(address);
-        if (code)
-            m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code));
+        const auto code = MayMail(call.Http) ? m_EmailCodes.Issue(address, call.Http.Network) : std::nullopt;
+        if (code) {
+            CountMail(call.Http);
+            m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
+                         Clock::UtcNow() + EmailCodes::kValidFor);
+        }
         return HubReplies::Ok(code ? UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Success()
                                    : UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Failure());
     });
@@ -192,7 +243,8 @@ void HubService::AddLoginFunctions() {
         if (address.empty())
             InvalidArguments();
         const std::string& network = call.Http.Network;
-        if (!m_WrongEmailCodes.Allows(network) || !m_EmailCodes.Redeem(address, args.RemoteLoginCode)) {
+        if (!m_WrongEmailCodes.Allows(network) ||
+            !m_EmailCodes.Redeem(address, network, args.RemoteLoginCode)) {
             m_WrongEmailCodes.Fail(network);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
@@ -203,6 +255,12 @@ void HubService::AddLoginFunctions() {
 
     AddProtected("LoginWithToken", [this](const Call& call, PlayerProfile& caller) {
         return SignIn(caller, TextMember(call.Body, "Token"));
+    });
+
+    // Signing out on a device ends its token here too, so that a copy of it signs nobody in.
+    AddProtected("PlayerLogsOut", [this](const Call& call, PlayerProfile&) {
+        m_Tokens.End(TextMember(call.Body, "Token"));
+        return Ok();
     });
 }
 
@@ -224,8 +282,14 @@ void HubService::AddRemoteCodeFunctions() {
     Add("AppChecksRemoteLoginCodeStatus", [this](const Call& call) {
         const auto args = Wrapped<UseCases::AppChecksRemoteLoginCodeStatusArgs>(
             call.Body, "AppChecksRemoteLoginCodeStatusArgs");
+        // A code that is not there counts as a wrong one entered, so that checking is no way around
+        // the limit on entering.
+        const std::string& network = call.Http.Network;
         UseCases::AppChecksRemoteLoginCodeStatusResult result;
-        result.RemoteLoginCodeExists = m_RemoteCodes.Exists(args.RemoteLoginCode);
+        result.RemoteLoginCodeExists =
+            m_WrongRemoteCodeChecks.Allows(network) && m_RemoteCodes.Exists(args.RemoteLoginCode);
+        if (!result.RemoteLoginCodeExists)
+            m_WrongRemoteCodeChecks.Fail(network);
         return HubReplies::Ok(result);
     });
 
@@ -302,14 +366,16 @@ void HubService::AddAccountFunctions() {
         return HubReplies::Ok(result);
     });
 
-    AddProtected("PlayerRequestsPublicProfiles", [this](const Call& call, PlayerProfile&) {
+    // A block either way hides the profile, as if there were no account.
+    AddProtected("PlayerRequestsPublicProfiles", [this](const Call& call, PlayerProfile& caller) {
         const auto args = Wrapped<UseCases::PlayerRequestsPublicProfilesArgs>(
             call.Body, "PlayerRequestsPublicProfilesArgs");
         UseCases::PlayerRequestsPublicProfilesResult result;
         std::set<std::string> seen;
         for (const std::string& id : args.VellowayIds)
             if (seen.insert(id).second)
-                if (const auto profile = m_Accounts.Find(id); profile && profile->PublicProfile)
+                if (const auto profile = m_Accounts.Find(id);
+                    profile && profile->PublicProfile && !HubFriends::IsBlockedEitherWay(caller, *profile))
                     result.PublicProfiles.push_back(*profile->PublicProfile);
         return HubReplies::Ok(result);
     });
@@ -390,9 +456,11 @@ void HubService::AddFriendFunctions() {
         return Ok();
     });
 
+    // A block ends what the two share: friendship, requests and groups, whose hold on the blocker ends.
     const auto blocked = [this](PlayerProfile& caller, const std::vector<std::string>& ids) {
         UseCases::PlayerBlocksAndDeletesFriendsResult result;
         result.PlayerProfile = m_Friends.Block(caller, ids);
+        m_Groups.LeaveSharedWith(caller, ids);
         return HubReplies::Ok(result);
     };
     AddProtected("BlockFriend", [blocked](const Call& call, PlayerProfile& caller) {

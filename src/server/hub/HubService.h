@@ -4,6 +4,7 @@
 #include "server/age/ChildRecords.h"
 #include "server/http/FailureLimit.h"
 #include "server/http/Router.h"
+#include "server/http/WorkPool.h"
 #include "server/hub/AccountDeletion.h"
 #include "server/hub/AccountLinks.h"
 #include "server/hub/CloudSaves.h"
@@ -41,8 +42,41 @@ private:
     using Function = std::function<Response(const Call&)>;
     using ProtectedFunction = std::function<Response(const Call&, PlayerProfile& caller)>;
 
+    /// Where a function that answers later sends its reply.
+    struct Later {
+        std::string Path;
+        Router::Reply Reply;
+    };
+    using LaterFunction = std::function<void(const Call&, const Later&)>;
+
     void Add(const std::string& name, Function function);
     void AddProtected(const std::string& name, ProtectedFunction function);
+    /// A function that hashes: it answers through `Later`, once `OnHashingPool` is done.
+    void AddLater(const std::string& name, LaterFunction function);
+    /// What a function's errors make of it, on the wire.
+    static Response Guarded(const std::string& path, const std::function<Response()>& function);
+    /// Whether the hub may mail for this request now, within the bounds on mail; `CountMail` counts one.
+    bool MayMail(const Request& request) const;
+    void CountMail(const Request& request);
+    /// The answer when the hashing pool's queue is full.
+    [[noreturn]] static void RefuseBusy();
+
+    /// Runs `work` on the hashing pool, and answers with what `then` makes of its result, on the serving
+    /// thread. A full pool is refused at once, with a word to try again.
+    template <typename Result>
+    void OnHashingPool(const Later& later, std::function<Result()> work,
+                       std::function<Response(Result)> then) {
+        const bool isQueued = m_Hashing.Submit<Result>(
+            std::move(work), [later, then = std::move(then)](std::optional<Result> result) {
+                later.Reply(Guarded(later.Path, [&] {
+                    if (!result)
+                        throw std::runtime_error("A password could not be hashed");
+                    return then(std::move(*result));
+                }));
+            });
+        if (!isQueued)
+            RefuseBusy();
+    }
 
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
@@ -63,13 +97,14 @@ private:
     void AddConsentPage();
     /// Gives the caller a child record with every permission refused, and mails the parent its page. The
     /// links mailed to an earlier parent are void.
-    void RequestConsent(PlayerProfile& caller, const std::string& parentAddress,
+    void RequestConsent(const Request& request, PlayerProfile& caller, const std::string& parentAddress,
                         const std::string& defaultName);
     /// A code sign-in proves the address: an unverified account loses what a squatter may have set.
     PlayerProfile ClaimedByCode(PlayerProfile profile);
     /// Mails a link to one of the account pages, under the public address and never one that a request
     /// named; false once the address has had its mails for the hour.
-    bool MailLink(const PlayerProfile& profile, const std::string& address, const std::string& purpose);
+    bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
+                  const std::string& purpose);
     std::string AddressOf(const PlayerProfile& profile);
     /// None for a code that is not one of ours.
     std::optional<AccountLinks::Link> LinkOf(const std::string& purpose, const std::string& code);
@@ -102,11 +137,26 @@ private:
     std::string m_PublicUrl;
     std::vector<std::function<void(const std::string&)>> m_OnAccountDeleted;
 
+    /// Argon2id costs time and memory on purpose, so it runs on threads of its own.
+    WorkPool m_Hashing;
+    // Wrong passwords, by account and by network: a few slips cost nothing, guessing ever more.
+    GrowingWait m_WrongPasswordsByAccount{5, TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(15)};
+    GrowingWait m_WrongPasswordsByNetwork{20, TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(15)};
+
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.
     FailureLimit m_WrongEmailCodes{10, TimeSpan::FromSeconds(30)};
     FailureLimit m_WrongRemoteCodes{10, TimeSpan::FromSeconds(30)};
     FailureLimit m_RemoteCodeRequests{20, TimeSpan::FromSeconds(30)};
+    FailureLimit m_WrongRemoteCodeChecks{10, TimeSpan::FromSeconds(30)};
+    // Mail: a network may have 120 sent at once and one more every 30 seconds, everybody together 5,000
+    // and one more every 0.72 seconds; past 20,000 waiting in the outbox, none.
+    static constexpr int64_t kMostMailsHeld = 20'000;
+    FailureLimit m_MailsByNetwork{120, TimeSpan::FromSeconds(30)};
+    FailureLimit m_MailsInAll{5000, TimeSpan::FromSeconds(0.72)};
+    // Whether an address has a password tells a little about its owner, so a network may ask about 20
+    // addresses at once and one more every 10 seconds.
+    FailureLimit m_EmailChecks{20, TimeSpan::FromSeconds(10)};
 };
 
 } // namespace Corvanta::Server

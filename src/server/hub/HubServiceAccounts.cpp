@@ -1,5 +1,6 @@
 // The hub's passwords, the pages that its mailed links lead to, and deleting an account.
 #include "core/data/Strings.h"
+#include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/hub/AccountPages.h"
 #include "server/hub/HubAssets.h"
@@ -23,6 +24,18 @@ constexpr size_t kLinkCodeLength = 64;
 
 [[noreturn]] void Refuse(HubErrorType code, std::string message) {
     throw HubFailure(code, std::move(message));
+}
+
+/// A caller who has guessed too often is told how long to wait, and no password is checked meanwhile.
+void RefuseWhileWaiting(TimeSpan wait) {
+    if (wait <= TimeSpan{})
+        return;
+    const int seconds = int(std::ceil(wait.TotalSeconds()));
+    if (seconds < 120)
+        Refuse(HubErrorType::ServerError, fmt::format("Too many wrong passwords: try again in {0} second{1}",
+                                                      seconds, seconds == 1 ? "" : "s"));
+    Refuse(HubErrorType::ServerError,
+           fmt::format("Too many wrong passwords: try again in {0} minutes", (seconds + 59) / 60));
 }
 
 std::string Member(const Json::Object& body, std::string_view name) {
@@ -98,14 +111,16 @@ std::string HubService::AddressOf(const PlayerProfile& profile) {
     return m_Accounts.AddressOf(profile.VellowayId);
 }
 
-bool HubService::MailLink(const PlayerProfile& profile, const std::string& address,
+bool HubService::MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                           const std::string& purpose) {
-    const auto code = m_Links.Issue(purpose, profile.VellowayId, address,
-                                    purpose == kReset ? kResetValidFor : kVerifyValidFor);
+    const TimeSpan validFor = purpose == kReset ? kResetValidFor : kVerifyValidFor;
+    const auto code =
+        MayMail(request) ? m_Links.Issue(purpose, profile.VellowayId, address, validFor) : std::nullopt;
     if (!code)
         return false;
+    CountMail(request);
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
-    m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link));
+    m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
     return true;
 }
 
@@ -122,7 +137,7 @@ PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
 void HubService::AddPasswordFunctions() {
     // A known address signs in with its password; an unknown one makes an account that waits for its
     // address to be confirmed.
-    Add("PlayerContinuesWithProvider", [this](const Call& call) {
+    AddLater("PlayerContinuesWithProvider", [this](const Call& call, const Later& later) {
         const Json::Value* wrapper = call.Body.if_contains("PlayerContinuesWithProviderArgs");
         if (!wrapper || !wrapper->is_object())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
@@ -130,39 +145,63 @@ void HubService::AddPasswordFunctions() {
         if (!args.ContinueWithEmailArgs)
             Refuse(HubErrorType::LoginProviderNotAvailable, "Only e-mail sign-in is offered by this server");
         const std::string address = HubAccounts::NormalisedAddress(args.ContinueWithEmailArgs->Email);
-        const std::string& password = args.ContinueWithEmailArgs->Password;
+        const std::string password = args.ContinueWithEmailArgs->Password;
         if (address.empty() || password.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
 
         if (const auto profile = m_Accounts.FindByAddress(address)) {
-            if (!m_Passwords.Check(profile->VellowayId, password))
-                Refuse(HubErrorType::InvalidPassword, "The password is wrong");
-            return SignIn(*profile);
+            const std::string account = profile->VellowayId, network = call.Http.Network;
+            RefuseWhileWaiting(std::max(m_WrongPasswordsByAccount.WaitFor(account),
+                                        m_WrongPasswordsByNetwork.WaitFor(network)));
+            const std::string hash = m_Passwords.HashOf(account).value_or("");
+            return OnHashingPool<bool>(
+                later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
+                [this, account, network](bool isRight) {
+                    const auto signingIn = m_Accounts.Find(account);
+                    if (!isRight || !signingIn) {
+                        m_WrongPasswordsByAccount.Fail(account);
+                        m_WrongPasswordsByNetwork.Fail(network);
+                        Refuse(HubErrorType::InvalidPassword, "The password is wrong");
+                    }
+                    m_WrongPasswordsByAccount.Forget(account);
+                    return SignIn(*signingIn);
+                });
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
-        PlayerProfile profile = m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn);
-        profile.IsEmailVerified = false;
-        m_Accounts.Save(profile);
-        m_Passwords.Set(profile.VellowayId, password);
-        MailLink(profile, address, kVerify);
-        return SignIn(profile);
+        OnHashingPool<std::string>(
+            later, [password] { return Passwords::Hash(password); },
+            [this, args, address, request = call.Http](const std::string& hash) {
+                // Another sign-up may have taken the address while this one hashed.
+                if (m_Accounts.FindByAddress(address))
+                    Refuse(HubErrorType::ServerError, "The account is being made: try again in a moment");
+                PlayerProfile profile =
+                    m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn);
+                profile.IsEmailVerified = false;
+                m_Accounts.Save(profile);
+                m_Passwords.Store(profile.VellowayId, hash);
+                MailLink(request, profile, address, kVerify);
+                return SignIn(profile);
+            });
     });
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
         const std::string address = HubAccounts::NormalisedAddress(Member(call.Body, "Email"));
-        const auto profile = address.empty() ? std::nullopt : m_Accounts.FindByAddress(address);
+        if (address.empty())
+            Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
+        // An unknown address is answered as a known one, so that nobody learns which have accounts.
+        const auto profile = m_Accounts.FindByAddress(address);
         if (!profile)
-            Refuse(HubErrorType::ProfileNotFound, "There is no account with this address");
-        if (!MailLink(*profile, address, kReset))
+            return HubReplies::Ok(HubResult{});
+        if (!MailLink(call.Http, *profile, address, kReset))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });
 
-    AddProtected("ResendVerificationEmail", [this](const Call&, PlayerProfile& caller) {
+    AddProtected("ResendVerificationEmail", [this](const Call& call, PlayerProfile& caller) {
         if (caller.IsEmailVerified)
             Refuse(HubErrorType::AlreadyVerified, "This address is confirmed already");
-        if (!MailLink(caller, AddressOf(caller), kVerify))
+        if (!MailLink(call.Http, caller, AddressOf(caller), kVerify))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });
@@ -203,7 +242,9 @@ void HubService::AddAccountPages() {
     addForm(kReset, AccountPages::PasswordSet, [](const std::string& code, const std::string& address) {
         return AccountPages::PasswordForm(code, address);
     });
-    addForm(kVerify, AccountPages::Verified, AccountPages::VerifyForm);
+    addForm(kVerify, AccountPages::Verified, [](const std::string& code, const std::string& address) {
+        return AccountPages::VerifyForm(code, address);
+    });
 
     m_Router.Add("POST", "/account/reset", [this, outcome](const Request& request) {
         RefuseCrossSite(request);
@@ -222,6 +263,9 @@ void HubService::AddAccountPages() {
         return AccountPages::SeeOther("/account/reset?c=" + code);
     });
 
+    // Whoever opens the link holds the address, but not necessarily the password: somebody else may have
+    // set it. The password typed here keeps it and the account's sign-ins; without it both end, as a
+    // code sign-in ends them, and the owner signs in by code.
     m_Router.Add("POST", "/account/verify", [this, outcome](const Request& request) {
         RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
@@ -229,11 +273,27 @@ void HubService::AddAccountPages() {
         const auto link = LinkOf(kVerify, code);
         if (auto page = outcome(link, AccountPages::Verified))
             return std::move(*page);
-        auto profile = m_Accounts.Find(*m_Links.Redeem(kVerify, code));
-        if (!profile)
+        const std::string owner = link->AccountId;
+        if (!m_Accounts.Find(owner))
             return RunOut();
-        profile->IsEmailVerified = true;
-        m_Accounts.Save(*profile);
+        const std::string& password = fields["password"];
+        if (!password.empty()) {
+            if (m_WrongPasswordsByAccount.WaitFor(owner) > TimeSpan{})
+                return AccountPages::VerifyForm(code, link->Address,
+                                                "Too many wrong passwords: try again later.");
+            if (!m_Passwords.Check(owner, password)) {
+                m_WrongPasswordsByAccount.Fail(owner);
+                return AccountPages::VerifyForm(code, link->Address, "This is not the account's password.");
+            }
+        }
+        m_Links.Redeem(kVerify, code);
+        PlayerProfile profile = *m_Accounts.Find(owner);
+        if (password.empty()) {
+            m_Passwords.Remove(owner);
+            m_Tokens.EndAllBut(owner);
+        }
+        profile.IsEmailVerified = true;
+        m_Accounts.Save(profile);
         return AccountPages::SeeOther("/account/verify?c=" + code);
     });
 
@@ -275,8 +335,8 @@ void HubService::AddDeletionFunctions() {
     });
 }
 
-void HubService::RequestConsent(PlayerProfile& caller, const std::string& parentAddress,
-                                const std::string& defaultName) {
+void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
+                                const std::string& parentAddress, const std::string& defaultName) {
     ChildPermissions child = Refused(caller.ChildPermissions.value_or(ChildPermissions{}));
     child.ChildId = m_Children.IdOf(caller.VellowayId);
     if (HubAccounts::IsValidName(defaultName))
@@ -285,7 +345,7 @@ void HubService::RequestConsent(PlayerProfile& caller, const std::string& parent
     m_Accounts.Save(caller);
     m_Children.SetParent(caller.VellowayId, parentAddress);
     m_Links.Replace(kConsent, caller.VellowayId);
-    if (!MailLink(caller, parentAddress, kConsent))
+    if (!MailLink(request, caller, parentAddress, kConsent))
         Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
 }
 
@@ -298,7 +358,7 @@ void HubService::AddConsentFunctions() {
         const std::string parent = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (parent.empty() || parent == AddressOf(caller))
             Refuse(HubErrorType::InvalidArguments, "The parent's address is not a mail address");
-        RequestConsent(caller, parent, args.DefaultDisplayName);
+        RequestConsent(call.Http, caller, parent, args.DefaultDisplayName);
         UseCases::PlayerRequestsParentalVerificationResult result;
         result.PlayerProfile = caller;
         return HubReplies::Ok(result);
@@ -343,11 +403,11 @@ void HubService::AddConsentFunctions() {
         return Json::FromValue<int64_t>(*member);
     };
 
-    add("CreateKWSAccount", [this](const Request&, const Json::Object& body, PlayerProfile& caller) {
+    add("CreateKWSAccount", [this](const Request& request, const Json::Object& body, PlayerProfile& caller) {
         const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
         if (parent.empty() || parent == AddressOf(caller))
             throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
-        RequestConsent(caller, parent,
+        RequestConsent(request, caller, parent,
                        caller.ChildPermissions ? caller.ChildPermissions->ChildDefaultDisplayName : "");
         return Json::Object{{"ID", caller.ChildPermissions->ChildId}};
     });
@@ -363,16 +423,16 @@ void HubService::AddConsentFunctions() {
     });
 
     add("ResendParentPermissionsEmail",
-        [this, ownChild, number](const Request&, const Json::Object& body, PlayerProfile& caller) {
+        [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
             ownChild(caller, number(body, "ChildId"));
             const std::string parent = m_Children.ParentOf(caller.VellowayId);
             const bool isSent = !parent.empty() && m_Children.CountResend(caller.VellowayId) &&
-                                MailLink(caller, parent, kConsent);
+                                MailLink(request, caller, parent, kConsent);
             return Json::Object{{"Success", isSent}};
         });
 
     add("UpdateParentEmail",
-        [this, ownChild, number](const Request&, const Json::Object& body, PlayerProfile& caller) {
+        [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
             const ChildPermissions child = ownChild(caller, number(body, "ChildId"));
             const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
             if (parent.empty() || parent == AddressOf(caller))
@@ -382,7 +442,7 @@ void HubService::AddConsentFunctions() {
                 return Json::Object{{"Success", false}};
             m_Children.SetParent(caller.VellowayId, parent);
             m_Links.Replace(kConsent, caller.VellowayId);
-            return Json::Object{{"Success", MailLink(caller, parent, kConsent)}};
+            return Json::Object{{"Success", MailLink(request, caller, parent, kConsent)}};
         });
 }
 

@@ -25,6 +25,11 @@ std::string UrlSafeBase64(std::string_view bytes) {
 HubTokens::HubTokens(Database& database) : m_Database(database) {
     database.Write("CREATE TABLE IF NOT EXISTS hub_tokens (hash TEXT PRIMARY KEY, account_id TEXT NOT NULL, "
                    "last_used INTEGER NOT NULL)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_tokens_by_use ON hub_tokens (last_used)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_tokens_by_account ON hub_tokens (account_id)");
+    database.AddSweep([this] {
+        m_Database.Write("DELETE FROM hub_tokens WHERE last_used < ?", {(Clock::UtcNow() - kLifetime).Ticks});
+    });
 }
 
 std::string HubTokens::Issue(const std::string& accountId) {
@@ -63,6 +68,10 @@ std::optional<std::string> HubTokens::AccountOf(std::string_view token) {
 
 void HubTokens::EndAllBut(const std::string& accountId, std::string_view kept) {
     m_Database.Write("DELETE FROM hub_tokens WHERE account_id = ? AND hash != ?", {accountId, HashOf(kept)});
+}
+
+void HubTokens::End(std::string_view token) {
+    m_Database.Write("DELETE FROM hub_tokens WHERE hash = ?", {HashOf(token)});
 }
 
 } // namespace Corvanta::Server

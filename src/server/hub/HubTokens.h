@@ -23,6 +23,8 @@ public:
 
     /// Ends every token of the account but `kept`, if that is one of them.
     void EndAllBut(const std::string& accountId, std::string_view kept = "");
+    /// Ends that one token, as signing out does.
+    void End(std::string_view token);
 
 private:
     Database& m_Database;

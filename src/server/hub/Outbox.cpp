@@ -4,10 +4,17 @@
 #include "core/data/Json.h"
 #include "core/time/Clock.h"
 
+#include <sodium.h>
+
 namespace Corvanta::Server {
 namespace {
 
 constexpr TimeSpan kKept = TimeSpan::FromDays(7), kRelayedFor = TimeSpan::FromDays(1);
+constexpr std::string_view kSealed = "sealed:";
+
+Files::Path KeyFileOf(const Database& database) {
+    return database.File().parent_path() / "outbox.key";
+}
 
 /// After the nth failure: 2 to the nth minutes, up to an hour.
 TimeSpan RetryDelay(int attempts) {
@@ -17,6 +24,15 @@ TimeSpan RetryDelay(int attempts) {
 } // namespace
 
 Outbox::Outbox(Database& database, bool isReader) : m_Database(database) {
+    if (sodium_init() < 0)
+        throw std::runtime_error("The outbox's seal cannot be started");
+    const Files::Path keyFile = KeyFileOf(database);
+    if (exists(keyFile))
+        m_Key = Files::Read(keyFile);
+    else if (!isReader) {
+        m_Key = Bytes::Random(crypto_secretbox_KEYBYTES);
+        Files::WriteAtomically(keyFile, m_Key); // Readable by the server's user alone, as the database is.
+    }
     if (isReader && database.Read("SELECT name FROM sqlite_master WHERE name = 'hub_outbox'").empty()) {
         database.Read(
             "CREATE TEMPORARY TABLE hub_outbox (number, recipient, subject, text, attempts, reply_to, "
@@ -38,23 +54,68 @@ Outbox::Outbox(Database& database, bool isReader) : m_Database(database) {
     database.Write(
         "CREATE TABLE IF NOT EXISTS hub_outbox_attachments (batch INTEGER NOT NULL, position INTEGER "
         "NOT NULL, name TEXT NOT NULL, content TEXT NOT NULL, PRIMARY KEY (batch, position))");
+    // Outboxes written before secrets were sealed gain the time until which a mail's secret holds.
+    if (database.Read("SELECT name FROM pragma_table_info('hub_outbox') WHERE name = 'secret_until'").empty())
+        database.Write("ALTER TABLE hub_outbox ADD COLUMN secret_until INTEGER NOT NULL DEFAULT 0");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_time ON hub_outbox (written)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_secret ON hub_outbox (secret_until) WHERE "
+                   "secret_until != 0");
+    m_Held = std::stoll(database.Read("SELECT count(*) FROM hub_outbox").front());
+    database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_batch ON hub_outbox (attachments)");
 }
 
-void Outbox::ForgetOldMail() {
-    m_Database.Write("DELETE FROM hub_outbox WHERE written < ?", {(Clock::UtcNow() - kKept).Ticks});
+void Outbox::Sweep() {
+    const DateTime now = Clock::UtcNow();
+    m_Database.Write("DELETE FROM hub_outbox WHERE written < ?", {(now - kKept).Ticks});
+    m_Database.Write("DELETE FROM hub_outbox WHERE secret_until != 0 AND secret_until < ?", {now.Ticks});
     m_Database.Write(
         "DELETE FROM hub_outbox_attachments WHERE batch NOT IN (SELECT attachments FROM hub_outbox)");
+    m_Held = std::stoll(m_Database.Read("SELECT count(*) FROM hub_outbox").front());
 }
 
-void Outbox::Add(const std::string& to, const std::string& subject, const std::string& text) {
-    Add(std::vector{to}, subject, text, "", {});
+std::string Outbox::Sealed(const std::string& text) const {
+    std::string nonce = Bytes::Random(crypto_secretbox_NONCEBYTES);
+    std::string box(text.size() + crypto_secretbox_MACBYTES, '\0');
+    crypto_secretbox_easy(reinterpret_cast<unsigned char*>(box.data()),
+                          reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                          reinterpret_cast<const unsigned char*>(nonce.data()),
+                          reinterpret_cast<const unsigned char*>(m_Key.data()));
+    return std::string(kSealed) + Bytes::ToBase64(nonce + box);
+}
+
+std::string Outbox::Opened(const std::string& text) const {
+    if (!text.starts_with(kSealed))
+        return text;
+    const auto bytes = Bytes::TryFromBase64(std::string_view(text).substr(kSealed.size()));
+    const size_t overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (bytes && bytes->size() >= overhead && m_Key.size() == crypto_secretbox_KEYBYTES) {
+        std::string opened(bytes->size() - overhead, '\0');
+        const auto* nonce = reinterpret_cast<const unsigned char*>(bytes->data());
+        if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(opened.data()),
+                                       nonce + crypto_secretbox_NONCEBYTES,
+                                       bytes->size() - crypto_secretbox_NONCEBYTES, nonce,
+                                       reinterpret_cast<const unsigned char*>(m_Key.data())) == 0)
+            return opened;
+    }
+    return "(This mail is sealed with a key that is not beside the database.)\n";
+}
+
+void Outbox::Add(const std::string& to, const std::string& subject, const std::string& text,
+                 std::optional<DateTime> secretUntil) {
+    if (!secretUntil)
+        return Add(std::vector{to}, subject, text, "", {});
+    const DateTime now = Clock::UtcNow();
+    m_Database.Write("INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, secret_until) "
+                     "VALUES (?, ?, ?, ?, ?, ?)",
+                     {now.Ticks, to, subject, Sealed(text), now.Ticks, secretUntil->Ticks});
+    ++m_Held;
 }
 
 void Outbox::Add(const std::vector<std::string>& to, const std::string& subject, const std::string& text,
                  const std::string& replyTo, const std::vector<Attachment>& attachments) {
-    ForgetOldMail();
     const DateTime now = Clock::UtcNow();
     int64_t batch = 0;
+    m_Held += int64_t(to.size());
     for (const std::string& recipient : to) {
         m_Database.Write("INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, reply_to, "
                          "attachments) VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -92,7 +153,14 @@ std::vector<Mail> Outbox::Unsent() {
 }
 
 void Outbox::MarkSent(int64_t number) {
+    m_Database.Write("DELETE FROM hub_outbox WHERE number = ? AND secret_until != 0", {number});
     m_Database.Write("UPDATE hub_outbox SET sent = 1 WHERE number = ?", {number});
+}
+
+void Outbox::ForgetRead(const std::vector<Mail>& mails) {
+    // A reader has no group to write in, so each goes on its own.
+    for (const Mail& mail : mails)
+        m_Database.Read("DELETE FROM hub_outbox WHERE number = ? AND secret_until != 0", {mail.Number});
 }
 
 void Outbox::MarkFailed(int64_t number) {
@@ -111,7 +179,7 @@ std::vector<Mail> Outbox::Select(const char* sql, Database::Parameters parameter
         Mail& mail = mails.emplace_back(Mail{columns.at(0).to_number<int64_t>(),
                                              std::string(columns.at(1).as_string()),
                                              std::string(columns.at(2).as_string()),
-                                             std::string(columns.at(3).as_string()),
+                                             Opened(std::string(columns.at(3).as_string())),
                                              columns.at(4).to_number<int>(),
                                              std::string(columns.at(5).as_string()),
                                              {}});

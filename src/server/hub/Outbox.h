@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "server/storage/Database.h"
+
+#include <optional>
 
 namespace Corvanta::Server {
 
@@ -17,13 +20,17 @@ struct Mail {
 };
 
 /// The mails that the hub sends, kept as rows for 7 days: `corvanta-server mail` prints them, and a relay
-/// hands them on.
+/// hands them on. A mail that holds a secret (a code, a link) is kept sealed with a key that lives in a file
+/// beside the database, never in it, and leaves once it is relayed, read with `mail`, or its secret has run
+/// out, so that no copy of the database signs anybody in.
 class Outbox {
 public:
     /// A reader, such as `corvanta-server mail`, makes no table, and finds no mail where there is none.
     Outbox(Database& database, bool isReader = false);
 
-    void Add(const std::string& to, const std::string& subject, const std::string& text);
+    /// With `secretUntil`, the text holds a secret that is good until then.
+    void Add(const std::string& to, const std::string& subject, const std::string& text,
+             std::optional<DateTime> secretUntil = std::nullopt);
     /// One mail to each address, sharing one copy of the attachments.
     void Add(const std::vector<std::string>& to, const std::string& subject, const std::string& text,
              const std::string& replyTo, const std::vector<Attachment>& attachments);
@@ -33,15 +40,27 @@ public:
     /// Oldest first: those that no relay has handed on, and that are due to be tried again.
     std::vector<Mail> Unsent();
 
+    /// A mail that holds a secret leaves at once.
     void MarkSent(int64_t number);
+    /// Those of these mails that hold a secret leave, as `mail` has shown them. Readers may call it.
+    void ForgetRead(const std::vector<Mail>& mails);
+    /// How many mails it holds, counted again at each sweep.
+    int64_t Held() const { return m_Held; }
     /// It is tried again later, for a day after it was written.
     void MarkFailed(int64_t number);
 
+    /// Deletes the mails older than 7 days or whose secret has run out, and the files that no mail holds
+    /// any more.
+    void Sweep();
+
 private:
     std::vector<Mail> Select(const char* sql, Database::Parameters parameters);
-    void ForgetOldMail();
+    std::string Sealed(const std::string& text) const;
+    std::string Opened(const std::string& text) const;
 
     Database& m_Database;
+    std::string m_Key; ///< Empty for a reader that finds none.
+    int64_t m_Held = 0;
 };
 
 } // namespace Corvanta::Server

@@ -4,31 +4,10 @@
 
 #include <sodium.h>
 
-#include <semaphore>
-
 namespace Corvanta::Server {
 namespace {
 
 constexpr size_t kMinUnits = 6, kMaxUnits = 128;
-
-std::counting_semaphore<4> g_Hashing{4};
-std::atomic<int> g_Running{0}, g_MostRunning{0};
-
-/// Runs one hash within the limit, counting how many run beside it.
-template <typename Work>
-auto Hashing(Work work) {
-    g_Hashing.acquire();
-    const int running = ++g_Running;
-    for (int most = g_MostRunning; running > most && !g_MostRunning.compare_exchange_weak(most, running);) {
-    }
-    struct Release {
-        ~Release() {
-            --g_Running;
-            g_Hashing.release();
-        }
-    } release;
-    return work();
-}
 
 void StartSodium() {
     static const bool isStarted = sodium_init() >= 0;
@@ -52,28 +31,33 @@ bool Passwords::IsAcceptable(std::string_view password) {
 std::string Passwords::Hash(std::string_view password) {
     StartSodium();
     char hash[crypto_pwhash_STRBYTES];
-    const int failed = Hashing([&] {
-        return crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                 crypto_pwhash_MEMLIMIT_INTERACTIVE);
-    });
-    if (failed != 0)
+    if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("A password could not be hashed: out of memory");
     return hash;
 }
 
 bool Passwords::Matches(const std::string& hash, std::string_view password) {
     StartSodium();
-    return Hashing(
-        [&] { return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0; });
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 void Passwords::Set(const std::string& accountId, std::string_view password) {
-    m_Database.Write("INSERT OR REPLACE INTO hub_passwords VALUES (?, ?)", {accountId, Hash(password)});
+    Store(accountId, Hash(password));
+}
+
+void Passwords::Store(const std::string& accountId, const std::string& hash) {
+    m_Database.Write("INSERT OR REPLACE INTO hub_passwords VALUES (?, ?)", {accountId, hash});
+}
+
+std::optional<std::string> Passwords::HashOf(const std::string& accountId) {
+    const auto rows = m_Database.Read("SELECT hash FROM hub_passwords WHERE account_id = ?", {accountId});
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
 bool Passwords::Check(const std::string& accountId, std::string_view password) {
-    const auto rows = m_Database.Read("SELECT hash FROM hub_passwords WHERE account_id = ?", {accountId});
-    return !rows.empty() && Matches(rows.front(), password);
+    const auto hash = HashOf(accountId);
+    return hash && Matches(*hash, password);
 }
 
 bool Passwords::Has(const std::string& accountId) {
@@ -82,10 +66,6 @@ bool Passwords::Has(const std::string& accountId) {
 
 void Passwords::Remove(const std::string& accountId) {
     m_Database.Write("DELETE FROM hub_passwords WHERE account_id = ?", {accountId});
-}
-
-int Passwords::MostAtOnce() {
-    return g_MostRunning;
 }
 
 } // namespace Corvanta::Server

@@ -2,10 +2,13 @@
 
 #include "server/storage/Database.h"
 
+#include <optional>
+
 namespace Corvanta::Server {
 
-/// The accounts' passwords, kept only as Argon2id hashes. Hashing costs memory and time on purpose, so at
-/// most 4 run at once, whoever asks; a password is never logged.
+/// The accounts' passwords, kept only as Argon2id hashes; a password is never logged. Hashing costs memory
+/// and time on purpose, so the service runs `Hash` and `Matches` on a pool of their own, off the thread that
+/// serves requests.
 class Passwords {
 public:
     explicit Passwords(Database& database);
@@ -13,8 +16,13 @@ public:
     /// 6 to 128 UTF-16 units of valid UTF-8.
     static bool IsAcceptable(std::string_view password);
 
+    /// Hashes on the caller's thread.
     void Set(const std::string& accountId, std::string_view password);
-    /// False also when the account has no password.
+    /// Keeps what `Hash` made.
+    void Store(const std::string& accountId, const std::string& hash);
+    /// None when the account has no password.
+    std::optional<std::string> HashOf(const std::string& accountId);
+    /// False also when the account has no password. Hashes on the caller's thread.
     bool Check(const std::string& accountId, std::string_view password);
     bool Has(const std::string& accountId);
     void Remove(const std::string& accountId);
@@ -22,9 +30,6 @@ public:
     /// The stored form of a password, with its salt and the limits it was hashed with.
     static std::string Hash(std::string_view password);
     static bool Matches(const std::string& hash, std::string_view password);
-
-    /// The most hashes that ever ran at the same time in this process.
-    static int MostAtOnce();
 
 private:
     Database& m_Database;

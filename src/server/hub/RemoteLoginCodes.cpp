@@ -17,19 +17,28 @@ RemoteLoginCodes::RemoteLoginCodes(Database& database, Draw draw)
     : m_Database(database), m_Draw(std::move(draw)) {
     database.Write("CREATE TABLE IF NOT EXISTS hub_remote_codes (hash TEXT PRIMARY KEY, installation_id TEXT "
                    "NOT NULL UNIQUE, expires INTEGER NOT NULL, account_id TEXT)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_remote_codes_by_expiry ON hub_remote_codes (expires)");
+}
+
+void RemoteLoginCodes::Sweep() {
+    m_Database.Write("DELETE FROM hub_remote_codes WHERE expires < ?", {Clock::UtcNow().Ticks});
 }
 
 RemoteLoginCode RemoteLoginCodes::Issue(const std::string& installationId) {
     const DateTime now = Clock::UtcNow();
-    m_Database.Write("DELETE FROM hub_remote_codes WHERE expires < ?", {now.Ticks});
     for (;;) {
         // The installation's own code still counts until the new one replaces it, so that the screen
         // never shows the same code again as if it were new.
         std::string code = m_Draw(kLength);
         if (!ShortCodes::IsFitToShow(code) ||
-            !m_Database.Read("SELECT hash FROM hub_remote_codes WHERE hash = ?", {HashOf(code)}).empty())
+            !m_Database
+                 .Read("SELECT hash FROM hub_remote_codes WHERE hash = ? AND expires >= ?",
+                       {HashOf(code), now.Ticks})
+                 .empty())
             continue;
-        m_Database.Write("DELETE FROM hub_remote_codes WHERE installation_id = ?", {installationId});
+        // A code that has run out may come round again before the sweep has taken it.
+        m_Database.Write("DELETE FROM hub_remote_codes WHERE hash = ? OR installation_id = ?",
+                         {HashOf(code), installationId});
         m_Database.Write("INSERT INTO hub_remote_codes VALUES (?, ?, ?, NULL)",
                          {HashOf(code), installationId, (now + kValidFor).Ticks});
         return {Guid::New(), std::move(code), now + kValidFor, installationId, std::nullopt};

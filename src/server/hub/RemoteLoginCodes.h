@@ -25,6 +25,8 @@ public:
     /// to show. It replaces the installation's earlier code.
     RemoteLoginCode Issue(const std::string& installationId);
     bool Exists(std::string_view typed);
+    /// Deletes the codes that have run out.
+    void Sweep();
     /// Whether the code was there to be given, and to nobody yet.
     bool Attach(std::string_view typed, const std::string& accountId);
     /// The account that the code was given to, once; none while it waits.

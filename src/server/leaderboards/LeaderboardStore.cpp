@@ -18,6 +18,7 @@ constexpr const char* kSchema[] = {
     "TEXT)",
     "CREATE TABLE IF NOT EXISTS leaderboard_counted (game_id TEXT NOT NULL, account TEXT NOT NULL, recorded "
     "INTEGER NOT NULL, change TEXT NOT NULL, PRIMARY KEY (game_id, account))",
+    "CREATE INDEX IF NOT EXISTS leaderboard_counted_by_account ON leaderboard_counted (account)",
     // The last season whose rows are current: those before it are in the Hall of Fame.
     "CREATE TABLE IF NOT EXISTS leaderboard_state (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
@@ -88,10 +89,15 @@ LeaderboardStore::LeaderboardStore(Database& database) : m_Database(database) {
         database.Write(statement);
 }
 
-// What the account's games counted stays with the games; only its standing goes.
+// The account's standing goes, and what its games counted for it; a game's first result keeps its other
+// seats, so that the others' retries still get what it gave them, with the account's id left blank.
 void LeaderboardStore::EraseAccount(const std::string& account) {
     m_Database.Write("DELETE FROM leaderboard_rows WHERE account = ?", {account});
     m_Database.Write("DELETE FROM leaderboard_totals WHERE account = ?", {account});
+    m_Database.Write("DELETE FROM leaderboard_counted WHERE account = ?", {account});
+    m_Database.Write(
+        "UPDATE leaderboard_games SET result = replace(result, ?1, '') WHERE instr(result, ?1) > 0",
+        {account});
     ForgetOrdersIfUndone();
     for (auto& [id, order] : m_Orders)
         order.Erase(account);

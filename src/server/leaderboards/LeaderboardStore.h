@@ -94,7 +94,7 @@ public:
     /// The rows after the first `offset`.
     std::vector<BoardRow> Rows(const std::string& board, int season, int offset, int limit);
     void SaveRow(const std::string& board, int season, const BoardRow& row);
-    /// Every row and total of the account, on every board and in every season.
+    /// Every row and total of the account, on every board and in every season, and what its games counted.
     void EraseAccount(const std::string& account);
 
     BoardTotals Totals(const std::string& board, const std::string& account);

@@ -1,6 +1,7 @@
 #include "server/storage/Database.h"
 
 #include "core/ScopeExit.h"
+#include "core/time/Clock.h"
 #include "server/http/QuietLog.h"
 #include "server/storage/AllocatingVfs.h"
 
@@ -13,7 +14,10 @@
 namespace Corvanta::Server {
 
 Database::Database(const Files::Path& file, Defer defer)
-    : m_Connection(nullptr, sqlite3_close), m_Defer(std::move(defer)), m_LogFile(file.string() + "-wal") {
+    : m_Connection(nullptr, sqlite3_close),
+      m_Defer(std::move(defer)),
+      m_File(file),
+      m_LogFile(file.string() + "-wal") {
     // SQLite would create the file readable by everyone; its log takes the same rights.
     if (!exists(file))
         Files::WriteAtomically(file, "");
@@ -50,6 +54,22 @@ void Database::Write(const char* sql, Parameters parameters) {
 
 std::vector<std::string> Database::Read(const char* sql, Parameters parameters) {
     return Run(sql, parameters);
+}
+
+void Database::AddSweep(std::function<void()> sweep) {
+    m_Sweeps.push_back(std::move(sweep));
+}
+
+void Database::SweepIfDue() {
+    const TimeSpan now = Clock::SinceStartup();
+    if (m_LastSweep && now - *m_LastSweep < kSweepEvery)
+        return;
+    m_LastSweep = now;
+    // In a group of their own, so that a failure dooms no request's writes.
+    Commit();
+    for (const auto& sweep : m_Sweeps)
+        QuietLog::Catching(sweep);
+    Commit();
 }
 
 void Database::AfterCommit(std::function<void(bool)> action) {

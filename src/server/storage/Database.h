@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/Files.h"
+#include "core/time/DateTime.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -55,11 +57,21 @@ public:
     /// Ends the open group. Its actions run when the sync after it is done.
     void Commit();
 
+    /// The SQLite file.
+    const Files::Path& File() const { return m_File; }
+
     /// How it runs a function on its thread, for those who share that thread.
     const Defer& Deferral() const { return m_Defer; }
 
     /// Commits, syncs on this thread and runs every waiting action: for start-up.
     void Flush();
+
+    /// What has run out (codes, mails, tokens) is deleted by time in rounds, rather than by every request
+    /// that adds to it: `SweepIfDue` runs every sweep once a minute has passed on the clock since the last
+    /// round. A sweep's failure dooms only its group, and is tried again next round.
+    void AddSweep(std::function<void()> sweep);
+    void SweepIfDue();
+    static constexpr TimeSpan kSweepEvery = TimeSpan::FromMinutes(1);
 
 private:
     using Action = std::function<void(bool)>;
@@ -82,10 +94,12 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_Statements;
     Defer m_Defer;
-    Files::Path m_LogFile;
+    Files::Path m_File, m_LogFile;
     std::vector<Action> m_Waiting;
     std::deque<Batch> m_Unsynced;
     int64_t m_LastBatch = 0;
+    std::vector<std::function<void()>> m_Sweeps;
+    std::optional<TimeSpan> m_LastSweep;
     bool m_IsGroupOpen = false, m_IsGroupDoomed = false;
 
     // Shared with the syncing thread.

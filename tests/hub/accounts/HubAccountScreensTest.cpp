@@ -132,9 +132,16 @@ TEST_F(AccountScreens, APasswordSignsInWhereTheAccountWantsAndAWrongOneIsSaidUnd
         std::optional<HubPlayerProfile> Answer;
         std::optional<HubErrorType> Error;
         std::vector<std::string> Stack;
+        std::string Message = "refused", Popup = "ServicesDownPopup";
     } cases[] = {
         {std::nullopt, HubErrorType::InvalidPassword, {"Profile", "ContinueWithEmail_Login"}},
         {std::nullopt, HubErrorType::NetworkError, {"Profile", "ContinueWithEmail_Login", "GenericPopup"}},
+        // A refusal for now says why, and that the player may try again.
+        {std::nullopt,
+         HubErrorType::ServerError,
+         {"Profile", "ContinueWithEmail_Login", "GenericPopup"},
+         "Too many wrong passwords: try again in 4 seconds",
+         "TryAgainPopup"},
         {HubPlayerProfile{.VellowayId = "ada"}, std::nullopt, {"CheckEmail"}},
         {Ada(), std::nullopt, {"Profile"}},
         {HubPlayerProfile{.VellowayId = "ada", .IsEmailVerified = true}, std::nullopt, {"CreateProfile"}},
@@ -160,7 +167,7 @@ TEST_F(AccountScreens, APasswordSignsInWhereTheAccountWantsAndAWrongOneIsSaidUnd
         if (each.Answer)
             Logins.OnRequestComplete(*each.Answer);
         else
-            Logins.OnRequestError(HubError{*each.Error, "refused"});
+            Logins.OnRequestError(HubError{*each.Error, each.Message});
         Step();
         if (each.Stack == std::vector<std::string>{"CheckEmail"})
             EXPECT_EQ(TopType(), "CheckEmail"); // On whatever the sign-in left, without clearing it.
@@ -176,7 +183,11 @@ TEST_F(AccountScreens, APasswordSignsInWhereTheAccountWantsAndAWrongOneIsSaidUnd
             EXPECT_FALSE(Shows("That password is not right. Try again, or reset it."));
         }
         if (IsPopupOpen()) {
-            EXPECT_EQ(PopupName(), "ServicesDownPopup");
+            EXPECT_EQ(PopupName(), each.Popup);
+            if (each.Popup == "TryAgainPopup") {
+                EXPECT_TRUE(Shows("Not just now. Too many wrong passwords: try again in 4 seconds."));
+                Picture("ContinueWithEmail_Login-try-again");
+            }
             Press("ConfirmButton");
         }
     }

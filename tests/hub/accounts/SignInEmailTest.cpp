@@ -70,9 +70,10 @@ TEST_F(SignInEmail, TheAddressDecidesBetweenSigningInAndMakingAnAccount) {
     TypeInto("EmailInputField", "ADA@example.org");
     Press("NextButton");
     EXPECT_EQ(TopType(), "ContinueWithEmail_EnterRemoteLoginCode_Login");
-    // An existing one as the service knows it.
+    // An existing one as the service knows it, but whose account it is waits until the code has proven the
+    // address, whatever the service says.
     EXPECT_THAT(LastBody(), HasSubstr(R"("ada@example.org")"));
-    EXPECT_TRUE(Shows("Ada Lovelace"));
+    EXPECT_FALSE(Shows("Ada Lovelace"));
     Picture("ContinueWithEmail_EnterRemoteLoginCode_Login");
 }
 
@@ -192,7 +193,7 @@ TEST_F(SignInEmail, ComingBackToTheCodeScreenShowsTheKeptAccountAndMailsNoNewCod
     Hub.ViewManager()->PopState();
     Step();
     EXPECT_EQ(TopType(), "ContinueWithEmail_EnterRemoteLoginCode_Login");
-    EXPECT_TRUE(Shows("Ada Lovelace"));
+    EXPECT_FALSE(Shows("Ada Lovelace"));
     EXPECT_THAT(VisibleTexts(), Contains(HasSubstr("ada@example.org")));
     EXPECT_EQ(Service.Requests.size(), requests);
 }

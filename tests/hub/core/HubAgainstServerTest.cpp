@@ -137,7 +137,8 @@ TEST_F(HubAgainstServer, AMailedCodeSignsAdaInOnceAndNoLaterThanTenMinutes) {
     ASSERT_TRUE(login.PlayerProfile);
     EXPECT_TRUE(login.PlayerProfile->IsEmailVerified);
     EXPECT_EQ(App->Tokens.Token(), login.Token.value_or("none"));
-    EXPECT_TRUE(Await(HubAPIManager::AppChecksEmailStateAsync(kAda)).AccountExists);
+    // Without a password, she signs in by code as a new address does, and nobody learns of her account.
+    EXPECT_FALSE(Await(HubAPIManager::AppChecksEmailStateAsync(kAda)).AccountExists);
 
     EXPECT_EQ(ErrorOf([&] { EnterCode(code); }), int(HubErrorType::ProfileNotFound));
 
@@ -150,6 +151,22 @@ TEST_F(HubAgainstServer, AMailedCodeSignsAdaInOnceAndNoLaterThanTenMinutes) {
     ASSERT_TRUE(RequestCode());
     Clock::Advance(TimeSpan::FromMinutes(11));
     EXPECT_EQ(ErrorOf([&] { EnterCode(LastCodeIn(MailOf(server.Folder.Path, kAda))); }), 3);
+}
+
+TEST_F(HubAgainstServer, SigningOutEndsTheTokenOnTheServerToo) {
+    const TestServer server;
+    UseServer(server.Url());
+    const std::string token = SignIn(server.Folder.Path).Token.value_or("");
+    ASSERT_FALSE(token.empty());
+    HubAPIManager::Logout();
+    EXPECT_EQ(App->Tokens.Token(), "");
+    // The server hears of it soon after; until then a copy of the token would still sign in.
+    int error = -1;
+    for (int attempt = 0; attempt < 100 && error == -1; ++attempt) {
+        App->Tokens.SetToken(token); // A copy kept elsewhere.
+        error = ErrorOf([&] { Await(HubAPIManager::LoginWithTokenAsync(token, true)); });
+    }
+    EXPECT_EQ(error, int(HubErrorType::InvalidToken));
 }
 
 TEST_F(HubAgainstServer, AfterBothRestartTheTokenStillSignsInAndIsKeptOnlyInItsOwnFile) {

@@ -18,7 +18,8 @@ constexpr std::string_view kAllTerms[] = {
 };
 
 TEST(HubTerms, EveryTermHasAnEnglishTextOfItsOwn) {
-    EXPECT_EQ(std::size(kAllTerms), 369u + 5u); // The table, and the five that the account screens add.
+    // The table, the five that the account screens add, and the refusal that asks to try again.
+    EXPECT_EQ(std::size(kAllTerms), 369u + 5u + 1u);
     for (const std::string_view term : kAllTerms) {
         const std::string text = LumoraLocalisationStrings::TermText(term);
         EXPECT_FALSE(text.empty()) << term;

@@ -31,4 +31,20 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
     return {std::string(login.at("VellowayId").as_string()), std::string(login.at("Token").as_string())};
 }
 
+WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
+                                        const std::string& password, const std::string& name) {
+    WireClient client(server.Url());
+    const Json::Object args{
+        {"LoginProviderOption", "Email"},
+        {"ContinueWithEmailArgs", Json::Object{{"Email", address}, {"Password", password}}},
+        {"DisplayName", name}};
+    const WireReply reply =
+        client.Send("POST", "/api/PlayerContinuesWithProvider",
+                    Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
+    const Json::Object made = reply.Parsed().as_object();
+    if (made.at("Status") != "OK")
+        throw std::runtime_error("The sign-up failed: " + reply.Body);
+    return {std::string(made.at("VellowayId").as_string()), std::string(made.at("Token").as_string())};
+}
+
 } // namespace Corvanta

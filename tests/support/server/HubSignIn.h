@@ -10,5 +10,8 @@ std::string MailedCode(const TestServer& server, const std::string& address);
 /// Opens a hub account on the real services the way a player does, with the code from its mail.
 WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
                                     const std::string& name);
+/// Makes an account with a password, whose address nobody has confirmed.
+WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
+                                        const std::string& password, const std::string& name);
 
 } // namespace Corvanta

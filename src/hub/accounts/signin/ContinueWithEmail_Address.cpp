@@ -162,11 +162,13 @@ Task<> ContinueWithEmail_Address::CheckEmailState(std::string email) {
     try {
         const AppChecksEmailStateResult reply = co_await HubAPIManager::AppChecksEmailStateAsync(email);
         m_FullscreenSpinner->Hide();
+        // The account's name and picture are for whoever has proven the address, not for whoever typed
+        // it: the welcome shows the address alone.
         if (reply.AccountExists) {
             m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_EnterRemoteLoginCode_Login);
             if (auto* login = dynamic_cast<ContinueWithEmail_EnterRemoteLoginCode_Login*>(
                     m_HubViewManager->PeekState()))
-                login->SetUserDetails(reply.EmailAddress, reply.DisplayName, reply.AvatarId);
+                login->SetUserDetails(reply.EmailAddress.empty() ? email : reply.EmailAddress, "", "");
         } else {
             m_HubViewManager->PushState(
                 HubViewStateType::ContinueWithEmail_EnterRemoteLoginCode_CreateAccount);

@@ -220,7 +220,7 @@ void ContinueWithEmail_CreateAccount::OnError(HubError error) {
     if (m_ContinueWithEmail_CreateAccountUI)
         m_ContinueWithEmail_CreateAccountUI->SetUILockState(false);
     if (ILumoraPopup* popup = Popup())
-        popup->Open(ServicesDownPopupArgs());
+        popup->Open(IsTryAgain(error) ? TryAgainPopupArgs(error) : ServicesDownPopupArgs());
 }
 
 void ContinueWithEmail_CreateAccount::OnUrlClicked(std::string link) {

@@ -230,7 +230,7 @@ void ContinueWithEmail_Login::OnError(HubError error) {
     if (error.HubErrorCode == HubErrorType::InvalidPassword)
         m_ContinueWithEmail_LoginUI->ShowErrorText(true);
     else if (ILumoraPopup* popup = Popup())
-        popup->Open(ServicesDownPopupArgs());
+        popup->Open(IsTryAgain(error) ? TryAgainPopupArgs(error) : ServicesDownPopupArgs());
 }
 
 void ContinueWithEmail_Login::OnForgotPasswordButtonPressed() {

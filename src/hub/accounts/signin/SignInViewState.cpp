@@ -1,5 +1,6 @@
 #include "hub/accounts/signin/SignInViewState.h"
 
+#include "core/data/Strings.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/HubManager.h"
@@ -42,6 +43,20 @@ ILumoraPopup* SignInViewState::Popup() const {
 LumoraPopupArgs SignInViewState::ServicesDownPopupArgs() {
     LumoraPopupArgs args("ServicesDownPopup");
     args.BodyTerm = "Lumora/Errors/ServicesDownGeneric";
+    args.ConfirmButtonTerm = "Lumora/Button/OK";
+    args.ShowExitButton = false;
+    return args;
+}
+
+bool SignInViewState::IsTryAgain(const HubError& error) {
+    return error.HubErrorCode == HubErrorType::ServerError &&
+           Strings::ToLower(error.ErrorMessage).find("try again") != std::string::npos;
+}
+
+LumoraPopupArgs SignInViewState::TryAgainPopupArgs(const HubError& error) {
+    LumoraPopupArgs args("TryAgainPopup");
+    args.BodyTerm = "Lumora/Errors/TryAgain";
+    args.BodyParameters["Reason"] = error.ErrorMessage;
     args.ConfirmButtonTerm = "Lumora/Button/OK";
     args.ShowExitButton = false;
     return args;

@@ -46,6 +46,10 @@ protected:
     ILumoraPopup* Popup() const;
     /// "The hub is resting": any failure of the hub service that the player cannot mend, with one OK.
     static LumoraPopupArgs ServicesDownPopupArgs();
+    /// Whether the service refused for now and asks the player to try again, such as after too many wrong
+    /// passwords or while it is busy; the popup then gives its reason, with one OK.
+    static bool IsTryAgain(const HubError& error);
+    static LumoraPopupArgs TryAgainPopupArgs(const HubError& error);
 
     /// Console builds only; the callback runs for a press of the action.
     void RegisterAction(std::string_view action, std::function<void()> callback);

@@ -135,6 +135,10 @@ Task<std::optional<HubPlayerProfile>> HubAPIManager::LoginWithTokenAsync(std::st
 }
 
 void HubAPIManager::Logout(Action onComplete, std::function<void(HubError)>) {
+    // The server ends the token too, so that a copy of it signs nobody in; this device forgets it at once,
+    // whether or not the server hears of it.
+    if (const std::string token = m_CloudTokenProvider ? m_CloudTokenProvider->Token() : ""; !token.empty())
+        SendRequestAsync("PlayerLogsOut", HubArgs().Add("Token", token), "POST", kNoToken, kTimeoutSeconds);
     m_CloudTokenStore->ClearToken();
     Log::Info("HubAPIManager: Logging out of Lumora. Removing token");
     Invoke(onComplete);
