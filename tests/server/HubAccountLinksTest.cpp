@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <barrier>
 #include <regex>
 #include <thread>
 
@@ -211,6 +212,37 @@ TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
     EXPECT_LT(refusedAfter, 25);
     Client.Headers["X-Forwarded-For"] = "203.0.113.9";
     EXPECT_EQ(ErrorOf(WithPassword("guess0@example.org", kPassword)), -1);
+}
+
+// Forty sign-ups by password at once: four are worked out at a time and 32 wait, while the rest are refused
+// at once and a sign-in by token is answered without waiting for any of them.
+TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoOthersAreAnsweredAndAFullQueueIsRefusedAtOnce) {
+    const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
+    constexpr int kSenders = 40;
+    std::atomic<int> hashed = 0, busy = 0;
+    std::barrier start(kSenders + 1);
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < kSenders; ++sender)
+        senders.emplace_back([&, sender] {
+            WireClient client(Server.Url());
+            const Object email{{"Email", fmt::format("new{0}@example.org", sender)}, {"Password", kPassword}};
+            const std::string body = Json::Serialize(
+                Object{{"PlayerContinuesWithProviderArgs",
+                        Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+            start.arrive_and_wait();
+            const WireReply reply = client.Send("POST", "/api/PlayerContinuesWithProvider", body);
+            (reply.Body.find("The server is busy: try again") != std::string::npos ? busy : hashed)++;
+        });
+    start.arrive_and_wait();
+    const auto patienceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (busy == 0 && std::chrono::steady_clock::now() < patienceEnds)
+        std::this_thread::yield();
+    ASSERT_GT(busy, 0) << "a full queue is refused at once";
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
+    EXPECT_LT(hashed, kSenders - busy) << "answered while passwords were still being worked out";
+    senders.clear();
+    EXPECT_EQ(hashed + busy, kSenders);
+    EXPECT_GE(hashed, 36);
 }
 
 TEST_F(HubAccountLinks, SigningOutEndsTheTokenOnTheServer) {

@@ -158,6 +158,10 @@ void Outbox::MarkSent(int64_t number) {
 }
 
 void Outbox::ForgetRead(const std::vector<Mail>& mails) {
+    // An outbox of an older server keeps no secrets apart; it has none sealed.
+    if (m_Database.Read("SELECT name FROM pragma_table_info('hub_outbox') WHERE name = 'secret_until'")
+            .empty())
+        return;
     // A reader has no group to write in, so each goes on its own.
     for (const Mail& mail : mails)
         m_Database.Read("DELETE FROM hub_outbox WHERE number = ? AND secret_until != 0", {mail.Number});
