@@ -267,6 +267,8 @@ TEST_F(HubService, WhatRunsOutIsFoundByTimeAndSweptOnATimerNotByEveryRequest) {
                                                           {"hub_outbox", "written"},
                                                           {"hub_remote_codes", "expires"},
                                                           {"hub_tokens", "last_used"},
+                                                          {"hub_links", "expires"},
+                                                          {"hub_link_mails", "at"},
                                                           {"lobbies", "expires"}})
         EXPECT_THAT(PlanOf(file, fmt::format("DELETE FROM {0} WHERE {1} < 0", table, column)),
                     HasSubstr("USING")) // No full scan.

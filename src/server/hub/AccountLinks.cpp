@@ -37,14 +37,22 @@ AccountLinks::AccountLinks(Database& database) : m_Database(database) {
     database.Write("CREATE INDEX IF NOT EXISTS hub_links_by_account ON hub_links (account_id, purpose)");
     database.Write("CREATE TABLE IF NOT EXISTS hub_link_mails (address TEXT NOT NULL, at INTEGER NOT NULL)");
     database.Write("CREATE INDEX IF NOT EXISTS hub_link_mails_by_address ON hub_link_mails (address, at)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_links_by_expiry ON hub_links (expires)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_link_mails_by_time ON hub_link_mails (at)");
+}
+
+void AccountLinks::Sweep() {
+    const DateTime now = Clock::UtcNow();
+    m_Database.Write("DELETE FROM hub_link_mails WHERE at <= ?", {(now - kMailWindow).Ticks});
+    m_Database.Write("DELETE FROM hub_links WHERE expires < ?", {now.Ticks});
 }
 
 std::optional<std::string> AccountLinks::Issue(const std::string& purpose, const std::string& accountId,
                                                const std::string& address, TimeSpan validFor) {
     const DateTime now = Clock::UtcNow();
-    m_Database.Write("DELETE FROM hub_link_mails WHERE at <= ?", {(now - kMailWindow).Ticks});
-    m_Database.Write("DELETE FROM hub_links WHERE expires < ?", {now.Ticks});
-    const auto mails = m_Database.Read("SELECT count(*) FROM hub_link_mails WHERE address = ?", {address});
+    // What has run out waits for the sweep, so the hour's mails are counted by their time.
+    const auto mails = m_Database.Read("SELECT count(*) FROM hub_link_mails WHERE address = ? AND at > ?",
+                                       {address, (now - kMailWindow).Ticks});
     if (std::stoi(mails.front()) >= kMailsPerWindow)
         return std::nullopt;
 

@@ -14,6 +14,8 @@ namespace Corvanta::Server {
 class AccountLinks {
 public:
     explicit AccountLinks(Database& database);
+    /// Forgets the links and the counted mails that have run out.
+    void Sweep();
 
     enum class State { Live, Used, Replaced };
     struct Link {

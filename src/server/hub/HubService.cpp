@@ -94,6 +94,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
         m_EmailCodes.Sweep();
         m_RemoteCodes.Sweep();
         m_Outbox.Sweep();
+        m_Links.Sweep();
     });
     AddLoginFunctions();
     AddRemoteCodeFunctions();
