@@ -255,12 +255,14 @@ TEST_F(InviteToGameOnConsole, TheGamepadsRowNamesItsFriendAndAGroupsRowNamesNobo
     User.Pad(GamepadButton::DpadDown);
     Step(40);
     EXPECT_EQ(panel.CurrentFriendId(), "");
+    Picture("invite-console-friend-elsewhere");
     RecordingInvitations::Online["bo"].Platform = DeviceInfo::GetDevicePlatform();
     User.Pad(GamepadButton::DpadUp);
     Step(40);
     User.Pad(GamepadButton::DpadDown);
     Step(40);
     EXPECT_EQ(panel.CurrentFriendId(), "bo");
+    Picture("invite-console-friend-here");
 }
 
 } // namespace

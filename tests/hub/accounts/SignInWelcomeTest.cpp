@@ -187,6 +187,7 @@ TEST_F(SignInWelcome, OnConsolesTheControllerGoesThroughConsentAndThePolicyIsRea
     for (const Target& target : FindTargets())
         if (target.Id.starts_with("SignInWith") || target.Id == "PrivacyPolicyButton")
             offered.push_back(target.Object);
+    Picture("ContinueWithProvider-console");
     ASSERT_EQ(offered.size(), 4u);
     EXPECT_EQ(downwards, offered);
     EXPECT_EQ(offered[3].GetComponent<Selectable>()->Links.Up.Get(), offered[2].GetComponent<Selectable>());

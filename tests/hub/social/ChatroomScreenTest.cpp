@@ -161,6 +161,8 @@ TEST_F(ChatroomScreen, AGroupsBannerGoesAfterTheGroupsReadMark) {
     screen->SetupChatScreen(true, "club", "Club", "");
     Step(2);
     EXPECT_THAT(Rows(), ElementsAre("0", "1", "2", "*", "3", "4"));
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+        User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/chatroom-group-banner.png"}})", folder));
 }
 
 TEST_F(ChatroomScreen, BlockedSendersRepeatsAndOtherChannelsMakeNoRow) {
