@@ -94,6 +94,7 @@ void ContinueWithProviderUI::SetLoginButtonInteractabilityByCachedAvailability()
 }
 
 // Up and down go through the offered buttons in their order on screen, and from the last to the policy.
+// None of them needs letting go of: the selection moves to the first a frame later.
 void ContinueWithProviderUI::ChainLoginButtons() {
     StableSort(m_ActiveLoginProviderButtons,
                [this](const std::string& id) { return UI().GetObject(id).SiblingIndex(); });
