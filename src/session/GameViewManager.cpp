@@ -75,10 +75,17 @@ bool GameViewManager::IsBusy() const {
 void GameViewManager::Rebuild() {
     const GameViewStateType after = m_GameState->AfterUpdatesViewState;
     Log::Info(fmt::format("GameViewManager.Rebuild() - AfterState=={0}", after));
+    // A game that has ended, or failed for good, is on its way out: redrawing the table would put the loading
+    // panel over the scores or the error, and entering a turn state would take the player back into a game
+    // that is over.
     if (m_CurrentGameViewState == FatalError || m_CurrentGameViewState == GameOver)
         return;
 
-    // The redrawn views have lost the controls that the state put up, so even the same state starts anew.
+    // The redraw resets the hand, the piles and the board's highlights under the current state: a claim it
+    // had begun, with the board dimmed around it, would be left standing over views that no longer hold it.
+    // So the state is left and entered again, even when the replay ends in the same one, and every state's
+    // playback still running is stopped, since it would move cards and trains that the redraw has already put
+    // in place.
     ExitCurrent();
     StopPlayback();
     if (m_Table)

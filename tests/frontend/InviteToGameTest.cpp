@@ -6,6 +6,7 @@
 #include "frontend/hub/FrontEndInviteFriendsUI.h"
 #include "frontend/hub/InviteFriendsEntries.h"
 #include "frontend/stack/FrontEndController.h"
+#include "hub/core/DeviceInfo.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "support/game/FakeHub.h"
@@ -44,6 +45,8 @@ public:
 class RecordingInvitations : public NullChatManager {
 public:
     static inline std::vector<std::pair<std::string, std::string>> Sent; ///< Channel, game.
+    static inline Statuses Online;
+    const Statuses& OnlineFriendsStatus() const override { return Online; }
     void SendGameInvite(const std::vector<std::string>& channels, const std::string& gameRoomId,
                         const BaseGameInvite&, const OrderedMap<std::string, std::string>&) override {
         for (const std::string& channel : channels)
@@ -60,6 +63,7 @@ protected:
         HubWithFriends::Chats = {};
         HubWithFriends::IsFriendListFailing = false;
         RecordingInvitations::Sent.clear();
+        RecordingInvitations::Online = {};
         ToMainMenu(edition, [](Container& project) {
             project.Unbind<HubManager>();
             project.Bind<HubManager, HubWithFriends>();
@@ -243,6 +247,22 @@ TEST_F(InviteToGameOnConsole, TheGamepadsRowNamesItsFriendAndAGroupsRowNamesNobo
     User.Pad(GamepadButton::DpadDown);
     Step(40);
     EXPECT_EQ(panel.CurrentFriendId(), "") << "round to the group again";
+
+    // A friend playing on another platform has no profile here to show.
+    RecordingInvitations::Online["bo"] = {
+        .VellowayId = "bo", .OnlineState = FriendOnlineState::Online, .Platform = DevicePlatform::Switch};
+    ASSERT_NE(DeviceInfo::GetDevicePlatform(), DevicePlatform::Switch);
+    User.Pad(GamepadButton::DpadDown);
+    Step(40);
+    EXPECT_EQ(panel.CurrentFriendId(), "");
+    Picture("invite-console-friend-elsewhere");
+    RecordingInvitations::Online["bo"].Platform = DeviceInfo::GetDevicePlatform();
+    User.Pad(GamepadButton::DpadUp);
+    Step(40);
+    User.Pad(GamepadButton::DpadDown);
+    Step(40);
+    EXPECT_EQ(panel.CurrentFriendId(), "bo");
+    Picture("invite-console-friend-here");
 }
 
 } // namespace

@@ -10,15 +10,22 @@ namespace {
 
 using ComponentsTest = EngineTest;
 
-TEST_F(ComponentsTest, ScreensAreClassedByTheirShape) {
+// The menus' backdrop comes closer on a near-square screen, as a camera would with a narrower view.
+TEST_F(ComponentsTest, ScreensAreClassedByTheirShapeAndTheBackdropFollows) {
     using enum AspectRatioType;
-    const std::tuple<int, int, AspectRatioType> cases[] = {
-        {1450, 1000, FourThree}, {1920, 1080, Default}, {2340, 1080, WideScreen}};
-    for (const auto& [width, height, type] : cases) {
+    const SceneObject backdrop = Make("Backdrop {}");
+    const std::tuple<int, int, AspectRatioType, float> cases[] = {{1024, 768, FourThree, 42},
+                                                                  {1450, 1000, FourThree, 42},
+                                                                  {1920, 1080, Default, 55},
+                                                                  {2340, 1080, WideScreen, 55},
+                                                                  {1024, 768, FourThree, 42}};
+    for (const auto& [width, height, type, fieldOfView] : cases) {
         Screen::SetResolution({width, height}, false);
         Step();
         EXPECT_EQ(AspectRatioManager::GetAspectRatioType(), type) << width;
+        EXPECT_EQ(backdrop.PropertyAs<float>("fieldOfView"), fieldOfView) << width;
     }
+    EXPECT_NEAR(backdrop.PropertyAs<float>("zoom"), 1.356F, 0.001F);
 }
 
 TEST_F(ComponentsTest, ADropdownRemembersItsChoiceForEachPrefix) {

@@ -22,6 +22,7 @@ Panel {
         icon: "Right"
         color: Theme.paper
         BindButton { name: "PlayVideoButton" }
+        BindSceneObject { name: "PlayVideoButton" }
     }
     Column {
         id: details

@@ -9,6 +9,15 @@ Item {
     /// What moves over the picture keeps to the picture.
     default property alias content: picture.data
     readonly property real aspect: 16 / 9
+    /// How close the view comes, as a camera's field of view in degrees: a near-square window (no wider
+    /// than 1.45, as AspectRatioManager's FourThree) comes closer, a default or a wide one takes the
+    /// default.
+    readonly property real defaultFieldOfView: 55
+    readonly property real fourThreeFieldOfView: 42
+    readonly property bool isFourThree: width > 0 && height > 0 && width / height <= 1.45
+    readonly property real fieldOfView: isFourThree ? fourThreeFieldOfView : defaultFieldOfView
+    readonly property real zoom: Math.tan(defaultFieldOfView * Math.PI / 360)
+                                 / Math.tan(fieldOfView * Math.PI / 360)
 
     anchors.fill: parent
     clip: true
@@ -17,7 +26,7 @@ Item {
     Art {
         id: picture
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        width: Math.max(parent.width, parent.height * backdrop.aspect)
+        width: Math.max(parent.width, parent.height * backdrop.aspect) * backdrop.zoom
         height: width / backdrop.aspect
         sprite: "Backdrop_Viaduct"
         fit: Art.Cover

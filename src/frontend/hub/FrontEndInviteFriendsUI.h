@@ -58,6 +58,8 @@ public:
 
     int EntryCount() const { return static_cast<int>(m_Entries.size()); }
     const std::string& CurrentFriendId() const { return m_CurrentFriendId; }
+    /// The selected row stays as it is; the profile shortcut just has nobody to show.
+    void ClearCurrentFriendId() { m_CurrentFriendId.clear(); }
 
 protected:
     void OnCreated() override;

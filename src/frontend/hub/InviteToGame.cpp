@@ -285,6 +285,9 @@ void InviteToGame::OnFriendSelectionChanged(const std::string& vellowayId) {
         return;
     const bool isHere = status.Platform == DeviceInfo::GetDevicePlatform();
     m_IconBarManager->ShowAction(QVTInputAction::InviteToGamePopup_Profile, isHere);
+    // A friend playing elsewhere has no profile on this platform to show.
+    if (!isHere)
+        View().ClearCurrentFriendId();
 }
 
 Task<> InviteToGame::ShowNativeProfile(std::string vellowayId) {

@@ -291,8 +291,8 @@ void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
                              KWS::ChildPermissionsExtensions::CanTextChat(*profile.ChildPermissions);
     if (m_HubViewManager)
         m_HubViewManager->ShowSocialButton(IsSocialTabOffered(canTextChat));
-    // A child without text chat stays out of the chat altogether, not only out of its tab.
-    if (m_HubChatManager && canTextChat)
+    // Every player joins the chat, a child without text chat too: it brings game invitations and presence.
+    if (m_HubChatManager)
         m_HubChatManager->Login(m_HubProfileManager ? m_HubProfileManager->VellowayId() : profile.VellowayId);
     OnLoginSuccessful(profile);
 

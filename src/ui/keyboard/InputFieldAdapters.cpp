@@ -11,6 +11,8 @@ InputFieldAdapterBase::InputFieldAdapterBase(NonBlockingInputField& field) : m_I
     field.OnSubmitted.Add(this, [this](const std::string&) { DeactivateInputField(); });
 }
 
+// The field is already the selection here: the selection calls `OnSelect` only once it has moved to it,
+// so there is nothing to select before the delayed select.
 Task<> InputFieldAdapterBase::TryActivateInputField() {
     m_IsSelected = true;
     s_CurrentFocusedInputField = &m_InputField;
@@ -44,8 +46,11 @@ AndroidInputFieldAdapter::AndroidInputFieldAdapter(NonBlockingInputField& field)
     MobileSoftwareKeyboard::Plugins::EnsureExists();
     field.OnSelected.Add(this, [this](const std::string&) { OpenNativeField(); });
     field.OnValueChanged.Add(this, [this](const std::string& text) {
-        if (m_NativeKeyboardField)
-            m_NativeKeyboardField->SetTextNative(text);
+        if (!m_NativeKeyboardField)
+            return;
+        if (text.empty())
+            m_InputField.SetCaretPosition(0);
+        m_NativeKeyboardField->SetTextNative(text);
     });
     Application::Events().OnFocusChanged.Add(this, [this](bool hasFocus) {
         if (!hasFocus)

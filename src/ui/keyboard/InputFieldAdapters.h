@@ -48,6 +48,8 @@ private:
     void CheckDeselectionUpdate();
 };
 
+/// The caret is kept as it is while a finger is down: the field's caret is a steady bar that never blinks,
+/// so there is no blink to stop and restore.
 class AndroidInputFieldAdapter : public InputFieldAdapterBase {
 public:
     explicit AndroidInputFieldAdapter(NonBlockingInputField& field);

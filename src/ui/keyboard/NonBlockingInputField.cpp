@@ -27,6 +27,8 @@ IInputFieldAdapter& NonBlockingInputField::InputFieldAdapter() {
     if (m_InputFieldAdapterCache)
         return *m_InputFieldAdapterCache;
 
+    // The native keyboard is driven only where the runtime has bound one. Without it the native box
+    // would take every key and show nothing, so the field edits as a plain one instead.
     if (PlatformChecker::IsAndroid() &&
         Object().Services().TryResolve<MobileSoftwareKeyboard::INativeKeyboardPlugin>()) {
         Log::Info("NonBlockingInputField: Android Adapter");

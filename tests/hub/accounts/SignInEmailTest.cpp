@@ -188,8 +188,14 @@ TEST_F(SignInEmail, ComingBackToTheCodeScreenShowsTheKeptAccountAndMailsNoNewCod
     ASSERT_EQ(TopType(), "ContinueWithEmail_EnterRemoteLoginCode_Login");
     const size_t requests = Service.Requests.size();
 
-    Hub.ViewManager()->PushState(HubViewStateType::ContinueWithEmail_Login);
+    TypeCode("ABC234");
+    Press("EnterButton");
+    Press("UsePasswordButton"); // Not while the code is being tried.
+    EXPECT_EQ(TopType(), "ContinueWithEmail_EnterRemoteLoginCode_Login");
+    Logins.OnRequestError(HubError::InvalidArguments());
     Step();
+    Press("UsePasswordButton");
+    ASSERT_EQ(TopType(), "ContinueWithEmail_Login");
     Hub.ViewManager()->PopState();
     Step();
     EXPECT_EQ(TopType(), "ContinueWithEmail_EnterRemoteLoginCode_Login");

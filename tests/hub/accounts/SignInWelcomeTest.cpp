@@ -1,6 +1,7 @@
 #include "app/switches/Edition.h"
 #include "core/ScopeExit.h"
 #include "engine/widgets/LocalisedText.h"
+#include "engine/widgets/Selectable.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
@@ -154,6 +155,8 @@ TEST_F(SignInWelcome, OnConsolesTheControllerGoesThroughConsentAndThePolicyIsRea
     const ConsoleEdition console;
     RecordingControllerSupport controller;
     Project().BindInstance<ILumoraControllerInputSupport>(controller);
+    // Google's place is second whatever the order of the options.
+    Logins.Available = {LoginProviderOption::Email, LoginProviderOption::Apple, LoginProviderOption::Google};
 
     OpenSignedOut();
     ASSERT_TRUE(controller.Callbacks.contains("Welcome_Continue"));
@@ -175,6 +178,19 @@ TEST_F(SignInWelcome, OnConsolesTheControllerGoesThroughConsentAndThePolicyIsRea
     Press("ApproveButton");
     ASSERT_EQ(TopType(), "ContinueWithProvider");
     EXPECT_FALSE(Hub.ViewManager()->IsMainMenuBackButtonVisible()); // The controller's back is the way out.
+    // Down goes through the offered options as they stand, from the first, and on to the policy.
+    Step();
+    std::vector<SceneObject> downwards;
+    for (const Selectable* at = controller.Selected.GetComponent<Selectable>(); at; at = at->Links.Down.Get())
+        downwards.push_back(at->Object());
+    std::vector<SceneObject> offered;
+    for (const Target& target : FindTargets())
+        if (target.Id.starts_with("SignInWith") || target.Id == "PrivacyPolicyButton")
+            offered.push_back(target.Object);
+    Picture("ContinueWithProvider-console");
+    ASSERT_EQ(offered.size(), 4u);
+    EXPECT_EQ(downwards, offered);
+    EXPECT_EQ(offered[3].GetComponent<Selectable>()->Links.Up.Get(), offered[2].GetComponent<Selectable>());
     controller.Perform("ContinueWithProvider_Back");
     EXPECT_EQ(TopType(), "Welcome");
 }

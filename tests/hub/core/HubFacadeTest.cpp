@@ -87,9 +87,9 @@ TEST_F(HubFacade, TheSilentLoginsOutcomeDecidesWhatTheCallerHears) {
     }
 }
 
-// A child whose parent has not allowed text chat loses the Social tab, and with it the chat itself and
-// every way into Social from outside.
-TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfChatAndSocial) {
+// A child whose parent has not allowed text chat loses the Social tab and every way into Social from
+// outside; the chat still hears of the login, for the game invitations it brings.
+TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfSocial) {
     AttachView();
     const struct {
         std::optional<ChildPermissions> Child;
@@ -105,7 +105,7 @@ TEST_F(HubFacade, AChildWithoutTextChatStaysOutOfChatAndSocial) {
         Chat.Logins.clear();
         SignIn({.VellowayId = "kid", .ChildPermissions = child});
         EXPECT_EQ(Hub.CanTextChat(), mayChat);
-        EXPECT_EQ(Chat.Logins.size(), mayChat ? 1u : 0u);
+        EXPECT_EQ(Chat.Logins.size(), 1u);
         Hub.CloseHub();
         for (const auto request :
              {&HubManager::OnSocialScreenRequested, &HubManager::OnFriendRequestScreenRequested}) {

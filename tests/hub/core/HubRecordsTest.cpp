@@ -1,4 +1,5 @@
 #include "hub/core/values/HubError.h"
+#include "hub/core/values/Profiles.h"
 #include "hub/core/values/UseCases.h"
 
 #include <gmock/gmock.h>
@@ -43,6 +44,13 @@ TEST(HubRecords, ComputedValuesAndDescriptions) {
               "Leaving the game or was AFK.");
     EXPECT_EQ(GetReportedReasonDescription(ReportReasons(6)), "Reason not provided.");
     EXPECT_EQ(GetReportedReasonDescription(ReportReasons(-1)), "Reason not provided.");
+
+    const auto child =
+        Json::Read<ChildPermissions>(R"({"Permissions":{"Lumora.Chat":null,"Lumora.Friends":true}})");
+    EXPECT_TRUE(child.HasParentEmailBeenSubmitted()); // Only -1 says that no parent was asked.
+    EXPECT_FALSE(child.HasPermission("Lumora.Chat"));
+    EXPECT_TRUE(child.HasPermission("Lumora.Friends"));
+    EXPECT_FALSE(Json::Read<ChildPermissions>(R"({"ChildId":-1})").HasParentEmailBeenSubmitted());
 }
 
 TEST(HubErrors, FactoriesGiveTheirCodesAndTexts) {

@@ -145,6 +145,26 @@ TEST_F(ChatroomScreen, TheBannerGoesJustBeforeTheFriendsFirstUnreadMessage) {
     }
 }
 
+// A group's chat finds where the player stopped reading in the group's record.
+TEST_F(ChatroomScreen, AGroupsBannerGoesAfterTheGroupsReadMark) {
+    Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[{"GroupId":"club","GroupName":"Club",)"
+                                     R"("GroupDescription":"","LastUnreadMsgId":2}]})";
+    Scripted.Standing["GetGroupMembers"] = R"({"Status":"OK","MemberList":[]})";
+    std::vector<ChatMessage> messages = Conversation(5);
+    for (ChatMessage& message : messages)
+        message.ChannelType = ChatMessageChannelType::Group;
+    Chat.Script("club", messages);
+    Open(0);
+    Hub.ViewManager()->PopState();
+    auto* screen = dynamic_cast<Chatroom*>(Hub.ViewManager()->PushState(HubViewStateType::Chatroom));
+    ASSERT_NE(screen, nullptr);
+    screen->SetupChatScreen(true, "club", "Club", "");
+    Step(2);
+    EXPECT_THAT(Rows(), ElementsAre("0", "1", "2", "*", "3", "4"));
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+        User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/chatroom-group-banner.png"}})", folder));
+}
+
 TEST_F(ChatroomScreen, BlockedSendersRepeatsAndOtherChannelsMakeNoRow) {
     Chat.Script("chat-bo", Conversation(3));
     Open(5);

@@ -127,6 +127,7 @@ TEST_F(GamesTab, RowsComeAsTheirThumbnailsDoAndTheRunningGameIsLeftOut) {
     EXPECT_THAT(Rows(), ElementsAre("heron", "tern"));
     EXPECT_TRUE(std::ranges::count(VisibleTexts(), "Heron"));
     EXPECT_EQ(User.FindTarget("OpenButton")->Text, "Get it in the store");
+    EXPECT_FALSE(User.FindTarget("PlayVideoButton")); // There is no video player to play it in.
     const std::string description = "Fold paper birds along a river and race them to the sea.";
     EXPECT_TRUE(std::ranges::count(VisibleTexts(), description));
     User.Press("DescriptionToggleButton");

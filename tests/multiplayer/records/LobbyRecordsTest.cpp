@@ -19,6 +19,7 @@ namespace {
 using namespace Plexor::Values::Lobby;
 using enum GameModeType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// A letter for each member, the owner first: h is a human, a a computer, d a disguised one and s a
 /// spectator. Capitals are ready. Their ids are "0", "1" and so on.
@@ -164,6 +165,15 @@ TEST(ServiceRecords, RequestsLeaveOutWhatIsAbsent) {
         Json::Write(
             LobbyFilter().AddMapFilter({}).AddGameSpeedFilter({GameSpeed::Blitz, GameSpeed::Normal}).Values),
         R"({"TimerMode":[0,1]})");
+
+    // A search that filters nothing says nothing of a filter; one that does sends its map as it is.
+    PlayerRequestsPublicLobbiesArgs search{.UserId = "u", .MaxResults = std::numeric_limits<int>::max()};
+    EXPECT_EQ(Json::Write(search), R"({"UserId":"u","MaxResults":2147483647,"BlockedUserIds":[]})");
+    search.Filter = LobbyFilter().AddPlayerCountFilter({2, 3}).Values;
+    const std::string filtered = Json::Write(search);
+    EXPECT_THAT(filtered, HasSubstr(R"("Filter":{"NumberOfPlayers":[2,3]})"));
+    EXPECT_EQ(Json::Read<PlayerRequestsPublicLobbiesArgs>(filtered).Filter.size(), 1u);
+    EXPECT_TRUE(Json::Read<PlayerRequestsPublicLobbiesArgs>(R"({"Filter":null})").Filter.empty());
 
     auto reply = Json::Read<PlayerJoinsLobbyArgs::Result>(R"({"LobbyInfo": {"ConnectedPlayers": ["u"]}})");
     EXPECT_TRUE(reply.LobbyInfo->RemoveUser("u"));

@@ -464,6 +464,20 @@ TEST_F(MakeMove, ARebuildShowsTheSameTurnAndTheGameGoesOn) {
     ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events), nullptr);
 }
 
+// The redraw resets the hand and the board under a claim half made: the turn starts again, with the board
+// no longer dimmed around the claim and the controls back.
+TEST_F(MakeMove, ARebuildInTheMiddleOfAClaimStartsTheTurnAgain) {
+    OpenTurn();
+    SetHand({Red, Red, Red, Red, Rainbow, Blue});
+    SelectStack(Red);
+    User.Click(RouteOnScreen(RedRoute()));
+    ASSERT_TRUE(PanelArrives());
+
+    Get<GameViewManager>().Rebuild();
+    EXPECT_TRUE(StepUntil([&] { return IsControlsShown() && !Get<BoardDimmer>().IsDim(); }));
+    EXPECT_EQ(Get<GameViewManager>().CurrentViewState(), GameViewStateType::MakeMove);
+}
+
 TEST_F(MakeMove, WithFiveLocomotivesUpAndOneCardLeftAPhoneStillClaimsFromItsHand) {
     OpenStuckPhonesTurn();
     // Drawing the last card would leave no second card that may be taken, so the deck stays shut.

@@ -102,7 +102,10 @@ ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ContinueWithEmail_EnterRemoteLog
 
 void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::OnCreated() {
     EnterEmailedLoginCodeUI::OnCreated();
-    UI().SetButtonCallback("UsePasswordButton", [this] { OnUsePasswordButtonPressed.Invoke(); });
+    UI().SetButtonCallback("UsePasswordButton", [this] {
+        if (!IsUILocked())
+            OnUsePasswordButtonPressed.Invoke();
+    });
 }
 
 void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ShowUI(bool isShow) {

@@ -40,6 +40,8 @@ protected:
     void OnCreated() override;
     void UpdateEnterButton();
     virtual bool MarketingOptIn() const { return false; }
+    /// While a sign-in runs, nothing but the back button acts.
+    bool IsUILocked() const { return m_IsUILocked; }
 
 private:
     void OnEnterButtonPressedCB();

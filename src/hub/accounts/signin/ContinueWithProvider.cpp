@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/data/Sorting.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
@@ -92,8 +93,32 @@ void ContinueWithProviderUI::SetLoginButtonInteractabilityByCachedAvailability()
         UI().SetButtonInteractable(ButtonOf(kOptions[i]), m_IsAvailable[i]);
 }
 
+// Up and down go through the offered buttons in their order on screen, and from the last to the policy.
+// None of them needs letting go of: the selection moves to the first a frame later.
+void ContinueWithProviderUI::ChainLoginButtons() {
+    StableSort(m_ActiveLoginProviderButtons,
+               [this](const std::string& id) { return UI().GetObject(id).SiblingIndex(); });
+    std::vector<Selectable*> buttons;
+    for (const std::string& id : m_ActiveLoginProviderButtons)
+        if (auto* button = UI().GetObject(id).GetComponent<Selectable>())
+            buttons.push_back(button);
+    auto* policy = UI().GetObject("PrivacyPolicyButton").GetComponent<Selectable>();
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        Navigation& links = buttons[index]->Links;
+        links = {.Mode = Navigation::ModeType::Explicit,
+                 .WrapAround = links.WrapAround,
+                 .Up = index == 0 ? nullptr : buttons[index - 1],
+                 .Down = index + 1 == buttons.size() ? policy : buttons[index + 1]};
+    }
+    if (policy)
+        policy->Links = {.Mode = Navigation::ModeType::Explicit,
+                         .WrapAround = policy->Links.WrapAround,
+                         .Up = buttons.empty() ? nullptr : buttons.back()};
+}
+
 Task<> ContinueWithProviderUI::SetDefaultSelectionSceneObject(
     HubViewManager* viewManager, ILumoraControllerInputSupport* controllerInputSupport) {
+    ChainLoginButtons();
     co_await NextFrame();
     const IHubViewState* top = viewManager ? viewManager->PeekState() : nullptr;
     if (!top || top->StateType() != HubViewStateType::ContinueWithProvider || !controllerInputSupport ||

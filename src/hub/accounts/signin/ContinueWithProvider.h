@@ -57,6 +57,7 @@ protected:
 private:
     static std::string ButtonOf(LoginProviderOption option);
     Event<>& EventOf(LoginProviderOption option);
+    void ChainLoginButtons();
 
     std::array<bool, kOptions.size()> m_IsAvailable{};
     std::vector<std::string> m_ActiveLoginProviderButtons;

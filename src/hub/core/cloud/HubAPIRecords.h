@@ -158,11 +158,13 @@ BOOST_DESCRIBE_STRUCT(FriendRequestOutcome, (HubResult), (RequestId, FriendReque
 /// One of the player's groups.
 struct GroupSummaryData {
     std::string GroupId, GroupName, GroupDescription, ChatChannelId;
+    int LastUnreadMsgId = 0; ///< The last message of the group's chat that the player has read.
 
     /// Every group shows the same picture.
     std::string GroupAvatar() const { return "DEFAULT_GROUP"; }
 };
-BOOST_DESCRIBE_STRUCT(GroupSummaryData, (), (GroupId, GroupName, GroupDescription, ChatChannelId))
+BOOST_DESCRIBE_STRUCT(GroupSummaryData, (),
+                      (GroupId, GroupName, GroupDescription, ChatChannelId, LastUnreadMsgId))
 
 struct CreateNewGroupResult : HubResult {
     std::string NewGroupId;

@@ -23,7 +23,7 @@ BOOST_DESCRIBE_STRUCT(PublicProfileSummaryData, (), (VellowayId, Avatar, Display
 
 /// What a parent has allowed a minor. An adult's account has none.
 struct ChildPermissions {
-    int ChildId = -1;
+    int ChildId = 0; ///< -1 while no parent's address has been sent; a record without it has been.
     OrderedMap<std::string, std::optional<bool>> Permissions;
     std::string ChildDefaultDisplayName;
 

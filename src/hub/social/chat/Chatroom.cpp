@@ -182,9 +182,11 @@ int Chatroom::LastReadIdOf(const ChatMessage& message) const {
         const FriendData* found = m_HubManager->FriendsManager().GetFriend(m_FriendId);
         return found ? found->LastUnreadMsgId : 0;
     }
-    case ChatMessageChannelType::Group:
-        // The groups' records carry no read mark yet.
-        return 0;
+    case ChatMessageChannelType::Group: {
+        // A group's chat has the group's id.
+        const GroupSummaryData* found = m_HubManager->GroupsManager().GetGroup(m_ChannelId);
+        return found ? found->LastUnreadMsgId : 0;
+    }
     default:
         Log::Error(fmt::format("Unsupported ChatMessageChannelType [{0}]", ToString(message.ChannelType)));
         return 0;

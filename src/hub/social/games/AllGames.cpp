@@ -39,6 +39,8 @@ void GameGroupPanel::OnCreated() {
         if (auto onPlayVideo = m_OnPlayVideo)
             onPlayVideo(m_PackageName);
     });
+    // A row shows no play button: this build has no video player to play it in.
+    ui.ShowSceneObject("PlayVideoButton", false);
 }
 
 void GameGroupPanel::SetPanelFields(std::string packageName, std::string_view gameName,

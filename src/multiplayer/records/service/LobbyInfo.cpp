@@ -1,6 +1,8 @@
 #include "multiplayer/records/service/LobbyInfo.h"
 
+#include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "multiplayer/records/service/Requests.h"
 
 namespace Corvanta::Plexor::Values::Lobby {
 
@@ -27,6 +29,14 @@ bool LobbyInfo::CanJoinLobbyWithCrossPlaySettings(RunningPlatform platform, bool
     if (LobbyOpenToAllPlatforms())
         return isCrossPlayEnabled || !RequiresCrossPlayEnabled(platform);
     return !isCrossPlayEnabled && IsSamePlatformForCrossPlay(LobbyPlatform, platform);
+}
+
+Json::Value FilterMap::ToJson(const Json::Options& options) const {
+    return empty() ? Json::Value() : Json::ToValue(static_cast<const Values&>(*this), options);
+}
+
+FilterMap FilterMap::FromJson(const Json::Value& value, const Json::Options& options) {
+    return value.is_null() ? FilterMap() : FilterMap(Json::FromValue<Values>(value, options));
 }
 
 } // namespace Corvanta::Plexor::Values::Lobby

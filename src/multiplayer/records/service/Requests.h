@@ -47,7 +47,17 @@ using Limit = std::optional<int>;
 
 namespace Lobby {
 
-using FilterMap = OrderedMap<std::string, std::vector<Json::Value>>;
+/// The values allowed for members of the room data. A search that filters nothing leaves the member out
+/// of its request rather than sending an empty map; both find every lobby.
+struct FilterMap : OrderedMap<std::string, std::vector<Json::Value>> {
+    using Values = OrderedMap<std::string, std::vector<Json::Value>>;
+
+    FilterMap() = default;
+    FilterMap(Values values) : Values(std::move(values)) {}
+
+    Json::Value ToJson(const Json::Options& options) const;
+    static FilterMap FromJson(const Json::Value& value, const Json::Options& options);
+};
 
 CORVANTA_RECORD(LobbyResult, (std::optional<Lobby::LobbyInfo>, LobbyInfo))
 CORVANTA_RECORD(LobbyListResult, (std::vector<LobbyInfo>, Lobbies))
