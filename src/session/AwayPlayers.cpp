@@ -54,8 +54,8 @@ void AwayPlayers::OnPresenceChanged(const std::string& userId, bool isHeard) {
     } else {
         Log::Info(fmt::format("{0} is away", user->GetDisplayName()));
         m_Away.push_back(userId);
-        if (m_Away.size() == 1)
-            FollowTheLobby();
+        if (!m_Following.IsRunning())
+            m_Following = FollowTheLobby();
     }
     Refresh();
 }
@@ -91,11 +91,16 @@ Task<> AwayPlayers::HandToTheComputer() {
         if (!user || user->IsAI())
             continue;
         const PlayerIdType seat = lobby->GetLogicalPlayerId(userId);
-        Log::Info(
-            fmt::format("Handing the seat of {0}, who is away, to the computer", user->GetDisplayName()));
-        // Every device may ask; the lobby takes the first request and counts the others as done.
-        co_await m_LobbyManager->SwapForAIPlayer(gameId, *user, seat);
-        m_Hud->UpdateReplacedByAI(seat, true);
+        const std::string name = user->GetDisplayName();
+        Log::Info(fmt::format("Handing the seat of {0}, who is away, to the computer", name));
+        // Every device may ask; the lobby takes the first request and counts the others as done. A request
+        // that fails leaves the seat as it was, and the button may be pressed again.
+        try {
+            co_await m_LobbyManager->SwapForAIPlayer(gameId, *user, seat);
+            m_Hud->UpdateReplacedByAI(seat, true);
+        } catch (const std::exception& error) {
+            Log::Warning(fmt::format("The seat of {0} stays theirs: {1}", name, error.what()));
+        }
     }
     m_IsHandingOver = false;
     Refresh();

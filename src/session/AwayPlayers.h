@@ -43,6 +43,7 @@ private:
     IGameExit* m_Exit = nullptr;
     HudView* m_Hud = nullptr;
     std::vector<std::string> m_Away;
+    Task<> m_Following;
     bool m_IsHandingOver = false;
 };
 

@@ -3,6 +3,8 @@
 #include "board/ScaleText.h"
 #include "board/claims/SelectedRouteView.h"
 #include "board/pins/MapPinView.h"
+#include "engine/board/Collider.h"
+#include "engine/input/Pointer.h"
 #include "engine/system/Screen.h"
 #include "hud/ClaimRoutePreview.h"
 #include "hud/HudView.h"
@@ -101,8 +103,12 @@ protected:
                 (row->TrackColour1 != Red && row->TrackColour1 != Grey) ||
                 RouteStateUtilities::IsRouteClaimed(State(), route))
                 continue;
-            User.Click(StackOnScreen(Red));
+            // A track beyond the screen's edge, or under what is drawn over the board, cannot be tapped.
             const Vector2 point = RouteOnScreen(route);
+            const auto hits = HitTest::All(point);
+            if (!screen.Contains(point) || hits.empty() || !hits.front().GetComponent<Collider>())
+                continue;
+            User.Click(StackOnScreen(Red));
             User.Click(point);
             if (!StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); },
                            120))
@@ -164,7 +170,22 @@ TEST_P(ZoomedOutTable, AsTheTableOpensTheClaimCardStaysOnScreenAndClearOfPanelsB
     Screen::SetResolution(GetParam(), false);
     SetHand(CardList(12, Red));
     Step(60);
-    EXPECT_GT(ClaimEachRedTrack(true, fmt::format("claim-{0}x{1}", GetParam().x, GetParam().y)), 10);
+    EXPECT_GE(ClaimEachRedTrack(true, fmt::format("claim-{0}x{1}", GetParam().x, GetParam().y)), 8);
+}
+
+// Zoomed in at the top, the tracks by the screen's upper edge lie under the banner and the buttons.
+TEST_P(ZoomedOutTable, ZoomedInAtTheTopTheClaimCardStaysOnScreenAndOutFromUnderTheBanner) {
+    OpenTurn("Brennor");
+    Screen::SetResolution(GetParam(), false);
+    SetHand(CardList(12, Red));
+    Step(60);
+    // The screen's points count up from its lower left corner.
+    const Vector2 top{GetParam().x / 2.0f, GetParam().y - 200.0f};
+    for (int turn = 0; turn < 3; ++turn)
+        User.Wheel(top, 1);
+    Step(120);
+    ASSERT_LT(Get<PositionBoardCamera>().NormalizedZoomLevel(), 0.8f) << "the board did not zoom in";
+    EXPECT_GT(ClaimEachRedTrack(true, fmt::format("zoomed-{0}x{1}", GetParam().x, GetParam().y)), 3);
 }
 
 TEST_P(ZoomedOutTable, TheFaceUpCardsHideNoCityOrName) {
