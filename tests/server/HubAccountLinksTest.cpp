@@ -216,7 +216,7 @@ TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
 
 // Forty sign-ups by password at once: four are worked out at a time and 32 wait, while the rest are refused
 // at once and a sign-in by token is answered without waiting for any of them.
-TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoOthersAreAnsweredAndAFullQueueIsRefusedAtOnce) {
+TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnsweredMeanwhile) {
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
     constexpr int kSenders = 40;
     std::atomic<int> hashed = 0, busy = 0;
@@ -234,12 +234,10 @@ TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoOthersAreAnsweredAndAFullQue
             (reply.Body.find("The server is busy: try again") != std::string::npos ? busy : hashed)++;
         });
     start.arrive_and_wait();
-    const auto patienceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (busy == 0 && std::chrono::steady_clock::now() < patienceEnds)
-        std::this_thread::yield();
-    ASSERT_GT(busy, 0) << "a full queue is refused at once";
+    // How many wait at once depends on how fast the senders connect, so only the pool's own test counts on
+    // a full queue. Here a sign-in by token is answered while the passwords are still worked out.
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
-    EXPECT_LT(hashed, kSenders - busy) << "answered while passwords were still being worked out";
+    EXPECT_LT(hashed + busy, kSenders) << "answered only once the passwords were worked out";
     senders.clear();
     EXPECT_EQ(hashed + busy, kSenders);
     EXPECT_GE(hashed, 36);
