@@ -1,0 +1,144 @@
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
+#include "engine/text/Localisation.h"
+#include "hub/core/HubManager.h"
+#include "server/hub/Outbox.h"
+#include "support/game/AppTest.h"
+#include "support/server/HubSignIn.h"
+#include "support/server/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+
+/// The desktop program against a real server, its player signed in through the hub's own screens.
+class SignedOutElsewhere : public AppTest {
+protected:
+    void SignInThroughTheHub() {
+        Launch(Edition::Desktop(), Server.Url());
+        PassTheFirstRun();
+        User.Press("LumoraButton");
+        ASSERT_TRUE(Reaches("Welcome"));
+        User.Press("ContinueWithEmailButton");
+        ASSERT_TRUE(StepUntil([&] {
+            const std::string screen = User.CurrentScreen();
+            return screen == "PrivacyConsent" || screen == "ContinueWithEmail_Address";
+        }));
+        if (User.CurrentScreen() == "PrivacyConsent") {
+            ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ApproveButton").has_value(); }));
+            User.Press("ApproveButton");
+            ASSERT_TRUE(Reaches("ContinueWithEmail_Address"));
+        }
+        Step(5);
+        User.Press("EmailInputField");
+        User.Type(Address);
+        User.Press("NextButton");
+        ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
+        User.Press("CodeInputField");
+        User.Type(MailedCode(Server, Address));
+        User.Press("EnterButton");
+        ASSERT_TRUE(Reaches("AgeGate"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
+        User.Press("OkButton");
+        ASSERT_TRUE(Reaches("CreateProfile"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("Profile"));
+        ASSERT_TRUE(Get<HubManager>().IsHubLoggedIn());
+    }
+
+    /// A new password, set from the link of the mail that "Forgot password" sends.
+    void ResetThePassword() {
+        WireClient client(Server.Url());
+        client.Headers["VellowayHubGame"] = "Corvanta";
+        ASSERT_EQ(client
+                      .Send("POST", "/api/SendForgotPasswordEmail",
+                            Json::Serialize(Json::Object{{"Email", Address}, {"Language", "en"}}))
+                      .Status,
+                  200);
+        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        const std::string mail = Server::Outbox(database, true).List(Address).back().Text;
+        const size_t at = mail.find("c=");
+        ASSERT_NE(at, mail.npos) << mail;
+        const std::string code = mail.substr(at + 2, mail.find_first_of(" \n\r", at) - at - 2);
+        client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        const WireReply reply =
+            client.Send("POST", "/account/reset", "c=" + code + "&password=fresh-pass&repeat=fresh-pass");
+        ASSERT_EQ(reply.Status, 200) << reply.Body;
+    }
+
+    /// The account deleted from another device, signed in with a code of its own.
+    void DeleteTheAccountElsewhere() {
+        const WirePlayer::HubAccount other = SignInByMail(Server, Address, "Ada");
+        WireClient client(Server.Url());
+        client.Headers["VellowayHubGame"] = "Corvanta";
+        const WireReply reply = client.Send("POST", "/api/PlayerDeletesAccount",
+                                            Json::Serialize(Json::Object{{"Token", other.Token}}));
+        ASSERT_EQ(reply.Status, 200) << reply.Body;
+        ASSERT_THAT(reply.Body, testing::HasSubstr("OK"));
+    }
+
+    void Picture(const std::string& name) {
+        const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
+        std::filesystem::create_directories(folder);
+        Step(2);
+        Screen::SavePicture(folder / (name + ".png"));
+    }
+
+    TestServer Server;
+    /// A new account for each case, on the one server.
+    std::string Address;
+};
+
+// A token ended on the server, by a new password or by the account's deletion on another device: the next
+// call that the open hub makes is refused, and the player hears that they were signed out, not that the
+// internet is gone, and is offered the sign-in again.
+TEST_F(SignedOutElsewhere, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheSignIn) {
+    const std::pair<const char*, std::function<void()>> kEndings[] = {
+        {"password-reset", [&] { ResetThePassword(); }},
+        {"deleted-elsewhere", [&] { DeleteTheAccountElsewhere(); }},
+    };
+    for (const auto& [name, end] : kEndings) {
+        SCOPED_TRACE(name);
+        Address = std::string(name) + "@example.org";
+        App.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder.Path))
+            std::filesystem::remove_all(entry);
+        ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+        ASSERT_NO_FATAL_FAILURE(end());
+
+        // The profile still shows; renaming is the next thing that asks the server.
+        User.Press("EditNameButton");
+        User.Press("NameInputField");
+        User.Type("Adeline");
+        User.Key("Return");
+        ASSERT_TRUE(Reaches("HubError"));
+        Step(5);
+        const auto texts = VisibleTexts();
+        EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
+        EXPECT_FALSE(Contains(texts, Localisation::Translate("Lumora/Errors/NoConnection")));
+        EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
+        Picture(std::string("hub-signed-out-") + name);
+
+        ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
+        User.Press("OKButton");
+        ASSERT_TRUE(Reaches("Welcome"));
+        EXPECT_TRUE(User.FindTarget("ContinueWithEmailButton"));
+        // Signed out, the profile button no longer names the account.
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches("MainMenu"));
+        Step(10);
+        EXPECT_FALSE(Contains(VisibleTexts(), std::string("Adeline")));
+        Logged.Errors.clear();
+        Logged.Warnings.clear();
+    }
+}
+
+} // namespace
+} // namespace Corvanta
