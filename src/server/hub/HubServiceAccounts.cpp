@@ -298,6 +298,7 @@ void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
                                 const std::string& parentAddress, const std::string& defaultName) {
     ChildPermissions child = Refused(caller.ChildPermissions.value_or(ChildPermissions{}));
     child.ChildId = m_Children.IdOf(caller.VellowayId);
+    child.ParentHasAnswered.reset();
     if (HubAccounts::IsValidName(defaultName))
         child.ChildDefaultDisplayName = defaultName;
     caller.ChildPermissions = std::move(child);
@@ -399,6 +400,9 @@ void HubService::AddConsentFunctions() {
             if (IsAnyGranted(child))
                 return Json::Object{{"Success", false}};
             m_Children.SetParent(caller.VellowayId, parent);
+            // The new parent has not answered yet.
+            caller.ChildPermissions->ParentHasAnswered.reset();
+            m_Accounts.Save(caller);
             return Json::Object{{"Success", MailLink(request, caller, parent, kConsent)}};
         });
 }
@@ -442,6 +446,7 @@ void HubService::AddConsentPage() {
         m_Links.Redeem(kConsent, fields["c"]);
         for (const Permission& permission : kPermissions)
             child->ChildPermissions->Permissions[permission.Name] = fields.contains(permission.Name);
+        child->ChildPermissions->ParentHasAnswered = true;
         m_Accounts.Save(*child);
         return Page("Your choices are saved",
                     "<p>They take effect the next time your child opens Corvanta. A new mail from Corvanta "

@@ -1,4 +1,5 @@
 #include "core/data/Lists.h"
+#include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "engine/text/Localisation.h"
@@ -17,10 +18,11 @@ namespace {
 
 using namespace VLW::Hub;
 
-/// The desktop program against a real server, its player signed in through the hub's own screens.
-class SignedOutElsewhere : public AppTest {
+/// The desktop program against a real server, its player signing up through the hub's own screens.
+class HubAccountsFromMenus : public AppTest {
 protected:
-    void SignInThroughTheHub() {
+    /// Up to the code's screen, from the first start.
+    void SignUpUpToTheAgeGate() {
         Launch(Edition::Desktop(), Server.Url());
         PassTheFirstRun();
         User.Press("LumoraButton");
@@ -45,12 +47,25 @@ protected:
         User.Press("EnterButton");
         ASSERT_TRUE(Reaches("AgeGate"));
         ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
+    }
+
+    /// A grown-up's new account, at the hub's profile.
+    void SignInThroughTheHub() {
+        ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
         User.Press("OkButton");
         ASSERT_TRUE(Reaches("CreateProfile"));
         ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
         User.Press("ConfirmButton");
         ASSERT_TRUE(Reaches("Profile"));
         ASSERT_TRUE(Get<HubManager>().IsHubLoggedIn());
+    }
+
+    /// The code of the link in the last mail to `to`, or nothing.
+    std::string LastLinkCode(const std::string& to) const {
+        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        const std::string mail = Server::Outbox(database, true).List(to).back().Text;
+        const size_t at = mail.find("c=");
+        return at == mail.npos ? "" : mail.substr(at + 2, mail.find_first_of(" \n\r", at) - at - 2);
     }
 
     /// A new password, set from the link of the mail that "Forgot password" sends.
@@ -62,11 +77,8 @@ protected:
                             Json::Serialize(Json::Object{{"Email", Address}, {"Language", "en"}}))
                       .Status,
                   200);
-        Server::Database database(Server.Folder.Path / "server.sqlite", {});
-        const std::string mail = Server::Outbox(database, true).List(Address).back().Text;
-        const size_t at = mail.find("c=");
-        ASSERT_NE(at, mail.npos) << mail;
-        const std::string code = mail.substr(at + 2, mail.find_first_of(" \n\r", at) - at - 2);
+        const std::string code = LastLinkCode(Address);
+        ASSERT_FALSE(code.empty());
         client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
         const WireReply reply =
             client.Send("POST", "/account/reset", "c=" + code + "&password=fresh-pass&repeat=fresh-pass");
@@ -99,7 +111,7 @@ protected:
 // A token ended on the server, by a new password or by the account's deletion on another device: the next
 // call that the open hub makes is refused, and the player hears that they were signed out, not that the
 // internet is gone, and is offered the sign-in again.
-TEST_F(SignedOutElsewhere, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheSignIn) {
+TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheSignIn) {
     const std::pair<const char*, std::function<void()>> kEndings[] = {
         {"password-reset", [&] { ResetThePassword(); }},
         {"deleted-elsewhere", [&] { DeleteTheAccountElsewhere(); }},
@@ -138,6 +150,43 @@ TEST_F(SignedOutElsewhere, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheSig
         Logged.Errors.clear();
         Logged.Warnings.clear();
     }
+}
+
+// A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
+// page with nothing ticked is heard as a no, while the screen is still up.
+TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
+    Address = "kid@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
+    Choose("yearInput", Clock::UtcNow().Year() - 2015);
+    User.Press("OkButton");
+    ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ParentEmailInputField").has_value(); }));
+    User.Press("ParentEmailInputField");
+    User.Type("parent@example.org");
+    User.Press("NextButton");
+    ASSERT_TRUE(Reaches("ParentVerification"));
+    Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
+
+    const std::string resent = Localisation::Translate("Lumora/ParentVerification/Waiting/Resent");
+    EXPECT_FALSE(Contains(VisibleTexts(), resent));
+    User.Press("ResendButton");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), resent); }));
+    Picture("hub-child-resent");
+
+    // The parent opens the latest link and saves it with nothing ticked.
+    const std::string code = LastLinkCode("parent@example.org");
+    ASSERT_FALSE(code.empty());
+    WireClient parent(Server.Url());
+    parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    ASSERT_EQ(parent.Send("POST", "/account/consent", "c=" + code).Status, 200);
+
+    const std::string no = Localisation::Translate("Lumora/Kws/ParentSaidNo/Title");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), no); }, 30));
+    EXPECT_FALSE(
+        Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
+    EXPECT_EQ(User.CurrentScreen(), "ParentVerification");
+    Picture("hub-child-parent-said-no");
 }
 
 } // namespace
