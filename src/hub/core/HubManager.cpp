@@ -370,6 +370,13 @@ Task<> HubManager::ShowSignedOutNotice() {
     m_HubViewManager->PushState(HubViewStateType::HubError);
 }
 
+void HubManager::RefreshFriends() {
+    if (!m_Initialised || !IsHubLoggedIn())
+        return;
+    m_HubFriendsManager->RequestFriendRequestsDownload();
+    m_HubFriendsManager->RequestFriendsDownload();
+}
+
 void HubManager::SignInAgain() {
     m_WasSignedOutElsewhere = false;
     if (!m_HubViewManager)
@@ -393,6 +400,7 @@ void HubManager::ShowHub(HubTabType tab, Action onHubClose) {
         return;
     }
     m_HubViewManager->ShowHub(tab, std::move(onHubClose), false, {}, HubViewStateType::Welcome);
+    RefreshFriends();
     // Signed out while the hub was closed: the player hears why before anything else.
     if (m_WasSignedOutElsewhere && IsHubOpen())
         m_HubViewManager->PushState(HubViewStateType::HubError);

@@ -138,6 +138,9 @@ public:
     bool WasSignedOutElsewhere() const { return m_WasSignedOutElsewhere; }
     /// From that notice: the sign-in's first screen, in the open hub.
     void SignInAgain();
+    /// Asks the hub again for the friends and the friend requests, while signed in: with no chat service to
+    /// tell of them, another player's answer is heard only so. Each arrival raises its event.
+    virtual void RefreshFriends();
     /// One poll of a code shown on this device: once someone has claimed it, the profile goes to the
     /// profile manager first, then to `onComplete`. An unclaimed code calls neither.
     void QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,

@@ -3,7 +3,10 @@
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "engine/text/Localisation.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "hub/core/HubManager.h"
+#include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/records/LobbyUserData.h"
 #include "server/hub/Outbox.h"
 #include "support/game/AppTest.h"
 #include "support/server/HubSignIn.h"
@@ -23,7 +26,7 @@ class HubAccountsFromMenus : public AppTest {
 protected:
     /// Up to the code's screen, from the first start.
     void SignUpUpToTheAgeGate() {
-        Launch(Edition::Desktop(), Server.Url());
+        Launch(Kind, Server.Url());
         PassTheFirstRun();
         User.Press("LumoraButton");
         ASSERT_TRUE(Reaches("Welcome"));
@@ -85,6 +88,31 @@ protected:
         ASSERT_EQ(reply.Status, 200) << reply.Body;
     }
 
+    /// A hub function called as another device does, with that token: the reply's members.
+    Json::Object CallHub(const std::string& function, Json::Object body, const std::string& token) {
+        WireClient client(Server.Url());
+        client.Headers["VellowayHubGame"] = "Corvanta";
+        body["Token"] = token;
+        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+    /// `from` asks `to` to be friends; `to` accepts it when told to.
+    void Befriend(const std::string& fromToken, const std::string& toId, const std::string& toToken,
+                  bool isAccepted) {
+        CallHub("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", toId}, {"Message", ""}},
+                fromToken);
+        if (!isAccepted)
+            return;
+        const Json::Object requests = CallHub("PlayerRequestsFriendRequests", {}, toToken);
+        for (const auto& request : requests.at("FriendRequests").as_array())
+            if (request.at("RecordType") == "FriendRequestReceived")
+                CallHub("HandleFriendRequest",
+                        {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}}, toToken);
+    }
+    std::string MyId() { return Get<HubManager>().PlayerProfile()->VellowayId; }
+    std::string MyToken() { return Get<HubManager>().CloudTokenProvider()->Token(); }
+
     /// The account deleted from another device, signed in with a code of its own.
     void DeleteTheAccountElsewhere() {
         const WirePlayer::HubAccount other = SignInByMail(Server, Address, "Ada");
@@ -106,6 +134,7 @@ protected:
     TestServer Server;
     /// A new account for each case, on the one server.
     std::string Address;
+    Edition Kind = Edition::Desktop();
 };
 
 // A token ended on the server, by a new password or by the account's deletion on another device: the next
@@ -187,6 +216,78 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
         Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
     EXPECT_EQ(User.CurrentScreen(), "ParentVerification");
     Picture("hub-child-parent-said-no");
+}
+
+// With no chat service to tell of them, the friends and requests that others change are fetched again
+// where the player looks: a request from elsewhere shows on the profile, with its count and a way to it;
+// a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.
+TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePlayerLooks) {
+    Address = "ada@example.org";
+    // Without a local way to share a table, Play offers a table for friends at once.
+    Kind.IsPassAndPlayEnabled = false;
+    Kind.IsCompanionAppEnabled = false;
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    const std::string ada = MyId(), adaToken = MyToken();
+
+    const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
+    Befriend(bo.Token, ada, adaToken, false);
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    const std::string one = Localisation::Translate("Lumora/Profile/PendingFriendRequests/One");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), one); }));
+    Picture("hub-profile-pending-requests");
+    User.Press("FriendRequestsButton");
+    ASSERT_TRUE(Reaches("FriendRequests"));
+    Step(10);
+    Picture("hub-requests-from-profile");
+    EXPECT_TRUE(Contains(VisibleTexts(), std::string("Bo")));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("Profile"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+
+    // Ada asks Cy from another device, and Cy accepts while this one runs on.
+    const WirePlayer::HubAccount cy = SignInByMail(Server, "cy@example.org", "Cy");
+    Befriend(adaToken, cy.Id, cy.Token, true);
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("OnlineWithFriendsButton");
+    LobbyPtr lobby;
+    ASSERT_TRUE(StepUntil([&] {
+        lobby = User.CurrentScreen() == "GameLobbyUIMenu" ? Get<GameLobbyUIMenu>().Lobby() : nullptr;
+        return lobby != nullptr;
+    }));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("InviteFriendButton").has_value(); }));
+    User.Press("InviteFriendButton");
+    ASSERT_TRUE(Reaches("InviteToGamePopup"));
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), std::string("Cy")); }));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lobby/InviteFriends/Empty")));
+    Picture("lobby-invite-after-an-answer");
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+
+    // Dee takes a seat; Ada's request from it reads as sent, not as a dead button.
+    const WirePlayer::HubAccount dee = SignInByMail(Server, "dee@example.org", "Dee");
+    WirePlayer deeAtTheTable(Server.Url(), dee);
+    const Json::Value member = Json::ToValue(LobbyUserData::CreatePlayer(dee.Id, "Dee", {}, "", "", {}, true),
+                                             Plexor::Client::kRequestJson);
+    ASSERT_EQ(deeAtTheTable.Join(lobby->GameId, {{"UserData", member}}).Status, 200);
+    const std::string addDee = "Seat2/AddFriendButton";
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget(addDee).has_value(); }, 30));
+    EXPECT_EQ(User.FindTarget(addDee)->Text, Localisation::Translate("Lobby/Button/AddFriend"));
+    User.Press(addDee);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SendFriendRequestSendButton").has_value(); }));
+    User.Press("SendFriendRequestSendButton");
+    ASSERT_TRUE(StepUntil([&] {
+        const auto button = User.FindTarget(addDee);
+        return button && button->Text == Localisation::Translate("Lobby/Button/FriendRequestSent");
+    }));
+    EXPECT_FALSE(User.FindTarget(addDee)->IsEnabled);
+    Picture("lobby-seat-request-sent");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
 }
 
 } // namespace
