@@ -103,6 +103,7 @@ void GameLobbyUIMenu::CreateLobby(FrontEndController& controller, const GameSetu
 void GameLobbyUIMenu::OnEnter() {
     FrontEndViewState::OnEnter();
     m_StartingGame = false;
+    m_HasLeftPreGameLobby = false;
     m_LobbyData = nullptr;
     m_LobbyDataPreviouslyDisplayedInUI.reset();
     m_IsStateActive = true;

@@ -110,6 +110,23 @@ protected:
                 CallHub("HandleFriendRequest",
                         {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}}, toToken);
     }
+    /// From the main menu of an edition without a local way to share a table, Play opens one for friends.
+    LobbyPtr OpensAFriendsTable() {
+        User.Press("PlayButton");
+        if (!Reaches("PlayMenu"))
+            return nullptr;
+        User.Press("OnlineWithFriendsButton");
+        LobbyPtr lobby;
+        EXPECT_TRUE(StepUntil([&] {
+            lobby = User.CurrentScreen() == "GameLobbyUIMenu" ? Get<GameLobbyUIMenu>().Lobby() : nullptr;
+            return lobby != nullptr;
+        }));
+        return lobby;
+    }
+    void WithoutALocalTable() {
+        Kind.IsPassAndPlayEnabled = false;
+        Kind.IsCompanionAppEnabled = false;
+    }
     std::string MyId() { return Get<HubManager>().PlayerProfile()->VellowayId; }
     std::string MyToken() { return Get<HubManager>().CloudTokenProvider()->Token(); }
 
@@ -223,9 +240,7 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
 // a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.
 TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePlayerLooks) {
     Address = "ada@example.org";
-    // Without a local way to share a table, Play offers a table for friends at once.
-    Kind.IsPassAndPlayEnabled = false;
-    Kind.IsCompanionAppEnabled = false;
+    WithoutALocalTable();
     ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
     User.Key("Escape");
     ASSERT_TRUE(Reaches("MainMenu"));
@@ -251,14 +266,8 @@ TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePl
     // Ada asks Cy from another device, and Cy accepts while this one runs on.
     const WirePlayer::HubAccount cy = SignInByMail(Server, "cy@example.org", "Cy");
     Befriend(adaToken, cy.Id, cy.Token, true);
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("OnlineWithFriendsButton");
-    LobbyPtr lobby;
-    ASSERT_TRUE(StepUntil([&] {
-        lobby = User.CurrentScreen() == "GameLobbyUIMenu" ? Get<GameLobbyUIMenu>().Lobby() : nullptr;
-        return lobby != nullptr;
-    }));
+    const LobbyPtr lobby = OpensAFriendsTable();
+    ASSERT_TRUE(lobby);
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("InviteFriendButton").has_value(); }));
     User.Press("InviteFriendButton");
     ASSERT_TRUE(Reaches("InviteToGamePopup"));
@@ -287,6 +296,32 @@ TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePl
     EXPECT_FALSE(User.FindTarget(addDee)->IsEnabled);
     Picture("lobby-seat-request-sent");
     Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The host leaves a table for friends before anyone came: it is left at once, and nothing goes wrong on the
+// way out, neither the disconnection from a lobby that has gone nor a resignation from a game never begun.
+TEST_F(HubAccountsFromMenus, QuittingAFriendsTableThatHasNotStartedLeavesItQuietly) {
+    Address = "ada@example.org";
+    WithoutALocalTable();
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    const LobbyPtr lobby = OpensAFriendsTable();
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("QuitButton").has_value(); }));
+    Logged.Errors.clear();
+    User.Press("QuitButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return User.CurrentScreen() == "PlayMenu" || User.CurrentScreen() == "MainMenu";
+    })) << User.CurrentScreen();
+    Step(60);
+    EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+    EXPECT_THAT(Logged.Warnings, testing::Not(testing::Contains(testing::HasSubstr("no such game"))));
+    const WirePlayer::HubAccount other = SignInByMail(Server, "bo@example.org", "Bo");
+    EXPECT_NE(WirePlayer(Server.Url(), other).Join(lobby->GameId).Status, 200) << "the table is gone";
     Logged.Warnings.clear();
 }
 
