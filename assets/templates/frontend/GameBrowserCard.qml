@@ -92,7 +92,7 @@ Item {
             Label { anchors.verticalCenter: parent.verticalCenter; font.pixelSize: Theme.smallSize; BindLocalisedText { name: "TimerMode" } }
         }
     }
-    // Development builds name the game, for reports.
+    // The table's code, when it has one: what a person gives a friend to find it by.
     Label {
         x: 20
         width: parent.width - 2 * x
@@ -100,7 +100,7 @@ Item {
         elide: Text.ElideMiddle
         font.pixelSize: Theme.smallSize
         color: Theme.slate
-        BindText { name: "DebugGameId" }
+        BindText { name: "TableCode" }
     }
 
     Item {

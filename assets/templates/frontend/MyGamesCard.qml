@@ -128,7 +128,7 @@ Item {
             Label { anchors.verticalCenter: parent.verticalCenter; color: Theme.sea; font.pixelSize: Theme.smallSize; BindLocalisedText { name: "GameStatusLabel" } }
         }
     }
-    // Development builds name the game, for reports.
+    // The table's code, when it has one: what a person gives a friend to find it by.
     Label {
         x: 20
         width: parent.width - 2 * x
@@ -136,7 +136,7 @@ Item {
         elide: Text.ElideMiddle
         font.pixelSize: Theme.smallSize
         color: Theme.slate
-        BindText { name: "DebugGameId" }
+        BindText { name: "TableCode" }
     }
 
     Item {

@@ -33,8 +33,8 @@ Item {
             PrimaryButton {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 320
-                term: "Lumora/Button/OK"
                 BindButton { name: "OKButton" }
+                BindLocalisedText { name: "OKButtonText" }
             }
         }
     }

@@ -1,7 +1,8 @@
 import QtQuick
 import Corvanta
 
-// Waiting for a parent's yes: what happens next, the parent's mail again, another address, and signing out.
+// Waiting for a parent's yes, or told their no: what happens next, the parent's mail again, another address,
+// and signing out.
 Item {
     anchors.fill: parent
 
@@ -23,9 +24,19 @@ Item {
             spacing: Theme.padding
 
             Art { anchors.horizontalCenter: parent.horizontalCenter; width: 96; height: 96; sprite: "Icon_Mail"; tint: Theme.sea }
-            Title { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/Kws/WaitingForVerification/Title" }
-            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; term: "Lumora/Kws/WaitingForVerification/Body" }
-            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/ParentVerification/Waiting/NextSignIn" }
+            Title { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; BindLocalisedText { name: "TitleText" } }
+            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; BindLocalisedText { name: "BodyText" } }
+            Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.slate; BindLocalisedText { name: "HintText" } }
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.bold: true
+                color: Theme.sea
+                visible: false
+                BindSceneObject { name: "ResendResultText" }
+                BindLocalisedText { name: "ResendResultText" }
+            }
         }
         Column {
             id: buttons

@@ -140,6 +140,15 @@ Item {
                     }
                 }
 
+                // Requests still to answer, so that a missed notice leaves a way to them.
+                PrimaryButton {
+                    width: parent.width
+                    icon: "Plus"
+                    visible: false
+                    BindSceneObject { name: "FriendRequestsButton" }
+                    BindButton { name: "FriendRequestsButton" }
+                    BindLocalisedText { name: "FriendRequestsText" }
+                }
                 Button {
                     width: parent.width
                     term: "Lumora/Profile/ManageAccount"

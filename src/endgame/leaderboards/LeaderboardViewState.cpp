@@ -320,10 +320,16 @@ Task<> LeaderboardViewState::FillLeaderBoard(int refresh, CategoryTabs tab) {
     bool isAmongTop = false;
     if (m_Top10LeaderboardResponse) {
         const auto& items = m_Top10LeaderboardResponse->Items;
+        // The top rows may be the whole board: a place there is praised only when it has stars and is not
+        // the board's last.
+        const int entries = m_LeaderboardOverviewResponse ? m_LeaderboardOverviewResponse->NumEntries : 0;
         for (int index = 0; index < Count(items); ++index) {
             LeaderboardUtils::AddRowItem(colours, index, items[index], topRows, true, playerId, !isHallOfFame,
                                          LeaderboardArrow::None);
-            isAmongTop = isAmongTop || (!playerId.empty() && items[index].VellowayId == playerId);
+            const bool isLast =
+                std::max(entries, Count(items)) > 1 && index == std::max(entries, Count(items)) - 1;
+            isAmongTop = isAmongTop || (!playerId.empty() && items[index].VellowayId == playerId &&
+                                        index < kPraisedPlaces && items[index].Score > 0 && !isLast);
         }
     }
     const bool isLoggedIn = m_LeaderboardManager->IsHubLoggedIn();

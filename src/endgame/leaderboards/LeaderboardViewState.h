@@ -33,6 +33,8 @@ inline void BackToMainMenu(FrontEndController& controller) {
 /// the lists, so a slow answer for a tab left behind never lands in the one shown.
 class LeaderboardViewState : public FrontEndViewState {
 public:
+    /// The places whose player is told that they are among the best of the season.
+    static constexpr int kPraisedPlaces = 10;
     static constexpr FrontEndViewStateType kType = FrontEndViewStateType::LeaderboardScreen;
     FrontEndViewStateType m_StateType() const override { return kType; }
 

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/data/Json.h"
+#include "core/data/Strings.h"
 #include "core/io/Files.h"
 
 #include <algorithm>
@@ -79,6 +80,19 @@ std::optional<std::string_view> TakeBetween(std::string_view& text, std::string_
     return inside;
 }
 
+/// "{[Count|ticket|tickets]}" is the word that agrees with the parameter's number: the first for one, the
+/// second for any other value.
+std::optional<std::string_view> NounFor(std::string_view name, const TermParameters& parameters) {
+    const size_t bar = name.find('|');
+    if (bar == name.npos)
+        return std::nullopt;
+    const size_t second = name.find('|', bar + 1);
+    const auto* value = parameters.Find(name.substr(0, bar));
+    const std::string_view one = name.substr(bar + 1, second == name.npos ? name.npos : second - bar - 1);
+    const std::string_view other = second == name.npos ? one : name.substr(second + 1);
+    return value && Strings::Trim(*value) == "1" ? one : other;
+}
+
 /// An address may have parameters, and may be in quotes.
 std::string AttributeOf(std::string_view text, const TermParameters& parameters) {
     return Escape(Strings::Replace(Render(text, parameters, TextForm::Plain), "\"", ""));
@@ -145,6 +159,10 @@ std::string Render(std::string_view text, const TermParameters& parameters, Text
     std::string result;
     while (!text.empty()) {
         if (const auto name = TakeBetween(text, "{[", "]}")) {
+            if (const auto noun = NounFor(*name, parameters)) {
+                result += literal(*noun);
+                continue;
+            }
             const auto* value = parameters.Find(*name);
             result += value ? literal(*value) : "";
         } else if (const auto tag = TakeTag(text, parameters)) {

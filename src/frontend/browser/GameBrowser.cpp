@@ -5,6 +5,7 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "core/Texts.h"
 #include "core/async/TaskState.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
@@ -242,7 +243,10 @@ void GameBrowser::AddLobbyTile(const LobbyPtr& lobby, const std::string& playerI
     if (const std::string icon = GameSpeedExtensions::GetSpriteName(data.LobbyRoomData.TimerMode);
         PlayerAssetManager::AssetExistsSync<Sprite>(icon))
         tile.SetSprite("TimerIcon", m_PlayerAssetManager->GetAssetSync<Sprite>(icon));
-    tile.SetTextField("DebugGameId", ScriptingDefineChecker::IsSubmissionBuild() ? "" : data.GameId);
+    tile.SetTextField("TableCode",
+                      data.LobbyRoomCode.empty()
+                          ? ""
+                          : Texts::Translate("Lobby/Text/TableCode", {{"Code", data.LobbyRoomCode}}));
     tile.SetTextField("PlayerCount",
                       fmt::format("{0}/{1}", Count(data.UserIds), data.LobbyRoomData.NumberOfPlayers));
     const bool isMember = !playerId.empty() && Contains(data.UserIds, playerId);

@@ -12,6 +12,7 @@
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "hub/accounts/age/LumoraAgeGateHelper.h"
 #include "ui/input/ICorvantaInput.h"
 
 #include <charconv>
@@ -226,6 +227,8 @@ void AgeGate::OnOKButton() {
     if (!GetIsValidDate())
         return;
     m_GDPRManager->SetAge(m_DayInput, m_MonthsInput, m_YearInput);
+    // The hub asks for the date at a sign-up, and starts at this one.
+    VLW::Hub::LumoraAgeGateHelper::SetDateOfBirth(DateTime::FromDate(m_YearInput, m_MonthsInput, m_DayInput));
     CheckAge(m_DayInput, m_MonthsInput, m_YearInput);
 }
 

@@ -5,6 +5,7 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "core/Texts.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/text/Localisation.h"
@@ -321,7 +322,10 @@ void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lo
     if (const std::string icon = GameSpeedExtensions::GetSpriteName(data.LobbyRoomData.TimerMode);
         PlayerAssetManager::AssetExistsSync<Sprite>(icon))
         row.SetSprite("TimerIcon", m_PlayerAssetManager->GetAssetSync<Sprite>(icon));
-    row.SetTextField("DebugGameId", ScriptingDefineChecker::IsSubmissionBuild() ? "" : data.GameId);
+    row.SetTextField("TableCode",
+                     data.LobbyRoomCode.empty()
+                         ? ""
+                         : Texts::Translate("Lobby/Text/TableCode", {{"Code", data.LobbyRoomCode}}));
     const int users = Count(data.UserData);
     row.SetTextField("PlayerCount", data.LobbyState == LobbyState::WaitingForPlayers
                                         ? fmt::format("{0}/{1}", users, data.LobbyRoomData.NumberOfPlayers)

@@ -142,8 +142,14 @@ void CorvantaLumoraBridge::OnFriendRequestsUpdated(const std::vector<FriendReque
     if (!AreSocialNotificationsShown(*m_HubManager))
         return;
     FlagLog("OnFriendRequestsUpdated");
-    // Every pending request comes with every update, so each update shows them all again.
-    ShowFriendRequests(Transform(received, &FriendRequest::FriendId));
+    // Every pending request comes with every update; only those not shown yet in this run get a bar. The
+    // profile lists them all, however they were missed.
+    std::vector<std::pair<std::string, std::string>> unannounced; // The sender, and the request.
+    for (const FriendRequest& request : received)
+        if (!m_AnnouncedFriendRequests.contains(request.DocumentId))
+            unannounced.emplace_back(request.FriendId, request.DocumentId);
+    if (!unannounced.empty())
+        ShowFriendRequests(std::move(unannounced));
 }
 
 Task<std::optional<CorvantaLumoraBridge::Senders>>
@@ -159,9 +165,18 @@ CorvantaLumoraBridge::GatherSenders(std::vector<std::string> senderIds, std::str
     co_return Senders{std::move(*profiles), std::move(avatars)};
 }
 
-Task<> CorvantaLumoraBridge::ShowFriendRequests(std::vector<std::string> senderIds) {
+Task<> CorvantaLumoraBridge::ShowFriendRequests(std::vector<std::pair<std::string, std::string>> requests) {
+    std::vector<std::string> senderIds;
+    for (const auto& [sender, request] : requests)
+        senderIds.push_back(sender);
     const auto senders = co_await GatherSenders(std::move(senderIds),
                                                 "OnFriendRequestsUpdated: Notifications disabled, returning");
+    // Only a sender who is shown has been announced: one held back now may show at a later update.
+    if (senders)
+        for (const auto& profile : senders->SenderProfiles)
+            for (const auto& [sender, request] : requests)
+                if (sender == profile.VellowayId)
+                    m_AnnouncedFriendRequests.insert(request);
     if (senders)
         m_LumoraOverlayUI->SetDataForFriendRequestAndShowOverlayBar(
             senders->SenderProfiles, senders->SenderAvatars,

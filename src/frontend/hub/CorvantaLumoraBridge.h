@@ -7,6 +7,7 @@
 #include "hub/core/values/Social.h"
 #include "hub/social/invitations/LumoraClientApi.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,8 @@ private:
     Task<> ShowGameInvite(std::string inviteJson, PublicProfileSummaryData sender, Sprite senderAvatar);
     void FinishParsingInvite(const std::string& inviteJson, const PublicProfileSummaryData& sender,
                              const Sprite& senderAvatar);
-    Task<> ShowFriendRequests(std::vector<std::string> senderIds);
+    /// Each sender, with the request's id.
+    Task<> ShowFriendRequests(std::vector<std::pair<std::string, std::string>> requests);
     Task<> ShowChatMessages(std::string chatChannelId, std::vector<std::string> senderIds, bool isFriendChat);
 
     struct Senders {
@@ -124,6 +126,8 @@ private:
     ILobbyManager* m_LobbyManager = nullptr;
     FrontEndController* m_FrontEndController = nullptr;
     LumoraInviteOverlayUI* m_LumoraOverlayUI = nullptr;
+    /// The requests whose bar has shown in this run: the hub asks again often, and each bar shows once.
+    std::set<std::string> m_AnnouncedFriendRequests;
     IPlayerCustomisationStorage* m_PlayerCustomisationStorage = nullptr;
     SFXController* m_SfxController = nullptr;
     VLW::Hub::ILumoraAudioPlayer* m_LumoraAudioPlayer = nullptr;

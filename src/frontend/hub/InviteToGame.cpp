@@ -79,6 +79,8 @@ void InviteToGame::OnEnter() {
     view.SetPlayerFriendCode(m_HubManager->GetMyFriendCode());
     m_HubManager->OnFriendsListUpdate.Add(this, &InviteToGame::OnListsChanged);
     m_HubManager->OnGroupsListUpdate.Add(this, &InviteToGame::OnListsChanged);
+    // A friend who accepted since the last look is listed once the hub answers.
+    m_HubManager->RefreshFriends();
     if (ScriptingDefineChecker::IsVlwUseController()) {
         RegisterAction(QVTInputAction::InviteToGamePopup_Back, [this] { OnBackButtonPressed(); });
         RegisterAction(QVTInputAction::InviteToGamePopup_Profile, [this] {

@@ -103,6 +103,7 @@ void GameLobbyUIMenu::CreateLobby(FrontEndController& controller, const GameSetu
 void GameLobbyUIMenu::OnEnter() {
     FrontEndViewState::OnEnter();
     m_StartingGame = false;
+    m_HasLeftPreGameLobby = false;
     m_LobbyData = nullptr;
     m_LobbyDataPreviouslyDisplayedInUI.reset();
     m_IsStateActive = true;
@@ -167,6 +168,12 @@ void GameLobbyUIMenu::OnEnter() {
     m_CurrentUpdateTimer = m_UpdateIntervalInSeconds;
 
     m_HubManager->OnFriendRequestsUpdated.Add(this, &GameLobbyUIMenu::OnFriendRequestsUpdated);
+    // A seat's player who became a friend elsewhere is named as one once the hub answers.
+    m_HubManager->OnFriendsListUpdate.Add(this, [this] {
+        if (m_IsStateActive && m_LobbyData)
+            SetPlayerSlots();
+    });
+    m_HubManager->RefreshFriends();
     UI().SetButtonCallback("AddFriendAcceptButton", [this] { AnswerFriendRequest(true); });
     UI().SetButtonCallback("AddFriendIgnoreButton", [this] { AnswerFriendRequest(false); });
 
@@ -189,6 +196,7 @@ void GameLobbyUIMenu::OnExit() {
     for (const char* id : {"Panel", "CreatingGamePanel", "LobbyPanel", "ResignGamePanel", "AddFriendPopup"})
         UI().ShowSceneObject(id, false);
     m_HubManager->OnFriendRequestsUpdated.RemoveAll(this);
+    m_HubManager->OnFriendsListUpdate.RemoveAll(this);
     if (IsControllerBuild()) {
         UnregisterControllerActions();
         m_IconBarManager->OnBarSetUp.RemoveAll(this);
@@ -560,10 +568,14 @@ void GameLobbyUIMenu::OnFriendRequestsUpdated(const HubManager::FriendRequests& 
     // A request just sent takes its seat's add-friend button away, which only a drawing of the seats does.
     if (m_IsStateActive && m_LobbyData)
         SetPlayerSlots();
-    // A child whose parent has not allowed friends from lobbies is not asked either.
-    if (received.empty() || IsControllerBuild() || !m_IsAllowedToAddFriends)
+    // A child whose parent has not allowed friends from lobbies is not asked either. A request that the
+    // player has seen in the hub already waits there, and is not asked again at every table.
+    const auto unseen =
+        std::ranges::find_if(received.rbegin(), received.rend(),
+                             [](const VLW::Hub::FriendRequest& request) { return !request.IsRequestSeen; });
+    if (unseen == received.rend() || IsControllerBuild() || !m_IsAllowedToAddFriends)
         return;
-    ShowIncomingFriendRequest(received.back());
+    ShowIncomingFriendRequest(*unseen);
 }
 
 Task<> GameLobbyUIMenu::ShowIncomingFriendRequest(VLW::Hub::FriendRequest request) {

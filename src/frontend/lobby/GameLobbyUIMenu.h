@@ -223,6 +223,8 @@ private:
     bool m_IsStateActive = false;
     bool m_IsAllowedToAddFriends = true;
     bool m_IsAwaitingOnReadyPressResult = false;
+    /// The service has let the player out of a lobby whose game never began: nothing is left to disconnect.
+    bool m_HasLeftPreGameLobby = false;
     bool m_StartingGame = false;
     std::vector<UITools::BindingManager*> m_PlayerSlots;
     std::vector<bool> m_PlayerReadyStatuses;

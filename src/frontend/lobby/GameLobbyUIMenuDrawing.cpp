@@ -359,8 +359,12 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
     if (!mine || (lobby.IsLongDistance() && !mine->IsReady))
         return "Lobby/Text/ReserveSlot_JoinGame";
     // Once the host may start, the host hears so, even while there is room for more.
-    if (lobby.CanHostStartGame() && IsPlayerLobbyOwner())
+    // A full lobby that counts down starts by itself: the host may only start it sooner.
+    if (lobby.CanHostStartGame() && IsPlayerLobbyOwner()) {
+        if (lobby.CanAutoStart())
+            return "Lobby/Text/LobbyState_StartsByItself";
         return lobby.IsFull() ? "Lobby/Text/LobbyState_WaitingForHost" : "Lobby/Text/CanStartOrWait";
+    }
     if (!lobby.IsFull()) {
         if (lobby.IsOnlineWithFriends())
             return lobby.LobbyRoomData.NumberOfPlayers == 2 ? "Lobby/Text/WaitingForFriend"

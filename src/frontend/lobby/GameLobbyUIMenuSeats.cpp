@@ -128,7 +128,7 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
     slot.ShowSceneObject("NotificationIcon", false);
 
     const char* prefix = isBot ? kAIName : kPlainName;
-    bool showsAddFriend = false, canAddFriend = false;
+    bool showsAddFriend = false, canAddFriend = false, isRequestSent = false;
     if (!isMe && !lobby.IsPassAndPlay() && !lobby.IsCompanionApp()) {
         if (m_HubManager->IsFriend(member.UserId)) {
             prefix = kFriendName;
@@ -136,11 +136,11 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
             // A computer player cannot answer a friend request; one posing as a person still gets the button.
             showsAddFriend = true;
             const HubManager::FriendRequests sent = m_HubManager->GetAllSentFriendRequests();
-            canAddFriend = m_HubManager->IsHubLoggedIn() &&
-                           std::ranges::none_of(sent, [&](const VLW::Hub::FriendRequest& request) {
-                               return request.FriendId == member.UserId &&
-                                      request.FriendRequestState != VLW::Hub::FriendRequestState::Accepted;
-                           });
+            isRequestSent = std::ranges::any_of(sent, [&](const VLW::Hub::FriendRequest& request) {
+                return request.FriendId == member.UserId &&
+                       request.FriendRequestState != VLW::Hub::FriendRequestState::Accepted;
+            });
+            canAddFriend = m_HubManager->IsHubLoggedIn() && !isRequestSent;
         }
     }
     SetMarkedName(slot, prefix, PlayerUtilities::GetDisplayName(isMe, member));
@@ -159,6 +159,9 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
         slot.ShowSceneObject("AddFriendButton", showsAddFriend);
         slot.SetButtonCallback("AddFriendButton", [this, member] { OnAddFriendButtonPressed(member); });
         slot.SetButtonInteractable("AddFriendButton", canAddFriend);
+        // A request on its way reads as such, rather than as a button that does nothing.
+        slot.SetTextLocKey("AddFriendButtonText",
+                           isRequestSent ? "Lobby/Button/FriendRequestSent" : "Lobby/Button/AddFriend");
     }
 }
 

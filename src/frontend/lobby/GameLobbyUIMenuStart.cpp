@@ -260,11 +260,15 @@ Task<> GameLobbyUIMenu::ResignGame() {
     Controller().PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
     std::exception_ptr failure;
     try {
-        if (lobby->IsCompanionApp())
+        if (lobby->IsCompanionApp()) {
             co_await m_LobbyManager->MarkGameAsFinishedAsync(lobby->GameId);
-        else
+        } else {
             co_await m_LobbyManager->LeavePreGameLobby(lobby->GameId);
-        if (ScriptingDefineChecker::IsLeaderboardScoreSubmissionEnabled())
+            m_HasLeftPreGameLobby = lobby->LobbyState != LobbyState::GameInProgress;
+        }
+        // A game that never began has no result to resign from.
+        if (ScriptingDefineChecker::IsLeaderboardScoreSubmissionEnabled() &&
+            lobby->LobbyState == LobbyState::GameInProgress)
             m_LeaderboardManager->ResignGame(*lobby, lobby->GetLogicalPlayerId(MyId()));
     } catch (...) {
         failure = std::current_exception();
@@ -291,7 +295,11 @@ void GameLobbyUIMenu::NavigateBackOutOfLobbyScreen() {
                                       .AddParameter("Time", seconds)
                                       .AddParameter("Mode", lobby->LobbyRoomData.GameMode));
     }
-    m_CurrentLobbyProvider->LeaveLobby();
+    // Out of a lobby that never began, as its host the lobby is gone: the connection is only forgotten.
+    if (std::exchange(m_HasLeftPreGameLobby, false))
+        m_CurrentLobbyProvider->SetCurrentLobby(nullptr);
+    else
+        m_CurrentLobbyProvider->LeaveLobby();
     FrontEndController& controller = Controller();
     if (lobby && (lobby->IsOnline() || lobby->IsLongDistance())) {
         controller.PopState(kType);

@@ -65,6 +65,7 @@ HubManager::HubManager()
       m_HubGroupsManager(std::make_unique<HubGroupsManager>()) {}
 
 HubManager::~HubManager() {
+    HubAPIManager::StopListeningForRefusedTokens(this);
     if (m_Initialised) {
         m_InGameInviteOverlay->CleanUp();
         m_HubFriendsManager->Destroy();
@@ -137,6 +138,7 @@ void HubManager::Initialise() {
     if (m_Cloud.Environments && m_Cloud.TokenProvider && m_Cloud.TokenStore && m_Cloud.Client)
         HubAPIManager::Initialise(*m_Cloud.Environments, *m_Cloud.TokenProvider, *m_Cloud.TokenStore,
                                   *m_Cloud.Client);
+    HubAPIManager::ListenForRefusedTokens(this, WhileAlive(this, [this] { OnTokenRefused(); }));
     m_SharingManager = std::make_unique<NullSharingManager>();
     if (m_HubChatManager) {
         m_HubChatManager->Initialise(*this);
@@ -281,6 +283,7 @@ bool HubManager::CanTextChat() const {
 }
 
 void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
+    m_WasSignedOutElsewhere = false;
     Log::Info("HubManager: OnPlayerLoggedIn: Getting FriendRequests, FriendsList and Groups");
     m_HubFriendsManager->RequestFriendRequestsDownload();
     m_HubFriendsManager->RequestFriendsDownload(
@@ -335,6 +338,53 @@ void HubManager::LogoutHub() {
     PersistentDataManager::Save();
 }
 
+void HubManager::OnTokenRefused() {
+    const bool wasSignedIn = m_LoginProviderManager && m_LoginProviderManager->IsLoggedIn();
+    if (!wasSignedIn && !(m_Cloud.TokenProvider && !m_Cloud.TokenProvider->Token().empty()))
+        return;
+    Log::Info("HubManager: The token was refused: signing out on this device");
+    m_WasSignedOutElsewhere = true;
+    LogoutHub();
+    if (m_Cloud.TokenStore)
+        m_Cloud.TokenStore->ClearToken();
+    m_HubFriendsManager->ClearFriends();
+    m_HubGroupsManager->ClearGroups();
+    if (m_HubChatManager)
+        m_HubChatManager->Logout();
+    if (wasSignedIn)
+        OnLogout();
+    if (IsHubOpen())
+        ShowSignedOutNotice();
+}
+
+// The screen whose call was refused may put the error screen up itself as the call fails; a frame later,
+// either it shows the notice already or the notice replaces what the hub shows.
+Task<> HubManager::ShowSignedOutNotice() {
+    co_await NextFrame();
+    if (!m_WasSignedOutElsewhere || !IsHubOpen())
+        co_return;
+    const IHubViewState* top = TopState();
+    if (top && top->StateType() == HubViewStateType::HubError)
+        co_return;
+    m_HubViewManager->ClearStack();
+    m_HubViewManager->PushState(HubViewStateType::HubError);
+}
+
+void HubManager::RefreshFriends() {
+    if (!m_Initialised || !IsHubLoggedIn())
+        return;
+    m_HubFriendsManager->RequestFriendRequestsDownload();
+    m_HubFriendsManager->RequestFriendsDownload();
+}
+
+void HubManager::SignInAgain() {
+    m_WasSignedOutElsewhere = false;
+    if (!m_HubViewManager)
+        return;
+    m_HubViewManager->ClearStack();
+    m_HubViewManager->PushState(HubViewStateType::Welcome);
+}
+
 bool HubManager::HasScreens() {
     return Engine::Current().ProjectContainer().IsBound<HubViewState>(HubViewStateType::Welcome);
 }
@@ -350,6 +400,10 @@ void HubManager::ShowHub(HubTabType tab, Action onHubClose) {
         return;
     }
     m_HubViewManager->ShowHub(tab, std::move(onHubClose), false, {}, HubViewStateType::Welcome);
+    RefreshFriends();
+    // Signed out while the hub was closed: the player hears why before anything else.
+    if (m_WasSignedOutElsewhere && IsHubOpen())
+        m_HubViewManager->PushState(HubViewStateType::HubError);
 }
 
 void HubManager::ShowHubWelcomeFlow(HubTabType tab, Action onHubClose, bool closeHubAfterAccountCreation,

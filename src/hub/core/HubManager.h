@@ -133,6 +133,14 @@ public:
     virtual bool IsHubReady() const;
     /// Signs out and forgets the profile, but leaves the UI and friends as they are, and raises nothing.
     void LogoutHub();
+    /// Whether the hub refused the player's token, since the last sign-in: the player was signed out
+    /// elsewhere, and the hub's next screen says so.
+    bool WasSignedOutElsewhere() const { return m_WasSignedOutElsewhere; }
+    /// From that notice: the sign-in's first screen, in the open hub.
+    void SignInAgain();
+    /// Asks the hub again for the friends and the friend requests, while signed in: with no chat service to
+    /// tell of them, another player's answer is heard only so. Each arrival raises its event.
+    virtual void RefreshFriends();
     /// One poll of a code shown on this device: once someone has claimed it, the profile goes to the
     /// profile manager first, then to `onComplete`. An unclaimed code calls neither.
     void QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,
@@ -292,6 +300,9 @@ private:
     static HubError HubErrorOf(std::exception_ptr failure);
     Task<> JoinGame(BaseGameInvite invite);
     Task<> CheckBlockListAfterFriendsDownload();
+    /// The hub refused the token: signs out here as a sign-out does, and tells the player.
+    void OnTokenRefused();
+    Task<> ShowSignedOutNotice();
 
     ILumoraAudioPlayer* m_AudioPlayer = nullptr;
     ILumoraAnalytics* m_LumoraAnalytics = nullptr;
@@ -323,6 +334,7 @@ private:
     std::deque<Action> m_DeepLinkQueue;
     bool m_Initialised = false;
     bool m_HasAttemptedInitialLogin = false;
+    bool m_WasSignedOutElsewhere = false;
 };
 
 } // namespace Corvanta::VLW::Hub

@@ -68,6 +68,7 @@ ChildPermissions Ungranted(ChildPermissions sent) {
     for (auto& [name, value] : sent.Permissions)
         value = false;
     sent.ChildId = -1;
+    sent.ParentHasAnswered.reset(); // Only the parent's page answers.
     return sent;
 }
 

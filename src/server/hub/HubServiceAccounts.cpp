@@ -339,6 +339,7 @@ void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
                                 const std::string& parentAddress, const std::string& defaultName) {
     ChildPermissions child = Refused(caller.ChildPermissions.value_or(ChildPermissions{}));
     child.ChildId = m_Children.IdOf(caller.VellowayId);
+    child.ParentHasAnswered.reset();
     if (HubAccounts::IsValidName(defaultName))
         child.ChildDefaultDisplayName = defaultName;
     caller.ChildPermissions = std::move(child);
@@ -442,6 +443,9 @@ void HubService::AddConsentFunctions() {
                 return Json::Object{{"Success", false}};
             m_Children.SetParent(caller.VellowayId, parent);
             m_Links.Replace(kConsent, caller.VellowayId);
+            // The new parent has not answered yet.
+            caller.ChildPermissions->ParentHasAnswered.reset();
+            m_Accounts.Save(caller);
             return Json::Object{{"Success", MailLink(request, caller, parent, kConsent)}};
         });
 }
@@ -481,6 +485,7 @@ void HubService::AddConsentPage() {
             return AccountPages::Replaced();
         for (const Permission& permission : kPermissions)
             child->ChildPermissions->Permissions[permission.Name] = fields.contains(permission.Name);
+        child->ChildPermissions->ParentHasAnswered = true;
         m_Accounts.Save(*child);
         return AccountPages::SeeOther("/account/consent?c=" + code + "&saved=1");
     });

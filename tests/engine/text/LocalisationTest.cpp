@@ -18,6 +18,17 @@ TEST(Localisation, OnlyTheTermItselfCanHoldMarkup) {
               "<img src=\"a&gt;&lt;b\"><br>");
 }
 
+// A number's noun agrees with it, whatever the number.
+TEST(Localisation, ANounAgreesWithItsNumber) {
+    const char* text = "{[Name]} keeps {[Count]} new {[Count|ticket|tickets]}";
+    for (const auto& [count, expected] : {std::pair{"1", "Rafi keeps 1 new ticket"},
+                                          {"0", "Rafi keeps 0 new tickets"},
+                                          {"3", "Rafi keeps 3 new tickets"},
+                                          {"11", "Rafi keeps 11 new tickets"}})
+        EXPECT_EQ(Render(text, {{"Name", "Rafi"}, {"Count", count}}, TextForm::Plain), expected);
+    EXPECT_EQ(Render("{[Unset|one|many]}", {}, TextForm::Plain), "many");
+}
+
 TEST(Localisation, ThePackagedTextsLoadCleanlyAndAMissingTermIsAMistake) {
     const LogCapture log;
     EXPECT_EQ(Localisation::Translate("Common/GameTitle"), "Corvanta");

@@ -81,6 +81,10 @@ TEST_F(GameBrowserTest, ListsOnlyTheGamesThatThePlayerCanJoinAndJoinsOne) {
     EXPECT_EQ(User.FindTarget(open + "/ContinueGameButton")->Text,
               Localisation::Translate("GameModes/Button/JoinGame"));
     EXPECT_TRUE(Shows("1/2"));
+    // The card names the table as its host's, never by the service's id for it.
+    EXPECT_TRUE(Shows(Localisation::Translate("Lobby/Text/DefaultLobbyName", {{"HostName", "Stranger"}})));
+    for (const std::string& text : VisibleTexts())
+        EXPECT_EQ(text.find(open.substr(0, 8)), text.npos) << text;
     Picture("browser-one-game");
 
     User.Press(open + "/ContinueGameButton");

@@ -377,6 +377,9 @@ TEST_F(OnlineLobbyTest, AFullReadyLiveLobbyStartsByItselfAfterTheCountdown) {
 
     ASSERT_TRUE(StepUntil([&] { return lobby.GameStartTimer() > 0; }, 3));
     ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Starting in 3"); }, 6));
+    // It says that it starts by itself, not that the host may start it when they like.
+    EXPECT_TRUE(
+        Corvanta::Contains(VisibleTexts(), Localisation::Translate("Lobby/Text/LobbyState_StartsByItself")));
     EXPECT_FALSE(lobby.IsStartingGame());
     ASSERT_TRUE(StepUntil([&] { return lobby.IsStartingGame(); }, 5));
     EXPECT_EQ(Service().GetLobbyAsync(gameId).Result()->LobbyState, LobbyState::GameInProgress);

@@ -51,6 +51,16 @@ TEST_F(HubAgeGate, TheListsHoldEveryDayMonthAndYearBackTo1908) {
     EXPECT_EQ(years.back(), "1908");
 }
 
+// With no date given before, the lists start at a grown-up's: one OK never declares a child.
+TEST_F(HubAgeGate, WithoutAnEarlierDateTheListsStartAtAGrownUpsBirthday) {
+    AgeGate& gate = Push({.VellowayId = "ada"});
+    const Dropdown& years = List(gate, "yearInput");
+    const int year = std::stoi(years.Options().at(size_t(years.Value())));
+    EXPECT_LE(year, Clock::UtcNow().Year() - 18);
+    EXPECT_EQ(List(gate, "daysInput").Value(), 0);
+    EXPECT_EQ(List(gate, "monthsInput").Value(), 0);
+}
+
 TEST_F(HubAgeGate, OnlyADateThatExistsGoesOn) {
     AgeGate& gate = Push({.VellowayId = "ada"});
     std::vector<std::string> raised;

@@ -337,6 +337,11 @@ TEST_F(AccountScreens, DeletingAsksTwiceAndAnUnconfirmedDeletionSaysSo) {
         if (questions == 2)
             Press("ConfirmButton");
         EXPECT_EQ(PopupName(), questions == 1 ? "OpenLoseFriendsAndChatsPopup" : "AccountWillBeDeletedPopup");
+        // The first says what goes with the account, the stars too.
+        if (questions == 1) {
+            EXPECT_TRUE(Shows("You will lose your friends, your groups and the stars you have won."));
+            Picture("DeleteAccount-WhatGoes");
+        }
         Press("CancelButton");
         EXPECT_EQ(Sent("PlayerDeletesAccount"), 0);
     }

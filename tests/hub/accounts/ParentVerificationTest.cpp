@@ -105,7 +105,11 @@ TEST_F(ParentScreens, TheFirstAddressAsksForConsentWithTheBirthDateAndLeadsToThe
     Service.Replies["PlayerRequestsParentalVerification"] = kVerificationReply;
     Press("NextButton");
     ASSERT_EQ(Sent("PlayerRequestsParentalVerification"), 1);
-    const std::string body = Json::Serialize(*Service.Requests.back().Body);
+    // The waiting screen asks after the answer at once, so the request is not the last one.
+    const auto request = std::ranges::find(
+        Service.Requests, std::string("PlayerRequestsParentalVerification"), &HubAPIClientArgs::FunctionName);
+    ASSERT_NE(request, Service.Requests.end());
+    const std::string body = Json::Serialize(*request->Body);
     EXPECT_NE(body.find("mum@example.org"), std::string::npos) << body;
     EXPECT_NE(body.find("2015-04-02"), std::string::npos) << body;
     EXPECT_NE(body.find("SwiftTender042"), std::string::npos) << body;

@@ -1,6 +1,8 @@
 #include "app/libs/files/FileSystem.h"
 #include "app/switches/Edition.h"
 #include "core/time/Clock.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "hub/accounts/age/LumoraAgeGateHelper.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
@@ -384,6 +386,26 @@ TEST_F(AgeGateInTheSheet, ANewAdultGivesADateThatExistsAndGoesOnToChooseAName) {
     ASSERT_TRUE(profile);
     EXPECT_TRUE(profile->HasSeenAgeGate);
     EXPECT_FALSE(profile->ChildPermissions);
+}
+
+// The first start asked already: the hub's sign-up starts at that date, and OK alone keeps it.
+TEST_F(AgeGateInTheSheet, TheSignUpStartsAtTheBirthdayGivenAtTheFirstStart) {
+    const TestServer server;
+    Open(server.Url());
+    std::optional<HubPlayerProfile> continued;
+    SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile profile) { continued = profile; });
+    ASSERT_TRUE(Reaches("AgeGate"));
+    Step(5);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"14", "March", "1990"}));
+    Screen::SavePicture(std::filesystem::temp_directory_path() /
+                        "corvanta-pictures/hub-age-gate-sign-up.png");
+    User.Press("OkButton");
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    ASSERT_TRUE(continued);
+    EXPECT_FALSE(continued->ChildPermissions);
+    DateTime born;
+    ASSERT_TRUE(LumoraAgeGateHelper::TryGetDateOfBirth(born));
+    EXPECT_EQ(born, DateTime::FromDate(1990, 3, 14));
 }
 
 TEST_F(AgeGateInTheSheet, AMinorIsRecordedWithoutPermissionAndWaitsForAParent) {

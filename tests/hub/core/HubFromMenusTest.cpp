@@ -1,7 +1,12 @@
+#include "core/data/Strings.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "hub/core/screens/HubViewStateFactory.h"
 #include "support/game/AppTest.h"
 #include "support/hub/HubUITest.h"
 #include "support/server/TestServer.h"
+
+#include <filesystem>
 
 namespace Corvanta {
 namespace {
@@ -20,6 +25,10 @@ TEST_F(HubFromMenus, TheHubButtonOpensTheSheetAndTheBackKeyLeavesItForTheMainMen
     ASSERT_TRUE(Reaches("Welcome"));
     EXPECT_TRUE(Get<HubManager>().IsHubOpen());
     EXPECT_THAT(VisibleTexts(), testing::Contains("Welcome to the hub"));
+    // It promises only what this build has: no chat.
+    for (const std::string& text : VisibleTexts())
+        EXPECT_EQ(Strings::ToLower(text).find("chat"), std::string::npos) << text;
+    Screen::SavePicture(std::filesystem::temp_directory_path() / "corvanta-pictures/hub-welcome.png");
     EXPECT_FALSE(User.FindTarget("PlayButton")); // The dimmed menus take no presses.
 
     User.Key("Escape");

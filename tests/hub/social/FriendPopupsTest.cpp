@@ -86,8 +86,8 @@ TEST_F(FriendPopups, TheAddFriendPopupOffersNoConsoleProfileHere) {
 }
 
 TEST_F(FriendPopups, APreviewedRequestIsAnsweredFromThePopup) {
-    Scripted.Queue("PlayerRequestsFriendRequests",
-                   RequestsReply({Record("r1", "FriendRequestReceived", "bo")}));
+    Scripted.Standing["PlayerRequestsFriendRequests"] =
+        RequestsReply({Record("r1", "FriendRequestReceived", "bo")});
     OpenHub();
     Hub.ViewManager()->PushState(HubViewStateType::FriendRequests);
     Step();
@@ -115,8 +115,8 @@ protected:
 
 TEST_P(FriendPopupPictures, BothFormsAndThePreviewFit) {
     People.Names = {{"bo", "Wilhelmina Kettleborough-Fairweather"}};
-    Scripted.Queue("PlayerRequestsFriendRequests",
-                   RequestsReply({Record("r1", "FriendRequestReceived", "bo")}));
+    Scripted.Standing["PlayerRequestsFriendRequests"] =
+        RequestsReply({Record("r1", "FriendRequestReceived", "bo")});
     OpenHub();
     AddFriendPopup& popup = MakeAddFriendPopup();
     popup.SetInfo("bo", "Wilhelmina Kettleborough-Fairweather", std::nullopt);

@@ -25,6 +25,8 @@ protected:
 
     /// Signed in with these requests received, on the friend-requests screen.
     FriendRequestsUI& Open(const std::vector<std::string>& records) {
+        // Asked at the sign-in and again as the hub opens.
+        Scripted.Queue("PlayerRequestsFriendRequests", RequestsReply(records));
         Scripted.Queue("PlayerRequestsFriendRequests", RequestsReply(records));
         HubViewManager& view = AttachView();
         SignInAsAda();

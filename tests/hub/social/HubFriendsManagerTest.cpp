@@ -64,8 +64,10 @@ TEST_F(FriendsManager, AFailedDownloadIsTriedAgainAfterFiveSecondsAndThenEndsIts
         Scripted.QueueFailure("PlayerRequestsFriendRequests", failure);
         Scripted.Queue("GetFriends", FriendsReply({"bo"}));
         Friends().RequestFriendRequestsDownload();
+        const bool wasHeld = Friends().GetFriendsList() != nullptr;
         Friends().RequestFriendsDownload();
-        EXPECT_EQ(Friends().GetFriendsList(), nullptr) << kind;
+        // A list held before stays while the fetch fails; before the first, none is held.
+        EXPECT_EQ(Friends().GetFriendsList() != nullptr, wasHeld) << kind;
         EXPECT_THAT(Logged.Warnings, Contains(HasSubstr("HubFriendsManager: OnError(NetworkError:"))) << kind;
 
         StepSeconds(4.8);
@@ -112,7 +114,7 @@ TEST_F(FriendsManager, RequestsDuringALoopFoldIntoOneMorePassThatRepeatsItsAnnou
     Friends().RequestFriendsDownload([&] { ++first; });
     Friends().RequestFriendsDownload([&] { ++later; });
     Friends().RequestFriendsDownload([&] { ++later; });
-    EXPECT_EQ(Hub.IsFriend("al"), false); // No list is held while the loop runs.
+    EXPECT_TRUE(Hub.IsFriend("al")); // The list held before stays while the loop runs.
     Step(2);
     EXPECT_EQ(first, 1);
     EXPECT_THAT(heard, ElementsAre("list", "updated +bo -", "added bo"));

@@ -242,7 +242,7 @@ TEST_F(SocialConsolesScreen, RowsFollowTheFriendsAndGroupsWithoutAFriendOrGroupT
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(Hints["SocialConsoles_Invite"], false);
     EXPECT_EQ(Hints["SocialConsoles_PlayerInfo"], false);
-    EXPECT_THAT(VisibleTexts(), Contains("Add friends to chat and play together."));
+    EXPECT_THAT(VisibleTexts(), Contains("Add friends to invite them to your games."));
 }
 
 TEST_F(SocialConsolesScreen, InvitingTwiceInAVisitSendsOnceAndAnotherVisitMaySendAgain) {

@@ -70,7 +70,8 @@ void AppTest::PassTheFirstRun(const std::string& menu) {
 
 void AppTest::Choose(std::string_view dropdown, int option) {
     User.Press(dropdown);
-    for (int step = 0; step < 32; ++step)
+    // Up to the first option, from wherever the list starts.
+    for (int step = 0; step < 200 && User.Focus() != "Option0"; ++step)
         User.Key("Up");
     for (int step = 0; step < option; ++step)
         User.Key("Down");

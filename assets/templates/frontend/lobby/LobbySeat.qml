@@ -269,7 +269,11 @@ Control {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
             spacing: Theme.gap
-            Button { height: 52; visible: false; icon: "Plus"; font.pixelSize: Theme.smallSize; term: "Lobby/Button/AddFriend"; BindButton { name: "AddFriendButton" } }
+            Button {
+                height: 52; visible: false; icon: "Plus"; font.pixelSize: Theme.smallSize
+                BindButton { name: "AddFriendButton" }
+                BindLocalisedText { name: "AddFriendButtonText" }
+            }
             Button { height: 52; icon: "Trash"; font.pixelSize: Theme.smallSize; color: Theme.paper; term: "Lobby/Button/Remove"; BindButton { name: "RemovePlayerButton" } }
         }
 

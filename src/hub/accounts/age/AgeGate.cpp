@@ -1,6 +1,7 @@
 #include "hub/accounts/age/AgeGate.h"
 
 #include "core/Log.h"
+#include "core/time/Clock.h"
 #include "hub/accounts/age/AgeGateUI.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/age/KwsPermissions.h"
@@ -26,6 +27,17 @@ void AgeGate::OnEnter(bool isResume) {
         return;
     m_AgeGateUI->OnOkButtonPressed().Add(this, &AgeGate::OnOkButtonPressedCB);
     m_AgeGateUI->ShowUI(true);
+    if (!isResume)
+        m_AgeGateUI->SelectDate(StartingDate());
+}
+
+// The date that the player gave already, at the game's first start or here before. Without one, a date
+// that no rule takes for a child's, so that a single OK never makes a child of a grown-up; a child moves it.
+DateTime AgeGate::StartingDate() {
+    DateTime given;
+    if (LumoraAgeGateHelper::TryGetDateOfBirth(given))
+        return given;
+    return DateTime::FromDate(Clock::UtcNow().Year() - kDefaultAge, 1, 1);
 }
 
 void AgeGate::OnExit() {

@@ -19,6 +19,8 @@ class AgeGateUI;
 class AgeGate : public HubViewState, public IAgeGate {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::AgeGate;
+    /// The age of the date that the lists start at when no date was given before.
+    static constexpr int kDefaultAge = 30;
     HubViewStateType StateType() const override { return kType; }
 
     void SetDesiredTab(std::optional<HubTabType> tab) override { m_DesiredTabType = tab; }
@@ -33,6 +35,7 @@ public:
     AgeGateUI* View() const { return m_AgeGateUI; }
 
 private:
+    static DateTime StartingDate();
     void SetCurrentStateBasedOnAgeGate(const LoginFlowCallback& onComplete);
     void OnOkButtonPressedCB(DateTime date);
     Task<> OnAgeGateResult(KWS::AgeGateResult result);

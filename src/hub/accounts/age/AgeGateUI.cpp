@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Corvanta::VLW::Hub {
 
 CORVANTA_COMPONENT(AgeGateUI)
@@ -69,6 +71,11 @@ void AgeGateUI::Select(int dayIndex, int monthIndex, int yearIndex) {
     List("daysInput").SetValue(dayIndex);
     List("monthsInput").SetValue(monthIndex);
     List("yearInput").SetValue(yearIndex);
+}
+
+void AgeGateUI::SelectDate(DateTime date) {
+    const int latest = Clock::UtcNow().Year();
+    Select(date.Day() - 1, date.Month() - 1, latest - std::clamp(date.Year(), kEarliestYear, latest));
 }
 
 void AgeGateUI::OnOkButtonPressedCB() {

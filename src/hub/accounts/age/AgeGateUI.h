@@ -34,6 +34,8 @@ public:
 
     /// Selects the entries by position, as a player would.
     void Select(int dayIndex, int monthIndex, int yearIndex);
+    /// Selects that date, or the nearest that the lists hold.
+    void SelectDate(DateTime date);
     void OnOkButtonPressedCB();
 
 protected:

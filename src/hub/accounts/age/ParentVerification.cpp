@@ -1,8 +1,11 @@
 #include "hub/accounts/age/ParentVerification.h"
 
 #include "core/Log.h"
+#include "core/async/Wait.h"
 #include "engine/text/Localisation.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "hub/accounts/age/KWSProvider.h"
+#include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/age/LumoraAgeGateHelper.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/core/HubManager.h"
@@ -42,6 +45,21 @@ void ParentVerficationUI::OnCreated() {
     UI().SetButtonCallback("DifferentEmailButton", [this] { OnEnterDifferentEmailPressed.Invoke(); });
 }
 
+void ParentVerficationUI::ShowAnswer(bool isRefused) {
+    UI().SetTextLocKey("TitleText", isRefused ? "Lumora/Kws/ParentSaidNo/Title"
+                                              : "Lumora/Kws/WaitingForVerification/Title");
+    UI().SetTextLocKey("BodyText",
+                       isRefused ? "Lumora/Kws/ParentSaidNo/Body" : "Lumora/Kws/WaitingForVerification/Body");
+    UI().SetTextLocKey("HintText", isRefused ? "Lumora/Kws/ParentSaidNo/Hint"
+                                             : "Lumora/ParentVerification/Waiting/NextSignIn");
+}
+
+void ParentVerficationUI::ShowResendResult(std::string_view term) {
+    UI().ShowSceneObject("ResendResultText", !term.empty());
+    if (!term.empty())
+        UI().SetTextLocKey("ResendResultText", term);
+}
+
 void ParentVerficationUI::Dispose() {
     OnCloseLumoraButtonPressed.Dispose();
     OnResendParentPermissionsEmailPressed.Dispose();
@@ -66,11 +84,15 @@ void ParentVerification::OnEnter(bool isResume) {
     m_ParentVerificationUI->OnEnterDifferentEmailPressed.Add(
         this, &ParentVerification::OnEnterDifferentEmailPressed);
     RegisterDirectControllerActions();
+    m_ParentVerificationUI->ShowAnswer(IsRefused());
+    m_ParentVerificationUI->ShowResendResult("");
     m_ParentVerificationUI->ShowUI(true);
+    RefreshWhileShown(++m_Visit);
 }
 
 void ParentVerification::OnExit() {
     SignInViewState::OnExit();
+    ++m_Visit;
     if (!m_ParentVerificationUI)
         return;
     m_ParentVerificationUI->OnCloseLumoraButtonPressed.Remove(
@@ -119,7 +141,64 @@ void ParentVerification::OnCloseLumoraButtonPressed() {
 
 void ParentVerification::OnResendParentPermissionsEmailPressed() {
     if (m_Profile.ChildPermissions)
-        KWS::KWSExtensions::ResendParentPermissionsEmail(m_Profile.ChildPermissions->ChildId);
+        Resend(m_Visit);
+}
+
+Task<> ParentVerification::Resend(int visit) {
+    if (!m_KwsProvider || !m_ParentVerificationUI)
+        co_return;
+    m_ParentVerificationUI->ShowResendResult("");
+    bool isSent = false;
+    try {
+        isSent =
+            (co_await m_KwsProvider->ResendParentPermissionsEmailAsync({m_Profile.ChildPermissions->ChildId}))
+                .Success;
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Info(std::string("ParentVerification: The resend failed: ") + error.what());
+    }
+    if (visit != m_Visit || !m_ParentVerificationUI)
+        co_return;
+    PlaySfx(isSent ? "Hub_Button_Positive" : "Hub_Button_Negative");
+    m_ParentVerificationUI->ShowResendResult(isSent ? "Lumora/ParentVerification/Waiting/Resent"
+                                                    : "Lumora/ParentVerification/Waiting/ResendFailed");
+}
+
+// Only a parent's saved answer that refuses the account is a no: until the parent answers, nothing is
+// granted either.
+bool ParentVerification::IsRefused() const {
+    const auto& child = m_Profile.ChildPermissions;
+    return child && child->ParentHasAnswered.value_or(false) &&
+           !KWS::ChildPermissionsExtensions::CanCreateAccount(*child);
+}
+
+Task<> ParentVerification::RefreshWhileShown(int visit) {
+    while (visit == m_Visit) {
+        try {
+            const ILumoraCloudTokenProvider* tokens = m_HubManager->CloudTokenProvider();
+            const std::string token = tokens ? tokens->Token() : "";
+            if (token.empty())
+                co_return;
+            const std::optional<HubPlayerProfile> profile =
+                co_await HubAPIManager::LoginWithTokenAsync(token, false);
+            if (visit != m_Visit)
+                co_return;
+            if (profile && profile->ChildPermissions) {
+                const bool wasRefused = IsRefused();
+                m_Profile.ChildPermissions = profile->ChildPermissions;
+                if (m_ParentVerificationUI && IsRefused() != wasRefused) {
+                    m_ParentVerificationUI->ShowAnswer(IsRefused());
+                    m_ParentVerificationUI->ShowResendResult("");
+                }
+            }
+        } catch (const OperationCancelledException&) {
+            throw;
+        } catch (const std::exception& error) {
+            Log::Info(std::string("ParentVerification: The answer could not be asked for: ") + error.what());
+        }
+        co_await Delay(TimeSpan::FromSeconds(kRefreshSeconds));
+    }
 }
 
 void ParentVerification::OnEnterDifferentEmailPressed() {

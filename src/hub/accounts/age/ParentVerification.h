@@ -33,10 +33,15 @@ public:
 void ShowParentVerificationScreen(HubViewManager& hubViewManager, HubViewStateType type,
                                   HubPlayerProfile profile, bool clearStack = true);
 
-/// "A parent must agree": send the parent's mail again, give another address, or sign out. Its template
-/// binds "Panel", "ResendButton", "DifferentEmailButton" and "CloseLumoraButton".
+/// "A parent must agree", or "the parent said no": send the parent's mail again, give another address, or
+/// sign out. Its template binds "Panel", "TitleText", "BodyText", "HintText", "ResendResultText",
+/// "ResendButton", "DifferentEmailButton" and "CloseLumoraButton".
 class ParentVerficationUI : public SignInUIBase {
 public:
+    void ShowAnswer(bool isRefused);
+    /// What became of the latest resend; an empty term hides it.
+    void ShowResendResult(std::string_view term);
+
     Event<> OnCloseLumoraButtonPressed{"IParentVerificationUI.OnCloseLumoraButtonPressed"};
     Event<> OnResendParentPermissionsEmailPressed{
         "IParentVerificationUI.OnResendParentPermissionsEmailPressed"};
@@ -48,12 +53,21 @@ protected:
     void OnCreated() override;
 };
 
-/// The waiting screen of a minor whose parent has not yet allowed the account. It does not ask again: the
-/// permissions are looked at on the next sign-in.
+/// The waiting screen of a minor whose parent has not yet allowed the account. While it shows, it asks the
+/// hub every `kRefreshSeconds` whether the parent has answered, and says so when the answer was no. The
+/// permissions that a yes gives are taken at the next sign-in. Each resend of the parent's mail is confirmed
+/// on the screen, or said to have failed.
 class ParentVerification : public SignInViewState, public IParentVerificationScreen {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::ParentVerification;
+    static constexpr double kRefreshSeconds = 10;
     HubViewStateType StateType() const override { return kType; }
+
+    void Construct(Lumora::Infrastructure::IUrlOpener* urlOpener,
+                   ILumoraControllerInputSupport* controllerInputSupport, KWS::IKWSProvider& kwsProvider) {
+        SignInViewState::Construct(urlOpener, controllerInputSupport);
+        m_KwsProvider = &kwsProvider;
+    }
 
     void SetHubPlayerProfile(HubPlayerProfile profile) override { m_Profile = std::move(profile); }
     void SetDesiredTab(std::optional<HubTabType> tab) { m_DesiredTabType = tab; }
@@ -74,8 +88,14 @@ private:
     void OnCloseLumoraButtonPressed();
     void OnResendParentPermissionsEmailPressed();
     void OnEnterDifferentEmailPressed();
+    bool IsRefused() const;
+    Task<> RefreshWhileShown(int visit);
+    Task<> Resend(int visit);
 
     std::unique_ptr<ILogoutButtonController> m_LoginButtonController;
+    KWS::IKWSProvider* m_KwsProvider = nullptr;
+    /// Counts the visits, so that a refresh or a resend of an earlier one changes nothing.
+    int m_Visit = 0;
     ParentVerficationUI* m_ParentVerificationUI = nullptr;
     HubPlayerProfile m_Profile;
     std::optional<HubTabType> m_DesiredTabType;

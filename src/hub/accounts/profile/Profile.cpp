@@ -1,5 +1,6 @@
 #include "hub/accounts/profile/Profile.h"
 
+#include "core/data/Lists.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
@@ -99,9 +100,12 @@ void Profile::OnEnter(bool isResume) {
     for (const Handler& handler : kHandlers)
         (m_ProfileUI->*handler.Event)().Add(this, handler.Method);
     m_ProfileUI->OnEndEditNameInputValue().Add(this, &Profile::OnEndEditNameInputValue);
+    m_ProfileUI->OnFriendRequestsButtonPressed().Add(this, &Profile::OnFriendRequestsButtonPressed);
     m_ProfileUI->ShowUI(true);
     if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
         profiles->OnProfileUpdated().Add(this, &Profile::OnProfileUpdated);
+    m_HubManager->OnFriendRequestsUpdated.Add(this, &Profile::OnFriendRequestsUpdated);
+    m_ProfileUI->ShowPendingFriendRequests(Count(m_HubManager->GetAllReceivedFriendRequests()));
     const HubPlayerProfile* profile = PlayerProfile();
     Refresh(profile);
     m_LastKnownName = DisplayNameOf(profile);
@@ -112,11 +116,13 @@ void Profile::OnExit() {
     HubViewState::OnExit();
     if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
         profiles->OnProfileUpdated().Remove(this, &Profile::OnProfileUpdated);
+    m_HubManager->OnFriendRequestsUpdated.Remove(this, &Profile::OnFriendRequestsUpdated);
     if (!m_ProfileUI)
         return;
     for (const Handler& handler : kHandlers)
         (m_ProfileUI->*handler.Event)().Remove(this, handler.Method);
     m_ProfileUI->OnEndEditNameInputValue().Remove(this, &Profile::OnEndEditNameInputValue);
+    m_ProfileUI->OnFriendRequestsButtonPressed().Remove(this, &Profile::OnFriendRequestsButtonPressed);
     m_ProfileUI->ShowUI(false);
 }
 
@@ -153,6 +159,17 @@ void Profile::Refresh(const HubPlayerProfile* profile) {
                                     m_ProfileUI->SetAvatar(avatarId, image);
                             },
                             {});
+}
+
+void Profile::OnFriendRequestsUpdated(const HubManager::FriendRequests&,
+                                      const HubManager::FriendRequests& received) {
+    if (m_ProfileUI)
+        m_ProfileUI->ShowPendingFriendRequests(Count(received));
+}
+
+void Profile::OnFriendRequestsButtonPressed() {
+    PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::FriendRequests);
 }
 
 void Profile::OnAvatarClicked() {

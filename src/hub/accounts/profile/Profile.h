@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/accounts/profile/LogoutButtonController.h"
+#include "hub/core/HubManager.h"
 #include "hub/core/screens/HubViewState.h"
 #include "hub/core/values/Profiles.h"
 
@@ -53,6 +54,9 @@ private:
     void Refresh(const HubPlayerProfile* profile);
     void PlayPositive() const;
 
+    void OnFriendRequestsUpdated(const HubManager::FriendRequests& sent,
+                                 const HubManager::FriendRequests& received);
+    void OnFriendRequestsButtonPressed();
     void OnAvatarClicked();
     void OnEditNameButtonPressed();
     void OnCopyFriendCodeButtonPressed();

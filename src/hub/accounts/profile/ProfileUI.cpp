@@ -41,6 +41,7 @@ void ProfileUI::OnCreated() {
         OnCopyFriendCodeButtonPressed().Invoke();
         ShowCopiedConfirmation();
     });
+    UI().SetButtonCallback("FriendRequestsButton", [this] { m_OnFriendRequestsButtonPressed.Invoke(); });
     UI().SetButtonCallback("ManageAccountButton", [this] {
         const SceneObject panel = UI().GetObject("ManageAccountPanel");
         panel.SetActive(!panel.IsActiveInHierarchy());
@@ -64,8 +65,18 @@ void ProfileUI::ShowUI(bool isShow) {
     pages->SetPlaySfx([this](std::string_view id) { PlaySfx(id); });
 }
 
+void ProfileUI::ShowPendingFriendRequests(int count) {
+    UI().ShowSceneObject("FriendRequestsButton", count > 0);
+    if (count > 0)
+        UI().SetTextLocField("FriendRequestsText",
+                             count == 1 ? "Lumora/Profile/PendingFriendRequests/One"
+                                        : "Lumora/Profile/PendingFriendRequests/Many",
+                             {{"Count", std::to_string(count)}});
+}
+
 void ProfileUI::Dispose() {
     m_OnEndEditNameInputValue.Dispose();
+    m_OnFriendRequestsButtonPressed.Dispose();
     for (Event<>& event : m_Events)
         event.Dispose();
     LumoraUIBase::Dispose();

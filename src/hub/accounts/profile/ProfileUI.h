@@ -44,9 +44,10 @@ public:
 
 /// Its template binds "Panel", "PlayerName", "FriendCodeText" (with the parameter "FriendCode"),
 /// "CopiedConfirmation" (a `CopiedToClipboardConfirmationUI`), "AvatarImage", "AvatarButton",
-/// "NameInputField" and its "NameErrorText", "ManageAccountButton" and its "ManageAccountPanel", and one
-/// button for each event. The share button is hidden from the start: no sharing is installed. A press of
-/// copy says for a moment that the code was copied, whoever listens.
+/// "NameInputField" and its "NameErrorText", "ManageAccountButton" and its "ManageAccountPanel",
+/// "FriendRequestsButton" with its "FriendRequestsText", and one button for each event. The share button is
+/// hidden from the start: no sharing is installed. A press of copy says for a moment that the code was
+/// copied, whoever listens.
 class ProfileUI : public LumoraUIBase, public IProfileUI, public IAvatarHolder {
 public:
     Event<std::string>& OnEndEditNameInputValue() override { return m_OnEndEditNameInputValue; }
@@ -68,6 +69,9 @@ public:
     void ShowErrorText(bool isShow, std::string_view errorTerm = {}) override;
     void ShowButton(std::string_view buttonName, bool isShow) override;
     void SetAvatar(const std::string& avatarId, const Sprite& avatar) override;
+    /// The way to the requests still to answer, with their number; hidden while there are none.
+    void ShowPendingFriendRequests(int count);
+    Event<>& OnFriendRequestsButtonPressed() { return m_OnFriendRequestsButtonPressed; }
     void ShowUI(bool isShow) override;
     void Dispose() override;
 
@@ -79,6 +83,7 @@ private:
     void ShowCopiedConfirmation();
 
     Event<std::string> m_OnEndEditNameInputValue{"IProfileUI.OnEndEditNameInputValue"};
+    Event<> m_OnFriendRequestsButtonPressed{"ProfileUI.OnFriendRequestsButtonPressed"};
     Event<> m_Events[12] = {
         Event<>{"IProfileUI.OnEditNameButtonPressed"},
         Event<>{"IProfileUI.OnLogoutButtonPressed"},

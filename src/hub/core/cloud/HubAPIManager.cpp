@@ -26,8 +26,30 @@ Task<std::string> HubAPIManager::SendRequestAsync(std::string functionName, HubA
     HubAPIClientArgs request(
         m_CloudEnvironmentSettingsProvider->LumoraCloudEnvironmentSettings().AzureBaseURL(),
         std::move(functionName), std::move(method), std::nullopt, args.FlattenArgsDictToJObject());
-    co_return co_await m_HubAPIClient->SendRequestAsync(std::move(request), timeout,
-                                                        std::move(cancellationToken));
+    std::exception_ptr refusal;
+    try {
+        co_return co_await m_HubAPIClient->SendRequestAsync(std::move(request), timeout,
+                                                            std::move(cancellationToken));
+    } catch (const HubErrorException& error) {
+        if (token.empty() || error.HubError.HubErrorCode != HubErrorType::InvalidToken)
+            throw;
+        refusal = std::current_exception();
+    }
+    Log::Info("HubAPIManager: The hub refused the token: the player is signed out");
+    Invoke(Action(m_OnTokenRefused));
+    std::rethrow_exception(refusal);
+}
+
+void HubAPIManager::ListenForRefusedTokens(const void* owner, Action onRefused) {
+    m_RefusedTokenListener = owner;
+    m_OnTokenRefused = std::move(onRefused);
+}
+
+void HubAPIManager::StopListeningForRefusedTokens(const void* owner) {
+    if (m_RefusedTokenListener != owner)
+        return;
+    m_RefusedTokenListener = nullptr;
+    m_OnTokenRefused = {};
 }
 
 } // namespace Corvanta::VLW::Hub

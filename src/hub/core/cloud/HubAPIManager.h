@@ -18,6 +18,10 @@ public:
     static void Initialise(ILumoraCloudEnvironmentSettingsProvider& cloudEnvironmentSettingsProvider,
                            ILumoraCloudTokenProvider& cloudTokenProvider,
                            ILumoraCloudTokenStore& cloudTokenStore, IHubAPIClient& hubAPIClient);
+    /// Told, before the call fails, whenever the hub refuses a token that was sent: the token was ended,
+    /// by a sign-out elsewhere, a new password or a deletion. One listener; `owner` removes only its own.
+    static void ListenForRefusedTokens(const void* owner, Action onRefused);
+    static void StopListeningForRefusedTokens(const void* owner);
 
     // Signing in. Every login writes the reply's token, or none when it has none.
     static Task<PlayerRequestsNonceResult> PlayerRequestsNonceAsync(PlayerRequestsNonceArgs request);
@@ -140,6 +144,8 @@ private:
     static inline ILumoraCloudTokenProvider* m_CloudTokenProvider = nullptr;
     static inline ILumoraCloudTokenStore* m_CloudTokenStore = nullptr;
     static inline IHubAPIClient* m_HubAPIClient = nullptr;
+    static inline const void* m_RefusedTokenListener = nullptr;
+    static inline Action m_OnTokenRefused;
 };
 
 template <typename T>

@@ -1,9 +1,11 @@
 #include "hub/core/screens/HubErrorViewState.h"
 
 #include "core/async/Wait.h"
+#include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/HubSounds.h"
 #include "hub/core/platform/LumoraScriptingDefineChecker.h"
+#include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/HubErrorUI.h"
 
 namespace Corvanta::VLW::Hub {
@@ -18,7 +20,12 @@ void HubErrorViewState::OnEnter(bool isResume) {
     if (!m_HubErrorUI)
         return;
     m_HubErrorUI->OnBackButtonPressed = [this] { OnBackButtonPressed(); };
-    m_HubErrorUI->SetErrorTerm(kErrorTerm);
+    m_IsSignedOut = m_HubManager && m_HubManager->WasSignedOutElsewhere();
+    m_HubErrorUI->SetErrorTerm(m_IsSignedOut ? kSignedOutTerm : kErrorTerm);
+    m_HubErrorUI->SetButtonTerm(m_IsSignedOut ? "Lumora/Button/SignInAgain" : "Lumora/Button/OK");
+    // The profile's tabs lead nowhere once signed out.
+    if (m_IsSignedOut && m_HubViewManager)
+        m_HubViewManager->ShowTabs(false);
     if (LumoraScriptingDefineChecker::IsTargetingConsolePlatform()) {
         RegisterDirectControllerActions();
         SelectOkButtonAndShow();
@@ -68,6 +75,11 @@ void HubErrorViewState::OnDestroy() {
 }
 
 void HubErrorViewState::OnBackButtonPressed() {
+    if (m_IsSignedOut && m_HubManager && m_HubManager->ViewManager()) {
+        PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+        m_HubManager->SignInAgain();
+        return;
+    }
     HubViewState::OnBackButtonPressed();
     PlayHubSfx(m_HubManager, "Hub_Button_Negative");
 }

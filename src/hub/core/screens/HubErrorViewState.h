@@ -10,9 +10,10 @@ namespace Corvanta::VLW::Hub {
 
 class HubErrorUI;
 
-/// The screen that nearly every hub screen pushes when a server call fails. It says one thing, that the
-/// internet could not be reached, whatever went wrong, and its OK goes back to the screen below, which is
-/// entered again and so shows itself afresh.
+/// The screen that nearly every hub screen pushes when a server call fails. It says that the internet could
+/// not be reached, and its OK goes back to the screen below, which is entered again and so shows itself
+/// afresh. When the hub has refused the player's token instead, so that the player is signed out, it says
+/// that, and its button leads to the sign-in.
 ///
 /// A caller that wants to hear when the player has dismissed it registers `OnClosedCallback` right after
 /// the push. The screen is one object for the whole run, so that action stays and runs on every later
@@ -21,6 +22,7 @@ class HubErrorViewState : public HubViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::HubError;
     static constexpr std::string_view kErrorTerm = "Lumora/Errors/NoConnection";
+    static constexpr std::string_view kSignedOutTerm = "Lumora/Errors/SignedOut";
 
     void Construct(ILumoraControllerInputSupport* controllerInputSupport) {
         m_LumoraControllerInputSupport = controllerInputSupport;
@@ -42,6 +44,8 @@ public:
 
 private:
     Task<> SelectOkButtonAndShow();
+    /// Whether this visit tells of a sign-out rather than of the network.
+    bool m_IsSignedOut = false;
 
     HubErrorUI* m_HubErrorUI = nullptr;
     ILumoraControllerInputSupport* m_LumoraControllerInputSupport = nullptr;

@@ -27,6 +27,10 @@ void HubErrorUI::SetErrorTerm(std::string_view errorTerm) {
     UI().SetTextLocKey("ErrorText", errorTerm);
 }
 
+void HubErrorUI::SetButtonTerm(std::string_view buttonTerm) {
+    UI().SetTextLocKey("OKButtonText", buttonTerm);
+}
+
 SceneObject HubErrorUI::GetOkButtonSceneObject() const {
     return UI().GetObject("OKButton");
 }

@@ -19,6 +19,7 @@ public:
     void ShowUI(bool isShow) override;
     bool IsActive() const;
     void SetErrorTerm(std::string_view errorTerm);
+    void SetButtonTerm(std::string_view buttonTerm);
     /// For the controller's selection.
     SceneObject GetOkButtonSceneObject() const;
 

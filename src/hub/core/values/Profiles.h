@@ -26,6 +26,8 @@ struct ChildPermissions {
     int ChildId = 0; ///< -1 while no parent's address has been sent; a record without it has been.
     OrderedMap<std::string, std::optional<bool>> Permissions;
     std::string ChildDefaultDisplayName;
+    /// Set once the parent who was last asked has saved an answer, whatever it was; absent while waiting.
+    std::optional<bool> ParentHasAnswered;
 
     bool HasPermission(std::string_view name) const {
         const auto* answer = Permissions.Find(name);
@@ -33,7 +35,8 @@ struct ChildPermissions {
     }
     bool HasParentEmailBeenSubmitted() const { return ChildId != -1; }
 };
-BOOST_DESCRIBE_STRUCT(ChildPermissions, (), (ChildId, Permissions, ChildDefaultDisplayName))
+BOOST_DESCRIBE_STRUCT(ChildPermissions, (),
+                      (ChildId, Permissions, ChildDefaultDisplayName, ParentHasAnswered))
 
 /// The signed-in player's own profile.
 struct HubPlayerProfile {

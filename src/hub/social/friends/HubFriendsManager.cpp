@@ -215,13 +215,13 @@ Task<> HubFriendsManager::RequestFriends(Action onComplete) {
     const LoopFlags flags(m_IsFriendsDownloadRequested, m_FriendsDownloadTaskIsProcessing);
     const Friends cache = m_Friends.value_or(Friends());
     m_IsFriendsDownloadRequested = false;
-    m_Friends.reset();
-    bool isRetryNeeded = false;
-    while (!m_Friends || isRetryNeeded) {
+    bool isFetched = false, isRetryNeeded = false;
+    while (!isFetched || isRetryNeeded) {
         try {
             std::optional<Friends> fetched = co_await HubAPIManager::RequestFriendsListAsync();
             if (!fetched)
                 throw std::runtime_error("The reply has no friends list");
+            isFetched = true;
             m_Friends = std::move(fetched);
             AnnounceFriends(cache, onComplete);
             isRetryNeeded = std::exchange(m_IsFriendsDownloadRequested, false);
@@ -230,7 +230,7 @@ Task<> HubFriendsManager::RequestFriends(Action onComplete) {
         } catch (...) {
             LogDownloadError(std::current_exception());
         }
-        if (!m_Friends || isRetryNeeded)
+        if (!isFetched || isRetryNeeded)
             co_await Delay(kRetryDelay);
     }
 }

@@ -21,11 +21,13 @@ using HandleFriendRequestResult = FriendRequestOutcome;
 /// operation: search by code, send, answer, remove, block, report, mark as seen.
 ///
 /// Downloads run as loops, one of each kind at a time. A request for a download while its loop runs folds
-/// into one more pass, 5 s after the last; a failed fetch is tried again 5 s later, without limit. While a
-/// friends loop runs, no friends list is held, so nobody is a friend then.
+/// into one more pass, 5 s after the last; a failed fetch is tried again 5 s later, without limit. The list
+/// held before a friends loop stays until its fetch arrives; before the first, no list is held, so nobody is
+/// a friend then.
 ///
-/// The chat's status notices start the matching download. With no chat service, requests arrive only at
-/// sign-in and after the player's own operations.
+/// The chat's status notices start the matching download. With no chat service, the hub asks again at
+/// sign-in, whenever its sheet opens, after the player's own operations, and when the game asks (as a
+/// table's invitations do).
 class HubFriendsManager : public TaskOwner {
 public:
     using Friends = std::vector<FriendData>;

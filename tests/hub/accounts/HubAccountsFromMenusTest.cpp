@@ -1,0 +1,329 @@
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
+#include "engine/text/Localisation.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
+#include "hub/core/HubManager.h"
+#include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/records/LobbyUserData.h"
+#include "server/hub/Outbox.h"
+#include "support/game/AppTest.h"
+#include "support/server/HubSignIn.h"
+#include "support/server/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+
+/// The desktop program against a real server, its player signing up through the hub's own screens.
+class HubAccountsFromMenus : public AppTest {
+protected:
+    /// Up to the code's screen, from the first start.
+    void SignUpUpToTheAgeGate() {
+        Launch(Kind, Server.Url());
+        PassTheFirstRun();
+        User.Press("LumoraButton");
+        ASSERT_TRUE(Reaches("Welcome"));
+        User.Press("ContinueWithEmailButton");
+        ASSERT_TRUE(StepUntil([&] {
+            const std::string screen = User.CurrentScreen();
+            return screen == "PrivacyConsent" || screen == "ContinueWithEmail_Address";
+        }));
+        if (User.CurrentScreen() == "PrivacyConsent") {
+            ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ApproveButton").has_value(); }));
+            User.Press("ApproveButton");
+            ASSERT_TRUE(Reaches("ContinueWithEmail_Address"));
+        }
+        Step(5);
+        User.Press("EmailInputField");
+        User.Type(Address);
+        User.Press("NextButton");
+        ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
+        User.Press("CodeInputField");
+        User.Type(MailedCode(Server, Address));
+        User.Press("EnterButton");
+        ASSERT_TRUE(Reaches("AgeGate"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
+    }
+
+    /// A grown-up's new account, at the hub's profile.
+    void SignInThroughTheHub() {
+        ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
+        User.Press("OkButton");
+        ASSERT_TRUE(Reaches("CreateProfile"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("Profile"));
+        ASSERT_TRUE(Get<HubManager>().IsHubLoggedIn());
+    }
+
+    /// The code of the link in the last mail to `to`, or nothing.
+    std::string LastLinkCode(const std::string& to) const {
+        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        const std::string mail = Server::Outbox(database, true).List(to).back().Text;
+        const size_t at = mail.find("c=");
+        return at == mail.npos ? "" : mail.substr(at + 2, mail.find_first_of(" \n\r", at) - at - 2);
+    }
+
+    /// A new password, set from the link of the mail that "Forgot password" sends.
+    void ResetThePassword() {
+        WireClient client(Server.Url());
+        client.Headers["VellowayHubGame"] = "Corvanta";
+        ASSERT_EQ(client
+                      .Send("POST", "/api/SendForgotPasswordEmail",
+                            Json::Serialize(Json::Object{{"Email", Address}, {"Language", "en"}}))
+                      .Status,
+                  200);
+        const std::string code = LastLinkCode(Address);
+        ASSERT_FALSE(code.empty());
+        client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        const WireReply reply =
+            client.Send("POST", "/account/reset", "c=" + code + "&password=fresh-pass&repeat=fresh-pass");
+        ASSERT_EQ(reply.Status, 200) << reply.Body;
+    }
+
+    /// A hub function called as another device does, with that token: the reply's members.
+    Json::Object CallHub(const std::string& function, Json::Object body, const std::string& token) {
+        WireClient client(Server.Url());
+        client.Headers["VellowayHubGame"] = "Corvanta";
+        body["Token"] = token;
+        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+    /// `from` asks `to` to be friends; `to` accepts it when told to.
+    void Befriend(const std::string& fromToken, const std::string& toId, const std::string& toToken,
+                  bool isAccepted) {
+        CallHub("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", toId}, {"Message", ""}},
+                fromToken);
+        if (!isAccepted)
+            return;
+        const Json::Object requests = CallHub("PlayerRequestsFriendRequests", {}, toToken);
+        for (const auto& request : requests.at("FriendRequests").as_array())
+            if (request.at("RecordType") == "FriendRequestReceived")
+                CallHub("HandleFriendRequest",
+                        {{"RequestId", request.at("id")}, {"FriendRequestAccepted", true}}, toToken);
+    }
+    /// From the main menu of an edition without a local way to share a table, Play opens one for friends.
+    LobbyPtr OpensAFriendsTable() {
+        User.Press("PlayButton");
+        if (!Reaches("PlayMenu"))
+            return nullptr;
+        User.Press("OnlineWithFriendsButton");
+        LobbyPtr lobby;
+        EXPECT_TRUE(StepUntil([&] {
+            lobby = User.CurrentScreen() == "GameLobbyUIMenu" ? Get<GameLobbyUIMenu>().Lobby() : nullptr;
+            return lobby != nullptr;
+        }));
+        return lobby;
+    }
+    void WithoutALocalTable() {
+        Kind.IsPassAndPlayEnabled = false;
+        Kind.IsCompanionAppEnabled = false;
+    }
+    std::string MyId() { return Get<HubManager>().PlayerProfile()->VellowayId; }
+    std::string MyToken() { return Get<HubManager>().CloudTokenProvider()->Token(); }
+
+    /// The account deleted from another device, signed in with a code of its own.
+    void DeleteTheAccountElsewhere() {
+        const WirePlayer::HubAccount other = SignInByMail(Server, Address, "Ada");
+        WireClient client(Server.Url());
+        client.Headers["VellowayHubGame"] = "Corvanta";
+        const WireReply reply = client.Send("POST", "/api/PlayerDeletesAccount",
+                                            Json::Serialize(Json::Object{{"Token", other.Token}}));
+        ASSERT_EQ(reply.Status, 200) << reply.Body;
+        ASSERT_THAT(reply.Body, testing::HasSubstr("OK"));
+    }
+
+    void Picture(const std::string& name) {
+        const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
+        std::filesystem::create_directories(folder);
+        Step(2);
+        Screen::SavePicture(folder / (name + ".png"));
+    }
+
+    TestServer Server;
+    /// A new account for each case, on the one server.
+    std::string Address;
+    Edition Kind = Edition::Desktop();
+};
+
+// A token ended on the server, by a new password or by the account's deletion on another device: the next
+// call that the open hub makes is refused, and the player hears that they were signed out, not that the
+// internet is gone, and is offered the sign-in again.
+TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheSignIn) {
+    const std::pair<const char*, std::function<void()>> kEndings[] = {
+        {"password-reset", [&] { ResetThePassword(); }},
+        {"deleted-elsewhere", [&] { DeleteTheAccountElsewhere(); }},
+    };
+    for (const auto& [name, end] : kEndings) {
+        SCOPED_TRACE(name);
+        Address = std::string(name) + "@example.org";
+        App.reset();
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder.Path))
+            std::filesystem::remove_all(entry);
+        ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+        ASSERT_NO_FATAL_FAILURE(end());
+
+        // The profile still shows; renaming is the next thing that asks the server.
+        User.Press("EditNameButton");
+        User.Press("NameInputField");
+        User.Type("Adeline");
+        User.Key("Return");
+        ASSERT_TRUE(Reaches("HubError"));
+        Step(5);
+        const auto texts = VisibleTexts();
+        EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
+        EXPECT_FALSE(Contains(texts, Localisation::Translate("Lumora/Errors/NoConnection")));
+        EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
+        Picture(std::string("hub-signed-out-") + name);
+
+        ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
+        User.Press("OKButton");
+        ASSERT_TRUE(Reaches("Welcome"));
+        EXPECT_TRUE(User.FindTarget("ContinueWithEmailButton"));
+        // Signed out, the profile button no longer names the account.
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches("MainMenu"));
+        Step(10);
+        EXPECT_FALSE(Contains(VisibleTexts(), std::string("Adeline")));
+        Logged.Errors.clear();
+        Logged.Warnings.clear();
+    }
+}
+
+// A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
+// page with nothing ticked is heard as a no, while the screen is still up.
+TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
+    Address = "kid@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
+    Choose("yearInput", Clock::UtcNow().Year() - 2015);
+    User.Press("OkButton");
+    ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ParentEmailInputField").has_value(); }));
+    User.Press("ParentEmailInputField");
+    User.Type("parent@example.org");
+    User.Press("NextButton");
+    ASSERT_TRUE(Reaches("ParentVerification"));
+    Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
+
+    const std::string resent = Localisation::Translate("Lumora/ParentVerification/Waiting/Resent");
+    EXPECT_FALSE(Contains(VisibleTexts(), resent));
+    User.Press("ResendButton");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), resent); }));
+    Picture("hub-child-resent");
+
+    // The parent opens the latest link and saves it with nothing ticked.
+    const std::string code = LastLinkCode("parent@example.org");
+    ASSERT_FALSE(code.empty());
+    WireClient parent(Server.Url());
+    parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    ASSERT_EQ(parent.Send("POST", "/account/consent", "c=" + code).Status, 200);
+
+    const std::string no = Localisation::Translate("Lumora/Kws/ParentSaidNo/Title");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), no); }, 30));
+    EXPECT_FALSE(
+        Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
+    EXPECT_EQ(User.CurrentScreen(), "ParentVerification");
+    Picture("hub-child-parent-said-no");
+}
+
+// With no chat service to tell of them, the friends and requests that others change are fetched again
+// where the player looks: a request from elsewhere shows on the profile, with its count and a way to it;
+// a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.
+TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePlayerLooks) {
+    Address = "ada@example.org";
+    WithoutALocalTable();
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    const std::string ada = MyId(), adaToken = MyToken();
+
+    const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
+    Befriend(bo.Token, ada, adaToken, false);
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    const std::string one = Localisation::Translate("Lumora/Profile/PendingFriendRequests/One");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), one); }));
+    Picture("hub-profile-pending-requests");
+    User.Press("FriendRequestsButton");
+    ASSERT_TRUE(Reaches("FriendRequests"));
+    Step(10);
+    Picture("hub-requests-from-profile");
+    EXPECT_TRUE(Contains(VisibleTexts(), std::string("Bo")));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("Profile"));
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+
+    // Ada asks Cy from another device, and Cy accepts while this one runs on.
+    const WirePlayer::HubAccount cy = SignInByMail(Server, "cy@example.org", "Cy");
+    Befriend(adaToken, cy.Id, cy.Token, true);
+    const LobbyPtr lobby = OpensAFriendsTable();
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("InviteFriendButton").has_value(); }));
+    User.Press("InviteFriendButton");
+    ASSERT_TRUE(Reaches("InviteToGamePopup"));
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), std::string("Cy")); }));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lobby/InviteFriends/Empty")));
+    Picture("lobby-invite-after-an-answer");
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+
+    // Dee takes a seat; Ada's request from it reads as sent, not as a dead button.
+    const WirePlayer::HubAccount dee = SignInByMail(Server, "dee@example.org", "Dee");
+    WirePlayer deeAtTheTable(Server.Url(), dee);
+    const Json::Value member = Json::ToValue(LobbyUserData::CreatePlayer(dee.Id, "Dee", {}, "", "", {}, true),
+                                             Plexor::Client::kRequestJson);
+    ASSERT_EQ(deeAtTheTable.Join(lobby->GameId, {{"UserData", member}}).Status, 200);
+    const std::string addDee = "Seat2/AddFriendButton";
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget(addDee).has_value(); }, 30));
+    EXPECT_EQ(User.FindTarget(addDee)->Text, Localisation::Translate("Lobby/Button/AddFriend"));
+    User.Press(addDee);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SendFriendRequestSendButton").has_value(); }));
+    User.Press("SendFriendRequestSendButton");
+    ASSERT_TRUE(StepUntil([&] {
+        const auto button = User.FindTarget(addDee);
+        return button && button->Text == Localisation::Translate("Lobby/Button/FriendRequestSent");
+    }));
+    EXPECT_FALSE(User.FindTarget(addDee)->IsEnabled);
+    Picture("lobby-seat-request-sent");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The host leaves a table for friends before anyone came: it is left at once, and nothing goes wrong on the
+// way out, neither the disconnection from a lobby that has gone nor a resignation from a game never begun.
+TEST_F(HubAccountsFromMenus, QuittingAFriendsTableThatHasNotStartedLeavesItQuietly) {
+    Address = "ada@example.org";
+    WithoutALocalTable();
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    const LobbyPtr lobby = OpensAFriendsTable();
+    ASSERT_TRUE(lobby);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("QuitButton").has_value(); }));
+    Logged.Errors.clear();
+    User.Press("QuitButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return User.CurrentScreen() == "PlayMenu" || User.CurrentScreen() == "MainMenu";
+    })) << User.CurrentScreen();
+    Step(60);
+    EXPECT_THAT(Logged.Errors, testing::IsEmpty());
+    EXPECT_THAT(Logged.Warnings, testing::Not(testing::Contains(testing::HasSubstr("no such game"))));
+    const WirePlayer::HubAccount other = SignInByMail(Server, "bo@example.org", "Bo");
+    EXPECT_NE(WirePlayer(Server.Url(), other).Join(lobby->GameId).Status, 200) << "the table is gone";
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta
