@@ -85,7 +85,7 @@ protected:
         client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
         const WireReply reply =
             client.Send("POST", "/account/reset", "c=" + code + "&password=fresh-pass&repeat=fresh-pass");
-        ASSERT_EQ(reply.Status, 200) << reply.Body;
+        ASSERT_EQ(reply.Status, 303) << reply.Body;
     }
 
     /// A hub function called as another device does, with that token: the reply's members.
@@ -225,7 +225,8 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
     ASSERT_FALSE(code.empty());
     WireClient parent(Server.Url());
     parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
-    ASSERT_EQ(parent.Send("POST", "/account/consent", "c=" + code).Status, 200);
+    ASSERT_EQ(parent.Send("POST", "/account/consent", "c=" + code).Status,
+              303); // To the page of what was saved.
 
     const std::string no = Localisation::Translate("Lumora/Kws/ParentSaidNo/Title");
     ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), no); }, 30));
