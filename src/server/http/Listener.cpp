@@ -199,7 +199,7 @@ public:
                     reply.set(http::field::sec_websocket_protocol, subprotocol);
                 }));
         m_Stream.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
-            if (error || self->m_IsDropped)
+            if (error || self->m_IsClosed)
                 return;
             self->Admit();
             self->m_Site.Serve([self] {
@@ -219,33 +219,31 @@ public:
     /// The bytes are counted at once, against the bounds; the write follows on the connection's strand, in
     /// the order of the calls.
     void Send(std::shared_ptr<const std::string> text) override {
-        std::vector<SocketConnection*> dropped;
+        std::vector<std::shared_ptr<SocketConnection>> dropped;
+        bool isQueued = false;
         {
             const std::lock_guard lock(m_Site.Mutex);
             if (m_IsDropped)
                 return;
-            if (m_CountedSize + text->size() > m_Site.Limits.MaxQueuedPerSocket) {
-                DropLocked();
-                dropped.push_back(this);
-            }
+            if (m_CountedSize + text->size() > m_Site.Limits.MaxQueuedPerSocket)
+                dropped.push_back(DropLocked());
             // Past the bound in all, the peer that lets most pile up goes first, perhaps this one.
             while (!m_IsDropped && m_Site.QueuedBytes + text->size() > m_Site.Limits.MaxQueuedInAll) {
                 SocketConnection* slowest = this;
                 for (auto* socket : m_Site.Sockets)
                     if (socket->m_CountedSize > slowest->m_CountedSize + (slowest == this ? text->size() : 0))
                         slowest = socket;
-                slowest->DropLocked();
-                dropped.push_back(slowest);
+                dropped.push_back(slowest->DropLocked());
             }
-            if (!m_IsDropped) {
+            if ((isQueued = !m_IsDropped)) {
                 m_CountedSize += text->size();
                 m_Site.AddQueued(text->size());
             }
         }
-        // Each still lives: only its strand destroys it, which the lock above kept from getting this far.
-        for (auto* socket : dropped)
-            socket->CloseSoon();
-        if (!m_IsDropped)
+        for (const auto& socket : dropped)
+            if (socket)
+                socket->CloseSoon();
+        if (isQueued)
             asio::post(m_Stream.get_executor(),
                        [self = shared_from_this(), text = std::move(text)]() mutable {
                            self->Queue(std::move(text));
@@ -255,7 +253,7 @@ public:
 private:
     /// An account's oldest socket makes room for its newest.
     void Admit() {
-        SocketConnection* oldest = nullptr;
+        std::shared_ptr<SocketConnection> oldest;
         {
             const std::lock_guard lock(m_Site.Mutex);
             if (m_IsDropped)
@@ -265,35 +263,37 @@ private:
             auto& ofAccount = m_Site.SocketsByAccount[m_Account];
             m_AccountEntry = ofAccount.insert(ofAccount.end(), this);
             m_Site.SharedSockets = int(m_Site.Sockets.size());
-            if (int(ofAccount.size()) > m_Site.Limits.MaxSocketsPerAccount) {
-                oldest = ofAccount.front();
-                oldest->DropLocked();
-            }
+            if (int(ofAccount.size()) > m_Site.Limits.MaxSocketsPerAccount)
+                oldest = ofAccount.front()->DropLocked();
         }
         if (oldest)
             oldest->CloseSoon();
     }
 
-    /// With the site's mutex held: it counts no more, takes no more and leaves the site's lists.
-    void DropLocked() {
+    /// With the site's mutex held: it counts no more, takes no more and leaves the site's lists. What it
+    /// returns is to be closed once the mutex is let go: null if it is being destroyed, which waits for the
+    /// mutex.
+    std::shared_ptr<SocketConnection> DropLocked() {
         if (std::exchange(m_IsDropped, true))
-            return;
+            return nullptr;
         m_Site.RemoveQueued(std::exchange(m_CountedSize, 0), true);
         if (!std::exchange(m_IsAdmitted, false))
-            return;
+            return weak_from_this().lock();
         m_Site.Sockets.erase(this);
         auto& ofAccount = m_Site.SocketsByAccount[m_Account];
         ofAccount.erase(m_AccountEntry);
         if (ofAccount.empty())
             m_Site.SocketsByAccount.erase(m_Account);
         m_Site.SharedSockets = int(m_Site.Sockets.size());
+        return weak_from_this().lock();
     }
 
     /// On the connection's strand: closes it and frees what waits for it, but for a write under way.
     void Drop() {
+        std::shared_ptr<SocketConnection> kept; // let go once the mutex is
         {
             const std::lock_guard lock(m_Site.Mutex);
-            DropLocked();
+            kept = DropLocked();
         }
         if (std::exchange(m_IsClosed, true))
             return;
