@@ -54,7 +54,8 @@ public:
 /// What the connections of one listener share. What follows `Mutex` is held under it, only for a lookup or
 /// a change, never across a call into the network or the services.
 struct Site {
-    explicit Site(asio::io_context& loop) : Serving(asio::make_strand(loop)) {}
+    explicit Site(asio::io_context& loop)
+        : Serving(asio::make_strand(loop)), Handing(asio::make_strand(loop)) {}
 
     const Router* Routes = nullptr;
     Listener::Dispatch Dispatch;
@@ -63,6 +64,12 @@ struct Site {
     size_t MaxConnections = SIZE_MAX;
     /// Where requests, the services' memory and the database are touched, one at a time.
     Strand Serving;
+    /// Hands what is sent on to the sockets' strands, in order, so that the serving strand wakes no thread
+    /// per socket: what it sends in one go costs it one post.
+    Strand Handing;
+    std::mutex HandingMutex;
+    std::vector<std::pair<std::shared_ptr<SocketConnection>, std::shared_ptr<const std::string>>> Handed;
+    bool IsHandingPosted = false;
 
     std::mutex Mutex;
     /// Every open connection. Once stopping, nothing more may open.
@@ -93,6 +100,9 @@ struct Site {
             malloc_trim(0);
         }
     }
+
+    /// Queues `text` for `socket`, after whatever has been sent before.
+    void Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const std::string> text);
 
     /// Runs `action` on the serving strand; what it throws is logged and dropped.
     template <typename Action>
@@ -244,10 +254,14 @@ public:
             if (socket)
                 socket->CloseSoon();
         if (isQueued)
-            asio::post(m_Stream.get_executor(),
-                       [self = shared_from_this(), text = std::move(text)]() mutable {
-                           self->Queue(std::move(text));
-                       });
+            m_Site.Hand(shared_from_this(), std::move(text));
+    }
+
+    /// On any thread; the text is queued on the connection's strand.
+    void HandOn(std::shared_ptr<const std::string> text) {
+        asio::post(m_Stream.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
+            self->Queue(std::move(text));
+        });
     }
 
 private:
@@ -373,6 +387,25 @@ private:
     std::unique_ptr<ISocketHandler> m_Handler;
     const std::string m_Account;
 };
+
+void Site::Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const std::string> text) {
+    {
+        const std::lock_guard lock(HandingMutex);
+        Handed.emplace_back(std::move(socket), std::move(text));
+        if (std::exchange(IsHandingPosted, true))
+            return;
+    }
+    asio::post(Handing, [this] {
+        decltype(Handed) handed;
+        {
+            const std::lock_guard lock(HandingMutex);
+            handed.swap(Handed);
+            IsHandingPosted = false;
+        }
+        for (auto& [socket, text] : handed)
+            socket->HandOn(std::move(text));
+    });
+}
 
 class HttpConnection : public Peer, public std::enable_shared_from_this<HttpConnection> {
 public:
