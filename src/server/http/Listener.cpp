@@ -84,7 +84,7 @@ struct Site {
     std::atomic<size_t> SharedQueuedBytes = 0, MostQueuedBytes = 0;
     std::atomic<int> SharedConnections = 0, SharedSockets = 0;
 
-    /// These two with `Mutex` held.
+    /// These with `Mutex` held.
     void AddQueued(size_t size) {
         QueuedBytes += size;
         SharedQueuedBytes = QueuedBytes;
@@ -92,13 +92,18 @@ struct Site {
             MostQueuedBytes = QueuedBytes;
     }
 
-    void RemoveQueued(size_t size, bool isDropped) {
+    void RemoveQueued(size_t size) {
         QueuedBytes -= size;
         SharedQueuedBytes = QueuedBytes;
-        if (isDropped && (FreedBytes += size) >= kReturnedMemoryStep) {
-            FreedBytes = 0;
-            malloc_trim(0);
-        }
+    }
+
+    /// What a dropped peer held has been let go: true once so much has gone that it is to be given back,
+    /// which the caller does with the mutex let go.
+    bool AddFreed(size_t size) {
+        if ((FreedBytes += size) < kReturnedMemoryStep)
+            return false;
+        FreedBytes = 0;
+        return true;
     }
 
     /// Queues `text` for `socket`, after whatever has been sent before.
@@ -290,7 +295,7 @@ private:
     std::shared_ptr<SocketConnection> DropLocked() {
         if (std::exchange(m_IsDropped, true))
             return nullptr;
-        m_Site.RemoveQueued(std::exchange(m_CountedSize, 0), true);
+        m_Site.RemoveQueued(std::exchange(m_CountedSize, 0));
         if (!std::exchange(m_IsAdmitted, false))
             return weak_from_this().lock();
         m_Site.Sockets.erase(this);
@@ -314,8 +319,23 @@ private:
         ErrorCode error;
         m_Stream.next_layer().socket().close(error);
         m_Registration.reset();
-        while (m_Queue.size() > (m_IsWriting ? 1 : 0))
+        size_t freed = 0;
+        while (m_Queue.size() > (m_IsWriting ? 1 : 0)) {
+            freed += m_Queue.back()->size();
             m_Queue.pop_back();
+        }
+        Freed(freed);
+    }
+
+    /// The allocator keeps what is freed; once enough has gone with dropped peers, it is given back.
+    void Freed(size_t size) {
+        bool isReturned = false;
+        {
+            const std::lock_guard lock(m_Site.Mutex);
+            isReturned = m_Site.AddFreed(size);
+        }
+        if (isReturned)
+            malloc_trim(0);
     }
 
     void Queue(std::shared_ptr<const std::string> text) {
@@ -336,13 +356,22 @@ private:
             Drop();
             return m_Site.Serve([self = shared_from_this()] { self->m_Handler.reset(); });
         }
+        // The next message is read once the serving strand has handled this one, so that a peer that sends
+        // faster than it is served waits in its own buffers, not in the process's memory. Till then nothing
+        // touches the buffer here.
         if (m_Stream.got_text())
-            m_Site.Serve(
-                [self = shared_from_this(),
-                 text = std::string(static_cast<const char*>(m_Buffer.data().data()), m_Buffer.size())] {
+            return m_Site.Serve([self = shared_from_this()] {
+                QuietLog::Catching([&] {
                     if (self->m_Handler)
-                        self->m_Handler->OnText(text);
+                        self->m_Handler->OnText(
+                            {static_cast<const char*>(self->m_Buffer.data().data()), self->m_Buffer.size()});
                 });
+                asio::post(self->m_Stream.get_executor(), [self] { self->ReadNext(); });
+            });
+        ReadNext();
+    }
+
+    void ReadNext() {
         m_Buffer.clear();
         // Thousands of sockets would otherwise each keep the room of their largest message.
         if (m_Buffer.capacity() > kKeptReadBufferSize)
@@ -358,13 +387,16 @@ private:
                                  self->m_IsWriting = false;
                                  const size_t size = self->m_Queue.front()->size();
                                  self->m_Queue.pop_front();
+                                 bool isDropped = false;
                                  {
                                      const std::lock_guard lock(self->m_Site.Mutex);
-                                     if (!self->m_IsDropped) {
+                                     if (!(isDropped = self->m_IsDropped)) {
                                          self->m_CountedSize -= size;
-                                         self->m_Site.RemoveQueued(size, false);
+                                         self->m_Site.RemoveQueued(size);
                                      }
                                  }
+                                 if (isDropped)
+                                     self->Freed(size);
                                  if (error)
                                      return self->Drop();
                                  if (!self->m_Queue.empty() && !self->m_IsClosed)
