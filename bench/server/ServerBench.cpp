@@ -572,6 +572,12 @@ int main(int argc, char** argv) {
     using namespace Corvanta;
     const rlimit files{16384, 16384};
     setrlimit(RLIMIT_NOFILE, &files);
+    // `--threads N` at the end goes to the server, whose default is the machine's cores.
+    std::vector<std::string> options{"--season-days", "3650"};
+    if (argc > 2 && std::string_view(argv[argc - 2]) == "--threads") {
+        options.insert(options.end(), {"--threads", argv[argc - 1]});
+        argc -= 2;
+    }
     const auto only = argc > 1 ? std::string_view(argv[1]) : "";
     if (argc > 2 && only == "logins")
         g_LoginThreads = std::clamp(std::stoi(argv[2]), 1, kAccounts);
@@ -589,6 +595,6 @@ int main(int argc, char** argv) {
         if (only.empty() || only == name) {
             const TemporaryFolder data;
             // Seasons of ten years, so that no run falls in a season's break.
-            measure(ServerProcess(data.Path, 0, RLIM_INFINITY, {"--season-days", "3650"}), data.Path);
+            measure(ServerProcess(data.Path, 0, RLIM_INFINITY, options), data.Path);
         }
 }

@@ -6,8 +6,10 @@
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 namespace Corvanta {
 namespace {
@@ -118,12 +120,19 @@ int PrintReports(const Files::Path& dataFolder) {
 }
 
 int Main(int argc, char** argv) {
-    Server::ServerSettings settings{.Port = 8460, .DataFolder = Files::UserDataFolder("corvanta-server")};
+    Server::ServerSettings settings{.Port = 8460,
+                                    .DataFolder = Files::UserDataFolder("corvanta-server"),
+                                    .Threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 64)};
     CLI::App options("The services behind Corvanta's online and companion play.", "corvanta-server");
     options.add_option_function<std::string>(
         "--listen", [&](const std::string& text) { ReadAddress(text, settings); },
         "HOST:PORT; port 0 picks one (default 127.0.0.1:8460)");
     options.add_option("--data", settings.DataFolder, "The folder of the database");
+    options
+        .add_option("--threads", settings.Threads,
+                    "The network's threads (default the machine's cores); requests run one at a time")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
     options
         .add_option("--analytics-key", settings.AnalyticsKey,
                     "The key that games must send; with none, analytics are refused")

@@ -23,7 +23,7 @@ std::string UrlOf(const std::string& host, int port) {
 } // namespace
 
 ServiceHost::ServiceHost(const ServerSettings& settings)
-    : m_Listener(settings.Host, settings.Port, settings.Limits),
+    : m_Listener(settings.Host, settings.Port, settings.Limits, settings.Threads),
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
       m_Database(settings.DataFolder / "server.sqlite",
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),

@@ -20,6 +20,9 @@ struct ServerSettings {
     std::string Country = "GB";
     int ConsentAge = 13;
     ListenerLimits Limits;
+    /// The network's threads; requests still run one at a time, on one strand. The program's default is
+    /// the machine's cores.
+    int Threads = 4;
     MailSettings Mail;
     std::string PublicUrl;
     LeaderboardSettings Leaderboards;

@@ -24,9 +24,13 @@ protected:
     int PositionOf(const std::string& account) { return Store.Row("board", 1, account).value().Position; }
 
     TemporaryFolder Folder;
+    // Left to pile up, from the test and the syncing thread.
+    std::mutex DeferredMutex;
     std::vector<std::function<void()>> Deferred;
-    Database Data{Folder.Path / "server.sqlite",
-                  [this](std::function<void()> run) { Deferred.push_back(run); }};
+    Database Data{Folder.Path / "server.sqlite", [this](std::function<void()> run) {
+                      const std::scoped_lock lock(DeferredMutex);
+                      Deferred.push_back(run);
+                  }};
     LeaderboardStore Store{Data};
 };
 

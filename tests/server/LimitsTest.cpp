@@ -15,7 +15,7 @@ namespace {
 using Json::Object;
 
 // The sanitizers' allocator keeps what is freed, so only a plain build can tell what goes back.
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool kCanTellResidentSize = false;
 #else
 constexpr bool kCanTellResidentSize = true;

@@ -13,8 +13,11 @@ namespace {
 /// Codes drawn from a script, in a database whose writes stay in one open group.
 struct RemoteLoginCodes : testing::Test {
     TemporaryFolder Folder;
+    // Left to pile up, from the test and the syncing thread.
+    std::mutex DeferredMutex;
     std::vector<std::function<void()>> Deferred;
     Server::Database Database{Folder.Path / "test.sqlite", [this](std::function<void()> action) {
+                                  const std::scoped_lock lock(DeferredMutex);
                                   Deferred.push_back(std::move(action));
                               }};
     std::deque<std::string> Script;

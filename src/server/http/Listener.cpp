@@ -5,6 +5,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -16,7 +17,9 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace Corvanta::Server {
 namespace {
@@ -38,27 +41,50 @@ constexpr std::chrono::milliseconds kAcceptRetryPause(100);
 
 class HttpConnection;
 class SocketConnection;
+using Strand = asio::strand<asio::io_context::executor_type>;
 
-/// What the connections of one listener share. Only the serving thread touches it, but for the
-/// counts that `Listener::CurrentUsage` reads.
+/// An open connection as its site knows it, so that stopping can close it from any thread.
+class Peer {
+public:
+    virtual ~Peer() = default;
+    /// Closes it on its own strand.
+    virtual void CloseSoon() = 0;
+};
+
+/// What the connections of one listener share. What follows `Mutex` is held under it, only for a lookup or
+/// a change, never across a call into the network or the services.
 struct Site {
+    explicit Site(asio::io_context& loop)
+        : Serving(asio::make_strand(loop)), Handing(asio::make_strand(loop)) {}
+
     const Router* Routes = nullptr;
     Listener::Dispatch Dispatch;
     ListenerLimits Limits;
     std::chrono::milliseconds IdleLimit;
     size_t MaxConnections = SIZE_MAX;
+    /// Where requests, the services' memory and the database are touched, one at a time.
+    Strand Serving;
+    /// Hands what is sent on to the sockets' strands, in order, so that the serving strand wakes no thread
+    /// per socket: what it sends in one go costs it one post.
+    Strand Handing;
+    std::mutex HandingMutex;
+    std::vector<std::pair<std::shared_ptr<SocketConnection>, std::shared_ptr<const std::string>>> Handed;
+    bool IsHandingPosted = false;
 
-    /// Every open connection, so that stopping can close it.
-    std::set<beast::tcp_stream*> Streams;
+    std::mutex Mutex;
+    /// Every open connection. Once stopping, nothing more may open.
+    std::list<std::weak_ptr<Peer>> Peers;
+    bool IsStopping = false;
     /// The HTTP connections that wait for a request, those that have waited longest first.
-    std::list<HttpConnection*> Waiting;
-    std::set<SocketConnection*> Sockets;
+    std::list<std::weak_ptr<HttpConnection>> Waiting;
+    std::set<SocketConnection*> Sockets; ///< Those admitted and not dropped.
     std::map<std::string, std::list<SocketConnection*>> SocketsByAccount;
     size_t QueuedBytes = 0, FreedBytes = 0;
 
     std::atomic<size_t> SharedQueuedBytes = 0, MostQueuedBytes = 0;
     std::atomic<int> SharedConnections = 0, SharedSockets = 0;
 
+    /// These with `Mutex` held.
     void AddQueued(size_t size) {
         QueuedBytes += size;
         SharedQueuedBytes = QueuedBytes;
@@ -66,32 +92,53 @@ struct Site {
             MostQueuedBytes = QueuedBytes;
     }
 
-    void RemoveQueued(size_t size, bool isDropped) {
+    void RemoveQueued(size_t size) {
         QueuedBytes -= size;
         SharedQueuedBytes = QueuedBytes;
-        if (isDropped && (FreedBytes += size) >= kReturnedMemoryStep) {
-            FreedBytes = 0;
-            malloc_trim(0);
-        }
+    }
+
+    /// What a dropped peer held has been let go: true once so much has gone that it is to be given back,
+    /// which the caller does with the mutex let go.
+    bool AddFreed(size_t size) {
+        if ((FreedBytes += size) < kReturnedMemoryStep)
+            return false;
+        FreedBytes = 0;
+        return true;
+    }
+
+    /// Queues `text` for `socket`, after whatever has been sent before.
+    void Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const std::string> text);
+
+    /// Runs `action` on the serving strand; what it throws is logged and dropped.
+    template <typename Action>
+    void Serve(Action action) {
+        asio::post(Serving,
+                   [action = std::move(action)]() mutable { QuietLog::Catching([&] { action(); }); });
     }
 };
 
-/// Lists a stream with its site while it is open.
+/// Lists a connection with its site while it is open.
 class Registration {
 public:
-    Registration(Site& site, beast::tcp_stream& stream)
-        : m_Site(site), m_Entry(site.Streams.insert(&stream).first) {
-        m_Site.SharedConnections = int(m_Site.Streams.size());
+    /// False in `IsOpen` once the site stops; the connection is then to close at once.
+    Registration(Site& site, std::weak_ptr<Peer> peer) : m_Site(site) {
+        const std::lock_guard lock(site.Mutex);
+        IsOpen = !site.IsStopping;
+        m_Entry = site.Peers.insert(site.Peers.end(), std::move(peer));
+        site.SharedConnections = int(site.Peers.size());
     }
     Registration(const Registration&) = delete;
     ~Registration() {
-        m_Site.Streams.erase(m_Entry);
-        m_Site.SharedConnections = int(m_Site.Streams.size());
+        const std::lock_guard lock(m_Site.Mutex);
+        m_Site.Peers.erase(m_Entry);
+        m_Site.SharedConnections = int(m_Site.Peers.size());
     }
+
+    bool IsOpen = true;
 
 private:
     Site& m_Site;
-    std::set<beast::tcp_stream*>::iterator m_Entry;
+    std::list<std::weak_ptr<Peer>>::iterator m_Entry;
 };
 
 /// How many descriptors the process has open.
@@ -134,86 +181,140 @@ Request ToRequest(Message& message, const tcp::socket& socket) {
     return request;
 }
 
-class SocketConnection : public ISocket, public std::enable_shared_from_this<SocketConnection> {
+class SocketConnection : public ISocket, public Peer, public std::enable_shared_from_this<SocketConnection> {
 public:
-    SocketConnection(Site& site, tcp::socket socket, std::unique_ptr<ISocketHandler> handler)
+    /// `account` is the handler's, asked on the serving strand.
+    SocketConnection(Site& site, tcp::socket socket, std::unique_ptr<ISocketHandler> handler,
+                     std::string account)
         : m_Site(site),
           m_Stream(std::move(socket)),
-          m_Registration(std::in_place, site, m_Stream.next_layer()),
           m_Handler(std::move(handler)),
-          m_Account(m_Handler->Account()) {
+          m_Account(std::move(account)) {
         m_Stream.set_option(websocket::stream_base::timeout{site.IdleLimit, site.IdleLimit, true});
         m_Stream.read_message_max(kMaxSocketMessageSize);
         m_Stream.auto_fragment(false);
     }
 
     ~SocketConnection() override {
-        m_Site.RemoveQueued(m_QueuedSize, m_IsDropped);
-        if (!m_IsAdmitted)
-            return;
-        m_Site.Sockets.erase(this);
-        auto& ofAccount = m_Site.SocketsByAccount[m_Account];
-        ofAccount.erase(m_AccountEntry);
-        if (ofAccount.empty())
-            m_Site.SocketsByAccount.erase(m_Account);
-        m_Site.SharedSockets = int(m_Site.Sockets.size());
+        // The handler belongs to the serving strand, whatever thread lets the connection go.
+        if (m_Handler)
+            asio::post(m_Site.Serving, [handler = std::move(m_Handler)] {});
+        const std::lock_guard lock(m_Site.Mutex);
+        DropLocked();
     }
 
+    /// On the strand of the connection that was upgraded, which this one keeps.
     void Accept(const Message& upgrade, const std::string& subprotocol) {
+        m_Registration.emplace(m_Site, weak_from_this());
+        if (!m_Registration->IsOpen)
+            return Drop();
         if (http::token_list(upgrade[http::field::sec_websocket_protocol]).exists(subprotocol))
             m_Stream.set_option(
                 websocket::stream_base::decorator([subprotocol](websocket::response_type& reply) {
                     reply.set(http::field::sec_websocket_protocol, subprotocol);
                 }));
         m_Stream.async_accept(upgrade, [self = shared_from_this()](ErrorCode error) {
-            if (error || self->m_IsDropped)
+            if (error || self->m_IsClosed)
                 return;
             self->Admit();
-            QuietLog::Catching([&] { self->m_Handler->OnOpen(self); });
+            self->m_Site.Serve([self] {
+                if (self->m_Handler)
+                    self->m_Handler->OnOpen(self);
+            });
             self->Read();
         });
     }
 
-    void Close() override { Drop(); }
+    void Close() override { CloseSoon(); }
 
+    void CloseSoon() override {
+        asio::post(m_Stream.get_executor(), [self = shared_from_this()] { self->Drop(); });
+    }
+
+    /// The bytes are counted at once, against the bounds; the write follows on the connection's strand, in
+    /// the order of the calls.
     void Send(std::shared_ptr<const std::string> text) override {
-        if (m_IsDropped)
-            return;
-        if (m_QueuedSize + text->size() > m_Site.Limits.MaxQueuedPerSocket)
-            return Drop();
-        // Past the bound in all, the peer that lets most pile up goes first, perhaps this one.
-        while (m_Site.QueuedBytes + text->size() > m_Site.Limits.MaxQueuedInAll) {
-            SocketConnection* slowest = this;
-            for (auto* socket : m_Site.Sockets)
-                if (!socket->m_IsDropped &&
-                    socket->m_QueuedSize > slowest->m_QueuedSize + (slowest == this ? text->size() : 0))
-                    slowest = socket;
-            slowest->Drop();
-            if (slowest == this)
+        std::vector<std::shared_ptr<SocketConnection>> dropped;
+        bool isQueued = false;
+        {
+            const std::lock_guard lock(m_Site.Mutex);
+            if (m_IsDropped)
                 return;
+            if (m_CountedSize + text->size() > m_Site.Limits.MaxQueuedPerSocket)
+                dropped.push_back(DropLocked());
+            // Past the bound in all, the peer that lets most pile up goes first, perhaps this one.
+            while (!m_IsDropped && m_Site.QueuedBytes + text->size() > m_Site.Limits.MaxQueuedInAll) {
+                SocketConnection* slowest = this;
+                for (auto* socket : m_Site.Sockets)
+                    if (socket->m_CountedSize > slowest->m_CountedSize + (slowest == this ? text->size() : 0))
+                        slowest = socket;
+                dropped.push_back(slowest->DropLocked());
+            }
+            if ((isQueued = !m_IsDropped)) {
+                m_CountedSize += text->size();
+                m_Site.AddQueued(text->size());
+            }
         }
-        m_QueuedSize += text->size();
-        m_Site.AddQueued(text->size());
-        m_Queue.push_back(std::move(text));
-        if (m_Queue.size() == 1)
-            WriteFirst();
+        for (const auto& socket : dropped)
+            if (socket)
+                socket->CloseSoon();
+        if (isQueued)
+            m_Site.Hand(shared_from_this(), std::move(text));
+    }
+
+    /// On any thread; the text is queued on the connection's strand.
+    void HandOn(std::shared_ptr<const std::string> text) {
+        asio::post(m_Stream.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
+            self->Queue(std::move(text));
+        });
     }
 
 private:
     /// An account's oldest socket makes room for its newest.
     void Admit() {
-        m_IsAdmitted = true;
-        m_Site.Sockets.insert(this);
-        auto& ofAccount = m_Site.SocketsByAccount[m_Account];
-        m_AccountEntry = ofAccount.insert(ofAccount.end(), this);
-        m_Site.SharedSockets = int(m_Site.Sockets.size());
-        if (int(ofAccount.size()) > m_Site.Limits.MaxSocketsPerAccount)
-            ofAccount.front()->Drop();
+        std::shared_ptr<SocketConnection> oldest;
+        {
+            const std::lock_guard lock(m_Site.Mutex);
+            if (m_IsDropped)
+                return;
+            m_IsAdmitted = true;
+            m_Site.Sockets.insert(this);
+            auto& ofAccount = m_Site.SocketsByAccount[m_Account];
+            m_AccountEntry = ofAccount.insert(ofAccount.end(), this);
+            m_Site.SharedSockets = int(m_Site.Sockets.size());
+            if (int(ofAccount.size()) > m_Site.Limits.MaxSocketsPerAccount)
+                oldest = ofAccount.front()->DropLocked();
+        }
+        if (oldest)
+            oldest->CloseSoon();
     }
 
-    /// Closes the connection and frees what waits for it, but for a write under way.
-    void Drop() {
+    /// With the site's mutex held: it counts no more, takes no more and leaves the site's lists. What it
+    /// returns is to be closed once the mutex is let go: null if it is being destroyed, which waits for the
+    /// mutex.
+    std::shared_ptr<SocketConnection> DropLocked() {
         if (std::exchange(m_IsDropped, true))
+            return nullptr;
+        m_Site.RemoveQueued(std::exchange(m_CountedSize, 0));
+        if (!std::exchange(m_IsAdmitted, false))
+            return weak_from_this().lock();
+        m_Site.Sockets.erase(this);
+        auto& ofAccount = m_Site.SocketsByAccount[m_Account];
+        ofAccount.erase(m_AccountEntry);
+        if (ofAccount.empty())
+            m_Site.SocketsByAccount.erase(m_Account);
+        m_Site.SharedSockets = int(m_Site.Sockets.size());
+        return weak_from_this().lock();
+    }
+
+    /// On the connection's strand: closes it and frees what waits for it, but for a write under way.
+    void Drop() {
+        std::shared_ptr<SocketConnection> kept; // let go once the mutex is
+        {
+            const std::lock_guard lock(m_Site.Mutex);
+            kept = DropLocked();
+        }
+        if (std::exchange(m_IsClosed, true))
             return;
         ErrorCode error;
         m_Stream.next_layer().socket().close(error);
@@ -223,8 +324,26 @@ private:
             freed += m_Queue.back()->size();
             m_Queue.pop_back();
         }
-        m_QueuedSize -= freed;
-        m_Site.RemoveQueued(freed, true);
+        Freed(freed);
+    }
+
+    /// The allocator keeps what is freed; once enough has gone with dropped peers, it is given back.
+    void Freed(size_t size) {
+        bool isReturned = false;
+        {
+            const std::lock_guard lock(m_Site.Mutex);
+            isReturned = m_Site.AddFreed(size);
+        }
+        if (isReturned)
+            malloc_trim(0);
+    }
+
+    void Queue(std::shared_ptr<const std::string> text) {
+        if (m_IsClosed)
+            return;
+        m_Queue.push_back(std::move(text));
+        if (m_Queue.size() == 1)
+            WriteFirst();
     }
 
     void Read() {
@@ -235,17 +354,29 @@ private:
     void OnRead(ErrorCode error) {
         if (error) {
             Drop();
-            return m_Handler.reset();
+            return m_Site.Serve([self = shared_from_this()] { self->m_Handler.reset(); });
         }
+        // The next message is read once the serving strand has handled this one, so that a peer that sends
+        // faster than it is served waits in its own buffers, not in the process's memory. Till then nothing
+        // touches the buffer here.
         if (m_Stream.got_text())
-            QuietLog::Catching([&] {
-                m_Handler->OnText({static_cast<const char*>(m_Buffer.data().data()), m_Buffer.size()});
+            return m_Site.Serve([self = shared_from_this()] {
+                QuietLog::Catching([&] {
+                    if (self->m_Handler)
+                        self->m_Handler->OnText(
+                            {static_cast<const char*>(self->m_Buffer.data().data()), self->m_Buffer.size()});
+                });
+                asio::post(self->m_Stream.get_executor(), [self] { self->ReadNext(); });
             });
+        ReadNext();
+    }
+
+    void ReadNext() {
         m_Buffer.clear();
         // Thousands of sockets would otherwise each keep the room of their largest message.
         if (m_Buffer.capacity() > kKeptReadBufferSize)
             m_Buffer.shrink_to_fit();
-        if (!m_IsDropped)
+        if (!m_IsClosed)
             Read();
     }
 
@@ -256,11 +387,19 @@ private:
                                  self->m_IsWriting = false;
                                  const size_t size = self->m_Queue.front()->size();
                                  self->m_Queue.pop_front();
-                                 self->m_QueuedSize -= size;
-                                 self->m_Site.RemoveQueued(size, self->m_IsDropped);
+                                 bool isDropped = false;
+                                 {
+                                     const std::lock_guard lock(self->m_Site.Mutex);
+                                     if (!(isDropped = self->m_IsDropped)) {
+                                         self->m_CountedSize -= size;
+                                         self->m_Site.RemoveQueued(size);
+                                     }
+                                 }
+                                 if (isDropped)
+                                     self->Freed(size);
                                  if (error)
                                      return self->Drop();
-                                 if (!self->m_Queue.empty() && !self->m_IsDropped)
+                                 if (!self->m_Queue.empty() && !self->m_IsClosed)
                                      self->WriteFirst();
                              });
     }
@@ -269,31 +408,55 @@ private:
     websocket::stream<beast::tcp_stream, false> m_Stream;
     std::optional<Registration> m_Registration;
     beast::flat_buffer m_Buffer;
+    /// These on the connection's strand.
     std::deque<std::shared_ptr<const std::string>> m_Queue;
-    size_t m_QueuedSize = 0;
-    bool m_IsWriting = false, m_IsDropped = false, m_IsAdmitted = false;
+    bool m_IsWriting = false, m_IsClosed = false;
+    /// These with the site's mutex held: the bytes queued that count against the bounds, none once dropped.
+    size_t m_CountedSize = 0;
+    bool m_IsDropped = false, m_IsAdmitted = false;
+    std::list<SocketConnection*>::iterator m_AccountEntry;
+    /// This on the serving strand.
     std::unique_ptr<ISocketHandler> m_Handler;
     const std::string m_Account;
-    std::list<SocketConnection*>::iterator m_AccountEntry;
 };
 
-class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+void Site::Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const std::string> text) {
+    {
+        const std::lock_guard lock(HandingMutex);
+        Handed.emplace_back(std::move(socket), std::move(text));
+        if (std::exchange(IsHandingPosted, true))
+            return;
+    }
+    asio::post(Handing, [this] {
+        decltype(Handed) handed;
+        {
+            const std::lock_guard lock(HandingMutex);
+            handed.swap(Handed);
+            IsHandingPosted = false;
+        }
+        for (auto& [socket, text] : handed)
+            socket->HandOn(std::move(text));
+    });
+}
+
+class HttpConnection : public Peer, public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Site& site, tcp::socket socket)
-        : m_Site(site), m_Stream(std::move(socket)), m_Registration(std::in_place, site, m_Stream) {}
+    HttpConnection(Site& site, tcp::socket socket) : m_Site(site), m_Stream(std::move(socket)) {}
 
-    ~HttpConnection() { StopWaiting(); }
+    ~HttpConnection() override { StopWaiting(); }
 
-    void Read() {
-        // The limit depends on the path, so it is set once the header has been read; a declared length that
-        // is over it is answered then, and a chunked body is stopped where it passes it.
-        m_Parser.emplace().body_limit(boost::none);
-        m_BodyLimit = kMaxBodySize;
-        m_Stream.expires_after(m_Site.IdleLimit);
-        m_WaitingEntry = m_Site.Waiting.insert(m_Site.Waiting.end(), this);
-        http::async_read_header(
-            m_Stream, m_Buffer, *m_Parser,
-            [self = shared_from_this()](ErrorCode error, size_t) { self->OnHeader(error); });
+    /// Lists it with the site, from the thread that accepted it; the rest runs on its strand.
+    void Start() {
+        m_Registration.emplace(m_Site, weak_from_this());
+        asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] {
+            if (!self->m_Registration->IsOpen)
+                return self->Close();
+            self->Read();
+        });
+    }
+
+    void CloseSoon() override {
+        asio::post(m_Stream.get_executor(), [self = shared_from_this()] { self->Close(); });
     }
 
     /// Frees the descriptor at once, for a connection that is needed more.
@@ -303,8 +466,29 @@ public:
         m_Registration.reset();
     }
 
+    /// With the site's mutex held, by the one who chose it to close.
+    void ForgetWaiting() { m_WaitingEntry.reset(); }
+
+    asio::any_io_executor Executor() { return m_Stream.get_executor(); }
+
 private:
+    void Read() {
+        // The limit depends on the path, so it is set once the header has been read; a declared length that
+        // is over it is answered then, and a chunked body is stopped where it passes it.
+        m_Parser.emplace().body_limit(boost::none);
+        m_BodyLimit = kMaxBodySize;
+        m_Stream.expires_after(m_Site.IdleLimit);
+        {
+            const std::lock_guard lock(m_Site.Mutex);
+            m_WaitingEntry = m_Site.Waiting.insert(m_Site.Waiting.end(), weak_from_this());
+        }
+        http::async_read_header(
+            m_Stream, m_Buffer, *m_Parser,
+            [self = shared_from_this()](ErrorCode error, size_t) { self->OnHeader(error); });
+    }
+
     void StopWaiting() {
+        const std::lock_guard lock(m_Site.Mutex);
         if (m_WaitingEntry)
             m_Site.Waiting.erase(*std::exchange(m_WaitingEntry, std::nullopt));
     }
@@ -314,15 +498,24 @@ private:
         if (error)
             return OnRead(error);
         const std::string_view target = m_Parser->get().target();
-        if (const auto* rule =
-                m_Site.Routes->FindLargeBody(std::string(target.substr(0, target.find('?'))))) {
-            const Request headers = ToRequest(m_Parser->get(), m_Stream.socket());
-            if (const std::optional<Response> refusal = rule->Refuse(headers)) {
-                StopWaiting();
-                return Reply(*refusal, false);
-            }
-            m_BodyLimit = rule->Limit;
-        }
+        const auto* rule = m_Site.Routes->FindLargeBody(std::string(target.substr(0, target.find('?'))));
+        if (!rule)
+            return ReadBody();
+        m_Site.Serve([self = shared_from_this(), rule,
+                      headers = ToRequest(m_Parser->get(), m_Stream.socket())] {
+            std::optional<Response> refusal = rule->Refuse(headers);
+            asio::post(self->m_Stream.get_executor(), [self, rule, refusal = std::move(refusal)]() mutable {
+                if (refusal) {
+                    self->StopWaiting();
+                    return self->Reply(std::move(*refusal), false);
+                }
+                self->m_BodyLimit = rule->Limit;
+                self->ReadBody();
+            });
+        });
+    }
+
+    void ReadBody() {
         m_Parser->body_limit(m_BodyLimit);
         if (const auto length = m_Parser->content_length(); length && *length > m_BodyLimit)
             return OnRead(http::error::body_limit);
@@ -342,22 +535,47 @@ private:
             return;
 
         Message& message = m_Parser->get();
-        const Request request = ToRequest(message, m_Stream.socket());
+        Request request = ToRequest(message, m_Stream.socket());
         if (const auto* route = m_Site.Routes->FindSocket(request.Path);
             route && websocket::is_upgrade(message))
-            return Upgrade(*route, request);
-        m_Site.Dispatch(request, [self = shared_from_this(), keepAlive = message.keep_alive()](
-                                     Response response) { self->Reply(std::move(response), keepAlive); });
+            return Upgrade(*route, std::move(request));
+        m_Site.Serve(
+            [self = shared_from_this(), request = std::move(request), keepAlive = message.keep_alive()] {
+                self->m_Site.Dispatch(request, [self, keepAlive](Response response) {
+                    asio::post(self->m_Stream.get_executor(),
+                               [self, keepAlive, response = std::move(response)]() mutable {
+                                   self->Reply(std::move(response), keepAlive);
+                               });
+                });
+            });
     }
 
-    void Upgrade(const Router::SocketRoute& route, const Request& request) {
-        try {
-            auto handler = route.Accept(request);
-            std::make_shared<SocketConnection>(m_Site, m_Stream.release_socket(), std::move(handler))
-                ->Accept(m_Parser->get(), route.Subprotocol);
-        } catch (const Refusal& refusal) {
-            Reply(refusal.Answer, false);
-        }
+    /// The route accepts on the serving strand; the connection becomes a websocket back on its own.
+    void Upgrade(const Router::SocketRoute& route, Request request) {
+        m_Site.Serve([self = shared_from_this(), &route, request = std::move(request)] {
+            std::unique_ptr<ISocketHandler> handler;
+            std::optional<Response> refusal;
+            try {
+                handler = route.Accept(request);
+            } catch (const Refusal& thrown) {
+                refusal = thrown.Answer;
+            }
+            std::string account = handler ? handler->Account() : "";
+            asio::post(self->m_Stream.get_executor(),
+                       [self, &route, refusal = std::move(refusal), handler = std::move(handler),
+                        account = std::move(account)]() mutable {
+                           if (refusal)
+                               return self->Reply(std::move(*refusal), false);
+                           self->BecomeSocket(route, std::move(handler), std::move(account));
+                       });
+        });
+    }
+
+    void BecomeSocket(const Router::SocketRoute& route, std::unique_ptr<ISocketHandler> handler,
+                      std::string account) {
+        std::make_shared<SocketConnection>(m_Site, m_Stream.release_socket(), std::move(handler),
+                                           std::move(account))
+            ->Accept(m_Parser->get(), route.Subprotocol);
     }
 
     void Reply(Response response, bool keepAlive) {
@@ -391,7 +609,8 @@ private:
     Site& m_Site;
     beast::tcp_stream m_Stream;
     std::optional<Registration> m_Registration;
-    std::optional<std::list<HttpConnection*>::iterator> m_WaitingEntry;
+    /// This with the site's mutex held.
+    std::optional<std::list<std::weak_ptr<HttpConnection>>::iterator> m_WaitingEntry;
     beast::flat_buffer m_Buffer;
     std::optional<http::request_parser<http::string_body>> m_Parser;
     size_t m_BodyLimit = 0;
@@ -401,57 +620,94 @@ private:
 } // namespace
 
 struct Listener::Implementation {
-    Site Shared;
-    asio::io_context Loop{1};
-    tcp::acceptor Acceptor{Loop};
-    asio::steady_timer RetryTimer{Loop};
-    asio::signal_set Signals{Loop};
+    explicit Implementation(int threads) : Threads(std::clamp(threads, 1, 64)), Loop(Threads) {}
+
+    const int Threads;
+    asio::io_context Loop;
+    Site Shared{Loop};
+    /// The acceptor, its timer and the signals are touched only here.
+    Strand Accepting{asio::make_strand(Loop)};
+    tcp::acceptor Acceptor{Accepting};
+    asio::steady_timer RetryTimer{Accepting};
+    asio::signal_set Signals{Accepting};
 
     void Accept() {
-        Acceptor.async_accept([this](ErrorCode error, tcp::socket socket) {
+        // Each connection on a strand of its own.
+        Acceptor.async_accept(asio::make_strand(Loop), [this](ErrorCode error, tcp::socket socket) {
             if (!Acceptor.is_open())
                 return;
             if (error) {
                 // Most likely out of file descriptors, held by something other than connections.
-                if (MakeRoom())
-                    return Accept();
+                if (MakeRoom([this] { asio::post(Accepting, [this] { Accept(); }); }))
+                    return;
                 RetryTimer.expires_after(kAcceptRetryPause);
                 return RetryTimer.async_wait([this](ErrorCode) { Accept(); });
             }
             // Near the limit a request still gets in, at the cost of one that is slow to come.
-            if (Shared.Streams.size() >= Shared.MaxConnections && !MakeRoom()) {
+            if (Count() >= Shared.MaxConnections && !MakeRoom({})) {
                 socket.close(error);
                 return Accept();
             }
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(Shared, std::move(socket))->Read();
+            std::make_shared<HttpConnection>(Shared, std::move(socket))->Start();
             Accept();
         });
     }
 
-    /// Closes the connection that has waited longest for a request, if any waits.
-    bool MakeRoom() {
-        if (Shared.Waiting.empty())
+    size_t Count() {
+        const std::lock_guard lock(Shared.Mutex);
+        return Shared.Peers.size();
+    }
+
+    /// Closes the connection that has waited longest for a request, if any waits, and then runs `then`.
+    bool MakeRoom(std::function<void()> then) {
+        std::shared_ptr<HttpConnection> longest;
+        {
+            const std::lock_guard lock(Shared.Mutex);
+            // One that is being destroyed takes its own entry out.
+            for (auto entry = Shared.Waiting.begin(); !longest && entry != Shared.Waiting.end(); ++entry)
+                if ((longest = entry->lock())) {
+                    longest->ForgetWaiting();
+                    Shared.Waiting.erase(entry);
+                    break;
+                }
+        }
+        if (!longest)
             return false;
-        Shared.Waiting.front()->Close();
+        const auto executor = longest->Executor();
+        asio::post(executor, [longest = std::move(longest), then = std::move(then)] {
+            longest->Close();
+            if (then)
+                then();
+        });
         return true;
     }
 
+    /// On the accepting strand, so that no connection is accepted after it.
     void CloseAll() {
-        Acceptor.close();
+        ErrorCode error;
+        Acceptor.close(error);
+        RetryTimer.cancel();
         Signals.cancel();
-        for (auto* stream : Shared.Streams)
-            stream->close();
+        std::list<std::weak_ptr<Peer>> peers;
+        {
+            const std::lock_guard lock(Shared.Mutex);
+            Shared.IsStopping = true;
+            peers = Shared.Peers;
+        }
+        for (const auto& peer : peers)
+            if (const auto open = peer.lock())
+                open->CloseSoon();
     }
 };
 
-Listener::Listener(const std::string& host, int port, const ListenerLimits& limits)
-    : m_Implementation(std::make_unique<Implementation>()) {
+Listener::Listener(const std::string& host, int port, const ListenerLimits& limits, int threads)
+    : m_Implementation(std::make_unique<Implementation>(threads)) {
     auto& self = *m_Implementation;
     self.Shared.Limits = limits;
     self.Shared.IdleLimit = std::chrono::milliseconds(int64_t(limits.IdleLimit.TotalMilliseconds()));
     self.Acceptor =
-        tcp::acceptor(self.Loop, *tcp::resolver(self.Loop).resolve(host, std::to_string(port)).begin());
+        tcp::acceptor(self.Accepting, *tcp::resolver(self.Loop).resolve(host, std::to_string(port)).begin());
 }
 
 Listener::~Listener() = default;
@@ -466,31 +722,39 @@ Listener::Usage Listener::CurrentUsage() const {
 }
 
 void Listener::Run(const Router& router, Dispatch dispatch) {
+    auto& self = *m_Implementation;
     // What is open by now, the database included, stays open; the spare room is for the rest.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
-        m_Implementation->Shared.MaxConnections = size_t(std::max<rlim_t>(
-            1, files.rlim_cur -
-                   std::min<rlim_t>(files.rlim_cur, OpenDescriptorCount() +
-                                                        m_Implementation->Shared.Limits.SpareDescriptors)));
-    m_Implementation->Shared.Routes = &router;
-    m_Implementation->Shared.Dispatch = std::move(dispatch);
-    m_Implementation->Accept();
-    m_Implementation->Loop.run();
+        self.Shared.MaxConnections = size_t(std::max<rlim_t>(
+            1, files.rlim_cur - std::min<rlim_t>(files.rlim_cur, OpenDescriptorCount() +
+                                                                     self.Shared.Limits.SpareDescriptors)));
+    self.Shared.Routes = &router;
+    self.Shared.Dispatch = std::move(dispatch);
+    asio::post(self.Accepting, [&self] { self.Accept(); });
+    std::vector<std::jthread> others;
+    for (int thread = 1; thread < self.Threads; ++thread)
+        others.emplace_back([&self] { self.Loop.run(); });
+    self.Loop.run();
 }
 
 void Listener::Defer(std::function<void()> action) {
-    post(m_Implementation->Loop, std::move(action));
+    asio::post(m_Implementation->Shared.Serving, std::move(action));
 }
 
 void Listener::Stop() {
-    Defer([this] { m_Implementation->CloseAll(); });
+    asio::post(m_Implementation->Accepting, [this] { m_Implementation->CloseAll(); });
 }
 
 void Listener::StopOnSignals() {
-    auto& signals = m_Implementation->Signals;
-    signals.add(SIGINT);
-    signals.add(SIGTERM);
-    signals.async_wait([this](ErrorCode, int) { m_Implementation->CloseAll(); });
+    asio::post(m_Implementation->Accepting, [this] {
+        auto& signals = m_Implementation->Signals;
+        signals.add(SIGINT);
+        signals.add(SIGTERM);
+        signals.async_wait([this](ErrorCode error, int) {
+            if (!error)
+                m_Implementation->CloseAll();
+        });
+    });
 }
 
 } // namespace Corvanta::Server

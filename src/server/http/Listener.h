@@ -26,7 +26,9 @@ struct ListenerLimits {
     int SpareDescriptors = 64;
 };
 
-/// The network side: HTTP and websockets on one port and one thread. All of Beast stays behind it.
+/// The network side: HTTP and websockets on one port. Its threads all run one loop, where each connection
+/// has a strand of its own for reading, parsing, framing and writing. Requests, websocket messages and
+/// whatever is deferred run one at a time on the serving strand. All of Beast stays behind it.
 class Listener {
 public:
     /// Hands the reply to its second argument, at once or later.
@@ -38,17 +40,19 @@ public:
         int Connections = 0, Sockets = 0;
     };
 
-    /// Port 0 picks a free one. Throws if the address cannot be had.
-    Listener(const std::string& host, int port, const ListenerLimits& limits);
+    /// Port 0 picks a free one. Throws if the address cannot be had. `threads` is clamped to 1 to 64.
+    Listener(const std::string& host, int port, const ListenerLimits& limits, int threads = 1);
     ~Listener();
 
     int Port() const;
     Usage CurrentUsage() const;
 
-    /// Serves until `Stop`. Every connection has ended when it returns.
+    /// Serves until `Stop`, on the calling thread and the others it starts. `dispatch` and the routes'
+    /// handlers run on the serving strand. Every connection has ended when it returns.
     void Run(const Router& router, Dispatch dispatch);
 
-    /// Runs `action` on the serving thread, after the requests that have already arrived.
+    /// Runs `action` on the serving strand, after the requests that have already reached it. Any thread may
+    /// call this.
     void Defer(std::function<void()> action);
 
     /// Any thread may call this.
