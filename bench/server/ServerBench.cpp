@@ -583,18 +583,42 @@ int main(int argc, char** argv) {
         g_LoginThreads = std::clamp(std::stoi(argv[2]), 1, kAccounts);
     if (argc > 2 && only == "pacedlogins")
         g_PacedRate = std::clamp(std::stoi(argv[2]), kPacedThreads, 1'000'000);
-    const std::pair<std::string_view, void (*)(const ServerProcess&, const Files::Path&)> measures[] = {
-        {"moves", MeasureCompanionMoves},    {"hubmoves", MeasureHubMoves},
-        {"logins", MeasureLogins},           {"pacedlogins", MeasurePacedLogins},
-        {"idle", MeasureIdleSockets},        {"deaf", MeasureDeafSockets},
-        {"results", MeasureSubmissions},     {"near", MeasureNearPlayer},
-        {"browser", MeasureBrowser},         {"codes", MeasureCodeRequests},
-        {"passwords", MeasurePasswordFlood},
+    struct Case {
+        std::string_view Name, What;
+        void (*Measure)(const ServerProcess&, const Files::Path&);
     };
-    for (const auto& [name, measure] : measures)
-        if (only.empty() || only == name) {
+    const Case cases[] = {
+        {"moves", "moves of 48 four-seat games at once, each durable and timed until all four seats have it",
+         MeasureCompanionMoves},
+        {"hubmoves", "the same moves by hub accounts, each with a bearer token", MeasureHubMoves},
+        {"logins", "[N] 1,000 accounts calling LoginWithToken, N at a time (16)", MeasureLogins},
+        {"pacedlogins", "[RATE] LoginWithToken falling due at RATE a second (5,000), timed from when due",
+         MeasurePacedLogins},
+        {"idle", "1,000 idle push sockets, 8 to an account: the server's memory", MeasureIdleSockets},
+        {"deaf", "2,000 push sockets that echo 60 kB messages and never read: the server's memory",
+         MeasureDeafSockets},
+        {"results", "100 finished lobbies sending their results at once, in five rounds", MeasureSubmissions},
+        {"near", "the 10 rows around each of 100 accounts among 100,000 on one board", MeasureNearPlayer},
+        {"browser", "pages of the game browser over 10,000 waiting lobbies", MeasureBrowser},
+        {"codes", "requests for mailed codes with 100,000 requests and mails stored", MeasureCodeRequests},
+        {"passwords", "moves and LoginWithToken while 32 connections send passwords", MeasurePasswordFlood},
+    };
+    const auto known = std::ranges::find(cases, only, &Case::Name) != std::end(cases);
+    if (only == "--help" || only == "-h" || (!only.empty() && !known)) {
+        if (!only.empty() && !known && only != "--help" && only != "-h")
+            fmt::print(stderr, "server_bench: there is no case {0}\n", only);
+        fmt::print(
+            "Usage: server_bench [CASE [ARGUMENT]] [--threads N]\n"
+            "Starts corvanta-server on loopback and measures CASE, or every case in turn. --threads N\n"
+            "goes to the server.\n\nCases:\n");
+        for (const Case& entry : cases)
+            fmt::print("  {0:<12} {1}\n", entry.Name, entry.What);
+        return only == "--help" || only == "-h" ? 0 : 2;
+    }
+    for (const Case& entry : cases)
+        if (only.empty() || only == entry.Name) {
             const TemporaryFolder data;
             // Seasons of ten years, so that no run falls in a season's break.
-            measure(ServerProcess(data.Path, 0, RLIM_INFINITY, options), data.Path);
+            entry.Measure(ServerProcess(data.Path, 0, RLIM_INFINITY, options), data.Path);
         }
 }
