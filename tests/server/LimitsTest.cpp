@@ -35,7 +35,10 @@ TEST(Limits, SocketsThatNeverReadCannotTakeTheMemoryAndGiveItBack) {
     // Each echoes more than twice what one socket may hold to itself, 77 MB in all; the system buffers
     // a little of it.
     constexpr int kDeaf = 16, kRounds = 80;
-    const TestServer server({.Limits = {.MaxQueuedPerSocket = 2 << 20, .MaxQueuedInAll = kBound}});
+    // One network thread: the process's resident size also counts what the allocator keeps in an arena of
+    // each thread that touched the queues, which is not the queues' doing.
+    const TestServer server(
+        {.Limits = {.MaxQueuedPerSocket = 2 << 20, .MaxQueuedInAll = kBound}, .Threads = 1});
     const int residentBefore = ResidentKilobytes();
     {
         // Each deaf socket ends by telling the watcher, who also hears of it if it is dropped first.
