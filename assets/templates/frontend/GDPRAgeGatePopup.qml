@@ -67,7 +67,8 @@ Item {
             term: "Menus/AgeGate/Title"
             content: [
                 Label { width: parent.width; wrapMode: Text.Wrap; term: "Menus/AgeGate/Body" },
-                Row {
+                // On a narrow screen the year goes under the day and month.
+                Flow {
                     width: parent.width
                     spacing: 24
 

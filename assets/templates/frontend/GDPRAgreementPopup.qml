@@ -18,11 +18,11 @@ Item {
                 Label { width: parent.width; wrapMode: Text.Wrap; term: "Menus/Terms/Intro" },
                 Row {
                     width: parent.width
-                    spacing: Theme.gap
 
-                    CheckBox { id: terms; BindToggle { name: "TermsToggle" } }
+                    // The box's press reaches to its label, where the gap would be, so that a finger finds it.
+                    CheckBox { id: terms; width: implicitWidth + Theme.gap; BindToggle { name: "TermsToggle" } }
                     Label {
-                        width: parent.width - terms.width - parent.spacing
+                        width: parent.width - terms.width
                         anchors.verticalCenter: terms.verticalCenter
                         wrapMode: Text.Wrap
                         term: "Menus/Terms/Accept"
@@ -31,11 +31,11 @@ Item {
                 },
                 Row {
                     width: parent.width
-                    spacing: Theme.gap
 
-                    CheckBox { id: privacy; BindToggle { name: "PrivacyToggle" } }
+                    // The box's press reaches to its label, where the gap would be, so that a finger finds it.
+                    CheckBox { id: privacy; width: implicitWidth + Theme.gap; BindToggle { name: "PrivacyToggle" } }
                     Label {
-                        width: parent.width - privacy.width - parent.spacing
+                        width: parent.width - privacy.width
                         anchors.verticalCenter: privacy.verticalCenter
                         wrapMode: Text.Wrap
                         term: "Menus/Privacy/Accept"

@@ -65,9 +65,12 @@ Item {
                 },
                 Item {
                     width: parent.width
-                    height: Theme.controlHeight + 40
+                    height: links.height + 40
 
-                    Row {
+                    // On a narrow screen the buttons wrap onto a second line.
+                    Flow {
+                        id: links
+                        width: parent.width
                         spacing: Theme.gap
                         Button { term: "Settings/Button/HowToPlay"; icon: "Help"; BindButton { name: "HowToPlayButton" } }
                         Button { term: "Settings/Button/TermsOfUse"; BindButton { name: "EULABUtton" } }

@@ -9,10 +9,18 @@ Panel {
     property alias heading: heading
     property alias content: column.data
 
+    id: sheet
     anchors.centerIn: parent
     width: 800
     height: column.y + column.height + Theme.margin
     scale: Theme.uprightScale(parent, width)
+
+    // Upright, the sheet takes the screen's width and its content wraps to it, rather than the whole sheet
+    // shrinking until its controls are too small to press.
+    Binding on width {
+        when: sheet.parent && sheet.parent.height > sheet.parent.width
+        value: 0.94 * sheet.parent.width
+    }
 
     Rectangle {
         id: band

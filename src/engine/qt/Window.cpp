@@ -80,8 +80,14 @@ Window::Window(const EngineOptions& options)
     m_Sharpening.setSingleShot(true);
     m_Sharpening.callOnTimeout(m_Native.get(), &QQuickWindow::update);
     m_Native->resize(options.WindowSize.x, options.WindowSize.y);
-    if (!IsHeadless())
-        Show();
+    if (IsHeadless())
+        return;
+    // On a screen too small for it, a program for fingers fills the screen as a phone's app does.
+    const QSize room = m_Native->screen()->availableSize();
+    if (options.IsMouseAFinger &&
+        (options.WindowSize.x > room.width() || options.WindowSize.y > room.height()))
+        m_Native->resize(room);
+    Show();
 }
 
 Window::~Window() {
@@ -92,8 +98,10 @@ Window::~Window() {
 
 void Window::Show() {
     const QSize room = m_Native->screen()->availableSize();
+    // A window too large for its screen takes the screen's shape, so that a portrait phone is not given a
+    // strip of landscape, nor a 4:3 screen a letterboxed 16:9 window.
     if (m_Native->width() > room.width() || m_Native->height() > room.height())
-        m_Native->resize(m_Native->size().scaled(room * 0.9, Qt::KeepAspectRatio));
+        m_Native->resize(room * 0.9);
     m_Native->setMinimumSize(kMinimumSize.boundedTo(m_Native->size()));
     m_Native->show();
 }

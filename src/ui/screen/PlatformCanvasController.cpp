@@ -14,6 +14,7 @@ void PlatformCanvasController::ReadFields(const Fields& fields) {
     fields.Read("mobileWideScreenReferenceResolution", m_MobileWideScreenReferenceResolution);
     fields.Read("mobileFourThreeReferenceResolution", m_MobileFourThreeReferenceResolution);
     fields.Read("pcReferenceResolution", m_PcReferenceResolution);
+    fields.Read("mobilePortraitReferenceResolution", m_MobilePortraitReferenceResolution);
     fields.Read("mobileWideScreenMatchWidthHeight", m_MobileWideScreenMatchWidthHeight);
     fields.Read("fourThreeMatchWidthHeight", m_FourThreeMatchWidthHeight);
     fields.Read("pcMatchWidthHeight", m_PcMatchWidthHeight);
@@ -74,9 +75,14 @@ void PlatformCanvasController::SetCanvasScalerValues(float referenceWidth, float
 }
 
 void PlatformCanvasController::ApplyScaler() {
-    const Vector2 screen(Screen::Width(), Screen::Height()), fit = screen / m_CanvasScaler.Reference;
+    const Vector2 screen(Screen::Width(), Screen::Height());
+    // A phone held upright lays out on a reference of its own shape, so that its screens are not shrunk
+    // to fit the landscape width.
+    const bool isUpright = PlatformChecker::IsMobile() && screen.y > screen.x;
+    const Vector2 designed = isUpright ? m_MobilePortraitReferenceResolution : m_CanvasScaler.Reference;
+    const Vector2 fit = screen / designed;
     const float scale = std::pow(fit.x, 1 - m_CanvasScaler.Match) * std::pow(fit.y, m_CanvasScaler.Match);
-    const Vector2 reference = m_CanvasScaler.Expands ? m_CanvasScaler.Reference : screen / scale;
+    const Vector2 reference = m_CanvasScaler.Expands ? designed : screen / scale;
     if (std::exchange(m_AppliedReference, reference) != reference)
         Screen::SetReferenceSize(reference);
 }

@@ -37,6 +37,8 @@ private:
     Vector2 m_MobileWideScreenReferenceResolution{1920, 1080};
     Vector2 m_MobileFourThreeReferenceResolution{1920, 1080};
     Vector2 m_PcReferenceResolution{1920, 1080};
+    /// For a phone held upright, whatever its screen's shape.
+    Vector2 m_MobilePortraitReferenceResolution{720, 1280};
     float m_MobileWideScreenMatchWidthHeight = 0.8f, m_FourThreeMatchWidthHeight = 0.9f,
           m_PcMatchWidthHeight = 0;
     AspectRatioType m_LastAspectRatioType = AspectRatioType::Default;

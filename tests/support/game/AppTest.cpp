@@ -50,7 +50,7 @@ void AppTest::LaunchToMenus(Edition edition) {
     Step();
 }
 
-void AppTest::PassTheFirstRun(const std::string& menu) {
+void AppTest::PassTheAgeGate() {
     ASSERT_TRUE(Reaches("AgeGate"));
     Choose("MonthScroller", 3);
     User.Press("YearInputField");
@@ -62,6 +62,12 @@ void AppTest::PassTheFirstRun(const std::string& menu) {
     if (StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 2))
         User.Key("Escape");
     ASSERT_TRUE(Reaches("AcceptTerms"));
+}
+
+void AppTest::PassTheFirstRun(const std::string& menu) {
+    PassTheAgeGate();
+    if (HasFatalFailure())
+        return;
     User.Press("TermsToggle");
     User.Press("PrivacyToggle");
     User.Press("ConfirmButton");

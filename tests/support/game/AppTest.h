@@ -38,6 +38,8 @@ protected:
 
     /// From the first screen of a first run: a grown-up's birthday, the terms, and on to the edition's menu.
     void PassTheFirstRun(const std::string& menu = "MainMenu");
+    /// The first part of it: a grown-up's birthday, on to the terms.
+    void PassTheAgeGate();
     [[nodiscard]] bool Reaches(const std::string& screen) {
         return StepUntil([&] { return User.CurrentScreen() == screen; });
     }
