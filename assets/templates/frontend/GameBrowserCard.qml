@@ -94,6 +94,7 @@ Item {
     }
     // The table's code, when it has one: what a person gives a friend to find it by.
     Label {
+        id: tableCode
         x: 20
         width: parent.width - 2 * x
         anchors { bottom: buttons.top; bottomMargin: 6 }
@@ -101,6 +102,18 @@ Item {
         font.pixelSize: Theme.smallSize
         color: Theme.slate
         BindText { name: "TableCode" }
+    }
+
+    // Development builds also name the game, for reports, above its code.
+    Label {
+        x: 20
+        width: parent.width - 2 * x
+        anchors { bottom: tableCode.top; bottomMargin: 2 }
+        visible: text !== ""
+        elide: Text.ElideMiddle
+        font.pixelSize: Theme.smallSize
+        color: Theme.slate
+        BindText { name: "DebugGameId" }
     }
 
     Item {

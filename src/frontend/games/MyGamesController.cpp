@@ -322,6 +322,7 @@ void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lo
     if (const std::string icon = GameSpeedExtensions::GetSpriteName(data.LobbyRoomData.TimerMode);
         PlayerAssetManager::AssetExistsSync<Sprite>(icon))
         row.SetSprite("TimerIcon", m_PlayerAssetManager->GetAssetSync<Sprite>(icon));
+    row.SetTextField("DebugGameId", ScriptingDefineChecker::IsSubmissionBuild() ? "" : data.GameId);
     row.SetTextField("TableCode",
                      data.LobbyRoomCode.empty()
                          ? ""
