@@ -111,12 +111,19 @@ TEST_F(LocalData, AKeyNeverNamesAnotherFolderAndFilesAreTheOwnersAlone) {
     EXPECT_EQ(Store.GetInt("After", 0), 1);
 }
 
-TEST(AesEncryption, RoundTripsAndRefusesAWrongKey) {
+TEST(AesEncryption, RoundTripsAndAWrongKeyNeverGivesTheTextBack) {
     const std::string key = AesEncryption::GenerateRandomBytes(32);
     const std::string sealed = AesEncryption::Encrypt(key, "Caldrey to Torvane");
     EXPECT_NE(AesEncryption::Encrypt(key, "Caldrey to Torvane"), sealed); // A new vector each time.
     EXPECT_EQ(AesEncryption::Decrypt(key, sealed), "Caldrey to Torvane");
-    EXPECT_THROW(AesEncryption::Decrypt(AesEncryption::GenerateRandomBytes(32), sealed), std::runtime_error);
+    // The stored form has no check of its own: a wrong key is caught by the padding, which it passes about
+    // once in 256 tries, and then gives other bytes.
+    for (int attempt = 0; attempt < 64; ++attempt)
+        try {
+            EXPECT_NE(AesEncryption::Decrypt(AesEncryption::GenerateRandomBytes(32), sealed),
+                      "Caldrey to Torvane");
+        } catch (const std::runtime_error&) {
+        }
     EXPECT_THROW(AesEncryption::Decrypt(key, sealed.substr(0, 20)), std::runtime_error);
 }
 
