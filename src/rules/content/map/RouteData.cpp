@@ -93,8 +93,11 @@ std::vector<Route> RouteData::GetAllRoutesIntoCity(std::string_view cityId) cons
 }
 
 std::string RouteData::GetSanitisedNodeName(std::string_view name) {
-    std::string sanitised = Strings::ToLower(name);
-    std::erase_if(sanitised, [](char letter) { return letter == ' ' || letter == '.'; });
+    std::string sanitised;
+    sanitised.reserve(name.size());
+    for (const char letter : name)
+        if (letter != ' ' && letter != '.')
+            sanitised += letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
     return sanitised;
 }
 
