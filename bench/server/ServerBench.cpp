@@ -16,6 +16,7 @@
 
 #include <barrier>
 #include <chrono>
+#include <optional>
 #include <span>
 
 namespace Corvanta {
@@ -33,6 +34,16 @@ constexpr int kPacedThreads = 50, kPacedSeconds = 6;
 int g_PacedRate = 5000;
 
 using MakePlayer = std::function<std::unique_ptr<WirePlayer>(const std::string& url, int game, int seat)>;
+
+/// The server that a case measures: one started for it, or one already running that the command line names.
+struct Target {
+    std::string Address;
+    /// Its process, for the figures of its memory; 0 when it is not known.
+    pid_t Process = 0;
+
+    const std::string& Url() const { return Address; }
+    pid_t Id() const { return Process; }
+};
 
 double MillisecondsSince(Timer::time_point start) {
     return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
@@ -68,7 +79,7 @@ std::string NetworkOf(int number) {
 }
 
 /// Hub accounts, each signed in with the code that its mail holds.
-std::vector<WirePlayer::HubAccount> SignIn(const ServerProcess& server, const Files::Path& data, int count) {
+std::vector<WirePlayer::HubAccount> SignIn(const Target& server, const Files::Path& data, int count) {
     WireClient client(server.Url());
     const auto address = [](int number) { return fmt::format("player{0}@bench.test", number); };
     for (int number = 0; number < count; ++number) {
@@ -103,7 +114,7 @@ void PrintTimes(std::string_view what, std::vector<double> times, double seconds
                Count(times) / seconds, what, times[times.size() / 2], times[times.size() * 99 / 100]);
 }
 
-void MeasureMoves(const ServerProcess& server, const MakePlayer& makePlayer, std::string_view who) {
+void MeasureMoves(const Target& server, const MakePlayer& makePlayer, std::string_view who) {
     std::vector<std::vector<double>> timesByGame(kGames);
     std::barrier start(kGames + 1);
     std::vector<std::jthread> games;
@@ -121,7 +132,7 @@ void MeasureMoves(const ServerProcess& server, const MakePlayer& makePlayer, std
     PrintTimes(fmt::format("moves by {0}", who), std::move(times), seconds);
 }
 
-void MeasureCompanionMoves(const ServerProcess& server, const Files::Path&) {
+void MeasureCompanionMoves(const Target& server, const Files::Path&) {
     MeasureMoves(
         server,
         [](const std::string& url, int game, int seat) {
@@ -130,7 +141,7 @@ void MeasureCompanionMoves(const ServerProcess& server, const Files::Path&) {
         "companion ids");
 }
 
-void MeasureHubMoves(const ServerProcess& server, const Files::Path& data) {
+void MeasureHubMoves(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, kGames * kSeats);
     MeasureMoves(
         server,
@@ -141,7 +152,7 @@ void MeasureHubMoves(const ServerProcess& server, const Files::Path& data) {
 }
 
 /// Each thread signs its share of the accounts in by token, one after the other, on a connection each.
-void MeasureLogins(const ServerProcess& server, const Files::Path& data) {
+void MeasureLogins(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, kAccounts);
     std::vector<std::vector<double>> timesByThread(g_LoginThreads);
     std::barrier start(g_LoginThreads + 1);
@@ -178,7 +189,7 @@ void MeasureLogins(const ServerProcess& server, const Files::Path& data) {
 /// Every account on a connection of its own at once, and its calls due on a fixed timetable: together they
 /// fall due at `g_PacedRate` a second. A call is timed from when it was due, not from when it went out, so a
 /// server that falls behind shows it in the percentiles instead of slowing the timetable.
-void MeasurePacedLogins(const ServerProcess& server, const Files::Path& data) {
+void MeasurePacedLogins(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, kAccounts);
     const auto interval = std::chrono::nanoseconds(1'000'000'000LL * kPacedThreads / g_PacedRate);
     const int callsEach = g_PacedRate * kPacedSeconds / kPacedThreads;
@@ -225,7 +236,7 @@ constexpr int kPasswordSenders = 32, kStallGames = 4, kStallLogins = 2000;
 /// every one costs a hash, while 4 games of hub accounts play their moves and one connection signs in by
 /// token, one login after the other. The hashes run on a pool of their own, so the moves and logins keep
 /// their own figures; a password that finds the pool's queue full is refused at once.
-void MeasurePasswordFlood(const ServerProcess& server, const Files::Path& data) {
+void MeasurePasswordFlood(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, kStallGames * kSeats + 1);
     std::atomic<bool> isFlooding = true;
     std::atomic<int> hashed = 0, refused = 0;
@@ -320,7 +331,7 @@ std::vector<std::string> FinishedBoardGame(const std::string& url,
 
 /// Every player of 100 finished games sends its result at the same moment, on a connection of its own;
 /// each submission is timed until it is answered, durably.
-void MeasureSubmissions(const ServerProcess& server, const Files::Path& data) {
+void MeasureSubmissions(const Target& server, const Files::Path& data) {
     int seats = 0;
     for (int game = 0; game < kBoardGames; ++game)
         seats += SeatsOfBoardGame(game);
@@ -360,7 +371,7 @@ void MeasureSubmissions(const ServerProcess& server, const Files::Path& data) {
 }
 
 /// "VmRSS" now, or "VmHWM" at the most.
-int ResidentKilobytes(const ServerProcess& server, const char* figure = "VmRSS") {
+int ResidentKilobytes(const Target& server, const char* figure = "VmRSS") {
     return std::stoi(
         Strings::Split(Files::Read(fmt::format("/proc/{0}/status", server.Id())), std::string(figure) + ":")
             .at(1));
@@ -371,7 +382,7 @@ constexpr int kBoardRows = 100'000, kAskers = 100, kNearReads = 5000;
 
 /// A board of 100,000 rows, whose rows are written straight into the server's file while it waits, with
 /// 100 signed-in accounts spread over it; each of them asks, one at a time, for the rows around their own.
-void MeasureNearPlayer(const ServerProcess& server, const Files::Path& data) {
+void MeasureNearPlayer(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, kAskers);
     const int season = Server::SeasonCalendar{DateTime::FromDate(2025, 1, 6), 3650}.SeasonAt(Clock::UtcNow());
     {
@@ -423,7 +434,7 @@ constexpr int kPublicLobbies = 10'000, kBrowsers = 100, kBrowserReads = 2000, kB
 
 /// 10,000 public lobbies, cloned in the server's file from one made over the wire, and 100 signed-in
 /// accounts opening the game browser, one at a time: first every lobby, then one map's.
-void MeasureBrowser(const ServerProcess& server, const Files::Path& data) {
+void MeasureBrowser(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, kBrowsers + 1);
     WirePlayer owner(server.Url(), accounts.back());
     const std::string first =
@@ -472,7 +483,7 @@ constexpr int kStoredRequests = 100'000, kCodeRequests = 2000;
 
 /// 100,000 requests for codes and as many mails, written straight into the server's file while it waits, and
 /// then one request for a code after another, each to an address of its own from a network of its own.
-void MeasureCodeRequests(const ServerProcess& server, const Files::Path& data) {
+void MeasureCodeRequests(const Target& server, const Files::Path& data) {
     WireClient client(server.Url());
     const auto request = [&](const std::string& address, int network) {
         client.Headers["X-Forwarded-For"] = NetworkOf(network);
@@ -514,7 +525,7 @@ void MeasureCodeRequests(const ServerProcess& server, const Files::Path& data) {
                std::move(times), MillisecondsSince(began) / 1000);
 }
 
-void MeasureIdleSockets(const ServerProcess& server, const Files::Path&) {
+void MeasureIdleSockets(const Target& server, const Files::Path&) {
     // An account holds a few sockets at most, so they come from a table of players.
     const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
     std::vector<std::unique_ptr<WirePlayer>> players;
@@ -532,7 +543,7 @@ void MeasureIdleSockets(const ServerProcess& server, const Files::Path&) {
 }
 
 /// Each in a lobby of its own echoes 60 kB messages to itself and never reads.
-void MeasureDeafSockets(const ServerProcess& server, const Files::Path&) {
+void MeasureDeafSockets(const Target& server, const Files::Path&) {
     std::vector<std::unique_ptr<WirePlayer>> players;
     std::vector<std::unique_ptr<WireSocket>> sockets;
     std::vector<std::string> echoes;
@@ -572,33 +583,50 @@ int main(int argc, char** argv) {
     using namespace Corvanta;
     const rlimit files{16384, 16384};
     setrlimit(RLIMIT_NOFILE, &files);
-    // `--threads N` at the end goes to the server, whose default is the machine's cores.
-    std::vector<std::string> options{"--season-days", "3650"};
-    if (argc > 2 && std::string_view(argv[argc - 2]) == "--threads") {
-        options.insert(options.end(), {"--threads", argv[argc - 1]});
-        argc -= 2;
-    }
-    const auto only = argc > 1 ? std::string_view(argv[1]) : "";
-    if (argc > 2 && only == "logins")
-        g_LoginThreads = std::clamp(std::stoi(argv[2]), 1, kAccounts);
-    if (argc > 2 && only == "pacedlogins")
-        g_PacedRate = std::clamp(std::stoi(argv[2]), kPacedThreads, 1'000'000);
+    std::vector<std::string_view> words(argv + 1, argv + argc);
+    // Options may come anywhere after the case; what is left is the case and its argument.
+    const auto option = [&](std::string_view name) -> std::optional<std::string> {
+        const auto found = std::ranges::find(words, name);
+        if (found == words.end())
+            return {};
+        if (found + 1 == words.end()) {
+            fmt::print(stderr, "server_bench: {0} needs a value\n", name);
+            std::exit(2);
+        }
+        std::string value(found[1]);
+        words.erase(found, found + 2);
+        return value;
+    };
+    // Seasons of ten years, so that no run falls in a season's break.
+    std::vector<std::string> serverOptions{"--season-days", "3650"};
+    if (const auto threads = option("--threads"))
+        serverOptions.insert(serverOptions.end(), {"--threads", *threads});
+    const auto running = option("--server"), runningData = option("--data"), runningProcess = option("--pid");
+
+    const auto only = words.empty() ? std::string_view() : words[0];
+    if (words.size() > 1 && only == "logins")
+        g_LoginThreads = std::clamp(std::stoi(std::string(words[1])), 1, kAccounts);
+    if (words.size() > 1 && only == "pacedlogins")
+        g_PacedRate = std::clamp(std::stoi(std::string(words[1])), kPacedThreads, 1'000'000);
     struct Case {
         std::string_view Name, What;
-        void (*Measure)(const ServerProcess&, const Files::Path&);
+        void (*Measure)(const Target&, const Files::Path&);
+        bool NeedsData = true, ReadsMemory = false;
     };
     const Case cases[] = {
         {"moves", "moves of 48 four-seat games at once, each durable and timed until all four seats have it",
-         MeasureCompanionMoves},
+         MeasureCompanionMoves, false},
         {"hubmoves", "the same moves by hub accounts, each with a bearer token", MeasureHubMoves},
         {"logins", "[N] 1,000 accounts calling LoginWithToken, N at a time (16)", MeasureLogins},
         {"pacedlogins", "[RATE] LoginWithToken falling due at RATE a second (5,000), timed from when due",
          MeasurePacedLogins},
-        {"idle", "1,000 idle push sockets, 8 to an account: the server's memory", MeasureIdleSockets},
+        {"idle", "1,000 idle push sockets, 8 to an account: the server's memory", MeasureIdleSockets, false,
+         true},
         {"deaf", "2,000 push sockets that echo 60 kB messages and never read: the server's memory",
-         MeasureDeafSockets},
+         MeasureDeafSockets, false, true},
         {"results", "100 finished lobbies sending their results at once, in five rounds", MeasureSubmissions},
-        {"near", "the 10 rows around each of 100 accounts among 100,000 on one board", MeasureNearPlayer},
+        {"near", "the 10 rows around each of 100 accounts among 100,000 on one board", MeasureNearPlayer,
+         true, true},
         {"browser", "pages of the game browser over 10,000 waiting lobbies", MeasureBrowser},
         {"codes", "requests for mailed codes with 100,000 requests and mails stored", MeasureCodeRequests},
         {"passwords", "moves and LoginWithToken while 32 connections send passwords", MeasurePasswordFlood},
@@ -608,17 +636,32 @@ int main(int argc, char** argv) {
         if (!only.empty() && !known && only != "--help" && only != "-h")
             fmt::print(stderr, "server_bench: there is no case {0}\n", only);
         fmt::print(
-            "Usage: server_bench [CASE [ARGUMENT]] [--threads N]\n"
+            "Usage: server_bench [CASE [ARGUMENT]] [--threads N] [--server URL [--data DIR] [--pid PID]]\n"
             "Starts corvanta-server on loopback and measures CASE, or every case in turn. --threads N\n"
-            "goes to the server.\n\nCases:\n");
+            "goes to the server. --server measures a server that is already running instead: the cases\n"
+            "that sign in or store rows read and write its data folder, --data (it must be on SQLite),\n"
+            "and those that weigh its memory need its process, --pid. Each case leaves its accounts and\n"
+            "lobbies behind, so give each a fresh server.\n\nCases:\n");
         for (const Case& entry : cases)
             fmt::print("  {0:<12} {1}\n", entry.Name, entry.What);
         return only == "--help" || only == "-h" ? 0 : 2;
     }
-    for (const Case& entry : cases)
-        if (only.empty() || only == entry.Name) {
+    for (const Case& entry : cases) {
+        if (!only.empty() && only != entry.Name)
+            continue;
+        if (!running) {
             const TemporaryFolder data;
-            // Seasons of ten years, so that no run falls in a season's break.
-            entry.Measure(ServerProcess(data.Path, 0, RLIM_INFINITY, options), data.Path);
+            const ServerProcess server(data.Path, 0, RLIM_INFINITY, serverOptions);
+            entry.Measure(Target{server.Url(), server.Id()}, data.Path);
+            continue;
         }
+        if ((entry.NeedsData && !runningData) || (entry.ReadsMemory && !runningProcess)) {
+            fmt::print(stderr, "server_bench: {0} against a running server needs{1}{2}\n", entry.Name,
+                       entry.NeedsData && !runningData ? " --data DIR" : "",
+                       entry.ReadsMemory && !runningProcess ? " --pid PID" : "");
+            return 2;
+        }
+        entry.Measure(Target{*running, runningProcess ? std::stoi(*runningProcess) : 0},
+                      runningData.value_or(""));
+    }
 }
