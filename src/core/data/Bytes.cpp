@@ -25,9 +25,14 @@ unsigned char* Writable(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
+/// Below this, text is stored in gzip's frame rather than packed: packing a short message saves a tenth of
+/// its bytes at some twenty times the time (0.5 against 8 to 12 µs for a push of 270 bytes).
+constexpr size_t kShortestPacked = 512;
+
 struct Compressor : z_stream {
-    Compressor() : z_stream() {
-        if (deflateInit2(this, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    /// The memory level sizes what each message clears before it starts.
+    Compressor(int level, int memoryLevel) : z_stream() {
+        if (deflateInit2(this, level, Z_DEFLATED, kGzipWindowBits, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::bad_alloc();
     }
     ~Compressor() { deflateEnd(this); }
@@ -57,7 +62,8 @@ std::optional<std::string> TryFromBase64(std::string_view text) {
 
 std::string Gzip(std::string_view bytes) {
     // Setting one up takes far longer than packing a short message.
-    thread_local Compressor stream;
+    thread_local Compressor packing(Z_BEST_SPEED, 8), storing(Z_NO_COMPRESSION, 2);
+    Compressor& stream = bytes.size() < kShortestPacked ? storing : packing;
     deflateReset(&stream);
     stream.next_in = Raw(bytes);
     stream.avail_in = uInt(bytes.size());
