@@ -35,13 +35,14 @@ int g_PacedRate = 5000;
 
 using MakePlayer = std::function<std::unique_ptr<WirePlayer>(const std::string& url, int game, int seat)>;
 
-/// The server that a case measures: one started for it, or one already running that the command line names.
+/// The server that a case measures: one started for it, or those already running that the command line names,
+/// which share one database. Clients are spread over them by number.
 struct Target {
-    std::string Address;
-    /// Its process, for the figures of its memory; 0 when it is not known.
+    std::vector<std::string> Addresses;
+    /// The first one's process, for the figures of its memory; 0 when it is not known.
     pid_t Process = 0;
 
-    const std::string& Url() const { return Address; }
+    const std::string& Url(size_t client = 0) const { return Addresses[client % Addresses.size()]; }
     pid_t Id() const { return Process; }
 };
 
@@ -50,11 +51,11 @@ double MillisecondsSince(Timer::time_point start) {
 }
 
 /// The time of each move, from sending it until every seat has it.
-std::vector<double> PlayGame(const std::string& url, int number, std::barrier<>& start,
+std::vector<double> PlayGame(const Target& server, int number, std::barrier<>& start,
                              const MakePlayer& makePlayer) {
     std::vector<std::unique_ptr<WirePlayer>> players;
     for (int seat = 0; seat < kSeats; ++seat)
-        players.push_back(makePlayer(url, number, seat));
+        players.push_back(makePlayer(server.Url(number * kSeats + seat), number, seat));
     const std::string game = players[0]->Create();
     for (const auto& player : players)
         player->Join(game);
@@ -119,8 +120,7 @@ void MeasureMoves(const Target& server, const MakePlayer& makePlayer, std::strin
     std::barrier start(kGames + 1);
     std::vector<std::jthread> games;
     for (int game = 0; game < kGames; ++game)
-        games.emplace_back(
-            [&, game] { timesByGame[game] = PlayGame(server.Url(), game, start, makePlayer); });
+        games.emplace_back([&, game] { timesByGame[game] = PlayGame(server, game, start, makePlayer); });
     start.arrive_and_wait();
     const auto began = Timer::now();
     games.clear();
@@ -162,7 +162,7 @@ void MeasureLogins(const Target& server, const Files::Path& data) {
             std::vector<std::unique_ptr<WireClient>> clients;
             std::vector<std::string> bodies;
             for (int account = thread; account < kAccounts; account += g_LoginThreads) {
-                clients.push_back(std::make_unique<WireClient>(server.Url()));
+                clients.push_back(std::make_unique<WireClient>(server.Url(account)));
                 bodies.push_back(Json::Serialize(Json::Object{{"Token", accounts[account].Token}}));
             }
             start.arrive_and_wait();
@@ -202,7 +202,7 @@ void MeasurePacedLogins(const Target& server, const Files::Path& data) {
             std::vector<std::unique_ptr<WireClient>> clients;
             std::vector<std::string> bodies;
             for (int account = thread; account < kAccounts; account += kPacedThreads) {
-                clients.push_back(std::make_unique<WireClient>(server.Url()));
+                clients.push_back(std::make_unique<WireClient>(server.Url(account)));
                 bodies.push_back(Json::Serialize(Json::Object{{"Token", accounts[account].Token}}));
             }
             start.arrive_and_wait();
@@ -276,7 +276,7 @@ void MeasurePasswordFlood(const Target& server, const Files::Path& data) {
         for (int game = 0; game < kStallGames; ++game)
             games.emplace_back([&, game] {
                 timesByGame[game] =
-                    PlayGame(server.Url(), game, start, [&](const std::string& url, int number, int seat) {
+                    PlayGame(server, game, start, [&](const std::string& url, int number, int seat) {
                         return std::make_unique<WirePlayer>(url, accounts.at(number * kSeats + seat));
                     });
             });
@@ -341,11 +341,11 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
     for (int round = 0; round < kBoardRounds; ++round) {
         std::vector<std::string> bodies;
         for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
-            Append(bodies, FinishedBoardGame(server.Url(),
+            Append(bodies, FinishedBoardGame(server.Url(game),
                                              std::span(accounts).subspan(first, SeatsOfBoardGame(game))));
         std::vector<std::unique_ptr<WireClient>> clients;
         for (size_t index = 0; index < bodies.size(); ++index)
-            clients.push_back(std::make_unique<WireClient>(server.Url()));
+            clients.push_back(std::make_unique<WireClient>(server.Url(index)));
         std::vector<double> roundTimes(bodies.size());
         std::barrier start(Count(bodies) + 1);
         std::vector<std::jthread> submitters;
@@ -636,9 +636,11 @@ int main(int argc, char** argv) {
         if (!only.empty() && !known && only != "--help" && only != "-h")
             fmt::print(stderr, "server_bench: there is no case {0}\n", only);
         fmt::print(
-            "Usage: server_bench [CASE [ARGUMENT]] [--threads N] [--server URL [--data DIR] [--pid PID]]\n"
+            "Usage: server_bench [CASE [ARGUMENT]] [--threads N] [--server URL[,URL...] [--data DIR] [--pid "
+            "PID]]\n"
             "Starts corvanta-server on loopback and measures CASE, or every case in turn. --threads N\n"
-            "goes to the server. --server measures a server that is already running instead: the cases\n"
+            "goes to the server. --server measures a server that is already running instead, or several\n"
+            "that share one database, with the clients spread over them: the cases\n"
             "that sign in or store rows read and write its data folder, --data (it must be on SQLite),\n"
             "and those that weigh its memory need its process, --pid. Each case leaves its accounts and\n"
             "lobbies behind, so give each a fresh server.\n\nCases:\n");
@@ -652,7 +654,7 @@ int main(int argc, char** argv) {
         if (!running) {
             const TemporaryFolder data;
             const ServerProcess server(data.Path, 0, RLIM_INFINITY, serverOptions);
-            entry.Measure(Target{server.Url(), server.Id()}, data.Path);
+            entry.Measure(Target{{server.Url()}, server.Id()}, data.Path);
             continue;
         }
         if ((entry.NeedsData && !runningData) || (entry.ReadsMemory && !runningProcess)) {
@@ -661,7 +663,7 @@ int main(int argc, char** argv) {
                        entry.ReadsMemory && !runningProcess ? " --pid PID" : "");
             return 2;
         }
-        entry.Measure(Target{*running, runningProcess ? std::stoi(*runningProcess) : 0},
+        entry.Measure(Target{Strings::Split(*running, ","), runningProcess ? std::stoi(*runningProcess) : 0},
                       runningData.value_or(""));
     }
 }
