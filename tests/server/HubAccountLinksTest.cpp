@@ -192,6 +192,11 @@ TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
     const Object waiting = WithPassword("ada@example.org", kPassword);
     EXPECT_EQ(ErrorOf(waiting), 15);
     EXPECT_EQ(waiting.at("ErrorMessage"), "Too many wrong passwords: try again in 1 second");
+    // The count is kept in the database: a restart forgets none of it.
+    Server.Stop();
+    Server.Start();
+    Client.Reconnect();
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 15);
     Clock::Advance(TimeSpan::FromSeconds(1));
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
     EXPECT_THAT(std::string(WithPassword("ada@example.org", kPassword).at("ErrorMessage").as_string()),

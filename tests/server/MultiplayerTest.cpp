@@ -470,14 +470,19 @@ TEST_F(Multiplayer, RoomCodesCannotBeGuessed) {
                   "MissingLobbyRoomCode");
     }
     EXPECT_EQ(Lobby()["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id}));
+    // The count is kept in the database: a restart forgets none of it.
+    Server.Stop();
+    Server.Start();
+    WirePlayer stranger(Server.Url(), "stranger");
+    EXPECT_EQ(lookUp(stranger, "212345"), "MissingLobbyRoomCode");
 
     // Over a day the guesser gets to try a few thousand of the 100,000 codes.
     int allowed = 0;
     for (int step = 0; step < 24 * 60 * 2; ++step) {
         Clock::Advance(Corvanta::Server::kWrongRoomCodeInterval * 0.5);
-        if (lookUp(Stranger, "212345") == "200") {
+        if (lookUp(stranger, "212345") == "200") {
             ++allowed;
-            lookUp(Stranger, "299999");
+            lookUp(stranger, "299999");
         }
     }
     EXPECT_THAT(allowed, testing::AllOf(testing::Gt(1000), testing::Le(3000)));

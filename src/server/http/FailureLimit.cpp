@@ -1,59 +1,90 @@
 #include "server/http/FailureLimit.h"
 
+#include "core/data/Strings.h"
 #include "core/time/Clock.h"
+#include "server/storage/Database.h"
 
 #include <algorithm>
 
 namespace Corvanta::Server {
-
-bool FailureLimit::Allows(const std::string& key) const {
-    const auto entry = m_RestoredAt.find(key);
-    return entry == m_RestoredAt.end() ||
-           entry->second <= Clock::SinceStartup() + m_Interval * double(m_Burst - 1);
-}
-
-void FailureLimit::Fail(const std::string& key) {
-    const TimeSpan now = Clock::SinceStartup();
-    TimeSpan& restoredAt = m_RestoredAt.try_emplace(key, now).first->second;
-    restoredAt = std::max(restoredAt, now) + m_Interval;
-    // Keys come from callers, so the old ones go as often as the map doubles.
-    if (m_RestoredAt.size() > 2 * m_SizeAfterForgetting)
-        Forget(now);
-}
-
-void FailureLimit::Forget(TimeSpan now) {
-    std::erase_if(m_RestoredAt, [&](const auto& entry) { return entry.second <= now; });
-    m_SizeAfterForgetting = std::max<size_t>(m_RestoredAt.size(), 64);
-}
-
 namespace {
 
 constexpr TimeSpan kFailuresKeptFor = TimeSpan::FromDays(1);
 
+int64_t Now() {
+    return Clock::UtcNow().Ticks;
+}
+
 } // namespace
 
+FailureLimit::FailureLimit(Database& database, std::string name, int burst, TimeSpan interval)
+    : m_Database(database), m_Name(std::move(name)), m_Burst(burst), m_Interval(interval) {
+    // When each key will have all its attempts back.
+    database.Write("CREATE TABLE IF NOT EXISTS failure_limits (name TEXT NOT NULL, key TEXT NOT NULL, "
+                   "restored_at INTEGER NOT NULL, PRIMARY KEY (name, key))");
+    database.Write("CREATE INDEX IF NOT EXISTS failure_limits_by_time ON failure_limits (restored_at)");
+    database.AddSweep([&database, name = m_Name] {
+        database.Write("DELETE FROM failure_limits WHERE name = ? AND restored_at <= ?", {name, Now()});
+    });
+}
+
+bool FailureLimit::Allows(const std::string& key) const {
+    const auto restoredAt =
+        m_Database.Read("SELECT restored_at FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
+    return restoredAt.empty() ||
+           std::stoll(restoredAt.front()) <= Now() + (m_Interval * double(m_Burst - 1)).Ticks;
+}
+
+void FailureLimit::Fail(const std::string& key) {
+    const int64_t now = Now(), interval = m_Interval.Ticks;
+    m_Database.Write("INSERT INTO failure_limits VALUES (?, ?, ?) ON CONFLICT (name, key) DO UPDATE SET "
+                     "restored_at = CASE WHEN failure_limits.restored_at > ? THEN failure_limits.restored_at "
+                     "ELSE ? END + ?",
+                     {m_Name, key, now + interval, now, now, interval});
+}
+
+GrowingWait::GrowingWait(Database& database, std::string name, int free, TimeSpan first, TimeSpan longest)
+    : m_Database(database), m_Name(std::move(name)), m_Free(free), m_First(first), m_Longest(longest) {
+    database.Write("CREATE TABLE IF NOT EXISTS growing_waits (name TEXT NOT NULL, key TEXT NOT NULL, "
+                   "failures INTEGER NOT NULL, last_failed INTEGER NOT NULL, waits_until INTEGER NOT NULL, "
+                   "PRIMARY KEY (name, key))");
+    database.Write("CREATE INDEX IF NOT EXISTS growing_waits_by_time ON growing_waits (last_failed)");
+    database.AddSweep([&database, name = m_Name] {
+        database.Write("DELETE FROM growing_waits WHERE name = ? AND last_failed <= ?",
+                       {name, Now() - kFailuresKeptFor.Ticks});
+    });
+}
+
 TimeSpan GrowingWait::WaitFor(const std::string& key) const {
-    const auto entry = m_Keys.find(key);
-    if (entry == m_Keys.end())
-        return {};
-    return std::max(TimeSpan{}, entry->second.WaitsUntil - Clock::SinceStartup());
+    const auto until =
+        m_Database.Read("SELECT waits_until FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
+    return until.empty() ? TimeSpan{} : std::max(TimeSpan{}, TimeSpan{std::stoll(until.front()) - Now()});
 }
 
 void GrowingWait::Fail(const std::string& key) {
-    const TimeSpan now = Clock::SinceStartup();
-    Failures& failures = m_Keys[key];
-    if (failures.Count > 0 && now - failures.Last > kFailuresKeptFor)
-        failures = {};
-    failures.Last = now;
-    if (++failures.Count > m_Free) {
-        const int doublings = std::min(failures.Count - m_Free - 1, 30);
-        failures.WaitsUntil = now + std::min(m_Longest, m_First * double(int64_t(1) << doublings));
+    const int64_t now = Now();
+    const auto row = m_Database.Read(
+        "SELECT failures || ' ' || last_failed FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
+    int failures = 0;
+    if (!row.empty()) {
+        const auto fields = Strings::Split(row.front(), " ");
+        if (now - std::stoll(fields.at(1)) <= kFailuresKeptFor.Ticks)
+            failures = std::stoi(fields.at(0));
     }
-    // Keys come from callers, so the old ones go as often as the map doubles.
-    if (m_Keys.size() > 2 * m_SizeAfterForgetting) {
-        std::erase_if(m_Keys, [&](const auto& entry) { return now - entry.second.Last > kFailuresKeptFor; });
-        m_SizeAfterForgetting = std::max<size_t>(m_Keys.size(), 64);
+    ++failures;
+    int64_t waitsUntil = 0;
+    if (failures > m_Free) {
+        const int doublings = std::min(failures - m_Free - 1, 30);
+        waitsUntil = now + std::min(m_Longest, m_First * double(int64_t(1) << doublings)).Ticks;
     }
+    m_Database.Write("INSERT INTO growing_waits VALUES (?, ?, ?, ?, ?) ON CONFLICT (name, key) DO UPDATE SET "
+                     "failures = excluded.failures, last_failed = excluded.last_failed, "
+                     "waits_until = excluded.waits_until",
+                     {m_Name, key, int64_t(failures), now, waitsUntil});
+}
+
+void GrowingWait::Forget(const std::string& key) {
+    m_Database.Write("DELETE FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
 }
 
 } // namespace Corvanta::Server

@@ -90,7 +90,18 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_Deletion(database, m_Accounts),
       m_Children(database),
       m_PublicUrl(std::move(publicUrl)),
-      m_Hashing(kHashingThreads, kHashingQueue, database.Deferral()) {
+      m_Hashing(kHashingThreads, kHashingQueue, database.Deferral()),
+      m_WrongPasswordsByAccount(database, "wrong passwords by account", 5, TimeSpan::FromSeconds(1),
+                                TimeSpan::FromMinutes(15)),
+      m_WrongPasswordsByNetwork(database, "wrong passwords by network", 20, TimeSpan::FromSeconds(1),
+                                TimeSpan::FromMinutes(15)),
+      m_WrongEmailCodes(database, "wrong mailed codes", 10, TimeSpan::FromSeconds(30)),
+      m_WrongRemoteCodes(database, "wrong remote codes", 10, TimeSpan::FromSeconds(30)),
+      m_RemoteCodeRequests(database, "remote codes asked for", 20, TimeSpan::FromSeconds(30)),
+      m_WrongRemoteCodeChecks(database, "remote codes checked", 10, TimeSpan::FromSeconds(30)),
+      m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
+      m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
+      m_EmailChecks(database, "addresses checked", 20, TimeSpan::FromSeconds(10)) {
     database.AddSweep([this] {
         m_EmailCodes.Sweep();
         m_RemoteCodes.Sweep();

@@ -140,23 +140,23 @@ private:
     /// Argon2id costs time and memory on purpose, so it runs on threads of its own.
     WorkPool m_Hashing;
     // Wrong passwords, by account and by network: a few slips cost nothing, guessing ever more.
-    GrowingWait m_WrongPasswordsByAccount{5, TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(15)};
-    GrowingWait m_WrongPasswordsByNetwork{20, TimeSpan::FromSeconds(1), TimeSpan::FromMinutes(15)};
+    GrowingWait m_WrongPasswordsByAccount;
+    GrowingWait m_WrongPasswordsByNetwork;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.
-    FailureLimit m_WrongEmailCodes{10, TimeSpan::FromSeconds(30)};
-    FailureLimit m_WrongRemoteCodes{10, TimeSpan::FromSeconds(30)};
-    FailureLimit m_RemoteCodeRequests{20, TimeSpan::FromSeconds(30)};
-    FailureLimit m_WrongRemoteCodeChecks{10, TimeSpan::FromSeconds(30)};
+    FailureLimit m_WrongEmailCodes;
+    FailureLimit m_WrongRemoteCodes;
+    FailureLimit m_RemoteCodeRequests;
+    FailureLimit m_WrongRemoteCodeChecks;
     // Mail: a network may have 120 sent at once and one more every 30 seconds, everybody together 5,000
     // and one more every 0.72 seconds; past 20,000 waiting in the outbox, none.
     static constexpr int64_t kMostMailsHeld = 20'000;
-    FailureLimit m_MailsByNetwork{120, TimeSpan::FromSeconds(30)};
-    FailureLimit m_MailsInAll{5000, TimeSpan::FromSeconds(0.72)};
+    FailureLimit m_MailsByNetwork;
+    FailureLimit m_MailsInAll;
     // Whether an address has a password tells a little about its owner, so a network may ask about 20
     // addresses at once and one more every 10 seconds.
-    FailureLimit m_EmailChecks{20, TimeSpan::FromSeconds(10)};
+    FailureLimit m_EmailChecks;
 };
 
 } // namespace Corvanta::Server

@@ -18,7 +18,10 @@ inline constexpr TimeSpan kWrongRoomCodeInterval = TimeSpan::FromSeconds(30);
 /// which is a `PlexorException`, leaves no trace. Every change is stored and pushed.
 class Lobbies {
 public:
-    Lobbies(LobbyStore& store, PushChannel& channel) : m_Store(store), m_Channel(channel) {}
+    Lobbies(Database& database, LobbyStore& store, PushChannel& channel)
+        : m_Store(store),
+          m_Channel(channel),
+          m_WrongRoomCodes(database, "wrong room codes", kWrongRoomCodeBurst, kWrongRoomCodeInterval) {}
 
     // Anybody may read.
     LobbyInfo Read(const Caller& caller, const PlayerRequestsLobbyArgs& args);
@@ -69,7 +72,7 @@ private:
 
     LobbyStore& m_Store;
     PushChannel& m_Channel;
-    FailureLimit m_WrongRoomCodes{kWrongRoomCodeBurst, kWrongRoomCodeInterval};
+    FailureLimit m_WrongRoomCodes;
 };
 
 /// Refuses a request that speaks for somebody other than its caller.

@@ -43,9 +43,14 @@ struct WireClient::Stream {
     beast::flat_buffer Buffer;
 };
 
-WireClient::WireClient(const std::string& url)
-    : m_Stream(new Stream{Connect(url), Strings::Split(url, "/").at(2)}) {}
+WireClient::WireClient(const std::string& url) : m_Url(url) {
+    Reconnect();
+}
 WireClient::~WireClient() = default;
+
+void WireClient::Reconnect() {
+    m_Stream.reset(new Stream{Connect(m_Url), Strings::Split(m_Url, "/").at(2)});
+}
 
 WireReply WireClient::Send(const std::string& method, const std::string& target, const std::string& body) {
     http::request<http::string_body> request(http::string_to_verb(method), target, 11, body);

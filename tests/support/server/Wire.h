@@ -30,11 +30,15 @@ public:
 
     WireReply Send(const std::string& method, const std::string& target, const std::string& body = "");
 
+    /// A new connection to the same address, as after the server restarts.
+    void Reconnect();
+
     /// Sends the bytes as they are, and gives all that comes back until the server closes.
     std::string SendRaw(const std::string& bytes, bool isEndOfInput = true);
 
 private:
     struct Stream;
+    std::string m_Url;
     std::unique_ptr<Stream> m_Stream;
 };
 
