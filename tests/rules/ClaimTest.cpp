@@ -211,8 +211,9 @@ TEST_F(Tunnel, ItMustBeAnsweredOnceAndMayBeGivenUp) {
     EXPECT_TRUE(State.IsAbleToPayTunnelTax);
     EXPECT_THAT(State.Player(Player1).TrainCards, SizeIs(6));
     EXPECT_THAT(State.DiscardedTrainCards, ElementsAre(Red, Rainbow, Blue));
-    EXPECT_THAT(State.GetLastEventForPlayer(Player1)->GetDebugString(),
-                EndsWith("IsSuccessfullyClaimed False"));
+    EXPECT_EQ(State.GetLastEventForPlayer(Player1)->GetDebugString(),
+              "Player Player1 Event ClaimTunnelRoute g_i TrainCardsUsed Red, Red, Rainbow "
+              "IsSuccessfullyClaimed False");
     ExpectRefusal(ClaimTunnelRouteCommand(Player2, true, CardList()), "no open tunnel");
 }
 

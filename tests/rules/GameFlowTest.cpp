@@ -162,15 +162,18 @@ TEST(GameFlow, OnlyTurnsBothStartedAndEndedByForceCountInARow) {
 
 TEST(GameFlow, OvertimeIsChargedToTheReserveUpToTheDecisionsShare) {
     for (const auto& [overtime, reserve, left] :
-         {std::tuple(-10., 100, 100), {10.9, 100, 90}, {500, 100, 60}, {500, 5, 0}}) {
+         {std::tuple(-10., 100, 100), {10.9, 100, 90}, {500, 100, 60}, {500, 5, 0}, {500, -5, -5}}) {
         SmallGame game;
         game.State.LobbyData->LobbyRoomData.TimerMode = GameSpeed::Normal;
         ASSERT_EQ(game.State.GetMaxReserveSecondsAllowedForState(View::MakeMove), 40);
         game.Player().ReserveTime = reserve;
         game.Now = game.Player().TurnStartTime + game.State.GetMaxNormalTimeAllowedForState(View::MakeMove) +
                    TimeSpan::FromSeconds(overtime);
+        const LogCapture log;
         game.DrawBlind();
         EXPECT_EQ(game.Player().ReserveTime, left);
+        // A reserve below nothing leaves nothing to charge, rather than a charge to refuse.
+        EXPECT_THAT(log.Errors, IsEmpty());
     }
 }
 

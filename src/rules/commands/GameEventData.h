@@ -6,7 +6,8 @@
 
 namespace Corvanta {
 
-/// A command with its place in a game. The first event has the id 0.
+/// A command with its place in a game. The first event has the id 0: the service takes an event only
+/// when its id is the number of events that it already holds, and stored games are numbered so.
 struct GameEventData {
     std::string GameId;
     std::string UserId;

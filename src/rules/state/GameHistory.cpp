@@ -16,7 +16,7 @@ ClaimRouteGameHistory::ClaimRouteGameHistory(const GameState& state)
     : GameHistoryEntry(state), Route(state.ClaimedRoute.value()), TrainCardsUsed(state.PlayedClaimCards) {}
 
 std::string ClaimRouteGameHistory::GetDebugString() const {
-    return fmt::format("{0} Route {1} TrainCardsUsed {2}", GameHistoryEntry::GetDebugString(), Route.RouteId,
+    return fmt::format("{0}Route {1} TrainCardsUsed {2}", GameHistoryEntry::GetDebugString(), Route.RouteId,
                        Join(TrainCardsUsed, ", "));
 }
 
@@ -27,7 +27,7 @@ ClaimTunnelGameHistory::ClaimTunnelGameHistory(const GameState& state)
       IsSuccessfullyClaimed(state.IsClaimingTunnel) {}
 
 std::string ClaimTunnelGameHistory::GetDebugString() const {
-    return fmt::format("{0} Route {1} TrainCardsUsed {2} IsSuccessfullyClaimed {3}",
+    return fmt::format("{0}Route {1} TrainCardsUsed {2} IsSuccessfullyClaimed {3}",
                        GameHistoryEntry::GetDebugString(), Route.RouteId, Join(TrainCardsUsed, ", "),
                        IsSuccessfullyClaimed ? "True" : "False");
 }
@@ -40,7 +40,7 @@ ChooseInitialDestinationCardsGameHistory::ChooseInitialDestinationCardsGameHisto
     : GameHistoryEntry(seat), CardsChosen(std::move(chosen)) {}
 
 std::string ChooseInitialDestinationCardsGameHistory::GetDebugString() const {
-    return fmt::format("{0} CardsChosen {1}", GameHistoryEntry::GetDebugString(), Join(CardsChosen, ", "));
+    return fmt::format("{0}CardsChosen {1}", GameHistoryEntry::GetDebugString(), Join(CardsChosen, ", "));
 }
 
 ChooseDestinationCardsGameHistory::ChooseDestinationCardsGameHistory(const GameState& state,
@@ -51,7 +51,7 @@ ChooseDestinationCardsGameHistory::ChooseDestinationCardsGameHistory(const GameS
       CardsChosenAlreadyComplete(std::move(alreadyComplete)) {}
 
 std::string ChooseDestinationCardsGameHistory::GetDebugString() const {
-    return fmt::format("{0} CardsChosen {1} AlreadyComplete {2}", GameHistoryEntry::GetDebugString(),
+    return fmt::format("{0}CardsChosen {1} AlreadyComplete {2}", GameHistoryEntry::GetDebugString(),
                        Join(CardsChosen, ", "), Join(CardsChosenAlreadyComplete, ", "));
 }
 

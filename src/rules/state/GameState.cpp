@@ -34,6 +34,8 @@ GameState GameState::DeepCopy() const {
 
 void GameState::CopyFrom(const GameState& source) {
     DataProvider = source.DataProvider;
+    // The JSON form has no rule set, and a copy without the map's rules would judge and score moves by
+    // another game's rules.
     ExtraGameRules = source.ExtraGameRules;
     m_MapRow = source.m_MapRow;
     m_Routes = source.m_Routes;

@@ -157,6 +157,8 @@ std::vector<std::string> GameState::CheckForDestinationTicketCompletion(PlayerId
 
 std::optional<TicketRows> GameState::GetDestinationsCompletedByRoute(PlayerIdType seat,
                                                                      const Route& route) const {
+    // Routes are values here: the entry holds a copy of the `ClaimedRoute` that was passed to the claim, and
+    // a track is claimed once, so equal members name the same claim.
     for (const auto& entry : m_GameHistory) {
         const auto* completion = dynamic_cast<const CompletedDestinationTicketGameHistory*>(entry.get());
         if (completion && completion->PlayerId == seat && completion->Route == route)

@@ -41,7 +41,8 @@ void GameState::UpdateReserveTimerForPlayer(PlayerIdType seat, DateTime eventTim
     if (overtime <= 0)
         return;
     const int64_t cap = std::min(GetMaxReserveSecondsAllowedForState(viewState), player.ReserveTime);
-    player.SubtractReserveTime(static_cast<int>(std::min(overtime, cap)));
+    if (const int64_t used = std::min(overtime, cap); used >= 1)
+        player.SubtractReserveTime(static_cast<int>(used));
 }
 
 void GameState::UpdateReserveTimerForCurrentPlayer(DateTime eventTime, GameViewStateType viewState) {

@@ -4,6 +4,7 @@
 
 namespace Corvanta {
 
+// Sent before the end, it would turn every device to the game-over screen in the middle of the game.
 bool CompanionAppShowVictoryScreenCommand::Validate(GameState& state) const {
     return state.IsGameOver ||
            Checks::Refuse(state, "The victory screen cannot be shown before the game is over");

@@ -73,6 +73,8 @@ bool ClaimRouteCommand::ValidateTrack(GameState& state) const {
     return true;
 }
 
+// A city without a pile has nothing to take, and a pile of a kind the player holds would lose a souvenir
+// and give nothing.
 bool ClaimRouteCommand::ValidateSouvenir(GameState& state) const {
     if (!m_ChosenNode || !state.IsRuleEnabled(ExtraGameRuleType::Souvenirs))
         return true;
