@@ -44,6 +44,8 @@ ComputerPlayers::Moves ComputerPlayers::HandleUpdateAIRequest(const GameState& s
 }
 
 ComputerPlayers::Moves ComputerPlayers::HandleRebuildAIRequest(const GameState& state) {
+    // The move that this context saw last may lie long before the replayed events, so the one that says
+    // whether a second card may be drawn is taken from the game itself.
     m_AIContext.PreviousCmd = state.NumCardsDrawnThisTurn > 0 ? LastDrawOfTurn(state) : nullptr;
     return PickForEverySeat(state, PlayerIdType::Uninitialised);
 }
