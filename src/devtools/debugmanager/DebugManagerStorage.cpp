@@ -199,8 +199,11 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
                                                                .TimerMode = GameSpeed::Normal},
                                                               LobbyVisibility::OpenToPublic,
                                                               GetDefaultCustomisationData(), "", false);
+    // The packaged games have two seats, the second a computer player's, which the lobby must hold too.
     lobby = co_await m_LobbyManager->AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {});
     lobby = co_await m_LobbyManager->MarkGameAsStartedAsync(lobby->GameId);
+    // Stored as they were recorded, the events would name another game and other players, and the new game
+    // would find nothing of its own to replay.
     PersistentStorage::SetString(GetGameEventsStorageKey(lobby->GameId),
                                  AsEventsOf(*lobby, *created, events));
     PersistentStorage::Save();
