@@ -35,42 +35,53 @@ std::shared_ptr<const GameCommand> LastDrawOfTurn(const GameState& state) {
 
 ComputerPlayers::Moves ComputerPlayers::HandleUpdateAIRequest(const GameState& state,
                                                               PlayerIdType localPlayer) {
+    // A refused move changed nothing: its cards are those of the last claim, which were counted then, and
+    // a draw that has begun goes on from the move before it.
     if (!state.LobbyData || state.AfterUpdatesViewState == GameViewStateType::Error)
         return {};
     m_AIContext.PreviousCmd = state.GameCommandsHistory().back().GameCommand;
-    if (Contains(state.PlayerTurnOrder, localPlayer) && !IsResponseRequired(state, localPlayer))
-        CountCards(state);
-    return PickForEverySeat(state);
+    return PickForEverySeat(state, localPlayer);
 }
 
 ComputerPlayers::Moves ComputerPlayers::HandleRebuildAIRequest(const GameState& state) {
+    // The move that this context saw last may lie long before the replayed events, so the one that says
+    // whether a second card may be drawn is taken from the game itself.
     m_AIContext.PreviousCmd = state.NumCardsDrawnThisTurn > 0 ? LastDrawOfTurn(state) : nullptr;
-    return PickForEverySeat(state);
+    return PickForEverySeat(state, PlayerIdType::Uninitialised);
 }
 
-ComputerPlayers::Moves ComputerPlayers::PickForEverySeat(const GameState& state) {
+ComputerPlayers::Moves ComputerPlayers::PickForEverySeat(const GameState& state, PlayerIdType countingSeat) {
     Moves moves;
-    for (const PlayerIdType seat : state.PlayerTurnOrder)
-        if (IsResponseRequired(state, seat))
+    for (const PlayerIdType seat : state.PlayerTurnOrder) {
+        if (!IsResponseRequired(state, seat)) {
+            if (seat == countingSeat && state.LobbyData->GetPlayerData(seat))
+                CountCards(state);
+            continue;
+        }
+        // A seat that fails makes no move for this event; the others still do.
+        Log::Catching([&] {
             if (auto move = PickAIGameCommand(state, seat,
                                               ToString(state.LobbyData->GetPlayerData(seat)->AIPlayerType)))
                 moves.push_back(std::move(move));
+        });
+    }
     return moves;
 }
 
 std::shared_ptr<const GameCommand>
 ComputerPlayers::PickAIGameCommand(const GameState& state, PlayerIdType seat, std::string_view personality) {
     using enum AIChoiceType;
-    if (!IsDue(state, seat))
-        return nullptr;
     Log::Info(fmt::format(
         "Queuing up a command for {0}. ShowUpdatesViewState is: {1}. AfterUpdatesViewState is: {2} ", seat,
         state.ShowUpdatesViewState, state.AfterUpdatesViewState));
     m_AIContext.GameState = &state;
-    m_AIContext.PlayerId = seat;
     m_AIContext.SetRecorder(&m_DecisionRecorder);
     if (seat == state.CurrentPlayer())
         m_AIContext.OnNewMoveCalculationStart(state.GameCommandsHistory().back().EventId + 1);
+    m_AIContext.RebuildGraph();
+    m_AIContext.PlayerId = seat;
+    if (!IsDue(state, seat))
+        return nullptr;
 
     switch (state.AfterUpdatesViewState) {
     case GameViewStateType::TurnIntro:
@@ -91,7 +102,6 @@ std::shared_ptr<const GameCommand> ComputerPlayers::Decide(std::string_view pers
     const GameState& state = *m_AIContext.GameState;
     std::string problem = "it has no move";
     try {
-        m_AIContext.RebuildGraph();
         m_DecisionMaker.Configure(personality, m_AiMetadata);
         if (const auto move = m_DecisionMaker.GetCommand(m_AIContext, allowed)) {
             if (LegalMoves::IsAccepted(state, *move))
@@ -101,6 +111,7 @@ std::shared_ptr<const GameCommand> ComputerPlayers::Decide(std::string_view pers
     } catch (const std::exception& error) {
         problem = error.what();
     }
+    // Passing or waiting here would hold up the game, or throw away a turn in which a card can be drawn.
     AILogger::LogWarning(fmt::format("{0} ({1}) makes any legal move in {2}: {3}", m_AIContext.PlayerId,
                                      personality, state.AfterUpdatesViewState, problem));
     return LegalMoves::AnyDueMove(state, m_AIContext.PlayerId);

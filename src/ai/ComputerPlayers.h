@@ -29,7 +29,8 @@ public:
     AIContext& Context() { return m_AIContext; }
 
 private:
-    Moves PickForEverySeat(const GameState& state);
+    /// The cards are counted when the turn order reaches the counting seat, if it is a person's.
+    Moves PickForEverySeat(const GameState& state, PlayerIdType countingSeat);
     std::shared_ptr<const GameCommand> Decide(std::string_view personality, const AllowedChoices& allowed);
     void CountCards(const GameState& state);
 

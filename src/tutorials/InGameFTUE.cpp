@@ -189,6 +189,8 @@ void InGameFTUE::ShowNext() {
     }
 }
 
+// Every page is a child of the one panel's chooser: no page brings a panel of its own, so there is nothing to
+// make for a page and destroy when it closes, and closing only hides the panel.
 void InGameFTUE::ShowPopup(const std::string& contentName) {
     m_IsShown = true;
     BindingManager& ui = m_Popup->UI();

@@ -87,6 +87,60 @@ TEST_P(EveryMap, TablesOfEveryKindAndSizeFinish) {
 INSTANTIATE_TEST_SUITE_P(, EveryMap, testing::ValuesIn(PackagedProvider().m_Maps.GetAllMapIds()),
                          [](const auto& test) { return test.param; });
 
+/// Seat 1 is the person on this device; the others are computer players.
+struct GameWithComputers : TestGame {
+    GameWithComputers() {
+        LobbyData lobby = MakeLobby("Brennor", 3);
+        for (int seat = 2; seat <= 3; ++seat) {
+            const std::string id = fmt::format("user{0}", seat);
+            lobby.UserData[id] = LobbyUserData::CreateAI(id, id, AIPlayerType::Easy, {}, PlayerIdType(seat));
+        }
+        if (!Play(CreateGameCommand(lobby, "Brennor", 1)))
+            throw std::logic_error(State.ErrorDescription);
+    }
+
+    bool LastMoveIs(std::string_view name) const {
+        return State.GameCommandsHistory().back().GameCommand->Name() == name;
+    }
+};
+
+TEST(ComputerPlayers, CountTheCardsOfEachMoveOnceAndOnlyWhereAPersonPlays) {
+    GameWithComputers game;
+    game.PlayUntil([&] { return game.LastMoveIs("ClaimRouteCommand") && !game.State.IsReplenishNeeded; });
+    const CardList paid = game.State.PlayedClaimCards;
+    ASSERT_FALSE(paid.empty());
+
+    for (const PlayerIdType local : {PlayerIdType::Uninitialised, PlayerIdType::Player2}) {
+        ComputerPlayers elsewhere(game.Provider, 1);
+        elsewhere.HandleUpdateAIRequest(game.State, local);
+        EXPECT_TRUE(elsewhere.Context().UnshuffledTrains.empty()) << ToString(local);
+    }
+
+    ComputerPlayers players(game.Provider, 1);
+    players.HandleUpdateAIRequest(game.State, PlayerIdType::Player1);
+    EXPECT_EQ(players.Context().UnshuffledTrains, paid);
+
+    // A refused move leaves the last claim's cards in the state.
+    ASSERT_FALSE(game.Play(DrawDestinationTicketsCommand(PlayerIdType::Uninitialised)));
+    EXPECT_TRUE(players.HandleUpdateAIRequest(game.State, PlayerIdType::Player1).empty());
+    EXPECT_EQ(players.Context().UnshuffledTrains, paid);
+}
+
+TEST(ComputerPlayers, ExplainATurnStartWithTheBoardAsItWas) {
+    GameWithComputers game;
+    game.PlayUntil([&] {
+        return game.State.AfterUpdatesViewState == GameViewStateType::TurnIntro &&
+               game.Seat() != PlayerIdType::Player1 && !game.State.GetAllClaimedRoutes().empty();
+    });
+    ComputerPlayers players(game.Provider, 1);
+    const auto moves = players.HandleUpdateAIRequest(game.State, PlayerIdType::Player1);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0]->Name(), "TurnStartCommand");
+    const int eventId = game.State.GameCommandsHistory().back().EventId + 1;
+    EXPECT_EQ(players.Context().MoveExplanations.at(eventId).Graph.get(), &players.Context().RoutesGraph());
+    EXPECT_EQ(players.Context().RoutesGraph().Hash, game.State.ClaimedRoutesHash);
+}
+
 TEST(LegalMoves, WithNothingLeftToTakeAStationIsBuiltAndOnlyThenComesAPass) {
     TestGame game("Brennor", 2);
     game.PlayToFirstTurn();

@@ -83,6 +83,8 @@ void AIContext::OnNewMoveCalculationStart(int eventId) {
     m_CurrentEventId = eventId;
     const auto user = GameState->LobbyData->GetPlayerData(GameState->CurrentPlayer());
     MoveExplanations[eventId] = {.Difficulty = user ? user->AIPlayerType : AIPlayerType::Uninitialised};
+    // Older ones go too, not only the one two moves back: between a seat's turns the others move without
+    // explanations, and a long game would otherwise keep one for every move.
     std::erase_if(MoveExplanations, [&](const auto& entry) { return entry.first <= eventId - 2; });
 }
 

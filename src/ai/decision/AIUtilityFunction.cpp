@@ -133,6 +133,7 @@ Proposal AIUtilityDrawFromTable::DrawRandom(AIContext& context, const std::vecto
 bool AIUtilityDrawDestinationCards::CanPerform(const AIContext& context) const {
     const GameState& state = *context.GameState;
     const bool canDrawCards = IsFaceDownDrawAllowed(state) || IsFaceUpDrawAllowed(state);
+    // Even when no card can be drawn, the rules refuse a draw from an empty ticket deck.
     return !state.DestinationCardDeck.IsEmpty() && (state.NumCardsDrawnThisTurn == 0 || !canDrawCards);
 }
 

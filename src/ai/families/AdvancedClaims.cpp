@@ -153,10 +153,29 @@ class AIAdvancedClaimRoute : public Labelled<AIUtilityClaimRoute, AdvancedClaimR
                 AddHeat(m_Heat, routeId, bonus / Count(loop), "mandala bonus");
     }
 
+    /// Each claimable track of a ticket's link that ends at a souvenir pile, once for every such ticket.
     void ScoreSouvenirBonus(const AIContext& context) {
+        if (!context.HasRule(ExtraGameRuleType::Souvenirs))
+            return;
         const int amount = souvenirRouteBonus * (context.IsEndGame ? endGameSouvenirBonusMultiplier : 1);
-        for (const auto& [track, pile] : TicketTracksAtSouvenirs(context))
-            AddHeat(m_Heat, track->Id, amount, "souvenir");
+        const std::string endGame =
+            context.IsEndGame ? fmt::format("* {0} (endgame)", endGameSouvenirBonusMultiplier) : "";
+        const auto& piles = context.GameState->SouvenirPiles;
+        for (const auto& [ticketId, path] : context.CitiesForIncompleteTickets) {
+            for (size_t i = 1; i < path.size(); ++i) {
+                for (const BoardRoute* track : context.RoutesGraph().GetEdgesFromRoute(
+                         QVTGraph::SanitizeEdgeId(path[i - 1], path[i]))) {
+                    const RouteRawData& row = context.RowOf(*track);
+                    const bool isAtFirstCity = piles.contains(row.CityId1);
+                    if (!context.CanClaim(*track) || (!isAtFirstCity && !piles.contains(row.CityId2)))
+                        continue;
+                    m_Heat[track->Id] += amount;
+                    AddToScoringExplanation(track->Id, fmt::format("souvenir ({0}) ({1}{2})",
+                                                                   path[isAtFirstCity ? i - 1 : i],
+                                                                   souvenirRouteBonus, endGame));
+                }
+            }
+        }
     }
 
     void ScoreCountryRouteExtensions(AIContext& context) {

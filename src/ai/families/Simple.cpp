@@ -16,8 +16,10 @@ auto AnyOf(const auto& items) {
 class AISimpleClaimRoute : public Labelled<AIUtilityClaimRoute, SimpleClaimRoute> {
     Proposal Propose(AIContext& context) override {
         const auto routes = RouteStateUtilities::GetAllClaimableRoutes(*context.GameState, context.PlayerId);
-        return routes.empty() ? nullptr
-                              : GetClaimRouteChoiceForRoute(AnyOf(routes), context, 0, RandomWeight());
+        // With nothing to claim it still speaks up, with a weight that never wins.
+        if (routes.empty())
+            return std::make_shared<AIClaimRouteChoice>(-1, 0, "", Colour::Uninitialised, CardList());
+        return GetClaimRouteChoiceForRoute(AnyOf(routes), context, 0, RandomWeight());
     }
 };
 

@@ -141,7 +141,7 @@ void DebugManager::ReadDebugKeys() {
             Log::Info(fmt::format("Game Speed is now {0}", speed));
         } else {
             Time::SetScale(1.0f / float(speed));
-            Log::Info(fmt::format("Game Speed is now {0}", 1.0f / float(speed)));
+            Log::Info(fmt::format("Game Speed is now {0:.7g}", 1.0f / float(speed)));
         }
     }
     if (isShift)

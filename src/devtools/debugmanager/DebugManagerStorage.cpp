@@ -76,6 +76,8 @@ Files::Path DebugManager::DumpFolder(const std::string& name) const {
 
 void DebugManager::SaveFileDump(const std::string& folder) {
     const Files::Path target = DumpFolder(folder);
+    // The root is a setting, by default in the program's own folder, which no machine has beforehand: it
+    // is made here rather than refused.
     std::filesystem::create_directories(DumpRoot());
     WriteSaveFileData(target);
 }
@@ -136,6 +138,8 @@ void DebugManager::ReloadStoredGames() {
 }
 
 void DebugManager::DeletePersistentData(bool isAllowed) {
+    // "false" is typed to be safe, so it deletes nothing. The folder itself stays, emptied: the running
+    // program keeps its logs and settings there.
     const Files::Path folder = Application::DataFolder();
     if (!isAllowed) {
         Log::Info("DeletePersistentData: not allowed, so " + folder.string() + " stays as it is");
@@ -195,8 +199,11 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
                                                                .TimerMode = GameSpeed::Normal},
                                                               LobbyVisibility::OpenToPublic,
                                                               GetDefaultCustomisationData(), "", false);
+    // The packaged games have two seats, the second a computer player's, which the lobby must hold too.
     lobby = co_await m_LobbyManager->AddAIPlayer(lobby->GameId, AIPlayerType::Easy, false, {});
     lobby = co_await m_LobbyManager->MarkGameAsStartedAsync(lobby->GameId);
+    // Stored as they were recorded, the events would name another game and other players, and the new game
+    // would find nothing of its own to replay.
     PersistentStorage::SetString(GetGameEventsStorageKey(lobby->GameId),
                                  AsEventsOf(*lobby, *created, events));
     PersistentStorage::Save();
@@ -238,6 +245,7 @@ void DebugManager::ResetFtue() {
     if (!m_FtueStorage)
         return;
     m_FtueStorage->SetSeenLongDistancePopup(false);
+    // Every map, Eskervale too: a reset that skipped one would leave its tutorial looking finished.
     for (const auto mapId : GameTutorial::MapIds())
         m_FtueStorage->SaveTutorial(GameTutorial::CreateFromMap(mapId).value());
     Log::Info("Reset all FTUE tutorials and flags");

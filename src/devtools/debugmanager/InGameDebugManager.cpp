@@ -15,6 +15,7 @@
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/DeckReshuffleView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
+#include "rules/content/DataProvider.h"
 #include "rules/content/map/TurnTimerData.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/GameState.h"
@@ -140,18 +141,20 @@ void InGameDebugManager::RegisterCommands() {
              [this] { LocalPlayer().Score += kGivenPoints; })
         .Add(
             "GiveLocalPlayerCards", "Give LocalPlayer 10 Cards",
-            [this](std::string colour) {
-                const auto parsed = TryParseEnum<TrainColourType>(colour);
-                if (!parsed || *parsed == TrainColourType::Uninitialised)
-                    return Log::Warning("Failed to Parse " + colour + " as train colour");
-                GiveLocalPlayerCards(*parsed, kGivenCards);
-            },
-            Arg<std::string>("colour"))
+            [this](std::string colour) { GiveLocalPlayerCardsNamed(colour); }, Arg<std::string>("colour"))
         .Add("GiveLocalPlayerCardsEachColour", "Give LocalPlayer 10 Cards of Each Colour",
              [this] {
-                 GiveLocalPlayerCards(TrainColourType::Rainbow, kGivenCards);
-                 for (const TrainColourType colour : kCardColours)
-                     GiveLocalPlayerCards(colour, kGivenCards);
+                 // The colours of this map's deck, which lists them as colour#count when it has its own.
+                 const MapData& maps = m_DataProvider->m_Maps;
+                 const MapRawData* map = maps.GetMapData(m_GameState->BaseMap);
+                 if (map && !map->TrainCardCounts.empty()) {
+                     for (const std::string& entry : map->TrainCardCounts)
+                         GiveLocalPlayerCardsNamed(entry.substr(0, entry.find('#')));
+                     return;
+                 }
+                 for (const auto& [colour, count] : maps.GetInitialDeckForMap(m_GameState->BaseMap))
+                     if (colour != TrainColourType::Uninitialised && colour != TrainColourType::Grey)
+                         GiveLocalPlayerCards(colour, kGivenCards);
              })
         .Add(
             "GiveLocalPlayerCardsNumbered", "Give LocalPlayer a given amount of cards for a specific colour",
@@ -298,6 +301,14 @@ PlayerGameState& InGameDebugManager::LocalPlayer() const {
     if (!player)
         throw std::runtime_error("The local player has no seat in this game");
     return *player;
+}
+
+void InGameDebugManager::GiveLocalPlayerCardsNamed(const std::string& colour) {
+    const auto parsed = TryParseEnum<TrainColourType>(colour);
+    // A hand holds no card of no colour: "Uninitialised" is refused like a name that is no colour.
+    if (!parsed || *parsed == TrainColourType::Uninitialised)
+        return Log::Warning("Failed to Parse " + colour + " as train colour");
+    GiveLocalPlayerCards(*parsed, kGivenCards);
 }
 
 void InGameDebugManager::GiveLocalPlayerCards(TrainColourType colour, int count) {

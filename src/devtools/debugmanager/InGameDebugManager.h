@@ -52,6 +52,8 @@ public:
                    DataProvider& data, Container& container);
 
     void GiveLocalPlayerCards(TrainColourType colour, int count);
+    /// Ten cards of the colour of that exact name; a warning for a name that is no colour.
+    void GiveLocalPlayerCardsNamed(const std::string& colour);
     /// Puts made-up final scores in place of the game's, for the end-of-game screens; the game-over
     /// flow calls it first while `DEBUG_UseDebugPoints` is set.
     void DEBUG_SetTestGameScores();

@@ -14,6 +14,8 @@
 #include "hub/core/extensions/DateTimeExtensions.h"
 
 #include <boost/describe/enum_to_string.hpp>
+#define BOOST_STACKTRACE_GNU_SOURCE_NOT_REQUIRED
+#include <boost/stacktrace.hpp>
 #include <sys/utsname.h>
 
 #include <regex>
@@ -70,6 +72,11 @@ std::string ScrubbedForSession(std::string_view text) {
     if (scrubbed.find("Bearer") != scrubbed.npos)
         scrubbed = std::regex_replace(scrubbed, kBearer, "Bearer <secret>");
     return scrubbed;
+}
+
+/// The calls that led here, one frame a line, without this function's own frame.
+std::string CurrentStack() {
+    return boost::stacktrace::to_string(boost::stacktrace::stacktrace(1, std::size_t(-1)));
 }
 
 /// Whether a text field takes the keys, so that a letter typed is no shortcut.
@@ -228,7 +235,8 @@ void DebugSystem::OnLogMessageReceived(LogLevel level, std::string_view text,
     if (std::this_thread::get_id() != m_MainThread)
         return;
     const EngineLogType type = TypeOf(level);
-    const std::string stack;
+    // The log hands over no stack of its own: a warning or an error carries the stack that logged it.
+    const std::string stack = type == EngineLogType::Log ? std::string() : CurrentStack();
     OnLogReceived(std::string(text), stack, type);
     // A handler that logs would be heard again; its own lines stay out of the session.
     if (m_LogHandlers.empty() || m_IsDispatching)

@@ -19,8 +19,10 @@ public:
     Task<> OnLoadTestSceneButtonCBWithoutBoard(std::string testSceneName);
     void OnSceneLoadComplete();
 
-    std::string m_ThemeName = "Kettrim"; ///< The board loaded under a test scene.
-    SceneObject m_TestSceneUI;           ///< The menu's own screen.
+    /// The board loaded under a test scene: by default one that every edition ships, so that a scene that
+    /// names none still has a board to load.
+    std::string m_ThemeName = "Kettrim";
+    SceneObject m_TestSceneUI; ///< The menu's own screen.
 
 protected:
     void ReadFields(const Fields& fields) override;

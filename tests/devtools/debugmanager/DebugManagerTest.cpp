@@ -285,6 +285,8 @@ TEST_F(DebugManagerTest, SpeedKeysActOnlyWhileNothingIsTyped) {
     EXPECT_FLOAT_EQ(Time::Scale(), 10);
     press("Alt", "5");
     EXPECT_FLOAT_EQ(Time::Scale(), 0.02f);
+    press("Alt", "3");
+    EXPECT_THAT(Logged.Lines, Contains("Game Speed is now 0.3333333"));
     press("Shift", "1");
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
 

@@ -58,6 +58,10 @@ TEST_F(InGameDebugManagerTest, GivesCardsOnlyOfAColourNamedExactly) {
     Console().Run("GiveLocalPlayerCardsNumbered 3 Blue");
     EXPECT_EQ(Hand().back(), TrainColourType::Blue);
     EXPECT_EQ(Hand().size(), before + 13);
+    Console().Run("GiveLocalPlayerCardsEachColour"); // Every colour of the map's deck but the grey.
+    ASSERT_EQ(Hand().size(), before + 13 + 90);
+    EXPECT_EQ(Hand()[before + 13], TrainColourType::Rainbow);
+    EXPECT_EQ(Hand().back(), TrainColourType::Black);
 }
 
 TEST_F(InGameDebugManagerTest, TheOverlayShowsTheLinesThatAreSwitchedOn) {

@@ -42,14 +42,14 @@ TEST_F(DebugSystemTest, EveryMainThreadLineReachesTheSessionLogWithItsTagAndErro
     std::jthread([] { Log::Error("from a worker"); }).join();
 
     const std::string log = SessionLog();
-    EXPECT_THAT(log, HasSubstr("] [Info] the board is ready\n"));
+    EXPECT_THAT(log, HasSubstr("] [Info] the board is ready\n[")); // An info line has no stack.
     EXPECT_THAT(log, HasSubstr("] [WARNING] a card is missing its art\n"));
     EXPECT_THAT(log, HasSubstr("] [ERROR] the lobby went away\n"));
     EXPECT_THAT(log, Not(HasSubstr("from a worker")));
     const Json::Array errors = Json::Parse(ErrorsFile()).as_array();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_THAT(std::string(errors[0].at("Log").as_string()), HasSubstr("[ERROR] the lobby went away"));
-    EXPECT_EQ(errors[0].at("Stack").as_string(), "");
+    EXPECT_THAT(std::string(errors[0].at("Stack").as_string()), HasSubstr("0# ")); // Where it was logged.
     EXPECT_EQ(errors[0].at("Type").as_int64(), int(EngineLogType::Error));
 }
 
