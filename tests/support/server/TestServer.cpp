@@ -2,6 +2,7 @@
 
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
+#include "support/server/PostgresCluster.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -15,7 +16,13 @@ namespace Corvanta {
 TestServer::TestServer(Server::ServerSettings settings) : m_Settings(std::move(settings)) {
     m_Settings.DataFolder = Folder.Path;
     m_Settings.AnalyticsKey = kTestAnalyticsKey;
+    if (m_Settings.Database.empty() && IsTestStorePostgres())
+        m_Settings.Database = PostgresCluster::Shared().NewDatabase();
     Start();
+}
+
+Server::StoreLocation TestServer::Store() const {
+    return Server::StoreLocation::Of(m_Settings.Database, m_Settings.DataFolder);
 }
 
 void TestServer::Stop() {
