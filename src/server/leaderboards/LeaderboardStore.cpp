@@ -104,7 +104,14 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
-    const auto stored = m_Database.Read("SELECT value FROM leaderboard_state WHERE name = 'season'");
+    const auto readSeason = [&] {
+        return m_Database.Read("SELECT value FROM leaderboard_state WHERE name = 'season'");
+    };
+    if (const auto stored = readSeason(); !stored.empty() && std::stoi(stored.front()) >= currentSeason)
+        return;
+    // Servers that share the store reset it once: whoever comes second finds it done.
+    m_Database.LockKey("leaderboard season");
+    const auto stored = readSeason();
     const int last = stored.empty() ? currentSeason : std::stoi(stored.front());
     if (!stored.empty() && last >= currentSeason)
         return;

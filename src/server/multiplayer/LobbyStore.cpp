@@ -114,6 +114,10 @@ void LobbyStore::Save(const Lobby& lobby) {
         m_Database.Write("INSERT INTO members VALUES (?, ?)", {info.GameId, userId});
 }
 
+void LobbyStore::Lock(std::string_view gameId) {
+    m_Database.LockKey("lobby " + std::string(gameId));
+}
+
 void LobbyStore::Delete(std::string_view gameId) {
     m_Database.Write("DELETE FROM lobbies WHERE game_id = ?", {gameId});
 }

@@ -30,7 +30,8 @@ constexpr const char* kSchemaKey = "schema_version";
 } // namespace
 
 int VersionOf(Database& database) {
-    database.Write("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    // Inside the open group if there is one; by itself for those who only read.
+    database.Read("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
     const auto rows = database.Read("SELECT max(version) FROM schema_version");
     return rows.empty() || rows.front().empty() ? 1 : std::stoi(rows.front());
 }

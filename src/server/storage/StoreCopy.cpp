@@ -85,6 +85,25 @@ int64_t CopyTable(StoreEngine& from, StoreEngine& to, const std::string& table) 
     return copied;
 }
 
+/// The tables in an order in which each comes after those that its rows refer to.
+std::vector<std::string> InOrderOfReference(StoreEngine& from) {
+    std::vector<std::string> waiting = from.Tables(), ordered;
+    while (!waiting.empty()) {
+        const auto ready = std::ranges::find_if(waiting, [&](const std::string& table) {
+            const StoreParameter name[] = {table};
+            return std::ranges::all_of(from.RunText("SELECT \"table\" FROM pragma_foreign_key_list(?)", name),
+                                       [&](const std::string& referred) {
+                                           return referred == table || Contains(ordered, referred);
+                                       });
+        });
+        if (ready == waiting.end())
+            throw DatabaseException("The file's tables refer to one another in a circle");
+        ordered.push_back(*ready);
+        waiting.erase(ready);
+    }
+    return ordered;
+}
+
 /// Identity columns go on from the highest number copied.
 void AdvanceIdentities(StoreEngine& to) {
     for (const std::string& column : to.RunText(
@@ -122,7 +141,7 @@ std::vector<CopiedTable> CopyStore(const Files::Path& file, const StoreLocation&
         // Another copy may have begun meanwhile.
         RefuseIfNotEmpty(to);
         const std::vector<std::string> targetTables = to.Tables();
-        for (const std::string& table : from.Tables()) {
+        for (const std::string& table : InOrderOfReference(from)) {
             if (table == kVersionTable)
                 continue;
             if (std::ranges::find(targetTables, table) == targetTables.end())

@@ -13,11 +13,16 @@
 
 namespace Corvanta {
 
-TestServer::TestServer(Server::ServerSettings settings) : m_Settings(std::move(settings)) {
+TestServer::TestServer(Server::ServerSettings settings)
+    : TestServer((settings.Database.empty() && IsTestStorePostgres()
+                      ? settings.Database = PostgresCluster::Shared().NewDatabase()
+                      : settings.Database,
+                  std::move(settings)),
+                 OnSqlite{}) {}
+
+TestServer::TestServer(Server::ServerSettings settings, OnSqlite) : m_Settings(std::move(settings)) {
     m_Settings.DataFolder = Folder.Path;
     m_Settings.AnalyticsKey = kTestAnalyticsKey;
-    if (m_Settings.Database.empty() && IsTestStorePostgres())
-        m_Settings.Database = PostgresCluster::Shared().NewDatabase();
     Start();
 }
 

@@ -18,6 +18,9 @@ inline constexpr const char* kTestAnalyticsKey = "test-key";
 class TestServer {
 public:
     explicit TestServer(Server::ServerSettings settings = {});
+    /// On SQLite, whatever the environment says: a household's server.
+    struct OnSqlite {};
+    TestServer(Server::ServerSettings settings, OnSqlite);
 
     /// Where the data is, for a test that opens it.
     Server::StoreLocation Store() const;
