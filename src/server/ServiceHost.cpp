@@ -71,7 +71,7 @@ void ServiceHost::MakeTables(Database& database) {
 }
 
 void ServiceHost::AnswerApart(const Request& request, const std::function<void(Response)>& send) {
-    for (int tries = 1;; ++tries) {
+    for (int retries = 0;; ++retries) {
         // What the handler answers before it returns waits until its writes have ended; a later answer
         // goes as it comes.
         const auto answer = std::make_shared<std::optional<Response>>();
@@ -85,7 +85,7 @@ void ServiceHost::AnswerApart(const Request& request, const std::function<void(R
         });
         *isPending = false;
         // Undone by another server's writer, the same request is run again from the start.
-        if (m_Database.EndRequest() == Database::RequestEnd::Conflicted && tries < kTriesOnConflict)
+        if (m_Database.EndRequest() == Database::RequestEnd::Conflicted && retries < kRetriesOnConflict)
             continue;
         if (*answer)
             send(std::move(**answer));

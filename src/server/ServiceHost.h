@@ -49,8 +49,8 @@ public:
     void Stop() { m_Listener.Stop(); }
     void StopOnSignals() { m_Listener.StopOnSignals(); }
 
-    /// How often a request is run when it meets another server's writer.
-    static constexpr int kTriesOnConflict = 3;
+    /// How often a request undone by another server's writer is run again.
+    static constexpr int kRetriesOnConflict = 3;
 
 private:
     /// Runs a request with its writes apart from the others', and hands its answer to `send`.

@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include "server/storage/PostgresEngine.h"
 #include "support/TemporaryFolder.h"
 #include "support/server/PostgresCluster.h"
 
@@ -186,6 +187,30 @@ TEST(PostgresStore, AKeyIsHeldAgainstEveryOtherServerUntilTheRequestEnds) {
     EXPECT_FALSE(isFree());
     EXPECT_EQ(one.EndRequest(), Server::Database::RequestEnd::Kept);
     EXPECT_TRUE(isFree());
+}
+
+TEST(PostgresStore, AnotherServerHearsANoticeOnceTheWritesWithItAreCommittedAndNeverIfUndone) {
+    const std::string url = PostgresCluster::Shared().NewDatabase();
+    const TemporaryFolder folder;
+    DeferredActions thread;
+    Server::Database one({.File = folder.Path / "x", .Url = url}, thread.Defer()),
+        other({.File = folder.Path / "x", .Url = url}, {});
+    auto& ear = dynamic_cast<Server::PostgresEngine&>(other.Engine());
+    ear.Listen("corvanta_push");
+    const auto notify = [&](const char* lobby, bool isFailing) {
+        one.BeginRequest();
+        one.Notify("corvanta_push", lobby);
+        if (isFailing)
+            EXPECT_THROW(one.Write("INSERT INTO nowhere VALUES (1)"), Server::DatabaseException);
+        EXPECT_THAT(ear.TakeNotices(std::chrono::milliseconds(0)), testing::IsEmpty()) << "before the commit";
+        return one.EndRequest();
+    };
+    EXPECT_EQ(notify("lobby 7", true), Server::Database::RequestEnd::Undone);
+    EXPECT_EQ(notify("lobby 8", false), Server::Database::RequestEnd::Kept);
+    const auto notices = ear.TakeNotices(std::chrono::seconds(30));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].Channel, "corvanta_push");
+    EXPECT_EQ(notices[0].Payload, "lobby 8");
 }
 
 TEST(PostgresStore, AConflictEndsTheRequestForAnotherTryAndAFullDiskReadsAsOnSqlite) {

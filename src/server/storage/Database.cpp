@@ -50,6 +50,13 @@ void Database::LockKey(std::string_view key) {
     Guarded([&] { m_Engine->LockKey(key); });
 }
 
+void Database::Notify(std::string_view channel, std::string_view payload) {
+    if (!m_Engine->IsShared())
+        return;
+    OpenForWriting();
+    Guarded([&] { m_Engine->Notify(channel, payload); });
+}
+
 void Database::OpenForWriting() {
     if (m_IsGroupDoomed)
         throw DatabaseException("An earlier write of this group failed");

@@ -57,6 +57,10 @@ public:
     /// the request will change. SQLite's file has one writer, and there it does nothing.
     void LockKey(std::string_view key);
 
+    /// Tells the servers that listen on `channel`, if this request's writes are committed; they are the
+    /// others that share a PostgreSQL store. On SQLite nobody else listens, and it does nothing.
+    void Notify(std::string_view channel, std::string_view payload);
+
     /// Runs `action` once everything written so far is durable or has been undone, and tells it which.
     /// Actions run in the order given.
     void AfterCommit(std::function<void(bool isDurable)> action);

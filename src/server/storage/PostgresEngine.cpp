@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace Corvanta::Server {
 namespace {
@@ -161,6 +162,37 @@ void PostgresEngine::Begin() {
 void PostgresEngine::LockKey(std::string_view key) {
     const StoreParameter parameters[] = {key};
     Run("SELECT pg_advisory_xact_lock(hashtext(?))", parameters);
+}
+
+void PostgresEngine::Notify(std::string_view channel, std::string_view payload) {
+    const StoreParameter parameters[] = {channel, payload};
+    Run("SELECT pg_notify(?, ?)", parameters);
+}
+
+void PostgresEngine::Listen(std::string_view channel) {
+    RunText("LISTEN " + Quoted(channel), {});
+}
+
+int PostgresEngine::Socket() const {
+    return m_Connection ? PQsocket(m_Connection.get()) : -1;
+}
+
+std::vector<PostgresEngine::Notice> PostgresEngine::TakeNotices(std::chrono::milliseconds wait) {
+    std::vector<Notice> notices;
+    const auto take = [&] {
+        if (!PQconsumeInput(m_Connection.get()))
+            Fail(nullptr);
+        while (const std::unique_ptr<PGnotify, void (*)(void*)> notice{PQnotifies(m_Connection.get()),
+                                                                       PQfreemem})
+            notices.push_back({notice->relname, notice->extra});
+    };
+    take();
+    if (notices.empty() && wait.count() > 0) {
+        pollfd socket{.fd = Socket(), .events = POLLIN, .revents = 0};
+        if (poll(&socket, 1, int(wait.count())) > 0)
+            take();
+    }
+    return notices;
 }
 
 std::vector<std::string> PostgresEngine::Tables() {

@@ -2,6 +2,7 @@
 
 #include "server/storage/StoreEngine.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,17 @@ public:
     void Begin() override;
     bool IsShared() const override { return true; }
     void LockKey(std::string_view key) override;
+    void Notify(std::string_view channel, std::string_view payload) override;
+
+    /// A server hears others' notices on a connection of its own, which does nothing else.
+    struct Notice {
+        std::string Channel, Payload;
+    };
+    void Listen(std::string_view channel);
+    /// The notices that have come, waiting up to `wait` for the first. `Socket` is what to wait on in a
+    /// loop of one's own.
+    std::vector<Notice> TakeNotices(std::chrono::milliseconds wait);
+    int Socket() const;
     bool IsDurableAtCommit() const override { return true; }
     bool IsTransactionPerRequest() const override { return true; }
     std::vector<std::string> Tables() override;

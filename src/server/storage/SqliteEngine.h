@@ -25,6 +25,7 @@ public:
     void Begin() override;
     bool IsShared() const override { return false; }
     void LockKey(std::string_view) override {}
+    void Notify(std::string_view, std::string_view) override {}
     bool IsDurableAtCommit() const override { return false; }
     std::string LogFile() const override { return m_File.string() + "-wal"; }
     bool IsTransactionPerRequest() const override { return false; }

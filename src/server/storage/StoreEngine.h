@@ -50,6 +50,10 @@ public:
     /// Holds `key` until the open transaction ends, against every other writer of it.
     virtual void LockKey(std::string_view key) = 0;
 
+    /// Tells every server that listens on `channel`, once the open transaction commits, and never if it is
+    /// undone. Nobody else listens to a store of one server.
+    virtual void Notify(std::string_view channel, std::string_view payload) = 0;
+
     /// Whether `COMMIT` returns only once the transaction is durable. Otherwise a sync of `LogFile` makes
     /// it so.
     virtual bool IsDurableAtCommit() const = 0;
