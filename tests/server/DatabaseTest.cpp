@@ -46,12 +46,7 @@ private:
 /// cluster.
 class Database : public testing::TestWithParam<std::string> {
 protected:
-    bool IsPostgres() const { return GetParam() == "postgresql"; }
-
-    Server::StoreLocation Location() {
-        return {.File = Folder.Path / "test.sqlite",
-                .Url = IsPostgres() ? PostgresCluster::Shared().NewDatabase() : ""};
-    }
+    Server::StoreLocation Location() { return TestStore(GetParam(), Folder.Path); }
 
     auto Hear(std::string name) {
         return [this, name](bool isDurable) { Heard.push_back(name + (isDurable ? " held" : " undone")); };
@@ -240,6 +235,28 @@ TEST(PostgresStore, AConflictEndsTheRequestForAnotherTryAndAFullDiskReadsAsOnSql
     EXPECT_EQ(full, "The database cannot be written: its disk is full");
     database.Flush();
     EXPECT_THAT(database.Read("SELECT count(*) FROM moves"), ElementsAre("0"));
+}
+
+TEST(PostgresStore, ALostConnectionUndoesItsGroupAndTheNextGroupConnectsAgain) {
+    const std::string url = PostgresCluster::Shared().NewDatabase();
+    const TemporaryFolder folder;
+    DeferredActions thread;
+    Server::Database one({.File = folder.Path / "x", .Url = url}, thread.Defer()),
+        other({.File = folder.Path / "x", .Url = url}, {});
+    one.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    one.Flush();
+    std::vector<std::string> heard;
+    one.Write("INSERT INTO moves VALUES (1)");
+    one.AfterCommit([&](bool isDurable) { heard.push_back(isDurable ? "held" : "undone"); });
+    other.Read(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
+        "pid != pg_backend_pid()");
+    EXPECT_THROW(one.Write("INSERT INTO moves VALUES (2)"), Server::DatabaseException);
+    one.Flush();
+    EXPECT_THAT(heard, ElementsAre("undone"));
+    one.Write("INSERT INTO moves VALUES (3)");
+    one.Flush();
+    EXPECT_THAT(other.Read("SELECT id FROM moves"), ElementsAre("3"));
 }
 
 TEST(StoreLocation, APostgresUrlPicksPostgresAndItsPasswordIsNeverShown) {

@@ -60,9 +60,17 @@ void PostgresEngine::Connect() {
     Execute("", "SET synchronous_commit = on", {});
 }
 
+void PostgresEngine::Reconnect() {
+    if (m_Connection && PQstatus(m_Connection.get()) == CONNECTION_OK)
+        return;
+    Connect();
+    if (std::exchange(m_WasInTransaction, false))
+        throw DatabaseException(
+            "The database's connection was lost, and with it what this transaction wrote");
+}
+
 std::vector<std::string> PostgresEngine::Run(const char* sql, std::span<const StoreParameter> parameters) {
-    if (!m_Connection || PQstatus(m_Connection.get()) != CONNECTION_OK)
-        Connect();
+    Reconnect();
     auto found = m_Statements.find(sql);
     if (found == m_Statements.end()) {
         std::string translated = PostgresDialect::Translate(sql);
@@ -90,8 +98,7 @@ std::vector<std::string> PostgresEngine::Run(const char* sql, std::span<const St
 
 std::vector<std::string> PostgresEngine::RunText(const std::string& sql,
                                                  std::span<const StoreParameter> parameters) {
-    if (!m_Connection || PQstatus(m_Connection.get()) != CONNECTION_OK)
-        Connect();
+    Reconnect();
     return Execute("", PostgresDialect::Translate(sql), parameters);
 }
 
@@ -121,6 +128,7 @@ std::vector<std::string> PostgresEngine::Execute(const std::string& name, const 
                                                      values.data(), lengths.data(), nullptr, 0)
                                       : PQexec(m_Connection.get(), translated.c_str()),
                         PQclear);
+    m_WasInTransaction = IsInTransaction();
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         Fail(result.get());

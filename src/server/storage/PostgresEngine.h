@@ -50,6 +50,9 @@ private:
     using Result = std::unique_ptr<pg_result, void (*)(pg_result*)>;
 
     void Connect();
+    /// Connects again if the connection was lost. A transaction that was open then is gone, and its
+    /// statements must not go on outside it: that throws.
+    void Reconnect();
     /// Runs a translated statement: prepared under `name`, or as it is if that is empty.
     std::vector<std::string> Execute(const std::string& name, const std::string& translated,
                                      std::span<const StoreParameter> parameters);
@@ -60,6 +63,7 @@ private:
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_Connection;
     /// Each literal's name and translation, for as long as the connection lasts.
     std::map<const char*, std::pair<std::string, std::string>> m_Statements;
+    bool m_WasInTransaction = false; ///< After the last statement.
 };
 
 } // namespace Corvanta::Server

@@ -105,6 +105,11 @@ void RunToEnd(const std::vector<std::string>& words, const Owner& owner, const F
 
 } // namespace
 
+Server::StoreLocation TestStore(std::string_view engine, const Files::Path& folder) {
+    return {.File = folder / "server.sqlite",
+            .Url = engine == "postgresql" ? PostgresCluster::Shared().NewDatabase() : ""};
+}
+
 bool IsTestStorePostgres() {
     const char* store = std::getenv("CORVANTA_TEST_STORE");
     return store && std::string_view(store) == "postgresql";

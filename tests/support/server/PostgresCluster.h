@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/storage/StoreLocation.h"
 #include "support/TemporaryFolder.h"
 
 #include <sys/types.h>
@@ -34,6 +35,10 @@ private:
     int m_Databases = 0;
     std::jthread m_LogReader;
 };
+
+/// A store of its own for a test on `engine`, "sqlite" or "postgresql": a file in `folder`, or a new database
+/// on the cluster. For the tests that run on both engines from one table.
+Server::StoreLocation TestStore(std::string_view engine, const Files::Path& folder);
 
 /// Whether the services' tests run on PostgreSQL: `CORVANTA_TEST_STORE=postgresql` in the environment.
 bool IsTestStorePostgres();
