@@ -167,38 +167,37 @@ TEST_P(Database, AnUpsertAndReturningReadTheSameOnBoth) {
     EXPECT_THAT(database.Read("SELECT save FROM saves"), ElementsAre("two"));
 }
 
-TEST(PostgresStore, AKeyIsHeldAgainstEveryOtherServerUntilTheRequestEnds) {
-    const std::string url = PostgresCluster::Shared().NewDatabase();
-    const TemporaryFolder folder;
-    DeferredActions thread;
-    Server::Database one({.File = folder.Path / "x", .Url = url}, thread.Defer()),
-        other({.File = folder.Path / "x", .Url = url}, thread.Defer());
+/// Two servers' connections to one database of their own.
+struct PostgresStore : testing::Test {
+    const std::string Url = PostgresCluster::Shared().NewDatabase();
+    const TemporaryFolder Folder;
+    DeferredActions Thread;
+    Server::Database One{{.File = Folder.Path / "x", .Url = Url}, Thread.Defer()},
+        Other{{.File = Folder.Path / "x", .Url = Url}, {}};
+};
+
+TEST_F(PostgresStore, AKeyIsHeldAgainstEveryOtherServerUntilTheRequestEnds) {
     const auto isFree = [&] {
-        return other.Read("SELECT pg_try_advisory_xact_lock(hashtext(?))", {"lobby 7"}) ==
+        return Other.Read("SELECT pg_try_advisory_xact_lock(hashtext(?))", {"lobby 7"}) ==
                std::vector<std::string>{"1"};
     };
-    one.BeginRequest();
-    one.LockKey("lobby 7");
+    One.BeginRequest();
+    One.LockKey("lobby 7");
     EXPECT_FALSE(isFree());
-    EXPECT_EQ(one.EndRequest(), Server::Database::RequestEnd::Kept);
+    EXPECT_EQ(One.EndRequest(), Server::Database::RequestEnd::Kept);
     EXPECT_TRUE(isFree());
 }
 
-TEST(PostgresStore, AnotherServerHearsANoticeOnceTheWritesWithItAreCommittedAndNeverIfUndone) {
-    const std::string url = PostgresCluster::Shared().NewDatabase();
-    const TemporaryFolder folder;
-    DeferredActions thread;
-    Server::Database one({.File = folder.Path / "x", .Url = url}, thread.Defer()),
-        other({.File = folder.Path / "x", .Url = url}, {});
-    auto& ear = dynamic_cast<Server::PostgresEngine&>(other.Engine());
+TEST_F(PostgresStore, AnotherServerHearsANoticeOnceTheWritesWithItAreCommittedAndNeverIfUndone) {
+    auto& ear = dynamic_cast<Server::PostgresEngine&>(Other.Engine());
     ear.Listen("corvanta_push");
     const auto notify = [&](const char* lobby, bool isFailing) {
-        one.BeginRequest();
-        one.Notify("corvanta_push", lobby);
+        One.BeginRequest();
+        One.Notify("corvanta_push", lobby);
         if (isFailing)
-            EXPECT_THROW(one.Write("INSERT INTO nowhere VALUES (1)"), Server::DatabaseException);
+            EXPECT_THROW(One.Write("INSERT INTO nowhere VALUES (1)"), Server::DatabaseException);
         EXPECT_THAT(ear.TakeNotices(std::chrono::milliseconds(0)), testing::IsEmpty()) << "before the commit";
-        return one.EndRequest();
+        return One.EndRequest();
     };
     EXPECT_EQ(notify("lobby 7", true), Server::Database::RequestEnd::Undone);
     EXPECT_EQ(notify("lobby 8", false), Server::Database::RequestEnd::Kept);
@@ -208,23 +207,19 @@ TEST(PostgresStore, AnotherServerHearsANoticeOnceTheWritesWithItAreCommittedAndN
     EXPECT_EQ(notices[0].Payload, "lobby 8");
 }
 
-TEST(PostgresStore, AConflictEndsTheRequestForAnotherTryAndAFullDiskReadsAsOnSqlite) {
-    const TemporaryFolder folder;
-    DeferredActions thread;
-    Server::Database database({.File = folder.Path / "x", .Url = PostgresCluster::Shared().NewDatabase()},
-                              thread.Defer());
-    database.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
-    database.Flush();
+TEST_F(PostgresStore, AConflictEndsTheRequestForAnotherTryAndAFullDiskReadsAsOnSqlite) {
+    One.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    One.Flush();
     const auto failWith = [&](const char* raise) {
-        database.BeginRequest();
-        database.Write("INSERT INTO moves VALUES (1)");
+        One.BeginRequest();
+        One.Write("INSERT INTO moves VALUES (1)");
         std::string error;
         try {
-            database.Write(raise);
+            One.Write(raise);
         } catch (const Server::DatabaseException& thrown) {
             error = thrown.what();
         }
-        return std::pair(database.EndRequest(), error);
+        return std::pair(One.EndRequest(), error);
     };
     const auto [conflicted, conflict] =
         failWith("DO $$ BEGIN RAISE EXCEPTION 'serialisation' USING ERRCODE = '40001'; END $$");
@@ -233,30 +228,25 @@ TEST(PostgresStore, AConflictEndsTheRequestForAnotherTryAndAFullDiskReadsAsOnSql
         failWith("DO $$ BEGIN RAISE EXCEPTION 'no room' USING ERRCODE = '53100'; END $$");
     EXPECT_EQ(undone, Server::Database::RequestEnd::Undone);
     EXPECT_EQ(full, "The database cannot be written: its disk is full");
-    database.Flush();
-    EXPECT_THAT(database.Read("SELECT count(*) FROM moves"), ElementsAre("0"));
+    One.Flush();
+    EXPECT_THAT(One.Read("SELECT count(*) FROM moves"), ElementsAre("0"));
 }
 
-TEST(PostgresStore, ALostConnectionUndoesItsGroupAndTheNextGroupConnectsAgain) {
-    const std::string url = PostgresCluster::Shared().NewDatabase();
-    const TemporaryFolder folder;
-    DeferredActions thread;
-    Server::Database one({.File = folder.Path / "x", .Url = url}, thread.Defer()),
-        other({.File = folder.Path / "x", .Url = url}, {});
-    one.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
-    one.Flush();
+TEST_F(PostgresStore, ALostConnectionUndoesItsGroupAndTheNextGroupConnectsAgain) {
+    One.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    One.Flush();
     std::vector<std::string> heard;
-    one.Write("INSERT INTO moves VALUES (1)");
-    one.AfterCommit([&](bool isDurable) { heard.push_back(isDurable ? "held" : "undone"); });
-    other.Read(
+    One.Write("INSERT INTO moves VALUES (1)");
+    One.AfterCommit([&](bool isDurable) { heard.push_back(isDurable ? "held" : "undone"); });
+    Other.Read(
         "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
         "pid != pg_backend_pid()");
-    EXPECT_THROW(one.Write("INSERT INTO moves VALUES (2)"), Server::DatabaseException);
-    one.Flush();
+    EXPECT_THROW(One.Write("INSERT INTO moves VALUES (2)"), Server::DatabaseException);
+    One.Flush();
     EXPECT_THAT(heard, ElementsAre("undone"));
-    one.Write("INSERT INTO moves VALUES (3)");
-    one.Flush();
-    EXPECT_THAT(other.Read("SELECT id FROM moves"), ElementsAre("3"));
+    One.Write("INSERT INTO moves VALUES (3)");
+    One.Flush();
+    EXPECT_THAT(Other.Read("SELECT id FROM moves"), ElementsAre("3"));
 }
 
 TEST(StoreLocation, APostgresUrlPicksPostgresAndItsPasswordIsNeverShown) {
@@ -280,7 +270,7 @@ TEST(StoreLocation, APostgresUrlPicksPostgresAndItsPasswordIsNeverShown) {
     EXPECT_THROW(Server::StoreLocation::Of("mysql://db/corvanta", "/data"), std::invalid_argument);
 }
 
-TEST(PostgresStore, AServerThatCannotReachItSaysWhereWithoutThePassword) {
+TEST(StoreLocation, AServerThatCannotReachItsDatabaseSaysWhyWithoutThePassword) {
     try {
         Server::Database database({.File = {}, .Url = "postgresql://corvanta:s3cret@127.0.0.1:1/corvanta"},
                                   {});
