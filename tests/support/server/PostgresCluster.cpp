@@ -35,6 +35,8 @@ Files::Path ProgramsFolder() {
     return Files::Path(folders.back()).parent_path();
 }
 
+constexpr std::string_view kReady = "ready to accept connections";
+
 int FreePort() {
     const int listening = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{
@@ -130,22 +132,29 @@ PostgresCluster::PostgresCluster() {
               "trust", "--encoding", "UTF8", "--locale", "C", "--no-sync"},
              owner, m_Folder.Path / "initdb.log");
 
-    m_Port = FreePort();
+    // Another test program may take the free port first: then the next one is tried.
+    constexpr int kTries = 3;
     int output[2];
-    if (pipe2(output, O_CLOEXEC) != 0)
-        throw std::runtime_error("PostgreSQL cannot be started");
-    m_Server =
-        Spawn({(programs / "postgres").string(), "-D", data.string(), "-p", std::to_string(m_Port), "-k",
-               m_Folder.Path.string(), "-c", "listen_addresses=127.0.0.1", "-c", "max_connections=200"},
-              owner, output[1], true);
-    close(output[1]);
-    // The server says when it takes connections.
     std::string said;
-    for (char c; said.find("ready to accept connections") == said.npos && read(output[0], &c, 1) == 1;)
-        said += c;
-    if (said.find("ready to accept connections") == said.npos) {
-        close(output[0]);
-        throw std::runtime_error("PostgreSQL did not start: " + said);
+    for (int tries = 1; said.find(kReady) == said.npos; ++tries) {
+        if (m_Server > 0)
+            waitpid(std::exchange(m_Server, -1), nullptr, 0);
+        if (tries > kTries)
+            throw std::runtime_error("PostgreSQL did not start: " + said);
+        m_Port = FreePort();
+        if (pipe2(output, O_CLOEXEC) != 0)
+            throw std::runtime_error("PostgreSQL cannot be started");
+        m_Server =
+            Spawn({(programs / "postgres").string(), "-D", data.string(), "-p", std::to_string(m_Port), "-k",
+                   m_Folder.Path.string(), "-c", "listen_addresses=127.0.0.1", "-c", "max_connections=200"},
+                  owner, output[1], true);
+        close(output[1]);
+        // The server says when it takes connections, or why it cannot.
+        said.clear();
+        for (char c; said.find(kReady) == said.npos && read(output[0], &c, 1) == 1;)
+            said += c;
+        if (said.find(kReady) == said.npos)
+            close(output[0]);
     }
     // What it says after is read and let go, so that it never waits for room in the pipe.
     m_LogReader = std::jthread([input = output[0]] {
