@@ -116,15 +116,14 @@ void LeaderboardStore::CatchUp(int currentSeason) {
     if (!stored.empty() && last >= currentSeason)
         return;
     for (int season = last; season < currentSeason; ++season)
-        m_Database.Write("INSERT INTO leaderboard_rows SELECT board, 0, account, stars, rank, 0, games, "
-                         "wins, changed FROM "
-                         "leaderboard_rows AS ended WHERE ended.season = ?1 AND ended.season > 0 ON CONFLICT "
-                         "(board, season, "
-                         "account) DO UPDATE SET stars = leaderboard_rows.stars + excluded.stars, games = "
-                         "leaderboard_rows.games + excluded.games, wins = leaderboard_rows.wins + "
-                         "excluded.wins, changed = "
-                         "excluded.changed",
-                         {int64_t(season)});
+        m_Database.Write(
+            "INSERT INTO leaderboard_rows SELECT board, 0, account, stars, rank, 0, games, wins, "
+            "changed FROM leaderboard_rows AS ended WHERE ended.season = ?1 AND ended.season > 0 "
+            "ON CONFLICT (board, season, account) DO UPDATE SET "
+            "stars = leaderboard_rows.stars + excluded.stars, "
+            "games = leaderboard_rows.games + excluded.games, "
+            "wins = leaderboard_rows.wins + excluded.wins, changed = excluded.changed",
+            {int64_t(season)});
     m_Database.Write("INSERT INTO leaderboard_state VALUES ('season', ?) ON CONFLICT (name) DO UPDATE SET "
                      "value = excluded.value",
                      {int64_t(currentSeason)});
