@@ -23,6 +23,13 @@ namespace Corvanta {
 namespace {
 
 using Timer = std::chrono::steady_clock;
+
+/// The server's store: its data folder's file, or the PostgreSQL database that `CORVANTA_DATABASE`
+/// names, which the server takes from the environment too.
+Server::StoreLocation StoreOf(const Files::Path& data) {
+    const char* database = std::getenv("CORVANTA_DATABASE");
+    return Server::StoreLocation::Of(database ? database : "", data);
+}
 constexpr int kGames = 48, kSeats = 4, kMovesPerGame = 1000, kIdleSockets = 1000;
 constexpr int kDeafSockets = 2000, kEchoesEach = 120;
 constexpr int kAccounts = 1000, kLoginsInAll = 32'000;
@@ -91,7 +98,7 @@ std::vector<WirePlayer::HubAccount> SignIn(const Target& server, const Files::Pa
                     Json::Serialize(Json::Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
     }
     std::map<std::string, std::string> codes;
-    Server::Database database(data / "server.sqlite", {});
+    Server::Database database(StoreOf(data), {});
     for (const auto& mail : Server::Outbox(database, true).List())
         codes[mail.To] = mail.Text.substr(mail.Text.find("is ") + 3, 6);
 
@@ -387,7 +394,7 @@ void MeasureNearPlayer(const Target& server, const Files::Path& data) {
     const int season = Server::SeasonCalendar{DateTime::FromDate(2025, 1, 6), 3650}.SeasonAt(Clock::UtcNow());
     {
         std::vector<std::function<void()>> deferred;
-        Server::Database database(data / "server.sqlite",
+        Server::Database database(StoreOf(data),
                                   [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
         Server::LeaderboardStore store(database);
         Random::Seed(7);
@@ -441,7 +448,7 @@ void MeasureBrowser(const Target& server, const Files::Path& data) {
         owner.Create({{"LobbyVisibility", 0}, {"LobbyData", Json::Object{{"Map", "Kettrim"}}}});
     {
         std::vector<std::function<void()>> deferred;
-        Server::Database database(data / "server.sqlite",
+        Server::Database database(StoreOf(data),
                                   [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
         Server::LobbyStore store(database);
         Server::Lobby lobby = store.Find(first).value();
@@ -494,7 +501,7 @@ void MeasureCodeRequests(const Target& server, const Files::Path& data) {
     request("first@bench.test", 0); // The tables are there.
     {
         std::vector<std::function<void()>> deferred;
-        Server::Database database(data / "server.sqlite",
+        Server::Database database(StoreOf(data),
                                   [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
         const DateTime now = Clock::UtcNow();
         for (int row = 0; row < kStoredRequests; ++row) {

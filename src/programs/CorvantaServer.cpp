@@ -2,6 +2,7 @@
 #include "server/ServiceHost.h"
 #include "server/hub/HubReports.h"
 #include "server/hub/Outbox.h"
+#include "server/storage/StoreCopy.h"
 
 #include <CLI/CLI.hpp>
 #include <sys/resource.h>
@@ -53,22 +54,52 @@ void PrepareProcess() {
     }
 }
 
-/// The data folder's database, for a command that only reads it; none if there is none.
-std::optional<Files::Path> ExistingDatabase(const Files::Path& dataFolder) {
-    const Files::Path file = dataFolder / "server.sqlite";
-    if (exists(file))
-        return file;
-    std::fprintf(stderr, "corvanta-server: There is no database in %s\n", dataFolder.c_str());
+/// The store, for a command that only reads it; none if the data folder has no file.
+std::optional<Server::StoreLocation> ExistingDatabase(const Server::ServerSettings& settings) {
+    const auto location = Server::StoreLocation::Of(settings.Database, settings.DataFolder);
+    if (location.IsPostgres() || exists(location.File))
+        return location;
+    std::fprintf(stderr, "corvanta-server: There is no database in %s\n", settings.DataFolder.c_str());
     return std::nullopt;
+}
+
+/// `--database`, and `CORVANTA_DATABASE`, for the server and each command that reads its store.
+void AddDatabaseOption(CLI::App& app, Server::ServerSettings& settings) {
+    app.add_option_function<std::string>(
+           "--database",
+           [&](const std::string& text) {
+               try {
+                   Server::StoreLocation::Of(text, settings.DataFolder);
+               } catch (const std::invalid_argument& error) {
+                   throw CLI::ValidationError("--database", error.what());
+               }
+               settings.Database = text;
+           },
+           "A PostgreSQL database that several servers share, as postgresql://USER:PASSWORD@HOST:PORT/NAME; "
+           "with none, the SQLite file in the data folder")
+        ->envname("CORVANTA_DATABASE");
+}
+
+/// Copies a household's file into an empty PostgreSQL database, and says what it copied.
+int Copy(const Files::Path& from, const std::string& to) {
+    const auto target = Server::StoreLocation::Of(to, from);
+    if (!target.IsPostgres())
+        throw CLI::ValidationError("--to", "expected a postgresql:// URL");
+    for (const auto& table :
+         Server::CopyStore(from / "server.sqlite", target, Server::ServiceHost::MakeTables))
+        fmt::print("{0}: {1} rows\n", table.Name, table.Rows);
+    fmt::print("copied {0} into {1}\n", (from / "server.sqlite").string(), target.Shown());
+    return 0;
 }
 
 /// The outbox, oldest first, as `mail` prints it. With a folder, the attached files are written into it, each
 /// under its own name; the copy of a later mail with the same name takes its place.
-int PrintMail(const Files::Path& dataFolder, const std::string& to, const Files::Path& attachmentsFolder) {
-    const auto file = ExistingDatabase(dataFolder);
-    if (!file)
+int PrintMail(const Server::ServerSettings& settings, const std::string& to,
+              const Files::Path& attachmentsFolder) {
+    const auto location = ExistingDatabase(settings);
+    if (!location)
         return 1;
-    Server::Database database(*file, {});
+    Server::Database database(*location, {});
     if (!attachmentsFolder.empty())
         std::filesystem::create_directories(attachmentsFolder);
     Server::Outbox outbox(database, true);
@@ -89,17 +120,18 @@ int PrintMail(const Files::Path& dataFolder, const std::string& to, const Files:
         isFirst = false;
     }
     // A code or a link that has been shown leaves the outbox; while the server writes, this waits its turn.
-    database.Read("PRAGMA busy_timeout = 5000");
+    if (!location->IsPostgres())
+        database.Read("PRAGMA busy_timeout = 5000");
     outbox.ForgetRead(mails);
     return 0;
 }
 
 /// Players' reports of one another, oldest first: one line each.
-int PrintReports(const Files::Path& dataFolder) {
-    const auto file = ExistingDatabase(dataFolder);
-    if (!file)
+int PrintReports(const Server::ServerSettings& settings) {
+    const auto location = ExistingDatabase(settings);
+    if (!location)
         return 1;
-    Server::Database database(*file, {});
+    Server::Database database(*location, {});
     // A name as the account shows it now, beside the id that stays.
     const auto named = [&](const std::string& id) {
         const auto names =
@@ -127,7 +159,9 @@ int Main(int argc, char** argv) {
     options.add_option_function<std::string>(
         "--listen", [&](const std::string& text) { ReadAddress(text, settings); },
         "HOST:PORT; port 0 picks one (default 127.0.0.1:8460)");
-    options.add_option("--data", settings.DataFolder, "The folder of the database");
+    options.add_option("--data", settings.DataFolder,
+                       "The folder of the database, and of the keys kept beside it");
+    AddDatabaseOption(options, settings);
     options
         .add_option("--threads", settings.Threads,
                     "The network's threads (default the machine's cores); requests run one at a time")
@@ -175,6 +209,7 @@ int Main(int argc, char** argv) {
     std::string mailTo;
     CLI::App* mail = options.add_subcommand("mail", "Prints the outbox's mails, oldest first, and ends");
     mail->add_option("--data", settings.DataFolder, "The folder of the database");
+    AddDatabaseOption(*mail, settings);
     mail->add_option("--to", mailTo, "Only the mails to this address");
     Files::Path attachmentsFolder;
     mail->add_option("--attachments", attachmentsFolder, "Writes the mails' attached files into this folder");
@@ -182,13 +217,23 @@ int Main(int argc, char** argv) {
     CLI::App* reports = options.add_subcommand(
         "reports", "Prints the players' reports of one another, oldest first, and ends");
     reports->add_option("--data", settings.DataFolder, "The folder of the database");
+    AddDatabaseOption(*reports, settings);
+
+    CLI::App* copy = options.add_subcommand(
+        "copy", "Copies a household's data into an empty PostgreSQL database, for several servers, and ends");
+    Files::Path copyFrom;
+    std::string copyTo;
+    copy->add_option("--from", copyFrom, "The data folder whose server.sqlite is copied")->required();
+    copy->add_option("--to", copyTo, "The PostgreSQL database, as postgresql://…")->required();
 
     try {
         options.parse(argc, argv);
         if (*mail)
-            return PrintMail(settings.DataFolder, mailTo, attachmentsFolder);
+            return PrintMail(settings, mailTo, attachmentsFolder);
         if (*reports)
-            return PrintReports(settings.DataFolder);
+            return PrintReports(settings);
+        if (*copy)
+            return Copy(copyFrom, copyTo);
         PrepareProcess();
         Server::ServiceHost host(settings);
         host.StopOnSignals();

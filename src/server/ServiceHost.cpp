@@ -6,9 +6,11 @@
 #include "server/config/PublicUrl.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/HubService.h"
+#include "server/hub/HubTokens.h"
 #include "server/hub/MailApi.h"
 #include "server/multiplayer/MultiplayerService.h"
 #include "server/reachability/ReachabilityService.h"
+#include "server/storage/Schema.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +27,7 @@ std::string UrlOf(const std::string& host, int port) {
 ServiceHost::ServiceHost(const ServerSettings& settings)
     : m_Listener(settings.Host, settings.Port, settings.Limits, settings.Threads),
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
-      m_Database(settings.DataFolder / "server.sqlite",
+      m_Database(StoreLocation::Of(settings.Database, settings.DataFolder),
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
       m_HubTokens(std::make_unique<HubTokens>(m_Database)),
       m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
@@ -44,6 +46,7 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
     AddAnalyticsRoutes(m_Router, m_Database, settings.AnalyticsKey);
     AddMailApiRoutes(m_Router, m_Database, settings.Mail.ApiKey);
 
+    Schema::Upgrade(m_Database);
     m_Database.AfterCommit([](bool isDurable) {
         if (!isDurable)
             throw DatabaseException("The database cannot be written");
@@ -54,6 +57,41 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
 }
 
 ServiceHost::~ServiceHost() = default;
+
+void ServiceHost::MakeTables(Database& database) {
+    Router router;
+    HubTokens tokens(database);
+    MultiplayerService multiplayer(router, database, tokens);
+    HubService hub(router, database, tokens, "http://localhost");
+    LeaderboardService leaderboards(router, database, tokens, {});
+    AddAnalyticsRoutes(router, database, "");
+    AddMailApiRoutes(router, database, "");
+    Schema::Upgrade(database);
+    database.Flush();
+}
+
+void ServiceHost::AnswerApart(const Request& request, const std::function<void(Response)>& send) {
+    for (int retries = 0;; ++retries) {
+        // What the handler answers before it returns waits until its writes have ended; a later answer
+        // goes as it comes.
+        const auto answer = std::make_shared<std::optional<Response>>();
+        const auto isPending = std::make_shared<bool>(true);
+        m_Database.BeginRequest();
+        m_Router.Answer(request, [answer, isPending, send](Response response) {
+            if (*isPending)
+                *answer = std::move(response);
+            else
+                send(std::move(response));
+        });
+        *isPending = false;
+        // Undone by another server's writer, the same request is run again from the start.
+        if (m_Database.EndRequest() == Database::RequestEnd::Conflicted && retries < kRetriesOnConflict)
+            continue;
+        if (*answer)
+            send(std::move(**answer));
+        return;
+    }
+}
 
 void ServiceHost::Run() {
     // An idle server sweeps too, so that nothing that has run out outlives its time by much.
@@ -66,9 +104,10 @@ void ServiceHost::Run() {
     });
     m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
         m_Database.SweepIfDue();
-        m_Router.Answer(request, [this, reply, isHub = request.Path.starts_with("/api/"),
-                                  isBoard = request.Path.starts_with("/leaderboards/")](Response response) {
-            // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
+        const bool isHub = request.Path.starts_with("/api/"),
+                   isBoard = request.Path.starts_with("/leaderboards/");
+        // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
+        const auto send = [this, reply, isHub, isBoard](Response response) {
             m_Database.AfterCommit([reply, response = std::move(response), isHub, isBoard](bool isDurable) {
                 if (isDurable)
                     reply(response);
@@ -80,7 +119,8 @@ void ServiceHost::Run() {
                     reply(Response::Error(Status::ServiceUnavailable,
                                           "The server cannot store anything just now"));
             });
-        });
+        };
+        AnswerApart(request, send);
     });
 }
 

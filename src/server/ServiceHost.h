@@ -16,6 +16,8 @@ struct ServerSettings {
     std::string Host = "127.0.0.1";
     int Port = 0;
     Files::Path DataFolder;
+    /// `--database`: empty for the SQLite file in the data folder, else a `postgresql://` URL.
+    std::string Database;
     std::string AnalyticsKey;
     std::string Country = "GB";
     int ConsentAge = 13;
@@ -39,11 +41,21 @@ public:
 
     void Run();
 
+    /// Makes the services' tables in `database`, and brings them to the latest version, as a server does
+    /// at start, without listening.
+    static void MakeTables(Database& database);
+
     /// Any thread may call this.
     void Stop() { m_Listener.Stop(); }
     void StopOnSignals() { m_Listener.StopOnSignals(); }
 
+    /// How often a request undone by another server's writer is run again.
+    static constexpr int kRetriesOnConflict = 3;
+
 private:
+    /// Runs a request with its writes apart from the others', and hands its answer to `send`.
+    void AnswerApart(const Request& request, const std::function<void(Response)>& send);
+
     Listener m_Listener;
     std::string m_Url;
     Database m_Database;

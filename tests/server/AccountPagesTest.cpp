@@ -38,7 +38,7 @@ struct AccountPages : testing::Test {
 
     /// The whole link in the last mail to that address.
     std::string MailedLink(const std::string& to) {
-        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        Server::Database database(Server.Store(), {});
         const auto mails = Server::Outbox(database, true).List(to);
         std::smatch found;
         const std::string text = mails.empty() ? "" : mails.back().Text;

@@ -1,6 +1,8 @@
 #include "server/storage/Database.h"
 
+#include "server/storage/PostgresEngine.h"
 #include "support/TemporaryFolder.h"
+#include "support/server/PostgresCluster.h"
 
 #include <gmock/gmock.h>
 
@@ -40,14 +42,29 @@ private:
     std::deque<std::function<void()>> m_Actions;
 };
 
-TEST(Database, WhatDependsOnAGroupWaitsForTheSyncAndHearsInOrderWhetherItHeld) {
-    const TemporaryFolder folder;
-    DeferredActions thread;
-    Server::Database database(folder.Path / "test.sqlite", thread.Defer());
-    std::vector<std::string> heard;
-    const auto hear = [&](std::string name) {
-        return [&heard, name](bool isDurable) { heard.push_back(name + (isDurable ? " held" : " undone")); };
-    };
+/// Each test runs on both engines: a file of its own, or a database of its own on the test program's
+/// cluster.
+class Database : public testing::TestWithParam<std::string> {
+protected:
+    Server::StoreLocation Location() { return TestStore(GetParam(), Folder.Path); }
+
+    auto Hear(std::string name) {
+        return [this, name](bool isDurable) { Heard.push_back(name + (isDurable ? " held" : " undone")); };
+    }
+
+    const TemporaryFolder Folder;
+    DeferredActions Thread;
+    std::vector<std::string> Heard;
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, Database, testing::Values("sqlite", "postgresql"),
+                         [](const auto& engine) { return engine.param; });
+
+TEST_P(Database, WhatDependsOnAGroupWaitsForTheSyncAndHearsInOrderWhetherItHeld) {
+    Server::Database database(Location(), Thread.Defer());
+    auto& heard = Heard;
+    const auto hear = [&](std::string name) { return Hear(std::move(name)); };
+    auto& thread = Thread;
 
     database.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
     database.AfterCommit(hear("created"));
@@ -68,6 +85,200 @@ TEST(Database, WhatDependsOnAGroupWaitsForTheSyncAndHearsInOrderWhetherItHeld) {
     EXPECT_THAT(heard,
                 ElementsAre("created held", "read held", "first undone", "second undone", "after held"));
     EXPECT_THAT(database.Read("SELECT count(*) FROM moves"), ElementsAre("0"));
+}
+
+TEST_P(Database, ARequestThatFailsUndoesItsOwnWritesAloneAndItsActionsHearSo) {
+    Server::Database database(Location(), Thread.Defer());
+    database.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    database.Flush();
+
+    using End = Server::Database::RequestEnd;
+    const auto request = [&](std::string name, std::vector<int64_t> ids) {
+        database.BeginRequest();
+        try {
+            for (const int64_t id : ids)
+                database.Write("INSERT INTO moves VALUES (?)", {id});
+        } catch (const Server::DatabaseException&) {
+            EXPECT_THROW(database.Write("INSERT INTO moves VALUES (?)", {int64_t(99)}),
+                         Server::DatabaseException)
+                << "a failed request writes no more";
+        }
+        database.AfterCommit(Hear(name));
+        return database.EndRequest();
+    };
+    EXPECT_EQ(request("first", {1}), End::Kept);
+    EXPECT_EQ(request("second", {2, 1}), End::Undone); // 1 is there already
+    EXPECT_EQ(request("third", {3}), End::Kept);
+    database.Flush();
+    while (Heard.size() < 3)
+        Thread.RunNext();
+    EXPECT_THAT(Heard, ElementsAre("first held", "second undone", "third held"));
+    EXPECT_THAT(database.Read("SELECT id FROM moves ORDER BY id"), ElementsAre("1", "3"));
+}
+
+TEST_P(Database, ReadsGiveTheFirstColumnAsSqlitePrintsIt) {
+    Server::Database database(Location(), Thread.Defer());
+    database.Write("CREATE TABLE records (id TEXT PRIMARY KEY, ticks INTEGER NOT NULL, json TEXT)");
+    database.Write("INSERT INTO records VALUES (?, ?, ?)",
+                   {"a", int64_t(638000000000000000), R"({"Stars": 3, "Name": "x y"})"});
+    database.Write("INSERT INTO records VALUES (?, ?, ?)", {"b", int64_t(-1), nullptr});
+    database.Flush();
+    const struct {
+        const char* sql;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"SELECT ticks FROM records ORDER BY id", {"638000000000000000", "-1"}},
+        {"SELECT json FROM records WHERE id = 'b'", {""}},
+        {"SELECT id = 'a' FROM records ORDER BY id", {"1", "0"}},
+        {"SELECT json_array(id, ticks, json) FROM records ORDER BY id",
+         {R"(["a",638000000000000000,"{\"Stars\": 3, \"Name\": \"x y\"}"])", R"(["b",-1,null])"}},
+        {"SELECT json_object('Id', id, 'Json', json(json)) FROM records WHERE id = 'a'",
+         {R"({"Id":"a","Json":{"Stars":3,"Name":"x y"}})"}},
+        {"SELECT coalesce(json_extract(json, '$.Name'), '') FROM records ORDER BY id", {"x y", ""}},
+        {"SELECT CAST(coalesce(json_extract(json, '$.Stars'), '0') AS BIGINT) FROM records ORDER BY id",
+         {"3", "0"}},
+        {"SELECT id FROM records WHERE id IN (SELECT value FROM json_each(?1)) AND instr(id, ?2) > 0", {"b"}},
+        {"SELECT id || ' ' || ticks FROM records WHERE id = 'b'", {"b -1"}},
+    };
+    for (const auto& test : cases) {
+        const auto rows = std::string_view(test.sql).find("?1") != std::string_view::npos
+                              ? database.Read(test.sql, {R"(["b","c"])", "b"})
+                              : database.Read(test.sql);
+        EXPECT_EQ(rows, test.rows) << test.sql;
+    }
+}
+
+TEST_P(Database, AnUpsertAndReturningReadTheSameOnBoth) {
+    Server::Database database(Location(), Thread.Defer());
+    database.Write(
+        "CREATE TABLE saves (owner TEXT NOT NULL, game TEXT NOT NULL, save TEXT NOT NULL, PRIMARY KEY "
+        "(owner, game))");
+    database.Write("CREATE TABLE mails (number INTEGER PRIMARY KEY AUTOINCREMENT, text TEXT NOT NULL)");
+    for (const char* save : {"one", "two"})
+        database.Write(
+            "INSERT INTO saves VALUES (?, ?, ?) ON CONFLICT (owner, game) DO UPDATE SET save = excluded.save",
+            {"ada", "corvanta", save});
+    database.Write("INSERT OR IGNORE INTO saves VALUES (?, ?, ?)", {"ada", "corvanta", "three"});
+    EXPECT_THAT(database.Write("INSERT INTO mails (text) VALUES (?) RETURNING number", {"hi"}),
+                ElementsAre("1"));
+    EXPECT_THAT(database.Write("INSERT INTO mails (text) VALUES (?) RETURNING number", {"ho"}),
+                ElementsAre("2"));
+    database.Flush();
+    EXPECT_THAT(database.Read("SELECT save FROM saves"), ElementsAre("two"));
+}
+
+/// Two servers' connections to one database of their own.
+struct PostgresStore : testing::Test {
+    const std::string Url = PostgresCluster::Shared().NewDatabase();
+    const TemporaryFolder Folder;
+    DeferredActions Thread;
+    Server::Database One{{.File = Folder.Path / "x", .Url = Url}, Thread.Defer()},
+        Other{{.File = Folder.Path / "x", .Url = Url}, {}};
+};
+
+TEST_F(PostgresStore, AKeyIsHeldAgainstEveryOtherServerUntilTheRequestEnds) {
+    const auto isFree = [&] {
+        return Other.Read("SELECT pg_try_advisory_xact_lock(hashtext(?))", {"lobby 7"}) ==
+               std::vector<std::string>{"1"};
+    };
+    One.BeginRequest();
+    One.LockKey("lobby 7");
+    EXPECT_FALSE(isFree());
+    EXPECT_EQ(One.EndRequest(), Server::Database::RequestEnd::Kept);
+    EXPECT_TRUE(isFree());
+}
+
+TEST_F(PostgresStore, AnotherServerHearsANoticeOnceTheWritesWithItAreCommittedAndNeverIfUndone) {
+    auto& ear = dynamic_cast<Server::PostgresEngine&>(Other.Engine());
+    ear.Listen("corvanta_push");
+    const auto notify = [&](const char* lobby, bool isFailing) {
+        One.BeginRequest();
+        One.Notify("corvanta_push", lobby);
+        if (isFailing)
+            EXPECT_THROW(One.Write("INSERT INTO nowhere VALUES (1)"), Server::DatabaseException);
+        EXPECT_THAT(ear.TakeNotices(std::chrono::milliseconds(0)), testing::IsEmpty()) << "before the commit";
+        return One.EndRequest();
+    };
+    EXPECT_EQ(notify("lobby 7", true), Server::Database::RequestEnd::Undone);
+    EXPECT_EQ(notify("lobby 8", false), Server::Database::RequestEnd::Kept);
+    const auto notices = ear.TakeNotices(std::chrono::seconds(30));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].Channel, "corvanta_push");
+    EXPECT_EQ(notices[0].Payload, "lobby 8");
+}
+
+TEST_F(PostgresStore, AConflictEndsTheRequestForAnotherTryAndAFullDiskReadsAsOnSqlite) {
+    One.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    One.Flush();
+    const auto failWith = [&](const char* raise) {
+        One.BeginRequest();
+        One.Write("INSERT INTO moves VALUES (1)");
+        std::string error;
+        try {
+            One.Write(raise);
+        } catch (const Server::DatabaseException& thrown) {
+            error = thrown.what();
+        }
+        return std::pair(One.EndRequest(), error);
+    };
+    const auto [conflicted, conflict] =
+        failWith("DO $$ BEGIN RAISE EXCEPTION 'serialisation' USING ERRCODE = '40001'; END $$");
+    EXPECT_EQ(conflicted, Server::Database::RequestEnd::Conflicted);
+    const auto [undone, full] =
+        failWith("DO $$ BEGIN RAISE EXCEPTION 'no room' USING ERRCODE = '53100'; END $$");
+    EXPECT_EQ(undone, Server::Database::RequestEnd::Undone);
+    EXPECT_EQ(full, "The database cannot be written: its disk is full");
+    One.Flush();
+    EXPECT_THAT(One.Read("SELECT count(*) FROM moves"), ElementsAre("0"));
+}
+
+TEST_F(PostgresStore, ALostConnectionUndoesItsGroupAndTheNextGroupConnectsAgain) {
+    One.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    One.Flush();
+    std::vector<std::string> heard;
+    One.Write("INSERT INTO moves VALUES (1)");
+    One.AfterCommit([&](bool isDurable) { heard.push_back(isDurable ? "held" : "undone"); });
+    Other.Read(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = current_database() AND "
+        "pid != pg_backend_pid()");
+    EXPECT_THROW(One.Write("INSERT INTO moves VALUES (2)"), Server::DatabaseException);
+    One.Flush();
+    EXPECT_THAT(heard, ElementsAre("undone"));
+    One.Write("INSERT INTO moves VALUES (3)");
+    One.Flush();
+    EXPECT_THAT(Other.Read("SELECT id FROM moves"), ElementsAre("3"));
+}
+
+TEST(StoreLocation, APostgresUrlPicksPostgresAndItsPasswordIsNeverShown) {
+    const struct {
+        const char* option;
+        bool isPostgres;
+        const char* shown;
+    } cases[] = {
+        {"", false, "/data/server.sqlite"},
+        {"postgresql://corvanta:s3cret@db.example.org:5432/corvanta", true,
+         "postgresql://corvanta:***@db.example.org:5432/corvanta"},
+        {"postgres://db.example.org/corvanta?user=c&password=s3cret&sslmode=require", true,
+         "postgres://db.example.org/corvanta?user=c&password=***&sslmode=require"},
+        {"postgresql://corvanta@db/corvanta", true, "postgresql://corvanta@db/corvanta"},
+    };
+    for (const auto& test : cases) {
+        const auto location = Server::StoreLocation::Of(test.option, "/data");
+        EXPECT_EQ(location.IsPostgres(), test.isPostgres) << test.option;
+        EXPECT_EQ(location.Shown(), test.shown);
+    }
+    EXPECT_THROW(Server::StoreLocation::Of("mysql://db/corvanta", "/data"), std::invalid_argument);
+}
+
+TEST(StoreLocation, AServerThatCannotReachItsDatabaseSaysWhyWithoutThePassword) {
+    try {
+        Server::Database database({.File = {}, .Url = "postgresql://corvanta:s3cret@127.0.0.1:1/corvanta"},
+                                  {});
+        FAIL() << "connected to nothing";
+    } catch (const Server::DatabaseException& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("cannot be reached"));
+        EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("s3cret")));
+    }
 }
 
 } // namespace

@@ -60,7 +60,7 @@ struct HubAccountLinks : testing::Test {
     }
 
     std::vector<Server::Mail> Mails(const std::string& to) {
-        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        Server::Database database(Server.Store(), {});
         return Server::Outbox(database, true).List(to);
     }
 
@@ -306,26 +306,26 @@ TEST(HubPasswordHashing, RunsFourAtOnceOffTheCallersThreadAndRefusesPastItsQueue
 }
 
 /// Every row of every table that holds the text, as "table: row".
-std::vector<std::string> RowsHolding(const Files::Path& file, const std::string& text) {
-    sqlite3* database = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    const auto rows = [&](const std::string& sql) {
-        std::vector<std::string> read;
-        sqlite3_stmt* statement = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            for (int column = 0; column < sqlite3_column_count(statement); ++column)
-                if (const auto* value = sqlite3_column_text(statement, column))
-                    read.emplace_back(reinterpret_cast<const char*>(value));
-        sqlite3_finalize(statement);
-        return read;
-    };
+std::vector<std::string> RowsHolding(const Server::StoreLocation& store, const std::string& text) {
+    Server::Database database(store, {});
+    Server::StoreEngine& engine = database.Engine();
     std::vector<std::string> found;
-    for (const std::string& table : rows("SELECT name FROM sqlite_master WHERE type = 'table'"))
-        for (const std::string& value : rows("SELECT * FROM \"" + table + "\""))
+    for (const std::string& table : engine.Tables()) {
+        const Server::StoreParameter name[] = {table};
+        // A whole row as one text: PostgreSQL's record, or the JSON of SQLite's values.
+        const std::string row =
+            store.IsPostgres()
+                ? Server::StoreEngine::Quoted(table) + "::text"
+                : "json_array(" +
+                      Strings::Join(Transform(engine.RunText("SELECT name FROM pragma_table_info(?)", name),
+                                              Server::StoreEngine::Quoted),
+                                    ", ") +
+                      ")";
+        for (const std::string& value :
+             engine.RunText("SELECT " + row + " FROM " + Server::StoreEngine::Quoted(table), {}))
             if (value.find(text) != value.npos)
                 found.push_back(table + ": " + value);
-    sqlite3_close(database);
+    }
     return found;
 }
 
@@ -366,15 +366,15 @@ TEST_F(HubAccountLinks, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressA
     const Object signedIn = WithPassword("ada@example.org", kPassword);
     ASSERT_EQ(ErrorOf(signedIn), -1);
     const std::string token(signedIn.at("Token").as_string());
-    ASSERT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", ada.Id), Not(testing::IsEmpty()));
+    ASSERT_THAT(RowsHolding(Server.Store(), ada.Id), Not(testing::IsEmpty()));
 
     const Object deleted = Call("PlayerDeletesAccount", {}, token);
     EXPECT_EQ(ErrorOf(deleted), -1);
     EXPECT_EQ(deleted.at("AccountDeleted"), true);
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), 2);
     EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "ada@example.org"}}).at("AccountExists"), false);
-    EXPECT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", ada.Id), testing::IsEmpty());
-    EXPECT_THAT(RowsHolding(Server.Folder.Path / "server.sqlite", "ada@example.org"), testing::IsEmpty());
+    EXPECT_THAT(RowsHolding(Server.Store(), ada.Id), testing::IsEmpty());
+    EXPECT_THAT(RowsHolding(Server.Store(), "ada@example.org"), testing::IsEmpty());
 
     // The others keep what is theirs.
     EXPECT_EQ(Call("GetFriends", {}, ben.Token).at("FriendList").as_array().size(), 0u);

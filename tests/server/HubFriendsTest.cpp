@@ -328,7 +328,7 @@ TEST_F(HubFriends, AReportIsTheTokenOwnersAndNamesItsReasons) {
     EXPECT_EQ(ErrorOf(report(Array{"Cheating"}, Ada.Id)), 1);
     EXPECT_EQ(ErrorOf(report(Array{"Cheating"}, "0123456789abcdef0123456789abcdef")), 4);
 
-    Server::Database database(Server.Folder.Path / "server.sqlite", {});
+    Server::Database database(Server.Store(), {});
     const auto reports = Server::HubReports(database, true).List();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].ReporterVellowayId, Ada.Id);
@@ -339,8 +339,8 @@ TEST_F(HubFriends, AReportIsTheTokenOwnersAndNamesItsReasons) {
 
     // Whoever runs the server reads them, oldest first, with the names the accounts show.
     const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
-    const std::string command =
-        fmt::format("'{0}' reports --data '{1}'", program.string(), Server.Folder.Path.string());
+    const std::string command = fmt::format("'{0}' reports --data '{1}' --database '{2}'", program.string(),
+                                            Server.Folder.Path.string(), Server.Store().Url);
     std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
     ASSERT_TRUE(output);
     std::string printed;

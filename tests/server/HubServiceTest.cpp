@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/server/FuzzRounds.h"
+#include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -59,7 +60,7 @@ struct HubService : testing::Test {
     }
 
     std::vector<Server::Mail> Mails(const std::string& to = "") {
-        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        Server::Database database(Server.Store(), {});
         return Server::Outbox(database, true).List(to);
     }
 
@@ -188,6 +189,8 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
 }
 
 TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
+    if (IsTestStorePostgres())
+        GTEST_SKIP() << "It reads SQLite's file";
     RequestCode("ada@example.org");
     const std::string code = LastCode("ada@example.org");
     const Files::Path file = Server.Folder.Path / "server.sqlite";
@@ -259,6 +262,8 @@ std::string PlanOf(const Files::Path& file, const std::string& sql) {
 }
 
 TEST_F(HubService, WhatRunsOutIsFoundByTimeAndSweptOnATimerNotByEveryRequest) {
+    if (IsTestStorePostgres())
+        GTEST_SKIP() << "It reads SQLite's file";
     SignIn("ada@example.org");
     const Files::Path file = Server.Folder.Path / "server.sqlite";
     for (const auto& [table, column] :
@@ -306,7 +311,7 @@ TEST_F(HubService, TheCallerIsTheTokensOwnerAndATokenLastsNinetyDaysAfterItsLast
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), 2);
 
     Server.Stop();
-    Server::Database database(Server.Folder.Path / "server.sqlite", {});
+    Server::Database database(Server.Store(), {});
     for (const char* table : {"hub_tokens", "hub_accounts", "hub_outbox", "hub_email_codes"})
         for (const auto& row : database.Read(fmt::format("SELECT * FROM {0}", table).c_str()))
             EXPECT_THAT(row, Not(HasSubstr(token))) << table;

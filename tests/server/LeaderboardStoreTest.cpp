@@ -2,6 +2,7 @@
 
 #include "core/data/Lists.h"
 #include "support/TemporaryFolder.h"
+#include "support/server/PostgresCluster.h"
 
 #include <gmock/gmock.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class LeaderboardStoreTest : public testing::Test {
+class LeaderboardStoreTest : public testing::TestWithParam<std::string> {
 protected:
     static BoardRow Line(const std::string& account, int stars, int wins, int64_t changed) {
         return BoardRow{
@@ -27,7 +28,7 @@ protected:
     // Left to pile up, from the test and the syncing thread.
     std::mutex DeferredMutex;
     std::vector<std::function<void()>> Deferred;
-    Database Data{Folder.Path / "server.sqlite", [this](std::function<void()> run) {
+    Database Data{TestStore(GetParam(), Folder.Path), [this](std::function<void()> run) {
                       const std::scoped_lock lock(DeferredMutex);
                       Deferred.push_back(run);
                   }};
@@ -36,7 +37,10 @@ protected:
 
 // The board's order is kept in memory once read: it follows every write, and forgets what a failed group
 // of writes undid.
-TEST_F(LeaderboardStoreTest, PositionsFollowEveryKeptWriteAndForgetAnUndoneOne) {
+INSTANTIATE_TEST_SUITE_P(Engines, LeaderboardStoreTest, testing::Values("sqlite", "postgresql"),
+                         [](const auto& engine) { return engine.param; });
+
+TEST_P(LeaderboardStoreTest, PositionsFollowEveryKeptWriteAndForgetAnUndoneOne) {
     Store.SaveRow("board", 1, Line("a", 10, 1, 5));
     Store.SaveRow("board", 1, Line("b", 10, 2, 9)); // more wins
     Store.SaveRow("board", 1, Line("c", 10, 1, 3)); // the same wins, changed earlier

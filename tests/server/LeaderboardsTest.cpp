@@ -37,7 +37,7 @@ struct Leaderboards : testing::Test {
     const WirePlayer::HubAccount Ann = SignIn("ann"), Bo = SignIn("bo");
 
     WirePlayer::HubAccount SignIn(const std::string& name) {
-        return SignInByMail(Server.Url(), Server.Folder.Path, name + "@example.org", name);
+        return SignInByMail(Server.Url(), Server.Store(), name + "@example.org", name);
     }
 
     Object Call(const std::string& endpoint, const WirePlayer::HubAccount& caller, Object body = {}) {
@@ -600,7 +600,7 @@ TEST_F(Leaderboards, ADeletedAccountLeavesTheBoardsAndTheTablesStillWaiting) {
 
     EXPECT_EQ(OutcomeOf(Row(Bo, Ann.Id, {{"LeaderboardId", kSolo}})), "UserNotFound");
     {
-        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        Server::Database database(Server.Store(), {});
         for (const char* sql : {"SELECT count(*) FROM leaderboard_rows WHERE account = ?",
                                 "SELECT count(*) FROM leaderboard_totals WHERE account = ?",
                                 "SELECT count(*) FROM leaderboard_counted WHERE account = ?",

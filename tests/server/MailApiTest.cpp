@@ -42,7 +42,7 @@ protected:
         return client.Send("POST", "/v3/mail/send", Json::Serialize(body));
     }
     std::vector<Server::Mail> Outbox(const std::string& to = "") {
-        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        Server::Database database(Server.Store(), {});
         return Server::Outbox(database, true).List(to);
     }
 

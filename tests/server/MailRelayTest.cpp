@@ -137,7 +137,7 @@ private:
 void AwaitAttempts(const TestServer& server, int count) {
     const auto patienceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (int made = 0; made < count && std::chrono::steady_clock::now() < patienceEnds;) {
-        Server::Database database(server.Folder.Path / "server.sqlite", {});
+        Server::Database database(server.Store(), {});
         made = 0;
         for (const auto& mail : Server::Outbox(database, true).List())
             made += mail.Attempts;
@@ -172,7 +172,7 @@ TEST(MailRelay, HandsEachMailOnOnceAndRetriesForADay) {
     // Relayed, a mail that holds a code leaves the outbox.
     const auto patienceEnds = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (size_t held = 1; held > 0 && std::chrono::steady_clock::now() < patienceEnds;) {
-        Server::Database database(server.Folder.Path / "server.sqlite", {});
+        Server::Database database(server.Store(), {});
         held = Server::Outbox(database, true).List().size();
         EXPECT_TRUE(held == 0 || std::chrono::steady_clock::now() < patienceEnds);
         std::this_thread::yield();

@@ -429,8 +429,7 @@ TEST_F(Multiplayer, AStoredLobbyThatCannotBeReadIsLeftOutAndReportedOnce) {
     Server.Stop();
     {
         // As a server before the depth was checked would have stored it.
-        Corvanta::Server::Database database(Server.Folder.Path / "server.sqlite",
-                                            [](std::function<void()>) {});
+        Corvanta::Server::Database database(Server.Store(), [](std::function<void()>) {});
         auto lobby =
             Json::Parse(database.Read("SELECT json FROM lobbies WHERE game_id = ?", {poisoned}).at(0));
         lobby.at("Info").as_object()["LobbyData"] = Nested(64);

@@ -54,9 +54,8 @@ TEST(Services, AnAnalyticsEventIsStoredOnceAndWithoutItsKey) {
                   R"({"ProcessedEventIds":[")" + id + "\"]}");
 
     server.Stop();
-    EXPECT_THAT(
-        Server::Database(server.Folder.Path / "server.sqlite", {}).Read("SELECT json FROM analytics_events"),
-        testing::ElementsAre(R"({"EventId":")" + id + "\"}"));
+    EXPECT_THAT(Server::Database(server.Store(), {}).Read("SELECT json FROM analytics_events"),
+                testing::ElementsAre(R"({"EventId":")" + id + "\"}"));
 }
 
 TEST(Services, OutliveOversizedGarbledAndIdleConnections) {

@@ -21,7 +21,8 @@ std::optional<CloudSave> CloudSaves::Find(const std::string& accountId, Velloway
 
 CloudSave CloudSaves::Save(const std::string& accountId, VellowayHubGame game, Json::Object data) {
     CloudSave save{Guid::New(), accountId, Clock::UtcNow(), std::move(data), game};
-    m_Database.Write("INSERT OR REPLACE INTO hub_cloud_saves VALUES (?, ?, ?)",
+    m_Database.Write("INSERT INTO hub_cloud_saves VALUES (?, ?, ?) ON CONFLICT (account_id, game) DO UPDATE "
+                     "SET save = excluded.save",
                      {accountId, ToString(game), StoredJson::Write(Json::ToValue(save, HubReplies::kWire))});
     return save;
 }

@@ -63,8 +63,10 @@ std::optional<std::string> EmailCodes::Issue(const std::string& address, const s
     const std::string code = ShortCodes::Draw(kLength);
     m_Database.Write("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
                      {address, now.Ticks, network});
-    m_Database.Write("INSERT OR REPLACE INTO hub_email_codes VALUES (?, ?, ?, ?, 0, 0)",
-                     {address, network, HashOf(address, code), (now + kValidFor).Ticks});
+    m_Database.Write(
+        "INSERT INTO hub_email_codes VALUES (?, ?, ?, ?, 0, 0) ON CONFLICT (address, network) DO UPDATE SET "
+        "hash = excluded.hash, expires = excluded.expires, wrong_tries = 0, others_wrong = 0",
+        {address, network, HashOf(address, code), (now + kValidFor).Ticks});
     return code;
 }
 
@@ -87,9 +89,10 @@ bool EmailCodes::Redeem(const std::string& address, const std::string& network, 
     }
     // A wrong guess counts fully against the code that its own network asked for, and only a little
     // against the others, so that no stranger can void the owner's code with a few guesses.
-    m_Database.Write("UPDATE hub_email_codes SET wrong_tries = wrong_tries + (network = ?2), others_wrong = "
-                     "others_wrong + (network != ?2) WHERE address = ?1",
-                     {address, network});
+    m_Database.Write(
+        "UPDATE hub_email_codes SET wrong_tries = wrong_tries + CASE WHEN network = ?2 THEN 1 ELSE 0 END, "
+        "others_wrong = others_wrong + CASE WHEN network = ?2 THEN 0 ELSE 1 END WHERE address = ?1",
+        {address, network});
     return false;
 }
 

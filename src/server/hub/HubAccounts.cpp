@@ -34,6 +34,10 @@ HubAccounts::HubAccounts(Database& database) : m_Database(database) {
                    "UNIQUE, friend_code TEXT NOT NULL UNIQUE, profile TEXT NOT NULL)");
 }
 
+void HubAccounts::Lock(const std::string& accountId) {
+    m_Database.LockKey("account " + accountId);
+}
+
 std::optional<PlayerProfile> HubAccounts::Find(const std::string& accountId) {
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE id = ?", {accountId}));
 }

@@ -13,6 +13,8 @@ public:
     explicit HubAccounts(Database& database);
 
     std::optional<PlayerProfile> Find(const std::string& accountId);
+    /// Holds the account's rows against every other server until this request's writes are committed.
+    void Lock(const std::string& accountId);
     /// `address` as `NormalisedAddress` gives it.
     std::optional<PlayerProfile> FindByAddress(const std::string& address);
     /// The code as a player typed it: in any case, with spaces around it.

@@ -84,11 +84,11 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
         Refuse(HubErrorType::FriendRequestAlreadySent, "A request between you is waiting for an answer");
     if (std::ssize(sent) >= kMaxPendingSent)
         Refuse(HubErrorType::DuplicateRequest, "Too many requests are waiting for an answer");
-    const auto waiting =
-        m_Database.Read("SELECT count(*) FROM hub_friends WHERE owner = ? AND other != ? AND "
-                        "kind = 'FriendRequestReceived' AND json_extract(record, "
-                        "'$.FriendRequestState') IS NOT 'Ignored'",
-                        {receiver.VellowayId, sender.VellowayId});
+    const auto waiting = m_Database.Read(
+        "SELECT count(*) FROM hub_friends WHERE owner = ? AND other != ? AND "
+        "kind = 'FriendRequestReceived' AND coalesce(json_extract(record, '$.FriendRequestState'), '') != "
+        "'Ignored'",
+        {receiver.VellowayId, sender.VellowayId});
     if (std::stoi(waiting.front()) >= kMaxPendingReceived)
         Refuse(HubErrorType::DuplicateRequest, "Too many requests are waiting for this player's answer");
 

@@ -7,7 +7,7 @@ namespace Corvanta::Server {
 
 HubReports::HubReports(Database& database, bool isReader) : m_Database(database) {
     if (isReader && database.Read("SELECT name FROM sqlite_master WHERE name = 'hub_reports'").empty())
-        database.Read("CREATE TEMPORARY TABLE hub_reports (number, report)");
+        database.Read("CREATE TEMPORARY TABLE hub_reports (number INTEGER, report TEXT)");
     if (!isReader)
         database.Write(
             "CREATE TABLE IF NOT EXISTS hub_reports (number INTEGER PRIMARY KEY AUTOINCREMENT, report "

@@ -202,6 +202,8 @@ PlayerProfile HubService::CallerOf(const Call& call) {
     if (token.empty())
         Refuse(HubErrorType::MissingToken, "Missing token");
     const auto accountId = m_Tokens.AccountOf(token);
+    if (accountId)
+        m_Accounts.Lock(*accountId);
     auto profile = accountId ? m_Accounts.Find(*accountId) : std::nullopt;
     if (!profile)
         Refuse(HubErrorType::InvalidToken, "Invalid token");

@@ -34,10 +34,12 @@ Outbox::Outbox(Database& database, bool isReader) : m_Database(database) {
         Files::WriteAtomically(keyFile, m_Key); // Readable by the server's user alone, as the database is.
     }
     if (isReader && database.Read("SELECT name FROM sqlite_master WHERE name = 'hub_outbox'").empty()) {
-        database.Read(
-            "CREATE TEMPORARY TABLE hub_outbox (number, recipient, subject, text, attempts, reply_to, "
-            "attachments)");
-        database.Read("CREATE TEMPORARY TABLE hub_outbox_attachments (batch, position, name, content)");
+        database.Read("CREATE TEMPORARY TABLE hub_outbox (number INTEGER, recipient TEXT, subject TEXT, text "
+                      "TEXT, attempts "
+                      "INTEGER, reply_to TEXT, attachments INTEGER)");
+        database.Read("CREATE TEMPORARY TABLE hub_outbox_attachments (batch INTEGER, position INTEGER, name "
+                      "TEXT, content "
+                      "TEXT)");
     }
     if (isReader)
         return;
@@ -117,12 +119,13 @@ void Outbox::Add(const std::vector<std::string>& to, const std::string& subject,
     int64_t batch = 0;
     m_Held += int64_t(to.size());
     for (const std::string& recipient : to) {
-        m_Database.Write("INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, reply_to, "
-                         "attachments) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                         {now.Ticks, recipient, subject, text, now.Ticks, replyTo, batch});
+        const auto numbers = m_Database.Write(
+            "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, reply_to, attachments) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING number",
+            {now.Ticks, recipient, subject, text, now.Ticks, replyTo, batch});
         if (batch != 0 || attachments.empty())
             continue;
-        batch = std::stoll(m_Database.Read("SELECT last_insert_rowid()").front());
+        batch = std::stoll(numbers.front());
         m_Database.Write("UPDATE hub_outbox SET attachments = ? WHERE number = ?", {batch, batch});
         for (int64_t position = 0; const Attachment& file : attachments)
             m_Database.Write(

@@ -47,7 +47,9 @@ void Passwords::Set(const std::string& accountId, std::string_view password) {
 }
 
 void Passwords::Store(const std::string& accountId, const std::string& hash) {
-    m_Database.Write("INSERT OR REPLACE INTO hub_passwords VALUES (?, ?)", {accountId, hash});
+    m_Database.Write(
+        "INSERT INTO hub_passwords VALUES (?, ?) ON CONFLICT (account_id) DO UPDATE SET hash = excluded.hash",
+        {accountId, hash});
 }
 
 std::optional<std::string> Passwords::HashOf(const std::string& accountId) {

@@ -93,6 +93,8 @@ std::string LeaderboardService::CallerOf(const Json::Object& body) {
     if (!token || token->empty())
         throw HubFailure(HubErrorType::MissingToken, "Missing token");
     const auto account = m_Tokens.AccountOf(*token);
+    if (account)
+        m_Accounts.Lock(*account);
     if (!account || !m_Accounts.Find(*account))
         throw HubFailure(HubErrorType::InvalidToken, "Invalid token");
     return *account;

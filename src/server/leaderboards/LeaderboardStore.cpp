@@ -104,19 +104,28 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
-    const auto stored = m_Database.Read("SELECT value FROM leaderboard_state WHERE name = 'season'");
+    const auto readSeason = [&] {
+        return m_Database.Read("SELECT value FROM leaderboard_state WHERE name = 'season'");
+    };
+    if (const auto stored = readSeason(); !stored.empty() && std::stoi(stored.front()) >= currentSeason)
+        return;
+    // Servers that share the store reset it once: whoever comes second finds it done.
+    m_Database.LockKey("leaderboard season");
+    const auto stored = readSeason();
     const int last = stored.empty() ? currentSeason : std::stoi(stored.front());
     if (!stored.empty() && last >= currentSeason)
         return;
     for (int season = last; season < currentSeason; ++season)
         m_Database.Write(
-            "INSERT INTO leaderboard_rows SELECT board, 0, account, stars, rank, 0, games, wins, changed "
-            "FROM "
-            "leaderboard_rows WHERE season = ?1 AND season > 0 ON CONFLICT DO UPDATE SET stars = stars + "
-            "excluded.stars, games = games + excluded.games, wins = wins + excluded.wins, changed = "
-            "excluded.changed",
+            "INSERT INTO leaderboard_rows SELECT board, 0, account, stars, rank, 0, games, wins, "
+            "changed FROM leaderboard_rows AS ended WHERE ended.season = ?1 AND ended.season > 0 "
+            "ON CONFLICT (board, season, account) DO UPDATE SET "
+            "stars = leaderboard_rows.stars + excluded.stars, "
+            "games = leaderboard_rows.games + excluded.games, "
+            "wins = leaderboard_rows.wins + excluded.wins, changed = excluded.changed",
             {int64_t(season)});
-    m_Database.Write("INSERT OR REPLACE INTO leaderboard_state VALUES ('season', ?)",
+    m_Database.Write("INSERT INTO leaderboard_state VALUES ('season', ?) ON CONFLICT (name) DO UPDATE SET "
+                     "value = excluded.value",
                      {int64_t(currentSeason)});
     // The Hall of Fame's order is read again when next asked for.
     std::erase_if(m_Orders, [](const auto& entry) { return entry.first.second == kHallOfFame; });
@@ -138,9 +147,9 @@ namespace {
 // A row with the account's figures over all seasons; its position comes from the board's order.
 constexpr const char* kRowsOfAccounts =
     "SELECT json_object('Account', r.account, 'Stars', r.stars, 'Rank', r.rank, 'Grace', r.grace, 'Games', "
-    "r.games, 'Wins', r.wins, 'Changed', r.changed, 'AllGames', coalesce(json_extract(t.json, '$.Games'), "
-    "0), "
-    "'AllWins', coalesce(json_extract(t.json, '$.Wins'), 0)) FROM leaderboard_rows r LEFT JOIN "
+    "r.games, 'Wins', r.wins, 'Changed', r.changed, 'AllGames', CAST(coalesce(json_extract(t.json, "
+    "'$.Games'), '0') AS BIGINT), 'AllWins', CAST(coalesce(json_extract(t.json, '$.Wins'), '0') AS BIGINT)) "
+    "FROM leaderboard_rows r LEFT JOIN "
     "leaderboard_totals t ON t.board = r.board AND t.account = r.account WHERE r.board = ?1 AND r.season = "
     "?2 "
     "AND r.account IN (SELECT value FROM json_each(?3))";
@@ -181,9 +190,12 @@ std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int seaso
 }
 
 void LeaderboardStore::SaveRow(const std::string& board, int season, const BoardRow& row) {
-    m_Database.Write("INSERT OR REPLACE INTO leaderboard_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {board, int64_t(season), row.Account, int64_t(row.Stars), row.Rank, int64_t(row.Grace),
-                      int64_t(row.Games), int64_t(row.Wins), row.Changed});
+    m_Database.Write(
+        "INSERT INTO leaderboard_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (board, season, "
+        "account) DO UPDATE SET stars = excluded.stars, rank = excluded.rank, grace = excluded.grace, games "
+        "= excluded.games, wins = excluded.wins, changed = excluded.changed",
+        {board, int64_t(season), row.Account, int64_t(row.Stars), row.Rank, int64_t(row.Grace),
+         int64_t(row.Games), int64_t(row.Wins), row.Changed});
     ForgetOrdersIfUndone();
     const auto id = std::pair(board, season);
     if (const auto found = std::ranges::find(m_Orders, id, [](const auto& entry) { return entry.first; });
@@ -199,7 +211,8 @@ BoardTotals LeaderboardStore::Totals(const std::string& board, const std::string
 
 void LeaderboardStore::SaveTotals(const std::string& board, const std::string& account,
                                   const BoardTotals& totals) {
-    m_Database.Write("INSERT OR REPLACE INTO leaderboard_totals VALUES (?, ?, ?)",
+    m_Database.Write("INSERT INTO leaderboard_totals VALUES (?, ?, ?) ON CONFLICT (board, account) DO UPDATE "
+                     "SET json = excluded.json",
                      {board, account, Json::Write(totals)});
 }
 
@@ -218,7 +231,8 @@ std::optional<CountedGame> LeaderboardStore::Game(const std::string& gameId) {
 void LeaderboardStore::SaveGame(const std::string& gameId, const CountedGame& game) {
     const std::string result = game.Result ? StoredJson::Write(*game.Result) : "";
     if (game.Result)
-        m_Database.Write("INSERT OR REPLACE INTO leaderboard_games VALUES (?, ?, ?)",
+        m_Database.Write("INSERT INTO leaderboard_games VALUES (?, ?, ?) ON CONFLICT (game_id) DO UPDATE SET "
+                         "board = excluded.board, result = excluded.result",
                          {gameId, game.Board, result});
     else
         m_Database.Write("INSERT OR IGNORE INTO leaderboard_games VALUES (?, ?, NULL)", {gameId, game.Board});

@@ -47,6 +47,8 @@ std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std:
 
 NetworkGameEvent GameEvents::Submit(const Caller& caller, const std::string& submitterId,
                                     const NetworkGameEvent& event) {
+    // The event's number must be the next, whichever server another member's move reached.
+    m_Store.Lock(event.GameId);
     RequireMember(caller, event.GameId);
     // Before all else: a conflict is routine, while any other error throws the player out of the game.
     if (event.EventId != m_Store.EventCount(event.GameId))

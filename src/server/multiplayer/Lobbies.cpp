@@ -311,6 +311,7 @@ LobbyInfo Lobbies::ListConnected(const Caller& caller, const PlayerRequestsListO
 Lobby Lobbies::Load(const std::string& gameId) {
     if (gameId.empty())
         throw MissingGameIdException();
+    m_Store.Lock(gameId);
     if (auto lobby = m_Store.Find(gameId))
         return *std::move(lobby);
     throw LobbyDoesNotExistException();

@@ -14,8 +14,8 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS lobbies (game_id TEXT PRIMARY KEY, room_code TEXT NOT NULL, is_finished "
     "INTEGER NOT NULL,"
     " is_listed INTEGER NOT NULL, expires INTEGER NOT NULL, json TEXT NOT NULL)",
-    "CREATE INDEX IF NOT EXISTS lobbies_by_code ON lobbies (room_code) WHERE NOT is_finished",
-    "CREATE INDEX IF NOT EXISTS finished_lobbies_by_code ON lobbies (room_code) WHERE is_finished",
+    "CREATE INDEX IF NOT EXISTS lobbies_by_code ON lobbies (room_code) WHERE is_finished = 0",
+    "CREATE INDEX IF NOT EXISTS finished_lobbies_by_code ON lobbies (room_code) WHERE is_finished != 0",
     "CREATE INDEX IF NOT EXISTS listed_lobbies ON lobbies (is_listed) WHERE is_listed = 1",
     "CREATE INDEX IF NOT EXISTS lobbies_by_expiry ON lobbies (expires)",
     "CREATE TABLE IF NOT EXISTS members (game_id TEXT REFERENCES lobbies ON DELETE CASCADE, user_id TEXT,"
@@ -64,20 +64,20 @@ std::optional<Lobby> LobbyStore::Find(std::string_view gameId) {
 
 std::optional<Lobby> LobbyStore::FindByRoomCode(std::string_view roomCode) {
     return ReadFirst(
-        m_Database.Read("SELECT json FROM lobbies WHERE room_code = ? AND NOT is_finished AND expires > ?",
+        m_Database.Read("SELECT json FROM lobbies WHERE room_code = ? AND is_finished = 0 AND expires > ?",
                         {roomCode, Now()}));
 }
 
 std::optional<Lobby> LobbyStore::FindFinishedByRoomCode(std::string_view roomCode) {
     return ReadFirst(m_Database.Read(
-        "SELECT json FROM lobbies WHERE room_code = ? AND is_finished ORDER BY rowid DESC LIMIT 1",
+        "SELECT json FROM lobbies WHERE room_code = ? AND is_finished != 0 ORDER BY rowid DESC LIMIT 1",
         {roomCode}));
 }
 
 std::vector<Lobby> LobbyStore::OfMember(std::string_view userId) {
     return ReadAll<Lobby>(
         m_Database.Read("SELECT json FROM members JOIN lobbies USING (game_id)"
-                        " WHERE user_id = ? AND NOT is_finished AND expires > ? ORDER BY lobbies.rowid",
+                        " WHERE user_id = ? AND is_finished = 0 AND expires > ? ORDER BY lobbies.rowid",
                         {userId, Now()}));
 }
 
@@ -103,14 +103,19 @@ void LobbyStore::Save(const Lobby& lobby) {
     const bool isListed = lobby.IsWaiting() && info.LobbyVisibility == LobbyVisibility::OpenToPublic;
     const DateTime expires = lobby.IsWaiting() && lobby.Ttl ? Clock::UtcNow() + *lobby.Ttl : DateTime::Max();
     const std::string json = StoredJson::Write(lobby);
-    m_Database.Write("INSERT INTO lobbies VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-                     " ON CONFLICT DO UPDATE SET is_finished = ?3, is_listed = ?4, expires = ?5, json = ?6",
-                     {info.GameId, info.LobbyRoomCode, int64_t(info.LobbyState == LobbyState::GameFinished),
-                      int64_t(isListed), expires.Ticks, json});
+    m_Database.Write(
+        "INSERT INTO lobbies VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+        " ON CONFLICT (game_id) DO UPDATE SET is_finished = ?3, is_listed = ?4, expires = ?5, json = ?6",
+        {info.GameId, info.LobbyRoomCode, int64_t(info.LobbyState == LobbyState::GameFinished),
+         int64_t(isListed), expires.Ticks, json});
 
     m_Database.Write("DELETE FROM members WHERE game_id = ?", {info.GameId});
     for (const auto& userId : info.UserIds)
         m_Database.Write("INSERT INTO members VALUES (?, ?)", {info.GameId, userId});
+}
+
+void LobbyStore::Lock(std::string_view gameId) {
+    m_Database.LockKey("lobby " + std::string(gameId));
 }
 
 void LobbyStore::Delete(std::string_view gameId) {

@@ -14,6 +14,10 @@ class LobbyStore {
 public:
     explicit LobbyStore(Database& database);
 
+    /// Holds the lobby, its seats and its events against every other server until this request's writes
+    /// are committed. Before the reads that a change depends on.
+    void Lock(std::string_view gameId);
+
     std::optional<Lobby> Find(std::string_view gameId);
     /// The latest finished lobby that had the code, which a new lobby may have taken since.
     std::optional<Lobby> FindFinishedByRoomCode(std::string_view roomCode);

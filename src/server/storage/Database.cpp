@@ -1,40 +1,32 @@
 #include "server/storage/Database.h"
 
-#include "core/ScopeExit.h"
 #include "core/time/Clock.h"
 #include "server/http/QuietLog.h"
-#include "server/storage/AllocatingVfs.h"
+#include "server/storage/PostgresEngine.h"
+#include "server/storage/SqliteEngine.h"
 
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 namespace Corvanta::Server {
+namespace {
 
-Database::Database(const Files::Path& file, Defer defer)
-    : m_Connection(nullptr, sqlite3_close),
-      m_Defer(std::move(defer)),
-      m_File(file),
-      m_LogFile(file.string() + "-wal") {
-    // SQLite would create the file readable by everyone; its log takes the same rights.
-    if (!exists(file))
-        Files::WriteAtomically(file, "");
+std::unique_ptr<StoreEngine> EngineFor(const StoreLocation& location) {
+    if (location.IsPostgres())
+        return std::make_unique<PostgresEngine>(location.Url);
+    return std::make_unique<SqliteEngine>(location.File);
+}
 
-    sqlite3* connection = nullptr;
-    const int status = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                       AllocatingVfs());
-    m_Connection.reset(connection);
-    if (status != SQLITE_OK)
-        Fail();
-    // A commit only writes the log; the syncing thread makes it durable, as a checkpoint does.
-    Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
-    Run("PRAGMA foreign_keys = ON");
-    if (m_Defer)
+} // namespace
+
+Database::Database(const StoreLocation& location, Defer defer)
+    : m_Location(location), m_Engine(EngineFor(location)), m_Defer(std::move(defer)) {
+    if (m_Defer && !m_Engine->IsDurableAtCommit())
         m_Syncer = std::jthread([this](std::stop_token stop) { SyncUntilStopped(stop); });
 }
+
+Database::Database(const Files::Path& file, Defer defer)
+    : Database(StoreLocation{.File = file}, std::move(defer)) {}
 
 Database::~Database() {
     m_Syncer = {};
@@ -42,18 +34,102 @@ Database::~Database() {
         close(m_LogDescriptor);
 }
 
-void Database::Write(const char* sql, Parameters parameters) {
-    if (m_IsGroupDoomed)
-        throw DatabaseException("An earlier write of this group failed");
-    if (!std::exchange(m_IsGroupOpen, true)) {
-        m_Defer([this] { Commit(); });
-        Run("BEGIN IMMEDIATE");
-    }
-    Run(sql, parameters);
+std::vector<std::string> Database::Write(const char* sql, Parameters parameters) {
+    OpenForWriting();
+    return Run(sql, parameters);
 }
 
 std::vector<std::string> Database::Read(const char* sql, Parameters parameters) {
     return Run(sql, parameters);
+}
+
+void Database::LockKey(std::string_view key) {
+    if (!m_Engine->IsShared())
+        return;
+    OpenForWriting();
+    Guarded([&] { m_Engine->LockKey(key); });
+}
+
+void Database::Notify(std::string_view channel, std::string_view payload) {
+    if (!m_Engine->IsShared())
+        return;
+    OpenForWriting();
+    Guarded([&] { m_Engine->Notify(channel, payload); });
+}
+
+void Database::OpenForWriting() {
+    if (m_IsGroupDoomed)
+        throw DatabaseException("An earlier write of this group failed");
+    if (m_Request && m_Request->IsDoomed)
+        throw DatabaseException("An earlier write of this request failed");
+    if (!std::exchange(m_IsGroupOpen, true)) {
+        // A request's own transaction is committed when the request ends.
+        if (!(m_Request && m_Engine->IsTransactionPerRequest()))
+            m_Defer([this] { Commit(); });
+        Guarded([&] { m_Engine->Begin(); });
+    }
+    if (m_Request && !m_Engine->IsTransactionPerRequest() && !m_Request->HasSavepoint) {
+        Guarded([&] { m_Engine->Run("SAVEPOINT request", {}); });
+        m_Request->HasSavepoint = true;
+    }
+}
+
+std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {
+    return Guarded([&] { return m_Engine->Run(sql, std::span(parameters.begin(), parameters.size())); });
+}
+
+bool Database::IsRequestApart() const {
+    return m_Request && (m_Request->HasSavepoint || m_Engine->IsTransactionPerRequest());
+}
+
+template <typename Function>
+auto Database::Guarded(Function function) -> decltype(function()) {
+    try {
+        return function();
+    } catch (const DatabaseException& error) {
+        if (IsRequestApart()) {
+            m_Request->IsDoomed = true;
+            m_Request->IsConflicted |= dynamic_cast<const DatabaseConflict*>(&error) != nullptr;
+            // Its own transaction is spoilt whole.
+            m_IsGroupDoomed |= m_Engine->IsTransactionPerRequest() && m_IsGroupOpen;
+        } else
+            m_IsGroupDoomed |= m_IsGroupOpen;
+        throw;
+    }
+}
+
+void Database::BeginRequest() {
+    // A request's transaction holds only its own writes.
+    if (m_Engine->IsTransactionPerRequest())
+        Commit();
+    m_Request = Request{.FirstAction = m_Waiting.size()};
+}
+
+Database::RequestEnd Database::EndRequest() {
+    const Request request = *std::exchange(m_Request, std::nullopt);
+    const RequestEnd end = request.IsConflicted ? RequestEnd::Conflicted
+                           : request.IsDoomed   ? RequestEnd::Undone
+                                                : RequestEnd::Kept;
+    if (m_Engine->IsTransactionPerRequest()) {
+        Commit();
+        return end;
+    }
+    if (!request.HasSavepoint)
+        return end;
+    QuietLog::Catching([&] {
+        try {
+            if (request.IsDoomed)
+                m_Engine->Run("ROLLBACK TO request", {});
+            m_Engine->Run("RELEASE request", {});
+        } catch (const DatabaseException&) {
+            m_IsGroupDoomed = true;
+            throw;
+        }
+    });
+    if (request.IsDoomed)
+        for (size_t index = request.FirstAction; index < m_Waiting.size(); ++index)
+            m_Waiting[index] = [action = std::move(m_Waiting[index])](bool) { action(false); };
+    return end;
 }
 
 void Database::AddSweep(std::function<void()> sweep) {
@@ -89,15 +165,21 @@ void Database::Commit() {
     bool isCommitted = false;
     if (!m_IsGroupDoomed)
         QuietLog::Catching([&] {
-            Run("COMMIT");
+            m_Engine->Run("COMMIT", {});
             isCommitted = true;
         });
-    if (!sqlite3_get_autocommit(m_Connection.get()))
-        QuietLog::Catching([&] { Run("ROLLBACK"); });
+    if (m_Engine->IsInTransaction())
+        QuietLog::Catching([&] { m_Engine->Run("ROLLBACK", {}); });
     m_IsGroupOpen = m_IsGroupDoomed = false;
 
-    // Even an undone group waits for the sync, since its actions must follow those of earlier groups.
-    m_Unsynced.push_back({++m_LastBatch, isCommitted, std::exchange(m_Waiting, {})});
+    // Even an undone group waits its turn, since its actions must follow those of earlier groups.
+    const int64_t number = ++m_LastBatch;
+    m_Unsynced.push_back({number, isCommitted, std::exchange(m_Waiting, {})});
+    if (m_Engine->IsDurableAtCommit()) {
+        if (m_Defer)
+            m_Defer([this, number] { Complete(number, true); });
+        return;
+    }
     {
         const std::scoped_lock lock(m_Mutex);
         m_SyncWanted = m_LastBatch;
@@ -111,11 +193,13 @@ void Database::Flush() {
 }
 
 bool Database::Sync() {
+    if (m_Engine->IsDurableAtCommit())
+        return true;
     int descriptor = -1;
     {
         const std::scoped_lock lock(m_Mutex);
         if (m_LogDescriptor < 0)
-            m_LogDescriptor = open(m_LogFile.c_str(), O_RDONLY | O_CLOEXEC);
+            m_LogDescriptor = open(m_Engine->LogFile().c_str(), O_RDONLY | O_CLOEXEC);
         descriptor = m_LogDescriptor;
     }
     return descriptor >= 0 && fdatasync(descriptor) == 0;
@@ -143,43 +227,6 @@ void Database::Complete(int64_t lastNumber, bool isSynced) {
         for (const auto& action : batch.Actions)
             action(isSynced && batch.IsCommitted);
     }
-}
-
-std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {
-    if (!m_Statements.contains(sql)) {
-        sqlite3_stmt* prepared = nullptr;
-        if (sqlite3_prepare_v2(m_Connection.get(), sql, -1, &prepared, nullptr) != SQLITE_OK)
-            Fail();
-        m_Statements.try_emplace(sql, prepared, sqlite3_finalize);
-    }
-    sqlite3_stmt* statement = m_Statements.at(sql).get();
-    const ScopeExit reset([&] { sqlite3_reset(statement); });
-
-    for (int index = 1; const Parameter& parameter : parameters) {
-        const auto* text = std::get_if<std::string_view>(&parameter);
-        const int status =
-            text ? sqlite3_bind_text(statement, index++, text->data(), int(text->size()), SQLITE_STATIC)
-                 : sqlite3_bind_int64(statement, index++, std::get<int64_t>(parameter));
-        if (status != SQLITE_OK)
-            Fail();
-    }
-
-    std::vector<std::string> rows;
-    for (int status; (status = sqlite3_step(statement)) != SQLITE_DONE;) {
-        if (status != SQLITE_ROW)
-            Fail();
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        rows.emplace_back(text ? text : "", sqlite3_column_bytes(statement, 0));
-    }
-    return rows;
-}
-
-void Database::Fail() {
-    m_IsGroupDoomed = m_IsGroupOpen;
-    const int error = sqlite3_system_errno(m_Connection.get());
-    if (sqlite3_errcode(m_Connection.get()) == SQLITE_FULL || error == ENOSPC || error == EFBIG)
-        throw DatabaseException("The database cannot be written: its disk is full");
-    throw DatabaseException(std::string("The database failed: ") + sqlite3_errmsg(m_Connection.get()));
 }
 
 } // namespace Corvanta::Server

@@ -2,37 +2,36 @@
 
 #include "core/io/Files.h"
 #include "core/time/DateTime.h"
+#include "server/storage/StoreEngine.h"
+#include "server/storage/StoreLocation.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
-#include <variant>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace Corvanta::Server {
 
-class DatabaseException : public std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-/// The server's one SQLite file, committed in groups: writes gather in a transaction until `Commit`,
-/// and whatever depends on them is held back until they are on disk. The disk is synced on a thread of
-/// its own, and one sync serves every group committed since the last, so requests keep being served
-/// while it waits. Nobody hears of a change that a crash could undo.
+/// The server's store, committed in groups: writes gather in a transaction until `Commit`, and whatever
+/// depends on them is held back until they are durable. Nobody hears of a change that a crash could undo.
+///
+/// The engine is SQLite (a household's one file) or PostgreSQL (a database that several servers share);
+/// the services speak SQLite's dialect to both. On SQLite, the disk is synced on a thread of its own, and
+/// one sync serves every group committed since the last, so requests keep being served while it waits. On
+/// PostgreSQL, `COMMIT` returns once the group is durable.
+///
+/// A request's writes are kept apart between `BeginRequest` and `EndRequest`: on SQLite in a savepoint of
+/// the group, on PostgreSQL in a transaction of its own that commits when the request ends. A failure then
+/// undoes that request's writes alone.
 class Database {
 public:
-    using Parameter = std::variant<std::string_view, int64_t>;
+    using Parameter = StoreParameter;
     using Parameters = std::initializer_list<Parameter>;
 
     /// Runs a function on the thread that uses the database, after what is already queued there. Any
@@ -40,25 +39,48 @@ public:
     using Defer = std::function<void(std::function<void()>)>;
 
     /// `defer` is left empty by those who only read.
+    Database(const StoreLocation& location, Defer defer);
+    /// The SQLite file.
     Database(const Files::Path& file, Defer defer);
     ~Database();
 
-    /// `sql` is a literal. A failure throws and dooms the whole group. The group is committed soon,
-    /// but not at once.
-    void Write(const char* sql, Parameters parameters = {});
+    /// `sql` is a literal. A failure throws and dooms the request, or outside a request the whole group.
+    /// The group is committed soon, but not at once. Returns the first column of what a `RETURNING`
+    /// clause gives.
+    std::vector<std::string> Write(const char* sql, Parameters parameters = {});
 
     /// The first column of every row.
     std::vector<std::string> Read(const char* sql, Parameters parameters = {});
+
+    /// Holds `key` (a lobby's id, an account's) until the request's writes are committed, so that
+    /// requests for one key run one at a time whichever server they reach. Call it before reading what
+    /// the request will change. SQLite's file has one writer, and there it does nothing.
+    void LockKey(std::string_view key);
+
+    /// Tells the servers that listen on `channel`, if this request's writes are committed; they are the
+    /// others that share a PostgreSQL store. On SQLite nobody else listens, and it does nothing.
+    void Notify(std::string_view channel, std::string_view payload);
 
     /// Runs `action` once everything written so far is durable or has been undone, and tells it which.
     /// Actions run in the order given.
     void AfterCommit(std::function<void(bool isDurable)> action);
 
-    /// Ends the open group. Its actions run when the sync after it is done.
+    /// Ends the open group. Its actions run when it is durable.
     void Commit();
 
-    /// The SQLite file.
-    const Files::Path& File() const { return m_File; }
+    /// How a request ended: its writes kept, undone by a failure, or undone by a conflict with another
+    /// writer, after which the same request may be run again.
+    enum class RequestEnd { Kept, Undone, Conflicted };
+
+    /// Requests do not nest. The actions that a request adds hear that it was undone if it was.
+    void BeginRequest();
+    RequestEnd EndRequest();
+
+    /// Where it lives. With PostgreSQL, the file is not used, but the keys kept beside the store are in
+    /// its folder.
+    const StoreLocation& Location() const { return m_Location; }
+    const Files::Path& File() const { return m_Location.File; }
+    StoreEngine& Engine() { return *m_Engine; }
 
     /// How it runs a function on its thread, for those who share that thread.
     const Defer& Deferral() const { return m_Defer; }
@@ -83,24 +105,34 @@ private:
         std::vector<Action> Actions;
     };
 
-    std::vector<std::string> Run(const char* sql, Parameters parameters = {});
-    [[noreturn]] void Fail();
+    /// The request between `BeginRequest` and `EndRequest`.
+    struct Request {
+        size_t FirstAction = 0; ///< Its first action in `m_Waiting`.
+        bool HasSavepoint = false, IsDoomed = false, IsConflicted = false;
+    };
+
+    void OpenForWriting();
+    /// Runs a statement, and dooms what a failure spoils.
+    std::vector<std::string> Run(const char* sql, Parameters parameters);
+    template <typename Function>
+    auto Guarded(Function function) -> decltype(function());
+    bool IsRequestApart() const;
 
     bool Sync();
     void SyncUntilStopped(std::stop_token stop);
     /// Runs the actions of the batches up to that number.
     void Complete(int64_t lastNumber, bool isSynced);
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Connection;
-    std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_Statements;
+    StoreLocation m_Location;
+    std::unique_ptr<StoreEngine> m_Engine;
     Defer m_Defer;
-    Files::Path m_File, m_LogFile;
     std::vector<Action> m_Waiting;
     std::deque<Batch> m_Unsynced;
     int64_t m_LastBatch = 0;
     std::vector<std::function<void()>> m_Sweeps;
     std::optional<TimeSpan> m_LastSweep;
     bool m_IsGroupOpen = false, m_IsGroupDoomed = false;
+    std::optional<Request> m_Request;
 
     // Shared with the syncing thread.
     std::mutex m_Mutex;

@@ -41,7 +41,7 @@ protected:
     }
 
     std::vector<Server::Mail> Outbox(TestServer& server) {
-        Server::Database database(server.Folder.Path / "server.sqlite", {});
+        Server::Database database(server.Store(), {});
         return Server::Outbox(database, true).List("dev@example.org");
     }
 

@@ -65,7 +65,7 @@ protected:
 
     /// The code of the link in the last mail to `to`, or nothing.
     std::string LastLinkCode(const std::string& to) const {
-        Server::Database database(Server.Folder.Path / "server.sqlite", {});
+        Server::Database database(Server.Store(), {});
         const std::string mail = Server::Outbox(database, true).List(to).back().Text;
         const size_t at = mail.find("c=");
         return at == mail.npos ? "" : mail.substr(at + 2, mail.find_first_of(" \n\r", at) - at - 2);

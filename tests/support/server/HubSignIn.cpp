@@ -5,7 +5,7 @@
 namespace Corvanta {
 
 std::string MailedCode(const TestServer& server, const std::string& address) {
-    Server::Database database(server.Folder.Path / "server.sqlite", {});
+    Server::Database database(server.Store(), {});
     const std::string text = Server::Outbox(database, true).List(address).back().Text;
     return text.substr(text.find("is ") + 3, 6);
 }

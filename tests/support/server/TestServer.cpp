@@ -2,6 +2,7 @@
 
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
+#include "support/server/PostgresCluster.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -12,10 +13,21 @@
 
 namespace Corvanta {
 
-TestServer::TestServer(Server::ServerSettings settings) : m_Settings(std::move(settings)) {
+TestServer::TestServer(Server::ServerSettings settings)
+    : TestServer((settings.Database.empty() && IsTestStorePostgres()
+                      ? settings.Database = PostgresCluster::Shared().NewDatabase()
+                      : settings.Database,
+                  std::move(settings)),
+                 OnSqlite{}) {}
+
+TestServer::TestServer(Server::ServerSettings settings, OnSqlite) : m_Settings(std::move(settings)) {
     m_Settings.DataFolder = Folder.Path;
     m_Settings.AnalyticsKey = kTestAnalyticsKey;
     Start();
+}
+
+Server::StoreLocation TestServer::Store() const {
+    return Server::StoreLocation::Of(m_Settings.Database, m_Settings.DataFolder);
 }
 
 void TestServer::Stop() {

@@ -12,10 +12,18 @@ namespace Corvanta {
 
 inline constexpr const char* kTestAnalyticsKey = "test-key";
 
-/// The real services on a free loopback port, on a thread of this process. They share its clock.
+/// The real services on a free loopback port, on a thread of this process. They share its clock. With
+/// `CORVANTA_TEST_STORE=postgresql` in the environment, or a `Database` in the settings, they keep
+/// their data in a database of their own on the test program's PostgreSQL cluster.
 class TestServer {
 public:
     explicit TestServer(Server::ServerSettings settings = {});
+    /// On SQLite, whatever the environment says: a household's server.
+    struct OnSqlite {};
+    TestServer(Server::ServerSettings settings, OnSqlite);
+
+    /// Where the data is, for a test that opens it.
+    Server::StoreLocation Store() const;
     ~TestServer() { Stop(); }
 
     const std::string& Url() const { return m_Url; }

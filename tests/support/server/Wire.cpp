@@ -175,6 +175,11 @@ std::unique_ptr<WireSocket> WirePlayer::Listen(const std::string& gameId, int re
 
 WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
                                     const std::string& address, const std::string& name) {
+    return SignInByMail(url, Server::StoreLocation::Of("", dataFolder), address, name);
+}
+
+WirePlayer::HubAccount SignInByMail(const std::string& url, const Server::StoreLocation& store,
+                                    const std::string& address, const std::string& name) {
     WireClient client(url);
     const auto call = [&](const std::string& function, const std::string& wrapper, Json::Object args) {
         return client
@@ -183,7 +188,7 @@ WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& d
     };
     call("PlayerRequestsEmailRemoteLoginCode", "PlayerRequestsEmailRemoteLoginCodeArgs",
          {{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}});
-    Server::Database database(dataFolder / "server.sqlite", {});
+    Server::Database database(store, {});
     const std::string text = Server::Outbox(database, true).List(address).back().Text;
     const auto reply = call("PlayerEntersEmailRemoteLoginCode", "PlayerEntersEmailRemoteLoginCodeArgs",
                             {{"Email", address},

@@ -2,6 +2,7 @@
 
 #include "core/data/Json.h"
 #include "core/io/Files.h"
+#include "server/storage/StoreLocation.h"
 
 #include <memory>
 
@@ -94,6 +95,9 @@ struct WirePlayer : WireClient {
 };
 
 /// A new hub account, signed in with the code that its mail holds in the server's outbox.
+WirePlayer::HubAccount SignInByMail(const std::string& url, const Server::StoreLocation& store,
+                                    const std::string& address, const std::string& name);
+/// The same for a server whose data folder holds its SQLite file.
 WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& dataFolder,
                                     const std::string& address, const std::string& name);
 

@@ -1,0 +1,152 @@
+#include "server/storage/StoreCopy.h"
+
+#include "server/ServiceHost.h"
+#include "server/storage/Schema.h"
+#include "support/server/HubSignIn.h"
+#include "support/server/PostgresCluster.h"
+#include "support/server/TestServer.h"
+#include "support/server/Wire.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta {
+namespace {
+
+using testing::HasSubstr;
+
+/// A household's server on SQLite that has been used a little: an account, and a lobby with a move.
+struct Household {
+    TestServer Server{{}, TestServer::OnSqlite{}};
+    WirePlayer::HubAccount Ada = SignInByMail(Server, "ada@example.org", "Ada");
+    WirePlayer Ann{Server.Url(), "ann"};
+    std::string Game = Ann.Create();
+
+    Household() {
+        EXPECT_EQ(Ann.Submit(Game, 0).Status, 200);
+        Server.Stop();
+    }
+
+    Files::Path File() const { return Server.Folder.Path / "server.sqlite"; }
+};
+
+Server::StoreLocation NewPostgresStore(const Files::Path& dataFolder) {
+    return Server::StoreLocation::Of(PostgresCluster::Shared().NewDatabase(), dataFolder);
+}
+
+int64_t RowsIn(Server::Database& database, const std::string& table) {
+    return std::stoll(
+        database.Engine().RunText("SELECT count(*) FROM " + Server::StoreEngine::Quoted(table), {}).at(0));
+}
+
+TEST(StoreCopy, AHouseholdsDataMovesWholeAndAServerOnPostgresCarriesOnWithIt) {
+    const Household household;
+    const auto target = NewPostgresStore(household.Server.Folder.Path);
+    const auto copied = Server::CopyStore(household.File(), target, Server::ServiceHost::MakeTables);
+
+    Server::Database file(household.File(), {});
+    std::vector<std::string> names;
+    for (const auto& table : copied) {
+        names.push_back(table.Name);
+        EXPECT_EQ(table.Rows, RowsIn(file, table.Name)) << table.Name;
+    }
+    std::vector<std::string> kept = file.Engine().Tables();
+    std::erase(kept, "schema_version");
+    EXPECT_THAT(names, testing::UnorderedElementsAreArray(kept)) << "every table the services keep";
+    EXPECT_THAT(copied, testing::Contains(testing::Field(&Server::CopiedTable::Rows, testing::Gt(0))));
+
+    Server::ServerSettings settings{.Database = target.Url};
+    TestServer shared(settings);
+    WireClient hub(shared.Url());
+    const WireReply login = hub.Send("POST", "/api/LoginWithToken",
+                                     Json::Serialize(Json::Object{{"Token", household.Ada.Token}}));
+    EXPECT_EQ(login.Parsed().at("Status"), "OK") << login.Body;
+    WirePlayer ann(shared.Url(), "ann");
+    EXPECT_EQ(ann.Submit(household.Game, 0).Outcome(), "ConflictingGameEventId") << "the first move is there";
+    EXPECT_EQ(ann.Submit(household.Game, 1).Status, 200);
+    EXPECT_EQ(ann.Create().empty(), false) << "numbers go on from the copied ones";
+
+    try {
+        Server::CopyStore(household.File(), target, Server::ServiceHost::MakeTables);
+        ADD_FAILURE() << "copied over data";
+    } catch (const Server::DatabaseException& error) {
+        EXPECT_THAT(error.what(), HasSubstr("already holds data"));
+    }
+}
+
+TEST(StoreCopy, AFailureLeavesTheTargetWithoutARowAndTheProgramSaysWhy) {
+    const Household household;
+    const auto target = NewPostgresStore(household.Server.Folder.Path);
+    {
+        // A table that refuses the household's account, as a disk or a network might fail half-way.
+        Server::Database database(target, {});
+        database.Read(
+            "CREATE TABLE hub_accounts (id TEXT PRIMARY KEY, address TEXT NOT NULL UNIQUE, friend_code "
+            "TEXT NOT NULL UNIQUE, profile TEXT NOT NULL CHECK (length(profile) < 5))");
+    }
+    EXPECT_THROW(Server::CopyStore(household.File(), target, Server::ServiceHost::MakeTables),
+                 Server::DatabaseException);
+    Server::Database database(target, {});
+    for (const std::string& table : database.Engine().Tables())
+        if (table != "schema_version")
+            EXPECT_EQ(RowsIn(database, table), 0) << table;
+
+    const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
+    const std::string command = fmt::format("'{0}' copy --from '{1}' --to '{2}' 2>&1", program.string(),
+                                            household.Server.Folder.Path.string(), target.Url);
+    std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+    std::string printed;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, output.get());)
+        printed += buffer;
+    EXPECT_THAT(printed, HasSubstr("corvanta-server: The database failed"));
+    EXPECT_THAT(printed, HasSubstr("hub_accounts_profile_check"));
+    EXPECT_NE(pclose(output.release()), 0);
+}
+
+/// A store as the server kept it before its schema was numbered, on either engine.
+TEST(Schema, AStoreWithoutAVersionIsTheFirstAndKeepsItsDataAsItIsUpgraded) {
+    const struct {
+        bool isPostgres;
+        std::vector<const char*> toFirstVersion;
+    } cases[] = {
+        {false,
+         {"DROP TABLE schema_version", "DROP INDEX lobbies_by_code",
+          "CREATE INDEX lobbies_by_code ON lobbies (room_code) WHERE NOT is_finished"}},
+        {true, {"DROP TABLE schema_version", "ALTER TABLE lobbies DROP COLUMN rowid"}},
+    };
+    for (const auto& test : cases) {
+        Server::ServerSettings settings{.Database =
+                                            test.isPostgres ? PostgresCluster::Shared().NewDatabase() : ""};
+        TestServer server(settings, TestServer::OnSqlite{});
+        WirePlayer ann(server.Url(), "ann");
+        const std::string game = ann.Create();
+        const Json::Value code = ann.Lobby("RequestsLobby", {{"GameId", game}})["LobbyRoomCode"];
+        server.Stop();
+        {
+            Server::Database database(server.Store(), {});
+            for (const char* statement : test.toFirstVersion)
+                database.Read(statement);
+            EXPECT_EQ(Server::Schema::VersionOf(database), 1);
+        }
+        server.Start();
+        EXPECT_EQ(
+            WirePlayer(server.Url(), "ann").Lobby("RequestsLobbyByRoomCode", {{"RoomCode", code}})["GameId"],
+            Json::Value(game));
+        server.Stop();
+        Server::Database database(server.Store(), {});
+        EXPECT_EQ(Server::Schema::VersionOf(database), Server::Schema::kVersion);
+        if (!test.isPostgres)
+            EXPECT_THAT(database.Read("SELECT sql FROM sqlite_master WHERE name = 'lobbies_by_code'"),
+                        testing::ElementsAre(HasSubstr("is_finished = 0")));
+
+        database.Read("INSERT INTO schema_version VALUES (99)");
+        try {
+            server.Start();
+            ADD_FAILURE() << "a server ran on a store newer than itself";
+        } catch (const Server::DatabaseException& error) {
+            EXPECT_THAT(error.what(), HasSubstr("newer than this server's"));
+        }
+    }
+}
+
+} // namespace
+} // namespace Corvanta
