@@ -215,6 +215,38 @@ TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheS
     }
 }
 
+// A token ended elsewhere, met first by the multiplayer service: the player hears that they were signed out,
+// with the way to sign in again, as when the hub refuses it, and not of a lost connection.
+TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasSignedOut) {
+    Address = "ada@example.org";
+    WithoutALocalTable();
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    WireClient elsewhere(Server.Url());
+    elsewhere.Headers["VellowayHubGame"] = "Corvanta";
+    ASSERT_EQ(
+        elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
+            .Status,
+        200);
+
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("OnlineWithFriendsButton");
+    ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
+    Step(5);
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
+    EXPECT_FALSE(Contains(texts, Localisation::Translate("Menus/Connect/Body")));
+    EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
+    Picture("multiplayer-signed-out");
+    ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
+    User.Press("OKButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
 // page with nothing ticked is heard as a no, while the screen is still up.
 TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
