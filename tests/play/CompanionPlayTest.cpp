@@ -15,8 +15,6 @@
 
 #include <boost/json.hpp>
 
-#include <regex>
-
 namespace Corvanta {
 namespace {
 
@@ -26,26 +24,6 @@ using Type = FrontEndViewStateType;
 /// against the real services on loopback. This process is the phone; the host is another program.
 class CompanionPlayTest : public AppTest {
 protected:
-    /// The host's way from its menu to the lobby of a new phones' game; gives the room code it shows.
-    std::string HostCreatesAGame(RemoteDevice& host) {
-        host.Board("MainMenu");
-        EXPECT_TRUE(host.Opens("PlayButton", "PlayMenu"));
-        if (!Corvanta::Contains(host.Targets(), "CompanionAppButton"))
-            EXPECT_TRUE(host.Opens("LocalButton", "LocalGameModesMenu"));
-        EXPECT_TRUE(host.Opens("CompanionAppButton", "CompanionAppIntro"));
-        EXPECT_TRUE(host.Opens("ConfirmButton", "SelectMapMenu"));
-        host.Press("ConfirmButton");
-        EXPECT_TRUE(host.Reaches("GameLobbyUIMenu"));
-        std::smatch code;
-        EXPECT_TRUE(host.StepUntil([&] {
-            for (const std::string& text : host.Texts())
-                if (std::regex_search(text, code, std::regex("(2[0-9]{5})")))
-                    return true;
-            return false;
-        }));
-        return code.size() > 1 ? code[1].str() : "";
-    }
-
     /// This phone, from its first start to the waiting screen of the host's game.
     /// Another phone, in a program of its own, joins the same way.
     static void RemotePhoneJoins(RemoteDevice& phone, const std::string& roomCode, const std::string& name) {
@@ -83,7 +61,7 @@ protected:
 
     /// The host's lobby, with this phone and another in it.
     void SeatTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
-        const std::string code = HostCreatesAGame(host);
+        const std::string code = host.HostsAPhonesGame();
         ASSERT_EQ(code.size(), 6u);
         RemotePhoneJoins(otherPhone, code, "Bartholomew");
         PhoneJoins(code, "Wilhelmina");
@@ -260,7 +238,7 @@ protected:
 
 TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostShowsTheBoard) {
     RemoteDevice host("desktop", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
+    const std::string code = host.HostsAPhonesGame();
     ASSERT_EQ(code.size(), 6u);
     PhoneJoins(code, "Wilhelmina");
 
@@ -308,7 +286,7 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
 TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSeatBack) {
     RemoteDevice host("desktop", m_Server.Url());
     RemoteDevice phone("companion", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
+    const std::string code = host.HostsAPhonesGame();
     ASSERT_EQ(code.size(), 6u);
     RemotePhoneJoins(phone, code, "Bartholomew");
     ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Bartholomew"); }));
