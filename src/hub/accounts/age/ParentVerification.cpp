@@ -52,7 +52,7 @@ void ParentVerficationUI::ShowAnswer(bool isRefused) {
     UI().SetTextLocKey("BodyText",
                        isRefused ? "Lumora/Kws/ParentSaidNo/Body" : "Lumora/Kws/WaitingForVerification/Body");
     UI().SetTextLocKey("HintText", isRefused ? "Lumora/Kws/ParentSaidNo/Hint"
-                                             : "Lumora/ParentVerification/Waiting/NextSignIn");
+                                             : "Lumora/ParentVerification/Waiting/OnceAllowed");
 }
 
 void ParentVerficationUI::ShowResendResult(std::string_view term) {
