@@ -216,8 +216,12 @@ void GameOverViewState::ShowVictoryScreen() {
     if (!IsSpectator())
         m_AchievementManager->CheckForGameFinishedAchievementsAndStats(*m_GameState, LocalPlayerId());
     m_PositionBoardCamera->SetInteractionEnabled(true);
-    if (m_GameManager->IsCompanionAppHost())
+    if (m_GameManager->IsCompanionAppHost()) {
         m_HasCompanionAppHostReachedVictoryScreen = true;
+        // The phones follow the host by the event it sends now, and the host executes that event too, or it
+        // would stay one behind them for good.
+        m_IsBusy = false;
+    }
     m_VictoryScreenView->ShowVictoryScreen(m_GameState->FinalScores, m_PlayerRankings, *this);
 }
 

@@ -1,8 +1,13 @@
 #include "hud/ClaimRoutePreview.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "core/data/Lists.h"
+#include "engine/system/Screen.h"
 #include "rules/state/GameState.h"
 #include "session/GameManager.h"
+
+#include <limits>
+#include <tuple>
 
 namespace Corvanta {
 
@@ -11,6 +16,10 @@ namespace {
 /// Bigger where it is read from the sofa, or on a phone. It grows about its middle, in its place beside the
 /// face-up cards: moved further right, a long claim's points ran off the edge of a phone.
 constexpr float kLargePanelScale = 1.28f;
+/// In the UI's units, the steps by which the points move from their place: along the hand's top, and up or
+/// down.
+constexpr float kStepLeft = 120, kStepUp = 72;
+constexpr int kStepsLeft = 8, kStepsUp = 4, kStepsDown = 2;
 
 } // namespace
 
@@ -31,6 +40,7 @@ void ClaimRoutePreview::TakeBindings() {
     m_BindingManager = &UI();
     m_PointsPanel = m_BindingManager->GetObject("PointsPanel");
     m_MountainRoutePointsPanel = m_BindingManager->GetObject("MountainRoutePointsPanel");
+    m_PointsColumn = m_BindingManager->GetObject("PointsColumn");
 }
 
 Colour ClaimRoutePreview::TintOf(PlayerIdType seat) const {
@@ -44,6 +54,7 @@ Colour ClaimRoutePreview::TintOf(PlayerIdType seat) const {
 void ClaimRoutePreview::ShowPreview(PlayerIdType seat, int carriagesAmount) {
     m_BindingManager->SetTextField("PointsText",
                                    fmt::format("+{0}", m_GameState->Rules().GetRouteScore(carriagesAmount)));
+    const bool isNew = !m_PointsPanel.IsActive() || m_PlacedFor != carriagesAmount;
     m_PointsPanel.SetActive(true);
     m_MountainRoutePointsPanel.SetActive(false);
     const Colour tint = TintOf(seat);
@@ -53,6 +64,48 @@ void ClaimRoutePreview::ShowPreview(PlayerIdType seat, int carriagesAmount) {
     }
     for (int i = 0; i < kDiscardImages; ++i)
         m_BindingManager->GetObject(DiscardId(i)).Parent().SetActive(false);
+    if (isNew) {
+        m_PlacedFor = carriagesAmount;
+        MoveClear();
+    }
+}
+
+// Nearest first, each place is tried where it is laid out; the first that covers nothing and stays on the
+// screen is taken, else the one that covers least.
+void ClaimRoutePreview::MoveClear() {
+    if (!m_PointsColumn)
+        return;
+    const Vector2 home = m_PointsColumn.LocalPosition() - m_PointsOffset;
+    m_PointsOffset = {};
+    m_PointsColumn.SetLocalPosition(home);
+    if (!m_ThingsToKeepClearOf)
+        return;
+    const std::vector<Rect> things = m_ThingsToKeepClearOf();
+    const Rect screen{{}, Vector2(Screen::Width(), Screen::Height())};
+    std::vector<Vector2> places;
+    for (int up = -kStepsDown; up <= kStepsUp; ++up)
+        for (int left = 0; left <= kStepsLeft; ++left)
+            places.push_back({-kStepLeft * float(left), kStepUp * float(up)});
+    std::ranges::sort(places, {}, [](Vector2 place) {
+        return std::tuple(place.x * place.x + place.y * place.y, place.y, -place.x);
+    });
+    Vector2 best{};
+    int least = std::numeric_limits<int>::max();
+    for (const Vector2 place : places) {
+        m_PointsColumn.SetLocalPosition(home + place);
+        const Rect points = PointsRect();
+        int covered = screen.Contains(points) ? 0 : Count(things) + 1;
+        for (const Rect& thing : things)
+            covered += points.Overlaps(thing) ? 1 : 0;
+        if (covered < least) {
+            least = covered;
+            best = place;
+        }
+        if (covered == 0)
+            break;
+    }
+    m_PointsOffset = best;
+    m_PointsColumn.SetLocalPosition(home + best);
 }
 
 void ClaimRoutePreview::ShowDiscardTrains(PlayerIdType seat, int discardCount, int discardPoints) {
@@ -70,6 +123,7 @@ void ClaimRoutePreview::ShowDiscardTrains(PlayerIdType seat, int discardCount, i
 
 void ClaimRoutePreview::HidePreview() {
     m_PointsPanel.SetActive(false);
+    m_PlacedFor = -1;
     for (int i = 0; i < kCarriageImages; ++i)
         m_BindingManager->ShowSceneObject(CarriageId(i), false);
 }

@@ -4,6 +4,8 @@
 #include "hud/BoundView.h"
 #include "rules/Vocabulary.h"
 
+#include <functional>
+
 namespace Corvanta {
 
 class DataProvider;
@@ -17,6 +19,10 @@ public:
     static constexpr int kCarriageImages = 8, kDiscardImages = 4;
 
     void Construct(DataProvider& dataProvider, GameState& gameState, GameManager& gameManager);
+
+    /// What the points must not cover, in screen pixels: the board's names, say. Each time the points show
+    /// anew, or for another length, they take the nearest place beside their own that covers none of it.
+    void KeepClearOf(std::function<std::vector<Rect>()> things) { m_ThingsToKeepClearOf = std::move(things); }
 
     void ShowPreview(PlayerIdType seat, int carriagesAmount);
     void ShowDiscardTrains(PlayerIdType seat, int discardCount, int discardPoints);
@@ -43,9 +49,13 @@ private:
     static std::string CarriageId(int i) { return "Carriage" + std::to_string(i); }
     static std::string DiscardId(int i) { return "DiscardTrain" + std::to_string(i); }
     Colour TintOf(PlayerIdType seat) const;
+    void MoveClear();
 
     BindingManager* m_BindingManager = nullptr;
-    SceneObject m_PointsPanel, m_MountainRoutePointsPanel;
+    SceneObject m_PointsPanel, m_MountainRoutePointsPanel, m_PointsColumn;
+    std::function<std::vector<Rect>()> m_ThingsToKeepClearOf;
+    Vector2 m_PointsOffset{}; ///< How far the points stand from where the template puts them.
+    int m_PlacedFor = -1;     ///< The length for which the points last took their place.
     DataProvider* m_DataProvider = nullptr;
     GameState* m_GameState = nullptr;
     GameManager* m_GameManager = nullptr;

@@ -2,6 +2,7 @@
 #include "endgame/leaderboards/LeaderboardEndOfSeasonPopupManager.h"
 #include "endgame/leaderboards/LeaderboardRankProgressBarManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
 #include "support/engine/EngineTest.h"
 #include "ui/bindings/Binders.h"
 
@@ -114,6 +115,31 @@ TEST_F(LeaderboardScreens, TheSeasonRevealTellsTheOldTotalThenTheSeasonThenTheNe
     EXPECT_FALSE(Shows("157"));
     StepSeconds(3.1);
     EXPECT_TRUE(Shows("157"));
+}
+
+// "You are among the best of the season" is said only for a top-ten place with stars that is not the board's
+// last: the top rows may be the whole board.
+TEST(LeaderboardPraise, OnlyATopTenPlaceWithStarsThatIsNotLastIsPraised) {
+    const struct {
+        int index, score, rows, entries;
+        bool isPraised;
+        const char* what;
+    } cases[] = {
+        {0, 30, 1, 1, true, "alone on the board, with stars"},
+        {0, 0, 1, 1, false, "alone, without stars"},
+        {0, 30, 2, 2, true, "first of two"},
+        {1, 12, 2, 2, false, "last of two, with stars"},
+        {1, 0, 2, 2, false, "last of two, without stars"},
+        {1, 12, 2, 0, false, "last of the rows, the board's size unknown"},
+        {9, 40, 10, 500, true, "tenth of many"},
+        {9, 40, 10, 10, false, "tenth and last"},
+        {10, 40, 11, 500, false, "eleventh"},
+        {4, 0, 10, 500, false, "fifth, without stars"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(LeaderboardViewState::IsPraised(each.index, each.score, each.rows, each.entries),
+                  each.isPraised)
+            << each.what;
 }
 
 } // namespace

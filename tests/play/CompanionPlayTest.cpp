@@ -15,8 +15,6 @@
 
 #include <boost/json.hpp>
 
-#include <regex>
-
 namespace Corvanta {
 namespace {
 
@@ -26,26 +24,6 @@ using Type = FrontEndViewStateType;
 /// against the real services on loopback. This process is the phone; the host is another program.
 class CompanionPlayTest : public AppTest {
 protected:
-    /// The host's way from its menu to the lobby of a new phones' game; gives the room code it shows.
-    std::string HostCreatesAGame(RemoteDevice& host) {
-        host.Board("MainMenu");
-        EXPECT_TRUE(host.Opens("PlayButton", "PlayMenu"));
-        if (!Corvanta::Contains(host.Targets(), "CompanionAppButton"))
-            EXPECT_TRUE(host.Opens("LocalButton", "LocalGameModesMenu"));
-        EXPECT_TRUE(host.Opens("CompanionAppButton", "CompanionAppIntro"));
-        EXPECT_TRUE(host.Opens("ConfirmButton", "SelectMapMenu"));
-        host.Press("ConfirmButton");
-        EXPECT_TRUE(host.Reaches("GameLobbyUIMenu"));
-        std::smatch code;
-        EXPECT_TRUE(host.StepUntil([&] {
-            for (const std::string& text : host.Texts())
-                if (std::regex_search(text, code, std::regex("(2[0-9]{5})")))
-                    return true;
-            return false;
-        }));
-        return code.size() > 1 ? code[1].str() : "";
-    }
-
     /// This phone, from its first start to the waiting screen of the host's game.
     /// Another phone, in a program of its own, joins the same way.
     static void RemotePhoneJoins(RemoteDevice& phone, const std::string& roomCode, const std::string& name) {
@@ -83,7 +61,7 @@ protected:
 
     /// The host's lobby, with this phone and another in it.
     void SeatTwoPhones(RemoteDevice& host, RemoteDevice& otherPhone) {
-        const std::string code = HostCreatesAGame(host);
+        const std::string code = host.HostsAPhonesGame();
         ASSERT_EQ(code.size(), 6u);
         RemotePhoneJoins(otherPhone, code, "Bartholomew");
         PhoneJoins(code, "Wilhelmina");
@@ -195,6 +173,27 @@ protected:
                               WhereAllStand(host, otherPhone));
     }
 
+    bool IsOver() { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; }
+
+    /// One round: each phone makes a move if it has one to make, and every device steps on.
+    void PlayARound(RemoteDevice& host, RemoteDevice& otherPhone, ScriptedPlayer& player, DeckDrawer& other) {
+        const bool acted = player.Act();
+        if (!other.Act())
+            otherPhone.Step(5);
+        if (!acted)
+            Step(5);
+        host.Step(5);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheGameMovesOn(host, otherPhone));
+    }
+
+    /// This phone's seat played by script and the other phone's by `other`, to the game's end.
+    void PlayToTheEnd(RemoteDevice& host, RemoteDevice& otherPhone, DeckDrawer& other) {
+        ScriptedPlayer player(*this, User, 5);
+        for (int round = 0; round < 60000 && !IsOver(); ++round)
+            ASSERT_NO_FATAL_FAILURE(PlayARound(host, otherPhone, player, other));
+        ASSERT_TRUE(IsOver()) << "Not over. " << WhereAllStand(host, otherPhone);
+    }
+
     /// Where each device stands, and the last lines that this phone and the other logged.
     std::string WhereAllStand(RemoteDevice& host, RemoteDevice& otherPhone) {
         const auto screenOf = [](RemoteDevice& device) {
@@ -239,7 +238,7 @@ protected:
 
 TEST_F(CompanionPlayTest, APhoneJoinsByTheRoomCodeAndPlaysItsSeatWhileTheHostShowsTheBoard) {
     RemoteDevice host("desktop", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
+    const std::string code = host.HostsAPhonesGame();
     ASSERT_EQ(code.size(), 6u);
     PhoneJoins(code, "Wilhelmina");
 
@@ -273,20 +272,8 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
     RemoteDevice otherPhone("companion", m_Server.Url());
     ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
 
-    ScriptedPlayer player(*this, User, 5);
     DeckDrawer other(otherPhone, [&] { return LongestClaim(); });
-    bool isOver = false;
-    for (int round = 0; round < 60000 && !isOver; ++round) {
-        const bool acted = player.Act();
-        if (!other.Act())
-            otherPhone.Step(5);
-        if (!acted)
-            Step(5);
-        host.Step(5);
-        isOver = SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver;
-        ASSERT_NO_FATAL_FAILURE(ExpectTheGameMovesOn(host, otherPhone));
-    }
-    ASSERT_TRUE(isOver) << "at " << User.CurrentScreen() << ", the other phone at " << otherPhone.Screen();
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(host, otherPhone, other));
     EXPECT_GT(other.Draws, 0);
     fmt::print("the other phone drew {0} times and claimed {1} times, with {2}\n", other.Draws, other.Claims,
                Strings::Join(m_ClaimsAt, "; "));
@@ -299,7 +286,7 @@ TEST_F(CompanionPlayTest, AHostAndTwoPhonesPlayAWholeGameAndEndInTheSameState) {
 TEST_F(CompanionPlayTest, APhoneSwitchedOffMidGameOffersOnlyToResumeAndGetsItsSeatBack) {
     RemoteDevice host("desktop", m_Server.Url());
     RemoteDevice phone("companion", m_Server.Url());
-    const std::string code = HostCreatesAGame(host);
+    const std::string code = host.HostsAPhonesGame();
     ASSERT_EQ(code.size(), 6u);
     RemotePhoneJoins(phone, code, "Bartholomew");
     ASSERT_TRUE(host.StepUntil([&] { return Corvanta::Contains(host.Texts(), "Bartholomew"); }));
@@ -359,17 +346,11 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
             host, otherPhone, after + ", the other phone is back in the game",
             [&] { return IsInTheGame(otherPhone); }, kLongestResume));
     };
-    const auto isOver = [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; };
+    const auto isOver = [&] { return IsOver(); };
     int kills = 0, restarts = 0;
     int nextKill = chance.Range(20, 600);
     for (int round = 0; round < kMostRounds && !isOver(); ++round) {
-        const bool acted = player.Act();
-        if (!other.Act())
-            otherPhone.Step(5);
-        if (!acted)
-            Step(5);
-        host.Step(5);
-        ASSERT_NO_FATAL_FAILURE(ExpectTheGameMovesOn(host, otherPhone));
+        ASSERT_NO_FATAL_FAILURE(PlayARound(host, otherPhone, player, other));
         if (round < nextKill || isOver())
             continue;
 
@@ -415,6 +396,41 @@ TEST_F(CompanionPlayTest, APhoneSwitchedOffAtRandomMomentsResumesEachTimeAndAllE
     ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone, isTheOtherPhoneInIt));
     fmt::print("the other phone switched off {0} times, the service restarted {1} times, {2} events{3}\n",
                kills, restarts, MyEventCount(), isTheOtherPhoneInIt ? "" : ", the last while the game ended");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+/// The other phone is switched off as the last move ends the game, and on again once the host has shown its
+/// victory screen: all three end on that screen, with every event executed, the host's own last one too.
+TEST_F(CompanionPlayTest, APhoneSwitchedOffAsTheGameEndsFindsTheVictoryScreenAndTheHostHasExecutedItsEvent) {
+    RemoteDevice host("desktop", m_Server.Url());
+    RemoteDevice otherPhone("companion", m_Server.Url());
+    ASSERT_NO_FATAL_FAILURE(StartAGameWithTwoPhones(host, otherPhone));
+
+    DeckDrawer other(otherPhone, [&] { return LongestClaim(); });
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(host, otherPhone, other));
+
+    otherPhone.Kill();
+    // The host counts its points and shows its victory screen, which this phone follows.
+    ASSERT_TRUE(BothUntil(host, [&] { return Get<GameState>().HasCompanionAppHostReachedVictoryScreen; }))
+        << WhereAllStand(host, otherPhone);
+    otherPhone.Restart();
+    otherPhone.Board("CompanionAppMainMenu");
+    // A game that ended while the phone was off may be gone from its menu; then the host and this phone are
+    // compared.
+    bool isTheOtherPhoneInIt = false;
+    if (AllUntil(
+            host, otherPhone, "The other phone offers the ended game",
+            [&] { return Corvanta::Contains(otherPhone.Targets(), "ResumeGameButton"); }, 20)) {
+        otherPhone.Press("ResumeGameButton");
+        ASSERT_TRUE(AllUntil(
+            host, otherPhone, "The other phone is back in the game", [&] { return IsInTheGame(otherPhone); },
+            60));
+        isTheOtherPhoneInIt = true;
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectAllInTheSameState(host, otherPhone, isTheOtherPhoneInIt));
+    EXPECT_EQ(User.CurrentScreen(), "GameOver");
+    EXPECT_EQ(host.Screen(), "GameOver");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

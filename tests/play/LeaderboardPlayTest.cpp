@@ -140,6 +140,9 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     Step(30);
     EXPECT_EQ(board.CurrentCategory(), LeaderboardManager::LeaderboardCategory::SinglePlayer);
     EXPECT_TRUE(Shows("ann"));
+    // Alone on the board, she is praised only for stars.
+    EXPECT_EQ(Shows(Localisation::Translate("Leaderboards/Text/Congratulation")), expected > 0)
+        << expected << " stars";
     Picture("ranks-board-single");
     User.Press("OnlineModeTabButton");
     Step(30);

@@ -1,10 +1,12 @@
 #include "play/RemoteDevice.h"
 
+#include "core/data/Lists.h"
 #include "core/io/Files.h"
 #include "support/game/SkippedTutorials.h"
 
 #include <boost/json.hpp>
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -12,7 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <regex>
 #include <thread>
 
 namespace Corvanta {
@@ -20,6 +24,25 @@ namespace Corvanta {
 RemoteDevice::RemoteDevice(const std::string& edition, const std::string& serverUrl)
     : m_Edition(edition), m_ServerUrl(serverUrl) {
     Start();
+}
+
+std::string RemoteDevice::HostsAPhonesGame() {
+    Board("MainMenu");
+    EXPECT_TRUE(Opens("PlayButton", "PlayMenu"));
+    if (!Contains(Targets(), std::string("CompanionAppButton")))
+        EXPECT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
+    EXPECT_TRUE(Opens("CompanionAppButton", "CompanionAppIntro"));
+    EXPECT_TRUE(Opens("ConfirmButton", "SelectMapMenu"));
+    Press("ConfirmButton");
+    EXPECT_TRUE(Reaches("GameLobbyUIMenu"));
+    std::smatch code;
+    EXPECT_TRUE(StepUntil([&] {
+        for (const std::string& text : Texts())
+            if (std::regex_search(text, code, std::regex("(2[0-9]{5})")))
+                return true;
+        return false;
+    }));
+    return code.size() > 1 ? code[1].str() : "";
 }
 
 void RemoteDevice::Restart() {

@@ -59,6 +59,9 @@ public:
 
     /// Through the age gate and the terms, on a first run, to the edition's own menu.
     void Board(const std::string& menu);
+    /// A desktop's way from its menu to the lobby of a new phones' game; gives the room code it shows, or
+    /// nothing.
+    std::string HostsAPhonesGame();
     /// Kills the program at once, as a phone that is switched off.
     void Kill();
     /// Stops the program where it is, as a device that hangs; `Kill` still ends it.

@@ -50,6 +50,12 @@ std::string PlayerNetworkIdManager::GetAuthorization() {
     return "Basic " + Bytes::ToBase64(m_CompanionAppUserId + ":" + m_CompanionAppSecret);
 }
 
+void PlayerNetworkIdManager::OnAuthorizationRefused(const std::string& authorization) {
+    const std::string token = m_HubToken.Token();
+    if (!token.empty() && authorization == "Bearer " + token)
+        m_HubManager.OnTokenRefused();
+}
+
 void PlayerNetworkIdManager::EnsureCompanionIdentity() {
     if (!m_CompanionAppUserId.empty())
         return;

@@ -23,6 +23,9 @@ public:
     std::optional<std::string> GetForGameMode(GameModeType mode) override;
     /// The hub's token while the player goes by the hub account's id, else the companion id and its secret.
     std::string GetAuthorization() override;
+    /// A refused hub token, still this device's, was ended elsewhere: the hub signs out as when it refuses
+    /// the token itself. A companion id's refusal changes nothing.
+    void OnAuthorizationRefused(const std::string& authorization) override;
 
     std::string GetDisplayName() override;
 

@@ -4,6 +4,7 @@
 #include "board/IBoardHud.h"
 #include "board/ScreenPositioningService.h"
 #include "engine/scene/Fields.h"
+#include "hud/ClaimRoutePreview.h"
 #include "hud/cards/combine/CardCombineView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -35,6 +36,7 @@ void SelectedRouteView::Construct(ScreenPositioningService& positioning, CardCom
     m_LocalPlayerManager = &localPlayer;
     m_BoardView = &board;
     m_ClaimRoutePreview = &preview;
+    preview.KeepClearOf([this] { return ThingsThePointsKeepClearOf(); });
 }
 
 void SelectedRouteView::ReadFields(const Fields& fields) {

@@ -109,6 +109,8 @@ private:
     void ChooseSide(Vector3 point, SceneObject carried);
     /// What the card and its buttons had better not cover, each with what covering it costs.
     std::vector<std::pair<Rect, int>> ThingsToKeepInSight(SceneObject carried) const;
+    /// The names, the hand and what lies over the board.
+    std::vector<Rect> ThingsThePointsKeepClearOf() const;
     Task<> UpdateCardPos(Vector3 point, TrainCardView* card, SceneObject rectOverride,
                          CancellationToken cancellation, Action onArrival);
     void FollowBoard();

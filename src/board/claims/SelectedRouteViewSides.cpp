@@ -63,6 +63,15 @@ std::vector<std::pair<Rect, int>> SelectedRouteView::ThingsToKeepInSight(SceneOb
     return things;
 }
 
+std::vector<Rect> SelectedRouteView::ThingsThePointsKeepClearOf() const {
+    std::vector<Rect> things = m_Hud->ScreenRectsOverBoard();
+    for (const ScaleText* name : m_BoardView->Object().GetComponentsInChildren<ScaleText>())
+        things.push_back(name->Object().Children().front().ScreenRect());
+    for (const TrainCardView* card : m_HandView->GetVisibleHandCardViews())
+        things.push_back(card->Object().ScreenRect());
+    return things;
+}
+
 void SelectedRouteView::ChooseSide(Vector3 point, SceneObject carried) {
     const std::vector<std::pair<Rect, int>> things = ThingsToKeepInSight(carried);
     const float scale = Screen::CanvasScale();

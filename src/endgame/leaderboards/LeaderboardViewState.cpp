@@ -294,6 +294,14 @@ Task<> LeaderboardViewState::RefreshData(int refresh) {
     FillLeaderBoard(refresh, tab);
 }
 
+// The top rows may be the whole board: a place there is praised only when it has stars and is not the
+// board's last.
+bool LeaderboardViewState::IsPraised(int index, int score, int rows, int entries) {
+    const int board = std::max(entries, rows);
+    const bool isLast = board > 1 && index == board - 1;
+    return index < kPraisedPlaces && score > 0 && !isLast;
+}
+
 Task<> LeaderboardViewState::FillLeaderBoard(int refresh, CategoryTabs tab) {
     const std::string playerId = m_LeaderboardManager->GetPlayerID();
     const auto mainOverview =
@@ -320,16 +328,12 @@ Task<> LeaderboardViewState::FillLeaderBoard(int refresh, CategoryTabs tab) {
     bool isAmongTop = false;
     if (m_Top10LeaderboardResponse) {
         const auto& items = m_Top10LeaderboardResponse->Items;
-        // The top rows may be the whole board: a place there is praised only when it has stars and is not
-        // the board's last.
         const int entries = m_LeaderboardOverviewResponse ? m_LeaderboardOverviewResponse->NumEntries : 0;
         for (int index = 0; index < Count(items); ++index) {
             LeaderboardUtils::AddRowItem(colours, index, items[index], topRows, true, playerId, !isHallOfFame,
                                          LeaderboardArrow::None);
-            const bool isLast =
-                std::max(entries, Count(items)) > 1 && index == std::max(entries, Count(items)) - 1;
             isAmongTop = isAmongTop || (!playerId.empty() && items[index].VellowayId == playerId &&
-                                        index < kPraisedPlaces && items[index].Score > 0 && !isLast);
+                                        IsPraised(index, items[index].Score, Count(items), entries));
         }
     }
     const bool isLoggedIn = m_LeaderboardManager->IsHubLoggedIn();

@@ -35,6 +35,8 @@ class LeaderboardViewState : public FrontEndViewState {
 public:
     /// The places whose player is told that they are among the best of the season.
     static constexpr int kPraisedPlaces = 10;
+    /// Whether the player at `index` of the top `rows`, on a board of `entries` (0 when unknown), is praised.
+    static bool IsPraised(int index, int score, int rows, int entries);
     static constexpr FrontEndViewStateType kType = FrontEndViewStateType::LeaderboardScreen;
     FrontEndViewStateType m_StateType() const override { return kType; }
 

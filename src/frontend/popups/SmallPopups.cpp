@@ -1,6 +1,7 @@
 #include "frontend/popups/SmallPopups.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "core/async/Wait.h"
 #include "engine/system/Application.h"
 #include "frontend/popups/ControllerReconnectManager.h"
 #include "frontend/popups/MessagePopup.h"
@@ -23,19 +24,34 @@ void QuitPopup::OnQuitButtonPressed() {
     Application::Quit();
 }
 
-void Connect::Construct(Named<UITools::BindingManager, kType> ui, ICorvantaInput& input) {
+void Connect::Construct(Named<UITools::BindingManager, kType> ui, ICorvantaInput& input,
+                        HubManagerSupplier& hub) {
     PanelViewState::Construct(ui);
     m_Input = &input;
+    m_Hub = &hub;
 }
 
 void Connect::OnEnter() {
     PanelViewState::OnEnter();
+    if (m_Hub->Get().WasSignedOutElsewhere()) {
+        OpenTheHubInstead();
+        return;
+    }
     UI().SetButtonCallback("ConfirmButton", [this] { OnBackButtonPressed(); });
     UI().SetButtonCallback("CloseButton", [this] { OnBackButtonPressed(); });
     if (ScriptingDefineChecker::IsVlwUseController()) {
         UI().ShowSceneObject("CloseButton", false);
         m_Input->SelectSceneObject(UI().GetObject("ConfirmButton"));
     }
+}
+
+// The stack is not changed while it enters a screen.
+Task<> Connect::OpenTheHubInstead() {
+    co_await NextFrame();
+    if (Controller().TopStateType() != kType)
+        co_return;
+    Controller().PopState(kType);
+    Controller().PushState(FrontEndViewStateType::Lumora);
 }
 
 void ControllerReconnectPopup::Construct(Named<UITools::BindingManager, kType> ui, ICorvantaInput& input) {

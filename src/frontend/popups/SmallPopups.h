@@ -14,14 +14,19 @@ public:
     void OnQuitButtonPressed();
 };
 
-/// Says that there is no connection.
+/// Says that there is no connection. When the request failed because the player's hub token was ended
+/// elsewhere, the hub opens in its place, with its notice that the player was signed out and the way to
+/// sign in again.
 class Connect : public PanelViewState<FrontEndViewStateType::Connect, true> {
 public:
-    void Construct(Named<UITools::BindingManager, kType> ui, ICorvantaInput& input);
+    void Construct(Named<UITools::BindingManager, kType> ui, ICorvantaInput& input, HubManagerSupplier& hub);
     void OnEnter() override;
 
 private:
+    Task<> OpenTheHubInstead();
+
     ICorvantaInput* m_Input = nullptr;
+    HubManagerSupplier* m_Hub = nullptr;
 };
 
 /// Asks for a gamepad that went away.

@@ -136,6 +136,9 @@ public:
     /// Whether the hub refused the player's token, since the last sign-in: the player was signed out
     /// elsewhere, and the hub's next screen says so.
     bool WasSignedOutElsewhere() const { return m_WasSignedOutElsewhere; }
+    /// The hub, or another service that takes its token, refused the token: signs out here as a sign-out
+    /// does, and tells the player.
+    void OnTokenRefused();
     /// From that notice: the sign-in's first screen, in the open hub.
     void SignInAgain();
     /// Asks the hub again for the friends and the friend requests, while signed in: with no chat service to
@@ -300,8 +303,6 @@ private:
     static HubError HubErrorOf(std::exception_ptr failure);
     Task<> JoinGame(BaseGameInvite invite);
     Task<> CheckBlockListAfterFriendsDownload();
-    /// The hub refused the token: signs out here as a sign-out does, and tells the player.
-    void OnTokenRefused();
     Task<> ShowSignedOutNotice();
 
     ILumoraAudioPlayer* m_AudioPlayer = nullptr;

@@ -64,7 +64,10 @@ void TrainCardLocatorManager::Rebuild() {
     // The hand may be filled while it is hidden, before the arc has had a frame.
     m_Spline->PositionSplineEndPoints();
     const Spline& arc = m_Spline->CurrentSpline();
-    const float count = float(row.size()), spacing = std::min(kMaxCardSpacingPercent, 1 / count);
+    const float count = float(row.size());
+    const float widest = arc.Length() > 0 ? std::max(kMaxCardSpacingPercent, kLeastCardStep / arc.Length())
+                                          : kMaxCardSpacingPercent;
+    const float spacing = std::min(widest, 1 / count);
     for (int slot = 0; slot < Count(row); ++slot) {
         const float along = 0.5f + spacing * (float(slot) - (count - 1) / 2);
         const Vector3 direction = arc.DirectionAt(along);

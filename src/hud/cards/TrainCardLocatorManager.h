@@ -13,6 +13,9 @@ class AttachSplineToUI;
 class TrainCardLocatorManager : public Component {
 public:
     static constexpr float kMaxCardSpacingPercent = 0.075f;
+    /// In the arc's units, how much of each stack shows beside the next at the least, as a finger needs; a
+    /// short arc, as on a phone held upright, spreads its stacks wider to keep it.
+    static constexpr float kLeastCardStep = 56;
 
     /// Removes the colours' locators, but not that of the combined cards.
     void Reset();

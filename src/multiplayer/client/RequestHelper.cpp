@@ -54,11 +54,14 @@ std::string StatusName(int status) {
 Task<std::string> RequestHelper::Post(std::string endpoint, std::string body) {
     const HttpHeaders publicHeaders = PublicHeaders();
     HttpHeaders headers = publicHeaders;
-    headers["Authorization"] = m_Authorization.GetAuthorization();
+    const std::string authorization = m_Authorization.GetAuthorization();
+    headers["Authorization"] = authorization;
 
     const HttpResponse response = co_await WebRequest::SendDataAsync(
         MakePost(ServiceAddresses::Multiplayer() + endpoint, body), headers, int(kTimeout.TotalSeconds()),
         m_CancellationTokenSource.Token());
+    if (response.Status == int(boost::beast::http::status::unauthorized))
+        m_Authorization.OnAuthorizationRefused(authorization);
     if (!response.IsSuccess())
         Fail(endpoint, body, publicHeaders, response);
     co_return response.Body;

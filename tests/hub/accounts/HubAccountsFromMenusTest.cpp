@@ -4,6 +4,8 @@
 #include "engine/system/Screen.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "hub/accounts/age/KwsPermissions.h"
+#include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/records/LobbyUserData.h"
@@ -61,6 +63,21 @@ protected:
         User.Press("ConfirmButton");
         ASSERT_TRUE(Reaches("Profile"));
         ASSERT_TRUE(Get<HubManager>().IsHubLoggedIn());
+    }
+
+    /// A child's new account, on the screen that waits for the parent at parent@example.org.
+    void AChildWaitsForTheParent() {
+        Address = "kid@example.org";
+        ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
+        Choose("yearInput", Clock::UtcNow().Year() - 2015);
+        User.Press("OkButton");
+        ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ParentEmailInputField").has_value(); }));
+        User.Press("ParentEmailInputField");
+        User.Type("parent@example.org");
+        User.Press("NextButton");
+        ASSERT_TRUE(Reaches("ParentVerification"));
+        Step(5);
     }
 
     /// The code of the link in the last mail to `to`, or nothing.
@@ -198,20 +215,42 @@ TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheS
     }
 }
 
+// A token ended elsewhere, met first by the multiplayer service: the player hears that they were signed out,
+// with the way to sign in again, as when the hub refuses it, and not of a lost connection.
+TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasSignedOut) {
+    Address = "ada@example.org";
+    WithoutALocalTable();
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    WireClient elsewhere(Server.Url());
+    elsewhere.Headers["VellowayHubGame"] = "Corvanta";
+    ASSERT_EQ(
+        elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
+            .Status,
+        200);
+
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("OnlineWithFriendsButton");
+    ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
+    Step(5);
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
+    EXPECT_FALSE(Contains(texts, Localisation::Translate("Menus/Connect/Body")));
+    EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
+    Picture("multiplayer-signed-out");
+    ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
+    User.Press("OKButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
 // page with nothing ticked is heard as a no, while the screen is still up.
 TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
-    Address = "kid@example.org";
-    ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
-    Choose("yearInput", Clock::UtcNow().Year() - 2015);
-    User.Press("OkButton");
-    ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ParentEmailInputField").has_value(); }));
-    User.Press("ParentEmailInputField");
-    User.Type("parent@example.org");
-    User.Press("NextButton");
-    ASSERT_TRUE(Reaches("ParentVerification"));
-    Step(5);
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
 
     const std::string resent = Localisation::Translate("Lumora/ParentVerification/Waiting/Resent");
@@ -234,6 +273,36 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
         Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
     EXPECT_EQ(User.CurrentScreen(), "ParentVerification");
     Picture("hub-child-parent-said-no");
+}
+
+// A parent's yes is taken while the child's waiting screen is up: it leads on as a sign-in does, and the
+// child has what the parent allowed, without signing in again.
+TEST_F(HubAccountsFromMenus, AParentsYesLetsTheWaitingChildInAtOnceWithWhatItAllows) {
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+    const std::string code = LastLinkCode("parent@example.org");
+    ASSERT_FALSE(code.empty());
+    WireClient parent(Server.Url());
+    parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    ASSERT_EQ(
+        parent.Send("POST", "/account/consent", "c=" + code + "&Lumora.AccountCreation=on&Lumora.Friends=on")
+            .Status,
+        303);
+
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::string screen = User.CurrentScreen();
+            return screen == "CreateProfile" || screen == "Profile";
+        },
+        30))
+        << User.CurrentScreen();
+    Picture("hub-child-parent-said-yes");
+    const HubPlayerProfile* profile = Get<HubManager>().HubProfileManager()->PlayerProfile();
+    ASSERT_TRUE(profile && profile->ChildPermissions);
+    namespace Allows = VLW::KWS::ChildPermissionsExtensions;
+    EXPECT_TRUE(Allows::CanCreateAccount(*profile->ChildPermissions));
+    EXPECT_TRUE(Allows::CanAcceptFriendInvitesViaPublicLobbies(*profile->ChildPermissions));
+    EXPECT_FALSE(Allows::CanTextChat(*profile->ChildPermissions));
+    EXPECT_TRUE(Get<HubManager>().IsHubLoggedIn());
 }
 
 // With no chat service to tell of them, the friends and requests that others change are fetched again

@@ -126,6 +126,14 @@ protected:
                                  !(mayCoverADot && thing.What.starts_with("the city ")))
                         << row->RouteId << ": the " << part.What << " covers " << thing.What;
             }
+            // The claim's points stay clear of names, of the rest of the hand and of what lies over the
+            // board.
+            const Rect points = Get<ClaimRoutePreview>().PointsRect();
+            EXPECT_TRUE(screen.Contains(points)) << row->RouteId << ": the points leave the screen";
+            for (const Thing& thing : things)
+                EXPECT_FALSE(points.Overlaps(thing.Where) && !thing.What.starts_with("the city ") &&
+                             !thing.What.starts_with("a pin ") && thing.What != "the points")
+                    << row->RouteId << ": the points cover " << thing.What;
             // The screen's points count up from its lower left corner.
             const float edges[] = {point.x, point.y, screen.Max.x - point.x, screen.Max.y - point.y};
             for (int edge = 0; edge < 4; ++edge)

@@ -2,7 +2,7 @@ import QtQuick
 import Corvanta
 
 // What a claim would bring, above the right end of the hand: its points and a carriage for each space, then
-// what the trains discarded on a mountain route add.
+// what the trains discarded on a mountain route add. Where a name lies there, the column moves aside.
 Item {
     id: root
     property bool blocksPointer: false
@@ -12,82 +12,90 @@ Item {
     BindingManager {}
     Script { type: "ClaimRoutePreview" }
 
-    Column {
+    // The column moves within its place, which stays anchored.
+    Item {
         anchors { right: parent.right; bottom: parent.bottom; rightMargin: 300; bottomMargin: 210 }
-        spacing: 6
+        width: column.width; height: column.height
 
-        Panel {
-            visible: false
-            width: points.width + 32; height: 56
+        Column {
+            id: column
+            spacing: 6
 
-            BindSceneObject { name: "PointsPanel" }
-            Row {
-                id: points
-                anchors.centerIn: parent
-                spacing: 4
+            BindSceneObject { name: "PointsColumn" }
 
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "+0"
-                    color: Theme.ink
-                    font { pixelSize: Theme.headingSize; weight: Font.Bold }
+            Panel {
+                visible: false
+                width: points.width + 32; height: 56
 
-                    BindText { name: "PointsText" }
-                }
-                Item { width: 8; height: 1 }
-                Repeater {
-                    model: 8
-                    Picture {
-                        required property int index
+                BindSceneObject { name: "PointsPanel" }
+                Row {
+                    id: points
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Label {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 30; height: 30
-                        visible: false
-                        sprite: index === 0 ? "Misc_BaseLocomotiveA_2x" : "Misc_BaseCarriageA_2x"
+                        text: "+0"
+                        color: Theme.ink
+                        font { pixelSize: Theme.headingSize; weight: Font.Bold }
 
-                        BindSceneObject { name: "Carriage" + index }
-                        BindSprite { name: "Carriage" + index }
-                        BindImageColour { name: "Carriage" + index }
+                        BindText { name: "PointsText" }
+                    }
+                    Item { width: 8; height: 1 }
+                    Repeater {
+                        model: 8
+                        Picture {
+                            required property int index
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 30; height: 30
+                            visible: false
+                            sprite: index === 0 ? "Misc_BaseLocomotiveA_2x" : "Misc_BaseCarriageA_2x"
+
+                            BindSceneObject { name: "Carriage" + index }
+                            BindSprite { name: "Carriage" + index }
+                            BindImageColour { name: "Carriage" + index }
+                        }
                     }
                 }
             }
-        }
-        Panel {
-            visible: false
-            width: mountain.width + 32; height: 48
+            Panel {
+                visible: false
+                width: mountain.width + 32; height: 48
 
-            BindSceneObject { name: "MountainRoutePointsPanel" }
-            Row {
-                id: mountain
-                anchors.centerIn: parent
-                spacing: 4
+                BindSceneObject { name: "MountainRoutePointsPanel" }
+                Row {
+                    id: mountain
+                    anchors.centerIn: parent
+                    spacing: 4
 
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "+0"
-                    color: Theme.ink
-                    font { pixelSize: Theme.bodySize; weight: Font.DemiBold }
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "+0"
+                        color: Theme.ink
+                        font { pixelSize: Theme.bodySize; weight: Font.DemiBold }
 
-                    BindText { name: "MountainRoutePointsText" }
-                }
-                Repeater {
-                    model: 4
-                    Item {
-                        id: slot
-                        required property int index
-                        property real lift: 0
-                        width: 26; height: 26
-                        visible: false
-
-                        BindTween { name: "DiscardTrain" + (slot.index + 1) }
-                        Script { type: "TweenAnimation"; fields: ({ property: "lift", from: 1, to: 0, duration: 0.3, ease: "OutBack" }) }
-                        Picture {
-                            y: -12 * slot.lift
+                        BindText { name: "MountainRoutePointsText" }
+                    }
+                    Repeater {
+                        model: 4
+                        Item {
+                            id: slot
+                            required property int index
+                            property real lift: 0
                             width: 26; height: 26
-                            sprite: "Misc_BaseCarriageA_2x"
+                            visible: false
 
-                            BindSceneObject { name: "DiscardTrain" + slot.index }
-                            BindSprite { name: "DiscardTrain" + slot.index }
-                            BindImageColour { name: "DiscardTrain" + slot.index }
+                            BindTween { name: "DiscardTrain" + (slot.index + 1) }
+                            Script { type: "TweenAnimation"; fields: ({ property: "lift", from: 1, to: 0, duration: 0.3, ease: "OutBack" }) }
+                            Picture {
+                                y: -12 * slot.lift
+                                width: 26; height: 26
+                                sprite: "Misc_BaseCarriageA_2x"
+
+                                BindSceneObject { name: "DiscardTrain" + slot.index }
+                                BindSprite { name: "DiscardTrain" + slot.index }
+                                BindImageColour { name: "DiscardTrain" + slot.index }
+                            }
                         }
                     }
                 }

@@ -7,6 +7,7 @@
 #include "hub/accounts/age/KWSProvider.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/age/LumoraAgeGateHelper.h"
+#include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/RegionProvider.h"
@@ -51,7 +52,7 @@ void ParentVerficationUI::ShowAnswer(bool isRefused) {
     UI().SetTextLocKey("BodyText",
                        isRefused ? "Lumora/Kws/ParentSaidNo/Body" : "Lumora/Kws/WaitingForVerification/Body");
     UI().SetTextLocKey("HintText", isRefused ? "Lumora/Kws/ParentSaidNo/Hint"
-                                             : "Lumora/ParentVerification/Waiting/NextSignIn");
+                                             : "Lumora/ParentVerification/Waiting/OnceAllowed");
 }
 
 void ParentVerficationUI::ShowResendResult(std::string_view term) {
@@ -184,6 +185,15 @@ Task<> ParentVerification::RefreshWhileShown(int visit) {
                 co_await HubAPIManager::LoginWithTokenAsync(token, false);
             if (visit != m_Visit)
                 co_return;
+            if (profile && profile->ChildPermissions &&
+                KWS::ChildPermissionsExtensions::CanCreateAccount(*profile->ChildPermissions)) {
+                // A yes is taken at once, with what it grants, as a sign-in would take it.
+                if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
+                    profiles->SetLocalProfile(*profile);
+                m_HubViewManager->ClearStack();
+                m_HubViewManager->PushState(HubViewStateType::CreateAccount_ThankYou);
+                co_return;
+            }
             if (profile && profile->ChildPermissions) {
                 const bool wasRefused = IsRefused();
                 m_Profile.ChildPermissions = profile->ChildPermissions;

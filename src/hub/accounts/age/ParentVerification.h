@@ -54,9 +54,9 @@ protected:
 };
 
 /// The waiting screen of a minor whose parent has not yet allowed the account. While it shows, it asks the
-/// hub every `kRefreshSeconds` whether the parent has answered, and says so when the answer was no. The
-/// permissions that a yes gives are taken at the next sign-in. Each resend of the parent's mail is confirmed
-/// on the screen, or said to have failed.
+/// hub every `kRefreshSeconds` whether the parent has answered, and says so when the answer was no. A yes
+/// is taken at once, with the permissions it gives, and leads on as a sign-in does. Each resend of the
+/// parent's mail is confirmed on the screen, or said to have failed.
 class ParentVerification : public SignInViewState, public IParentVerificationScreen {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::ParentVerification;
