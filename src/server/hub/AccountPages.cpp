@@ -242,8 +242,8 @@ Response ConsentForm(const std::string& code, const std::string& parentAddress, 
     if (isSaved)
         summary = fmt::format(
             "<section class=\"saved\" aria-live=\"polite\"><h2>Allowed</h2>{0}<h2>Refused</h2>{1}"
-            "<p>They take effect the next time {2} opens Corvanta. Until this link runs out, you may change "
-            "them here.</p></section>",
+            "<p>They take effect at once if {2} is waiting on the screen that asked you, and otherwise the "
+            "next time {2} opens Corvanta. Until this link runs out, you may change them here.</p></section>",
             granted.empty() ? "<p>Nothing.</p>" : "<ul>" + granted + "</ul>",
             refused.empty() ? "<p>Nothing.</p>" : "<ul>" + refused + "</ul>",
             childName.empty() ? "your child" : name);
