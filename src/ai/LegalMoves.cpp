@@ -83,6 +83,7 @@ Move AnyDraw(const GameState& state) {
         return std::make_shared<DrawTrainCardFromDeckCommand>(seat, state.TrainCardDeck.PeekTopCard(),
                                                               handSize);
 
+    // The slot that the table greys out is left out too: the rules would refuse its card.
     const TrainColourType disabled = GameStateUtilities::GetDisabledFaceUpColour(state);
     const auto slots =
         Filter(state.ClaimablePiles(), [&](int slot) { return state.FaceUpTrainCards[slot] != disabled; });

@@ -62,6 +62,10 @@ TEST(TurnTimer, RunsThroughNormalTimeAndWhatIsLeftOfTheReserveAndThenFinishesOnc
     atOverrun(8.5);
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(timer.CheckForceMoveForCurrentPlayer());
+    // Stopped, it still says where the countdown came to.
+    EXPECT_FALSE(timer.IsTimerRunning());
+    EXPECT_TRUE(timer.IsDefaultTimerFinished());
+    EXPECT_EQ(timer.CurrentTurnTimerState(), TurnTimerUIState::Reserve);
 }
 
 TEST(TurnTimer, ShowsHoursOnlyWhenThereAreAny) {

@@ -26,6 +26,9 @@ Task<bool> OpponentForceMove::ChooseInitialCards(PlayerIdType player, const Game
             player, LegalMoves::GetDestinationTicketsForForcedMove(state, state.Player(player))));
 }
 
+// A draw, else a claim, as the turn's allowance expects; past them, whatever move the rules take (tickets,
+// else a station, else a pass) rather than tickets alone, which an empty ticket deck refuses: a refused
+// forced move would leave the table waiting on a player who is not there.
 std::shared_ptr<GameCommand> OpponentForceMove::ChooseMove(const GameState& state) {
     if (auto draw = LegalMoves::AnyDraw(state))
         return draw;
@@ -44,6 +47,9 @@ std::shared_ptr<GameCommand> OpponentForceMove::ClaimAvailableRoute(const GameSt
     decisionMaker.Configure(ToString(AIPlayerType::Easy), AIMetadata(*state.DataProvider));
 
     const auto claim = decisionMaker.GetCommand(context, {AIChoiceType::ClaimRoute});
+    // Without the decision maker's claim, the first claim that the rules take, over every claimable track
+    // and colour, rather than the first track's suggested cards, which a track that combines cards may not
+    // be paid with.
     return claim && LegalMoves::IsAccepted(state, *claim) ? claim : LegalMoves::AnyClaim(state);
 }
 

@@ -60,12 +60,13 @@ void TurnTimerManager::ResetTurnTimer() {
 void TurnTimerManager::UpdateTurnTimer() {
     if (!IsTimedGame() || !m_IsTimerRunning)
         return;
-    const bool wasFinished = std::exchange(m_IsDefaultTimerFinished, NormalTimeLeft() <= kNone);
-    m_CurrentTurnTimerState = m_IsDefaultTimerFinished ? TurnTimerUIState::Reserve : TurnTimerUIState::Normal;
-    if (wasFinished)
+    if (m_IsDefaultTimerFinished)
         CountDownReserveTime();
     else
         CountDownNormalTime();
+    // Even once the reserve has run out, the flags say what the countdown came to.
+    m_IsDefaultTimerFinished = NormalTimeLeft() <= kNone;
+    m_CurrentTurnTimerState = m_IsDefaultTimerFinished ? TurnTimerUIState::Reserve : TurnTimerUIState::Normal;
 }
 
 void TurnTimerManager::CountDownNormalTime() {
@@ -99,6 +100,8 @@ void TurnTimerManager::Alert(const std::string& soundId) {
 }
 
 void TurnTimerManager::ReserveTimerFinished() {
+    // The action is taken and cleared before it runs, rather than cleared after: an action that starts the
+    // next decision's timer keeps that timer's own action.
     const Action onFinished = OnTimerFinished;
     m_IsTimerRunning = false;
     ResetTurnTimer();
