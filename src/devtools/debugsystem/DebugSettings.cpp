@@ -33,12 +33,6 @@ int DepthOf(std::string_view channel) {
     return static_cast<int>(std::ranges::count(channel, '.')) + 1;
 }
 
-/// Sorts as a person reads: letters alike whatever their case, and then by case.
-bool ComesBefore(const std::string& a, const std::string& b) {
-    const std::string lowerA = Strings::ToLower(a), lowerB = Strings::ToLower(b);
-    return lowerA != lowerB ? lowerA < lowerB : a < b;
-}
-
 void SetButtonText(UITools::BindingManager& binding, std::string_view id, std::string_view text) {
     binding.GetBinding<UITools::BindButton>(std::string(id))
         ->Widget()
@@ -147,7 +141,7 @@ void DebugSettings::Start() {
     m_Binding->SetButtonCallback("ExecuteButton", [this] { OnExecuteDebugFunction(); });
 
     m_Channels = DebugSystem::GetDebugChannels();
-    std::ranges::sort(m_Channels, ComesBefore);
+    std::ranges::sort(m_Channels, Utils::ComesBefore);
     for (const std::string& channel : m_Channels)
         if (DepthOf(channel) == 1 || std::ranges::none_of(m_Channels, [&](const std::string& other) {
                 return channel.starts_with(other + ".");

@@ -280,7 +280,7 @@ TEST_F(DebugSettingsTest, AReportThatFailsKeepsTheFormOpenWithTheReasonAndOneTha
     http.AlwaysAnswer(401, R"({"Message":"This needs the mail key as a Bearer token"})");
     DebugSystem::SetMailHandler(std::make_shared<MailApiHandler>(SMailSettings{"dev-bot@example.org", "key"},
                                                                  http, "http://127.0.0.1:9"));
-    DebugSystem::AddBugReportRecipient("dev@example.org");
+    DebugSystem::AddBugReportRecipients({"Zoe@example.org", "dev@example.org"});
     const SceneObject panel = Open();
     User.Press("OpenReportButton");
     User.Press("ReportText");
