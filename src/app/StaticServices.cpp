@@ -26,7 +26,7 @@ void ResetStaticServices() {
     WebRequest::Reset();
     Platform::Reset();
     PersistentStorage::Reset();
-    WhoAmI::Initialise();
+    WhoAmI::m_IdCached.reset();
     ServiceAddresses::Reset();
     PackagedSettings::Reset();
     Plexor::Client::PlexorSettings::Reset();

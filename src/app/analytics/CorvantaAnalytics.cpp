@@ -9,8 +9,14 @@ namespace Corvanta {
 using VLW::Analytics::MetrionHandler;
 
 void CorvantaAnalytics::Init(bool isEnabled) {
-    if (!isEnabled || !m_Client)
+    if (!isEnabled || !m_Client) {
+        // Turned off after it was on, the client stops too: whatever it made of its own from now on, such as
+        // the end of a session, would go out without consent. What it holds stays on the device, for a run
+        // that has consent.
+        if (m_AnalyticsSystem)
+            m_AnalyticsSystem->Clear();
         return m_AnalyticsSystem.reset();
+    }
     if (m_AnalyticsSystem)
         return;
     Log::Info("Adding Metrion");

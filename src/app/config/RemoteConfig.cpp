@@ -13,7 +13,8 @@ namespace {
 constexpr int kWaitStepMilliseconds = 100, kWaitLimitMilliseconds = 5000;
 constexpr int kFirstErrorStatus = 400;
 
-/// It owns the fetches, which outlive the scene that began them.
+/// It owns the fetches, which outlive the scene that began them. They are counted rather than flagged, so
+/// that one that ends leaves another still busy, and one that fails leaves no wait to run to its limit.
 class Downloads : public TaskOwner {
 public:
     ~Downloads() override { StopAllTasks(); }
@@ -38,7 +39,7 @@ public:
 } // namespace
 
 Task<> RemoteConfig::FetchAll() {
-    return s_Downloads.Fetch(ScriptingDefineChecker::IsCompanionApp() ? kCaFileList : kFileList);
+    return s_Downloads.Fetch(ScriptingDefineChecker::IsCompanionApp() ? m_CaFileList : m_FileList);
 }
 
 bool RemoteConfig::IsBusy() {
@@ -56,6 +57,8 @@ Task<> RemoteConfig::WaitForRetrieveConfig() {
         Log::Info(fmt::format("RemoteConfig::Got {0}", s_Downloads.m_RemoteJsonCache.size()));
 }
 
+// The files are served by our own server, so the one address that a build is given, for development or live
+// play, leads to both editions' files.
 std::string RemoteConfig::GetRemoteConfigURL() {
     return ScriptingDefineChecker::IsCompanionApp() ? ServiceAddresses::CompanionConfig()
                                                     : ServiceAddresses::GameConfig();

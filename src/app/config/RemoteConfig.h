@@ -12,7 +12,7 @@ class RemoteConfig : public IInitializable {
 public:
     static constexpr const char* VERSION_FILE = "config.json";
     static constexpr const char* PROMO_POPUPS_FILE = "promo_popups.json";
-    static constexpr int kWebRequestTimeoutSeconds = 5;
+    static constexpr int m_WebRequestTimeoutSeconds = 5;
 
     void Initialize() override { FetchAll(); }
 
@@ -24,7 +24,7 @@ public:
 
     static std::string GetRemoteConfigURL();
     static Task<std::optional<std::string>> FetchRemoteJson(std::string fileName,
-                                                            int timeoutSeconds = kWebRequestTimeoutSeconds);
+                                                            int timeoutSeconds = m_WebRequestTimeoutSeconds);
 
     /// Absent, and logged, if the file has not come or is no `T`.
     template <typename T>
@@ -39,8 +39,8 @@ public:
     static bool IsCached(const std::string& fileName);
 
 private:
-    static inline const std::vector<std::string> kFileList{VERSION_FILE, PROMO_POPUPS_FILE},
-        kCaFileList{VERSION_FILE};
+    static inline const std::vector<std::string> m_FileList{VERSION_FILE, PROMO_POPUPS_FILE},
+        m_CaFileList{VERSION_FILE};
 
     static void ReadCached(const std::string& fileName, const std::function<void(const std::string&)>& read);
 };

@@ -8,7 +8,7 @@
 namespace Corvanta {
 namespace {
 
-std::atomic<unsigned> s_LogFlags = 0;
+std::atomic<unsigned> m_LogFlags = 0;
 
 unsigned BitOf(LogFlags flag) {
     return 1u << static_cast<int>(flag);
@@ -21,18 +21,18 @@ std::string Line(LogFlags flag, std::string_view message) {
 } // namespace
 
 void LoggingManager::Init() {
-    s_LogFlags = 0;
+    m_LogFlags = 0;
 }
 
 bool LoggingManager::HaveFlag(LogFlags flag) {
-    return (s_LogFlags & BitOf(flag)) != 0;
+    return (m_LogFlags & BitOf(flag)) != 0;
 }
 
 void LoggingManager::SetFlag(LogFlags flag, bool on) {
     if (on)
-        s_LogFlags |= BitOf(flag);
+        m_LogFlags |= BitOf(flag);
     else
-        s_LogFlags &= ~BitOf(flag);
+        m_LogFlags &= ~BitOf(flag);
 }
 
 void LoggingManager::Log(LogFlags flag, std::string_view message) {

@@ -13,7 +13,7 @@ constexpr std::string_view kCompanionIdKey = "COMPANION_APP_ID", kCompanionSecre
 constexpr size_t kSecretBytes = 32;
 
 std::string DisplayNameKey() {
-    return "PlayerNetworkDisplayName_" + WhoAmI::m_IdCached;
+    return "PlayerNetworkDisplayName_" + WhoAmI::m_Id();
 }
 
 } // namespace

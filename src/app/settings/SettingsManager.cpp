@@ -87,10 +87,13 @@ void SettingsManager::SetLanguageCode(std::string code) {
     m_LanguageController->SetCurrentLanguageCode(Store().LanguageCode = std::move(code));
 }
 
+// A full-screen window covers the display at its current size, so the window's size serves in both modes.
 glm::ivec2 SettingsManager::GetGameResolution() {
     return {Screen::Width(), Screen::Height()};
 }
 
+// The sizes offered are those of the current display mode, all at its one refresh rate, so none is dropped
+// for another rate.
 SettingsManager::Resolutions SettingsManager::GetAvailableResolutions() {
     return SortedBy(Screen::Resolutions(), [](glm::ivec2 size) { return std::pair(size.x, size.y); });
 }

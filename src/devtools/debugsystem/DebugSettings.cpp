@@ -33,12 +33,6 @@ int DepthOf(std::string_view channel) {
     return static_cast<int>(std::ranges::count(channel, '.')) + 1;
 }
 
-/// Sorts as a person reads: letters alike whatever their case, and then by case.
-bool ComesBefore(const std::string& a, const std::string& b) {
-    const std::string lowerA = Strings::ToLower(a), lowerB = Strings::ToLower(b);
-    return lowerA != lowerB ? lowerA < lowerB : a < b;
-}
-
 void SetButtonText(UITools::BindingManager& binding, std::string_view id, std::string_view text) {
     binding.GetBinding<UITools::BindButton>(std::string(id))
         ->Widget()
@@ -147,7 +141,7 @@ void DebugSettings::Start() {
     m_Binding->SetButtonCallback("ExecuteButton", [this] { OnExecuteDebugFunction(); });
 
     m_Channels = DebugSystem::GetDebugChannels();
-    std::ranges::sort(m_Channels, ComesBefore);
+    std::ranges::sort(m_Channels, Utils::ComesBefore);
     for (const std::string& channel : m_Channels)
         if (DepthOf(channel) == 1 || std::ranges::none_of(m_Channels, [&](const std::string& other) {
                 return channel.starts_with(other + ".");
@@ -386,30 +380,38 @@ void DebugSettings::SendReport() {
     for (const auto& [address, id] : m_RecipientToggles)
         if (list.GetChild(id).GetToggleValue("RecipientToggle"))
             recipients.push_back(address);
-    if (recipients.empty()) {
-        ShowReportError("Tick at least one address to send the report to.");
+    if (recipients.empty())
         return;
-    }
     const int chosen = m_Binding->GetBinding<UITools::BindDropdown>("SessionsDropdown")->Widget().Value();
     const std::string session = chosen >= 0 && chosen < static_cast<int>(m_Sessions.size())
                                     ? m_Sessions[static_cast<std::size_t>(chosen)]
                                     : DebugSystem::SessionId;
+    StartRoutine(Send(std::move(recipients), m_Binding->GetInputField("ReportText").value_or(""), session));
+}
+
+Task<> DebugSettings::Send(std::vector<std::string> recipients, std::string report, std::string session) {
     m_IsSending = true;
     ShowReportError("");
     m_Binding->SetButtonInteractable("SendReportButton", false);
-    StartRoutine(DebugSystem::SendBugReport(
-        std::move(recipients), m_Binding->GetInputField("ReportText").value_or(""), session,
-        [this](std::optional<std::string> error) {
-            m_IsSending = false;
-            m_Binding->SetButtonInteractable("SendReportButton", true);
-            // A report that did not go keeps its form, so that it can be
-            // sent again.
-            if (error)
-                ShowReportError("The report was not sent: " + *error +
-                                ". Check the server and its key, then send again.");
-            else
-                Object().Destroy();
-        }));
+    const auto endSending = [this] {
+        m_IsSending = false;
+        m_Binding->SetButtonInteractable("SendReportButton", true);
+    };
+    co_await DebugSystem::SendBugReport(std::move(recipients), std::move(report), std::move(session),
+                                        [this, endSending](std::optional<std::string> error) {
+                                            endSending();
+                                            // A report that did not go keeps its form, so that it can be
+                                            // sent again.
+                                            if (error)
+                                                ShowReportError("The report was not sent: " + *error +
+                                                                ". Check the server and its key, then send "
+                                                                "again.");
+                                            else
+                                                Object().Destroy();
+                                        });
+    // Without a mail transport the report ends without an answer: the form stays as it was.
+    if (m_IsSending)
+        endSending();
 }
 
 void DebugSettings::ShowReportError(std::string_view error) {

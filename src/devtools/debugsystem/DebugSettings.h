@@ -77,6 +77,7 @@ private:
     bool HasNested(const std::string& channel) const;
     std::string RowIdOf(const std::string& channel) const;
 
+    Task<> Send(std::vector<std::string> recipients, std::string report, std::string session);
     void RebuildRecipientToggles();
     void ShowReportError(std::string_view error);
 

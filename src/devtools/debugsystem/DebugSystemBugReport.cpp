@@ -74,7 +74,7 @@ void DebugSystem::AddBugReportRecipients(const std::vector<std::string>& emails)
 std::vector<std::string> DebugSystem::GetBugReportRecipients() {
     std::vector<std::string> recipients = s_BugReportRecipients;
     // Equal addresses are equal texts, so an unstable sort keeps the order well defined.
-    std::ranges::sort(recipients);
+    std::ranges::sort(recipients, Utils::ComesBefore);
     return recipients;
 }
 

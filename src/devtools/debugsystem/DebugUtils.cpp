@@ -1,5 +1,6 @@
 #include "devtools/debugsystem/DebugUtils.h"
 
+#include "core/data/Strings.h"
 #include "engine/system/Application.h"
 #include "engine/system/Screen.h"
 
@@ -111,6 +112,11 @@ Files::Path Utils::TakeScreenshot(std::string_view session, std::string_view nam
 
 const std::map<std::string, EDebugFileTypes, std::less<>>& Utils::RegisteredFiles() {
     return Current().Files;
+}
+
+bool Utils::ComesBefore(const std::string& a, const std::string& b) {
+    const std::string lowerA = Strings::ToLower(a), lowerB = Strings::ToLower(b);
+    return lowerA != lowerB ? lowerA < lowerB : a < b;
 }
 
 void Utils::Reset() {

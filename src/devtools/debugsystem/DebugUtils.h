@@ -43,6 +43,9 @@ Files::Path TakeScreenshot(std::string_view session, std::string_view name, bool
 /// Every file written in this run, with the kind of its first registration.
 const std::map<std::string, EDebugFileTypes, std::less<>>& RegisteredFiles();
 
+/// Sorts as a person reads: letters alike whatever their case, and then by case.
+bool ComesBefore(const std::string& a, const std::string& b);
+
 /// Forgets the files of this run and the data folder, for tests.
 void Reset();
 

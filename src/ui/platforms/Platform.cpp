@@ -49,10 +49,10 @@ RunningPlatform Platform::Running() {
 }
 
 void Platform::OnInit(const PlatformHost& host) {
-    PersistentStorage::Init(CreatePersistentStorageHandler(host));
+    PersistentStorage::Init(_CreatePersistentStorageHandler(host));
 }
 
-std::shared_ptr<PersistentStorage> Platform::CreatePersistentStorageHandler(const PlatformHost& host) {
+std::shared_ptr<PersistentStorage> Platform::_CreatePersistentStorageHandler(const PlatformHost& host) {
     return std::make_shared<Storage::StoredSettingsPersistentStorage>(host.Settings);
 }
 

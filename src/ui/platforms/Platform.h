@@ -134,7 +134,7 @@ protected:
     /// Installs the storage handler.
     virtual void OnInit(const PlatformHost& host);
     virtual std::shared_ptr<Storage::PersistentStorage>
-    CreatePersistentStorageHandler(const PlatformHost& host);
+    _CreatePersistentStorageHandler(const PlatformHost& host);
 
 private:
     static Platform& Install(std::unique_ptr<Platform> platform, const PlatformHost& host);

@@ -114,6 +114,20 @@ TEST_F(Analytics, NothingIsSentOrStoredForAMinor) {
     EXPECT_THAT(Settings.Keys(), IsEmpty());
 }
 
+TEST_F(Analytics, TurnedOffAfterItWasOnItMakesAndSendsNothingMore) {
+    Enable();
+    Game->Init(false);
+    Http.Requests.clear();
+    Game->LogEvent(AnalyticsEvent("Move"));
+    Driver.OnApplicationFocusChanged(false);
+    Clock::Advance(TimeSpan::FromMinutes(31));
+    Driver.OnApplicationFocusChanged(true);
+    Driver.OnQuit();
+    Tick(2);
+    EXPECT_THAT(CachedTexts(), ElementsAre("AppStartup", "SessionStart"));
+    EXPECT_THAT(Http.Requests, IsEmpty());
+}
+
 TEST_F(Analytics, EventsCarryTheirScreenAndTheServicesTime) {
     PersistentStorage::SetString("METRION_EVENT_CACHE", "{damaged");
     Enable();

@@ -100,7 +100,7 @@ TEST(CustomStorage, KeepsEachKindApartAndSetsUnreadableSettingsAside) {
     EXPECT_FALSE(settings.HasKey("store"));
 
     storage.WriteFloat("Zoom", 1.5f);
-    EXPECT_TRUE(storage.ContainsKey("Zoom"));
+    EXPECT_TRUE(storage._HasKey("Zoom"));
     EXPECT_EQ(storage.ReadInt("Zoom", 7), 7);
     storage.WriteToStorage();
     StoredSettingsCustomPersistentStorage<SaveData> again(Json<SaveData>(), "store", settings);

@@ -278,17 +278,26 @@ TEST_F(DebugSettingsTest, WithoutFunctionsTheirListIsHidden) {
 TEST_F(DebugSettingsTest, AReportThatFailsKeepsTheFormOpenWithTheReasonAndOneThatGoesClosesThePanel) {
     FakeHttpClient http;
     http.AlwaysAnswer(401, R"({"Message":"This needs the mail key as a Bearer token"})");
-    DebugSystem::SetMailHandler(std::make_shared<MailApiHandler>(SMailSettings{"dev-bot@example.org", "key"},
-                                                                 http, "http://127.0.0.1:9"));
-    DebugSystem::AddBugReportRecipient("dev@example.org");
+    DebugSystem::AddBugReportRecipients({"Zoe@example.org", "dev@example.org"});
     const SceneObject panel = Open();
     User.Press("OpenReportButton");
     User.Press("ReportText");
     User.Type("Track vanished");
     User.Press("SendReportButton");
     Step(3);
-    EXPECT_THAT(http.Requests, IsEmpty()) << "nobody was ticked";
+    EXPECT_THAT(SessionLog(), Not(HasSubstr("no mail handler"))) << "nobody was ticked";
     User.Press("Recipient0/RecipientToggle");
+
+    // With no way to mail it, the report goes nowhere and the form can be sent again.
+    User.Press("SendReportButton");
+    Step(3);
+    EXPECT_THAT(SessionLog(), HasSubstr("SendBugReport: no mail handler configured"));
+    EXPECT_TRUE(User.FindTarget("SendReportButton")->IsEnabled);
+    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("not sent"))));
+    EXPECT_TRUE(DebugSystem::Instance().Settings());
+
+    DebugSystem::SetMailHandler(std::make_shared<MailApiHandler>(SMailSettings{"dev-bot@example.org", "key"},
+                                                                 http, "http://127.0.0.1:9"));
     User.Press("SendReportButton");
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SendReportButton")->IsEnabled; }));
     Picture("BugReportFailed");

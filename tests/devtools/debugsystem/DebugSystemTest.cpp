@@ -149,17 +149,17 @@ TEST_F(DebugSystemTest, RecipientsAreValidAndListedOnceAndStoredOnce) {
     Settings.Values["vlw_bugreport_recipients"] = "qa@example.org";
     Start();
     DebugSystem::AddBugReportRecipients(
-        {"dev@example.org", "not an address", "dev@example.org", "qa@example.org", "art@example.org"});
+        {"dev@example.org", "not an address", "dev@example.org", "qa@example.org", "Zoe@example.org"});
     EXPECT_THAT(DebugSystem::GetBugReportRecipients(),
-                ElementsAre("art@example.org", "dev@example.org", "qa@example.org"));
-    EXPECT_EQ(Settings.Values["vlw_bugreport_recipients"], "qa@example.org,dev@example.org,art@example.org");
+                ElementsAre("dev@example.org", "qa@example.org", "Zoe@example.org"));
+    EXPECT_EQ(Settings.Values["vlw_bugreport_recipients"], "qa@example.org,dev@example.org,Zoe@example.org");
 
     // Stored by another run meanwhile: listed now, and not stored twice.
     Settings.Values["vlw_bugreport_recipients"] += ",ops@example.org";
     DebugSystem::AddBugReportRecipient("ops@example.org");
     EXPECT_THAT(DebugSystem::GetBugReportRecipients(), testing::Contains("ops@example.org"));
     EXPECT_EQ(Settings.Values["vlw_bugreport_recipients"],
-              "qa@example.org,dev@example.org,art@example.org,ops@example.org");
+              "qa@example.org,dev@example.org,Zoe@example.org,ops@example.org");
 }
 
 } // namespace

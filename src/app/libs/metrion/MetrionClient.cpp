@@ -84,6 +84,8 @@ void MetrionClient::LogEvent(std::string eventName, Json::Object parameters) {
 }
 
 void MetrionClient::LogScreenEvent(std::string sceneName, std::string screenName, Json::Object parameters) {
+    // A caller's own parameter of either name gives way rather than failing: a screen change must never
+    // fail because of what it reports.
     parameters["PreviousSceneName"] = std::exchange(SceneName, std::move(sceneName));
     parameters["PreviousScreenName"] = std::exchange(ScreenName, std::move(screenName));
     LogEvent("SceneScreenChanged", std::move(parameters));
@@ -116,6 +118,8 @@ void MetrionClient::CreateNewSessionStartEvent() {
 
 void MetrionClient::OnApplicationFocusChanged(bool hasFocus) {
     const DateTime now = Dispatcher().TrustedUtcNow();
+    // Only a gain that follows a loss is measured: the engine's first focus, or a second gain in a row,
+    // has no absence to measure and so never ends the session.
     const auto lostAt = std::exchange(m_OffFocusDateTimeUtc, hasFocus ? std::nullopt : std::optional(now));
     if (hasFocus && lostAt && now - *lostAt > TimeSpan::FromMinutes(BACKGROUND_FOCUS_MINUTES)) {
         LogEvent("SessionEnd");

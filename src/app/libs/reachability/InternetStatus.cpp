@@ -4,11 +4,6 @@
 #include "core/async/Wait.h"
 
 namespace Corvanta::VLW::InternetReachability {
-namespace {
-
-constexpr TimeSpan kMinimumPingInterval = TimeSpan::FromSeconds(5);
-
-} // namespace
 
 InternetStatus::InternetStatus() {
     Log::Info("InternetStatus: Init");
@@ -27,7 +22,7 @@ Task<> InternetStatus::SendPing(std::string address, std::function<void(PingResu
 Task<> InternetStatus::KeepPinging() {
     while (m_CanPing) {
         Record(co_await SendPingAsync(m_PingService.RecommendedAddress()));
-        co_await Delay(kMinimumPingInterval);
+        co_await Delay(m_MinimumPingInterval);
     }
 }
 

@@ -28,6 +28,7 @@ private:
 
     WebRequestPingService m_PingService;
     std::optional<PingResult> m_LastResult;
+    TimeSpan m_MinimumPingInterval = TimeSpan::FromSeconds(5); ///< From an answer to the next ping.
     bool m_CanPing = true;
 };
 

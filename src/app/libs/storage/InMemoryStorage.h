@@ -23,14 +23,14 @@ protected:
     }
     void WriteInt(std::string_view key, int value) override { WriteString(key, std::to_string(value)); }
     std::string ReadString(std::string_view key, std::string_view fallback) override {
-        return ContainsKey(key) ? Values.find(key)->second : std::string(fallback);
+        return _HasKey(key) ? Values.find(key)->second : std::string(fallback);
     }
     void WriteString(std::string_view key, std::string value) override {
         Values[std::string(key)] = std::move(value);
     }
-    bool ContainsKey(std::string_view key) override { return Values.contains(key); }
-    void EraseAll() override { Values.clear(); }
-    void EraseKey(std::string_view key) override { Values.erase(std::string(key)); }
+    bool _HasKey(std::string_view key) override { return Values.contains(key); }
+    void _DeleteAll() override { Values.clear(); }
+    void _DeleteKey(std::string_view key) override { Values.erase(std::string(key)); }
     void WriteToStorage() override {}
 };
 

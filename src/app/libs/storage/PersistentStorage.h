@@ -49,9 +49,9 @@ public:
         SetString(key, Strings::Join(values, kSeparator));
     }
 
-    static bool HasKey(std::string_view key) { return Handler().ContainsKey(key); }
-    static void DeleteKey(std::string_view key) { Handler().EraseKey(key); }
-    static void DeleteAll() { Handler().EraseAll(); }
+    static bool HasKey(std::string_view key) { return Handler()._HasKey(key); }
+    static void DeleteKey(std::string_view key) { Handler()._DeleteKey(key); }
+    static void DeleteAll() { Handler()._DeleteAll(); }
     static void Save() { Handler().WriteToStorage(); }
 
 protected:
@@ -62,9 +62,9 @@ protected:
     virtual void WriteInt(std::string_view key, int value) = 0;
     virtual std::string ReadString(std::string_view key, std::string_view fallback) = 0;
     virtual void WriteString(std::string_view key, std::string value) = 0;
-    virtual bool ContainsKey(std::string_view key) = 0;
-    virtual void EraseAll() = 0;
-    virtual void EraseKey(std::string_view key) = 0;
+    virtual bool _HasKey(std::string_view key) = 0;
+    virtual void _DeleteAll() = 0;
+    virtual void _DeleteKey(std::string_view key) = 0;
     virtual void WriteToStorage() = 0;
 
 private:

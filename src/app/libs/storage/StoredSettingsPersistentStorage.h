@@ -24,9 +24,9 @@ protected:
     void WriteString(std::string_view key, std::string value) override {
         m_Settings.Set(key, std::move(value));
     }
-    bool ContainsKey(std::string_view key) override { return m_Settings.HasKey(key); }
-    void EraseAll() override { m_Settings.DeleteAll(); }
-    void EraseKey(std::string_view key) override { m_Settings.DeleteKey(key); }
+    bool _HasKey(std::string_view key) override { return m_Settings.HasKey(key); }
+    void _DeleteAll() override { m_Settings.DeleteAll(); }
+    void _DeleteKey(std::string_view key) override { m_Settings.DeleteKey(key); }
 
     /// A full disk must not end the game in hand: the failure is logged, and the next save tries again.
     void WriteToStorage() override {

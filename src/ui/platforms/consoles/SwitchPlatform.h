@@ -29,11 +29,11 @@ public:
 
 protected:
     std::shared_ptr<VLW::Storage::PersistentStorage>
-    CreatePersistentStorageHandler(const PlatformHost& host) override {
+    _CreatePersistentStorageHandler(const PlatformHost& host) override {
         VLW::FileSystem::Application::persistentDataPath = fmt::format("{0}:/", MOUNT_NAME);
         M::LogError("ZembrixSwitchPlatform",
                     "The console build setting is missing. Falling back to the stored settings");
-        return SwitchPlatform::CreatePersistentStorageHandler(host);
+        return SwitchPlatform::_CreatePersistentStorageHandler(host);
     }
 };
 

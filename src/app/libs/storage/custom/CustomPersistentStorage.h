@@ -47,17 +47,17 @@ public:
     void WriteString(std::string_view key, std::string value) override {
         m_SaveData.Strings[std::string(key)] = std::move(value);
     }
-    bool ContainsKey(std::string_view key) override {
+    bool _HasKey(std::string_view key) override {
         return m_SaveData.Ints.contains(key) || m_SaveData.Floats.contains(key) ||
                m_SaveData.Strings.contains(key);
     }
-    void EraseKey(std::string_view key) override {
+    void _DeleteKey(std::string_view key) override {
         m_SaveData.Floats.erase(key);
         m_SaveData.Ints.erase(key);
         m_SaveData.Strings.erase(key);
     }
     /// Saves the installed handler, which need not be this one.
-    void EraseAll() override {
+    void _DeleteAll() override {
         m_SaveData.Floats.clear();
         m_SaveData.Ints.clear();
         m_SaveData.Strings.clear();
