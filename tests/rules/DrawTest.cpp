@@ -105,9 +105,12 @@ TEST(DrawCards, AFirstCardIsOfferedOnlyIfASecondFollows) {
 TEST(Pass, IsAcceptedOnlyWithNoMoveLeft) {
     SmallGame game;
     game.Player().TrainCards = {Red};
+    EXPECT_THAT(DEBUG_DumpGameState(&game.State), HasSubstr("\nErrorDescription: NULL\n"));
     game.ExpectRefusal(
         PassTurnCommand(),
         "valid moves available: DrawDestinationCard, DrawFromDeck, DrawFromFaceUp, ClaimRoute");
+    EXPECT_THAT(DEBUG_DumpGameState(&game.State),
+                HasSubstr("\nErrorDescription: Player1 is attempting to Pass Turn when"));
 
     game.Player().TrainCards.clear();
     game.State.DestinationCardDeck.Reset();

@@ -72,7 +72,8 @@ void AddLatestMove(Dump& dump, const GameState& state) {
     dump.Add("TunnelDrawCards", state.TunnelDrawCards);
     dump.Add("DiscardedTrainCards", state.DiscardedTrainCards);
     dump.Add("FinalTurnPlayer", state.FinalTurnPlayer);
-    dump.Add("ErrorDescription", state.ErrorDescription);
+    // No move has been refused yet.
+    dump.Add("ErrorDescription", state.ErrorDescription.empty() ? "NULL" : state.ErrorDescription);
     dump.Text += '\n';
 }
 

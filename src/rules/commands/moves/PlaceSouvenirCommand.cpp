@@ -33,6 +33,8 @@ void PlaceSouvenirCommand::Execute(GameState& state, DateTime) const {
     const bool isLastPile = Count(state.SouvenirPiles) == GameRulesData::RQX_MAX_SOUVENIR_COUNT;
     if (isLastPile)
         state.GamePhase = GamePhaseType::Turn;
+    // Both are set, though each placing decides only one of them: a refused move in between leaves Error
+    // in the other, and the game would show it after a placing that succeeded.
     state.SetViewStates(PlacingSouvenirs, isLastPile ? TurnIntro : PlacingSouvenirs);
 }
 

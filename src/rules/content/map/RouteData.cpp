@@ -72,6 +72,8 @@ const RouteRawData& RouteData::GetRouteRawData(std::string_view routeId) const {
 }
 
 const RouteRawData& RouteData::GetRouteRawData(std::string_view nodeA, std::string_view nodeB) const {
+    // Ordered by bytes, not by the language's collation: they agree on names of plain letters and digits,
+    // which is what the route tables hold, and the ids the tables were written with are ordered so.
     const auto [first, second] = std::minmax(nodeA, nodeB);
     const std::string routeId = std::string(first).append("_").append(second);
 
