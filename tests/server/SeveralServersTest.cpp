@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <future>
 #include <thread>
 
 namespace Corvanta {
@@ -139,6 +141,81 @@ TEST_F(ThreeServers, GroupMessagesCrossServersShortAndLongInOrder) {
         EXPECT_EQ(std::string(message.at("data").as_string()), data);
     }
     EXPECT_THAT(ann->Drain(), testing::IsEmpty());
+}
+
+TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocketsGoOnElsewhere) {
+    const std::string store = PostgresCluster::Shared().NewDatabase();
+    const TemporaryFolder folders[3];
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    for (const auto& folder : folders)
+        servers.push_back(std::make_unique<ServerProcess>(folder.Path, 0, RLIM_INFINITY,
+                                                          std::vector<std::string>{"--database", store}));
+    WirePlayer host(servers[0]->Url(), "host"), bob(servers[2]->Url(), "bob");
+    const std::string game = host.Create();
+    const Json::Object thisGame{{"GameId", game}};
+    WirePlayer(servers[1]->Url(), "ann").Join(game);
+    bob.Join(game);
+    auto annSocket = WirePlayer(servers[1]->Url(), "ann").Listen(game);
+    EXPECT_EQ(WirePlayer(servers[1]->Url(), "ann")
+                  .Call("ConnectsToGame", {{"GameId", game}, {"ConnectionId", "c"}})
+                  .Status,
+              200);
+    const auto hostSocket = host.Listen(game);
+
+    // Ann's moves go to the second server until it is killed under them.
+    std::promise<void> someAcknowledged;
+    int acknowledged = 0;
+    std::jthread mover([&] {
+        WirePlayer ann(servers[1]->Url(), "ann");
+        try {
+            for (int move = 0;; ++move) {
+                if (ann.Submit(game, move).Status != 200)
+                    return;
+                if (++acknowledged == 5)
+                    someAcknowledged.set_value();
+            }
+        } catch (const std::exception&) {
+        }
+    });
+    someAcknowledged.get_future().wait();
+    kill(servers[1]->Id(), SIGKILL);
+    mover.join();
+
+    // Every move that was answered is there, numbered with no gap, and the others go on.
+    const auto events = host.Call("RequestsGameEvents", thisGame).Parsed().at("GameEvents").as_array();
+    ASSERT_GE(int(events.size()), acknowledged);
+    EXPECT_EQ(events.back().at("EventId").to_number<int>(), int(events.size()) - 1);
+    const int next = int(events.size());
+    ASSERT_EQ(bob.Submit(game, next).Status, 200);
+    // The host's socket heard every move in order, the killed server's too.
+    for (int move = 0; move <= next; ++move) {
+        Json::Object push;
+        do
+            push = hostSocket->Receive();
+        while (push["WebsocketMessageType"] != "NetworkGameEvent");
+        EXPECT_EQ(push.at("EventId"), move);
+    }
+
+    // Ann's socket died with its server: she no longer counts as connected, once the database has seen
+    // that server go.
+    EXPECT_ANY_THROW(while (true) annSocket->Receive());
+    Json::Value connected;
+    for (int tries = 0; tries < 1000; ++tries)
+        if ((connected = host.Lobby("RequestsLobby", thisGame).at("ConnectedPlayers")) == Json::Array())
+            break;
+    EXPECT_EQ(connected, Json::Array());
+
+    // She reconnects to another server, catches up and hears what comes next.
+    WirePlayer ann(servers[2]->Url(), "ann");
+    annSocket = ann.Listen(game);
+    EXPECT_EQ(ann.Call("RequestsGameEvents", thisGame).Parsed().at("GameEvents").as_array().size(),
+              size_t(next + 1));
+    ASSERT_EQ(host.Submit(game, next + 1).Status, 200);
+    Json::Object push;
+    do
+        push = annSocket->Receive();
+    while (push["WebsocketMessageType"] != "NetworkGameEvent");
+    EXPECT_EQ(push.at("EventId"), next + 1);
 }
 
 } // namespace
