@@ -11,6 +11,7 @@
 #include "server/multiplayer/MultiplayerService.h"
 #include "server/reachability/ReachabilityService.h"
 #include "server/storage/Schema.h"
+#include "server/storage/StoreNotices.h"
 
 #include <fmt/format.h>
 
@@ -54,9 +55,13 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
     m_Database.Flush();
     if (!settings.Mail.SmtpUrl.empty())
         m_MailRelay = std::make_unique<MailRelay>(settings.Mail, m_Database);
+    m_Database.Notices().Start();
 }
 
-ServiceHost::~ServiceHost() = default;
+ServiceHost::~ServiceHost() {
+    // Its notices are for the services, which go first.
+    m_Database.Notices().Stop();
+}
 
 void ServiceHost::MakeTables(Database& database) {
     Router router;

@@ -7,10 +7,9 @@
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlayersConnectionToGameUpdatedEvent.h"
 #include "server/http/QuietLog.h"
-#include "server/storage/PostgresEngine.h"
+#include "server/storage/StoreNotices.h"
 
 #include <climits>
-#include <condition_variable>
 
 namespace Corvanta::Server {
 namespace {
@@ -18,8 +17,6 @@ namespace {
 constexpr TimeSpan kTicketLifetime = TimeSpan::FromMinutes(1), kTokenCheckInterval = TimeSpan::FromMinutes(1),
                    kRelayLifetime = TimeSpan::FromMinutes(1);
 constexpr int kSocketsPerAccount = 8;
-/// How soon the listening connection is tried again after it dropped.
-constexpr auto kListenRetry = std::chrono::milliseconds(500);
 
 /// A push is its kind and its record as JSON, gzipped behind that text's length in four bytes, low first.
 std::string ServerMessage(std::string_view kind, const Json::Value& record) {
@@ -180,7 +177,7 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
       m_Store(store),
       m_HubTokens(hubTokens),
       m_IsShared(database.Engine().IsShared()),
-      m_ServerId(Guid::New()) {
+      m_ServerId(database.Notices().ServerId()) {
     // Kept on SQLite too, so that a household's store has every table that a shared one has.
     database.Write("CREATE TABLE IF NOT EXISTS push_tickets (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
                    "token_hash TEXT NOT NULL, expires INTEGER NOT NULL)");
@@ -200,12 +197,9 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
                          "application_name FROM pg_stat_activity)",
                          {m_ServerId});
     });
-    if (database.Deferral())
-        m_Listening = std::jthread([this](std::stop_token stop) { ListenUntilStopped(stop); });
-}
-
-PushChannel::~PushChannel() {
-    m_Listening = {};
+    database.Notices().On(kNotices, [this](const std::string& payload) { OnNotice(payload); });
+    // Whatever came while nobody listened is read again.
+    database.Notices().OnListening([this] { CatchUpAll(); });
 }
 
 std::string PushChannel::IssueTicket(const std::string& userId, const std::string& hubToken) {
@@ -407,42 +401,6 @@ void PushChannel::CountSocket(Connection& connection, int change) {
 void PushChannel::Tell(Json::Object notice) {
     notice["Server"] = m_ServerId;
     m_Database.Notify(kNotices, Json::Serialize(notice));
-}
-
-void PushChannel::ListenUntilStopped(std::stop_token stop) {
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    const auto pause = [&] {
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, stop, kListenRetry, [] { return false; });
-    };
-    const auto defer = m_Database.Deferral();
-    while (!stop.stop_requested()) {
-        try {
-            PostgresEngine engine(m_Database.Location().Url);
-            // The others tell by this name that this server is up, and its sockets with it.
-            const StoreParameter name[] = {m_ServerId};
-            engine.Run("SELECT set_config('application_name', ?, false)", name);
-            engine.Listen(kNotices);
-            m_IsListening = true;
-            // Whatever came while nobody listened is read again.
-            defer([this] { QuietLog::Catching([this] { CatchUpAll(); }); });
-            while (!stop.stop_requested()) {
-                auto notices = engine.TakeNotices(std::chrono::milliseconds(200));
-                if (!notices.empty())
-                    defer([this, notices = std::move(notices)] {
-                        for (const auto& notice : notices)
-                            QuietLog::Catching([&] { OnNotice(notice.Payload); });
-                    });
-            }
-        } catch (const std::exception& error) {
-            if (m_IsListening.exchange(false))
-                QuietLog::Error(
-                    fmt::format("The push channel stopped hearing the other servers: {0}", error.what()));
-        }
-        m_IsListening = false;
-        pause();
-    }
 }
 
 void PushChannel::OnNotice(const std::string& payload) {

@@ -5,10 +5,8 @@
 #include "server/hub/HubTokens.h"
 #include "server/multiplayer/LobbyStore.h"
 
-#include <atomic>
 #include <map>
 #include <set>
-#include <thread>
 
 namespace Corvanta::Server {
 
@@ -32,7 +30,6 @@ public:
     static constexpr size_t kLongestNotice = 7000;
 
     PushChannel(Database& database, LobbyStore& store, HubTokens& hubTokens);
-    ~PushChannel();
 
     /// A ticket opens one socket, soon, as that user. A socket opened with a hub token's ticket lasts no
     /// longer than the token: once it has run out, the socket is closed at its next message.
@@ -47,9 +44,6 @@ public:
 
     /// The lobby as players see it: nobody counts as connected whose socket is down.
     LobbyInfo ViewOf(const Lobby& lobby);
-
-    /// Whether the connection on which this server hears the others is up (always, alone on SQLite).
-    bool IsListening() const { return !m_IsShared || m_IsListening; }
 
 private:
     class Connection;
@@ -70,7 +64,6 @@ private:
 
     // Across servers.
     void Tell(Json::Object notice);
-    void ListenUntilStopped(std::stop_token stop);
     void OnNotice(const std::string& payload);
     /// Pushes the game's events that this server's sockets have yet to hear, up to `last`. `known` is
     /// the last, if this server has it at hand.
@@ -89,8 +82,6 @@ private:
     std::map<std::string, int> m_NextEvent;
     std::map<std::string, int> m_SocketsByUser;
     std::map<std::string, Connection*> m_Sockets; ///< By their ids, for those that another server closes.
-    std::atomic<bool> m_IsListening = false;
-    std::jthread m_Listening;
 };
 
 } // namespace Corvanta::Server
