@@ -1,3 +1,4 @@
+#include "server/hub/Outbox.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -143,6 +144,106 @@ TEST_F(ThreeServers, GroupMessagesCrossServersShortAndLongInOrder) {
     EXPECT_THAT(ann->Drain(), testing::IsEmpty());
 }
 
+/// Hub accounts on three servers: each call names the server it goes to.
+struct ThreeServersHub : testing::Test {
+    const std::string Store = PostgresCluster::Shared().NewDatabase();
+    TestServer Servers[3]{TestServer{{.Database = Store}}, TestServer{{.Database = Store}},
+                          TestServer{{.Database = Store}}};
+
+    Json::Object Call(int server, const std::string& path, Json::Object body, const std::string& token = "") {
+        if (!token.empty())
+            body["Token"] = token;
+        const WireReply reply = WireClient(Servers[server].Url()).Send("POST", path, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << path << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+
+    /// The code is asked for on one server and entered on another.
+    WirePlayer::HubAccount SignIn(const std::string& name, int asked, int entered) {
+        const std::string address = name + "@example.org";
+        Call(asked, "/api/PlayerRequestsEmailRemoteLoginCode",
+             {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+               Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+        Server::Database database(Servers[asked].Store(), {});
+        const std::string text = Server::Outbox(database, true).List(address).back().Text;
+        const auto reply = Call(entered, "/api/PlayerEntersEmailRemoteLoginCode",
+                                {{"PlayerEntersEmailRemoteLoginCodeArgs",
+                                  Json::Object{{"Email", address},
+                                               {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
+                                               {"DisplayName", name}}}});
+        EXPECT_EQ(reply.at("Status"), "OK") << reply;
+        return {std::string(reply.at("VellowayId").as_string()), std::string(reply.at("Token").as_string())};
+    }
+};
+
+TEST_F(ThreeServersHub, ACodeAskedOfOneServerSignsInOnAnotherAndFriendsAnswerAcrossThem) {
+    const auto ada = SignIn("ada", 0, 1), ben = SignIn("ben", 2, 0);
+    // Either token holds on every server.
+    for (int server = 0; server < 3; ++server)
+        EXPECT_EQ(Call(server, "/api/LoginWithToken", {}, ada.Token).at("Status"), "OK");
+
+    EXPECT_EQ(Call(0, "/api/PlayerSendsFriendRequestByVellowayId",
+                   {{"FriendVellowayId", ben.Id}, {"Message", ""}}, ada.Token)
+                  .at("Status"),
+              "OK");
+    const auto requests =
+        Call(1, "/api/PlayerRequestsFriendRequests", {}, ben.Token).at("FriendRequests").as_array();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto answer =
+        Call(2, "/api/HandleFriendRequest",
+             {{"RequestId", requests[0].at("id")}, {"FriendRequestAccepted", true}}, ben.Token);
+    EXPECT_EQ(answer.at("Status"), "OK") << answer;
+    const auto friends = Call(1, "/api/GetFriends", {}, ada.Token).at("FriendList").as_array();
+    ASSERT_EQ(friends.size(), 1u);
+}
+
+TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoardShowsIt) {
+    const auto ann = SignIn("ann", 0, 0), bo = SignIn("bo", 1, 1);
+    const auto row = [&](int server, const std::string& player) {
+        return Call(server, "/leaderboards/LeaderboardPlayerPosition",
+                    {{"LeaderboardId", "corvanta_multiplayer"}, {"PlayerId", player}}, ann.Token);
+    };
+    // The third server reads the board first, so that it holds an order of it from before the result.
+    EXPECT_EQ(row(2, ann.Id).at("LeaderboardErrorCode"), "UserNotFound");
+
+    WirePlayer owner(Servers[0].Url(), ann);
+    const std::string game = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}}});
+    EXPECT_EQ(
+        WirePlayer(Servers[1].Url(), bo).Join(game, {{"UserData", Json::Object{{"PlayerIdType", 2}}}}).Status,
+        200);
+    owner.Lobby("StartsGame", {{"GameId", game}});
+    WirePlayer(Servers[2].Url(), bo).Lobby("FinishesGame", {{"GameId", game}});
+    const Json::Object result{
+        {"GameId", game},
+        {"GameMode", 6},
+        {"Scores", Json::Array{Json::Object{{"BotRanking", 1}, {"VellowayId", ann.Id}, {"Score", 120}},
+                               Json::Object{{"BotRanking", 1}, {"VellowayId", bo.Id}, {"Score", 95}}}},
+        {"LeaderboardResultLimit", 10}};
+    // Sent by both players at once, to two servers, and again to the third.
+    Json::Object replies[2];
+    {
+        std::jthread first(
+            [&] { replies[0] = Call(0, "/leaderboards/SubmitScoreQVTV2", result, ann.Token); });
+        std::jthread second(
+            [&] { replies[1] = Call(1, "/leaderboards/SubmitScoreQVTV2", result, bo.Token); });
+    }
+    EXPECT_EQ(replies[0].at("LeaderboardChanges"), replies[1].at("LeaderboardChanges"));
+    EXPECT_EQ(Call(2, "/leaderboards/SubmitScoreQVTV2", result, ann.Token).at("LeaderboardChanges"),
+              replies[0].at("LeaderboardChanges"));
+
+    // Every server, the one that read the board before too, has each row once and in its place, as soon as
+    // the others' notice has reached it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (row(2, bo.Id).at("Status") != "OK" && std::chrono::steady_clock::now() < deadline)
+        continue;
+    for (int server = 0; server < 3; ++server) {
+        const auto first = row(server, ann.Id), second = row(server, bo.Id);
+        EXPECT_EQ(first.at("Position"), 1) << server;
+        EXPECT_EQ(first.at("GamesPlayedSinceReset"), 1) << server;
+        EXPECT_EQ(second.at("Position"), 2) << server;
+    }
+}
+
 TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocketsGoOnElsewhere) {
     const std::string store = PostgresCluster::Shared().NewDatabase();
     const TemporaryFolder folders[3];
@@ -200,9 +301,10 @@ TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocket
     // that server go.
     EXPECT_ANY_THROW(while (true) annSocket->Receive());
     Json::Value connected;
-    for (int tries = 0; tries < 1000; ++tries)
-        if ((connected = host.Lobby("RequestsLobby", thisGame).at("ConnectedPlayers")) == Json::Array())
-            break;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+        connected = host.Lobby("RequestsLobby", thisGame).at("ConnectedPlayers");
+    while (connected != Json::Array() && std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(connected, Json::Array());
 
     // She reconnects to another server, catches up and hears what comes next.
