@@ -30,7 +30,7 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
       m_Database(StoreLocation::Of(settings.Database, settings.DataFolder),
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
-      m_HubTokens(std::make_unique<HubTokens>(m_Database)),
+      m_HubTokens(std::make_unique<HubTokens>(Schema::Held(m_Database))),
       m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
       m_Hub(
           std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens,
@@ -65,7 +65,7 @@ ServiceHost::~ServiceHost() {
 
 void ServiceHost::MakeTables(Database& database) {
     Router router;
-    HubTokens tokens(database);
+    HubTokens tokens(Schema::Held(database));
     MultiplayerService multiplayer(router, database, tokens);
     HubService hub(router, database, tokens, "http://localhost");
     LeaderboardService leaderboards(router, database, tokens, {});

@@ -60,6 +60,19 @@ TEST_F(SeveralServers, MovesRacedThroughBothAreNumberedOnceEachWithNoGap) {
     EXPECT_EQ(EventsOf(host, game), kMoves);
 }
 
+TEST(SeveralServersStarting, AtOnceOnAnEmptyStoreMakeItsTablesOnce) {
+    const std::string store = PostgresCluster::Shared().NewDatabase();
+    std::optional<TestServer> servers[3];
+    {
+        std::vector<std::jthread> starting;
+        for (auto& server : servers)
+            starting.emplace_back([&] { server.emplace(Server::ServerSettings{.Database = store}); });
+    }
+    WirePlayer host(servers[0]->Url(), "host");
+    const std::string game = host.Create();
+    EXPECT_EQ(WirePlayer(servers[2]->Url(), "ann").Join(game).Status, 200);
+}
+
 /// Three servers on one database, with a player on each: the host on the first, Ann on the second and
 /// Bob on the third, all three in one game.
 struct ThreeServers : testing::Test {
