@@ -210,6 +210,29 @@ TEST_F(ThreeServersHub, ACodeAskedOfOneServerSignsInOnAnotherAndFriendsAnswerAcr
     ASSERT_EQ(friends.size(), 1u);
 }
 
+TEST_F(ThreeServersHub, ACodeEnteredOnTwoServersAtOnceSignsInOnce) {
+    const std::string address = "eve@example.org";
+    Call(0, "/api/PlayerRequestsEmailRemoteLoginCode",
+         {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+           Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+    Server::Database database(Servers[0].Store(), {});
+    const std::string text = Server::Outbox(database, true).List(address).back().Text;
+    const Json::Object entry{{"PlayerEntersEmailRemoteLoginCodeArgs",
+                              Json::Object{{"Email", address},
+                                           {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
+                                           {"DisplayName", "eve"}}}};
+    std::string outcomes[2];
+    {
+        std::jthread first([&] {
+            outcomes[0] = Call(1, "/api/PlayerEntersEmailRemoteLoginCode", entry).at("Status").as_string();
+        });
+        std::jthread second([&] {
+            outcomes[1] = Call(2, "/api/PlayerEntersEmailRemoteLoginCode", entry).at("Status").as_string();
+        });
+    }
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("OK", "Error"));
+}
+
 TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoardShowsIt) {
     const auto ann = SignIn("ann", 0, 0), bo = SignIn("bo", 1, 1);
     const auto row = [&](int server, const std::string& player) {
