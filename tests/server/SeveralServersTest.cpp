@@ -120,6 +120,21 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
     EXPECT_THAT(bob->Drain(), testing::IsEmpty());
 }
 
+TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain) {
+    const auto ann = Ann.Listen(Game);
+    ASSERT_EQ(Host.Submit(Game, 0).Status, 200);
+    EXPECT_EQ(NextPush(*ann).at("EventId"), 0);
+    // Every server's listening connection is cut: the next moves' notices reach nobody.
+    Server::Database database(Servers[0].Store(), {});
+    EXPECT_THAT(database.Read("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = "
+                              "current_database() AND application_name != '' AND pid != pg_backend_pid()"),
+                testing::ElementsAre("3"));
+    ASSERT_EQ(Host.Submit(Game, 1).Status, 200);
+    ASSERT_EQ(Bob.Submit(Game, 2).Status, 200);
+    for (int move = 1; move <= 2; ++move)
+        EXPECT_EQ(NextPush(*ann).at("EventId"), move);
+}
+
 TEST_F(ThreeServers, ATicketOfOneServerOpensASocketOnAnotherOnceAndPresenceIsEveryServers) {
     const auto host = Host.Listen(Game);
     const std::string url = Ann.SocketUrl();
