@@ -158,6 +158,18 @@ TEST_F(ThreeServers, ATicketOfOneServerOpensASocketOnAnotherOnceAndPresenceIsEve
     EXPECT_EQ(Bob.Lobby("RequestsLobby", {{"GameId", Game}}).at("ConnectedPlayers"), Json::Array());
 }
 
+TEST_F(ThreeServers, AnAccountHoldsEightSocketsAcrossServersAndItsOldestMakesRoom) {
+    std::vector<std::unique_ptr<WireSocket>> sockets;
+    for (int socket = 0; socket < 9; ++socket) {
+        WirePlayer ann(Servers[socket % 3].Url(), "ann");
+        sockets.push_back(ann.Listen(Game));
+    }
+    // The first, on the first server, was closed by the ninth's, on the third.
+    EXPECT_ANY_THROW(while (true) sockets[0]->Receive());
+    for (int socket = 1; socket < 9; ++socket)
+        EXPECT_THAT(sockets[socket]->Drain(), testing::IsEmpty()) << socket;
+}
+
 TEST_F(ThreeServers, GroupMessagesCrossServersShortAndLongInOrder) {
     const auto ann = Ann.Listen(Game), bob = Bob.Listen(Game);
     const std::string longText(20'000, 'x');

@@ -371,8 +371,11 @@ void PushChannel::CountSocket(Connection& connection, int change) {
         if ((m_SocketsByUser[userId] += change) <= 0)
             m_SocketsByUser.erase(userId);
     } else if (change > 0) {
-        m_Database.Write("INSERT INTO push_sockets VALUES (?, ?, ?, ?)",
-                         {connection.Id, m_ServerId, userId, Clock::UtcNow().Ticks});
+        // By the database's clock, which all servers share.
+        m_Database.Write(
+            "INSERT INTO push_sockets VALUES (?, ?, ?, CAST(extract(epoch FROM clock_timestamp()) * "
+            "1000000 AS BIGINT))",
+            {connection.Id, m_ServerId, userId});
         // An account's oldest sockets make room for its newest, whichever server holds them.
         const auto beyond = m_Database.Read(
             "SELECT json_array(id, server_id) FROM push_sockets WHERE user_id = ? AND (server_id = ? OR "
