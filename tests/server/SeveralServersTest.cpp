@@ -60,6 +60,26 @@ TEST_F(SeveralServers, MovesRacedThroughBothAreNumberedOnceEachWithNoGap) {
     EXPECT_EQ(EventsOf(host, game), kMoves);
 }
 
+TEST_F(SeveralServers, OneRoomCodeAskedOfBothAtOnceGoesToOneLobby) {
+    std::string codes[2];
+    const auto create = [&](const std::string& url, const std::string& name, std::string& code) {
+        code = WirePlayer(url, name)
+                   .Lobby("CreatesLobby", {{"LobbyOwnerId", "COMPANION_APP_" + name},
+                                           {"UserData", Json::Object{{"PlayerIdType", 6}}},
+                                           {"LobbyData", Json::Object()},
+                                           {"LobbyVisibility", 1},
+                                           {"LobbyRoomCode", "212345"}})
+                   .at("LobbyRoomCode")
+                   .as_string();
+    };
+    {
+        std::jthread first(create, First.Url(), "host", std::ref(codes[0]));
+        std::jthread second(create, Second.Url(), "ann", std::ref(codes[1]));
+    }
+    EXPECT_THAT(codes, testing::Contains("212345"));
+    EXPECT_NE(codes[0], codes[1]);
+}
+
 TEST(SeveralServersStarting, AtOnceOnAnEmptyStoreMakeItsTablesOnce) {
     const std::string store = PostgresCluster::Shared().NewDatabase();
     std::optional<TestServer> servers[3];
