@@ -257,6 +257,30 @@ TEST_F(ThreeServersHub, ACodeAskedOfOneServerSignsInOnAnotherAndFriendsAnswerAcr
     ASSERT_EQ(friends.size(), 1u);
 }
 
+TEST_F(ThreeServersHub, FriendRequestsCrossingOnTwoServersLeaveOneWaiting) {
+    const auto ada = SignIn("ada", 0, 0), ben = SignIn("ben", 1, 1);
+    const auto send = [&](int server, const WirePlayer::HubAccount& from, const WirePlayer::HubAccount& to,
+                          std::string& status) {
+        status = Call(server, "/api/PlayerSendsFriendRequestByVellowayId",
+                      {{"FriendVellowayId", to.Id}, {"Message", ""}}, from.Token)
+                     .at("Status")
+                     .as_string();
+    };
+    std::string outcomes[2];
+    {
+        std::jthread first(send, 0, std::cref(ada), std::cref(ben), std::ref(outcomes[0]));
+        std::jthread second(send, 1, std::cref(ben), std::cref(ada), std::ref(outcomes[1]));
+    }
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("OK", "Error"));
+    const auto waiting = [&](const WirePlayer::HubAccount& of) {
+        return Call(2, "/api/PlayerRequestsFriendRequests", {}, of.Token)
+            .at("FriendRequests")
+            .as_array()
+            .size();
+    };
+    EXPECT_EQ(waiting(ada) + waiting(ben), 2u); // one request: sent by one, received by the other
+}
+
 TEST_F(ThreeServersHub, ACodeEnteredOnTwoServersAtOnceSignsInOnce) {
     const std::string address = "eve@example.org";
     Call(0, "/api/PlayerRequestsEmailRemoteLoginCode",
