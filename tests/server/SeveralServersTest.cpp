@@ -140,6 +140,34 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
     EXPECT_THAT(bob->Drain(), testing::IsEmpty());
 }
 
+TEST_F(ThreeServers, AWholeGameWithASeatOnEachServerIsHeardTheSameByAll) {
+    const auto host = Host.Listen(Game), ann = Ann.Listen(Game), bob = Bob.Listen(Game);
+    Host.Lobby("StartsGame", {{"GameId", Game}});
+    constexpr int kMoves = 9;
+    WirePlayer* seats[] = {&Ann, &Bob, &Host};
+    for (int move = 0; move < kMoves; ++move)
+        ASSERT_EQ(seats[move % 3]->Submit(Game, move).Status, 200);
+    Bob.Lobby("FinishesGame", {{"GameId", Game}});
+
+    std::vector<std::string> heard[3];
+    WireSocket* sockets[] = {host.get(), ann.get(), bob.get()};
+    for (int seat = 0; seat < 3; ++seat)
+        for (int push = 0; push < kMoves + 2; ++push) {
+            const auto message = NextPush(*sockets[seat]);
+            heard[seat].push_back(std::string(message.at("WebsocketMessageType").as_string()) +
+                                  (message.contains("EventId") ? Json::Serialize(message.at("EventId"))
+                                                               : Json::Serialize(message.at("LobbyState"))));
+        }
+    EXPECT_EQ(heard[0].front().substr(0, 9), "LobbyInfo");
+    EXPECT_EQ(heard[0][1], "NetworkGameEvent0");
+    EXPECT_EQ(heard[0].back().substr(0, 9), "LobbyInfo");
+    EXPECT_NE(heard[0].front(), heard[0].back());
+    EXPECT_EQ(heard[1], heard[0]);
+    EXPECT_EQ(heard[2], heard[0]);
+    for (WirePlayer* player : seats)
+        EXPECT_EQ(EventsOf(*player, Game), kMoves);
+}
+
 TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain) {
     const auto ann = Ann.Listen(Game);
     ASSERT_EQ(Host.Submit(Game, 0).Status, 200);
