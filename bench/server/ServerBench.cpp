@@ -609,6 +609,10 @@ int main(int argc, char** argv) {
     if (const auto threads = option("--threads"))
         serverOptions.insert(serverOptions.end(), {"--threads", *threads});
     const auto running = option("--server"), runningData = option("--data"), runningProcess = option("--pid");
+    // The servers' store, for the bench's own server as for those running: the sign-ins read the mail that
+    // it holds.
+    if (const auto database = option("--database"))
+        setenv("CORVANTA_DATABASE", database->c_str(), 1);
 
     const auto only = words.empty() ? std::string_view() : words[0];
     if (words.size() > 1 && only == "logins")
@@ -643,14 +647,16 @@ int main(int argc, char** argv) {
         if (!only.empty() && !known && only != "--help" && only != "-h")
             fmt::print(stderr, "server_bench: there is no case {0}\n", only);
         fmt::print(
-            "Usage: server_bench [CASE [ARGUMENT]] [--threads N] [--server URL[,URL...] [--data DIR] [--pid "
-            "PID]]\n"
+            "Usage: server_bench [CASE [ARGUMENT]] [--threads N] [--database URL] [--server URL[,URL...] "
+            "[--data DIR] [--pid PID]]\n"
             "Starts corvanta-server on loopback and measures CASE, or every case in turn. --threads N\n"
-            "goes to the server. --server measures a server that is already running instead, or several\n"
-            "that share one database, with the clients spread over them: the cases\n"
-            "that sign in or store rows read and write its data folder, --data (it must be on SQLite),\n"
-            "and those that weigh its memory need its process, --pid. Each case leaves its accounts and\n"
-            "lobbies behind, so give each a fresh server.\n\nCases:\n");
+            "goes to the server, and --database postgresql://... puts its store there (as CORVANTA_DATABASE\n"
+            "does). --server measures a server that is already running instead, or several that share one\n"
+            "database, with the clients spread over them: the cases that sign in or store rows read and\n"
+            "write the store, which --data names (the first server's data folder, whose key seals its\n"
+            "mail) with --database for PostgreSQL, and those that weigh its memory need its process,\n"
+            "--pid. Each case leaves its accounts and lobbies behind, so give each a fresh "
+            "store.\n\nCases:\n");
         for (const Case& entry : cases)
             fmt::print("  {0:<12} {1}\n", entry.Name, entry.What);
         return only == "--help" || only == "-h" ? 0 : 2;

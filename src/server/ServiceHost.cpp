@@ -11,6 +11,7 @@
 #include "server/multiplayer/MultiplayerService.h"
 #include "server/reachability/ReachabilityService.h"
 #include "server/storage/Schema.h"
+#include "server/storage/StoreNotices.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +30,7 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
       m_Database(StoreLocation::Of(settings.Database, settings.DataFolder),
                  [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
-      m_HubTokens(std::make_unique<HubTokens>(m_Database)),
+      m_HubTokens(std::make_unique<HubTokens>(Schema::Held(m_Database))),
       m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
       m_Hub(
           std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens,
@@ -54,13 +55,17 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
     m_Database.Flush();
     if (!settings.Mail.SmtpUrl.empty())
         m_MailRelay = std::make_unique<MailRelay>(settings.Mail, m_Database);
+    m_Database.Notices().Start();
 }
 
-ServiceHost::~ServiceHost() = default;
+ServiceHost::~ServiceHost() {
+    // Its notices are for the services, which go first.
+    m_Database.Notices().Stop();
+}
 
 void ServiceHost::MakeTables(Database& database) {
     Router router;
-    HubTokens tokens(database);
+    HubTokens tokens(Schema::Held(database));
     MultiplayerService multiplayer(router, database, tokens);
     HubService hub(router, database, tokens, "http://localhost");
     LeaderboardService leaderboards(router, database, tokens, {});

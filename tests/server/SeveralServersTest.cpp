@@ -1,9 +1,12 @@
+#include "server/hub/Outbox.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <future>
 #include <thread>
 
 namespace Corvanta {
@@ -55,6 +58,401 @@ TEST_F(SeveralServers, MovesRacedThroughBothAreNumberedOnceEachWithNoGap) {
         }
     EXPECT_EQ(taken, kMoves);
     EXPECT_EQ(EventsOf(host, game), kMoves);
+}
+
+TEST_F(SeveralServers, OneRoomCodeAskedOfBothAtOnceGoesToOneLobby) {
+    std::string codes[2];
+    const auto create = [&](const std::string& url, const std::string& name, std::string& code) {
+        code = WirePlayer(url, name)
+                   .Lobby("CreatesLobby", {{"LobbyOwnerId", "COMPANION_APP_" + name},
+                                           {"UserData", Json::Object{{"PlayerIdType", 6}}},
+                                           {"LobbyData", Json::Object()},
+                                           {"LobbyVisibility", 1},
+                                           {"LobbyRoomCode", "212345"}})
+                   .at("LobbyRoomCode")
+                   .as_string();
+    };
+    {
+        std::jthread first(create, First.Url(), "host", std::ref(codes[0]));
+        std::jthread second(create, Second.Url(), "ann", std::ref(codes[1]));
+    }
+    EXPECT_THAT(codes, testing::Contains("212345"));
+    EXPECT_NE(codes[0], codes[1]);
+}
+
+TEST(SeveralServersStarting, AtOnceOnAnEmptyStoreMakeItsTablesOnce) {
+    const std::string store = PostgresCluster::Shared().NewDatabase();
+    std::optional<TestServer> servers[3];
+    {
+        std::vector<std::jthread> starting;
+        for (auto& server : servers)
+            starting.emplace_back([&] { server.emplace(Server::ServerSettings{.Database = store}); });
+    }
+    WirePlayer host(servers[0]->Url(), "host");
+    const std::string game = host.Create();
+    EXPECT_EQ(WirePlayer(servers[2]->Url(), "ann").Join(game).Status, 200);
+}
+
+/// Three servers on one database, with a player on each: the host on the first, Ann on the second and
+/// Bob on the third, all three in one game.
+struct ThreeServers : testing::Test {
+    const std::string Store = PostgresCluster::Shared().NewDatabase();
+    TestServer Servers[3]{TestServer{{.Database = Store}}, TestServer{{.Database = Store}},
+                          TestServer{{.Database = Store}}};
+    WirePlayer Host{Servers[0].Url(), "host"}, Ann{Servers[1].Url(), "ann"}, Bob{Servers[2].Url(), "bob"};
+    const std::string Game = Host.Create();
+
+    ThreeServers() {
+        Ann.Join(Game);
+        Bob.Join(Game);
+    }
+
+    /// The next push that is not an answer of the channel's own.
+    static Json::Object NextPush(WireSocket& socket) {
+        for (;;)
+            if (auto message = socket.Receive();
+                message.contains("WebsocketMessageType") || message["from"] == "group")
+                return message;
+    }
+};
+
+TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
+    const auto ann = Ann.Listen(Game), bob = Bob.Listen(Game), host = Host.Listen(Game);
+    constexpr int kMoves = 12;
+    WirePlayer* seats[] = {&Host, &Ann, &Bob};
+    for (int move = 0; move < kMoves; ++move)
+        ASSERT_EQ(seats[move % 3]->Submit(Game, move).Status, 200);
+    EXPECT_EQ(Bob.Call("LeavesLobby", {{"GameId", Game}}).Status, 200);
+
+    for (WireSocket* socket : {ann.get(), bob.get(), host.get()}) {
+        for (int move = 0; move < kMoves; ++move) {
+            const auto push = NextPush(*socket);
+            ASSERT_EQ(push.at("WebsocketMessageType"), "NetworkGameEvent");
+            EXPECT_EQ(push.at("EventId"), move);
+        }
+        const auto lobby = NextPush(*socket);
+        EXPECT_EQ(lobby.at("WebsocketMessageType"), "LobbyInfo");
+        EXPECT_FALSE(lobby.at("UserData").as_object().contains(Bob.Id));
+    }
+    // Bob heard that last push and has left the group: the next move reaches only the others.
+    ASSERT_EQ(Host.Submit(Game, kMoves).Status, 200);
+    EXPECT_EQ(NextPush(*ann).at("EventId"), kMoves);
+    EXPECT_THAT(bob->Drain(), testing::IsEmpty());
+}
+
+TEST_F(ThreeServers, AWholeGameWithASeatOnEachServerIsHeardTheSameByAll) {
+    const auto host = Host.Listen(Game), ann = Ann.Listen(Game), bob = Bob.Listen(Game);
+    Host.Lobby("StartsGame", {{"GameId", Game}});
+    constexpr int kMoves = 9;
+    WirePlayer* seats[] = {&Ann, &Bob, &Host};
+    for (int move = 0; move < kMoves; ++move)
+        ASSERT_EQ(seats[move % 3]->Submit(Game, move).Status, 200);
+    Bob.Lobby("FinishesGame", {{"GameId", Game}});
+
+    std::vector<std::string> heard[3];
+    WireSocket* sockets[] = {host.get(), ann.get(), bob.get()};
+    for (int seat = 0; seat < 3; ++seat)
+        for (int push = 0; push < kMoves + 2; ++push) {
+            const auto message = NextPush(*sockets[seat]);
+            heard[seat].push_back(std::string(message.at("WebsocketMessageType").as_string()) +
+                                  (message.contains("EventId") ? Json::Serialize(message.at("EventId"))
+                                                               : Json::Serialize(message.at("LobbyState"))));
+        }
+    EXPECT_EQ(heard[0].front().substr(0, 9), "LobbyInfo");
+    EXPECT_EQ(heard[0][1], "NetworkGameEvent0");
+    EXPECT_EQ(heard[0].back().substr(0, 9), "LobbyInfo");
+    EXPECT_NE(heard[0].front(), heard[0].back());
+    EXPECT_EQ(heard[1], heard[0]);
+    EXPECT_EQ(heard[2], heard[0]);
+    for (WirePlayer* player : seats)
+        EXPECT_EQ(EventsOf(*player, Game), kMoves);
+}
+
+TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain) {
+    const auto ann = Ann.Listen(Game);
+    ASSERT_EQ(Host.Submit(Game, 0).Status, 200);
+    EXPECT_EQ(NextPush(*ann).at("EventId"), 0);
+    // Every server's listening connection is cut: the next moves' notices reach nobody.
+    Server::Database database(Servers[0].Store(), {});
+    EXPECT_THAT(database.Read("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = "
+                              "current_database() AND application_name != '' AND pid != pg_backend_pid()"),
+                testing::ElementsAre("3"));
+    ASSERT_EQ(Host.Submit(Game, 1).Status, 200);
+    ASSERT_EQ(Bob.Submit(Game, 2).Status, 200);
+    for (int move = 1; move <= 2; ++move)
+        EXPECT_EQ(NextPush(*ann).at("EventId"), move);
+}
+
+TEST_F(ThreeServers, ATicketOfOneServerOpensASocketOnAnotherOnceAndPresenceIsEveryServers) {
+    const auto host = Host.Listen(Game);
+    const std::string url = Ann.SocketUrl();
+    std::string elsewhere = url;
+    elsewhere.replace(elsewhere.find(Servers[1].Url().substr(7)), Servers[1].Url().size() - 7,
+                      Servers[2].Url().substr(7));
+    auto ann = std::make_unique<WireSocket>(elsewhere);
+    EXPECT_ANY_THROW(WireSocket{url});
+    ann->Send(Json::Serialize(Json::Object{{"type", "joinGroup"}, {"group", Game}}));
+    ann->Drain();
+
+    // Ann's socket is on the third server, her call reaches the second, and the first tells of it.
+    EXPECT_EQ(Ann.Call("ConnectsToGame", {{"GameId", Game}, {"ConnectionId", "c"}}).Status, 200);
+    EXPECT_EQ(NextPush(*host).at("PlayerConnectedToGame"), true);
+    EXPECT_EQ(Host.Lobby("RequestsLobby", {{"GameId", Game}}).at("ConnectedPlayers"), Json::Array{Ann.Id});
+
+    ann.reset();
+    const auto update = NextPush(*host);
+    EXPECT_EQ(update.at("WebsocketMessageType"), "PlayerConnectionToGameUpdated");
+    EXPECT_EQ(update.at("PlayerConnectedToGame"), false);
+    EXPECT_EQ(Bob.Lobby("RequestsLobby", {{"GameId", Game}}).at("ConnectedPlayers"), Json::Array());
+}
+
+TEST_F(ThreeServers, AnAccountHoldsEightSocketsAcrossServersAndItsOldestMakesRoom) {
+    std::vector<std::unique_ptr<WireSocket>> sockets;
+    for (int socket = 0; socket < 9; ++socket) {
+        WirePlayer ann(Servers[socket % 3].Url(), "ann");
+        sockets.push_back(ann.Listen(Game));
+    }
+    // The first, on the first server, was closed by the ninth's, on the third.
+    EXPECT_ANY_THROW(while (true) sockets[0]->Receive());
+    for (int socket = 1; socket < 9; ++socket)
+        EXPECT_THAT(sockets[socket]->Drain(), testing::IsEmpty()) << socket;
+}
+
+TEST_F(ThreeServers, GroupMessagesCrossServersShortAndLongInOrder) {
+    const auto ann = Ann.Listen(Game), bob = Bob.Listen(Game);
+    const std::string longText(20'000, 'x');
+    for (const std::string& data : {std::string("hi"), longText, std::string("bye")})
+        ann->Send(Json::Serialize(
+            Json::Object{{"type", "sendToGroup"}, {"group", Game}, {"noEcho", true}, {"data", data}}));
+    for (const std::string& data : {std::string("hi"), longText, std::string("bye")}) {
+        const auto message = NextPush(*bob);
+        EXPECT_EQ(std::string(message.at("fromUserId").as_string()), Ann.Id);
+        EXPECT_EQ(std::string(message.at("data").as_string()), data);
+    }
+    EXPECT_THAT(ann->Drain(), testing::IsEmpty());
+}
+
+/// Hub accounts on three servers: each call names the server it goes to.
+struct ThreeServersHub : testing::Test {
+    const std::string Store = PostgresCluster::Shared().NewDatabase();
+    TestServer Servers[3]{TestServer{{.Database = Store}}, TestServer{{.Database = Store}},
+                          TestServer{{.Database = Store}}};
+
+    Json::Object Call(int server, const std::string& path, Json::Object body, const std::string& token = "") {
+        if (!token.empty())
+            body["Token"] = token;
+        const WireReply reply = WireClient(Servers[server].Url()).Send("POST", path, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << path << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+
+    /// The code is asked for on one server and entered on another.
+    WirePlayer::HubAccount SignIn(const std::string& name, int asked, int entered) {
+        const std::string address = name + "@example.org";
+        Call(asked, "/api/PlayerRequestsEmailRemoteLoginCode",
+             {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+               Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+        Server::Database database(Servers[asked].Store(), {});
+        const std::string text = Server::Outbox(database, true).List(address).back().Text;
+        const auto reply = Call(entered, "/api/PlayerEntersEmailRemoteLoginCode",
+                                {{"PlayerEntersEmailRemoteLoginCodeArgs",
+                                  Json::Object{{"Email", address},
+                                               {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
+                                               {"DisplayName", name}}}});
+        EXPECT_EQ(reply.at("Status"), "OK") << reply;
+        return {std::string(reply.at("VellowayId").as_string()), std::string(reply.at("Token").as_string())};
+    }
+};
+
+TEST_F(ThreeServersHub, ACodeAskedOfOneServerSignsInOnAnotherAndFriendsAnswerAcrossThem) {
+    const auto ada = SignIn("ada", 0, 1), ben = SignIn("ben", 2, 0);
+    // Either token holds on every server.
+    for (int server = 0; server < 3; ++server)
+        EXPECT_EQ(Call(server, "/api/LoginWithToken", {}, ada.Token).at("Status"), "OK");
+
+    EXPECT_EQ(Call(0, "/api/PlayerSendsFriendRequestByVellowayId",
+                   {{"FriendVellowayId", ben.Id}, {"Message", ""}}, ada.Token)
+                  .at("Status"),
+              "OK");
+    const auto requests =
+        Call(1, "/api/PlayerRequestsFriendRequests", {}, ben.Token).at("FriendRequests").as_array();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto answer =
+        Call(2, "/api/HandleFriendRequest",
+             {{"RequestId", requests[0].at("id")}, {"FriendRequestAccepted", true}}, ben.Token);
+    EXPECT_EQ(answer.at("Status"), "OK") << answer;
+    const auto friends = Call(1, "/api/GetFriends", {}, ada.Token).at("FriendList").as_array();
+    ASSERT_EQ(friends.size(), 1u);
+}
+
+TEST_F(ThreeServersHub, FriendRequestsCrossingOnTwoServersLeaveOneWaiting) {
+    const auto ada = SignIn("ada", 0, 0), ben = SignIn("ben", 1, 1);
+    const auto send = [&](int server, const WirePlayer::HubAccount& from, const WirePlayer::HubAccount& to,
+                          std::string& status) {
+        status = Call(server, "/api/PlayerSendsFriendRequestByVellowayId",
+                      {{"FriendVellowayId", to.Id}, {"Message", ""}}, from.Token)
+                     .at("Status")
+                     .as_string();
+    };
+    std::string outcomes[2];
+    {
+        std::jthread first(send, 0, std::cref(ada), std::cref(ben), std::ref(outcomes[0]));
+        std::jthread second(send, 1, std::cref(ben), std::cref(ada), std::ref(outcomes[1]));
+    }
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("OK", "Error"));
+    const auto waiting = [&](const WirePlayer::HubAccount& of) {
+        return Call(2, "/api/PlayerRequestsFriendRequests", {}, of.Token)
+            .at("FriendRequests")
+            .as_array()
+            .size();
+    };
+    EXPECT_EQ(waiting(ada) + waiting(ben), 2u); // one request: sent by one, received by the other
+}
+
+TEST_F(ThreeServersHub, ACodeEnteredOnTwoServersAtOnceSignsInOnce) {
+    const std::string address = "eve@example.org";
+    Call(0, "/api/PlayerRequestsEmailRemoteLoginCode",
+         {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+           Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+    Server::Database database(Servers[0].Store(), {});
+    const std::string text = Server::Outbox(database, true).List(address).back().Text;
+    const Json::Object entry{{"PlayerEntersEmailRemoteLoginCodeArgs",
+                              Json::Object{{"Email", address},
+                                           {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
+                                           {"DisplayName", "eve"}}}};
+    std::string outcomes[2];
+    {
+        std::jthread first([&] {
+            outcomes[0] = Call(1, "/api/PlayerEntersEmailRemoteLoginCode", entry).at("Status").as_string();
+        });
+        std::jthread second([&] {
+            outcomes[1] = Call(2, "/api/PlayerEntersEmailRemoteLoginCode", entry).at("Status").as_string();
+        });
+    }
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("OK", "Error"));
+}
+
+TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoardShowsIt) {
+    const auto ann = SignIn("ann", 0, 0), bo = SignIn("bo", 1, 1);
+    const auto row = [&](int server, const std::string& player) {
+        return Call(server, "/leaderboards/LeaderboardPlayerPosition",
+                    {{"LeaderboardId", "corvanta_multiplayer"}, {"PlayerId", player}}, ann.Token);
+    };
+    // The third server reads the board first, so that it holds an order of it from before the result.
+    EXPECT_EQ(row(2, ann.Id).at("LeaderboardErrorCode"), "UserNotFound");
+
+    WirePlayer owner(Servers[0].Url(), ann);
+    const std::string game = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}}});
+    EXPECT_EQ(
+        WirePlayer(Servers[1].Url(), bo).Join(game, {{"UserData", Json::Object{{"PlayerIdType", 2}}}}).Status,
+        200);
+    owner.Lobby("StartsGame", {{"GameId", game}});
+    WirePlayer(Servers[2].Url(), bo).Lobby("FinishesGame", {{"GameId", game}});
+    const Json::Object result{
+        {"GameId", game},
+        {"GameMode", 6},
+        {"Scores", Json::Array{Json::Object{{"BotRanking", 1}, {"VellowayId", ann.Id}, {"Score", 120}},
+                               Json::Object{{"BotRanking", 1}, {"VellowayId", bo.Id}, {"Score", 95}}}},
+        {"LeaderboardResultLimit", 10}};
+    // Sent by both players at once, to two servers, and again to the third.
+    Json::Object replies[2];
+    {
+        std::jthread first(
+            [&] { replies[0] = Call(0, "/leaderboards/SubmitScoreQVTV2", result, ann.Token); });
+        std::jthread second(
+            [&] { replies[1] = Call(1, "/leaderboards/SubmitScoreQVTV2", result, bo.Token); });
+    }
+    EXPECT_EQ(replies[0].at("LeaderboardChanges"), replies[1].at("LeaderboardChanges"));
+    EXPECT_EQ(Call(2, "/leaderboards/SubmitScoreQVTV2", result, ann.Token).at("LeaderboardChanges"),
+              replies[0].at("LeaderboardChanges"));
+
+    // Every server, the one that read the board before too, has each row once and in its place, as soon as
+    // the others' notice has reached it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (row(2, bo.Id).at("Status") != "OK" && std::chrono::steady_clock::now() < deadline)
+        continue;
+    for (int server = 0; server < 3; ++server) {
+        const auto first = row(server, ann.Id), second = row(server, bo.Id);
+        EXPECT_EQ(first.at("Position"), 1) << server;
+        EXPECT_EQ(first.at("GamesPlayedSinceReset"), 1) << server;
+        EXPECT_EQ(second.at("Position"), 2) << server;
+    }
+}
+
+TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocketsGoOnElsewhere) {
+    const std::string store = PostgresCluster::Shared().NewDatabase();
+    const TemporaryFolder folders[3];
+    std::vector<std::unique_ptr<ServerProcess>> servers;
+    for (const auto& folder : folders)
+        servers.push_back(std::make_unique<ServerProcess>(folder.Path, 0, RLIM_INFINITY,
+                                                          std::vector<std::string>{"--database", store}));
+    WirePlayer host(servers[0]->Url(), "host"), bob(servers[2]->Url(), "bob");
+    const std::string game = host.Create();
+    const Json::Object thisGame{{"GameId", game}};
+    WirePlayer(servers[1]->Url(), "ann").Join(game);
+    bob.Join(game);
+    auto annSocket = WirePlayer(servers[1]->Url(), "ann").Listen(game);
+    EXPECT_EQ(WirePlayer(servers[1]->Url(), "ann")
+                  .Call("ConnectsToGame", {{"GameId", game}, {"ConnectionId", "c"}})
+                  .Status,
+              200);
+    const auto hostSocket = host.Listen(game);
+
+    // Ann's moves go to the second server until it is killed under them.
+    std::promise<void> someAcknowledged;
+    int acknowledged = 0;
+    std::jthread mover([&] {
+        WirePlayer ann(servers[1]->Url(), "ann");
+        try {
+            for (int move = 0;; ++move) {
+                if (ann.Submit(game, move).Status != 200)
+                    return;
+                if (++acknowledged == 5)
+                    someAcknowledged.set_value();
+            }
+        } catch (const std::exception&) {
+        }
+    });
+    someAcknowledged.get_future().wait();
+    kill(servers[1]->Id(), SIGKILL);
+    mover.join();
+
+    // Every move that was answered is there, numbered with no gap, and the others go on.
+    const auto events = host.Call("RequestsGameEvents", thisGame).Parsed().at("GameEvents").as_array();
+    ASSERT_GE(int(events.size()), acknowledged);
+    EXPECT_EQ(events.back().at("EventId").to_number<int>(), int(events.size()) - 1);
+    const int next = int(events.size());
+    ASSERT_EQ(bob.Submit(game, next).Status, 200);
+    // The host's socket heard every move in order, the killed server's too.
+    for (int move = 0; move <= next; ++move) {
+        Json::Object push;
+        do
+            push = hostSocket->Receive();
+        while (push["WebsocketMessageType"] != "NetworkGameEvent");
+        EXPECT_EQ(push.at("EventId"), move);
+    }
+
+    // Ann's socket died with its server: she no longer counts as connected, once the database has seen
+    // that server go.
+    EXPECT_ANY_THROW(while (true) annSocket->Receive());
+    Json::Value connected;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do
+        connected = host.Lobby("RequestsLobby", thisGame).at("ConnectedPlayers");
+    while (connected != Json::Array() && std::chrono::steady_clock::now() < deadline);
+    EXPECT_EQ(connected, Json::Array());
+
+    // She reconnects to another server, catches up and hears what comes next.
+    WirePlayer ann(servers[2]->Url(), "ann");
+    annSocket = ann.Listen(game);
+    EXPECT_EQ(ann.Call("RequestsGameEvents", thisGame).Parsed().at("GameEvents").as_array().size(),
+              size_t(next + 1));
+    ASSERT_EQ(host.Submit(game, next + 1).Status, 200);
+    Json::Object push;
+    do
+        push = annSocket->Receive();
+    while (push["WebsocketMessageType"] != "NetworkGameEvent");
+    EXPECT_EQ(push.at("EventId"), next + 1);
 }
 
 } // namespace

@@ -50,6 +50,8 @@ void EmailCodes::Sweep() {
 }
 
 std::optional<std::string> EmailCodes::Issue(const std::string& address, const std::string& network) {
+    // An address's requests and tries are counted one at a time, whichever server each reaches.
+    m_Database.LockKey("mail " + address);
     const DateTime now = Clock::UtcNow();
     const int64_t since = (now - kRequestWindow).Ticks;
     const auto fromNetwork = m_Database.Read(
@@ -71,6 +73,8 @@ std::optional<std::string> EmailCodes::Issue(const std::string& address, const s
 }
 
 bool EmailCodes::Redeem(const std::string& address, const std::string& network, std::string_view typed) {
+    // A code signs in once, and its wrong tries are counted before the next is judged.
+    m_Database.LockKey("mail " + address);
     const auto rows = m_Database.Read("SELECT json_array(hash, expires, wrong_tries, others_wrong) FROM "
                                       "hub_email_codes WHERE address = ?",
                                       {address});

@@ -71,6 +71,10 @@ FriendData HubFriends::Send(const PlayerProfile& sender, const PlayerProfile& re
     if (!sender.IsEmailVerified)
         Refuse(HubErrorType::InvalidArguments, "Confirm your address before sending friend requests");
 
+    // The caller's account is held already; the pair's key holds off a request the other way, sent on another
+    // server at the same moment, without waiting for the other account, which could wait for this one.
+    const auto [first, second] = std::minmax(sender.VellowayId, receiver.VellowayId);
+    m_Database.LockKey("friends " + first + " " + second);
     const auto isWith = [&](const std::string& other) {
         return [&other](const FriendData& record) { return record.FriendId == other; };
     };

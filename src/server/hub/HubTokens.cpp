@@ -9,10 +9,6 @@ namespace {
 
 constexpr TimeSpan kLifetime = TimeSpan::FromDays(90), kUseRecordedEvery = TimeSpan::FromHours(1);
 
-std::string HashOf(std::string_view token) {
-    return Bytes::ToHex(Bytes::Sha256(token));
-}
-
 std::string UrlSafeBase64(std::string_view bytes) {
     std::string text = Bytes::ToBase64(bytes);
     std::ranges::replace(text, '+', '-');
@@ -39,10 +35,16 @@ std::string HubTokens::Issue(const std::string& accountId) {
     return token;
 }
 
+std::string HubTokens::HashOf(std::string_view token) {
+    return Bytes::ToHex(Bytes::Sha256(token));
+}
+
 bool HubTokens::IsLive(std::string_view token) const {
-    if (token.empty())
-        return false;
-    const auto rows = m_Database.Read("SELECT last_used FROM hub_tokens WHERE hash = ?", {HashOf(token)});
+    return !token.empty() && IsHashLive(HashOf(token));
+}
+
+bool HubTokens::IsHashLive(std::string_view hash) const {
+    const auto rows = m_Database.Read("SELECT last_used FROM hub_tokens WHERE hash = ?", {hash});
     return !rows.empty() && Clock::UtcNow() - DateTime{std::stoll(rows.front())} <= kLifetime;
 }
 

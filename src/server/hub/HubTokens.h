@@ -20,6 +20,9 @@ public:
     std::optional<std::string> AccountOf(std::string_view token);
     /// Whether it still holds, without counting this as a use.
     bool IsLive(std::string_view token) const;
+    /// The same, for a token of which only `HashOf` is kept.
+    bool IsHashLive(std::string_view hash) const;
+    static std::string HashOf(std::string_view token);
 
     /// Ends every token of the account but `kept`, if that is one of them.
     void EndAllBut(const std::string& accountId, std::string_view kept = "");

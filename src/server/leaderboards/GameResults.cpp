@@ -140,6 +140,8 @@ std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
                                                    const PlayerSubmitsScoreToQvtArgs& args) {
     const std::string board = BoardOf(args.GameMode);
     CheckScores(args);
+    // The game's result is counted once, whichever server each of its players sent it to.
+    m_Lobbies.Lock(args.GameId);
     const auto lobby = m_Lobbies.Find(args.GameId);
     const bool isSinglePlayer = args.GameMode == CorvantaGameMode::SinglePlayer;
     std::vector<Seat> seats;
@@ -195,6 +197,7 @@ std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
     const std::string board = BoardOf(args.GameMode);
     if (args.GameId.empty() || args.GameId.size() > kMaxGameIdLength)
         Invalid("A resignation needs the game's id");
+    m_Lobbies.Lock(args.GameId);
     const auto lobby = m_Lobbies.Find(args.GameId);
     const bool isSinglePlayer = args.GameMode == CorvantaGameMode::SinglePlayer;
     int seats = 0;
@@ -228,6 +231,12 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
                                                   const std::vector<Counting>& counting, int seats) {
     const DateTime now = Clock::UtcNow();
     const int season = m_Calendar.SeasonAt(now);
+    // Each account's row is read and written again: another game of the same account, on another server,
+    // waits for this one. In the same order each time, so that two games seldom hold one each.
+    auto accounts = Transform(counting, &Counting::Account);
+    std::ranges::sort(accounts);
+    for (const std::string& account : accounts)
+        m_Accounts.Lock(account);
     const int rowsBefore = m_Store.RowCount(board, season);
     const bool counts = seats > 1;
 

@@ -55,36 +55,44 @@ Response LeaderboardService::Unstored() {
 }
 
 void LeaderboardService::Add(const std::string& endpoint, Function function) {
-    m_Router.Add("POST", kRoot + endpoint, [this, function = std::move(function)](const Request& request) {
-        const Json::Value body = Json::Parse(request.Body);
-        if (!body.is_object())
-            throw Refusal(Status::BadRequest, "The body must be a JSON object");
-        try {
-            if (m_Settings.Mode == LeaderboardsMode::Off)
-                throw LeaderboardException::FeatureDisabled();
-            const std::string caller = CallerOf(body.get_object());
-            m_Store.CatchUp(CurrentSeason());
-            return function(body, caller);
-        } catch (const LeaderboardFailure& failure) {
-            return Ok(failure.ToResponse());
-        } catch (const HubFailure& failure) {
-            return HubReplies::Failed(failure.Code, failure.what());
-        } catch (const Json::Exception&) {
-            return Ok(LeaderboardFailure(400, LeaderboardErrorCode::Unknown, "The arguments cannot be read")
-                          .ToResponse());
-        } catch (const Refusal&) {
-            throw;
-        } catch (const DatabaseException& error) {
-            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
-            return Unstored();
-        } catch (const std::exception& error) {
-            // Only the path is logged: bodies hold tokens.
-            QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
-            return Ok(LeaderboardFailure(500, LeaderboardErrorCode::InternalServerError,
-                                         "The server could not do this")
-                          .ToResponse());
-        }
-    });
+    // A result's game is locked before its caller's account, and its other accounts after: in that order
+    // two players' results of one game never wait for each other's lock, on whichever servers.
+    const bool locksGame = endpoint.starts_with("Submit") || endpoint == "ResignGameQvt";
+    m_Router.Add("POST", kRoot + endpoint,
+                 [this, function = std::move(function), locksGame](const Request& request) {
+                     const Json::Value body = Json::Parse(request.Body);
+                     if (!body.is_object())
+                         throw Refusal(Status::BadRequest, "The body must be a JSON object");
+                     try {
+                         if (m_Settings.Mode == LeaderboardsMode::Off)
+                             throw LeaderboardException::FeatureDisabled();
+                         if (const auto* game = body.get_object().if_contains("GameId");
+                             locksGame && game && game->is_string())
+                             m_Lobbies.Lock(std::string(game->get_string()));
+                         const std::string caller = CallerOf(body.get_object());
+                         m_Store.CatchUp(CurrentSeason());
+                         return function(body, caller);
+                     } catch (const LeaderboardFailure& failure) {
+                         return Ok(failure.ToResponse());
+                     } catch (const HubFailure& failure) {
+                         return HubReplies::Failed(failure.Code, failure.what());
+                     } catch (const Json::Exception&) {
+                         return Ok(LeaderboardFailure(400, LeaderboardErrorCode::Unknown,
+                                                      "The arguments cannot be read")
+                                       .ToResponse());
+                     } catch (const Refusal&) {
+                         throw;
+                     } catch (const DatabaseException& error) {
+                         QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
+                         return Unstored();
+                     } catch (const std::exception& error) {
+                         // Only the path is logged: bodies hold tokens.
+                         QuietLog::Error(fmt::format("{0} failed: {1}", request.Path, error.what()));
+                         return Ok(LeaderboardFailure(500, LeaderboardErrorCode::InternalServerError,
+                                                      "The server could not do this")
+                                       .ToResponse());
+                     }
+                 });
 }
 
 std::string LeaderboardService::CallerOf(const Json::Object& body) {

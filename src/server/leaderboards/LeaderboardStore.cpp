@@ -1,5 +1,6 @@
 #include "server/leaderboards/LeaderboardStore.h"
 
+#include "server/storage/StoreNotices.h"
 #include "server/storage/StoredJson.h"
 
 namespace Corvanta::Server {
@@ -84,9 +85,37 @@ void LeaderboardStore::ForgetOrdersIfUndone() {
     });
 }
 
-LeaderboardStore::LeaderboardStore(Database& database) : m_Database(database) {
+LeaderboardStore::LeaderboardStore(Database& database)
+    : m_Database(database), m_IsShared(database.Engine().IsShared()) {
     for (const char* statement : kSchema)
         database.Write(statement);
+    if (!m_IsShared)
+        return;
+    database.Notices().On(kNotices, [this](const std::string& payload) { OnNotice(payload); });
+    // What was told while this server did not listen is unknown.
+    database.Notices().OnListening([this] { m_Orders.clear(); });
+}
+
+void LeaderboardStore::TellOthers(const std::string& board, std::optional<int> season) {
+    if (!m_IsShared)
+        return;
+    Json::Object notice{{"Server", m_Database.Notices().ServerId()}};
+    if (season) {
+        notice["Board"] = board;
+        notice["Season"] = *season;
+    }
+    m_Database.Notify(kNotices, Json::Serialize(notice));
+}
+
+void LeaderboardStore::OnNotice(const std::string& payload) {
+    const auto notice = Json::Read<Json::Object>(payload);
+    if (notice.at("Server").as_string() == m_Database.Notices().ServerId())
+        return;
+    if (!notice.contains("Season"))
+        return m_Orders.clear();
+    const auto id =
+        std::pair(std::string(notice.at("Board").as_string()), notice.at("Season").to_number<int>());
+    std::erase_if(m_Orders, [&](const auto& entry) { return entry.first == id; });
 }
 
 // The account's standing goes, and what its games counted for it; a game's first result keeps its other
@@ -99,6 +128,7 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
         "UPDATE leaderboard_games SET result = replace(result, ?1, '') WHERE instr(result, ?1) > 0",
         {account});
     ForgetOrdersIfUndone();
+    TellOthers();
     for (auto& [id, order] : m_Orders)
         order.Erase(account);
 }
@@ -127,8 +157,9 @@ void LeaderboardStore::CatchUp(int currentSeason) {
     m_Database.Write("INSERT INTO leaderboard_state VALUES ('season', ?) ON CONFLICT (name) DO UPDATE SET "
                      "value = excluded.value",
                      {int64_t(currentSeason)});
-    // The Hall of Fame's order is read again when next asked for.
+    // The Hall of Fame's order is read again when next asked for, here and by the other servers.
     std::erase_if(m_Orders, [](const auto& entry) { return entry.first.second == kHallOfFame; });
+    TellOthers();
 }
 
 int LeaderboardStore::RowCount(const std::string& board, int season) {
@@ -197,6 +228,7 @@ void LeaderboardStore::SaveRow(const std::string& board, int season, const Board
         {board, int64_t(season), row.Account, int64_t(row.Stars), row.Rank, int64_t(row.Grace),
          int64_t(row.Games), int64_t(row.Wins), row.Changed});
     ForgetOrdersIfUndone();
+    TellOthers(board, season);
     const auto id = std::pair(board, season);
     if (const auto found = std::ranges::find(m_Orders, id, [](const auto& entry) { return entry.first; });
         found != m_Orders.end())

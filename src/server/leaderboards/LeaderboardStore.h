@@ -82,8 +82,14 @@ private:
 
 /// The boards in the database. Rows are ordered by stars, then season wins, then the earlier change,
 /// then the account's id.
+///
+/// On a PostgreSQL store that several servers share, each keeps orders of its own: whatever one changes,
+/// it tells the others after its commit, and they forget their order of that board, to read it again when
+/// it is next asked for. An order is also forgotten whenever this server's listening connection comes back.
 class LeaderboardStore {
 public:
+    static constexpr const char* kNotices = "corvanta_boards";
+
     explicit LeaderboardStore(Database& database);
 
     /// Adds each ended season's rows to the Hall of Fame, once, in the same group of writes.
@@ -112,12 +118,17 @@ private:
     BoardOrder& OrderOf(const std::string& board, int season);
     /// Forgets every order once a group of writes is undone, since the orders held its changes.
     void ForgetOrdersIfUndone();
+    /// Tells the other servers that share the store to forget their order of that board in that season,
+    /// or with neither, every order.
+    void TellOthers(const std::string& board = "", std::optional<int> season = std::nullopt);
+    void OnNotice(const std::string& payload);
 
     /// The orders most recently used first, and at most `kOrdersKept` of them.
     static constexpr size_t kOrdersKept = 8;
     std::list<std::pair<std::pair<std::string, int>, BoardOrder>> m_Orders;
     bool m_IsWatchingGroup = false;
     Database& m_Database;
+    const bool m_IsShared;
 };
 
 } // namespace Corvanta::Server

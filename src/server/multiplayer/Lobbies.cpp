@@ -215,11 +215,15 @@ LobbyInfo Lobbies::Leave(const Caller& caller, const PlayerLeavesLobbyArgs& args
 }
 
 void Lobbies::RemoveFromWaitingLobbies(const std::string& userId) {
-    for (Lobby& lobby : m_Store.OfMember(userId))
-        if (lobby.IsWaiting()) {
-            lobby.Remove(userId);
-            Publish(lobby);
+    for (const Lobby& found : m_Store.OfMember(userId)) {
+        // Read again under its lock: another server may have changed it meanwhile.
+        m_Store.Lock(found.Info.GameId);
+        auto lobby = m_Store.Find(found.Info.GameId);
+        if (lobby && lobby->IsWaiting() && lobby->IsMember(userId)) {
+            lobby->Remove(userId);
+            Publish(*lobby);
         }
+    }
 }
 
 LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplaceWithAiArgs& args) {
@@ -377,6 +381,8 @@ std::string Lobbies::FreeRoomCode(std::string wanted) {
         wanted.size() == 6 && wanted[0] == '2' && wanted.find_first_not_of("0123456789") == wanted.npos;
     for (int draw = 0; draw < kRoomCodeDraws; ++draw) {
         const std::string code = isCompanion && draw == 0 ? wanted : DrawRoomCode(isCompanion);
+        // Two servers that draw one code at once take turns, and the second finds it taken.
+        m_Store.Lock("room code " + code);
         if (!m_Store.FindByRoomCode(code))
             return code;
     }

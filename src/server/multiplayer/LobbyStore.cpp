@@ -150,4 +150,11 @@ std::vector<NetworkGameEvent> LobbyStore::Events(std::string_view gameId) {
         m_Database.Read("SELECT json FROM game_events WHERE game_id = ? ORDER BY event_id", {gameId}));
 }
 
+std::vector<NetworkGameEvent> LobbyStore::Events(std::string_view gameId, int first, int last) {
+    return ReadAll<NetworkGameEvent>(
+        m_Database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id "
+                        ">= ? AND event_id <= ? ORDER BY event_id",
+                        {gameId, first, last}));
+}
+
 } // namespace Corvanta::Server

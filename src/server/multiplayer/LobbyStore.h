@@ -39,6 +39,8 @@ public:
     int EventCount(std::string_view gameId);
     void AddEvent(const NetworkGameEvent& event);
     std::vector<NetworkGameEvent> Events(std::string_view gameId);
+    /// Those numbered from `first` to `last`, both counted, in their order.
+    std::vector<NetworkGameEvent> Events(std::string_view gameId, int first, int last);
 
 private:
     template <typename Record>

@@ -7,11 +7,16 @@
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlayersConnectionToGameUpdatedEvent.h"
 #include "server/http/QuietLog.h"
+#include "server/storage/StoreNotices.h"
+
+#include <climits>
 
 namespace Corvanta::Server {
 namespace {
 
-constexpr TimeSpan kTicketLifetime = TimeSpan::FromMinutes(1), kTokenCheckInterval = TimeSpan::FromMinutes(1);
+constexpr TimeSpan kTicketLifetime = TimeSpan::FromMinutes(1), kTokenCheckInterval = TimeSpan::FromMinutes(1),
+                   kRelayLifetime = TimeSpan::FromMinutes(1);
+constexpr int kSocketsPerAccount = 8;
 
 /// A push is its kind and its record as JSON, gzipped behind that text's length in four bytes, low first.
 std::string ServerMessage(std::string_view kind, const Json::Value& record) {
@@ -35,14 +40,14 @@ std::string TextOf(const Json::Object& message, std::string_view name) {
 
 class PushChannel::Connection : public ISocketHandler {
 public:
-    Connection(PushChannel& channel, std::string userId, std::string hubToken)
-        : UserId(std::move(userId)), m_Channel(channel), m_HubToken(std::move(hubToken)) {}
+    Connection(PushChannel& channel, std::string userId, std::string hubTokenHash)
+        : UserId(std::move(userId)), m_Channel(channel), m_HubTokenHash(std::move(hubTokenHash)) {}
 
     ~Connection() override {
         for (const auto& group : std::set(m_Joined))
             Leave(group);
         if (m_IsOpen)
-            QuietLog::Catching([&] { m_Channel.CountSocket(UserId, -1); });
+            QuietLog::Catching([&] { m_Channel.CountSocket(*this, -1); });
     }
 
     const std::string& Account() const override { return UserId; }
@@ -50,14 +55,13 @@ public:
     void OnOpen(std::weak_ptr<ISocket> socket) override {
         Socket = std::move(socket);
         m_IsOpen = true;
-        Send({{"type", "system"}, {"event", "connected"}, {"userId", UserId}, {"connectionId", Guid::New()}});
-        m_Channel.CountSocket(UserId, +1);
+        Send({{"type", "system"}, {"event", "connected"}, {"userId", UserId}, {"connectionId", Id}});
+        m_Channel.CountSocket(*this, +1);
     }
 
     void OnText(std::string_view text) override {
         if (!IsTokenLive()) {
-            if (const auto open = Socket.lock())
-                open->Close();
+            Close();
             return;
         }
         Json::Object message;
@@ -80,19 +84,24 @@ public:
             Send({{"type", "pong"}});
     }
 
-    const std::string UserId;
+    void Close() {
+        if (const auto open = Socket.lock())
+            open->Close();
+    }
+
+    const std::string UserId, Id = Guid::New();
     std::weak_ptr<ISocket> Socket;
 
 private:
     /// Asked of the store at most once a minute, since every heartbeat comes here.
     bool IsTokenLive() {
-        if (m_HubToken.empty())
+        if (m_HubTokenHash.empty())
             return true;
         const TimeSpan now = Clock::SinceStartup();
         if (m_IsTokenLive && now < m_NextTokenCheck)
             return true;
         m_NextTokenCheck = now + kTokenCheckInterval;
-        return m_IsTokenLive = m_Channel.m_HubTokens.IsLive(m_HubToken);
+        return m_IsTokenLive = m_Channel.m_HubTokens.IsHashLive(m_HubTokenHash);
     }
 
     void OnJoin(const Json::Object& message) {
@@ -101,8 +110,7 @@ private:
         if (!lobby || !lobby->IsMember(UserId))
             return Acknowledge(message, false);
 
-        if (auto& members = m_Channel.m_Groups[group]; !Contains(members, this))
-            members.push_back(this);
+        m_Channel.Join(group, this);
         m_Joined.insert(group);
         Acknowledge(message, true);
         // Nothing else makes up for a lobby push that was missed during a drop.
@@ -116,18 +124,15 @@ private:
 
     void OnSendToGroup(Json::Object& message) {
         const std::string group = TextOf(message, "group"), dataType = TextOf(message, "dataType");
-        auto recipients = m_Channel.Group(group);
-        const bool isMember = Contains(recipients, this);
+        const bool isMember = m_Joined.contains(group);
         if (isMember) {
-            if (message["noEcho"] == true)
-                std::erase(recipients, this);
             const Json::Object relayed{{"type", "message"},
                                        {"from", "group"},
                                        {"fromUserId", UserId},
                                        {"group", group},
                                        {"dataType", dataType.empty() ? "json" : dataType},
                                        {"data", message["data"]}};
-            m_Channel.SendTo(recipients, Json::Serialize(relayed));
+            m_Channel.Relay(group, message["noEcho"] == true ? this : nullptr, Json::Serialize(relayed));
         }
         Acknowledge(message, isMember);
     }
@@ -160,34 +165,98 @@ private:
     }
 
     PushChannel& m_Channel;
-    const std::string m_HubToken;
+    const std::string m_HubTokenHash;
     TimeSpan m_NextTokenCheck;
     bool m_IsTokenLive = true;
     std::set<std::string> m_Joined;
     bool m_IsOpen = false;
 };
 
+PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTokens)
+    : m_Database(database),
+      m_Store(store),
+      m_HubTokens(hubTokens),
+      m_IsShared(database.Engine().IsShared()),
+      m_ServerId(database.Notices().ServerId()) {
+    // Kept on SQLite too, so that a household's store has every table that a shared one has.
+    database.Write("CREATE TABLE IF NOT EXISTS push_tickets (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
+                   "token_hash TEXT NOT NULL, expires INTEGER NOT NULL)");
+    database.Write("CREATE TABLE IF NOT EXISTS push_sockets (id TEXT PRIMARY KEY, server_id TEXT NOT NULL, "
+                   "user_id TEXT NOT NULL, opened INTEGER NOT NULL)");
+    database.Write("CREATE INDEX IF NOT EXISTS push_sockets_by_user ON push_sockets (user_id)");
+    database.Write("CREATE TABLE IF NOT EXISTS push_relays (id TEXT PRIMARY KEY, text TEXT NOT NULL, "
+                   "created INTEGER NOT NULL)");
+    if (!m_IsShared)
+        return;
+    database.AddSweep([this] {
+        const int64_t now = Clock::UtcNow().Ticks;
+        m_Database.Write("DELETE FROM push_tickets WHERE expires <= ?", {now});
+        m_Database.Write("DELETE FROM push_relays WHERE created <= ?", {now - kRelayLifetime.Ticks});
+        // Those of a server that is gone, whose listening connection the database no longer has.
+        m_Database.Write("DELETE FROM push_sockets WHERE server_id != ? AND server_id NOT IN (SELECT "
+                         "application_name FROM pg_stat_activity)",
+                         {m_ServerId});
+    });
+    database.Notices().On(kNotices, [this](const std::string& payload) { OnNotice(payload); });
+    // Whatever came while nobody listened is read again.
+    database.Notices().OnListening([this] { CatchUpAll(); });
+}
+
 std::string PushChannel::IssueTicket(const std::string& userId, const std::string& hubToken) {
-    const TimeSpan now = Clock::SinceStartup();
-    std::erase_if(m_Tickets, [&](const auto& entry) { return entry.second.Expires <= now; });
     const std::string ticket = Bytes::ToHex(Bytes::Random(32));
-    m_Tickets[ticket] = {userId, hubToken, now + kTicketLifetime};
+    const std::string tokenHash = hubToken.empty() ? "" : HubTokens::HashOf(hubToken);
+    const DateTime expires = Clock::UtcNow() + kTicketLifetime;
+    if (m_IsShared) {
+        // Only a hash is kept, as of a hub token: the ticket itself is a secret.
+        m_Database.Write("INSERT INTO push_tickets VALUES (?, ?, ?, ?)",
+                         {HubTokens::HashOf(ticket), userId, tokenHash, expires.Ticks});
+        return ticket;
+    }
+    const DateTime now = Clock::UtcNow();
+    std::erase_if(m_Tickets, [&](const auto& entry) { return entry.second.Expires <= now; });
+    m_Tickets[ticket] = {userId, tokenHash, expires};
     return ticket;
 }
 
 std::unique_ptr<ISocketHandler> PushChannel::Accept(const std::string& ticket) {
-    const auto entry = m_Tickets.extract(ticket);
-    if (!entry || entry.mapped().Expires <= Clock::SinceStartup())
+    std::optional<Ticket> taken;
+    if (m_IsShared) {
+        // Whichever server deletes the row has it; another that tries at once finds it gone.
+        const auto rows = m_Database.Write(
+            "DELETE FROM push_tickets WHERE hash = ? RETURNING json_array(user_id, token_hash, expires)",
+            {HubTokens::HashOf(ticket)});
+        if (!rows.empty()) {
+            const auto fields = Json::Parse(rows.front()).as_array();
+            taken = Ticket{std::string(fields.at(0).as_string()), std::string(fields.at(1).as_string()),
+                           DateTime{fields.at(2).to_number<int64_t>()}};
+        }
+    } else if (auto entry = m_Tickets.extract(ticket))
+        taken = std::move(entry.mapped());
+    if (!taken || taken->Expires <= Clock::UtcNow())
         throw Refusal(Status::Unauthorized, "The ticket is unknown, used or too old");
-    return std::make_unique<Connection>(*this, entry.mapped().UserId, entry.mapped().HubToken);
+    return std::make_unique<Connection>(*this, taken->UserId, taken->HubTokenHash);
 }
 
 void PushChannel::PushEvent(const NetworkGameEvent& event) {
-    SendTo(Group(event.GameId), ServerMessage("NetworkGameEvent", Json::ToValue(event)));
+    if (!m_IsShared)
+        return SendTo(Group(event.GameId), ServerMessage("NetworkGameEvent", Json::ToValue(event)));
+    Tell({{"Kind", "Event"}, {"Game", event.GameId}, {"Event", event.EventId}});
+    m_Database.AfterCommit([this, event](bool isDurable) {
+        if (isDurable)
+            Deliver(event.GameId, event.EventId, &event);
+    });
 }
 
 void PushChannel::PushLobby(const Lobby& lobby) {
     SendTo(Group(lobby.Info.GameId), ServerMessage("LobbyInfo", Json::ToValue(ViewOf(lobby))));
+    if (m_IsShared) {
+        // The record itself if it fits, so that the others push what this server did, in its turn.
+        std::string record = Json::Serialize(Json::ToValue(lobby));
+        Json::Object notice{{"Kind", "Lobby"}, {"Game", lobby.Info.GameId}};
+        if (record.size() <= kLongestNotice)
+            notice["Lobby"] = Json::Parse(record);
+        Tell(std::move(notice));
+    }
     m_Database.AfterCommit([this, lobby](bool isDurable) {
         if (isDurable)
             RemoveFromGroup(lobby.Info.GameId, [&](const Connection* member) {
@@ -200,12 +269,25 @@ void PushChannel::PushLobby(const Lobby& lobby) {
 void PushChannel::PushConnection(const std::string& gameId, const std::string& userId, bool isConnected) {
     const Plexor::Values::PlayersConnectionToGameUpdatedEvent update{userId, gameId, isConnected};
     SendTo(Group(gameId), ServerMessage("PlayerConnectionToGameUpdated", Json::ToValue(update)));
+    if (m_IsShared)
+        Tell({{"Kind", "Connection"}, {"Game", gameId}, {"User", userId}, {"IsConnected", isConnected}});
 }
 
-LobbyInfo PushChannel::ViewOf(const Lobby& lobby) const {
+LobbyInfo PushChannel::ViewOf(const Lobby& lobby) {
     LobbyInfo view = lobby.Info;
+    if (view.ConnectedPlayers.empty())
+        return view;
+    if (!m_IsShared) {
+        std::erase_if(view.ConnectedPlayers,
+                      [&](const std::string& userId) { return !m_SocketsByUser.contains(userId); });
+        return view;
+    }
+    const auto online = m_Database.Read(
+        "SELECT DISTINCT user_id FROM push_sockets WHERE user_id IN (SELECT value FROM json_each(?)) AND "
+        "(server_id = ? OR server_id IN (SELECT application_name FROM pg_stat_activity))",
+        {Json::Serialize(Json::ToValue(view.ConnectedPlayers)), m_ServerId});
     std::erase_if(view.ConnectedPlayers,
-                  [&](const std::string& userId) { return !m_SocketsByUser.contains(userId); });
+                  [&](const std::string& userId) { return !Contains(online, userId); });
     return view;
 }
 
@@ -218,29 +300,173 @@ void PushChannel::SendTo(const std::vector<Connection*>& connections, std::strin
     });
 }
 
+void PushChannel::SendNow(const std::vector<Connection*>& connections, std::string text) {
+    const auto shared = std::make_shared<const std::string>(std::move(text));
+    for (const Connection* connection : connections)
+        if (const auto open = connection->Socket.lock())
+            open->Send(shared);
+}
+
 std::vector<PushChannel::Connection*> PushChannel::Group(const std::string& gameId) const {
     const auto group = m_Groups.find(gameId);
     return group == m_Groups.end() ? std::vector<Connection*>() : group->second;
+}
+
+void PushChannel::Join(const std::string& gameId, Connection* connection) {
+    auto& members = m_Groups[gameId];
+    if (Contains(members, connection))
+        return;
+    members.push_back(connection);
+    // The socket asks for what came before; pushes start after the newest that is committed now.
+    if (m_IsShared && !m_NextEvent.contains(gameId))
+        m_NextEvent[gameId] = m_Store.EventCount(gameId);
 }
 
 void PushChannel::RemoveFromGroup(const std::string& gameId,
                                   const std::function<bool(const Connection*)>& matches) {
     auto& members = m_Groups[gameId];
     std::erase_if(members, matches);
-    if (members.empty())
+    if (members.empty()) {
         m_Groups.erase(gameId);
+        m_NextEvent.erase(gameId);
+    }
 }
 
-void PushChannel::CountSocket(const std::string& userId, int change) {
-    const bool wasOnline = m_SocketsByUser.contains(userId);
-    const bool isOnline = (m_SocketsByUser[userId] += change) > 0;
-    if (!isOnline)
-        m_SocketsByUser.erase(userId);
+void PushChannel::Relay(const std::string& gameId, const Connection* sender, std::string text) {
+    if (m_IsShared) {
+        Json::Object notice{{"Kind", "Relay"}, {"Game", gameId}};
+        if (text.size() <= kLongestNotice)
+            notice["Text"] = text;
+        else {
+            const std::string row = Guid::New();
+            m_Database.Write("INSERT INTO push_relays VALUES (?, ?, ?)", {row, text, Clock::UtcNow().Ticks});
+            notice["Row"] = row;
+        }
+        Tell(std::move(notice));
+    }
+    auto recipients = Group(gameId);
+    std::erase(recipients, sender);
+    SendTo(recipients, std::move(text));
+}
+
+bool PushChannel::IsOnline(const std::string& userId) {
+    if (!m_IsShared)
+        return m_SocketsByUser.contains(userId);
+    return !m_Database
+                .Read("SELECT id FROM push_sockets WHERE user_id = ? AND (server_id = ? OR server_id IN "
+                      "(SELECT "
+                      "application_name FROM pg_stat_activity)) LIMIT 1",
+                      {userId, m_ServerId})
+                .empty();
+}
+
+void PushChannel::CountSocket(Connection& connection, int change) {
+    const std::string& userId = connection.UserId;
+    const bool wasOnline = IsOnline(userId);
+    if (change > 0)
+        m_Sockets[connection.Id] = &connection;
+    else
+        m_Sockets.erase(connection.Id);
+    if (!m_IsShared) {
+        if ((m_SocketsByUser[userId] += change) <= 0)
+            m_SocketsByUser.erase(userId);
+    } else if (change > 0) {
+        // By the database's clock, which all servers share.
+        m_Database.Write(
+            "INSERT INTO push_sockets VALUES (?, ?, ?, CAST(extract(epoch FROM clock_timestamp()) * "
+            "1000000 AS BIGINT))",
+            {connection.Id, m_ServerId, userId});
+        // An account's oldest sockets make room for its newest, whichever server holds them.
+        const auto beyond = m_Database.Read(
+            "SELECT json_array(id, server_id) FROM push_sockets WHERE user_id = ? AND (server_id = ? OR "
+            "server_id IN (SELECT application_name FROM pg_stat_activity)) ORDER BY opened DESC, id LIMIT "
+            "100 "
+            "OFFSET ?",
+            {userId, m_ServerId, int64_t(kSocketsPerAccount)});
+        for (const std::string& row : beyond) {
+            const auto fields = Json::Parse(row).as_array();
+            const std::string id(fields.at(0).as_string()), server(fields.at(1).as_string());
+            if (server != m_ServerId)
+                Tell({{"Kind", "Close"}, {"Socket", id}});
+            else if (const auto local = m_Sockets.find(id); local != m_Sockets.end())
+                local->second->Close();
+        }
+    } else
+        m_Database.Write("DELETE FROM push_sockets WHERE id = ?", {connection.Id});
+    const bool isOnline = change > 0 || IsOnline(userId);
     if (isOnline == wasOnline)
         return;
     for (const Lobby& lobby : m_Store.OfMember(userId))
         if (Contains(lobby.Info.ConnectedPlayers, userId))
             PushConnection(lobby.Info.GameId, userId, isOnline);
+}
+
+void PushChannel::Tell(Json::Object notice) {
+    notice["Server"] = m_ServerId;
+    m_Database.Notify(kNotices, Json::Serialize(notice));
+}
+
+void PushChannel::OnNotice(const std::string& payload) {
+    const auto notice = Json::Read<Json::Object>(payload);
+    if (TextOf(notice, "Server") == m_ServerId)
+        return;
+    const std::string kind = TextOf(notice, "Kind"), gameId = TextOf(notice, "Game");
+    if (kind == "Close") {
+        if (const auto socket = m_Sockets.find(TextOf(notice, "Socket")); socket != m_Sockets.end())
+            socket->second->Close();
+        return;
+    }
+    if (!m_Groups.contains(gameId))
+        return;
+    if (kind == "Event")
+        Deliver(gameId, int(notice.at("Event").to_number<int64_t>()), nullptr);
+    else if (kind == "Lobby") {
+        if (const auto* record = notice.if_contains("Lobby"))
+            DeliverLobby(Json::FromValue<Lobby>(*record));
+        else if (const auto lobby = m_Store.Find(gameId))
+            DeliverLobby(*lobby);
+    } else if (kind == "Connection") {
+        const Plexor::Values::PlayersConnectionToGameUpdatedEvent update{TextOf(notice, "User"), gameId,
+                                                                         notice.at("IsConnected").as_bool()};
+        SendNow(Group(gameId), ServerMessage("PlayerConnectionToGameUpdated", Json::ToValue(update)));
+    } else if (kind == "Relay") {
+        std::string text = TextOf(notice, "Text");
+        if (text.empty()) {
+            const auto rows =
+                m_Database.Read("SELECT text FROM push_relays WHERE id = ?", {TextOf(notice, "Row")});
+            if (rows.empty())
+                return;
+            text = rows.front();
+        }
+        SendNow(Group(gameId), std::move(text));
+    }
+}
+
+void PushChannel::Deliver(const std::string& gameId, int last, const NetworkGameEvent* known) {
+    const auto next = m_NextEvent.find(gameId);
+    if (next == m_NextEvent.end() || next->second > last)
+        return;
+    const auto events =
+        known && next->second == last ? std::vector{*known} : m_Store.Events(gameId, next->second, last);
+    const auto group = Group(gameId);
+    for (const NetworkGameEvent& event : events) {
+        SendNow(group, ServerMessage("NetworkGameEvent", Json::ToValue(event)));
+        next->second = event.EventId + 1;
+    }
+}
+
+void PushChannel::DeliverLobby(const Lobby& lobby) {
+    const std::string& gameId = lobby.Info.GameId;
+    SendNow(Group(gameId), ServerMessage("LobbyInfo", Json::ToValue(ViewOf(lobby))));
+    RemoveFromGroup(gameId, [&](const Connection* member) { return !lobby.IsMember(member->UserId); });
+}
+
+void PushChannel::CatchUpAll() {
+    for (const auto& [gameId, next] : std::map(m_NextEvent)) {
+        Deliver(gameId, INT_MAX, nullptr);
+        if (const auto lobby = m_Store.Find(gameId); lobby && m_Groups.contains(gameId))
+            DeliverLobby(*lobby);
+    }
 }
 
 } // namespace Corvanta::Server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Json.h"
 #include "server/http/Router.h"
 #include "server/hub/HubTokens.h"
 #include "server/multiplayer/LobbyStore.h"
@@ -11,12 +12,24 @@ namespace Corvanta::Server {
 
 /// The websockets on which players hear of their games. Each game has a group that only its members
 /// may join. Nothing is sent before the change behind it is durable, and everything in order.
+///
+/// On a PostgreSQL store that several servers share, a socket may be held by any of them. Whatever this
+/// server pushes it also tells the others, after its commit, by a notice on `kNotices`; each server
+/// listens on a connection of its own and pushes to the sockets it holds what the notices name: the
+/// lobby's events after the last it pushed, read from their rows in their order, the lobby's record, a
+/// player's connection, a message relayed to the group. Tickets and the sockets that are open are rows,
+/// so that a ticket from one server opens a socket on another and a player counts as connected whichever
+/// server holds the socket. A server counts as up while its listening connection is, which the others see
+/// in the database's list of sessions; when that connection comes back after a drop, the server reads
+/// every lobby that it holds sockets for, so that nothing is skipped.
 class PushChannel {
 public:
     static constexpr const char* kSubprotocol = "json.webpubsub.azure.v1";
+    static constexpr const char* kNotices = "corvanta_push";
+    /// A notice holds at most 8000 bytes; a relayed message longer than this goes in a row.
+    static constexpr size_t kLongestNotice = 7000;
 
-    PushChannel(Database& database, LobbyStore& store, HubTokens& hubTokens)
-        : m_Database(database), m_Store(store), m_HubTokens(hubTokens) {}
+    PushChannel(Database& database, LobbyStore& store, HubTokens& hubTokens);
 
     /// A ticket opens one socket, soon, as that user. A socket opened with a hub token's ticket lasts no
     /// longer than the token: once it has run out, the socket is closed at its next message.
@@ -30,27 +43,45 @@ public:
     void PushConnection(const std::string& gameId, const std::string& userId, bool isConnected);
 
     /// The lobby as players see it: nobody counts as connected whose socket is down.
-    LobbyInfo ViewOf(const Lobby& lobby) const;
+    LobbyInfo ViewOf(const Lobby& lobby);
 
 private:
     class Connection;
 
     struct Ticket {
-        std::string UserId, HubToken;
-        TimeSpan Expires;
+        std::string UserId, HubTokenHash;
+        DateTime Expires;
     };
 
     void SendTo(const std::vector<Connection*>& connections, std::string text);
+    void SendNow(const std::vector<Connection*>& connections, std::string text);
     std::vector<Connection*> Group(const std::string& gameId) const;
+    void Join(const std::string& gameId, Connection* connection);
     void RemoveFromGroup(const std::string& gameId, const std::function<bool(const Connection*)>& matches);
-    void CountSocket(const std::string& userId, int change);
+    void CountSocket(Connection& connection, int change);
+    bool IsOnline(const std::string& userId);
+    void Relay(const std::string& gameId, const Connection* sender, std::string text);
+
+    // Across servers.
+    void Tell(Json::Object notice);
+    void OnNotice(const std::string& payload);
+    /// Pushes the game's events that this server's sockets have yet to hear, up to `last`. `known` is
+    /// the last, if this server has it at hand.
+    void Deliver(const std::string& gameId, int last, const NetworkGameEvent* known);
+    void DeliverLobby(const Lobby& lobby);
+    void CatchUpAll();
 
     Database& m_Database;
     LobbyStore& m_Store;
     HubTokens& m_HubTokens;
+    const bool m_IsShared;
+    const std::string m_ServerId;
     std::map<std::string, Ticket> m_Tickets;
     std::map<std::string, std::vector<Connection*>> m_Groups;
+    /// For each group with sockets here, the number of the next event that they are to hear.
+    std::map<std::string, int> m_NextEvent;
     std::map<std::string, int> m_SocketsByUser;
+    std::map<std::string, Connection*> m_Sockets; ///< By their ids, for those that another server closes.
 };
 
 } // namespace Corvanta::Server

@@ -4,6 +4,7 @@
 #include "server/http/QuietLog.h"
 #include "server/storage/PostgresEngine.h"
 #include "server/storage/SqliteEngine.h"
+#include "server/storage/StoreNotices.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,7 +21,10 @@ std::unique_ptr<StoreEngine> EngineFor(const StoreLocation& location) {
 } // namespace
 
 Database::Database(const StoreLocation& location, Defer defer)
-    : m_Location(location), m_Engine(EngineFor(location)), m_Defer(std::move(defer)) {
+    : m_Location(location),
+      m_Engine(EngineFor(location)),
+      m_Defer(std::move(defer)),
+      m_Notices(std::make_unique<StoreNotices>(*this)) {
     if (m_Defer && !m_Engine->IsDurableAtCommit())
         m_Syncer = std::jthread([this](std::stop_token stop) { SyncUntilStopped(stop); });
 }
@@ -29,6 +33,7 @@ Database::Database(const Files::Path& file, Defer defer)
     : Database(StoreLocation{.File = file}, std::move(defer)) {}
 
 Database::~Database() {
+    m_Notices.reset();
     m_Syncer = {};
     if (m_LogDescriptor >= 0)
         close(m_LogDescriptor);

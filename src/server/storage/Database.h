@@ -18,6 +18,8 @@
 
 namespace Corvanta::Server {
 
+class StoreNotices;
+
 /// The server's store, committed in groups: writes gather in a transaction until `Commit`, and whatever
 /// depends on them is held back until they are durable. Nobody hears of a change that a crash could undo.
 ///
@@ -82,6 +84,9 @@ public:
     const Files::Path& File() const { return m_Location.File; }
     StoreEngine& Engine() { return *m_Engine; }
 
+    /// What the other servers that share the store tell this one. It listens once started.
+    StoreNotices& Notices() { return *m_Notices; }
+
     /// How it runs a function on its thread, for those who share that thread.
     const Defer& Deferral() const { return m_Defer; }
 
@@ -126,6 +131,7 @@ private:
     StoreLocation m_Location;
     std::unique_ptr<StoreEngine> m_Engine;
     Defer m_Defer;
+    std::unique_ptr<StoreNotices> m_Notices;
     std::vector<Action> m_Waiting;
     std::deque<Batch> m_Unsynced;
     int64_t m_LastBatch = 0;

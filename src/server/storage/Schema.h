@@ -18,5 +18,9 @@ void Upgrade(Database& database);
 
 int VersionOf(Database& database);
 
+/// Holds the schema against the other servers until the open group is committed, so that two servers that
+/// start at once on an empty store do not both make the same tables. Before the services make theirs.
+Database& Held(Database& database);
+
 } // namespace Schema
 } // namespace Corvanta::Server

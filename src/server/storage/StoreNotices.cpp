@@ -1,0 +1,80 @@
+#include "server/storage/StoreNotices.h"
+
+#include "core/data/Guid.h"
+#include "server/http/QuietLog.h"
+#include "server/storage/PostgresEngine.h"
+
+#include <fmt/format.h>
+
+#include <condition_variable>
+
+namespace Corvanta::Server {
+namespace {
+
+/// How soon the listening connection is tried again after it dropped.
+constexpr auto kRetry = std::chrono::milliseconds(500);
+/// How long a wait for notices lasts before the thread looks whether it is to stop.
+constexpr auto kWait = std::chrono::milliseconds(200);
+
+} // namespace
+
+StoreNotices::StoreNotices(Database& database) : m_Database(database), m_ServerId(Guid::New()) {}
+
+StoreNotices::~StoreNotices() {
+    Stop();
+}
+
+void StoreNotices::On(std::string channel, std::function<void(const std::string&)> handler) {
+    m_Handlers[std::move(channel)] = std::move(handler);
+}
+
+void StoreNotices::OnListening(std::function<void()> handler) {
+    m_OnListening.push_back(std::move(handler));
+}
+
+void StoreNotices::Start() {
+    if (m_Database.Location().IsPostgres() && m_Database.Deferral() && !m_Thread.joinable())
+        m_Thread = std::jthread([this](std::stop_token stop) { ListenUntilStopped(stop); });
+}
+
+void StoreNotices::Stop() {
+    m_Thread = {};
+}
+
+void StoreNotices::ListenUntilStopped(std::stop_token stop) {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    const auto defer = m_Database.Deferral();
+    while (!stop.stop_requested()) {
+        try {
+            PostgresEngine engine(m_Database.Location().Url);
+            const StoreParameter name[] = {m_ServerId};
+            engine.Run("SELECT set_config('application_name', ?, false)", name);
+            for (const auto& [channel, handler] : m_Handlers)
+                engine.Listen(channel);
+            m_IsListening = true;
+            defer([this] {
+                for (const auto& handler : m_OnListening)
+                    QuietLog::Catching(handler);
+            });
+            while (!stop.stop_requested()) {
+                auto notices = engine.TakeNotices(kWait);
+                if (!notices.empty())
+                    defer([this, notices = std::move(notices)] {
+                        for (const auto& notice : notices)
+                            if (const auto handler = m_Handlers.find(notice.Channel);
+                                handler != m_Handlers.end())
+                                QuietLog::Catching([&] { handler->second(notice.Payload); });
+                    });
+            }
+        } catch (const std::exception& error) {
+            if (m_IsListening.exchange(false))
+                QuietLog::Error(fmt::format("The server stopped hearing the others: {0}", error.what()));
+        }
+        m_IsListening = false;
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, stop, kRetry, [] { return false; });
+    }
+}
+
+} // namespace Corvanta::Server

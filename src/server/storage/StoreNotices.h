@@ -1,0 +1,49 @@
+#pragma once
+
+#include "server/storage/Database.h"
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <thread>
+
+namespace Corvanta::Server {
+
+/// What the servers that share a PostgreSQL store tell one another: each hears the others' notices
+/// (`Database::Notify`) on a connection of its own, which does nothing else, and hands each to its
+/// channel's handler on the database's thread. That connection carries the server's id as its name, so
+/// that the others can tell from the database's list of sessions which servers are up (`server_id IN
+/// (SELECT application_name FROM pg_stat_activity)`). Once it is back
+/// after a drop, `OnListening`'s handlers run, since notices may have been missed meanwhile.
+///
+/// On SQLite nobody else shares the store, and nothing of this runs.
+class StoreNotices {
+public:
+    explicit StoreNotices(Database& database);
+    ~StoreNotices();
+
+    /// This process's id among the servers, new at each start.
+    const std::string& ServerId() const { return m_ServerId; }
+
+    /// Before `Start`.
+    void On(std::string channel, std::function<void(const std::string& payload)> handler);
+    void OnListening(std::function<void()> handler);
+
+    /// Listens until `Stop`, if the store is shared.
+    void Start();
+    void Stop();
+
+    bool IsListening() const { return m_IsListening; }
+
+private:
+    void ListenUntilStopped(std::stop_token stop);
+
+    Database& m_Database;
+    const std::string m_ServerId;
+    std::map<std::string, std::function<void(const std::string&)>> m_Handlers;
+    std::vector<std::function<void()>> m_OnListening;
+    std::atomic<bool> m_IsListening = false;
+    std::jthread m_Thread;
+};
+
+} // namespace Corvanta::Server
