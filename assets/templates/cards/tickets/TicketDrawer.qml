@@ -1,11 +1,14 @@
 import QtQuick
 import Corvanta
 
-// The local player's tickets. It is narrow enough to leave every city in sight.
+// The local player's tickets. It is narrow enough to leave every city in sight. On a screen held upright
+// it folds away over the board, between the row of decks and the hand, and its bar is wide enough for a
+// finger.
 Item {
     id: drawer
     // The `TicketPile` on the HUD.
     property Item topOfHand
+    readonly property bool isUpright: parent.height > parent.width
 
     component Group: Column {
         id: group
@@ -53,8 +56,8 @@ Item {
     }
 
     // It ends above the local player's corner, which stays in sight with the pile that kept tickets fly to.
-    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 148 }
-    width: 280
+    anchors { left: parent.left; top: parent.top; topMargin: isUpright ? 208 : 0; bottom: parent.bottom; bottomMargin: isUpright ? 440 : 148 }
+    width: isUpright ? 316 : 280
 
     BindingManager {}
     Script {
@@ -87,7 +90,7 @@ Item {
                 Rectangle { x: parent.width; width: 5; height: parent.height; color: Theme.shadow }
                 Heading { x: 20; y: 16; height: 56; color: Theme.paper; term: "In-Game/Text/TicketDrawerTitle" }
                 IconButton {
-                    x: 208
+                    x: drawer.width - 72
                     y: 16
                     width: 56
                     color: Theme.inkLight
@@ -99,6 +102,7 @@ Item {
                 ScrollList {
                     // While tickets are chosen, the HUD's confirm button lies over the drawer's foot.
                     anchors { fill: parent; leftMargin: 6; topMargin: 84; bottomMargin: choosing.visible || choosingLong.visible ? 96 : 8 }
+                    barThickness: drawer.isUpright ? Theme.smallestTarget : 20
 
                     BindSceneObject { name: "ScrollView" }
                     content: Column {
