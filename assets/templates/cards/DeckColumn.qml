@@ -22,5 +22,5 @@ Item {
     x: isUpright ? 10 : parent.width - width - 20
     y: isUpright ? 116 : (parent.height - height) / 2
     width: isUpright ? parent.width - 20 : 160
-    height: isUpright ? 84 : 1080
+    height: isUpright ? 96 : 1080
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Corvanta
 
-// The five face-up cards.
+// The five face-up cards. Upright they stand in the row, so that a card that is lowered or lifted moves
+// up or down and not over its neighbours.
 DeckColumn {
     id: piles
     readonly property real cardScale: isUpright ? 0.84 * uprightScale : 0.84
@@ -13,11 +14,11 @@ DeckColumn {
         readonly property Item spot: locator
 
         x: piles.isUpright ? piles.placeCentre(place.pile) - piles.width / 2 : 0
-        y: piles.isUpright ? 111 * piles.uprightScale / 2 : 320 + piles.topPadding + (120 + piles.spacing) * (pile - 1)
+        y: piles.isUpright ? piles.height / 2 : 320 + piles.topPadding + (120 + piles.spacing) * (pile - 1)
 
         Item {
             id: locator
-            rotation: -90
+            rotation: piles.isUpright ? 0 : -90
 
             Script { type: "TrainCardLocator" }
             Script { type: "TweenAnimation"; fields: ({ property: "x", from: 280, to: 0, duration: 0.45, delay: 0.07 * place.pile }) }
@@ -45,8 +46,8 @@ DeckColumn {
             Rectangle {
                 x: piles.isUpright ? piles.placeCentre(index + 1) - piles.width / 2 - width / 2 : -80
                 y: piles.isUpright ? 0 : 264.5 + piles.topPadding + (120 + piles.spacing) * index
-                width: 160 * (piles.isUpright ? piles.uprightScale : 1)
-                height: 111 * (piles.isUpright ? piles.uprightScale : 1)
+                width: piles.isUpright ? 111 * piles.uprightScale : 160
+                height: piles.isUpright ? piles.height : 111
                 radius: 10
                 color: "#26101A26"
             }

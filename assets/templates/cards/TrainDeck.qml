@@ -10,7 +10,7 @@ DeckColumn {
 
     Item {
         x: column.isUpright ? column.placeCentre(6) - width * scale / 2 : column.leftPadding
-        y: column.isUpright ? 0 : 900 + column.topPadding
+        y: column.isUpright ? (column.height - height * scale) / 2 : 900 + column.topPadding
         width: button.width
         height: button.height
         transformOrigin: Item.TopLeft

@@ -32,7 +32,7 @@ Item {
         // Upright, the opponents stand two abreast under the row of decks, above the board.
         Grid {
             id: panels
-            x: 20; y: hud.height > hud.width ? 212 : 110
+            x: 20; y: hud.height > hud.width ? 232 : 110
             columns: hud.height > hud.width ? 2 : 1
             // A television may cut the edge of the picture off.
             leftPadding: hud.forController ? 100 : 0

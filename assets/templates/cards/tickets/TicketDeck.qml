@@ -21,7 +21,7 @@ DeckColumn {
     Item {
         id: panel
         x: column.isUpright ? column.placeCentre(0) - width * scale / 2 : column.leftPadding
-        y: column.isUpright ? 0 : 112 + column.topPadding
+        y: column.isUpright ? (column.height - height * scale) / 2 : 112 + column.topPadding
         width: button.width
         height: button.height
         transformOrigin: Item.TopLeft
