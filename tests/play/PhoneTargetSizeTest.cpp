@@ -149,8 +149,18 @@ TEST_F(PhoneTargetSizes, TheLobbyMeetsTheMeasureAndTheGameKeepsTheHandOnTheScree
     };
     for (int round = 0; round < 20000 && !isDone(); ++round) {
         const std::string screen = User.CurrentScreen();
-        if (SceneNames().back() == "GameScene" && seen.insert(screen).second)
+        if (SceneNames().back() == "GameScene" && seen.insert(screen).second) {
             auditTheGame("game-" + screen);
+            // A choice of tickets can be folded aside to look at the board, and opened again.
+            if (screen == "ChooseDestinationTickets" && User.FindTarget("CloseButton")) {
+                User.Press("CloseButton");
+                Step(60);
+                auditTheGame("game-tickets-folded-while-choosing");
+                ASSERT_TRUE(User.FindTarget("OpenButton")) << "the folded choice has no way back";
+                User.Press("OpenButton");
+                Step(60);
+            }
+        }
         // Upright, the drawer folds away over the board, and the tickets' pile opens it.
         if (screen == "MakeMove" && !isDrawerSeen && User.FindTarget("ShowDestinationCardsButton")) {
             isDrawerSeen = true;

@@ -67,7 +67,9 @@ Item {
         property Item discardTransform: landing
         property var animationCurve: [[0, 0], [0.4, 0.8], [1, 1]]
         property var closePosition: [-304, 0]
-        property var halfClosePosition: [-292, 0]
+        // Upright, a choice folded aside leaves no part of the drawer on the screen, only the button that
+        // opens it again.
+        property var halfClosePosition: drawer.isUpright ? [-drawer.width - 8, 0] : [-292, 0]
         property var companionAppOpenPosition: [0, 0]
         property var highlightColours: Object.entries(Theme.pinColours).map(([name, colour]) => ({ pinColour: name, colour: colour }))
     }
