@@ -87,9 +87,9 @@ Item {
     // The ticket choice's confirmation, at the foot of the open ticket drawer: on the board it would lie over
     // a city wherever the board reaches the bottom of a short screen. For a controller the button stands
     // higher, clear of the raised corner.
-    // Upright, the drawer ends above the hand, and the button with it.
+    // Upright, the drawer ends above the hand, and the button with it, below the board.
     Item {
-        anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: hud.height > hud.width ? 452 : 164 }
+        anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: hud.height > hud.width ? 408 : 164 }
         width: hud.height > hud.width ? 276 : 240; height: 72
         visible: false
 

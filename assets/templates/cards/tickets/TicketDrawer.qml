@@ -56,7 +56,7 @@ Item {
     }
 
     // It ends above the local player's corner, which stays in sight with the pile that kept tickets fly to.
-    anchors { left: parent.left; top: parent.top; topMargin: isUpright ? 228 : 0; bottom: parent.bottom; bottomMargin: isUpright ? 440 : 148 }
+    anchors { left: parent.left; top: parent.top; topMargin: isUpright ? 228 : 0; bottom: parent.bottom; bottomMargin: isUpright ? 400 : 148 }
     width: isUpright ? 316 : 280
 
     BindingManager {}
