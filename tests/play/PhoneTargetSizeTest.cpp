@@ -161,9 +161,18 @@ TEST_F(PhoneTargetSizes, TheLobbyMeetsTheMeasureAndTheGameKeepsTheHandOnTheScree
                 Step(60);
             }
         }
-        // Upright, the drawer folds away over the board, and the tickets' pile opens it.
+        // Upright, the drawer folds away over the board, and the tickets' pile opens it. Folded, it leaves
+        // the whole board in sight, with every city on the screen and under no panel.
         if (screen == "MakeMove" && !isDrawerSeen && User.FindTarget("ShowDestinationCardsButton")) {
             isDrawerSeen = true;
+            std::set<std::string> hidden;
+            for (const std::string& city : Get<BoardView>().CityIds())
+                hidden.insert(city);
+            for (const Target& target : FindTargets())
+                if (target.Kind == "city" && target.Bounds.Min.x >= 0 && target.Bounds.Min.y >= 0 &&
+                    target.Bounds.Max.x <= kPhone.x && target.Bounds.Max.y <= kPhone.y)
+                    hidden.erase(target.Text);
+            EXPECT_TRUE(hidden.empty()) << "out of sight: " << Strings::Join(hidden, ", ");
             User.Press("ShowDestinationCardsButton");
             Step(60);
             auditTheGame("game-tickets-open");
