@@ -12,6 +12,7 @@
 #include "support/server/TestServer.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace Corvanta {
@@ -40,6 +41,20 @@ protected:
     /// picture for a person to look at.
     std::vector<std::string> Audit(const std::string& picture) {
         Step(60);
+        // What still slides or flies into its place, as tickets do into the drawer, is measured at rest.
+        const auto places = [] {
+            std::map<std::string, std::pair<Vector2, Vector2>> places;
+            for (const Target& target : FindTargets())
+                places.emplace(target.Id, std::pair(target.Bounds.Min, target.Bounds.Max));
+            return places;
+        };
+        for (auto [before, round] = std::pair(places(), 0); round < 20; ++round) {
+            Step(10);
+            if (auto now = places(); now != before)
+                before = std::move(now);
+            else
+                break;
+        }
         const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
         std::filesystem::create_directories(folder);
         Screen::SavePicture(folder / ("phone-" + picture + ".png"));

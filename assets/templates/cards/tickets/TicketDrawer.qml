@@ -8,6 +8,8 @@ Item {
     id: drawer
     // The `TicketPile` on the HUD.
     property Item topOfHand
+    // Where kept tickets gather as they fly to the pile.
+    property Item landing
     readonly property bool isUpright: parent.height > parent.width
 
     component Group: Column {
@@ -64,7 +66,7 @@ Item {
         type: "DestinationCardsHandView"
         property Item sidebar: sidebar
         property Item destinationCardHand: drawer.topOfHand
-        property Item discardTransform: landing
+        property Item discardTransform: drawer.landing
         property var animationCurve: [[0, 0], [0.4, 0.8], [1, 1]]
         property var closePosition: [-304, 0]
         // Upright, a choice folded aside leaves no part of the drawer on the screen, only the button that
@@ -139,5 +141,4 @@ Item {
             }
         }
     }
-    Item { id: landing; scale: 0.9 }
 }
