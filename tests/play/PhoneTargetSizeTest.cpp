@@ -123,7 +123,7 @@ TEST_F(PhoneTargetSizes, EveryTargetOfTheMainScreensIsLargeEnoughAndTakesAPressA
 // Upright at a host's table: the room code, the waiting screen and every screen of the game that the phone
 // shows while it plays its first moves by touch, with its tickets' drawer opened, a card chosen and a
 // claim's panel open on the way, are held to the same measure.
-TEST_F(PhoneTargetSizes, TheLobbyMeetsTheMeasureAndTheGameKeepsTheHandOnTheScreen) {
+TEST_F(PhoneTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     TestServer server;
     RemoteDevice host("desktop", server.Url());
     const std::string code = host.HostsAPhonesGame();
