@@ -55,9 +55,6 @@ protected:
             else
                 break;
         }
-        const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
-        std::filesystem::create_directories(folder);
-        Screen::SavePicture(folder / ("phone-" + picture + ".png"));
         std::vector<std::string> faults;
         const std::string screen = User.CurrentScreen();
         for (const Target& target : FindTargets()) {
@@ -77,6 +74,14 @@ protected:
                 faults.push_back(fmt::format("{0}: {1} [{2} x {3}]{4}{5}", screen, target.Id, size.x, size.y,
                                              isReached ? "" : " not reached",
                                              isOnScreen ? "" : " off screen"));
+        }
+        // Qt's software renderer, which draws the pictures here, now and then fails inside its drawing of
+        // the upright table (about one picture run in ten, in QPainter::drawPixmap): only a screen with
+        // faults is kept as a picture, or every screen with CORVANTA_TEST_PICTURES set.
+        if (!faults.empty() || std::getenv("CORVANTA_TEST_PICTURES")) {
+            const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
+            std::filesystem::create_directories(folder);
+            Screen::SavePicture(folder / ("phone-" + picture + ".png"));
         }
         return faults;
     }
