@@ -47,7 +47,7 @@ void CameraDynamicFOV::Update() {
 void CameraDynamicFOV::SetFOV(bool isInstant) {
     m_currentResolution = Resolution();
     m_Fitting.Kill();
-    const float degrees = m_startFOV / (1 - 2 * GetLeftBorder());
+    const float degrees = FittingFOV();
     if (isInstant)
         m_Camera->SetFieldOfView(degrees);
     else
@@ -65,6 +65,16 @@ void CameraDynamicFOV::LerpFOV(float degrees) {
         m_Camera->SetFieldOfView(Lerp(from, degrees, SmootherStep(t)));
     };
     m_Fitting = Tween(this, kFittingTime, fit).SetEase(Ease::Linear);
+}
+
+float CameraDynamicFOV::FittingFOV() const {
+    const float aspect = AspectRatioManager::GetAspectRatio();
+    if (aspect >= 1)
+        return m_startFOV / (1 - 2 * GetLeftBorder());
+    // Upright, the board spans the screen's width as it spans a wide screen's, and the panels take the
+    // room above and below it.
+    const float halfView = std::tan(glm::radians(m_startFOV) / 2) * kUsual / aspect;
+    return glm::degrees(2 * std::atan(halfView));
 }
 
 float CameraDynamicFOV::GetLeftBorder() const {

@@ -21,6 +21,8 @@ public:
     /// player panels stand further in, clear of a television's edge, and need more of it; so does a banner
     /// over the top.
     float GetLeftBorder() const;
+    /// The field of view that fits the board to the screen. Upright, it is fitted to the screen's width.
+    float FittingFOV() const;
     static float SmootherStep(float x) { return x * x * x * (x * (6 * x - 15) + 10); }
 
 protected:

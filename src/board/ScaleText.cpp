@@ -3,6 +3,7 @@
 #include "app/switches/PlatformChecker.h"
 #include "board/PositionBoardCamera.h"
 #include "engine/scene/Fields.h"
+#include "engine/system/Screen.h"
 
 namespace Corvanta {
 
@@ -59,11 +60,15 @@ const ScaleTextData& ScaleTextManager::DataFor(const ScaleText& name) const {
 
 void ScaleTextManager::LateUpdate() {
     const float height = m_PositionBoardCamera->Position().y;
-    if (Approximately(height, m_CameraHeight))
+    // Upright, the board is fitted to the screen's width and drawn at under half the size that a wide
+    // screen gives it; its names grow to stay readable.
+    const float growth = Screen::Height() > Screen::Width() ? kUprightGrowth : 1;
+    if (Approximately(height, m_CameraHeight) && growth == m_Growth)
         return;
     m_CameraHeight = height;
+    m_Growth = growth;
     for (ScaleText* name : m_Names)
-        name->Scale(DataFor(*name).FontSizeAt(height));
+        name->Scale(growth * DataFor(*name).FontSizeAt(height));
 }
 
 } // namespace Corvanta

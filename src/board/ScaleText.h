@@ -47,7 +47,8 @@ private:
     PositionBoardCamera* m_PositionBoardCamera = nullptr;
     ScaleTextData m_Data, m_MobileData, m_LargeData, m_LargeDataMobile;
     std::vector<ScaleText*> m_Names;
-    float m_CameraHeight = 0;
+    float m_CameraHeight = 0, m_Growth = 1;
+    static constexpr float kUprightGrowth = 2;
 };
 
 } // namespace Corvanta

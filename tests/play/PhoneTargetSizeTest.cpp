@@ -3,6 +3,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/input/Pointer.h"
 #include "engine/system/Screen.h"
+#include "engine/widgets/ScrollList.h"
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
@@ -11,6 +12,7 @@
 #include "support/server/TestServer.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace Corvanta {
@@ -34,20 +36,37 @@ protected:
     }
 
     /// Each target of the screen on show that is too small, or whose middle does not reach it, as
-    /// "screen: id [w x h]", or one that is not wholly on the screen. The screen is kept as a picture for a
-    /// person to look at.
+    /// "screen: id [w x h]", or one that is not wholly on the screen. One that a list has scrolled partly
+    /// out of its view is measured whole, as the list shows it when scrolled. The screen is kept as a
+    /// picture for a person to look at.
     std::vector<std::string> Audit(const std::string& picture) {
         Step(60);
-        const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
-        std::filesystem::create_directories(folder);
-        Screen::SavePicture(folder / ("phone-" + picture + ".png"));
+        // What still slides or flies into its place, as tickets do into the drawer, is measured at rest.
+        const auto places = [] {
+            std::map<std::string, std::pair<Vector2, Vector2>> places;
+            for (const Target& target : FindTargets())
+                places.emplace(target.Id, std::pair(target.Bounds.Min, target.Bounds.Max));
+            return places;
+        };
+        for (auto [before, round] = std::pair(places(), 0); round < 20; ++round) {
+            Step(10);
+            if (auto now = places(); now != before)
+                before = std::move(now);
+            else
+                break;
+        }
         std::vector<std::string> faults;
         const std::string screen = User.CurrentScreen();
         for (const Target& target : FindTargets()) {
             // The board's tracks and cities grow as it is zoomed, and reach beyond the screen.
             if (target.Kind == "route" || target.Kind == "city")
                 continue;
-            const Vector2 size = target.Bounds.Size();
+            Vector2 size = target.Bounds.Size();
+            if (const auto* list = target.Object.GetComponentInParent<ScrollList>()) {
+                const Rect whole = target.Object.ScreenRect(), view = list->Object().ScreenRect();
+                if (whole.Min.y < view.Min.y || whole.Max.y > view.Max.y)
+                    size = whole.Size();
+            }
             const bool isReached = HitTest::Reaches(target.Bounds.Centre(), target.Object);
             const bool isOnScreen = target.Bounds.Min.x >= 0 && target.Bounds.Min.y >= 0 &&
                                     target.Bounds.Max.x <= kPhone.x && target.Bounds.Max.y <= kPhone.y;
@@ -55,6 +74,14 @@ protected:
                 faults.push_back(fmt::format("{0}: {1} [{2} x {3}]{4}{5}", screen, target.Id, size.x, size.y,
                                              isReached ? "" : " not reached",
                                              isOnScreen ? "" : " off screen"));
+        }
+        // Qt's software renderer, which draws the pictures here, now and then fails inside its drawing of
+        // the upright table (about one picture run in ten, in QPainter::drawPixmap): only a screen with
+        // faults is kept as a picture, or every screen with CORVANTA_TEST_PICTURES set.
+        if (!faults.empty() || std::getenv("CORVANTA_TEST_PICTURES")) {
+            const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
+            std::filesystem::create_directories(folder);
+            Screen::SavePicture(folder / ("phone-" + picture + ".png"));
         }
         return faults;
     }
@@ -98,11 +125,10 @@ TEST_F(PhoneTargetSizes, EveryTargetOfTheMainScreensIsLargeEnoughAndTakesAPressA
         ADD_FAILURE() << fault;
 }
 
-// Upright at a host's table: the room code and the waiting screen are held to the same measure. In the game,
-// each screen that the phone shows while it plays its first moves by touch, with a card chosen and a claim's
-// panel open on the way, keeps the hand's stacks on the screen where a press reaches them; what falls short
-// of the measure there is listed.
-TEST_F(PhoneTargetSizes, TheLobbyMeetsTheMeasureAndTheGameKeepsTheHandOnTheScreen) {
+// Upright at a host's table: the room code, the waiting screen and every screen of the game that the phone
+// shows while it plays its first moves by touch, with its tickets' drawer opened, a card chosen and a
+// claim's panel open on the way, are held to the same measure.
+TEST_F(PhoneTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     TestServer server;
     RemoteDevice host("desktop", server.Url());
     const std::string code = host.HostsAPhonesGame();
@@ -110,7 +136,7 @@ TEST_F(PhoneTargetSizes, TheLobbyMeetsTheMeasureAndTheGameKeepsTheHandOnTheScree
     LaunchUpright(server.Url());
     ASSERT_TRUE(ReachesMenus());
     PassTheFirstRun("CompanionAppMainMenu");
-    std::vector<std::string> faults, shortOfTheMeasure;
+    std::vector<std::string> faults;
     Step(2);
     User.Press("JoinGameButton");
     ASSERT_TRUE(Reaches("CompanionAppEnterRoomCode"));
@@ -130,26 +156,54 @@ TEST_F(PhoneTargetSizes, TheLobbyMeetsTheMeasureAndTheGameKeepsTheHandOnTheScree
     host.Press("Seat2/AddBotButton");
     host.Step(30);
     host.Press("ConfirmButton");
-    // The board's tracks and cities grow as it is zoomed; the hand's stacks are what must stay in reach.
-    const auto auditTheGame = [&](const std::string& picture) {
-        for (std::string& fault : Audit(picture))
-            (fault.find(": Hand") != std::string::npos &&
-                     (fault.ends_with(" off screen") || fault.find(" not reached") != std::string::npos)
-                 ? faults
-                 : shortOfTheMeasure)
-                .push_back(std::move(fault));
-    };
+    const auto auditTheGame = [&](const std::string& picture) { Append(faults, Audit(picture)); };
     ScriptedPlayer player(*this, User, 3, ScriptedPlayer::Hands::Touch);
     const auto moves = [&] {
         const auto& done = player.Done();
         return done.DeckDraws + done.PileDraws + done.TapClaims + done.DragClaims + done.TicketDraws;
     };
     std::set<std::string> seen;
-    bool isClaimSeen = false;
-    for (int round = 0; round < 20000 && (moves() < 4 || !isClaimSeen); ++round) {
+    bool isClaimSeen = false, isDrawerSeen = false;
+    const auto isDone = [&] {
+        return moves() >= 4 && isClaimSeen && isDrawerSeen && seen.contains("ChooseDestinationTickets");
+    };
+    for (int round = 0; round < 20000 && !isDone(); ++round) {
         const std::string screen = User.CurrentScreen();
-        if (SceneNames().back() == "GameScene" && seen.insert(screen).second)
+        if (SceneNames().back() == "GameScene" && seen.insert(screen).second) {
             auditTheGame("game-" + screen);
+            // A choice of tickets can be folded aside to look at the board, and opened again.
+            if (screen == "ChooseDestinationTickets" && User.FindTarget("CloseButton")) {
+                User.Press("CloseButton");
+                Step(60);
+                auditTheGame("game-tickets-folded-while-choosing");
+                ASSERT_TRUE(User.FindTarget("OpenButton")) << "the folded choice has no way back";
+                User.Press("OpenButton");
+                Step(60);
+            }
+        }
+        // Upright, the drawer folds away over the board, and the tickets' pile opens it. Folded, it leaves
+        // the whole board in sight, with every city on the screen and under no panel.
+        if (screen == "MakeMove" && !isDrawerSeen && User.FindTarget("ShowDestinationCardsButton")) {
+            isDrawerSeen = true;
+            std::set<std::string> hidden;
+            for (const std::string& city : Get<BoardView>().CityIds())
+                hidden.insert(city);
+            for (const Target& target : FindTargets())
+                if (target.Kind == "city" && target.Bounds.Min.x >= 0 && target.Bounds.Min.y >= 0 &&
+                    target.Bounds.Max.x <= kPhone.x && target.Bounds.Max.y <= kPhone.y)
+                    hidden.erase(target.Text);
+            EXPECT_TRUE(hidden.empty()) << "out of sight: " << Strings::Join(hidden, ", ");
+            User.Press("ShowDestinationCardsButton");
+            Step(60);
+            auditTheGame("game-tickets-open");
+            if (!User.FindTarget("CloseButton")) {
+                ADD_FAILURE() << "the drawer has no way to fold away";
+            } else {
+                User.Press("CloseButton");
+                Step(60);
+                EXPECT_FALSE(User.FindTarget("CloseButton")) << "the drawer did not fold away";
+            }
+        }
         if (screen == "MakeMove" && !isClaimSeen && Get<GameState>().NumCardsDrawnThisTurn == 0)
             if (const auto claim = DeckDrawer::LongestClaim(Get<GameState>(), Get<BoardView>(), true);
                 claim && User.FindTarget(claim->Track)) {
@@ -170,9 +224,10 @@ TEST_F(PhoneTargetSizes, TheLobbyMeetsTheMeasureAndTheGameKeepsTheHandOnTheScree
     }
     EXPECT_GE(moves(), 4) << "at " << User.CurrentScreen();
     EXPECT_TRUE(isClaimSeen);
+    EXPECT_TRUE(isDrawerSeen);
+    EXPECT_TRUE(seen.contains("ChooseDestinationTickets")) << "no tickets were drawn";
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
-    fmt::print("Short of the measure in the game:\n{0}\n", Strings::Join(shortOfTheMeasure, "\n"));
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -13,10 +13,12 @@ Item {
 
     TicketCardProvider {}
     TrainDeck {}
-    TicketDrawer { topOfHand: table.ticketPile }
+    TicketDrawer { topOfHand: table.ticketPile; landing: ticketLanding }
     TicketDeck {}
     TrainCardPiles {}
     Hand {}
+    // Kept tickets fly over the hand, which lies across their way to the pile on a screen held upright.
+    Item { id: ticketLanding; scale: 0.9 }
     DeckReshuffle {}
     CardCombinePanel {}
 }

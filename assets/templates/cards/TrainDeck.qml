@@ -9,10 +9,12 @@ DeckColumn {
     Script { type: "TrainDeckUI" }
 
     Item {
-        x: column.leftPadding
-        y: 900 + column.topPadding
+        x: column.isUpright ? column.placeCentre(6) - width * scale / 2 : column.leftPadding
+        y: column.isUpright ? (column.height - height * scale) / 2 : 900 + column.topPadding
         width: button.width
         height: button.height
+        transformOrigin: Item.TopLeft
+        scale: column.isUpright ? column.uprightScale : 1
 
         BindSceneObject { name: "Panel" }
         DeckButton {
@@ -33,5 +35,10 @@ DeckColumn {
         }
         Item { anchors.centerIn: parent; rotation: -90; scale: 0.84; BindSceneObject { name: "DeckTransformReference" } }
     }
-    Item { x: -130; y: 740; BindSceneObject { name: "RevealPoint" } }
+    Item {
+        x: column.isUpright ? column.width / 2 : -130
+        y: column.isUpright ? 400 : 740
+
+        BindSceneObject { name: "RevealPoint" }
+    }
 }

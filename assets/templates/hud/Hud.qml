@@ -29,9 +29,11 @@ Item {
         visible: false
 
         BindSceneObject { name: "Panel" }
-        Column {
+        // Upright, the opponents stand two abreast under the row of decks, above the board.
+        Grid {
             id: panels
-            x: 20; y: 110
+            x: 20; y: hud.height > hud.width ? 232 : 110
+            columns: hud.height > hud.width ? 2 : 1
             // A television may cut the edge of the picture off.
             leftPadding: hud.forController ? 100 : 0
             spacing: hud.forController ? 25 : 18
@@ -85,9 +87,10 @@ Item {
     // The ticket choice's confirmation, at the foot of the open ticket drawer: on the board it would lie over
     // a city wherever the board reaches the bottom of a short screen. For a controller the button stands
     // higher, clear of the raised corner.
+    // Upright, the drawer ends above the hand, and the button with it, below the board.
     Item {
-        anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: 164 }
-        width: 240; height: 72
+        anchors { left: parent.left; leftMargin: 20; bottom: parent.bottom; bottomMargin: hud.height > hud.width ? 408 : 164 }
+        width: hud.height > hud.width ? 276 : 240; height: 72
         visible: false
 
         BindSceneObject { name: "ConfirmPanel" }

@@ -72,14 +72,19 @@ std::optional<Rect> FindOpenPart(const HitTest::Frozen& scene, SceneObject objec
             return part;
     if (parts.size() > 1)
         return std::nullopt;
+    // Of the points that a press reaches, the one with the most room around it, so that a card that
+    // shows only a strip beside the next is measured by its strip and not by the corner first found.
     const Rect& whole = parts.front();
+    std::optional<Rect> best;
+    const auto room = [](const Rect& rect) { return std::min(rect.Size().x, rect.Size().y); };
     for (int i = 0; i < kProbesAcross * kProbesAcross; ++i) {
         const Vector2 cell(i % kProbesAcross, i / kProbesAcross);
         const Vector2 point = whole.Min + whole.Size() * (cell + 0.5f) / float(kProbesAcross);
-        if (IsPressedAt(scene, object, point))
-            return Around(point, whole);
+        if (const Rect part = Around(point, whole);
+            (!best || room(part) > room(*best)) && IsPressedAt(scene, object, point))
+            best = part;
     }
-    return std::nullopt;
+    return best;
 }
 
 void Complete(Target& target) {

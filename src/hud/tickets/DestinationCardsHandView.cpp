@@ -4,10 +4,20 @@
 #include "core/time/Clock.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
+#include "engine/system/Screen.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "ui/components/CanvasGroupFade.h"
 
 namespace Corvanta {
+namespace {
+
+/// A companion phone held on its side has no board for the drawer to hide, and the drawer stays open
+/// beside it. Held upright, the board takes the screen's middle, and the drawer folds away over it.
+bool IsDrawerAlwaysOpen() {
+    return ScriptingDefineChecker::IsCompanionApp() && Screen::Width() >= Screen::Height();
+}
+
+} // namespace
 
 CORVANTA_COMPONENT(DestinationCardsHandView)
 
@@ -61,8 +71,7 @@ void DestinationCardsHandView::SetCanvasFader(CanvasGroupFade* fader) {
 
 void DestinationCardsHandView::ShowCards(bool isShowing, bool refreshInputNavigation, bool isInstant,
                                          Action onComplete, bool setPanelActive) {
-    // A companion phone has no board for the drawer to hide.
-    const bool show = isShowing || ScriptingDefineChecker::IsCompanionApp();
+    const bool show = isShowing || IsDrawerAlwaysOpen();
     ShowCardsView(show, isInstant, std::move(onComplete), setPanelActive);
     if (show)
         RebuildCardDrawer();
@@ -88,7 +97,7 @@ void DestinationCardsHandView::HideUI() {
 }
 
 void DestinationCardsHandView::ShowCloseButton(bool show) {
-    Show("CloseButton", show && !ScriptingDefineChecker::IsCompanionApp());
+    Show("CloseButton", show && !IsDrawerAlwaysOpen());
 }
 
 void DestinationCardsHandView::ShowCardsView(bool show, bool isInstant, Action onComplete,
@@ -131,7 +140,7 @@ void DestinationCardsHandView::FadeHud(bool isDrawerShown) {
 
 Vector2 DestinationCardsHandView::PositionFor(bool show) const {
     if (show)
-        return ScriptingDefineChecker::IsCompanionApp() ? m_CompanionAppOpenPosition : m_OpenPosition;
+        return IsDrawerAlwaysOpen() ? m_CompanionAppOpenPosition : m_OpenPosition;
     const bool staysInSight = IsSelectingTicketsMode() && !ScriptingDefineChecker::IsVlwUseController();
     return staysInSight ? m_HalfClosePosition : m_ClosePosition;
 }

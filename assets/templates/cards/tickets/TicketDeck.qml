@@ -20,10 +20,12 @@ DeckColumn {
 
     Item {
         id: panel
-        x: column.leftPadding
-        y: 112 + column.topPadding
+        x: column.isUpright ? column.placeCentre(0) - width * scale / 2 : column.leftPadding
+        y: column.isUpright ? (column.height - height * scale) / 2 : 112 + column.topPadding
         width: button.width
         height: button.height
+        transformOrigin: Item.TopLeft
+        scale: column.isUpright ? column.uprightScale : 1
 
         BindSceneObject { name: "Panel" }
         DeckButton {
@@ -33,10 +35,10 @@ DeckColumn {
             countId: "DestinationCardsCountText"
 
             BindButton { name: "DestinationCardsButton" }
-            Title { anchors.horizontalCenter: parent.horizontalCenter; y: 8 + button.lift; font.pixelSize: Theme.smallSize; term: "In-Game/Text/TicketDrawerTitle" }
+            Title { anchors.horizontalCenter: parent.horizontalCenter; y: 8 + button.lift; font.pixelSize: column.isUpright ? 32 : Theme.smallSize; term: "In-Game/Text/TicketDrawerTitle" }
         }
     }
-    Item { id: centre; x: panel.x + panel.width / 2; y: panel.y + panel.height / 2; scale: panel.width / 240 }
+    Item { id: centre; x: panel.x + panel.width * panel.scale / 2; y: panel.y + panel.height * panel.scale / 2; scale: panel.width * panel.scale / 240 }
     Item { id: flights }
     Item { id: discards; x: column.parent.width / 2 - column.x; y: 300 }
     Item { id: away; x: discards.x; y: -column.y - 140 }

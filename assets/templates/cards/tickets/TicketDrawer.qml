@@ -1,11 +1,16 @@
 import QtQuick
 import Corvanta
 
-// The local player's tickets. It is narrow enough to leave every city in sight.
+// The local player's tickets. It is narrow enough to leave every city in sight. On a screen held upright
+// it folds away over the board, between the row of decks and the hand, and its bar is wide enough for a
+// finger.
 Item {
     id: drawer
     // The `TicketPile` on the HUD.
     property Item topOfHand
+    // Where kept tickets gather as they fly to the pile.
+    property Item landing
+    readonly property bool isUpright: parent.height > parent.width
 
     component Group: Column {
         id: group
@@ -53,18 +58,20 @@ Item {
     }
 
     // It ends above the local player's corner, which stays in sight with the pile that kept tickets fly to.
-    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; bottomMargin: 148 }
-    width: 280
+    anchors { left: parent.left; top: parent.top; topMargin: isUpright ? 228 : 0; bottom: parent.bottom; bottomMargin: isUpright ? 400 : 148 }
+    width: isUpright ? 316 : 280
 
     BindingManager {}
     Script {
         type: "DestinationCardsHandView"
         property Item sidebar: sidebar
         property Item destinationCardHand: drawer.topOfHand
-        property Item discardTransform: landing
+        property Item discardTransform: drawer.landing
         property var animationCurve: [[0, 0], [0.4, 0.8], [1, 1]]
         property var closePosition: [-304, 0]
-        property var halfClosePosition: [-292, 0]
+        // Upright, a choice folded aside leaves no part of the drawer on the screen, only the button that
+        // opens it again.
+        property var halfClosePosition: drawer.isUpright ? [-drawer.width - 8, 0] : [-292, 0]
         property var companionAppOpenPosition: [0, 0]
         property var highlightColours: Object.entries(Theme.pinColours).map(([name, colour]) => ({ pinColour: name, colour: colour }))
     }
@@ -87,7 +94,7 @@ Item {
                 Rectangle { x: parent.width; width: 5; height: parent.height; color: Theme.shadow }
                 Heading { x: 20; y: 16; height: 56; color: Theme.paper; term: "In-Game/Text/TicketDrawerTitle" }
                 IconButton {
-                    x: 208
+                    x: drawer.width - 72
                     y: 16
                     width: 56
                     color: Theme.inkLight
@@ -99,6 +106,7 @@ Item {
                 ScrollList {
                     // While tickets are chosen, the HUD's confirm button lies over the drawer's foot.
                     anchors { fill: parent; leftMargin: 6; topMargin: 84; bottomMargin: choosing.visible || choosingLong.visible ? 96 : 8 }
+                    barThickness: drawer.isUpright ? Theme.smallestTarget : 20
 
                     BindSceneObject { name: "ScrollView" }
                     content: Column {
@@ -133,5 +141,4 @@ Item {
             }
         }
     }
-    Item { id: landing; scale: 0.9 }
 }

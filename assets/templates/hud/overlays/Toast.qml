@@ -20,7 +20,8 @@ Item {
         Label {
             id: message
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, 1000)
+            // Upright, it keeps clear of the menu's button in the top corner.
+            width: Math.min(implicitWidth, parent.parent.height > parent.parent.width ? parent.parent.width - 2 * 96 - 2 * Theme.margin : 1000)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.paper
