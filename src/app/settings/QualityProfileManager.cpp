@@ -42,6 +42,8 @@ float QualityProfileManager::GetRamGb() {
 
 void QualityProfileManager::SetQualityProfile(QualityProfile profile) {
     Log::Info(fmt::format("QualityProfileManager.SetQualityProfile Setting profile to {0}", profile));
+    // The renderer has one fixed level, with no named levels to switch between, so a profile only
+    // decides which effects a game shows.
     m_CurrentProfile = profile;
 }
 
