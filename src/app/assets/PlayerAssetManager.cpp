@@ -51,6 +51,7 @@ void PlayerAssetManager::GetCardMaterials(const std::string& theme,
 }
 
 void PlayerAssetManager::ReleaseAllHandles() {
+    // What the browser edition preloaded lives in this same cache, and must outlast every game.
     if (ScriptingDefineChecker::IsVlwUseController() || IsPreloaded)
         return;
     // Packaged assets stay with the engine, which lets go of them once nothing shows them.

@@ -67,6 +67,7 @@ protected:
         const LobbyPtr lobby = m_CurrentLobbyProvider->CurrentLobbyData();
         const MapRawData* map =
             lobby ? m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName) : nullptr;
+        // The game's sound effects are among those every scene shares, so only its music is its own.
         if (!map || ScriptingDefineChecker::IsCompanionApp())
             return;
         m_MusicController->RegisterDynamicAudioContent(AudioContentAsset::Load("GameMusic"));

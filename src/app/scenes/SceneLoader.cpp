@@ -18,6 +18,8 @@ Task<> SceneLoader::LoadFrontEndScene(Condition isLoadingTaskInProgress, bool is
 }
 
 Task<> SceneLoader::LoadBoard(std::string boardName) {
+    // Waits for a load under way rather than ignoring the board, which would leave the game load waiting
+    // for ever.
     co_await WaitUntil(this, [this] { return m_scenesLoading.empty(); });
     co_await LoadSceneRoutine(GetBoardSceneName(boardName), LoadSceneMode::Additive);
 }

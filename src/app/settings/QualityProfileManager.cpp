@@ -14,11 +14,15 @@ namespace {
 // As phone makers count.
 constexpr float kMegabytesPerGigabyte = 1000;
 
+long SystemMegabytes() {
+    return sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+}
+
 } // namespace
 
 QualityProfileManager::QualityProfileManager() {
     Log::Info(fmt::format("QualityProfileManager.Start Platform: {0}, RAM: {1}MB", Platform::Running(),
-                          GetRamGb() * kMegabytesPerGigabyte));
+                          SystemMegabytes()));
     SetQualityProfile(GetQualityProfile(GetRamGb()));
 }
 
@@ -36,12 +40,13 @@ QualityProfile QualityProfileManager::GetQualityProfile(float ramGb) {
 }
 
 float QualityProfileManager::GetRamGb() {
-    const long megabytes = sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
-    return float(megabytes) / kMegabytesPerGigabyte;
+    return float(SystemMegabytes()) / kMegabytesPerGigabyte;
 }
 
 void QualityProfileManager::SetQualityProfile(QualityProfile profile) {
     Log::Info(fmt::format("QualityProfileManager.SetQualityProfile Setting profile to {0}", profile));
+    // The renderer has one fixed level, with no named levels to switch between, so a profile only
+    // decides which effects a game shows.
     m_CurrentProfile = profile;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Event.h"
+#include "core/data/Strings.h"
 
 #include <string>
 #include <utility>
@@ -21,17 +22,21 @@ public:
         m_PendingDeepLink = std::move(link);
     }
 
-    /// What follows the scheme, once. Empty for any other link.
+    /// The link without the scheme, wherever it appears in it, once. Empty for any other link, which stays.
     std::string CheckForDeepLinks() {
         return m_PendingDeepLink.starts_with(kScheme)
-                   ? std::exchange(m_PendingDeepLink, "").substr(kScheme.size())
+                   ? Strings::Replace(std::exchange(m_PendingDeepLink, ""), kScheme, "")
                    : "";
     }
 
     /// The whole link that opened the application, for the hub; empty when there was none.
     const std::string& LaunchLink() const { return m_LaunchLink; }
 
-    void ActivateDeepLink(const std::string& link) { OnDeepLinkActivated(link); }
+    /// A link that reaches the running application also waits for the main menu, in place of any earlier.
+    void ActivateDeepLink(const std::string& link) {
+        m_PendingDeepLink = link;
+        OnDeepLinkActivated(link);
+    }
 
 private:
     std::string m_PendingDeepLink;

@@ -11,6 +11,7 @@
 #include "support/LogCapture.h"
 #include "support/game/TestServices.h"
 #include "ui/platforms/CrossPlayConfigProvider.h"
+#include "ui/platforms/DeepLinkController.h"
 #include "ui/platforms/DesktopPlatforms.h"
 #include "ui/platforms/EditionPlatform.h"
 #include "ui/platforms/consoles/ConsoleCodes.h"
@@ -117,6 +118,28 @@ TEST_F(Platforms, CrossPlayFollowsTheHostedFileOrElseTheDefault) {
     Edition::SetCurrent(Edition::Desktop());
     ask();
     EXPECT_THAT(answers, ElementsAre(true, false, true));
+}
+
+TEST(DeepLinks, TheMainMenuTakesEachLinkOfItsOwnSchemeOnce) {
+    DeepLinkController links;
+    std::vector<std::string> told;
+    links.OnDeepLinkActivated.Add(nullptr, [&](const std::string& link) { told.push_back(link); });
+
+    links.SetPendingDeepLink("vlw-corvanta://join/ABC");
+    EXPECT_EQ(links.CheckForDeepLinks(), "join/ABC");
+    EXPECT_EQ(links.CheckForDeepLinks(), "");
+
+    // One that arrives while the application runs waits as well, and replaces an older one.
+    links.SetPendingDeepLink("vlw-corvanta://older");
+    links.ActivateDeepLink("vlw-corvanta://open?back=vlw-corvanta://menu");
+    EXPECT_THAT(told, ElementsAre("vlw-corvanta://open?back=vlw-corvanta://menu"));
+    EXPECT_EQ(links.CheckForDeepLinks(), "open?back=menu");
+
+    links.ActivateDeepLink("https://example.org/x");
+    EXPECT_EQ(links.CheckForDeepLinks(), "");
+    EXPECT_EQ(links.CheckForDeepLinks(), "");
+    links.SetPendingDeepLink("vlw-corvanta://late");
+    EXPECT_EQ(links.CheckForDeepLinks(), "late");
 }
 
 TEST(PlatformOnTheEngine, UnsentAnalyticsAreOnDiskAfterANormalQuit) {
