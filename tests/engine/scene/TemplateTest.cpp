@@ -155,4 +155,35 @@ TEST_F(TemplateTest, PicturesAreTintedFilledAndSharpHoweverTheyAreScaled) {
     EXPECT_EQ(picture.At(125, 120), (Colour{0, 0, 0}));
 }
 
+TEST_F(TemplateTest, AnOverlaidDrawingLooksAsOneDrawnOverTheMural) {
+    Screen::SetReferenceSize({480, 270});
+    Screen::SetResolution({480, 270}, false);
+    const auto pictureOf = [this](std::string_view murals) {
+        const SceneObject root = Make(fmt::format(R"(Rectangle {{ anchors.fill: parent; color: "black"
+            {0} }})",
+                                                  murals));
+        const Screen::Picture picture = Screen::TakePicture();
+        root.Destroy();
+        Step();
+        return picture;
+    };
+    const Screen::Picture overlaid = pictureOf(R"(Mural { width: 270; height: 190; opaque: true;
+            sprite: "Kettrim_Map"; overlay: "Kettrim_VFX" })");
+    const Screen::Picture stacked =
+        pictureOf(R"(Mural { width: 270; height: 190; opaque: true; sprite: "Kettrim_Map" }
+                     Mural { width: 270; height: 190; sprite: "Kettrim_VFX" })");
+    const Screen::Picture bare =
+        pictureOf(R"(Mural { width: 270; height: 190; opaque: true; sprite: "Kettrim_Map" })");
+
+    int differing = 0, fromBare = 0;
+    for (size_t i = 0; i < overlaid.Pixels.size(); ++i) {
+        const Colour a = overlaid.Pixels[i], b = stacked.Pixels[i];
+        // Blending the overlay before the texture is filtered, or after, rounds a little apart.
+        differing += glm::distance(glm::vec3(a.R, a.G, a.B), glm::vec3(b.R, b.G, b.B)) > 4 / 255.0f;
+        fromBare += a != bare.Pixels[i];
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(fromBare, 100) << "the overlay is drawn";
+}
+
 } // namespace Corvanta
