@@ -1,6 +1,7 @@
 // Run under a display for the real renderer (`xvfb-run -s "-screen 0 1920x1080x24"` will do). Without one,
 // only the undrawn figures are taken.
 
+#include "Circler.h"
 #include "core/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -22,17 +23,6 @@ EngineOptions Options() {
     return {.DataFolder = std::filesystem::temp_directory_path() / "corvanta-bench",
             .IsHeadless = !HasDisplay()};
 }
-
-class Circler : public Component {
-    void Update() override {
-        const float angle = Time::Now() + m_Phase;
-        Object().SetLocalPosition({900 * std::cos(angle), 500 * std::sin(angle * 1.3f + m_Phase)});
-        Object().SetLocalRotation(glm::degrees(angle));
-    }
-
-    static inline int s_Count = 0;
-    float m_Phase = float(s_Count++);
-};
 
 void AddMany(int count, std::string_view qml) {
     Assets::DefineTemplate("Piece", fmt::format("import QtQuick; import Corvanta; {0}", qml));
@@ -99,8 +89,6 @@ BENCHMARK(UndrawnFrameOf1000Buttons)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MakingAndDestroyingAButton)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-CORVANTA_COMPONENT(Circler)
 
 } // namespace Corvanta
 

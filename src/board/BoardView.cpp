@@ -83,6 +83,12 @@ void BoardView::LoadMaps(const std::string& baseMapId) {
                             fmt::format("BoardView.LoadMapsAsync OnAssetLoaded {0}/{1}", loaded, total));
         m_OnMapLoaded(loaded, total);
     }
+    // The effects lie just over the map, with its bounds, and are shown and hidden with it: rendered into the
+    // map's own tiles, they cost no blending over it in every drawing.
+    if (!m_FullMapParent.Children().empty() && !m_VFXParent.Children().empty()) {
+        m_FullMapParent.Children().front().SetProperty("overlay", baseMapId + "_VFX");
+        m_IsVFXInMap = true;
+    }
     if (m_AreMapsLoaded)
         ToggleSimplifiedMap(m_SettingsManager->IsSimplifiedMap());
 }
@@ -92,7 +98,7 @@ void BoardView::ToggleSimplifiedMap(bool isSimplified) {
     if (m_FullMapParent.Children().empty())
         return;
     m_FullMapParent.SetActive(!isSimplified);
-    m_VFXParent.SetActive(!isSimplified);
+    m_VFXParent.SetActive(!isSimplified && !m_IsVFXInMap);
     m_SimplifiedMapParent.SetActive(isSimplified);
     m_SimplifiedMapRenderParent.SetActive(false);
 }

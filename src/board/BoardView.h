@@ -141,6 +141,7 @@ private:
     Camera* m_Camera = nullptr;
 
     SceneObject m_FullMapParent, m_SimplifiedMapParent, m_VFXParent, m_SimplifiedMapRenderParent;
+    bool m_IsVFXInMap = false; ///< The effects are drawn as the full map's overlay.
     SceneObject m_RoutesParent, m_TrainsParent, m_CityNodesParent, m_StationsParent, m_PinsParent;
     std::vector<SceneObject> m_MainAppSpecificElements, m_CompanionAppSpecificElements;
     float m_PinsZoomedOutMaxScale = 1, m_PinOffsetWithSouvenir = 0.5f, m_PinRotationWithSouvenir = 10;

@@ -33,7 +33,7 @@ struct ArtNode : QSGOpacityNode {
     std::shared_ptr<QSGTexture> Texture;
 };
 
-using TextureKey = std::tuple<uint64_t, int, int, QRgb, int, int, int>;
+using TextureKey = std::tuple<uint64_t, int, int, QRgb, int, int, int, uint64_t, uint64_t>;
 
 std::unordered_set<Art*> s_Instances;
 std::map<TextureKey, std::weak_ptr<QSGTexture>> s_Textures;
@@ -95,6 +95,34 @@ void Art::SetSprite(Sprite sprite) {
     UpdateImplicitSize();
     update();
     Q_EMIT SpriteChanged();
+}
+
+QString Art::Under() const {
+    return ToQt(m_Under.Name());
+}
+
+void Art::SetUnder(const QString& address) {
+    SetLayer(m_Under, address);
+}
+
+QString Art::Over() const {
+    return ToQt(m_Over.Name());
+}
+
+void Art::SetOver(const QString& address) {
+    SetLayer(m_Over, address);
+}
+
+void Art::SetLayer(Sprite& layer, const QString& address) {
+    const std::string name = address.toStdString();
+    const bool exists = Assets::HasSprite(name);
+    if (!exists && !name.empty())
+        Log::Mistake(AssetNotFoundException(name).what());
+    Sprite sprite = exists ? Assets::LoadSprite(name) : Sprite();
+    if (sprite == layer)
+        return;
+    layer = std::move(sprite);
+    Q_EMIT Changed();
 }
 
 void Art::componentComplete() {
@@ -184,6 +212,20 @@ QImage Art::Render() const {
     }
     if (m_Tint.rgb() != qRgb(255, 255, 255))
         Multiply(image, m_Tint.rgb());
+    if (m_Under || m_Over) {
+        QImage layered(image.size(), QImage::Format_ARGB32_Premultiplied);
+        layered.fill(Qt::transparent);
+        QPainter painter(&layered);
+        if (m_Under)
+            painter.drawImage(0, 0, SpriteSource::Of(m_Under)->Render(m_Resolution));
+        painter.setOpacity(m_Tint.alphaF());
+        painter.drawImage(0, 0, image);
+        painter.setOpacity(1);
+        if (m_Over)
+            painter.drawImage(0, 0, SpriteSource::Of(m_Over)->Render(m_Resolution));
+        painter.end();
+        image = std::move(layered);
+    }
     if (m_FillDirection == Clockwise && m_Fill < 1)
         KeepSector(image, qRound(std::max(m_Fill, 0.0) * kDegrees));
     return image;
@@ -193,8 +235,10 @@ QImage Art::Render() const {
 std::shared_ptr<QSGTexture> Art::Texture() const {
     const QSize tiled = m_Fit == Tile ? size().toSize() : QSize();
     const int sector = m_FillDirection == Clockwise ? qRound(m_Fill * kDegrees) : kDegrees;
-    auto& shared = s_Textures[{SpriteSource::Of(m_Sprite)->Serial, m_Resolution.width(),
-                               m_Resolution.height(), m_Tint.rgb(), sector, tiled.width(), tiled.height()}];
+    const auto serial = [](const Sprite& sprite) { return sprite ? SpriteSource::Of(sprite)->Serial : 0; };
+    const QRgb tint = m_Under || m_Over ? m_Tint.rgba() : m_Tint.rgb();
+    auto& shared = s_Textures[{serial(m_Sprite), m_Resolution.width(), m_Resolution.height(), tint, sector,
+                               tiled.width(), tiled.height(), serial(m_Under), serial(m_Over)}];
     auto texture = shared.lock();
     if (!texture) {
         texture.reset(window()->createTextureFromImage(Render(), QQuickWindow::TextureCanUseAtlas));
@@ -223,7 +267,7 @@ QSGNode* Art::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     node->Image->setRect(shown);
     node->Image->setSourceRect(toTexture.mapRect(shown.translated(-whole.topLeft())));
     node->Texture = texture;
-    node->setOpacity(m_Tint.alphaF());
+    node->setOpacity(m_Under || m_Over ? 1 : m_Tint.alphaF());
     if (!node->Image->parent())
         node->appendChildNode(node->Image);
     return node.release();

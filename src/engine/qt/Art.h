@@ -8,7 +8,9 @@
 namespace Corvanta {
 
 /// An item that draws a sprite. The sprite is rendered at the size that it has on the screen, whatever
-/// scales it, and not before it is first drawn. The tint multiplies its colours.
+/// scales it, and not before it is first drawn. The tint multiplies its colours. Sprites of the same
+/// shape that always lie just under or over it can be rendered into the same picture, untinted, which saves
+/// blending each of them in every drawing; the tint's alpha then fades the sprite alone.
 class Art : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString sprite READ Address WRITE SetAddress NOTIFY SpriteChanged)
@@ -17,6 +19,8 @@ class Art : public QQuickItem {
     Q_PROPERTY(qreal fill MEMBER m_Fill NOTIFY Changed)
     Q_PROPERTY(FillDirection fillDirection MEMBER m_FillDirection NOTIFY Changed)
     Q_PROPERTY(QPointF tileOffset MEMBER m_TileOffset NOTIFY Changed)
+    Q_PROPERTY(QString under READ Under WRITE SetUnder NOTIFY Changed)
+    Q_PROPERTY(QString over READ Over WRITE SetOver NOTIFY Changed)
 
 public:
     enum FitType { Contain, Cover, Stretch, Tile };
@@ -31,7 +35,11 @@ public:
     void SetAddress(const QString& address);
     const Sprite& CurrentSprite() const { return m_Sprite; }
     void SetSprite(Sprite sprite);
-    bool DrawsAnything() const { return m_Sprite && m_Tint.alpha() > 0; }
+    bool DrawsAnything() const { return m_Sprite && (m_Tint.alpha() > 0 || m_Under || m_Over); }
+    QString Under() const;
+    void SetUnder(const QString& address);
+    QString Over() const;
+    void SetOver(const QString& address);
 
     /// Call before each drawing. A picture whose scale is changing is rendered anew only in large steps,
     /// and once more when it has come to rest. Tells whether any is still waiting for that.
@@ -53,7 +61,9 @@ private:
     std::shared_ptr<QSGTexture> Texture() const;
     QImage Render() const;
 
-    Sprite m_Sprite;
+    void SetLayer(Sprite& layer, const QString& address);
+
+    Sprite m_Sprite, m_Under, m_Over;
     QColor m_Tint = Qt::white;
     FitType m_Fit = Contain;
     qreal m_Fill = 1;

@@ -87,6 +87,26 @@ void Mural::componentComplete() {
         Log::Mistake(AssetNotFoundException(address).what());
 }
 
+void Mural::SetOverlay(const QString& address) {
+    if (address == m_OverlayAddress)
+        return;
+    const std::string name = address.toStdString();
+    if (!name.empty() && !Assets::HasSprite(name))
+        return Log::Mistake(AssetNotFoundException(name).what());
+    if (m_Job.valid())
+        m_Job.get();
+    m_Delivery.clear();
+    m_OverlayAddress = address;
+    m_OverlayPath = name.empty() ? QString() : SpriteSource::Of(Assets::LoadSprite(name))->Path();
+    m_OverlayDrawing.reset();
+    // Every tile is rendered anew; the scene graph's nodes of those kept are replaced as they come.
+    for (const auto& [key, tile] : m_Tiles)
+        m_Forgotten.insert(key);
+    m_Tiles.clear();
+    update();
+    Q_EMIT OverlayChanged();
+}
+
 bool Mural::SharpenAll(bool mustBeSharp) {
     bool isAnyWaiting = false;
     for (Mural* mural : s_Instances)
@@ -124,6 +144,8 @@ bool Mural::Covers(int band, const QRectF& inSight) const {
 bool Mural::Sharpen(bool mustBeSharp) {
     if (!m_Drawing)
         m_Drawing = std::make_unique<QSvgRenderer>(m_Path);
+    if (!m_OverlayDrawing && !m_OverlayPath.isEmpty())
+        m_OverlayDrawing = std::make_unique<QSvgRenderer>(m_OverlayPath);
     if (m_Job.valid() && (mustBeSharp || m_IsDelivered || !m_Tiles.contains({}))) {
         m_Job.get();
         Keep(std::exchange(m_Delivery, {}));
@@ -201,7 +223,7 @@ void Mural::RenderWhole() {
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
     painter.translate(kGutter, kGutter);
-    m_Drawing->render(&painter, whole);
+    Render(painter, whole.size());
     painter.end();
 
     Delivery delivery;
@@ -222,9 +244,15 @@ Mural::Tile Mural::RenderTile(const TileKey& key, const QRectF& area, const QSiz
     painter.translate(kGutter, kGutter);
     painter.scale(scale, scale);
     painter.translate(-area.topLeft());
-    m_Drawing->render(&painter, QRectF({}, whole));
+    Render(painter, whole);
     painter.end();
     return Trimmed(std::move(pixels), area, scale);
+}
+
+void Mural::Render(QPainter& painter, const QSizeF& whole) {
+    m_Drawing->render(&painter, QRectF({}, whole));
+    if (m_OverlayDrawing)
+        m_OverlayDrawing->render(&painter, QRectF({}, whole));
 }
 
 Mural::Tile Mural::Trimmed(QImage pixels, const QRectF& area, qreal scale) const {

@@ -15,11 +15,13 @@ namespace Corvanta {
 /// they are in use, so that a pan over ground already seen renders nothing. While the view moves, tiles up
 /// to twice too coarse are kept, since rendering competes with drawing for the processor; at rest the view
 /// is made sharp. A tile of a drawing with gaps is cut down to what it holds, and not drawn at all if it
-/// holds nothing. It must not be turned.
+/// holds nothing. A drawing that always lies just over it, with the same bounds, can be rendered into the
+/// same tiles as an overlay, which saves blending it over them in every drawing. It must not be turned.
 class Mural : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString sprite MEMBER m_Address NOTIFY SpriteChanged)
     Q_PROPERTY(bool opaque MEMBER m_IsOpaque) ///< Saves blending a drawing that has no gaps.
+    Q_PROPERTY(QString overlay READ Overlay WRITE SetOverlay NOTIFY OverlayChanged)
 
 public:
     Mural();
@@ -29,8 +31,13 @@ public:
     /// waits to be sharpened: then draw again a little later.
     static bool SharpenAll(bool mustBeSharp);
 
+    QString Overlay() const { return m_OverlayAddress; }
+    /// Renders everything anew, over the drawing; an empty address takes the overlay away.
+    void SetOverlay(const QString& address);
+
 Q_SIGNALS:
     void SpriteChanged();
+    void OverlayChanged();
 
 private:
     /// Band 0 is the whole, one pixel for each unit; each band above is sharper by a half octave.
@@ -55,6 +62,8 @@ private:
     bool Covers(int band, const QRectF& inSight) const;
     QRectF CellArea(const TileKey& key) const;
     void RenderWhole();
+    /// The drawing and its overlay, in the item's units.
+    void Render(QPainter& painter, const QSizeF& whole);
     /// Takes `pixels` with their gutter. Clear pixels all round are cut away, so that they cost no blending.
     Tile Trimmed(QImage pixels, const QRectF& area, qreal scale) const;
     /// Runs on the job's thread: `whole` is the item's size when it was ordered.
@@ -62,8 +71,8 @@ private:
     void Keep(Delivery delivery);
     void Forget(int64_t frame, const std::set<TileKey>& wanted);
 
-    QString m_Address, m_Path;
-    std::unique_ptr<QSvgRenderer> m_Drawing; ///< The job's alone while there is one.
+    QString m_Address, m_Path, m_OverlayAddress, m_OverlayPath;
+    std::unique_ptr<QSvgRenderer> m_Drawing, m_OverlayDrawing; ///< The job's alone while there is one.
     std::map<TileKey, Tile> m_Tiles;
     std::set<TileKey> m_Shown, m_Forgotten;
     std::future<void> m_Job;

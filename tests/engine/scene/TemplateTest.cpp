@@ -155,4 +155,62 @@ TEST_F(TemplateTest, PicturesAreTintedFilledAndSharpHoweverTheyAreScaled) {
     EXPECT_EQ(picture.At(125, 120), (Colour{0, 0, 0}));
 }
 
+struct LayersTest : TemplateTest {
+    void SetUp() override {
+        TemplateTest::SetUp();
+        Screen::SetReferenceSize({480, 270});
+        Screen::SetResolution({480, 270}, false);
+    }
+
+    Screen::Picture PictureOf(std::string_view items) {
+        const SceneObject root = Make(fmt::format(R"(Rectangle {{ anchors.fill: parent; color: "black"
+            {0} }})",
+                                                  items));
+        const Screen::Picture picture = Screen::TakePicture();
+        root.Destroy();
+        Step();
+        return picture;
+    }
+
+    /// Blending layers into one picture before it is filtered, or after, rounds a little apart.
+    static int Differing(const Screen::Picture& a, const Screen::Picture& b) {
+        int differing = 0;
+        for (size_t i = 0; i < a.Pixels.size(); ++i) {
+            const Colour x = a.Pixels[i], y = b.Pixels[i];
+            differing += glm::distance(glm::vec3(x.R, x.G, x.B), glm::vec3(y.R, y.G, y.B)) > 4 / 255.0f;
+        }
+        return differing;
+    }
+};
+
+TEST_F(LayersTest, PicturesUnderAndOverLookAsIfDrawnApart) {
+    constexpr std::string_view kSize = "width: 192; height: 104", kPiece = "Token_BaseCarriageA";
+    // A tint's alpha fades the sprite alone.
+    for (const std::string_view tint : {"#40a0e0", "#8040a0e0"}) {
+        const Screen::Picture layered = PictureOf(fmt::format(
+            R"(Art {{ {0}; sprite: "{1}_Colour"; tint: "{2}"; under: "{1}_Rim"; over: "{1}_Base" }})", kSize,
+            kPiece, tint));
+        const Screen::Picture apart = PictureOf(fmt::format(R"(Art {{ {0}; sprite: "{1}_Rim" }}
+            Art {{ {0}; sprite: "{1}_Colour"; tint: "{2}" }} Art {{ {0}; sprite: "{1}_Base" }})",
+                                                            kSize, kPiece, tint));
+        const Screen::Picture alone = PictureOf(
+            fmt::format(R"(Art {{ {0}; sprite: "{1}_Colour"; tint: "{2}" }})", kSize, kPiece, tint));
+        EXPECT_EQ(Differing(layered, apart), 0) << tint;
+        EXPECT_GT(Differing(layered, alone), 100) << tint << ": the layers are drawn";
+    }
+}
+
+TEST_F(LayersTest, AnOverlaidDrawingLooksAsOneDrawnOverTheMural) {
+    const Screen::Picture overlaid = PictureOf(R"(Mural { width: 270; height: 190; opaque: true;
+            sprite: "Kettrim_Map"; overlay: "Kettrim_VFX" })");
+    const Screen::Picture stacked =
+        PictureOf(R"(Mural { width: 270; height: 190; opaque: true; sprite: "Kettrim_Map" }
+                     Mural { width: 270; height: 190; sprite: "Kettrim_VFX" })");
+    const Screen::Picture bare =
+        PictureOf(R"(Mural { width: 270; height: 190; opaque: true; sprite: "Kettrim_Map" })");
+
+    EXPECT_EQ(Differing(overlaid, stacked), 0);
+    EXPECT_GT(Differing(overlaid, bare), 100) << "the overlay is drawn";
+}
+
 } // namespace Corvanta

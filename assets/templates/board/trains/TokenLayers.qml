@@ -1,14 +1,18 @@
 import QtQuick
 import Corvanta
 
-// A playing piece in a player's colour.
+// A playing piece in a player's colour: its rim, the colour and the base over it, rendered as one picture.
 Item {
     id: layers
     property string piece
     property color tint
     property bool outlined: true
 
-    Art { anchors.fill: parent; sprite: "Token_" + layers.piece + "_Rim"; visible: layers.outlined }
-    Art { anchors.fill: parent; sprite: "Token_" + layers.piece + "_Colour"; tint: layers.tint }
-    Art { anchors.fill: parent; sprite: "Token_" + layers.piece + "_Base" }
+    Art {
+        anchors.fill: parent
+        sprite: "Token_" + layers.piece + "_Colour"
+        tint: layers.tint
+        under: layers.outlined ? "Token_" + layers.piece + "_Rim" : ""
+        over: "Token_" + layers.piece + "_Base"
+    }
 }
