@@ -240,23 +240,23 @@ std::unique_ptr<ISocketHandler> PushChannel::Accept(const std::string& ticket) {
 void PushChannel::PushEvent(const NetworkGameEvent& event) {
     if (!m_IsShared)
         return SendTo(Group(event.GameId), ServerMessage("NetworkGameEvent", Json::ToValue(event)));
-    Tell({{"Kind", "Event"}, {"Game", event.GameId}, {"Event", event.EventId}});
-    m_Database.AfterCommit([this, event](bool isDurable) {
-        if (isDurable)
-            Deliver(event.GameId, event.EventId, &event);
-    });
+    Json::Object notice{{"Kind", "Event"}, {"Game", event.GameId}, {"Event", event.EventId}};
+    // The event itself if it fits, so that no server need read it back.
+    if (std::string record = Json::Serialize(Json::ToValue(event)); record.size() <= kLongestNotice)
+        notice["Record"] = Json::Parse(record);
+    Tell(std::move(notice));
 }
 
 void PushChannel::PushLobby(const Lobby& lobby) {
-    SendTo(Group(lobby.Info.GameId), ServerMessage("LobbyInfo", Json::ToValue(ViewOf(lobby))));
     if (m_IsShared) {
-        // The record itself if it fits, so that the others push what this server did, in its turn.
+        // The record itself if it fits, so that every server pushes what this one did, in its turn.
         std::string record = Json::Serialize(Json::ToValue(lobby));
         Json::Object notice{{"Kind", "Lobby"}, {"Game", lobby.Info.GameId}};
         if (record.size() <= kLongestNotice)
             notice["Lobby"] = Json::Parse(record);
-        Tell(std::move(notice));
+        return Tell(std::move(notice));
     }
+    SendTo(Group(lobby.Info.GameId), ServerMessage("LobbyInfo", Json::ToValue(ViewOf(lobby))));
     m_Database.AfterCommit([this, lobby](bool isDurable) {
         if (isDurable)
             RemoveFromGroup(lobby.Info.GameId, [&](const Connection* member) {
@@ -267,10 +267,11 @@ void PushChannel::PushLobby(const Lobby& lobby) {
 }
 
 void PushChannel::PushConnection(const std::string& gameId, const std::string& userId, bool isConnected) {
+    if (m_IsShared)
+        return Tell(
+            {{"Kind", "Connection"}, {"Game", gameId}, {"User", userId}, {"IsConnected", isConnected}});
     const Plexor::Values::PlayersConnectionToGameUpdatedEvent update{userId, gameId, isConnected};
     SendTo(Group(gameId), ServerMessage("PlayerConnectionToGameUpdated", Json::ToValue(update)));
-    if (m_IsShared)
-        Tell({{"Kind", "Connection"}, {"Game", gameId}, {"User", userId}, {"IsConnected", isConnected}});
 }
 
 LobbyInfo PushChannel::ViewOf(const Lobby& lobby) {
@@ -334,7 +335,7 @@ void PushChannel::RemoveFromGroup(const std::string& gameId,
 
 void PushChannel::Relay(const std::string& gameId, const Connection* sender, std::string text) {
     if (m_IsShared) {
-        Json::Object notice{{"Kind", "Relay"}, {"Game", gameId}};
+        Json::Object notice{{"Kind", "Relay"}, {"Game", gameId}, {"Except", sender ? sender->Id : ""}};
         if (text.size() <= kLongestNotice)
             notice["Text"] = text;
         else {
@@ -342,7 +343,7 @@ void PushChannel::Relay(const std::string& gameId, const Connection* sender, std
             m_Database.Write("INSERT INTO push_relays VALUES (?, ?, ?)", {row, text, Clock::UtcNow().Ticks});
             notice["Row"] = row;
         }
-        Tell(std::move(notice));
+        return Tell(std::move(notice));
     }
     auto recipients = Group(gameId);
     std::erase(recipients, sender);
@@ -401,15 +402,12 @@ void PushChannel::CountSocket(Connection& connection, int change) {
             PushConnection(lobby.Info.GameId, userId, isOnline);
 }
 
-void PushChannel::Tell(Json::Object notice) {
-    notice["Server"] = m_ServerId;
+void PushChannel::Tell(const Json::Object& notice) {
     m_Database.Notify(kNotices, Json::Serialize(notice));
 }
 
 void PushChannel::OnNotice(const std::string& payload) {
     const auto notice = Json::Read<Json::Object>(payload);
-    if (TextOf(notice, "Server") == m_ServerId)
-        return;
     const std::string kind = TextOf(notice, "Kind"), gameId = TextOf(notice, "Game");
     if (kind == "Close") {
         if (const auto socket = m_Sockets.find(TextOf(notice, "Socket")); socket != m_Sockets.end())
@@ -418,9 +416,11 @@ void PushChannel::OnNotice(const std::string& payload) {
     }
     if (!m_Groups.contains(gameId))
         return;
-    if (kind == "Event")
-        Deliver(gameId, int(notice.at("Event").to_number<int64_t>()), nullptr);
-    else if (kind == "Lobby") {
+    if (kind == "Event") {
+        const auto* record = notice.if_contains("Record");
+        const auto event = record ? std::optional(Json::FromValue<NetworkGameEvent>(*record)) : std::nullopt;
+        Deliver(gameId, int(notice.at("Event").to_number<int64_t>()), event ? &*event : nullptr);
+    } else if (kind == "Lobby") {
         if (const auto* record = notice.if_contains("Lobby"))
             DeliverLobby(Json::FromValue<Lobby>(*record));
         else if (const auto lobby = m_Store.Find(gameId))
@@ -438,7 +438,10 @@ void PushChannel::OnNotice(const std::string& payload) {
                 return;
             text = rows.front();
         }
-        SendNow(Group(gameId), std::move(text));
+        auto recipients = Group(gameId);
+        std::erase_if(recipients,
+                      [&](const Connection* member) { return member->Id == TextOf(notice, "Except"); });
+        SendNow(recipients, std::move(text));
     }
 }
 

@@ -13,9 +13,11 @@ namespace Corvanta::Server {
 /// The websockets on which players hear of their games. Each game has a group that only its members
 /// may join. Nothing is sent before the change behind it is durable, and everything in order.
 ///
-/// On a PostgreSQL store that several servers share, a socket may be held by any of them. Whatever this
-/// server pushes it also tells the others, after its commit, by a notice on `kNotices`; each server
-/// listens on a connection of its own and pushes to the sockets it holds what the notices name: the
+/// On a PostgreSQL store that several servers share, a socket may be held by any of them. Whatever a
+/// server would push it tells every server, itself included, by a notice on `kNotices`, which the database
+/// hands on once the change is committed and in the order of the commits; each server listens on a
+/// connection of its own and pushes to the sockets it holds what the notices name, so that sockets on
+/// different servers hear changes made on different servers in one order: the
 /// lobby's events after the last it pushed, read from their rows in their order, the lobby's record, a
 /// player's connection, a message relayed to the group. Tickets and the sockets that are open are rows,
 /// so that a ticket from one server opens a socket on another and a player counts as connected whichever
@@ -63,7 +65,7 @@ private:
     void Relay(const std::string& gameId, const Connection* sender, std::string text);
 
     // Across servers.
-    void Tell(Json::Object notice);
+    void Tell(const Json::Object& notice);
     void OnNotice(const std::string& payload);
     /// Pushes the game's events that this server's sockets have yet to hear, up to `last`. `known` is
     /// the last, if this server has it at hand.
