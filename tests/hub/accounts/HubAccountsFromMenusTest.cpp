@@ -144,6 +144,14 @@ protected:
         Kind.IsPassAndPlayEnabled = false;
         Kind.IsCompanionAppEnabled = false;
     }
+    /// Ada's new account, with only online tables, back at the main menu.
+    void AdaSignedInAtTheMainMenu() {
+        Address = "ada@example.org";
+        WithoutALocalTable();
+        ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+        User.Key("Escape");
+        ASSERT_TRUE(Reaches("MainMenu"));
+    }
     std::string MyId() { return Get<HubManager>().PlayerProfile()->VellowayId; }
     std::string MyToken() { return Get<HubManager>().CloudTokenProvider()->Token(); }
 
@@ -218,11 +226,7 @@ TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheS
 // A token ended elsewhere, met first by the multiplayer service: the player hears that they were signed out,
 // with the way to sign in again, as when the hub refuses it, and not of a lost connection.
 TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasSignedOut) {
-    Address = "ada@example.org";
-    WithoutALocalTable();
-    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     WireClient elsewhere(Server.Url());
     elsewhere.Headers["VellowayHubGame"] = "Corvanta";
     ASSERT_EQ(
@@ -309,11 +313,7 @@ TEST_F(HubAccountsFromMenus, AParentsYesLetsTheWaitingChildInAtOnceWithWhatItAll
 // where the player looks: a request from elsewhere shows on the profile, with its count and a way to it;
 // a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.
 TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePlayerLooks) {
-    Address = "ada@example.org";
-    WithoutALocalTable();
-    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     const std::string ada = MyId(), adaToken = MyToken();
 
     const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
@@ -372,11 +372,7 @@ TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePl
 // The host leaves a table for friends before anyone came: it is left at once, and nothing goes wrong on the
 // way out, neither the disconnection from a lobby that has gone nor a resignation from a game never begun.
 TEST_F(HubAccountsFromMenus, QuittingAFriendsTableThatHasNotStartedLeavesItQuietly) {
-    Address = "ada@example.org";
-    WithoutALocalTable();
-    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     const LobbyPtr lobby = OpensAFriendsTable();
     ASSERT_TRUE(lobby);
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("QuitButton").has_value(); }));
