@@ -246,6 +246,8 @@ TEST(Station, EachCostsOneMoreAndACityHoldsOne) {
     EXPECT_THAT(game.Views(), Pair(View::ShowBuildStation, View::TurnIntro));
     EXPECT_THAT(game.State.Player(Player1).TrainCards, ElementsAre(Black, Black, Black));
     EXPECT_THAT(CityUtilities::GetAllClaimableStations(game.State, Player1), IsEmpty());
+    EXPECT_EQ(propose(Rainbow), std::nullopt);
+    EXPECT_EQ(propose(Black), std::nullopt);
     SmallGame("Kettrim").ExpectRefusal(BuildStationCommand(Player1, "D", CardList()), "is not claimable");
 }
 

@@ -71,6 +71,8 @@ std::optional<NodePath> GetCachedRoute(AlgorithmType kind, std::string_view play
     if (graph.Hash != m_Cache.Hash || entry == paths.end())
         return std::nullopt;
 
+    // Both directions share a key, so a path stored from the other end is turned round: a search gives
+    // its path from the node it was asked from, whichever direction filled the cache.
     NodePath path = entry->second;
     if (!path.empty() && path.front() != QVTGraph::SanitizeNodeName(nodeA))
         std::ranges::reverse(path);

@@ -35,6 +35,8 @@ std::optional<CardList> GetBestCardsForStationClaim(const GameState& state, Play
     using namespace TrainCardUtilities;
     const CardList& hand = state.Player(seat).TrainCards;
     const int cost = GetStationClaimCost(state, seat);
+    // With every station built there is nothing to pay for: no cards, rather than an empty payment that
+    // a caller could take for a free station.
     if (cost == -1)
         return std::nullopt;
 

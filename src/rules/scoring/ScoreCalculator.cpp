@@ -50,6 +50,9 @@ void ScoreBonuses(const GameState& state, const BonusWinners& winners, PlayerPoi
     const PlayerGameState& player = state.Player(seat);
     const MapRawData& map = state.MapRow();
 
+    // The points of an unbuilt station are read only when there is such a line to score, so content
+    // for maps without stations need not carry them, and no game fails at its very end for a value it
+    // does not use.
     const int unbuilt = CityUtilities::kMaxStations - Count(player.ClaimedStations);
     if (state.IsRuleEnabled(Rule::Stations) && unbuilt > 0)
         tally.Add(

@@ -13,11 +13,16 @@ namespace Corvanta {
 struct OverrideConfig {
     DateTime StartTimestamp, EndTimestamp;
 
-    // In UTC, day first.
+    // Notes for whoever writes an override file.
+
+    /// Example: 11/10/2024 12:00:00. All times are in UTC
     std::string StartTimestampString = "11/10/2024 12:00:00";
+    /// Example: 11/10/2024 12:00:00. All times are in UTC
     std::string EndTimestampString = "12/10/2024 12:00:00";
 
+    /// What theme ID to apply
     std::string ThemeId;
+    /// The map Id's, which should get the new theme ID
     std::vector<std::string> MapsToOverride;
 
     /// Sets the two times from their texts. Throws if either is malformed.
