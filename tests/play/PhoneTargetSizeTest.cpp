@@ -7,6 +7,7 @@
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/TestServer.h"
@@ -128,7 +129,10 @@ TEST_F(PhoneTargetSizes, EveryTargetOfTheMainScreensIsLargeEnoughAndTakesAPressA
 // Upright at a host's table: the room code, the waiting screen and every screen of the game that the phone
 // shows while it plays its first moves by touch, with its tickets' drawer opened, a card chosen and a
 // claim's panel open on the way, are held to the same measure.
-TEST_F(PhoneTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
+/// With one computer opponent and with four, whose panels the upright table puts in two rows.
+class PhoneGameTargetSizes : public PhoneTargetSizes, public testing::WithParamInterface<int> {};
+
+TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     TestServer server;
     RemoteDevice host("desktop", server.Url());
     const std::string code = host.HostsAPhonesGame();
@@ -153,8 +157,14 @@ TEST_F(PhoneTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     Append(faults, Audit("lobby"));
 
     ASSERT_TRUE(host.StepUntil([&] { return Contains(host.Texts(), std::string("Wilhelmina")); }));
-    host.Press("Seat2/AddBotButton");
-    host.Step(30);
+    for (int bot = 0; bot < GetParam(); ++bot) {
+        const auto targets = host.Targets();
+        const auto add = std::ranges::find_if(
+            targets, [](const std::string& id) { return id.ends_with("/AddBotButton"); });
+        ASSERT_NE(add, targets.end()) << "no seat left for computer player " << bot + 1;
+        host.Press(*add);
+        host.Step(30);
+    }
     host.Press("ConfirmButton");
     const auto auditTheGame = [&](const std::string& picture) { Append(faults, Audit(picture)); };
     ScriptedPlayer player(*this, User, 3, ScriptedPlayer::Hands::Touch);
@@ -204,7 +214,10 @@ TEST_F(PhoneTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
                 EXPECT_FALSE(User.FindTarget("CloseButton")) << "the drawer did not fold away";
             }
         }
-        if (screen == "MakeMove" && !isClaimSeen && Get<GameState>().NumCardsDrawnThisTurn == 0)
+        // Asked again, since the drawer's look above takes frames in which the turn may have passed.
+        if (!isClaimSeen && User.CurrentScreen() == "MakeMove" &&
+            Get<LocalPlayerManager>().IsLocalPlayer(Get<GameState>().CurrentPlayer()) &&
+            Get<GameState>().NumCardsDrawnThisTurn == 0)
             if (const auto claim = DeckDrawer::LongestClaim(Get<GameState>(), Get<BoardView>(), true);
                 claim && User.FindTarget(claim->Track)) {
                 isClaimSeen = true;
@@ -231,6 +244,9 @@ TEST_F(PhoneTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(Opponents, PhoneGameTargetSizes, testing::Values(1, 4),
+                         [](const auto& info) { return info.param == 1 ? "One" : "Four"; });
 
 } // namespace
 } // namespace Corvanta
