@@ -13,16 +13,14 @@ namespace Corvanta {
 struct OverrideConfig {
     DateTime StartTimestamp, EndTimestamp;
 
-    // Notes for whoever writes an override file.
-
-    /// Example: 11/10/2024 12:00:00. All times are in UTC
+    /// As "11/10/2024 12:00:00", day first, in UTC.
     std::string StartTimestampString = "11/10/2024 12:00:00";
-    /// Example: 11/10/2024 12:00:00. All times are in UTC
+    /// As "11/10/2024 12:00:00", day first, in UTC.
     std::string EndTimestampString = "12/10/2024 12:00:00";
 
-    /// What theme ID to apply
+    /// The theme to apply.
     std::string ThemeId;
-    /// The map Id's, which should get the new theme ID
+    /// The ids of the maps that take the theme.
     std::vector<std::string> MapsToOverride;
 
     /// Sets the two times from their texts. Throws if either is malformed.
