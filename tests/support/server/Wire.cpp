@@ -9,6 +9,9 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <chrono>
+#include <optional>
+
 namespace Corvanta {
 namespace {
 
@@ -17,8 +20,16 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using asio::ip::tcp;
 
-tcp::socket Connect(const std::string& url, int receiveBufferSize = 0) {
+/// How long a socket waits for a message before the test that waits fails, rather than hanging.
+constexpr auto kLongestWait = std::chrono::seconds(60);
+
+asio::io_context& SharedContext() {
     static asio::io_context context;
+    return context;
+}
+
+tcp::socket Connect(const std::string& url, int receiveBufferSize = 0,
+                    asio::io_context& context = SharedContext()) {
     tcp::socket socket(context, tcp::v4());
     if (receiveBufferSize > 0)
         socket.set_option(asio::socket_base::receive_buffer_size(receiveBufferSize));
@@ -78,12 +89,17 @@ std::string WireClient::SendRaw(const std::string& bytes, bool isEndOfInput) {
     return reply;
 }
 
+/// A context of its own, which only this socket's timed reads run.
 struct WireSocket::Stream {
+    asio::io_context Context;
     beast::websocket::stream<tcp::socket, false> Socket;
+
+    Stream(const std::string& url, int receiveBufferSize)
+        : Socket(Connect(url, receiveBufferSize, Context)) {}
 };
 
 WireSocket::WireSocket(const std::string& url, int receiveBufferSize)
-    : m_Stream(new Stream{decltype(Stream::Socket)(Connect(url, receiveBufferSize))}) {
+    : m_Stream(new Stream(url, receiveBufferSize)) {
     m_Stream->Socket.handshake("localhost", url.substr(url.find("/multiplayer")));
 }
 
@@ -95,7 +111,19 @@ void WireSocket::Send(const std::string& text) {
 
 std::string WireSocket::ReceiveText() {
     beast::flat_buffer buffer;
-    m_Stream->Socket.read(buffer);
+    std::optional<beast::error_code> outcome;
+    m_Stream->Socket.async_read(buffer, [&](beast::error_code error, size_t) { outcome = error; });
+    m_Stream->Context.restart();
+    m_Stream->Context.run_for(kLongestWait);
+    if (!outcome) {
+        // The read is given up, and the socket with it: what it would read next is lost.
+        beast::get_lowest_layer(m_Stream->Socket).close();
+        m_Stream->Context.restart();
+        m_Stream->Context.run();
+        throw std::runtime_error("No message came to the socket within a minute");
+    }
+    if (*outcome)
+        throw beast::system_error(*outcome);
     return {static_cast<const char*>(buffer.data().data()), buffer.size()};
 }
 
