@@ -54,6 +54,16 @@ TEST_F(Claims, TrainsLandOneByOneWhileTheCounterFalls) {
     EXPECT_TRUE(Get<TrainPlacingView>().PlaceTrains(route, Player2, false, 16).IsDone());
     EXPECT_EQ(TrainsOnBoard(), 4);
 
+    // Dropped trains have no rim; those laid at once, as after a reload, keep theirs.
+    const Route other = FindRoute([&](const auto& row) { return row.RouteId != route.RouteId; });
+    Get<TrainPlacingView>().PlaceTrainsInstant(Board().GetRouteView(other), Player1);
+    const auto isOutlined = [](const SceneObject& train) { return train.PropertyAs<bool>("outlined"); };
+    const auto carriagesOf = [&](const Route& placed) {
+        return Get<TrainPlacingView>().GetCarriagesInRouteView(Board().GetRouteView(placed));
+    };
+    EXPECT_TRUE(std::ranges::none_of(carriagesOf(route), isOutlined));
+    EXPECT_TRUE(std::ranges::all_of(carriagesOf(other), isOutlined));
+
     Get<TrainPlacingView>().HighlightClaimedRoute(route);
     StepSeconds(0.3);
     const SceneObject last =
