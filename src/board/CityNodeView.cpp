@@ -35,6 +35,7 @@ void CityNodeView::SetSouvenirPile(SouvenirType type, int count) {
             m_SouvenirPile = m_SouvenirPileTemplate.Instantiate(Object());
         auto& bindings = *m_SouvenirPile.GetComponent<BindingManager>();
         bindings.SetSceneObjectChooserChoice("SouvenirChooser", ToString(type));
+        // A pile holds one kind of souvenir at a time, so one count serves every kind.
         bindings.SetTextField("SouvenirCountText", std::to_string(count));
         bindings.ShowSceneObject("SouvenirCountObj", true);
     }

@@ -98,6 +98,8 @@ void RouteView::PlayClaimAnimation(float duration, int loops) {
     m_ClaimPulse = Tweens::Property(Object(), "selectorOpacity", kPulseOpacity, duration)
                        .SetLoops(loops, LoopType::Yoyo)
                        .OnComplete([this] {
+                           // Back to the halo's own opacity, so that a later selection or mandala shows
+                           // it as bright as on a track that was never claimed.
                            Object().SetProperty("selectorOpacity", 1.0f);
                            ShowSelector(false);
                        });

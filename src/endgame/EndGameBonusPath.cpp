@@ -22,8 +22,11 @@ EndGameBonusPath::Leg EndGameBonusPath::GetLocatorsBetweenCities(const GameState
         if (glm::distance(start, leg.Locators.front().Position) >
             glm::distance(start, leg.Locators.back().Position)) {
             std::ranges::reverse(leg.Locators);
-            for (BoardPose& locator : leg.Locators)
-                locator.Heading = DeltaAngle(0, locator.Heading + 180);
+            // Turned round, and kept within 0 to 360 degrees.
+            for (BoardPose& locator : leg.Locators) {
+                const float turned = locator.Heading + 180;
+                locator.Heading = std::clamp(turned - 360 * std::floor(turned / 360), 0.f, 360.f);
+            }
         }
         RoutesUsed.push_back(route);
         return leg;

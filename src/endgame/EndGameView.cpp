@@ -232,6 +232,7 @@ void EndGameView::PopulateUI() {
     if (state.IsRuleEnabled(ExtraGameRuleType::LongestRoute))
         UI().SetSprite(Ids::PlayerLongestRouteTicketImage, m_BonusCards->GetLongestRouteTicketSprite(theme));
     UI().ShowSceneObject(Ids::PlayerGlobetrotterBonusContainer, isGlobetrotter);
+    // No theme has a globetrotter popup of its own: the header's ticket picture stands in its place.
     if (isGlobetrotter)
         UI().SetSprite(Ids::PlayerGlobetrotterTicketImage, m_BonusCards->GetGlobetrotterTicketSprite(theme));
     UI().ShowSceneObject(Ids::PlayerExplorerTicketImage,
@@ -508,7 +509,7 @@ Action EndGameView::ShowScoreChangeText(BindingManager& strip, int change) {
                                   text.SetLocalPosition({position.x, position.y + targetY * t});
                                   text.SetAlpha(1 - late);
                               })
-                            .SetEase(Ease::Linear)
+                            .SetEase(Ease::OutQuad)
                             .OnComplete(restore);
     return [tween, restore] {
         tween.Kill();
@@ -656,14 +657,14 @@ Task<> EndGameView::ShowCollectedBonus(PointsSource source) {
             strip.ShowSceneObject(Ids::PlayerMandalaBonusContainer, true);
             strip.SetTextField(Ids::PlayerMandalaCountText,
                                std::to_string(state.Player(seat).GetMandalaCount()));
-            strip.SetTextColor(Ids::PlayerMandalaCountText, m_NoBonusColour);
-            strip.SetImageColourField(Ids::PlayerMandalaBonusImage, m_NoBonusColour);
+            strip.SetTextColor(Ids::PlayerMandalaCountText, m_NoMandalasColor);
+            strip.SetImageColourField(Ids::PlayerMandalaBonusImage, m_NoMandalasColor);
         } else {
             strip.SetTextField(Ids::PlayerSouvenirCountText,
                                std::to_string(state.Player(seat).GetSouvenirCount()));
             strip.ShowSceneObject(Ids::PlayerSouvenirCountContainer, true);
-            strip.SetTextColor(Ids::PlayerSouvenirCountText, m_NoBonusColour);
-            strip.SetImageColourField(Ids::PlayerSouvenirCountImage, m_NoBonusColour);
+            strip.SetTextColor(Ids::PlayerSouvenirCountText, m_NoSouvenirPointsColor);
+            strip.SetImageColourField(Ids::PlayerSouvenirCountImage, m_NoSouvenirPointsColor);
         }
     }
     co_await TallyWaitRoutine(m_ShowScoreChangeDelay);

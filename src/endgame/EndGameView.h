@@ -142,9 +142,9 @@ private:
     float m_ScoreChangeTextTargetYPos = 24, m_ScoreChangeTextTargetScale = 0.6f;
     float m_ShowFinalMandalaCountsDelayDuration = 0.4f, m_ShowFinalSouvenirPointsDelayDuration = 0.4f;
     float m_ScoreChangeAnimationDuration = 0.6f, m_ScoreChangeCooldown = 0.2f;
-    Colour m_ScoreChangeColourPositive{0.18f, 0.49f, 0.31f, 1},
-        m_ScoreChangeColourNegative{0.70f, 0.20f, 0.10f, 1};
-    Colour m_NoBonusColour{0.62f, 0.71f, 0.76f, 0.5f};
+    Colour m_ScoreChangeColourPositive{0, 1, 0, 1}, m_ScoreChangeColourNegative{1, 0, 0, 1};
+    /// The tint of the counters of a player who earned none of the bonus.
+    Colour m_NoMandalasColor{0.62f, 0.71f, 0.76f, 0.5f}, m_NoSouvenirPointsColor{0.62f, 0.71f, 0.76f, 0.5f};
 };
 
 } // namespace Corvanta

@@ -1,6 +1,7 @@
 #include "endgame/GameOverViewState.h"
 
 #include "app/analytics/CorvantaAnalytics.h"
+#include "app/logging/LoggingManager.h"
 #include "app/scenes/GameExitManager.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/switches/ScriptingDefineChecker.h"
@@ -228,6 +229,7 @@ void GameOverViewState::ShowVictoryScreen() {
 void GameOverViewState::Update() {
     if (m_GameManager->IsCompanionAppHost() && m_HasCompanionAppHostReachedVictoryScreen &&
         !m_CompanionAppShowVictoryScreenCommandSent) {
+        // This frame's step of the rematch poll follows once the submission has answered.
         SubmitShowVictoryScreenCommand();
         return;
     }
@@ -245,6 +247,7 @@ Task<> GameOverViewState::SubmitShowVictoryScreenCommand() {
     if (!co_await m_GameManager->SubmitNonOrderedGameCommandAsync(
             std::make_shared<CompanionAppShowVictoryScreenCommand>()))
         m_CompanionAppShowVictoryScreenCommandSent = false;
+    PollRematch();
 }
 
 void GameOverViewState::OnExit() {
@@ -265,7 +268,7 @@ Task<> GameOverViewState::OnMainMenuPressed() {
     m_LeavingToMainMenu = true;
     if (m_RematchLobbyData) {
         const std::string rematchId = m_RematchLobbyData->GameId;
-        Log::Info("Rematch: Calling LeavePreGameLobby " + rematchId);
+        LoggingManager::Log(LogFlags::Rematch, "Calling LeavePreGameLobby " + rematchId);
         try {
             co_await m_LobbyManager->LeavePreGameLobby(rematchId);
             m_RematchLobbyData = nullptr;

@@ -110,9 +110,12 @@ void VictoryScreenView::PopulateLeaderboard() {
     for (int index = 0; index < Count(m_PlayerOrder); ++index) {
         const PlayerIdType seat = m_PlayerOrder[index];
         const int place = EndGameView::GetPlayerPlace(seat, m_Scores, *m_PlayerTallies, IsTiebreaker());
+        const std::string marker = Ids::PlayerStripPosition(index);
         BindingManager& strip = m_EndGameView->AddPlayerStrip(
             strips, m_PlayerTallies->at(seat), place,
-            !state.LobbyData->IsPassAndPlay() && m_GameViewManager->IsLocalPlayer(seat), SceneObject(), true);
+            !state.LobbyData->IsPassAndPlay() && m_GameViewManager->IsLocalPlayer(seat),
+            Regular().HasBinding(marker) ? Regular().GetObject(marker) : SceneObject(),
+            !UseStripPositionReference);
         strip.SetTextField(Ids::PlayerScoreText, std::to_string(m_Scores.at(seat)));
         strip.SetTextField(Ids::PlayerPlaceText, std::to_string(place));
         strip.ShowSceneObject(Ids::PlayerScoreChangeText, false);
@@ -174,7 +177,7 @@ void VictoryScreenView::SetupButtons() {
     if (ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
         m_LeaderboardManager->IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
         !m_GameOverViewState->ScoreSubmissionFailed) {
-        const bool online = m_LeaderboardManager->IsLoggedInAndOnline();
+        const bool online = m_LeaderboardManager->IsOnline();
         ui.ShowSceneObject(Ids::VictoryContinueToRankingButton, online);
         ui.ShowSceneObject(Ids::VictoryMainMenuButton, !online);
         ui.ShowSceneObject("EndScreenLeaderboardOfflineText", !online);
@@ -206,7 +209,7 @@ void VictoryScreenView::OnMapBackButton() {
 void VictoryScreenView::SelectContinueButton() {
     const LobbyData& lobby = *m_Services->State.LobbyData;
     const bool toRanking = ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
-                           m_LeaderboardManager->IsLoggedInAndOnline() &&
+                           m_LeaderboardManager->IsOnline() &&
                            m_LeaderboardManager->IsRankedMatch(lobby.LobbyRoomData.GameMode, lobby) &&
                            !m_GameOverViewState->ScoreSubmissionFailed;
     m_Services->Input.SelectSceneObject(

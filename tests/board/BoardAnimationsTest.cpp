@@ -10,6 +10,7 @@
 #include "board/extras/PostcardView.h"
 #include "board/extras/SouvenirTrayView.h"
 #include "board/extras/SouvenirView.h"
+#include "endgame/EndGameBonusPath.h"
 #include "endgame/EndGameSouvenirCollection.h"
 #include "endgame/UIScoreCategoryBar.h"
 #include "engine/automation/Targets.h"
@@ -53,6 +54,16 @@ TEST_F(Claims, TrainsLandOneByOneWhileTheCounterFalls) {
     EXPECT_THAT(Hud.TrainCounts, ElementsAre(19, 18, 17, 16));
     EXPECT_TRUE(Get<TrainPlacingView>().PlaceTrains(route, Player2, false, 16).IsDone());
     EXPECT_EQ(TrainsOnBoard(), 4);
+
+    // Dropped trains have no rim; those laid at once, as after a reload, keep theirs.
+    const Route other = FindRoute([&](const auto& row) { return row.RouteId != route.RouteId; });
+    Get<TrainPlacingView>().PlaceTrainsInstant(Board().GetRouteView(other), Player1);
+    const auto isOutlined = [](const SceneObject& train) { return train.PropertyAs<bool>("outlined"); };
+    const auto carriagesOf = [&](const Route& placed) {
+        return Get<TrainPlacingView>().GetCarriagesInRouteView(Board().GetRouteView(placed));
+    };
+    EXPECT_TRUE(std::ranges::none_of(carriagesOf(route), isOutlined));
+    EXPECT_TRUE(std::ranges::all_of(carriagesOf(other), isOutlined));
 
     Get<TrainPlacingView>().HighlightClaimedRoute(route);
     StepSeconds(0.3);
@@ -271,6 +282,32 @@ TEST_F(Reveals, LongestRoutesComeShortestFirstTiesTogetherAndAllTrainsReturn) {
     }));
     EXPECT_THAT(counts, ElementsAre(15, 0, 1, 2, 4, 6, 8, 10, 12, 15));
     EXPECT_THAT(Hud.Celebrated, testing::UnorderedElementsAre(Player1, Player3));
+}
+
+TEST_F(Reveals, ATrailWalkedAgainstItsSlotsTurnsEveryCarriageRound) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
+    State().Player(Player1).ClaimedRoutes.push_back(route);
+    const RouteRawData& row = State().RouteRow(route.RouteId);
+    const LongestRoutePath there(State(), Board(), Player1, {row.CityId1, row.CityId2});
+    const LongestRoutePath back(State(), Board(), Player1, {row.CityId2, row.CityId1});
+    ASSERT_EQ(there.Length(), 4);
+    ASSERT_EQ(back.Length(), 4);
+    EXPECT_EQ(back.FinalCityId, row.CityId1);
+    EXPECT_THAT(back.RoutesUsed, ElementsAre(route));
+    // One of the two runs against the order of the slots.
+    const bool isThereReversed =
+        there.Locators.front().Position != Board().GetRouteView(route)->Locators().front().Position;
+    const LongestRoutePath& forward = isThereReversed ? back : there;
+    const LongestRoutePath& reversed = isThereReversed ? there : back;
+    for (int i = 0; i < 4; ++i) {
+        const BoardPose &slot = forward.Locators[i], &turned = reversed.Locators[3 - i];
+        EXPECT_EQ(turned.Position, slot.Position);
+        EXPECT_GE(turned.Heading, 0);
+        EXPECT_LT(turned.Heading, 360);
+        EXPECT_NEAR(std::fmod(turned.Heading - slot.Heading + 720, 360), 180, 1e-3);
+    }
+    EXPECT_EQ(LongestRoutePath(State(), Board(), Player1, {row.CityId1}).Length(), 0);
 }
 
 TEST_F(Reveals, TheNetworksAfterTheRoutesLeaveEveryTrainOnce) {

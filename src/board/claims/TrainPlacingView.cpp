@@ -56,7 +56,8 @@ Task<> TrainPlacingView::PlaceTrains(const Route& route, PlayerIdType seat, bool
     PlayPlacingSounds(route, Count(view->Locators()));
     view->PlayClaimAnimation(m_routePlacementFlashTime, m_routePlacementFlashLoops);
 
-    const auto tokens = CreateTrains(*view, seat);
+    // Trains laid at once, after a reload or in a reveal, keep their rim; those that drop here have none.
+    const auto tokens = CreateTrains(*view, seat, false);
     const Sequence placing(m_PlacedRoutes.at(view).AsTarget());
     for (int i = 0; i < Count(tokens); ++i) {
         const auto count =
@@ -88,14 +89,15 @@ void TrainPlacingView::PlayPlacingSounds(const Route& route, int trainCount) {
 
 void TrainPlacingView::PlaceTrainsInstant(RouteView* routeView, PlayerIdType seat) {
     if (routeView && !m_PlacedRoutes.contains(routeView))
-        CreateTrains(*routeView, seat);
+        CreateTrains(*routeView, seat, true);
 }
 
-std::vector<SceneObject> TrainPlacingView::CreateTrains(const RouteView& routeView, PlayerIdType seat) {
+std::vector<SceneObject> TrainPlacingView::CreateTrains(const RouteView& routeView, PlayerIdType seat,
+                                                        bool isOutlined) {
     const SceneObject parent =
         m_PlacedRoutes.Add(&routeView, CreateRouteParent("trains_" + routeView.Object().Name()));
     for (int index = 0; const BoardPose& locator : routeView.Locators())
-        if (const SceneObject token = CreateTrainTokenForPlayer(seat, index++, true, parent))
+        if (const SceneObject token = CreateTrainTokenForPlayer(seat, index++, isOutlined, parent))
             BoardSpace::Place(token, locator);
     return parent.Children();
 }

@@ -71,7 +71,7 @@ private:
         std::vector<SceneObject> Carriages;
     };
 
-    std::vector<SceneObject> CreateTrains(const RouteView& routeView, PlayerIdType seat);
+    std::vector<SceneObject> CreateTrains(const RouteView& routeView, PlayerIdType seat, bool isOutlined);
     Sequence Drop(SceneObject token) const;
     void PlayPlacingSounds(const Route& route, int trainCount);
     Sequence AnimateTrains(const std::vector<SceneObject>& carriages, const WaveStyle& style) const;
@@ -99,7 +99,8 @@ private:
     int m_routePlacementFlashLoops = 4;
     float m_PlayerCardDiscardDuration = 0.5f, m_OpponentCardDiscardDuration = 0.4f;
     float m_OpponentCardDiscardInitialDelay = 0.1f, m_OpponentCardDiscardFanOutDelay = 0.1f;
-    float m_OpponentShowCardTime = 1, m_OpponentCardSpacing = 50;
+    float m_OpponentShowCardTime = 1;
+    float m_OpponentCardSpacing = 50; ///< In the HUD's units, in which the panel's card path runs.
     float m_OpponentCardMinDistance = 1, m_OpponentCardMinDistanceAtMinScale = 0.24f;
     float m_OpponentScaleOffset = 0.04f, m_OpponentScaleMin = 0.65f;
     WaveStyle m_Highlight, m_MandalaHighlight;

@@ -92,6 +92,7 @@ Sequence TrainPlacingView::FanOutOfPanel(const std::vector<SceneObject>& cards, 
                      Vector2(scale)}
                 .ApplyTo(card);
         };
+        // Drawn flat over the panel, a waiting heap would hide it; each card shows as it sets out.
         card.SetLocalScale({0, 0});
         fan.Insert(rank * m_OpponentCardDiscardFanOutDelay,
                    Tween(card.AsTarget(), m_OpponentCardDiscardDuration, slide).OnComplete([=, this] {

@@ -123,13 +123,13 @@ void LeaderboardClient::InitWithDevEnvironment(HubManager& hubManager) {
     RequestHelper::UseDevEnvironment = true;
 }
 
-std::string LeaderboardClient::ApiToken() {
+std::string LeaderboardClient::_apiToken() {
     const ILumoraCloudTokenProvider* tokens = _hubManager ? _hubManager->CloudTokenProvider() : nullptr;
     return tokens ? tokens->Token() : "";
 }
 
 Json::Object LeaderboardClient::Body() {
-    return Json::Object{{"Token", ApiToken()}};
+    return Json::Object{{"Token", _apiToken()}};
 }
 
 template <typename T>

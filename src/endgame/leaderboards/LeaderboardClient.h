@@ -104,7 +104,8 @@ public:
     };
 
 private:
-    static std::string ApiToken();
+    /// The hub token, read afresh for every request; "" when none is stored.
+    static std::string _apiToken();
     /// "Token" first, as the service expects.
     static Json::Object Body();
     template <typename T>
