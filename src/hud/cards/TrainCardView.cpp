@@ -145,6 +145,7 @@ void TrainCardView::ShowClaimHighlight(bool show, int count) {
 
     const int leftInStack = show ? CardCount - count : CardCount;
     ShowCount(IsDragging() || m_IsClaimingRoute ? m_DragCount : leftInStack);
+    // One of the two claim badges at a time: the raised card carries the count, or else the stack does.
     Show("PopupCardCountParent", show && count > 0);
     Show("TrainCountParent", !show && count > 0);
     m_TrainCardUI->SetTextField(show ? "PopupCount" : "TrainCountText", fmt::format("+{0}", count));
