@@ -27,6 +27,7 @@ struct FakePlugin : INativeKeyboardPlugin {
 class NativeKeyboardTest : public EngineTest {
 protected:
     NativeKeyboardTest() {
+        Plugin.Commands.clear(); // An earlier test's field may have been removed after it ended.
         Edition::SetCurrent(Edition::Companion());
         Project().BindInstance<INativeKeyboardPlugin>(Plugin);
         Field = Make("TextField { widget: 'NonBlockingInputField' }").GetComponent<InputField>();
@@ -55,6 +56,20 @@ TEST_F(NativeKeyboardTest, TextFromThePluginIsShownAndNotSentBack) {
     Reply({{"msg", "KEYBOARD_ACTION"}, {"show", false}, {"height", 0}});
     EXPECT_FALSE(Field->IsEditing());
     EXPECT_THAT(Plugin.Take(), ElementsAre("SET_FOCUS", "REMOVE_EDIT"));
+}
+
+TEST_F(NativeKeyboardTest, APassingEmptyReportDoesNotWipeTheField) {
+    Reply({{"msg", "TEXT_CHANGE"}, {"id", 0}, {"text", "Ann"}, {"caretPos", 3}});
+    for (const std::string_view text : {"", "Ann"})
+        Plugins::EnsureExists().OnDataReceive(Json::Serialize(Json::Object{
+            {"data", Json::Serialize(Json::Object{
+                         {"msg", "TEXT_CHANGE"}, {"id", 0}, {"text", text}, {"caretPos", 0}})}}));
+    Step(4);
+    EXPECT_EQ(Field->Value(), "Ann");
+
+    Reply({{"msg", "TEXT_CHANGE"}, {"id", 0}, {"text", ""}, {"caretPos", 0}});
+    Step(2);
+    EXPECT_EQ(Field->Value(), "");
 }
 
 TEST_F(NativeKeyboardTest, HardwareKeysGoToThePluginOnceAndNotToTheField) {

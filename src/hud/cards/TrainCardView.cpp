@@ -118,6 +118,8 @@ void TrainCardView::SetExtraTrainCounts(int count, TrainColourType colour) {
     ShowExtraCardCount(count != 0 && colour != Uninitialised);
     m_TrainCardUI->SetTextField("ExtraTrainCountText", count == 0 ? "" : fmt::format("{0:+}", count));
     Show("ExtraLocoCardCountBackground", colour == Rainbow);
+    // Grey is never a card and has no material. The locomotive's outline takes its own tint as well, or it
+    // would keep that of the colour shown before.
     if (colour == Uninitialised || colour == Grey)
         return;
     m_TrainCardUI->SetSprite("ExtraCardIcon", Assets::LoadSprite("CardSymbol_" + ToString(colour)));
@@ -143,6 +145,7 @@ void TrainCardView::ShowClaimHighlight(bool show, int count) {
 
     const int leftInStack = show ? CardCount - count : CardCount;
     ShowCount(IsDragging() || m_IsClaimingRoute ? m_DragCount : leftInStack);
+    // One of the two claim badges at a time: the raised card carries the count, or else the stack does.
     Show("PopupCardCountParent", show && count > 0);
     Show("TrainCountParent", !show && count > 0);
     m_TrainCardUI->SetTextField(show ? "PopupCount" : "TrainCountText", fmt::format("+{0}", count));
@@ -185,6 +188,7 @@ void TrainCardView::ToggleButtonComponents(bool isEnabled) {
 }
 
 void TrainCardView::Update() {
+    // A card without a place keeps the tilt it was given: the claim cards are posed by their panels.
     if (!Locator())
         return;
     ShowTilt(m_IsTilted || (IsDragging() && !IsInCombineHand));

@@ -54,6 +54,8 @@ std::string StatusName(int status) {
 Task<std::string> RequestHelper::Post(std::string endpoint, std::string body) {
     const HttpHeaders publicHeaders = PublicHeaders();
     HttpHeaders headers = publicHeaders;
+    // The service acts for the caller only once the caller has proved who it is; otherwise anyone could
+    // join, move or resign in another player's name.
     const std::string authorization = m_Authorization.GetAuthorization();
     headers["Authorization"] = authorization;
 

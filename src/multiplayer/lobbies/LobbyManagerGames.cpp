@@ -92,6 +92,9 @@ Task<> LobbyManager::ResignGame(std::string gameId) {
         co_return;
     }
 
+    // The seat is handed over in the lobby found above even when it came from the service rather than the
+    // cache: refusing for want of a cached copy would leave a player who asked to resign in the game, with
+    // their turns running out, and in its group.
     if (HaveGameInProgress(lobby))
         co_await ReplaceWithAI(lobby, *player);
     else

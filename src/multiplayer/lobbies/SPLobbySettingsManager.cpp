@@ -30,6 +30,7 @@ SPLobbySettingsManager::Entries SPLobbySettingsManager::ReadStored() const {
 
 SPLobbySettingsManager::Entries SPLobbySettingsManager::GetSavedSettings() {
     Entries stored = ReadStored();
+    // A difficulty outside the known ones, from an older or damaged store, could not make a computer player.
     if (stored.empty() || Count(stored) > MAX_AI_COUNT || !std::ranges::all_of(stored, HasDifficulty))
         stored = Entries(DEFAULT_AI_COUNT);
 

@@ -86,6 +86,8 @@ Task<> LobbyNotificationsManager::RefreshPeriodically() {
         co_await WaitUntil(this, [this] { return m_RefreshesInProgress == 0; });
 
         // Not awaited itself, so that it completes if this loop is stopped, and the loop goes on if it fails.
+        // A failed refresh waits the whole interval too: trying again at once would repeat a lasting fault,
+        // and its requests, every frame.
         co_await WhenAny(ForceImmediateRefresh());
         co_await Delay(AUTO_REFRESH_INTERVAL);
     }

@@ -12,6 +12,8 @@ namespace Corvanta::Plexor::Client::Websocket {
 /// attempt that fails is not repeated: whoever asked for it sees that and decides.
 class WebsocketConnectionManager : public TaskOwner, public IDisposable {
 public:
+    /// Between attempts to reconnect. Without a pause a service that is down, or a network that is gone,
+    /// would be asked again as fast as each refusal comes back.
     static constexpr TimeSpan kShortestPause = TimeSpan::FromSeconds(0.25),
                               kLongestPause = TimeSpan::FromSeconds(5);
 

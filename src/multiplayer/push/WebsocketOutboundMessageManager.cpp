@@ -82,6 +82,8 @@ Task<bool> WebsocketOutboundMessageManager::Send(Json::Value envelope, std::stri
     co_return co_await verdict;
 }
 
+// An answered message is forgotten at once: heartbeats alone send two a second for the whole game. A
+// second ack for it is then logged as one for a message without a record.
 void WebsocketOutboundMessageManager::OnAckMessageReceived(const AckWebsocketMessage& ack) {
     if (const auto entry = m_Acks.extract(ack.ackId)) {
         if (ack.error)

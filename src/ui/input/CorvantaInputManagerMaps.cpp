@@ -27,6 +27,8 @@ void CorvantaInputManager::DisableActionMap(QVTInputActionMap maps) {
     SetMaps(maps, false);
 }
 
+// A flag follows the request even where its map is already in that state: only this manager switches
+// the maps, so outside an override a map and its flag never differ, and the flags stay what callers asked.
 void CorvantaInputManager::SetMaps(QVTInputActionMap maps, bool enable) {
     for (const auto& [flag, name] : EnumEntries<QVTInputActionMap>()) {
         if (!HasAll(maps, flag))

@@ -160,6 +160,8 @@ void NativeKeyboardField::OnReady() {
 
 void NativeKeyboardField::OnTextChange(const std::string& text, int caret) {
     m_LastReceivedNativeText = text;
+    // Any report after an empty one cancels the emptying, even one that brings back the field's own text:
+    // that empty report was only a passing one.
     m_Emptying.Stop();
     if (text == Field().Value())
         return;
@@ -196,6 +198,7 @@ void NativeKeyboardField::UpdateForceKeyEventForAndroid() {
     if (Input::WasKeyPressed("Backspace"))
         return sendKey("backspace");
 
+    // Each piece of typed text goes over once, with "enter" for each line break between pieces.
     for (bool isFirstLine = true; const auto& line : Strings::Split(Input::TypedText(), "\n")) {
         if (!std::exchange(isFirstLine, false))
             sendKey("enter");

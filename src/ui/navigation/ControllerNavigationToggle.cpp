@@ -28,8 +28,10 @@ void ControllerNavigationToggle::ReadFields(const Fields& fields) {
 }
 
 void ControllerNavigationToggle::Setup(bool isOn, std::function<void(bool)> action) {
-    m_OnToggle->OnValueChanged.Clear();
-    m_OffToggle->OnValueChanged.Clear();
+    // Only the listeners set here are replaced: those of the toggles' own components, such as a knob that
+    // slides, stay.
+    m_OnToggle->OnValueChanged.RemoveAll(this);
+    m_OffToggle->OnValueChanged.RemoveAll(this);
     m_OnToggle->OnValueChanged.Add(this, [=, this](bool value) { OnTogggleChanged(value, action, true); });
     m_OffToggle->OnValueChanged.Add(this, [=, this](bool value) { OnTogggleChanged(!value, action, true); });
     OnTogggleChanged(isOn, action, false);

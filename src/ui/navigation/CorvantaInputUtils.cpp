@@ -94,6 +94,8 @@ void Chain(const auto& elements, MoveDirection back, MoveDirection onwards) {
 
 template <typename Links>
 void LinkAllByGeometry(const auto& elements, bool checkForLayoutGroup, Search search) {
+    // Every parent that holds an element is laid out, not just the first one met: elements spread over
+    // several groups would otherwise be measured where their groups have not yet put them.
     if (checkForLayoutGroup)
         for (const SceneObject& parent :
              Distinct(Transform(elements, [](auto* each) { return ObjectOf(*each).Parent(); })))

@@ -48,6 +48,8 @@ void CursorManager::LateUpdate() {
 }
 
 void CursorManager::CheckForSelectedElementChanged() {
+    // Placed again each frame, the frame follows a control that moves or grows without keeping its last
+    // place. A selection that has been hidden counts as lost, or the keys would have nothing to move.
     if (HasLiveSelection())
         SetHighlightedElement(true);
     else
@@ -58,6 +60,7 @@ void CursorManager::SetHighlightedElement(bool show) {
     m_Showing = show;
     if (show && !IsUsingController())
         return;
+    // A scroll list brings its selected row into view itself, so the frame leaves the scrolling to it.
     const SceneObject selection = Selection::Current();
     const bool marksControl = show && !m_HideCursor && selection && selection.GetComponent<Selectable>();
     m_Panel.SetActive(marksControl);

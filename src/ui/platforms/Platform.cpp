@@ -57,6 +57,8 @@ std::shared_ptr<PersistentStorage> Platform::_CreatePersistentStorageHandler(con
 }
 
 void Platform::GetPlatformFriends(Callback<Friends> onSuccess, Action) {
+    // An id that the platform no longer knows is left out rather than listed empty, so that every entry
+    // can be shown and invited.
     Friends friends;
     for (const std::string& id : GetFriendIds())
         if (auto found = GetFriend(id))

@@ -7,6 +7,7 @@
 #include "ui/input/CorvantaInputManager.h"
 #include "ui/input/actions/InputControl.h"
 #include "ui/input/prompts/CorvantaInputIndicator.h"
+#include "ui/input/prompts/InputIndicatorProvider.h"
 #include "ui/navigation/INavigable.h"
 
 namespace Corvanta {
@@ -115,6 +116,20 @@ TEST_F(InputManagerTest, APromptShowsItsActionsButtonWhileThatResponds) {
     User.Pad(GamepadButton::North);
     prompt.GetComponent<CorvantaInputIndicator>()->SetInputAction(QVTInputAction::Core_OpenSettings);
     EXPECT_EQ(shown(), "XBoxOne_Start");
+}
+
+TEST_F(InputManagerTest, SpriteNamesComeFromTheControlItsDeviceAndItsAliasesButNoBlankOne) {
+    InputControl control = InputControl::Named("South");
+    control.Aliases = {"Jump", " ", ""};
+    InputAction action{.Name = "Test_Jump", .Control = &control};
+    const Gamepad pad(1, "Pad");
+    const auto& provider = Manager->InputIndicatorProvider();
+    EXPECT_THAT(provider.GetSpriteNamesForInputAction(&action, &pad),
+                ElementsAre("XBoxOne_South", "XBoxOne_Gamepad", "XBoxOne_jump"));
+    control.Device.clear();
+    EXPECT_THAT(InputIndicatorUtils::GetControlNameCandidatesForInputAction(action),
+                ElementsAre("South", "jump", " ", ""));
+    EXPECT_TRUE(provider.GetSpriteNamesForInputAction(&action, nullptr).empty());
 }
 
 struct Provider : INavigableProvider, Tracked {

@@ -78,14 +78,21 @@ TEST_F(NavigationTest, ASwitchOfTwoTogglesLeadsToTheOneThatCanBePressed) {
         Toggle { id: yes } Toggle { id: no }
         Script { type: "ControllerNavigationToggle"; property Item onToggle: yes; property Item offToggle: no
                  property list<Item> above: [header] } })");
-    std::vector<bool> states;
-    root.GetComponent<ControllerNavigationToggle>()->Setup(true, [&](bool isOn) { states.push_back(isOn); });
+    std::vector<bool> states, firstStates, offChanges;
+    const Tracked knob;
+    Get<Toggle>(root, "no").OnValueChanged.Add(&knob, [&](bool isOn) { offChanges.push_back(isOn); });
+    auto& toggles = *root.GetComponent<ControllerNavigationToggle>();
+    toggles.Setup(false, [&](bool isOn) { firstStates.push_back(isOn); });
+    toggles.Setup(true, [&](bool isOn) { states.push_back(isOn); });
     Get<Button>(root, "header").Select();
     for (const GamepadButton button : {GamepadButton::DpadDown, GamepadButton::South, GamepadButton::South}) {
         User.Pad(button);
         Step();
     }
     EXPECT_THAT(states, testing::ElementsAre(true, false, true));
+    // A second setup replaces the first one's action, but not the listeners of the toggles' own parts.
+    EXPECT_THAT(firstStates, testing::ElementsAre(false));
+    EXPECT_THAT(offChanges, testing::ElementsAre(true));
 }
 
 TEST_F(NavigationTest, TheHighlighterGlidesStaysUprightAndHidesOnAToggle) {

@@ -1,5 +1,6 @@
 #include "hud/cards/hand/CardHand.h"
 
+#include "core/Log.h"
 #include "core/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
@@ -103,8 +104,12 @@ void CardHand::ForceEndDrag() {
 }
 
 void CardHand::HandleDragStart(TrainColourType colour, const PointerEvent& event) {
-    if (colour == Uninitialised || (IsDraggingCard() && colour != m_DraggedCard))
+    if (IsDraggingCard() && colour != m_DraggedCard)
         return;
+    if (colour == Uninitialised) {
+        Log::Warning("Drag start on an uninitialised card type.");
+        return;
+    }
     m_DraggedCard = colour;
     m_IsDraggedByFinger = !Input::Touches().empty();
     m_DragPointerStart = event.PressPosition;
@@ -113,8 +118,12 @@ void CardHand::HandleDragStart(TrainColourType colour, const PointerEvent& event
 }
 
 void CardHand::HandleDrag(TrainColourType colour, const PointerEvent& event, Vector2) {
-    if (colour == Uninitialised || colour != m_DraggedCard)
+    if (colour != m_DraggedCard)
         return;
+    if (colour == Uninitialised) {
+        Log::Warning("Trying to drag an Uninitialised card type");
+        return;
+    }
     const TrainCardView& stack = GetCardView(colour);
     stack.Object().SetScreenPosition(m_DragObjectStart + event.Position - m_DragPointerStart);
     if (!m_IsDraggedByFinger)
@@ -124,8 +133,12 @@ void CardHand::HandleDrag(TrainColourType colour, const PointerEvent& event, Vec
 }
 
 void CardHand::HandleDragEnd(TrainColourType colour, Vector2 reticule) {
-    if (colour == Uninitialised || colour != m_DraggedCard)
+    if (colour != m_DraggedCard)
         return;
+    if (colour == Uninitialised) {
+        Log::Warning("Drag end on an uninitialised card type");
+        return;
+    }
     m_DraggedCard = Uninitialised;
     OnCardDragEnd(colour, reticule * Screen::CanvasScale());
 }

@@ -43,6 +43,7 @@ void HandInteractionHandler::OnCreated() {
 }
 
 void HandInteractionHandler::OnDestroyed() {
+    // Only a drag of its own hid the cursor; another card may be dragged while this one goes.
     if (IsDragging)
         Input::SetCursorVisible(true);
 }
@@ -150,6 +151,7 @@ void HandInteractionHandler::OnPointerExit(const PointerEvent&) {
 }
 
 void HandInteractionHandler::OnPointerDown(const PointerEvent& event) {
+    // A card that does not follow its place has its button hidden too, and answers no press by either way.
     if (!m_IsClickable || IgnoreLocator || IsMultiTouch())
         return;
     m_IsPointerDown = true;
@@ -178,6 +180,8 @@ void HandInteractionHandler::OnBeginDrag(const PointerEvent& event) {
     m_Handler->HandleDragStart(event);
 }
 
+// A drag that was refused at its start (a second finger, another button, no permission) is not followed,
+// nor does its end report a drop.
 void HandInteractionHandler::OnDrag(const PointerEvent& event) {
     if (IsDragging && IsDragEnabled && !IsMultiTouch())
         m_Handler->HandleDragUpdate(event);

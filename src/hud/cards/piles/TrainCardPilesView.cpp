@@ -74,6 +74,7 @@ void TrainCardPilesView::PlayCardsSlideInAnimation() {
 }
 
 TrainCardView& TrainCardPilesView::CreateCard(int pileNumber, TrainColourType colour, const CardPose& pose) {
+    // A card still lying in the pile would be left on the table for good once it is no longer listed.
     if (GetTrainCardViewForPile(pileNumber))
         Dismiss(ReleaseCard(pileNumber));
 

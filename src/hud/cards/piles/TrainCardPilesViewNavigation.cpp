@@ -1,3 +1,4 @@
+#include "core/Log.h"
 #include "core/data/Lists.h"
 #include "hud/cards/hand/CardNavigation.h"
 #include "hud/cards/hand/HandView.h"
@@ -80,10 +81,23 @@ void TrainCardPilesView::RefreshInputNavigation(bool alsoRefreshAllOtherInputNav
 }
 
 void TrainCardPilesView::RecoverSelectedUI() {
+    Log::Info("RecoverSelectedUI()!");
     if (m_LastDrawnCardPileNumber < 0)
         return;
+    // The card dealt into the pile just taken from keeps the focus where it was. A lowered one is left out
+    // of the gamepad's links, so the focus would be stuck on it; the nearest usable card stands in.
+    if (const TrainCardView* dealt = GetTrainCardViewForPile(m_LastDrawnCardPileNumber);
+        IsUsable(dealt) && !IsLocomotive(dealt)) {
+        m_Services->SelectSceneObject(ButtonOf(dealt)->Object());
+        Log::Info("newCardView!");
+        return;
+    }
+    if (const TrainCardView* nearest = TryGetNearestTrainPileCard(m_LastDrawnCardPileNumber, true)) {
+        m_Services->SelectSceneObject(ButtonOf(nearest)->Object());
+        Log::Info("TryGetNearestTrainPileCard!");
+        return;
+    }
     const Selectable* choice = FirstOf({
-        ButtonOf(TryGetNearestTrainPileCard(m_LastDrawnCardPileNumber, true)),
         DrawButtonIfActive(*m_TrainDeckUI),
         m_DestinationCardsDeckView->IsShowingPanel() ? &m_DestinationCardsDeckView->GetButton().Widget()
                                                      : nullptr,

@@ -26,6 +26,8 @@ void ThemeManager::Initialise() {
             config->ParseDateTimes();
             m_Overrides.push_back(*config);
         } catch (const std::exception&) {
+            // The file is left out whole: with a malformed start it would count as begun long ago, and a
+            // slip in a date would put the override in force at once.
             Log::Error("Failed to parse theme overrides.");
             if (config)
                 Log::Error("start string was: " + config->StartTimestampString +
@@ -59,6 +61,8 @@ void ThemeManager::LoadThemeAssetsForMap(const std::string& mapId) {
     const std::string overrideId = CheckForThemeIdOverride(mapId);
     const std::string& themeId = overrideId.empty() ? map->ThemeId : overrideId;
     Theme theme{.Id = map->ThemeId, .RawData = data.m_ThemeData.GetThemeDataForId(themeId)};
+    // Checked before the theme is put in: one without its row has no card materials, and every card that
+    // applied it would fail.
     if (!theme.RawData)
         throw std::out_of_range("There is no theme " + themeId);
 

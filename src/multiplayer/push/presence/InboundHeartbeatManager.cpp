@@ -19,6 +19,8 @@ InboundHeartbeatManager::InboundHeartbeatManager(WebsocketEvents& events, IOnlin
     events.OnPlayersConnectionToGameUpdatedEvent.Add(this, &Self::OnPlayersConnectionToGameUpdatedEvent);
 }
 
+// The peers of the game this client has moved on from are no news to the new one: they are forgotten
+// without a word, rather than reported gone to a game they were never in.
 void InboundHeartbeatManager::OnGroupJoined(const std::string& groupName) {
     StopWatching();
     m_GroupName = groupName;
@@ -26,6 +28,7 @@ void InboundHeartbeatManager::OnGroupJoined(const std::string& groupName) {
     FetchLobby();
 }
 
+// Leaving an earlier game's group must not stop the watch over the current one.
 void InboundHeartbeatManager::OnGroupLeft(const std::string& groupName) {
     if (groupName == m_GroupName)
         StopWatching();

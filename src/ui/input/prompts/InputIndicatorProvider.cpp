@@ -3,6 +3,7 @@
 #include "app/logging/M.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
+#include "core/data/Strings.h"
 #include "ui/input/actions/InputActionAsset.h"
 #include "ui/input/actions/InputControl.h"
 
@@ -30,7 +31,9 @@ std::string GetLayoutNameForGamepad(const Gamepad& gamepad) {
 std::vector<std::string> GetControlNameCandidatesForInputAction(const InputAction& action) {
     if (!action.Control)
         return {};
-    std::vector names{action.Control->Name, action.Control->Device};
+    std::vector names{action.Control->Name};
+    if (!action.Control->Device.empty())
+        names.push_back(action.Control->Device);
     Append(names, Transform(action.Control->Aliases, Strings::ToLower));
     return names;
 }
@@ -74,8 +77,11 @@ TextSpriteAssetInputIndicatorProvider::GetSpriteNamesForInputAction(const InputA
                                                                     const Gamepad* gamepad) const {
     if (!action || !gamepad || m_IndicatorSpriteAsset.Name.empty())
         return {};
-    return Transform(InputIndicatorUtils::GetControlNameCandidatesForInputAction(*action),
-                     [&](const std::string& control) { return m_IndicatorSpriteAsset.Name + "_" + control; });
+    std::vector<std::string> names;
+    for (const std::string& control : InputIndicatorUtils::GetControlNameCandidatesForInputAction(*action))
+        if (!Strings::IsBlank(control))
+            names.push_back(m_IndicatorSpriteAsset.Name + "_" + control);
+    return names;
 }
 
 Sprite TextSpriteAssetInputIndicatorProvider::GetSpriteForInputAction(const InputAction* action,

@@ -23,6 +23,8 @@ std::string_view GameCore::XboxStatusCodes::GetStatusName(uint32_t id) {
     case 0x80004004: return "E_HTTP_ABORT";
     case 0x80004005: return "E_FAIL";
     case 0x80070057: return "E_INVALIDARG";
+    // The console SDK is not linked, so the codes of its own facilities (saves, storage, runtime, users,
+    // packages, store and streaming) go by the unknown name here.
     default: return "Unknown mystical error!!";
     }
 }

@@ -3,7 +3,8 @@
 
 namespace Corvanta::VLW::GameCore {
 
-/// Brings in the first scene on that console, beside its own.
+/// Brings in the first scene on that console, beside its own. It starts the load itself: the console
+/// start-up that could hand it a load already under way is not part of this program.
 class GameCorePreloader : public Component {
 protected:
     void ReadFields(const Fields& fields) override { fields.Require("sceneToLoad", m_SceneToLoad); }
