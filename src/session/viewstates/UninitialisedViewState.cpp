@@ -44,6 +44,10 @@ void UninitialisedViewState::OnExit() {
 
 Task<> UninitialisedViewState::SendCreateGameCommand() {
     const LobbyPtr lobby = m_GameManager->LobbyData();
+    if (!lobby)
+        co_return Log::Error("LobbyData is null");
+    // Any value that differs from one try to the next will do: the seed travels in the command, and the
+    // clock reads only UTC.
     const auto command = std::make_shared<CreateGameCommand>(*lobby, lobby->LobbyRoomData.MapName,
                                                              static_cast<int32_t>(Clock::UtcNow().Ticks));
     if (m_InGameFtue->IsCurrentGameATutorial()) {
