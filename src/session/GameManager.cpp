@@ -68,6 +68,7 @@ Task<> GameManager::RunEveryFrame() {
 
 void GameManager::ManualUpdate() {
     m_GameState->UpdateTimestamp();
+    // The game is being left: nothing more is executed or sent.
     if (m_ViewManager->CurrentViewState() == GameViewStateType::FatalError)
         return;
     if (m_ViewManager->IsBusy() && !IsClientFallingBehind())
@@ -107,6 +108,8 @@ void GameManager::PlayingGameUpdate() {
     if (behind > 0)
         ExecuteNextEvent();
     ReportProgress();
+    // A computer move waits until every received event has run: sent earlier, the move for the current
+    // player would only be refused, and a choice of first tickets would rest on an older state.
     if (behind <= 0)
         HandOverComputerMove();
 }
@@ -181,6 +184,8 @@ void GameManager::OnDisconnected() {
 }
 
 void GameManager::FetchMissingEvents() {
+    // The fetch under way tries again by itself until the list has no gap; starting another on every
+    // frame would only cancel it before its answer came.
     if (m_Fetch.IsRunning())
         return;
     Log::Error(fmt::format("Missing event {0}/{1}. Attempting rebuild.",
