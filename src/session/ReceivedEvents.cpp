@@ -43,8 +43,8 @@ void ReceivedEvents::MergeFetched(const GameEvents& fetched, const GameEvents& c
     Log::Info(fmt::format("GameManager: OnGetGameEventsComplete: {0} combined events", byId.size()));
 
     // Events are told apart by id alone. Two of the same text under consecutive ids are both kept: a
-    // move sent twice for a seat is ignored by the rules, but dropping one would leave a gap in the ids
-    // that no fetch could fill.
+    // repeated move is refused by the rules and the game goes on, but dropping one would leave a gap in
+    // the ids that no fetch could fill.
     Note("REBUILD =================");
     for (const auto& [id, event] : byId) {
         Note("IN", event);
