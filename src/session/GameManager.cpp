@@ -134,12 +134,15 @@ void GameManager::ExecuteNextEvent() {
         FailFatally(std::make_exception_ptr(std::runtime_error(m_GameState->ErrorDescription)));
 }
 
-void GameManager::ReportProgress() {
+/// A record that cannot be kept ends the game, but not the step: the computer players' move still goes out.
+void GameManager::ReportProgress() try {
     const int processed = m_CommandManager->LastProcessedEventId;
     if (std::exchange(m_LatestProgressedEventId, processed) == processed)
         return;
     if (m_ProgressTracker->GetLastProcessedGameEventId(m_GameId, m_UserId) < processed)
         m_ProgressTracker->UpdateProgress(m_GameId, m_UserId, processed);
+} catch (...) {
+    FailFatally(std::current_exception());
 }
 
 void GameManager::RebuildFromHistory() {
