@@ -211,7 +211,7 @@ Task<> GameManager::FetchUntilComplete() {
             OnGetGameEventsComplete(request.Result());
             if (m_Received.IsMessageHistoryComplete())
                 co_return;
-            Log::Warning("GameManager: OnGetGameEventsComplete: Possible missing events!");
+            Log::Warning("GameManager: the event history still has a gap; fetching again");
         } else if (m_MessageManager == m_OfflineMessages) {
             // A saved game that cannot be read will not get better.
             co_return FailFatally(request.Exception());
@@ -234,6 +234,9 @@ void GameManager::OnGetGameEventsComplete(const GameEvents& fetched) {
     for (const NetworkGameEvent& event : pushed)
         Log::Catching([&] { cached.push_back(NetworkGameEventExtensions::ToGameEventData(event)); });
     m_Received.MergeFetched(fetched, cached);
+    for (int i = 0; i < Count(fetched); ++i)
+        if (fetched[i].EventId != i)
+            Log::Warning("GameManager: OnGetGameEventsComplete: Possible missing events!");
 
     if (m_StateType != StateType::WaitingForGameEventProcessing)
         return;
