@@ -287,9 +287,17 @@ TEST_F(PlaybackGame, WithAGamepadTheStickLeadsASouvenirToAFreeCity) {
     const Vector2 alongY = target() - start - alongX;
     ASSERT_GT(glm::length(alongX), 0);
     ASSERT_GT(glm::length(alongY), 0);
-    hold({0, 0}, 1);
     // Seeking comes only once the stick rests, and nothing is offered while it moves.
     EXPECT_FALSE(panel.AreButtonsShown());
+
+    // Back puts the souvenir into the tray, with the selection on it to be picked again.
+    const std::string focus = User.Focus();
+    User.Pad(GamepadButton::East);
+    hold({0, 0}, 30);
+    EXPECT_FALSE(panel.AreButtonsShown());
+    EXPECT_TRUE(User.Focus().starts_with("Souvenir")) << User.Focus() << " after " << focus;
+    User.Pad(GamepadButton::South);
+    Step(30);
 
     // Towards the free city nearest to it, until it is close.
     std::string goal;
