@@ -299,4 +299,13 @@ Vector2 PositionBoardCamera::SquareToDisc(Vector2 stick) {
     return {c.x * std::sqrt(1 - c.y * c.y / 2), c.y * std::sqrt(1 - c.x * c.x / 2)};
 }
 
+Vector3 PositionBoardCamera::MoveSelectionPoint(Vector3 point, Vector2 stick, float speed) const {
+    point.x += stick.x * speed * Time::DeltaTime();
+    point.z += stick.y * speed * Time::DeltaTime();
+    const auto [low, high] = m_BoundsAtMinHeight;
+    point.x = std::clamp(point.x, low.x - 1, high.x + 1);
+    point.z = std::clamp(point.z, low.z + 2, high.z + 3);
+    return point;
+}
+
 } // namespace Corvanta

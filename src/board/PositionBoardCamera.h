@@ -65,6 +65,9 @@ public:
         return m_Camera->ScreenToBoard(screenPoint);
     }
     Bounds BoundsAtMinHeight() const { return m_BoundsAtMinHeight; }
+    /// A gamepad's selection point led by the stick for this frame, at `speed` board units a second, and
+    /// kept where the camera can bring it into view.
+    Vector3 MoveSelectionPoint(Vector3 point, Vector2 stick, float speed) const;
     Bounds BoundsAtMaxHeight() const { return m_BoundsAtMaxHeight; }
 
     static bool IsPointerOverUIElement(Vector2 screenPoint);

@@ -68,6 +68,7 @@ Task<> GameManager::RunEveryFrame() {
 
 void GameManager::ManualUpdate() {
     m_GameState->UpdateTimestamp();
+    // The game is being left: nothing more is executed or sent.
     if (m_ViewManager->CurrentViewState() == GameViewStateType::FatalError)
         return;
     if (m_ViewManager->IsBusy() && !IsClientFallingBehind())
@@ -107,6 +108,8 @@ void GameManager::PlayingGameUpdate() {
     if (behind > 0)
         ExecuteNextEvent();
     ReportProgress();
+    // A computer move waits until every received event has run: sent earlier, the move for the current
+    // player would only be refused, and a choice of first tickets would rest on an older state.
     if (behind <= 0)
         HandOverComputerMove();
 }
@@ -131,12 +134,15 @@ void GameManager::ExecuteNextEvent() {
         FailFatally(std::make_exception_ptr(std::runtime_error(m_GameState->ErrorDescription)));
 }
 
-void GameManager::ReportProgress() {
+/// A record that cannot be kept ends the game, but not the step: the computer players' move still goes out.
+void GameManager::ReportProgress() try {
     const int processed = m_CommandManager->LastProcessedEventId;
     if (std::exchange(m_LatestProgressedEventId, processed) == processed)
         return;
     if (m_ProgressTracker->GetLastProcessedGameEventId(m_GameId, m_UserId) < processed)
         m_ProgressTracker->UpdateProgress(m_GameId, m_UserId, processed);
+} catch (...) {
+    FailFatally(std::current_exception());
 }
 
 void GameManager::RebuildFromHistory() {
@@ -181,6 +187,8 @@ void GameManager::OnDisconnected() {
 }
 
 void GameManager::FetchMissingEvents() {
+    // The fetch under way tries again by itself until the list has no gap; starting another on every
+    // frame would only cancel it before its answer came.
     if (m_Fetch.IsRunning())
         return;
     Log::Error(fmt::format("Missing event {0}/{1}. Attempting rebuild.",
@@ -203,7 +211,7 @@ Task<> GameManager::FetchUntilComplete() {
             OnGetGameEventsComplete(request.Result());
             if (m_Received.IsMessageHistoryComplete())
                 co_return;
-            Log::Warning("GameManager: OnGetGameEventsComplete: Possible missing events!");
+            Log::Warning("GameManager: the event history still has a gap; fetching again");
         } else if (m_MessageManager == m_OfflineMessages) {
             // A saved game that cannot be read will not get better.
             co_return FailFatally(request.Exception());
@@ -226,6 +234,9 @@ void GameManager::OnGetGameEventsComplete(const GameEvents& fetched) {
     for (const NetworkGameEvent& event : pushed)
         Log::Catching([&] { cached.push_back(NetworkGameEventExtensions::ToGameEventData(event)); });
     m_Received.MergeFetched(fetched, cached);
+    for (int i = 0; i < Count(fetched); ++i)
+        if (fetched[i].EventId != i)
+            Log::Warning("GameManager: OnGetGameEventsComplete: Possible missing events!");
 
     if (m_StateType != StateType::WaitingForGameEventProcessing)
         return;

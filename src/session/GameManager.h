@@ -128,6 +128,11 @@ public:
 
 private:
     static constexpr GameViewStateType TURN_EXPIRE_REFERENCE_STATE = GameViewStateType::MakeMove;
+    /// The view states in which nobody is playing a move.
+    static constexpr GameViewStateType m_NonPlayingStates[] = {
+        GameViewStateType::Uninitialised,  GameViewStateType::Error,           GameViewStateType::FatalError,
+        GameViewStateType::SkipViewUpdate, GameViewStateType::ShowPlayerOrder, GameViewStateType::Intro,
+        GameViewStateType::GameOver};
 
     Task<> RunEveryFrame();
     void SetState(StateType state);

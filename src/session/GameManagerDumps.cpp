@@ -34,6 +34,8 @@ std::string GameManager::DEBUG_GetGameEventsList() const {
     return m_GameId.empty() ? kNoGame : Json::Write(Renumbered(m_Received.All(), m_GameId, 0), kDumpJson);
 }
 
+/// The dump carries the test game's id; the received events keep their own, as they still belong to this
+/// game.
 std::string GameManager::DEBUG_GetCommandsAsNetworkGameEvents() const {
     const OrderedMap<std::string, std::vector<NetworkGameEvent>> games{
         {kTestGameId, Renumbered(m_Received.All(), kTestGameId, 1)}};

@@ -24,11 +24,6 @@ namespace {
 
 using namespace Plexor::Values::Lobby;
 
-constexpr GameViewStateType kNonPlayingStates[] = {
-    GameViewStateType::Uninitialised,  GameViewStateType::Error,           GameViewStateType::FatalError,
-    GameViewStateType::SkipViewUpdate, GameViewStateType::ShowPlayerOrder, GameViewStateType::Intro,
-    GameViewStateType::GameOver};
-
 /// Null on any other platform.
 CorvantaPS4Platform* PS4() {
     return PlatformChecker::IsPs4() && !PlatformChecker::IsEditor()
@@ -264,7 +259,7 @@ bool GameManager::IsCompanionAppPlayer() const {
 }
 
 bool GameManager::IsInNonPlayingState() const {
-    return Contains(kNonPlayingStates, m_ViewManager->CurrentViewState());
+    return Contains(m_NonPlayingStates, m_ViewManager->CurrentViewState());
 }
 
 int GameManager::ConnectedPlayersCount() const {

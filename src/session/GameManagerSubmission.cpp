@@ -112,6 +112,7 @@ Task<bool> GameManager::SubmitGameCommandForCurrentPlayerAsync(CommandPtr comman
     case SendFailure::UnknownUser:
     case SendFailure::Unexpected: FailFatally(send.Exception()); break;
     }
+    // Also after a fatal failure: the move did not go out, and the caller must not count it as sent.
     co_return false;
 }
 

@@ -42,6 +42,9 @@ void ReceivedEvents::MergeFetched(const GameEvents& fetched, const GameEvents& c
             byId.emplace(event.EventId, event);
     Log::Info(fmt::format("GameManager: OnGetGameEventsComplete: {0} combined events", byId.size()));
 
+    // Events are told apart by id alone. Two of the same text under consecutive ids are both kept: a
+    // repeated move is refused by the rules and the game goes on, but dropping one would leave a gap in
+    // the ids that no fetch could fill.
     Note("REBUILD =================");
     for (const auto& [id, event] : byId) {
         Note("IN", event);

@@ -66,6 +66,19 @@ struct FakeMessages : OfflineGameMessageManager {
     void Push(int eventId) { OnGameEventReceived(Stored.at(eventId).GameId, Stored.at(eventId)); }
 };
 
+/// The lobby's record of progress, which can be made to fail.
+struct FlakyProgress : GameProgressTracker {
+    using GameProgressTracker::GameProgressTracker;
+
+    bool Fails = false;
+
+    void UpdateProgress(const std::string& gameId, const std::string& userId, int eventId) override {
+        if (Fails)
+            throw std::runtime_error("no room to record progress");
+        GameProgressTracker::UpdateProgress(gameId, userId, eventId);
+    }
+};
+
 class SessionTest : public testing::Test, public TestLobbies {
 protected:
     void Enter(GameModeType mode, int seats) {
@@ -78,7 +91,7 @@ protected:
         Game.emplace(&Project);
         Game->BindInstance<OfflineGameMessageManager>(Service);
         Game->BindInstance<IGameExit>(Exit);
-        Game->Bind<IGameProgressTracker, GameProgressTracker>();
+        Game->BindInstance<IGameProgressTracker>(Progress);
         Game->Bind<GameState>();
         Game->Bind<LocalPlayerManager>();
         InstallSessionBindings(*Game);
@@ -130,6 +143,7 @@ protected:
 
     FakeMessages Service{Get<Plexor::Client::IOfflineGameEventAdapter>()};
     FakeExit Exit;
+    FlakyProgress Progress{Lobbies()};
     RandomNumberGenerator Chance{7};
     LobbyPtr Lobby;
     std::optional<Container> Game;
@@ -173,6 +187,17 @@ TEST_F(SessionTest, LossRepeatsAndDisorderEndInTheSameGameAsACleanReplay) {
     const GamePosition shaken = State();
     Reenter();
     EXPECT_EQ(shaken, static_cast<GamePosition&>(State()));
+}
+
+TEST_F(SessionTest, ProgressThatCannotBeRecordedIsFatalWithoutBreakingTheStep) {
+    Enter(GameModeType::PassAndPlay, 2);
+    ASSERT_TRUE(RunUntil([&] { return !Game->Resolve<GameViewManager>().IsBusy(); }));
+    OthersPlay(1);
+    Progress.Fails = true;
+    Service.Push(Count(Service.Stored) - 1);
+    EXPECT_NO_THROW(Session().ManualUpdate()); // As the headless simulation calls it.
+    EXPECT_EQ(Processed(), Count(Service.Stored) - 1);
+    EXPECT_EQ(MessageOf(Exit.Fatal), "no room to record progress");
 }
 
 TEST_F(SessionTest, AFailingSendIsTriedFiveTimesAndAConflictOnce) {

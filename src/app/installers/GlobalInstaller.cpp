@@ -130,7 +130,7 @@ void BindMultiplayer(Container& project) {
     Plexor::Client::PlexorBindings::InstallBindings(project);
     InstallLobbyBindings(project);
     project.Bind<OfflineGameMessageManager>();
-    project.Bind<GameProgressStorage>();
+    project.Bind<IGameProgressStorage, GameProgressStorage>();
     BindOnNewObject<NativeInviteManager>(project).Eager();
 }
 

@@ -129,7 +129,9 @@ private:
 
     // Joining.
     Task<LobbyPtr> JoinById(std::string gameId, CustomisationData customisation, GameModeType mode);
-    Task<LobbyPtr> CompleteJoin(Answer request, std::string userId, GameModeType mode);
+    /// Joins the game's group on `websocket`: a room code is looked up on the service, whatever the mode.
+    Task<LobbyPtr> CompleteJoin(Answer request, std::string userId, GameModeType mode,
+                                Plexor::Client::IMultiplayerWebsocket* websocket);
     Answer AssignValidUserDataOnJoin(Answer request, std::string userId, GameModeType mode);
 
     // Starting and leaving.

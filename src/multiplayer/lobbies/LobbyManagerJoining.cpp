@@ -116,7 +116,7 @@ Task<LobbyPtr> LobbyManager::JoinById(std::string gameId, CustomisationData cust
     const LobbyUserData player = co_await ApplyLeaderboardScore(MakeLocalPlayer(mode, customisation), mode);
     co_return co_await CompleteJoin(
         MessagesFor(mode).JoinGameAsync(gameId, player, m_HubManager.GetBlockedUserIds()), player.UserId,
-        mode);
+        mode, &WebsocketFor(mode));
 }
 
 Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsync(std::string roomCode,
@@ -132,19 +132,20 @@ Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsync(std::string roomCode,
     player.IsReady = initialReadyStatus;
     co_return co_await CompleteJoin(
         Online().JoinGameByRoomCodeAsync(roomCode, player, m_HubManager.GetBlockedUserIds()), player.UserId,
-        gameModeType);
+        gameModeType, &m_OnlineMultiplayerWebsocket);
 }
 
 Task<LobbyPtr> LobbyManager::JoinOnlineGameByRoomCodeAsSpectatorAsync(std::string roomCode) {
     const LobbyUserData spectator = MakeLocalSpectator(GameModeType::Multiplayer);
     co_return co_await CompleteJoin(
         Online().JoinGameByRoomCodeAsync(roomCode, spectator, m_HubManager.GetBlockedUserIds()),
-        spectator.UserId, GameModeType::Multiplayer);
+        spectator.UserId, GameModeType::Multiplayer, &m_OnlineMultiplayerWebsocket);
 }
 
-Task<LobbyPtr> LobbyManager::CompleteJoin(Answer request, std::string userId, GameModeType mode) {
+Task<LobbyPtr> LobbyManager::CompleteJoin(Answer request, std::string userId, GameModeType mode,
+                                          Plexor::Client::IMultiplayerWebsocket* websocket) {
     const LobbyInfo info = Require(co_await AssignValidUserDataOnJoin(request, userId, mode));
-    co_await WebsocketFor(mode).JoinGroupAsync(info.GameId);
+    co_await websocket->JoinGroupAsync(info.GameId);
     co_return Cache(info);
 }
 

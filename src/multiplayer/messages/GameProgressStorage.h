@@ -6,15 +6,24 @@
 namespace Corvanta {
 
 /// A stored time for each game id.
-class GameProgressStorage {
+class IGameProgressStorage {
 public:
     using ProgressMap = OrderedMap<std::string, DateTime>;
 
+    virtual ~IGameProgressStorage() = default;
+
+    virtual void Save(const ProgressMap& progress) = 0;
+    virtual ProgressMap Load() const = 0;
+    virtual void ClearAllProgress() = 0;
+};
+
+class GameProgressStorage : public IGameProgressStorage {
+public:
     static constexpr std::string_view GAME_PROGRESS_KEY = "QVT.GameProgress";
 
-    void Save(const ProgressMap& progress);
-    ProgressMap Load() const;
-    void ClearAllProgress();
+    void Save(const ProgressMap& progress) override;
+    ProgressMap Load() const override;
+    void ClearAllProgress() override;
 };
 
 } // namespace Corvanta

@@ -73,7 +73,7 @@ void GameEventStorage::Delete(const std::string& gameId) {
     PersistentStorage::DeleteKey(KeyOf(gameId));
     PersistentStorage::Save();
     if (m_LastGameIDLoaded == gameId)
-        m_LastGameIDLoaded.reset();
+        Reload();
 }
 
 void GameEventStorage::DeleteAll() {

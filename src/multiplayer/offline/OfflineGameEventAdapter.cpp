@@ -1,5 +1,7 @@
 #include "multiplayer/offline/OfflineGameEventAdapter.h"
 
+#include <algorithm>
+
 namespace Corvanta::Plexor::Client {
 
 OfflineGameEventAdapter::OfflineGameEventAdapter(IOfflineMultiplayerWebsocket& websocket) {
@@ -29,8 +31,11 @@ Task<EmptyResult> OfflineGameEventAdapter::PlayerSubmitsSuspectEventAsync(Player
 }
 
 void OfflineGameEventAdapter::Submit(const NetworkGameEvent& event) {
+    // The greatest stored id, not the last one: a list that some other build wrote out of order must not
+    // take an id for the second time.
     const auto& stored = m_GameEventStorage.Get(event.GameId);
-    if (!stored.empty() && event.EventId != int64_t(stored.back().EventId) + 1)
+    if (!stored.empty() &&
+        event.EventId != int64_t(std::ranges::max(stored, {}, &NetworkGameEvent::EventId).EventId) + 1)
         throw ConflictingGameEventIdException();
     m_GameEventStorage.Save(event);
     OnGameEventReceived(event);

@@ -17,6 +17,7 @@ namespace {
 constexpr TimeSpan kTicketLifetime = TimeSpan::FromMinutes(1), kTokenCheckInterval = TimeSpan::FromMinutes(1),
                    kRelayLifetime = TimeSpan::FromMinutes(1);
 constexpr int kSocketsPerAccount = 8;
+constexpr const char* kPong = R"({"type":"pong"})";
 
 /// A push is its kind and its record as JSON, gzipped behind that text's length in four bytes, low first.
 std::string ServerMessage(std::string_view kind, const Json::Value& record) {
@@ -81,7 +82,7 @@ public:
         else if (type == "event")
             Acknowledge(message, true);
         else if (type == "ping")
-            Send({{"type", "pong"}});
+            Pong();
     }
 
     void Close() {
@@ -154,6 +155,15 @@ private:
     }
 
     void Send(const Json::Object& message) { Reply(Json::Serialize(message)); }
+
+    /// On a shared store through the notices, so that the pong follows the pushes of everything committed
+    /// before the ping, as it does here.
+    void Pong() {
+        if (m_Channel.m_IsShared)
+            m_Channel.Tell({{"Kind", "Pong"}, {"Socket", Id}});
+        else
+            Reply(kPong);
+    }
 
     /// Unlike a push, an answer to this connection is owed even if somebody's write fails meanwhile.
     void Reply(std::string text) {
@@ -409,9 +419,9 @@ void PushChannel::Tell(const Json::Object& notice) {
 void PushChannel::OnNotice(const std::string& payload) {
     const auto notice = Json::Read<Json::Object>(payload);
     const std::string kind = TextOf(notice, "Kind"), gameId = TextOf(notice, "Game");
-    if (kind == "Close") {
+    if (kind == "Close" || kind == "Pong") {
         if (const auto socket = m_Sockets.find(TextOf(notice, "Socket")); socket != m_Sockets.end())
-            socket->second->Close();
+            kind == "Close" ? socket->second->Close() : SendNow({socket->second}, kPong);
         return;
     }
     if (!m_Groups.contains(gameId))

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/time/Clock.h"
+#include "multiplayer/connection/InGameConnectionManager.h"
 #include "rules/commands/flow/CreateGameCommand.h"
 #include "session/GameManager.h"
 #include "session/IGameTable.h"
@@ -9,9 +10,11 @@
 
 namespace Corvanta {
 
-void UninitialisedViewState::Construct(InGameFTUE& inGameFtue, IGameTable* table) {
+void UninitialisedViewState::Construct(InGameFTUE& inGameFtue, IGameTable* table,
+                                       InGameConnectionManager* connectionManager) {
     m_InGameFtue = &inGameFtue;
     m_Table = table;
+    m_InGameConnectionManager = connectionManager;
 }
 
 void UninitialisedViewState::OnEnter() {
@@ -22,6 +25,8 @@ void UninitialisedViewState::OnEnter() {
     const LobbyPtr lobby = m_GameManager->LobbyData();
     if (!lobby)
         return Log::Error("LobbyData is null");
+    if (m_InGameConnectionManager)
+        m_InGameConnectionManager->IsDisableConnectionPopups = lobby->ShouldDisableConnectionPopups();
     if (lobby->GetLogicalPlayerId(lobby->LobbyOwnerId) == LocalPlayerId())
         SendCreateGameCommand();
     else
@@ -44,6 +49,10 @@ void UninitialisedViewState::OnExit() {
 
 Task<> UninitialisedViewState::SendCreateGameCommand() {
     const LobbyPtr lobby = m_GameManager->LobbyData();
+    if (!lobby)
+        co_return Log::Error("LobbyData is null");
+    // Any value that differs from one try to the next will do: the seed travels in the command, and the
+    // clock reads only UTC.
     const auto command = std::make_shared<CreateGameCommand>(*lobby, lobby->LobbyRoomData.MapName,
                                                              static_cast<int32_t>(Clock::UtcNow().Ticks));
     if (m_InGameFtue->IsCurrentGameATutorial()) {

@@ -5,6 +5,7 @@
 namespace Corvanta {
 
 class IGameTable;
+class InGameConnectionManager;
 class InGameFTUE;
 
 /// Creates the game. That is the lobby owner's job; should that device be slow, the others step in one
@@ -14,7 +15,7 @@ public:
     static constexpr float RoundRobinDelay = 3, RoundRobinInterval = 1;
 
     UninitialisedViewState() : GameViewState(GameViewStateType::Uninitialised) {}
-    void Construct(InGameFTUE& inGameFtue, IGameTable* table);
+    void Construct(InGameFTUE& inGameFtue, IGameTable* table, InGameConnectionManager* connectionManager);
 
     void OnEnter() override;
     void Update() override;
@@ -25,6 +26,7 @@ private:
 
     InGameFTUE* m_InGameFtue = nullptr;
     IGameTable* m_Table = nullptr;
+    InGameConnectionManager* m_InGameConnectionManager = nullptr;
     float m_ForceStartTimer = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "app/libs/storage/StoredSettingsPersistentStorage.h"
 #include "multiplayer/offline/GameEventStorage.h"
+#include "multiplayer/offline/StoredRecord.h"
 #include "support/Frames.h"
 #include "support/game/TestClient.h"
 #include "support/rules/TestGame.h"
@@ -69,6 +70,19 @@ TEST_F(LocalGames, AcceptOnlyTheNextEventIdAndDeliverItAtOnce) {
     EXPECT_THAT(received, ElementsAre(3));
     EXPECT_THAT(StoredIds("a"), ElementsAre(0, 1, 2, 3));
     EXPECT_THAT(StoredIds("b"), ElementsAre(5));
+}
+
+TEST_F(LocalGames, TheNextIdFollowsTheGreatestStoredOneWhateverTheirOrder) {
+    for (const int id : {0, 1, 2})
+        Submit("a", id);
+    auto stored = StoredRecord::Load<std::vector<NetworkGameEvent>>("Plexxor.GameEventsKey_a");
+    std::swap(stored[1], stored[2]);
+    StoredRecord::Set("Plexxor.GameEventsKey_a", stored);
+    Restart();
+
+    EXPECT_THROW(Submit("a", 2), ConflictingGameEventIdException);
+    Submit("a", 3);
+    EXPECT_THAT(StoredIds("a"), ElementsAre(0, 1, 2, 3));
 }
 
 TEST_F(LocalGames, AreListedAndReplayAfterTheProcessIsKilled) {

@@ -1,12 +1,14 @@
 #include "ai/LegalMoves.h"
 #include "app/settings/SettingsManager.h"
 #include "board/BoardView.h"
+#include "board/ScreenPositioningService.h"
 #include "board/claims/SelectedRouteView.h"
 #include "board/claims/StationPlacingView.h"
 #include "board/claims/TrainPlacingView.h"
 #include "board/claims/TrainTokenView.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
+#include "engine/automation/VirtualInput.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -17,6 +19,7 @@
 #include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
+#include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
 namespace {
@@ -28,8 +31,8 @@ constexpr PlayerIdType kMe = PlayerIdType::Player1;
 /// for them, as the move screens would; the table is laid as the game's first turn finds it.
 class PlaybackGame : public AppTest {
 protected:
-    void Start(int seats, const std::string& mapId = "Brennor") {
-        LaunchToMenus();
+    void Start(int seats, const std::string& mapId = "Brennor", Edition edition = Edition::Desktop()) {
+        LaunchToMenus(edition);
         Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
         StartLocalGame(GameModeType::Singleplayer, seats, mapId);
     }
@@ -255,6 +258,73 @@ TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
     EXPECT_EQ(SouvenirsPlaced, 1);
     EXPECT_TRUE(Views().HasShownViewState(PlacingSouvenirs));
     EXPECT_TRUE(StepUntil([&] { return Views().CurrentViewState() != PlacingSouvenirs; }));
+}
+
+// A gamepad points at nothing: the stick leads the picked souvenir over the board, and where it comes to
+// rest the nearest city without a pile is offered for the confirmation.
+TEST_F(PlaybackGame, WithAGamepadTheStickLeadsASouvenirToAFreeCity) {
+    Start(3, "Rookhallow", Edition::Controller());
+    ASSERT_TRUE(PlayUntil([&] { return IsPlacingSouvenir(); }, 60)) << Describe();
+    auto& panel = Get<SelectedRouteView>();
+    const auto& screen = Get<ScreenPositioningService>();
+    // The point that the stick leads; the confirmation panel stands on it.
+    const auto target = [&] {
+        return panel.Object().GetComponent<BindingManager>()->GetObject("Panel").ScreenPosition();
+    };
+    const auto hold = [&](Vector2 stick, int frames) {
+        VirtualInput::PadStick(GamepadStick::Left, stick);
+        VirtualInput::Deliver();
+        Step(frames);
+    };
+    User.Pad(GamepadButton::South);
+    Step(30);
+
+    // Where each axis of the stick takes the souvenir on the screen.
+    const Vector2 start = target();
+    hold({1, 0}, 10);
+    const Vector2 alongX = target() - start;
+    hold({0, 1}, 10);
+    const Vector2 alongY = target() - start - alongX;
+    ASSERT_GT(glm::length(alongX), 0);
+    ASSERT_GT(glm::length(alongY), 0);
+    // Seeking comes only once the stick rests, and nothing is offered while it moves.
+    EXPECT_FALSE(panel.AreButtonsShown());
+
+    // Back puts the souvenir into the tray, with the selection on it to be picked again.
+    const std::string focus = User.Focus();
+    User.Pad(GamepadButton::East);
+    hold({0, 0}, 30);
+    EXPECT_FALSE(panel.AreButtonsShown());
+    EXPECT_TRUE(User.Focus().starts_with("Souvenir")) << User.Focus() << " after " << focus;
+    User.Pad(GamepadButton::South);
+    Step(30);
+
+    // Towards the free city nearest to it, until it is close.
+    std::string goal;
+    float nearest = std::numeric_limits<float>::max();
+    for (const std::string& cityId : Get<BoardView>().CityIds()) {
+        const float distance = glm::distance(
+            screen.GameToScreenPoint(Get<BoardView>().GetCityData(cityId).CityLocator()), target());
+        if (!State().SouvenirPiles.contains(cityId) && distance < nearest) {
+            nearest = distance;
+            goal = cityId;
+        }
+    }
+    const glm::mat2 axes(alongX, alongY);
+    for (int frame = 0; frame < 600; ++frame) {
+        const Vector2 away =
+            screen.GameToScreenPoint(Get<BoardView>().GetCityData(goal).CityLocator()) - target();
+        if (glm::length(away) < 12)
+            break;
+        const Vector2 stick = glm::inverse(axes) * away;
+        hold(stick / std::max(1.0f, glm::length(stick)), 1);
+    }
+    hold({0, 0}, 1);
+    ASSERT_TRUE(StepUntil([&] { return panel.AreButtonsShown(); }, 5)) << goal;
+
+    // The gamepad's prompt confirms it.
+    User.Pad(GamepadButton::South);
+    EXPECT_TRUE(StepUntil([&] { return State().SouvenirPiles.contains(goal); }, 10)) << goal;
 }
 
 TEST_F(PlaybackGame, LeavingAndResumingInTheMiddleOfAnyPlaybackLetsTheGameGoOn) {

@@ -229,11 +229,7 @@ void MakeMoveViewState::ProcessSelectedRouteGamepadFreeRoamNavigation() {
                         (m_SelectedRouteViewUIMaxPanSpeed - m_SelectedRouteViewUIMinPanSpeed) *
                             m_PositionBoardCamera->NormalizedZoomLevel();
     Vector3& target = m_SelectedRouteViewTargetWorldPosition;
-    target.x += m_JoysticNavigateFreeSelectionVector.x * speed * Time::DeltaTime();
-    target.z += m_JoysticNavigateFreeSelectionVector.y * speed * Time::DeltaTime();
-    const auto [low, high] = m_PositionBoardCamera->BoundsAtMinHeight();
-    target.x = std::clamp(target.x, low.x - 1, high.x + 1);
-    target.z = std::clamp(target.z, low.z + 2, high.z + 3);
+    target = m_PositionBoardCamera->MoveSelectionPoint(target, m_JoysticNavigateFreeSelectionVector, speed);
     UpdateCardUIAndCameraPanningToMatchCurrentTargetWorldPosition();
 
     TrainCardView* stack = SelectedStack();

@@ -1,5 +1,6 @@
 #include "session/viewstates/playback/souvenirs/ShowPlacingSouvenirsViewState.h"
 
+#include "app/switches/ScriptingDefineChecker.h"
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
 #include "board/PositionBoardCamera.h"
@@ -17,6 +18,7 @@
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
 #include "tutorials/InGameFTUE.h"
+#include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
 
@@ -32,7 +34,9 @@ void ShowPlacingSouvenirsViewState::Construct(SouvenirTrayView& tray, BoardView&
                                               SouvenirView& souvenirs, SelectedRouteView& selectedRoute,
                                               InGameFTUE& ftue, PositionBoardCamera& boardCamera,
                                               HandView& hand, HudView& hud, PassAndPlayView& passAndPlay,
-                                              MapPinManager& pins) {
+                                              MapPinManager& pins, PauseMenuView& pauseMenu,
+                                              ScreenPositioningService& screenPositioning,
+                                              CorvantaInputManager* inputManager) {
     m_SouvenirTrayView = &tray;
     m_BoardView = &board;
     m_ToastManager = &toasts;
@@ -44,6 +48,9 @@ void ShowPlacingSouvenirsViewState::Construct(SouvenirTrayView& tray, BoardView&
     m_HudView = &hud;
     m_PassAndPlayView = &passAndPlay;
     m_MapPinManager = &pins;
+    m_PauseMenuView = &pauseMenu;
+    m_ScreenPositioningService = &screenPositioning;
+    m_InputManager = inputManager;
 }
 
 void ShowPlacingSouvenirsViewState::OnEnter() {
@@ -154,6 +161,15 @@ void ShowPlacingSouvenirsViewState::RegisterCallbacks() {
     m_SouvenirTrayView->OnDragStart.Add(this, &ShowPlacingSouvenirsViewState::OnDragStart);
     m_SouvenirTrayView->OnDragUpdate.Add(this, &ShowPlacingSouvenirsViewState::OnDragUpdate);
     m_SouvenirTrayView->OnDragEnd.Add(this, &ShowPlacingSouvenirsViewState::OnDragEnd);
+    if (!ScriptingDefineChecker::IsVlwUseController() || !m_InputManager || m_HasRegisteredConsoleCallbacks)
+        return;
+    m_HasRegisteredConsoleCallbacks = true;
+    m_InputManager->RegisterActionCallback(QVTInputAction::Core_Cancel, this,
+                                           &ShowPlacingSouvenirsViewState::HandleConsoleCancel);
+    m_InputManager->RegisterActionCallback(QVTInputAction::Core_Navigate, this,
+                                           &ShowPlacingSouvenirsViewState::HandleJoystickNavigateAction);
+    // The placement is confirmed with the panel's button, which takes the press itself.
+    m_InputManager->RegisterActionCallback(QVTInputAction::Core_Submit, this, [](const InputContext&) {});
 }
 
 void ShowPlacingSouvenirsViewState::UnRegisterCallbacks() {
@@ -167,6 +183,13 @@ void ShowPlacingSouvenirsViewState::UnRegisterCallbacks() {
     m_SouvenirTrayView->OnDragStart.RemoveAll(this);
     m_SouvenirTrayView->OnDragUpdate.RemoveAll(this);
     m_SouvenirTrayView->OnDragEnd.RemoveAll(this);
+    if (!m_HasRegisteredConsoleCallbacks)
+        return;
+    m_HasRegisteredConsoleCallbacks = false;
+    for (const auto action :
+         {QVTInputAction::Core_Cancel, QVTInputAction::Core_Navigate, QVTInputAction::Core_Submit})
+        m_InputManager->UnregisterActionCallback(action, this);
+    m_JoysticNavigateFreeSelectionVector = {};
 }
 
 bool ShowPlacingSouvenirsViewState::CanTakePile(const std::string& cityId) const {
@@ -189,17 +212,21 @@ void ShowPlacingSouvenirsViewState::OnDragStart(SouvenirType) {
 }
 
 void ShowPlacingSouvenirsViewState::OnDragUpdate(SouvenirType, Vector2 reticule) {
+    HoverCityAt(reticule, m_LastSelectedNodeName);
+}
+
+void ShowPlacingSouvenirsViewState::HoverCityAt(Vector2 screenPoint, std::string& hoveredCityId) {
     std::string cityId;
     // A city that holds a pile already is passed over, as if there were none.
-    if (!m_BoardView->GetCityUnderCursor(reticule, cityId) || !CanTakePile(cityId))
+    if (!m_BoardView->GetCityUnderCursor(screenPoint, cityId) || !CanTakePile(cityId))
         cityId.clear();
-    if (cityId == m_LastSelectedNodeName)
+    if (cityId == hoveredCityId)
         return;
-    if (!m_LastSelectedNodeName.empty())
-        m_BoardView->ShowCitySelected(m_LastSelectedNodeName, false);
+    if (!hoveredCityId.empty())
+        m_BoardView->ShowCitySelected(hoveredCityId, false);
     if (!cityId.empty())
         m_BoardView->ShowCitySelected(cityId, true);
-    m_LastSelectedNodeName = cityId;
+    hoveredCityId = cityId;
 }
 
 void ShowPlacingSouvenirsViewState::OnDragEnd(SouvenirType type, Vector2, Vector2 iconPosition) {
@@ -218,6 +245,8 @@ void ShowPlacingSouvenirsViewState::OnSouvenirClicked(SouvenirType type) {
         m_IsWaitingForNodeSelect = true;
         SetCityHighlights(true);
         m_PositionBoardCamera->SetInteractionEnabled(false);
+        if (ScriptingDefineChecker::IsVlwUseController())
+            StartControllerTarget();
     } else {
         m_SouvenirTrayView->SetFollowOnSouvenir(m_CurrentSouvenirBeingPlaced, true);
         m_SouvenirTrayView->SetPlacementVisualsOnCurrentSouvenir(m_CurrentSouvenirBeingPlaced, false);
@@ -235,6 +264,10 @@ void ShowPlacingSouvenirsViewState::OnNodeClicked(const std::string& cityId, con
     m_SouvenirTrayView->SetFollowOnSouvenir(m_CurrentSouvenirBeingPlaced, false);
     m_SouvenirTrayView->SetPlacementVisualsOnCurrentSouvenir(m_CurrentSouvenirBeingPlaced, true);
     m_IsWaitingForNodeSelect = false;
+    ShowConfirmationAt(cityId);
+}
+
+void ShowPlacingSouvenirsViewState::ShowConfirmationAt(const std::string& cityId) {
     m_LastSelectedNodeName = cityId;
     m_SelectionAnimationCancellationToken.Cancel();
     m_SelectionAnimationCancellationToken = CancellationSource();
@@ -294,6 +327,7 @@ Task<> ShowPlacingSouvenirsViewState::OnSouvenirPlacementConfirmed(SouvenirType 
     m_IsBusy = false;
     ClearSelection();
     m_ListenForInput = true;
+    SelectNearestCityAfterPlacement();
 
     if (co_await submission)
         co_return;

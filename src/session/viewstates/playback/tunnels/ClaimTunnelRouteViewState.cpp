@@ -91,6 +91,9 @@ Task<> ClaimTunnelRouteViewState::Initialise() {
     m_IsInitialised = true;
 }
 
+// The claimer's panel stands at the middle of the track too, as for any other seat: a route's own object
+// sits at the origin of the routes' layer, with its slots laid out in board space, so its position is
+// nowhere near the track.
 Vector3 ClaimTunnelRouteViewState::RoutePoint() const {
     return m_RouteView ? m_RouteView->LocatorMidPoint() : Vector3();
 }
@@ -156,14 +159,17 @@ Task<> ClaimTunnelRouteViewState::ShowTaxCards() {
     }
 }
 
-void ClaimTunnelRouteViewState::ShowToast(const std::string& key, Action onComplete) {
-    const PlayerIdType claimer = m_GameState->ActingPlayerId;
-    const LobbyUserData* user = m_GameState->LobbyData->GetPlayerData(claimer);
+TermParameters ClaimTunnelRouteViewState::ToastParameters() const {
+    const LobbyUserData* user = m_GameState->LobbyData->GetPlayerData(m_GameState->ActingPlayerId);
     TermParameters parameters;
     parameters.Add("Number", std::to_string(m_TunnelTaxCount));
     parameters.Add("Symbol", CardSymbolText(m_TunnelTaxColour));
     parameters.Add("Player", user ? PlayerUtilities::GetDisplayName(m_IsLocalPlayer, *user) : "");
-    m_ToastManager->ShowToast(key, std::move(parameters), std::move(onComplete), kToastSeconds);
+    return parameters;
+}
+
+void ClaimTunnelRouteViewState::ShowToast(const std::string& key, Action onComplete) {
+    m_ToastManager->ShowToast(key, ToastParameters(), std::move(onComplete), kToastSeconds);
 }
 
 void ClaimTunnelRouteViewState::HandleTaxOutcome() {
@@ -197,9 +203,7 @@ void ClaimTunnelRouteViewState::HandleTaxOutcome() {
     m_SFXController->Play("SFX_TunnelClaimAffordable");
     if (ScriptingDefineChecker::IsVlwUseController() && m_IsLocalPlayer && m_TunnelTaxColour != Rainbow) {
         const bool isPs = PlatformChecker::IsPs(), isXbox = PlatformChecker::IsGameCoreEnabled();
-        TermParameters parameters;
-        parameters.Add("Number", std::to_string(m_TunnelTaxCount));
-        parameters.Add("Symbol", CardSymbolText(m_TunnelTaxColour));
+        TermParameters parameters = ToastParameters();
         parameters.Add("Binding1", isPs     ? "UI_ST_Console_Playstation_X"
                                    : isXbox ? "UI_ST_Console_Xbox_A"
                                             : "UI_ST_Console_Switch_A");

@@ -45,6 +45,8 @@ private:
     Task<> ShowRoute();
     Task<> ShowTaxCards();
     void HandleTaxOutcome();
+    /// "Number", "Symbol" and "Player" of every toast of the cost.
+    TermParameters ToastParameters() const;
     void ShowToast(const std::string& key, Action onComplete);
     void OnConfirmCB();
     void OnTunnelChoiceConfirm(TrainColourType colour);
