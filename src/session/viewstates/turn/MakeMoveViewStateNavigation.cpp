@@ -119,6 +119,7 @@ void MakeMoveViewState::OnHandCardClickedGamepadCB(TrainColourType colour) {
         m_GamepadIsSelectingRouteOrCity = true;
     } else if (hasStations && m_CanSelectStations && !m_ClaimableStations.empty()) {
         const CardList& hand = LocalPlayer().TrainCards;
+        // Locomotives chosen as the colour are counted once, not once more as the stand-ins for it.
         const int held = TrainCardUtilities::GetTrainCardCountByColour(hand, colour, false) +
                          (colour == TrainColourType::Rainbow ? 0 : TrainCardUtilities::GetRainbowCount(hand));
         if (held < CityUtilities::GetStationClaimCost(*m_GameState, LocalPlayerId()))
