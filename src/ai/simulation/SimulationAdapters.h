@@ -17,6 +17,7 @@ public:
 
     void CancelAllRequests() override {}
     void ClearAllLocalEvents() override { m_GameEventStorage.clear(); }
+    // A game that ends within a run asks to drop its events; refusing would abort the whole run.
     void OnGameEnd(const std::string& gameId) override { m_GameEventStorage.erase(gameId); }
 
 private:
