@@ -41,6 +41,25 @@ TEST(UtilityFunctions, EveryNameInTheStrategyTableIsKnown) {
     EXPECT_FALSE(AIUtilityFunctionFactory::Create("AIDisguisedClaimRoute"));
 }
 
+TEST(Blocker, ItsClaimFirstStrikesAllButOneSeatOffTheTurnOrderAtRandom) {
+    TestGame game("Brennor", 3);
+    game.PlayToFirstTurn();
+    // With a hand that pays for anything, the claim needs no random track, so only the target draws.
+    game.Player().TrainCards = CardList(20, TrainColourType::Rainbow);
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        AIContext context(seed);
+        context.GameState = &game.State;
+        context.PlayerId = game.Seat();
+        context.RebuildGraph();
+        ASSERT_TRUE(AIUtilityFunctionFactory::Create("AIBlockerClaimRoute")->GetChoice(context)) << seed;
+
+        RandomNumberGenerator struckOff(seed);
+        struckOff.Range(0, 3);
+        struckOff.Range(0, 2);
+        EXPECT_EQ(context.RNG.Range(0, 1 << 30), struckOff.Range(0, 1 << 30)) << seed;
+    }
+}
+
 class Families : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(Families, ThoseOfNoPersonalityAlsoPlayAGameWithMovesOfTheirOwn) {
