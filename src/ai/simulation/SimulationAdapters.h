@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multiplayer/client/IGameEventAdapter.h"
+#include "multiplayer/client/IMultiplayerWebsocket.h"
 #include "multiplayer/offline/OfflineLobbyAdapter.h"
 
 #include <map>
@@ -13,6 +14,9 @@ using SimulationLobbyAdapter = OfflineLobbyAdapter;
 /// Keeps events in memory and never refuses one: it numbers them in the order they come.
 class SimulationGameEventAdapter : public IOfflineGameEventAdapter, public TaskOwner {
 public:
+    /// What the local push channel brings is raised again, as for any local game.
+    explicit SimulationGameEventAdapter(IOfflineMultiplayerWebsocket& websocket);
+
     CORVANTA_GAME_REQUESTS(CORVANTA_OVERRIDE_REQUEST)
 
     void CancelAllRequests() override {}
