@@ -216,6 +216,22 @@ TEST_F(Claims, AStationLandsOnItsCityAlthoughTheCameraMoves) {
     EXPECT_EQ(token.Parent(), Board().StationsParent());
 }
 
+TEST_F(Claims, MandalaEmblemsAllFlyToTheCounterBeforeAnyIsCleared) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 3; });
+    const SceneObject emblems = Get<MandalaView>().Object();
+    const auto sequence =
+        Get<MandalaView>().DoMandalaClaimSequence(route, {{"a", {route}}, {"b", {route}}, {"c", {route}}});
+    Step();
+    ASSERT_EQ(emblems.Children().size(), 3u);
+    EXPECT_NEAR(emblems.Children().front().LocalScale().x, 0.81f, 1e-4f);
+    while (sequence.IsRunning() && emblems.Children().size() == 3u)
+        Step();
+    EXPECT_TRUE(emblems.Children().empty());
+    EXPECT_TRUE(Ends(sequence));
+    EXPECT_EQ(Hud.MandalaCountUpdates, 1);
+}
+
 TEST_F(Claims, LeavingInTheMiddleOfEveryAnimationIsClean) {
     OpenBoard("Rookhallow", Stage::End);
     const Route route = State().Player(Player1).ClaimedRoutes.front();
