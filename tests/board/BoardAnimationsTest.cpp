@@ -164,6 +164,22 @@ TEST_F(Claims, ATunnelsCardsStayClearOfTheToast) {
     }
 }
 
+TEST_F(Claims, ATunnelsCardsAreDiscardedEvenIfOneHasGone) {
+    OpenBoard("Brennor");
+    auto& tunnel = Get<TunnelDrawCardsView>();
+    tunnel.Show(Somewhere());
+    tunnel.ClearCards();
+    for (const TrainColourType colour : {kRed, kLoco})
+        ASSERT_TRUE(Ends(tunnel.AddCard(colour, Get<HandView>().Object(), true)));
+    auto cards = tunnel.Object().GetComponentsInChildren<TrainCardView>();
+    ASSERT_EQ(cards.size(), 2u);
+    cards.front()->Object().Destroy();
+    Step();
+    EXPECT_TRUE(Ends(tunnel.DiscardCards()));
+    Step();
+    EXPECT_TRUE(tunnel.Object().GetComponentsInChildren<TrainCardView>(true).empty());
+}
+
 TEST_F(Claims, AGamepadConfirmsAndMovesTheCamera) {
     OpenBoard("Brennor", Stage::FirstTurn, Edition::Controller());
     auto& panel = Get<SelectedRouteView>();
