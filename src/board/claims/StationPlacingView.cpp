@@ -37,6 +37,8 @@ void StationPlacingView::Construct(IBoardHud& hud, BoardView& board, StationToke
 
 void StationPlacingView::ReadFields(const Fields& fields) {
     fields.Read("screenMiddleRotation", m_ScreenMiddleRotation);
+    fields.Read("travelTime", m_TravelTime);
+    fields.Read("interval", m_Interval);
 }
 
 Task<> StationPlacingView::PlaceStation(const std::string& cityId, PlayerIdType seat, bool isLocal) {
