@@ -67,7 +67,7 @@ private:
     static void LinkChoices(SouvenirIcon& from, SouvenirIcon& to);
 
     SceneObject CreateFlyingIcon(SouvenirType type, Vector2 position, float scale) const;
-    Tween LandOnCity(SceneObject icon, const std::string& cityId, float duration) const;
+    Tween LandOnCity(SceneObject icon, const std::string& cityId, float duration, Ease ease) const;
     Task<bool> Finish(Sequence placing, bool playsSound);
 
     GameState* m_GameState = nullptr;
@@ -89,6 +89,12 @@ private:
     float m_zoomThresholdForScaleUpAnimation = 0.4f, m_ZoomedOut2DHoverScale = 0.8f,
           m_ZoomedIn2dHoverScale = 1.7f;
     float m_HoverScaleDuration = 0.25f, m_HoverOutScaleDuration = 0.2f;
+    Ease m_InitialMoveToMiddleCurve = Ease::OutBack, m_InitialMoveToNodeCurve = Ease::InOutCubic;
+    Ease m_OpponentPanelInitialMovementCurve = Ease::OutQuad,
+         m_OpponentPanelInitialScaleCurve = Ease::OutBack, m_OpponentPanelPlacingCurve = Ease::InOutCubic;
+    Ease m_ToMiddleMovementEase = Ease::InOutCubic, m_ToMiddleScalingEase = Ease::OutBack,
+         m_ToPanelMovementEase = Ease::InOutCubic, m_ToPanelScalingEase = Ease::InQuad;
+    Ease m_HoverScaleCurve = Ease::OutBack, m_HoverOutScaleCurve = Ease::InQuad;
 
     OrderedMap<std::string, SouvenirIcon*> m_Souvenirs;
     std::vector<SouvenirIcon*> m_NodesInHoverState, m_CurrentSouvenirChoices;
