@@ -84,10 +84,9 @@ private:
     float m_InitialMoveToMiddleDuration = 0.6f, m_InitialIdleTime = 1;
     float m_Opponent2dIconScale = 1.5f, m_Opponent2dAnimSec = 0.5f, m_Opponent2dIdleSec = 0.5f,
           m_OpponentPlacing3DSequenceSec = 0.7f;
-    float m_MoveToMiddleDuration = 0.5f, m_TargetScale = 2.5f, m_IdleTime = 0.6f,
-          m_MoveToPanelDuration = 0.5f;
-    float m_zoomThresholdForScaleUpAnimation = 0.4f, m_ZoomedOut2DHoverScale = 0.8f,
-          m_ZoomedIn2dHoverScale = 1.7f;
+    float m_MoveToMiddleDuration = 0.5f, m_TargetScale = 1, m_IdleTime = 0.6f, m_MoveToPanelDuration = 0.5f;
+    float m_zoomThresholdForScaleUpAnimation = 0.4f, m_ZoomedOut2DHoverScale = 1.2f,
+          m_ZoomedIn2dHoverScale = 1;
     float m_HoverScaleDuration = 0.25f, m_HoverOutScaleDuration = 0.2f;
     Ease m_InitialMoveToMiddleCurve = Ease::OutBack, m_InitialMoveToNodeCurve = Ease::InOutCubic;
     Ease m_OpponentPanelInitialMovementCurve = Ease::OutQuad,
