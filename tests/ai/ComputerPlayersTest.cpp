@@ -1,6 +1,8 @@
 #include "ai/LegalMoves.h"
 #include "ai/decision/AIUtilityFunctionFactory.h"
 #include "ai/simulation/Simulation.h"
+#include "ai/simulation/SimulationAdapters.h"
+#include "multiplayer/offline/OfflineMultiplayerWebsocket.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/game/ComputerGame.h"
@@ -39,6 +41,25 @@ TEST(UtilityFunctions, EveryNameInTheStrategyTableIsKnown) {
              provider.m_AIStrategiesData.GetAIStrategiesRawData(strategy)->UtilityFunctions)
             EXPECT_TRUE(AIUtilityFunctionFactory::Create(name)) << name;
     EXPECT_FALSE(AIUtilityFunctionFactory::Create("AIDisguisedClaimRoute"));
+}
+
+TEST(Blocker, ItsClaimFirstStrikesAllButOneSeatOffTheTurnOrderAtRandom) {
+    TestGame game("Brennor", 3);
+    game.PlayToFirstTurn();
+    // With a hand that pays for anything, the claim needs no random track, so only the target draws.
+    game.Player().TrainCards = CardList(20, TrainColourType::Rainbow);
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        AIContext context(seed);
+        context.GameState = &game.State;
+        context.PlayerId = game.Seat();
+        context.RebuildGraph();
+        ASSERT_TRUE(AIUtilityFunctionFactory::Create("AIBlockerClaimRoute")->GetChoice(context)) << seed;
+
+        RandomNumberGenerator struckOff(seed);
+        struckOff.Range(0, 3);
+        struckOff.Range(0, 2);
+        EXPECT_EQ(context.RNG.Range(0, 1 << 30), struckOff.Range(0, 1 << 30)) << seed;
+    }
 }
 
 class Families : public testing::TestWithParam<std::vector<std::string>> {};
@@ -176,6 +197,23 @@ TEST(Simulation, RecordsEachGameAndTalliesTheWinners) {
     EXPECT_EQ(simulation.SimulateGame(settings).Line, "timed out after 0s");
     settings.MapName = "Nowhere";
     EXPECT_THROW(simulation.SimulateGame(settings), std::invalid_argument);
+}
+
+TEST(Simulation, ItsEventStoreNumbersEventsAsTheyComeAndPassesOnThePushChannels) {
+    Plexor::Client::OfflineMultiplayerWebsocket channel;
+    Plexor::Client::SimulationGameEventAdapter events(channel);
+    std::vector<std::pair<std::string, int>> raised;
+    events.OnGameEventReceived.Add(
+        nullptr, [&](const NetworkGameEvent& event) { raised.emplace_back(event.GameId, event.EventId); });
+
+    for (const auto& [gameId, sentAs] : {std::pair{"a", 7}, {"a", 7}, {"b", 3}, {"a", 0}})
+        events.PlayerSubmitsGameEventAsync({NetworkGameEvent{.GameId = gameId, .EventId = sentAs}}).Result();
+    channel.OnNetworkGameEventMessageReceived(NetworkGameEvent{.GameId = "pushed", .EventId = 5});
+
+    using Raised = std::pair<std::string, int>;
+    EXPECT_THAT(raised, testing::ElementsAre(Raised{"a", 0}, Raised{"a", 1}, Raised{"b", 0}, Raised{"a", 2},
+                                             Raised{"pushed", 5}));
+    EXPECT_EQ(events.PlayerRequestsGameEventsAsync({"a"}).Result().GameEvents.size(), 3u);
 }
 
 TEST(Simulation, TheSameSeedPlaysTheSameGame) {

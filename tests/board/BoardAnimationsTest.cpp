@@ -164,6 +164,22 @@ TEST_F(Claims, ATunnelsCardsStayClearOfTheToast) {
     }
 }
 
+TEST_F(Claims, ATunnelsCardsAreDiscardedEvenIfOneHasGone) {
+    OpenBoard("Brennor");
+    auto& tunnel = Get<TunnelDrawCardsView>();
+    tunnel.Show(Somewhere());
+    tunnel.ClearCards();
+    for (const TrainColourType colour : {kRed, kLoco})
+        ASSERT_TRUE(Ends(tunnel.AddCard(colour, Get<HandView>().Object(), true)));
+    auto cards = tunnel.Object().GetComponentsInChildren<TrainCardView>();
+    ASSERT_EQ(cards.size(), 2u);
+    cards.front()->Object().Destroy();
+    Step();
+    EXPECT_TRUE(Ends(tunnel.DiscardCards()));
+    Step();
+    EXPECT_TRUE(tunnel.Object().GetComponentsInChildren<TrainCardView>(true).empty());
+}
+
 TEST_F(Claims, AGamepadConfirmsAndMovesTheCamera) {
     OpenBoard("Brennor", Stage::FirstTurn, Edition::Controller());
     auto& panel = Get<SelectedRouteView>();
@@ -214,6 +230,22 @@ TEST_F(Claims, AStationLandsOnItsCityAlthoughTheCameraMoves) {
     EXPECT_LT(glm::distance(token.ScreenPosition(), OnScreen(Board().GetCityData(city).CityLocator())), 5);
     ASSERT_TRUE(Ends(placing));
     EXPECT_EQ(token.Parent(), Board().StationsParent());
+}
+
+TEST_F(Claims, MandalaEmblemsAllFlyToTheCounterBeforeAnyIsCleared) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 3; });
+    const SceneObject emblems = Get<MandalaView>().Object();
+    const auto sequence =
+        Get<MandalaView>().DoMandalaClaimSequence(route, {{"a", {route}}, {"b", {route}}, {"c", {route}}});
+    Step();
+    ASSERT_EQ(emblems.Children().size(), 3u);
+    EXPECT_NEAR(emblems.Children().front().LocalScale().x, 0.81f, 1e-4f);
+    while (sequence.IsRunning() && emblems.Children().size() == 3u)
+        Step();
+    EXPECT_TRUE(emblems.Children().empty());
+    EXPECT_TRUE(Ends(sequence));
+    EXPECT_EQ(Hud.MandalaCountUpdates, 1);
 }
 
 TEST_F(Claims, LeavingInTheMiddleOfEveryAnimationIsClean) {

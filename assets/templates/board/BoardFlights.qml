@@ -15,7 +15,14 @@ Item {
 
     Item { id: discards; x: flights.width / 2; y: -160 }
     SouvenirTray {}
-    Layer { blocksPointer: true; Script { type: "SouvenirView"; property string souvenirIconTemplate: "SouvenirIcon" } }
+    Layer {
+        blocksPointer: true
+        // The map shrinks as the camera rises, and the icons with it, so that they keep clear of the names.
+        Script {
+            type: "SouvenirView"; property string souvenirIconTemplate: "SouvenirIcon"
+            property real targetScale: 2.5; property real zoomedOut2DHoverScale: 0.8; property real zoomedIn2dHoverScale: 1.7
+        }
+    }
     TunnelCards { discardPile: discards }
     ClaimPanel {}
     Layer {

@@ -194,6 +194,8 @@ class AIAdvanced3ClaimRoute : public Labelled<AIUtilityClaimRoute, AdvancedClaim
     Proposal ClaimInEndGame(const AIContext& context, const EdgeList& blocking) const {
         const Colour favourite = GetColourWithHighestCount(m_Held, true);
         const EdgeList longestFirst = SortedBy(blocking, &BoardRoute::Weight, std::greater());
+        // The blocker is asked about its own track: on a double route whose first track is already taken,
+        // the free second one is the very track that would block.
         const auto* blocker =
             FindIf(longestFirst, [&](const BoardRoute* track) { return context.CanClaim(*track); });
         const auto blockerCards = blocker ? PaymentFor(context, **blocker, favourite) : std::nullopt;

@@ -9,7 +9,7 @@ namespace {
 /// Tallies the tracks that one seat, picked at random, might need for any of the map's tickets.
 class AIBlockerClaimRoute : public Labelled<AIUtilityClaimRoute, BlockerClaimRoute> {
     Proposal Propose(AIContext& context) override {
-        const std::string target = ToString(context.PickRandom(context.GameState->PlayerTurnOrder));
+        const std::string target = ToString(PickTarget(context));
         OrderedMap<const BoardRoute*, int> tally;
         bool hasMetTarget = false;
         for (const auto* ticket : context.AllTickets()) {
@@ -24,6 +24,14 @@ class AIBlockerClaimRoute : public Labelled<AIUtilityClaimRoute, BlockerClaimRou
             if (context.CanClaim(*track))
                 return ClaimIfPossible(context, track);
         return ClaimIfPossible(context, QVTGraphUtils::GetRandomFreeEdge(context.RNG, context.RoutesGraph()));
+    }
+
+    /// Strikes seats off the turn order at random until one is left: possibly the acting seat itself.
+    static PlayerIdType PickTarget(AIContext& context) {
+        std::vector<PlayerIdType> seats = context.GameState->PlayerTurnOrder;
+        while (seats.size() > 1)
+            seats.erase(seats.begin() + context.RNG.Range(0, Count(seats)));
+        return seats.at(0);
     }
 };
 

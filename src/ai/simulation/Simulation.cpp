@@ -193,6 +193,8 @@ bool Simulation::SimulateGameLoop(const std::function<bool()>& hasTimeLeft) {
         if (!hasTimeLeft())
             return false;
         session.ManualUpdate();
+        // Waiting for the worker after each step, rather than spinning, has its moves come in at the same
+        // steps on any machine, so that a seed plays the same game again.
         computerPlayers.WaitUntilIdle();
     }
     return true;
@@ -218,6 +220,7 @@ std::string Simulation::RecordResults(int seconds) {
     }
     line += winner ? fmt::format("{0},{1},{2}", *winner, best, seconds) : "TIMEOUT";
 
+    // A first run on a fresh checkout records its results too.
     std::filesystem::create_directories(m_OutputFolder);
     AppendLine(m_OutputFolder / "results.txt", line);
     if (winner) {

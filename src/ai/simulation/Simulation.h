@@ -11,6 +11,8 @@ namespace Corvanta {
 /// It takes over the process's key/value store, and holds it in memory.
 class Simulation {
 public:
+    /// There is no player count of its own: the game's set-up counts the seats given, so that the room
+    /// data can never promise more players than there are seats.
     struct SimulationSettings {
         int NumGames = 1; ///< For the caller.
         std::string MapName = "Kettrim";

@@ -4,6 +4,11 @@
 
 namespace Corvanta::Plexor::Client {
 
+SimulationGameEventAdapter::SimulationGameEventAdapter(IOfflineMultiplayerWebsocket& websocket) {
+    websocket.OnNetworkGameEventMessageReceived.Add(this, std::ref(OnGameEventReceived));
+    websocket.OnLobbyInfoMessageReceived.Add(this, std::ref(OnLobbyInfoReceived));
+}
+
 Task<GameEventListResult>
 SimulationGameEventAdapter::PlayerRequestsGameEventsAsync(PlayerRequestsGameEventsArgs args) {
     co_return {m_GameEventStorage.contains(args.GameId) ? m_GameEventStorage.at(args.GameId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multiplayer/client/IGameEventAdapter.h"
+#include "multiplayer/client/IMultiplayerWebsocket.h"
 #include "multiplayer/offline/OfflineLobbyAdapter.h"
 
 #include <map>
@@ -13,10 +14,14 @@ using SimulationLobbyAdapter = OfflineLobbyAdapter;
 /// Keeps events in memory and never refuses one: it numbers them in the order they come.
 class SimulationGameEventAdapter : public IOfflineGameEventAdapter, public TaskOwner {
 public:
+    /// What the local push channel brings is raised again, as for any local game.
+    explicit SimulationGameEventAdapter(IOfflineMultiplayerWebsocket& websocket);
+
     CORVANTA_GAME_REQUESTS(CORVANTA_OVERRIDE_REQUEST)
 
     void CancelAllRequests() override {}
     void ClearAllLocalEvents() override { m_GameEventStorage.clear(); }
+    // A game that ends within a run asks to drop its events; refusing would abort the whole run.
     void OnGameEnd(const std::string& gameId) override { m_GameEventStorage.erase(gameId); }
 
 private:

@@ -58,7 +58,9 @@ void SelectedRouteView::OnCreated() {
     RestoreDefaultButtonOffset();
 }
 
-/// Whatever an earlier selection left unanswered is over.
+/// Whatever an earlier selection left unanswered is over. That includes a tunnel's tax that was never
+/// answered (the turn ran out, or the claim was dropped): left waiting, the next selection's buttons could
+/// not be hidden and its gamepad would still offer the old second option.
 void SelectedRouteView::BeginSelection() {
     m_IsShown = m_CanInput = true;
     m_IsWaitingForTunnelTaxConfirm = false;
@@ -218,6 +220,7 @@ void SelectedRouteView::FollowBoard() {
 }
 
 void SelectedRouteView::HideUI() {
+    // Hiding also forgets an unanswered tax, for the reason given at the start of a selection.
     m_IsShown = m_IsWaitingForTunnelTaxConfirm = false;
     ReleaseFloatingCard();
     ResetCardCombineInfo();

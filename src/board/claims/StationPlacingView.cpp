@@ -37,6 +37,8 @@ void StationPlacingView::Construct(IBoardHud& hud, BoardView& board, StationToke
 
 void StationPlacingView::ReadFields(const Fields& fields) {
     fields.Read("screenMiddleRotation", m_ScreenMiddleRotation);
+    fields.Read("travelTime", m_TravelTime);
+    fields.Read("interval", m_Interval);
 }
 
 Task<> StationPlacingView::PlaceStation(const std::string& cityId, PlayerIdType seat, bool isLocal) {
@@ -48,6 +50,8 @@ Task<> StationPlacingView::PlaceStation(const std::string& cityId, PlayerIdType 
     token.SetWorldPosition(m_Hud->GetPlayerHudPanelPos(seat, isLocal));
     m_SfxController->Play("SFX_TrainCardFan");
 
+    // The view's origin is the middle of the screen. The board is flat, so there is no point nearer the
+    // camera to pass through: the station grows there instead, as if held up to the eye.
     const float time = m_GameSpeedManager->GetPlacingTime(m_TravelTime);
     return Sequence(this)
         .Append(Tweens::MoveLocal(token, {0, 0}, time))

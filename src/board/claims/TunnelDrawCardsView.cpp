@@ -26,6 +26,7 @@ void TunnelDrawCardsView::ReadFields(const Fields& fields) {
     fields.Require("trainCardLocators", m_TrainCardLocators);
     fields.Read("cardOffset", m_CardOffset);
     fields.Read("toastGap", m_ToastGap);
+    fields.Read("cardDiscardMoveDuration", m_CardDiscardMoveDuration);
 }
 
 void TunnelDrawCardsView::Show(Vector3 point) {
@@ -78,7 +79,10 @@ Task<> TunnelDrawCardsView::AddCard(TrainColourType colour, SceneObject drawDeck
 Task<> TunnelDrawCardsView::DiscardCards(SceneObject discardPile) {
     const CardPose pile{(discardPile ? discardPile : m_DiscardPile).WorldPosition()};
     const Sequence discard(this);
+    // The panel is flat: the cards stack at the pile by their order under the view, the first at the bottom.
     for (const auto& card : m_Cards) {
+        if (!card)
+            continue;
         card->ShowTunnelTaxHighlight(false, false);
         card->Object().SetParent(Object());
         discard.Join(pile.MoveTo(card->Object(), m_CardDiscardMoveDuration));
@@ -88,7 +92,8 @@ Task<> TunnelDrawCardsView::DiscardCards(SceneObject discardPile) {
 
 void TunnelDrawCardsView::ClearCards() {
     for (const auto& card : std::exchange(m_Cards, {}))
-        Dismiss(card->Object());
+        if (card)
+            Dismiss(card->Object());
 }
 
 } // namespace Corvanta

@@ -33,7 +33,17 @@ void LongestRouteView::Construct(BoardView& board, TrainPlacingView& trains, IBo
 void LongestRouteView::ReadFields(const Fields& fields) {
     fields.Require("infoLabelTemplate", m_InfoLabelTemplate);
     fields.Read("trainPlacingInterval", m_TrainPlacingInterval);
+    fields.Read("routeAnimationInterval", m_RouteAnimationInterval);
+    fields.Read("ticketMoveDelay", m_TicketMoveDelay);
+    fields.Read("ticketMoveDuration", m_TicketMoveDuration);
+    fields.Read("hideDelay", m_HideDelay);
+    fields.Read("networkHighlightInterval", m_NetworkHighlightInterval);
+    fields.Read("nodeAppearDuration", m_NodeAppearDuration);
+    fields.Read("nodeAppearCurve", m_NodeAppearCurve);
     fields.Read("nodePunchScale", m_NodePunchScale);
+    fields.Read("nodePunchScaleDuration", m_NodePunchScaleDuration);
+    fields.Read("nodePunchScaleDelay", m_NodePunchScaleDelay);
+    fields.Read("nodePunchWaitTime", m_NodePunchWaitTime);
 }
 
 Task<> LongestRouteView::ShowLongestRoute(Seats players) {
@@ -70,11 +80,14 @@ Task<> LongestRouteView::ShowLargestNetwork(Seats players) {
         return ExplorerNetwork(*m_GameState, *m_BoardView, seat,
                                DestinationTicketUtilities::GetLargestNetwork(*m_GameState, seat));
     };
-    const auto networks = SortedBy(Transform(players, networkOf), &ExplorerNetwork::Size);
+    // A network without a single branch takes no part, not even in setting the size to beat.
+    const auto networks =
+        SortedBy(Filter(Transform(players, networkOf),
+                        [](const ExplorerNetwork& network) { return !network.Locators.empty(); }),
+                 &ExplorerNetwork::Size);
 
     for (const ExplorerNetwork& network : networks)
-        if (!network.Locators.empty())
-            co_await ShowNetwork(network, networks.back().Size);
+        co_await ShowNetwork(network, networks.back().Size);
     co_await WaitForSeconds(m_RouteAnimationInterval);
     m_BoardView->HideCityHighlights();
     co_await Close({networks.begin(), networks.end()});
@@ -130,7 +143,7 @@ Task<> LongestRouteView::HighlightCityNetwork(const ExplorerNetwork& network, in
                         Tween(
                             node.AsTarget(), m_NodeAppearDuration,
                             [node](float t) { node.SetLocalScale(Vector2(t)); }, light)
-                            .SetEase(Ease::OutBack));
+                            .SetEase(m_NodeAppearCurve));
         punch.Join(Tweens::Scale(node, Vector2(1 + m_NodePunchScale), m_NodePunchScaleDuration / 2)
                        .SetLoops(2, LoopType::Yoyo));
         ++count;

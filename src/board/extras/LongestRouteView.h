@@ -59,6 +59,7 @@ private:
     float m_TrainPlacingInterval = 0.3f, m_RouteAnimationInterval = 1;
     float m_TicketMoveDelay = 1, m_TicketMoveDuration = 1, m_HideDelay = 2.5f;
     float m_NetworkHighlightInterval = 0.07f, m_NodeAppearDuration = 0.1f;
+    Ease m_NodeAppearCurve = Ease::OutBack;
     float m_NodePunchScale = 1.5f, m_NodePunchScaleDuration = 0.4f, m_NodePunchScaleDelay = 0.2f,
           m_NodePunchWaitTime = 0.2f;
 

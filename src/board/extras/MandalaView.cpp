@@ -22,6 +22,13 @@ void MandalaView::Construct(IBoardHud& hud, GameSpeedManager& gameSpeed, TrainPl
 
 void MandalaView::ReadFields(const Fields& fields) {
     fields.Require("mandalaTemplate", m_MandalaTemplate);
+    fields.Read("maxMandalasToSpawn", m_MaxMandalasToSpawn);
+    fields.Read("mandalaScaleFactor", m_MandalaScaleFactor);
+    fields.Read("idleTime", m_IdleTime);
+    fields.Read("delayBetweenMandalaSpawns", m_DelayBetweenMandalaSpawns);
+    fields.Read("moveToPanelDuration", m_MoveToPanelDuration);
+    fields.Read("toPanelMovementEase", m_ToPanelMovementEase);
+    fields.Read("toPanelScalingEase", m_ToPanelScalingEase);
 }
 
 std::vector<Route> MandalaView::GetUniqueRoutesForMandalas(const Mandalas& mandalas) {
@@ -45,9 +52,11 @@ Task<> MandalaView::MandalaPopupAnim(int count) {
     const float scale = std::pow(m_MandalaScaleFactor, float(shown - 1));
 
     const Sequence all(this);
+    std::vector<SceneObject> emblems;
     for (int i = 0; i < shown; ++i) {
         const SceneObject emblem = m_MandalaTemplate.Instantiate(Object());
-        emblem.SetLocalScale(Vector2(scale));
+        emblems.push_back(emblem);
+        emblem.SetLocalScale(emblem.LocalScale() * scale);
         emblem.SetLocalPosition({(float(i) - float(shown - 1) / 2) * emblem.Size().x * scale, 0});
         m_SfxController->Play("SFX_Mandala");
         all.Join(
@@ -58,8 +67,13 @@ Task<> MandalaView::MandalaPopupAnim(int count) {
                             .SetEase(m_ToPanelMovementEase))
                 .Join(
                     Tweens::Scale(emblem, {0, 0}, timed(m_MoveToPanelDuration)).SetEase(m_ToPanelScalingEase))
-                .OnComplete([emblem] { emblem.Destroy(); }));
+                .OnComplete([emblem] { emblem.SetAlpha(0); }));
     }
+    // Every emblem stays, faded, until the last one has reached the counter.
+    all.OnComplete([emblems] {
+        for (const SceneObject& emblem : emblems)
+            emblem.Destroy();
+    });
     return all.Done();
 }
 

@@ -34,6 +34,8 @@ void PostcardView::ReadFields(const Fields& fields) {
     fields.Read("finalScale", m_FinalScale);
     fields.Read("rotationDuration", m_RotationDuration);
     fields.Read("endInterval", m_EndInterval);
+    fields.Read("moveToMiddleDuration", m_MoveToMiddleDuration);
+    fields.Read("postcardRevealEase", m_PostcardRevealEase);
 }
 
 Task<bool> PostcardView::ShowPostcard(const DestinationCardRawData* ticket, PlayerIdType localPlayer,

@@ -42,6 +42,8 @@ private:
     DestinationCardProvider* m_DestinationCardProvider = nullptr;
 
     Template m_PostcardTemplate;
+    // The postcard is drawn at its own size in the screen's units, so in the middle it is at most a little
+    // larger than that; it leaves its panel from nothing and shrinks back into it.
     float m_MoveToMiddleDuration = 1, m_RotationDuration = 2, m_EndInterval = 0.5f, m_FinalScale = 1;
     Ease m_PostcardRevealEase = Ease::InOutCubic;
 };

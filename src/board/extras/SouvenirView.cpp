@@ -28,6 +28,35 @@ void SouvenirView::Construct(GameState& gameState, BoardView& board, ScreenPosit
 
 void SouvenirView::ReadFields(const Fields& fields) {
     fields.Require("souvenirIconTemplate", m_SouvenirIconTemplate);
+    fields.Read("initialSpacing", m_InitialSpacing);
+    fields.Read("initialVerticalOffset", m_InitialVerticalOffset);
+    fields.Read("initialMiddleTargetScale", m_InitialMiddleTargetScale);
+    fields.Read("initialMoveToMiddleDuration", m_InitialMoveToMiddleDuration);
+    fields.Read("initialIdleTime", m_InitialIdleTime);
+    fields.Read("initialMoveToMiddleCurve", m_InitialMoveToMiddleCurve);
+    fields.Read("initialMoveToNodeCurve", m_InitialMoveToNodeCurve);
+    fields.Read("opponent2dIconScale", m_Opponent2dIconScale);
+    fields.Read("opponent2dAnimSec", m_Opponent2dAnimSec);
+    fields.Read("opponent2dIdleSec", m_Opponent2dIdleSec);
+    fields.Read("opponentPlacing3DSequenceSec", m_OpponentPlacing3DSequenceSec);
+    fields.Read("opponentPanelInitialMovementCurve", m_OpponentPanelInitialMovementCurve);
+    fields.Read("opponentPanelInitialScaleCurve", m_OpponentPanelInitialScaleCurve);
+    fields.Read("opponentPanelPlacingCurve", m_OpponentPanelPlacingCurve);
+    fields.Read("moveToMiddleDuration", m_MoveToMiddleDuration);
+    fields.Read("toMiddleMovementEase", m_ToMiddleMovementEase);
+    fields.Read("toMiddleScalingEase", m_ToMiddleScalingEase);
+    fields.Read("targetScale", m_TargetScale);
+    fields.Read("idleTime", m_IdleTime);
+    fields.Read("moveToPanelDuration", m_MoveToPanelDuration);
+    fields.Read("toPanelMovementEase", m_ToPanelMovementEase);
+    fields.Read("toPanelScalingEase", m_ToPanelScalingEase);
+    fields.Read("zoomThresholdForScaleUpAnimation", m_zoomThresholdForScaleUpAnimation);
+    fields.Read("zoomedOut2DHoverScale", m_ZoomedOut2DHoverScale);
+    fields.Read("zoomedIn2dHoverScale", m_ZoomedIn2dHoverScale);
+    fields.Read("hoverScaleCurve", m_HoverScaleCurve);
+    fields.Read("hoverScaleDuration", m_HoverScaleDuration);
+    fields.Read("hoverOutScaleCurve", m_HoverOutScaleCurve);
+    fields.Read("hoverOutScaleDuration", m_HoverOutScaleDuration);
 }
 
 void SouvenirView::ShowSouvenirsForRoute(const PlayerGameState& player, const std::string& routeId) {
@@ -72,7 +101,7 @@ void SouvenirView::Grow(SouvenirIcon& icon) {
     }
     object.SetLocalScale({0, 0});
     icon.FadeIn(m_HoverScaleDuration);
-    Tweens::Scale(object, scale, m_HoverScaleDuration).SetEase(Ease::OutBack).OnComplete([this, &icon] {
+    Tweens::Scale(object, scale, m_HoverScaleDuration).SetEase(m_HoverScaleCurve).OnComplete([this, &icon] {
         ShowPile(icon.NodeName);
     });
 }
@@ -82,7 +111,7 @@ void SouvenirView::Shrink(SouvenirIcon& icon) const {
     Tween::KillAll(object.AsTarget());
     icon.SetButton({});
     icon.FadeOut(m_HoverOutScaleDuration);
-    Tweens::Scale(object, {0, 0}, m_HoverOutScaleDuration).SetEase(Ease::InQuad).OnComplete([object] {
+    Tweens::Scale(object, {0, 0}, m_HoverOutScaleDuration).SetEase(m_HoverOutScaleCurve).OnComplete([object] {
         object.SetActive(false);
     });
 }

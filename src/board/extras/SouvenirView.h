@@ -67,7 +67,7 @@ private:
     static void LinkChoices(SouvenirIcon& from, SouvenirIcon& to);
 
     SceneObject CreateFlyingIcon(SouvenirType type, Vector2 position, float scale) const;
-    Tween LandOnCity(SceneObject icon, const std::string& cityId, float duration) const;
+    Tween LandOnCity(SceneObject icon, const std::string& cityId, float duration, Ease ease) const;
     Task<bool> Finish(Sequence placing, bool playsSound);
 
     GameState* m_GameState = nullptr;
@@ -84,11 +84,16 @@ private:
     float m_InitialMoveToMiddleDuration = 0.6f, m_InitialIdleTime = 1;
     float m_Opponent2dIconScale = 1.5f, m_Opponent2dAnimSec = 0.5f, m_Opponent2dIdleSec = 0.5f,
           m_OpponentPlacing3DSequenceSec = 0.7f;
-    float m_MoveToMiddleDuration = 0.5f, m_TargetScale = 2.5f, m_IdleTime = 0.6f,
-          m_MoveToPanelDuration = 0.5f;
-    float m_zoomThresholdForScaleUpAnimation = 0.4f, m_ZoomedOut2DHoverScale = 0.8f,
-          m_ZoomedIn2dHoverScale = 1.7f;
+    float m_MoveToMiddleDuration = 0.5f, m_TargetScale = 1, m_IdleTime = 0.6f, m_MoveToPanelDuration = 0.5f;
+    float m_zoomThresholdForScaleUpAnimation = 0.4f, m_ZoomedOut2DHoverScale = 1.2f,
+          m_ZoomedIn2dHoverScale = 1;
     float m_HoverScaleDuration = 0.25f, m_HoverOutScaleDuration = 0.2f;
+    Ease m_InitialMoveToMiddleCurve = Ease::OutBack, m_InitialMoveToNodeCurve = Ease::InOutCubic;
+    Ease m_OpponentPanelInitialMovementCurve = Ease::OutQuad,
+         m_OpponentPanelInitialScaleCurve = Ease::OutBack, m_OpponentPanelPlacingCurve = Ease::InOutCubic;
+    Ease m_ToMiddleMovementEase = Ease::InOutCubic, m_ToMiddleScalingEase = Ease::OutBack,
+         m_ToPanelMovementEase = Ease::InOutCubic, m_ToPanelScalingEase = Ease::InQuad;
+    Ease m_HoverScaleCurve = Ease::OutBack, m_HoverOutScaleCurve = Ease::InQuad;
 
     OrderedMap<std::string, SouvenirIcon*> m_Souvenirs;
     std::vector<SouvenirIcon*> m_NodesInHoverState, m_CurrentSouvenirChoices;

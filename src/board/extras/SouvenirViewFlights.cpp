@@ -38,14 +38,15 @@ Task<> SouvenirView::ShowSouvenirClaimAnimation(PlayerIdType seat, const std::st
         return m_GameSpeedManager->GetSouvenirClaimAnimationTime(seconds);
     };
     return Sequence(this)
-        .Append(Tweens::MoveLocal(icon, {0, 0}, timed(m_MoveToMiddleDuration)).SetEase(Ease::InOutCubic))
-        .Join(
-            Tweens::Scale(icon, Vector2(m_TargetScale), timed(m_MoveToMiddleDuration)).SetEase(Ease::OutBack))
+        .Append(
+            Tweens::MoveLocal(icon, {0, 0}, timed(m_MoveToMiddleDuration)).SetEase(m_ToMiddleMovementEase))
+        .Join(Tweens::Scale(icon, Vector2(m_TargetScale), timed(m_MoveToMiddleDuration))
+                  .SetEase(m_ToMiddleScalingEase))
         .AppendCallback([this] { m_SfxController->Play("SFX_ClaimSouvenir"); })
         .AppendInterval(timed(m_IdleTime))
         .Append(Tweens::Move(icon, m_Hud->GetPlayerSouvenirCountPos(seat), timed(m_MoveToPanelDuration))
-                    .SetEase(Ease::InOutCubic))
-        .Join(Tweens::Scale(icon, {0, 0}, timed(m_MoveToPanelDuration)).SetEase(Ease::InQuad))
+                    .SetEase(m_ToPanelMovementEase))
+        .Join(Tweens::Scale(icon, {0, 0}, timed(m_MoveToPanelDuration)).SetEase(m_ToPanelScalingEase))
         .OnComplete([this] { ClearNodeSouvenirIcons(); })
         .Done();
 }
@@ -62,10 +63,12 @@ Task<bool> SouvenirView::InitialSouvenirPlacingSequence(const GameState& state) 
         all.Insert(
             float(i) * kOpeningStagger,
             Sequence(this)
-                .Append(Tweens::Move(icon, slot, m_InitialMoveToMiddleDuration).SetEase(Ease::OutBack))
+                .Append(Tweens::Move(icon, slot, m_InitialMoveToMiddleDuration)
+                            .SetEase(m_InitialMoveToMiddleCurve))
                 .Join(Tweens::Scale(icon, Vector2(m_InitialMiddleTargetScale), m_InitialMoveToMiddleDuration))
                 .AppendInterval(m_InitialIdleTime)
-                .Append(LandOnCity(icon, cities[i], m_InitialMoveToMiddleDuration)));
+                .Append(
+                    LandOnCity(icon, cities[i], m_InitialMoveToMiddleDuration, m_InitialMoveToNodeCurve)));
     }
     return Finish(all, false);
 }
@@ -76,18 +79,19 @@ Task<bool> SouvenirView::OpponentPlacingSouvenirSequence(SouvenirType type, Play
     return Finish(
         Sequence(this)
             .Append(Tweens::Scale(icon, Vector2(m_Opponent2dIconScale), m_Opponent2dAnimSec)
-                        .SetEase(Ease::OutBack))
-            .Join(Tweens::Move(icon, m_Hud->GetOpponentSouvenirAnimationTarget(seat), m_Opponent2dAnimSec))
+                        .SetEase(m_OpponentPanelInitialScaleCurve))
+            .Join(Tweens::Move(icon, m_Hud->GetOpponentSouvenirAnimationTarget(seat), m_Opponent2dAnimSec)
+                      .SetEase(m_OpponentPanelInitialMovementCurve))
             .AppendInterval(m_Opponent2dIdleSec)
-            .Append(LandOnCity(icon, cityId, m_OpponentPlacing3DSequenceSec)),
+            .Append(LandOnCity(icon, cityId, m_OpponentPlacing3DSequenceSec, m_OpponentPanelPlacingCurve)),
         true);
 }
 
 Task<bool> SouvenirView::LocalPlayerPlacingSouvenirSequence(SouvenirType type, Vector2 start,
                                                             const std::string& cityId) {
-    return Finish(
-        Sequence(this).Append(LandOnCity(CreateFlyingIcon(type, start, 1), cityId, m_MoveToMiddleDuration)),
-        true);
+    return Finish(Sequence(this).Append(LandOnCity(CreateFlyingIcon(type, start, 1), cityId,
+                                                   m_MoveToMiddleDuration, Ease::OutQuad)),
+                  true);
 }
 
 SceneObject SouvenirView::CreateFlyingIcon(SouvenirType type, Vector2 position, float scale) const {
@@ -97,10 +101,10 @@ SceneObject SouvenirView::CreateFlyingIcon(SouvenirType type, Vector2 position, 
     return icon;
 }
 
-Tween SouvenirView::LandOnCity(SceneObject icon, const std::string& cityId, float duration) const {
+Tween SouvenirView::LandOnCity(SceneObject icon, const std::string& cityId, float duration, Ease ease) const {
     const Vector3 city = m_BoardView->GetCityData(cityId).CityLocator();
     return FlyToBoard(icon, city, kPileScale, *m_ScreenPositioningService, duration)
-        .SetEase(Ease::InOutCubic)
+        .SetEase(ease)
         .OnComplete([=, this] {
             icon.Destroy();
             ShowPile(cityId);

@@ -70,6 +70,7 @@ void MapPinManager::RemoveAllPins() {
 
 void MapPinManager::Reset() {
     m_MapPinViewManager->Reset();
+    // With their views gone the pins are free again; kept, a ticket would keep a pin that stands nowhere.
     m_PinsUsed.clear();
     m_TicketQueue.clear();
 }

@@ -1,4 +1,6 @@
 #include "board/BoardDimmer.h"
+#include "board/BoardView.h"
+#include "board/CityNodeView.h"
 #include "board/claims/SelectedRouteView.h"
 #include "engine/automation/Targets.h"
 #include "hud/ClaimRoutePreview.h"
@@ -344,6 +346,29 @@ TEST_F(MakeMove, AStationIsBuiltAfterBothPanelsAreConfirmed) {
     const auto* build = Executed<BuildStationCommand>(events);
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(Me().ClaimedStations, std::vector<std::string>{city});
+}
+
+// A city is lit only while the dragged card is over it.
+TEST_F(MakeMove, ACityLitUnderADraggedCardGoesOutWhenTheCardMovesOn) {
+    OpenTurn();
+    const std::string city = CityUtilities::GetAllClaimableStations(State(), kMe).front();
+    SetHand({Red, Red, Blue});
+    const auto isLit = [&] {
+        return Get<BoardView>().GetCityData(city).Object().PropertyAs<bool>("selected");
+    };
+    const auto moveTo = [&](Vector2 from, Vector2 to) {
+        for (int i = 1; i <= 8; ++i)
+            User.Pointer(VirtualInput::Stroke::Move, Lerp(from, to, float(i) / 8));
+        Step();
+    };
+    const Vector2 stack = StackOnScreen(Red), sea{40, 300};
+    User.Pointer(VirtualInput::Stroke::Down, stack);
+    moveTo(stack, CityOnScreen(city));
+    moveTo(CityOnScreen(city), CityOnScreen(city)); // The board may have followed the card.
+    EXPECT_TRUE(isLit());
+    moveTo(CityOnScreen(city), sea);
+    EXPECT_FALSE(isLit());
+    User.Pointer(VirtualInput::Stroke::Up, sea);
 }
 
 TEST_F(MakeMove, ARouteChosenAfterACityIsClaimedNotBuiltOn) {

@@ -5,6 +5,7 @@
 #include "board/claims/TrainTokenView.h"
 #include "board/claims/TrainsSplineView.h"
 #include "board/extras/LongestRouteView.h"
+#include "board/extras/MandalaView.h"
 #include "engine/automation/VirtualInput.h"
 #include "hud/cards/themes/ThemeManager.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -33,6 +34,7 @@ void BoardTest::OpenBoard(const std::string& mapId, Stage stage, Edition edition
     container.Inject(Get<TrainPlacingView>());
     container.Inject(Get<TrainsSplineView>());
     container.Inject(Get<LongestRouteView>());
+    container.Inject(Get<MandalaView>());
 
     for (const PlayerIdType seat : State().PlayerTurnOrder) {
         const auto& colour = *data.m_PlayerColourData.GetAllPlayerColourRawData().at(int(seat) - 1);

@@ -17,9 +17,11 @@ struct RecordingBoardHud : BoardHud {
         if (isOn)
             Celebrated.push_back(seat);
     }
+    void UpdateLocalPlayerMandalaCountText() override { ++MandalaCountUpdates; }
 
     std::vector<int> TrainCounts, CardCounts;
     std::vector<PlayerIdType> Celebrated;
+    int MandalaCountUpdates = 0;
 };
 
 /// The whole application in a game that nobody plays, so that a test can drive the board's views.

@@ -36,6 +36,8 @@ Task<> ChooseInitialCardsCompleteViewState::PlayEndOfChoice() {
     for (const PlayerIdType seat : state.PlayerTurnOrder)
         if (seat != local)
             m_HudView->SetOpponentStats(seat);
+    // Every device counts its own seat's tickets, not only the first player's: on the others the counter
+    // stayed at 0 whatever the seat kept.
     if (const PlayerGameState* player = state.GetPlayerGameState(local))
         m_HudView->UpdateTicketsCount(*player);
     m_HudView->SetCurrentTurnElements(false);

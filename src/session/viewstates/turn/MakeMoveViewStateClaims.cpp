@@ -47,6 +47,7 @@ struct Refusal {
 
 std::optional<Refusal> RefusalFor(RouteClaimFailureType reason) {
     switch (reason) {
+    // A taken track says so too: a tap or a drop on it that did nothing at all left the player guessing.
     case RouteClaimFailureType::AlreadyClaimed:
         return Refusal{"In-Game/Text/Tooltip/RouteAlreadyClaimed", false};
     case RouteClaimFailureType::AlreadyOwnOneOfPair:

@@ -54,9 +54,9 @@ void MakeMoveViewState::OnHandCardDragUpdateCB(TrainColourType colour, Vector2 s
     }
 
     m_BoardView->ShowRouteSelected(hovered, hasRoute);
-    if (hasCity)
-        m_BoardView->ShowCitySelected(city,
-                                      CityUtilities::IsStationClaimable(*m_GameState, LocalPlayerId(), city));
+    // Asked also without a city, so that the city the card has left goes out.
+    m_BoardView->ShowCitySelected(
+        city, hasCity && CityUtilities::IsStationClaimable(*m_GameState, LocalPlayerId(), city));
 
     CardList cards;
     const bool isRoutePayable =

@@ -9,7 +9,6 @@
 #include "board/extras/SouvenirView.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
-#include "hud/ClaimRoutePreview.h"
 #include "hud/HudView.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/hand/HandView.h"
@@ -120,6 +119,7 @@ void MakeMoveViewState::OnHandCardClickedGamepadCB(TrainColourType colour) {
         m_GamepadIsSelectingRouteOrCity = true;
     } else if (hasStations && m_CanSelectStations && !m_ClaimableStations.empty()) {
         const CardList& hand = LocalPlayer().TrainCards;
+        // Locomotives chosen as the colour are counted once, not once more as the stand-ins for it.
         const int held = TrainCardUtilities::GetTrainCardCountByColour(hand, colour, false) +
                          (colour == TrainColourType::Rainbow ? 0 : TrainCardUtilities::GetRainbowCount(hand));
         if (held < CityUtilities::GetStationClaimCost(*m_GameState, LocalPlayerId()))
@@ -252,18 +252,14 @@ void MakeMoveViewState::ProcessSelectedRouteGamepadFreeRoamNavigation() {
     m_SelectedRoute = hasRoute ? std::optional(hovered) : std::nullopt;
     m_SelectedStationId = hasCity ? std::optional(city) : std::nullopt;
     m_BoardView->ShowRouteSelected(hovered, hasRoute);
-    if (hasCity)
-        m_BoardView->ShowCitySelected(city,
-                                      CityUtilities::IsStationClaimable(*m_GameState, LocalPlayerId(), city));
+    m_BoardView->ShowCitySelected(
+        city, hasCity && CityUtilities::IsStationClaimable(*m_GameState, LocalPlayerId(), city));
     CardList cards;
-    if (hasRoute && RouteStateUtilities::GetBestCardsForRouteClaim(*m_GameState, hovered, m_SelectedTrainCard,
-                                                                   LocalPlayerId(), cards)) {
-        if (isChanged)
-            m_SfxController->Play("SFX_CardPointerRouteHover", 1, true);
-    } else if (!hasCity) {
-        m_ClaimRoutePreview->HidePreview();
-        return;
-    }
+    if (hasRoute && isChanged &&
+        RouteStateUtilities::GetBestCardsForRouteClaim(*m_GameState, hovered, m_SelectedTrainCard,
+                                                       LocalPlayerId(), cards))
+        m_SfxController->Play("SFX_CardPointerRouteHover", 1, true);
+    // Over nothing this hides the preview, and the hand stops counting what the last track would take.
     ShowClaimCardPreview(m_SelectedTrainCard, m_SelectedRoute, m_SelectedStationId);
 }
 
