@@ -120,6 +120,16 @@ TEST_F(HudTest, EveryOpponentHasAPanelThatOpensTheirNumbers) {
     const Task<> discard = Hud().AnimateTrainDiscardForPlayer(Opponent(), 2);
     ASSERT_TRUE(StepUntil([&] { return discard.IsDone(); }));
     EXPECT_FALSE(Hud().GetOpponentPlayerPanel(Opponent())->GetAvailableTrainCardPosition().IsFilled());
+
+    // One carriage leaves alone, and none is left behind for the next claim to show.
+    BindingManager& panel = Hud().GetBindingManager(Opponent(), false);
+    const Task<> single = Hud().AnimateTrainDiscardForPlayer(Opponent(), 1);
+    Step();
+    EXPECT_TRUE(panel.GetObject("DiscardTrain1").IsActiveInHierarchy());
+    EXPECT_FALSE(panel.GetObject("DiscardTrain2").IsActive());
+    ASSERT_TRUE(StepUntil([&] { return single.IsDone(); }));
+    for (const auto* id : {"DiscardTrain1", "DiscardTrain2"})
+        EXPECT_FALSE(panel.GetObject(id).IsActive()) << id;
 }
 
 TEST_F(HudTest, WithTheSecondOfFourSeatsLocalThePanelsReadThreeFourOne) {
