@@ -42,6 +42,7 @@ void HudBoard::ClearPlayerMarks() {
     m_BoardView->HideCityHighlights();
     m_MapPinManager->RemoveAllPins();
     m_Camera->ZoomOut();
+    m_ClaimRoutePreview->HidePreview();
 }
 
 void HudBoard::RestorePlayerMarks(PlayerIdType seat) {

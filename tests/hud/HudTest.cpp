@@ -7,6 +7,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Text.h"
+#include "hud/ClaimRoutePreview.h"
 #include "hud/HudView.h"
 #include "hud/IHudBoard.h"
 #include "hud/cards/hand/HandView.h"
@@ -195,12 +196,15 @@ TEST_F(HudTest, NoHandOrTicketShowsBeforeTheNextPlayerIsReady) {
     Begin(GameModeType::PassAndPlay, 3);
     const PlayerIdType next = Opponent();
     State().Player(next).TrainCards = {TrainColourType::Red};
+    // The last player's claim in the making gives away what they were about.
+    Get<ClaimRoutePreview>().ShowPreview(Local(), 3);
     auto& view = Get<PassAndPlayView>();
     const Task<> handOver = view.SwitchPlayer(next);
     ASSERT_TRUE(StepUntil([&] { return view.IsShown(); }));
     Step(120);
     const auto card = [&] { return Get<HandView>().TryGetLeftMostHeldCard()->Object(); };
     EXPECT_FALSE(handOver.IsDone());
+    EXPECT_FALSE(Get<ClaimRoutePreview>().IsShown());
     EXPECT_FALSE(IsOnScreen(card()));
     EXPECT_FALSE(IsOnScreen(Hud().GetDestinationCardsButton()->Object()));
 
