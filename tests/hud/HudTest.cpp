@@ -181,6 +181,28 @@ TEST_F(HudTest, LeavingInTheMiddleOfEveryCardFlightIsClean) {
     Step(180);
 }
 
+TEST_F(HudTest, TheBlackoutFadesInAndOutAndALateFadeOutDoesNotTakeItAway) {
+    Begin(GameModeType::Singleplayer, 2);
+    const SceneObject blackout = Hud().UI().GetObject("HudBlackout");
+    Hud().ShowBlackout(true);
+    Step(5);
+    EXPECT_TRUE(blackout.IsActiveInHierarchy());
+    EXPECT_LT(blackout.Alpha(), 1);
+    Step(40);
+    EXPECT_FLOAT_EQ(blackout.Alpha(), 1);
+
+    Hud().ShowBlackout(false);
+    Step(5);
+    Hud().ShowBlackout(true);
+    Step(60);
+    EXPECT_TRUE(blackout.IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(blackout.Alpha(), 1);
+
+    Hud().ShowBlackout(false);
+    Step(60);
+    EXPECT_FALSE(blackout.IsActiveInHierarchy());
+}
+
 TEST_F(HudTest, ACountUpDoesNotRunOnUnderTheNextPlayersName) {
     Begin(GameModeType::PassAndPlay, 2);
     Hud().UpdateScore(Local(), 900, 100, 2);
