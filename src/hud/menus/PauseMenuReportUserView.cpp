@@ -59,6 +59,7 @@ void PauseMenuReportUserView::Show() {
 
 void PauseMenuReportUserView::ShowUserReportedPanel(bool isShown) {
     m_BindingManager->ShowSceneObject("UserReportedPanel", isShown);
+    // The panel brings its own back button; two side by side would only ask which one to press.
     GetReportUserBackButton().Object().SetActive(!isShown);
 }
 
