@@ -42,6 +42,7 @@ void HudBoard::ClearPlayerMarks() {
     m_BoardView->HideCityHighlights();
     m_MapPinManager->RemoveAllPins();
     m_Camera->ZoomOut();
+    m_ClaimRoutePreview->HidePreview();
 }
 
 void HudBoard::RestorePlayerMarks(PlayerIdType seat) {
@@ -94,6 +95,7 @@ void HudBoard::StopAllClaimedRouteHighlights() {
 }
 
 void HudBoard::SetPreviewTrains(const std::string& carriageId, const std::string& locomotiveId) {
+    // The trains are drawn only from the side, so the preview shows the pictures that the panels do.
     m_ClaimRoutePreview->SetCarriageImage(Assets::LoadSprite("Misc_" + carriageId + "_2x"));
     m_ClaimRoutePreview->SetLocomotiveImage(Assets::LoadSprite("Misc_" + locomotiveId + "_2x"));
 }

@@ -78,6 +78,7 @@ void HudView::AddPlayer(PlayerIdType playerId, bool isLocalPlayer, bool refreshA
         BindCollection& list = UI().GetCollectionBinding("PlayerPanelsCollection");
         if (list.IsChildExists(ToString(playerId)))
             return;
+        // Every edition has the same panel; for a gamepad the HUD lays it out (see LayOutForInput).
         panel = &list.AddChild(ToString(playerId));
         if (opponentStartOutOfScreen)
             panel->Object().GetComponent<PlayerPanelView>()->SetSlideStatus(SlideType::Out);

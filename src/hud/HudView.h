@@ -186,7 +186,7 @@ private:
     PlayerIdDictionary<Weak<BindingManager>> m_PlayerPanels;
     PlayerIdDictionary<Weak<PlayerAvatar>> m_PlayerAvatars;
     std::map<const BindingManager*, Tween> m_CountUps;
-    Tween m_CurrentTurnLook, m_Blackout;
+    Tween m_CurrentTurnLook;
     bool m_monitoringConnectionState = false;
     bool m_AreFinalScoresShown = false;
 };

@@ -5,7 +5,6 @@
 #include "core/Log.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/input/Input.h"
-#include "engine/motion/Tweens.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Toggle.h"
 #include "hud/HudServices.h"
@@ -202,10 +201,15 @@ void HudView::ShowConfirmPanel(bool isShow, Action onConfirm) {
 
 void HudView::ShowBlackout(bool isShow) {
     const SceneObject blackout = UI().GetObject("HudBlackout");
-    if (isShow)
+    // Each fade stops the other, so a fade-out cannot take away a blackout that was shown again since.
+    UI().RewindTween("HudBlackoutTween", isShow ? "HudBlackoutFadeOutTween" : "HudBlackoutFadeInTween");
+    if (isShow) {
         blackout.SetActive(true);
-    m_Blackout.Kill();
-    m_Blackout = Tweens::Fade(blackout, isShow ? 1 : 0, 0.3f).OnComplete([=] { blackout.SetActive(isShow); });
+        UI().RestartTween("HudBlackoutTween", "HudBlackoutFadeInTween");
+    } else {
+        UI().RestartTween("HudBlackoutTween", "HudBlackoutFadeOutTween",
+                          [blackout] { blackout.SetActive(false); });
+    }
 }
 
 void HudView::ShowToast(const std::string& term, const TermParameters& parameters, float seconds) {

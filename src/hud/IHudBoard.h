@@ -19,7 +19,7 @@ public:
     /// Frames the board clear of a banner across the top of the screen.
     virtual void SetRoomForTopBanner(bool) {}
 
-    /// Takes away all that would give the local player's plans away, and zooms out.
+    /// Takes away all that would give the local player's plans away (the claim preview too), and zooms out.
     virtual void ClearPlayerMarks() {}
     virtual void RestorePlayerMarks(PlayerIdType) {}
 

@@ -7,6 +7,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Text.h"
+#include "hud/ClaimRoutePreview.h"
 #include "hud/HudView.h"
 #include "hud/IHudBoard.h"
 #include "hud/cards/hand/HandView.h"
@@ -120,6 +121,16 @@ TEST_F(HudTest, EveryOpponentHasAPanelThatOpensTheirNumbers) {
     const Task<> discard = Hud().AnimateTrainDiscardForPlayer(Opponent(), 2);
     ASSERT_TRUE(StepUntil([&] { return discard.IsDone(); }));
     EXPECT_FALSE(Hud().GetOpponentPlayerPanel(Opponent())->GetAvailableTrainCardPosition().IsFilled());
+
+    // One carriage leaves alone, and none is left behind for the next claim to show.
+    BindingManager& panel = Hud().GetBindingManager(Opponent(), false);
+    const Task<> single = Hud().AnimateTrainDiscardForPlayer(Opponent(), 1);
+    Step();
+    EXPECT_TRUE(panel.GetObject("DiscardTrain1").IsActiveInHierarchy());
+    EXPECT_FALSE(panel.GetObject("DiscardTrain2").IsActive());
+    ASSERT_TRUE(StepUntil([&] { return single.IsDone(); }));
+    for (const auto* id : {"DiscardTrain1", "DiscardTrain2"})
+        EXPECT_FALSE(panel.GetObject(id).IsActive()) << id;
 }
 
 TEST_F(HudTest, WithTheSecondOfFourSeatsLocalThePanelsReadThreeFourOne) {
@@ -180,6 +191,28 @@ TEST_F(HudTest, LeavingInTheMiddleOfEveryCardFlightIsClean) {
     Step(180);
 }
 
+TEST_F(HudTest, TheBlackoutFadesInAndOutAndALateFadeOutDoesNotTakeItAway) {
+    Begin(GameModeType::Singleplayer, 2);
+    const SceneObject blackout = Hud().UI().GetObject("HudBlackout");
+    Hud().ShowBlackout(true);
+    Step(5);
+    EXPECT_TRUE(blackout.IsActiveInHierarchy());
+    EXPECT_LT(blackout.Alpha(), 1);
+    Step(40);
+    EXPECT_FLOAT_EQ(blackout.Alpha(), 1);
+
+    Hud().ShowBlackout(false);
+    Step(5);
+    Hud().ShowBlackout(true);
+    Step(60);
+    EXPECT_TRUE(blackout.IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(blackout.Alpha(), 1);
+
+    Hud().ShowBlackout(false);
+    Step(60);
+    EXPECT_FALSE(blackout.IsActiveInHierarchy());
+}
+
 TEST_F(HudTest, ACountUpDoesNotRunOnUnderTheNextPlayersName) {
     Begin(GameModeType::PassAndPlay, 2);
     Hud().UpdateScore(Local(), 900, 100, 2);
@@ -195,12 +228,15 @@ TEST_F(HudTest, NoHandOrTicketShowsBeforeTheNextPlayerIsReady) {
     Begin(GameModeType::PassAndPlay, 3);
     const PlayerIdType next = Opponent();
     State().Player(next).TrainCards = {TrainColourType::Red};
+    // The last player's claim in the making gives away what they were about.
+    Get<ClaimRoutePreview>().ShowPreview(Local(), 3);
     auto& view = Get<PassAndPlayView>();
     const Task<> handOver = view.SwitchPlayer(next);
     ASSERT_TRUE(StepUntil([&] { return view.IsShown(); }));
     Step(120);
     const auto card = [&] { return Get<HandView>().TryGetLeftMostHeldCard()->Object(); };
     EXPECT_FALSE(handOver.IsDone());
+    EXPECT_FALSE(Get<ClaimRoutePreview>().IsShown());
     EXPECT_FALSE(IsOnScreen(card()));
     EXPECT_FALSE(IsOnScreen(Hud().GetDestinationCardsButton()->Object()));
 

@@ -4,6 +4,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/ScrollList.h"
+#include "hud/tickets/DestinationCardsHandView.h"
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
 #include "rules/state/GameState.h"
@@ -174,6 +175,18 @@ TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     };
     std::set<std::string> seen;
     bool isClaimSeen = false, isDrawerSeen = false;
+    // Zoomed out with the drawer folded, the whole board is in sight: every city on the screen and under no
+    // panel.
+    const auto citiesOutOfSight = [&] {
+        std::set<std::string> hidden;
+        for (const std::string& city : Get<BoardView>().CityIds())
+            hidden.insert(city);
+        for (const Target& target : FindTargets())
+            if (target.Kind == "city" && target.Bounds.Min.x >= 0 && target.Bounds.Min.y >= 0 &&
+                target.Bounds.Max.x <= kPhone.x && target.Bounds.Max.y <= kPhone.y)
+                hidden.erase(target.Text);
+        return Strings::Join(hidden, ", ");
+    };
     const auto isDone = [&] {
         return moves() >= 4 && isClaimSeen && isDrawerSeen && seen.contains("ChooseDestinationTickets");
     };
@@ -191,18 +204,19 @@ TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
                 Step(60);
             }
         }
-        // Upright, the drawer folds away over the board, and the tickets' pile opens it. Folded, it leaves
-        // the whole board in sight, with every city on the screen and under no panel.
+        // Upright, the drawer folds away over the board, and the tickets' pile opens it. Turned on its side
+        // and back, the phone shows the drawer open beside the board and then folded again.
         if (screen == "MakeMove" && !isDrawerSeen && User.FindTarget("ShowDestinationCardsButton")) {
             isDrawerSeen = true;
-            std::set<std::string> hidden;
-            for (const std::string& city : Get<BoardView>().CityIds())
-                hidden.insert(city);
-            for (const Target& target : FindTargets())
-                if (target.Kind == "city" && target.Bounds.Min.x >= 0 && target.Bounds.Min.y >= 0 &&
-                    target.Bounds.Max.x <= kPhone.x && target.Bounds.Max.y <= kPhone.y)
-                    hidden.erase(target.Text);
-            EXPECT_TRUE(hidden.empty()) << "out of sight: " << Strings::Join(hidden, ", ");
+            EXPECT_EQ(citiesOutOfSight(), "");
+            const auto& drawer = Get<DestinationCardsHandView>();
+            Screen::SetResolution({kPhone.y, kPhone.x}, false);
+            Step(60);
+            EXPECT_TRUE(drawer.IsDrawerOpen()) << "on its side, the drawer is not open beside the board";
+            Screen::SetResolution(kPhone, false);
+            Step(60);
+            EXPECT_FALSE(drawer.IsDrawerOpen()) << "turned upright again, the drawer did not fold away";
+            EXPECT_EQ(citiesOutOfSight(), "") << "after turning the phone on its side and back";
             User.Press("ShowDestinationCardsButton");
             Step(60);
             auditTheGame("game-tickets-open");

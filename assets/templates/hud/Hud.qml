@@ -102,5 +102,12 @@ Item {
             BindButton { name: "ConfirmButton" }
         }
     }
-    Scrim { visible: false; opacity: 0; BindSceneObject { name: "HudBlackout" } }
+    Scrim {
+        visible: false; opacity: 0
+
+        BindSceneObject { name: "HudBlackout" }
+        BindTween { name: "HudBlackoutTween" }
+        Script { type: "TweenAnimation"; fields: ({ id: "HudBlackoutFadeInTween", property: "opacity", from: 0, to: 1, duration: 0.3 }) }
+        Script { type: "TweenAnimation"; fields: ({ id: "HudBlackoutFadeOutTween", property: "opacity", from: 1, to: 0, duration: 0.3 }) }
+    }
 }

@@ -13,10 +13,9 @@ class AttachSplineToUI;
 class TrainCardLocatorManager : public Component {
 public:
     static constexpr float kMaxCardSpacingPercent = 0.075f;
-    /// In the arc's units, how much of each stack shows beside the next while the arc has room: its count
-    /// badge whole, which is more than a finger needs. A short arc, as on a phone held upright, spreads its
-    /// stacks wider to keep it, and only a hand of more stacks than that leaves room for overlaps them more.
-    static constexpr float kLeastCardStep = 104;
+    /// In the arc's units, how much of each stack shows beside the next at the least, as a finger needs; a
+    /// short arc, as on a phone held upright, spreads its stacks wider to keep it.
+    static constexpr float kLeastCardStep = 56;
 
     /// Removes the colours' locators, but not that of the combined cards.
     void Reset();

@@ -1,6 +1,7 @@
 #include "hud/menus/PauseMenuReportUserView.h"
 
 #include "app/HelperMethods.h"
+#include "core/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -19,7 +20,11 @@ const Colour kReportedTint{0.5f, 0.5f, 0.5f, 1};
 constexpr float kReportedTextAlpha = 0.5f;
 
 std::string GetUserBindingFromIndex(int index) {
-    return kRows.at(size_t(index));
+    if (index < 0 || index >= Count(kRows)) {
+        Log::Error(fmt::format("GetUserBindingFromIndexUser index was not found {0}", index));
+        return "UnknownPlayer";
+    }
+    return kRows[size_t(index)];
 }
 
 } // namespace
@@ -54,6 +59,7 @@ void PauseMenuReportUserView::Show() {
 
 void PauseMenuReportUserView::ShowUserReportedPanel(bool isShown) {
     m_BindingManager->ShowSceneObject("UserReportedPanel", isShown);
+    // The panel brings its own back button; two side by side would only ask which one to press.
     GetReportUserBackButton().Object().SetActive(!isShown);
 }
 
@@ -78,7 +84,9 @@ void PauseMenuReportUserView::ShowPlayer(int index, const LobbyUserData& user) {
     const std::string row = GetUserBindingFromIndex(index);
     m_BindingManager->ShowSceneObject(row, true);
     m_BindingManager->SetTextField(row + "Text", user.DisplayName);
-    m_BindingManager->SetTextColor(row + "Text", GetUserColour(user));
+    Colour colour = GetUserColour(user);
+    colour.A = 1;
+    m_BindingManager->SetTextColor(row + "Text", colour);
     m_BindingManager->SetButtonCallback(row + "Button", [=, this] { OnReportPlayerButton(index); });
     if (!Contains(m_ReportedPlayers, index))
         return;

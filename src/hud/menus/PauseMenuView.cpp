@@ -62,6 +62,7 @@ void PauseMenuView::Construct(SettingsManager& settings, FPSManager& fps, ICorva
 }
 
 void PauseMenuView::ShowSettings(bool isShow) {
+    // Only opening waits for the game: a menu that is open when the last turn ends must still close.
     if (isShow && !CanOpen())
         return;
     ReportView().Hide();

@@ -65,6 +65,8 @@ void PauseMenuView::SetMobileNavigation() {
 void PauseMenuView::SetConsoleNavigation() {
     const bool isCompanionGame = m_GameManager->IsCompanionAppGame();
     Selectable *speed = Control("GameSpeedLeftButton"), *resume = Control("ResumeButton");
+    // The how-to-play button shows whether or not tutorials are on (see ShowActions), so the column always
+    // leads through it.
     Selectable* firstAction = Control("HowToPlayButton");
     LinkColumn({Control("SFXVolume"), Control("MusicVolume"), VisibleToggle("SimplifiedMap"),
                 VisibleToggle("ShowPlayerInfo"), speed, firstAction});

@@ -98,6 +98,7 @@ void PassAndPlayView::ClearPreviousPlayerUiElements() {
 void PassAndPlayView::ShowPassDeviceOverlay(PlayerIdType playerId) {
     const GameState& state = m_Services->State;
     const std::string name = UserInSeat(state, playerId).GetDisplayName();
+    // The banner's template centres the portrait in its disc, so the portrait is not moved here.
     m_Services->Avatars.SetPlayerTintAndAvatar(state, playerId, Object(),
                                                UI().GetObject("CharacterPortraitPositioner"));
     UI().SetImageColourField("PlayerBackgroundImage", Lightened(TintOfSeat(state, playerId)));
@@ -163,11 +164,10 @@ void PassAndPlayView::HideLastTurnHighlights() {
 }
 
 void PassAndPlayView::Update() {
-    constexpr float kHideLastTurnHighlightsDelay = 5;
     if (m_IsShowingLastTurnHighlights && !m_DelayedHideLastTurnHighlights.IsActive() &&
         Input::WasPressed(PointerButton::Left))
         m_DelayedHideLastTurnHighlights =
-            Tween::DelayedCall(this, kHideLastTurnHighlightsDelay, [this] { HideLastTurnHighlights(); });
+            Tween::DelayedCall(this, m_HideLastTurnHighlightsDelay, [this] { HideLastTurnHighlights(); });
 }
 
 } // namespace Corvanta

@@ -44,6 +44,9 @@ private:
     void HideLastTurnHighlights();
     Animator& Banner() const { return *Weak(UI().GetObject("Panel").GetComponent<Animator>()); }
 
+    /// After the first tap that follows a hand-over, the other players' last claims stay lit this long.
+    float m_HideLastTurnHighlightsDelay = 5;
+
     HudView* m_HudView = nullptr;
     HudServices* m_Services = nullptr;
     PlayerIdType m_LastPlayerPassedTo = PlayerIdType::Uninitialised;

@@ -35,6 +35,8 @@ Task<> PlayerPanelView::PlayDiscardTrainAnimation(int count) {
         carriage.SetActive(index++ < count);
     m_PanelAnimator->Play(TRAIN_DISCARD_ANIM_NAME);
     co_await WaitForSeconds(CachedTrainAnimationLength);
+    for (const SceneObject& carriage : m_TrainDiscardUIObjs)
+        carriage.SetActive(false);
     parent.SetActive(false);
 }
 

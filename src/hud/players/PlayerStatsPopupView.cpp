@@ -155,6 +155,7 @@ void PlayerStatsPopupView::ShowPreviousTurn(const GameHistoryEntry* entry) {
 }
 
 void PlayerStatsPopupView::ShowDrawnCards(const DrawCardsGameHistory& draws) {
+    // The faces and the back are the theme's own pictures, the ones that the hand and the piles show.
     const std::string& theme = m_GameState->TrainCardTheme;
     UI().ShowSceneObject("DrawnCard2", Count(draws.DrawnTrainCards) > 1);
     for (int number = 1; const CardDraw& draw : draws.DrawnTrainCards) {

@@ -17,6 +17,10 @@ bool IsDrawerAlwaysOpen() {
     return ScriptingDefineChecker::IsCompanionApp() && Screen::Width() >= Screen::Height();
 }
 
+bool IsUpright() {
+    return Screen::Height() > Screen::Width();
+}
+
 } // namespace
 
 CORVANTA_COMPONENT(DestinationCardsHandView)
@@ -46,6 +50,7 @@ void DestinationCardsHandView::ReadFields(const Fields& fields) {
     fields.Read("animationCurve", m_AnimationCurve);
     fields.Read("closePosition", m_ClosePosition);
     fields.Read("halfClosePosition", m_HalfClosePosition);
+    fields.Read("uprightHalfClosePosition", m_UprightHalfClosePosition);
     fields.Read("companionAppOpenPosition", m_CompanionAppOpenPosition);
     fields.Read("highlightColours", m_HighlightColours);
     m_BindingManager = Object().GetComponent<BindingManager>();
@@ -54,10 +59,16 @@ void DestinationCardsHandView::ReadFields(const Fields& fields) {
 void DestinationCardsHandView::OnCreated() {
     m_CardsPanel = m_BindingManager->GetObject("CardsPanel");
     m_OpenPosition = m_SidebarTransform.LocalPosition();
+    m_IsUpright = IsUpright();
     ShowCards(false, false, true);
 }
 
 void DestinationCardsHandView::Update() {
+    // A phone turned on its side keeps the drawer open beside the board; turned upright, the drawer folds
+    // away over the board but for a choice of tickets. Either way it takes its place for the new shape at
+    // once.
+    if (std::exchange(m_IsUpright, IsUpright()) != m_IsUpright && ScriptingDefineChecker::IsCompanionApp())
+        ShowCards(IsDrawerAlwaysOpen() || IsSelectingTicketsMode(), true, true);
     if (m_cardsChosenDirtyFlag && !m_LocalPlayerManager->IsSpectator()) {
         m_cardsChosenDirtyFlag = false;
         UpdateCards();
@@ -142,7 +153,9 @@ Vector2 DestinationCardsHandView::PositionFor(bool show) const {
     if (show)
         return IsDrawerAlwaysOpen() ? m_CompanionAppOpenPosition : m_OpenPosition;
     const bool staysInSight = IsSelectingTicketsMode() && !ScriptingDefineChecker::IsVlwUseController();
-    return staysInSight ? m_HalfClosePosition : m_ClosePosition;
+    if (!staysInSight)
+        return m_ClosePosition;
+    return IsUpright() ? m_UprightHalfClosePosition : m_HalfClosePosition;
 }
 
 void DestinationCardsHandView::StartAnimation(bool show, float duration, Action onComplete) {

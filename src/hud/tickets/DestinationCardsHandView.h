@@ -133,7 +133,9 @@ private:
     Curve m_AnimationCurve;
     float m_OpenDuration = 0.4f, m_CloseDuration = 0.3f;
     float m_CardDiscardMoveTime = 0.5f, m_CardDiscardInterval = 0.12f;
-    Vector2 m_OpenPosition{}, m_ClosePosition{}, m_HalfClosePosition{}, m_CompanionAppOpenPosition{};
+    Vector2 m_OpenPosition{}, m_ClosePosition{}, m_HalfClosePosition{}, m_UprightHalfClosePosition{};
+    Vector2 m_CompanionAppOpenPosition{};
+    bool m_IsUpright = false;
 
     bool m_IsOpening = false;
     Vector2 m_TargetPosition{};

@@ -26,6 +26,9 @@ void DestinationCardsHandView::RefreshInputNavigation() {
     if (!ScriptingDefineChecker::IsVlwUseController())
         return;
 
+    // One column from the top: the offered tickets, then in the read-only drawer the held ones, completed
+    // tickets included, since without a pointer moving onto a ticket is the only way to bring it into view.
+    // A lone ticket leads down to the confirm button like the last of many, as the button leads back to it.
     CardViews cards = m_SelectionCardViews;
     if (m_ViewMode == ViewModeType::ReadOnly)
         Append(cards, m_HeldCardViews);

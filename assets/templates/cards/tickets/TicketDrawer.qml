@@ -11,6 +11,7 @@ Item {
     // Where kept tickets gather as they fly to the pile.
     property Item landing
     readonly property bool isUpright: parent.height > parent.width
+    readonly property real uprightWidth: 316
 
     component Group: Column {
         id: group
@@ -59,7 +60,7 @@ Item {
 
     // It ends above the local player's corner, which stays in sight with the pile that kept tickets fly to.
     anchors { left: parent.left; top: parent.top; topMargin: isUpright ? 228 : 0; bottom: parent.bottom; bottomMargin: isUpright ? 400 : 148 }
-    width: isUpright ? 316 : 280
+    width: isUpright ? uprightWidth : 280
 
     BindingManager {}
     Script {
@@ -69,9 +70,10 @@ Item {
         property Item discardTransform: drawer.landing
         property var animationCurve: [[0, 0], [0.4, 0.8], [1, 1]]
         property var closePosition: [-304, 0]
+        property var halfClosePosition: [-292, 0]
         // Upright, a choice folded aside leaves no part of the drawer on the screen, only the button that
         // opens it again.
-        property var halfClosePosition: drawer.isUpright ? [-drawer.width - 8, 0] : [-292, 0]
+        property var uprightHalfClosePosition: [-drawer.uprightWidth - 8, 0]
         property var companionAppOpenPosition: [0, 0]
         property var highlightColours: Object.entries(Theme.pinColours).map(([name, colour]) => ({ pinColour: name, colour: colour }))
     }
