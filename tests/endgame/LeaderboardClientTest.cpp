@@ -152,6 +152,9 @@ TEST(LeaderboardRanks, ARankStartsAtItsThreshold) {
         EXPECT_FLOAT_EQ(progress.Fraction, c.Fraction) << c.Rank << c.Score;
         EXPECT_EQ(progress.IsTopRank, c.IsTop) << c.Rank << c.Score;
     }
+    const auto noRanks = LeaderboardManager::GetPercentageOnCurrentRank("Silver", 16, {});
+    EXPECT_TRUE(noRanks.IsTopRank);
+    EXPECT_FLOAT_EQ(noRanks.Fraction, 0.0f);
 }
 
 } // namespace

@@ -161,6 +161,7 @@ TEST(LeaderboardNumbers, StarsAreGroupedAndHalvesRoundToEven) {
     EXPECT_EQ(LeaderboardUtils::NumberToText(1234.5), "1,234.50");
     EXPECT_EQ(LeaderboardUtils::NumberToTextRounded(2.5), "2");
     EXPECT_EQ(LeaderboardUtils::NumberToTextRounded(3.5), "4");
+    EXPECT_EQ(LeaderboardUtils::NumberToTextRounded(-0.4), "0");
 }
 
 } // namespace

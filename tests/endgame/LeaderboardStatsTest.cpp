@@ -150,6 +150,7 @@ TEST(LeaderboardGameStatistics, AGameAddsItsCountsAveragesAndTheMapsBestScore) {
     LeaderboardStats stats;
     const Game first{.ModeName = "Singleplayer",
                      .MapName = "Kettrim",
+                     .MapId = "kettrim_1",
                      .CharacterId = "C1",
                      .ColourId = "Red",
                      .LobbyMode = GameModeType::Singleplayer,
@@ -163,6 +164,7 @@ TEST(LeaderboardGameStatistics, AGameAddsItsCountsAveragesAndTheMapsBestScore) {
     LeaderboardStatsManager::AddGame(stats, first);
     Game second = first;
     second.MapName = "Brennor";
+    second.MapId = "brennor_1";
     second.ModeName = "Multiplayer";
     second.LobbyMode = GameModeType::Multiplayer;
     second.IsWon = false;
@@ -185,12 +187,13 @@ TEST(LeaderboardGameStatistics, AGameAddsItsCountsAveragesAndTheMapsBestScore) {
     EXPECT_EQ(stats.CityVisitCounts.at("Amble"), 2);
     EXPECT_DOUBLE_EQ(stats.LongestRouteCurrentAverage, 15);
     EXPECT_DOUBLE_EQ(stats.AverageScore, 60);
-    EXPECT_EQ(stats.MapHighScores.at("Kettrim"), 80);
+    EXPECT_EQ(stats.MapHighScores.at("kettrim_1"), 80) << "best scores go by the game's map id";
     EXPECT_EQ(stats.GetMostCommonlyPlayedGameMode().Name, "Singleplayer") << "ties keep the first";
 
     second.MapName = "Kettrim";
+    second.MapId = "kettrim_1";
     LeaderboardStatsManager::AddGame(stats, second);
-    EXPECT_EQ(stats.MapHighScores.at("Kettrim"), 80) << "a lower score keeps the best";
+    EXPECT_EQ(stats.MapHighScores.at("kettrim_1"), 80) << "a lower score keeps the best";
 }
 
 TEST(LeaderboardGameStatistics, TicketsPerGameRoundHalvesToEven) {

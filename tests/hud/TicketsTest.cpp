@@ -162,6 +162,16 @@ TEST_F(Tickets, AReversedSlideIsShorterAndDropsItsCallback) {
     EXPECT_EQ(ended, "closed");
     EXPECT_FALSE(Drawer().IsDrawerOpen());
 
+    // Asked again to open while it opens, it slides on and shows its buttons only when asked anew.
+    Drawer().SetViewMode(ViewModeType::SelectingTickets);
+    Drawer().ShowCards(true, false);
+    StepSeconds(0.1);
+    Drawer().ShowCards(true, false);
+    EXPECT_FALSE(IsShown(Drawer(), "CloseButton") || IsShown(Drawer(), "OpenButton"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Drawer().IsDrawerOpen());
+    Drawer().SetViewMode(ViewModeType::ReadOnly);
+
     Edition::SetCurrent(Edition::Companion());
     Drawer().ShowCards(false, false, true);
     EXPECT_TRUE(Drawer().IsDrawerOpen());

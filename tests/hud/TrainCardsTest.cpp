@@ -282,6 +282,19 @@ TEST_F(TrainCards, AReshuffleShowsAtMostThirtyCards) {
     }
 }
 
+TEST_F(TrainCards, TheTwoHalfDecksLastCardsLandOnTopOfTheRiffle) {
+    auto& view = The<DeckReshuffleView>();
+    const auto pool = view.Object().Find("cards").Children();
+    const Task<> run = view.Reshuffle(5);
+    StepSeconds(0.3);
+    EXPECT_LT(pool[1].SiblingIndex(), pool[0].SiblingIndex());
+    StepSeconds(0.4);
+    const auto stacked = view.Object().Find("cards").Children();
+    EXPECT_EQ(stacked.end()[-2], pool[0]);
+    EXPECT_EQ(stacked.end()[-1], pool[1]);
+    Finish(run);
+}
+
 TEST_F(TrainCards, TheFirstOverrideInForceChoosesTheTheme) {
     const TemporaryFolder folder;
     const auto write = [&](std::string name, const char* start, const char* end) {

@@ -41,6 +41,7 @@ inline void LogServiceFailure(const std::exception_ptr& error, const std::string
                     "LEADER_BOARD Leaderboard error on board Info:{0} HubErrorException  HubErrorCode:{1}: ",
                     context, code) +
                     tail);
+        LoggingManager::LogWarning(LogFlags::Leaderboard, hubError.what());
     } catch (const LeaderboardException& leaderboardError) {
         const std::string tail = fmt::format("LeaderboardErrorCode:{0}: ErrorMessage:{1}: msg {2}",
                                              ToString(leaderboardError.LeaderboardErrorCode()),
@@ -51,12 +52,14 @@ inline void LogServiceFailure(const std::exception_ptr& error, const std::string
                 fmt::format("LEADER_BOARD Leaderboard UserNotFound LeaderboardException HttpStatusCode:{0}: ",
                             leaderboardError.HttpStatusCode()) +
                     tail);
-        else
+        else {
             LoggingManager::LogError(
                 LogFlags::Leaderboard,
                 fmt::format("LEADER_BOARD Leaderboard error LeaderboardException HttpStatusCode:{0}: ",
                             leaderboardError.HttpStatusCode()) +
                     tail);
+            LoggingManager::LogError(LogFlags::Leaderboard, leaderboardError.what());
+        }
     } catch (const OperationCancelledException& cancelled) {
         LoggingManager::LogWarning(LogFlags::Leaderboard,
                                    std::string("LEADER_BOARD Leaderboard error TaskCanceledException ") +
@@ -73,6 +76,7 @@ inline void LogAnyFailure(const std::exception_ptr& error, const std::string& co
         LoggingManager::LogError(LogFlags::Leaderboard,
                                  fmt::format("LEADER_BOARD Leaderboard error :{0}: unknown exception {1}",
                                              context.empty() ? "NULL" : context, other.what()));
+        LoggingManager::LogError(LogFlags::Leaderboard, other.what());
     }
 }
 

@@ -499,8 +499,11 @@ LeaderboardManager::GetPercentageOnCurrentRank(const std::string& rankName, int 
                                                const std::vector<LeaderboardRank>& ranks) {
     RankProgress progress;
     const auto current = std::ranges::find(ranks, rankName, &LeaderboardRank::Name);
-    if (current == ranks.end())
+    if (current == ranks.end()) {
+        // A board without ranks has nowhere further to go.
+        progress.IsTopRank = ranks.empty();
         return progress;
+    }
     progress.Current = *current;
     const auto next = std::next(current);
     progress.IsTopRank = next == ranks.end();

@@ -87,9 +87,12 @@ Task<std::vector<RankScore>> LeaderboardManager::GetRankingsForLobbyPlayers(Lead
             m_Cache->SetSPRankings(stored);
         else if (category == LeaderboardCategory::Multiplayer)
             m_Cache->SetOnlinerankings(stored);
-    } catch (...) {
+    } catch (const VLW::Hub::HubErrorException&) {
         LogAnyFailure(std::current_exception(),
                       fmt::format("GetRanking LeaderboardID:{0}", ToString(category)));
+        co_return std::vector<RankScore>();
+    } catch (...) {
+        LogAnyFailure(std::current_exception(), "");
         co_return std::vector<RankScore>();
     }
     co_return result;

@@ -169,6 +169,7 @@ LeaderboardStatsManager::ReadGame(const GameState& gameState, GameModeType mode,
     const LobbyData& lobby = *gameState.LobbyData;
     GamePlayed game{.ModeName = ToString(mode),
                     .MapName = lobby.LobbyRoomData.MapName,
+                    .MapId = gameState.GameMap,
                     .LobbyMode = lobby.LobbyRoomData.GameMode,
                     .IsRankedMode = LeaderboardManager::IsRankedMode(lobby)};
     if (const PlayerGameState* seat = gameState.GetPlayerGameState(player)) {
@@ -227,9 +228,9 @@ void LeaderboardStatsManager::AddGame(LeaderboardStats& stats, const GamePlayed&
     IncrementOrAdd(stats.MapUsageCounts, game.MapName);
     IncrementOrAdd(stats.LocomotiveUsageCounts, game.LocomotiveId);
     IncrementOrAdd(stats.CarriageUsageCounts, game.CarriageId);
-    const int* best = stats.MapHighScores.Find(game.MapName);
+    const int* best = stats.MapHighScores.Find(game.MapId);
     if (!best || game.Points >= *best)
-        stats.MapHighScores[game.MapName] = game.Points;
+        stats.MapHighScores[game.MapId] = game.Points;
 }
 
 void LeaderboardStatsManager::UpdateAndSaveLeaderboardStatsForGame(const GameState& gameState,

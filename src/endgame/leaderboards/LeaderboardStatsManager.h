@@ -66,7 +66,9 @@ public:
     GetBackendStats();
     /// One finished game as the record counts it, read from the game at its end.
     struct GamePlayed {
-        std::string ModeName, MapName, CharacterId, ColourId, LocomotiveId, CarriageId;
+        std::string ModeName, MapName;
+        std::string MapId; ///< The game's own map, under which its best score is kept.
+        std::string CharacterId, ColourId, LocomotiveId, CarriageId;
         GameModeType LobbyMode = GameModeType::Uninitialised;
         bool IsRankedMode = false, IsWon = false;
         std::vector<std::string> CompletedTickets, VisitedCities;

@@ -37,7 +37,8 @@ std::string NumberToText(double value) {
 }
 
 std::string NumberToTextRounded(double value) {
-    return fmt::format("{0:.0f}", std::nearbyint(float(value)));
+    // Whole, so that a value just below zero reads "0" and not "-0".
+    return std::to_string(std::llround(std::nearbyint(float(value))));
 }
 
 void SetCountDownHoursMinutes(BindingManager& ui, int hours, int minutes) {
@@ -89,7 +90,7 @@ void SetLeaderBoardOverviewUI(BindingManager& ui, const LeaderboardOverviewRespo
                                     target.ToString(), now.ToString(), remaining.TotalDays(), days, hours));
 }
 
-Sprite GetRankSpriteForRankName(const std::string& rankName, bool isBig) {
+Sprite GetRankSpriteForRankName(const std::string& rankName, bool bigVersion) {
     if (rankName.empty())
         return {};
     std::string rank = rankName;
@@ -97,7 +98,7 @@ Sprite GetRankSpriteForRankName(const std::string& rankName, bool isBig) {
         Log::Error("Leader Rank Sprite Unranked " + rankName);
         rank = kLowestRank;
     }
-    return Assets::LoadSprite(kRankSpritePrefix + rank + (isBig ? "_Big_2x" : "_2x"));
+    return Assets::LoadSprite(kRankSpritePrefix + rank + (bigVersion ? "_Big_2x" : "_2x"));
 }
 
 void SetLeaderRankSprite(BindingManager& ui, const std::string& rankName) {

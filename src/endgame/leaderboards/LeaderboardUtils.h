@@ -75,7 +75,7 @@ enum class LeaderboardArrow { None, Up, Down, Same };
 void SetLeaderRankSprite(BindingManager& ui, const std::string& rankName);
 /// The rank's badge, large or small; none for an empty name. "Unranked" has none of its own and shows the
 /// lowest rank's.
-Sprite GetRankSpriteForRankName(const std::string& rankName, bool isBig);
+Sprite GetRankSpriteForRankName(const std::string& rankName, bool bigVersion);
 
 /// The rows around the player, or the parent's `noRank` object when the player has no place; a parent that
 /// tells of that itself names none.

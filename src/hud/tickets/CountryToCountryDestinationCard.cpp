@@ -29,6 +29,7 @@ void CountryToCountryDestinationCard::SetTypedData() {
 void CountryToCountryDestinationCard::SetArrowRotation(const std::string& startingCountry) {
     if (const auto* entry =
             FindIf(m_Countries, [&](const auto& each) { return each.Country == startingCountry; }))
+        // Relative to the card, so that the arrows keep pointing at their countries on a card shown tilted.
         m_BindingManager->GetObject("ArrowsParent").SetLocalRotation(entry->ArrowRotation);
     else
         Log::Error("no destination country found for " + startingCountry);
@@ -40,16 +41,26 @@ void CountryToCountryDestinationCard::ShowArrowForCountry(const std::string& cou
 }
 
 std::string CountryToCountryDestinationCard::GetArrowForCountry(const std::string& country) const {
-    constexpr std::array kArrowByStepsClockwise{"CenterArrow", "LeftArrow", "CenterArrow", "RightArrow"};
+    int start = 0, connected = 0;
+    for (int i = 0; i < Count(m_Countries); ++i)
+        if (m_Countries[i].Country == m_CardData->CityId1)
+            start = i;
+    for (int i = 0; i < Count(m_Countries); ++i)
+        if (i != start && m_Countries[i].Country == country)
+            connected = i;
 
-    const auto names = Transform(m_Countries, &DestinationCardCountry::Country);
-    const int start = IndexOf(names, m_CardData->CityId1), connected = IndexOf(names, country);
-    if (start == connected)
+    // Around the ring the country after the start is on the left and the one before it on the right,
+    // however many the card lists.
+    const int steps = start - connected;
+    if (steps >= 3 || steps == -1)
+        return "LeftArrow";
+    if (steps <= -3 || steps == 1)
+        return "RightArrow";
+    if (steps == 0)
         Log::Error(fmt::format(
             "Unexpected difference between starting and connected country index - {0}: {1}, {2}: {3}",
             m_CardData->CityId1, start, country, connected));
-    const int ring = Count(kArrowByStepsClockwise);
-    return kArrowByStepsClockwise.at((connected - start + ring) % ring);
+    return "CenterArrow";
 }
 
 } // namespace Corvanta

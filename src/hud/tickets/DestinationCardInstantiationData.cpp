@@ -44,14 +44,21 @@ void DestinationCardInstantiationData::SetCountryTicketInstantiationData(const G
     // A better country can still be reached, so until the end it is the country that gets the tick.
     ShowCompletionTick = isEndGame;
 
-    const auto& claimed = model.Player(player).ClaimedRoutes;
-    if (!isPostcard || wasCompletedOnDraw || claimed.empty())
+    if (!isPostcard)
         return;
-    const int previous = GetBestConnectedCountryIndex(model, *CardData, player, claimed.back().RouteId);
+    // Before any claim there is no route to leave out, and so no earlier country either.
+    const auto& claimed = model.Player(player).ClaimedRoutes;
+    const std::string lastRoute = claimed.empty() ? "" : claimed.back().RouteId;
+    const int previous = wasCompletedOnDraw || claimed.empty()
+                             ? -1
+                             : GetBestConnectedCountryIndex(model, *CardData, player, lastRoute);
+    Log::Info(fmt::format("DestinationCardInstantiationData.SetCountryTicketInstantiationData: completed on "
+                          "draw [{}], previous country [{}]",
+                          wasCompletedOnDraw, previous));
     if (previous == best)
         Log::Error("Country postcard error - the country with the highest points was the same before and "
                    "after claiming " +
-                   claimed.back().RouteId);
+                   lastRoute);
     if (previous >= 0)
         PreviousConnectedCountry = countries[previous];
 }

@@ -106,6 +106,7 @@ void DestinationCardView::ShowPin(bool show, const MapPin& pin) {
 
 void DestinationCardView::SetHighlightColour(Colour colour) {
     m_BindingManager->SetImageColourField("DestinationCardHighlight", colour);
+    m_BindingManager->SetImageColourField("DestinationCardPinColour", colour);
 }
 
 Vector2 DestinationCardView::OutOfViewPosition() const {

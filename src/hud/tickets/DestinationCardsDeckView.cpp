@@ -76,7 +76,8 @@ Task<> DestinationCardsDeckView::MoveCards(const std::vector<CardMoveData>& move
     if (moves.empty())
         return CompletedTask();
 
-    const Sequence batch(this);
+    // However short the flights, the batch lasts a moment; the cards set off at once all the same.
+    const Sequence batch = Sequence(this).AppendInterval(kPause);
     float start = 0;
     for (int i = 0; i < Count(moves); ++i) {
         const CardMoveData& move = moves[i];
@@ -202,7 +203,7 @@ Task<> DestinationCardsDeckView::DiscardCardsFromDiscardPile() {
     const auto cards = std::exchange(m_CardsToDiscard, {});
     if (cards.empty())
         co_return;
-    const Sequence leaving(this);
+    const Sequence leaving = Sequence(this).AppendInterval(kPause);
     for (const SceneObject& card : cards) {
         const Tween travel = Tweens::Move(card, m_CardDiscardPosition.WorldPosition(), m_CardDiscardTime);
         leaving.Insert(0, CardPose().MoveTo(card, travel.SetEase(Ease::OutExpo)));

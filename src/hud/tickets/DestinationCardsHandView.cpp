@@ -83,6 +83,8 @@ void DestinationCardsHandView::SetCanvasFader(CanvasGroupFade* fader) {
 void DestinationCardsHandView::ShowCards(bool isShowing, bool refreshInputNavigation, bool isInstant,
                                          Action onComplete, bool setPanelActive) {
     const bool show = isShowing || IsDrawerAlwaysOpen();
+    Show("CloseButton", false);
+    Show("OpenButton", false);
     ShowCardsView(show, isInstant, std::move(onComplete), setPanelActive);
     if (show)
         RebuildCardDrawer();
@@ -95,9 +97,12 @@ void DestinationCardsHandView::ShowCards(bool isShowing, bool refreshInputNaviga
 void DestinationCardsHandView::ToggleCardsPanel(Action onOpen, Action onClose) {
     const bool wasOpen = IsDrawerOpen();
     m_ViewMode = ViewModeType::ReadOnly;
-    ShowCards(!wasOpen, !wasOpen, false, wasOpen ? onClose : onOpen);
+    ShowCards(!wasOpen, false, false, wasOpen ? onClose : onOpen);
     m_BindingManager->SetButtonCallback("CloseButton", [=, this] { ToggleCardsPanel({}, onClose); });
     ShowCloseButton(true);
+    Show("OpenButton", false);
+    if (!wasOpen)
+        RefreshInputNavigation();
 }
 
 void DestinationCardsHandView::HideUI() {
@@ -114,11 +119,6 @@ void DestinationCardsHandView::ShowCloseButton(bool show) {
 void DestinationCardsHandView::ShowCardsView(bool show, bool isInstant, Action onComplete,
                                              bool setPanelActive) {
     FadeHud(show);
-    Show("OpenButton", !show && IsSelectingTicketsMode());
-    ShowCloseButton(show && IsSelectingTicketsMode());
-    m_BindingManager->SetButtonCallback("CloseButton", [this] { HandleCloseButton(); });
-    m_BindingManager->SetButtonCallback("OpenButton", [this] { HandleOpenButton(); });
-
     float duration = show ? m_OpenDuration : m_CloseDuration;
     if (m_AnimationSequence.IsActive() && !isInstant) {
         if (m_TargetPosition == PositionFor(show))
@@ -129,6 +129,10 @@ void DestinationCardsHandView::ShowCardsView(bool show, bool isInstant, Action o
     }
     m_AnimationSequence.Kill();
     m_TargetPosition = PositionFor(show);
+    Show("OpenButton", !show && IsSelectingTicketsMode());
+    ShowCloseButton(show && IsSelectingTicketsMode());
+    m_BindingManager->SetButtonCallback("CloseButton", [this] { HandleCloseButton(); });
+    m_BindingManager->SetButtonCallback("OpenButton", [this] { HandleOpenButton(); });
     m_CardsPanel.SetActive(setPanelActive);
 
     if (isInstant) {

@@ -1,4 +1,5 @@
 #include "board/extras/SouvenirCollection.h"
+#include "core/Log.h"
 #include "core/data/Lists.h"
 #include "engine/motion/Tweens.h"
 #include "engine/widgets/ScrollList.h"
@@ -109,9 +110,10 @@ DestinationCardView& DestinationCardsHandView::AddCard(const DestinationCardRawD
 }
 
 void DestinationCardsHandView::SetHighlightColour(DestinationCardView& card, const MapPin& pin) const {
-    for (const HighlightColour& entry : m_HighlightColours)
-        if (entry.PinColour == pin.mapPinColour)
-            card.SetHighlightColour(entry.Colour);
+    if (const auto* entry = FindIf(m_HighlightColours, [&](const HighlightColour& each) {
+            return each.PinColour == pin.mapPinColour;
+        }))
+        card.SetHighlightColour(entry->Colour);
 }
 
 void DestinationCardsHandView::ShowPinAndHighlight(DestinationCardView& card, bool isOn) {
@@ -161,6 +163,7 @@ void DestinationCardsHandView::UpdateCardHand() {
 
     DestinationCardInstantiationData data(m_GameState->TicketRow(toDo.front()), *m_MapProvider);
     data.Parent = m_DestinationCardHand->GetObject("DestinationCardHandTop");
+    // A fresh card each time: one left behind the new top would pile up there for the rest of the game.
     std::ranges::for_each(data.Parent.Children(), Dismiss);
     DestinationCardView& top = CreateCard(data);
     top.GetCardToggle().Widget().SetEnabled(false);
@@ -253,6 +256,10 @@ void DestinationCardsHandView::SetMapPin(const std::string& ticketId, const MapP
 
 void DestinationCardsHandView::OnCardToggled(DestinationCardView& card, const DestinationCardRawData& ticket,
                                              bool isOn) {
+    Log::Info(fmt::format("OnCardToggled ({0}, {1}/{2}, isOn:{3})", card.Object().Name(), ticket.CityId1,
+                          ticket.CityId2, isOn));
+    // Only offered tickets are counted as chosen: a held ticket toggled to show its pins during a choice
+    // must not be sent back as one of the tickets kept.
     bool* isChosen = m_cardSelectionStates.Find(ticket.UniqueId);
     if (isChosen)
         *isChosen = isOn;

@@ -38,6 +38,7 @@ Item {
                 BindSceneObject { name: "DestinationCardHighlight" }
                 Rectangle { anchors.fill: parent; radius: 10; color: "transparent"; border { color: pinColour.color; width: 5 } }
                 Box { id: pinColour; color: Theme.coral; visible: false; BindImageColour { name: "DestinationCardHighlight" } }
+                Box { id: pinMarkColour; color: Theme.coral; visible: false; BindImageColour { name: "DestinationCardPinColour" } }
             }
             Item { id: printed; anchors.fill: parent }
 
@@ -56,7 +57,7 @@ Item {
                     Art {
                         anchors.fill: parent
                         sprite: "PinShape_" + modelData
-                        tint: pinColour.color
+                        tint: pinMarkColour.color
                         visible: false
 
                         BindSceneObject { name: "Pin_" + modelData }

@@ -44,6 +44,9 @@ void CardCombineInfo::ApplyPayment(const SubstitutionRouteResult& payment, int m
     m_CombinesLeft = std::min((Count(m_CardsOwned) - Count(m_SelectedCards)) / m_CombineCost, maxCombines);
 }
 
+// Each combine made adds one to the colour it stands for. Dividing every other card the claim spends by the
+// combine cost instead would count genuine locomotives or base cards as combines once there are as many of
+// them as a combine costs, and show more cards than the claim pays.
 int CardCombineInfo::CountShownFor(TrainColourType colour) const {
     const int combined = colour == m_ColourNeeded ? Count(m_ExchangesMade) : 0;
     return int(std::ranges::count(m_SelectedCards, colour)) + combined;

@@ -65,6 +65,8 @@ Task<> DeckReshuffleView::Reshuffle(int cardAmount) {
     const SceneObject first = GetCard(m_ScreenTop, true);
     if (cardAmount > 2) {
         const SceneObject second = GetCard(m_ScreenMiddle, false);
+        // It lies just behind the first card until the cut.
+        second.SetSiblingIndex(0);
         m_Run.Append(Cut(first, second));
         m_Run.Append(Riffle(std::min(cardAmount, kMaxCards) - 2, first, second));
         m_Run.Append(Settle()).AppendCallback([this] { ResetCards(); });
@@ -95,8 +97,10 @@ Sequence DeckReshuffleView::Riffle(int cardCount, SceneObject first, SceneObject
         riffle.Append(
             MoveCard(GetCard(i % 2 == 0 ? m_LeftDeckPos : m_RightDeckPos, false), askew, m_ShuffleTime));
     }
+    // The two halves' last cards land on top of the riffled pile.
     for (const SceneObject& card : {first, second})
-        riffle.Append(MoveCard(card, middle, m_ShuffleTime));
+        riffle.AppendCallback([card] { card.SetAsLastSibling(); })
+            .Append(MoveCard(card, middle, m_ShuffleTime));
     return riffle.AppendCallback([this] { EndShuffleSound(); });
 }
 
