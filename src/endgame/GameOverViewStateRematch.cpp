@@ -230,8 +230,10 @@ bool GameOverViewState::DictDifferent(const RematchDictionary& oldState,
 Task<LobbyPtr> GameOverViewState::TryUpdateLobbyUserData(LobbyPtr originalLobbyData, std::string gameId,
                                                          std::string userId, LobbyUserData userData) {
     if (originalLobbyData->LobbyState == LobbyState::GameFinished && originalLobbyData->IsLocal()) {
-        LogRematch(fmt::format("TryUpdateLobbyUserData rejected  Lobby State {0} lobbyOnline = {1}",
-                               ToString(originalLobbyData->LobbyState), originalLobbyData->IsOnline()));
+        LoggingManager::LogWarning(
+            LogFlags::Rematch,
+            fmt::format("TryUpdateLobbyUserData rejected  Lobby State {0} lobbyOnline = {1}",
+                        ToString(originalLobbyData->LobbyState), originalLobbyData->IsOnline()));
         co_return originalLobbyData;
     }
     co_return co_await m_LobbyManager->UpdateUserDataAsync(std::move(gameId), std::move(userId),

@@ -495,6 +495,10 @@ TEST_F(LeaderboardPlayTest, AServerGoneAtTheEndLeavesTheGameUnrankedAfterThreeAt
         });
     };
     EXPECT_EQ(attempts(), 3);
+    EXPECT_TRUE(std::ranges::any_of(Logged.Lines, [](const std::string& line) {
+        return line.find("RetryCount:0: ") != std::string::npos &&
+               line.find(" mode:SinglePlayer") != std::string::npos;
+    })) << "the attempt names the game's mode";
     EXPECT_FALSE(User.FindTarget("ContinueToRankingButton"));
     Step(120);
     Picture("ranks-gone-victory");

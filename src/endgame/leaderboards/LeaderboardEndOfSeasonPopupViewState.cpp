@@ -1,11 +1,13 @@
 #include "endgame/leaderboards/LeaderboardEndOfSeasonPopupViewState.h"
 
+#include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/ICorvantaInput.h"
 
 namespace Corvanta {
 namespace {
@@ -21,11 +23,17 @@ void LogFailure(std::string_view slide) {
 void LeaderboardEndOfSeasonPopupViewState::Construct(Named<UITools::BindingManager, kType> ui,
                                                      LeaderboardManager& leaderboardManager,
                                                      LeaderboardStatsManager& leaderboardStatsManager,
-                                                     DataProvider& dataProvider) {
+                                                     ICorvantaInput& input, DataProvider& dataProvider) {
     m_BindingManager = &ui.Value;
     m_LeaderboardManager = &leaderboardManager;
     m_LeaderboardStatsManager = &leaderboardStatsManager;
+    m_Input = &input;
     m_DataProvider = &dataProvider;
+}
+
+void LeaderboardEndOfSeasonPopupViewState::Focus(const char* id) {
+    if (ScriptingDefineChecker::IsVlwUseController())
+        m_Input->SelectSceneObject(UI().GetObject(id));
 }
 
 void LeaderboardEndOfSeasonPopupViewState::DisplayPopup(
@@ -47,6 +55,7 @@ void LeaderboardEndOfSeasonPopupViewState::ShowUI() {
     UI().SetButtonCallback("HoFButton", [this] { OnGoToHOFScreen(); });
     DisplaySlide();
     m_LeaderboardStatsManager->RecordSeenSeasonEnd(m_SeasonToShow);
+    Focus("HoFContinueButton");
 }
 
 void LeaderboardEndOfSeasonPopupViewState::DisplaySlide() {
@@ -170,6 +179,7 @@ Task<> LeaderboardEndOfSeasonPopupViewState::FillSlideThree() {
                                      "SeasonRankingSPHoFNoStar");
         UI().SetTextField("SeasonRankingSPHoFStarCount",
                           LeaderboardUtils::NumberToText(m_SeasonRankingSP ? m_SeasonRankingSP->Score : 0));
+        Focus("CloseButton");
     } catch (...) {
         LogFailure("End of season: slide three");
     }

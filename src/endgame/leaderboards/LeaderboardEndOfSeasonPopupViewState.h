@@ -7,6 +7,7 @@
 namespace Corvanta {
 
 class DataProvider;
+class ICorvantaInput;
 class LeaderboardStatsManager;
 
 /// Once a season has ended, three slides about it: where the player finished on each board, how the
@@ -19,7 +20,8 @@ public:
     enum class HallOfFameSlide { SlideOne, SlideTwo, SlideThree };
 
     void Construct(Named<UITools::BindingManager, kType> ui, LeaderboardManager& leaderboardManager,
-                   LeaderboardStatsManager& leaderboardStatsManager, DataProvider& dataProvider);
+                   LeaderboardStatsManager& leaderboardStatsManager, ICorvantaInput& input,
+                   DataProvider& dataProvider);
 
     /// Right after the popup is pushed: the player's rows of the ended season, and its number.
     void DisplayPopup(LeaderboardReply<LeaderboardResponseItem> singlePlayer,
@@ -46,10 +48,13 @@ private:
     void FillSeasonBoard(const LeaderboardResponse* rows, const LeaderboardResponseItem* row,
                          const SeasonBoardIds& ids);
     Task<> FillHallOfFameBoard(Category category, const char* collection, const char* noStar);
+    /// Gamepads only: the pointer has no focus to move.
+    void Focus(const char* id);
 
     LeaderboardManager* m_LeaderboardManager = nullptr;
     LeaderboardStatsManager* m_LeaderboardStatsManager = nullptr;
     DataProvider* m_DataProvider = nullptr;
+    ICorvantaInput* m_Input = nullptr;
     HallOfFameSlide m_CurrentSlide = HallOfFameSlide::SlideOne;
     int m_SeasonToShow = 0;
     LeaderboardReply<LeaderboardResponseItem> m_SeasonRankingSP, m_SeasonRankingMP;

@@ -8,6 +8,7 @@
 #include "endgame/leaderboards/LeaderboardViewState.h"
 #include "engine/scene/Fields.h"
 #include "ui/bindings/BindingManager.h"
+#include "ui/input/ICorvantaInput.h"
 
 #include <cstdlib>
 
@@ -25,9 +26,16 @@ void LeaderboardProgressScreenManager::ReadFields(const Fields& fields) {
 }
 
 void LeaderboardProgressScreenViewState::Construct(Named<UITools::BindingManager, kType> ui,
-                                                   LeaderboardManager& leaderboardManager) {
+                                                   LeaderboardManager& leaderboardManager,
+                                                   ICorvantaInput& input) {
     m_BindingManager = &ui.Value;
     m_LeaderboardManager = &leaderboardManager;
+    m_Input = &input;
+}
+
+void LeaderboardProgressScreenViewState::FocusLeaderboardButton() {
+    if (ScriptingDefineChecker::IsVlwUseController())
+        m_Input->SelectSceneObject(UI().GetObject("LeaderboardButton"));
 }
 
 void LeaderboardProgressScreenViewState::OnEnter() {
@@ -62,6 +70,7 @@ void LeaderboardProgressScreenViewState::OnEnter() {
     UI().ShowSceneObject("BackButton", !isController);
     UI().ShowSceneObject("CategoryLeftButton", !isController);
     UI().ShowSceneObject("CategoryRightButton", !isController);
+    FocusLeaderboardButton();
     ShowPreferredCategory();
 }
 
@@ -76,6 +85,7 @@ void LeaderboardProgressScreenViewState::ShowPreferredCategory() {
 void LeaderboardProgressScreenViewState::OnResume(FrontEndViewStateType resumedFrom) {
     FrontEndViewState::OnResume(resumedFrom);
     ShowPreferredCategory();
+    FocusLeaderboardButton();
 }
 
 void LeaderboardProgressScreenViewState::OnExit() {
@@ -106,6 +116,21 @@ void LeaderboardProgressScreenViewState::LeaderboardButtonClicked() {
 void LeaderboardProgressScreenViewState::SetScrollButtonsInteractable(bool isInteractable) {
     UI().SetButtonInteractable("CategoryLeftButton", isInteractable);
     UI().SetButtonInteractable("CategoryRightButton", isInteractable);
+    // On a gamepad the triggers are the scroll buttons: they too wait while a board loads. A board that
+    // arrives once the screen has been left or covered gives them back only when it is on top again.
+    if (!ScriptingDefineChecker::IsVlwUseController())
+        return;
+    if (isInteractable) {
+        if (!m_FrontEndController || m_FrontEndController->TopStateType() != kType)
+            return;
+        RegisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabLeft,
+                       [this] { ScrollToNextCategory(-1); });
+        RegisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabRight,
+                       [this] { ScrollToNextCategory(1); });
+    } else {
+        UnregisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabLeft);
+        UnregisterAction(QVTInputAction::LeaderboardProgressScreen_ChangeTabRight);
+    }
 }
 
 // A board whose row or ranks cannot be read keeps its loading panel; the player can still switch or leave.

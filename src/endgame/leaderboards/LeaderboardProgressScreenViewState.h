@@ -6,6 +6,7 @@
 
 namespace Corvanta {
 
+class ICorvantaInput;
 class LeaderboardRankProgressBarManager;
 
 /// The progress screen's look that its layout sets: the colour of the bar.
@@ -27,7 +28,8 @@ public:
     using Category = LeaderboardManager::LeaderboardCategory;
     static constexpr Category m_LeaderboardCategories[] = {Category::Multiplayer, Category::SinglePlayer};
 
-    void Construct(Named<UITools::BindingManager, kType> ui, LeaderboardManager& leaderboardManager);
+    void Construct(Named<UITools::BindingManager, kType> ui, LeaderboardManager& leaderboardManager,
+                   ICorvantaInput& input);
 
     void OnEnter() override;
     void OnExit() override;
@@ -44,6 +46,9 @@ private:
     void ShowPreferredCategory();
     Task<> DisplayCurrentCategory();
     void SetScrollButtonsInteractable(bool isInteractable);
+    void FocusLeaderboardButton();
+
+    ICorvantaInput* m_Input = nullptr;
 
     LeaderboardManager* m_LeaderboardManager = nullptr;
     LeaderboardRankProgressBarManager* m_ProgressManager = nullptr;

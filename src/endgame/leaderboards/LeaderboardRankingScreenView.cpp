@@ -507,13 +507,26 @@ void LeaderboardRankingScreenView::ShowLearnAboutStars(bool show) {
     CorvantaInputManager* gamepad = m_Services->Gamepad;
     if (!ScriptingDefineChecker::IsVlwUseController() || !gamepad || show == wasOpen)
         return;
-    // A controller's selection moves to the help's close button and comes back to where it was.
+    // A controller's selection moves to the help's close button and comes back to where it was. While the
+    // help is open its confirm closes it, and the board's submit no longer leaves the screen underneath;
+    // that submit is only ever bound on the board itself, so only there is it given back.
+    const bool leavesOnSubmit = m_currentStage == Stage::Leaderboard && !IsRematchAvailable();
     if (show) {
         m_LearnAboutStarsPreviouslySelectedSceneObject = gamepad->GetCurrentEventSystemSelection();
+        if (leavesOnSubmit)
+            gamepad->UnregisterActionCallback(QVTInputAction::Core_Submit, this);
+        gamepad->RegisterActionCallback(QVTInputAction::LeaderboardScreen_Confirm, this,
+                                        [this](const InputContext&) { ShowLearnAboutStars(false); });
         m_Services->Input.SelectSceneObject(UI().GetObject("LearnAboutStarsCloseButton"));
-    } else if (m_LearnAboutStarsPreviouslySelectedSceneObject) {
-        m_Services->Input.SelectSceneObject(m_LearnAboutStarsPreviouslySelectedSceneObject);
+        return;
     }
+    gamepad->UnregisterActionCallback(QVTInputAction::LeaderboardScreen_Confirm, this);
+    if (leavesOnSubmit)
+        gamepad->RegisterActionCallback(QVTInputAction::Core_Submit, this,
+                                        [this](const InputContext&) { ExitAction(); });
+    m_Services->Input.SelectSceneObject(m_LearnAboutStarsPreviouslySelectedSceneObject
+                                            ? m_LearnAboutStarsPreviouslySelectedSceneObject
+                                            : UI().GetObject("RematchButtonConsole"));
 }
 
 } // namespace Corvanta

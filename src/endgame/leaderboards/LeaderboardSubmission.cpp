@@ -23,6 +23,18 @@ void LogLine(std::string_view message) {
     LoggingManager::Log(LogFlags::Leaderboard, message);
 }
 
+std::string_view ModeName(int mode) {
+    switch (CorvantaGameMode(mode)) {
+    case CorvantaGameMode::SinglePlayer: return "SinglePlayer";
+    case CorvantaGameMode::PlayWithFriends: return "PlayWithFriends";
+    case CorvantaGameMode::LocalPlay: return "LocalPlay";
+    case CorvantaGameMode::UnlimitedAsync: return "UnlimitedAsync";
+    case CorvantaGameMode::LimitedTimeAsync: return "LimitedTimeAsync";
+    case CorvantaGameMode::OnlineMultiplayer: return "OnlineMultiplayer";
+    default: return "Unknown";
+    }
+}
+
 std::string ResultLines(const std::vector<CorvantaPlayerResult>& results) {
     std::string lines;
     for (const CorvantaPlayerResult& result : results)
@@ -95,7 +107,7 @@ Task<Reply> LeaderboardManager::SubmitOnce(PendingScore score, int attempt) {
         LeaderboardClient::Corvanta::SubmitScoreV2Async(args);
     m_SubmittedGameResponses.insert_or_assign(score.GameId, request);
     LogLine(fmt::format("LEADER_BOARD Submitting score GameID RetryCount:{0}: {1} mode:{2}", attempt,
-                        score.GameId, score.CorvantaGameMode) +
+                        score.GameId, ModeName(score.CorvantaGameMode)) +
             "Backend: " + Debug_DevOrLive() + " PlayerResults: \n" + ResultLines(args.Scores));
     const ScoreSubmissionResponseMultiple reply = co_await request;
     LogLine("LEADER_BOARD score response GameID " + score.GameId + " " +

@@ -156,7 +156,7 @@ void LeaderboardViewState::OnExit() {
     for (const auto action :
          {QVTInputAction::LeaderboardScreen_Back, QVTInputAction::LeaderboardScreen_ChangeTabLeft,
           QVTInputAction::LeaderboardScreen_ChangeTabRight, QVTInputAction::LeaderboardScreen_ShowInfoPopup,
-          QVTInputAction::LeaderboardScreen_SignInLumora})
+          QVTInputAction::LeaderboardScreen_SignInLumora, QVTInputAction::LeaderboardScreen_Confirm})
         UnregisterAction(action);
 }
 

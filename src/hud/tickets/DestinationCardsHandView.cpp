@@ -67,7 +67,8 @@ void DestinationCardsHandView::Update() {
     // A phone turned on its side keeps the drawer open beside the board; turned upright, the drawer folds
     // away over the board but for a choice of tickets. Either way it takes its place for the new shape at
     // once.
-    if (std::exchange(m_IsUpright, IsUpright()) != m_IsUpright && ScriptingDefineChecker::IsCompanionApp())
+    if (const bool isUpright = IsUpright();
+        std::exchange(m_IsUpright, isUpright) != isUpright && ScriptingDefineChecker::IsCompanionApp())
         ShowCards(IsDrawerAlwaysOpen() || IsSelectingTicketsMode(), true, true);
     if (m_cardsChosenDirtyFlag && !m_LocalPlayerManager->IsSpectator()) {
         m_cardsChosenDirtyFlag = false;

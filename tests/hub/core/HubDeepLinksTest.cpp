@@ -84,6 +84,15 @@ TEST_F(HubDeepLinks, EachLinkIsRoutedOrHandedToTheGame) {
              UrlSafe(R"({"route":"JoinChatChannel","ChatChannelId":"c7"})"),
          {"Chat c7"}},
         {invite + UrlSafe(R"({"route":"JoinGame","GameInviteJson":"{\"GameRoomId\":\"r1\"}"})"), {"Join r1"}},
+        // The invite's game travels by name and picks its record; a game without one joins nothing.
+        {invite +
+             UrlSafe(
+                 R"({"route":"JoinGame","GameInviteJson":"{\"GameInviteIsFor\":\"Corvanta\",\"GameRoomId\":\"r2\"}"})"),
+         {"Join r2"}},
+        {invite +
+             UrlSafe(
+                 R"({"route":"JoinGame","GameInviteJson":"{\"GameInviteIsFor\":\"Selnor\",\"GameRoomId\":\"r3\"}"})"),
+         {}},
         // Nothing to route: the link is the game's.
         {invite + UrlSafe(R"({"route":"AddFriend"})"), {}},
         {invite + UrlSafe(R"({"route":"lumorasocial"})"), {}},

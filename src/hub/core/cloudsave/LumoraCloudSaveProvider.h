@@ -28,7 +28,9 @@ public:
     virtual ~ILumoraCloudSaveProvider() = default;
 
     virtual void Init(VLW::Hub::IHubProfileManager& hubProfileManager) = 0;
-    /// The current game is added to `additionalGames`. Fails only when nobody is signed in.
+    /// Reads the current game's save and those of `additionalGames`. The list is taken by value, since the
+    /// read waits for the cloud and a caller's list need not live that long, so the current game is added
+    /// to this copy alone. Fails only when nobody is signed in.
     virtual Task<GetCloudSavesResult>
     GetCloudSaveForCurrentGameAsync(std::vector<VellowayHubGame> additionalGames, int timeoutInSeconds) = 0;
 };

@@ -198,15 +198,11 @@ bool ExternalEntryPointManager::TryProcessExternalArgs(const EntryArgs& args) {
         const std::string* inviteJson = args.Find(Keys::GameInviteJson);
         if (!inviteJson)
             return false;
-        BaseGameInvite invite;
-        try {
-            invite = Json::Read<BaseGameInvite>(*inviteJson);
-        } catch (const std::exception& error) {
-            Log::Info(std::string("ExternalEntryPointManager: the game invite could not be read: ") +
-                      error.what());
+        // The invite's "GameInviteIsFor" picks its record, read as invites travel on the wire.
+        std::shared_ptr<const BaseGameInvite> invite;
+        if (!BaseGameInvite::TryCastFromString(*inviteJson, invite) || !invite)
             return false;
-        }
-        JoinGameRequested.Invoke(invite);
+        JoinGameRequested.Invoke(*invite);
         return true;
     }
     return false;

@@ -15,6 +15,8 @@ Task<InstallReferrerData> NullInstallReferrerBridge::GetInstallReferrerData() {
 
 IInstallReferrerBridge& InstallReferrerProvider::NativeBridge() const {
     if (!m_NativeBridge) {
+        // No platform this game ships on has a store that records how the app came to be installed, so
+        // the bridge is the one that reports nothing and never a first start.
         m_NativeBridge = std::make_unique<NullInstallReferrerBridge>();
         Log::Info("InstallReferrerProvider: Native Bridge Initialised");
     }

@@ -43,6 +43,8 @@ void HubMainMenuUI::OnCreated() {
     const bool isConsole = LumoraScriptingDefineChecker::IsTargetingConsolePlatform();
     ShowTab(HubTabType::Settings, isConsole);
     ShowTab(HubTabType::SocialConsoles, isConsole);
+    // The Social tab waits for the facade, which offers it once a login shows that the account may chat
+    // and the chat service is there: a tab shown before that would lead to a screen it cannot use.
     ShowTab(HubTabType::Social, false);
     ShowTab(HubTabType::Profile, !isConsole);
     ShowTab(HubTabType::AllGames, !isConsole);
