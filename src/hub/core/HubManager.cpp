@@ -575,9 +575,29 @@ void HubManager::OnGroupsListUpdated() {
     OnGroupsListUpdate();
 }
 
+// Only others' text messages that the player has not read yet are passed on, the list even when empty.
 void HubManager::OnChatMessagesReceived(const std::string& chatChannelId,
                                         const std::vector<ChatMessage>& messages) {
-    OnReceiveChatMessage(chatChannelId, messages);
+    const std::string ownId = m_HubProfileManager ? m_HubProfileManager->VellowayId() : "";
+    const auto isUnread = [&](const ChatMessage& message) {
+        switch (message.ChannelType) {
+        case ChatMessageChannelType::Group: {
+            const GroupSummaryData* group = m_HubGroupsManager->GetGroup(chatChannelId);
+            return group && group->LastUnreadMsgId < message.MsgId;
+        }
+        case ChatMessageChannelType::Friend: {
+            const FriendData* friendData = m_HubFriendsManager->GetByChatChannelId(chatChannelId);
+            return friendData && friendData->LastUnreadMsgId < message.MsgId;
+        }
+        default: return false;
+        }
+    };
+    std::vector<ChatMessage> kept;
+    for (const ChatMessage& message : messages)
+        if (message.MessageType == ChatMessageType::TextMessage && message.SenderId != ownId &&
+            isUnread(message))
+            kept.push_back(message);
+    OnReceiveChatMessage(chatChannelId, kept);
 }
 
 HubManager::Profile HubManager::GetPublicProfile() const {

@@ -272,6 +272,38 @@ TEST_F(HubFacadeMembers, MemberListsReportEveryFailure) {
     EXPECT_TRUE(isEmpty);
 }
 
+// Bo's chat is read up to message 5, the club's up to 2.
+TEST_F(HubFacadeMembers, OnlyOthersUnreadTextMessagesOfAKnownChatArePassedOn) {
+    Json::Value bo = Json::Parse(Record("f-bo", "Friend", "bo", "Accepted", true));
+    bo.as_object()["LastUnreadMsgId"] = 5;
+    Scripted.Standing["GetFriends"] = R"({"Status":"OK","FriendList":[)" + Json::Serialize(bo) + "]}";
+    Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[{"GroupId":"club","GroupName":"Club",)"
+                                     R"("GroupDescription":"","LastUnreadMsgId":2}]})";
+    SignInAsAda();
+    // The facade listens to the chat it was first started with.
+    const Tracked listener;
+    std::vector<std::pair<std::string, std::vector<int>>> heard;
+    Hub.OnReceiveChatMessage.Add(&listener,
+                                 [&](const std::string& channel, const std::vector<ChatMessage>& kept) {
+                                     heard.emplace_back(channel, Transform(kept, &ChatMessage::MsgId));
+                                 });
+    const auto message = [](int id, std::string sender, ChatMessageChannelType channel,
+                            ChatMessageType type = ChatMessageType::TextMessage) {
+        return ChatMessage{.MsgId = id, .SenderId = sender, .MessageType = type, .ChannelType = channel};
+    };
+    using enum ChatMessageChannelType;
+    Chat.OnChatMessagesReceived().Invoke(
+        "chat-bo", {message(6, "bo", Friend), message(5, "bo", Friend), message(7, "ada", Friend),
+                    message(8, "bo", Friend, ChatMessageType::SystemMessage),
+                    message(9, "bo", Friend, ChatMessageType::GameInvite), message(10, "bo", Group),
+                    message(11, "bo", Unknown), message(12, "bo", Friend)});
+    Chat.OnChatMessagesReceived().Invoke("club", {message(2, "bo", Group), message(3, "bo", Group)});
+    Chat.OnChatMessagesReceived().Invoke("elsewhere", {message(40, "bo", Friend)});
+    EXPECT_THAT(heard,
+                ElementsAre(std::pair("chat-bo", std::vector{6, 12}), std::pair("club", std::vector{3}),
+                            std::pair("elsewhere", std::vector<int>{})));
+}
+
 struct InvitingChat : NullChatManager {
     std::vector<BaseGameInvite> Invites;
     Task<std::vector<BaseGameInvite>> GetAllGameInvitesAsync() override { return CompletedTask(Invites); }
