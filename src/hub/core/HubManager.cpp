@@ -775,9 +775,17 @@ Task<Sprite> HubManager::GetPlatformIconForVellowayIdAsync(std::string vellowayI
         device, PlatformIconUtils::GetPlatformIcon(device, status.Platform));
 }
 
+// An avatar that cannot be had leaves the caller's picture as it was; `onError` is not called.
 void HubManager::RequestAvatarUpdate(const std::string& avatarId,
                                      std::function<void(std::string, Sprite)> onAvatarReady, ErrorCallback) {
-    Invoke(onAvatarReady, avatarId, Sprite());
+    if (avatarId.empty()) {
+        Invoke(onAvatarReady, std::string(), Sprite());
+        return;
+    }
+    if (m_HubAvatarManager)
+        m_HubAvatarManager->GetAvatarImage(avatarId, std::move(onAvatarReady), {});
+    else
+        Invoke(onAvatarReady, avatarId, Sprite());
 }
 
 bool HubManager::IsUserBlocked(const std::string& vellowayId) const {

@@ -2,6 +2,7 @@
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/ui/HubClipboardManager.h"
+#include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "support/hub/FriendsHubTest.h"
@@ -302,6 +303,49 @@ TEST_F(HubFacadeMembers, OnlyOthersUnreadTextMessagesOfAKnownChatArePassedOn) {
     EXPECT_THAT(heard,
                 ElementsAre(std::pair("chat-bo", std::vector{6, 12}), std::pair("club", std::vector{3}),
                             std::pair("elsewhere", std::vector<int>{})));
+}
+
+/// Answers every avatar at once with a one-pixel picture, or fails it, as the test says.
+struct AvatarsOnHand : IHubAvatarManager {
+    std::vector<std::string> Asked;
+    bool IsFailing = false;
+    const std::vector<HubAvatarData>& AvatarList() const override { return None; }
+    IEvent<>& OnAvatarMetadataDownloadComplete() override { return Loaded; }
+    void Initialise() override {}
+    void ClearCache() override {}
+    void GetAvatarImage(std::string avatarId, OnAvatar onComplete, Action onError) override {
+        Asked.push_back(avatarId);
+        if (IsFailing)
+            Invoke(onError);
+        else
+            onComplete(avatarId, Sprite::FromPixels(1, 1, {Colour{0, 0, 1, 1}}));
+    }
+    void GetAvatarSprite(std::string avatarId, OnAvatar onComplete, Action onError) override {
+        GetAvatarImage(std::move(avatarId), std::move(onComplete), std::move(onError));
+    }
+    std::vector<HubAvatarData> None;
+    VLW::Hub::Event<> Loaded;
+};
+
+TEST(HubFacadeQueries, AnAvatarComesFromTheAvatarsAndNoneForAnEmptyId) {
+    AvatarsOnHand avatars;
+    HubManager hub;
+    hub.Construct(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &avatars, nullptr, nullptr, nullptr,
+                  nullptr, nullptr);
+    std::vector<std::pair<std::string, bool>> ready; // Id, and whether a picture came.
+    bool isErrorHeard = false;
+    const auto request = [&](const std::string& id) {
+        hub.RequestAvatarUpdate(
+            id, [&](std::string avatarId, Sprite avatar) { ready.emplace_back(avatarId, bool(avatar)); },
+            [&](HubError) { isErrorHeard = true; });
+    };
+    request("");
+    request("owl");
+    avatars.IsFailing = true;
+    request("gone");
+    EXPECT_THAT(ready, ElementsAre(std::pair("", false), std::pair("owl", true)));
+    EXPECT_THAT(avatars.Asked, ElementsAre("owl", "gone"));
+    EXPECT_FALSE(isErrorHeard);
 }
 
 struct InvitingChat : NullChatManager {
