@@ -889,7 +889,7 @@ Task<std::vector<ChatSummary>> HubManager::GetChatSummariesOrderedNewestToOldest
                 LumoraChatType::Friend);
     for (const GroupSummaryData& group :
          m_HubGroupsManager->GetGroupsList().value_or(HubGroupsManager::Groups{}))
-        add(group.GroupId, group.ChatChannelId, group.GroupName, "", LumoraChatType::Group);
+        add(group.GroupId, group.ChatChannelId, group.GroupName, group.GroupAvatar(), LumoraChatType::Group);
     // A stable order by time: equal times keep their places.
     std::vector<size_t> order(summaries.size());
     std::iota(order.begin(), order.end(), size_t{0});
