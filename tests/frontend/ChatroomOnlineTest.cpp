@@ -162,17 +162,19 @@ TEST_F(ChatroomOnline, TheChatSummariesListFriendsThenGroupsWithTheNewestMessage
         Task<std::vector<ChatSummary>> task = Hub().GetChatSummariesOrderedNewestToOldestAsync();
         EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
         return Transform(task.Result(), [](const ChatSummary& chat) {
-            return chat.ChatName + (chat.LumoraChatType == LumoraChatType::Group ? " (group)" : "");
+            // A group shows the groups' one picture.
+            return chat.ChatName +
+                   (chat.LumoraChatType == LumoraChatType::Group ? " (group " + chat.AvatarId + ")" : "");
         });
     };
-    EXPECT_THAT(summaries(), testing::ElementsAre("Bo", "Night Trains (group)"));
+    EXPECT_THAT(summaries(), testing::ElementsAre("Bo", "Night Trains (group DEFAULT_GROUP)"));
 
     Chat.Script(GroupId, {{.MsgId = 1,
                            .SenderId = BoAccount.Id,
                            .MessageText = "Kettrim tonight?",
                            .Timestamp = Clock::UtcNow(),
                            .ChannelType = ChatMessageChannelType::Group}});
-    EXPECT_THAT(summaries(), testing::ElementsAre("Night Trains (group)", "Bo"));
+    EXPECT_THAT(summaries(), testing::ElementsAre("Night Trains (group DEFAULT_GROUP)", "Bo"));
 }
 
 } // namespace

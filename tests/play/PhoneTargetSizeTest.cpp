@@ -158,14 +158,20 @@ TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     Append(faults, Audit("lobby"));
 
     ASSERT_TRUE(host.StepUntil([&] { return Contains(host.Texts(), std::string("Wilhelmina")); }));
+    // Each computer player is seated before the next is asked for, as a person waits to see the seat filled.
+    const auto emptySeats = [&] {
+        auto targets = host.Targets();
+        std::erase_if(targets, [](const std::string& id) { return !id.ends_with("/AddBotButton"); });
+        return targets;
+    };
     for (int bot = 0; bot < GetParam(); ++bot) {
-        const auto targets = host.Targets();
-        const auto add = std::ranges::find_if(
-            targets, [](const std::string& id) { return id.ends_with("/AddBotButton"); });
-        ASSERT_NE(add, targets.end()) << "no seat left for computer player " << bot + 1;
-        host.Press(*add);
-        host.Step(30);
+        const auto empty = emptySeats();
+        ASSERT_FALSE(empty.empty()) << "no seat left for computer player " << bot + 1;
+        host.Press(empty.front());
+        ASSERT_TRUE(host.StepUntil([&] { return emptySeats().size() < empty.size(); }))
+            << "computer player " << bot + 1 << " was not seated";
     }
+    host.Step(30);
     host.Press("ConfirmButton");
     const auto auditTheGame = [&](const std::string& picture) { Append(faults, Audit(picture)); };
     ScriptedPlayer player(*this, User, 3, ScriptedPlayer::Hands::Touch);

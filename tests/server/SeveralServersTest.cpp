@@ -179,8 +179,13 @@ TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain
                 testing::ElementsAre("3"));
     ASSERT_EQ(Host.Submit(Game, 1).Status, 200);
     ASSERT_EQ(Bob.Submit(Game, 2).Status, 200);
-    for (int move = 1; move <= 2; ++move)
-        EXPECT_EQ(NextPush(*ann).at("EventId"), move);
+    // Once back, the server also pushes the lobby again, before or after the moves that came meanwhile.
+    for (int move = 1; move <= 2; ++move) {
+        auto push = NextPush(*ann);
+        while (push.at("WebsocketMessageType") == "LobbyInfo")
+            push = NextPush(*ann);
+        EXPECT_EQ(push.at("EventId"), move);
+    }
 }
 
 TEST_F(ThreeServers, ATicketOfOneServerOpensASocketOnAnotherOnceAndPresenceIsEveryServers) {

@@ -575,9 +575,29 @@ void HubManager::OnGroupsListUpdated() {
     OnGroupsListUpdate();
 }
 
+// Only others' text messages that the player has not read yet are passed on, the list even when empty.
 void HubManager::OnChatMessagesReceived(const std::string& chatChannelId,
                                         const std::vector<ChatMessage>& messages) {
-    OnReceiveChatMessage(chatChannelId, messages);
+    const std::string ownId = m_HubProfileManager ? m_HubProfileManager->VellowayId() : "";
+    const auto isUnread = [&](const ChatMessage& message) {
+        switch (message.ChannelType) {
+        case ChatMessageChannelType::Group: {
+            const GroupSummaryData* group = m_HubGroupsManager->GetGroup(chatChannelId);
+            return group && group->LastUnreadMsgId < message.MsgId;
+        }
+        case ChatMessageChannelType::Friend: {
+            const FriendData* friendData = m_HubFriendsManager->GetByChatChannelId(chatChannelId);
+            return friendData && friendData->LastUnreadMsgId < message.MsgId;
+        }
+        default: return false;
+        }
+    };
+    std::vector<ChatMessage> kept;
+    for (const ChatMessage& message : messages)
+        if (message.MessageType == ChatMessageType::TextMessage && message.SenderId != ownId &&
+            isUnread(message))
+            kept.push_back(message);
+    OnReceiveChatMessage(chatChannelId, kept);
 }
 
 HubManager::Profile HubManager::GetPublicProfile() const {
@@ -755,9 +775,17 @@ Task<Sprite> HubManager::GetPlatformIconForVellowayIdAsync(std::string vellowayI
         device, PlatformIconUtils::GetPlatformIcon(device, status.Platform));
 }
 
+// An avatar that cannot be had leaves the caller's picture as it was; `onError` is not called.
 void HubManager::RequestAvatarUpdate(const std::string& avatarId,
                                      std::function<void(std::string, Sprite)> onAvatarReady, ErrorCallback) {
-    Invoke(onAvatarReady, avatarId, Sprite());
+    if (avatarId.empty()) {
+        Invoke(onAvatarReady, std::string(), Sprite());
+        return;
+    }
+    if (m_HubAvatarManager)
+        m_HubAvatarManager->GetAvatarImage(avatarId, std::move(onAvatarReady), {});
+    else
+        Invoke(onAvatarReady, avatarId, Sprite());
 }
 
 bool HubManager::IsUserBlocked(const std::string& vellowayId) const {
@@ -861,7 +889,7 @@ Task<std::vector<ChatSummary>> HubManager::GetChatSummariesOrderedNewestToOldest
                 LumoraChatType::Friend);
     for (const GroupSummaryData& group :
          m_HubGroupsManager->GetGroupsList().value_or(HubGroupsManager::Groups{}))
-        add(group.GroupId, group.ChatChannelId, group.GroupName, "", LumoraChatType::Group);
+        add(group.GroupId, group.ChatChannelId, group.GroupName, group.GroupAvatar(), LumoraChatType::Group);
     // A stable order by time: equal times keep their places.
     std::vector<size_t> order(summaries.size());
     std::iota(order.begin(), order.end(), size_t{0});

@@ -1,3 +1,5 @@
+#include "app/config/PackagedSettings.h"
+#include "core/ScopeExit.h"
 #include "hub/core/apps/VellowayAppInfo.h"
 #include "hub/core/names/RandomNameGenerator.h"
 
@@ -14,6 +16,21 @@ TEST(HubApps, RowsAreFoundByGameAndLinkToTheirApplication) {
     EXPECT_FALSE(VellowayAppInfo::GetForGame(VellowayHubGame(7)));
     EXPECT_EQ(VellowayAppInfo::CurrentApp()->GenerateAppSchemePayload(boost::json::parse("[1]")),
               "vlw-corvanta://WzFd");
+}
+
+TEST(HubApps, TheRunningApplicationIsTheRowOfItsPackagedGameAndAnUnsetGameIsUnknown) {
+    const ScopeExit restore([] { PackagedSettings::Reset(); });
+    EXPECT_EQ(VellowayAppInfo::CurrentApp()->AppName, "Corvanta");
+    const struct {
+        std::string HubGame, AppName;
+    } cases[] = {{"Selnor", "Selnor"}, {"", "Vossel Mini"}, {"NoSuchGame", "Vossel Mini"}};
+    for (const auto& [hubGame, appName] : cases) {
+        PackagedSettings settings = PackagedSettings::Current();
+        settings.HubGame = hubGame;
+        PackagedSettings::SetCurrent(settings);
+        ASSERT_TRUE(VellowayAppInfo::CurrentApp()) << hubGame;
+        EXPECT_EQ(VellowayAppInfo::CurrentApp()->AppName, appName) << hubGame;
+    }
 }
 
 TEST(HubNames, AreTwoWordsAndAnInoffensiveNumber) {

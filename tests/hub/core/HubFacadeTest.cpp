@@ -2,6 +2,7 @@
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/settings/LumoraHostDefaults.h"
 #include "hub/core/ui/HubClipboardManager.h"
+#include "hub/social/avatars/IHubAvatarManager.h"
 #include "hub/social/games/HubAllGamesManager.h"
 #include "hub/social/images/LumoraGameIconProvider.h"
 #include "support/hub/FriendsHubTest.h"
@@ -270,6 +271,81 @@ TEST_F(HubFacadeMembers, MemberListsReportEveryFailure) {
     bool isEmpty = false;
     hub.GetChatChannelMembers("", [&](auto members) { isEmpty = members.empty(); }, {});
     EXPECT_TRUE(isEmpty);
+}
+
+// Bo's chat is read up to message 5, the club's up to 2.
+TEST_F(HubFacadeMembers, OnlyOthersUnreadTextMessagesOfAKnownChatArePassedOn) {
+    Json::Value bo = Json::Parse(Record("f-bo", "Friend", "bo", "Accepted", true));
+    bo.as_object()["LastUnreadMsgId"] = 5;
+    Scripted.Standing["GetFriends"] = R"({"Status":"OK","FriendList":[)" + Json::Serialize(bo) + "]}";
+    Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[{"GroupId":"club","GroupName":"Club",)"
+                                     R"("GroupDescription":"","LastUnreadMsgId":2}]})";
+    SignInAsAda();
+    // The facade listens to the chat it was first started with.
+    const Tracked listener;
+    std::vector<std::pair<std::string, std::vector<int>>> heard;
+    Hub.OnReceiveChatMessage.Add(&listener,
+                                 [&](const std::string& channel, const std::vector<ChatMessage>& kept) {
+                                     heard.emplace_back(channel, Transform(kept, &ChatMessage::MsgId));
+                                 });
+    const auto message = [](int id, std::string sender, ChatMessageChannelType channel,
+                            ChatMessageType type = ChatMessageType::TextMessage) {
+        return ChatMessage{.MsgId = id, .SenderId = sender, .MessageType = type, .ChannelType = channel};
+    };
+    using enum ChatMessageChannelType;
+    Chat.OnChatMessagesReceived().Invoke(
+        "chat-bo", {message(6, "bo", Friend), message(5, "bo", Friend), message(7, "ada", Friend),
+                    message(8, "bo", Friend, ChatMessageType::SystemMessage),
+                    message(9, "bo", Friend, ChatMessageType::GameInvite), message(10, "bo", Group),
+                    message(11, "bo", Unknown), message(12, "bo", Friend)});
+    Chat.OnChatMessagesReceived().Invoke("club", {message(2, "bo", Group), message(3, "bo", Group)});
+    Chat.OnChatMessagesReceived().Invoke("elsewhere", {message(40, "bo", Friend)});
+    EXPECT_THAT(heard,
+                ElementsAre(std::pair("chat-bo", std::vector{6, 12}), std::pair("club", std::vector{3}),
+                            std::pair("elsewhere", std::vector<int>{})));
+}
+
+/// Answers every avatar at once with a one-pixel picture, or fails it, as the test says.
+struct AvatarsOnHand : IHubAvatarManager {
+    std::vector<std::string> Asked;
+    bool IsFailing = false;
+    const std::vector<HubAvatarData>& AvatarList() const override { return None; }
+    IEvent<>& OnAvatarMetadataDownloadComplete() override { return Loaded; }
+    void Initialise() override {}
+    void ClearCache() override {}
+    void GetAvatarImage(std::string avatarId, OnAvatar onComplete, Action onError) override {
+        Asked.push_back(avatarId);
+        if (IsFailing)
+            Invoke(onError);
+        else
+            onComplete(avatarId, Sprite::FromPixels(1, 1, {Colour{0, 0, 1, 1}}));
+    }
+    void GetAvatarSprite(std::string avatarId, OnAvatar onComplete, Action onError) override {
+        GetAvatarImage(std::move(avatarId), std::move(onComplete), std::move(onError));
+    }
+    std::vector<HubAvatarData> None;
+    VLW::Hub::Event<> Loaded;
+};
+
+TEST(HubFacadeQueries, AnAvatarComesFromTheAvatarsAndNoneForAnEmptyId) {
+    AvatarsOnHand avatars;
+    HubManager hub;
+    hub.Construct(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &avatars, nullptr, nullptr, nullptr,
+                  nullptr, nullptr);
+    std::vector<std::pair<std::string, bool>> ready; // Id, and whether a picture came.
+    bool isErrorHeard = false;
+    const auto request = [&](const std::string& id) {
+        hub.RequestAvatarUpdate(
+            id, [&](std::string avatarId, Sprite avatar) { ready.emplace_back(avatarId, bool(avatar)); },
+            [&](HubError) { isErrorHeard = true; });
+    };
+    request("");
+    request("owl");
+    avatars.IsFailing = true;
+    request("gone");
+    EXPECT_THAT(ready, ElementsAre(std::pair("", false), std::pair("owl", true)));
+    EXPECT_THAT(avatars.Asked, ElementsAre("owl", "gone"));
+    EXPECT_FALSE(isErrorHeard);
 }
 
 struct InvitingChat : NullChatManager {

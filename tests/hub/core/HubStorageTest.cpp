@@ -78,7 +78,14 @@ TEST_F(LocalData, DamagedContentIsDeletedAndAnUnreadableFileKept) {
 
     Store.SetInt("Count", 5);
     Store.SetBool("Other", true);
-    EXPECT_EQ(Store.GetInt("Other", 9), 9); // Read as another kind: gone.
+    {
+        LogCapture log;
+        EXPECT_EQ(Store.GetInt("Other", 9), 9); // Read as another kind: gone.
+        // The parse error first, then the line naming the key and the fallback.
+        ASSERT_EQ(log.Warnings.size(), 2u);
+        EXPECT_EQ(log.Warnings[1], "LocalDataStore: GetInt: Error trying to get key [Other]. Deleting file "
+                                   "(if possible) and returning fallback [9]");
+    }
     EXPECT_FALSE(Store.HasKey("Other"));
 
     if (geteuid() != 0) { // Root reads whatever the mode says.

@@ -6,6 +6,7 @@
 #include "core/data/Lists.h"
 #include "hub/core/HubHost.h"
 #include "hub/core/RegionProvider.h"
+#include "hub/core/cloud/LumoraCloudTokenProvider.h"
 
 namespace Corvanta::Lumora::Infrastructure::InstalledAppsProvider {
 namespace {
@@ -63,7 +64,7 @@ HubLinks Links() {
     return HubGameSettings::Current().Links;
 }
 
-const VellowayAppInfo* FirstOf(std::optional<Game> game) {
+const VellowayAppInfo* FirstOf(Game game) {
     return FindIf(VellowayAppInfo::AllApps(),
                   [game](const VellowayAppInfo& app) { return app.Game == game; });
 }
@@ -87,9 +88,13 @@ const VellowayAppInfo* VellowayAppInfo::GetForGame(VellowayHubGame game) {
 }
 
 const VellowayAppInfo* VellowayAppInfo::CurrentApp() {
-    const HubGameSettings settings = HubGameSettings::Current();
-    if (const VellowayAppInfo* app = FirstOf(TryParseEnum<VellowayHubGame>(settings.HubGame)))
+    // Resolved afresh on every call rather than kept: the host's settings may be replaced while the
+    // hub runs, and the table is short.
+    const VellowayHubGame game =
+        Cloud::LumoraGameProvider::LoadFromResources(Cloud::LumoraGameProvider::DefaultResourceName).Game;
+    if (const VellowayAppInfo* app = FirstOf(game))
         return app;
+    const HubGameSettings settings = HubGameSettings::Current();
     Log::Error("VellowayAppInfo: CurrentApp is null");
     Log::Error("VellowayAppInfo: Application.identifier:  [" + settings.Identifier + "]");
     Log::Error("VellowayAppInfo: Application.productName: [" + settings.ProductName + "]");

@@ -137,7 +137,15 @@ float LocalDataStore::GetFloat(std::string_view key, float fallback) {
 }
 
 int LocalDataStore::GetInt(std::string_view key, int fallback) {
-    return GetParsed<int>(key, fallback, "GetInt", ParseNumber<int>);
+    // The caught error goes to the log ahead of the failure line.
+    return GetParsed<int>(key, fallback, "GetInt", [](std::string_view text) {
+        try {
+            return ParseNumber<int>(text);
+        } catch (const std::exception& error) {
+            Log::Warning(error.what());
+            throw;
+        }
+    });
 }
 
 std::string LocalDataStore::GetString(std::string_view key, std::string_view fallback) {
