@@ -99,12 +99,19 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
         container);
     RegisterSingleton<CloudSaveProvider::ILumoraCloudSaveProvider, CloudSaveProvider::ILumoraCloudSaveStore,
                       CloudSaveProvider::LumoraCloudSaveProvider>(container);
+    RegisterSingleton<ILumoraDeepLinkingManager, LumoraDeepLinkingManager>(container);
     RegisterSingleton<ILumoraGameIconProvider, LumoraGameIconProvider>(container);
     RegisterSingleton<ILumoraPrivacyConsent, LumoraPrivacyConsent>(container);
+    RegisterSingleton<ICrossAppGameInviteJoiner, CrossAppGameInviteJoiner>(container);
     RegisterSingleton<Crypto::IEncryptionKeyProvider, Crypto::EncryptionKeyProvider>(container);
+    RegisterSingleton<IExternalEntryPointManager, ExternalEntryPointManager>(container);
+    RegisterSingleton<IGenericLumoraPopupProvider, GenericLumoraPopupProvider>(container);
+    RegisterSingleton<IHubAllGamesManager, HubAllGamesManager>(container);
+    RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
     RegisterSingleton<IInstalledAppsProvider, InstalledAppsProvider::InstalledAppsProvider>(container);
     RegisterSingleton<Crypto::ILocalDataStore, Crypto::LocalDataStore>(container);
     RegisterSingleton<IPublicProfileProvider, PublicProfileProvider>(container);
+    RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
     RegisterSingleton<IEmailLoginProvider, EmailLoginProvider>(container);
     RegisterSingleton<IRemoteLoginProvider, RemoteLoginProvider>(container);
     RegisterSingleton<IAppleLoginProvider, NullAppleLoginProvider>(container);
@@ -115,92 +122,80 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<IXboxLoginProvider, NullXboxLoginProvider>(container);
     RegisterSingleton<IAppleOAuthLoginProvider, AppleOAuthLoginProvider>(container);
     RegisterSingleton<IGoogleOAuthLoginProvider, GoogleOAuthLoginProvider>(container);
-    RegisterSingleton<ILoginProviderManager, LoginProviderManager>(container);
-    RegisterSingleton<IHubAvatarManager, HubAvatarManager>(container);
-    RegisterSingleton<IYoutubeThumbnailUrlProvider, YoutubeThumbnailUrlProvider>(container);
-    RegisterSingleton<IHubAllGamesManager, HubAllGamesManager>(container);
     RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
     RegisterSingleton<IUrlOpener, UrlOpener>(container);
-    RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(container);
-    RegisterSingleton<ILumoraAnalytics, NullLumoraAnalytics>(container);
-    RegisterSingleton<IProfanityFilter, BadWordProfanityFilter>(container);
-    RegisterSingletonIfUnregistered<ILumoraControllerInputSupport, NullLumoraControllerInputSupport>(
-        container);
-    RegisterSingleton<ILumoraPersistentStorageSaveHelper, LumoraPersistentStorageSaveHelper>(container)
-        .Eager();
-}
-
-// The hub's screens are bound by the steps that build them, each with `BindHubScreen`.
-void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
-    using namespace VLW::Hub;
+    RegisterSingleton<IYoutubeThumbnailUrlProvider, YoutubeThumbnailUrlProvider>(container);
     RegisterSingleton<ILumoraAudioPlayer, LumoraAudioPlayer>(container);
-    RegisterSingleton<IGenericLumoraPopupProvider, GenericLumoraPopupProvider>(container);
-    container.Bind<HubCloudServices>();
-    RegisterSingleton<ILumoraControllerReconnectionHelper, LumoraControllerReconnectionHelper>(container);
-    RegisterSingleton<IHubChatManager, NullChatManager>(container);
-    RegisterSingleton<ILumoraPlatformIconProvider, LumoraPlatformIconProvider>(container);
-    RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
-    RegisterSingleton<IExternalEntryPointManager, ExternalEntryPointManager>(container);
-    RegisterSingleton<ILumoraDeepLinkingManager, LumoraDeepLinkingManager>(container);
-    RegisterSingleton<ICrossAppGameInviteJoiner, CrossAppGameInviteJoiner>(container);
-
-    // The profile, the screens that report trouble, and what the host game may supply instead.
-    BindHubScreen<CreateProfile>(container);
-    BindHubScreen<Profile>(container);
-    BindHubScreen<HubErrorViewState>(container);
-    BindHubScreen<Reconnecting>(container);
-    BindHubScreen<FriendRequests>(container);
-    BindHubScreen<AddFriend>(container);
-    BindHubScreen<FriendInfo>(container);
-    BindHubScreen<Social>(container);
-    BindHubScreen<Chatroom>(container);
-    BindHubScreen<ChatroomConsoles>(container);
-    BindHubScreen<ChatInfo>(container);
-    BindHubScreen<SelectFriendsForChat>(container);
-    BindHubScreen<GroupInfo>(container);
-    BindHubScreen<CreateGroup>(container);
-    BindHubScreen<CreateGroupConsoles>(container);
-    BindHubScreen<SocialConsoles>(container);
-    BindHubScreen<InviteFriends>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
-    RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
-    RegisterSingleton<Lumora::Inputs::ILumoraInputActionMappingsRawData,
-                      Lumora::Inputs::LumoraInputActionMappingRawData>(container);
+    RegisterSingleton<VLW::KWS::IKWSProvider, VLW::KWS::KWSProvider>(container);
+    RegisterSingleton<ILumoraAnalytics, NullLumoraAnalytics>(container);
+    // Notifications reach no device in this build: the do-nothing manager needs no bridge to the platform.
+    RegisterSingleton<IPushNotificationManager, NullPushNotificationManager>(container);
+    RegisterSingleton<IProfanityFilter, BadWordProfanityFilter>(container);
+    RegisterSingleton<IHubChatManager, NullChatManager>(container);
     RegisterSingleton<Lumora::Inputs::ILumoraInputActionKeyManager,
                       Lumora::Inputs::LumoraInputActionKeyManager>(container);
+    RegisterSingleton<Lumora::Inputs::ILumoraInputActionMappingsRawData,
+                      Lumora::Inputs::LumoraInputActionMappingRawData>(container);
+    RegisterSingletonIfUnregistered<ILumoraControllerInputSupport, NullLumoraControllerInputSupport>(
+        container);
+    RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
+    RegisterSingleton<ILumoraPlatformIconProvider, LumoraPlatformIconProvider>(container);
+    RegisterSingleton<ILumoraPersistentStorageSaveHelper, LumoraPersistentStorageSaveHelper>(container)
+        .Eager();
+    RegisterSingleton<ILumoraControllerReconnectionHelper, LumoraControllerReconnectionHelper>(container);
+    container.Bind<HubCloudServices>();
+}
 
-    // Signing in.
-    BindHubScreen<Welcome>(container);
-    BindHubScreen<PrivacyConsent>(container);
-    BindHubScreen<PrivacyPolicy>(container);
-    BindHubScreen<ContinueWithProvider>(container);
-    BindHubScreen<ContinueWithConsole>(container);
-    BindHubScreen<ContinueWithEmail_Address>(container);
-    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_Login>(container);
-    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_CreateAccount>(container);
-    BindHubScreen<DisplayRemoteLoginCode>(container);
-    BindHubScreen<EnterRemoteLoginCode>(container);
-    BindHubScreen<RemoteLoginSuccessful>(container);
-    BindHubScreen<ContinueWithEmail_Login>(container);
+// Each screen is one object for the whole run, which the screen factory finds by its type.
+void LumoraGlobalInstaller::RegisterPresentation(Container& container) {
+    using namespace VLW::Hub;
+    BindHubScreen<CheckEmail>(container);
+    BindHubScreen<Social>(container);
+    BindHubScreen<Profile>(container);
+    BindHubScreen<PickAvatar>(container);
+    BindHubScreen<AllGames>(container);
+    BindHubScreen<AddFriend>(container);
+    BindHubScreen<FriendRequests>(container);
+    BindHubScreen<Chatroom>(container);
+    BindHubScreen<CreateGroup>(container);
+    BindHubScreen<GroupInfo>(container);
+    BindHubScreen<FriendInfo>(container);
+    BindHubScreen<ChangeName>(container);
     BindHubScreen<ForgotPassword>(container);
     BindHubScreen<PasswordEmailSent>(container);
-    BindHubScreen<CheckEmail>(container);
+    BindHubScreen<HubErrorViewState>(container);
+    BindHubScreen<Reconnecting>(container);
+    BindHubScreen<Welcome>(container);
     BindHubScreen<CreateAccount_ThankYou>(container);
-    BindHubScreen<ContinueWithEmail_CreateAccount>(container);
-
-    // The accounts' screens.
-    BindHubScreen<AgeGate>(container);
+    BindHubScreen<CreateProfile>(container);
+    BindHubScreen<FTUEPickAvatar>(container);
+    BindHubScreen<InviteFriends>(container);
+    BindHubScreen<DisplayRemoteLoginCode>(container);
     BindHubScreen<ParentVerification>(container);
     BindHubScreen<ParentVerificationEmailAddress>(container);
-    BindHubScreen<PickAvatar>(container);
-    BindHubScreen<FTUEPickAvatar>(container);
-    BindHubScreen<ChangeName>(container);
+    BindHubScreen<ContinueWithProvider>(container);
+    BindHubScreen<ContinueWithEmail_Address>(container);
+    BindHubScreen<ContinueWithEmail_CreateAccount>(container);
+    BindHubScreen<ContinueWithEmail_Login>(container);
     BindHubScreen<AccountSettings>(container);
-    BindHubScreen<SettingsTab>(container);
     BindHubScreen<HelpAndSupport>(container);
+    BindHubScreen<EnterRemoteLoginCode>(container);
+    BindHubScreen<RemoteLoginSuccessful>(container);
+    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_Login>(container);
+    BindHubScreen<ContinueWithEmail_EnterRemoteLoginCode_CreateAccount>(container);
     BindHubScreen<DeleteAccount_Confirmation>(container);
-    BindHubScreen<AllGames>(container);
+    BindHubScreen<PrivacyConsent>(container);
+    BindHubScreen<PrivacyPolicy>(container);
+    BindHubScreen<SettingsTab>(container);
+    BindHubScreen<ContinueWithConsole>(container);
+    BindHubScreen<SocialConsoles>(container);
+    BindHubScreen<ChatroomConsoles>(container);
+    BindHubScreen<SelectFriendsForChat>(container);
+    BindHubScreen<CreateGroupConsoles>(container);
+    BindHubScreen<ChatInfo>(container);
+    BindHubScreen<AgeGate>(container);
 }
 
 } // namespace Corvanta::Lumora::Infrastructure::IOC

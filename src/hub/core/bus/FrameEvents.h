@@ -13,6 +13,9 @@ public:
 /// The hub's one loop object: it turns the engine's frames and the application's focus, pause and
 /// quit into messages on the bus, for the hub's plain classes that have no scene object of their own.
 /// It lives for the whole run, whatever scenes come and go.
+///
+/// `FixedStepMessage` is never broadcast: the engine runs no fixed simulation step, only its frames, so
+/// there is no step to report. The message stays for the hub's classes that may listen for it.
 class FrameEvents : public Component, public IFrameEvents {
 public:
     void Construct(IMessageBus& messageBus) { m_MessageBus = &messageBus; }

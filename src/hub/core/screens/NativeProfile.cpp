@@ -1,5 +1,6 @@
 #include "hub/core/screens/NativeProfile.h"
 
+#include "core/data/Strings.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/platform/LumoraScriptingDefineChecker.h"
@@ -9,7 +10,7 @@ namespace Corvanta::VLW::Hub::NativeProfile {
 namespace {
 
 bool IsOtherAccountOnConsole(const HubManager& hubManager, const std::string& id) {
-    if (!LumoraScriptingDefineChecker::IsTargetingConsolePlatform() || id.empty())
+    if (!LumoraScriptingDefineChecker::IsTargetingConsolePlatform() || Strings::IsBlank(id))
         return false;
     const IHubProfileManager* profiles = hubManager.HubProfileManager();
     return !profiles || profiles->VellowayId() != id;

@@ -32,6 +32,8 @@ Template HubUIFactory::GetHubUIResource(std::string_view viewType) {
         return NotServed(viewType);
     Instance();
     const std::string address = TemplateAddressOf(viewType);
+    // A missing template is a packaging mistake rather than a template of the wrong kind: it is reported
+    // as one, by the address it was looked for at, which the conversion message could not name.
     if (!Assets::HasTemplate(address)) {
         Log::Mistake(
             fmt::format("HubUIFactory: ERROR: There is no template [{0}] for [{1}]", address, viewType));
