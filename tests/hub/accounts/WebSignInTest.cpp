@@ -172,6 +172,30 @@ TEST_F(WebSignIn, ASilentSignInAlwaysEndsInOneOfItsCallbacks) {
     }
 }
 
+// The browser is handed the consent address escaped; one that the site escaped already is left as it is.
+TEST_F(WebSignIn, TheConsentAddressIsKeptEscapedOnce) {
+    OAuthRequestHelper helper(Environments);
+    struct Case {
+        const char *Sent, *Kept;
+    };
+    for (const auto& [sent, kept] : {
+             Case{"https://consent.example.org/?a b", "https://consent.example.org/?a%20b"},
+             Case{"https://consent.example.org/?a%20b&c=<d>", "https://consent.example.org/?a%20b&c=%3Cd%3E"},
+             Case{"https://consent.example.org/?n=\u00e9", "https://consent.example.org/?n=%C3%A9"},
+         }) {
+        SCOPED_TRACE(sent);
+        Site.Respond = [sent](const HttpRequest&) -> std::optional<HttpResponse> {
+            return HttpResponse{.Status = 200, .Body = fmt::format(R"({{"Url":"{0}"}})", sent)};
+        };
+        const auto google = helper.GetGoogleOAuthUrl({"app", "state"});
+        const auto apple = helper.GetAppleOAuthUrl({"app", "state", "nonce"});
+        ASSERT_TRUE(StepUntil([&] { return google.IsDone() && apple.IsDone(); }));
+        EXPECT_EQ(google.Result().Url, kept);
+        EXPECT_EQ(apple.Result().Url, kept);
+    }
+    EXPECT_TRUE(Site.Requests.back().Url.ends_with("/GetAppleOAuthUrl"));
+}
+
 TEST_F(WebSignIn, NeitherIsOfferedAndOurServerRefusesWebSignIn) {
     EXPECT_FALSE(Google.Available());
     EXPECT_FALSE(Apple.Available());

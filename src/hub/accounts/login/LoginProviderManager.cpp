@@ -123,7 +123,8 @@ bool LoginProviderManager::IsLoggedIn() const {
         return false;
     const auto option = ParseOption(stored);
     if (!option || *option == LoginProviderOption::Unknown) {
-        Log::Info(std::string("LoginProviderManager: IsLoggedIn: ") + kCannotParse + ". [" + stored + "]");
+        Log::Info("LoginProviderManager: IsLoggedIn: Cannot parse last LoginProviderOption used to login. [" +
+                  stored + "]");
         return false;
     }
     const ILoginProvider* provider = Find(*option);
@@ -261,7 +262,8 @@ Task<LoginProviderOption> LoginProviderManager::GetLastLoginProviderOptionAsync(
     Log::Info(stored.empty()
                   ? std::string("LoginProviderManager: GetLastLoginProviderOption: Cannot find last "
                                 "LoginProviderOption used to login")
-                  : std::string("LoginProviderManager: GetLastLoginProviderOption: ") + kCannotParse + ". [" +
+                  : "LoginProviderManager: GetLastLoginProviderOption: Cannot parse last LoginProviderOption "
+                    "used to login. [" +
                         stored + "]");
     LoginProviderOption candidate = Unknown;
     const bool hasToken = !m_TokenProvider.Token().empty();

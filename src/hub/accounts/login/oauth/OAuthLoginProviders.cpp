@@ -28,19 +28,6 @@ std::string Stored(const char* key) {
     return PersistentDataManager::GetString(key, "");
 }
 
-/// Percent-encodes what a URI may not hold as it is; reserved characters and escapes stay.
-std::string EscapeUriString(std::string_view text) {
-    static constexpr std::string_view kAllowed = "-._~:/?#[]@!$&'()*+,;=%";
-    std::string escaped;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || kAllowed.find(char(c)) != kAllowed.npos)
-            escaped += char(c);
-        else
-            escaped += fmt::format("%{0:02X}", c);
-    }
-    return escaped;
-}
-
 /// A failure that is no hub error, where the hub's own call or a silent sign-in's refresh failed.
 HubError RequestFailure(const std::exception& failure) {
     return {HubErrorType::HttpError, failure.what()};
@@ -188,7 +175,7 @@ Task<PlayerContinuesWithProviderArgs> WebSignInProvider::LoginAsync() {
         const auto cancel = [this] { CancelLogin(); };
         if (ILumoraPopup* popup = Popup())
             popup->Open(OAuthPopups::GetWaitingForLoginProviderConsentPopup(m_Name, cancel, cancel, cancel));
-        Application::OpenUrl(EscapeUriString(url));
+        Application::OpenUrl(url);
         const AppPollsOAuthResponseResult reply = co_await PollForOAuthResponse({.State = state});
         if (ILumoraPopup* popup = Popup())
             popup->Close();
@@ -233,7 +220,8 @@ Task<> CancelAfter(std::shared_ptr<CancellationSource> source, TimeSpan delay) {
 } // namespace
 
 // Ends with an authorisation code, with the provider's error (a refusal among them), after a minute, or when
-// the sign-in is cancelled. A hub error of one poll does not end it.
+// the sign-in is cancelled. A hub error of one poll does not end it. A refusal ends the wait at once: the
+// player who turned the consent down is told so, instead of waiting out the minute for a time-out.
 Task<AppPollsOAuthResponseResult> WebSignInProvider::PollForOAuthResponse(AppPollsOAuthResponseArgs args) {
     m_PollStart = Clock::UtcNow();
     if (!m_PollCancellation)
@@ -352,6 +340,7 @@ AppleOAuthLoginProvider::AppleOAuthLoginProvider(IGenericLumoraPopupProvider& po
                                                  ILumoraCloudEnvironmentSettingsProvider& environments)
     : WebSignInProvider(popups, environments, "Apple") {}
 
+// The identity token goes with the account: kept, it would sign the next silent sign-in in to this one.
 void AppleOAuthLoginProvider::Logout() {
     PersistentDataManager::DeleteKey(CurrentAppleUserIdKey);
     PersistentDataManager::DeleteKey(OAuthConsts::APPLE_OAUTH_JWT_TOKEN);

@@ -6,6 +6,7 @@
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/utils/PersistentDataManager.h"
 
+#include <cctype>
 #include <functional>
 
 namespace Corvanta::VLW::Hub::LoginProvider::OAuth {
@@ -44,6 +45,19 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     for (size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
+}
+
+/// Percent-encodes what a URI may not hold as it is; reserved characters and escapes stay.
+std::string EscapeUriString(std::string_view text) {
+    static constexpr std::string_view kAllowed = "-._~:/?#[]@!$&'()*+,;=%";
+    std::string escaped;
+    for (const unsigned char c : text) {
+        if (std::isalnum(c) || kAllowed.find(char(c)) != kAllowed.npos)
+            escaped += char(c);
+        else
+            escaped += fmt::format("%{0:02X}", c);
+    }
+    return escaped;
 }
 
 std::string MappedTypeName(std::string typeName) {
@@ -119,9 +133,12 @@ Task<Reply> OAuthRequestHelper::SendRequestAsync(std::string endpoint, Json::Val
     co_return Json::Read<Reply>(reply, {.IgnoreCase = true});
 }
 
+// The consent address is kept escaped, so that the browser is handed one that it can open as it stands.
 Task<Values::GoogleOAuthUrlResult> OAuthRequestHelper::GetGoogleOAuthUrl(Values::GoogleOAuthUrlArgs args) {
-    return SendRequestAsync<Values::GoogleOAuthUrlResult>(Endpoints::GOOGLE_OAUTH_URL, Json::ToValue(args),
-                                                          m_Cancellation.Token());
+    Values::GoogleOAuthUrlResult result = co_await SendRequestAsync<Values::GoogleOAuthUrlResult>(
+        Endpoints::GOOGLE_OAUTH_URL, Json::ToValue(args), m_Cancellation.Token());
+    result.Url = EscapeUriString(result.Url);
+    co_return result;
 }
 
 Task<Values::GoogleOAuthExchangeAuthCodeForTokenResult>
@@ -138,8 +155,10 @@ OAuthRequestHelper::GoogleOAuthRefreshIdToken(Values::GoogleOAuthRefreshIdTokenA
 }
 
 Task<Values::AppleOAuthUrlResult> OAuthRequestHelper::GetAppleOAuthUrl(Values::AppleOAuthUrlArgs args) {
-    return SendRequestAsync<Values::AppleOAuthUrlResult>(Endpoints::APPLE_OAUTH_URL, Json::ToValue(args),
-                                                         m_Cancellation.Token());
+    Values::AppleOAuthUrlResult result = co_await SendRequestAsync<Values::AppleOAuthUrlResult>(
+        Endpoints::APPLE_OAUTH_URL, Json::ToValue(args), m_Cancellation.Token());
+    result.Url = EscapeUriString(result.Url);
+    co_return result;
 }
 
 Task<Values::AppleOAuthExchangeAuthCodeForTokenResult>

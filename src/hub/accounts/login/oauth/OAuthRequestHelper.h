@@ -135,7 +135,9 @@ public:
 };
 
 /// The client of the auth site. Every call is a POST of the request record's JSON; an error reply becomes
-/// the OAuth error that it names. `Cancel` ends every call in flight with a cancellation.
+/// the OAuth error that it names. `Cancel` ends every call in flight with a cancellation. The site takes
+/// nothing but POSTs, and the browser's answer reaches the app through the hub's poll, so there is neither a
+/// choice of method nor a local callback to open an address and wait on.
 class IOAuthRequestHelper {
 public:
     virtual ~IOAuthRequestHelper() = default;
