@@ -5,8 +5,12 @@
 
 namespace Corvanta::VLW::Hub {
 
+std::string RegionProvider::GetCurrentCulture() {
+    return Localisation::CurrentLanguage();
+}
+
 std::string RegionProvider::GetTwoLetterISORegionName() {
-    const std::string& language = Localisation::CurrentLanguage();
+    const std::string language = GetCurrentCulture();
     return language == "en" ? "GB" : Strings::ToUpper(Strings::Split(language, "-").back());
 }
 

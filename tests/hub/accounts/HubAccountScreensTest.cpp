@@ -395,6 +395,14 @@ TEST_F(AccountScreens, SigningOutFromTheSettingsForgetsThePlayerAndLeavesTheHub)
     EXPECT_FALSE(Hub.IsHubOpen());
 }
 
+// A game's profile screen has the code from another device already, so its account settings do not.
+TEST_F(AccountScreens, TheSettingsOfAGameOfferNoCodeFromAnotherDevice) {
+    OpenOn(HubViewStateType::AccountSettings);
+    for (const char* shown : {"ChangePasswordButton", "LogoutButton", "DeleteAccountButton"})
+        EXPECT_TRUE(User.FindTarget(shown)) << shown;
+    EXPECT_FALSE(User.FindTarget("EnterRemoteLoginCodeButton"));
+}
+
 // Only the address's confirmation ends the wait; the error screen over it is no reason to sign out.
 TEST_F(AccountScreens, CheckingTheAddressPollsUntilItIsConfirmedAndSurvivesTheErrorScreen) {
     HubViewManager& view = AttachView();

@@ -213,9 +213,13 @@ TEST_F(ProfileManager, OnlyFriendsWithTheSameConsoleIdAreBlocked) {
         {"both", Id{.xboxSeriesId = 9, .sonyPs4Id = 9}},
     };
     EXPECT_THAT(HubProfileManager::FindBlockedFriends(friends, {Id{.sonyPs4Id = 7}}), ElementsAre("ps"));
+    EXPECT_THAT(Logged.Lines, Contains("HubProfileManager: CheckPlatformBlockListAsync: Found blocked native "
+                                       "user with native PS4 id [7] who are also Lumora friends [ps]"));
     EXPECT_THAT(
         HubProfileManager::FindBlockedFriends(friends, {Id{.xboxSeriesId = 7}, Id{.xboxSeriesId = 9}}),
         ElementsAre("xbox", "both"));
+    EXPECT_THAT(Logged.Lines, Contains("HubProfileManager: CheckPlatformBlockListAsync: Found blocked native "
+                                       "user with native Xbox id [9] who are also Lumora friends [both]"));
     EXPECT_THAT(HubProfileManager::FindBlockedFriends(friends, {Id{}, Id{.nintendoSwitchId = 7}}),
                 testing::IsEmpty());
 }

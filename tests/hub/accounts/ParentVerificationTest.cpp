@@ -113,6 +113,9 @@ TEST_F(ParentScreens, TheFirstAddressAsksForConsentWithTheBirthDateAndLeadsToThe
     EXPECT_NE(body.find("mum@example.org"), std::string::npos) << body;
     EXPECT_NE(body.find("2015-04-02"), std::string::npos) << body;
     EXPECT_NE(body.find("SwiftTender042"), std::string::npos) << body;
+    // The language of the culture, and without a stored age check the country of its region.
+    EXPECT_NE(body.find(R"("Language":"en")"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("Country":"GB")"), std::string::npos) << body;
     EXPECT_TRUE(Consent.Calls.empty());
     EXPECT_EQ(TopType(), "ParentVerification");
     EXPECT_EQ(Hub.ViewManager()->StackCount(), 1);

@@ -203,6 +203,19 @@ TEST_F(GroupsManager, ADownloadAnnouncesGroupsByIdAndAHubErrorKeepsWhatIsHeld) {
     EXPECT_THAT(added, IsEmpty());
 }
 
+TEST_F(GroupsManager, AGroupListedTwiceIsHeldAndAnnouncedOnceAsItsLaterEntry) {
+    std::vector<std::string> added, updated;
+    Groups().OnGroupsAdded.Add(nullptr, [&](const auto& groups) { added = NamesOf(groups); });
+    Groups().OnGroupsUpdated.Add(nullptr,
+                                 [&](const auto& groups, const auto&) { updated = NamesOf(groups); });
+    Scripted.Queue("GetGroups",
+                   GroupsReply({{"g1", "Night train"}, {"g2", "Railway club"}, {"g1", "Sleeper"}}));
+    Groups().GetGroupSummariesAsync();
+    EXPECT_THAT(NamesOf(*Groups().GetGroupsList()), ElementsAre("Sleeper", "Railway club"));
+    EXPECT_THAT(added, ElementsAre("Sleeper", "Railway club"));
+    EXPECT_THAT(updated, ElementsAre("Sleeper", "Railway club"));
+}
+
 TEST_F(GroupsManager, AddingTellsTheGroupAndEachKnownNewMember) {
     People.Unknown = {"cy"};
     Groups().AddGroupMembersAsync("g1", {"bo", "cy"});

@@ -52,6 +52,8 @@ Task<Reply> CallConsentFunction(const char* name, const auto& args) {
 
 } // namespace
 
+// Both environments reach the consent functions of the one server the game is configured for: which
+// server that is, live or a test one, is a setting of the deployment rather than of the build.
 void KWSHelper::Init(KWSEnvironment environment) {
     if (environment == KWSEnvironment::Live || environment == KWSEnvironment::Dev)
         s_CurrentBaseUrl = HubServiceAddresses::Current().ParentalConsent;

@@ -2,7 +2,6 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
-#include "engine/text/Localisation.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/age/KWSProvider.h"
 #include "hub/accounts/age/KwsPermissions.h"
@@ -382,7 +381,7 @@ Task<> ParentVerificationEmailAddress::SubmitParentEmail(std::string email) {
                 OnSubmissionFailed();
                 co_return;
             }
-            const std::string language = ::Corvanta::Localisation::CurrentLanguage().substr(0, 2);
+            const std::string language = RegionProvider::GetCurrentCulture().substr(0, 2);
             std::string country;
             if (const auto ageGate = KWS::KWSExtensions::TryGetAgeGateResult()) {
                 country = ageGate->Country;

@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kNotRegistering =
     "HubProfileManager: Not registering push notification token to profile due to reason: ";
-constexpr const char* kBlockList = "HubProfileManager: CheckPlatformBlockListAsync";
 
 } // namespace
 
@@ -186,12 +185,19 @@ std::vector<std::string> HubProfileManager::FindBlockedFriends(
     const std::vector<std::pair<std::string, UserPlatformIdentifier>>& usersToCheck,
     const Users& blockedUsers) {
     const auto same = [](uint64_t a, uint64_t b) { return a != 0 && b != 0 && a == b; };
+    // The platform id that matched, then the friend's account id.
     const struct {
         uint64_t UserPlatformIdentifier::* Id;
-        const char* Name;
-    } kIds[] = {{&UserPlatformIdentifier::sonyPs4Id, "PS4 id"},
-                {&UserPlatformIdentifier::xboxSeriesId, "Xbox id"},
-                {&UserPlatformIdentifier::nintendoSwitchId, "Nintendo id"}};
+        const char* Found;
+    } kIds[] = {{&UserPlatformIdentifier::sonyPs4Id,
+                 "HubProfileManager: CheckPlatformBlockListAsync: Found blocked native user with native PS4 "
+                 "id [{0}] who are also Lumora friends [{1}]"},
+                {&UserPlatformIdentifier::xboxSeriesId,
+                 "HubProfileManager: CheckPlatformBlockListAsync: Found blocked native user with native Xbox "
+                 "id [{0}] who are also Lumora friends [{1}]"},
+                {&UserPlatformIdentifier::nintendoSwitchId,
+                 "HubProfileManager: CheckPlatformBlockListAsync: Found blocked native user with native "
+                 "Nintendo id [{0}] who are also Lumora friends [{1}]"}};
     std::vector<std::string> toBlock;
     for (const UserPlatformIdentifier& blocked : blockedUsers) {
         for (const auto& [friendId, user] : usersToCheck) {
@@ -199,9 +205,7 @@ std::vector<std::string> HubProfileManager::FindBlockedFriends(
                 kIds, [&](const auto& id) { return same(blocked.*(id.Id), user.*(id.Id)); });
             if (match == std::end(kIds))
                 continue;
-            Log::Info(fmt::format("{0}: Found blocked native user with native {1} [{2}] who are also Lumora "
-                                  "friends [{3}]",
-                                  kBlockList, match->Name, blocked.*(match->Id), friendId));
+            Log::Info(fmt::format(fmt::runtime(match->Found), blocked.*(match->Id), friendId));
             toBlock.push_back(friendId);
             break;
         }
@@ -210,26 +214,28 @@ std::vector<std::string> HubProfileManager::FindBlockedFriends(
 }
 
 Task<> HubProfileManager::CheckPlatformBlockListAsync() {
-    Log::Info(kBlockList);
+    Log::Info("HubProfileManager: CheckPlatformBlockListAsync");
     HubFriendsManager& friends = m_HubManager.FriendsManager();
     const auto friendProfiles = co_await friends.GetFriendProfilesAsync();
     if (friendProfiles.empty()) {
-        Log::Info(std::string(kBlockList) + ": No friends. Returning");
+        Log::Info("HubProfileManager: CheckPlatformBlockListAsync: No friends. Returning");
         co_return;
     }
     const std::vector<std::string> blockedInHub = m_HubManager.GetBlockedUserIds();
-    Log::Info(fmt::format("{0}: [{1}] users blocked in Lumora", kBlockList, blockedInHub.size()));
+    Log::Info(fmt::format("HubProfileManager: CheckPlatformBlockListAsync: [{0}] users blocked in Lumora",
+                          blockedInHub.size()));
     for (const std::string& id : blockedInHub)
-        Log::Info(std::string(kBlockList) + ": Blocked via Lumora: [" + id + "]");
+        Log::Info("HubProfileManager: CheckPlatformBlockListAsync: Blocked via Lumora: [" + id + "]");
 
     std::vector<std::pair<std::string, UserPlatformIdentifier>> usersToCheck;
     Users identifiers;
     for (const auto& [id, profile] : friendProfiles) {
-        Log::Info(std::string(kBlockList) + ": Going to check user [" + id + "]");
+        Log::Info("HubProfileManager: CheckPlatformBlockListAsync: Going to check user [" + id + "]");
         usersToCheck.emplace_back(id, PublicProfileSummaryDataExtensions::ToUserPlatformIdentifier(profile));
         identifiers.push_back(usersToCheck.back().second);
     }
-    Log::Info(fmt::format("{0}: Checking for native block for [{1}] Lumora users", kBlockList,
+    Log::Info(fmt::format("HubProfileManager: CheckPlatformBlockListAsync: "
+                          "Checking for native block for [{0}] Lumora users",
                           usersToCheck.size()));
     Users blocked;
     if (Platform* platform = Platform::Get()) {
@@ -239,13 +245,16 @@ Task<> HubProfileManager::CheckPlatformBlockListAsync() {
         blocked = co_await answer.GetTask();
     }
     if (blocked.empty()) {
-        Log::Info(std::string(kBlockList) + ": No Lumora friends have been found on the native block list");
+        Log::Info("HubProfileManager: CheckPlatformBlockListAsync: No Lumora friends have been found on the "
+                  "native block list");
         co_return;
     }
-    Log::Info(fmt::format("{0}: Found [{1}] blocked native users who are also Lumora friends", kBlockList,
+    Log::Info(fmt::format("HubProfileManager: CheckPlatformBlockListAsync: Found [{0}] blocked native users "
+                          "who are also Lumora friends",
                           blocked.size()));
     const std::vector<std::string> toBlock = FindBlockedFriends(usersToCheck, blocked);
-    Log::Info(fmt::format("{0}: Blocking [{1}] users", kBlockList, toBlock.size()));
+    Log::Info(
+        fmt::format("HubProfileManager: CheckPlatformBlockListAsync: Blocking [{0}] users", toBlock.size()));
     co_await friends.BlockFriendsAsync(toBlock);
 }
 

@@ -75,10 +75,11 @@ void AccountSettings::OnEnter(bool isResume) {
     HubViewState::OnEnter(isResume);
     if (!m_AccountSettingsUI)
         return;
-    // Every game offers the code from another device here; only the hub's own app has no language setting of
-    // its own elsewhere.
-    m_AccountSettingsUI->ShowRemoteLoginCodeButton(true);
-    m_AccountSettingsUI->ShowLanguageSelectOptions(HubManager::HubGame() == VellowayHubGame::LumoraApp);
+    // A game's own profile screen already offers the code from another device, and a game has its own
+    // language setting: both belong here only in the hub's own app.
+    const bool isHubApp = HubManager::HubGame() == VellowayHubGame::LumoraApp;
+    m_AccountSettingsUI->ShowRemoteLoginCodeButton(isHubApp);
+    m_AccountSettingsUI->ShowLanguageSelectOptions(isHubApp);
     m_AccountSettingsUI->ShowUI(true);
     m_LogoutButtonController = std::make_unique<LogoutButtonController>(*m_HubManager);
     for (const Handler& handler : kHandlers)

@@ -120,7 +120,9 @@ void HelpAndSupport::OpenLink(std::string url) {
 
 void HelpAndSupport::OnReviewDataConsentButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    m_ConsentReview.emplace(*m_HubManager, m_PrivacyConsent, "HelpAndSupport: OnReviewDataConsentPressed");
+    m_ConsentReview.emplace(*m_HubManager, m_PrivacyConsent,
+                            "HelpAndSupport: OnReviewDataConsentPressed: Cannot cast PrivacyConsent view "
+                            "state to it's interface");
     m_ConsentReview->Start();
 }
 

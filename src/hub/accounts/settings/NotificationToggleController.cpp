@@ -73,6 +73,8 @@ void NotificationToggleController::OnPermissionAnswered(bool hasPermission) {
     UpdateOptIn(hasPermission);
 }
 
+// The opt-in is sent on a copy: the held profile takes it only once the server has, so a failed update
+// leaves it as the server knows it, and the next answer of the device sends it again.
 Task<> NotificationToggleController::UpdateOptIn(bool hasPermission) {
     IHubProfileManager* profiles = m_HubManager.HubProfileManager();
     const HubPlayerProfile* held = profiles ? profiles->PlayerProfile() : nullptr;

@@ -18,7 +18,7 @@ IPrivacyConsent* ConsentScreen(HubManager& hubManager) {
 void PrivacyConsentReview::Start() {
     IPrivacyConsent* consent = ConsentScreen(m_HubManager);
     if (!consent || !m_PrivacyConsent) {
-        Log::Error(m_Caller + ": Cannot cast PrivacyConsent view state to it's interface");
+        Log::Error(m_CastError);
         return;
     }
     consent->OnConsentGranted().Add(this, &PrivacyConsentReview::OnConsentGranted);

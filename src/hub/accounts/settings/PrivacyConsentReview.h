@@ -17,10 +17,10 @@ class HubManager;
 /// then keeps nothing of the player.
 class PrivacyConsentReview : public Tracked {
 public:
-    /// `caller` names the screen in the error logged when the consent screen is not the one expected.
+    /// `castError` is the error logged, naming the screen, when the consent screen is not the one expected.
     PrivacyConsentReview(HubManager& hubManager,
-                         Lumora::Infrastructure::ILumoraPrivacyConsent* privacyConsent, std::string caller)
-        : m_HubManager(hubManager), m_PrivacyConsent(privacyConsent), m_Caller(std::move(caller)) {}
+                         Lumora::Infrastructure::ILumoraPrivacyConsent* privacyConsent, std::string castError)
+        : m_HubManager(hubManager), m_PrivacyConsent(privacyConsent), m_CastError(std::move(castError)) {}
 
     void Start();
 
@@ -31,7 +31,7 @@ private:
 
     HubManager& m_HubManager;
     Lumora::Infrastructure::ILumoraPrivacyConsent* m_PrivacyConsent;
-    std::string m_Caller;
+    std::string m_CastError;
 };
 
 } // namespace Corvanta::VLW::Hub

@@ -172,7 +172,9 @@ void SettingsTab::OnPrivacyPolicyButtonPressed() {
 
 void SettingsTab::OnReviewLumoraConsentButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    m_ConsentReview.emplace(*m_HubManager, m_PrivacyConsent, "Profile: OnReviewLumoraConsentButtonPressed");
+    m_ConsentReview.emplace(*m_HubManager, m_PrivacyConsent,
+                            "Profile: OnReviewLumoraConsentButtonPressed: Cannot cast PrivacyConsent view "
+                            "state to it's interface");
     m_ConsentReview->Start();
 }
 

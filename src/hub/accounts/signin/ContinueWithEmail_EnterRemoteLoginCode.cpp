@@ -22,11 +22,11 @@ using Lumora::Inputs::LumoraInputAction;
 CORVANTA_COMPONENT(ContinueWithEmail_EnterRemoteLoginCode_LoginUI)
 CORVANTA_COMPONENT(ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI)
 
-EnterEmailedLoginCodeUI::EnterEmailedLoginCodeUI(std::string_view interfaceName,
-                                                 std::string_view codeEnteredName)
-    : OnBackButtonPressed(std::string(interfaceName) + ".OnBackButtonPressed"),
-      OnLoginCodeEntered(std::string(interfaceName) + "." + std::string(codeEnteredName)),
-      OnUrlClicked(std::string(interfaceName) + ".OnUrlClicked") {}
+EnterEmailedLoginCodeUI::EnterEmailedLoginCodeUI(std::string backName, std::string codeEnteredName,
+                                                 std::string urlClickedName)
+    : OnBackButtonPressed(std::move(backName)),
+      OnLoginCodeEntered(std::move(codeEnteredName)),
+      OnUrlClicked(std::move(urlClickedName)) {}
 
 void EnterEmailedLoginCodeUI::OnCreated() {
     SignInUIBase::OnCreated();
@@ -98,7 +98,9 @@ void EnterEmailedLoginCodeUI::Dispose() {
 }
 
 ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ContinueWithEmail_EnterRemoteLoginCode_LoginUI()
-    : EnterEmailedLoginCodeUI("IContinueWithEmail_EnterRemoteLoginCode_LoginUI", "OnLoginCodeEntered") {}
+    : EnterEmailedLoginCodeUI("IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnBackButtonPressed",
+                              "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnLoginCodeEntered",
+                              "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnUrlClicked") {}
 
 void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::OnCreated() {
     EnterEmailedLoginCodeUI::OnCreated();
@@ -140,8 +142,10 @@ void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::Dispose() {
 
 ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::
     ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI()
-    : EnterEmailedLoginCodeUI("IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI",
-                              "OnRemoteLoginCodeEntered") {}
+    : EnterEmailedLoginCodeUI(
+          "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnBackButtonPressed",
+          "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnRemoteLoginCodeEntered",
+          "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnUrlClicked") {}
 
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::ShowUI(bool isShow) {
     EnterEmailedLoginCodeUI::ShowUI(isShow);

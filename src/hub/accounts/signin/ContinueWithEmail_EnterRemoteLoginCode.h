@@ -36,7 +36,8 @@ public:
     void Dispose() override;
 
 protected:
-    EnterEmailedLoginCodeUI(std::string_view interfaceName, std::string_view codeEnteredName);
+    /// The names of the three events, as each screen's view interface gives them.
+    EnterEmailedLoginCodeUI(std::string backName, std::string codeEnteredName, std::string urlClickedName);
     void OnCreated() override;
     void UpdateEnterButton();
     virtual bool MarketingOptIn() const { return false; }

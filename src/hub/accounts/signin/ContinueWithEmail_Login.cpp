@@ -26,6 +26,8 @@ void ContinueWithEmail_LoginUI::OnCreated() {
         ShowErrorText(false);
     });
     SetInputFieldOnSubmitCallback("PasswordInputField", [this](const std::string&) { SubmitPassword(); });
+    // A selected field opens its platform's keyboard through its own input adapter, on every platform this
+    // program is built for, so the screen opens none itself.
     UI().SetInputFieldOnSelectCallback("PasswordInputField",
                                        [this](const std::string&) { OnPasswordTextFieldSelected.Invoke(); });
     RouteLinks([this](const std::string& link) { OnUrlClicked.Invoke(link); });

@@ -289,7 +289,9 @@ void ContinueWithProvider::OnContinueWithXboxButtonPressed() {
 }
 
 void ContinueWithProvider::OnPrivacyPolicyButtonPressed() {
-    ShowPrivacyPolicy(*this, *m_HubViewManager, "ContinueWithProvider: OnPrivacyPolicyLinkClicked:");
+    ShowPrivacyPolicy(*this, *m_HubViewManager,
+                      "ContinueWithProvider: OnPrivacyPolicyLinkClicked: Cannot cast PrivacyPolicy view "
+                      "state to it's interface");
 }
 
 void ContinueWithProvider::ContinueWithWebProvider(LoginProviderOption option) {

@@ -24,11 +24,11 @@ bool IsUsingCloudSave() {
 }
 } // namespace
 
-void ShowPrivacyPolicy(SignInViewState& screen, HubViewManager& viewManager, std::string_view logPrefix) {
+void ShowPrivacyPolicy(SignInViewState& screen, HubViewManager& viewManager, std::string_view castError) {
     if (SignInViewState::IsConsole()) {
         IHubViewState* pushed = viewManager.PushState(HubViewStateType::PrivacyPolicyPopup);
         if (!dynamic_cast<PrivacyPolicy*>(pushed)) {
-            Log::Error(std::string(logPrefix) + " Cannot cast PrivacyPolicy view state to it's interface");
+            Log::Error(std::string(castError));
             if (pushed)
                 viewManager.PopState();
         }
@@ -157,7 +157,9 @@ void PrivacyConsent::OnViewConsentDenied() {
 }
 
 void PrivacyConsent::OnPrivacyPolicyLinkClicked(std::string /*link*/) {
-    ShowPrivacyPolicy(*this, *m_HubViewManager, "PrivacyConsent::OnPrivacyPolicyLinkClicked::");
+    ShowPrivacyPolicy(*this, *m_HubViewManager,
+                      "PrivacyConsent::OnPrivacyPolicyLinkClicked:: Cannot cast PrivacyPolicy view state to "
+                      "it's interface");
 }
 
 void PrivacyPolicyUI::OnCreated() {

@@ -112,7 +112,8 @@ private:
 };
 
 /// Where the consent and provider screens send a press of the policy link. Consoles push the policy
-/// screen; elsewhere the leave-the-app question opens the policy in the browser.
-void ShowPrivacyPolicy(SignInViewState& screen, HubViewManager& viewManager, std::string_view logPrefix);
+/// screen, and log `castError` when what was pushed is not the policy screen; elsewhere the leave-the-app
+/// question opens the policy in the browser.
+void ShowPrivacyPolicy(SignInViewState& screen, HubViewManager& viewManager, std::string_view castError);
 
 } // namespace Corvanta::VLW::Hub

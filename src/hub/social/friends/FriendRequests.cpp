@@ -121,11 +121,16 @@ Task<> FriendRequests::AddRows(std::vector<FriendRequest> requests, bool isOnlyN
         const PublicProfileSummaryData* profile = profiles.Find(request.FriendId);
         if (!profile)
             continue;
-        m_FriendRequestsUI->AddFriendRequest(request.DocumentId, request.RequestMessage, *profile);
-        m_HubManager->RequestAvatarUpdate(
-            profile->Avatar,
-            [view = m_FriendRequestsUI](std::string id, Sprite avatar) { view->SetAvatar(id, avatar); });
+        AddFriendRequestToUI(request, *profile);
     }
+}
+
+void FriendRequests::AddFriendRequestToUI(const FriendRequest& request,
+                                          const PublicProfileSummaryData& profile) {
+    m_FriendRequestsUI->AddFriendRequest(request.DocumentId, request.RequestMessage, profile);
+    m_HubManager->RequestAvatarUpdate(
+        profile.Avatar,
+        [view = m_FriendRequestsUI](std::string id, Sprite avatar) { view->SetAvatar(id, avatar); });
 }
 
 Task<> FriendRequests::OnFriendRequestAccepted(std::string requestId) {

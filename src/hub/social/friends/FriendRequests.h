@@ -40,6 +40,8 @@ private:
     Task<> SetupFriendRequestsUI(std::optional<std::vector<FriendRequest>> requests);
     /// Only the requests not shown yet when `isOnlyNew`.
     Task<> AddRows(std::vector<FriendRequest> requests, bool isOnlyNew);
+    /// The request's row, and its sender's picture asked for.
+    void AddFriendRequestToUI(const FriendRequest& request, const PublicProfileSummaryData& profile);
     void OnFriendOnlineStatusUpdated(const std::string& vellowayId, const FriendOnlineStatus& status);
 
     // The views' events carry references; the handlers above take copies.

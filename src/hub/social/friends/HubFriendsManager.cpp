@@ -210,7 +210,9 @@ void HubFriendsManager::FileFriendRequests(const FriendRequests& fetched) {
 }
 
 // Each pass compares with the list held when the loop began, so a change is announced again by every
-// later pass of the same loop.
+// later pass of the same loop. That list is kept, not dropped, until a fetch replaces it: without it every
+// friend would leave the screens, and no one would count as a friend, on each refresh and for as long as
+// the hub cannot be reached.
 Task<> HubFriendsManager::RequestFriends(Action onComplete) {
     const LoopFlags flags(m_IsFriendsDownloadRequested, m_FriendsDownloadTaskIsProcessing);
     const Friends cache = m_Friends.value_or(Friends());
@@ -289,7 +291,8 @@ Task<> HubFriendsManager::AddFriendByVellowayIdAsync(std::string friendId,
     result.FriendRequestState = reply.FriendRequestState;
     result.NewFriendId = reply.ReceiverVellowayId;
     OnHandleEnterFriendCodeOK(std::move(result));
-    // Straight into the loop: the sent request must be listed before this completes.
+    // Straight into the loop: the sent request must be listed before this completes. It counts as the
+    // running loop, so that a download asked for meanwhile folds into it rather than fetching beside it.
     m_FriendRequestsDownloadTaskIsProcessing = true;
     co_await RequestFriendRequests();
 }

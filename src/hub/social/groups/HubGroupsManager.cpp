@@ -123,8 +123,15 @@ Task<HubGroupsManager::Groups> HubGroupsManager::GetGroupSummariesAsync() {
     for (const GroupSummaryData& group : fetched) {
         Summaries()[group.GroupId] = Filed(group);
         std::erase_if(removed, [&](const GroupSummaryData& old) { return old.GroupId == group.GroupId; });
-        if (!HasGroupId(cached, group.GroupId) && !HasGroupId(added, group.GroupId))
+        if (HasGroupId(cached, group.GroupId))
+            continue;
+        // A group the reply lists twice is held once, as its later entry, and so announced once: a
+        // listener adds a row for every group it hears of.
+        const auto same = std::ranges::find(added, group.GroupId, &GroupSummaryData::GroupId);
+        if (same == added.end())
             added.push_back(Filed(group));
+        else
+            *same = Filed(group);
     }
     m_OnGroupsListUpdate();
     if (!added.empty() || !removed.empty())
@@ -196,6 +203,7 @@ Task<> HubGroupsManager::AddGroupMembersAsync(std::string groupId, MemberIds mem
 
 Task<> HubGroupsManager::DeleteGroupMemberAsync(std::string groupId, PublicProfileSummaryData member) {
     co_await HubAPIManager::DeleteGroupMember(groupId, member.VellowayId);
+    // As in adding, the held member list follows the change.
     if (MemberIds* cached = Members().Find(groupId))
         std::erase(*cached, member.VellowayId);
     SendGroupStatusMessage(groupId, kOtherRemovedGroup,
