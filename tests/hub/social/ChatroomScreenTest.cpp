@@ -1,4 +1,6 @@
 #include "engine/automation/Targets.h"
+#include "hub/core/bus/MessageBus.h"
+#include "hub/core/bus/Messages.h"
 #include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
@@ -295,6 +297,18 @@ TEST_F(ChatroomScreen, TheChatClosesWhenTheFriendIsGone) {
     Friends().RequestFriendsDownload();
     Step(3);
     EXPECT_EQ(TopType(), "Profile");
+}
+
+TEST_F(ChatroomScreen, GoingToTheBackgroundClosesTheKeyboard) {
+    Lumora::Core::MessageBus::MessageBus bus;
+    Project().BindInstance<Lumora::Core::MessageBus::IMessageBus>(bus);
+    Open(5);
+    std::vector<float> closed;
+    View().OnKeyboardClosed().Add([&](float height) { closed.push_back(height); });
+    LogCapture log;
+    bus.Broadcast(Lumora::Core::Message::ApplicationPausedMessage{});
+    EXPECT_THAT(closed, ElementsAre(0.0f));
+    EXPECT_THAT(log.Lines, Contains(HasSubstr("ChatroomUI: KeyboardClosed")));
 }
 
 /// Invitations of this game posted in Bo's chat, with the game's lobby states as the test scripts them.

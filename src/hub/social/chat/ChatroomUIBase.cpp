@@ -7,6 +7,8 @@
 #include "hub/core/HubManager.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/apps/VellowayAppInfo.h"
+#include "hub/core/bus/MessageBus.h"
+#include "hub/core/bus/Messages.h"
 #include "hub/core/extensions/DateTimeExtensions.h"
 #include "hub/core/localisation/LumoraLocalisationStrings.h"
 #include "hub/core/settings/LumoraHostDefaults.h"
@@ -82,6 +84,11 @@ void ChatroomUIBase::OnCreated() {
     UI().ShowSceneObject("InvalidCharacterWarning", false);
     MakeRowsAndLayers("ChatroomUIBase");
     m_KeyboardAreaProvider = KeyboardAreaProviderBase::CreateForPlatform();
+    // Going to the background closes the keyboard, as leaving the input does. The bus may end before the
+    // view, so the view never reaches back to it: once the view is gone its handler does nothing.
+    if (auto* bus = Engine::Current().ProjectContainer().TryResolve<Lumora::Core::MessageBus::IMessageBus>())
+        bus->SubscribeToMessage<Lumora::Core::Message::ApplicationPausedMessage>(WhileAlive(
+            this, [this](const Lumora::Core::Message::ApplicationPausedMessage&) { OnApplicationPaused(); }));
 
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressedCB(); });
     UI().SetButtonCallback("GroupInfoButton", [this] { OnInfoButtonPressedCB(); });
@@ -254,6 +261,10 @@ void ChatroomUIBase::OnInputDeselected() {
         m_KeyboardAreaProvider->StopRoutines();
     m_LastKeyboardArea = {};
     ResetPanel();
+}
+
+void ChatroomUIBase::OnApplicationPaused() {
+    OnInputDeselected();
 }
 
 Task<> ChatroomUIBase::WatchKeyboardArea() {
