@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "engine/input/Pointer.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollList.h"
 #include "hub/core/HubManager.h"
@@ -107,6 +108,7 @@ void ChatroomUIBase::OnCreated() {
                                              [this](const std::string& text) { OnInputValueChanged(text); });
     UI().SetInputFieldOnSelectCallback("MessageInput", [this](const std::string&) { OnInputSelected(); });
     UI().SetInputFieldOnDeselectCallback("MessageInput", [this](const std::string&) { OnInputDeselected(); });
+    UI().SetInputFieldOnEndEditCallback("MessageInput", [this](const std::string&) { OnInputEndEdit(); });
     if (auto* input = UI().GetObject("MessageInput").GetComponent<InputField>())
         input->OnSubmitted.Add(this, [this](const std::string&) { SendMessageOnInputFieldSubmit(); });
     if (auto* list = UI().GetObject("ScrollList").GetComponent<ScrollList>())
@@ -261,6 +263,14 @@ void ChatroomUIBase::OnInputDeselected() {
         m_KeyboardAreaProvider->StopRoutines();
     m_LastKeyboardArea = {};
     ResetPanel();
+}
+
+// The input that stops editing is left, so that the keyboard's room goes with the keyboard. While the
+// selection is already moving on, the input is being left anyway.
+void ChatroomUIBase::OnInputEndEdit() {
+    const SceneObject input = UI().GetObject("MessageInput");
+    if (Selection::Current() == input)
+        Selection::Set(SceneObject());
 }
 
 void ChatroomUIBase::OnApplicationPaused() {
