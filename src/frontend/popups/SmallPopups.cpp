@@ -3,6 +3,7 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/async/Wait.h"
 #include "engine/system/Application.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/popups/ControllerReconnectManager.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
@@ -72,6 +73,16 @@ void ControllerReconnectPopup::OnExit() {
     PanelViewState::OnExit();
     if (ScriptingDefineChecker::IsVlwUseController())
         UnregisterAction(QVTInputAction::ControllerReconnectPopup_Back);
+}
+
+void ConfirmGameSetup::OnEnter() {
+    PanelViewState::OnEnter();
+    UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
+    UI().SetButtonCallback("ConfirmButton", [this] { Confirm(); });
+}
+
+void ConfirmGameSetup::Confirm() {
+    Controller().PushState<GameLobbyUIMenu>().CreateGame(m_GameSetupInformation, m_LobbyVisibility, false);
 }
 
 void LumoraUpsellPopup::OnEnter() {
