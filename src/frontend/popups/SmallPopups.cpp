@@ -95,6 +95,7 @@ void LumoraUpsellPopup::OnEnter() {
 // The hub's sheet lies over the menus while it is open; this screen stands for it on the menus' stack.
 void LumoraPopup::OnEnter() {
     FrontEndViewState::OnEnter();
+    // Only from the top: the stack pops its top screen, which over this one would be another's.
     m_Hub->Get().ShowHub(VLW::Hub::HubTabType::Profile, [this] {
         if (Controller().TopStateType() == kType)
             Controller().PopState(kType);
