@@ -29,6 +29,7 @@ TEST_F(BackKey, ClosesEachScreenOverTheMainMenuOrIsIgnoredWhereItBlocks) {
         {Type::Connect, "MainMenu"},
         {Type::ControllerReconnectPopup, "MainMenu"},
         {Type::LumoraUpsellPopup, "MainMenu"},
+        {Type::ConfirmGameSetup, "MainMenu"},
         {Type::LeaderboardScreen, "MainMenu"},
         {Type::LeaderboardProgressScreen, "MainMenu"},
         // The season's results are read to the end: the key does nothing there.

@@ -3,6 +3,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "frontend/MainMenuTest.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/maps/SelectMapMenu.h"
 #include "frontend/play/PlayMenu.h"
 #include "frontend/stack/FrontEndController.h"
@@ -82,6 +83,26 @@ TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamep
     User.Stick(GamepadStick::Right, {0, 0});
     User.Pad(GamepadButton::South);
     EXPECT_TRUE(ReachesTheLobby());
+}
+
+// Reached only by its type: its back button closes it, and its confirmation lays out the set-up it holds.
+TEST_F(PlayMenusTest, TheSetUpConfirmationOpensALobbyOfItsOwnSetUp) {
+    ToMainMenu();
+    Menus().PushState(Type::ConfirmGameSetup);
+    ASSERT_TRUE(Reaches("ConfirmGameSetup"));
+    Step(2);
+    EXPECT_TRUE(Opens("BackButton", "MainMenu"));
+    Menus().PushState(Type::ConfirmGameSetup);
+    ASSERT_TRUE(Reaches("ConfirmGameSetup"));
+    Step(2);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesTheLobby());
+    ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby() != nullptr; }));
+    const GameSetupInformation& setup = Get<GameLobbyUIMenu>().Lobby()->LobbyRoomData;
+    EXPECT_EQ(setup.MapName, "Kettrim");
+    EXPECT_EQ(setup.GameMode, GameModeType::Singleplayer);
+    EXPECT_EQ(setup.NumberOfPlayers, 5);
+    EXPECT_EQ(setup.TimerMode, GameSpeed::Normal);
 }
 
 TEST_F(PlayMenusTest, PassAndPlayGoesThroughTheLocalModesOrStraightToTheMaps) {

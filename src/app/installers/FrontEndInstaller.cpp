@@ -227,6 +227,7 @@ void FrontEndInstaller::BindScreenStack() {
     BindScreen<Connect>();
     BindScreen<ControllerReconnectPopup>();
     BindScreen<LumoraUpsellPopup>();
+    BindScreen<ConfirmGameSetup>();
     BindScreen<CompanionAppIntro>();
     BindScreen<XboxStartScreen>();
     BindTemplateFromAssetAddressWithId<RulebookView>({}, "Rulebook", m_CanvasOverlayParent);

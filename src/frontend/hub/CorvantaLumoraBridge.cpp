@@ -307,7 +307,8 @@ Task<CorvantaLumoraBridge::Avatars> CorvantaLumoraBridge::FinishParsingLumoraNot
         if (!avatarManager)
             break;
         Promise<> done;
-        // The first picture of an id wins: two senders with one avatar share it.
+        // The first picture of an id wins: two senders with one avatar share it. A picture that cannot be had
+        // leaves its bar bare rather than holding the notification back for good.
         avatarManager->GetAvatarImage(
             profile.Avatar,
             [avatars, done](std::string avatarId, Sprite picture) {

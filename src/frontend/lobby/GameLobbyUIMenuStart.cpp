@@ -460,6 +460,8 @@ void GameLobbyUIMenu::OnRemoveBot() {
     }
 }
 
+// A seat's button tells nobody when it is chosen, so the seat in focus is compared with the last one each
+// frame, and the change is passed on as a deselection and a selection.
 void GameLobbyUIMenu::TrackSelectedSeat() {
     const SceneObject selected = Selection::Current();
     if (selected == m_SelectedSeat)

@@ -3,6 +3,7 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/async/Wait.h"
 #include "engine/system/Application.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/popups/ControllerReconnectManager.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
@@ -74,6 +75,16 @@ void ControllerReconnectPopup::OnExit() {
         UnregisterAction(QVTInputAction::ControllerReconnectPopup_Back);
 }
 
+void ConfirmGameSetup::OnEnter() {
+    PanelViewState::OnEnter();
+    UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
+    UI().SetButtonCallback("ConfirmButton", [this] { Confirm(); });
+}
+
+void ConfirmGameSetup::Confirm() {
+    Controller().PushState<GameLobbyUIMenu>().CreateGame(m_GameSetupInformation, m_LobbyVisibility, false);
+}
+
 void LumoraUpsellPopup::OnEnter() {
     PanelViewState::OnEnter();
     UI().SetButtonCallback("ConfirmButton",
@@ -84,6 +95,7 @@ void LumoraUpsellPopup::OnEnter() {
 // The hub's sheet lies over the menus while it is open; this screen stands for it on the menus' stack.
 void LumoraPopup::OnEnter() {
     FrontEndViewState::OnEnter();
+    // Only from the top: the stack pops its top screen, which over this one would be another's.
     m_Hub->Get().ShowHub(VLW::Hub::HubTabType::Profile, [this] {
         if (Controller().TopStateType() == kType)
             Controller().PopState(kType);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frontend/stack/PanelViewState.h"
+#include "multiplayer/records/GameSetupInformation.h"
+#include "multiplayer/records/service/LobbyInfo.h"
 
 namespace Corvanta {
 
@@ -39,6 +41,21 @@ public:
 
 private:
     ICorvantaInput* m_Input = nullptr;
+};
+
+/// Asks to go on with the set-up it holds, and opens a new lobby of it: a single-player game of five on the
+/// first map, at the normal pace, unless a caller changed it. Nothing in the menus leads here; it is
+/// reached by its screen type.
+class ConfirmGameSetup : public PanelViewState<FrontEndViewStateType::ConfirmGameSetup, true> {
+public:
+    void OnEnter() override;
+    void Confirm();
+
+    GameSetupInformation m_GameSetupInformation{.MapName = "Kettrim",
+                                                .GameMode = GameModeType::Singleplayer,
+                                                .NumberOfPlayers = 5,
+                                                .TimerMode = GameSpeed::Normal};
+    LobbyVisibility m_LobbyVisibility = LobbyVisibility::OpenToPublic;
 };
 
 /// Invites the player to open the hub.

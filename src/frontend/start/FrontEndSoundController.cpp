@@ -18,6 +18,8 @@ public:
 protected:
     void ReadFields(const Fields& fields) override { fields.Read("musicContentKey", m_MusicContentKey); }
 
+    // The menus' effects are rows of the game's one effects table, loaded with the game, so only the music
+    // is content of this scene's own; it comes with the game's files and is read at once.
     void Start() override {
         if (!ScriptingDefineChecker::IsCompanionApp()) {
             m_MusicController->RegisterDynamicAudioContent(AudioContentAsset::Load(m_MusicContentKey));

@@ -907,6 +907,7 @@ Task<HubManager::GameInvites> HubManager::GetAllGameInvitesAsync() {
     }
     if (!m_HubChatManager)
         co_return {};
+    // The chat manager's answer is a list, never an absent one, so there is nothing to put in its place.
     co_return co_await m_HubChatManager->GetAllGameInvitesAsync();
 }
 

@@ -1,4 +1,8 @@
 #include "engine/automation/Targets.h"
+#include "engine/input/Pointer.h"
+#include "engine/widgets/InputField.h"
+#include "hub/core/bus/MessageBus.h"
+#include "hub/core/bus/Messages.h"
 #include "hub/core/deeplinks/CrossAppGameInviteJoiner.h"
 #include "hub/core/screens/HubErrorViewState.h"
 #include "hub/core/screens/HubViewManager.h"
@@ -295,6 +299,41 @@ TEST_F(ChatroomScreen, TheChatClosesWhenTheFriendIsGone) {
     Friends().RequestFriendsDownload();
     Step(3);
     EXPECT_EQ(TopType(), "Profile");
+}
+
+TEST_F(ChatroomScreen, GoingToTheBackgroundClosesTheKeyboard) {
+    Lumora::Core::MessageBus::MessageBus bus;
+    Project().BindInstance<Lumora::Core::MessageBus::IMessageBus>(bus);
+    Open(5);
+    std::vector<float> closed;
+    View().OnKeyboardClosed().Add([&](float height) { closed.push_back(height); });
+    LogCapture log;
+    bus.Broadcast(Lumora::Core::Message::ApplicationPausedMessage{});
+    EXPECT_THAT(closed, ElementsAre(0.0f));
+    EXPECT_THAT(log.Lines, Contains(HasSubstr("ChatroomUI: KeyboardClosed")));
+}
+
+TEST_F(ChatroomScreen, AnInputThatStopsEditingIsLeftAndItsKeyboardClosed) {
+    Open(5);
+    std::vector<float> closed;
+    View().OnKeyboardClosed().Add([&](float height) { closed.push_back(height); });
+    const SceneObject inputObject = UI().GetObject("MessageInput");
+    auto& input = *inputObject.GetComponent<InputField>();
+    Selection::Set(inputObject);
+    Step();
+    ASSERT_TRUE(input.IsEditing());
+    closed.clear(); // The keyboard's watch has seen its area once.
+    input.OnCancel();
+    EXPECT_NE(Selection::Current(), inputObject);
+    EXPECT_THAT(closed, ElementsAre(0.0f));
+
+    // Leaving it for another control closes it once.
+    Selection::Set(inputObject);
+    Step();
+    closed.clear();
+    Selection::Set(UI().GetObject("BackButton"));
+    EXPECT_EQ(Selection::Current(), UI().GetObject("BackButton"));
+    EXPECT_THAT(closed, ElementsAre(0.0f));
 }
 
 /// Invitations of this game posted in Bo's chat, with the game's lobby states as the test scripts them.

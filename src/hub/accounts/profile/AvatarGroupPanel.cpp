@@ -14,7 +14,11 @@ UITools::BindingManager& BindingsOf(const Component& component) {
 } // namespace
 
 void AvatarGroupPanel::OnCreated() {
-    BindingsOf(*this).SetButtonCallback("AvatarButton", [this] { m_OnAvatarPressed.Invoke(m_AvatarId); });
+    BindingsOf(*this).SetButtonCallback("AvatarButton", [this] { OnAvatarClickedCB(); });
+}
+
+void AvatarGroupPanel::OnAvatarClickedCB() {
+    m_OnAvatarPressed.Invoke(m_AvatarId);
 }
 
 void AvatarGroupPanel::SetPanelFields(std::string avatarId) {
@@ -32,8 +36,9 @@ bool AvatarGroupPanel::IsChecked() const {
     return BindingsOf(*this).GetObject("CheckboxTick").IsActive();
 }
 
+// A cell's template may leave the picture out.
 void AvatarGroupPanel::SetAvatar(const std::string& /*avatarId*/, const Sprite& avatar) {
-    if (avatar)
+    if (avatar && BindingsOf(*this).HasBinding("AvatarImage"))
         BindingsOf(*this).SetSprite("AvatarImage", avatar);
 }
 

@@ -23,6 +23,8 @@ public:
     const std::string& AvatarId() const { return m_AvatarId; }
     bool IsChecked() const;
     void Dispose() override;
+    /// What the cell's press does: says which avatar it stands for.
+    void OnAvatarClickedCB();
 
 protected:
     void OnCreated() override;

@@ -2,11 +2,14 @@
 
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "engine/input/Pointer.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollList.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
 #include "hub/core/apps/VellowayAppInfo.h"
+#include "hub/core/bus/MessageBus.h"
+#include "hub/core/bus/Messages.h"
 #include "hub/core/extensions/DateTimeExtensions.h"
 #include "hub/core/localisation/LumoraLocalisationStrings.h"
 #include "hub/core/settings/LumoraHostDefaults.h"
@@ -82,6 +85,11 @@ void ChatroomUIBase::OnCreated() {
     UI().ShowSceneObject("InvalidCharacterWarning", false);
     MakeRowsAndLayers("ChatroomUIBase");
     m_KeyboardAreaProvider = KeyboardAreaProviderBase::CreateForPlatform();
+    // Going to the background closes the keyboard, as leaving the input does. The bus may end before the
+    // view, so the view never reaches back to it: once the view is gone its handler does nothing.
+    if (auto* bus = Engine::Current().ProjectContainer().TryResolve<Lumora::Core::MessageBus::IMessageBus>())
+        bus->SubscribeToMessage<Lumora::Core::Message::ApplicationPausedMessage>(WhileAlive(
+            this, [this](const Lumora::Core::Message::ApplicationPausedMessage&) { OnApplicationPaused(); }));
 
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressedCB(); });
     UI().SetButtonCallback("GroupInfoButton", [this] { OnInfoButtonPressedCB(); });
@@ -100,6 +108,7 @@ void ChatroomUIBase::OnCreated() {
                                              [this](const std::string& text) { OnInputValueChanged(text); });
     UI().SetInputFieldOnSelectCallback("MessageInput", [this](const std::string&) { OnInputSelected(); });
     UI().SetInputFieldOnDeselectCallback("MessageInput", [this](const std::string&) { OnInputDeselected(); });
+    UI().SetInputFieldOnEndEditCallback("MessageInput", [this](const std::string&) { OnInputEndEdit(); });
     if (auto* input = UI().GetObject("MessageInput").GetComponent<InputField>())
         input->OnSubmitted.Add(this, [this](const std::string&) { SendMessageOnInputFieldSubmit(); });
     if (auto* list = UI().GetObject("ScrollList").GetComponent<ScrollList>())
@@ -254,6 +263,18 @@ void ChatroomUIBase::OnInputDeselected() {
         m_KeyboardAreaProvider->StopRoutines();
     m_LastKeyboardArea = {};
     ResetPanel();
+}
+
+// The input that stops editing is left, so that the keyboard's room goes with the keyboard. While the
+// selection is already moving on, the input is being left anyway.
+void ChatroomUIBase::OnInputEndEdit() {
+    const SceneObject input = UI().GetObject("MessageInput");
+    if (Selection::Current() == input)
+        Selection::Set(SceneObject());
+}
+
+void ChatroomUIBase::OnApplicationPaused() {
+    OnInputDeselected();
 }
 
 Task<> ChatroomUIBase::WatchKeyboardArea() {

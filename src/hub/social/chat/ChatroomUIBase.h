@@ -158,6 +158,8 @@ private:
     void OnInputValueChanged(const std::string& text);
     void OnInputSelected();
     void OnInputDeselected();
+    void OnInputEndEdit();
+    void OnApplicationPaused();
     Task<> WatchKeyboardArea();
     void AdjustPanelToKeyboard(const KeyboardArea& area);
     void ResetPanel();
