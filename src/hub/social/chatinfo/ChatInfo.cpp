@@ -321,6 +321,7 @@ Task<> ChatInfo::OnRemoveConfirmed(PublicProfileSummaryData profile) {
     m_ChatManagementUI->SetUILockState(true);
     if (!isRemoved)
         co_return;
+    // The row that goes is the removed member's: the selection may have moved on while the popup asked.
     m_ChatManagementUI->RemoveChatMemberPanel(profile.VellowayId);
     if (IsConsole())
         FocusDefaultRow();

@@ -112,6 +112,7 @@ Task<> SelectFriendsForChat::Init(bool isCreateChat,
                [](const std::string& a, const std::string& b) { return PrecedesByCulture(a, b); });
     if (!m_SelectFriendsForChatUI)
         co_return;
+    // Someone is in the chat by their account, not by which copy of their profile the caller holds.
     const std::vector<std::string> inChat =
         m_ProfilesAlreadyInChat ? IdsOf(*m_ProfilesAlreadyInChat) : std::vector<std::string>();
     ISelectFriendsForChatUI::Members members;
