@@ -1,5 +1,6 @@
 #include "frontend/maps/ScrollView.h"
 
+#include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
@@ -185,6 +186,10 @@ void MapButtonCell::SetContextForConsoleIcons() {
         return;
     m_HasInitialisedConsoleIcons = true;
     m_Bindings->ShowSceneObject("ConsoleIcons", ScriptingDefineChecker::IsVlwUseController());
+    HelperMethods::BindControllerAction(*m_Bindings, "ConsoleRightTrigger",
+                                        QVTInputAction::SelectMapMenu_ChangeTimerRight);
+    HelperMethods::BindControllerAction(*m_Bindings, "ConsoleLeftTrigger",
+                                        QVTInputAction::SelectMapMenu_ChangeTimerLeft);
 }
 
 void ScrollController::ScrollTo(int index, float duration, Ease easing) {
