@@ -279,6 +279,7 @@ TEST_F(PlayMenusTest, TheCarouselShowsTheShoulderPromptsOfTheVariantsOnlyWithAGa
     ASSERT_TRUE(OpensSinglePlayerMaps());
     Step(2);
     EXPECT_FALSE(prompts("0").IsActive());
+    Picture("map-select-variants-pointer");
 
     ToMainMenu(Edition::Controller());
     User.Pad(GamepadButton::South);
