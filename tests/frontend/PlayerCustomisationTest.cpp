@@ -169,6 +169,37 @@ TEST_F(PlayerCustomisationTest, AnUnknownSeatIsNeitherStoredNorHandedBack) {
     Logged.Errors.clear();
 }
 
+// A computer player named after its character takes the name of the new one; one given another name keeps
+// it. Neither changes the device's own look.
+TEST_F(PlayerCustomisationTest, AComputerNamedAfterItsCharacterIsRenamedWithIt) {
+    const auto characterName = [](const std::string& id) {
+        return Localisation::Translate("Content/Text/Character_" + id);
+    };
+    for (const bool isNamedAfterCharacter : {true, false}) {
+        SCOPED_TRACE(isNamedAfterCharacter);
+        LobbyPtr lobby = std::make_shared<LobbyData>(*Lobby);
+        LobbyUserData* computer = lobby->GetPlayerData(AiId);
+        ASSERT_TRUE(computer);
+        ASSERT_EQ(computer->DisplayName, characterName(computer->CharacterId));
+        if (!isNamedAfterCharacter)
+            computer->DisplayName = "Old Faithful";
+        const std::string name = computer->DisplayName;
+        PlayerCustomisation& screen = Open();
+        screen.SetUserData(lobby, AiId, 2, false);
+        User.Press("CharactersTabButton");
+        std::string other;
+        for (const auto& row : Get<DataProvider>().m_CosmeticData.GetAllDataOfType(CosmeticType::Character))
+            if (row->UniqueId != computer->CharacterId && other.empty())
+                other = row->UniqueId;
+        ASSERT_FALSE(other.empty());
+        User.Press(other + "/CosmeticItemButton");
+        EXPECT_EQ(screen.Record().CharacterId, other);
+        EXPECT_EQ(screen.Record().DisplayName, isNamedAfterCharacter ? characterName(other) : name);
+        User.Press("BackButton");
+        Step();
+    }
+}
+
 // A name is refused for a bad word on every edition, not only where the platform has a filter of its own:
 // the field shows the old name again and the player is told. The same name again is no edit at all.
 TEST_F(PlayerCustomisationTest, ANameWithABadWordIsRevertedAndTheSameNameChangesNothing) {
