@@ -284,6 +284,30 @@ TEST_F(HubNotificationBar, TheOtherGamesInvitationsShowOnTheHubsBarEachOnce) {
     overlay.CleanUp();
 }
 
+// Left alone, the hub's bar declines by itself once its time is up, and a declined invitation stays seen.
+TEST_F(HubNotificationBar, TheHubsBarDeclinesByItselfWhenItsTimeIsUp) {
+    InGameInviteOverlay overlay;
+    overlay.Construct(Hub(), "LumoraInviteOverlay");
+    overlay.Initialize();
+    const std::string vossel = VosselGameInvite("chan", "room", "", "Bo", {}, "bo").ToJson();
+    const auto sender = SendersOnThisPlatform::ProfileOf("bo");
+    Hub().OnGameInviteReceived(vossel, sender, {});
+    const SceneObject barObject = SceneObject::FindInScenes(InGameInviteOverlay::kUIInstanceName);
+    ASSERT_TRUE(barObject);
+    const auto* bar = barObject.GetComponent<InGameInviteOverlayUIBase>();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->IsShowing());
+    Step(336); // 5.6 seconds.
+    EXPECT_TRUE(bar->IsShowing());
+    Step(12);
+    EXPECT_FALSE(bar->IsShowing());
+    Hub().OnGameInviteReceived(vossel, sender, {});
+    EXPECT_FALSE(bar->IsShowing());
+    Hub().OnGameInviteReceived(OrlaneGameInvite("chan", "other", "", "Bo", {}, "bo").ToJson(), sender, {});
+    EXPECT_TRUE(bar->IsShowing());
+    overlay.CleanUp();
+}
+
 // What the hub's chat asks of the game through its client; no edition has a chat to ask it.
 TEST_F(HubNotificationBar, AChatWithoutThisGamesInvitationsHasNoGamesToShow) {
     CorvantaClientApi& client = *Hub().LumoraClientApi()->Corvanta();

@@ -1,6 +1,7 @@
 #include "app/settings/SettingsManager.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "engine/scene/Scenes.h"
 #include "engine/system/Screen.h"
 #include "frontend/MainMenuTest.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
@@ -11,6 +12,11 @@
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "rules/content/DataProvider.h"
+#include "ui/bindings/BindCollection.h"
+#include "ui/bindings/BindingManager.h"
+#include "ui/input/prompts/CorvantaInputIndicator.h"
+
+#include <fmt/format.h>
 
 namespace Corvanta {
 namespace {
@@ -60,6 +66,12 @@ protected:
     }
 
     SelectMapMenu& OpenMaps() { return Menus().PushState<SelectMapMenu>(); }
+
+    /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
+    }
 };
 
 TEST_F(PlayMenusTest, ASinglePlayerGameIsSetUpFromTheMainMenuByPointerAndByGamepad) {
@@ -269,6 +281,45 @@ TEST_F(PlayMenusTest, TheCarouselSelectsWhatIsClickedOrScrolledToAndStopsAtItsEn
     User.Drag(middle, middle - Vector2{0, (above.Min.y - below.Max.y) / 2});
     Step(40);
     EXPECT_FALSE(isInTheMiddle(maps - 1));
+}
+
+// With a gamepad, a map with variants shows the shoulders' prompts that step through them; a map without
+// variants has no row for them, and a pointer edition shows none.
+TEST_F(PlayMenusTest, TheCarouselShowsTheShoulderPromptsOfTheVariantsOnlyWithAGamepad) {
+    const auto cells = [&]() -> UITools::BindCollection& {
+        return Scenes::Loaded()
+            .back()
+            .SceneContainer()
+            .Resolve<UITools::BindingManager>(Type::SelectMapMenu)
+            .GetCollectionBinding("MapCells");
+    };
+    const auto prompts = [&](const std::string& cell) {
+        return cells().GetChild(cell).GetObject("ConsoleIcons");
+    };
+    ToMainMenu();
+    ASSERT_TRUE(OpensSinglePlayerMaps());
+    Step(2);
+    EXPECT_FALSE(prompts("0").IsActive());
+    Picture("map-select-variants-pointer");
+
+    ToMainMenu(Edition::Controller());
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    Step(2);
+    ASSERT_TRUE(prompts("0"));
+    EXPECT_TRUE(prompts("0").IsActiveInHierarchy()) << "Kettrim has its variants";
+    EXPECT_FALSE(prompts("2").IsActiveInHierarchy()) << "Yarrowin has none";
+    auto& kettrim = cells().GetChild("0");
+    for (const auto& [id, action] :
+         {std::pair{"ConsoleLeftTrigger", QVTInputAction::SelectMapMenu_ChangeTimerLeft},
+          std::pair{"ConsoleRightTrigger", QVTInputAction::SelectMapMenu_ChangeTimerRight}})
+        EXPECT_EQ(
+            kettrim.GetObject(id).GetComponentInChildren<CorvantaInputIndicator>(true)->GetInputAction(),
+            action)
+            << id;
+    Picture("map-select-variant-prompts-controller");
 }
 
 TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart) {

@@ -3,6 +3,7 @@
 #include "app/player/PlayerCustomisationStorage.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
 #include "frontend/stack/FrontEndController.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
@@ -166,6 +167,69 @@ TEST_F(PlayerCustomisationTest, AnUnknownSeatIsNeitherStoredNorHandedBack) {
     EXPECT_THAT(Logged.Errors, testing::Contains("[PlayerCustomisation] Couldn't find user data for gone"));
     EXPECT_THAT(Logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("Parent state"))));
     Logged.Errors.clear();
+}
+
+// A computer player named after its character takes the name of the new one; one given another name keeps
+// it. Neither changes the device's own look.
+TEST_F(PlayerCustomisationTest, AComputerNamedAfterItsCharacterIsRenamedWithIt) {
+    const auto characterName = [](const std::string& id) {
+        return Localisation::Translate("Content/Text/Character_" + id);
+    };
+    for (const bool isNamedAfterCharacter : {true, false}) {
+        SCOPED_TRACE(isNamedAfterCharacter);
+        LobbyPtr lobby = std::make_shared<LobbyData>(*Lobby);
+        LobbyUserData* computer = lobby->GetPlayerData(AiId);
+        ASSERT_TRUE(computer);
+        ASSERT_EQ(computer->DisplayName, characterName(computer->CharacterId));
+        if (!isNamedAfterCharacter)
+            computer->DisplayName = "Old Faithful";
+        const std::string name = computer->DisplayName;
+        PlayerCustomisation& screen = Open();
+        screen.SetUserData(lobby, AiId, 2, false);
+        User.Press("CharactersTabButton");
+        std::string other;
+        for (const auto& row : Get<DataProvider>().m_CosmeticData.GetAllDataOfType(CosmeticType::Character))
+            if (row->UniqueId != computer->CharacterId && other.empty())
+                other = row->UniqueId;
+        ASSERT_FALSE(other.empty());
+        User.Press(other + "/CosmeticItemButton");
+        EXPECT_EQ(screen.Record().CharacterId, other);
+        EXPECT_EQ(screen.Record().DisplayName, isNamedAfterCharacter ? characterName(other) : name);
+        User.Press("BackButton");
+        Step();
+    }
+}
+
+// A name is refused for a bad word on every edition, not only where the platform has a filter of its own:
+// the field shows the old name again and the player is told. The same name again is no edit at all.
+TEST_F(PlayerCustomisationTest, ANameWithABadWordIsRevertedAndTheSameNameChangesNothing) {
+    PlayerCustomisation& screen = Open();
+    screen.SetUserData(Lobby, OwnId, 0, true);
+    const std::string old = screen.Record().DisplayName;
+    const auto type = [&](const std::string& name) {
+        User.Press("DisplayNameInputField");
+        User.Key("End");
+        for (int key = 0; key < 30; ++key)
+            User.Key("Backspace");
+        User.Type(name);
+        User.Key("Return");
+        Step();
+    };
+    type("Big Bastard Express");
+    EXPECT_EQ(screen.Record().DisplayName, old);
+    ASSERT_EQ(User.CurrentScreen(), "MessagePopup");
+    EXPECT_TRUE(
+        Corvanta::Contains(VisibleTexts(), Localisation::Translate("PopUps/Text/InappropiateName_Title")));
+    User.Press("CancelButton");
+    Step();
+    ASSERT_EQ(User.CurrentScreen(), "PlayerCustomisation");
+    EXPECT_EQ(User.FindTarget("DisplayNameInputField")->Text, old);
+
+    type(old);
+    EXPECT_EQ(User.CurrentScreen(), "PlayerCustomisation");
+    type("Marguerite");
+    EXPECT_EQ(User.CurrentScreen(), "PlayerCustomisation");
+    EXPECT_EQ(screen.Record().DisplayName, "Marguerite");
 }
 
 // The shoulders step round the four tabs, from the colours each time the screen opens, and the pad chooses in

@@ -8,7 +8,7 @@ Item {
     width: 1040
     height: 400
 
-    BindingManager { absent: ["ConsoleIcons", "PlayButton"] }
+    BindingManager { absent: ["PlayButton"] }
     Panel {
         anchors.fill: parent
 
@@ -108,6 +108,23 @@ Item {
                 spacing: 8
                 visible: false
                 BindSceneObject { name: "Expansions" }
+                // With a gamepad the shoulders step through the variants; the prompts stand before them.
+                Row {
+                    height: 48
+                    spacing: 4
+                    visible: false
+                    BindSceneObject { name: "ConsoleIcons" }
+                    ButtonPrompt {
+                        y: 6; width: 36
+                        action: "SelectMapMenu_ChangeTimerLeft"
+                        BindSceneObject { name: "ConsoleLeftTrigger" }
+                    }
+                    ButtonPrompt {
+                        y: 6; width: 36
+                        action: "SelectMapMenu_ChangeTimerRight"
+                        BindSceneObject { name: "ConsoleRightTrigger" }
+                    }
+                }
                 BindCollection {
                     name: "Expansions"
                     row: Component {

@@ -204,6 +204,7 @@ void GameBrowser::AddLobbiesToUI(const LobbyList& lobbies) {
     const std::string playerId =
         m_PlayerNetworkIdManager->GetForGameMode(GameModeType::Multiplayer).value_or("");
     m_Total = Count(lobbies);
+    // The tiles are named by their game, so a game that the service lists twice gets one tile.
     for (const LobbyPtr& lobby : lobbies)
         if (lobby && IsListed(*lobby) && !UI().GetCollectionBinding(kTiles).IsChildExists(lobby->GameId))
             AddLobbyTile(lobby, playerId);
@@ -295,6 +296,8 @@ void GameBrowser::OnResume(FrontEndViewStateType resumedFrom) {
     PanelViewState::OnResume(resumedFrom);
     if (IsController() && !m_Tiles.empty())
         m_Input->SelectSceneObject(m_Tiles.front().second);
+    // Back from a lobby the list is searched again even when it is empty, with a gamepad too: the games
+    // open now are not those of the last search.
     if (resumedFrom == Type::GameLobbyUIMenu)
         FindLobbies();
 }

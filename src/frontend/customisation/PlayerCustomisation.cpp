@@ -11,6 +11,7 @@
 #include "engine/text/Localisation.h"
 #include "engine/widgets/ScrollList.h"
 #include "engine/widgets/Selectable.h"
+#include "frontend/lobby/LobbyBadWords.h"
 #include "frontend/popups/MessagePopup.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/content/DataProvider.h"
@@ -321,8 +322,8 @@ void PlayerCustomisation::OnEditDisplayName(const std::string& text) {
     if (text == m_CustomisationData.DisplayName)
         return;
     const std::string oldName = m_CustomisationData.DisplayName;
-    const auto apply = WhileAlive(this, [this, text, oldName](const std::string& filtered) {
-        if (filtered != text) {
+    const auto apply = WhileAlive(this, [this, text, oldName](bool isRefused) {
+        if (isRefused) {
             LogOnChannel("GameLobbyUIMenu",
                          fmt::format("\"{0}\" contains bad words and is reverted to the old name", text));
             UI().SetInputField("DisplayNameInputField", oldName);
@@ -337,10 +338,15 @@ void PlayerCustomisation::OnEditDisplayName(const std::string& text) {
         }
         UpdatePreview();
     });
-    if (auto* platform = Platform::Get())
-        platform->ProfanityFilterAsync(text, EFilterTextContext::Name, "", apply);
+    // The same words are refused on every edition; a console's own filter may refuse more.
+    if (LobbyBadWords::FindInappropriateWord(text))
+        apply(true);
+    else if (auto* platform = Platform::Get())
+        platform->ProfanityFilterAsync(
+            text, EFilterTextContext::Name, "",
+            [apply, text](const std::string& filtered) { apply(filtered != text); });
     else
-        apply(text);
+        apply(false);
 }
 
 // A lobby's seat is the device's own only when it is the local player's; a guest's or a phone's is not.

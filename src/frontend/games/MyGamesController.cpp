@@ -291,6 +291,8 @@ void MyGamesController::DisplayCachedLobbies(Tabs tab) {
 
 void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lobby, Tabs tab) {
     const LobbyData& data = *lobby;
+    // The local tab names its games by their lobbies too, not by their place in the list: a place moves up
+    // when a game above it is resigned, and the same saved game would then go by another name.
     row.SetTextField("GameName", "");
     if (auto* platform = Platform::Get()) {
         const std::string rowId = data.GameId;

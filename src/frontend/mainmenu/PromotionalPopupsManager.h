@@ -19,7 +19,9 @@ public:
     bool TryOpenPromotionalPopup();
     void ClearAllSeenFlags();
 
-    /// Takes the list that the remote configuration brought, or none when it brought none.
+    /// Takes the list that the remote configuration brought, or none when it brought none. That
+    /// configuration downloads its files when the application starts, so the list is read from there and
+    /// not fetched again while the main menu waits; it is edited where it is served, never written here.
     void ImportRemoteList();
     const std::vector<PromotionalPopupData>& ActivePromotionalPopups() const {
         return m_ActivePromotionalPopups;

@@ -1,5 +1,6 @@
 #include "frontend/maps/ScrollView.h"
 
+#include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
@@ -137,6 +138,7 @@ void MapButtonCell::OnExpansionSelected(int index) {
         return;
     if (m_ExpansionSelectedIndex >= 0 && m_ExpansionSelectedIndex < Count(m_ExpansionsBindingManagers))
         m_ExpansionsBindingManagers[size_t(m_ExpansionSelectedIndex)]->ShowSceneObject("Selected", false);
+    // The entry's text takes the colour of its state from the template.
     m_ExpansionsBindingManagers[size_t(index)]->ShowSceneObject("Selected", true);
     m_ExpansionSelectedIndex = index;
     const SelectMapCellData chosen = DataForEntry(index);
@@ -184,7 +186,12 @@ void MapButtonCell::SetContextForConsoleIcons() {
     if (!HasExpansions() || m_HasInitialisedConsoleIcons)
         return;
     m_HasInitialisedConsoleIcons = true;
+    // The prompts are injected with the cell when it is made, so they only need their actions.
     m_Bindings->ShowSceneObject("ConsoleIcons", ScriptingDefineChecker::IsVlwUseController());
+    HelperMethods::BindControllerAction(*m_Bindings, "ConsoleRightTrigger",
+                                        QVTInputAction::SelectMapMenu_ChangeTimerRight);
+    HelperMethods::BindControllerAction(*m_Bindings, "ConsoleLeftTrigger",
+                                        QVTInputAction::SelectMapMenu_ChangeTimerLeft);
 }
 
 void ScrollController::ScrollTo(int index, float duration, Ease easing) {

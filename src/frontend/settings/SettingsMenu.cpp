@@ -324,7 +324,8 @@ void SettingsMenu::TriggerResolutionPopup() {
             StopResolutionTimer();
             m_CurrentResolution = m_ChangedResolution;
             m_SettingsManager->SaveAppliedSettings();
-            // The main menu is below; going back to it is all that is left.
+            // The main menu is below: putting another in this screen's place would stack a second one over
+            // it, so going back to it is all that is left.
             Close();
         })
         .WithConfirmButtonLabel("General/Button/Confirm");
@@ -365,7 +366,8 @@ void SettingsMenu::OnUpdate() {
     m_CurrentTime += Time::DeltaTime();
     if (m_CurrentTime < TIMER_TOTAL)
         return;
-    // Time is up: the old resolution comes back and the settings stay in view.
+    // Time is up: the old resolution comes back and the settings stay in view. Hiding them would leave an
+    // empty screen that only the back key gets out of.
     StopResolutionTimer();
     if (Controller().TopStateType() == Type::MessagePopup)
         Controller().PopState(Type::MessagePopup);

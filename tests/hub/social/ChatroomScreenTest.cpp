@@ -442,6 +442,30 @@ TEST_F(ChatroomInvitations, CreateGameHandsTheGameTheChatsMembers) {
     EXPECT_THAT(asked[0].InvitedVellowayIds, ElementsAre("ada", "bo"));
 }
 
+TEST_F(ChatroomInvitations, CreateGameInAGroupNamesTheGroupAndItsMembers) {
+    Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[{"GroupId":"club","GroupName":"Night club",)"
+                                     R"("GroupDescription":"","LastUnreadMsgId":0}]})";
+    Scripted.Standing["GetGroupMembers"] =
+        R"({"Status":"OK","MemberList":[{"VellowayId":"bo","DisplayName":"Bo"},)"
+        R"({"VellowayId":"ada","DisplayName":"Ada"}]})";
+    std::vector<LumoraGameInviteBuilder> asked;
+    Hub.LumoraClientApi()->Corvanta()->OnCreateGame = [&](const LumoraGameInviteBuilder& builder) {
+        asked.push_back(builder);
+    };
+    Open(5);
+    Hub.ViewManager()->PopState();
+    auto* screen = dynamic_cast<Chatroom*>(Hub.ViewManager()->PushState(HubViewStateType::Chatroom));
+    ASSERT_NE(screen, nullptr);
+    screen->SetupChatScreen(true, "club", "Night club", "");
+    Step(2);
+    User.Press("CreateGameButton");
+    Step(2);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].ChatChannelId, "club");
+    EXPECT_EQ(asked[0].InviteeName, "Night club");
+    EXPECT_THAT(asked[0].InvitedVellowayIds, ElementsAre("bo", "ada"));
+}
+
 TEST_F(ChatroomInvitations, AGameRowShowsWhatItIsTold) {
     Chat.Script("chat-bo", {Invite(0, "bo", "room")});
     Open(5);

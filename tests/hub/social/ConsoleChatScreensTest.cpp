@@ -270,7 +270,7 @@ TEST_F(ConsoleGroup, ThePickerTicksTheMembersAndAddsOnlyThoseNewToTheGroup) {
     ASSERT_EQ(TopType(), "SelectFriendsForChat");
     auto& select = *dynamic_cast<SelectFriendsForChat*>(Hub.ViewManager()->PeekState());
     ASSERT_EQ(select.View()->Rows().size(), 3u);
-    EXPECT_THAT(select.View()->GetSelectedIds(), ElementsAre("bo", "cy"));
+    EXPECT_THAT(select.View()->GetSelectedFriendVellowayIds(), ElementsAre("bo", "cy"));
 
     // With only members ticked, and a second press while the first is still out, nothing is sent.
     const int fetches = Scripted.CountOf("GetGroupMembers");
@@ -308,7 +308,7 @@ TEST_F(ConsoleGroup, OneTickedFriendOpensTheChatWithThem) {
     auto& select = *dynamic_cast<SelectFriendsForChat*>(Hub.ViewManager()->PeekState());
     select.View()->Rows()[0]->SetPlayerIncludedInChat(false);
     Perform(LumoraInputAction::SelectFriendsForChat_Select);
-    EXPECT_THAT(select.View()->GetSelectedIds(), ElementsAre("bo"));
+    EXPECT_THAT(select.View()->GetSelectedFriendVellowayIds(), ElementsAre("bo"));
     select.OnFriendsSelectedButtonPressed();
     Step(2);
     ASSERT_EQ(TopType(), "ChatroomConsoles");

@@ -1,5 +1,4 @@
 #include "app/libs/web/WebRequest.h"
-#include "core/ScopeExit.h"
 #include "hub/social/games/AllGames.h"
 #include "hub/social/games/HubTitleStaticDataManager.h"
 #include "support/game/FakeHttpClient.h"
@@ -137,31 +136,56 @@ TEST_F(GamesTab, RowsComeAsTheirThumbnailsDoAndTheRunningGameIsLeftOut) {
         User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/AllGames.png"}})", folder));
 }
 
-// The title's document is tried again until it comes; only then can its values be read.
-TEST_F(GamesTab, TheTitlesStaticDataIsFetchedUntilItComesAndThenRead) {
-    FakeHttpClient http;
-    WebRequest::Init(http);
-    const ScopeExit reset([] { WebRequest::Reset(); });
-    const SceneObject holder = Make("Item {}");
-    auto& titleData = holder.AddComponent<HubTitleStaticDataManager>();
-    titleData.Initialise("https://assets.example/static");
-    EXPECT_EQ(titleData.StaticDataJsonURL(), "https://assets.example/static/Corvanta");
-    int updates = 0;
-    titleData.OnStaticDataUpdated = [&] { ++updates; };
+/// The title's data store of this game, over a scripted web.
+struct TitleStaticData : GamesTab {
+    TitleStaticData() {
+        WebRequest::Init(Http);
+        TitleData.Initialise("https://assets.example/static");
+        TitleData.OnStaticDataUpdated = [this] { ++Updates; };
+    }
+    ~TitleStaticData() override {
+        Holder.Destroy();
+        WebRequest::Reset();
+    }
 
-    titleData.RequestStaticDataDownload();
-    titleData.RequestStaticDataDownload(); // One download at a time.
+    FakeHttpClient Http;
+    SceneObject Holder = Make("Item {}");
+    HubTitleStaticDataManager& TitleData = Holder.AddComponent<HubTitleStaticDataManager>();
+    int Updates = 0;
+};
+
+// The title's document is tried again until it comes; only then can its values be read.
+TEST_F(TitleStaticData, TheTitlesStaticDataIsFetchedUntilItComesAndThenRead) {
+    EXPECT_EQ(TitleData.StaticDataJsonURL(), "https://assets.example/static/Corvanta");
+    TitleData.RequestStaticDataDownload();
+    TitleData.RequestStaticDataDownload(); // One download at a time.
     Step(2);
-    EXPECT_EQ(http.Requests.size(), 1u);
-    EXPECT_THROW(titleData.GetGameStaticData<int>("Fares"), std::logic_error);
-    http.AlwaysAnswer(200, R"({"Fares":3,"Motto":"All aboard"})");
+    EXPECT_EQ(Http.Requests.size(), 1u);
+    EXPECT_THROW(TitleData.GetGameStaticData<int>("Fares"), std::logic_error);
+    Http.AlwaysAnswer(200, R"({"Fares":3,"Motto":"All aboard"})");
     StepSeconds(5.1);
-    EXPECT_EQ(http.Requests.size(), 2u);
-    EXPECT_EQ(updates, 1);
-    EXPECT_EQ(titleData.GetGameStaticData<int>("Fares"), 3);
-    EXPECT_EQ(titleData.GetGameStaticData<std::string>("Motto"), "All aboard");
-    EXPECT_THROW(titleData.GetGameStaticData<int>("Timetable"), std::out_of_range);
-    holder.Destroy();
+    EXPECT_EQ(Http.Requests.size(), 2u);
+    EXPECT_EQ(Updates, 1);
+    EXPECT_EQ(TitleData.GetGameStaticData<int>("Fares"), 3);
+    EXPECT_EQ(TitleData.GetGameStaticData<std::string>("Motto"), "All aboard");
+    EXPECT_THROW(TitleData.GetGameStaticData<int>("Timetable"), std::out_of_range);
+}
+
+// A document that is no object leaves the table empty, and does not stop a later request from trying again.
+TEST_F(TitleStaticData, AnUnreadableDocumentIsFetchedAgainOnTheNextRequest) {
+    Http.AlwaysAnswer(200, R"(["Fares"])");
+    TitleData.RequestStaticDataDownload();
+    Step(2);
+    EXPECT_EQ(Http.Requests.size(), 1u);
+    EXPECT_EQ(Updates, 0);
+    EXPECT_THROW(TitleData.GetGameStaticData<int>("Fares"), std::out_of_range);
+
+    Http.AlwaysAnswer(200, R"({"Fares":4})");
+    TitleData.RequestStaticDataDownload();
+    Step(2);
+    EXPECT_EQ(Http.Requests.size(), 2u);
+    EXPECT_EQ(Updates, 1);
+    EXPECT_EQ(TitleData.GetGameStaticData<int>("Fares"), 4);
 }
 
 } // namespace

@@ -304,6 +304,23 @@ TEST_F(SocialConsolesScreen, TheSelectedChatsButtonsOpenItsRoomItsInfoOrANewGrou
     Logged.Warnings.clear();
 }
 
+// Until the friends have come a chat that is no named group opens as a one-to-one chat, nameless.
+TEST_F(SocialConsolesScreen, AChatOpensAlsoBeforeTheFriendsHaveCome) {
+    BindHubScreen<ChatroomConsoles>(Project());
+    Scripted.Standing["GetFriends"] = R"({"Status":"OK"})";
+    Scripted.Standing["GetGroups"] = R"({"Status":"OK","Groups":[{"GroupId":"club","GroupName":""}]})";
+    Open();
+    ASSERT_EQ(Friends().GetFriendsList(), nullptr);
+    ASSERT_THAT(Rows(), ElementsAre("club"));
+    View().Rows()[0]->OnSelect();
+    Perform(LumoraInputAction::SocialConsoles_InviteLog);
+    ASSERT_THAT(Stack(), ElementsAre("SocialConsoles", "ChatroomConsoles"));
+    EXPECT_EQ(dynamic_cast<ChatroomConsoles*>(Hub.ViewManager()->PeekState())->GetPreviousChatId(), "club");
+    EXPECT_THAT(Logged.Warnings, Not(Contains(HasSubstr("Can't find friend"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // The members of a group come before its info; should they not, the controller must not stay dead.
 TEST_F(SocialConsolesScreen, AFailedMemberFetchGivesTheControllerBackAndHidesTheSpinner) {
     Open();

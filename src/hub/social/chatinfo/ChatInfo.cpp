@@ -112,7 +112,7 @@ void ChatInfo::Subscribe(bool isSubscribing) {
         else
             event.Remove(this, method);
     };
-    each(m_ChatManagementUI->OnAddUserToChatButtonPressed(), &ChatInfo::OnAddUserRequested);
+    each(m_ChatManagementUI->OnAddUserToChatButtonPressed(), &ChatInfo::OnAddUserToChatButtonPressed);
     each(m_ChatManagementUI->OnLeaveChatButtonPressed(), &ChatInfo::OnLeaveChatButtonPressed);
     each(m_ChatManagementUI->OnRemoveUserFromChatButtonPressed(), &ChatInfo::OnRemoveUserToChatButtonPressed);
     each(m_ChatManagementUI->OnAddFriendButtonPressed(), &ChatInfo::OnAddFriendButtonPressed);
@@ -123,11 +123,14 @@ void ChatInfo::Subscribe(bool isSubscribing) {
         m_RemoveGroupMemberPopupUI->m_OnRemoveButtonPressed =
             isSubscribing ? WhileAlive(this,
                                        [this](const PublicProfileSummaryData& profile) {
-                                           Confirmed([this, profile] { return OnRemoveConfirmed(profile); });
+                                           Confirmed([this, profile] {
+                                               return OnRemoveFromChatRemoveButtonPressed(profile);
+                                           });
                                        })
                           : std::function<void(const PublicProfileSummaryData&)>();
         m_RemoveGroupMemberPopupUI->m_OnCancelButtonPressed =
-            isSubscribing ? WhileAlive(this, [this] { OnRemoveCancelled(); }) : std::function<void()>();
+            isSubscribing ? WhileAlive(this, [this] { OnRemoveFromChatCancelButtonPressed(); })
+                          : std::function<void()>();
     }
     if (IHubChatManager* chat = m_HubManager->ChatManager())
         each(chat->OnFriendOnlineStatusUpdated(), &ChatInfo::OnFriendOnlineStatusUpdated);
@@ -181,10 +184,10 @@ Task<> ChatInfo::Init(std::string chatId, std::optional<std::vector<std::string>
         m_ChatMemberProfiles.push_back(*own);
     m_ChatMemberProfiles.insert(m_ChatMemberProfiles.end(), others.begin(), others.end());
     m_ChatManagementUI->Init(false, m_ChatMemberProfiles, m_GroupSummaryData.GroupName);
-    FocusDefaultRow();
+    SetDefaultSelectionChatMemberPanel();
 }
 
-void ChatInfo::FocusDefaultRow() {
+void ChatInfo::SetDefaultSelectionChatMemberPanel() {
     IEditChatMemberPanel* first =
         m_ChatManagementUI ? m_ChatManagementUI->GetDefaultSelectionChatMemberPanel() : nullptr;
     if (first) {
@@ -265,7 +268,7 @@ Task<> ChatInfo::Confirmed(std::function<Task<>()> step) {
 
 // Adding friends to the group.
 
-void ChatInfo::OnAddUserRequested() {
+void ChatInfo::OnAddUserToChatButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     if (auto* select = dynamic_cast<SelectFriendsForChat*>(
             m_HubViewManager->PushState(HubViewStateType::SelectFriendsForChat)))
@@ -306,7 +309,7 @@ void ChatInfo::OnRemoveUserToChatButtonPressed(const std::string& vellowayId) {
 }
 
 // Whatever the answer, the list is shown again from the server, and stays locked until then.
-Task<> ChatInfo::OnRemoveConfirmed(PublicProfileSummaryData profile) {
+Task<> ChatInfo::OnRemoveFromChatRemoveButtonPressed(PublicProfileSummaryData profile) {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     m_RemoveGroupMemberPopupUI->ShowUI(false);
     bool isRemoved = false;
@@ -321,17 +324,18 @@ Task<> ChatInfo::OnRemoveConfirmed(PublicProfileSummaryData profile) {
     m_ChatManagementUI->SetUILockState(true);
     if (!isRemoved)
         co_return;
+    // The row that goes is the removed member's: the selection may have moved on while the popup asked.
     m_ChatManagementUI->RemoveChatMemberPanel(profile.VellowayId);
     if (IsConsole())
-        FocusDefaultRow();
+        SetDefaultSelectionChatMemberPanel();
     Init(m_ChatId, std::nullopt);
 }
 
-void ChatInfo::OnRemoveCancelled() {
+void ChatInfo::OnRemoveFromChatCancelButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Invalid");
     m_RemoveGroupMemberPopupUI->ShowUI(false);
     if (IsConsole())
-        FocusDefaultRow();
+        SetDefaultSelectionChatMemberPanel();
 }
 
 // Leaving, after asking.
@@ -385,7 +389,7 @@ Task<> ChatInfo::OnAddFriendAcceptedButtonPressed(std::string vellowayId, std::s
     try {
         co_await m_HubManager->FriendsManager().AddFriendByVellowayIdAsync(vellowayId, message);
         if (IsConsole())
-            FocusDefaultRow();
+            SetDefaultSelectionChatMemberPanel();
     } catch (const HubErrorException& error) {
         OnHubError(error);
     }

@@ -62,13 +62,13 @@ public:
 private:
     void Subscribe(bool isSubscribing);
     std::string PlayerId() const;
-    void FocusDefaultRow();
+    void SetDefaultSelectionChatMemberPanel();
     Task<> OnMemberFocusChanged(IEditChatMemberPanel* row, bool isSelected);
     void SetActionOffered(LumoraInputAction action, bool isOffered);
-    void OnAddUserRequested();
+    void OnAddUserToChatButtonPressed();
     void OnRemoveUserToChatButtonPressed(const std::string& vellowayId);
-    Task<> OnRemoveConfirmed(PublicProfileSummaryData profile);
-    void OnRemoveCancelled();
+    Task<> OnRemoveFromChatRemoveButtonPressed(PublicProfileSummaryData profile);
+    void OnRemoveFromChatCancelButtonPressed();
     void OnLeaveChatButtonPressed();
     Task<> OnLeaveChatConfirmed();
     void OnAddFriendButtonPressed(const std::string& vellowayId);

@@ -114,6 +114,8 @@ Task<> ChatManagementUI::AddChatMemberPanel(PublicProfileSummaryData profile, in
     row.Object().SetSiblingIndex(siblingIndex);
     row.RequestAvatar(m_HubManager, profile);
     m_ChatMemberPanels.push_back(&row);
+    // The list keeps the order shown, whatever order the marks come in: the first row is the player's, and
+    // the links and the new group's members follow the rows as they stand.
     std::ranges::sort(m_ChatMemberPanels, {},
                       [](const EditChatMemberPanel* each) { return each->Object().SiblingIndex(); });
     OnChatNameInputValueChangedCB();

@@ -25,9 +25,9 @@ UITools::BindingManager& NewChatPopup::UI() const {
 
 void NewChatPopup::OnCreated() {
     HubPopupBase::OnCreated();
-    UI().SetButtonCallback("CreateChatButton", [this] { m_OnCreateButtonPressed.Invoke(); });
-    UI().SetButtonCallback("CreateGroupButton", [this] { m_OnCreateButtonPressed.Invoke(); });
-    UI().SetButtonCallback("DoneButton", [this] { m_OnDoneButtonPressed.Invoke(); });
+    UI().SetButtonCallback("CreateChatButton", [this] { OnCreateChatButtonPressedCB(); });
+    UI().SetButtonCallback("CreateGroupButton", [this] { OnCreateGroupButtonPressedCB(); });
+    UI().SetButtonCallback("DoneButton", [this] { OnDoneButtonPressedCB(); });
     UI().SetButtonCallback("CloseButton", [this] { OnBackButtonPressedCB(); });
     ShowUI(false);
 }

@@ -48,6 +48,9 @@ protected:
 private:
     UITools::BindingManager& UI() const;
     void ClearPanels();
+    void OnCreateChatButtonPressedCB() { m_OnCreateButtonPressed.Invoke(); }
+    void OnCreateGroupButtonPressedCB() { m_OnCreateButtonPressed.Invoke(); }
+    void OnDoneButtonPressedCB() { m_OnDoneButtonPressed.Invoke(); }
     void SetCreateButtonStates();
     void OnRowToggled(const std::string& requestId, bool isOn);
     void OnFriendOnlineStatusUpdated(const std::string& vellowayId, const FriendOnlineStatus& status);

@@ -112,13 +112,14 @@ Task<> SelectFriendsForChat::Init(bool isCreateChat,
                [](const std::string& a, const std::string& b) { return PrecedesByCulture(a, b); });
     if (!m_SelectFriendsForChatUI)
         co_return;
+    // Someone is in the chat by their account, not by which copy of their profile the caller holds.
     const std::vector<std::string> inChat =
         m_ProfilesAlreadyInChat ? IdsOf(*m_ProfilesAlreadyInChat) : std::vector<std::string>();
     ISelectFriendsForChatUI::Members members;
     for (const PublicProfileSummaryData& profile : profiles)
         members.emplace_back(profile, std::ranges::find(inChat, profile.VellowayId) != inChat.end());
     m_SelectFriendsForChatUI->Init(members);
-    if (ICreateChatMemberPanel* first = m_SelectFriendsForChatUI->FirstRow()) {
+    if (ICreateChatMemberPanel* first = m_SelectFriendsForChatUI->GetDefaultSelectionChatMemberPanel()) {
         if (m_LumoraControllerInputSupport)
             m_LumoraControllerInputSupport->SelectSceneObject(first->RowSceneObject());
         if (auto* row = dynamic_cast<ChatMemberPanelBase*>(first))
@@ -148,8 +149,9 @@ Task<> SelectFriendsForChat::OnFriendsSelectedButtonPressed() {
 
 Task<> SelectFriendsForChat::Confirm() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    const std::vector<std::string> selected =
-        m_SelectFriendsForChatUI ? m_SelectFriendsForChatUI->GetSelectedIds() : std::vector<std::string>();
+    const std::vector<std::string> selected = m_SelectFriendsForChatUI
+                                                  ? m_SelectFriendsForChatUI->GetSelectedFriendVellowayIds()
+                                                  : std::vector<std::string>();
     if (selected.empty())
         co_return;
     if (selected.size() == 1) {

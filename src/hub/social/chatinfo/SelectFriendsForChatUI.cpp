@@ -22,7 +22,7 @@ UITools::BindingManager& SelectFriendsForChatUI::UI() const {
 void SelectFriendsForChatUI::OnCreated() {
     m_ChatMemberPanelsPool = std::make_unique<TemplatePool<CreateChatMemberPanel>>(
         HubUIFactory::GetHubUIResource("CreateChatMemberPanel"), UI().GetObject("ScrollViewContent"));
-    UI().SetButtonCallback("DoneButton", [this] { m_OnFriendsSelectedButtonPressed.Invoke(); });
+    UI().SetButtonCallback("DoneButton", [this] { OnCreateChatButtonPressedCB(); });
     ShowUI(false);
 }
 
@@ -94,7 +94,7 @@ void SelectFriendsForChatUI::SetNavigation() {
     }
 }
 
-std::vector<std::string> SelectFriendsForChatUI::GetSelectedIds() const {
+std::vector<std::string> SelectFriendsForChatUI::GetSelectedFriendVellowayIds() const {
     std::vector<std::string> ids;
     for (const CreateChatMemberPanel* row : m_ChatMemberPanels)
         if (row->IsPlayerIncludedInChat())
@@ -109,7 +109,7 @@ SelectFriendsForChatUI::TryGetCreateChatMemberPanel(const std::string& vellowayI
     return found == m_ChatMemberPanels.end() ? nullptr : *found;
 }
 
-ICreateChatMemberPanel* SelectFriendsForChatUI::FirstRow() const {
+ICreateChatMemberPanel* SelectFriendsForChatUI::GetDefaultSelectionChatMemberPanel() const {
     return m_ChatMemberPanels.empty() ? nullptr : m_ChatMemberPanels.front();
 }
 

@@ -33,9 +33,9 @@ public:
     /// A row per friend in the given order, ticked where the flag is set.
     virtual void Init(const Members& members) = 0;
     /// The ticked rows' accounts in list order.
-    virtual std::vector<std::string> GetSelectedIds() const = 0;
+    virtual std::vector<std::string> GetSelectedFriendVellowayIds() const = 0;
     virtual ICreateChatMemberPanel* TryGetCreateChatMemberPanel(const std::string& vellowayId) const = 0;
-    virtual ICreateChatMemberPanel* FirstRow() const = 0;
+    virtual ICreateChatMemberPanel* GetDefaultSelectionChatMemberPanel() const = 0;
     virtual void ShowUI(bool isShow) = 0;
 };
 
@@ -56,9 +56,9 @@ public:
     }
 
     void Init(const Members& members) override;
-    std::vector<std::string> GetSelectedIds() const override;
+    std::vector<std::string> GetSelectedFriendVellowayIds() const override;
     ICreateChatMemberPanel* TryGetCreateChatMemberPanel(const std::string& vellowayId) const override;
-    ICreateChatMemberPanel* FirstRow() const override;
+    ICreateChatMemberPanel* GetDefaultSelectionChatMemberPanel() const override;
     void ShowUI(bool isShow) override;
     void Dispose() override;
 
@@ -73,6 +73,7 @@ protected:
 
 private:
     UITools::BindingManager& UI() const;
+    void OnCreateChatButtonPressedCB() { m_OnFriendsSelectedButtonPressed.Invoke(); }
     Task<> AddChatManagementMemberPanel(PublicProfileSummaryData profile, bool isAlreadyInChat);
     void SetNavigation();
     void OnCreateChatMemberPanelSelectionChangedCB(ICreateChatMemberPanel& row, bool isSelected,

@@ -439,9 +439,20 @@ Task<> SocialConsoles::OpenChatroom(std::string chatId) {
         dynamic_cast<ChatroomConsoles*>(m_HubViewManager->PushState(HubViewStateType::ChatroomConsoles));
     if (!room)
         co_return;
+    // Without a chat the room shows again the one it showed last.
+    if (chatId.empty())
+        chatId = room->GetPreviousChatId();
+    if (chatId.empty()) {
+        Log::Warning("WARNING - Attempting to return to previous chat that doesn't exist");
+        co_return;
+    }
     if (const GroupSummaryData* group = m_HubManager->GroupsManager().GetGroup(chatId);
         group && !group->GroupName.empty()) {
         room->SetupChatScreen(true, chatId, group->GroupName, "");
+        co_return;
+    }
+    if (!m_HubManager->FriendsManager().GetFriendsList()) {
+        room->SetupChatScreen(false, chatId, "", "");
         co_return;
     }
     const FriendData* found = m_HubManager->FriendsManager().GetByChatChannelId(chatId);

@@ -63,7 +63,9 @@ void FriendInfoUI::SetUILockState(bool isLocked) {
             UI().SetButtonInteractable(button, !isLocked);
 }
 
-// The name may have come from anywhere, so it is filtered like any name; the date is ours.
+// The name may have come from anywhere, so it is filtered like any name; the date is ours. The record
+// holds the date in UTC, and it is shown on the device's clock, as the chat shows its times, so that a
+// friendship made late in the evening does not read as the next day's.
 Task<> FriendInfoUI::SetFriendInfo(std::string friendName, DateTime requestDate) {
     UI().SetTextLocParameter("FriendSinceText", "FriendAcceptedDate",
                              DateTimeExtensions::ToLocalTime(requestDate).ToString("dd/MM/yyyy HH:mm:ss"));

@@ -18,8 +18,9 @@ void HubTitleStaticDataManager::RequestStaticDataDownload() {
         m_StaticDataDownloadRoutine = DownloadStaticData();
 }
 
-// A document that is no object ends the routine with the table empty, as it came; the next request
-// downloads it again.
+// A document that is no object ends the routine with the table empty, as it came. The routine is
+// forgotten then too, so that the next request downloads again: one bad document must not keep the
+// title's data away for the rest of the session.
 Task<> HubTitleStaticDataManager::DownloadStaticData() {
     m_GameStaticDataKeys.reset();
     while (!m_GameStaticDataKeys) {

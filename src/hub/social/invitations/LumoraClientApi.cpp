@@ -218,9 +218,12 @@ Task<LumoraGameInviteBuilder> BuildLumoraInviteAsync(bool isGroup, std::string c
     IPublicProfileProvider* profiles = hubManager->PublicProfileProvider();
     if (!profiles)
         throw std::runtime_error("BuildLumoraInviteAsync: no public profiles in this build");
-    // Groups are not kept yet, so a group's chat has no name to give.
+    // A group's chat is named by its group.
     std::string inviteeName;
-    if (!isGroup) {
+    if (isGroup) {
+        const GroupSummaryData* group = hubManager->GroupsManager().GetGroup(chatChannelId);
+        inviteeName = group ? group->GroupName : "";
+    } else {
         const auto friendProfile = co_await profiles->GetPublicProfileAsync(friendId, false);
         inviteeName = friendProfile ? friendProfile->DisplayName : "";
     }

@@ -14,19 +14,25 @@ UITools::BindingManager& SocialUI::UI() const {
 }
 
 void SocialUI::OnCreated() {
-    UI().SetButtonCallback("RequestsButton", [this] {
-        if (m_OnRequestsButtonPressed)
-            m_OnRequestsButtonPressed();
-    });
-    UI().SetButtonCallback("AddFriendButton", [this] {
-        if (m_OnAddFriendButtonPressed)
-            m_OnAddFriendButtonPressed();
-    });
-    UI().SetButtonCallback("NewGroupButton", [this] {
-        if (m_OnNewGroupButtonPressed)
-            m_OnNewGroupButtonPressed();
-    });
+    UI().SetButtonCallback("RequestsButton", [this] { OnRequestsButtonPressedCB(); });
+    UI().SetButtonCallback("AddFriendButton", [this] { OnAddFriendButtonPressedCB(); });
+    UI().SetButtonCallback("NewGroupButton", [this] { OnNewGroupButtonPressedCB(); });
     ShowUI(false);
+}
+
+void SocialUI::OnRequestsButtonPressedCB() {
+    if (m_OnRequestsButtonPressed)
+        m_OnRequestsButtonPressed();
+}
+
+void SocialUI::OnAddFriendButtonPressedCB() {
+    if (m_OnAddFriendButtonPressed)
+        m_OnAddFriendButtonPressed();
+}
+
+void SocialUI::OnNewGroupButtonPressedCB() {
+    if (m_OnNewGroupButtonPressed)
+        m_OnNewGroupButtonPressed();
 }
 
 void SocialUI::ShowUI(bool isShow) {

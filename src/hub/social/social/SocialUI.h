@@ -53,6 +53,9 @@ protected:
 
 private:
     UITools::BindingManager& UI() const;
+    void OnRequestsButtonPressedCB();
+    void OnAddFriendButtonPressedCB();
+    void OnNewGroupButtonPressedCB();
 
     std::vector<ChatListGroupPanel*> m_ChatListGroupPanels;
     UIAvatarManager m_AvatarManager;
