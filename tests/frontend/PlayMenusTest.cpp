@@ -107,6 +107,7 @@ TEST_F(PlayMenusTest, TheSetUpConfirmationOpensALobbyOfItsOwnSetUp) {
     Menus().PushState(Type::ConfirmGameSetup);
     ASSERT_TRUE(Reaches("ConfirmGameSetup"));
     Step(2);
+    Picture("confirm-game-setup");
     User.Press("ConfirmButton");
     ASSERT_TRUE(ReachesTheLobby());
     ASSERT_TRUE(StepUntil([&] { return Get<GameLobbyUIMenu>().Lobby() != nullptr; }));
