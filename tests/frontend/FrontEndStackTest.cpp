@@ -3,8 +3,12 @@
 #include "core/Texts.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "endgame/leaderboards/LeaderboardEndOfSeasonPopupViewState.h"
+#include "endgame/leaderboards/LeaderboardProgressScreenViewState.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
 #include "engine/automation/Targets.h"
 #include "frontend/MenuStackTest.h"
+#include "frontend/mainmenu/MainMenu.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/PromotionalPopup.h"
 #include "frontend/stack/FrontEndViewState.h"
@@ -108,6 +112,19 @@ TEST_F(FrontEndStackTest, TheSameScreenMayLieTwiceAndOnePopResumesIt) {
     m_Stack.PopState();
     EXPECT_THAT(Hooks(), ElementsAre("PlayMenu.OnExit", "PlayMenu.OnResume PlayMenu"));
     EXPECT_EQ(m_Stack.PeekPreviousState(), nullptr);
+}
+
+// Analytics names a pushed screen by its class with the namespace, but the leaderboard screens by their
+// bare class names.
+TEST_F(FrontEndStackTest, ScreensAreNamedByTheirClassesTheLeaderboardsWithoutNamespace) {
+    const std::pair<const IFrontEndViewState&, const char*> cases[] = {
+        {Get<MainMenu>(), "Corvanta.MainMenu"},
+        {Get<LeaderboardViewState>(), "LeaderboardViewState"},
+        {Get<LeaderboardProgressScreenViewState>(), "LeaderboardProgressScreenViewState"},
+        {Get<LeaderboardEndOfSeasonPopupViewState>(), "LeaderboardEndOfSeasonPopupViewState"},
+    };
+    for (const auto& [screen, name] : cases)
+        EXPECT_EQ(screen.QualifiedName(), name);
 }
 
 TEST_F(FrontEndStackTest, PoppingAnEmptyStackOnlyLogs) {

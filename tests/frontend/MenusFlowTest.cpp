@@ -1,4 +1,6 @@
 #include "app/analytics/GDPRManager.h"
+#include "app/logging/M.h"
+#include "core/ScopeExit.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
@@ -15,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The start of the menus from an empty data folder, played by the keyboard and the pointer.
 class MenusFlowTest : public AppTest {
@@ -125,6 +128,19 @@ TEST_F(MenusFlowTest, AConsoleWaitsForItsButtonThenAsksForTheTerms) {
     EXPECT_EQ(User.CurrentScreen(), "XboxStartScreen");
     User.Pad(GamepadButton::South);
     EXPECT_TRUE(ReachesScreen("AcceptTerms"));
+}
+
+// Its one line goes to its own channel of the channel logger, which can be switched off.
+TEST_F(MenusFlowTest, TheConsolesStartScreenLogsOnItsOwnChannel) {
+    Edition console = Edition::Controller();
+    console.IsConsole = console.IsPs = console.IsPs4 = true;
+    console.IsStandalone = false;
+    LaunchToScreen("XboxStartScreen", console);
+    M::EnableChannel("XboxStartScreen", false);
+    const ScopeExit reset([] { M::EnableChannel("XboxStartScreen", true); });
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    EXPECT_THAT(Logged.Lines, Not(Contains(HasSubstr("Callback for QVTXboxUserStateMachine"))));
 }
 
 TEST_F(MenusFlowTest, TheTwentyNinthOfFebruaryIsABirthdayOnlyInALeapYear) {
