@@ -5,16 +5,17 @@
 
 namespace Corvanta {
 
-struct PlatformVersions {
+struct PlatformSupportedVersionConfig {
     std::optional<Version> MinRequiredVersion, RecommendedVersion;
     std::vector<Version> NonSupportedVersions;
 };
-BOOST_DESCRIBE_STRUCT(PlatformVersions, (), (MinRequiredVersion, NonSupportedVersions, RecommendedVersion))
+BOOST_DESCRIBE_STRUCT(PlatformSupportedVersionConfig, (),
+                      (MinRequiredVersion, NonSupportedVersions, RecommendedVersion))
 
 /// The remote file that says which versions may still be used.
-struct SupportedVersions {
-    PlatformVersions Ios, Android;
+struct SupportedVersionConfig {
+    PlatformSupportedVersionConfig Ios, Android;
 };
-BOOST_DESCRIBE_STRUCT(SupportedVersions, (), (Ios, Android))
+BOOST_DESCRIBE_STRUCT(SupportedVersionConfig, (), (Ios, Android))
 
 } // namespace Corvanta
