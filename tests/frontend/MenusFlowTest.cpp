@@ -8,6 +8,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "support/game/AppTest.h"
 #include "support/server/TestServer.h"
@@ -99,24 +100,40 @@ TEST_F(MenusFlowTest, AfterAFirstAgeCheckTheMenusHearTheHubsLogins) {
     EXPECT_THAT(Logged.Lines, Contains("FrontEndController.OnLumoraLoggedIn"));
 }
 
+// A lobby that cannot be found, and one on a map that this version lacks.
 TEST_F(MenusFlowTest, AGameThatCannotStartLeadsBackToTheEditionsOwnMenu) {
-    for (const Edition& edition : {Edition::Desktop(), Edition::Companion()}) {
-        LaunchToScreen("AgeGate", edition);
-        auto lobby = std::make_shared<LobbyData>();
-        lobby->GameId = "gone";
-        Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
-        Get<FrontEndController>().PushState(FrontEndViewStateType::StartGame);
-        ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Connection lost"); }));
-        EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
-        const auto main = edition.IsCompanionApp ? FrontEndViewStateType::CompanionAppMainMenu
-                                                 : FrontEndViewStateType::MainMenu;
-        EXPECT_TRUE(Get<FrontEndController>().StackContainsState(main));
-        EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::StartGame));
-        User.Press("ConfirmButton");
-        EXPECT_THAT(Logged.Errors, Contains("Failed to refresh lobby data!"));
-        Logged.Errors.clear();
-        Logged.Warnings.clear();
-    }
+    const struct {
+        const char* gameId;
+        const char* map;
+        bool isCached;
+        const char* error;
+    } cases[] = {
+        {"gone", "Kettrim", false, "Failed to refresh lobby data!"},
+        {"elsewhere", "Nowhere", true, "[MapData] No map data found with id: Nowhere"},
+    };
+    for (const Edition& edition : {Edition::Desktop(), Edition::Companion()})
+        for (const auto& test : cases) {
+            LaunchToScreen("AgeGate", edition);
+            auto lobby = std::make_shared<LobbyData>();
+            lobby->GameId = test.gameId;
+            lobby->LobbyRoomData.GameMode = GameModeType::Singleplayer;
+            lobby->LobbyRoomData.MapName = test.map;
+            if (test.isCached)
+                Get<ILobbyManager>().CacheLobby(lobby);
+            Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
+            Get<FrontEndController>().PushState(FrontEndViewStateType::StartGame);
+            ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Connection lost"); }))
+                << test.gameId;
+            EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
+            const auto main = edition.IsCompanionApp ? FrontEndViewStateType::CompanionAppMainMenu
+                                                     : FrontEndViewStateType::MainMenu;
+            EXPECT_TRUE(Get<FrontEndController>().StackContainsState(main)) << test.gameId;
+            EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::StartGame));
+            User.Press("ConfirmButton");
+            EXPECT_THAT(Logged.Errors, Contains(test.error));
+            Logged.Errors.clear();
+            Logged.Warnings.clear();
+        }
 }
 
 TEST_F(MenusFlowTest, AConsoleWaitsForItsButtonThenAsksForTheTerms) {
