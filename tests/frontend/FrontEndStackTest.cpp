@@ -1,4 +1,4 @@
-#include "app/config/SupportedVersions.h"
+#include "app/config/SupportedVersionConfig.h"
 #include "app/storage/StorageManager.h"
 #include "core/Texts.h"
 #include "core/data/Json.h"
@@ -16,6 +16,7 @@
 #include "frontend/start/GameVersionChecker.h"
 #include "frontend/start/StartGame.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
 namespace {
@@ -170,6 +171,29 @@ TEST_F(FrontEndStackTest, AMessagePopupOverItselfComesBackWithItsOwnPage) {
     EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
 }
 
+using GamepadPopupTest = MenuStackTest;
+
+// The gamepad's back button closes a popup that another one covered, once that one has gone.
+TEST_F(GamepadPopupTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
+    LaunchToMenus(Edition::Controller());
+    ReplaceAgeGateWith(Type::MainMenu);
+    Step();
+    Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/LeaveApp_Title").WithConfirmButton({});
+    Step();
+    Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error").WithConfirmButton({});
+    Step();
+    CorvantaInputManager& gamepad = *Menus().Gamepad();
+    for (const int left : {1, 0}) {
+        // The popups' own buttons, which the hint bar does not switch on.
+        gamepad.AddInputActionMapOverrides(QVTInputActionMap::UI_MessagePopup);
+        User.Pad(GamepadButton::East);
+        ASSERT_TRUE(StepUntil([&] { return Menus().m_FrontEndViewStateManager().Count() == 1 + left; }))
+            << left;
+        gamepad.ResetInputActionMapOverrides();
+    }
+    EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+}
+
 TEST_F(FrontEndStackTest, APopupBuiltWithoutButtonsClosesWithTheBackKey) {
     Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error");
     Step();
@@ -192,7 +216,11 @@ TEST_F(FrontEndStackTest, TheRatingQuestionsEndWhereverTheyLead) {
 }
 
 TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
-    for (const char* link : {"ftp://example.com/offer", "https://example.com/offer"}) {
+    for (const auto& [link, isOpened] : {std::pair{"ftp://example.com/offer", false},
+                                         {"https://example.com/offer", true},
+                                         {"HTTP://example.com/offer", true},
+                                         {"https:///offer", false},
+                                         {"https://example.com/an offer", false}}) {
         auto& popup = Menus().PushState<PromotionalPopup>();
         popup.SetData({.m_Id = "Spring",
                        .m_ButtonAction = ButtonAction::ExternalLink,
@@ -203,7 +231,7 @@ TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
         Logged.Lines.clear();
         User.Press("ConfirmButton");
         EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
-        EXPECT_EQ(Corvanta::Contains(Logged.Lines, std::string("Opening ") + link), link[0] == 'h') << link;
+        EXPECT_EQ(Corvanta::Contains(Logged.Lines, std::string("Opening ") + link), isOpened) << link;
         EXPECT_TRUE(Get<StorageManager>().GetBool("IsPromoPopupSeen_Spring", false));
     }
 }
@@ -225,7 +253,7 @@ TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {
         Edition::SetCurrent(edition);
         for (const auto& test : cases)
             EXPECT_EQ(GameVersionChecker::IsUpdateRequired(
-                          Json::Read<SupportedVersions>(test.config, {.IgnoreCase = true}),
+                          Json::Read<SupportedVersionConfig>(test.config, {.IgnoreCase = true}),
                           Version::TryParse(test.current).value()),
                       isPhone && test.isRequired)
                 << test.current << " " << test.config;
