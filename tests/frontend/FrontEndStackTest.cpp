@@ -171,10 +171,10 @@ TEST_F(FrontEndStackTest, AMessagePopupOverItselfComesBackWithItsOwnPage) {
     EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
 }
 
-using GamepadPopupTest = MenuStackTest;
+using GamepadMenusTest = MenuStackTest;
 
 // The gamepad's back button closes a popup that another one covered, once that one has gone.
-TEST_F(GamepadPopupTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
+TEST_F(GamepadMenusTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
     LaunchToMenus(Edition::Controller());
     ReplaceAgeGateWith(Type::MainMenu);
     Step();
@@ -192,6 +192,15 @@ TEST_F(GamepadPopupTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
         gamepad.ResetInputActionMapOverrides();
     }
     EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+}
+
+// A gamepad has a button of its own for the progress through the ranks, but the panel shows only a rank.
+TEST_F(GamepadMenusTest, TheMainMenuShowsNoEmptyRankPanel) {
+    LaunchToMenus(Edition::Controller());
+    ReplaceAgeGateWith(Type::MainMenu);
+    Step();
+    for (const char* id : {"LeaderboardPanelButtonHolder", "LeaderboardProgressScreenButton"})
+        EXPECT_FALSE(User.FindTarget(id)) << id;
 }
 
 TEST_F(FrontEndStackTest, APopupBuiltWithoutButtonsClosesWithTheBackKey) {
