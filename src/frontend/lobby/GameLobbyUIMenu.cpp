@@ -500,8 +500,8 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
         Log::Info("Auto start countdown beginning");
         m_gameStartTimer = m_GameStartDelayInSeconds;
     }
-    // A lobby whose game has begun gets no more housekeeping: a host's step would still send its seats'
-    // colours and readiness into the game that the start-game step is loading.
+    // The start-game screen covers this one from here on, and takes the lobby over: the host's step would
+    // only draw a screen that nobody sees.
     if (lobby->LobbyState == LobbyState::GameInProgress && !m_StartingGame) {
         m_CurrentLobbyProvider->SetCurrentLobby(lobby);
         Controller().PushState(Type::StartGame);
