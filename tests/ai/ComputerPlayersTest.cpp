@@ -159,7 +159,7 @@ TEST(ComputerPlayers, ExplainATurnStartWithTheBoardAsItWas) {
     EXPECT_EQ(moves[0]->Name(), "TurnStartCommand");
     const int eventId = game.State.GameCommandsHistory().back().EventId + 1;
     EXPECT_EQ(players.Context().MoveExplanations.at(eventId).Graph.get(), &players.Context().RoutesGraph());
-    EXPECT_EQ(players.Context().RoutesGraph().Hash, game.State.ClaimedRoutesHash);
+    EXPECT_EQ(players.Context().RoutesGraph().Hash, game.State.ClaimedRoutesHash());
 }
 
 TEST(LegalMoves, WithNothingLeftToTakeAStationIsBuiltAndOnlyThenComesAPass) {

@@ -1,10 +1,14 @@
-#include "app/config/SupportedVersions.h"
+#include "app/config/SupportedVersionConfig.h"
 #include "app/storage/StorageManager.h"
 #include "core/Texts.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "endgame/leaderboards/LeaderboardEndOfSeasonPopupViewState.h"
+#include "endgame/leaderboards/LeaderboardProgressScreenViewState.h"
+#include "endgame/leaderboards/LeaderboardViewState.h"
 #include "engine/automation/Targets.h"
 #include "frontend/MenuStackTest.h"
+#include "frontend/mainmenu/MainMenu.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/popups/PromotionalPopup.h"
 #include "frontend/stack/FrontEndViewState.h"
@@ -12,6 +16,7 @@
 #include "frontend/start/GameVersionChecker.h"
 #include "frontend/start/StartGame.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
 namespace {
@@ -110,6 +115,19 @@ TEST_F(FrontEndStackTest, TheSameScreenMayLieTwiceAndOnePopResumesIt) {
     EXPECT_EQ(m_Stack.PeekPreviousState(), nullptr);
 }
 
+// Analytics names a pushed screen by its class with the namespace, but the leaderboard screens by their
+// bare class names.
+TEST_F(FrontEndStackTest, ScreensAreNamedByTheirClassesTheLeaderboardsWithoutNamespace) {
+    const std::pair<const IFrontEndViewState&, const char*> cases[] = {
+        {Get<MainMenu>(), "Corvanta.MainMenu"},
+        {Get<LeaderboardViewState>(), "LeaderboardViewState"},
+        {Get<LeaderboardProgressScreenViewState>(), "LeaderboardProgressScreenViewState"},
+        {Get<LeaderboardEndOfSeasonPopupViewState>(), "LeaderboardEndOfSeasonPopupViewState"},
+    };
+    for (const auto& [screen, name] : cases)
+        EXPECT_EQ(screen.QualifiedName(), name);
+}
+
 TEST_F(FrontEndStackTest, PoppingAnEmptyStackOnlyLogs) {
     m_Stack.PopState();
     EXPECT_THAT(Logged.Errors, ElementsAre("Trying to Pop state when the stack is empty"));
@@ -153,6 +171,38 @@ TEST_F(FrontEndStackTest, AMessagePopupOverItselfComesBackWithItsOwnPage) {
     EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
 }
 
+using GamepadMenusTest = MenuStackTest;
+
+// The gamepad's back button closes a popup that another one covered, once that one has gone.
+TEST_F(GamepadMenusTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
+    LaunchToMenus(Edition::Controller());
+    ReplaceAgeGateWith(Type::MainMenu);
+    Step();
+    Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/LeaveApp_Title").WithConfirmButton({});
+    Step();
+    Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error").WithConfirmButton({});
+    Step();
+    CorvantaInputManager& gamepad = *Menus().Gamepad();
+    for (const int left : {1, 0}) {
+        // The popups' own buttons, which the hint bar does not switch on.
+        gamepad.AddInputActionMapOverrides(QVTInputActionMap::UI_MessagePopup);
+        User.Pad(GamepadButton::East);
+        ASSERT_TRUE(StepUntil([&] { return Menus().m_FrontEndViewStateManager().Count() == 1 + left; }))
+            << left;
+        gamepad.ResetInputActionMapOverrides();
+    }
+    EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
+}
+
+// A gamepad has a button of its own for the progress through the ranks, but the panel shows only a rank.
+TEST_F(GamepadMenusTest, TheMainMenuShowsNoEmptyRankPanel) {
+    LaunchToMenus(Edition::Controller());
+    ReplaceAgeGateWith(Type::MainMenu);
+    Step();
+    for (const char* id : {"LeaderboardPanelButtonHolder", "LeaderboardProgressScreenButton"})
+        EXPECT_FALSE(User.FindTarget(id)) << id;
+}
+
 TEST_F(FrontEndStackTest, APopupBuiltWithoutButtonsClosesWithTheBackKey) {
     Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error");
     Step();
@@ -175,7 +225,11 @@ TEST_F(FrontEndStackTest, TheRatingQuestionsEndWhereverTheyLead) {
 }
 
 TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
-    for (const char* link : {"ftp://example.com/offer", "https://example.com/offer"}) {
+    for (const auto& [link, isOpened] : {std::pair{"ftp://example.com/offer", false},
+                                         {"https://example.com/offer", true},
+                                         {"HTTP://example.com/offer", true},
+                                         {"https:///offer", false},
+                                         {"https://example.com/an offer", false}}) {
         auto& popup = Menus().PushState<PromotionalPopup>();
         popup.SetData({.m_Id = "Spring",
                        .m_ButtonAction = ButtonAction::ExternalLink,
@@ -186,7 +240,7 @@ TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
         Logged.Lines.clear();
         User.Press("ConfirmButton");
         EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
-        EXPECT_EQ(Corvanta::Contains(Logged.Lines, std::string("Opening ") + link), link[0] == 'h') << link;
+        EXPECT_EQ(Corvanta::Contains(Logged.Lines, std::string("Opening ") + link), isOpened) << link;
         EXPECT_TRUE(Get<StorageManager>().GetBool("IsPromoPopupSeen_Spring", false));
     }
 }
@@ -208,7 +262,7 @@ TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {
         Edition::SetCurrent(edition);
         for (const auto& test : cases)
             EXPECT_EQ(GameVersionChecker::IsUpdateRequired(
-                          Json::Read<SupportedVersions>(test.config, {.IgnoreCase = true}),
+                          Json::Read<SupportedVersionConfig>(test.config, {.IgnoreCase = true}),
                           Version::TryParse(test.current).value()),
                       isPhone && test.isRequired)
                 << test.current << " " << test.config;

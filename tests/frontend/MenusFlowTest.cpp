@@ -1,4 +1,6 @@
 #include "app/analytics/GDPRManager.h"
+#include "app/logging/M.h"
+#include "core/ScopeExit.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
@@ -6,6 +8,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "support/game/AppTest.h"
 #include "support/server/TestServer.h"
@@ -15,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The start of the menus from an empty data folder, played by the keyboard and the pointer.
 class MenusFlowTest : public AppTest {
@@ -96,24 +100,40 @@ TEST_F(MenusFlowTest, AfterAFirstAgeCheckTheMenusHearTheHubsLogins) {
     EXPECT_THAT(Logged.Lines, Contains("FrontEndController.OnLumoraLoggedIn"));
 }
 
+// A lobby that cannot be found, and one on a map that this version lacks.
 TEST_F(MenusFlowTest, AGameThatCannotStartLeadsBackToTheEditionsOwnMenu) {
-    for (const Edition& edition : {Edition::Desktop(), Edition::Companion()}) {
-        LaunchToScreen("AgeGate", edition);
-        auto lobby = std::make_shared<LobbyData>();
-        lobby->GameId = "gone";
-        Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
-        Get<FrontEndController>().PushState(FrontEndViewStateType::StartGame);
-        ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Connection lost"); }));
-        EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
-        const auto main = edition.IsCompanionApp ? FrontEndViewStateType::CompanionAppMainMenu
-                                                 : FrontEndViewStateType::MainMenu;
-        EXPECT_TRUE(Get<FrontEndController>().StackContainsState(main));
-        EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::StartGame));
-        User.Press("ConfirmButton");
-        EXPECT_THAT(Logged.Errors, Contains("Failed to refresh lobby data!"));
-        Logged.Errors.clear();
-        Logged.Warnings.clear();
-    }
+    const struct {
+        const char* gameId;
+        const char* map;
+        bool isCached;
+        const char* error;
+    } cases[] = {
+        {"gone", "Kettrim", false, "Failed to refresh lobby data!"},
+        {"elsewhere", "Nowhere", true, "[MapData] No map data found with id: Nowhere"},
+    };
+    for (const Edition& edition : {Edition::Desktop(), Edition::Companion()})
+        for (const auto& test : cases) {
+            LaunchToScreen("AgeGate", edition);
+            auto lobby = std::make_shared<LobbyData>();
+            lobby->GameId = test.gameId;
+            lobby->LobbyRoomData.GameMode = GameModeType::Singleplayer;
+            lobby->LobbyRoomData.MapName = test.map;
+            if (test.isCached)
+                Get<ILobbyManager>().CacheLobby(lobby);
+            Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
+            Get<FrontEndController>().PushState(FrontEndViewStateType::StartGame);
+            ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Connection lost"); }))
+                << test.gameId;
+            EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
+            const auto main = edition.IsCompanionApp ? FrontEndViewStateType::CompanionAppMainMenu
+                                                     : FrontEndViewStateType::MainMenu;
+            EXPECT_TRUE(Get<FrontEndController>().StackContainsState(main)) << test.gameId;
+            EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::StartGame));
+            User.Press("ConfirmButton");
+            EXPECT_THAT(Logged.Errors, Contains(test.error));
+            Logged.Errors.clear();
+            Logged.Warnings.clear();
+        }
 }
 
 TEST_F(MenusFlowTest, AConsoleWaitsForItsButtonThenAsksForTheTerms) {
@@ -125,6 +145,19 @@ TEST_F(MenusFlowTest, AConsoleWaitsForItsButtonThenAsksForTheTerms) {
     EXPECT_EQ(User.CurrentScreen(), "XboxStartScreen");
     User.Pad(GamepadButton::South);
     EXPECT_TRUE(ReachesScreen("AcceptTerms"));
+}
+
+// Its one line goes to its own channel of the channel logger, which can be switched off.
+TEST_F(MenusFlowTest, TheConsolesStartScreenLogsOnItsOwnChannel) {
+    Edition console = Edition::Controller();
+    console.IsConsole = console.IsPs = console.IsPs4 = true;
+    console.IsStandalone = false;
+    LaunchToScreen("XboxStartScreen", console);
+    M::EnableChannel("XboxStartScreen", false);
+    const ScopeExit reset([] { M::EnableChannel("XboxStartScreen", true); });
+    User.Pad(GamepadButton::South);
+    ASSERT_TRUE(ReachesScreen("AcceptTerms"));
+    EXPECT_THAT(Logged.Lines, Not(Contains(HasSubstr("Callback for QVTXboxUserStateMachine"))));
 }
 
 TEST_F(MenusFlowTest, TheTwentyNinthOfFebruaryIsABirthdayOnlyInALeapYear) {

@@ -50,7 +50,7 @@ public:
         CheckTrackOwners();
         const auto claimed = m_State.GetAllClaimedRoutes();
         if (!claimed.empty())
-            EXPECT_EQ(m_State.ClaimedRoutesHash, HashOf(claimed));
+            EXPECT_EQ(m_State.ClaimedRoutesHash(), HashOf(claimed));
         if (m_State.AfterUpdatesViewState == GameViewStateType::TurnIntro && !claimed.empty()) {
             EXPECT_EQ(Distinct(claimed), claimed);
             CheckCompletedTickets(m_State.ActingPlayerId);
@@ -143,7 +143,7 @@ void ExpectSameGame(const GameState& actual, const GameState& expected) {
               GameStateUtilities::DEBUG_DumpGameState(&expected));
     EXPECT_TRUE(static_cast<const GamePosition&>(actual) == expected);
     EXPECT_EQ(Json::Write(actual), Json::Write(expected));
-    EXPECT_EQ(actual.ClaimedRoutesHash, expected.ClaimedRoutesHash);
+    EXPECT_EQ(actual.ClaimedRoutesHash(), expected.ClaimedRoutesHash());
     EXPECT_EQ(totals(actual), totals(expected));
 }
 

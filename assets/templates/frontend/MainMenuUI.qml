@@ -125,33 +125,38 @@ Item {
             }
         }
 
-        // The player's rank, which opens their progress through the ranks.
-        Control {
-            id: rank
-            widget: "Button"
+        // The player's rank, which opens their progress through the ranks. The holder shows once there is a
+        // rank to show; the button within it is there in the editions with leaderboards.
+        Item {
             anchors { right: parent.right; top: profile.bottom; rightMargin: 32; topMargin: 24 }
             width: 520
             height: 120
             visible: false
             BindSceneObject { name: "LeaderboardPanelButtonHolder" }
-            BindButton { name: "LeaderboardProgressScreenButton" }
 
-            ButtonFace { control: rank; color: Theme.ink; radius: 24 }
-            RankSlide {
-                slide: "LeaderboardPanelOnlineSlide"
-                withResult: "MainMenuOnlineModeWithResult"
-                noResult: "MainMenuOnlineModeNoResult"
-                stars: "LeaderboardStarCountOnline"
-                badge: "EntryRankOnline"
-                progress: "LeaderboardOnlineProgressSlider"
-            }
-            RankSlide {
-                slide: "LeaderboardPanelSingleModeSlide"
-                withResult: "MainMenuSingleModeWithResult"
-                noResult: "MainMenuSingleModeNoResult"
-                stars: "LeaderboardStarCountSingle"
-                badge: "EntryRankSingle"
-                progress: "LeaderboardSingleProgressSlider"
+            Control {
+                id: rank
+                widget: "Button"
+                anchors.fill: parent
+                BindButton { name: "LeaderboardProgressScreenButton" }
+
+                ButtonFace { control: rank; color: Theme.ink; radius: 24 }
+                RankSlide {
+                    slide: "LeaderboardPanelOnlineSlide"
+                    withResult: "MainMenuOnlineModeWithResult"
+                    noResult: "MainMenuOnlineModeNoResult"
+                    stars: "LeaderboardStarCountOnline"
+                    badge: "EntryRankOnline"
+                    progress: "LeaderboardOnlineProgressSlider"
+                }
+                RankSlide {
+                    slide: "LeaderboardPanelSingleModeSlide"
+                    withResult: "MainMenuSingleModeWithResult"
+                    noResult: "MainMenuSingleModeNoResult"
+                    stars: "LeaderboardStarCountSingle"
+                    badge: "EntryRankSingle"
+                    progress: "LeaderboardSingleProgressSlider"
+                }
             }
         }
     }

@@ -6,6 +6,9 @@ Item {
     objectName: "PlayerCustomisationUI"
     anchors.fill: parent
 
+    /// Room kept below the confirm button, for the button hints that a gamepad shows in that corner.
+    readonly property real hintsRoom: 64 + Theme.gap
+
     BindingManager {}
 
     component TabButton: Control {
@@ -189,7 +192,7 @@ Item {
             }
             Row {
                 id: buttons
-                anchors { right: parent.right; bottom: parent.bottom }
+                anchors { right: parent.right; bottom: parent.bottom; bottomMargin: hintsRoom }
                 spacing: 24
 
                 PrimaryButton { term: "General/Button/Confirm"; BindButton { name: "ConfirmButton" } }

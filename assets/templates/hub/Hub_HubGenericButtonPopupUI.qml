@@ -1,63 +1,11 @@
 import QtQuick
 import Corvanta
 
-// The hub's one message box, over the sheet: a title, a body, and up to two buttons, the main one in
-// coral. Code shows only the parts that an opening uses.
+// The hub's one message box, which all of the hub shares.
 Item {
     anchors.fill: parent
 
     Script { type: "HubGenericButtonPopupUI" }
     BindingManager {}
-
-    Scrim {
-        visible: false
-        BindSceneObject { name: "Panel" }
-
-        Panel {
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.padding
-            height: column.y + column.height + Theme.padding
-            BindSceneObject { name: "Content" }
-
-            Column {
-                id: column
-                x: Theme.padding
-                y: Theme.padding
-                width: parent.width - 2 * x
-                spacing: Theme.padding
-
-                Heading {
-                    width: parent.width - 72
-                    wrapMode: Text.Wrap
-                    BindSceneObject { name: "TitleText" }
-                    BindLocalisedText { name: "TitleText" }
-                }
-                Label {
-                    width: parent.width
-                    wrapMode: Text.Wrap
-                    BindSceneObject { name: "BodyText" }
-                    BindLocalisedText { name: "BodyText" }
-                }
-                Row {
-                    anchors.right: parent.right
-                    spacing: Theme.gap
-
-                    Button {
-                        BindButton { name: "CancelButton" }
-                        BindLocalisedText { name: "CancelButtonText" }
-                    }
-                    PrimaryButton {
-                        BindButton { name: "ConfirmButton" }
-                        BindLocalisedText { name: "ConfirmButtonText" }
-                    }
-                }
-            }
-            IconButton {
-                anchors { right: parent.right; top: parent.top; margins: 20 }
-                icon: "Close"
-                color: Theme.sand
-                BindButton { name: "ExitButton" }
-            }
-        }
-    }
+    HubButtonPopup {}
 }

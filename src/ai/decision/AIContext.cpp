@@ -21,8 +21,9 @@ bool IsClosedTwin(const GameState& state, const Route& route) {
 AIContext::AIContext(int seed) : RNG(seed >= 1 ? RandomNumberGenerator(seed) : RandomNumberGenerator()) {}
 
 void AIContext::RebuildGraph() {
-    if (m_RoutesGraph->Hash != GameState->ClaimedRoutesHash) {
-        auto graph = std::make_shared<QVTGraph>(GameState->ClaimedRoutesHash);
+    if (const int hash = GameState->ClaimedRoutesHash(); m_RoutesGraph->Hash != hash) {
+        QVTGraphUtils::ClearCache(hash);
+        auto graph = std::make_shared<QVTGraph>(hash);
         for (const Route& route : GetAllRoutes(*GameState))
             if (const auto& row = GameState->RouteRow(route.RouteId);
                 !row.IsPairedRoute() && !IsClosedTwin(*GameState, route))

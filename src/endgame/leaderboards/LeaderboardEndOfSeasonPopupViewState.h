@@ -17,6 +17,8 @@ class LeaderboardEndOfSeasonPopupViewState : public FrontEndViewState {
 public:
     static constexpr FrontEndViewStateType kType = FrontEndViewStateType::LeaderboardEndOfSeasonPopup;
     FrontEndViewStateType m_StateType() const override { return kType; }
+    /// Analytics and the stack's log know the leaderboard screens by their bare class names.
+    std::string QualifiedName() const override { return "LeaderboardEndOfSeasonPopupViewState"; }
     enum class HallOfFameSlide { SlideOne, SlideTwo, SlideThree };
 
     void Construct(Named<UITools::BindingManager, kType> ui, LeaderboardManager& leaderboardManager,

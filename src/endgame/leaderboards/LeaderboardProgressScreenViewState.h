@@ -25,6 +25,8 @@ class LeaderboardProgressScreenViewState : public FrontEndViewState {
 public:
     static constexpr FrontEndViewStateType kType = FrontEndViewStateType::LeaderboardProgressScreen;
     FrontEndViewStateType m_StateType() const override { return kType; }
+    /// Analytics and the stack's log know the leaderboard screens by their bare class names.
+    std::string QualifiedName() const override { return "LeaderboardProgressScreenViewState"; }
     using Category = LeaderboardManager::LeaderboardCategory;
     static constexpr Category m_LeaderboardCategories[] = {Category::Multiplayer, Category::SinglePlayer};
 

@@ -39,6 +39,8 @@ public:
     static bool IsPraised(int index, int score, int rows, int entries);
     static constexpr FrontEndViewStateType kType = FrontEndViewStateType::LeaderboardScreen;
     FrontEndViewStateType m_StateType() const override { return kType; }
+    /// Analytics and the stack's log know the leaderboard screens by their bare class names.
+    std::string QualifiedName() const override { return "LeaderboardViewState"; }
 
     enum class Tabs { SingleMode, OnlineMode };
     enum class CategoryTabs { Leaderboard, HallfOfame, Statistics };

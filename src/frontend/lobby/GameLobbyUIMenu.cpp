@@ -260,7 +260,7 @@ Task<> GameLobbyUIMenu::CreateGame(GameSetupInformation setup, LobbyVisibility v
         if (IsControllerBuild())
             m_IconBarManager->ShowAction(QVTInputAction::GameLobbyUIMenu_Friends, false);
         const MapRawData* map = m_DataProvider->m_Maps.GetMapData(m_LobbyData->LobbyRoomData.MapName);
-        for (const auto& saved : m_SPLobbySettingsManager->GetSavedSettings()) {
+        for (const auto& saved : m_SPLobbySettingsManager->SavedSettings()) {
             if (map && Count(m_LobbyData->UserData) >= map->MaxPlayerCount)
                 break;
             m_LobbyData = co_await m_LobbyManager->AddAIPlayer(m_LobbyData->GameId, saved.Type, false,
@@ -500,6 +500,8 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
         Log::Info("Auto start countdown beginning");
         m_gameStartTimer = m_GameStartDelayInSeconds;
     }
+    // The start-game screen covers this one from here on, and takes the lobby over: the host's step would
+    // only draw a screen that nobody sees.
     if (lobby->LobbyState == LobbyState::GameInProgress && !m_StartingGame) {
         m_CurrentLobbyProvider->SetCurrentLobby(lobby);
         Controller().PushState(Type::StartGame);

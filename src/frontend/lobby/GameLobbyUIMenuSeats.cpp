@@ -290,6 +290,9 @@ Task<> GameLobbyUIMenu::SetCustomisationData(std::string playerId, Customisation
         if (m_LobbyData->IsSinglePlayer())
             m_SPLobbySettingsManager->UpdateAICustomisationData(index, member->GetCustomisationData());
         const LobbyUserData updated = *member;
+        // A computer player given a person's colour is still sent: the shown lobby already holds the new
+        // look, and holding it back would keep the clash there (and in a local game, which is never
+        // refreshed). The host's step below gives the computer player a free colour and sends that.
         TryUpdateUserColours(&updated);
     }
     const LobbyPtr lobby =

@@ -43,6 +43,7 @@ constexpr std::array kControllerActions{
     QVTInputAction::GameLobbyUIMenu_StartGame,
     QVTInputAction::GameLobbyUIMenu_ChangeDiffLeft,
     QVTInputAction::GameLobbyUIMenu_ChangeDiffRight,
+    QVTInputAction::GameLobbyUIMenu_Customize,
 };
 
 std::string SlotButtonId(int index) {
@@ -408,6 +409,13 @@ void GameLobbyUIMenu::RegisterControllerActions() {
             OnInviteFriendButtonPressed();
     });
     RegisterAction(QVTInputAction::GameLobbyUIMenu_RemoveBot, [this] { OnRemoveBot(); });
+    // The button bar offers a seat's customisation, and a new person around one table, on a button of its
+    // own, which does what the confirm button does there.
+    RegisterAction(QVTInputAction::GameLobbyUIMenu_Customize, [this] {
+        if (m_LobbyData &&
+            (m_LobbyData->IsPassAndPlay() || m_LobbyData->GetPlayerByIndex(m_CurrentPlayerIndex)))
+            OnSubmit();
+    });
     RegisterAction(QVTInputAction::GameLobbyUIMenu_StartGame, [this] { OnReadyButtonPressed(); });
     const auto changeDifficulty = [this](int direction) {
         if (!m_LobbyData)
@@ -430,11 +438,15 @@ void GameLobbyUIMenu::UnregisterControllerActions() {
         gamepad->ApplyFrontendInputActionMaps();
 }
 
+// Only the host fills an empty seat; anyone opens the customisation of a seat they may change, as a guest
+// may their own.
 void GameLobbyUIMenu::OnSubmit() {
-    if (!m_LobbyData || !IsPlayerLobbyOwner())
+    if (!m_LobbyData)
         return;
     const LobbyUserData* seat = m_LobbyData->GetPlayerByIndex(m_CurrentPlayerIndex);
     if (!seat) {
+        if (!IsPlayerLobbyOwner())
+            return;
         if (m_LobbyData->IsPassAndPlay())
             OnAddPersonPressed();
         else if (m_LobbyData->HostCanAddBots())

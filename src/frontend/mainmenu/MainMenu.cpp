@@ -23,6 +23,8 @@
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "hub/core/DeviceInfo.h"
+#include "hub/core/ILumoraPlatformIconProvider.h"
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
@@ -78,7 +80,7 @@ void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader&
                          FrontEndSetupInformation& setup, FrontEndFTUE& ftue,
                          LeaderboardManager& leaderboards, LeaderboardStatsManager& leaderboardStats,
                          MultiplayerConnectionHelper& connection, IInternetStatus& internet,
-                         IconBarManager* iconBar) {
+                         IconBarManager* iconBar, ILumoraPlatformIconProvider* platformIcons) {
     PanelViewState::Construct(ui);
     m_AIGameLoader = &aiGameLoader;
     m_UpsellController = &upsell;
@@ -100,6 +102,7 @@ void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader&
     m_MultiplayerConnectionHelper = &connection;
     m_InternetStatus = &internet;
     m_IconBarManager = iconBar;
+    m_PlatformIconProvider = platformIcons;
 }
 
 void MainMenu::HookGameExitRedirect(bool isHooked) {
@@ -144,13 +147,13 @@ void MainMenu::OnEnter() {
         if (HubManager::HasScreens())
             RegisterAction(QVTInputAction::MainMenu_Friends, [this] { OnLumoraButtonPressedCB(); });
         RegisterAction(QVTInputAction::MainMenu_Settings, [this] { OnSettingsButtonPressed(); });
-        if (HasLeaderboards()) {
-            UI().ShowSceneObject("LeaderboardProgressScreenButton", true);
-            RegisterAction(QVTInputAction::MainMenu_LeaderboardProgression,
-                           [this] { OnLeaderboardProgressButtonPressed(); });
-        }
+        if (HasLeaderboards())
+            ShowLeaderboardProgression();
         const std::string name = Platform::Get() ? Platform::Get()->GetDisplayName() : "";
         UI().SetTextField("ConsoleDisplayName", name.empty() ? "PlaceholderText" : name);
+        if (m_PlatformIconProvider)
+            UI().SetSprite("PlatformIcon",
+                           m_PlatformIconProvider->GetForPlatform(VLW::Hub::DeviceInfo::GetDevicePlatform()));
         CheckForGameExitRedirect();
     }
     Log::Info("[VQA: MAIN MENU LOADED]");
@@ -186,10 +189,21 @@ void MainMenu::BindButtons() {
     }
 }
 
+// A gamepad opens the progress screen with a button of its own, named in the icon bar.
+void MainMenu::ShowLeaderboardProgression() {
+    UI().ShowSceneObject("LeaderboardProgressScreenButton", true);
+    if (m_IconBarManager)
+        m_IconBarManager->ShowAction(QVTInputAction::MainMenu_LeaderboardProgression, true);
+    RegisterAction(QVTInputAction::MainMenu_LeaderboardProgression,
+                   [this] { OnLeaderboardProgressButtonPressed(); });
+}
+
 void MainMenu::RelinkButtons() {
     HelperMethods::SetVerticalNavigationForButtonList(m_MainMenuButtons);
 }
 
+// The menus have no still backdrop to stand in for the animated one: while a screen that covers the menu
+// hides it, that screen's own drawing is all there is.
 void MainMenu::ShowBackground() {
     if (m_AnimatedBackground)
         m_AnimatedBackground.SetActive(true);
@@ -246,6 +260,8 @@ void MainMenu::CheckForGameExitRedirect() {
     if (setup.TargetLobby)
         FrontEndLobbyHelper::ContinueInMyGames(Controller(), setup.TargetLobby);
     else if (setup.TargetGameInformation)
+        // The lobby's hint bar is set up as its screen enters; built here first, it would tell this redirect
+        // that the bar is ready while the target is still set.
         FrontEndLobbyHelper::CreateLobby(Controller(), *setup.TargetGameInformation,
                                          setup.TargetGameVisibility);
     else
@@ -471,11 +487,8 @@ void MainMenu::OnResume(FrontEndViewStateType resumedFrom) {
     SelectPlayButton();
     if (IsController()) {
         HookGameExitRedirect(true);
-        if (HasLeaderboards()) {
-            UI().ShowSceneObject("LeaderboardProgressScreenButton", true);
-            RegisterAction(QVTInputAction::MainMenu_LeaderboardProgression,
-                           [this] { OnLeaderboardProgressButtonPressed(); });
-        }
+        if (HasLeaderboards())
+            ShowLeaderboardProgression();
         RelinkButtons();
     }
     ShowBackground();

@@ -15,6 +15,7 @@ class FrontEndFTUE;
 class FrontEndViewStateManager;
 class ICorvantaInput;
 class IconBarManager;
+class ILumoraPlatformIconProvider;
 class ILumoraUpsellController;
 class IPlayerNetworkIdManager;
 class LeaderboardStatsManager;
@@ -58,7 +59,8 @@ public:
                    LobbyNotificationsManager& lobbyNotifications, FrontEndSetupInformation& setup,
                    FrontEndFTUE& ftue, LeaderboardManager& leaderboards,
                    LeaderboardStatsManager& leaderboardStats, MultiplayerConnectionHelper& connection,
-                   IInternetStatus& internet, IconBarManager* iconBar);
+                   IInternetStatus& internet, IconBarManager* iconBar,
+                   ILumoraPlatformIconProvider* platformIcons);
 
     void OnEnter() override;
     void OnExit() override;
@@ -81,6 +83,7 @@ private:
     void SelectPlayButton();
     void ShowBackground();
     void RelinkButtons();
+    void ShowLeaderboardProgression();
     /// After a game, a gamepad's prompts are set up first; the way back into the lobby waits for them.
     void HookGameExitRedirect(bool isHooked);
 
@@ -120,6 +123,7 @@ private:
     MultiplayerConnectionHelper* m_MultiplayerConnectionHelper = nullptr;
     IInternetStatus* m_InternetStatus = nullptr;
     IconBarManager* m_IconBarManager = nullptr; ///< Only where a gamepad plays.
+    ILumoraPlatformIconProvider* m_PlatformIconProvider = nullptr;
 
     bool m_OnlineAccessCheckInProgress = false;
     bool m_ErrorPopupSeen = false;

@@ -15,7 +15,7 @@ BOOST_DEFINE_ENUM_CLASS(MapPositions, Kettrim, Brennor, Yarrowin, Dunmarrow, Esk
 struct CountryData {
     Vector3 Rotation{};
     Vector3 Scale{18, 18, 18};
-    SceneObject Highlight; ///< Fades in over the region.
+    SceneObject Highlight; ///< Fades in over the region. A flat picture, so its own opacity is what fades.
     SceneObject Landmark;  ///< Grows on the region.
 
     void ReadFields(const Fields& fields);

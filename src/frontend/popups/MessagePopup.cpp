@@ -116,8 +116,10 @@ void MessagePopup::OnExit() {
     FrontEndViewState::OnExit();
     if (!m_Pages.empty())
         m_Pages.pop_back();
-    if (m_Pages.empty())
-        UI().ShowSceneObject("Panel", false);
+    // A page still below keeps the popup, and with it the gamepad's way back.
+    if (!m_Pages.empty())
+        return;
+    UI().ShowSceneObject("Panel", false);
     if (ScriptingDefineChecker::IsVlwUseController())
         UnregisterAction(QVTInputAction::MessagePopup_Back);
 }

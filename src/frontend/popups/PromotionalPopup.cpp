@@ -6,6 +6,7 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
+#include "core/data/Strings.h"
 #include "engine/system/Application.h"
 #include "frontend/stack/FrontEndController.h"
 #include "ui/input/ICorvantaInput.h"
@@ -14,8 +15,14 @@ namespace Corvanta {
 
 namespace {
 
+/// An absolute address on the web: an http or https scheme, in any case, and a host.
 bool IsWebAddress(std::string_view address) {
-    return address.starts_with("https://") || address.starts_with("http://");
+    const size_t schemeEnd = address.find("://");
+    if (schemeEnd == std::string_view::npos || address.find_first_of(" \t\r\n") != std::string_view::npos)
+        return false;
+    const std::string scheme = Strings::ToLower(address.substr(0, schemeEnd));
+    const std::string_view rest = address.substr(schemeEnd + 3);
+    return (scheme == "http" || scheme == "https") && !rest.substr(0, rest.find_first_of("/?#")).empty();
 }
 
 } // namespace

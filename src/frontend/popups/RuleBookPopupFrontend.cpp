@@ -1,6 +1,5 @@
 #include "frontend/popups/RuleBookPopupFrontend.h"
 
-#include "app/switches/ScriptingDefineChecker.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hud/menus/RulebookView.h"
 #include "tutorials/FTUEStorage.h"
@@ -11,7 +10,8 @@ namespace Corvanta {
 void RuleBookPopupFrontend::OnEnter() {
     FrontEndViewState::OnEnter();
     m_QuitGameFunc = {};
-    m_RulebookUI->ShowRulebook(!ScriptingDefineChecker::IsDisableFTUE(), kFirstPage);
+    // The view leaves the tutorial button out in the editions without tutorials.
+    m_RulebookUI->ShowRulebook(true, kFirstPage);
     m_RulebookUI->OnClose.Add(this, [this] { IfStateInStack([this] { Controller().PopState(kType); }); });
     m_RulebookUI->OnPlayTutorial.Add(this, [this](std::string mapId) { OnPlayTutorial(mapId); });
     m_RulebookUI->RegisterControllerInput();

@@ -25,7 +25,7 @@ void FrontEndController::Construct(FrontEndViewStateManager& manager, FrontEndVi
                                    CorvantaInputManager* gamepad) {
     m_Gamepad = gamepad;
     m_Manager = &manager;
-    m_Factory = &factory;
+    m_FrontEndViewStateFactory = &factory;
     m_HubManager = &hubManager;
     m_OnlineWebsocketManager = websocket;
     m_PlayerNetworkIdManager = &networkIds;
@@ -88,10 +88,10 @@ void FrontEndController::Update() {
 
 void FrontEndController::OnDestroyed() {
     ClearStack();
-    if (m_Factory)
-        m_Factory->ClearStates();
+    if (m_FrontEndViewStateFactory)
+        m_FrontEndViewStateFactory->ClearStates();
     m_Manager = nullptr;
-    m_Factory = nullptr;
+    m_FrontEndViewStateFactory = nullptr;
     m_HubManager->OnHubPlayerProfileUpdated.RemoveAll(this);
     m_HubManager->OnLoginSuccessful.RemoveAll(this);
     m_HubManager->OnLogout.RemoveAll(this);
@@ -100,9 +100,9 @@ void FrontEndController::OnDestroyed() {
 }
 
 bool FrontEndController::HasStack() const {
-    if (!m_Manager || !m_Factory)
+    if (!m_Manager || !m_FrontEndViewStateFactory)
         Log::Warning("FrontEndController: there are no menus to change");
-    return m_Manager && m_Factory;
+    return m_Manager && m_FrontEndViewStateFactory;
 }
 
 IFrontEndViewState& FrontEndController::Required(IFrontEndViewState* state) {
@@ -114,7 +114,7 @@ IFrontEndViewState& FrontEndController::Required(IFrontEndViewState* state) {
 IFrontEndViewState* FrontEndController::PushState(FrontEndViewStateType type) {
     if (!HasStack())
         return nullptr;
-    IFrontEndViewState& state = m_Factory->GetViewState(type);
+    IFrontEndViewState& state = m_FrontEndViewStateFactory->GetViewState(type);
     m_Manager->PushState(state);
     if (m_VerboseLog)
         LogStack(fmt::format("FrontEndController.Log PushState {0}", ToString(type)));
@@ -140,7 +140,7 @@ void FrontEndController::PopState(FrontEndViewStateType expected) {
 IFrontEndViewState* FrontEndController::ReplaceState(FrontEndViewStateType type) {
     if (!HasStack())
         return nullptr;
-    IFrontEndViewState& state = m_Factory->GetViewState(type);
+    IFrontEndViewState& state = m_FrontEndViewStateFactory->GetViewState(type);
     const std::string old = PeekState() ? PeekState()->QualifiedName() : "";
     m_Manager->PopState();
     m_Manager->PushState(state);

@@ -88,7 +88,7 @@ private:
     void LogStack(const std::string& change) const;
 
     FrontEndViewStateManager* m_Manager = nullptr;
-    FrontEndViewStateFactory* m_Factory = nullptr;
+    FrontEndViewStateFactory* m_FrontEndViewStateFactory = nullptr;
     HubManager* m_HubManager = nullptr;
     IOnlineMultiplayerWebsocket* m_OnlineWebsocketManager = nullptr;
     IPlayerNetworkIdManager* m_PlayerNetworkIdManager = nullptr;

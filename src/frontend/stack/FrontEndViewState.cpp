@@ -9,6 +9,8 @@
 
 namespace Corvanta {
 
+// A template's components are given their services as it is instantiated, so a screen has none left to
+// inject when it is first entered.
 void FrontEndViewState::OnEnter() {
     Log::Info("OnEnter(" + TypeName() + ")");
     TryBringOnTop();

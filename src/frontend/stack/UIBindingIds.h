@@ -4,7 +4,8 @@ namespace Corvanta {
 
 /// Binding ids that several screens share. Each is spelled as its name, but for the four that the
 /// templates have always spelled otherwise. The settings menu holds those from `EULAButton` to
-/// `DisplayTab`, the play menu those from `SinglePlayerButton` to `LocalButtonContainer`.
+/// `DisplayTab`, the play menu those from `SinglePlayerButton` to `LocalButtonContainer`; nothing reads
+/// that while the game runs, so the sections below say it for the people who build the templates.
 namespace UIBindingIds {
 
 inline constexpr const char* Panel = "Panel";

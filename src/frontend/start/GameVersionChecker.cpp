@@ -2,7 +2,7 @@
 
 #include "app/config/PackagedSettings.h"
 #include "app/config/RemoteConfig.h"
-#include "app/config/SupportedVersions.h"
+#include "app/config/SupportedVersionConfig.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/data/Lists.h"
@@ -12,14 +12,14 @@ namespace Corvanta {
 bool GameVersionChecker::IsUpdateRequired() const {
     if (ScriptingDefineChecker::IsForceUpdatePopupAllowed())
         return false;
-    const auto config = RemoteConfig::Get<SupportedVersions>(RemoteConfig::VERSION_FILE);
+    const auto config = RemoteConfig::Get<SupportedVersionConfig>(RemoteConfig::VERSION_FILE);
     return config && IsUpdateRequired(*config, CurrentVersion());
 }
 
-bool GameVersionChecker::IsUpdateRequired(const SupportedVersions& config, const Version& current) {
-    const PlatformVersions* platform = PlatformChecker::IsIos()       ? &config.Ios
-                                       : PlatformChecker::IsAndroid() ? &config.Android
-                                                                      : nullptr;
+bool GameVersionChecker::IsUpdateRequired(const SupportedVersionConfig& config, const Version& current) {
+    const PlatformSupportedVersionConfig* platform = PlatformChecker::IsIos()       ? &config.Ios
+                                                     : PlatformChecker::IsAndroid() ? &config.Android
+                                                                                    : nullptr;
     if (!platform)
         return false;
     if (Contains(platform->NonSupportedVersions, current))

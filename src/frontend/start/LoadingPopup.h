@@ -9,6 +9,9 @@ namespace Corvanta {
 class LoadingPopup : public PanelViewState<FrontEndViewStateType::LoadingPopup> {
 public:
     void SetLoadingText(std::string_view term) { UI().SetTextLocKey("LoadingLabel", term); }
+
+    /// Leaves no line in the log: it comes and goes with every wait.
+    void OnExit() override { UI().ShowSceneObject("Panel", false); }
 };
 
 } // namespace Corvanta

@@ -108,10 +108,16 @@ Task<> StartGame::ConnectToGame() {
             co_return;
         m_LobbyManager->CancelAllRequests();
     }
+    // A lobby may name a map that this version does not have: it cannot be played here.
+    const MapRawData* map = m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName);
+    if (!map) {
+        AbortWithErrorPopup();
+        co_return;
+    }
     // The menus' tweens belong to their screens, and end with the scene.
     Controller().m_FrontEndViewStateManager().ClearStack();
     m_PreGameSceneSetupInfo->TargetScene = PreGameSetupTargetScene::GAME;
-    m_PreGameSceneSetupInfo->Map = m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName)->BaseMapId;
+    m_PreGameSceneSetupInfo->Map = map->BaseMapId;
     if (!ScriptingDefineChecker::ShowInGameNotifications())
         m_notificationManager->DisableAutoRefresh();
     m_SceneLoader->LoadPreGameScene();

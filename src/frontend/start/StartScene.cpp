@@ -31,12 +31,14 @@ void InitialiseReporting(IMobileBackendManager* mobileBackend, CorvantaAnalytics
 }
 
 void StartScene::Construct(FrontEndSetupInformation& setup, GDPRManager& gdpr, CorvantaAnalytics& analytics,
-                           GameVersionChecker& versions, CorvantaCrashReport& crashReport,
-                           ICorvantaInput& input, IMobileBackendManager& mobileBackend) {
+                           GameVersionChecker& versions, RemoteConfig& remoteConfig,
+                           CorvantaCrashReport& crashReport, ICorvantaInput& input,
+                           IMobileBackendManager& mobileBackend) {
     m_FrontEndSetupInformation = &setup;
     m_GDPRManager = &gdpr;
     m_CorvantaAnalytics = &analytics;
     m_GameVersionChecker = &versions;
+    m_RemoteConfig = &remoteConfig;
     m_CorvantaCrashReport = &crashReport;
     m_Input = &input;
     m_MobileBackendManager = &mobileBackend;
@@ -54,7 +56,7 @@ Task<> StartScene::RunStartFlow() {
         Controller().ReplaceState(Type::XboxStartScreen);
         co_return;
     }
-    co_await RemoteConfig::WaitForRetrieveConfig();
+    co_await m_RemoteConfig->WaitForRetrieveConfig();
     if (m_GameVersionChecker->IsUpdateRequired())
         ShowUpdatePopup();
     else if (ShouldShowAgeGate())

@@ -10,6 +10,7 @@ class GameVersionChecker;
 class GDPRManager;
 class ICorvantaInput;
 class IMobileBackendManager;
+class RemoteConfig;
 struct FrontEndSetupInformation;
 
 /// The first screen, with nothing to show: it decides where the player goes. A version that must update
@@ -22,8 +23,8 @@ public:
     bool BringOnTop() const override { return false; }
 
     void Construct(FrontEndSetupInformation& setup, GDPRManager& gdpr, CorvantaAnalytics& analytics,
-                   GameVersionChecker& versions, CorvantaCrashReport& crashReport, ICorvantaInput& input,
-                   IMobileBackendManager& mobileBackend);
+                   GameVersionChecker& versions, RemoteConfig& remoteConfig, CorvantaCrashReport& crashReport,
+                   ICorvantaInput& input, IMobileBackendManager& mobileBackend);
 
     void OnEnter() override;
 
@@ -40,6 +41,7 @@ private:
     GDPRManager* m_GDPRManager = nullptr;
     CorvantaAnalytics* m_CorvantaAnalytics = nullptr;
     GameVersionChecker* m_GameVersionChecker = nullptr;
+    RemoteConfig* m_RemoteConfig = nullptr; ///< Its files are fetched as the menus start.
     CorvantaCrashReport* m_CorvantaCrashReport = nullptr;
     ICorvantaInput* m_Input = nullptr;
     IMobileBackendManager* m_MobileBackendManager = nullptr;

@@ -1,6 +1,7 @@
 #include "frontend/start/XboxStartScreen.h"
 
 #include "app/analytics/GDPRManager.h"
+#include "app/logging/M.h"
 #include "app/settings/SettingsManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
@@ -44,8 +45,8 @@ void XboxStartScreen::OnEnter() {
 }
 
 void XboxStartScreen::QVTXboxUserStateMachineOnStartScreenInitializationEvent() {
-    Log::Info(
-        "[XboxStartScreen] Callback for QVTXboxUserStateMachineOnStartScreenInitializationEvent activated");
+    M::Log("XboxStartScreen",
+           "Callback for QVTXboxUserStateMachineOnStartScreenInitializationEvent activated");
     if (m_FESI->DesiredFrontEndState == Type::Lumora) {
         Controller().ReplaceState(Type::MainMenu);
         return;

@@ -125,6 +125,8 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingleton<INameGenerator, RandomNameGenerator>(container);
     RegisterSingleton<IUrlOpener, UrlOpener>(container);
     RegisterSingleton<IYoutubeThumbnailUrlProvider, YoutubeThumbnailUrlProvider>(container);
+    // The sound player plays on the game's mixer from sounds of its own: there is no template of it for
+    // this installer to make it from.
     RegisterSingleton<ILumoraAudioPlayer, LumoraAudioPlayer>(container);
     RegisterSingletonIfUnregistered<ILumoraBuildMetadataProvider, NullLumoraBuildMetadataProvider>(container);
     RegisterSingletonIfUnregistered<ILumoraLanguageSelector, NullLumoraLanguageSelector>(container);
@@ -141,6 +143,7 @@ void LumoraGlobalInstaller::RegisterInfrastructure(Container& container) {
     RegisterSingletonIfUnregistered<ILumoraControllerInputSupport, NullLumoraControllerInputSupport>(
         container);
     RegisterSingletonIfUnregistered<ILumoraCrossPlayProvider, NullLumoraCrossPlayProvider>(container);
+    // The icons load their own sprites, so no object configured beforehand is handed over.
     RegisterSingleton<ILumoraPlatformIconProvider, LumoraPlatformIconProvider>(container);
     RegisterSingleton<ILumoraPersistentStorageSaveHelper, LumoraPersistentStorageSaveHelper>(container)
         .Eager();

@@ -28,7 +28,7 @@ SPLobbySettingsManager::Entries SPLobbySettingsManager::ReadStored() const {
     }
 }
 
-SPLobbySettingsManager::Entries SPLobbySettingsManager::GetSavedSettings() {
+SPLobbySettingsManager::Entries SPLobbySettingsManager::SavedSettings() {
     Entries stored = ReadStored();
     // A difficulty outside the known ones, from an older or damaged store, could not make a computer player.
     if (stored.empty() || Count(stored) > MAX_AI_COUNT || !std::ranges::all_of(stored, HasDifficulty))
@@ -41,7 +41,7 @@ SPLobbySettingsManager::Entries SPLobbySettingsManager::GetSavedSettings() {
 
 SPLobbySettingsManager::Entries& SPLobbySettingsManager::Current() {
     if (!m_SavedSettings)
-        GetSavedSettings();
+        SavedSettings();
     return *m_SavedSettings;
 }
 

@@ -28,7 +28,7 @@ public:
     explicit SPLobbySettingsManager(StorageManager& storage) : m_StorageManager(storage) {}
 
     /// Reads the store afresh. Customised players come first, so that no random look takes theirs.
-    Entries GetSavedSettings();
+    Entries SavedSettings();
     void SaveSettings();
 
     void AddAI(AIPlayerType difficulty);

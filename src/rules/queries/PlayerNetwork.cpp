@@ -12,8 +12,9 @@ bool Overlap(const std::vector<int>& first, const std::vector<int>& second) {
 
 } // namespace
 
-PlayerNetwork::PlayerNetwork(const GameState& state, PlayerIdType seat, std::string_view routeIdToLeaveOut) {
-    const RouteData& routes = state.Routes();
+PlayerNetwork::PlayerNetwork(const GameState& state, PlayerIdType seat, std::string_view routeIdToLeaveOut)
+    : m_Routes(&state.Routes()), m_Groups(m_Routes->GetNodeCount(), -1) {
+    const RouteData& routes = *m_Routes;
     const auto& claimed = state.Player(seat).ClaimedRoutes;
     // The table of owners gives the player's rows without a name looked up. A list that it does not
     // account for whole (a track held twice) is read by name instead.
@@ -21,34 +22,28 @@ PlayerNetwork::PlayerNetwork(const GameState& state, PlayerIdType seat, std::str
     const auto& owners = state.GetTrackOwners();
     for (size_t slot = 0; slot < owners.size(); ++slot)
         if (owners[slot] == seat && ++found && routes.GetRouteRawData(slot / 2).RouteId != routeIdToLeaveOut)
-            Add(routes, slot / 2);
+            Add(slot / 2);
     if (found == claimed.size())
         return;
 
-    m_Nodes.clear();
+    std::ranges::fill(m_Groups, -1);
     for (const Route& route : claimed)
         if (route.RouteId != routeIdToLeaveOut)
-            Add(routes, routes.GetRouteIndex(route.RouteId));
+            Add(routes.GetRouteIndex(route.RouteId));
 }
 
 PlayerNetwork PlayerNetwork::With(const GameState& state, const std::vector<Route>& borrowed) const {
     PlayerNetwork network = *this;
     for (const Route& route : borrowed)
-        network.Add(state.Routes(), state.Routes().GetRouteIndex(route.RouteId));
+        network.Add(state.Routes().GetRouteIndex(route.RouteId));
     return network;
 }
 
 bool PlayerNetwork::Completes(const DestinationCardRawData& ticket) const {
     if (ticket.ConnectsToCountries())
         return BestCountryIndex(ticket) >= 0;
-    // A city is one node at most.
-    const auto groupAt = [&](std::string_view city) {
-        const std::string name = RouteData::GetSanitisedNodeName(city);
-        const Node* node = FindIf(m_Nodes, [&](const Node& known) { return known.Name == name; });
-        return node ? node->Group : -1;
-    };
-    const int first = groupAt(ticket.CityId1);
-    return first >= 0 && first == groupAt(ticket.CityId2);
+    const int first = GroupAt(ticket.CityId1);
+    return first >= 0 && first == GroupAt(ticket.CityId2);
 }
 
 int PlayerNetwork::BestCountryIndex(const DestinationCardRawData& ticket) const {
@@ -62,30 +57,40 @@ int PlayerNetwork::BestCountryIndex(const DestinationCardRawData& ticket) const 
     return index;
 }
 
-void PlayerNetwork::Add(const RouteData& routes, size_t rowIndex) {
-    const auto& [node1, node2] = routes.GetRowNodes(rowIndex);
-    const int kept = GroupFor(node1);
-    const int merged = GroupFor(node2);
-    for (Node& node : m_Nodes)
-        if (node.Group == merged)
-            node.Group = kept;
+// A group is named by one of its nodes; joining two renames the second's.
+void PlayerNetwork::Add(size_t rowIndex) {
+    const auto [node1, node2] = m_Routes->GetRowNodeIndices(rowIndex);
+    int& kept = m_Groups[node1];
+    int& merged = m_Groups[node2];
+    if (kept < 0)
+        kept = node1;
+    if (merged < 0)
+        merged = node2;
+    if (kept == merged)
+        return;
+    const int from = merged, to = kept;
+    for (int& group : m_Groups)
+        if (group == from)
+            group = to;
 }
 
-int PlayerNetwork::GroupFor(std::string_view node) {
-    if (const Node* known = FindIf(m_Nodes, [&](const Node& entry) { return entry.Name == node; }))
-        return known->Group;
-    m_Nodes.push_back({node, Count(m_Nodes)});
-    return m_Nodes.back().Group;
+int PlayerNetwork::GroupAt(std::string_view cityId) const {
+    const auto node = m_Routes->FindCityNode(cityId);
+    return node ? m_Groups[*node] : -1;
 }
 
 // A country is every node whose name begins with the country's.
 std::vector<int> PlayerNetwork::GroupsAt(std::string_view place, bool isCountry) const {
-    const std::string name =
-        isCountry ? QVTGraph::SanitizeNodeName(place) : RouteData::GetSanitisedNodeName(place);
     std::vector<int> groups;
-    for (const Node& node : m_Nodes)
-        if (isCountry ? node.Name.starts_with(name) : node.Name == name)
-            groups.push_back(node.Group);
+    if (!isCountry) {
+        if (const int group = GroupAt(place); group >= 0)
+            groups.push_back(group);
+        return groups;
+    }
+    const std::string name = QVTGraph::SanitizeNodeName(place);
+    for (int node = 0; node < Count(m_Groups); ++node)
+        if (m_Groups[node] >= 0 && m_Routes->GetNodeName(node).starts_with(name))
+            groups.push_back(m_Groups[node]);
     return groups;
 }
 

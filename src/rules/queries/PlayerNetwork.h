@@ -11,8 +11,8 @@ struct DestinationCardRawData;
 class RouteData;
 
 /// Which cities a player's tracks join. It answers whether there is a path, as the graph searches
-/// would, at a fraction of their cost: every claim asks this of every ticket. It holds the names of the
-/// state's route table, and lives no longer than the state.
+/// would, at a fraction of their cost: every claim asks this of every ticket. It numbers the cities as the
+/// state's route table does, and lives no longer than the state.
 class PlayerNetwork {
 public:
     PlayerNetwork(const GameState& state, PlayerIdType seat, std::string_view routeIdToLeaveOut = {});
@@ -26,17 +26,13 @@ public:
     int BestCountryIndex(const DestinationCardRawData& ticket) const;
 
 private:
-    /// Nodes of one group are joined.
-    struct Node {
-        std::string_view Name;
-        int Group;
-    };
-
-    void Add(const RouteData& routes, size_t rowIndex);
-    int GroupFor(std::string_view node);
+    void Add(size_t rowIndex);
+    /// The group of the city's node: nodes of one group are joined. -1 where no track reaches.
+    int GroupAt(std::string_view cityId) const;
     std::vector<int> GroupsAt(std::string_view place, bool isCountry) const;
 
-    std::vector<Node> m_Nodes;
+    const RouteData* m_Routes;
+    std::vector<int> m_Groups; ///< By the table's node number.
 };
 
 } // namespace Corvanta

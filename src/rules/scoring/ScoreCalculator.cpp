@@ -17,12 +17,24 @@ struct BonusWinners {
 
     explicit BonusWinners(const GameState& state) {
         if (state.IsRuleEnabled(Rule::LongestRoute))
-            LongestRoute = state.GetPlayersWithLongestRoutes();
+            LongestRoute = state.GetPlayersWithLongestRoutes(&m_LongestRouteLengths);
         if (state.IsRuleEnabled(Rule::ExplorerBonus))
             Explorer = state.GetPlayersWithLargestNetworks();
         if (state.IsRuleEnabled(Rule::Globetrotter))
             Globetrotter = state.GetGlobetrotters();
     }
+
+    /// The search for the longest route is most of the scoring's time, so the bonus's is kept for the
+    /// tallies.
+    int LongestRouteLength(const GameState& state, PlayerIdType seat) const {
+        const auto known = m_LongestRouteLengths.find(seat);
+        return known != m_LongestRouteLengths.end()
+                   ? known->second
+                   : DestinationTicketUtilities::GetLongestRouteLength(state, seat);
+    }
+
+private:
+    std::map<PlayerIdType, int> m_LongestRouteLengths;
 };
 
 void ScoreTickets(GameState& state, PlayerPointsTally& tally) {
@@ -87,8 +99,7 @@ void CalculateFinalScores(GameState& state) {
     state.FinalScores.clear();
     const BonusWinners winners(state);
     for (const PlayerIdType seat : SeatsInLobbyOrder(state)) {
-        PlayerPointsTally tally(seat, state.Player(seat).Score,
-                                DestinationTicketUtilities::GetLongestRouteLength(state, seat));
+        PlayerPointsTally tally(seat, state.Player(seat).Score, winners.LongestRouteLength(state, seat));
         ScoreTickets(state, tally);
         ScoreBonuses(state, winners, tally);
         state.FinalScores.Add(seat, std::move(tally));

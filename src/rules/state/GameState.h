@@ -8,6 +8,8 @@
 #include "rules/state/GameHistory.h"
 #include "rules/state/GamePosition.h"
 
+#include <map>
+
 namespace Corvanta {
 
 struct Theme;
@@ -116,6 +118,9 @@ public:
     std::vector<Route> GetAllOtherPlayersClaimedRoutes(PlayerIdType seat) const;
     /// Also tells the table of track owners that the players' lists changed.
     void RecalculateClaimedRoutesHash();
+    /// Tells the path cache when its entries are stale: a hash of every claimed route's id, seat by seat
+    /// in turn order; 0 before the first claim. `Reset` leaves it as it is.
+    int ClaimedRoutesHash() const;
 
     /// Who holds the track, or `Uninitialised`. Read from a table by route row, so that the searches of
     /// the rules and the computer players compare no names; the players' lists stay the truth, and the
@@ -152,7 +157,9 @@ public:
 
     // Bonuses. The leaders come in turn order, with all who tie, even at nothing.
 
-    std::vector<PlayerIdType> GetPlayersWithLongestRoutes() const;
+    /// `lengths`, if given, receives each seat's longest route as it was searched.
+    std::vector<PlayerIdType>
+    GetPlayersWithLongestRoutes(std::map<PlayerIdType, int>* lengths = nullptr) const;
     std::vector<PlayerIdType> GetPlayersWithLargestNetworks() const;
     std::vector<PlayerIdType> GetGlobetrotters() const;
     int GetMandalaPointsForPlayer(PlayerIdType seat) const;
@@ -208,7 +215,6 @@ public:
     std::shared_ptr<const Corvanta::Theme> Theme;
     int PreReplenishCardCount = 0; ///< The deck's size before the latest refill.
     std::string LastPlacedSouvenirNode;
-    int ClaimedRoutesHash = 0; ///< Tells the path cache when its entries are stale.
     OrderedMap<PlayerIdType, PlayerPointsTally> FinalScores;
 
 private:
@@ -237,6 +243,9 @@ private:
     // Two slots a route row, by track. Stale once the number of claims differs from the one it was built for.
     mutable std::vector<PlayerIdType> m_TrackOwners;
     mutable size_t m_TrackOwnersClaimCount = SIZE_MAX;
+    // Worked out when first read after a claim rather than at each claim, which rehashed every claim's id
+    // and was an eighth of a replay, whose claims nobody reads it between.
+    mutable std::optional<int> m_ClaimedRoutesHash = 0;
 
     TimeSpan m_LatestRealTimeSinceStartup, m_LatestLocalResyncTime;
     DateTime m_LastServerTime;

@@ -26,9 +26,12 @@ int PointsAt(const std::vector<int>& table, int index) {
 
 } // namespace
 
-std::vector<PlayerIdType> GameState::GetPlayersWithLongestRoutes() const {
-    return Leaders(PlayerTurnOrder, [this](PlayerIdType seat) {
-        return DestinationTicketUtilities::GetLongestRouteLength(*this, seat);
+std::vector<PlayerIdType> GameState::GetPlayersWithLongestRoutes(std::map<PlayerIdType, int>* lengths) const {
+    return Leaders(PlayerTurnOrder, [&](PlayerIdType seat) {
+        const int length = DestinationTicketUtilities::GetLongestRouteLength(*this, seat);
+        if (lengths)
+            (*lengths)[seat] = length;
+        return length;
     });
 }
 

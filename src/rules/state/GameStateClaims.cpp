@@ -1,4 +1,3 @@
-#include "rules/graph/QVTGraphUtils.h"
 #include "rules/queries/DestinationTicketUtilities.h"
 #include "rules/queries/PlayerNetwork.h"
 #include "rules/state/GameState.h"
@@ -89,13 +88,20 @@ void GameState::RecalculateClaimedRoutesHash() {
     m_TrackOwnersClaimCount = SIZE_MAX;
 }
 
+// The path cache is told of the new hash by the computer players' graph, its only user, when it reads it.
 void GameState::UpdateClaimedRoutesHash() {
-    TextHash hash;
-    for (const PlayerIdType seat : PlayerTurnOrder)
-        for (const Route& route : Player(seat).ClaimedRoutes)
-            hash.Add(route.RouteId);
-    ClaimedRoutesHash = hash.Value();
-    QVTGraphUtils::ClearCache(ClaimedRoutesHash);
+    m_ClaimedRoutesHash.reset();
+}
+
+int GameState::ClaimedRoutesHash() const {
+    if (!m_ClaimedRoutesHash) {
+        TextHash hash;
+        for (const PlayerIdType seat : PlayerTurnOrder)
+            for (const Route& route : Player(seat).ClaimedRoutes)
+                hash.Add(route.RouteId);
+        m_ClaimedRoutesHash = hash.Value();
+    }
+    return *m_ClaimedRoutesHash;
 }
 
 PlayerIdType GameState::GetTrackOwner(const Route& route) const {

@@ -1,7 +1,7 @@
 #include "app/config/PromotionalPopupData.h"
 #include "app/config/RemoteConfig.h"
 #include "app/config/ServiceAddresses.h"
-#include "app/config/SupportedVersions.h"
+#include "app/config/SupportedVersionConfig.h"
 #include "app/libs/reachability/InternetStatus.h"
 #include "app/libs/web/WebRequest.h"
 #include "app/switches/Edition.h"
@@ -88,7 +88,7 @@ TEST_F(Web, TheRealServerAnswersThePingAndServesBothEditionsConfiguration) {
         RemoteConfig::Reset();
         RemoteConfig().Initialize();
         Await(RemoteConfig::WaitForRetrieveConfig());
-        const auto versions = RemoteConfig::Get<SupportedVersions>(RemoteConfig::VERSION_FILE);
+        const auto versions = RemoteConfig::Get<SupportedVersionConfig>(RemoteConfig::VERSION_FILE);
         EXPECT_EQ(versions.value().Android.MinRequiredVersion, Version::TryParse("0.0"));
         EXPECT_NE(
             RemoteConfig::Get<std::vector<PromotionalPopupData>>(RemoteConfig::PROMO_POPUPS_FILE).has_value(),
@@ -118,7 +118,7 @@ TEST_F(Web, TheConfigurationIsAbsentAndNobodyIsKeptWaitingHoweverItsFetchFails) 
         RemoteConfig::FetchAll();
         Await(RemoteConfig::WaitForRetrieveConfig());
         EXPECT_FALSE(RemoteConfig::IsBusy());
-        EXPECT_FALSE(RemoteConfig::Get<SupportedVersions>(RemoteConfig::VERSION_FILE));
+        EXPECT_FALSE(RemoteConfig::Get<SupportedVersionConfig>(RemoteConfig::VERSION_FILE));
         EXPECT_THAT(log.Errors, testing::Contains(HasSubstr(logged)));
     }
 }

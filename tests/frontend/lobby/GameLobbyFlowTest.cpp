@@ -1,4 +1,5 @@
 #include "core/data/Lists.h"
+#include "core/data/Strings.h"
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
@@ -13,6 +14,11 @@
 #include "support/game/AppTest.h"
 #include "support/game/FakeHub.h"
 #include "support/server/TestServer.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <set>
 
 namespace Corvanta {
 namespace {
@@ -57,6 +63,12 @@ protected:
 
     FrontEndController& Controller() { return Get<FrontEndController>(); }
 
+    /// The window as a picture for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
+    }
+
     std::vector<AIPlayerType> Difficulties(const LobbyData& lobby) {
         std::vector<AIPlayerType> difficulties;
         for (const std::string& id : lobby.UserIds)
@@ -93,7 +105,7 @@ TEST_F(GameLobbyFlowTest, SavedOpponentsFillOnlyTheSeatsTheMapHas) {
     BoardToMainMenu();
     auto& saved = Get<SPLobbySettingsManager>();
     saved.AddAI(AIPlayerType::Expert);
-    ASSERT_EQ(saved.GetSavedSettings().size(), 4);
+    ASSERT_EQ(saved.SavedSettings().size(), 4);
     GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 3, "Grisvald");
     EXPECT_EQ(lobby.Lobby()->UserIds.size(), 3);
     EXPECT_FALSE(User.FindTarget("Seat4/Player4")) << "a map for three shows three seats";
@@ -190,6 +202,30 @@ TEST_F(GameLobbyFlowTest, ASeatsLookIsChosenOnTheCustomisationScreenAndShownInTh
     User.Press("ConfirmButton");
     ASSERT_TRUE(ReachesScreen("GameLobbyUIMenu"));
     EXPECT_TRUE(StepUntil([&] { return lobby.Lobby()->GetPlayerData(guest.UserId)->ColourId == colour; }));
+}
+
+// A computer player given the host's colour does not keep it: the host does, and the computer player
+// takes a colour nobody has, in the lobby the game starts from.
+TEST_F(GameLobbyFlowTest, AComputerPlayerGivenThePlayersColourTakesAFreeOne) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 3);
+    const std::string mine = lobby.Lobby()->GetPlayerByIndex(0)->ColourId;
+    const LobbyUserData bot = *lobby.Lobby()->GetPlayerByIndex(1);
+    CustomisationData look = bot.GetCustomisationData();
+    look.ColourId = mine;
+    lobby.SetCustomisationData(bot.UserId, look, 1);
+    Step(5);
+
+    const auto refreshed = Get<ILobbyManager>().RefreshLobbyAsync(lobby.Lobby()->GameId);
+    ASSERT_TRUE(StepUntil([&] { return refreshed.IsDone(); }));
+    const LobbyData stored = *refreshed.Result();
+    for (const LobbyData* shown : {static_cast<const LobbyData*>(lobby.Lobby().get()), &stored}) {
+        EXPECT_EQ(shown->GetPlayerByIndex(0)->ColourId, mine);
+        const std::vector<std::string> colours =
+            Transform(shown->UserData.Values(), &LobbyUserData::ColourId);
+        EXPECT_EQ(std::set(colours.begin(), colours.end()).size(), colours.size())
+            << Strings::Join(colours, ", ");
+    }
 }
 
 TEST_F(GameLobbyFlowTest, LeavingALocalLobbyGoesBackToTheMainMenuAndNeverEmptiesTheStack) {
@@ -346,6 +382,31 @@ TEST_F(OnlineLobbyTest, AGuestJoinsGetsReadyAndFollowsTheHostIntoTheGame) {
     Service().StartGameAsync(game->GameId).Result();
     EXPECT_TRUE(StepUntil([&] { return Controller().TopStateType() != Type::GameLobbyUIMenu; }, 3));
     EXPECT_EQ(Get<ICurrentLobbyProvider>().CurrentGameId(), game->GameId);
+    Logged.Errors.clear();
+}
+
+// A guest's gamepad opens the customisation of the guest's own seat, with the confirm button and with the
+// button that the button bar names for it.
+TEST_F(OnlineLobbyTest, AGuestsGamepadOpensTheCustomisationOfTheirOwnSeat) {
+    BoardToMainMenu(Edition::Controller());
+    const LobbyPtr game = StrangersGame(GameSpeed::Normal);
+    Get<FrontEndLobbyHelper>().JoinLobby(game);
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "GameLobbyUIMenu" && User.Focus() != ""; }));
+    auto& lobby = dynamic_cast<GameLobbyUIMenu&>(*Controller().PeekState());
+    ASSERT_TRUE(lobby.Lobby()->IsPlayer(kMe));
+
+    for (const GamepadButton button : {GamepadButton::South, GamepadButton::North}) {
+        for (int step = 0; step < 3 && User.Focus() != "Seat2/Player2"; ++step)
+            User.Pad(GamepadButton::DpadRight);
+        ASSERT_EQ(User.Focus(), "Seat2/Player2");
+        Step(2);
+        Picture("lobby-guest-gamepad");
+        User.Pad(button);
+        EXPECT_TRUE(ReachesScreen("PlayerCustomisation")) << User.CurrentScreen();
+        Picture("lobby-guest-gamepad-customisation");
+        User.Pad(GamepadButton::East);
+        ASSERT_TRUE(ReachesScreen("GameLobbyUIMenu"));
+    }
     Logged.Errors.clear();
 }
 

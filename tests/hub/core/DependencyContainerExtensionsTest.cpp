@@ -12,6 +12,10 @@ struct IBell {
 };
 struct Gong : IBell {};
 struct Chime : IBell {};
+struct IClapper {
+    virtual ~IClapper() = default;
+};
+struct Carillon : IBell, IClapper {};
 struct Tower : Component, IBell {};
 CORVANTA_COMPONENT(Tower)
 
@@ -34,6 +38,28 @@ TEST_F(DependencyContainerExtensionsTest, ComponentsAreMadeOnceOnObjectsOfTheirO
     EXPECT_EQ(dynamic_cast<Tower&>(Project().Resolve<IBell>()).Object().Name(), "Belfry");
     EXPECT_EQ(Project().Resolve<Tower>().Object().Name(), "Church");
     EXPECT_EQ(&Project().Resolve<Tower>(), &Project().Resolve<Tower>());
+}
+
+TEST_F(DependencyContainerExtensionsTest, ASingleInstanceIsSharedAndAnInstanceIsNewForEachRequest) {
+    Container shared(&Project()), fresh(&Project()), both(&Project());
+    RegisterSingleton<IBell, Gong>(shared);
+    RegisterInstance<IBell, Gong>(fresh);
+    RegisterSingleton<IBell, IClapper, Carillon>(both);
+    EXPECT_EQ(&shared.Resolve<IBell>(), &shared.Resolve<IBell>());
+    EXPECT_NE(&fresh.Resolve<IBell>(), &fresh.Resolve<IBell>());
+    EXPECT_EQ(dynamic_cast<Carillon*>(&both.Resolve<IBell>()),
+              dynamic_cast<Carillon*>(&both.Resolve<IClapper>()));
+
+    // A given object is served as itself, and injecting one gives that very object back.
+    Gong given;
+    RegisterSingletonFromInstance<IBell, Gong>(Project(), given);
+    EXPECT_EQ(&LumoraDependencyResolver::Get<IBell>(), &given);
+    EXPECT_EQ(&InjectionObjectExtensions::InjectFromProjectContext(given), &given);
+}
+
+TEST_F(DependencyContainerExtensionsTest, ANewObjectWithoutANameIsNamedAfterItsClass) {
+    RegisterSingletonFromNewComponentOnNewSceneObject<IBell, Tower>(Project());
+    EXPECT_EQ(dynamic_cast<Tower&>(Project().Resolve<IBell>()).Object().Name(), "Tower");
 }
 
 } // namespace

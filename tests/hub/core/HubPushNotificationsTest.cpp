@@ -2,6 +2,8 @@
 #include "core/ScopeExit.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/push/InstallReferrer.h"
+#include "hub/core/ui/HubGenericButtonPopupUI.h"
+#include "hub/core/ui/UILayer.h"
 #include "support/hub/HubUITest.h"
 
 namespace Corvanta {
@@ -20,7 +22,8 @@ struct HubPushNotifications : HubUITest {
     IPushNotificationManager::PermissionCallback Answer() {
         return [this](bool hasPermission) { Heard.push_back(hasPermission ? "yes" : "no"); };
     }
-    ILumoraPopup& Popup() const { return Hub.ViewManager()->LumoraPopup(); }
+    ILumoraPopup& Popup() const { return *Push.PopupUI(); }
+    ILumoraPopup& SharedPopup() const { return Hub.ViewManager()->LumoraPopup(); }
     void Press(std::string_view id) {
         User.Press(id);
         Step();
@@ -43,6 +46,7 @@ TEST_F(HubPushNotifications, APhoneAsksByItselfOnceWhateverTheAnswer) {
     Push.AutoRequestPermission(Answer());
     ASSERT_TRUE(Popup().IsOpen());
     EXPECT_EQ(Popup().PopupName(), "RequestNotificationPermissionPopup");
+    Picture("hub-push-question");
     Press("CancelButton");
     EXPECT_THAT(Take(), ElementsAre("no"));
     Push.AutoRequestPermission(Answer());
@@ -73,14 +77,65 @@ TEST_F(HubPushNotifications, ADesktopNeverAsksByItselfAndRevokingCanBeCancelled)
     EXPECT_EQ(token, "EDITOR");
     EXPECT_EQ(Push.PushNotificationToken(), "EDITOR");
 
+    // Revoking is asked on the profile screen, so with the hub open.
+    SignIn();
+    Hub.ShowHub(HubTabType::Profile);
     Push.RevokePermission(Answer());
     EXPECT_EQ(Popup().PopupName(), "RevokeNotificationPermissionPopup");
+    Picture("hub-push-revoke");
     Press("CancelButton");
     EXPECT_THAT(Take(), ElementsAre("yes")); // Still on, and no change to hear of.
     Push.RevokePermission(Answer());
     Press("ConfirmButton");
     EXPECT_THAT(Take(), ElementsAre("no", "off"));
     EXPECT_EQ(Push.PushNotificationData(), nullptr);
+}
+
+TEST_F(HubPushNotifications, AskingLeavesTheHubsOtherPopupsOpen) {
+    SignIn();
+    Hub.ShowHub(HubTabType::Profile);
+    SharedPopup().Open(LumoraPopupArgs::GetInternetConnectionPopup({}));
+    ASSERT_EQ(Stack(), (std::vector<std::string>{"Profile", "GenericPopup"}));
+
+    // The question is a view of its own, moved over the sheet, and stands on the stack over the other.
+    Push.RequestPermission(Answer());
+    Step();
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_TRUE(SharedPopup().IsOpen());
+    EXPECT_EQ(SharedPopup().PopupName(), "InternetConnectionPopup");
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"Profile", "GenericPopup", "GenericPopup"}));
+    const SceneObject question = Push.PopupUI()->Object();
+    const SceneObject overlay =
+        SceneObject::FindInScenes(SafeAreaHelper::RootPathOf(UILayer::SafeFullScreenOverlay));
+    EXPECT_EQ(question.Name(), "BasePushNotificationManager.HubPushNotificationPopupUI");
+    EXPECT_EQ(question.Parent(), overlay);
+    Picture("hub-push-question-over-popup");
+
+    Press("ConfirmButton"); // The question's, which lies over the other.
+    EXPECT_THAT(Take(), ElementsAre("yes", "on"));
+    EXPECT_TRUE(SharedPopup().IsOpen());
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"Profile", "GenericPopup"}));
+
+    // Revoking opens the same view where it is, and leaves the other open too.
+    Push.RevokePermission(Answer());
+    EXPECT_EQ(Popup().PopupName(), "RevokeNotificationPermissionPopup");
+    EXPECT_EQ(question.Parent(), overlay);
+    Picture("hub-push-revoke-over-popup");
+    Press("CancelButton");
+    EXPECT_THAT(Take(), ElementsAre("yes"));
+    EXPECT_TRUE(SharedPopup().IsOpen());
+}
+
+TEST_F(HubPushNotifications, TheQuestionGoesWithTheHubsUI) {
+    const SceneObject question = Push.PopupUI()->Object();
+    EXPECT_EQ(question.Parent(), Hub.ViewManager()->GetContentPanel(true));
+    Root.Destroy();
+    Root = {};
+    Step();
+    Push.ClearUI(); // After the UI it lay in, as when the menus' scene goes.
+    EXPECT_EQ(Push.PopupUI(), nullptr);
+    Push.RevokePermission(Answer());
+    EXPECT_THAT(Take(), ElementsAre("no"));
 }
 
 TEST(HubInstallReferrer, TheNullStoreTellsOfNoDataAndNoFirstStart) {

@@ -162,13 +162,23 @@ TEST_F(HubScreenFactory, OnlyTheListedTypesAreServedAndOnlyAsThemselves) {
     EXPECT_EQ(HubUIFactory::InstantiateUIAndInject<AllGamesUI>(Root), nullptr);
     EXPECT_EQ(Logged.Errors.back(), "HubUIFactory: ERROR: Cannot convert [Hub_AllGamesUI] to [AllGamesUI]");
 
-    // Served, but it has no template yet.
-    EXPECT_FALSE(HubUIFactory::GetHubUIResource<HubPushNotificationPopupUI>());
-    EXPECT_EQ(TakeMistakes().size(), 1u);
+    EXPECT_TRUE(HubUIFactory::GetHubUIResource<HubPushNotificationPopupUI>());
 
     Root.Find("HubFactory").Destroy();
     Step();
     EXPECT_THROW(HubUIFactory::GetHubUIResource<YoutubePlayerUI>(), std::logic_error);
+}
+
+// The package has a template for every served view but the video player's, which this game leaves out: a
+// request for it is a mistake of the package, not a type of the wrong kind.
+using HubScreenFactoryAsPackaged = EngineTest;
+
+TEST_F(HubScreenFactoryAsPackaged, AServedViewWithoutATemplateIsAMistake) {
+    const SceneObject factory = Make("Item { Script { type: 'HubUIFactory' } }");
+    Step();
+    factory.GetComponent<HubUIFactory>()->Setup();
+    EXPECT_FALSE(HubUIFactory::GetHubUIResource<YoutubePlayerUI>());
+    EXPECT_THAT(TakeMistakes(), testing::ElementsAre(testing::HasSubstr("[Hub_YoutubePlayerUI]")));
 }
 
 } // namespace

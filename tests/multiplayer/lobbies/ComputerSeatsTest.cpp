@@ -30,7 +30,7 @@ TEST(SPLobbySettings, ChangesSurviveARestartWithCustomisedPlayersFirst) {
 
     services.Store->LoseUnsaved();
     SPLobbySettingsManager restarted(services.Storage);
-    EXPECT_THAT(restarted.GetSavedSettings(),
+    EXPECT_THAT(restarted.SavedSettings(),
                 ElementsAre(Entry{Expert, look}, Entry{Easy}, Entry{Medium}, Entry{Easy}));
     EXPECT_EQ(restarted.TryGetAICustomisationData(1), look);
 }
@@ -39,7 +39,7 @@ TEST(SPLobbySettings, WhatCannotBeUsedGivesThreeMediumPlayers) {
     TestServices services;
     for (const char* stored : {"[]", "[{},{},{},{},{}]", R"([{"Type": 9}])", R"([{"Ty)"}) {
         services.Storage.SetString("SPLobbySettings", stored);
-        EXPECT_THAT(SPLobbySettingsManager(services.Storage).GetSavedSettings(),
+        EXPECT_THAT(SPLobbySettingsManager(services.Storage).SavedSettings(),
                     ElementsAre(Entry{Medium}, Entry{Medium}, Entry{Medium}))
             << stored;
     }

@@ -16,6 +16,8 @@
 #include "support/engine/EngineTest.h"
 #include "support/hub/FakeHubAccounts.h"
 
+#include <cstdlib>
+
 namespace Corvanta::VLW::Hub {
 
 /// What the test screens went through, in order: "Profile.Enter", "Profile.Suspend" and so on.
@@ -176,6 +178,12 @@ protected:
     void SignIn(HubPlayerProfile profile = {.VellowayId = "ada"}) {
         Logins.IsSignedIn = true;
         Profiles.OnLoginComplete(profile, {}, {});
+    }
+
+    /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
     }
 
     /// The screens on the stack by type, the bottom one first.

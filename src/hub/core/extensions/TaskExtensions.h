@@ -32,8 +32,10 @@ using CompleteAction = typename Completion<T>::Action;
 } // namespace Detail
 
 /// Whether the task has ended already or ends later, `onError` gets the failure itself, so that a
-/// `HubErrorException` arrives as such; a cancelled task gives `OperationCancelledException`. A failure
-/// of `onComplete` goes to `onError` too. Either callback may be empty.
+/// `HubErrorException` arrives as such: the facade's callers read the hub error from it, and a call that
+/// fails at once, such as one refused for want of a session token, would lose its error if that failure
+/// came wrapped. A cancelled task gives `OperationCancelledException`. A failure of `onComplete` goes to
+/// `onError` too. Either callback may be empty.
 template <typename T>
 void ToCallbacks(Task<T> task, Detail::CompleteAction<T> onComplete, ErrorAction onError = {}) {
     task.OnDone([task, onComplete = std::move(onComplete), onError = std::move(onError)] {

@@ -11,6 +11,7 @@
 namespace Corvanta::VLW::Hub {
 
 class HubViewManager;
+class HubPushNotificationPopupUI;
 
 /// Push notifications: the permission, the device's token and the notification that opened the app. Those
 /// who hold it may outlive it, at the end of a run.
@@ -41,7 +42,8 @@ public:
 };
 
 /// What the hub's managers share: the ask and revoke popups, and asking by itself at most once per
-/// installation, on a phone.
+/// installation, on a phone. The two popups are a view of their own, made with the hub's UI, so that
+/// asking never closes another of the hub's popups.
 class BasePushNotificationManager : public IPushNotificationManager {
 public:
     static constexpr std::string_view AutoPushNotificationRequestAskedKey = "AUTO_PUSH_REQUEST";
@@ -56,6 +58,8 @@ public:
         return m_PushNotificationData ? &*m_PushNotificationData : nullptr;
     }
     std::optional<std::string> PushNotificationToken() const override { return m_Token; }
+    /// The view of the two popups; none while there is no hub UI.
+    HubPushNotificationPopupUI* PopupUI() const { return m_HubPushNotificationPopupUI.Get(); }
 
 protected:
     virtual void OnPopupRequestConfirmed(PermissionCallback onComplete) = 0;
@@ -72,10 +76,11 @@ protected:
 
 private:
     void ShowRequestPermissionPopup(PermissionCallback onComplete);
-    void OpenPopup(std::string name, std::string title, std::string body, std::string confirm,
-                   std::string cancel, Action onConfirm, Action onCancel);
+    void OpenPopup(HubPushNotificationPopupUI& popup, std::string name, std::string title, std::string body,
+                   std::string confirm, std::string cancel, Action onConfirm, Action onCancel);
 
-    HubViewManager* m_HubViewManager = nullptr;
+    /// Goes with the hub's UI, which may be destroyed before it is cleared.
+    Weak<HubPushNotificationPopupUI> m_HubPushNotificationPopupUI;
     std::optional<std::string> m_Token;
 };
 

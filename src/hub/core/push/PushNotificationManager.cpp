@@ -2,18 +2,24 @@
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
+#include "hub/core/ui/HubGenericButtonPopupUI.h"
+#include "hub/core/ui/HubUIFactory.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
+#include "hub/core/ui/UILayer.h"
 #include "hub/core/utils/PersistentDataManager.h"
 
 namespace Corvanta::VLW::Hub {
 
 void BasePushNotificationManager::InitialiseUI(HubViewManager& hubViewManager) {
     Log::Info("HubPushNotificationManager: InitialiseUI");
-    m_HubViewManager = &hubViewManager;
+    ClearUI();
+    m_HubPushNotificationPopupUI = HubUIFactory::InstantiateUIAndInject<HubPushNotificationPopupUI>(
+        hubViewManager.GetContentPanel(true));
 }
 
 void BasePushNotificationManager::ClearUI() {
-    m_HubViewManager = nullptr;
+    if (HubPushNotificationPopupUI* popup = std::exchange(m_HubPushNotificationPopupUI, nullptr).Get())
+        popup->Object().Destroy();
 }
 
 void BasePushNotificationManager::SetToken(std::optional<std::string> token) {
@@ -54,34 +60,39 @@ void BasePushNotificationManager::ShowRequestPermissionPopup(PermissionCallback 
     Log::Info("HubPushNotificationManager: ShowRequestPermissionPopup");
     if (DeviceInfo::GetDevicePlatform() == DevicePlatform::SkyTV)
         return Invoke(onComplete, true);
-    if (!m_HubViewManager) {
+    HubPushNotificationPopupUI* popup = PopupUI();
+    if (!popup) {
         Log::Warning("HubPushNotificationManager: the permission cannot be asked for without the hub's UI");
         return Complete(onComplete);
     }
     OpenPopup(
-        "RequestNotificationPermissionPopup", "Lumora/CreateAccount/PushNotificationRequest/Header",
+        *popup, "RequestNotificationPermissionPopup", "Lumora/CreateAccount/PushNotificationRequest/Header",
         "Lumora/CreateAccount/PushNotificationRequest/Body", "Lumora/Button/Yes", "Lumora/Button/No",
         [this, onComplete] { OnPopupRequestConfirmed(onComplete); },
         [this, onComplete] { OnPopupRequestCancelled(onComplete); });
+    SafeAreaHelper::PositionDialog(popup->Object(), UILayer::SafeFullScreenOverlay);
+    popup->Object().SetName("BasePushNotificationManager.HubPushNotificationPopupUI");
 }
 
 void BasePushNotificationManager::RevokePermission(PermissionCallback onComplete) {
     Log::Info("HubPushNotificationManager: RevokePermission");
-    if (!m_HubViewManager) {
+    HubPushNotificationPopupUI* popup = PopupUI();
+    if (!popup) {
         Log::Warning("HubPushNotificationManager: the permission cannot be given up without the hub's UI");
         return Complete(onComplete);
     }
+    // It stays where it is: under the hub's full-screen panel, unless an earlier question moved it.
     OpenPopup(
-        "RevokeNotificationPermissionPopup", "Lumora/Profile/Notifications/Off/Header",
+        *popup, "RevokeNotificationPermissionPopup", "Lumora/Profile/Notifications/Off/Header",
         "Lumora/Profile/Notifications/On/Body", "Lumora/Button/TurnOff", "Lumora/Button/Cancel",
         [this, onComplete] { OnPopupRevokeConfirmed(onComplete); },
         [this, onComplete] { OnPopupRevokeCancelled(onComplete); });
 }
 
 // Closing the popup answers as its cancel does.
-void BasePushNotificationManager::OpenPopup(std::string name, std::string title, std::string body,
-                                            std::string confirm, std::string cancel, Action onConfirm,
-                                            Action onCancel) {
+void BasePushNotificationManager::OpenPopup(HubPushNotificationPopupUI& popup, std::string name,
+                                            std::string title, std::string body, std::string confirm,
+                                            std::string cancel, Action onConfirm, Action onCancel) {
     LumoraPopupArgs args(std::move(name));
     args.ShowExitButton = false;
     args.TitleTerm = std::move(title);
@@ -91,7 +102,7 @@ void BasePushNotificationManager::OpenPopup(std::string name, std::string title,
     args.OnConfirmButtonPressed = std::move(onConfirm);
     args.OnCloseButtonPressed = onCancel;
     args.OnCancelButtonPressed = std::move(onCancel);
-    m_HubViewManager->LumoraPopup().Open(args);
+    popup.Open(args);
 }
 
 void NullPushNotificationManager::Initialise() {

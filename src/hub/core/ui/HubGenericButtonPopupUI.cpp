@@ -15,6 +15,14 @@ UITools::BindingManager& HubGenericButtonPopupUI::UI() const {
 }
 
 void HubGenericButtonPopupUI::OnCreated() {
+    SetUp();
+}
+
+// A popup made under a panel that is hidden is created only once it is first shown, which may be by its
+// own opening: it is set up then, and its creation afterwards hides nothing that the opening showed.
+void HubGenericButtonPopupUI::SetUp() {
+    if (std::exchange(m_IsSetUp, true))
+        return;
     HubPopupBase::OnCreated();
     UI().SetButtonCallback("ConfirmButton", [this] { OnConfirmButtonPressedCB(); });
     UI().SetButtonCallback("CancelButton", [this] { OnCancelButtonPressedCB(); });
@@ -29,6 +37,7 @@ void HubGenericButtonPopupUI::SetTerm(std::string_view id, const std::string& te
 }
 
 void HubGenericButtonPopupUI::Open(const LumoraPopupArgs& args) {
+    SetUp();
     if (IsOpen()) {
         Log::Info("HubGenericButtonPopupUI: Another popup is open. Closing current popup");
         Close();

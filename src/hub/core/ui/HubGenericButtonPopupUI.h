@@ -31,6 +31,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void SetUp();
     UITools::BindingManager& UI() const;
     void SetTerm(std::string_view id, const std::string& term,
                  const OrderedMap<std::string, std::string>& parameters);
@@ -47,6 +48,7 @@ private:
     ILumoraControllerInputSupport* m_LumoraControllerInputSupport = nullptr;
     Action m_OnConfirmButtonPressed, m_OnCancelButtonPressed;
     std::string m_PopupName;
+    bool m_IsSetUp = false;
 };
 
 /// The popups that ask for the push notifications' permission, which have a template of their own.

@@ -1,5 +1,7 @@
 #include "rules/content/map/RouteData.h"
 
+#include "core/data/Lists.h"
+
 #include <stdexcept>
 
 namespace Corvanta {
@@ -30,7 +32,17 @@ void RouteData::ProcessRouteData(const Rows<RouteRawData>& rows) {
         const auto twin = row.IsPairedRoute() ? FindRouteIndex(row.GetPairedRouteId()) : std::nullopt;
         m_TwinRows.push_back(twin.value_or(index));
         m_RowNodes.push_back({GetGraphNodeName(row.CityId1), GetGraphNodeName(row.CityId2)});
+        const auto numberOf = [&](const std::string& node) {
+            const auto [entry, isNew] = m_NodeByName.try_emplace(node, Count(m_NodeNames));
+            if (isNew)
+                m_NodeNames.push_back(node);
+            return entry->second;
+        };
+        m_RowNodeIndices.push_back({numberOf(m_RowNodes.back()[0]), numberOf(m_RowNodes.back()[1])});
     }
+    for (const std::string& cityId : m_CityIds)
+        if (const auto entry = m_NodeByName.find(GetSanitisedNodeName(cityId)); entry != m_NodeByName.end())
+            m_NodeByCityId.emplace(cityId, entry->second);
 
     for (const auto& row : m_RouteData) {
         const auto addTracksAt = [&](const std::string& cityId) {
@@ -92,6 +104,13 @@ TrainColourType RouteData::GetRouteColour(const Route& route) const {
 std::vector<Route> RouteData::GetAllRoutesIntoCity(std::string_view cityId) const {
     const auto entry = m_RoutesByCity.find(cityId);
     return entry == m_RoutesByCity.end() ? std::vector<Route>() : entry->second;
+}
+
+std::optional<int> RouteData::FindCityNode(std::string_view cityId) const {
+    if (const auto entry = m_NodeByCityId.find(cityId); entry != m_NodeByCityId.end())
+        return entry->second;
+    const auto entry = m_NodeByName.find(GetSanitisedNodeName(cityId));
+    return entry == m_NodeByName.end() ? std::nullopt : std::optional(entry->second);
 }
 
 std::string RouteData::GetSanitisedNodeName(std::string_view name) {

@@ -97,6 +97,15 @@ public:
     /// The graph nodes of the row's two cities, made once.
     const std::array<std::string, 2>& GetRowNodes(size_t rowIndex) const { return m_RowNodes.at(rowIndex); }
 
+    /// The graph's nodes by number, so that a search over them compares no names: each row's two, and
+    /// the node of a city, by its id as the tables write it or by any spelling that sanitises to it.
+    int GetNodeCount() const { return static_cast<int>(m_NodeNames.size()); }
+    const std::string& GetNodeName(int node) const { return m_NodeNames.at(node); }
+    const std::array<int, 2>& GetRowNodeIndices(size_t rowIndex) const {
+        return m_RowNodeIndices.at(rowIndex);
+    }
+    std::optional<int> FindCityNode(std::string_view cityId) const;
+
     /// The city's id; empty if there is none.
     std::string GetFullNodeName(std::string_view sanitisedName) const;
 
@@ -111,6 +120,10 @@ private:
     std::vector<Track> m_Tracks;
     std::vector<size_t> m_TwinRows; ///< By row; the row's own index if it has no twin.
     std::vector<std::array<std::string, 2>> m_RowNodes;
+    std::vector<std::string> m_NodeNames;
+    StringMap<int> m_NodeByName;   ///< By sanitised name.
+    StringMap<int> m_NodeByCityId; ///< By the city ids of the rows.
+    std::vector<std::array<int, 2>> m_RowNodeIndices;
 };
 
 } // namespace Corvanta
