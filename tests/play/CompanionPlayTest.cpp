@@ -1,6 +1,7 @@
 #include "board/BoardView.h"
 #include "board/RouteView.h"
 #include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
 #include "frontend/stack/FrontEndController.h"
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
@@ -9,6 +10,7 @@
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "rules/state/RandomNumberGenerator.h"
+#include "session/GameViewManager.h"
 #include "support/SoakPlan.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/TestServer.h"
@@ -161,6 +163,18 @@ protected:
                                                                                            : "another seat's",
                             state.TrainCardDeck.GetNumCardsInDeck(), state.ClaimablePiles().size(),
                             state.DestinationCardDeck.GetNumCardsInDeck());
+            std::vector<std::string> faceUp, offered;
+            for (const TrainColourType card : state.FaceUpTrainCards)
+                faceUp.push_back(ToString(card));
+            for (const Target& target : FindTargets())
+                if (target.IsEnabled && target.Kind != "city" && !target.Id.starts_with("track_"))
+                    offered.push_back(target.Id);
+            table += fmt::format(" It has drawn {0} cards this turn, {1} lie discarded, the row holds {2}, "
+                                 "locomotives may {3}be taken, the view is {4}. This phone offers {5}.",
+                                 state.NumCardsDrawnThisTurn, state.DiscardedTrainCards.size(),
+                                 Strings::Join(faceUp, ", "), state.IsLocoDrawAllowed ? "" : "not ",
+                                 ToString(Get<GameViewManager>().CurrentViewState()),
+                                 Strings::Join(offered, ", "));
         }
         std::vector<std::string> pressable;
         const Json::Value look = otherPhone.Ask({{"do", "look"}});

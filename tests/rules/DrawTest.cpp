@@ -126,6 +126,30 @@ TEST(Pass, IsAcceptedOnlyWithNoMoveLeft) {
     EXPECT_THAT(GetPossibleMoves(game.State), ElementsAre(MoveType::DrawFromFaceUp));
 }
 
+TEST(Pass, EndsATurnWhoseFirstCardLeavesNoSecondToTake) {
+    SmallGame game;
+    game.Player().TrainCards.clear();
+    game.State.DestinationCardDeck.Reset();
+    game.SetCards({Red, Rainbow, Rainbow, Rainbow, Rainbow}, {});
+    ASSERT_TRUE(game.TakeFaceUp(1));
+    // Nothing is left to draw but the locomotives, which a second card may not be; the row is still listed
+    // (and so is the claim that the first card would pay for, though a claim may not follow a draw).
+    ASSERT_EQ(game.State.NumCardsDrawnThisTurn, 1);
+    EXPECT_FALSE(IsFaceUpDrawAllowed(game.State) || IsFaceDownDrawAllowed(game.State));
+    EXPECT_THAT(GetPossibleMoves(game.State), testing::Contains(MoveType::DrawFromFaceUp));
+    EXPECT_FALSE(game.TakeFaceUp(2));
+    ASSERT_TRUE(game.Play(PassTurnCommand()));
+    EXPECT_EQ(game.Seat(), Player2);
+
+    // With a card still to take, the same pass is refused.
+    SmallGame other;
+    other.Player().TrainCards.clear();
+    other.State.DestinationCardDeck.Reset();
+    other.SetCards({Red, Blue, Rainbow, Rainbow, Rainbow}, {});
+    ASSERT_TRUE(other.TakeFaceUp(1));
+    other.ExpectRefusal(PassTurnCommand(), "valid moves available:");
+}
+
 TEST(DrawTickets, OnlyOfferedOnesAreKeptAndTheRestGoUnderTheDeck) {
     SmallGame game;
     game.Own(Player1, {"a_b", "b_e"});

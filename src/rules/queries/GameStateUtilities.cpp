@@ -83,6 +83,14 @@ std::vector<MoveType> GetPossibleMoves(const GameState& state) {
     return moves;
 }
 
+bool IsSecondDrawBarred(const GameState& state) {
+    return state.NumCardsDrawnThisTurn > 0 && !IsFaceDownDrawAllowed(state) && !IsFaceUpDrawAllowed(state);
+}
+
+bool IsPassAllowed(const GameState& state) {
+    return GetPossibleMoves(state).empty() || IsSecondDrawBarred(state);
+}
+
 std::string GetNextPlayerIds(const GameState& state) {
     std::vector<std::string> userIds;
     for (const PlayerIdType seat : state.PlayerTurnOrder)

@@ -31,8 +31,17 @@ bool IsFaceUpDrawAllowed(const GameState& state);
 TrainColourType GetDisabledFaceUpColour(const GameState& state);
 bool CanDrawLocomotive(const GameState& state);
 
-/// The current player may pass only when this is empty.
+/// The current player may pass only when this is empty, or when the turn is stuck (`IsSecondDrawBarred`).
 std::vector<MoveType> GetPossibleMoves(const GameState& state);
+
+/// After a first card, neither the deck nor the row has a second that may be taken: the deck and the
+/// discards are spent and the row holds only locomotives. The possible moves still list the row then (every
+/// device replays the passes of stored games by their rule, so it stays), and without a pass the turn, and
+/// with it the game, could never go on.
+bool IsSecondDrawBarred(const GameState& state);
+
+/// Whether the current player may pass: no move is left, or the turn is stuck.
+bool IsPassAllowed(const GameState& state);
 
 /// The user ids that the game waits for, joined by the separator; after the end, everybody's.
 std::string GetNextPlayerIds(const GameState& state);

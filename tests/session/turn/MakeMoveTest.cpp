@@ -2,6 +2,7 @@
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
 #include "board/claims/SelectedRouteView.h"
+#include "core/data/Strings.h"
 #include "engine/automation/Targets.h"
 #include "hud/ClaimRoutePreview.h"
 #include "hud/cards/hand/HandView.h"
@@ -20,6 +21,7 @@
 #include "session/GameViewManager.h"
 #include "session/turn/TurnTest.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
+#include "support/game/ScriptedPlayer.h"
 
 #include <set>
 
@@ -553,6 +555,71 @@ TEST_F(MakeMove, InPassAndPlayTheControlsWaitForTheHandOver) {
         User.Click(handOver.GetConfirmButtonObject().ScreenPosition());
     }
     EXPECT_TRUE(StepUntil([&] { return !handOver.IsShown() && IsControlsShown(); }));
+}
+
+/// The deck's end, as the long games of the phones reach it: nothing in the deck or the discards, no ticket
+/// left, a hand that pays for no track, and a row of face-up cards.
+struct DeckEndCase {
+    const char* Name;
+    CardList Row;
+    int DrawnThisTurn;
+    /// A stack of the hand chosen first, for a claim that was not made.
+    bool IsStackChosen = false;
+};
+
+class DeckEnd : public MakeMove, public testing::WithParamInterface<DeckEndCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DeckEnd,
+    testing::Values(
+        DeckEndCase{"FiveLocomotives", {Rainbow, Rainbow, Rainbow, Rainbow, Rainbow}, 0},
+        DeckEndCase{"TwoColoursAmongLocomotives", {Rainbow, Red, Rainbow, Blue, Rainbow}, 0},
+        DeckEndCase{"FourColoursAndAGap", {Red, Uninitialised, Blue, Green, Yellow}, 0},
+        DeckEndCase{"FiveColoursAfterAFirstCard", {Red, Blue, Green, Yellow, Black}, 1},
+        DeckEndCase{
+            "OneColourAmongLocomotivesAfterAFirstCard", {Rainbow, Rainbow, Green, Rainbow, Rainbow}, 1},
+        DeckEndCase{"OnlyLocomotivesAfterAFirstCard", {Rainbow, Rainbow, Rainbow, Rainbow, Rainbow}, 1},
+        DeckEndCase{
+            "FiveLocomotivesWithAStackChosen", {Rainbow, Rainbow, Rainbow, Rainbow, Rainbow}, 0, true},
+        DeckEndCase{"TwoColoursWithAStackChosen", {Rainbow, Red, Rainbow, Blue, Rainbow}, 0, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+/// Whatever the row holds, a person who presses what the table offers finds the move that the rules leave,
+/// or the turn goes on without one.
+TEST_P(DeckEnd, APersonAlwaysFindsTheMoveThatIsLeft) {
+    OpenTurn("Brennor", Edition::Companion());
+    State().TrainCardDeck = {};
+    State().DiscardedTrainCards = {};
+    State().DestinationCardDeck = {};
+    State().FaceUpTrainCards = GetParam().Row;
+    State().NumCardsDrawnThisTurn = GetParam().DrawnThisTurn;
+    State().IsLocoDrawAllowed = GetParam().DrawnThisTurn == 0;
+    // One white card pays for nothing on this board but a station, and stations are not played here.
+    Me().TrainCards = GetParam().IsStackChosen ? CardList{White} : CardList{};
+    LayOutTable();
+    Get<GameViewManager>().SetViewState(GameViewStateType::TurnContinued);
+    Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
+    Step(30);
+    if (GetParam().IsStackChosen) {
+        User.Press("HandWhite/CardButton");
+        Step(30);
+    }
+
+    const int events = EventCount();
+    const PlayerIdType seat = State().CurrentPlayer();
+    ScriptedPlayer player(*this, User, 3, ScriptedPlayer::Hands::Touch);
+    bool isOn = false;
+    for (int round = 0; round < 300 && !isOn; ++round) {
+        if (!player.Act())
+            Step(5);
+        isOn = EventCount() > events || State().CurrentPlayer() != seat;
+    }
+    std::vector<std::string> offered;
+    for (const Target& target : FindTargets())
+        if (target.IsEnabled && target.Kind != "city" && !target.Id.starts_with("track_"))
+            offered.push_back(target.Id);
+    EXPECT_TRUE(isOn) << "the view is " << ToString(Get<GameViewManager>().CurrentViewState())
+                      << ", the table offers " << Strings::Join(offered, ", ");
 }
 
 } // namespace

@@ -201,10 +201,14 @@ protected:
 
     std::vector<std::string> FriendIds() { return Hub.GetFriendVellowayIds(); }
 
-    /// The window as a picture for a person to look at, in /tmp, named with its size.
+    /// The window as a picture for a person to look at, named with its size: only when CORVANTA_TEST_PICTURES
+    /// names a folder.
     void Picture(std::string_view name, glm::ivec2 size) {
         Step(2);
-        const std::string path = fmt::format("/tmp/{0}-{1}x{2}.png", name, size.x, size.y);
+        const char* folder = std::getenv("CORVANTA_TEST_PICTURES");
+        if (!folder)
+            return;
+        const std::string path = fmt::format("{0}/{1}-{2}x{3}.png", folder, name, size.x, size.y);
         EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
                     testing::Not(testing::HasSubstr("error")));
     }

@@ -8,7 +8,8 @@ namespace Corvanta {
 bool PassTurnCommand::Validate(GameState& state) const {
     if (!Checks::RequireSeat(state, state.CurrentPlayer()))
         return false;
-    if (const auto moves = GameStateUtilities::GetPossibleMoves(state); !moves.empty())
+    if (const auto moves = GameStateUtilities::GetPossibleMoves(state);
+        !moves.empty() && !GameStateUtilities::IsSecondDrawBarred(state))
         return Checks::Refuse(
             state, fmt::format("{0} is attempting to Pass Turn when there are valid moves available: {1}",
                                state.CurrentPlayer(), Strings::Join(moves, ", ")));

@@ -174,7 +174,7 @@ void MakeMoveViewState::Initialise() {
     m_IsRouteSelectionView = false;
 
     if (IsLocalPlayerTurn()) {
-        if (GameStateUtilities::GetPossibleMoves(*m_GameState).empty()) {
+        if (GameStateUtilities::IsPassAllowed(*m_GameState)) {
             PassTurn();
             return;
         }
