@@ -162,11 +162,15 @@ int Main(int argc, char** argv) {
     options.add_option("--data", settings.DataFolder,
                        "The folder of the database, and of the keys kept beside it");
     AddDatabaseOption(options, settings);
-    options
-        .add_option("--threads", settings.Threads,
-                    "The network's threads (default the machine's cores); requests run one at a time")
+    options.add_option("--threads", settings.Threads, "The network's threads (default the machine's cores)")
         ->check(CLI::Range(1, 64))
         ->capture_default_str();
+    std::optional<int> lanes;
+    options
+        .add_option("--lanes", lanes,
+                    "Sets of the services that serve side by side, on PostgreSQL only (default the machine's "
+                    "cores there, at most 16; 1 on SQLite)")
+        ->check(CLI::Range(1, Server::Listener::kMaxLanes));
     options
         .add_option("--analytics-key", settings.AnalyticsKey,
                     "The key that games must send; with none, analytics are refused")
@@ -235,6 +239,11 @@ int Main(int argc, char** argv) {
         if (*copy)
             return Copy(copyFrom, copyTo);
         PrepareProcess();
+        settings.Lanes =
+            lanes ? *lanes
+            : Server::StoreLocation::Of(settings.Database, settings.DataFolder).IsPostgres()
+                ? std::clamp(int(std::thread::hardware_concurrency()), 1, Server::Listener::kMaxLanes)
+                : 1;
         Server::ServiceHost host(settings);
         host.StopOnSignals();
         fmt::print("listening on {0}\n", host.Url());

@@ -25,42 +25,76 @@ std::string UrlOf(const std::string& host, int port) {
 
 } // namespace
 
-ServiceHost::ServiceHost(const ServerSettings& settings)
-    : m_Listener(settings.Host, settings.Port, settings.Limits, settings.Threads),
-      m_Url(UrlOf(settings.Host, m_Listener.Port())),
-      m_Database(StoreLocation::Of(settings.Database, settings.DataFolder),
-                 [this](std::function<void()> action) { m_Listener.Defer(std::move(action)); }),
-      m_HubTokens(std::make_unique<HubTokens>(Schema::Held(m_Database))),
-      m_Multiplayer(std::make_unique<MultiplayerService>(m_Router, m_Database, *m_HubTokens)),
-      m_Hub(
-          std::make_unique<HubService>(m_Router, m_Database, *m_HubTokens,
-                                       PublicUrl::Of(settings.PublicUrl, settings.Host, m_Listener.Port()))),
-      m_Leaderboards(
-          std::make_unique<LeaderboardService>(m_Router, m_Database, *m_HubTokens, settings.Leaderboards)) {
-    m_Hub->OnAccountDeleted([this](const std::string& id) {
-        m_Multiplayer->OnAccountDeleted(id);
-        m_Leaderboards->OnAccountDeleted(id);
-    });
-    AddReachabilityRoutes(m_Router);
-    AddConfigRoutes(m_Router);
-    AddAgeRoutes(m_Router, settings.Country, settings.ConsentAge);
-    AddAnalyticsRoutes(m_Router, m_Database, settings.AnalyticsKey);
-    AddMailApiRoutes(m_Router, m_Database, settings.Mail.ApiKey);
+/// One set of the services, as one server on the shared store holds them.
+struct ServiceHost::Lane {
+    Lane(const ServerSettings& settings, Listener& listener, int index, WorkPool& hashing)
+        : Store(
+              StoreLocation::Of(settings.Database, settings.DataFolder),
+              [&listener, index](std::function<void()> action) { listener.Defer(index, std::move(action)); }),
+          Tokens(Schema::Held(Store)),
+          Multiplayer(Routes, Store, Tokens),
+          Hub(Routes, Store, Tokens, PublicUrl::Of(settings.PublicUrl, settings.Host, listener.Port()),
+              &hashing),
+          Leaderboards(Routes, Store, Tokens, settings.Leaderboards) {
+        Hub.OnAccountDeleted([this](const std::string& id) {
+            Multiplayer.OnAccountDeleted(id);
+            Leaderboards.OnAccountDeleted(id);
+        });
+        AddReachabilityRoutes(Routes);
+        AddConfigRoutes(Routes);
+        AddAgeRoutes(Routes, settings.Country, settings.ConsentAge);
+        AddAnalyticsRoutes(Routes, Store, settings.AnalyticsKey);
+        AddMailApiRoutes(Routes, Store, settings.Mail.ApiKey);
+    }
 
-    Schema::Upgrade(m_Database);
-    m_Database.AfterCommit([](bool isDurable) {
-        if (!isDurable)
-            throw DatabaseException("The database cannot be written");
-    });
-    m_Database.Flush();
+    Database Store;
+    Router Routes;
+    HubTokens Tokens;
+    MultiplayerService Multiplayer;
+    HubService Hub;
+    LeaderboardService Leaderboards;
+};
+
+namespace {
+
+int LanesOf(const ServerSettings& settings) {
+    if (settings.Lanes < 1 || settings.Lanes > Listener::kMaxLanes)
+        throw std::invalid_argument(
+            fmt::format("--lanes takes 1 to {0}, not {1}", Listener::kMaxLanes, settings.Lanes));
+    if (settings.Lanes > 1 && !StoreLocation::Of(settings.Database, settings.DataFolder).IsPostgres())
+        throw std::invalid_argument(
+            "--lanes needs PostgreSQL: a SQLite file takes one writer at a time, so it runs one lane");
+    return settings.Lanes;
+}
+
+} // namespace
+
+ServiceHost::ServiceHost(const ServerSettings& settings)
+    : m_Listener(settings.Host, settings.Port, settings.Limits, settings.Threads, LanesOf(settings)),
+      m_Url(UrlOf(settings.Host, m_Listener.Port())),
+      m_Hashing(HubService::NewHashingPool()) {
+    // Lane 0 brings the schema up to date before the others open, so that they find the tables as they are.
+    for (int index = 0; index < m_Listener.Lanes(); ++index) {
+        Database& store =
+            m_Lanes.emplace_back(std::make_unique<Lane>(settings, m_Listener, index, *m_Hashing))->Store;
+        if (index == 0)
+            Schema::Upgrade(store);
+        store.AfterCommit([](bool isDurable) {
+            if (!isDurable)
+                throw DatabaseException("The database cannot be written");
+        });
+        store.Flush();
+    }
     if (!settings.Mail.SmtpUrl.empty())
-        m_MailRelay = std::make_unique<MailRelay>(settings.Mail, m_Database);
-    m_Database.Notices().Start();
+        m_MailRelay = std::make_unique<MailRelay>(settings.Mail, m_Lanes.front()->Store);
+    for (const auto& lane : m_Lanes)
+        lane->Store.Notices().Start();
 }
 
 ServiceHost::~ServiceHost() {
-    // Its notices are for the services, which go first.
-    m_Database.Notices().Stop();
+    // Their notices are for the services, which go first.
+    for (const auto& lane : m_Lanes)
+        lane->Store.Notices().Stop();
 }
 
 void ServiceHost::MakeTables(Database& database) {
@@ -75,22 +109,22 @@ void ServiceHost::MakeTables(Database& database) {
     database.Flush();
 }
 
-void ServiceHost::AnswerApart(const Request& request, const std::function<void(Response)>& send) {
+void ServiceHost::AnswerApart(Lane& lane, const Request& request, const std::function<void(Response)>& send) {
     for (int retries = 0;; ++retries) {
         // What the handler answers before it returns waits until its writes have ended; a later answer
         // goes as it comes.
         const auto answer = std::make_shared<std::optional<Response>>();
         const auto isPending = std::make_shared<bool>(true);
-        m_Database.BeginRequest();
-        m_Router.Answer(request, [answer, isPending, send](Response response) {
+        lane.Store.BeginRequest();
+        lane.Routes.Answer(request, [answer, isPending, send](Response response) {
             if (*isPending)
                 *answer = std::move(response);
             else
                 send(std::move(response));
         });
         *isPending = false;
-        // Undone by another server's writer, the same request is run again from the start.
-        if (m_Database.EndRequest() == Database::RequestEnd::Conflicted && retries < kRetriesOnConflict)
+        // Undone by another server's writer, or another lane's, the same request is run again from the start.
+        if (lane.Store.EndRequest() == Database::RequestEnd::Conflicted && retries < kRetriesOnConflict)
             continue;
         if (*answer)
             send(std::move(**answer));
@@ -98,35 +132,45 @@ void ServiceHost::AnswerApart(const Request& request, const std::function<void(R
     }
 }
 
+void ServiceHost::Answer(Lane& lane, const Request& request, std::function<void(Response)> reply) {
+    lane.Store.SweepIfDue();
+    const bool isHub = request.Path.starts_with("/api/"),
+               isBoard = request.Path.starts_with("/leaderboards/");
+    // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
+    const auto send = [&lane, reply = std::move(reply), isHub, isBoard](Response response) {
+        lane.Store.AfterCommit([reply, response = std::move(response), isHub, isBoard](bool isDurable) {
+            if (isDurable)
+                reply(response);
+            else if (isHub) // The hub's clients read their errors from a 200.
+                reply(HubReplies::Unstored());
+            else if (isBoard)
+                reply(LeaderboardService::Unstored());
+            else
+                reply(
+                    Response::Error(Status::ServiceUnavailable, "The server cannot store anything just now"));
+        });
+    };
+    AnswerApart(lane, request, send);
+}
+
 void ServiceHost::Run() {
-    // An idle server sweeps too, so that nothing that has run out outlives its time by much.
+    // An idle server sweeps too, so that nothing that has run out outlives its time by much. Each lane sweeps
+    // its own round, as each server does: the rows settle which of them deletes what.
     std::jthread sweeper([this](std::stop_token stop) {
         std::mutex mutex;
         std::condition_variable_any wake;
         std::unique_lock lock(mutex);
         while (!wake.wait_for(lock, stop, std::chrono::seconds(60), [&] { return stop.stop_requested(); }))
-            m_Listener.Defer([this] { m_Database.SweepIfDue(); });
+            for (int index = 0; index < int(m_Lanes.size()); ++index)
+                m_Listener.Defer(index, [lane = m_Lanes[size_t(index)].get()] { lane->Store.SweepIfDue(); });
     });
-    m_Listener.Run(m_Router, [this](const Request& request, std::function<void(Response)> reply) {
-        m_Database.SweepIfDue();
-        const bool isHub = request.Path.starts_with("/api/"),
-                   isBoard = request.Path.starts_with("/leaderboards/");
-        // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
-        const auto send = [this, reply, isHub, isBoard](Response response) {
-            m_Database.AfterCommit([reply, response = std::move(response), isHub, isBoard](bool isDurable) {
-                if (isDurable)
-                    reply(response);
-                else if (isHub) // The hub's clients read their errors from a 200.
-                    reply(HubReplies::Unstored());
-                else if (isBoard)
-                    reply(LeaderboardService::Unstored());
-                else
-                    reply(Response::Error(Status::ServiceUnavailable,
-                                          "The server cannot store anything just now"));
-            });
-        };
-        AnswerApart(request, send);
-    });
+    std::vector<Listener::Lane> lanes;
+    for (const auto& lane : m_Lanes)
+        lanes.push_back(
+            {&lane->Routes, [lane = lane.get()](const Request& request, std::function<void(Response)> reply) {
+                 Answer(*lane, request, std::move(reply));
+             }});
+    m_Listener.Run(std::move(lanes));
 }
 
 } // namespace Corvanta::Server

@@ -8,9 +8,7 @@
 
 namespace Corvanta::Server {
 
-class HubService;
-class HubTokens;
-class MultiplayerService;
+class WorkPool;
 
 struct ServerSettings {
     std::string Host = "127.0.0.1";
@@ -22,15 +20,24 @@ struct ServerSettings {
     std::string Country = "GB";
     int ConsentAge = 13;
     ListenerLimits Limits;
-    /// The network's threads; requests still run one at a time, on one strand. The program's default is
-    /// the machine's cores.
+    /// The network's threads. The program's default is the machine's cores.
     int Threads = 4;
+    /// How many sets of the services serve side by side, each on a connection of its own, as so many
+    /// servers on one PostgreSQL database would. SQLite's file takes 1. The program's default is the
+    /// machine's cores on PostgreSQL, at most `Listener::kMaxLanes`.
+    int Lanes = 1;
     MailSettings Mail;
     std::string PublicUrl;
     LeaderboardSettings Leaderboards;
 };
 
 /// All the remote services behind one address. It listens from construction and answers during `Run`.
+///
+/// On PostgreSQL it runs several lanes, each a whole set of the services on a connection and a serving
+/// strand of its own, exactly as if it were another server sharing the database: whatever is correct for
+/// several servers is so for several lanes, with no lock beyond the store's. One of each is enough for the
+/// port, the mail relay and the password hashing pool; lane 0 brings the schema up to date before the others
+/// open.
 class ServiceHost {
 public:
     explicit ServiceHost(const ServerSettings& settings);
@@ -38,6 +45,7 @@ public:
 
     const std::string& Url() const { return m_Url; }
     Listener::Usage NetworkUsage() const { return m_Listener.CurrentUsage(); }
+    int Lanes() const { return int(m_Lanes.size()); }
 
     void Run();
 
@@ -53,17 +61,18 @@ public:
     static constexpr int kRetriesOnConflict = 3;
 
 private:
+    struct Lane;
+
+    /// Serves one request on its lane, with the lane's store.
+    static void Answer(Lane& lane, const Request& request, std::function<void(Response)> reply);
     /// Runs a request with its writes apart from the others', and hands its answer to `send`.
-    void AnswerApart(const Request& request, const std::function<void(Response)>& send);
+    static void AnswerApart(Lane& lane, const Request& request, const std::function<void(Response)>& send);
 
     Listener m_Listener;
     std::string m_Url;
-    Database m_Database;
-    Router m_Router;
-    std::unique_ptr<HubTokens> m_HubTokens;
-    std::unique_ptr<MultiplayerService> m_Multiplayer;
-    std::unique_ptr<HubService> m_Hub;
-    std::unique_ptr<LeaderboardService> m_Leaderboards;
+    std::vector<std::unique_ptr<Lane>> m_Lanes;
+    /// These go before the lanes, whose services they hand results to.
+    std::unique_ptr<WorkPool> m_Hashing;
     std::unique_ptr<MailRelay> m_MailRelay; ///< None without an SMTP server.
 };
 

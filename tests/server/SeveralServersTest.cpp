@@ -116,6 +116,62 @@ struct ThreeServers : testing::Test {
     }
 };
 
+/// A game id spelt with its `position`th character escaped: the same id to the server, another key to the
+/// listener, which reads keys without parsing and so sends each spelling to a lane of its own hash.
+std::string Spelt(const std::string& gameId, size_t position) {
+    return gameId.substr(0, position) + fmt::format("\\u{0:04x}", int(gameId[position])) +
+           gameId.substr(position + 1);
+}
+
+TEST(OneServersLanes, MovesMadeThroughDifferentLanesReachEverySocketInTheSameOrder) {
+    TestServer server{{.Database = PostgresCluster::Shared().NewDatabase()}};
+    ASSERT_GT(server.Lanes(), 1);
+    WirePlayer host(server.Url(), "host"), ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    const std::string game = host.Create();
+    ann.Join(game);
+    bob.Join(game);
+    // Each socket's upgrade goes to the next lane in turn, as does the call for its ticket.
+    std::vector<std::unique_ptr<WireSocket>> sockets;
+    for (WirePlayer* player : {&host, &ann, &bob, &host, &ann, &bob})
+        sockets.push_back(player->Listen(game));
+
+    constexpr int kMoves = 12;
+    WirePlayer* seats[] = {&host, &ann, &bob};
+    for (int move = 0; move < kMoves; ++move) {
+        WirePlayer& seat = *seats[move % 3];
+        const Json::Object event{{"GameId", game},
+                                 {"TimestampUtc", "2026-01-02T03:04:05.678Z"},
+                                 {"UserId", seat.Id},
+                                 {"Data", WirePlayer::kPass},
+                                 {"EventId", move}};
+        std::string body = Json::Serialize(Json::Object{{"UserId", seat.Id}, {"GameEvent", event}});
+        const std::string named = "\"GameId\":\"" + game + "\"";
+        body.replace(body.find(named), named.size(),
+                     "\"GameId\":\"" + Spelt(game, size_t(move) % game.size()) + "\"");
+        ASSERT_EQ(seat.Send("POST", "/multiplayer/PlayerSubmitsGameEventV2", body).Status, 200) << body;
+        if (move == kMoves / 2)
+            host.Lobby("UpdatesLobbyData", {{"GameId", game}, {"LobbyData", Json::Object{{"Turn", move}}}});
+    }
+
+    constexpr size_t kSockets = 6;
+    ASSERT_EQ(sockets.size(), kSockets);
+    std::vector<std::string> heard[kSockets];
+    for (size_t socket = 0; socket < kSockets; ++socket)
+        for (int push = 0; push < kMoves + 1; ++push) {
+            const auto message = ThreeServers::NextPush(*sockets[socket]);
+            heard[socket].push_back(
+                std::string(message.at("WebsocketMessageType").as_string()) +
+                (message.contains("EventId") ? Json::Serialize(message.at("EventId")) : ""));
+        }
+    for (int move = 0; move < kMoves; ++move)
+        EXPECT_EQ(heard[0][size_t(move + (move > kMoves / 2 ? 1 : 0))],
+                  "NetworkGameEvent" + std::to_string(move));
+    EXPECT_EQ(heard[0][kMoves / 2 + 1], "LobbyInfo");
+    for (const auto& other : heard)
+        EXPECT_EQ(other, heard[0]);
+    EXPECT_EQ(EventsOf(bob, game), kMoves);
+}
+
 TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
     const auto ann = Ann.Listen(Game), bob = Bob.Listen(Game), host = Host.Listen(Game);
     constexpr int kMoves = 12;
@@ -172,11 +228,14 @@ TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain
     const auto ann = Ann.Listen(Game);
     ASSERT_EQ(Host.Submit(Game, 0).Status, 200);
     EXPECT_EQ(NextPush(*ann).at("EventId"), 0);
-    // Every server's listening connection is cut: the next moves' notices reach nobody.
+    // Every lane's listening connection, on every server, is cut: the next moves' notices reach nobody.
     Server::Database database(Servers[0].Store(), {});
+    int lanes = 0;
+    for (const auto& server : Servers)
+        lanes += server.Lanes();
     EXPECT_THAT(database.Read("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = "
                               "current_database() AND application_name != '' AND pid != pg_backend_pid()"),
-                testing::ElementsAre("3"));
+                testing::ElementsAre(std::to_string(lanes)));
     ASSERT_EQ(Host.Submit(Game, 1).Status, 200);
     ASSERT_EQ(Bob.Submit(Game, 2).Status, 200);
     // Once back, the server also pushes the lobby again, before or after the moves that came meanwhile.

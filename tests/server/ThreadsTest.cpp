@@ -61,5 +61,16 @@ TEST(Threads, GamesSideBySideHearEveryMoveInOrderAndStoppingEndsEveryConnection)
         EXPECT_ANY_THROW(socket->ReceiveText());
 }
 
+// A SQLite file takes one writer, so a server on it runs one lane, and asking for more says why.
+TEST(Threads, MoreThanOneLaneOnSqliteIsRefused) {
+    try {
+        TestServer server({.Lanes = 2}, TestServer::OnSqlite{});
+        ADD_FAILURE() << "started";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("needs PostgreSQL"));
+    }
+    EXPECT_EQ(TestServer({}, TestServer::OnSqlite{}).Lanes(), 1);
+}
+
 } // namespace
 } // namespace Corvanta

@@ -1,6 +1,7 @@
 #include "server/http/Listener.h"
 
 #include "core/data/Strings.h"
+#include "server/http/LaneKey.h"
 #include "server/http/QuietLog.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -54,16 +55,21 @@ public:
 /// What the connections of one listener share. What follows `Mutex` is held under it, only for a lookup or
 /// a change, never across a call into the network or the services.
 struct Site {
-    explicit Site(asio::io_context& loop)
-        : Serving(asio::make_strand(loop)), Handing(asio::make_strand(loop)) {}
+    Site(asio::io_context& loop, int lanes) : Handing(asio::make_strand(loop)) {
+        for (int lane = 0; lane < lanes; ++lane)
+            Serving.push_back(asio::make_strand(loop));
+    }
 
-    const Router* Routes = nullptr;
-    Listener::Dispatch Dispatch;
+    /// Set before serving, and only read after.
+    std::vector<Listener::Lane> Lanes;
     ListenerLimits Limits;
     std::chrono::milliseconds IdleLimit;
     size_t MaxConnections = SIZE_MAX;
-    /// Where requests, the services' memory and the database are touched, one at a time.
-    Strand Serving;
+    /// One for each lane: where its requests, its services' memory and its database are touched, one at a
+    /// time.
+    std::vector<Strand> Serving;
+    /// The lane for the next request without a key.
+    std::atomic<size_t> NextLane = 0;
     /// Hands what is sent on to the sockets' strands, in order, so that the serving strand wakes no thread
     /// per socket: what it sends in one go costs it one post.
     Strand Handing;
@@ -109,10 +115,20 @@ struct Site {
     /// Queues `text` for `socket`, after whatever has been sent before.
     void Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const std::string> text);
 
-    /// Runs `action` on the serving strand; what it throws is logged and dropped.
+    /// Requests for one key go to one lane, so that they wait for each other there rather than for one
+    /// another's lock in the store.
+    size_t LaneOf(const Request& request) {
+        if (Serving.size() == 1)
+            return 0;
+        if (const std::string key = LaneKey(request); !key.empty())
+            return std::hash<std::string>{}(key) % Serving.size();
+        return NextLane.fetch_add(1, std::memory_order_relaxed) % Serving.size();
+    }
+
+    /// Runs `action` on that lane's serving strand; what it throws is logged and dropped.
     template <typename Action>
-    void Serve(Action action) {
-        asio::post(Serving,
+    void Serve(size_t lane, Action action) {
+        asio::post(Serving[lane],
                    [action = std::move(action)]() mutable { QuietLog::Catching([&] { action(); }); });
     }
 };
@@ -183,10 +199,11 @@ Request ToRequest(Message& message, const tcp::socket& socket) {
 
 class SocketConnection : public ISocket, public Peer, public std::enable_shared_from_this<SocketConnection> {
 public:
-    /// `account` is the handler's, asked on the serving strand.
-    SocketConnection(Site& site, tcp::socket socket, std::unique_ptr<ISocketHandler> handler,
+    /// `account` is the handler's, asked on the serving strand of `lane`, which the socket keeps.
+    SocketConnection(Site& site, size_t lane, tcp::socket socket, std::unique_ptr<ISocketHandler> handler,
                      std::string account)
         : m_Site(site),
+          m_Lane(lane),
           m_Stream(std::move(socket)),
           m_Handler(std::move(handler)),
           m_Account(std::move(account)) {
@@ -196,9 +213,9 @@ public:
     }
 
     ~SocketConnection() override {
-        // The handler belongs to the serving strand, whatever thread lets the connection go.
+        // The handler belongs to its lane's serving strand, whatever thread lets the connection go.
         if (m_Handler)
-            asio::post(m_Site.Serving, [handler = std::move(m_Handler)] {});
+            asio::post(m_Site.Serving[m_Lane], [handler = std::move(m_Handler)] {});
         const std::lock_guard lock(m_Site.Mutex);
         DropLocked();
     }
@@ -217,7 +234,7 @@ public:
             if (error || self->m_IsClosed)
                 return;
             self->Admit();
-            self->m_Site.Serve([self] {
+            self->m_Site.Serve(self->m_Lane, [self] {
                 if (self->m_Handler)
                     self->m_Handler->OnOpen(self);
             });
@@ -354,13 +371,13 @@ private:
     void OnRead(ErrorCode error) {
         if (error) {
             Drop();
-            return m_Site.Serve([self = shared_from_this()] { self->m_Handler.reset(); });
+            return m_Site.Serve(m_Lane, [self = shared_from_this()] { self->m_Handler.reset(); });
         }
         // The next message is read once the serving strand has handled this one, so that a peer that sends
         // faster than it is served waits in its own buffers, not in the process's memory. Till then nothing
         // touches the buffer here.
         if (m_Stream.got_text())
-            return m_Site.Serve([self = shared_from_this()] {
+            return m_Site.Serve(m_Lane, [self = shared_from_this()] {
                 QuietLog::Catching([&] {
                     if (self->m_Handler)
                         self->m_Handler->OnText(
@@ -405,6 +422,7 @@ private:
     }
 
     Site& m_Site;
+    const size_t m_Lane;
     websocket::stream<beast::tcp_stream, false> m_Stream;
     std::optional<Registration> m_Registration;
     beast::flat_buffer m_Buffer;
@@ -415,7 +433,7 @@ private:
     size_t m_CountedSize = 0;
     bool m_IsDropped = false, m_IsAdmitted = false;
     std::list<SocketConnection*>::iterator m_AccountEntry;
-    /// This on the serving strand.
+    /// This on its lane's serving strand.
     std::unique_ptr<ISocketHandler> m_Handler;
     const std::string m_Account;
 };
@@ -497,12 +515,14 @@ private:
     void OnHeader(ErrorCode error) {
         if (error)
             return OnRead(error);
+        // Every lane has the same routes, so the first tells whether there is a rule at all.
         const std::string_view target = m_Parser->get().target();
-        const auto* rule = m_Site.Routes->FindLargeBody(std::string(target.substr(0, target.find('?'))));
-        if (!rule)
+        if (!m_Site.Lanes.front().Routes->FindLargeBody(std::string(target.substr(0, target.find('?')))))
             return ReadBody();
-        m_Site.Serve([self = shared_from_this(), rule,
-                      headers = ToRequest(m_Parser->get(), m_Stream.socket())] {
+        Request headers = ToRequest(m_Parser->get(), m_Stream.socket());
+        const size_t lane = m_Site.LaneOf(headers);
+        const auto* rule = m_Site.Lanes[lane].Routes->FindLargeBody(headers.Path);
+        m_Site.Serve(lane, [self = shared_from_this(), rule, headers = std::move(headers)] {
             std::optional<Response> refusal = rule->Refuse(headers);
             asio::post(self->m_Stream.get_executor(), [self, rule, refusal = std::move(refusal)]() mutable {
                 if (refusal) {
@@ -536,23 +556,25 @@ private:
 
         Message& message = m_Parser->get();
         Request request = ToRequest(message, m_Stream.socket());
-        if (const auto* route = m_Site.Routes->FindSocket(request.Path);
+        const size_t lane = m_Site.LaneOf(request);
+        if (const auto* route = m_Site.Lanes[lane].Routes->FindSocket(request.Path);
             route && websocket::is_upgrade(message))
-            return Upgrade(*route, std::move(request));
-        m_Site.Serve(
-            [self = shared_from_this(), request = std::move(request), keepAlive = message.keep_alive()] {
-                self->m_Site.Dispatch(request, [self, keepAlive](Response response) {
-                    asio::post(self->m_Stream.get_executor(),
-                               [self, keepAlive, response = std::move(response)]() mutable {
-                                   self->Reply(std::move(response), keepAlive);
-                               });
-                });
+            return Upgrade(lane, *route, std::move(request));
+        m_Site.Serve(lane, [self = shared_from_this(), lane, request = std::move(request),
+                            keepAlive = message.keep_alive()] {
+            self->m_Site.Lanes[lane].Dispatch(request, [self, keepAlive](Response response) {
+                asio::post(self->m_Stream.get_executor(),
+                           [self, keepAlive, response = std::move(response)]() mutable {
+                               self->Reply(std::move(response), keepAlive);
+                           });
             });
+        });
     }
 
-    /// The route accepts on the serving strand; the connection becomes a websocket back on its own.
-    void Upgrade(const Router::SocketRoute& route, Request request) {
-        m_Site.Serve([self = shared_from_this(), &route, request = std::move(request)] {
+    /// The lane's route accepts on its serving strand; the connection becomes a websocket of that lane back
+    /// on its own.
+    void Upgrade(size_t lane, const Router::SocketRoute& route, Request request) {
+        m_Site.Serve(lane, [self = shared_from_this(), lane, &route, request = std::move(request)] {
             std::unique_ptr<ISocketHandler> handler;
             std::optional<Response> refusal;
             try {
@@ -562,18 +584,18 @@ private:
             }
             std::string account = handler ? handler->Account() : "";
             asio::post(self->m_Stream.get_executor(),
-                       [self, &route, refusal = std::move(refusal), handler = std::move(handler),
+                       [self, lane, &route, refusal = std::move(refusal), handler = std::move(handler),
                         account = std::move(account)]() mutable {
                            if (refusal)
                                return self->Reply(std::move(*refusal), false);
-                           self->BecomeSocket(route, std::move(handler), std::move(account));
+                           self->BecomeSocket(lane, route, std::move(handler), std::move(account));
                        });
         });
     }
 
-    void BecomeSocket(const Router::SocketRoute& route, std::unique_ptr<ISocketHandler> handler,
+    void BecomeSocket(size_t lane, const Router::SocketRoute& route, std::unique_ptr<ISocketHandler> handler,
                       std::string account) {
-        std::make_shared<SocketConnection>(m_Site, m_Stream.release_socket(), std::move(handler),
+        std::make_shared<SocketConnection>(m_Site, lane, m_Stream.release_socket(), std::move(handler),
                                            std::move(account))
             ->Accept(m_Parser->get(), route.Subprotocol);
     }
@@ -620,11 +642,12 @@ private:
 } // namespace
 
 struct Listener::Implementation {
-    explicit Implementation(int threads) : Threads(std::clamp(threads, 1, 64)), Loop(Threads) {}
+    Implementation(int threads, int lanes)
+        : Threads(std::clamp(threads, 1, 64)), Loop(Threads), Shared(Loop, std::clamp(lanes, 1, kMaxLanes)) {}
 
     const int Threads;
     asio::io_context Loop;
-    Site Shared{Loop};
+    Site Shared;
     /// The acceptor, its timer and the signals are touched only here.
     Strand Accepting{asio::make_strand(Loop)};
     tcp::acceptor Acceptor{Accepting};
@@ -701,8 +724,8 @@ struct Listener::Implementation {
     }
 };
 
-Listener::Listener(const std::string& host, int port, const ListenerLimits& limits, int threads)
-    : m_Implementation(std::make_unique<Implementation>(threads)) {
+Listener::Listener(const std::string& host, int port, const ListenerLimits& limits, int threads, int lanes)
+    : m_Implementation(std::make_unique<Implementation>(threads, lanes)) {
     auto& self = *m_Implementation;
     self.Shared.Limits = limits;
     self.Shared.IdleLimit = std::chrono::milliseconds(int64_t(limits.IdleLimit.TotalMilliseconds()));
@@ -716,20 +739,26 @@ int Listener::Port() const {
     return m_Implementation->Acceptor.local_endpoint().port();
 }
 
+int Listener::Lanes() const {
+    return int(m_Implementation->Shared.Serving.size());
+}
+
 Listener::Usage Listener::CurrentUsage() const {
     const Site& site = m_Implementation->Shared;
     return {site.SharedQueuedBytes, site.MostQueuedBytes, site.SharedConnections, site.SharedSockets};
 }
 
-void Listener::Run(const Router& router, Dispatch dispatch) {
+void Listener::Run(std::vector<Lane> lanes) {
     auto& self = *m_Implementation;
+    if (lanes.size() != self.Shared.Serving.size())
+        throw std::invalid_argument(fmt::format("{0} lanes were given to a listener of {1}", lanes.size(),
+                                                self.Shared.Serving.size()));
     // What is open by now, the database included, stays open; the spare room is for the rest.
     if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
         self.Shared.MaxConnections = size_t(std::max<rlim_t>(
             1, files.rlim_cur - std::min<rlim_t>(files.rlim_cur, OpenDescriptorCount() +
                                                                      self.Shared.Limits.SpareDescriptors)));
-    self.Shared.Routes = &router;
-    self.Shared.Dispatch = std::move(dispatch);
+    self.Shared.Lanes = std::move(lanes);
     asio::post(self.Accepting, [&self] { self.Accept(); });
     std::vector<std::jthread> others;
     for (int thread = 1; thread < self.Threads; ++thread)
@@ -737,8 +766,8 @@ void Listener::Run(const Router& router, Dispatch dispatch) {
     self.Loop.run();
 }
 
-void Listener::Defer(std::function<void()> action) {
-    asio::post(m_Implementation->Shared.Serving, std::move(action));
+void Listener::Defer(int lane, std::function<void()> action) {
+    asio::post(m_Implementation->Shared.Serving.at(size_t(lane)), std::move(action));
 }
 
 void Listener::Stop() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Corvanta::Server {
 
@@ -28,11 +29,20 @@ struct ListenerLimits {
 
 /// The network side: HTTP and websockets on one port. Its threads all run one loop, where each connection
 /// has a strand of its own for reading, parsing, framing and writing. Requests, websocket messages and
-/// whatever is deferred run one at a time on the serving strand. All of Beast stays behind it.
+/// whatever is deferred run on the serving strands, one for each lane: each lane is a whole set of the
+/// services, and on its strand they run one at a time. A request goes to the lane of its `LaneKey`, or to the
+/// next lane in turn without one; a websocket stays with the lane that accepted its upgrade. All of Beast
+/// stays behind it.
 class Listener {
 public:
     /// Hands the reply to its second argument, at once or later.
     using Dispatch = std::function<void(const Request&, std::function<void(Response)>)>;
+
+    /// One lane's routes, and what serves its requests.
+    struct Lane {
+        const Router* Routes = nullptr;
+        Listener::Dispatch Dispatch;
+    };
 
     /// What it holds now; any thread may ask.
     struct Usage {
@@ -40,20 +50,25 @@ public:
         int Connections = 0, Sockets = 0;
     };
 
-    /// Port 0 picks a free one. Throws if the address cannot be had. `threads` is clamped to 1 to 64.
-    Listener(const std::string& host, int port, const ListenerLimits& limits, int threads = 1);
+    /// Port 0 picks a free one. Throws if the address cannot be had. `threads` is clamped to 1 to 64, and
+    /// `lanes` to 1 to `kMaxLanes`.
+    Listener(const std::string& host, int port, const ListenerLimits& limits, int threads = 1, int lanes = 1);
     ~Listener();
 
+    static constexpr int kMaxLanes = 16;
+
     int Port() const;
+    int Lanes() const;
     Usage CurrentUsage() const;
 
-    /// Serves until `Stop`, on the calling thread and the others it starts. `dispatch` and the routes'
-    /// handlers run on the serving strand. Every connection has ended when it returns.
-    void Run(const Router& router, Dispatch dispatch);
+    /// Serves until `Stop`, on the calling thread and the others it starts, with one entry of `lanes` for
+    /// each lane. Each lane's dispatch and its routes' handlers run on its serving strand. Every
+    /// connection has ended when it returns.
+    void Run(std::vector<Lane> lanes);
 
-    /// Runs `action` on the serving strand, after the requests that have already reached it. Any thread may
-    /// call this.
-    void Defer(std::function<void()> action);
+    /// Runs `action` on that lane's serving strand, after the requests that have already reached it. Any
+    /// thread may call this.
+    void Defer(int lane, std::function<void()> action);
 
     /// Any thread may call this.
     void Stop();

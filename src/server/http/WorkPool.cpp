@@ -20,12 +20,12 @@ WorkPool::~WorkPool() {
     m_Threads.clear();
 }
 
-bool WorkPool::Submit(std::function<std::function<void()>()> work) {
+bool WorkPool::Submit(std::function<std::function<void()>()> work, Post post) {
     {
         const std::scoped_lock lock(m_Mutex);
         if (int(m_Queue.size()) + m_Running >= m_MaxPending)
             return false;
-        m_Queue.push_back(std::move(work));
+        m_Queue.push_back({std::move(work), post ? std::move(post) : m_Post});
     }
     m_Wake.notify_one();
     return true;
@@ -40,23 +40,23 @@ void WorkPool::Serve(std::stop_token stop) {
     // Below the serving thread, so that a busy pool takes only the time that requests leave over.
     setpriority(PRIO_PROCESS, int(gettid()), 10);
     for (;;) {
-        std::function<std::function<void()>()> work;
+        Piece piece;
         {
             std::unique_lock lock(m_Mutex);
             if (!m_Wake.wait(lock, stop, [&] { return !m_Queue.empty(); }))
                 return;
-            work = std::move(m_Queue.front());
+            piece = std::move(m_Queue.front());
             m_Queue.pop_front();
             ++m_Running;
         }
         std::function<void()> result;
-        QuietLog::Catching([&] { result = work(); });
+        QuietLog::Catching([&] { result = piece.Work(); });
         {
             const std::scoped_lock lock(m_Mutex);
             --m_Running;
         }
         if (result && !stop.stop_requested())
-            m_Post(std::move(result));
+            piece.Posted(std::move(result));
     }
 }
 

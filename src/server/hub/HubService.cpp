@@ -74,7 +74,12 @@ ChildPermissions Ungranted(ChildPermissions sent) {
 
 } // namespace
 
-HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl)
+std::unique_ptr<WorkPool> HubService::NewHashingPool() {
+    return std::make_unique<WorkPool>(kHashingThreads, kHashingQueue);
+}
+
+HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl,
+                       WorkPool* hashing)
     : m_Router(router),
       m_Tokens(tokens),
       m_Accounts(database),
@@ -90,7 +95,9 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_Deletion(database, m_Accounts),
       m_Children(database),
       m_PublicUrl(std::move(publicUrl)),
-      m_Hashing(kHashingThreads, kHashingQueue, database.Deferral()),
+      m_OwnHashing(hashing ? nullptr : NewHashingPool()),
+      m_Hashing(hashing ? *hashing : *m_OwnHashing),
+      m_Defer(database.Deferral()),
       m_WrongPasswordsByAccount(database, "wrong passwords by account", 5, TimeSpan::FromSeconds(1),
                                 TimeSpan::FromMinutes(15)),
       m_WrongPasswordsByNetwork(database, "wrong passwords by network", 20, TimeSpan::FromSeconds(1),

@@ -25,8 +25,14 @@ namespace Corvanta::Server {
 /// function's caller is whoever owns the body's "Token", never an id that the body names.
 class HubService {
 public:
-    /// Mailed links lead to `publicUrl`, as `PublicUrl::Of` gives it.
-    HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl);
+    /// Mailed links lead to `publicUrl`, as `PublicUrl::Of` gives it. Passwords are hashed on `hashing`,
+    /// which the lanes of one server share so that its bounds hold for the process, or else on a pool of its
+    /// own.
+    HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl,
+               WorkPool* hashing = nullptr);
+
+    /// A pool for hashing passwords, with the threads and the queue that one server is allowed.
+    static std::unique_ptr<WorkPool> NewHashingPool();
 
     /// The other services forget a deleted account through these, with its id, once the hub's tables
     /// hold nothing of it.
@@ -67,13 +73,15 @@ private:
     void OnHashingPool(const Later& later, std::function<Result()> work,
                        std::function<Response(Result)> then) {
         const bool isQueued = m_Hashing.Submit<Result>(
-            std::move(work), [later, then = std::move(then)](std::optional<Result> result) {
+            std::move(work),
+            [later, then = std::move(then)](std::optional<Result> result) {
                 later.Reply(Guarded(later.Path, [&] {
                     if (!result)
                         throw std::runtime_error("A password could not be hashed");
                     return then(std::move(*result));
                 }));
-            });
+            },
+            m_Defer);
         if (!isQueued)
             RefuseBusy();
     }
@@ -137,8 +145,11 @@ private:
     std::string m_PublicUrl;
     std::vector<std::function<void(const std::string&)>> m_OnAccountDeleted;
 
-    /// Argon2id costs time and memory on purpose, so it runs on threads of its own.
-    WorkPool m_Hashing;
+    /// Argon2id costs time and memory on purpose, so it runs on threads of its own. The result comes back
+    /// through `m_Defer`, to the thread that serves this hub.
+    std::unique_ptr<WorkPool> m_OwnHashing;
+    WorkPool& m_Hashing;
+    Database::Defer m_Defer;
     // Wrong passwords, by account and by network: a few slips cost nothing, guessing ever more.
     GrowingWait m_WrongPasswordsByAccount;
     GrowingWait m_WrongPasswordsByNetwork;

@@ -11,6 +11,8 @@
 namespace Corvanta {
 
 inline constexpr const char* kTestAnalyticsKey = "test-key";
+/// The lanes of a test server on PostgreSQL, unless its settings ask for more.
+inline constexpr int kTestLanes = 3;
 
 /// The real services on a free loopback port, on a thread of this process. They share its clock. With
 /// `CORVANTA_TEST_STORE=postgresql` in the environment, or a `Database` in the settings, they keep
@@ -28,6 +30,7 @@ public:
 
     const std::string& Url() const { return m_Url; }
     Server::Listener::Usage Usage() const { return m_Host->NetworkUsage(); }
+    int Lanes() const { return m_Host->Lanes(); }
 
     /// Drops every connection. `Start` brings it back at the same address, with its data.
     void Stop();
