@@ -247,6 +247,26 @@ TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain
     }
 }
 
+// A pong goes through the notices, after the pushes of what was committed before its ping: one asked for
+// while the server hears nothing still comes, once it hears again.
+TEST_F(ThreeServers, APingWhileTheServerHearsNothingIsAnsweredOnceItHearsAgain) {
+    const auto ann = Ann.Listen(Game);
+    Server::Database database(Servers[0].Store(), {});
+    database.Read("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = "
+                  "current_database() AND application_name != '' AND pid != pg_backend_pid()");
+    ann->Send(R"({"type":"ping"})");
+    ann->Send(R"({"type":"ping"})");
+    for (int pong = 0; pong < 2; ++pong) {
+        auto message = ann->Receive();
+        while (message.contains("WebsocketMessageType"))
+            message = ann->Receive();
+        EXPECT_EQ(message, (Json::Object{{"type", "pong"}}));
+    }
+    // Each ping is answered once, however it was.
+    for (const Json::Object& message : ann->Drain())
+        EXPECT_TRUE(message.contains("WebsocketMessageType")) << Json::Serialize(message);
+}
+
 TEST_F(ThreeServers, ATicketOfOneServerOpensASocketOnAnotherOnceAndPresenceIsEveryServers) {
     const auto host = Host.Listen(Game);
     const std::string url = Ann.SocketUrl();

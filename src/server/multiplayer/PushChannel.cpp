@@ -18,6 +18,7 @@ constexpr TimeSpan kTicketLifetime = TimeSpan::FromMinutes(1), kTokenCheckInterv
                    kRelayLifetime = TimeSpan::FromMinutes(1);
 constexpr int kSocketsPerAccount = 8;
 constexpr const char* kPong = R"({"type":"pong"})";
+constexpr int kMostPongsOwed = 16;
 
 /// A push is its kind and its record as JSON, gzipped behind that text's length in four bytes, low first.
 std::string ServerMessage(std::string_view kind, const Json::Value& record) {
@@ -159,10 +160,13 @@ private:
     /// On a shared store through the notices, so that the pong follows the pushes of everything committed
     /// before the ping, as it does here.
     void Pong() {
-        if (m_Channel.m_IsShared)
+        if (!m_Channel.m_IsShared)
+            return Reply(kPong);
+        // Beyond a few, a socket that pings faster than it is answered is not owed more.
+        if (int& owed = m_Channel.m_PongsOwed[Id]; owed < kMostPongsOwed)
+            ++owed;
+        if (m_Channel.m_Database.Notices().IsListening())
             m_Channel.Tell({{"Kind", "Pong"}, {"Socket", Id}});
-        else
-            Reply(kPong);
     }
 
     /// Unlike a push, an answer to this connection is owed even if somebody's write fails meanwhile.
@@ -376,8 +380,10 @@ void PushChannel::CountSocket(Connection& connection, int change) {
     const bool wasOnline = IsOnline(userId);
     if (change > 0)
         m_Sockets[connection.Id] = &connection;
-    else
+    else {
         m_Sockets.erase(connection.Id);
+        m_PongsOwed.erase(connection.Id);
+    }
     if (!m_IsShared) {
         if ((m_SocketsByUser[userId] += change) <= 0)
             m_SocketsByUser.erase(userId);
@@ -419,9 +425,21 @@ void PushChannel::Tell(const Json::Object& notice) {
 void PushChannel::OnNotice(const std::string& payload) {
     const auto notice = Json::Read<Json::Object>(payload);
     const std::string kind = TextOf(notice, "Kind"), gameId = TextOf(notice, "Game");
-    if (kind == "Close" || kind == "Pong") {
+    if (kind == "Close") {
         if (const auto socket = m_Sockets.find(TextOf(notice, "Socket")); socket != m_Sockets.end())
-            kind == "Close" ? socket->second->Close() : SendNow({socket->second}, kPong);
+            socket->second->Close();
+        return;
+    }
+    if (kind == "Pong") {
+        const std::string socketId = TextOf(notice, "Socket");
+        const auto owed = m_PongsOwed.find(socketId);
+        const auto socket = m_Sockets.find(socketId);
+        // None is owed if it was sent on catching up, after this notice was thought lost.
+        if (owed == m_PongsOwed.end() || socket == m_Sockets.end())
+            return;
+        if (--owed->second == 0)
+            m_PongsOwed.erase(owed);
+        SendNow({socket->second}, kPong);
         return;
     }
     if (!m_Groups.contains(gameId))
@@ -480,6 +498,10 @@ void PushChannel::CatchUpAll() {
         if (const auto lobby = m_Store.Find(gameId); lobby && m_Groups.contains(gameId))
             DeliverLobby(*lobby);
     }
+    for (const auto& [socketId, owed] : std::exchange(m_PongsOwed, {}))
+        if (const auto socket = m_Sockets.find(socketId); socket != m_Sockets.end())
+            for (int pong = 0; pong < owed; ++pong)
+                SendNow({socket->second}, kPong);
 }
 
 } // namespace Corvanta::Server

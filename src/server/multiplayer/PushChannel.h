@@ -84,6 +84,10 @@ private:
     std::map<std::string, int> m_NextEvent;
     std::map<std::string, int> m_SocketsByUser;
     std::map<std::string, Connection*> m_Sockets; ///< By their ids, for those that another server closes.
+    /// On a shared store, by socket: pongs asked for and not yet sent. A notice can be missed while this
+    /// server is not listening (as it starts, or after its listening connection dropped), so once it
+    /// listens again it answers what is owed after the pushes it caught up on.
+    std::map<std::string, int> m_PongsOwed;
 };
 
 } // namespace Corvanta::Server
