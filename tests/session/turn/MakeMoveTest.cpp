@@ -503,6 +503,8 @@ TEST_F(MakeMove, ARebuildInTheMiddleOfAClaimStartsTheTurnAgain) {
     Get<GameViewManager>().Rebuild();
     EXPECT_TRUE(StepUntil([&] { return IsControlsShown() && !Get<BoardDimmer>().IsDim(); }));
     EXPECT_EQ(Get<GameViewManager>().CurrentViewState(), GameViewStateType::MakeMove);
+    EXPECT_FALSE(Get<SelectedRouteView>().IsShown());
+    EXPECT_FALSE(Get<ClaimRoutePreview>().IsShown()) << "the claim's points and trains go with it";
 }
 
 TEST_F(MakeMove, WithFiveLocomotivesUpAndOneCardLeftAPhoneStillClaimsFromItsHand) {

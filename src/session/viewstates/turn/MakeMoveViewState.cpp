@@ -292,6 +292,9 @@ void MakeMoveViewState::OnExit() {
     m_SelectedStationId.reset();
     m_HasTriggeredMandalaTooltip = false;
     m_SelectedRouteView->HideUI();
+    // A claim left unfinished (the turn's time ran out, or the table was redrawn under it) takes its preview
+    // of the points and trains with it.
+    m_ClaimRoutePreview->HidePreview();
     m_Dimmer->SetBoardDim(false);
     m_TooltipUI->Hide();
     m_HandView->SetHandInteractable(false);
