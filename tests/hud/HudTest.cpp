@@ -5,6 +5,7 @@
 #include "board/ScaleText.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
+#include "engine/input/Pointer.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Text.h"
 #include "hud/ClaimRoutePreview.h"
@@ -31,6 +32,9 @@
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 #include "ui/input/prompts/CorvantaInputIndicator.h"
+
+#include <filesystem>
+#include <set>
 
 namespace Corvanta {
 
@@ -533,6 +537,51 @@ TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
     for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
         EXPECT_FALSE(isCovered(name->Object().Children().front()))
             << name->Object().PropertyAs<std::string>("text");
+}
+
+/// A hand of five stacks of more than one card: each stack's count shows, and no other stack lies on it, on a
+/// phone held upright, where the stacks lie close, on its side and on a desktop.
+TEST_F(HudTest, EveryStacksCountShowsWhereTheNextStackLeavesItInSight) {
+    using enum TrainColourType;
+    const struct {
+        Edition edition;
+        std::optional<glm::ivec2> size;
+        const char* pose;
+    } cases[] = {{Edition::Companion(), glm::ivec2(720, 1280), "phone-upright"},
+                 {Edition::Companion(), glm::ivec2(1280, 720), "phone-on-its-side"},
+                 {Edition::Desktop(), std::nullopt, "desktop"}};
+    const CardList hand = {Rainbow, Rainbow, Rainbow, Rainbow, Blue, Blue, Green, Green,
+                           Green,   Yellow,  Yellow,  Red,     Red,  Red,  Red,   Red};
+    for (const auto& [edition, size, pose] : cases) {
+        SCOPED_TRACE(pose);
+        Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", edition);
+        if (size)
+            Screen::SetResolution(*size, false);
+        Get<HandView>().ReplaceCardsInstant(hand);
+        Step(120);
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+            Screen::SavePicture(std::filesystem::path(folder) / fmt::format("hand-counts-{0}.png", pose));
+        const auto stacks = Get<HandView>().GetVisibleHandCardViews();
+        ASSERT_EQ(stacks.size(), 5u);
+        for (const TrainCardView* stack : stacks) {
+            auto& bindings = *stack->Object().GetComponent<BindingManager>();
+            const SceneObject badge = bindings.GetObject("CardCountParent");
+            ASSERT_TRUE(badge.IsActiveInHierarchy()) << stack->Object().Name();
+            EXPECT_EQ(TextOf(bindings, "CardCountText"),
+                      std::to_string(std::ranges::count(hand, stack->CardColour())));
+            // The badge takes no presses, so what a press there would hit is what lies on it or under it.
+            const Rect area = badge.ScreenRect();
+            std::set<std::string> over;
+            for (int i = 0; i < 25; ++i) {
+                const Vector2 point =
+                    area.Min + area.Size() * Vector2(0.1f + 0.2f * float(i % 5), 0.1f + 0.2f * float(i / 5));
+                for (const TrainCardView* other : stacks)
+                    if (other != stack && HitTest::Topmost(point).IsInside(other->Object()))
+                        over.insert(other->Object().Name());
+            }
+            EXPECT_THAT(over, testing::IsEmpty()) << "on the count of " << stack->Object().Name();
+        }
+    }
 }
 
 /// The host of a phones' game on every board, zoomed out under the banner that says whose turn it is.
