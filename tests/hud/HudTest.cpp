@@ -34,7 +34,9 @@
 #include "ui/input/prompts/CorvantaInputIndicator.h"
 
 #include <filesystem>
+#include <map>
 #include <set>
+#include <span>
 
 namespace Corvanta {
 
@@ -540,7 +542,8 @@ TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
 }
 
 /// A hand of five stacks of more than one card: each stack's count shows, and no other stack lies on it, on a
-/// phone held upright, where the stacks lie close, on its side and on a desktop.
+/// phone held upright, where the stacks lie close, on its side and on a desktop; and so do the counts that a
+/// claim's payment leaves in the stacks and lifts out of them.
 TEST_F(HudTest, EveryStacksCountShowsWhereTheNextStackLeavesItInSight) {
     using enum TrainColourType;
     const struct {
@@ -552,6 +555,36 @@ TEST_F(HudTest, EveryStacksCountShowsWhereTheNextStackLeavesItInSight) {
                  {Edition::Desktop(), std::nullopt, "desktop"}};
     const CardList hand = {Rainbow, Rainbow, Rainbow, Rainbow, Blue, Blue, Green, Green,
                            Green,   Yellow,  Yellow,  Red,     Red,  Red,  Red,   Red};
+    // Each count that shows, as "stack/badge: the text", with the stacks that lie on any of it.
+    const auto countsShown = [&](const std::string& picture) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+            Screen::SavePicture(std::filesystem::path(folder) / fmt::format("hand-counts-{0}.png", picture));
+        std::map<std::string, std::set<std::string>> shown;
+        const auto stacks = Get<HandView>().GetVisibleHandCardViews();
+        for (const TrainCardView* stack : stacks) {
+            auto& bindings = *stack->Object().GetComponent<BindingManager>();
+            for (const auto& [badgeId, textId] : {std::pair("CardCountParent", "CardCountText"),
+                                                  std::pair("PopupCardCountParent", "PopupCount")}) {
+                const SceneObject badge = bindings.GetObject(badgeId);
+                if (!badge.IsActiveInHierarchy())
+                    continue;
+                auto& over = shown[fmt::format("{0}/{1}: {2}", stack->Object().Name(), badgeId,
+                                               TextOf(bindings, textId))];
+                // The badge takes no presses, so what a press there would hit is what lies on it or under it:
+                // of the other stacks, those to its right lie on it.
+                const Rect area = badge.ScreenRect();
+                for (int i = 0; i < 25; ++i) {
+                    const Vector2 point = area.Min + area.Size() * Vector2(0.1f + 0.2f * float(i % 5),
+                                                                           0.1f + 0.2f * float(i / 5));
+                    for (const TrainCardView* other : std::span(stacks).subspan(IndexOf(stacks, stack) + 1))
+                        if (HitTest::Topmost(point).IsInside(other->Object()))
+                            over.insert(other->Object().Name());
+                }
+            }
+        }
+        return shown;
+    };
+    using Over = std::set<std::string>;
     for (const auto& [edition, size, pose] : cases) {
         SCOPED_TRACE(pose);
         Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", edition);
@@ -559,28 +592,25 @@ TEST_F(HudTest, EveryStacksCountShowsWhereTheNextStackLeavesItInSight) {
             Screen::SetResolution(*size, false);
         Get<HandView>().ReplaceCardsInstant(hand);
         Step(120);
-        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
-            Screen::SavePicture(std::filesystem::path(folder) / fmt::format("hand-counts-{0}.png", pose));
-        const auto stacks = Get<HandView>().GetVisibleHandCardViews();
-        ASSERT_EQ(stacks.size(), 5u);
-        for (const TrainCardView* stack : stacks) {
-            auto& bindings = *stack->Object().GetComponent<BindingManager>();
-            const SceneObject badge = bindings.GetObject("CardCountParent");
-            ASSERT_TRUE(badge.IsActiveInHierarchy()) << stack->Object().Name();
-            EXPECT_EQ(TextOf(bindings, "CardCountText"),
-                      std::to_string(std::ranges::count(hand, stack->CardColour())));
-            // The badge takes no presses, so what a press there would hit is what lies on it or under it.
-            const Rect area = badge.ScreenRect();
-            std::set<std::string> over;
-            for (int i = 0; i < 25; ++i) {
-                const Vector2 point =
-                    area.Min + area.Size() * Vector2(0.1f + 0.2f * float(i % 5), 0.1f + 0.2f * float(i / 5));
-                for (const TrainCardView* other : stacks)
-                    if (other != stack && HitTest::Topmost(point).IsInside(other->Object()))
-                        over.insert(other->Object().Name());
-            }
-            EXPECT_THAT(over, testing::IsEmpty()) << "on the count of " << stack->Object().Name();
-        }
+        EXPECT_EQ(countsShown(pose), (std::map<std::string, Over>{{"HandBlue/CardCountParent: 2", {}},
+                                                                  {"HandGreen/CardCountParent: 3", {}},
+                                                                  {"HandRainbow/CardCountParent: 4", {}},
+                                                                  {"HandRed/CardCountParent: 5", {}},
+                                                                  {"HandYellow/CardCountParent: 2", {}}}));
+
+        // Three red cards and two locomotives chosen to pay for a claim.
+        Get<HandView>().ShowCardSelectionIndicator(Red, true);
+        Get<HandView>().SetSelectedCardCount(Red, 3);
+        Get<HandView>().ShowClaimHighlight(Rainbow, 2);
+        Step(120);
+        EXPECT_EQ(countsShown(fmt::format("{0}-claim", pose)),
+                  (std::map<std::string, Over>{{"HandBlue/CardCountParent: 2", {}},
+                                               {"HandGreen/CardCountParent: 3", {}},
+                                               {"HandRainbow/CardCountParent: 2", {}},
+                                               {"HandRainbow/PopupCardCountParent: +2", {}},
+                                               {"HandRed/CardCountParent: 2", {}},
+                                               {"HandRed/PopupCardCountParent: +3", {}},
+                                               {"HandYellow/CardCountParent: 2", {}}}));
     }
 }
 
