@@ -5,6 +5,7 @@
 #include "board/ScaleText.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
+#include "engine/input/Pointer.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Text.h"
 #include "hud/ClaimRoutePreview.h"
@@ -31,6 +32,11 @@
 #include "support/game/AppTest.h"
 #include "support/rules/RandomMoves.h"
 #include "ui/input/prompts/CorvantaInputIndicator.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <span>
 
 namespace Corvanta {
 
@@ -533,6 +539,79 @@ TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
     for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
         EXPECT_FALSE(isCovered(name->Object().Children().front()))
             << name->Object().PropertyAs<std::string>("text");
+}
+
+/// A hand of five stacks of more than one card: each stack's count shows, and no other stack lies on it, on a
+/// phone held upright, where the stacks lie close, on its side and on a desktop; and so do the counts that a
+/// claim's payment leaves in the stacks and lifts out of them.
+TEST_F(HudTest, EveryStacksCountShowsWhereTheNextStackLeavesItInSight) {
+    using enum TrainColourType;
+    const struct {
+        Edition edition;
+        std::optional<glm::ivec2> size;
+        const char* pose;
+    } cases[] = {{Edition::Companion(), glm::ivec2(720, 1280), "phone-upright"},
+                 {Edition::Companion(), glm::ivec2(1280, 720), "phone-on-its-side"},
+                 {Edition::Desktop(), std::nullopt, "desktop"}};
+    const CardList hand = {Rainbow, Rainbow, Rainbow, Rainbow, Blue, Blue, Green, Green,
+                           Green,   Yellow,  Yellow,  Red,     Red,  Red,  Red,   Red};
+    // Each count that shows, as "stack/badge: the text", with the stacks that lie on any of it.
+    const auto countsShown = [&](const std::string& picture) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+            Screen::SavePicture(std::filesystem::path(folder) / fmt::format("hand-counts-{0}.png", picture));
+        std::map<std::string, std::set<std::string>> shown;
+        const auto stacks = Get<HandView>().GetVisibleHandCardViews();
+        for (const TrainCardView* stack : stacks) {
+            auto& bindings = *stack->Object().GetComponent<BindingManager>();
+            for (const auto& [badgeId, textId] : {std::pair("CardCountParent", "CardCountText"),
+                                                  std::pair("PopupCardCountParent", "PopupCount")}) {
+                const SceneObject badge = bindings.GetObject(badgeId);
+                if (!badge.IsActiveInHierarchy())
+                    continue;
+                auto& over = shown[fmt::format("{0}/{1}: {2}", stack->Object().Name(), badgeId,
+                                               TextOf(bindings, textId))];
+                // The badge takes no presses, so what a press there would hit is what lies on it or under it:
+                // of the other stacks, those to its right lie on it.
+                const Rect area = badge.ScreenRect();
+                for (int i = 0; i < 25; ++i) {
+                    const Vector2 point = area.Min + area.Size() * Vector2(0.1f + 0.2f * float(i % 5),
+                                                                           0.1f + 0.2f * float(i / 5));
+                    for (const TrainCardView* other : std::span(stacks).subspan(IndexOf(stacks, stack) + 1))
+                        if (HitTest::Topmost(point).IsInside(other->Object()))
+                            over.insert(other->Object().Name());
+                }
+            }
+        }
+        return shown;
+    };
+    using Over = std::set<std::string>;
+    for (const auto& [edition, size, pose] : cases) {
+        SCOPED_TRACE(pose);
+        Begin(GameModeType::PassAndPlay, 2, "Dunmarrow", edition);
+        if (size)
+            Screen::SetResolution(*size, false);
+        Get<HandView>().ReplaceCardsInstant(hand);
+        Step(120);
+        EXPECT_EQ(countsShown(pose), (std::map<std::string, Over>{{"HandBlue/CardCountParent: 2", {}},
+                                                                  {"HandGreen/CardCountParent: 3", {}},
+                                                                  {"HandRainbow/CardCountParent: 4", {}},
+                                                                  {"HandRed/CardCountParent: 5", {}},
+                                                                  {"HandYellow/CardCountParent: 2", {}}}));
+
+        // Three red cards and two locomotives chosen to pay for a claim.
+        Get<HandView>().ShowCardSelectionIndicator(Red, true);
+        Get<HandView>().SetSelectedCardCount(Red, 3);
+        Get<HandView>().ShowClaimHighlight(Rainbow, 2);
+        Step(120);
+        EXPECT_EQ(countsShown(fmt::format("{0}-claim", pose)),
+                  (std::map<std::string, Over>{{"HandBlue/CardCountParent: 2", {}},
+                                               {"HandGreen/CardCountParent: 3", {}},
+                                               {"HandRainbow/CardCountParent: 2", {}},
+                                               {"HandRainbow/PopupCardCountParent: +2", {}},
+                                               {"HandRed/CardCountParent: 2", {}},
+                                               {"HandRed/PopupCardCountParent: +3", {}},
+                                               {"HandYellow/CardCountParent: 2", {}}}));
+    }
 }
 
 /// The host of a phones' game on every board, zoomed out under the banner that says whose turn it is.

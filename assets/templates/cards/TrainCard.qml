@@ -7,6 +7,7 @@ Item {
     property real flip: 0
     property real tilt: 0 // In degrees. Leaning away, the card looks smaller.
     property bool blocksPointer: panel.visible
+    property real widthInSight: width // How much of the card, from its left edge, the next stack leaves open.
 
     width: 132
     height: 190
@@ -126,15 +127,18 @@ Item {
             }
         }
 
-        // Where the next card of a full hand leaves them in sight; centred on a card that is in play.
+        // Where the next card of a full hand leaves them in sight, or on the narrower strip that a closer
+        // one leaves; centred on a card that is in play.
         Row {
-            x: card.tilt > 0 ? (card.width - width) / 2 : 59
+            x: card.tilt > 0 ? (card.width - width) / 2
+                             : 59 + counts.width <= card.widthInSight ? 59 : Math.max(4, card.widthInSight - counts.width - 6)
             y: -16
             spacing: 4
 
             property bool blocksPointer: false
 
             Column {
+                id: counts
                 spacing: 4
 
                 CardCountBadge {

@@ -74,6 +74,10 @@ void TrainCardLocatorManager::Rebuild() {
         row[slot]->Object().SetWorldPosition(m_Spline->Object().LocalToWorld(arc.PositionAt(along)));
         row[slot]->SetLocalRotation(glm::degrees(std::atan2(direction.x, direction.y)));
     }
+    for (int slot = 0; slot < Count(row); ++slot)
+        row[slot]->WidthInSight = slot + 1 < Count(row) ? glm::distance(row[slot]->GetWorldPosition(),
+                                                                        row[slot + 1]->GetWorldPosition())
+                                                        : std::numeric_limits<float>::infinity();
 }
 
 } // namespace Corvanta

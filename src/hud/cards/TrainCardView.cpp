@@ -193,6 +193,19 @@ void TrainCardView::Update() {
         return;
     ShowTilt(m_IsTilted || (IsDragging() && !IsInCombineHand));
     UpdateClaimPopup();
+    UpdateCountsPlace();
+}
+
+void TrainCardView::UpdateCountsPlace() {
+    // Where the stacks lie close, as on a phone held upright, the next one covers all but a strip of this
+    // one, and the counts move onto the strip.
+    const float whole = Object().PropertyAs<float>("width");
+    const float scale = Object().WorldScale().x;
+    const float inSight = scale > 0 ? std::min(Locator()->WidthInSight / scale, whole) : whole;
+    if (std::abs(inSight - m_WidthInSight) < 0.5f)
+        return;
+    m_WidthInSight = inSight;
+    Object().SetProperty("widthInSight", inSight);
 }
 
 void TrainCardView::UpdateClaimPopup() {

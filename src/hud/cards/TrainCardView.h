@@ -118,6 +118,7 @@ private:
     void ShowCount(int count);
     void ShowTilt(bool isTilted);
     void UpdateClaimPopup();
+    void UpdateCountsPlace();
 
     Weak<HandInteractionHandler> m_InteractionHandler;
     Weak<BindingManager> m_TrainCardUI;
@@ -130,6 +131,7 @@ private:
     int m_DragCount = 0, m_ClaimTrainsCount = 0, m_ExtraTrainsCount = 0;
     bool m_IsClaimingRoute = false, m_IsTilted = false, m_IsClaimHighlight = false;
     float m_PopupPercent = 0;
+    float m_WidthInSight = -1; ///< In the card's own units, as the template was last told.
 };
 
 } // namespace Corvanta
