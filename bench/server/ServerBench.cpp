@@ -16,6 +16,8 @@
 
 #include <barrier>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 
@@ -336,6 +338,30 @@ std::vector<std::string> FinishedBoardGame(const std::string& url,
     });
 }
 
+/// How long the process's threads have run, and waited to run, in ms: what the machine's load does not
+/// change, and what it adds.
+struct ProcessorTime {
+    double Ran = 0, Waited = 0;
+
+    static ProcessorTime Of(pid_t process) {
+        ProcessorTime time;
+        if (process == 0)
+            return time;
+        const Files::Path tasks = fmt::format("/proc/{0}/task", process);
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+            // A thread may end meanwhile; its time is then left out.
+            std::ifstream stat(task.path() / "schedstat");
+            double ran = 0, waited = 0;
+            if (stat >> ran >> waited) {
+                time.Ran += ran / 1e6;
+                time.Waited += waited / 1e6;
+            }
+        }
+        return time;
+    }
+};
+
 /// Every player of 100 finished games sends its result at the same moment, on a connection of its own;
 /// each submission is timed until it is answered, durably.
 void MeasureSubmissions(const Target& server, const Files::Path& data) {
@@ -345,6 +371,7 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, seats);
     std::vector<double> times;
     double seconds = 0;
+    ProcessorTime used;
     for (int round = 0; round < kBoardRounds; ++round) {
         std::vector<std::string> bodies;
         for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
@@ -366,15 +393,24 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
                     throw std::runtime_error("A result was refused: " + reply.Body);
                 roundTimes[index] = MillisecondsSince(sent);
             });
+        const ProcessorTime before = ProcessorTime::Of(server.Id());
         start.arrive_and_wait();
         const auto began = Timer::now();
         submitters.clear();
         seconds += MillisecondsSince(began) / 1000;
+        const ProcessorTime after = ProcessorTime::Of(server.Id());
+        used.Ran += after.Ran - before.Ran;
+        used.Waited += after.Waited - before.Waited;
         Append(times, roundTimes);
     }
+    const int results = Count(times);
     PrintTimes(
         fmt::format("leaderboard results from all {0} accounts of {1} games at once,", seats, kBoardGames),
         std::move(times), seconds);
+    if (server.Id() != 0)
+        fmt::print("the server's threads meanwhile: {0:.3f} ms of a processor a result, and {1:.3f} ms a "
+                   "result waiting for one\n",
+                   used.Ran / results, used.Waited / results);
 }
 
 /// "VmRSS" now, or "VmHWM" at the most.

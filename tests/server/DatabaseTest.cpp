@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include "core/data/Lists.h"
 #include "server/storage/PostgresEngine.h"
 #include "support/TemporaryFolder.h"
 #include "support/server/PostgresCluster.h"
@@ -181,30 +182,42 @@ TEST_F(PostgresStore, AKeyIsHeldAgainstEveryOtherServerUntilTheRequestEnds) {
         return Other.Read("SELECT pg_try_advisory_xact_lock(hashtext(?))", {"lobby 7"}) ==
                std::vector<std::string>{"1"};
     };
-    One.BeginRequest();
-    One.LockKey("lobby 7");
-    EXPECT_FALSE(isFree());
-    EXPECT_EQ(One.EndRequest(), Server::Database::RequestEnd::Kept);
-    EXPECT_TRUE(isFree());
+    // Locked twice in a request, and again in the next: each request holds it until it ends.
+    for (int request = 0; request < 2; ++request) {
+        One.BeginRequest();
+        One.LockKey("lobby 7");
+        One.LockKey("lobby 7");
+        EXPECT_FALSE(isFree()) << request;
+        EXPECT_EQ(One.EndRequest(), Server::Database::RequestEnd::Kept);
+        EXPECT_TRUE(isFree()) << request;
+    }
 }
 
 TEST_F(PostgresStore, AnotherServerHearsANoticeOnceTheWritesWithItAreCommittedAndNeverIfUndone) {
     auto& ear = dynamic_cast<Server::PostgresEngine&>(Other.Engine());
     ear.Listen("corvanta_push");
-    const auto notify = [&](const char* lobby, bool isFailing) {
+    const auto notify = [&](std::vector<const char*> lobbies, bool isFailing) {
         One.BeginRequest();
-        One.Notify("corvanta_push", lobby);
+        for (const char* lobby : lobbies)
+            One.Notify("corvanta_push", lobby);
         if (isFailing)
             EXPECT_THROW(One.Write("INSERT INTO nowhere VALUES (1)"), Server::DatabaseException);
         EXPECT_THAT(ear.TakeNotices(std::chrono::milliseconds(0)), testing::IsEmpty()) << "before the commit";
         return One.EndRequest();
     };
-    EXPECT_EQ(notify("lobby 7", true), Server::Database::RequestEnd::Undone);
-    EXPECT_EQ(notify("lobby 8", false), Server::Database::RequestEnd::Kept);
-    const auto notices = ear.TakeNotices(std::chrono::seconds(30));
-    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notify({"lobby 7"}, true), Server::Database::RequestEnd::Undone);
+    // What the undone request told is told anew by the next, and a notice told twice is heard once.
+    EXPECT_EQ(notify({"lobby 7", "lobby 8", "lobby 7"}, false), Server::Database::RequestEnd::Kept);
+    std::vector<Server::PostgresEngine::Notice> notices;
+    while (notices.size() < 2) {
+        const auto heard = ear.TakeNotices(std::chrono::seconds(30));
+        ASSERT_FALSE(heard.empty());
+        Append(notices, heard);
+    }
+    EXPECT_THAT(ear.TakeNotices(std::chrono::milliseconds(0)), testing::IsEmpty());
     EXPECT_EQ(notices[0].Channel, "corvanta_push");
-    EXPECT_EQ(notices[0].Payload, "lobby 8");
+    EXPECT_THAT(Transform(notices, [](const auto& notice) { return notice.Payload; }),
+                ElementsAre("lobby 7", "lobby 8"));
 }
 
 TEST_F(PostgresStore, AConflictEndsTheRequestForAnotherTryAndAFullDiskReadsAsOnSqlite) {

@@ -42,6 +42,36 @@ std::optional<PlayerProfile> HubAccounts::Find(const std::string& accountId) {
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE id = ?", {accountId}));
 }
 
+bool HubAccounts::Exists(const std::string& accountId) {
+    return !m_Database.Read("SELECT 1 FROM hub_accounts WHERE id = ?", {accountId}).empty();
+}
+
+std::set<std::string> HubAccounts::Existing(const std::vector<std::string>& accountIds) {
+    if (accountIds.empty())
+        return {};
+    const auto rows =
+        m_Database.Read("SELECT id FROM hub_accounts WHERE id IN (SELECT value FROM json_each(?))",
+                        {Json::Serialize(Json::ToValue(accountIds))});
+    return {rows.begin(), rows.end()};
+}
+
+std::map<std::string, std::string> HubAccounts::DisplayNames(const std::vector<std::string>& accountIds) {
+    std::map<std::string, std::string> names;
+    if (accountIds.empty())
+        return names;
+    // Only the name is taken out of each profile, rather than reading the whole of it.
+    for (const std::string& row :
+         m_Database.Read("SELECT json_array(id, json_extract(profile, '$.PublicProfile.DisplayName')) FROM "
+                         "hub_accounts WHERE id IN (SELECT value FROM json_each(?)) AND "
+                         "json_extract(profile, '$.PublicProfile.DisplayName') IS NOT NULL",
+                         {Json::Serialize(Json::ToValue(accountIds))})) {
+        const Json::Value read = Json::Parse(row);
+        const Json::Array& pair = read.as_array();
+        names.emplace(pair.at(0).as_string(), pair.at(1).as_string());
+    }
+    return names;
+}
+
 std::optional<PlayerProfile> HubAccounts::FindByAddress(const std::string& address) {
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE address = ?", {address}));
 }

@@ -3,6 +3,9 @@
 #include "hub/core/values/DomainValues.h"
 #include "server/storage/Database.h"
 
+#include <map>
+#include <set>
+
 namespace Corvanta::Server {
 
 using Lumora::Cloud::Shared::Domain::Values::PlayerProfile;
@@ -13,6 +16,12 @@ public:
     explicit HubAccounts(Database& database);
 
     std::optional<PlayerProfile> Find(const std::string& accountId);
+    /// Whether there is such an account, without reading its profile.
+    bool Exists(const std::string& accountId);
+    /// Those of these accounts that there are, in one read, without reading their profiles.
+    std::set<std::string> Existing(const std::vector<std::string>& accountIds);
+    /// The display name of each of these accounts that has a public profile, in one read.
+    std::map<std::string, std::string> DisplayNames(const std::vector<std::string>& accountIds);
     /// Holds the account's rows against every other server until this request's writes are committed.
     void Lock(const std::string& accountId);
     /// `address` as `NormalisedAddress` gives it.

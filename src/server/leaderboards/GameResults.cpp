@@ -167,29 +167,32 @@ std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
             Invalid("Only a player of the game may send its result");
         if (ResultOf(args) != *game->Result)
             QuietLog::Error("A later result of a game differs from the first, and is ignored");
-        return ChangesOf(args.GameId, first);
+        return ChangesOf(first, m_Store.CountedOf(args.GameId));
     }
     if (!isSinglePlayer)
         CheckAgainstSeats(args, seats);
     if (game && game->Board != board)
         Invalid("This game counts on another board");
 
+    auto counted = m_Store.CountedOf(args.GameId);
     const auto places = PlacesOf(Transform(args.Scores, &CorvantaPlayerResult::Score));
     std::vector<Counting> counting;
     for (size_t index = 0; index < args.Scores.size(); ++index) {
         const auto& score = args.Scores[index];
         // A seat that was given up counts only through its player's resignation: who held it before the
         // computer player is what the table says, and any member may say it.
-        if (score.BotRanking != CorvantaBotRanking::HumanPlayer ||
-            m_Store.Counted(args.GameId, score.VellowayId))
+        if (score.BotRanking != CorvantaBotRanking::HumanPlayer || counted.contains(score.VellowayId))
             continue;
-        if (!m_Accounts.Find(score.VellowayId))
-            Invalid("A result names somebody who has no account");
         counting.push_back({score.VellowayId, places[index]});
     }
-    Apply(args.GameId, board, counting, Count(args.Scores));
+    const auto existing = m_Accounts.Existing(Transform(counting, &Counting::Account));
+    if (existing.size() != counting.size())
+        Invalid("A result names somebody who has no account");
+    const DateTime now = Clock::UtcNow();
+    for (const auto& change : Apply(args.GameId, board, counting, Count(args.Scores), now))
+        counted.insert_or_assign(change.VellowayId, CountedChange{change, now});
     m_Store.SaveGame(args.GameId, {board, ResultOf(args)});
-    return ChangesOf(args.GameId, args);
+    return ChangesOf(args, counted);
 }
 
 std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
@@ -224,12 +227,12 @@ std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
     if (game && game->Board != board)
         Invalid("This game counts on another board");
     m_Store.SaveGame(args.GameId, {board, std::nullopt});
-    return Apply(args.GameId, board, {{caller, seats}}, seats).front();
+    return Apply(args.GameId, board, {{caller, seats}}, seats, Clock::UtcNow()).front();
 }
 
 std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, const std::string& board,
-                                                  const std::vector<Counting>& counting, int seats) {
-    const DateTime now = Clock::UtcNow();
+                                                  const std::vector<Counting>& counting, int seats,
+                                                  DateTime now) {
     const int season = m_Calendar.SeasonAt(now);
     // Each account's row is read and written again: another game of the same account, on another server,
     // waits for this one. In the same order each time, so that two games seldom hold one each.
@@ -239,19 +242,18 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
         m_Accounts.Lock(account);
     const int rowsBefore = m_Store.RowCount(board, season);
     const bool counts = seats > 1;
+    const auto before = m_Store.RowsOf(board, season, accounts);
+    auto totalsBefore = counts ? m_Store.TotalsOf(board, accounts) : std::map<std::string, BoardTotals>();
 
     std::vector<LeaderboardChange> changes;
-    std::vector<std::optional<BoardRow>> before;
     for (const auto& [account, place] : counting) {
-        before.push_back(m_Store.Row(board, season, account));
-        changes.push_back({.VellowayId = account,
-                           .LeaderboardInfo = LeaderboardInfo{board, season, now},
-                           .PreviousPosition = before.back() ? before.back()->Position : rowsBefore + 1});
-    }
-    for (size_t index = 0; index < counting.size(); ++index) {
-        const auto& [account, place] = counting[index];
-        LeaderboardChange& change = changes[index];
-        BoardRow row = before[index].value_or(BoardRow{.Account = account, .Rank = Standing().Rank});
+        const auto found = before.find(account);
+        const bool hadRow = found != before.end();
+        LeaderboardChange& change = changes.emplace_back(
+            LeaderboardChange{.VellowayId = account,
+                              .LeaderboardInfo = LeaderboardInfo{board, season, now},
+                              .PreviousPosition = hadRow ? found->second.Position : rowsBefore + 1});
+        BoardRow row = hadRow ? found->second : BoardRow{.Account = account, .Rank = Standing().Rank};
         const bool didWin = counts && place == 1;
         const Standing after = counts
                                    ? AfterGame({row.Stars, row.Rank, row.Grace}, StarsForPlace(place, seats))
@@ -267,7 +269,7 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
         change.DidWin = didWin;
 
         if (counts) {
-            if (after.Stars != row.Stars || !before[index])
+            if (after.Stars != row.Stars || !hadRow)
                 row.Changed = now.Ticks;
             row.Stars = after.Stars;
             row.Rank = after.Rank;
@@ -276,7 +278,7 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
             row.Wins += didWin;
             m_Store.SaveRow(board, season, row);
 
-            BoardTotals totals = m_Store.Totals(board, account);
+            BoardTotals& totals = totalsBefore[account];
             totals.Games += 1;
             totals.Wins += didWin;
             totals.Streak = didWin ? totals.Streak + 1 : 0;
@@ -287,21 +289,22 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
         }
         change.GamesPlayed = row.Games;
     }
+    // Every row is written by now, so the board's order gives where each stands after the game.
     for (auto& change : changes) {
-        const auto row = m_Store.Row(board, season, change.VellowayId);
-        change.UpdatedPosition = row ? row->Position : change.PreviousPosition;
+        change.UpdatedPosition =
+            m_Store.PositionOf(board, season, change.VellowayId).value_or(change.PreviousPosition);
         m_Store.SaveCounted(gameId, change.VellowayId, {change, now});
     }
     return changes;
 }
 
-std::vector<LeaderboardChange> GameResults::ChangesOf(const std::string& gameId,
-                                                      const PlayerSubmitsScoreToQvtArgs& result) {
+std::vector<LeaderboardChange> GameResults::ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
+                                                      const std::map<std::string, CountedChange>& counted) {
     std::vector<LeaderboardChange> changes;
     for (const auto& score : result.Scores)
         if (IsAccountSeat(score.BotRanking))
-            if (auto counted = m_Store.Counted(gameId, score.VellowayId))
-                changes.push_back(std::move(counted->Change));
+            if (const auto found = counted.find(score.VellowayId); found != counted.end())
+                changes.push_back(found->second.Change);
     return changes;
 }
 

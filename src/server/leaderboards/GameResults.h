@@ -39,9 +39,10 @@ private:
     };
 
     std::vector<LeaderboardChange> Apply(const std::string& gameId, const std::string& board,
-                                         const std::vector<Counting>& counting, int seats);
-    std::vector<LeaderboardChange> ChangesOf(const std::string& gameId,
-                                             const PlayerSubmitsScoreToQvtArgs& result);
+                                         const std::vector<Counting>& counting, int seats, DateTime now);
+    /// The change of each account seat of the result that the game counted, in the result's order.
+    static std::vector<LeaderboardChange> ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
+                                                    const std::map<std::string, CountedChange>& counted);
     void CheckSinglePlayer(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args);
 
     LeaderboardStore& m_Store;

@@ -103,7 +103,7 @@ std::string LeaderboardService::CallerOf(const Json::Object& body) {
     const auto account = m_Tokens.AccountOf(*token);
     if (account)
         m_Accounts.Lock(*account);
-    if (!account || !m_Accounts.Find(*account))
+    if (!account || !m_Accounts.Exists(*account))
         throw HubFailure(HubErrorType::InvalidToken, "Invalid token");
     return *account;
 }
@@ -128,12 +128,13 @@ void LeaderboardService::CheckBoard(const std::string& board, std::optional<bool
         throw LeaderboardException::HoFDisabled();
 }
 
-LeaderboardResponseItem LeaderboardService::ItemOf(const BoardRow& row, int season) {
+LeaderboardResponseItem LeaderboardService::ItemOf(const BoardRow& row, int season,
+                                                   const std::map<std::string, std::string>& names) {
     LeaderboardResponseItem item;
     item.Position = row.Position;
     item.VellowayId = row.Account;
-    if (const auto account = m_Accounts.Find(row.Account); account && account->PublicProfile)
-        item.DisplayName = account->PublicProfile->DisplayName;
+    if (const auto name = names.find(row.Account); name != names.end())
+        item.DisplayName = name->second;
     item.Score = row.Stars;
     item.Ranking = season == kHallOfFame ? RankFor(row.Stars).Name : row.Rank;
     item.GamesPlayed = row.AllGames;
@@ -149,8 +150,9 @@ LeaderboardResponse LeaderboardService::ResponseOf(const std::string& board, int
     LeaderboardResponse response;
     response.LeaderboardInfo =
         LeaderboardInfo{board, season == kHallOfFame ? CurrentSeason() : season, Clock::UtcNow()};
+    const auto names = m_Accounts.DisplayNames(Transform(rows, &BoardRow::Account));
     for (const BoardRow& row : rows)
-        response.Items.push_back(ItemOf(row, season));
+        response.Items.push_back(ItemOf(row, season, names));
     return response;
 }
 
@@ -210,7 +212,7 @@ void LeaderboardService::AddReads() {
         const auto row = m_Store.Row(args.LeaderboardId, season, args.PlayerId);
         if (!row)
             FailWith(LeaderboardErrorCode::UserNotFound, "This player has no row on the board");
-        return Ok(ItemOf(*row, season));
+        return Ok(ItemOf(*row, season, m_Accounts.DisplayNames({row->Account})));
     });
 
     Add("GameInfo", [this](const Json::Value& body, const std::string& caller) {

@@ -41,7 +41,9 @@ private:
     void CheckBoard(const std::string& board, std::optional<bool> hallOfFame) const;
     int CurrentSeason() const;
 
-    LeaderboardResponseItem ItemOf(const BoardRow& row, int season);
+    /// `names` holds the display names of the accounts that have one.
+    static LeaderboardResponseItem ItemOf(const BoardRow& row, int season,
+                                          const std::map<std::string, std::string>& names);
     LeaderboardResponse ResponseOf(const std::string& board, int season, const std::vector<BoardRow>& rows);
     /// The top rows of the board that the game counts on, as a submission's reply holds them.
     LeaderboardResponse TopOf(const PlayerSubmitsScoreToQvtArgs& args);

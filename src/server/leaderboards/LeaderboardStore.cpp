@@ -3,6 +3,8 @@
 #include "server/storage/StoreNotices.h"
 #include "server/storage/StoredJson.h"
 
+#include <ranges>
+
 namespace Corvanta::Server {
 namespace {
 
@@ -134,11 +136,15 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
+    if (currentSeason <= m_CaughtUp)
+        return;
     const auto readSeason = [&] {
         return m_Database.Read("SELECT value FROM leaderboard_state WHERE name = 'season'");
     };
-    if (const auto stored = readSeason(); !stored.empty() && std::stoi(stored.front()) >= currentSeason)
+    if (const auto stored = readSeason(); !stored.empty() && std::stoi(stored.front()) >= currentSeason) {
+        m_CaughtUp = std::stoi(stored.front());
         return;
+    }
     // Servers that share the store reset it once: whoever comes second finds it done.
     m_Database.LockKey("leaderboard season");
     const auto stored = readSeason();
@@ -185,30 +191,53 @@ constexpr const char* kRowsOfAccounts =
     "?2 "
     "AND r.account IN (SELECT value FROM json_each(?3))";
 
+/// A list of ids as `json_each` takes it.
+std::string IdsOf(const std::vector<std::string>& ids) {
+    return Json::Serialize(Json::ToValue(ids));
+}
+
 } // namespace
 
 std::optional<BoardRow> LeaderboardStore::Row(const std::string& board, int season,
                                               const std::string& account) {
-    const std::optional<int> position = OrderOf(board, season).PositionOf(account);
-    if (!position)
-        return std::nullopt;
-    auto rows = ReadRows(m_Database.Read(
-        kRowsOfAccounts, {board, int64_t(season), Json::Serialize(Json::Array{account.c_str()})}));
+    auto rows = RowsOf(board, season, {account});
     if (rows.empty())
         return std::nullopt;
-    rows.front().Position = *position;
-    return std::move(rows.front());
+    return std::move(rows.begin()->second);
+}
+
+std::map<std::string, BoardRow> LeaderboardStore::RowsOf(const std::string& board, int season,
+                                                         const std::vector<std::string>& accounts) {
+    const BoardOrder& order = OrderOf(board, season);
+    std::map<std::string, int> positions;
+    for (const std::string& account : accounts)
+        if (const auto position = order.PositionOf(account))
+            positions.emplace(account, *position);
+    std::map<std::string, BoardRow> rows;
+    if (positions.empty())
+        return rows;
+    const std::vector<std::string> placed(std::views::keys(positions).begin(),
+                                          std::views::keys(positions).end());
+    for (BoardRow& row :
+         ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(placed)}))) {
+        row.Position = positions.at(row.Account);
+        std::string account = row.Account;
+        rows.emplace(std::move(account), std::move(row));
+    }
+    return rows;
+}
+
+std::optional<int> LeaderboardStore::PositionOf(const std::string& board, int season,
+                                                const std::string& account) {
+    return OrderOf(board, season).PositionOf(account);
 }
 
 std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int season, int offset, int limit) {
     const std::vector<std::string> accounts = OrderOf(board, season).Accounts(offset, limit);
     if (accounts.empty())
         return {};
-    Json::Array ids;
-    for (const std::string& account : accounts)
-        ids.emplace_back(account);
     std::vector<BoardRow> read =
-        ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), Json::Serialize(ids)}));
+        ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}));
     std::vector<BoardRow> rows;
     for (int index = 0; index < std::ssize(accounts); ++index) {
         const auto row = std::ranges::find(read, accounts[index], &BoardRow::Account);
@@ -239,6 +268,21 @@ BoardTotals LeaderboardStore::Totals(const std::string& board, const std::string
     const auto rows = m_Database.Read("SELECT json FROM leaderboard_totals WHERE board = ? AND account = ?",
                                       {board, account});
     return rows.empty() ? BoardTotals{} : Json::Read<BoardTotals>(rows.front());
+}
+
+std::map<std::string, BoardTotals> LeaderboardStore::TotalsOf(const std::string& board,
+                                                              const std::vector<std::string>& accounts) {
+    std::map<std::string, BoardTotals> totals;
+    if (accounts.empty())
+        return totals;
+    for (const std::string& row : m_Database.Read("SELECT json_object('Account', account, 'Totals', "
+                                                  "json(json)) FROM leaderboard_totals WHERE board "
+                                                  "= ?1 AND account IN (SELECT value FROM json_each(?2))",
+                                                  {board, IdsOf(accounts)})) {
+        const Json::Value read = Json::Parse(row);
+        totals.emplace(read.at("Account").as_string(), Json::FromValue<BoardTotals>(read.at("Totals")));
+    }
+    return totals;
 }
 
 void LeaderboardStore::SaveTotals(const std::string& board, const std::string& account,
@@ -281,6 +325,20 @@ std::optional<CountedChange> LeaderboardStore::Counted(const std::string& gameId
     const Json::Value counted = Json::Parse(rows.front());
     return CountedChange{Json::FromValue<LeaderboardChange>(counted.at("Change")),
                          DateTime{counted.at("RecordedAt").to_number<int64_t>()}};
+}
+
+std::map<std::string, CountedChange> LeaderboardStore::CountedOf(const std::string& gameId) {
+    std::map<std::string, CountedChange> counted;
+    for (const std::string& row : m_Database.Read(
+             "SELECT json_object('Account', account, 'RecordedAt', recorded, 'Change', json(change)) FROM "
+             "leaderboard_counted WHERE game_id = ?",
+             {gameId})) {
+        const Json::Value read = Json::Parse(row);
+        counted.emplace(read.at("Account").as_string(),
+                        CountedChange{Json::FromValue<LeaderboardChange>(read.at("Change")),
+                                      DateTime{read.at("RecordedAt").to_number<int64_t>()}});
+    }
+    return counted;
 }
 
 void LeaderboardStore::SaveCounted(const std::string& gameId, const std::string& account,

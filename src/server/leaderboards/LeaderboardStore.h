@@ -7,6 +7,7 @@
 #include <ext/pb_ds/tree_policy.hpp>
 
 #include <list>
+#include <map>
 #include <unordered_map>
 
 namespace Corvanta::Server {
@@ -97,6 +98,11 @@ public:
 
     int RowCount(const std::string& board, int season);
     std::optional<BoardRow> Row(const std::string& board, int season, const std::string& account);
+    /// The rows of those of these accounts that have one, in one read.
+    std::map<std::string, BoardRow> RowsOf(const std::string& board, int season,
+                                           const std::vector<std::string>& accounts);
+    /// From 1, as the board's order has it, without reading the row; none for an account without a row.
+    std::optional<int> PositionOf(const std::string& board, int season, const std::string& account);
     /// The rows after the first `offset`.
     std::vector<BoardRow> Rows(const std::string& board, int season, int offset, int limit);
     void SaveRow(const std::string& board, int season, const BoardRow& row);
@@ -104,12 +110,17 @@ public:
     void EraseAccount(const std::string& account);
 
     BoardTotals Totals(const std::string& board, const std::string& account);
+    /// The totals of each of these accounts, in one read; those without any have none yet.
+    std::map<std::string, BoardTotals> TotalsOf(const std::string& board,
+                                                const std::vector<std::string>& accounts);
     void SaveTotals(const std::string& board, const std::string& account, const BoardTotals& totals);
 
     std::optional<CountedGame> Game(const std::string& gameId);
     void SaveGame(const std::string& gameId, const CountedGame& game);
 
     std::optional<CountedChange> Counted(const std::string& gameId, const std::string& account);
+    /// What the game has counted for each account so far, in one read.
+    std::map<std::string, CountedChange> CountedOf(const std::string& gameId);
     void SaveCounted(const std::string& gameId, const std::string& account, const CountedChange& counted);
 
 private:
@@ -127,6 +138,9 @@ private:
     static constexpr size_t kOrdersKept = 8;
     std::list<std::pair<std::pair<std::string, int>, BoardOrder>> m_Orders;
     bool m_IsWatchingGroup = false;
+    /// A season that the store was read to have caught up with: its value only grows, so no request of
+    /// that season needs to read it again.
+    int m_CaughtUp = 0;
     Database& m_Database;
     const bool m_IsShared;
 };

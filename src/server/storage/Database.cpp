@@ -52,14 +52,23 @@ void Database::LockKey(std::string_view key) {
     if (!m_Engine->IsShared())
         return;
     OpenForWriting();
+    // A key is held until the transaction ends, so a second lock of it would only cost a round trip.
+    if (m_HeldKeys.contains(key))
+        return;
     Guarded([&] { m_Engine->LockKey(key); });
+    m_HeldKeys.emplace(key);
 }
 
 void Database::Notify(std::string_view channel, std::string_view payload) {
     if (!m_Engine->IsShared())
         return;
     OpenForWriting();
+    // The same notice twice in one transaction is heard once.
+    auto notice = std::pair(std::string(channel), std::string(payload));
+    if (m_Told.contains(notice))
+        return;
     Guarded([&] { m_Engine->Notify(channel, payload); });
+    m_Told.insert(std::move(notice));
 }
 
 void Database::OpenForWriting() {
@@ -176,6 +185,8 @@ void Database::Commit() {
     if (m_Engine->IsInTransaction())
         QuietLog::Catching([&] { m_Engine->Run("ROLLBACK", {}); });
     m_IsGroupOpen = m_IsGroupDoomed = false;
+    m_HeldKeys.clear();
+    m_Told.clear();
 
     // Even an undone group waits its turn, since its actions must follow those of earlier groups.
     const int64_t number = ++m_LastBatch;

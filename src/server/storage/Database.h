@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,6 +139,9 @@ private:
     std::vector<std::function<void()>> m_Sweeps;
     std::optional<TimeSpan> m_LastSweep;
     bool m_IsGroupOpen = false, m_IsGroupDoomed = false;
+    /// What the open transaction holds and has told, on a shared store.
+    std::set<std::string, std::less<>> m_HeldKeys;
+    std::set<std::pair<std::string, std::string>> m_Told;
     std::optional<Request> m_Request;
 
     // Shared with the syncing thread.
