@@ -18,7 +18,11 @@ const auto& Loaded(const auto& table) {
 void GameState::Reset() {
     static_cast<GamePosition&>(*this) = {};
     LobbyData.reset();
-    m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();
+    // A list of its own keeps its room for the events that follow, as a replay adds them all again.
+    if (m_GameCommandsHistory.use_count() == 1)
+        OwnHistory().clear();
+    else
+        m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();
     m_GameHistory.clear();
     ForgetTrackOwners();
 }
