@@ -299,7 +299,15 @@ TEST(GameStateCopy, ADeepCopyPlaysOnAlikeAndSharesNothing) {
     const std::string before = GameStateUtilities::DEBUG_DumpGameState(&copy);
     ExpectSameGame(copy, game.State);
 
+    // The events are shared until one side adds one, whichever side that is.
+    const size_t heard = copy.GameCommandsHistory().size();
+    GameState ahead = game.State.DeepCopy();
+    ahead.UpdateGameState(ahead.GameCommandsHistory().back());
+    EXPECT_EQ(ahead.GameCommandsHistory().size(), heard + 1);
+    EXPECT_EQ(game.State.GameCommandsHistory().size(), heard);
+
     game.PlayToEnd();
+    EXPECT_EQ(copy.GameCommandsHistory().size(), heard);
     game.Play(UpdatePlayerStatusCommand(LobbyUserData{"user1", "Renamed", PlayerIdType::Player1}));
     game.Provider.InitializeMapSpecificData("Kettrim");
     EXPECT_EQ(GameStateUtilities::DEBUG_DumpGameState(&copy), before);

@@ -96,6 +96,7 @@ AIMoveExplanationData& AIContext::CurrentMoveExplanation() {
 
 RouteIds LinksOf(const NodePath& path) {
     RouteIds links;
+    links.reserve(path.empty() ? 0 : path.size() - 1);
     for (size_t i = 1; i < path.size(); ++i)
         links.push_back(QVTGraph::SanitizeEdgeId(path[i - 1], path[i]));
     return links;

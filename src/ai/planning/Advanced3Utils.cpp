@@ -67,8 +67,9 @@ RouteIds LinksOfTour(const AIContext& context, const Tour& tour, const RouteIds&
 
 const BoardRoute* GetBestRouteFromDoubleRoute(const AIContext& context, std::string_view routeId,
                                               const ColourCounts& held, PlayerIdType seat) {
-    const EdgeList free = FreeTracks(context, routeId);
-    if (free.empty() || OwnTrack(context.RoutesGraph().GetEdgesFromRoute(routeId), seat))
+    const EdgeList tracks = context.RoutesGraph().GetEdgesFromRoute(routeId);
+    const EdgeList free = Filter(tracks, &BoardRoute::IsFree);
+    if (free.empty() || OwnTrack(tracks, seat))
         return nullptr;
     return std::ranges::max(
         free, {}, [&](const BoardRoute* track) { return IsGrey(track) ? -1 : CountOf(held, track->Colour); });

@@ -1,4 +1,4 @@
-#include "core/data/Strings.h"
+#include "rules/content/map/RouteData.h"
 #include "rules/graph/QVTGraphUtils.h"
 
 #include <mutex>
@@ -29,19 +29,42 @@ struct Cache {
 std::mutex m_CacheMutex;
 Cache m_Cache;
 
-/// Both directions between two nodes share a key.
-std::string KeyOf(std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
-                  const RouteIds& blocked) {
-    std::string key = QVTGraph::SanitizeEdgeId(nodeA, nodeB);
-    if (!taken.empty())
-        key += "_taken_" + Strings::Join(taken, "_");
-    if (!blocked.empty())
-        key += "_blocked_" + Strings::Join(blocked, "_");
+/// Both directions between two nodes share a key. It is built in the calling thread's own buffer, which
+/// a lookup then needs no copy of: this runs for every path that the computer players ask for.
+std::string_view KeyOf(std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
+                       const RouteIds& blocked) {
+    thread_local std::string key;
+    key.clear();
+    QVTGraph::AppendEdgeId(key, nodeA, nodeB);
+    const auto append = [](std::string_view label, const RouteIds& routeIds) {
+        if (routeIds.empty())
+            return;
+        key += label;
+        for (size_t i = 0; i < routeIds.size(); ++i)
+            key.append(i == 0 ? "" : "_").append(routeIds[i]);
+    };
+    append("_taken_", taken);
+    append("_blocked_", blocked);
     return key;
 }
 
 StringMap<NodePath>& PathsOf(AlgorithmType kind, std::string_view playerId) {
-    return m_Cache.ShortestRouteCachePerPlayer[std::string(playerId)].Of(kind);
+    auto& perPlayer = m_Cache.ShortestRouteCachePerPlayer;
+    auto entry = perPlayer.find(playerId);
+    if (entry == perPlayer.end())
+        entry = perPlayer.try_emplace(std::string(playerId)).first;
+    return entry->second.Of(kind);
+}
+
+/// Whether the path starts at the node, named as the graph names it.
+bool StartsAt(const NodePath& path, std::string_view node) {
+    thread_local std::string sanitised;
+    sanitised.clear();
+    RouteData::AppendSanitisedNodeName(sanitised, node);
+    std::string_view name = sanitised;
+    if (const size_t bar = name.find('|'); bar != 0 && bar != name.npos)
+        name = name.substr(0, bar);
+    return path.front() == name;
 }
 
 } // namespace
@@ -64,17 +87,20 @@ std::optional<NodePath> GetCachedRoute(AlgorithmType kind, std::string_view play
     if (graph.Hash == QVTGraph::kNoHash)
         return std::nullopt;
 
-    const std::string key = KeyOf(nodeA, nodeB, taken, blocked);
-    const std::lock_guard lock(m_CacheMutex);
-    const StringMap<NodePath>& paths = PathsOf(kind, playerId);
-    const auto entry = paths.find(key);
-    if (graph.Hash != m_Cache.Hash || entry == paths.end())
-        return std::nullopt;
+    const std::string_view key = KeyOf(nodeA, nodeB, taken, blocked);
+    NodePath path;
+    {
+        const std::lock_guard lock(m_CacheMutex);
+        const StringMap<NodePath>& paths = PathsOf(kind, playerId);
+        const auto entry = paths.find(key);
+        if (graph.Hash != m_Cache.Hash || entry == paths.end())
+            return std::nullopt;
+        path = entry->second;
+    }
 
     // Both directions share a key, so a path stored from the other end is turned round: a search gives
     // its path from the node it was asked from, whichever direction filled the cache.
-    NodePath path = entry->second;
-    if (!path.empty() && path.front() != QVTGraph::SanitizeNodeName(nodeA))
+    if (!path.empty() && !StartsAt(path, nodeA))
         std::ranges::reverse(path);
     return path;
 }
@@ -85,10 +111,15 @@ void CacheRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& g
     if (graph.Hash == QVTGraph::kNoHash)
         return;
 
-    std::string key = KeyOf(nodeA, nodeB, taken, blocked);
+    const std::string_view key = KeyOf(nodeA, nodeB, taken, blocked);
     const std::lock_guard lock(m_CacheMutex);
-    if (graph.Hash == m_Cache.Hash)
-        PathsOf(kind, playerId)[std::move(key)] = path;
+    if (graph.Hash != m_Cache.Hash)
+        return;
+    StringMap<NodePath>& paths = PathsOf(kind, playerId);
+    if (const auto entry = paths.find(key); entry != paths.end())
+        entry->second = path;
+    else
+        paths.emplace(std::string(key), path);
 }
 
 } // namespace Corvanta::QVTGraphUtils

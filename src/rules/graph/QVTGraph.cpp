@@ -145,7 +145,18 @@ std::string QVTGraph::SanitizeEdgeId(std::string_view edgeId) {
 }
 
 std::string QVTGraph::SanitizeEdgeId(std::string_view nodeA, std::string_view nodeB) {
-    return RouteData::GetSanitisedNodeName(ReorderIds(nodeA, nodeB));
+    std::string id;
+    AppendEdgeId(id, nodeA, nodeB);
+    return id;
+}
+
+void QVTGraph::AppendEdgeId(std::string& id, std::string_view nodeA, std::string_view nodeB) {
+    // Ordered by the names as given, then sanitised: the joining '_' is left as it is.
+    const auto [first, second] = std::minmax(nodeA, nodeB);
+    id.reserve(id.size() + first.size() + 1 + second.size());
+    RouteData::AppendSanitisedNodeName(id, first);
+    id += '_';
+    RouteData::AppendSanitisedNodeName(id, second);
 }
 
 std::string QVTGraph::ReorderIds(std::string_view edgeId) {

@@ -55,6 +55,8 @@ public:
     static std::string SanitizeNodeName(std::string_view name);
     static std::string SanitizeEdgeId(std::string_view edgeId);
     static std::string SanitizeEdgeId(std::string_view nodeA, std::string_view nodeB);
+    /// Appends what `SanitizeEdgeId` gives for the two nodes, so that a caller can reuse its buffer.
+    static void AppendEdgeId(std::string& id, std::string_view nodeA, std::string_view nodeB);
     static std::string ReorderIds(std::string_view edgeId);
     static std::string ReorderIds(std::string_view nodeA, std::string_view nodeB);
 

@@ -2,6 +2,8 @@
 
 #include "rules/graph/QVTGraphUtils.h"
 
+#include <atomic>
+
 namespace Corvanta {
 namespace {
 
@@ -16,9 +18,30 @@ const auto& Loaded(const auto& table) {
 void GameState::Reset() {
     static_cast<GamePosition&>(*this) = {};
     LobbyData.reset();
-    m_GameCommandsHistory.clear();
+    // A list of its own keeps its room for the events that follow, as a replay adds them all again.
+    if (m_GameCommandsHistory.use_count() == 1)
+        OwnHistory().clear();
+    else
+        m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();
     m_GameHistory.clear();
     ForgetTrackOwners();
+}
+
+const std::vector<GameEventData>& GameState::GameCommandsHistory() const {
+    static const std::vector<GameEventData> none;
+    return m_GameCommandsHistory ? *m_GameCommandsHistory : none;
+}
+
+std::vector<GameEventData>& GameState::OwnHistory() {
+    if (!m_GameCommandsHistory)
+        m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();
+    else if (m_GameCommandsHistory.use_count() > 1)
+        m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>(*m_GameCommandsHistory);
+    else
+        // The last other owner, on another thread perhaps, read it before letting it go: what it read is
+        // done before this one writes.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    return *m_GameCommandsHistory;
 }
 
 void GameState::ForgetTrackOwners() {
@@ -59,7 +82,7 @@ void GameState::UpdateGameState(GameEventData event) {
                               time.Hours(), time.Minutes(), time.Seconds()));
     }
     command.Execute(*this, event.EventTime);
-    m_GameCommandsHistory.push_back(std::move(event));
+    OwnHistory().push_back(std::move(event));
 }
 
 void GameState::RebuildGameState(std::vector<GameEventData> events) {

@@ -48,7 +48,7 @@ public:
     /// Starts afresh and executes them all. Ends on the last view states that can be shown.
     void RebuildGameState(std::vector<GameEventData> events);
 
-    const std::vector<GameEventData>& GameCommandsHistory() const { return m_GameCommandsHistory; }
+    const std::vector<GameEventData>& GameCommandsHistory() const;
     void SetViewStates(GameViewStateType show, GameViewStateType after);
     void SetViewStates(GameViewStateType both) { SetViewStates(both, both); }
 
@@ -232,7 +232,13 @@ private:
     /// For another route table, or lists that start again: the table is built afresh when next read.
     void ForgetTrackOwners();
 
-    std::vector<GameEventData> m_GameCommandsHistory;
+    /// Writable only while no copy shares it.
+    std::vector<GameEventData>& OwnHistory();
+
+    // Copies share it until one of them adds an event: a copy for the computer players, or one that tries
+    // a move out, would otherwise copy every event of the game. Null once moved from.
+    std::shared_ptr<std::vector<GameEventData>> m_GameCommandsHistory =
+        std::make_shared<std::vector<GameEventData>>();
     GameHistory m_GameHistory;
 
     const MapRawData* m_MapRow = nullptr;

@@ -57,17 +57,19 @@ DateTime GameState::GetTurnStartTimestamp() const {
 }
 
 DateTime GameState::GetLastActionTimeStamp() const {
-    if (m_GameCommandsHistory.empty())
+    const auto& history = GameCommandsHistory();
+    if (history.empty())
         throw std::logic_error("No event has been executed yet");
-    return m_GameCommandsHistory.back().EventTime;
+    return history.back().EventTime;
 }
 
 DateTime GameState::GameCreatedCommandTimeStamp() const {
-    return m_GameCommandsHistory.empty() ? DateTime::Max() : m_GameCommandsHistory.front().EventTime;
+    const auto& history = GameCommandsHistory();
+    return history.empty() ? DateTime::Max() : history.front().EventTime;
 }
 
 int GameState::GetUniqueGameStateReference() const {
-    const int64_t ticks = m_GameCommandsHistory.empty() ? 0 : GetLastActionTimeStamp().Ticks;
+    const int64_t ticks = GameCommandsHistory().empty() ? 0 : GetLastActionTimeStamp().Ticks;
     return static_cast<int>(ticks ^ (ticks >> 32));
 }
 

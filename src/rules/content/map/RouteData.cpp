@@ -116,10 +116,14 @@ std::optional<int> RouteData::FindCityNode(std::string_view cityId) const {
 std::string RouteData::GetSanitisedNodeName(std::string_view name) {
     std::string sanitised;
     sanitised.reserve(name.size());
+    AppendSanitisedNodeName(sanitised, name);
+    return sanitised;
+}
+
+void RouteData::AppendSanitisedNodeName(std::string& sanitised, std::string_view name) {
     for (const char letter : name)
         if (letter != ' ' && letter != '.')
             sanitised += letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
-    return sanitised;
 }
 
 std::string RouteData::GetGraphNodeName(std::string_view name) {

@@ -92,6 +92,7 @@ public:
 
     /// In lower case, without spaces and dots.
     static std::string GetSanitisedNodeName(std::string_view name);
+    static void AppendSanitisedNodeName(std::string& sanitised, std::string_view name);
     /// The same without the colour that tells the rows of a paired double route apart: a node of the graphs.
     static std::string GetGraphNodeName(std::string_view name);
     /// The graph nodes of the row's two cities, made once.
