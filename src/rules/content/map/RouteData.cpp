@@ -31,14 +31,14 @@ void RouteData::ProcessRouteData(const Rows<RouteRawData>& rows) {
             m_Tracks.push_back({{row.RouteId, RouteTrackType::Track2}, index});
         const auto twin = row.IsPairedRoute() ? FindRouteIndex(row.GetPairedRouteId()) : std::nullopt;
         m_TwinRows.push_back(twin.value_or(index));
-        m_RowNodes.push_back({GetGraphNodeName(row.CityId1), GetGraphNodeName(row.CityId2)});
-        const auto numberOf = [&](const std::string& node) {
+        const auto numberOf = [&](const std::string& cityId) {
+            std::string node = GetGraphNodeName(cityId);
             const auto [entry, isNew] = m_NodeByName.try_emplace(node, Count(m_NodeNames));
             if (isNew)
-                m_NodeNames.push_back(node);
+                m_NodeNames.push_back(std::move(node));
             return entry->second;
         };
-        m_RowNodeIndices.push_back({numberOf(m_RowNodes.back()[0]), numberOf(m_RowNodes.back()[1])});
+        m_RowNodeIndices.push_back({numberOf(row.CityId1), numberOf(row.CityId2)});
     }
     for (const std::string& cityId : m_CityIds)
         if (const auto entry = m_NodeByName.find(GetSanitisedNodeName(cityId)); entry != m_NodeByName.end())

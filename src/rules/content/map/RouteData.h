@@ -95,8 +95,6 @@ public:
     static void AppendSanitisedNodeName(std::string& sanitised, std::string_view name);
     /// The same without the colour that tells the rows of a paired double route apart: a node of the graphs.
     static std::string GetGraphNodeName(std::string_view name);
-    /// The graph nodes of the row's two cities, made once.
-    const std::array<std::string, 2>& GetRowNodes(size_t rowIndex) const { return m_RowNodes.at(rowIndex); }
 
     /// The graph's nodes by number, so that a search over them compares no names: each row's two, and
     /// the node of a city, by its id as the tables write it or by any spelling that sanitises to it.
@@ -120,7 +118,6 @@ private:
     StringMap<std::vector<Route>> m_RoutesByCity;
     std::vector<Track> m_Tracks;
     std::vector<size_t> m_TwinRows; ///< By row; the row's own index if it has no twin.
-    std::vector<std::array<std::string, 2>> m_RowNodes;
     std::vector<std::string> m_NodeNames;
     StringMap<int> m_NodeByName;   ///< By sanitised name.
     StringMap<int> m_NodeByCityId; ///< By the city ids of the rows.
