@@ -1,8 +1,9 @@
 // The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
 // tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
 // once; the rows near a player on a long board; the game browser over 10,000 public lobbies; the cost of idle
-// sockets, and the memory that sockets which never read can take; requests for codes among 100,000 stored;
-// moves and logins while 32 connections send passwords.
+// sockets, and the memory that sockets which never read can take; requests for codes among 100,000 stored,
+// and devices asking for sign-in codes at a steady rate; moves and logins while 32 connections send
+// passwords.
 
 #include "core/Random.h"
 #include "core/data/Lists.h"
@@ -195,47 +196,121 @@ void MeasureLogins(const Target& server, const Files::Path& data) {
                std::move(times), seconds);
 }
 
-/// Every account on a connection of its own at once, and its calls due on a fixed timetable: together they
-/// fall due at `g_PacedRate` a second. A call is timed from when it was due, not from when it went out, so a
-/// server that falls behind shows it in the percentiles instead of slowing the timetable.
-void MeasurePacedLogins(const Target& server, const Files::Path& data) {
-    const auto accounts = SignIn(server, data, kAccounts);
-    const auto interval = std::chrono::nanoseconds(1'000'000'000LL * kPacedThreads / g_PacedRate);
-    const int callsEach = g_PacedRate * kPacedSeconds / kPacedThreads;
-    std::vector<std::vector<double>> timesByThread(kPacedThreads);
+/// One call's time, from when it was due, and when it was due, in seconds from the start.
+struct PacedTime {
+    double Due, Milliseconds;
+};
+
+/// A caller on one of the paced measure's threads: it makes the thread's call of that number.
+using PacedCaller = std::function<void(int call)>;
+
+/// `kPacedThreads` threads whose calls fall due on fixed timetables, together `rate` a second for `seconds`.
+/// Each thread makes its caller first, before the clock starts. A call is timed from when it was due, not
+/// from when it went out, so a server that falls behind shows it in the percentiles instead of slowing the
+/// timetable.
+std::vector<PacedTime> RunPaced(int rate, int seconds,
+                                const std::function<PacedCaller(int thread)>& makeCaller) {
+    const auto interval = std::chrono::nanoseconds(1'000'000'000LL * kPacedThreads / rate);
+    const int callsEach = int(int64_t(rate) * seconds / kPacedThreads);
+    std::vector<std::vector<PacedTime>> timesByThread(kPacedThreads);
+    std::vector<std::exception_ptr> failures(kPacedThreads);
     std::barrier start(kPacedThreads + 1);
     Timer::time_point began;
     std::vector<std::jthread> threads;
     for (int thread = 0; thread < kPacedThreads; ++thread)
         threads.emplace_back([&, thread] {
-            std::vector<std::unique_ptr<WireClient>> clients;
-            std::vector<std::string> bodies;
-            for (int account = thread; account < kAccounts; account += kPacedThreads) {
-                clients.push_back(std::make_unique<WireClient>(server.Url(account)));
-                bodies.push_back(Json::Serialize(Json::Object{{"Token", accounts[account].Token}}));
-            }
+            const PacedCaller call = makeCaller(thread);
+            timesByThread[thread].reserve(size_t(callsEach));
             start.arrive_and_wait();
             // The threads' timetables are offset, so that their calls interleave instead of bunching.
             const auto first = began + interval * thread / kPacedThreads;
-            for (int call = 0; call < callsEach; ++call) {
-                const auto due = first + interval * call;
-                std::this_thread::sleep_until(due);
-                const size_t which = size_t(call) % clients.size();
-                if (clients[which]->Send("POST", "/api/LoginWithToken", bodies[which]).Body.find("\"OK\"") ==
-                    std::string::npos)
-                    throw std::runtime_error("A login was refused");
-                timesByThread[thread].push_back(MillisecondsSince(due));
+            try {
+                for (int number = 0; number < callsEach; ++number) {
+                    const auto due = first + interval * number;
+                    std::this_thread::sleep_until(due);
+                    call(number);
+                    timesByThread[thread].push_back(
+                        {std::chrono::duration<double>(due - began).count(), MillisecondsSince(due)});
+                }
+            } catch (...) {
+                failures[thread] = std::current_exception();
             }
         });
     began = Timer::now() + std::chrono::milliseconds(100);
     start.arrive_and_wait();
     threads.clear();
-    const double seconds = MillisecondsSince(began) / 1000;
-    std::vector<double> times;
+    for (const auto& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+    std::vector<PacedTime> times;
     for (const auto& thread : timesByThread)
         Append(times, thread);
+    return times;
+}
+
+std::vector<double> MillisecondsOf(const std::vector<PacedTime>& times) {
+    return Transform(times, &PacedTime::Milliseconds);
+}
+
+/// Every account on a connection of its own at once, and its calls due on a fixed timetable: together they
+/// fall due at `g_PacedRate` a second.
+void MeasurePacedLogins(const Target& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kAccounts);
+    const auto began = Timer::now();
+    const auto times = RunPaced(g_PacedRate, kPacedSeconds, [&](int thread) -> PacedCaller {
+        auto clients = std::make_shared<std::vector<std::unique_ptr<WireClient>>>();
+        auto bodies = std::make_shared<std::vector<std::string>>();
+        for (int account = thread; account < kAccounts; account += kPacedThreads) {
+            clients->push_back(std::make_unique<WireClient>(server.Url(account)));
+            bodies->push_back(Json::Serialize(Json::Object{{"Token", accounts[account].Token}}));
+        }
+        return [clients, bodies](int call) {
+            const size_t which = size_t(call) % clients->size();
+            if ((*clients)[which]
+                    ->Send("POST", "/api/LoginWithToken", (*bodies)[which])
+                    .Body.find("\"OK\"") == std::string::npos)
+                throw std::runtime_error("A login was refused");
+        };
+    });
     PrintTimes(fmt::format("logins by token of {0} accounts at once (due at {1}),", kAccounts, g_PacedRate),
-               std::move(times), seconds);
+               MillisecondsOf(times), MillisecondsSince(began) / 1000 - 0.1);
+}
+
+/// How long the paced codes run, in minutes; `server_bench pacedcodes RATE MINUTES` sets it.
+int g_PacedMinutes = 10;
+
+/// Requests for sign-in codes, as a device that is not signed in asks for one to show, falling due at
+/// `g_PacedRate` a second for `g_PacedMinutes`, each from an installation and a network of its own. Every
+/// code is kept for its ten minutes, so the figures of each minute show whether the rate holds as they pile
+/// up.
+void MeasurePacedCodes(const Target& server, const Files::Path& data) {
+    const auto began = Timer::now();
+    const std::string body = Json::Serialize(
+        Json::Object{{"AppRequestsRemoteLoginCodeArgs", Json::Object{{"RemoteLoginCodeLength", 6}}}});
+    const auto times = RunPaced(g_PacedRate, g_PacedMinutes * 60, [&](int thread) -> PacedCaller {
+        auto client = std::make_shared<WireClient>(server.Url(size_t(thread)));
+        return [client, thread, &body](int call) {
+            const int number = call * kPacedThreads + thread;
+            client->Headers["X-Forwarded-For"] = NetworkOf(number);
+            client->Headers["LumoraInstallationId"] = fmt::format("paced-{0}", number);
+            const auto reply = client->Send("POST", "/api/AppRequestsRemoteLoginCode", body);
+            if (reply.Body.find("\"Code\"") == std::string::npos)
+                throw std::runtime_error("A code was refused: " + reply.Body);
+        };
+    });
+    const double seconds = MillisecondsSince(began) / 1000 - 0.1;
+    for (int minute = 0; minute < g_PacedMinutes; ++minute) {
+        std::vector<double> inMinute;
+        for (const PacedTime& time : times)
+            if (int(time.Due / 60) == minute)
+                inMinute.push_back(time.Milliseconds);
+        PrintTimes(fmt::format("codes asked for in minute {0},", minute + 1), std::move(inMinute), 60);
+    }
+    PrintTimes(
+        fmt::format("codes asked for by devices (due at {0} for {1} minutes),", g_PacedRate, g_PacedMinutes),
+        MillisecondsOf(times), seconds);
+    Server::Database database(StoreOf(data), {});
+    fmt::print("{0} codes stored\n", database.Read("SELECT count(*) FROM hub_remote_codes").front());
 }
 
 /// The connections that send passwords, and the moves and logins timed meanwhile.
@@ -653,8 +728,10 @@ int main(int argc, char** argv) {
     const auto only = words.empty() ? std::string_view() : words[0];
     if (words.size() > 1 && only == "logins")
         g_LoginThreads = std::clamp(std::stoi(std::string(words[1])), 1, kAccounts);
-    if (words.size() > 1 && only == "pacedlogins")
+    if (words.size() > 1 && (only == "pacedlogins" || only == "pacedcodes"))
         g_PacedRate = std::clamp(std::stoi(std::string(words[1])), kPacedThreads, 1'000'000);
+    if (words.size() > 2 && only == "pacedcodes")
+        g_PacedMinutes = std::clamp(std::stoi(std::string(words[2])), 1, 600);
     struct Case {
         std::string_view Name, What;
         void (*Measure)(const Target&, const Files::Path&);
@@ -676,6 +753,9 @@ int main(int argc, char** argv) {
          true, true},
         {"browser", "pages of the game browser over 10,000 waiting lobbies", MeasureBrowser},
         {"codes", "requests for mailed codes with 100,000 requests and mails stored", MeasureCodeRequests},
+        {"pacedcodes",
+         "[RATE [MINUTES]] devices asking for sign-in codes, due at RATE a second (5,000) for MINUTES (10)",
+         MeasurePacedCodes},
         {"passwords", "moves and LoginWithToken while 32 connections send passwords", MeasurePasswordFlood},
     };
     const auto known = std::ranges::find(cases, only, &Case::Name) != std::end(cases);
@@ -683,7 +763,7 @@ int main(int argc, char** argv) {
         if (!only.empty() && !known && only != "--help" && only != "-h")
             fmt::print(stderr, "server_bench: there is no case {0}\n", only);
         fmt::print(
-            "Usage: server_bench [CASE [ARGUMENT]] [--threads N] [--database URL] [--server URL[,URL...] "
+            "Usage: server_bench [CASE [ARGUMENTS]] [--threads N] [--database URL] [--server URL[,URL...] "
             "[--data DIR] [--pid PID]]\n"
             "Starts corvanta-server on loopback and measures CASE, or every case in turn. --threads N\n"
             "goes to the server, and --database postgresql://... puts its store there (as CORVANTA_DATABASE\n"
