@@ -2,6 +2,7 @@
 #include "server/ServiceHost.h"
 #include "server/hub/HubReports.h"
 #include "server/hub/Outbox.h"
+#include "server/hub/PasswordHashers.h"
 #include "server/storage/StoreCopy.h"
 
 #include <CLI/CLI.hpp>
@@ -14,6 +15,9 @@
 
 namespace Corvanta {
 namespace {
+
+/// Processes that hash passwords, one for each core up to this many: each hash holds 64 MB while it runs.
+constexpr int kHashingProcesses = 8;
 
 void ReadAddress(const std::string& address, Server::ServerSettings& settings) {
     const size_t colon = address.rfind(':');
@@ -239,6 +243,9 @@ int Main(int argc, char** argv) {
         if (*copy)
             return Copy(copyFrom, copyTo);
         PrepareProcess();
+        // Before the server's threads, so that each process is forked from one thread.
+        Server::PasswordHashers::Start(
+            std::clamp(int(std::thread::hardware_concurrency()), 1, kHashingProcesses));
         settings.Lanes =
             lanes ? *lanes
             : Server::StoreLocation::Of(settings.Database, settings.DataFolder).IsPostgres()

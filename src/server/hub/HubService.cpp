@@ -5,6 +5,7 @@
 #include "server/http/QuietLog.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
+#include "server/hub/PasswordHashers.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -14,7 +15,8 @@ using Lumora::Cloud::Shared::HubResult;
 
 constexpr const char* kRoot = "/api/";
 constexpr size_t kMaxSaveSize = 64 * 1024;
-/// Each hash takes 64 MB for a few tens of milliseconds; those that wait past the queue are refused.
+/// Each hash takes 64 MB for a few tens of milliseconds; those that wait past the queue are refused. Four
+/// threads of one process hash as much as more would (see `PasswordHashers`).
 constexpr int kHashingThreads = 4, kHashingQueue = 32;
 constexpr std::string_view kSignInSubject = "Your Corvanta sign-in code";
 
@@ -75,7 +77,8 @@ ChildPermissions Ungranted(ChildPermissions sent) {
 } // namespace
 
 std::unique_ptr<WorkPool> HubService::NewHashingPool() {
-    return std::make_unique<WorkPool>(kHashingThreads, kHashingQueue);
+    // A thread for each hashing process, which does the work while the thread waits for it.
+    return std::make_unique<WorkPool>(std::max(kHashingThreads, PasswordHashers::Count()), kHashingQueue);
 }
 
 HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl,

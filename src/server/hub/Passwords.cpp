@@ -1,6 +1,7 @@
 #include "server/hub/Passwords.h"
 
 #include "server/hub/HubAccounts.h"
+#include "server/hub/PasswordHashers.h"
 
 #include <sodium.h>
 
@@ -29,6 +30,8 @@ bool Passwords::IsAcceptable(std::string_view password) {
 }
 
 std::string Passwords::Hash(std::string_view password) {
+    if (auto hash = PasswordHashers::Hash(password))
+        return std::move(*hash);
     StartSodium();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -38,6 +41,8 @@ std::string Passwords::Hash(std::string_view password) {
 }
 
 bool Passwords::Matches(const std::string& hash, std::string_view password) {
+    if (const auto isRight = PasswordHashers::Matches(hash, password))
+        return *isRight;
     StartSodium();
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }

@@ -8,7 +8,7 @@ namespace Corvanta::Server {
 
 /// The accounts' passwords, kept only as Argon2id hashes; a password is never logged. Hashing costs memory
 /// and time on purpose, so the service runs `Hash` and `Matches` on a pool of their own, off the thread that
-/// serves requests.
+/// serves requests; in the server they hand the work on to processes of their own (`PasswordHashers`).
 class Passwords {
 public:
     explicit Passwords(Database& database);
