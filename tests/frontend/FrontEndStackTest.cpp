@@ -182,19 +182,38 @@ TEST_F(GamepadMenusTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
     Step();
     Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error").WithConfirmButton({});
     Step();
-    CorvantaInputManager& gamepad = *Menus().Gamepad();
     for (const int left : {1, 0}) {
-        // The popups' own buttons, which the hint bar does not switch on.
-        gamepad.AddInputActionMapOverrides(QVTInputActionMap::UI_MessagePopup);
         User.Pad(GamepadButton::East);
         ASSERT_TRUE(StepUntil([&] { return Menus().m_FrontEndViewStateManager().Count() == 1 + left; }))
             << left;
-        gamepad.ResetInputActionMapOverrides();
     }
     EXPECT_EQ(Menus().TopStateType(), Type::MainMenu);
 }
 
-// A gamepad has a button of its own for the progress through the ranks, but the panel shows only a rank.
+// The hint bar names the buttons that a gamepad has on the main menu, and those of a popup over it, whose
+// back button closes it.
+TEST_F(GamepadMenusTest, TheMainMenuAndAPopupOverItNameTheirButtons) {
+    LaunchToMenus(Edition::Controller());
+    ReplaceAgeGateWith(Type::MainMenu);
+    Step();
+    const std::vector<std::string> menuHints{"Confirm", "Friends", "Your progress"};
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(menuHints));
+    Picture("gamepad-main-menu");
+    Menus()
+        .PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/LeaveApp_Title")
+        .WithConfirmButton({})
+        .WithCancelButton({});
+    Step();
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Confirm", "Back"}));
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Friends")));
+    Picture("gamepad-popup-over-main-menu");
+    User.Pad(GamepadButton::East);
+    ASSERT_TRUE(StepUntil([&] { return Menus().TopStateType() == Type::MainMenu; }));
+    Step();
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(menuHints));
+}
+
 TEST_F(GamepadMenusTest, TheMainMenuShowsNoEmptyRankPanel) {
     LaunchToMenus(Edition::Controller());
     ReplaceAgeGateWith(Type::MainMenu);

@@ -16,6 +16,12 @@ protected:
     }
 
     FrontEndController& Menus() { return Get<FrontEndController>(); }
+
+    /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
+    }
 };
 
 } // namespace Corvanta

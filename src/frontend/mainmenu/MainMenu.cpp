@@ -147,8 +147,7 @@ void MainMenu::OnEnter() {
         if (HubManager::HasScreens())
             RegisterAction(QVTInputAction::MainMenu_Friends, [this] { OnLumoraButtonPressedCB(); });
         RegisterAction(QVTInputAction::MainMenu_Settings, [this] { OnSettingsButtonPressed(); });
-        if (HasLeaderboards())
-            ShowLeaderboardProgression();
+        ShowBarActions();
         const std::string name = Platform::Get() ? Platform::Get()->GetDisplayName() : "";
         UI().SetTextField("ConsoleDisplayName", name.empty() ? "PlaceholderText" : name);
         if (m_PlatformIconProvider)
@@ -187,6 +186,17 @@ void MainMenu::BindButtons() {
         UI().SetButtonCallback("RuleBookButton", [this] { OnRuleBookButtonPressed(); });
         RelinkButtons();
     }
+}
+
+// The icon bar lists every button that a gamepad may have here; those that the menu does not offer now are
+// hidden.
+void MainMenu::ShowBarActions() {
+    if (m_IconBarManager) {
+        m_IconBarManager->ShowAction(QVTInputAction::MainMenu_Friends, HubManager::HasScreens());
+        m_IconBarManager->ShowAction(QVTInputAction::MainMenu_LeaderboardProgression, false);
+    }
+    if (HasLeaderboards())
+        ShowLeaderboardProgression();
 }
 
 // A gamepad opens the progress screen with a button of its own, named in the icon bar.
@@ -487,8 +497,7 @@ void MainMenu::OnResume(FrontEndViewStateType resumedFrom) {
     SelectPlayButton();
     if (IsController()) {
         HookGameExitRedirect(true);
-        if (HasLeaderboards())
-            ShowLeaderboardProgression();
+        ShowBarActions();
         RelinkButtons();
     }
     ShowBackground();

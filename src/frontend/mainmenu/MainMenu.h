@@ -83,6 +83,7 @@ private:
     void SelectPlayButton();
     void ShowBackground();
     void RelinkButtons();
+    void ShowBarActions();
     void ShowLeaderboardProgression();
     /// After a game, a gamepad's prompts are set up first; the way back into the lobby waits for them.
     void HookGameExitRedirect(bool isHooked);
