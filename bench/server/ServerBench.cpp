@@ -299,12 +299,18 @@ void MeasurePacedCodes(const Target& server, const Files::Path& data) {
         };
     });
     const double seconds = MillisecondsSince(began) / 1000 - 0.1;
+    // Each minute: how many were answered in it, and how long those that fell due in it waited.
     for (int minute = 0; minute < g_PacedMinutes; ++minute) {
-        std::vector<double> inMinute;
-        for (const PacedTime& time : times)
+        std::vector<double> due;
+        int answered = 0;
+        for (const PacedTime& time : times) {
             if (int(time.Due / 60) == minute)
-                inMinute.push_back(time.Milliseconds);
-        PrintTimes(fmt::format("codes asked for in minute {0},", minute + 1), std::move(inMinute), 60);
+                due.push_back(time.Milliseconds);
+            answered += int((time.Due + time.Milliseconds / 1000) / 60) == minute;
+        }
+        std::ranges::sort(due);
+        fmt::print("  minute {0}: {1:.0f} answered a second; median {2:.2f} ms, 99th percentile {3:.2f} ms\n",
+                   minute + 1, answered / 60.0, due[due.size() / 2], due[due.size() * 99 / 100]);
     }
     PrintTimes(
         fmt::format("codes asked for by devices (due at {0} for {1} minutes),", g_PacedRate, g_PacedMinutes),
