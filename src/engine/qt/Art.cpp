@@ -38,46 +38,23 @@ using TextureKey = std::tuple<uint64_t, int, int, QRgb, int, int, int, uint64_t,
 std::unordered_set<Art*> s_Instances;
 std::map<TextureKey, std::weak_ptr<QSGTexture>> s_Textures;
 
-/// How each item is scaled and turned on the window, found from its parent's in one pass over the pictures,
-/// where each asked anew would work out every one of its ancestors again.
-class Scales {
-public:
-    /// The factor by which the item's lengths grow on the window, the larger of its two axes'.
-    qreal Of(QQuickItem& item) {
-        const QTransform& toWindow = ToWindow(item);
-        return std::max(std::hypot(toWindow.m11(), toWindow.m12()),
-                        std::hypot(toWindow.m21(), toWindow.m22()));
-    }
-
-private:
-    /// Moving an item or its parents changes no length, so the moves are left out, but for those of the
-    /// toolkit's own transforms.
-    const QTransform& ToWindow(QQuickItem& item) {
-        if (const auto found = m_Known.find(&item); found != m_Known.end())
-            return found->second;
-        QTransform toWindow;
-        if (HasTransforms(item)) {
-            // Transforms of the item's own are rare, and are left to the toolkit, which applies them in 3D.
-            toWindow = item.itemTransform(nullptr, nullptr);
-        } else {
-            if (QQuickItem* parent = item.parentItem())
-                toWindow = ToWindow(*parent);
-            // As the toolkit composes them, about the transform origin, which changes no length.
-            if (item.scale() != 1 || item.rotation() != 0) {
-                toWindow.scale(item.scale(), item.scale());
-                toWindow.rotate(item.rotation());
-            }
+/// How much the item's lengths grow on the window, along the axis that grows most. The toolkit scales an item
+/// alike along both axes and turns it without changing a length, so that is the product of the scales of the
+/// item and its ancestors, which is quicker to find than their whole transforms. A transform of the toolkit's
+/// own on the way, rare here, may stretch or tilt it, and is then left to the toolkit.
+qreal ScaleOnWindow(QQuickItem& item) {
+    qreal scale = 1;
+    for (QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (QQmlListProperty<QQuickTransform> transforms = at->transform();
+            transforms.count(&transforms) > 0) {
+            const QTransform toWindow = item.itemTransform(nullptr, nullptr);
+            return std::max(std::hypot(toWindow.m11(), toWindow.m12()),
+                            std::hypot(toWindow.m21(), toWindow.m22()));
         }
-        return m_Known.emplace(&item, toWindow).first->second;
+        scale *= at->scale();
     }
-
-    static bool HasTransforms(QQuickItem& item) {
-        QQmlListProperty<QQuickTransform> transforms = item.transform();
-        return transforms.count(&transforms) > 0;
-    }
-
-    std::unordered_map<QQuickItem*, QTransform> m_Known;
-};
+    return std::abs(scale);
+}
 
 void Multiply(QImage& image, QRgb tint) {
     for (QRgb& pixel :
@@ -216,10 +193,9 @@ QRectF Art::FilledPart(QRectF rect) const {
 bool Art::SharpenAll(bool isAtRest) {
     std::erase_if(s_Textures, [](const auto& entry) { return entry.second.expired(); });
     bool isAnyWaiting = false;
-    Scales scales;
     for (Art* art : s_Instances)
         if (art->m_Sprite && art->isVisible() && art->window() && !art->size().isEmpty())
-            isAnyWaiting |= art->Sharpen(isAtRest, scales.Of(*art));
+            isAnyWaiting |= art->Sharpen(isAtRest, ScaleOnWindow(*art));
     return isAnyWaiting;
 }
 
