@@ -1,8 +1,10 @@
 // Run under a display: `xvfb-run -s "-screen 0 1920x1080x24"` will do.
 //
 // The pan and zoom is measured against the floor, a bare scene of 400 moving rectangles in the same window,
-// in turns of 200 frames each, so that both see the same load. `--size 1440x1080` sets the window, and
-// `--pictures FOLDER` saves the board at rest, zoomed out, half way and closest in, for comparing looks.
+// in turns of 200 frames each, so that both see the same load. The main thread's own processor time in each
+// frame is given too; for the rest of the frame it waits for the software rasteriser's threads.
+// `--size 1440x1080` sets the window, and `--pictures FOLDER` saves the board at rest, zoomed out, half way
+// and closest in, for comparing looks.
 
 #include "../engine/Circler.h"
 #include "app/startup/CorvantaApp.h"
@@ -23,6 +25,12 @@ constexpr int kLateGameTrains = 220, kMeasuredFrames = 600, kTurnFrames = 200, k
 
 double MillisecondsSince(TimeSpan start) {
     return (Clock::SinceStartup() - start).TotalMilliseconds();
+}
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
 void FillWithTrains(BoardView& board) {
@@ -100,18 +108,23 @@ void PanAndZoom(Engine& engine, PositionBoardCamera& camera, SceneObject floor) 
             root.SetActive(!isFloor);
         floor.SetActive(isFloor);
     };
-    std::vector<double> floorFrames, boardFrames;
+    std::vector<double> floorFrames, boardFrames, floorWork, boardWork;
     int64_t boardDrawings = 0, floorDrawings = 0, drawnBefore = 0;
     bool isFloorTurn = true;
     int inTurn = 0, boardFrame = 0;
     TimeSpan last = Clock::SinceStartup();
+    double lastWork = ThreadMilliseconds();
     showFloor(true);
     engine.OnBetweenFrames.Add(nullptr, [&] {
         const double frame = MillisecondsSince(std::exchange(last, Clock::SinceStartup()));
+        const double work = ThreadMilliseconds() - lastWork;
+        lastWork += work;
         if (inTurn == kWarmUpFrames)
             drawnBefore = Screen::DrawCount();
-        if (inTurn > kWarmUpFrames)
+        if (inTurn > kWarmUpFrames) {
             (isFloorTurn ? floorFrames : boardFrames).push_back(frame);
+            (isFloorTurn ? floorWork : boardWork).push_back(work);
+        }
         if (!isFloorTurn && inTurn >= kWarmUpFrames)
             PlaceCamera(camera, boardFrame++);
         if (++inTurn < kWarmUpFrames + kTurnFrames + 1)
@@ -134,6 +147,10 @@ void PanAndZoom(Engine& engine, PositionBoardCamera& camera, SceneObject floor) 
     fmt::print(
         "Pan and zoom, {0} drawings in {1} frames: median {2:.1f} ms, 95% {3:.1f} ms, worst {4:.1f} ms\n",
         boardDrawings, boardFrames.size(), drawn.Median, drawn.P95, drawn.Worst);
+    fmt::print(
+        "Main thread's processor time in a frame: floor median {0:.1f} ms, 95% {1:.1f} ms; board median "
+        "{2:.1f} ms, 95% {3:.1f} ms\n",
+        Of(floorWork).Median, Of(floorWork).P95, Of(boardWork).Median, Of(boardWork).P95);
     fmt::print("Board against floor: median {0:.2f}, 95% {1:.2f}\n", drawn.Median / bare.Median,
                drawn.P95 / bare.P95);
 }

@@ -38,6 +38,24 @@ using TextureKey = std::tuple<uint64_t, int, int, QRgb, int, int, int, uint64_t,
 std::unordered_set<Art*> s_Instances;
 std::map<TextureKey, std::weak_ptr<QSGTexture>> s_Textures;
 
+/// How much the item's lengths grow on the window, along the axis that grows most. The toolkit scales an item
+/// alike along both axes and turns it without changing a length, so that is the product of the scales of the
+/// item and its ancestors, which is quicker to find than their whole transforms. A transform of the toolkit's
+/// own on the way, rare here, may stretch or tilt it, and is then left to the toolkit.
+qreal ScaleOnWindow(QQuickItem& item) {
+    qreal scale = 1;
+    for (QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (QQmlListProperty<QQuickTransform> transforms = at->transform();
+            transforms.count(&transforms) > 0) {
+            const QTransform toWindow = item.itemTransform(nullptr, nullptr);
+            return std::max(std::hypot(toWindow.m11(), toWindow.m12()),
+                            std::hypot(toWindow.m21(), toWindow.m22()));
+        }
+        scale *= at->scale();
+    }
+    return std::abs(scale);
+}
+
 void Multiply(QImage& image, QRgb tint) {
     for (QRgb& pixel :
          std::span(reinterpret_cast<QRgb*>(image.bits()), size_t(image.sizeInBytes()) / sizeof(QRgb)))
@@ -177,14 +195,11 @@ bool Art::SharpenAll(bool isAtRest) {
     bool isAnyWaiting = false;
     for (Art* art : s_Instances)
         if (art->m_Sprite && art->isVisible() && art->window() && !art->size().isEmpty())
-            isAnyWaiting |= art->Sharpen(isAtRest);
+            isAnyWaiting |= art->Sharpen(isAtRest, ScaleOnWindow(*art));
     return isAnyWaiting;
 }
 
-bool Art::Sharpen(bool isAtRest) {
-    const QTransform toWindow = itemTransform(nullptr, nullptr);
-    const qreal scale =
-        std::max(std::hypot(toWindow.m11(), toWindow.m12()), std::hypot(toWindow.m21(), toWindow.m22()));
+bool Art::Sharpen(bool isAtRest, qreal scale) {
     QSizeF exact = PictureRect().size() * scale * window()->effectiveDevicePixelRatio();
     if (std::max(exact.width(), exact.height()) > kMaxResolution)
         exact.scale(kMaxResolution, kMaxResolution, Qt::KeepAspectRatio);

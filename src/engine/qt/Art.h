@@ -55,7 +55,8 @@ private:
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
     void UpdateImplicitSize();
-    bool Sharpen(bool isAtRest);
+    /// `scale` is the item's on the window.
+    bool Sharpen(bool isAtRest, qreal scale);
     QRectF PictureRect() const;
     QRectF FilledPart(QRectF rect) const;
     std::shared_ptr<QSGTexture> Texture() const;

@@ -155,6 +155,29 @@ TEST_F(TemplateTest, PicturesAreTintedFilledAndSharpHoweverTheyAreScaled) {
     EXPECT_EQ(picture.At(125, 120), (Colour{0, 0, 0}));
 }
 
+// A picture's scale is worked out from its parents', so a change of theirs, or a transform of the toolkit's
+// between them, must sharpen it as its own scale does.
+TEST_F(TemplateTest, PicturesAreSharpHoweverTheirParentsScaleThem) {
+    Screen::SetReferenceSize({480, 270});
+    Screen::SetResolution({480, 270}, false);
+    for (const char* inner : {"scale: 2", "transform: Scale { xScale: 2; yScale: 2 }"}) {
+        SCOPED_TRACE(inner);
+        const SceneObject root = Make(fmt::format(R"(Rectangle {{ anchors.fill: parent; color: "black"
+            Item {{ id: outer; transformOrigin: Item.TopLeft
+                Item {{ transformOrigin: Item.TopLeft; {0}
+                    Picture {{ width: 24; height: 24; sprite: "Icon_Minus"; tint: "red" }} }} }} }})",
+                                                  inner));
+        Screen::TakePicture();
+        root.Find("outer").SetLocalScale({5, 5});
+
+        const Screen::Picture picture = Screen::TakePicture();
+        EXPECT_EQ(picture.At(80, 106), (Colour{0, 0, 0}));
+        EXPECT_EQ(picture.At(80, 108), (Colour{1, 0, 0}));
+        root.Destroy();
+        Step();
+    }
+}
+
 struct LayersTest : TemplateTest {
     void SetUp() override {
         TemplateTest::SetUp();
