@@ -23,7 +23,10 @@ namespace Corvanta::Server {
 /// so that a ticket from one server opens a socket on another and a player counts as connected whichever
 /// server holds the socket. A server counts as up while its listening connection is, which the others see
 /// in the database's list of sessions; when that connection comes back after a drop, the server reads
-/// every lobby that it holds sockets for, so that nothing is skipped.
+/// every lobby that it holds sockets for, so that nothing is skipped. A notice is sent just after its
+/// commit, so a server that dies between the two tells nobody of its last move: every server also looks,
+/// a few times a second, at how many events the games of its sockets have, and pushes those that it has
+/// not heard of a while later.
 class PushChannel {
 public:
     static constexpr const char* kSubprotocol = "json.webpubsub.azure.v1";
@@ -72,6 +75,8 @@ private:
     void Deliver(const std::string& gameId, int last, const NetworkGameEvent* known);
     void DeliverLobby(const Lobby& lobby);
     void CatchUpAll();
+    /// Pushes the events that the store has had for a while without their notices.
+    void CatchUpLate();
 
     Database& m_Database;
     LobbyStore& m_Store;
@@ -82,6 +87,13 @@ private:
     std::map<std::string, std::vector<Connection*>> m_Groups;
     /// For each group with sockets here, the number of the next event that they are to hear.
     std::map<std::string, int> m_NextEvent;
+    /// For each group whose game had more events than were pushed here when last looked: that count, and
+    /// since when it has been known. A notice on its way is given that long to come.
+    struct Late {
+        int Count;
+        TimeSpan Since;
+    };
+    std::map<std::string, Late> m_Late;
     std::map<std::string, int> m_SocketsByUser;
     std::map<std::string, Connection*> m_Sockets; ///< By their ids, for those that another server closes.
     /// On a shared store, by socket: pongs asked for and not yet sent. A notice can be missed while this
