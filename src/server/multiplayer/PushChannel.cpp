@@ -157,7 +157,7 @@ private:
 
     void Send(const Json::Object& message) { Reply(Json::Serialize(message)); }
 
-    /// On a shared store through the notices, so that the pong follows the pushes of everything committed
+    /// On a shared store through the notices, so that the pong follows the pushes of every change answered
     /// before the ping, as it does here.
     void Pong() {
         if (!m_Channel.m_IsShared)

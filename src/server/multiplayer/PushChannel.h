@@ -14,19 +14,18 @@ namespace Corvanta::Server {
 /// may join. Nothing is sent before the change behind it is durable, and everything in order.
 ///
 /// On a PostgreSQL store that several servers share, a socket may be held by any of them. Whatever a
-/// server would push it tells every server, itself included, by a notice on `kNotices`, which the database
-/// hands on once the change is committed and in the order of the commits; each server listens on a
-/// connection of its own and pushes to the sockets it holds what the notices name, so that sockets on
-/// different servers hear changes made on different servers in one order: the
-/// lobby's events after the last it pushed, read from their rows in their order, the lobby's record, a
-/// player's connection, a message relayed to the group. Tickets and the sockets that are open are rows,
-/// so that a ticket from one server opens a socket on another and a player counts as connected whichever
-/// server holds the socket. A server counts as up while its listening connection is, which the others see
-/// in the database's list of sessions; when that connection comes back after a drop, the server reads
-/// every lobby that it holds sockets for, so that nothing is skipped. A notice is sent just after its
-/// commit, so a server that dies between the two tells nobody of its last move: every server also looks,
-/// a few times a second, at how many events the games of its sockets have, and pushes those that it has
-/// not heard of a while later.
+/// server would push it tells every server, itself included, by a notice on `kNotices`, which is sent once
+/// the change is committed, a lobby's in the order of its commits; each server listens on a connection of its
+/// own and pushes to the sockets it holds what the notices name, so that sockets on different servers hear
+/// changes made on different servers in one order: the lobby's events after the last it pushed, read from
+/// their rows in their order, the lobby's record, a player's connection, a message relayed to the group.
+/// Tickets and the sockets that are open are rows, so that a ticket from one server opens a socket on another
+/// and a player counts as connected whichever server holds the socket. A server counts as up while its
+/// listening connection is, which the others see in the database's list of sessions; when that connection
+/// comes back after a drop, the server reads every lobby that it holds sockets for, so that nothing is
+/// skipped. A notice is sent just after its commit, so a server that dies between the two tells nobody of its
+/// last move: every server also looks, a few times a second, at how many events the games of its sockets
+/// have, and pushes those that it has not heard of a while later.
 class PushChannel {
 public:
     static constexpr const char* kSubprotocol = "json.webpubsub.azure.v1";
