@@ -494,7 +494,6 @@ void PushChannel::DeliverLobby(const Lobby& lobby) {
 }
 
 void PushChannel::CatchUpLate() {
-    std::map<std::string, Late> late;
     if (m_NextEvent.empty())
         return m_Late.clear();
     Json::Array games;
@@ -506,6 +505,7 @@ void PushChannel::CatchUpLate() {
         "value)) FROM json_each(?)",
         {Json::Serialize(games)});
     const TimeSpan now = Clock::SinceStartup();
+    std::map<std::string, Late> late;
     for (const std::string& row : rows) {
         const auto fields = Json::Parse(row).as_array();
         const std::string gameId(fields.at(0).as_string());
