@@ -606,10 +606,14 @@ void MeasureBrowser(const Target& server, const Files::Path& data) {
 constexpr int kStoredRequests = 100'000, kCodeRequests = 2000;
 
 /// 100,000 requests for codes and as many mails, written straight into the server's file while it waits, and
-/// then one request for a code after another, each to an address of its own from a network of its own.
+/// then one request for a code after another, each to an address of its own from a network of its own, and
+/// to the servers in turn when there are several.
 void MeasureCodeRequests(const Target& server, const Files::Path& data) {
-    WireClient client(server.Url());
+    std::vector<std::unique_ptr<WireClient>> clients;
+    for (size_t index = 0; index < server.Addresses.size(); ++index)
+        clients.push_back(std::make_unique<WireClient>(server.Url(index)));
     const auto request = [&](const std::string& address, int network) {
+        WireClient& client = *clients[size_t(network) % clients.size()];
         client.Headers["X-Forwarded-For"] = NetworkOf(network);
         const Json::Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
         return client.Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",

@@ -191,6 +191,44 @@ TEST_F(PostgresStore, AKeyIsHeldAgainstEveryOtherServerUntilTheRequestEnds) {
         EXPECT_EQ(One.EndRequest(), Server::Database::RequestEnd::Kept);
         EXPECT_TRUE(isFree()) << request;
     }
+    // The lock outlasts the transaction, so it must be let go however the request ends: undone by a
+    // failure, by a conflict with another writer, or in a group that is not a request's.
+    const struct {
+        const char* Failure;
+        Server::Database::RequestEnd End;
+    } ends[] = {{"INSERT INTO nowhere VALUES (1)", Server::Database::RequestEnd::Undone},
+                {"DO $$ BEGIN RAISE EXCEPTION 'serialisation' USING ERRCODE = '40001'; END $$",
+                 Server::Database::RequestEnd::Conflicted}};
+    for (const auto& end : ends) {
+        One.BeginRequest();
+        One.LockKey("lobby 7");
+        EXPECT_THROW(One.Write(end.Failure), Server::DatabaseException);
+        EXPECT_FALSE(isFree()) << end.Failure;
+        EXPECT_EQ(One.EndRequest(), end.End);
+        EXPECT_TRUE(isFree()) << end.Failure;
+    }
+    One.LockKey("lobby 7");
+    EXPECT_FALSE(isFree());
+    One.Commit();
+    EXPECT_TRUE(isFree());
+}
+
+TEST_F(PostgresStore, ANoticeThatCannotBeSentLeavesItsCommitKeptAndItsKeyFree) {
+    One.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    One.Flush();
+    std::vector<std::string> heard;
+    One.BeginRequest();
+    One.LockKey("lobby 7");
+    One.Write("INSERT INTO moves VALUES (1)");
+    // Longer than any notice the database takes.
+    One.Notify("corvanta_push", std::string(9000, 'x'));
+    One.AfterCommit([&](bool isDurable) { heard.push_back(isDurable ? "held" : "undone"); });
+    EXPECT_EQ(One.EndRequest(), Server::Database::RequestEnd::Kept);
+    while (heard.empty())
+        Thread.RunNext();
+    EXPECT_THAT(heard, ElementsAre("held"));
+    EXPECT_THAT(Other.Read("SELECT id FROM moves"), ElementsAre("1"));
+    EXPECT_THAT(Other.Read("SELECT pg_try_advisory_xact_lock(hashtext(?))", {"lobby 7"}), ElementsAre("1"));
 }
 
 TEST_F(PostgresStore, AnotherServerHearsANoticeOnceTheWritesWithItAreCommittedAndNeverIfUndone) {

@@ -1,4 +1,7 @@
+#include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
+#include "server/storage/StoreNotices.h"
+#include "server/storage/StoredJson.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -194,6 +197,92 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
     ASSERT_EQ(Host.Submit(Game, kMoves).Status, 200);
     EXPECT_EQ(NextPush(*ann).at("EventId"), kMoves);
     EXPECT_THAT(bob->Drain(), testing::IsEmpty());
+}
+
+// Each commit's notice goes after it, while the lobby is still held, so the next writer of the lobby tells
+// of its change after this one, whichever server each reached.
+TEST_F(ThreeServers, MovesRacedThroughEveryServerWithLobbyChangesAmongThemReachEverySocketInOneOrder) {
+    std::vector<std::unique_ptr<WireSocket>> sockets;
+    for (WirePlayer* player : {&Host, &Ann, &Bob, &Host, &Ann, &Bob})
+        sockets.push_back(player->Listen(Game));
+    constexpr int kMoves = 30, kChanges = 6;
+    std::atomic<int> taken = 0;
+    // Every seat sends every move until one of the three has it.
+    const auto race = [&](const std::string& url, const std::string& name) {
+        WirePlayer player(url, name);
+        for (int move = 0; move < kMoves; ++move) {
+            const std::string outcome = player.Submit(Game, move).Outcome();
+            EXPECT_THAT(outcome, testing::AnyOf("200", "ConflictingGameEventId"));
+            taken += outcome == "200";
+        }
+    };
+    {
+        const std::jthread seats[] = {std::jthread(race, Servers[0].Url(), "host"),
+                                      std::jthread(race, Servers[1].Url(), "ann"),
+                                      std::jthread(race, Servers[2].Url(), "bob")};
+        WirePlayer host(Servers[1].Url(), "host");
+        for (int change = 0; change < kChanges; ++change)
+            host.Lobby("UpdatesLobbyData",
+                       {{"GameId", Game}, {"LobbyData", Json::Object{{"Change", change}}}});
+    }
+    ASSERT_EQ(taken, kMoves);
+
+    std::vector<std::vector<std::string>> heard;
+    for (const auto& socket : sockets) {
+        std::vector<std::string> pushes, moves, changes;
+        for (int push = 0; push < kMoves + kChanges; ++push) {
+            const auto message = NextPush(*socket);
+            const bool isMove = message.at("WebsocketMessageType") == "NetworkGameEvent";
+            pushes.push_back(Json::Serialize(isMove ? message.at("EventId") : message.at("LobbyData")));
+            (isMove ? moves : changes).push_back(pushes.back());
+        }
+        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+        // Each in its own order, and the two interleaved alike on every socket.
+        for (int move = 0; move < kMoves; ++move)
+            EXPECT_EQ(moves.at(size_t(move)), std::to_string(move));
+        for (int change = 0; change < kChanges; ++change)
+            EXPECT_EQ(changes.at(size_t(change)), fmt::format("{{\"Change\":{0}}}", change));
+        heard.push_back(std::move(pushes));
+    }
+    for (const auto& pushes : heard)
+        EXPECT_EQ(pushes, heard.front());
+}
+
+// A server that dies between a move's commit and its notice tells nobody of the move: the others find it
+// in the rows, at their second look after it, half a second by the clock.
+TEST_F(ThreeServers, AMoveCommittedWithoutItsNoticeIsPushedByEveryServerWithinASecond) {
+    const auto host = Host.Listen(Game), ann = Ann.Listen(Game), bob = Bob.Listen(Game);
+    WireSocket* sockets[] = {host.get(), ann.get(), bob.get()};
+    ASSERT_EQ(Host.Submit(Game, 0).Status, 200);
+    for (WireSocket* socket : sockets)
+        ASSERT_EQ(NextPush(*socket).at("EventId"), 0);
+    {
+        // What the dead server left: the move's row, and no notice.
+        Server::Database database(Servers[0].Store(), {});
+        auto event = Json::Read<NetworkGameEvent>(
+            database.Read("SELECT json FROM game_events WHERE game_id = ?", {Game}).at(0));
+        event.EventId = 1;
+        database.BeginRequest();
+        database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                       {Game, int64_t(1), Server::StoredJson::Write(event)});
+        ASSERT_EQ(database.EndRequest(), Server::Database::RequestEnd::Kept);
+    }
+    // Nobody looks while the clock stands. A ping's answer comes after the look that a step made due: the
+    // first look finds the move, and gives its notice time to come; the next pushes it.
+    for (WireSocket* socket : sockets)
+        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+    Clock::Advance(Server::StoreNotices::kLateEvery);
+    for (WireSocket* socket : sockets)
+        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+    Clock::Advance(Server::StoreNotices::kLateEvery);
+    for (WireSocket* socket : sockets)
+        EXPECT_EQ(NextPush(*socket).at("EventId"), 1);
+    // Pushed once, and the game goes on.
+    ASSERT_EQ(Bob.Submit(Game, 2).Status, 200);
+    for (WireSocket* socket : sockets) {
+        EXPECT_EQ(NextPush(*socket).at("EventId"), 2);
+        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+    }
 }
 
 TEST_F(ThreeServers, AWholeGameWithASeatOnEachServerIsHeardTheSameByAll) {

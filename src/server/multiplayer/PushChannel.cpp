@@ -157,7 +157,7 @@ private:
 
     void Send(const Json::Object& message) { Reply(Json::Serialize(message)); }
 
-    /// On a shared store through the notices, so that the pong follows the pushes of everything committed
+    /// On a shared store through the notices, so that the pong follows the pushes of every change answered
     /// before the ping, as it does here.
     void Pong() {
         if (!m_Channel.m_IsShared)
@@ -214,6 +214,7 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
     database.Notices().On(kNotices, [this](const std::string& payload) { OnNotice(payload); });
     // Whatever came while nobody listened is read again.
     database.Notices().OnListening([this] { CatchUpAll(); });
+    database.Notices().OnLate([this] { CatchUpLate(); });
 }
 
 std::string PushChannel::IssueTicket(const std::string& userId, const std::string& hubToken) {
@@ -490,6 +491,39 @@ void PushChannel::DeliverLobby(const Lobby& lobby) {
     const std::string& gameId = lobby.Info.GameId;
     SendNow(Group(gameId), ServerMessage("LobbyInfo", Json::ToValue(ViewOf(lobby))));
     RemoveFromGroup(gameId, [&](const Connection* member) { return !lobby.IsMember(member->UserId); });
+}
+
+void PushChannel::CatchUpLate() {
+    if (m_NextEvent.empty())
+        return m_Late.clear();
+    Json::Array games;
+    for (const auto& [gameId, next] : m_NextEvent)
+        games.emplace_back(gameId);
+    // One look for them all, by each game's last event.
+    const auto rows = m_Database.Read(
+        "SELECT json_array(value, (SELECT coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = "
+        "value)) FROM json_each(?)",
+        {Json::Serialize(games)});
+    const TimeSpan now = Clock::SinceStartup();
+    std::map<std::string, Late> late;
+    for (const std::string& row : rows) {
+        const auto fields = Json::Parse(row).as_array();
+        const std::string gameId(fields.at(0).as_string());
+        const int count = fields.at(1).to_number<int>();
+        const auto next = m_NextEvent.find(gameId);
+        if (next == m_NextEvent.end() || count <= next->second)
+            continue;
+        // What was known before and has yet to come is pushed; what is new is given its time.
+        if (const auto known = m_Late.find(gameId);
+            known != m_Late.end() && known->second.Count > next->second) {
+            if (now - known->second.Since < StoreNotices::kLateEvery)
+                late.insert(*known);
+            else
+                Deliver(gameId, INT_MAX, nullptr);
+        } else
+            late[gameId] = {count, now};
+    }
+    m_Late = std::move(late);
 }
 
 void PushChannel::CatchUpAll() {

@@ -14,16 +14,18 @@ namespace Corvanta::Server {
 /// may join. Nothing is sent before the change behind it is durable, and everything in order.
 ///
 /// On a PostgreSQL store that several servers share, a socket may be held by any of them. Whatever a
-/// server would push it tells every server, itself included, by a notice on `kNotices`, which the database
-/// hands on once the change is committed and in the order of the commits; each server listens on a
-/// connection of its own and pushes to the sockets it holds what the notices name, so that sockets on
-/// different servers hear changes made on different servers in one order: the
-/// lobby's events after the last it pushed, read from their rows in their order, the lobby's record, a
-/// player's connection, a message relayed to the group. Tickets and the sockets that are open are rows,
-/// so that a ticket from one server opens a socket on another and a player counts as connected whichever
-/// server holds the socket. A server counts as up while its listening connection is, which the others see
-/// in the database's list of sessions; when that connection comes back after a drop, the server reads
-/// every lobby that it holds sockets for, so that nothing is skipped.
+/// server would push it tells every server, itself included, by a notice on `kNotices`, which is sent once
+/// the change is committed, a lobby's in the order of its commits; each server listens on a connection of its
+/// own and pushes to the sockets it holds what the notices name, so that sockets on different servers hear
+/// changes made on different servers in one order: the lobby's events after the last it pushed, read from
+/// their rows in their order, the lobby's record, a player's connection, a message relayed to the group.
+/// Tickets and the sockets that are open are rows, so that a ticket from one server opens a socket on another
+/// and a player counts as connected whichever server holds the socket. A server counts as up while its
+/// listening connection is, which the others see in the database's list of sessions; when that connection
+/// comes back after a drop, the server reads every lobby that it holds sockets for, so that nothing is
+/// skipped. A notice is sent just after its commit, so a server that dies between the two tells nobody of its
+/// last move: every server also looks, a few times a second, at how many events the games of its sockets
+/// have, and pushes those that it has not heard of a while later.
 class PushChannel {
 public:
     static constexpr const char* kSubprotocol = "json.webpubsub.azure.v1";
@@ -72,6 +74,8 @@ private:
     void Deliver(const std::string& gameId, int last, const NetworkGameEvent* known);
     void DeliverLobby(const Lobby& lobby);
     void CatchUpAll();
+    /// Pushes the events that the store has had for a while without their notices.
+    void CatchUpLate();
 
     Database& m_Database;
     LobbyStore& m_Store;
@@ -82,6 +86,13 @@ private:
     std::map<std::string, std::vector<Connection*>> m_Groups;
     /// For each group with sockets here, the number of the next event that they are to hear.
     std::map<std::string, int> m_NextEvent;
+    /// For each group whose game had more events than were pushed here when last looked: that count, and
+    /// since when it has been known. A notice on its way is given that long to come.
+    struct Late {
+        int Count;
+        TimeSpan Since;
+    };
+    std::map<std::string, Late> m_Late;
     std::map<std::string, int> m_SocketsByUser;
     std::map<std::string, Connection*> m_Sockets; ///< By their ids, for those that another server closes.
     /// On a shared store, by socket: pongs asked for and not yet sent. A notice can be missed while this

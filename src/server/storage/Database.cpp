@@ -1,5 +1,6 @@
 #include "server/storage/Database.h"
 
+#include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "server/http/QuietLog.h"
 #include "server/storage/PostgresEngine.h"
@@ -65,10 +66,8 @@ void Database::Notify(std::string_view channel, std::string_view payload) {
     OpenForWriting();
     // The same notice twice in one transaction is heard once.
     auto notice = std::pair(std::string(channel), std::string(payload));
-    if (m_Told.contains(notice))
-        return;
-    Guarded([&] { m_Engine->Notify(channel, payload); });
-    m_Told.insert(std::move(notice));
+    if (!Contains(m_Told, notice))
+        m_Told.push_back(std::move(notice));
 }
 
 void Database::OpenForWriting() {
@@ -185,6 +184,14 @@ void Database::Commit() {
     if (m_Engine->IsInTransaction())
         QuietLog::Catching([&] { m_Engine->Run("ROLLBACK", {}); });
     m_IsGroupOpen = m_IsGroupDoomed = false;
+    // Each notice is a statement of its own, which writes nothing and so waits for no flush, sent while the
+    // keys are still held: the next writer of a key then tells of its change after this one. A notice that
+    // fails leaves the commit as it is; the listeners read what they missed on their own (`StoreNotices`).
+    if (isCommitted)
+        for (const auto& [channel, payload] : m_Told)
+            QuietLog::Catching([&] { m_Engine->Notify(channel, payload); });
+    if (!m_HeldKeys.empty())
+        QuietLog::Catching([&] { m_Engine->UnlockKeys(); });
     m_HeldKeys.clear();
     m_Told.clear();
 

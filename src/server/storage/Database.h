@@ -55,13 +55,16 @@ public:
     /// The first column of every row.
     std::vector<std::string> Read(const char* sql, Parameters parameters = {});
 
-    /// Holds `key` (a lobby's id, an account's) until the request's writes are committed, so that
-    /// requests for one key run one at a time whichever server they reach. Call it before reading what
-    /// the request will change. SQLite's file has one writer, and there it does nothing.
+    /// Holds `key` (a lobby's id, an account's) until the request's writes are committed and its notices
+    /// sent, so that requests for one key run one at a time whichever server they reach, and their notices
+    /// follow one another as their commits do. Call it before reading what the request will change.
+    /// SQLite's file has one writer, and there it does nothing.
     void LockKey(std::string_view key);
 
-    /// Tells the servers that listen on `channel`, if this request's writes are committed; they are the
-    /// others that share a PostgreSQL store. On SQLite nobody else listens, and it does nothing.
+    /// Tells the servers that listen on `channel`, once this request's writes are committed, in the order
+    /// asked; they are the others that share a PostgreSQL store. A notice goes after its commit rather than
+    /// in it, so that the database may flush many commits at once: one that notifies is committed alone.
+    /// On SQLite nobody else listens, and it does nothing.
     void Notify(std::string_view channel, std::string_view payload);
 
     /// Runs `action` once everything written so far is durable or has been undone, and tells it which.
@@ -139,9 +142,9 @@ private:
     std::vector<std::function<void()>> m_Sweeps;
     std::optional<TimeSpan> m_LastSweep;
     bool m_IsGroupOpen = false, m_IsGroupDoomed = false;
-    /// What the open transaction holds and has told, on a shared store.
+    /// What the open transaction holds and is to tell once committed, on a shared store.
     std::set<std::string, std::less<>> m_HeldKeys;
-    std::set<std::pair<std::string, std::string>> m_Told;
+    std::vector<std::pair<std::string, std::string>> m_Told;
     std::optional<Request> m_Request;
 
     // Shared with the syncing thread.

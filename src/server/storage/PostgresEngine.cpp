@@ -169,7 +169,13 @@ void PostgresEngine::Begin() {
 
 void PostgresEngine::LockKey(std::string_view key) {
     const StoreParameter parameters[] = {key};
-    Run("SELECT pg_advisory_xact_lock(hashtext(?))", parameters);
+    Run("SELECT pg_advisory_lock(hashtext(?))", parameters);
+}
+
+void PostgresEngine::UnlockKeys() {
+    // A connection that was lost took its locks with it.
+    if (m_Connection && PQstatus(m_Connection.get()) == CONNECTION_OK)
+        Run("SELECT pg_advisory_unlock_all()", {});
 }
 
 void PostgresEngine::Notify(std::string_view channel, std::string_view payload) {

@@ -15,7 +15,7 @@ namespace Corvanta::Server {
 /// `postgresql://` URL. `COMMIT` returns once the transaction is durable (`synchronous_commit` is on),
 /// so nothing waits for a sync of ours. Statements are translated from SQLite's dialect
 /// (`PostgresDialect`) and prepared once each; what they return reads as SQLite prints it. A key is held by
-/// a transaction's advisory lock, against every server.
+/// an advisory lock of the session, against every server, so that it can outlast the transaction.
 class PostgresEngine final : public StoreEngine {
 public:
     explicit PostgresEngine(const std::string& url);
@@ -28,6 +28,7 @@ public:
     void Begin() override;
     bool IsShared() const override { return true; }
     void LockKey(std::string_view key) override;
+    void UnlockKeys() override;
     void Notify(std::string_view channel, std::string_view payload) override;
 
     /// A server hears others' notices on a connection of its own, which does nothing else.

@@ -47,11 +47,12 @@ public:
     /// Whether other servers write to the same store, so that a request must lock the key it changes.
     virtual bool IsShared() const = 0;
 
-    /// Holds `key` until the open transaction ends, against every other writer of it.
+    /// Holds `key` against every other writer of it until `UnlockKeys`, past the end of the transaction.
     virtual void LockKey(std::string_view key) = 0;
+    virtual void UnlockKeys() {}
 
-    /// Tells every server that listens on `channel`, once the open transaction commits, and never if it is
-    /// undone. Nobody else listens to a store of one server.
+    /// Tells every server that listens on `channel`: at once outside a transaction, else once it commits,
+    /// and never if it is undone. Nobody else listens to a store of one server.
     virtual void Notify(std::string_view channel, std::string_view payload) = 0;
 
     /// Whether `COMMIT` returns only once the transaction is durable. Otherwise a sync of `LogFile` makes

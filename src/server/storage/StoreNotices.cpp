@@ -1,6 +1,7 @@
 #include "server/storage/StoreNotices.h"
 
 #include "core/data/Guid.h"
+#include "core/time/Clock.h"
 #include "server/http/QuietLog.h"
 #include "server/storage/PostgresEngine.h"
 
@@ -13,8 +14,9 @@ namespace {
 
 /// How soon the listening connection is tried again after it dropped.
 constexpr auto kRetry = std::chrono::milliseconds(500);
-/// How long a wait for notices lasts before the thread looks whether it is to stop.
-constexpr auto kWait = std::chrono::milliseconds(200);
+/// How long a wait for notices lasts before the thread looks whether it is to stop, or is due to look
+/// for what no notice told.
+constexpr auto kWait = std::chrono::milliseconds(50);
 
 } // namespace
 
@@ -30,6 +32,10 @@ void StoreNotices::On(std::string channel, std::function<void(const std::string&
 
 void StoreNotices::OnListening(std::function<void()> handler) {
     m_OnListening.push_back(std::move(handler));
+}
+
+void StoreNotices::OnLate(std::function<void()> handler) {
+    m_OnLate.push_back(std::move(handler));
 }
 
 void StoreNotices::Start() {
@@ -57,8 +63,20 @@ void StoreNotices::ListenUntilStopped(std::stop_token stop) {
                 for (const auto& handler : m_OnListening)
                     QuietLog::Catching(handler);
             });
+            TimeSpan nextLate = Clock::SinceStartup() + kLateEvery;
             while (!stop.stop_requested()) {
                 auto notices = engine.TakeNotices(kWait);
+                // A look that is due goes before the notices that came with it, so that whatever is heard
+                // after a step of the clock follows the look that the step made due.
+                if (const TimeSpan now = Clock::SinceStartup();
+                    now >= nextLate && !m_OnLate.empty() && !m_IsLatePending.exchange(true)) {
+                    nextLate = now + kLateEvery;
+                    defer([this] {
+                        m_IsLatePending = false;
+                        for (const auto& handler : m_OnLate)
+                            QuietLog::Catching(handler);
+                    });
+                }
                 if (!notices.empty())
                     defer([this, notices = std::move(notices)] {
                         for (const auto& notice : notices)

@@ -14,7 +14,9 @@ namespace Corvanta::Server {
 /// channel's handler on the database's thread. That connection carries the server's id as its name, so
 /// that the others can tell from the database's list of sessions which servers are up (`server_id IN
 /// (SELECT application_name FROM pg_stat_activity)`). Once it is back
-/// after a drop, `OnListening`'s handlers run, since notices may have been missed meanwhile.
+/// after a drop, `OnListening`'s handlers run, since notices may have been missed meanwhile. A notice
+/// follows its commit, so one can also be lost with a server that dies between the two: while it listens,
+/// `OnLate`'s handlers run every `kLateEvery` by the clock, to read what no notice has told.
 ///
 /// On SQLite nobody else shares the store, and nothing of this runs.
 class StoreNotices {
@@ -28,6 +30,8 @@ public:
     /// Before `Start`.
     void On(std::string channel, std::function<void(const std::string& payload)> handler);
     void OnListening(std::function<void()> handler);
+    void OnLate(std::function<void()> handler);
+    static constexpr TimeSpan kLateEvery = TimeSpan::FromMilliseconds(250);
 
     /// Listens until `Stop`, if the store is shared.
     void Start();
@@ -41,8 +45,10 @@ private:
     Database& m_Database;
     const std::string m_ServerId;
     std::map<std::string, std::function<void(const std::string&)>> m_Handlers;
-    std::vector<std::function<void()>> m_OnListening;
+    std::vector<std::function<void()>> m_OnListening, m_OnLate;
     std::atomic<bool> m_IsListening = false;
+    /// While `OnLate`'s handlers wait for the database's thread, they are not asked for again.
+    std::atomic<bool> m_IsLatePending = false;
     std::jthread m_Thread;
 };
 
