@@ -77,6 +77,9 @@ void InstallDependencies(Container& container) {
     PlexorBindings::InstallBindings(container);
     container.Unbind<IOfflineGameEventAdapter>();
     container.Bind<IOfflineGameEventAdapter, SimulationGameEventAdapter>();
+    container.Unbind<OfflineLobbyAdapter>();
+    container.Unbind<IOfflineLobbyAdapter>();
+    container.Bind<SimulationLobbyAdapter>().AlsoAs<OfflineLobbyAdapter, IOfflineLobbyAdapter>();
     container.Bind<OfflineGameMessageManager>();
     container.Bind<IOnlineLobbyMessageManager, OnlineLobbyMessageManager>();
     container.Bind<IOfflineLobbyMessageManager, SimulationLobbyMessageManager>();

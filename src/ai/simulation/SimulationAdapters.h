@@ -8,8 +8,12 @@
 
 namespace Corvanta::Plexor::Client {
 
-/// The simulation's whole store is in memory, so its lobbies need no adapter of their own.
-using SimulationLobbyAdapter = OfflineLobbyAdapter;
+/// The local games' lobbies, kept in memory alone: a simulated game's store is thrown away when it ends,
+/// and writing every lobby out as JSON after each turn cost a sixth of the run.
+class SimulationLobbyAdapter : public OfflineLobbyAdapter {
+public:
+    SimulationLobbyAdapter() : OfflineLobbyAdapter(LobbyStorage::Keeping::InMemory) {}
+};
 
 /// Keeps events in memory and never refuses one: it numbers them in the order they come.
 class SimulationGameEventAdapter : public IOfflineGameEventAdapter, public TaskOwner {
