@@ -30,6 +30,8 @@ const BoardRoute& QVTGraph::AddEdge(BoardRoute route) {
     const int id = AddId(edge.Id);
     const int pairId = AddId(ReorderIds(edge.NodeA, edge.NodeB));
     m_Edges[id].push_back(&edge);
+    const int owner = m_OwnerNumbers.try_emplace(edge.Owner, Count(m_OwnerNumbers)).first->second;
+    m_Tracks[id].push_back({&edge, owner, edge.IsFree()});
 
     const int a = AddNode(edge.NodeA);
     const int b = AddNode(edge.NodeB);
@@ -53,8 +55,10 @@ int QVTGraph::AddNode(const std::string& node) {
 
 int QVTGraph::AddId(const std::string& edgeId) {
     const auto [entry, isNew] = m_IdNumbers.try_emplace(edgeId, IdCount());
-    if (isNew)
+    if (isNew) {
         m_Edges.emplace_back();
+        m_Tracks.emplace_back();
+    }
     return entry->second;
 }
 
@@ -66,6 +70,7 @@ void QVTGraph::RemoveEdge(std::string_view edgeId) {
     Unlink(FindNode(edge->NodeA), id);
     Unlink(FindNode(edge->NodeB), id);
     m_Edges[id].clear();
+    m_Tracks[id].clear();
 }
 
 void QVTGraph::Unlink(int node, int id) {
@@ -79,6 +84,10 @@ void QVTGraph::Unlink(int node, int id) {
 
 int QVTGraph::FindNode(std::string_view node) const {
     return NumberOf(m_NodeNumbers, node);
+}
+
+int QVTGraph::FindOwner(std::string_view owner) const {
+    return NumberOf(m_OwnerNumbers, owner);
 }
 
 int QVTGraph::FindNodeInAnyCase(std::string_view node) const {
