@@ -20,7 +20,6 @@
 #include "multiplayer/lobbies/LobbyManager.h"
 #include "multiplayer/lobbies/messages/LobbyMessageManagers.h"
 #include "multiplayer/messages/GameMessageManagers.h"
-#include "multiplayer/messages/GameProgressTracker.h"
 #include "rules/commands/Commands.h"
 #include "rules/scoring/ScoreCalculator.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -85,7 +84,7 @@ void InstallDependencies(Container& container) {
     container.Bind<IOfflineLobbyMessageManager, SimulationLobbyMessageManager>();
     container.Bind<ILobbyManager, LobbyManager>();
     container.Bind<ICurrentLobbyProvider, CurrentLobbyProvider>();
-    container.Bind<IGameProgressTracker, GameProgressTracker>();
+    container.Bind<IGameProgressTracker, SimulationProgressTracker>();
 
     container.Bind<GameState>();
     container.Bind<LocalPlayerManager>();

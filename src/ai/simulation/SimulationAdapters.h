@@ -2,6 +2,7 @@
 
 #include "multiplayer/client/IGameEventAdapter.h"
 #include "multiplayer/client/IMultiplayerWebsocket.h"
+#include "multiplayer/messages/GameProgressTracker.h"
 #include "multiplayer/offline/OfflineLobbyAdapter.h"
 
 #include <map>
@@ -35,3 +36,20 @@ private:
 };
 
 } // namespace Corvanta::Plexor::Client
+
+namespace Corvanta {
+
+/// Notes each seat's progress in the cached lobby only. A simulated game is never resumed, so sending every
+/// turn's progress to the lobby store, and reading the whole lobby back from its answer, bought nothing.
+class SimulationProgressTracker : public IGameProgressTracker {
+public:
+    explicit SimulationProgressTracker(ILobbyManager& lobbyManager) : m_LobbyManager(lobbyManager) {}
+
+    void UpdateProgress(const std::string& gameId, const std::string& userId, int eventId) override;
+    int GetLastProcessedGameEventId(const std::string& gameId, const std::string& userId) override;
+
+private:
+    ILobbyManager& m_LobbyManager;
+};
+
+} // namespace Corvanta
