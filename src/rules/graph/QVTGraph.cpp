@@ -35,6 +35,8 @@ const BoardRoute& QVTGraph::AddEdge(BoardRoute route) {
 
     const int a = AddNode(edge.NodeA);
     const int b = AddNode(edge.NodeB);
+    const int start = FindNodeInAnyCase(std::string_view(edge.Id).substr(0, edge.Id.find('_')));
+    m_IsRegular = m_IsRegular && a != b && (start == a || start == b);
     for (const auto [node, neighbour] : {std::pair(a, b), std::pair(b, a)}) {
         m_NodeToEdges[node].push_back(&edge);
         m_Links[node].push_back({&edge, neighbour, id, pairId});
@@ -67,6 +69,7 @@ void QVTGraph::RemoveEdge(std::string_view edgeId) {
     if (!edge)
         throw std::out_of_range(fmt::format("The graph has no edge {0}", edgeId));
     const int id = FindId(edge->Id);
+    m_IsRegular = false;
     Unlink(FindNode(edge->NodeA), id);
     Unlink(FindNode(edge->NodeB), id);
     m_Edges[id].clear();
@@ -125,6 +128,10 @@ const EdgeList& QVTGraph::GetEdges(std::string_view node) const {
 }
 
 EdgeList QVTGraph::GetEdgesFromRoute(std::string_view routeId) const {
+    if (m_IsRegular) {
+        const int id = FindId(routeId);
+        return id == kAbsent ? EdgeList() : m_Edges[id];
+    }
     return Filter(GetEdges(routeId.substr(0, routeId.find('_'))),
                   [&](const BoardRoute* edge) { return edge->Id == routeId; });
 }

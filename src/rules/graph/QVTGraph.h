@@ -40,6 +40,7 @@ public:
 
     /// Every track at a node; empty for an unknown one.
     const EdgeList& GetEdges(std::string_view node) const;
+    /// The tracks with that id, found at the node that the id starts with.
     EdgeList GetEdgesFromRoute(std::string_view routeId) const;
 
     /// One name for each track, so a double route's far end comes twice.
@@ -106,6 +107,10 @@ private:
 
     /// By id number; empty once the id is removed.
     std::vector<EdgeList> m_Edges;
+
+    /// Whether every track is a link between two nodes, the first of which its id starts with, and none
+    /// was removed. Then the tracks with an id are those of its number, and no node's need be searched.
+    bool m_IsRegular = true;
     std::vector<std::vector<Track>> m_Tracks;
 };
 
