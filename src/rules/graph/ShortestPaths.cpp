@@ -3,9 +3,9 @@
 #include "rules/graph/QVTGraphUtils.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
-#include <tuple>
 
 namespace Corvanta::QVTGraphUtils {
 namespace {
@@ -69,8 +69,9 @@ private:
     };
 
     /// The smallest goes first. No two nodes ever share one, so the order is the same whatever the
-    /// frontier's own order.
-    using Priority = std::tuple<int, int, int>;
+    /// frontier's own order. Three numbers of 21 bits each, the first the most significant: costs are sums
+    /// of a path's lengths, and boards have a few dozen nodes.
+    using Priority = int64_t;
 
     /// A node as it stood when it entered or was improved; an entry whose node has moved on since is
     /// passed over.
@@ -136,10 +137,14 @@ private:
     /// prefer the earliest.
     Priority RankOf(int node) const {
         const auto [routes, carriages] = m_Tables.Nodes[node].Best;
+        constexpr int kBits = 21;
+        const auto rank = [](int64_t first, int64_t second, int64_t third) {
+            return (first << (2 * kBits)) | (second << kBits) | third;
+        };
         if (m_Kind == AlgorithmType::Shortest)
-            return {carriages, node != m_Goal, -node};
-        return m_Kind == AlgorithmType::Cities ? std::tuple(routes, carriages, node)
-                                               : std::tuple(carriages, routes, node);
+            return rank(carriages, node != m_Goal, (int64_t(1) << kBits) - 1 - node);
+        return m_Kind == AlgorithmType::Cities ? rank(routes, carriages, node)
+                                               : rank(carriages, routes, node);
     }
 
     int ChooseNext() {
