@@ -183,13 +183,9 @@ NodePath FindPath(AlgorithmType kind, const QVTGraph& graph, std::string_view pl
                   const RouteIds& blocked) {
     const std::string start = RouteData::GetSanitisedNodeName(nodeA);
     const std::string goal = RouteData::GetSanitisedNodeName(nodeB);
-    if (auto cached = GetCachedRoute(kind, playerId, graph, start, goal, taken, blocked))
-        return std::move(*cached);
-
-    NodePath path =
-        Search(kind, graph, playerId, taken, blocked).Run(graph.FindNode(start), graph.FindNode(goal));
-    CacheRoute(kind, playerId, graph, start, goal, path, taken, blocked);
-    return path;
+    return GetCachedRouteOr(kind, playerId, graph, start, goal, taken, blocked, [&] {
+        return Search(kind, graph, playerId, taken, blocked).Run(graph.FindNode(start), graph.FindNode(goal));
+    });
 }
 
 AlgorithmType ClaimSearch(bool byCities) {
