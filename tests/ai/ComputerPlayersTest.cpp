@@ -2,6 +2,7 @@
 #include "ai/decision/AIUtilityFunctionFactory.h"
 #include "ai/simulation/Simulation.h"
 #include "ai/simulation/SimulationAdapters.h"
+#include "app/libs/storage/PersistentStorage.h"
 #include "multiplayer/offline/OfflineMultiplayerWebsocket.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -226,6 +227,33 @@ TEST(Simulation, TheSameSeedPlaysTheSameGame) {
         return line.substr(0, line.rfind(','));
     };
     EXPECT_EQ(play("first"), play("second"));
+}
+
+// The computer players' searches are made faster now and then: what they decide must not change with them.
+// A change to how they play changes these lines, and only then may they be written anew.
+TEST(Simulation, ASeedPlaysTheGameThatItAlwaysPlayed) {
+    const TemporaryFolder folder;
+    const struct {
+        std::string map;
+        std::vector<AIPlayerType> seats;
+        std::string line;
+    } cases[] = {
+        {"Kettrim",
+         {AIPlayerType::Medium, AIPlayerType::Expert, AIPlayerType::Easy},
+         "Medium,54,1,1,14,7,2,0,Expert,92,1,2,23,16,3,0,Easy,91,0,4,14,14,7,0,Player2,92"},
+        {"Brennor",
+         {AIPlayerType::Expert, AIPlayerType::Medium, AIPlayerType::Easy, AIPlayerType::Expert},
+         "Expert,144,0,6,24,4,0,0,Medium,51,1,2,14,10,7,0,Easy,42,1,3,30,26,15,0,Expert,127,0,4,25,6,8,0,"
+         "Player1,144"},
+    };
+    for (const auto& [map, seats, expected] : cases) {
+        Simulation simulation(folder.Path / map);
+        const std::string line =
+            simulation.SimulateGame({.MapName = map, .Seed = 5, .AIPlayerTypes = seats}).Line;
+        EXPECT_EQ(line.substr(0, line.rfind(',')), expected) << map;
+        // Nothing of a simulated game is kept: its lobby stays in memory.
+        EXPECT_EQ(PersistentStorage::GetString("Plexxor.LobbyKey"), "") << map;
+    }
 }
 
 } // namespace

@@ -8,12 +8,11 @@ namespace {
 using namespace RouteStateUtilities;
 
 /// Where only one track of a double route may be used, the other is gone once that one is taken.
-bool IsClosedTwin(const GameState& state, const Route& route) {
+bool IsClosedTwin(const GameState& state, const RouteData::Track& track, const RouteRawData& row) {
     const auto other =
-        route.Track == RouteTrackType::Track1 ? RouteTrackType::Track2 : RouteTrackType::Track1;
-    return state.IsRuleEnabled(ExtraGameRuleType::NoDoubleRoutes) &&
-           state.RouteRow(route.RouteId).HasSecondTrack() &&
-           GetRouteOwnerId(state, Route{route.RouteId, other}) != PlayerIdType::Uninitialised;
+        track.Key.Track == RouteTrackType::Track1 ? RouteTrackType::Track2 : RouteTrackType::Track1;
+    return state.IsRuleEnabled(ExtraGameRuleType::NoDoubleRoutes) && row.HasSecondTrack() &&
+           state.GetTrackOwner(track.RowIndex, other) != PlayerIdType::Uninitialised;
 }
 
 } // namespace
@@ -24,10 +23,14 @@ void AIContext::RebuildGraph() {
     if (const int hash = GameState->ClaimedRoutesHash(); m_RoutesGraph->Hash != hash) {
         QVTGraphUtils::ClearCache(hash);
         auto graph = std::make_shared<QVTGraph>(hash);
-        for (const Route& route : GetAllRoutes(*GameState))
-            if (const auto& row = GameState->RouteRow(route.RouteId);
-                !row.IsPairedRoute() && !IsClosedTwin(*GameState, route))
-                graph->AddEdge(BoardRoute(row, route.Track, ToString(GetRouteOwnerId(*GameState, route))));
+        // By the rows' numbers, which every track of the board has.
+        const RouteData& routes = GameState->Routes();
+        for (const RouteData::Track& track : routes.GetAllTracks())
+            if (const auto& row = routes.GetRouteRawData(track.RowIndex);
+                !row.IsPairedRoute() && !IsClosedTwin(*GameState, track, row))
+                graph->AddEdge(
+                    BoardRoute(row, track.Key.Track,
+                               ToString(GameState->GetTrackOwner(track.RowIndex, track.Key.Track))));
         m_RoutesGraph = std::move(graph);
     }
     CurrentMoveExplanation().Graph = m_RoutesGraph;

@@ -21,8 +21,7 @@ constexpr int kDecisiveRank = 50, kPlannedRank = 5, kOutOfOrderRank = -10, kBloc
 /// Claims along its tour. In the end game it lengthens its trail, and with cards to spare it blocks.
 class AIAdvanced3ClaimRoute : public Labelled<AIUtilityClaimRoute, AdvancedClaimRoute> {
     Proposal Propose(AIContext& context) override {
-        CalculateNearEndgame(context);
-        CalculateInEndGame(context);
+        CalculateEndGame(context);
         m_Tickets = GetCompletableDestinationTickets(context);
         m_Tour = GenerateBestRoute(context);
         m_Needed = GetNeededCardCounts(context, m_Tour);

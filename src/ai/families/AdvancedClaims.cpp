@@ -19,8 +19,7 @@ constexpr int topRoutes = 15;
 /// Scores every route by a series of terms, and claims the best one that it can pay for.
 class AIAdvancedClaimRoute : public Labelled<AIUtilityClaimRoute, AdvancedClaimRoute> {
     Proposal Propose(AIContext& context) override {
-        Advanced3Utils::CalculateInEndGame(context);
-        Advanced3Utils::CalculateNearEndgame(context);
+        Advanced3Utils::CalculateEndGame(context);
 
         // Some terms only raise what an earlier one has scored.
         ScoreDestinationTickets(context);

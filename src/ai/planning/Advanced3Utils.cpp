@@ -67,12 +67,21 @@ RouteIds LinksOfTour(const AIContext& context, const Tour& tour, const RouteIds&
 
 const BoardRoute* GetBestRouteFromDoubleRoute(const AIContext& context, std::string_view routeId,
                                               const ColourCounts& held, PlayerIdType seat) {
-    const EdgeList tracks = context.RoutesGraph().GetEdgesFromRoute(routeId);
-    const EdgeList free = Filter(tracks, &BoardRoute::IsFree);
-    if (free.empty() || OwnTrack(tracks, seat))
-        return nullptr;
-    return std::ranges::max(
-        free, {}, [&](const BoardRoute* track) { return IsGrey(track) ? -1 : CountOf(held, track->Colour); });
+    // One pass, for this runs for every link of every ticket's path at every decision: the first free track
+    // of the most cards held, unless the seat owns one.
+    const std::string owner = ToString(seat);
+    const BoardRoute* best = nullptr;
+    int bestCount = 0;
+    for (const BoardRoute* track : context.RoutesGraph().GetEdgesFromRoute(routeId)) {
+        if (track->Owner == owner)
+            return nullptr;
+        if (!track->IsFree())
+            continue;
+        const int count = IsGrey(track) ? -1 : CountOf(held, track->Colour);
+        if (!best || count > bestCount)
+            std::tie(best, bestCount) = std::pair(track, count);
+    }
+    return best;
 }
 
 const BoardRoute* GetMyRouteFromDoubleRoute(const AIContext& context, std::string_view routeId,

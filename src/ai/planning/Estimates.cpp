@@ -33,10 +33,6 @@ TicketRows TicketsNotHeld(const AIContext& context) {
     });
 }
 
-bool EndsWithin(const AIContext& context, int turns) {
-    return HowManyTurnsLeft(context, PlayerIdType::Uninitialised) < turns || !ShouldDrawTickets(context);
-}
-
 int PositionOf(const AIContext& context) {
     return std::max(IndexOf(Transform(GetPlayerOrderByPossibleScore(context), &SeatValues::value_type::first),
                             context.PlayerId),
@@ -125,12 +121,18 @@ bool ShouldDrawTickets(const AIContext& context) {
     return GetNumTickets(context, HowManyTurnsLeft(context, context.PlayerId)) > 0.25f;
 }
 
-void CalculateInEndGame(AIContext& context) {
-    context.IsEndGame = EndsWithin(context, ENDGAME_TURN_THRESHOLD);
-}
-
-void CalculateNearEndgame(AIContext& context) {
-    context.IsNearEndGame = EndsWithin(context, NEARENDGAME_TURN_THRESHOLD);
+void CalculateEndGame(AIContext& context) {
+    const int turnsLeft = HowManyTurnsLeft(context, PlayerIdType::Uninitialised);
+    std::optional<bool> shouldDraw;
+    const auto endsWithin = [&](int turns) {
+        if (turnsLeft < turns)
+            return true;
+        if (!shouldDraw)
+            shouldDraw = ShouldDrawTickets(context);
+        return !*shouldDraw;
+    };
+    context.IsNearEndGame = endsWithin(NEARENDGAME_TURN_THRESHOLD);
+    context.IsEndGame = endsWithin(ENDGAME_TURN_THRESHOLD);
 }
 
 bool InLastTurn(const AIContext& context) {

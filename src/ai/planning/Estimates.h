@@ -28,9 +28,9 @@ int GetNumTurnsForTicket(const AIContext& context, const DestinationCardRawData&
 float GetNumTickets(const AIContext& context, int numTurns);
 bool ShouldDrawTickets(const AIContext& context);
 
-// These set the context's two flags.
-void CalculateInEndGame(AIContext& context);
-void CalculateNearEndgame(AIContext& context);
+/// Sets the context's two flags. Whether to draw tickets, which estimates every ticket not held, is
+/// worked out once for both, and only if the turns left do not settle them.
+void CalculateEndGame(AIContext& context);
 
 bool InLastTurn(const AIContext& context);
 bool InEndGameShouldDrawCards(const AIContext& context);

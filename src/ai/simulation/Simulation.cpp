@@ -20,7 +20,6 @@
 #include "multiplayer/lobbies/LobbyManager.h"
 #include "multiplayer/lobbies/messages/LobbyMessageManagers.h"
 #include "multiplayer/messages/GameMessageManagers.h"
-#include "multiplayer/messages/GameProgressTracker.h"
 #include "rules/commands/Commands.h"
 #include "rules/scoring/ScoreCalculator.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -77,12 +76,15 @@ void InstallDependencies(Container& container) {
     PlexorBindings::InstallBindings(container);
     container.Unbind<IOfflineGameEventAdapter>();
     container.Bind<IOfflineGameEventAdapter, SimulationGameEventAdapter>();
+    container.Unbind<OfflineLobbyAdapter>();
+    container.Unbind<IOfflineLobbyAdapter>();
+    container.Bind<SimulationLobbyAdapter>().AlsoAs<OfflineLobbyAdapter, IOfflineLobbyAdapter>();
     container.Bind<OfflineGameMessageManager>();
     container.Bind<IOnlineLobbyMessageManager, OnlineLobbyMessageManager>();
     container.Bind<IOfflineLobbyMessageManager, SimulationLobbyMessageManager>();
     container.Bind<ILobbyManager, LobbyManager>();
     container.Bind<ICurrentLobbyProvider, CurrentLobbyProvider>();
-    container.Bind<IGameProgressTracker, GameProgressTracker>();
+    container.Bind<IGameProgressTracker, SimulationProgressTracker>();
 
     container.Bind<GameState>();
     container.Bind<LocalPlayerManager>();

@@ -2,14 +2,19 @@
 
 #include "multiplayer/client/IGameEventAdapter.h"
 #include "multiplayer/client/IMultiplayerWebsocket.h"
+#include "multiplayer/messages/GameProgressTracker.h"
 #include "multiplayer/offline/OfflineLobbyAdapter.h"
 
 #include <map>
 
 namespace Corvanta::Plexor::Client {
 
-/// The simulation's whole store is in memory, so its lobbies need no adapter of their own.
-using SimulationLobbyAdapter = OfflineLobbyAdapter;
+/// The local games' lobbies, kept in memory alone: a simulated game's store is thrown away when it ends,
+/// and writing every lobby out as JSON after each turn cost a sixth of the run.
+class SimulationLobbyAdapter : public OfflineLobbyAdapter {
+public:
+    SimulationLobbyAdapter() : OfflineLobbyAdapter(LobbyStorage::Keeping::InMemory) {}
+};
 
 /// Keeps events in memory and never refuses one: it numbers them in the order they come.
 class SimulationGameEventAdapter : public IOfflineGameEventAdapter, public TaskOwner {
@@ -31,3 +36,20 @@ private:
 };
 
 } // namespace Corvanta::Plexor::Client
+
+namespace Corvanta {
+
+/// Notes each seat's progress in the cached lobby only. A simulated game is never resumed, so sending every
+/// turn's progress to the lobby store, and reading the whole lobby back from its answer, bought nothing.
+class SimulationProgressTracker : public IGameProgressTracker {
+public:
+    explicit SimulationProgressTracker(ILobbyManager& lobbyManager) : m_LobbyManager(lobbyManager) {}
+
+    void UpdateProgress(const std::string& gameId, const std::string& userId, int eventId) override;
+    int GetLastProcessedGameEventId(const std::string& gameId, const std::string& userId) override;
+
+private:
+    ILobbyManager& m_LobbyManager;
+};
+
+} // namespace Corvanta

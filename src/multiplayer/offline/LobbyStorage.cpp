@@ -38,7 +38,7 @@ void LobbyStorage::DeleteAll() {
 LobbyStorage::LobbyMap& LobbyStorage::Lobbies() {
     try {
         if (!m_Lobbies)
-            m_Lobbies = StoredRecord::Load<LobbyMap>(LOBBY_KEY);
+            m_Lobbies = m_Keeping == Keeping::Stored ? StoredRecord::Load<LobbyMap>(LOBBY_KEY) : LobbyMap();
         return *m_Lobbies;
     } catch (const Json::Exception&) {
         StoredRecord::SetAside(LOBBY_KEY);
@@ -47,6 +47,8 @@ LobbyStorage::LobbyMap& LobbyStorage::Lobbies() {
 }
 
 void LobbyStorage::Commit() {
+    if (m_Keeping == Keeping::InMemory)
+        return;
     StoredRecord::Set(LOBBY_KEY, Lobbies());
     PersistentStorage::Save();
 }

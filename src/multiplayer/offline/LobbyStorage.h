@@ -7,13 +7,19 @@
 namespace Corvanta::Plexor::Client {
 
 /// The lobbies of the local games, as one stored map in the order they were made. Every change is
-/// committed before the call returns.
+/// committed before the call returns, unless they are kept in memory alone.
 ///
 /// If the stored text is damaged, the first call throws `Json::Exception`. The text is set aside then, so
 /// that new games can still be played.
 class LobbyStorage {
 public:
     static constexpr std::string_view LOBBY_KEY = "Plexxor.LobbyKey";
+
+    /// A run that keeps nothing, such as the computer players' games played in a row, need not write the
+    /// whole map out as JSON at every change: it starts empty and never reads or writes the store.
+    enum class Keeping { Stored, InMemory };
+
+    explicit LobbyStorage(Keeping keeping = Keeping::Stored) : m_Keeping(keeping) {}
 
     std::optional<LobbyInfo> Get(const std::string& gameId);
     std::optional<LobbyInfo> GetByRoomCode(const std::string& roomCode);
@@ -23,8 +29,12 @@ public:
     void Save(const LobbyInfo& lobby);
     void Delete(const std::string& gameId);
     void DeleteAll();
-    /// Forgets what it read, so that the next call reads the store again.
-    void Reload() { m_Lobbies.reset(); }
+    /// Forgets what it read, so that the next call reads the store again. What is kept in memory alone
+    /// stays.
+    void Reload() {
+        if (m_Keeping == Keeping::Stored)
+            m_Lobbies.reset();
+    }
 
 private:
     using LobbyMap = OrderedMap<std::string, LobbyInfo>;
@@ -32,6 +42,7 @@ private:
     LobbyMap& Lobbies();
     void Commit();
 
+    Keeping m_Keeping;
     std::optional<LobbyMap> m_Lobbies; ///< Loaded on first use.
 };
 

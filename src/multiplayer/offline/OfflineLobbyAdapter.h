@@ -9,11 +9,16 @@ namespace Corvanta::Plexor::Client {
 /// call returns. Changing a lobby that is not stored fails with `LobbyDoesNotExistException`.
 class OfflineLobbyAdapter : public IOfflineLobbyAdapter, public TaskOwner {
 public:
+    OfflineLobbyAdapter() = default;
+
     CORVANTA_LOBBY_REQUESTS(CORVANTA_OVERRIDE_REQUEST)
     void CancelAllRequests() override {}
 
     void ClearAllLocalLobbies() override { m_LobbyStorage.DeleteAll(); }
     void ReloadStoredLobbies() override { m_LobbyStorage.Reload(); }
+
+protected:
+    explicit OfflineLobbyAdapter(LobbyStorage::Keeping keeping) : m_LobbyStorage(keeping) {}
 
 private:
     enum class Fate { Keep, Delete };

@@ -80,14 +80,16 @@ void ResetCache(int hash) {
     m_Cache = {hash, {}};
 }
 
-std::optional<NodePath> GetCachedRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph,
-                                       std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
-                                       const RouteIds& blocked) {
+namespace Detail {
+
+std::optional<NodePath> LookUpRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph,
+                                    std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
+                                    const RouteIds& blocked, std::string_view& key) {
     // Graphs without a hash all differ, so they stay out even if the game's own hash has that value.
     if (graph.Hash == QVTGraph::kNoHash)
         return std::nullopt;
 
-    const std::string_view key = KeyOf(nodeA, nodeB, taken, blocked);
+    key = KeyOf(nodeA, nodeB, taken, blocked);
     NodePath path;
     {
         const std::lock_guard lock(m_CacheMutex);
@@ -105,13 +107,11 @@ std::optional<NodePath> GetCachedRoute(AlgorithmType kind, std::string_view play
     return path;
 }
 
-void CacheRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph, std::string_view nodeA,
-                std::string_view nodeB, const NodePath& path, const RouteIds& taken,
-                const RouteIds& blocked) {
+void KeepRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph, std::string_view key,
+               const NodePath& path) {
     if (graph.Hash == QVTGraph::kNoHash)
         return;
 
-    const std::string_view key = KeyOf(nodeA, nodeB, taken, blocked);
     const std::lock_guard lock(m_CacheMutex);
     if (graph.Hash != m_Cache.Hash)
         return;
@@ -120,6 +120,22 @@ void CacheRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& g
         entry->second = path;
     else
         paths.emplace(std::string(key), path);
+}
+
+} // namespace Detail
+
+std::optional<NodePath> GetCachedRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph,
+                                       std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
+                                       const RouteIds& blocked) {
+    std::string_view key;
+    return Detail::LookUpRoute(kind, playerId, graph, nodeA, nodeB, taken, blocked, key);
+}
+
+void CacheRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph, std::string_view nodeA,
+                std::string_view nodeB, const NodePath& path, const RouteIds& taken,
+                const RouteIds& blocked) {
+    if (graph.Hash != QVTGraph::kNoHash)
+        Detail::KeepRoute(kind, playerId, graph, KeyOf(nodeA, nodeB, taken, blocked), path);
 }
 
 } // namespace Corvanta::QVTGraphUtils

@@ -30,9 +30,13 @@ const BoardRoute& QVTGraph::AddEdge(BoardRoute route) {
     const int id = AddId(edge.Id);
     const int pairId = AddId(ReorderIds(edge.NodeA, edge.NodeB));
     m_Edges[id].push_back(&edge);
+    const int owner = m_OwnerNumbers.try_emplace(edge.Owner, Count(m_OwnerNumbers)).first->second;
+    m_Tracks[id].push_back({&edge, owner, edge.IsFree()});
 
     const int a = AddNode(edge.NodeA);
     const int b = AddNode(edge.NodeB);
+    const int start = FindNodeInAnyCase(std::string_view(edge.Id).substr(0, edge.Id.find('_')));
+    m_IsRegular = m_IsRegular && a != b && (start == a || start == b);
     for (const auto [node, neighbour] : {std::pair(a, b), std::pair(b, a)}) {
         m_NodeToEdges[node].push_back(&edge);
         m_Links[node].push_back({&edge, neighbour, id, pairId});
@@ -53,8 +57,10 @@ int QVTGraph::AddNode(const std::string& node) {
 
 int QVTGraph::AddId(const std::string& edgeId) {
     const auto [entry, isNew] = m_IdNumbers.try_emplace(edgeId, IdCount());
-    if (isNew)
+    if (isNew) {
         m_Edges.emplace_back();
+        m_Tracks.emplace_back();
+    }
     return entry->second;
 }
 
@@ -63,9 +69,11 @@ void QVTGraph::RemoveEdge(std::string_view edgeId) {
     if (!edge)
         throw std::out_of_range(fmt::format("The graph has no edge {0}", edgeId));
     const int id = FindId(edge->Id);
+    m_IsRegular = false;
     Unlink(FindNode(edge->NodeA), id);
     Unlink(FindNode(edge->NodeB), id);
     m_Edges[id].clear();
+    m_Tracks[id].clear();
 }
 
 void QVTGraph::Unlink(int node, int id) {
@@ -79,6 +87,10 @@ void QVTGraph::Unlink(int node, int id) {
 
 int QVTGraph::FindNode(std::string_view node) const {
     return NumberOf(m_NodeNumbers, node);
+}
+
+int QVTGraph::FindOwner(std::string_view owner) const {
+    return NumberOf(m_OwnerNumbers, owner);
 }
 
 int QVTGraph::FindNodeInAnyCase(std::string_view node) const {
@@ -116,6 +128,10 @@ const EdgeList& QVTGraph::GetEdges(std::string_view node) const {
 }
 
 EdgeList QVTGraph::GetEdgesFromRoute(std::string_view routeId) const {
+    if (m_IsRegular) {
+        const int id = FindId(routeId);
+        return id == kAbsent ? EdgeList() : m_Edges[id];
+    }
     return Filter(GetEdges(routeId.substr(0, routeId.find('_'))),
                   [&](const BoardRoute* edge) { return edge->Id == routeId; });
 }

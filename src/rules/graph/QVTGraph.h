@@ -40,6 +40,7 @@ public:
 
     /// Every track at a node; empty for an unknown one.
     const EdgeList& GetEdges(std::string_view node) const;
+    /// The tracks with that id, found at the node that the id starts with.
     EdgeList GetEdgesFromRoute(std::string_view routeId) const;
 
     /// One name for each track, so a double route's far end comes twice.
@@ -72,12 +73,22 @@ public:
         int PairId; ///< That of the id made of its two nodes: the same, on a well-formed board.
     };
 
+    /// A track with its owner by number: every track whose owner is named alike has the same one.
+    struct Track {
+        const BoardRoute* Edge;
+        int Owner;
+        bool IsFree;
+    };
+
     int NodeCount() const { return static_cast<int>(m_Nodes.size()); }
     int IdCount() const { return static_cast<int>(m_Edges.size()); }
     int FindNode(std::string_view node) const;
     int FindId(std::string_view edgeId) const;
+    /// The number of an owner's name, exactly as the tracks give it; absent if no track has it.
+    int FindOwner(std::string_view owner) const;
     const std::vector<Link>& LinksAt(int node) const { return m_Links[node]; }
     const EdgeList& EdgesWithId(int id) const { return m_Edges[id]; }
+    const std::vector<Track>& TracksWithId(int id) const { return m_Tracks[id]; }
 
 private:
     int AddNode(const std::string& node);
@@ -87,7 +98,7 @@ private:
     const EdgeList* FindEdges(std::string_view edgeId) const;
 
     std::vector<std::shared_ptr<const BoardRoute>> m_Storage;
-    StringMap<int> m_NodeNumbers, m_IdNumbers;
+    StringMap<int> m_NodeNumbers, m_IdNumbers, m_OwnerNumbers;
 
     // By node number.
     std::vector<std::string> m_Nodes;
@@ -96,6 +107,11 @@ private:
 
     /// By id number; empty once the id is removed.
     std::vector<EdgeList> m_Edges;
+
+    /// Whether every track is a link between two nodes, the first of which its id starts with, and none
+    /// was removed. Then the tracks with an id are those of its number, and no node's need be searched.
+    bool m_IsRegular = true;
+    std::vector<std::vector<Track>> m_Tracks;
 };
 
 } // namespace Corvanta

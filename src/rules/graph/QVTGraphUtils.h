@@ -88,6 +88,30 @@ void CacheRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& g
                 std::string_view nodeB, const NodePath& path, const RouteIds& taken = {},
                 const RouteIds& blocked = {});
 
+namespace Detail {
+/// `GetCachedRoute`, which also gives the key that it looked for. The key lies in the calling thread's
+/// buffer, and holds until that thread next asks the cache.
+std::optional<NodePath> LookUpRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph,
+                                    std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
+                                    const RouteIds& blocked, std::string_view& key);
+/// `CacheRoute` under that key.
+void KeepRoute(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph, std::string_view key,
+               const NodePath& path);
+} // namespace Detail
+
+/// The cached path, or else what `search` finds, which is then cached: the key is built once for both.
+/// `search` must not ask the cache.
+NodePath GetCachedRouteOr(AlgorithmType kind, std::string_view playerId, const QVTGraph& graph,
+                          std::string_view nodeA, std::string_view nodeB, const RouteIds& taken,
+                          const RouteIds& blocked, const auto& search) {
+    std::string_view key;
+    if (auto cached = Detail::LookUpRoute(kind, playerId, graph, nodeA, nodeB, taken, blocked, key))
+        return std::move(*cached);
+    NodePath path = search();
+    Detail::KeepRoute(kind, playerId, graph, key, path);
+    return path;
+}
+
 } // namespace QVTGraphUtils
 
 } // namespace Corvanta

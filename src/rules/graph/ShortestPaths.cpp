@@ -2,8 +2,10 @@
 #include "rules/content/map/RouteData.h"
 #include "rules/graph/QVTGraphUtils.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <limits>
-#include <tuple>
 
 namespace Corvanta::QVTGraphUtils {
 namespace {
@@ -18,16 +20,20 @@ struct Cost {
     auto operator<=>(const Cost&) const = default;
 };
 
-/// Dijkstra's search, in the three variants.
+/// Dijkstra's search, in the three variants. Its tables are the calling thread's, kept from one search to
+/// the next, since the computer players run thousands of searches for every move.
 class Search {
 public:
     Search(AlgorithmType kind, const QVTGraph& graph, std::string_view playerId, const RouteIds& taken,
            const RouteIds& blocked)
         : m_Kind(kind),
           m_Graph(graph),
-          m_PlayerId(playerId),
-          m_Nodes(graph.NodeCount()),
-          m_Routes(graph.IdCount()) {
+          m_IsAnyOwner(playerId.empty()),
+          m_Player(graph.FindOwner(playerId)),
+          m_Tables(TablesOfThisThread()) {
+        m_Tables.Nodes.assign(graph.NodeCount(), {});
+        m_Tables.Routes.assign(graph.IdCount(), {});
+        m_Tables.Frontier.clear();
         Mark(taken, &RouteState::IsTaken);
         Mark(blocked, &RouteState::IsBlocked);
     }
@@ -35,8 +41,9 @@ public:
     NodePath Run(int start, int goal) {
         if (start == kAbsent || goal == kAbsent)
             return {};
-        m_Nodes[start].Best = {0, 0};
-        for (int node = start; node != kAbsent; node = ChooseNext(goal)) {
+        m_Goal = goal;
+        m_Tables.Nodes[start].Best = {0, 0};
+        for (int node = start; node != kAbsent; node = ChooseNext()) {
             if (node == goal)
                 return PathTo(goal);
             Expand(node);
@@ -52,70 +59,112 @@ private:
         /// Only an expansion that improved a neighbour makes a node's cost final. The search by tracks
         /// can still find a better way to any other.
         bool IsFinal = false;
+
+        /// Reached, and not yet expanded. A node joins the frontier only the first time it is reached.
+        bool IsInFrontier = false;
     };
 
     struct RouteState {
         bool IsTaken = false, IsBlocked = false;
     };
 
+    /// The smallest goes first. No two nodes ever share one, so the order is the same whatever the
+    /// frontier's own order. Three numbers of 21 bits each, the first the most significant: costs are sums
+    /// of a path's lengths, and boards have a few dozen nodes.
+    using Priority = int64_t;
+
+    /// A node as it stood when it entered or was improved; an entry whose node has moved on since is
+    /// passed over.
+    struct Entry {
+        Priority Rank;
+        int Node;
+
+        bool operator>(const Entry& other) const { return Rank > other.Rank; }
+    };
+
+    struct Tables {
+        std::vector<NodeState> Nodes;
+        std::vector<RouteState> Routes;
+        std::vector<Entry> Frontier; ///< A heap, smallest first.
+    };
+
+    static Tables& TablesOfThisThread() {
+        thread_local Tables tables;
+        return tables;
+    }
+
     void Mark(const RouteIds& routeIds, bool RouteState::* flag) {
         for (const std::string& routeId : routeIds)
             if (const int id = m_Graph.FindId(routeId); id != kAbsent)
-                m_Routes[id].*flag = true;
+                m_Tables.Routes[id].*flag = true;
     }
 
     void Expand(int node) {
         for (const QVTGraph::Link& link : m_Graph.LinksAt(node)) {
-            const RouteState route = m_Routes[link.PairId];
-            if (m_Nodes[link.Neighbour].IsFinal || route.IsBlocked)
+            const RouteState route = m_Tables.Routes[link.PairId];
+            if (m_Tables.Nodes[link.Neighbour].IsFinal || route.IsBlocked)
                 continue;
-            for (const BoardRoute* track : m_Graph.EdgesWithId(link.PairId))
-                if (m_PlayerId.empty() || track->IsFree() || track->Owner == m_PlayerId)
-                    Improve(node, link.Neighbour, StepCost(*track, route));
+            for (const QVTGraph::Track& track : m_Graph.TracksWithId(link.PairId))
+                if (m_IsAnyOwner || track.IsFree || track.Owner == m_Player)
+                    Improve(node, link.Neighbour, StepCost(track, route));
         }
     }
 
-    Cost StepCost(const BoardRoute& track, RouteState route) const {
+    Cost StepCost(const QVTGraph::Track& track, RouteState route) const {
         if (m_Kind == AlgorithmType::Shortest)
-            return {0, track.Weight};
-        return route.IsTaken || track.Owner == m_PlayerId ? Cost{0, 0} : Cost{1, track.Weight};
+            return {0, track.Edge->Weight};
+        return route.IsTaken || track.Owner == m_Player ? Cost{0, 0} : Cost{1, track.Edge->Weight};
     }
 
     void Improve(int from, int to, Cost step) {
-        NodeState &source = m_Nodes[from], &target = m_Nodes[to];
+        NodeState &source = m_Tables.Nodes[from], &target = m_Tables.Nodes[to];
         const Cost cost{source.Best.Routes + step.Routes, source.Best.Carriages + step.Carriages};
         if (cost >= target.Best)
             return;
-        if (target.Predecessor == kAbsent)
-            m_Frontier.push_back(to);
+        const bool isNew = target.Predecessor == kAbsent;
         target.Best = cost;
         target.Predecessor = from;
         source.IsFinal = true;
+        if (isNew)
+            target.IsInFrontier = true;
+        if (target.IsInFrontier) {
+            m_Tables.Frontier.push_back({RankOf(to), to});
+            std::ranges::push_heap(m_Tables.Frontier, std::greater());
+        }
     }
 
-    /// The smallest goes first. Among equals, the search by carriages prefers the goal and then the
-    /// latest node; the other two prefer the earliest.
-    std::tuple<int, int, int> Priority(int node, int goal) const {
-        const auto [routes, carriages] = m_Nodes[node].Best;
+    /// Among equals, the search by carriages prefers the goal and then the latest node; the other two
+    /// prefer the earliest.
+    Priority RankOf(int node) const {
+        const auto [routes, carriages] = m_Tables.Nodes[node].Best;
+        constexpr int kBits = 21;
+        const auto rank = [](int64_t first, int64_t second, int64_t third) {
+            return (first << (2 * kBits)) | (second << kBits) | third;
+        };
         if (m_Kind == AlgorithmType::Shortest)
-            return {carriages, node != goal, -node};
-        return m_Kind == AlgorithmType::Cities ? std::tuple(routes, carriages, node)
-                                               : std::tuple(carriages, routes, node);
+            return rank(carriages, node != m_Goal, (int64_t(1) << kBits) - 1 - node);
+        return m_Kind == AlgorithmType::Cities ? rank(routes, carriages, node)
+                                               : rank(carriages, routes, node);
     }
 
-    int ChooseNext(int goal) {
-        if (m_Frontier.empty())
-            return kAbsent;
-        const auto best =
-            std::ranges::min_element(m_Frontier, {}, [&](int node) { return Priority(node, goal); });
-        const int node = *best;
-        m_Frontier.erase(best);
-        return node;
+    int ChooseNext() {
+        auto& frontier = m_Tables.Frontier;
+        while (!frontier.empty()) {
+            std::ranges::pop_heap(frontier, std::greater());
+            const Entry entry = frontier.back();
+            frontier.pop_back();
+            NodeState& state = m_Tables.Nodes[entry.Node];
+            if (state.IsInFrontier && entry.Rank == RankOf(entry.Node)) {
+                state.IsInFrontier = false;
+                return entry.Node;
+            }
+        }
+        return kAbsent;
     }
 
     NodePath PathTo(int goal) const {
         NodePath path;
-        for (int node = goal; node != kAbsent; node = m_Nodes[node].Predecessor)
+        for (int node = goal; node != kAbsent; node = m_Tables.Nodes[node].Predecessor)
             path.push_back(m_Graph.GetAllNodes()[node]);
         std::ranges::reverse(path);
         return path;
@@ -123,12 +172,10 @@ private:
 
     AlgorithmType m_Kind;
     const QVTGraph& m_Graph;
-    std::string_view m_PlayerId;
-    std::vector<NodeState> m_Nodes;
-    std::vector<RouteState> m_Routes;
-
-    /// Reached, and not yet expanded.
-    std::vector<int> m_Frontier;
+    bool m_IsAnyOwner;
+    int m_Player; ///< The searching seat's number as an owner of tracks.
+    int m_Goal = kAbsent;
+    Tables& m_Tables;
 };
 
 NodePath FindPath(AlgorithmType kind, const QVTGraph& graph, std::string_view playerId,
@@ -136,13 +183,9 @@ NodePath FindPath(AlgorithmType kind, const QVTGraph& graph, std::string_view pl
                   const RouteIds& blocked) {
     const std::string start = RouteData::GetSanitisedNodeName(nodeA);
     const std::string goal = RouteData::GetSanitisedNodeName(nodeB);
-    if (auto cached = GetCachedRoute(kind, playerId, graph, start, goal, taken, blocked))
-        return std::move(*cached);
-
-    NodePath path =
-        Search(kind, graph, playerId, taken, blocked).Run(graph.FindNode(start), graph.FindNode(goal));
-    CacheRoute(kind, playerId, graph, start, goal, path, taken, blocked);
-    return path;
+    return GetCachedRouteOr(kind, playerId, graph, start, goal, taken, blocked, [&] {
+        return Search(kind, graph, playerId, taken, blocked).Run(graph.FindNode(start), graph.FindNode(goal));
+    });
 }
 
 AlgorithmType ClaimSearch(bool byCities) {

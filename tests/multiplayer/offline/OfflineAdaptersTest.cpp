@@ -1,5 +1,6 @@
 #include "app/libs/storage/StoredSettingsPersistentStorage.h"
 #include "multiplayer/offline/GameEventStorage.h"
+#include "multiplayer/offline/LobbyStorage.h"
 #include "multiplayer/offline/StoredRecord.h"
 #include "support/Frames.h"
 #include "support/game/TestClient.h"
@@ -212,6 +213,26 @@ TEST_F(LocalGames, DamagedLobbiesAreReportedAndSetAsideSoThatPlayGoesOn) {
 
     EXPECT_TRUE(Saved(Create({"me"})));
     EXPECT_EQ(Store->Saved.at("Plexxor.LobbyKey.Damaged"), "{ torn");
+}
+
+TEST_F(LocalGames, LobbiesKeptInMemoryNeitherReadNorWriteTheStore) {
+    PersistentStorage::SetString("Plexxor.LobbyKey", "{ torn");
+    LobbyStorage lobbies(LobbyStorage::Keeping::InMemory);
+    EXPECT_THAT(lobbies.GetLobbies(), IsEmpty());
+
+    LobbyInfo lobby;
+    lobby.GameId = "a";
+    lobby.LobbyRoomCode = "ROOM";
+    lobbies.Save(lobby);
+    lobby.GameId = "b";
+    lobbies.Save(lobby);
+    lobbies.Delete("a");
+    lobbies.Reload();
+
+    EXPECT_THAT(Transform(lobbies.GetLobbies(), &LobbyInfo::GameId), ElementsAre("b"));
+    EXPECT_EQ(lobbies.GetByRoomCode("ROOM"), lobby);
+    EXPECT_EQ(PersistentStorage::GetString("Plexxor.LobbyKey"), "{ torn");
+    EXPECT_THAT(Store->Saved, IsEmpty());
 }
 
 TEST_F(LocalGames, ABroadcastReachesOnlyAJoinedGroupAfterItsDelay) {

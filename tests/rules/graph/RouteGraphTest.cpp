@@ -129,6 +129,31 @@ TEST(RouteGraph, RemovingADoubleRouteLeavesOneTrackThatNoPathUses) {
     EXPECT_THROW(graph.RemoveEdge("a_b"), std::out_of_range);
 }
 
+// The tracks of an id are found by its number, but only where that gives what the node it starts with has.
+TEST(RouteGraph, ARoutesTracksAreThoseWithItsIdAtTheNodeItStartsWith) {
+    const struct {
+        const char* name;
+        std::vector<BoardRoute> tracks;
+        std::vector<std::string> found; ///< Each track by its owner.
+    } cases[] = {
+        {"a double route",
+         {Track("A", "B", 1, "Player1"), Track("A", "C", 1), Track("B", "A", 1, "Player2")},
+         {"Player1", "Player2"}},
+        {"an id of other nodes",
+         {{"a_b", "x", "y", 1, "", {}, {}, "Player1"}, Track("A", "B", 1, "Player2")},
+         {"Player2"}},
+        {"a loop",
+         {{"a_b", "a", "a", 1, "", {}, {}, "Player1"}, Track("A", "B", 1, "Player2")},
+         {"Player1", "Player1", "Player2"}},
+    };
+    for (const auto& [name, tracks, found] : cases) {
+        const QVTGraph graph = GraphOf(tracks);
+        EXPECT_EQ(Transform(graph.GetEdgesFromRoute("a_b"), &BoardRoute::Owner), found) << name;
+        EXPECT_THAT(graph.GetEdgesFromRoute("A_B"), IsEmpty()) << name;
+        EXPECT_THAT(graph.GetEdgesFromRoute("a_z"), IsEmpty()) << name;
+    }
+}
+
 TEST(PathSearch, OwnershipDecidesWhichTracksAreUsableAndWhichAreFree) {
     const auto graph = GraphOf({Track("A", "B", 6, "Player1"), Track("A", "C", 1),
                                 Track("C", "B", 1, "Uninitialised"), Track("B", "D", 1, "Player3")});

@@ -120,10 +120,15 @@ std::string RouteData::GetSanitisedNodeName(std::string_view name) {
     return sanitised;
 }
 
+// Written in place, since the path searches sanitise every name that they are asked about.
 void RouteData::AppendSanitisedNodeName(std::string& sanitised, std::string_view name) {
+    const size_t start = sanitised.size();
+    sanitised.resize(start + name.size());
+    char* end = sanitised.data() + start;
     for (const char letter : name)
         if (letter != ' ' && letter != '.')
-            sanitised += letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
+            *end++ = letter >= 'A' && letter <= 'Z' ? char(letter - 'A' + 'a') : letter;
+    sanitised.resize(size_t(end - sanitised.data()));
 }
 
 std::string RouteData::GetGraphNodeName(std::string_view name) {
