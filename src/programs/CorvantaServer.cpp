@@ -168,8 +168,8 @@ int Main(int argc, char** argv) {
     std::optional<int> lanes;
     options
         .add_option("--lanes", lanes,
-                    "Sets of the services that serve side by side, on PostgreSQL only (default the machine's "
-                    "cores there, at most 16; 1 on SQLite)")
+                    "Sets of the services that serve side by side (default the machine's cores, at most 16 "
+                    "and at most --threads)")
         ->check(CLI::Range(1, Server::Listener::kMaxLanes));
     options
         .add_option("--analytics-key", settings.AnalyticsKey,
@@ -239,11 +239,11 @@ int Main(int argc, char** argv) {
         if (*copy)
             return Copy(copyFrom, copyTo);
         PrepareProcess();
+        // A lane that waits for another's lock or for the write turn holds a network thread meanwhile.
         settings.Lanes =
             lanes ? *lanes
-            : Server::StoreLocation::Of(settings.Database, settings.DataFolder).IsPostgres()
-                ? std::clamp(int(std::thread::hardware_concurrency()), 1, Server::Listener::kMaxLanes)
-                : 1;
+                  : std::clamp(std::min(int(std::thread::hardware_concurrency()), settings.Threads), 1,
+                               Server::Listener::kMaxLanes);
         Server::ServiceHost host(settings);
         host.StopOnSignals();
         fmt::print("listening on {0}\n", host.Url());

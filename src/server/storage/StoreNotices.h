@@ -16,7 +16,9 @@ namespace Corvanta::Server {
 /// (SELECT application_name FROM pg_stat_activity)`). Once it is back
 /// after a drop, `OnListening`'s handlers run, since notices may have been missed meanwhile.
 ///
-/// On SQLite nobody else shares the store, and nothing of this runs.
+/// The lanes that share a SQLite file hear one another's notices from the file (`SqliteFile`), on their own
+/// threads, once the group that told them is durable. A server of one lane on SQLite shares its store with
+/// nobody, and nothing of this runs.
 class StoreNotices {
 public:
     explicit StoreNotices(Database& database);
@@ -34,6 +36,11 @@ public:
     void Stop();
 
     bool IsListening() const { return m_IsListening; }
+
+    /// On the database's thread: hands a notice to its channel's handler, and tells the handlers of
+    /// `OnListening` that notices may have been missed.
+    void Hear(const std::string& channel, const std::string& payload);
+    void Missed();
 
 private:
     void ListenUntilStopped(std::stop_token stop);
