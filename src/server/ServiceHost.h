@@ -24,7 +24,8 @@ struct ServerSettings {
     int Threads = 4;
     /// How many sets of the services serve side by side, each on a connection of its own, as so many
     /// servers on one PostgreSQL database would; on SQLite they share the file's write turn. The
-    /// program's default is the machine's cores, at most `Listener::kMaxLanes`.
+    /// program's default is the machine's cores on PostgreSQL, at most `Listener::kMaxLanes`, and 1 on
+    /// SQLite.
     int Lanes = 1;
     MailSettings Mail;
     std::string PublicUrl;
