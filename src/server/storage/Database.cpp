@@ -289,10 +289,6 @@ void Database::Complete(int64_t lastNumber, bool isSynced) {
     }
 }
 
-} // namespace Corvanta::Server
-
-namespace Corvanta::Server {
-
 void Database::TakeTurn() {
     if (m_IsGroupDoomed)
         throw DatabaseException("An earlier write of this turn failed");

@@ -99,6 +99,17 @@ void SqliteFile::GiveTurn(std::vector<Notice> notices, bool isSpoilt, bool isCom
     PassTurn();
 }
 
+void SqliteFile::EndOpenGroup() {
+    bool isOpen = false;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        isOpen = m_IsGroupOpen;
+    }
+    if (isOpen)
+        EndGroup();
+    PassTurn();
+}
+
 void SqliteFile::EndGroup() {
     // A read on another connection may see the group from the moment it commits.
     m_Committing = m_LastGroup;
@@ -132,6 +143,16 @@ std::vector<std::shared_ptr<const SqliteFile::Group>> SqliteFile::GroupsAfter(in
 }
 
 void SqliteFile::SyncNow() {
+    // The open group is committed first, in its turn.
+    bool isOpen = false;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        isOpen = m_IsGroupOpen;
+    }
+    if (isOpen) {
+        WaitForTurn();
+        EndOpenGroup();
+    }
     int64_t wanted = 0;
     {
         const std::scoped_lock lock(m_Mutex);
@@ -153,14 +174,7 @@ void SqliteFile::SyncUntilStopped(std::stop_token stop) {
         if (isOpen) {
             if (!WaitForTurn(stop))
                 return;
-            bool isStillOpen = false;
-            {
-                const std::scoped_lock lock(m_Mutex);
-                isStillOpen = m_IsGroupOpen;
-            }
-            if (isStillOpen)
-                EndGroup();
-            PassTurn();
+            EndOpenGroup();
         }
         int64_t wanted = 0;
         {

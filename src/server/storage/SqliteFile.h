@@ -71,7 +71,8 @@ public:
     /// The synced groups after `number`, in their order.
     std::vector<std::shared_ptr<const Group>> GroupsAfter(int64_t number);
 
-    /// Syncs on this thread every group ended so far, and tells the lanes: for start-up.
+    /// Commits the open group, syncs on this thread every group ended so far, and tells the lanes: for
+    /// start-up, by one that does not hold the turn.
     void SyncNow();
 
     static constexpr int kMostParts = 1024;
@@ -88,6 +89,9 @@ private:
     /// Returns whether it has the turn, which it lacks only once stopped.
     bool WaitForTurn(std::stop_token stop = {});
     void PassTurn();
+    /// By one that has just taken the turn, for no writes of its own: ends the group if one is open, and
+    /// passes the turn on.
+    void EndOpenGroup();
     void EndGroup();
     void SyncUntilStopped(std::stop_token stop);
     /// Syncs, and moves the groups up to `wanted` from ended to synced.
