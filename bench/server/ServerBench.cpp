@@ -729,6 +729,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> serverOptions{"--season-days", "3650"};
     if (const auto threads = option("--threads"))
         serverOptions.insert(serverOptions.end(), {"--threads", *threads});
+    if (const auto lanes = option("--lanes"))
+        serverOptions.insert(serverOptions.end(), {"--lanes", *lanes});
     const auto running = option("--server"), runningData = option("--data"), runningProcess = option("--pid");
     // The servers' store, for the bench's own server as for those running: the sign-ins read the mail that
     // it holds.
@@ -773,10 +775,12 @@ int main(int argc, char** argv) {
         if (!only.empty() && !known && only != "--help" && only != "-h")
             fmt::print(stderr, "server_bench: there is no case {0}\n", only);
         fmt::print(
-            "Usage: server_bench [CASE [ARGUMENTS]] [--threads N] [--database URL] [--server URL[,URL...] "
+            "Usage: server_bench [CASE [ARGUMENTS]] [--threads N] [--lanes N] [--database URL] [--server "
+            "URL[,URL...] "
             "[--data DIR] [--pid PID]]\n"
             "Starts corvanta-server on loopback and measures CASE, or every case in turn. --threads N\n"
-            "goes to the server, and --database postgresql://... puts its store there (as CORVANTA_DATABASE\n"
+            "and --lanes N go to the server, and --database postgresql://... puts its store there (as "
+            "CORVANTA_DATABASE\n"
             "does). --server measures a server that is already running instead, or several that share one\n"
             "database, with the clients spread over them: the cases that sign in or store rows read and\n"
             "write the store, which --data names (the first server's data folder, whose key seals its\n"

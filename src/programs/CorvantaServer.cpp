@@ -171,9 +171,10 @@ int Main(int argc, char** argv) {
         ->capture_default_str();
     std::optional<int> lanes;
     options
-        .add_option("--lanes", lanes,
-                    "Sets of the services that serve side by side, on PostgreSQL only (default the machine's "
-                    "cores there, at most 16; 1 on SQLite)")
+        .add_option(
+            "--lanes", lanes,
+            "Sets of the services that serve side by side (default on PostgreSQL the machine's cores, at "
+            "most 16 and at most --threads; 1 on SQLite)")
         ->check(CLI::Range(1, Server::Listener::kMaxLanes));
     options
         .add_option("--analytics-key", settings.AnalyticsKey,
@@ -246,10 +247,14 @@ int Main(int argc, char** argv) {
         // Before the server's threads, so that each process is forked from one thread.
         Server::PasswordHashers::Start(
             std::clamp(int(std::thread::hardware_concurrency()), 1, kHashingProcesses));
+        // A lane that waits for another's lock or for the write turn holds a network thread meanwhile. On
+        // SQLite one lane serves moves and results faster than several, which meet at the file's write turn
+        // (see the performance page), so more are asked for by number.
         settings.Lanes =
             lanes ? *lanes
             : Server::StoreLocation::Of(settings.Database, settings.DataFolder).IsPostgres()
-                ? std::clamp(int(std::thread::hardware_concurrency()), 1, Server::Listener::kMaxLanes)
+                ? std::clamp(std::min(int(std::thread::hardware_concurrency()), settings.Threads), 1,
+                             Server::Listener::kMaxLanes)
                 : 1;
         Server::ServiceHost host(settings);
         host.StopOnSignals();

@@ -27,10 +27,12 @@ std::string UrlOf(const std::string& host, int port) {
 
 /// One set of the services, as one server on the shared store holds them.
 struct ServiceHost::Lane {
-    Lane(const ServerSettings& settings, Listener& listener, int index, WorkPool& hashing)
+    Lane(const ServerSettings& settings, Listener& listener, int index, WorkPool& hashing,
+         std::shared_ptr<SqliteFile> file)
         : Store(
               StoreLocation::Of(settings.Database, settings.DataFolder),
-              [&listener, index](std::function<void()> action) { listener.Defer(index, std::move(action)); }),
+              [&listener, index](std::function<void()> action) { listener.Defer(index, std::move(action)); },
+              std::move(file)),
           Tokens(Schema::Held(Store)),
           Multiplayer(Routes, Store, Tokens),
           Hub(Routes, Store, Tokens, PublicUrl::Of(settings.PublicUrl, settings.Host, listener.Port()),
@@ -61,9 +63,6 @@ int LanesOf(const ServerSettings& settings) {
     if (settings.Lanes < 1 || settings.Lanes > Listener::kMaxLanes)
         throw std::invalid_argument(
             fmt::format("--lanes takes 1 to {0}, not {1}", Listener::kMaxLanes, settings.Lanes));
-    if (settings.Lanes > 1 && !StoreLocation::Of(settings.Database, settings.DataFolder).IsPostgres())
-        throw std::invalid_argument(
-            "--lanes needs PostgreSQL: a SQLite file takes one writer at a time, so it runs one lane");
     return settings.Lanes;
 }
 
@@ -73,10 +72,16 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
     : m_Listener(settings.Host, settings.Port, settings.Limits, settings.Threads, LanesOf(settings)),
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
       m_Hashing(HubService::NewHashingPool()) {
+    // The lanes on one SQLite file share its write turn and its group commits.
+    const StoreLocation location = StoreLocation::Of(settings.Database, settings.DataFolder);
+    const auto file = !location.IsPostgres() && m_Listener.Lanes() > 1
+                          ? std::make_shared<SqliteFile>(location.File)
+                          : nullptr;
     // Lane 0 brings the schema up to date before the others open, so that they find the tables as they are.
     for (int index = 0; index < m_Listener.Lanes(); ++index) {
         Database& store =
-            m_Lanes.emplace_back(std::make_unique<Lane>(settings, m_Listener, index, *m_Hashing))->Store;
+            m_Lanes.emplace_back(std::make_unique<Lane>(settings, m_Listener, index, *m_Hashing, file))
+                ->Store;
         if (index == 0)
             Schema::Upgrade(store);
         store.AfterCommit([](bool isDurable) {

@@ -23,8 +23,9 @@ struct ServerSettings {
     /// The network's threads. The program's default is the machine's cores.
     int Threads = 4;
     /// How many sets of the services serve side by side, each on a connection of its own, as so many
-    /// servers on one PostgreSQL database would. SQLite's file takes 1. The program's default is the
-    /// machine's cores on PostgreSQL, at most `Listener::kMaxLanes`.
+    /// servers on one PostgreSQL database would; on SQLite they share the file's write turn. The
+    /// program's default is the machine's cores on PostgreSQL, at most `Listener::kMaxLanes`, and 1 on
+    /// SQLite.
     int Lanes = 1;
     MailSettings Mail;
     std::string PublicUrl;
@@ -33,9 +34,10 @@ struct ServerSettings {
 
 /// All the remote services behind one address. It listens from construction and answers during `Run`.
 ///
-/// On PostgreSQL it runs several lanes, each a whole set of the services on a connection and a serving
-/// strand of its own, exactly as if it were another server sharing the database: whatever is correct for
-/// several servers is so for several lanes, with no lock beyond the store's. One of each is enough for the
+/// It runs several lanes, each a whole set of the services on a connection and a serving strand of its own,
+/// exactly as if it were another server sharing the database: whatever is correct for several servers is so
+/// for several lanes, with no lock beyond the store's. On SQLite the lanes share the file's write turn and
+/// its group commits (`SqliteFile`), and hear one another's notices from it. One of each is enough for the
 /// port, the mail relay and the password hashing pool; lane 0 brings the schema up to date before the others
 /// open.
 class ServiceHost {

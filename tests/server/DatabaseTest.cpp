@@ -2,6 +2,8 @@
 
 #include "core/data/Lists.h"
 #include "server/storage/PostgresEngine.h"
+#include "server/storage/SqliteFile.h"
+#include "server/storage/StoreNotices.h"
 #include "support/TemporaryFolder.h"
 #include "support/server/PostgresCluster.h"
 
@@ -166,6 +168,87 @@ TEST_P(Database, AnUpsertAndReturningReadTheSameOnBoth) {
                 ElementsAre("2"));
     database.Flush();
     EXPECT_THAT(database.Read("SELECT save FROM saves"), ElementsAre("two"));
+}
+
+/// Two lanes of a server on one SQLite file, each with its own thread, played by the test.
+struct SqliteLanes : testing::Test {
+    const TemporaryFolder Folder;
+    const std::shared_ptr<Server::SqliteFile> File =
+        std::make_shared<Server::SqliteFile>(Folder.Path / "server.sqlite");
+    DeferredActions Threads[2];
+    Server::Database Lanes[2]{{{.File = File->File()}, Threads[0].Defer(), File},
+                              {{.File = File->File()}, Threads[1].Defer(), File}};
+    std::vector<std::string> Heard[2], Told[2];
+
+    SqliteLanes() {
+        Lanes[0].Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+        Lanes[0].Flush();
+        for (int lane = 0; lane < 2; ++lane) {
+            Lanes[lane].Notices().On(
+                "moves", [this, lane](const std::string& payload) { Told[lane].push_back(payload); });
+            Lanes[lane].Notices().Start();
+        }
+    }
+
+    auto Hear(int lane, std::string name) {
+        return [this, lane, name](bool isDurable) {
+            Heard[lane].push_back(name + (isDurable ? " held" : " undone"));
+        };
+    }
+
+    /// A request on `lane` that writes each id and tells of it.
+    Server::Database::RequestEnd Move(int lane, std::string name, std::vector<int64_t> ids) {
+        Server::Database& store = Lanes[lane];
+        store.BeginRequest();
+        try {
+            for (const int64_t id : ids) {
+                store.Notify("moves", std::to_string(id));
+                store.Write("INSERT INTO moves VALUES (?)", {id});
+            }
+        } catch (const Server::DatabaseException&) {
+        }
+        store.AfterCommit(Hear(lane, std::move(name)));
+        return store.EndRequest();
+    }
+
+    void RunUntil(int lane, size_t heard, size_t told = 0) {
+        while ((Heard[lane].size() < heard || Told[lane].size() < told) && !testing::Test::HasFatalFailure())
+            Threads[lane].RunNext();
+    }
+};
+
+// The lanes' requests share the file's groups: one that fails is undone alone, and every lane hears what the
+// kept ones told, once they are on disk, in the order of the turns, and nothing of the undone one.
+TEST_F(SqliteLanes, ARequestUndoneInAGroupLeavesTheOthersWritesAndEveryLaneHearsTheKeptOnesInOrder) {
+    using End = Server::Database::RequestEnd;
+    EXPECT_EQ(Move(0, "first", {1}), End::Kept);
+    EXPECT_EQ(Move(1, "second", {2, 1}), End::Undone); // 1 is there already
+    EXPECT_EQ(Move(0, "third", {3}), End::Kept);
+    EXPECT_EQ(Move(1, "fourth", {4}), End::Kept);
+    EXPECT_THAT(Heard[0], testing::IsEmpty()) << "before the sync";
+    EXPECT_THAT(Told[0], testing::IsEmpty());
+    RunUntil(0, 2, 3);
+    RunUntil(1, 2, 3);
+    EXPECT_THAT(Heard[0], ElementsAre("first held", "third held"));
+    EXPECT_THAT(Heard[1], ElementsAre("second undone", "fourth held"));
+    EXPECT_THAT(Told[0], ElementsAre("1", "3", "4"));
+    EXPECT_EQ(Told[1], Told[0]);
+    EXPECT_THAT(Lanes[1].Read("SELECT id FROM moves ORDER BY id"), ElementsAre("1", "3", "4"));
+}
+
+// A lane that has not written reads on a connection of its own what is committed, which may be more than is
+// on disk: what depends on the read waits for the sync of the newest group that it could have seen.
+TEST_F(SqliteLanes, AReadWaitsForTheSyncOfTheNewestGroupThatItCouldHaveSeen) {
+    Lanes[0].Write("INSERT INTO moves VALUES (7)");
+    Lanes[0].Commit();
+    EXPECT_THAT(Lanes[1].Read("SELECT id FROM moves"), ElementsAre("7")) << "committed, not yet synced";
+    Lanes[1].AfterCommit(Hear(1, "read"));
+    EXPECT_THAT(Heard[1], testing::IsEmpty());
+    RunUntil(1, 1);
+    EXPECT_THAT(Heard[1], ElementsAre("read held"));
+    // Once heard of, the group holds nothing back.
+    Lanes[1].AfterCommit(Hear(1, "again"));
+    EXPECT_THAT(Heard[1], ElementsAre("read held", "again held"));
 }
 
 /// Two servers' connections to one database of their own.

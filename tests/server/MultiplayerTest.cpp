@@ -538,12 +538,13 @@ int StoredEventCount(WirePlayer& player, const std::string& game) {
     return Count(player.Call("RequestsGameEvents", {{"GameId", game}}).Parsed().at("GameEvents").as_array());
 }
 
+// On one lane and on several, whose moves are acknowledged once the file's group that holds them is on disk.
 TEST(Durability, AKillLosesNoAcknowledgedEvent) {
     const TemporaryFolder folder;
     const std::string game = WirePlayer(ServerProcess(folder.Path).Url(), "ann").Create();
     std::atomic<int> acknowledged = 0;
     for (int round = 0; round < 8; ++round) {
-        const ServerProcess server(folder.Path);
+        const ServerProcess server(folder.Path, 0, RLIM_INFINITY, {"--lanes", round % 2 == 0 ? "1" : "3"});
         WirePlayer ann(server.Url(), "ann");
         const int stored = StoredEventCount(ann, game);
         ASSERT_THAT(stored - acknowledged.exchange(stored), testing::AnyOf(0, 1));

@@ -126,8 +126,9 @@ std::string Spelt(const std::string& gameId, size_t position) {
            gameId.substr(position + 1);
 }
 
-TEST(OneServersLanes, MovesMadeThroughDifferentLanesReachEverySocketInTheSameOrder) {
-    TestServer server{{.Database = PostgresCluster::Shared().NewDatabase()}};
+/// Every lane is a server of its own on the store, whichever store: on PostgreSQL by its notices, on SQLite
+/// by the file's, which its lanes hear once their group is on disk.
+void ExpectMovesThroughEveryLaneHeardInOneOrder(TestServer& server) {
     ASSERT_GT(server.Lanes(), 1);
     WirePlayer host(server.Url(), "host"), ann(server.Url(), "ann"), bob(server.Url(), "bob");
     const std::string game = host.Create();
@@ -173,6 +174,16 @@ TEST(OneServersLanes, MovesMadeThroughDifferentLanesReachEverySocketInTheSameOrd
     for (const auto& other : heard)
         EXPECT_EQ(other, heard[0]);
     EXPECT_EQ(EventsOf(bob, game), kMoves);
+}
+
+TEST(OneServersLanes, MovesMadeThroughDifferentLanesReachEverySocketInTheSameOrder) {
+    TestServer server{{.Database = PostgresCluster::Shared().NewDatabase()}};
+    ExpectMovesThroughEveryLaneHeardInOneOrder(server);
+}
+
+TEST(OneServersLanes, OnSqliteMovesMadeThroughDifferentLanesReachEverySocketInTheSameOrder) {
+    TestServer server{{}, TestServer::OnSqlite{}};
+    ExpectMovesThroughEveryLaneHeardInOneOrder(server);
 }
 
 TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {

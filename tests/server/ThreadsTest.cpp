@@ -61,15 +61,17 @@ TEST(Threads, GamesSideBySideHearEveryMoveInOrderAndStoppingEndsEveryConnection)
         EXPECT_ANY_THROW(socket->ReceiveText());
 }
 
-// A SQLite file takes one writer, so a server on it runs one lane, and asking for more says why.
-TEST(Threads, MoreThanOneLaneOnSqliteIsRefused) {
+// A SQLite file takes one writer, and its lanes share it: a server on it runs the lanes asked for, as on
+// PostgreSQL, and refuses as many more than it can run.
+TEST(Threads, ASqliteServerRunsTheLanesAskedFor) {
+    EXPECT_EQ(TestServer({.Lanes = 2}, TestServer::OnSqlite{}).Lanes(), 2);
+    EXPECT_EQ(TestServer({}, TestServer::OnSqlite{}).Lanes(), kTestLanes);
     try {
-        TestServer server({.Lanes = 2}, TestServer::OnSqlite{});
+        TestServer server({.Lanes = Server::Listener::kMaxLanes + 1}, TestServer::OnSqlite{});
         ADD_FAILURE() << "started";
     } catch (const std::invalid_argument& error) {
-        EXPECT_THAT(error.what(), testing::HasSubstr("needs PostgreSQL"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("--lanes takes 1 to 16"));
     }
-    EXPECT_EQ(TestServer({}, TestServer::OnSqlite{}).Lanes(), 1);
 }
 
 } // namespace

@@ -191,6 +191,7 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
       m_Store(store),
       m_HubTokens(hubTokens),
       m_IsShared(database.Engine().IsShared()),
+      m_IsOneFile(m_IsShared && !database.Location().IsPostgres()),
       m_ServerId(database.Notices().ServerId()) {
     // Kept on SQLite too, so that a household's store has every table that a shared one has.
     database.Write("CREATE TABLE IF NOT EXISTS push_tickets (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
@@ -202,10 +203,15 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
                    "created INTEGER NOT NULL)");
     if (!m_IsShared)
         return;
+    // No lane holds a socket yet.
+    if (m_IsOneFile)
+        database.Write("DELETE FROM push_sockets");
     database.AddSweep([this] {
         const int64_t now = Clock::UtcNow().Ticks;
         m_Database.Write("DELETE FROM push_tickets WHERE expires <= ?", {now});
         m_Database.Write("DELETE FROM push_relays WHERE created <= ?", {now - kRelayLifetime.Ticks});
+        if (m_IsOneFile)
+            return;
         // Those of a server that is gone, whose listening connection the database no longer has.
         m_Database.Write("DELETE FROM push_sockets WHERE server_id != ? AND server_id NOT IN (SELECT "
                          "application_name FROM pg_stat_activity)",
@@ -298,10 +304,17 @@ LobbyInfo PushChannel::ViewOf(const Lobby& lobby) {
                       [&](const std::string& userId) { return !m_SocketsByUser.contains(userId); });
         return view;
     }
-    const auto online = m_Database.Read(
-        "SELECT DISTINCT user_id FROM push_sockets WHERE user_id IN (SELECT value FROM json_each(?)) AND "
-        "(server_id = ? OR server_id IN (SELECT application_name FROM pg_stat_activity))",
-        {Json::Serialize(Json::ToValue(view.ConnectedPlayers)), m_ServerId});
+    const std::string players = Json::Serialize(Json::ToValue(view.ConnectedPlayers));
+    const auto online =
+        m_IsOneFile
+            ? m_Database.Read("SELECT DISTINCT user_id FROM push_sockets WHERE user_id IN (SELECT value FROM "
+                              "json_each(?))",
+                              {players})
+            : m_Database.Read(
+                  "SELECT DISTINCT user_id FROM push_sockets WHERE user_id IN (SELECT value FROM "
+                  "json_each(?)) "
+                  "AND (server_id = ? OR server_id IN (SELECT application_name FROM pg_stat_activity))",
+                  {players, m_ServerId});
     std::erase_if(view.ConnectedPlayers,
                   [&](const std::string& userId) { return !Contains(online, userId); });
     return view;
@@ -368,6 +381,8 @@ void PushChannel::Relay(const std::string& gameId, const Connection* sender, std
 bool PushChannel::IsOnline(const std::string& userId) {
     if (!m_IsShared)
         return m_SocketsByUser.contains(userId);
+    if (m_IsOneFile)
+        return !m_Database.Read("SELECT id FROM push_sockets WHERE user_id = ? LIMIT 1", {userId}).empty();
     return !m_Database
                 .Read("SELECT id FROM push_sockets WHERE user_id = ? AND (server_id = ? OR server_id IN "
                       "(SELECT "
@@ -389,18 +404,28 @@ void PushChannel::CountSocket(Connection& connection, int change) {
         if ((m_SocketsByUser[userId] += change) <= 0)
             m_SocketsByUser.erase(userId);
     } else if (change > 0) {
-        // By the database's clock, which all servers share.
-        m_Database.Write(
-            "INSERT INTO push_sockets VALUES (?, ?, ?, CAST(extract(epoch FROM clock_timestamp()) * "
-            "1000000 AS BIGINT))",
-            {connection.Id, m_ServerId, userId});
+        // By the database's clock, which all servers share; on one file, in the order of the write turns.
+        if (m_IsOneFile)
+            m_Database.Write("INSERT INTO push_sockets SELECT ?, ?, ?, coalesce(max(opened), 0) + 1 FROM "
+                             "push_sockets",
+                             {connection.Id, m_ServerId, userId});
+        else
+            m_Database.Write(
+                "INSERT INTO push_sockets VALUES (?, ?, ?, CAST(extract(epoch FROM clock_timestamp()) * "
+                "1000000 AS BIGINT))",
+                {connection.Id, m_ServerId, userId});
         // An account's oldest sockets make room for its newest, whichever server holds them.
-        const auto beyond = m_Database.Read(
-            "SELECT json_array(id, server_id) FROM push_sockets WHERE user_id = ? AND (server_id = ? OR "
-            "server_id IN (SELECT application_name FROM pg_stat_activity)) ORDER BY opened DESC, id LIMIT "
-            "100 "
-            "OFFSET ?",
-            {userId, m_ServerId, int64_t(kSocketsPerAccount)});
+        const auto beyond =
+            m_IsOneFile ? m_Database.Read(
+                              "SELECT json_array(id, server_id) FROM push_sockets WHERE user_id = ? ORDER BY "
+                              "opened DESC, id LIMIT 100 OFFSET ?",
+                              {userId, int64_t(kSocketsPerAccount)})
+                        : m_Database.Read("SELECT json_array(id, server_id) FROM push_sockets WHERE user_id "
+                                          "= ? AND (server_id = ? "
+                                          "OR server_id IN (SELECT application_name FROM pg_stat_activity)) "
+                                          "ORDER BY opened DESC, "
+                                          "id LIMIT 100 OFFSET ?",
+                                          {userId, m_ServerId, int64_t(kSocketsPerAccount)});
         for (const std::string& row : beyond) {
             const auto fields = Json::Parse(row).as_array();
             const std::string id(fields.at(0).as_string()), server(fields.at(1).as_string());

@@ -81,6 +81,9 @@ private:
     LobbyStore& m_Store;
     HubTokens& m_HubTokens;
     const bool m_IsShared;
+    /// The lanes of one SQLite file are all up while the process is: there a socket's row counts as long as
+    /// it is there, and the rows of an earlier run go at start.
+    const bool m_IsOneFile;
     const std::string m_ServerId;
     std::map<std::string, Ticket> m_Tickets;
     std::map<std::string, std::vector<Connection*>> m_Groups;

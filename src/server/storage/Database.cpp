@@ -21,12 +21,16 @@ std::unique_ptr<StoreEngine> EngineFor(const StoreLocation& location) {
 
 } // namespace
 
-Database::Database(const StoreLocation& location, Defer defer)
+Database::Database(const StoreLocation& location, Defer defer, std::shared_ptr<SqliteFile> file)
     : m_Location(location),
-      m_Engine(EngineFor(location)),
+      m_Engine(file ? std::make_unique<SqliteEngine>(file->File(), true) : EngineFor(location)),
       m_Defer(std::move(defer)),
-      m_Notices(std::make_unique<StoreNotices>(*this)) {
-    if (m_Defer && !m_Engine->IsDurableAtCommit())
+      m_Notices(std::make_unique<StoreNotices>(*this)),
+      m_File(std::move(file)) {
+    if (m_File) {
+        m_FileLane = {.Hear = [this] { m_Defer([this] { HearGroups(); }); }, .Heard = &m_Heard};
+        m_File->Join(&m_FileLane);
+    } else if (m_Defer && !m_Engine->IsDurableAtCommit())
         m_Syncer = std::jthread([this](std::stop_token stop) { SyncUntilStopped(stop); });
 }
 
@@ -34,6 +38,11 @@ Database::Database(const Files::Path& file, Defer defer)
     : Database(StoreLocation{.File = file}, std::move(defer)) {}
 
 Database::~Database() {
+    if (m_File) {
+        // Nothing that it wrote was answered yet, but the turn is the other lanes' too.
+        QuietLog::Catching([&] { GiveTurn(true); });
+        m_File->Leave(&m_FileLane);
+    }
     m_Notices.reset();
     m_Syncer = {};
     if (m_LogDescriptor >= 0)
@@ -66,11 +75,18 @@ void Database::Notify(std::string_view channel, std::string_view payload) {
     OpenForWriting();
     // The same notice twice in one transaction is heard once.
     auto notice = std::pair(std::string(channel), std::string(payload));
-    if (!Contains(m_Told, notice))
-        m_Told.push_back(std::move(notice));
+    if (Contains(m_Told, notice))
+        return;
+    // The lanes of a file hear it from the file, with the group, and not if this request is undone; the
+    // servers on PostgreSQL once it is committed (`Commit`).
+    if (m_File)
+        m_TurnNotices.push_back(notice);
+    m_Told.push_back(std::move(notice));
 }
 
 void Database::OpenForWriting() {
+    if (m_File)
+        return TakeTurn();
     if (m_IsGroupDoomed)
         throw DatabaseException("An earlier write of this group failed");
     if (m_Request && m_Request->IsDoomed)
@@ -88,7 +104,9 @@ void Database::OpenForWriting() {
 }
 
 std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {
-    return Guarded([&] { return m_Engine->Run(sql, std::span(parameters.begin(), parameters.size())); });
+    // A lane reads what the group holds once it has the turn, and what is committed before.
+    StoreEngine& engine = m_File && m_IsGroupOpen ? m_File->Writer() : *m_Engine;
+    return Guarded([&] { return engine.Run(sql, std::span(parameters.begin(), parameters.size())); });
 }
 
 bool Database::IsRequestApart() const {
@@ -112,17 +130,24 @@ auto Database::Guarded(Function function) -> decltype(function()) {
 }
 
 void Database::BeginRequest() {
-    // A request's transaction holds only its own writes.
-    if (m_Engine->IsTransactionPerRequest())
+    // A request's transaction holds only its own writes, and so does a lane's turn.
+    if (m_File)
+        GiveTurn(false);
+    else if (m_Engine->IsTransactionPerRequest())
         Commit();
     m_Request = Request{.FirstAction = m_Waiting.size()};
 }
 
 Database::RequestEnd Database::EndRequest() {
+    const RequestEnd end = m_Request->IsConflicted ? RequestEnd::Conflicted
+                           : m_Request->IsDoomed   ? RequestEnd::Undone
+                                                   : RequestEnd::Kept;
+    if (m_File) {
+        GiveTurn(false);
+        m_Request.reset();
+        return end;
+    }
     const Request request = *std::exchange(m_Request, std::nullopt);
-    const RequestEnd end = request.IsConflicted ? RequestEnd::Conflicted
-                           : request.IsDoomed   ? RequestEnd::Undone
-                                                : RequestEnd::Kept;
     if (m_Engine->IsTransactionPerRequest()) {
         Commit();
         return end;
@@ -164,6 +189,19 @@ void Database::SweepIfDue() {
 void Database::AfterCommit(std::function<void(bool)> action) {
     if (m_IsGroupOpen)
         return m_Waiting.push_back(std::move(action));
+    if (m_File) {
+        // What it read may be of any group whose commit has begun, and the actions keep their order.
+        const int64_t seen =
+            std::max(m_File->NewestVisible(), m_Unsynced.empty() ? 0 : m_Unsynced.back().Number);
+        if (seen <= m_Heard)
+            return action(true);
+        // Until the lane hears of the group that it last wrote in, what it does depends on that group, as
+        // a request's answer does on the group of its writes.
+        if (m_Unsynced.empty() || (m_Unsynced.back().IsCommitted && m_Unsynced.back().Number != seen))
+            m_Unsynced.push_back({seen, true, {}});
+        m_Unsynced.back().Number = seen;
+        return m_Unsynced.back().Actions.push_back(std::move(action));
+    }
     if (m_Unsynced.empty())
         return action(true);
     // It depends on what was committed before it, not on a group that was undone.
@@ -173,6 +211,8 @@ void Database::AfterCommit(std::function<void(bool)> action) {
 }
 
 void Database::Commit() {
+    if (m_File)
+        return GiveTurn(true);
     if (!m_IsGroupOpen)
         return;
     bool isCommitted = false;
@@ -211,6 +251,11 @@ void Database::Commit() {
 }
 
 void Database::Flush() {
+    if (m_File) {
+        GiveTurn(true);
+        m_File->SyncNow();
+        return HearGroups();
+    }
     Commit();
     Complete(m_LastBatch, Sync());
 }
@@ -250,6 +295,79 @@ void Database::Complete(int64_t lastNumber, bool isSynced) {
         for (const auto& action : batch.Actions)
             action(isSynced && batch.IsCommitted);
     }
+}
+
+void Database::TakeTurn() {
+    if (m_IsGroupDoomed)
+        throw DatabaseException("An earlier write of this turn failed");
+    if (m_Request && m_Request->IsDoomed)
+        throw DatabaseException("An earlier write of this request failed");
+    if (m_IsGroupOpen)
+        return;
+    m_Group = m_File->TakeTurn();
+    m_IsGroupOpen = true;
+    // Outside a request, the turn goes back once what is queued on this thread now has run.
+    if (!m_Request)
+        m_Defer([this] { QuietLog::Catching([&] { GiveTurn(false); }); });
+    Guarded([&] { m_File->Writer().Run("SAVEPOINT request", {}); });
+    m_HasTurnSavepoint = true;
+    if (m_Request)
+        m_Request->HasSavepoint = true;
+}
+
+void Database::GiveTurn(bool isCommitNow) {
+    if (!m_IsGroupOpen)
+        return;
+    const bool isUndone = m_IsGroupDoomed || (m_Request && m_Request->IsDoomed);
+    // Undone alone if its savepoint can be rolled back, or else with the whole group.
+    bool isSpoilt = isUndone && !m_HasTurnSavepoint;
+    if (m_HasTurnSavepoint)
+        QuietLog::Catching([&] {
+            try {
+                if (isUndone)
+                    m_File->Writer().Run("ROLLBACK TO request", {});
+                m_File->Writer().Run("RELEASE request", {});
+            } catch (const DatabaseException&) {
+                isSpoilt = true;
+                throw;
+            }
+        });
+    std::vector<Action> actions = std::exchange(m_Waiting, {});
+    if (isUndone)
+        for (Action& action : actions)
+            action = [action = std::move(action)](bool) { action(false); };
+    m_Unsynced.push_back({m_Group, false, std::move(actions), m_Group});
+    auto notices = std::exchange(m_TurnNotices, {});
+    if (isUndone)
+        notices.clear();
+    m_IsGroupOpen = m_IsGroupDoomed = m_HasTurnSavepoint = false;
+    m_HeldKeys.clear();
+    m_Told.clear();
+    m_File->GiveTurn(std::move(notices), isSpoilt, isCommitNow);
+}
+
+void Database::HearGroups() {
+    bool isAnyLost = false;
+    for (const auto& group : m_File->GroupsAfter(m_Heard)) {
+        for (Batch& batch : m_Unsynced)
+            if (!batch.IsCommitted && batch.Group == group->Number)
+                batch.IsGroupKept = group->IsCommitted;
+        while (!m_Unsynced.empty() && m_Unsynced.front().Number <= group->Number) {
+            const Batch batch = std::move(m_Unsynced.front());
+            m_Unsynced.pop_front();
+            const bool isDurable = group->IsSynced && (batch.IsCommitted || batch.IsGroupKept);
+            for (const auto& action : batch.Actions)
+                action(isDurable);
+        }
+        isAnyLost |= group->IsCommitted && !group->IsSynced;
+        if (group->IsSynced && m_Notices->IsListening())
+            for (const auto& [channel, payload] : group->Notices)
+                m_Notices->Hear(channel, payload);
+        m_Heard = group->Number;
+    }
+    // What a group that is not known to be on disk told is not heard, and the lanes read anew instead.
+    if (isAnyLost)
+        m_Notices->Missed();
 }
 
 } // namespace Corvanta::Server

@@ -2,9 +2,11 @@
 
 #include "core/io/Files.h"
 #include "core/time/DateTime.h"
+#include "server/storage/SqliteFile.h"
 #include "server/storage/StoreEngine.h"
 #include "server/storage/StoreLocation.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -32,6 +34,11 @@ class StoreNotices;
 /// A request's writes are kept apart between `BeginRequest` and `EndRequest`: on SQLite in a savepoint of
 /// the group, on PostgreSQL in a transaction of its own that commits when the request ends. A failure then
 /// undoes that request's writes alone.
+///
+/// A lane of a server on SQLite shares the file's group with the other lanes (`SqliteFile`): it reads on a
+/// connection of its own until it writes, locks a key or tells something, and from then holds the file's
+/// write turn, until the request ends (or, outside a request, until what is queued on its thread has run).
+/// Its store is then shared as PostgreSQL's is: the other lanes hear what it tells once the group is durable.
 class Database {
 public:
     using Parameter = StoreParameter;
@@ -41,8 +48,9 @@ public:
     /// thread may call it.
     using Defer = std::function<void(std::function<void()>)>;
 
-    /// `defer` is left empty by those who only read.
-    Database(const StoreLocation& location, Defer defer);
+    /// `defer` is left empty by those who only read. With `file`, a lane's share of a SQLite file that other
+    /// lanes share too, which is the location's.
+    Database(const StoreLocation& location, Defer defer, std::shared_ptr<SqliteFile> file = nullptr);
     /// The SQLite file.
     Database(const Files::Path& file, Defer defer);
     ~Database();
@@ -58,13 +66,14 @@ public:
     /// Holds `key` (a lobby's id, an account's) until the request's writes are committed and its notices
     /// sent, so that requests for one key run one at a time whichever server they reach, and their notices
     /// follow one another as their commits do. Call it before reading what the request will change.
-    /// SQLite's file has one writer, and there it does nothing.
+    /// SQLite's file has one writer: a lane takes the write turn, and a server of one lane does nothing.
     void LockKey(std::string_view key);
 
     /// Tells the servers that listen on `channel`, once this request's writes are committed, in the order
-    /// asked; they are the others that share a PostgreSQL store. A notice goes after its commit rather than
-    /// in it, so that the database may flush many commits at once: one that notifies is committed alone.
-    /// On SQLite nobody else listens, and it does nothing.
+    /// asked; they are the others that share a PostgreSQL store, or the lanes that share a SQLite file. On
+    /// PostgreSQL a notice goes after its commit rather than in it, so that the database may flush many
+    /// commits at once: one that notifies is committed alone. A server of one lane on SQLite has nobody else
+    /// listening, and does nothing.
     void Notify(std::string_view channel, std::string_view payload);
 
     /// Runs `action` once everything written so far is durable or has been undone, and tells it which.
@@ -107,11 +116,15 @@ public:
 private:
     using Action = std::function<void(bool)>;
 
-    /// A committed group, waiting for the disk.
+    /// A committed group, waiting for the disk. A lane's batch waits for the sync of the file's group of
+    /// that number; `IsCommitted` there says that its actions wait for nothing else, as a read's do, and
+    /// otherwise they hear whether `Group`, which the lane wrote in, was kept.
     struct Batch {
         int64_t Number;
         bool IsCommitted;
         std::vector<Action> Actions;
+        int64_t Group = 0;
+        bool IsGroupKept = false;
     };
 
     /// The request between `BeginRequest` and `EndRequest`.
@@ -132,6 +145,13 @@ private:
     /// Runs the actions of the batches up to that number.
     void Complete(int64_t lastNumber, bool isSynced);
 
+    // A lane's share of a SQLite file.
+    void TakeTurn();
+    /// Ends what the lane wrote since it took the turn: kept, or undone if it failed.
+    void GiveTurn(bool isCommitNow);
+    /// Runs the actions and hears the notices of the groups synced since the last it heard of.
+    void HearGroups();
+
     StoreLocation m_Location;
     std::unique_ptr<StoreEngine> m_Engine;
     Defer m_Defer;
@@ -146,6 +166,15 @@ private:
     std::set<std::string, std::less<>> m_HeldKeys;
     std::vector<std::pair<std::string, std::string>> m_Told;
     std::optional<Request> m_Request;
+
+    // A lane's share of a SQLite file, where `m_IsGroupOpen` says that it holds the write turn and
+    // `m_IsGroupDoomed` that what it wrote outside a request failed.
+    std::shared_ptr<SqliteFile> m_File;
+    SqliteFile::Lane m_FileLane;
+    std::atomic<int64_t> m_Heard = 0; ///< The newest of the file's groups that it has heard of.
+    int64_t m_Group = 0;
+    bool m_HasTurnSavepoint = false;
+    std::vector<std::pair<std::string, std::string>> m_TurnNotices;
 
     // Shared with the syncing thread.
     std::mutex m_Mutex;

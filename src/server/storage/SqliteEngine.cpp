@@ -16,7 +16,8 @@ std::string StoreEngine::Quoted(std::string_view name) {
     return quoted + "\"";
 }
 
-SqliteEngine::SqliteEngine(const Files::Path& file) : m_Connection(nullptr, sqlite3_close), m_File(file) {
+SqliteEngine::SqliteEngine(const Files::Path& file, bool isShared)
+    : m_Connection(nullptr, sqlite3_close), m_File(file), m_IsShared(isShared) {
     // SQLite would create the file readable by everyone; its log takes the same rights.
     if (!exists(file))
         Files::WriteAtomically(file, "");
@@ -30,6 +31,10 @@ SqliteEngine::SqliteEngine(const Files::Path& file) : m_Connection(nullptr, sqli
     Run("PRAGMA journal_mode = WAL", {});
     Run("PRAGMA synchronous = NORMAL", {});
     Run("PRAGMA foreign_keys = ON", {});
+    // The lanes' connections share the file; one that finds it busy for a moment, as while the log is
+    // begun anew, waits rather than fails.
+    if (m_IsShared)
+        Run("PRAGMA busy_timeout = 5000", {});
 }
 
 SqliteEngine::~SqliteEngine() = default;

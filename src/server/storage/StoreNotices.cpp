@@ -39,12 +39,25 @@ void StoreNotices::OnLate(std::function<void()> handler) {
 }
 
 void StoreNotices::Start() {
-    if (m_Database.Location().IsPostgres() && m_Database.Deferral() && !m_Thread.joinable())
+    if (!m_Database.Location().IsPostgres())
+        m_IsListening = m_Database.Engine().IsShared();
+    else if (m_Database.Deferral() && !m_Thread.joinable())
         m_Thread = std::jthread([this](std::stop_token stop) { ListenUntilStopped(stop); });
 }
 
 void StoreNotices::Stop() {
     m_Thread = {};
+    m_IsListening = false;
+}
+
+void StoreNotices::Hear(const std::string& channel, const std::string& payload) {
+    if (const auto handler = m_Handlers.find(channel); handler != m_Handlers.end())
+        QuietLog::Catching([&] { handler->second(payload); });
+}
+
+void StoreNotices::Missed() {
+    for (const auto& handler : m_OnListening)
+        QuietLog::Catching(handler);
 }
 
 void StoreNotices::ListenUntilStopped(std::stop_token stop) {
@@ -59,10 +72,7 @@ void StoreNotices::ListenUntilStopped(std::stop_token stop) {
             for (const auto& [channel, handler] : m_Handlers)
                 engine.Listen(channel);
             m_IsListening = true;
-            defer([this] {
-                for (const auto& handler : m_OnListening)
-                    QuietLog::Catching(handler);
-            });
+            defer([this] { Missed(); });
             TimeSpan nextLate = Clock::SinceStartup() + kLateEvery;
             while (!stop.stop_requested()) {
                 auto notices = engine.TakeNotices(kWait);
@@ -80,9 +90,7 @@ void StoreNotices::ListenUntilStopped(std::stop_token stop) {
                 if (!notices.empty())
                     defer([this, notices = std::move(notices)] {
                         for (const auto& notice : notices)
-                            if (const auto handler = m_Handlers.find(notice.Channel);
-                                handler != m_Handlers.end())
-                                QuietLog::Catching([&] { handler->second(notice.Payload); });
+                            Hear(notice.Channel, notice.Payload);
                     });
             }
         } catch (const std::exception& error) {

@@ -18,7 +18,9 @@ namespace Corvanta::Server {
 /// follows its commit, so one can also be lost with a server that dies between the two: while it listens,
 /// `OnLate`'s handlers run every `kLateEvery` by the clock, to read what no notice has told.
 ///
-/// On SQLite nobody else shares the store, and nothing of this runs.
+/// The lanes that share a SQLite file hear one another's notices from the file (`SqliteFile`), on their own
+/// threads, once the group that told them is durable. A server of one lane on SQLite shares its store with
+/// nobody, and nothing of this runs.
 class StoreNotices {
 public:
     explicit StoreNotices(Database& database);
@@ -38,6 +40,11 @@ public:
     void Stop();
 
     bool IsListening() const { return m_IsListening; }
+
+    /// On the database's thread: hands a notice to its channel's handler, and tells the handlers of
+    /// `OnListening` that notices may have been missed.
+    void Hear(const std::string& channel, const std::string& payload);
+    void Missed();
 
 private:
     void ListenUntilStopped(std::stop_token stop);

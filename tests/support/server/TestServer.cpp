@@ -23,8 +23,8 @@ TestServer::TestServer(Server::ServerSettings settings)
 TestServer::TestServer(Server::ServerSettings settings, OnSqlite) : m_Settings(std::move(settings)) {
     m_Settings.DataFolder = Folder.Path;
     m_Settings.AnalyticsKey = kTestAnalyticsKey;
-    // On PostgreSQL every test crosses lanes, as it would cross servers.
-    if (Store().IsPostgres() && m_Settings.Lanes == 1)
+    // Every test crosses lanes, as it would cross servers.
+    if (m_Settings.Lanes == 1)
         m_Settings.Lanes = kTestLanes;
     Start();
 }
