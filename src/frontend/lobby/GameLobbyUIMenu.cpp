@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/time/Clock.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
 #include "frontend/lobby/LobbyBadWords.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
@@ -174,6 +175,10 @@ void GameLobbyUIMenu::OnEnter() {
             SetPlayerSlots();
     });
     m_HubManager->RefreshFriends();
+    m_LeaderboardManager->OnCacheRefreshed.Add(this, [this] {
+        if (m_IsStateActive && m_LobbyData)
+            SetLeaderboardSeasonUI();
+    });
     UI().SetButtonCallback("AddFriendAcceptButton", [this] { AnswerFriendRequest(true); });
     UI().SetButtonCallback("AddFriendIgnoreButton", [this] { AnswerFriendRequest(false); });
 
@@ -197,6 +202,7 @@ void GameLobbyUIMenu::OnExit() {
         UI().ShowSceneObject(id, false);
     m_HubManager->OnFriendRequestsUpdated.RemoveAll(this);
     m_HubManager->OnFriendsListUpdate.RemoveAll(this);
+    m_LeaderboardManager->OnCacheRefreshed.RemoveAll(this);
     if (IsControllerBuild()) {
         UnregisterControllerActions();
         m_IconBarManager->OnBarSetUp.RemoveAll(this);

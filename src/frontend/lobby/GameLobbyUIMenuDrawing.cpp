@@ -7,6 +7,7 @@
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
+#include "endgame/leaderboards/LeaderboardCache.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
@@ -183,21 +184,26 @@ void GameLobbyUIMenu::UpdateUI() {
         if (auto* qrCode = UI().GetObject("QrCodeController").GetComponent<QrCodeController>())
             qrCode->SetQrCode(FrontEndLobbyHelper::GetCompanionAppUrl());
     }
-    SetLeaderboardSeasonUI();
 }
 
+// The chip shows the season's time left, or not at all: an overview that has not come yet hides it, and
+// one is asked for unless it is on its way. The lobby listens for the refresh while it is open.
 void GameLobbyUIMenu::SetLeaderboardSeasonUI() {
     const bool isRanked =
         ScriptingDefineChecker::IsLeaderboardFeatureEnabled() && m_LobbyData &&
         m_LeaderboardManager->IsRankedMatch(m_LobbyData->LobbyRoomData.GameMode, *m_LobbyData);
-    UI().ShowSceneObject("LobbyTimerPanelSP", isRanked);
-    UI().ShowSceneObject("LobbyTimerPanelMP", isRanked);
-    if (!isRanked)
-        return;
-    const auto overview = m_LeaderboardManager->GetLeaderboardOverviewDataFromCache(
-        LeaderboardUtils::GetLeaderboardIDCategoryForLobbyData(*m_LobbyData));
-    LeaderboardUtils::SetLeaderBoardOverviewUI(UI(),
-                                               overview.IsSucceeded() ? overview.Result().get() : nullptr);
+    const auto stored = isRanked ? m_LeaderboardManager->Cache().GetLeaderboardOverviewData(
+                                       LeaderboardUtils::GetLeaderboardIDCategoryForLobbyData(*m_LobbyData))
+                                 : std::nullopt;
+    const LeaderboardOverviewResponse* overview =
+        stored && stored->IsSucceeded() ? stored->Result().get() : nullptr;
+    UI().ShowSceneObject("LeaderboardTimerPanel", overview != nullptr);
+    UI().ShowSceneObject("LobbyTimerPanelSP", overview != nullptr);
+    UI().ShowSceneObject("LobbyTimerPanelMP", overview != nullptr);
+    if (overview)
+        LeaderboardUtils::SetLeaderBoardOverviewUI(UI(), overview);
+    else if (isRanked && (!stored || stored->IsDone()))
+        m_LeaderboardManager->RefreshCache();
 }
 
 void GameLobbyUIMenu::SetPlayerSlotState(UITools::BindingManager& slot, PlayerSlotState state) {
@@ -341,8 +347,7 @@ void GameLobbyUIMenu::SetUIVisibility() {
         isOwner && !lobby.IsCompanionApp() && !ScriptingDefineChecker::IsVlwUseController();
     UI().ShowSceneObject("EditableGameName", isEditable);
     UI().ShowSceneObject("NonEditableGameName", !isEditable);
-    UI().ShowSceneObject("LeaderboardTimerPanel",
-                         LeaderboardManager::IsRankedLobbyGame(m_HubManager->IsHubLoggedIn(), lobby));
+    SetLeaderboardSeasonUI();
     const MapRawData* map = m_DataProvider->m_Maps.GetMapData(lobby.LobbyRoomData.MapName);
     for (int i = 0; i < std::ssize(m_PlayerSlots); ++i)
         m_PlayerSlots[i]->Object().SetActive(!map || i < map->MaxPlayerCount);

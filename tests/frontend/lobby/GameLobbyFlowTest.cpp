@@ -1,6 +1,11 @@
+#include "app/libs/web/WebRequest.h"
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
+#include "core/time/Clock.h"
+#include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/automation/Targets.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Scenes.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
@@ -14,6 +19,7 @@
 #include "support/game/AppTest.h"
 #include "support/game/FakeHub.h"
 #include "support/server/TestServer.h"
+#include "ui/bindings/BindingManager.h"
 
 #include <fmt/format.h>
 
@@ -99,6 +105,100 @@ TEST_F(GameLobbyFlowTest, AFreshSinglePlayerLobbyHasThreeMediumOpponentsAndAStar
     User.Press("ConfirmButton");
     ASSERT_TRUE(ReachesGame());
     EXPECT_EQ(Get<GameState>().LobbyData->UserIds.size(), 4);
+}
+
+/// A signed-in player's lobbies in an edition with the leaderboards, whose overview comes only when the test
+/// lets it.
+class RankedLobbyTest : public GameLobbyFlowTest {
+protected:
+    /// Holds every request for a board's overview until `Arrival` is kept; the rest go on to the network.
+    struct BoardsNetwork : IHttpClient, TaskOwner {
+        Task<HttpResponse> Send(HttpRequest request, CancellationToken token) override {
+            if (!request.Url.ends_with("/Leaderboard"))
+                co_return co_await Real->Send(std::move(request), token);
+            ++OverviewRequests;
+            co_await Arrival.GetTask();
+            const DateTime end =
+                Clock::UtcNow() + TimeSpan::FromHours(3 * 24 + 5) + TimeSpan::FromMinutes(30);
+            co_return HttpResponse{
+                .Status = 200,
+                .Body =
+                    fmt::format(R"({{"Status":"OK","SeasonEndDateTime":"{0}","NextResetDateTime":"{0}"}})",
+                                end.ToString())};
+        }
+        bool HasNetwork() const override { return true; }
+
+        IHttpClient* Real = nullptr;
+        Promise<> Arrival;
+        int OverviewRequests = 0;
+    };
+
+    ~RankedLobbyTest() override {
+        App.reset(); // Before the network it used, which the next run replaces.
+    }
+
+    void Start(Edition edition) override {
+        edition.IsLeaderboardFeatureEnabled = true;
+        Launch(edition, m_Server.Url(), [](Container& project) {
+            project.Unbind<HubManager>();
+            project.Bind<HubManager, FakeHub>();
+        });
+        Network.Real = &App->GetEngine().ProjectContainer().Resolve<IHttpClient>();
+        WebRequest::Init(Network);
+        dynamic_cast<FakeHub&>(Get<HubManager>()).Account.emplace().VellowayId = "me";
+    }
+
+    bool IsChipShown() {
+        return Scenes::Loaded()
+            .back()
+            .SceneContainer()
+            .Resolve<UITools::BindingManager>(Type::GameLobbyUIMenu)
+            .GetObject("LeaderboardTimerPanel")
+            .IsActive();
+    }
+
+    BoardsNetwork Network;
+};
+
+// Until the season's overview has come the chip is hidden, not empty; the lobby asks for it unless it is on
+// its way, and fills the chip when it comes.
+TEST_F(RankedLobbyTest, TheSeasonChipWaitsForTheOverviewAndThenShowsTheTimeLeft) {
+    BoardToMainMenu();
+    GameLobbyUIMenu& lobby = OpenLobby(GameModeType::Singleplayer, 4);
+    EXPECT_FALSE(IsChipShown()) << "nothing to show yet";
+    Picture("ranked-lobby-waiting");
+    EXPECT_GT(Network.OverviewRequests, 0) << "the overview is asked for";
+    const int asked = Network.OverviewRequests;
+    User.Press("Seat4/RemovePlayerButton");
+    ASSERT_TRUE(StepUntil([&] { return lobby.Lobby()->UserIds.size() == 3; }));
+    EXPECT_FALSE(IsChipShown());
+    EXPECT_EQ(Network.OverviewRequests, asked) << "not again while one is on its way";
+
+    Network.Arrival.SetResult();
+    ASSERT_TRUE(StepUntil([&] { return IsChipShown(); }));
+    EXPECT_THAT(VisibleTexts(), Contains("3 d 5 h"));
+    Picture("ranked-lobby-season-chip");
+}
+
+// A lobby that is gone no longer listens: a refresh after it changes nothing of its screen.
+TEST_F(RankedLobbyTest, ALobbyLeftBeforeTheOverviewCameStaysAsItWasLeft) {
+    BoardToMainMenu();
+    OpenLobby(GameModeType::Singleplayer, 4);
+    EXPECT_FALSE(IsChipShown());
+    Controller().PopState();
+    ASSERT_TRUE(ReachesScreen("MainMenu"));
+    Network.Arrival.SetResult();
+    Step(5);
+    EXPECT_FALSE(IsChipShown());
+}
+
+// A game that counts for no board never shows the chip, even once the overview is there.
+TEST_F(RankedLobbyTest, APassAndPlayLobbyHasNoChip) {
+    BoardToMainMenu();
+    OpenLobby(GameModeType::PassAndPlay, 2);
+    Network.Arrival.SetResult();
+    Step(5);
+    EXPECT_FALSE(IsChipShown());
 }
 
 TEST_F(GameLobbyFlowTest, SavedOpponentsFillOnlyTheSeatsTheMapHas) {

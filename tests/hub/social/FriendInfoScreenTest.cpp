@@ -235,3 +235,49 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FriendInfoPictures,
 
 } // namespace
 } // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+
+/// The friend's popups at the shapes of a desktop's window, where the sheet covers two fifths of it, and of
+/// a phone held upright, where it covers the whole.
+class FriendPopupPlaces : public FriendInfoScreen, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    FriendPopupPlaces() : FriendInfoScreen({.WindowSize = GetParam(), .IsHeadless = true}) {}
+};
+
+TEST_P(FriendPopupPlaces, TheQuestionsBeforeRemovingOrBlockingLieOverTheSheet) {
+    for (const char* button : {"UnfriendButton", "BlockFriendButton"}) {
+        Open();
+        User.Press(button);
+        Step(2);
+        ExpectTheTopPopupOverTheSheet(button);
+        Picture(fmt::format("friend-popup-{0}", button), GetParam());
+        User.Press("CancelButton");
+        Step();
+    }
+}
+
+/// The same for the report, which only a console offers.
+class ReportPopupPlaces : public FriendInfoOnConsole, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    ReportPopupPlaces() : FriendInfoOnConsole({.WindowSize = GetParam(), .IsHeadless = true}) {}
+};
+
+TEST_P(ReportPopupPlaces, TheReportLiesOverTheSheet) {
+    Open();
+    User.Press("ReportFriendButton");
+    Step(2);
+    ExpectTheTopPopupOverTheSheet("report");
+    Picture("friend-popup-report", GetParam());
+    Logged.Warnings.clear();
+}
+
+const auto kShapes = testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}, glm::ivec2{720, 1560});
+INSTANTIATE_TEST_SUITE_P(Shapes, FriendPopupPlaces, kShapes);
+INSTANTIATE_TEST_SUITE_P(Shapes, ReportPopupPlaces, kShapes);
+
+} // namespace
+} // namespace Corvanta

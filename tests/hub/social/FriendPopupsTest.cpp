@@ -131,6 +131,7 @@ TEST_P(FriendPopupPictures, BothFormsAndThePreviewFit) {
     Step();
     User.Press("PreviewButton");
     Picture("previewfriendrequest", GetParam());
+    ExpectTheTopPopupOverTheSheet("the previewed request");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FriendPopupPictures,

@@ -632,3 +632,46 @@ INSTANTIATE_TEST_SUITE_P(Shapes, GroupPictures,
 
 } // namespace
 } // namespace Corvanta
+
+namespace Corvanta {
+namespace {
+
+using namespace VLW::Hub;
+
+/// The group screen's popups at the shapes of a desktop's window, where the sheet covers two fifths of it,
+/// and of a phone held upright, where it covers the whole.
+class GroupPopupPlaces : public GroupScreens, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    GroupPopupPlaces() : GroupScreens({.WindowSize = GetParam(), .IsHeadless = true}) {}
+};
+
+TEST_P(GroupPopupPlaces, EachPopupLiesOverTheSheet) {
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } cases[] = {
+        {"add friend", [&] { RowOf("dee").OnAddFriendButtonCB(); }},
+        {"remove member", [&] { RowOf("zed").OnPlayerToggledCB(false); }},
+        {"add members", [&] { User.Press("AddMemberButton"); }},
+        {"leave group", [&] { User.Press("LeaveButton"); }},
+    };
+    for (const auto& each : cases) {
+        OpenGroup();
+        each.open();
+        Step(2);
+        ExpectTheTopPopupOverTheSheet(each.what);
+        Picture(fmt::format("group-popup-{0}", each.what), GetParam());
+        Hub.ViewManager()->PopState();
+        Step(2);
+        Hub.ViewManager()->PopState();
+        Step(2);
+    }
+    Logged.Warnings.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GroupPopupPlaces,
+                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1280, 720},
+                                         glm::ivec2{720, 1560}));
+
+} // namespace
+} // namespace Corvanta

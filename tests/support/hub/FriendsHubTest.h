@@ -5,8 +5,11 @@
 #include "hub/accounts/profile/IPublicProfileProvider.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/platform/ProfanityFilter.h"
+#include "hub/core/screens/HubPopupBase.h"
+#include "hub/core/ui/UILayer.h"
 #include "hub/social/friends/HubFriendsManager.h"
 #include "support/hub/HubUITest.h"
+#include "ui/bindings/BindingManager.h"
 
 #include <gmock/gmock.h>
 
@@ -200,6 +203,35 @@ protected:
     }
 
     std::vector<std::string> FriendIds() { return Hub.GetFriendVellowayIds(); }
+
+    /// Where the hub's sheet lies in the window.
+    static Rect SheetRect() {
+        return SceneObject::FindInScenes(SafeAreaHelper::RootPathOf(UILayer::SafeArea)).ScreenRect();
+    }
+    /// Where the dialog of the popup on top of the hub's stack lies in the window: the box inside the popup's
+    /// dimmed cover. None when the top is no popup.
+    std::optional<Rect> TopPopupDialogRect() {
+        auto* popup = dynamic_cast<HubPopupBase*>(Hub.ViewManager()->PeekState());
+        if (!popup)
+            return std::nullopt;
+        const SceneObject cover = popup->Object().GetComponent<UITools::BindingManager>()->GetObject("Panel");
+        for (const SceneObject& child : cover.Children())
+            if (const Rect box = child.ScreenRect(); child.IsActive() && box.Size().x > 0 && box.Size().y > 0)
+                return box;
+        return std::nullopt;
+    }
+    /// On a desktop the popup's dialog lies within the sheet, centred across it.
+    void ExpectTheTopPopupOverTheSheet(std::string_view what) {
+        const std::optional<Rect> dialog = TopPopupDialogRect();
+        ASSERT_TRUE(dialog) << what << ": no popup on top";
+        const Rect sheet = SheetRect();
+        EXPECT_TRUE(sheet.Contains(*dialog))
+            << what << ": the dialog "
+            << fmt::format("({0},{1})-({2},{3})", dialog->Min.x, dialog->Min.y, dialog->Max.x, dialog->Max.y)
+            << " straddles the sheet "
+            << fmt::format("({0},{1})-({2},{3})", sheet.Min.x, sheet.Min.y, sheet.Max.x, sheet.Max.y);
+        EXPECT_NEAR(dialog->Centre().x, sheet.Centre().x, 1) << what;
+    }
 
     /// The window as a picture for a person to look at, named with its size: only when CORVANTA_TEST_PICTURES
     /// names a folder.
