@@ -182,7 +182,7 @@ TEST(OneServersLanes, MovesMadeThroughDifferentLanesReachEverySocketInTheSameOrd
 }
 
 TEST(OneServersLanes, OnSqliteMovesMadeThroughDifferentLanesReachEverySocketInTheSameOrder) {
-    TestServer server{{}, TestServer::OnSqlite{}};
+    TestServer server{{.Lanes = kTestLanes}, TestServer::OnSqlite{}};
     ExpectMovesThroughEveryLaneHeardInOneOrder(server);
 }
 

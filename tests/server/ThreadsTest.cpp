@@ -65,7 +65,7 @@ TEST(Threads, GamesSideBySideHearEveryMoveInOrderAndStoppingEndsEveryConnection)
 // PostgreSQL, and refuses as many more than it can run.
 TEST(Threads, ASqliteServerRunsTheLanesAskedFor) {
     EXPECT_EQ(TestServer({.Lanes = 2}, TestServer::OnSqlite{}).Lanes(), 2);
-    EXPECT_EQ(TestServer({}, TestServer::OnSqlite{}).Lanes(), kTestLanes);
+    EXPECT_EQ(TestServer({}, TestServer::OnSqlite{}).Lanes(), 1);
     try {
         TestServer server({.Lanes = Server::Listener::kMaxLanes + 1}, TestServer::OnSqlite{});
         ADD_FAILURE() << "started";

@@ -23,8 +23,9 @@ TestServer::TestServer(Server::ServerSettings settings)
 TestServer::TestServer(Server::ServerSettings settings, OnSqlite) : m_Settings(std::move(settings)) {
     m_Settings.DataFolder = Folder.Path;
     m_Settings.AnalyticsKey = kTestAnalyticsKey;
-    // Every test crosses lanes, as it would cross servers.
-    if (m_Settings.Lanes == 1)
+    // Every test on PostgreSQL crosses lanes, as it would cross servers. A SQLite server runs one lane unless
+    // told, and so does a test's; those of its lanes ask for them.
+    if (m_Settings.Lanes == 1 && Store().IsPostgres())
         m_Settings.Lanes = kTestLanes;
     Start();
 }

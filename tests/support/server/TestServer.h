@@ -11,7 +11,7 @@
 namespace Corvanta {
 
 inline constexpr const char* kTestAnalyticsKey = "test-key";
-/// The lanes of a test server, on either store, unless its settings ask for more.
+/// The lanes of a test server on PostgreSQL, unless its settings ask for more; on SQLite, one unless asked.
 inline constexpr int kTestLanes = 3;
 
 /// The real services on a free loopback port, on a thread of this process. They share its clock. With
