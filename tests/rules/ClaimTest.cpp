@@ -111,6 +111,38 @@ TEST(ClaimRoute, TheReasonForGreyingOutATrackLooksAtTheWholeHand) {
                 AllOf(testing::Contains("f_g/Track2"), Not(testing::Contains("l_m/Track1"))));
 }
 
+// The list that the computer players read and the queries that answer without building it agree.
+TEST(ClaimRoute, ClaimableTracksAgreeWithTheListOfRoutes) {
+    const struct {
+        CardList Hand;
+        int Carriages;
+    } cases[] = {
+        {{}, 45},
+        {{Red, Red}, 45},
+        {{Red, Red}, 1},
+        {{Rainbow}, 45},
+        {{Blue, Green, White, Yellow, Pink}, 45},
+        {{Red, Red, Red, Rainbow, Rainbow, Blue, Blue, Green}, 45},
+        {{Red, Red, Red, Rainbow, Rainbow, Blue, Blue, Green}, 2},
+        {{Black, Black, Black, Black, Black, Black}, 0},
+    };
+    SmallGame game;
+    game.Own(Player2, {"f_g"});
+    game.Own(Player1, {"f_h", "m_n|pink"});
+    std::vector<const RouteData::Track*> tracks;
+    for (const auto& [hand, carriages] : cases) {
+        game.Player().TrainCards = hand;
+        game.Player().RemainingCarriageTokens = carriages;
+        const auto routes = GetAllClaimableRoutes(game.State, Player1);
+        GetAllClaimableTracks(game.State, Player1, tracks);
+        EXPECT_THAT(Transform(tracks, [](const RouteData::Track* track) { return track->Key; }),
+                    ElementsAreArray(routes))
+            << Strings::Join(hand, ", ") << " with " << carriages;
+        EXPECT_EQ(IsAnyRouteClaimable(game.State, Player1), !routes.empty())
+            << Strings::Join(hand, ", ") << " with " << carriages;
+    }
+}
+
 TEST(ClaimRoute, ProposedCardsFollowTheSelection) {
     const struct {
         const char* Route;

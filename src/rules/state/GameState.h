@@ -108,6 +108,7 @@ public:
 
     /// The face-up slots, counted from 0, whose card may be taken.
     std::vector<int> ClaimablePiles() const;
+    bool IsClaimablePile(int pile) const;
 
     /// Gives the current player a card that has left the table, and ends the turn if it is the last.
     void TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMove);

@@ -4,12 +4,17 @@ namespace Corvanta {
 
 std::vector<int> GameState::ClaimablePiles() const {
     std::vector<int> piles;
-    for (int pile = 0; pile < Count(FaceUpTrainCards); ++pile) {
-        const TrainColourType card = FaceUpTrainCards[pile];
-        if (card != TrainColourType::Uninitialised && (card != TrainColourType::Rainbow || IsLocoDrawAllowed))
+    for (int pile = 0; pile < Count(FaceUpTrainCards); ++pile)
+        if (IsClaimablePile(pile))
             piles.push_back(pile);
-    }
     return piles;
+}
+
+bool GameState::IsClaimablePile(int pile) const {
+    if (pile < 0 || pile >= Count(FaceUpTrainCards))
+        return false;
+    const TrainColourType card = FaceUpTrainCards[pile];
+    return card != TrainColourType::Uninitialised && (card != TrainColourType::Rainbow || IsLocoDrawAllowed);
 }
 
 void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMove) {
