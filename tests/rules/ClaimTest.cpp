@@ -1,3 +1,4 @@
+#include "rules/commands/Checks.h"
 #include "rules/queries/CityUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
@@ -69,6 +70,25 @@ TEST(ClaimRoute, ARefusalSaysWhyAndChangesNothing) {
     game.ExpectRefusal(claim(Route{"a_b", Track1}, std::nullopt), "a_b Grey with invalid cards: null");
     game.ExpectRefusal(claim(Route{"a_b", Track1}, CardList{Red, Red, Red}),
                        "does not hold the cards Red,Red,Red");
+}
+
+TEST(ClaimRoute, APaymentIsHeldWhenTheHandHoldsEachOfItsCardsAsOften) {
+    const struct {
+        CardList Paid;
+        bool IsHeld;
+    } cases[] = {
+        {{}, true},
+        {{Red, Blue, Red}, true},
+        {{Rainbow, Red, Red}, true},
+        {{Red, Red, Red}, false},
+        {{Blue, Blue}, false},
+        {{Red, Rainbow, Rainbow}, false},
+        {{Green}, false},
+    };
+    SmallGame game;
+    game.Player().TrainCards = {Red, Blue, Rainbow, Red};
+    for (const auto& [paid, isHeld] : cases)
+        EXPECT_EQ(Checks::RequireCardsInHand(game.State, Player1, paid), isHeld) << Strings::Join(paid, ",");
 }
 
 TEST(ClaimRoute, TheReasonForGreyingOutATrackLooksAtTheWholeHand) {

@@ -201,7 +201,7 @@ public:
 
     template <std::derived_from<GameHistoryEntry> Entry>
     void AddGameHistoryEvent(Entry entry) {
-        m_GameHistory.push_back(std::make_shared<const Entry>(std::move(entry)));
+        m_GameHistory.push_back(std::make_shared<Entry>(std::move(entry)));
     }
     const GameHistoryEntry* GetLastEventForPlayer(PlayerIdType seat) const;
     GameHistory GetLastTurnEventsForPlayerInOrder(PlayerIdType seat) const;

@@ -28,6 +28,7 @@ void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMo
     const bool isFirstCard = ++NumCardsDrawnThisTurn == 1;
     if (isFirstCard) {
         DrawCardsGameHistory entry(*this);
+        entry.DrawnTrainCards.reserve(2);
         entry.AddCardDraw(draw);
         AddGameHistoryEvent(std::move(entry));
     } else {
@@ -45,15 +46,22 @@ void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMo
     }
 }
 
-// The entry is replaced, not changed: copies of the state share it.
+// An entry that copies of the state share is replaced, not changed. One that only this state holds, as in
+// a replay or a game that nobody has copied since the first card, takes the second card in place.
 void GameState::RecordSecondCard(CardDraw draw) {
     const auto* first = dynamic_cast<const DrawCardsGameHistory*>(GetLastEventForPlayer(CurrentPlayer()));
     if (!first)
         return;
+    auto& held = *std::find_if(m_GameHistory.rbegin(), m_GameHistory.rend(),
+                               [&](const auto& entry) { return entry.get() == first; });
+    if (held.use_count() == 1) {
+        // Every entry is made as a changeable object (`AddGameHistoryEvent`), and this state owns it alone.
+        const_cast<DrawCardsGameHistory*>(first)->AddCardDraw(draw);
+        return;
+    }
     auto both = std::make_shared<DrawCardsGameHistory>(*first);
     both->AddCardDraw(draw);
-    *std::find_if(m_GameHistory.rbegin(), m_GameHistory.rend(),
-                  [&](const auto& entry) { return entry.get() == first; }) = std::move(both);
+    held = std::move(both);
 }
 
 void GameState::DiscardFromHand(PlayerIdType seat, const CardList& cards) {
