@@ -1,3 +1,4 @@
+#include "rules/commands/Checks.h"
 #include "rules/queries/CityUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
@@ -71,6 +72,25 @@ TEST(ClaimRoute, ARefusalSaysWhyAndChangesNothing) {
                        "does not hold the cards Red,Red,Red");
 }
 
+TEST(ClaimRoute, APaymentIsHeldWhenTheHandHoldsEachOfItsCardsAsOften) {
+    const struct {
+        CardList Paid;
+        bool IsHeld;
+    } cases[] = {
+        {{}, true},
+        {{Red, Blue, Red}, true},
+        {{Rainbow, Red, Red}, true},
+        {{Red, Red, Red}, false},
+        {{Blue, Blue}, false},
+        {{Red, Rainbow, Rainbow}, false},
+        {{Green}, false},
+    };
+    SmallGame game;
+    game.Player().TrainCards = {Red, Blue, Rainbow, Red};
+    for (const auto& [paid, isHeld] : cases)
+        EXPECT_EQ(Checks::RequireCardsInHand(game.State, Player1, paid), isHeld) << Strings::Join(paid, ",");
+}
+
 TEST(ClaimRoute, TheReasonForGreyingOutATrackLooksAtTheWholeHand) {
     using enum RouteClaimFailureType;
     constexpr auto kNone = TrainColourType::Uninitialised;
@@ -109,6 +129,38 @@ TEST(ClaimRoute, TheReasonForGreyingOutATrackLooksAtTheWholeHand) {
     game.Player().TrainCards = {Red, Red};
     EXPECT_THAT(Transform(GetAllClaimableRoutesForPlayerAndCard(game.State, Player1, Red), &Route::ToString),
                 AllOf(testing::Contains("f_g/Track2"), Not(testing::Contains("l_m/Track1"))));
+}
+
+// The list that the computer players read and the queries that answer without building it agree.
+TEST(ClaimRoute, ClaimableTracksAgreeWithTheListOfRoutes) {
+    const struct {
+        CardList Hand;
+        int Carriages;
+    } cases[] = {
+        {{}, 45},
+        {{Red, Red}, 45},
+        {{Red, Red}, 1},
+        {{Rainbow}, 45},
+        {{Blue, Green, White, Yellow, Pink}, 45},
+        {{Red, Red, Red, Rainbow, Rainbow, Blue, Blue, Green}, 45},
+        {{Red, Red, Red, Rainbow, Rainbow, Blue, Blue, Green}, 2},
+        {{Black, Black, Black, Black, Black, Black}, 0},
+    };
+    SmallGame game;
+    game.Own(Player2, {"f_g"});
+    game.Own(Player1, {"f_h", "m_n|pink"});
+    std::vector<const RouteData::Track*> tracks;
+    for (const auto& [hand, carriages] : cases) {
+        game.Player().TrainCards = hand;
+        game.Player().RemainingCarriageTokens = carriages;
+        const auto routes = GetAllClaimableRoutes(game.State, Player1);
+        GetAllClaimableTracks(game.State, Player1, tracks);
+        EXPECT_THAT(Transform(tracks, [](const RouteData::Track* track) { return track->Key; }),
+                    ElementsAreArray(routes))
+            << Strings::Join(hand, ", ") << " with " << carriages;
+        EXPECT_EQ(IsAnyRouteClaimable(game.State, Player1), !routes.empty())
+            << Strings::Join(hand, ", ") << " with " << carriages;
+    }
 }
 
 TEST(ClaimRoute, ProposedCardsFollowTheSelection) {

@@ -45,11 +45,15 @@ bool RequireOpenTurn(GameState& state) {
 }
 
 bool RequireCardsInHand(GameState& state, PlayerIdType seat, const CardList& cards) {
-    CardList hand = state.Player(seat).TrainCards;
-    for (const TrainColourType card : cards)
-        if (!RemoveFirst(hand, card))
+    // Each colour paid, counted once where it first stands, must be held as often: every claim is checked
+    // so, in a replay too, and the hand is not copied for it.
+    const CardList& hand = state.Player(seat).TrainCards;
+    for (auto card = cards.begin(); card != cards.end(); ++card) {
+        const bool isFirstOfItsColour = std::find(cards.begin(), card, *card) == card;
+        if (isFirstOfItsColour && std::ranges::count(hand, *card) < std::count(card, cards.end(), *card))
             return Refuse(state,
                           fmt::format("{0} does not hold the cards {1}", seat, Strings::Join(cards, ",")));
+    }
     return true;
 }
 

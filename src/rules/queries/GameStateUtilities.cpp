@@ -59,9 +59,13 @@ bool IsFaceUpDrawAllowed(const GameState& state) {
 TrainColourType GetDisabledFaceUpColour(const GameState& state) {
     if (!state.IsLocoDrawAllowed)
         return TrainColourType::Rainbow;
-    const CardList colours = Filter(state.FaceUpTrainCards, TrainCardUtilities::IsColourCard);
-    return colours.size() == 1 && !AllowsSeveralLocos(state) ? colours.front()
-                                                             : TrainColourType::Uninitialised;
+    // The one colour card among the face-up cards, if there is only one.
+    TrainColourType only = TrainColourType::Uninitialised;
+    int colourCards = 0;
+    for (const TrainColourType card : state.FaceUpTrainCards)
+        if (TrainCardUtilities::IsColourCard(card) && colourCards++ == 0)
+            only = card;
+    return colourCards == 1 && !AllowsSeveralLocos(state) ? only : TrainColourType::Uninitialised;
 }
 
 bool CanDrawLocomotive(const GameState& state) {
@@ -76,7 +80,7 @@ std::vector<MoveType> GetPossibleMoves(const GameState& state) {
         moves.push_back(MoveType::DrawFromDeck);
     if (CountsAsFaceUpMove(state))
         moves.push_back(MoveType::DrawFromFaceUp);
-    if (!RouteStateUtilities::GetAllClaimableRoutes(state, state.CurrentPlayer()).empty())
+    if (RouteStateUtilities::IsAnyRouteClaimable(state, state.CurrentPlayer()))
         moves.push_back(MoveType::ClaimRoute);
     if (!CityUtilities::GetAllClaimableStations(state, state.CurrentPlayer()).empty())
         moves.push_back(MoveType::ClaimStation);

@@ -74,13 +74,35 @@ std::vector<Route> GetAllUnclaimedRoutes(const GameState& state, PlayerIdType) {
     return Filter(GetAllRoutes(state), [&](const Route& route) { return !IsRouteClaimed(state, route); });
 }
 
+namespace {
+
+bool IsTrackClaimableByPlayer(const GameState& state, const RouteData::Track& track, PlayerIdType seat) {
+    return GetTrackClaimFailureReason(state, track, seat, TrainColourType::Uninitialised) ==
+           RouteClaimFailureType::Success;
+}
+
+} // namespace
+
 std::vector<Route> GetAllClaimableRoutes(const GameState& state, PlayerIdType seat) {
     std::vector<Route> routes;
     for (const RouteData::Track& track : state.Routes().GetAllTracks())
-        if (GetTrackClaimFailureReason(state, track, seat, TrainColourType::Uninitialised) ==
-            RouteClaimFailureType::Success)
+        if (IsTrackClaimableByPlayer(state, track, seat))
             routes.push_back(track.Key);
     return routes;
+}
+
+void GetAllClaimableTracks(const GameState& state, PlayerIdType seat,
+                           std::vector<const RouteData::Track*>& tracks) {
+    tracks.clear();
+    for (const RouteData::Track& track : state.Routes().GetAllTracks())
+        if (IsTrackClaimableByPlayer(state, track, seat))
+            tracks.push_back(&track);
+}
+
+bool IsAnyRouteClaimable(const GameState& state, PlayerIdType seat) {
+    return std::ranges::any_of(state.Routes().GetAllTracks(), [&](const RouteData::Track& track) {
+        return IsTrackClaimableByPlayer(state, track, seat);
+    });
 }
 
 std::vector<Route> GetAllClaimableRoutesForPlayerAndCard(const GameState& state, PlayerIdType seat,

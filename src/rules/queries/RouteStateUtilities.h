@@ -66,6 +66,12 @@ RouteClaimFailureType GetTrackClaimFailureReason(const GameState& state, const R
 std::vector<Route> GetAllRoutes(const GameState& state);
 std::vector<Route> GetAllUnclaimedRoutes(const GameState& state, PlayerIdType seat);
 std::vector<Route> GetAllClaimableRoutes(const GameState& state, PlayerIdType seat);
+/// The tracks of `GetAllClaimableRoutes`, in its order, into a list that the caller keeps from one move
+/// to the next, so that nothing is copied or allocated once it has grown.
+void GetAllClaimableTracks(const GameState& state, PlayerIdType seat,
+                           std::vector<const RouteData::Track*>& tracks);
+/// Whether `GetAllClaimableRoutes` would name any, found without building the list.
+bool IsAnyRouteClaimable(const GameState& state, PlayerIdType seat);
 std::vector<Route> GetAllClaimableRoutesForPlayerAndCard(const GameState& state, PlayerIdType seat,
                                                          TrainColourType card);
 

@@ -4,6 +4,8 @@
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
 
+#include <bitset>
+
 namespace Corvanta::TrainCardUtilities {
 
 using enum TrainColourType;
@@ -39,7 +41,22 @@ int GetSetCount(const CardList& cards, TrainColourType selectedCard) {
 }
 
 TrainColourType GetLargestTrainCardSet(const CardList& cards, bool isRainbowAllowed) {
-    return MostNumerous(Distinct(cards), cards, isRainbowAllowed);
+    // The colours in the order in which the hand first holds them, as a search of each once would take
+    // them, kept in a mask: this is asked of every track at every move.
+    std::bitset<256> seen;
+    TrainColourType best = Uninitialised;
+    int bestCount = 0;
+    for (const TrainColourType candidate : cards) {
+        if (seen.test(static_cast<uint8_t>(candidate)))
+            continue;
+        seen.set(static_cast<uint8_t>(candidate));
+        if (const int count = GetTrainCardCountByColour(cards, candidate, isRainbowAllowed);
+            count > bestCount) {
+            best = candidate;
+            bestCount = count;
+        }
+    }
+    return best;
 }
 
 TrainColourType GetLargestNonRainbowSet(const CardList& cards) {

@@ -63,7 +63,11 @@ public:
     }
 
     // Both throw `std::out_of_range` if the deck is too small. The topmost card comes first.
-    Card PeekTopCard() const { return PeekTopCards(1).front(); }
+    Card PeekTopCard() const {
+        if (IsEmpty())
+            throw std::out_of_range("The deck does not hold that many cards");
+        return Cards().back();
+    }
     std::vector<Card> PeekTopCards(int count) const {
         if (count < 0 || count > GetNumCardsInDeck())
             throw std::out_of_range("The deck does not hold that many cards");

@@ -108,6 +108,7 @@ public:
 
     /// The face-up slots, counted from 0, whose card may be taken.
     std::vector<int> ClaimablePiles() const;
+    bool IsClaimablePile(int pile) const;
 
     /// Gives the current player a card that has left the table, and ends the turn if it is the last.
     void TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMove);
@@ -200,7 +201,7 @@ public:
 
     template <std::derived_from<GameHistoryEntry> Entry>
     void AddGameHistoryEvent(Entry entry) {
-        m_GameHistory.push_back(std::make_shared<const Entry>(std::move(entry)));
+        m_GameHistory.push_back(std::make_shared<Entry>(std::move(entry)));
     }
     const GameHistoryEntry* GetLastEventForPlayer(PlayerIdType seat) const;
     GameHistory GetLastTurnEventsForPlayerInOrder(PlayerIdType seat) const;

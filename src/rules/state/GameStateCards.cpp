@@ -4,12 +4,17 @@ namespace Corvanta {
 
 std::vector<int> GameState::ClaimablePiles() const {
     std::vector<int> piles;
-    for (int pile = 0; pile < Count(FaceUpTrainCards); ++pile) {
-        const TrainColourType card = FaceUpTrainCards[pile];
-        if (card != TrainColourType::Uninitialised && (card != TrainColourType::Rainbow || IsLocoDrawAllowed))
+    for (int pile = 0; pile < Count(FaceUpTrainCards); ++pile)
+        if (IsClaimablePile(pile))
             piles.push_back(pile);
-    }
     return piles;
+}
+
+bool GameState::IsClaimablePile(int pile) const {
+    if (pile < 0 || pile >= Count(FaceUpTrainCards))
+        return false;
+    const TrainColourType card = FaceUpTrainCards[pile];
+    return card != TrainColourType::Uninitialised && (card != TrainColourType::Rainbow || IsLocoDrawAllowed);
 }
 
 void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMove) {
@@ -23,6 +28,7 @@ void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMo
     const bool isFirstCard = ++NumCardsDrawnThisTurn == 1;
     if (isFirstCard) {
         DrawCardsGameHistory entry(*this);
+        entry.DrawnTrainCards.reserve(2);
         entry.AddCardDraw(draw);
         AddGameHistoryEvent(std::move(entry));
     } else {
@@ -40,15 +46,22 @@ void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMo
     }
 }
 
-// The entry is replaced, not changed: copies of the state share it.
+// An entry that copies of the state share is replaced, not changed. One that only this state holds, as in
+// a replay or a game that nobody has copied since the first card, takes the second card in place.
 void GameState::RecordSecondCard(CardDraw draw) {
     const auto* first = dynamic_cast<const DrawCardsGameHistory*>(GetLastEventForPlayer(CurrentPlayer()));
     if (!first)
         return;
+    auto& held = *std::find_if(m_GameHistory.rbegin(), m_GameHistory.rend(),
+                               [&](const auto& entry) { return entry.get() == first; });
+    if (held.use_count() == 1) {
+        // Every entry is made as a changeable object (`AddGameHistoryEvent`), and this state owns it alone.
+        const_cast<DrawCardsGameHistory*>(first)->AddCardDraw(draw);
+        return;
+    }
     auto both = std::make_shared<DrawCardsGameHistory>(*first);
     both->AddCardDraw(draw);
-    *std::find_if(m_GameHistory.rbegin(), m_GameHistory.rend(),
-                  [&](const auto& entry) { return entry.get() == first; }) = std::move(both);
+    held = std::move(both);
 }
 
 void GameState::DiscardFromHand(PlayerIdType seat, const CardList& cards) {

@@ -146,18 +146,23 @@ const std::vector<PlayerIdType>& GameState::TrackOwners() const {
 
 std::vector<std::string> GameState::CheckForDestinationTicketCompletion(PlayerIdType seat) {
     PlayerGameState& player = Player(seat);
-    auto improved = Filter(player.CompletedDestinationCardIds, [&](const std::string& id) {
-        const DestinationCardRawData& ticket = TicketRow(id);
-        return ticket.ConnectsToCountries() &&
-               DestinationTicketUtilities::WasCountryTicketBetterConnectionMade(
-                   *this, ticket, seat, player.ClaimedRoutes.back().RouteId);
-    });
+    std::vector<std::string> improved;
+    for (const std::string& id : player.CompletedDestinationCardIds)
+        if (const DestinationCardRawData& ticket = TicketRow(id);
+            ticket.ConnectsToCountries() && DestinationTicketUtilities::WasCountryTicketBetterConnectionMade(
+                                                *this, ticket, seat, player.ClaimedRoutes.back().RouteId))
+            improved.push_back(id);
 
+    // Every claim asks this, so the tickets are judged where they stand, without a list of those left.
     const PlayerNetwork network(*this, seat);
-    const auto completed = Filter(player.GetIncompleteDestinationCardIds(),
-                                  [&](const std::string& id) { return network.Completes(TicketRow(id)); });
-    Append(player.CompletedDestinationCardIds, completed);
-    Append(improved, completed);
+    auto& completed = player.CompletedDestinationCardIds;
+    const auto completedBefore = std::ssize(completed);
+    for (const std::string& id : player.DestinationCardIds)
+        if (std::find(completed.begin(), completed.begin() + completedBefore, id) ==
+                completed.begin() + completedBefore &&
+            network.Completes(TicketRow(id)))
+            completed.push_back(id);
+    improved.insert(improved.end(), completed.begin() + completedBefore, completed.end());
     return improved;
 }
 

@@ -62,7 +62,9 @@ void GameState::EndTurn(bool isForcedMove) {
     player.ForcedMovesInRow = isForcedMove && player.TurnStartForced ? player.ForcedMovesInRow + 1 : 0;
 
     const int next = (CurrentPlayerIndex + 1) % Count(PlayerTurnOrder);
-    Log::Info(fmt::format("EndTurn - advancing to next player index {0} -> {1}", CurrentPlayerIndex, next));
+    if (Log::IsHeard())
+        Log::Info(
+            fmt::format("EndTurn - advancing to next player index {0} -> {1}", CurrentPlayerIndex, next));
     CurrentPlayerIndex = next;
     IsReadyToPlay.SetData(CurrentPlayer(), false);
 }

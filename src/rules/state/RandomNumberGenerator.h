@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -63,10 +64,15 @@ int UnpredictableSeed();
 
 /// Fills the last position first. `kNoSeed` gives an order that cannot be reproduced.
 template <typename T>
-void Shuffle(std::vector<T>& list, int seed) {
+void Shuffle(std::span<T> list, int seed) {
     SubtractiveGenerator random(seed == RandomNumberGenerator::kNoSeed ? UnpredictableSeed() : seed);
     for (int count = static_cast<int>(list.size()); count > 1; --count)
         std::swap(list[random.Below(count)], list[count - 1]);
+}
+
+template <typename T>
+void Shuffle(std::vector<T>& list, int seed) {
+    Shuffle(std::span<T>(list), seed);
 }
 
 } // namespace Corvanta

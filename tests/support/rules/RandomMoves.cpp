@@ -11,6 +11,17 @@ namespace {
 
 using Move = std::shared_ptr<GameCommand>;
 
+/// Lists that each move fills anew, kept so that a move allocates none once they have grown.
+struct ScratchLists {
+    std::vector<const RouteData::Track*> Tracks;
+    std::vector<int> Piles;
+};
+
+ScratchLists& Scratch() {
+    thread_local ScratchLists lists;
+    return lists;
+}
+
 template <typename Command>
 Move Make(Command command) {
     return std::make_shared<Command>(std::move(command));
@@ -44,6 +55,9 @@ private:
         return items;
     }
 
+    /// Every colour of card and the locomotive, in an order of their own for each track tried.
+    using Colours = std::array<TrainColourType, 1 + std::size(kCardColours)>;
+
     std::vector<PlayerIdType> SeatsWithout(const PlayerIdDictionary<bool>& flags) const {
         return Filter(m_State.PlayerTurnOrder, [&](PlayerIdType seat) { return !flags.GetData(seat); });
     }
@@ -54,10 +68,11 @@ private:
         return tickets;
     }
 
-    CardList ColoursToTry() {
-        CardList colours{TrainColourType::Rainbow};
-        Append(colours, kCardColours);
-        return Shuffled(colours);
+    Colours ColoursToTry() {
+        Colours colours{TrainColourType::Rainbow};
+        std::ranges::copy(kCardColours, colours.begin() + 1);
+        Shuffle(std::span<TrainColourType>(colours), m_Chance.Next());
+        return colours;
     }
 
     Move SignalReady() {
@@ -122,10 +137,13 @@ private:
     Move DrawCard() {
         using namespace GameStateUtilities;
         const int handSize = Count(m_Player.TrainCards);
-        const auto piles = Filter(m_State.ClaimablePiles(), [&](int pile) {
-            return IsFaceUpDrawAllowed(m_State) &&
-                   m_State.FaceUpTrainCards[pile] != GetDisabledFaceUpColour(m_State);
-        });
+        std::vector<int>& piles = Scratch().Piles;
+        piles.clear();
+        if (IsFaceUpDrawAllowed(m_State))
+            for (int pile = 0; pile < Count(m_State.FaceUpTrainCards); ++pile)
+                if (m_State.IsClaimablePile(pile) &&
+                    m_State.FaceUpTrainCards[pile] != GetDisabledFaceUpColour(m_State))
+                    piles.push_back(pile);
         if (IsFaceDownDrawAllowed(m_State) && (piles.empty() || Percent(50)))
             return Make(DrawTrainCardFromDeckCommand(m_Seat, m_State.TrainCardDeck.PeekTopCard(), handSize));
         return piles.empty() ? nullptr
@@ -154,21 +172,28 @@ private:
 
     Move ClaimOfAtLeast(int length) {
         using namespace RouteStateUtilities;
-        auto routes = Shuffled(GetAllClaimableRoutes(m_State, m_Seat));
-        std::erase_if(
-            routes, [&](const Route& route) { return m_State.RouteRow(route.RouteId).TrackLength < length; });
+        auto& tracks = Scratch().Tracks;
+        GetAllClaimableTracks(m_State, m_Seat, tracks);
+        Shuffle(tracks, m_Chance.Next());
+        std::erase_if(tracks,
+                      [&](const RouteData::Track* track) { return RowOf(*track).TrackLength < length; });
         // Scattered tracks would hardly ever complete a ticket.
         if (Percent(80))
-            std::ranges::partition(routes, [&](const Route& route) { return ExtendsNetwork(route); });
-        for (const Route& route : routes)
+            std::ranges::partition(tracks,
+                                   [&](const RouteData::Track* track) { return ExtendsNetwork(*track); });
+        for (const RouteData::Track* track : tracks)
             for (const TrainColourType colour : ColoursToTry())
-                if (CardList cards; GetBestCardsForRouteClaim(m_State, route, colour, m_Seat, cards))
-                    return Make(ClaimRouteCommand(m_Seat, route, cards, colour, SouvenirAt(route)));
+                if (CardList cards; GetBestCardsForRouteClaim(m_State, track->Key, colour, m_Seat, cards))
+                    return Make(ClaimRouteCommand(m_Seat, track->Key, cards, colour, SouvenirAt(*track)));
         return nullptr;
     }
 
-    bool ExtendsNetwork(const Route& route) const {
-        const RouteRawData& row = m_State.RouteRow(route.RouteId);
+    const RouteRawData& RowOf(const RouteData::Track& track) const {
+        return m_State.Routes().GetRouteRawData(track.RowIndex);
+    }
+
+    bool ExtendsNetwork(const RouteData::Track& track) const {
+        const RouteRawData& row = RowOf(track);
         return std::ranges::any_of(m_Player.ClaimedRoutes, [&](const Route& owned) {
             const RouteRawData& other = m_State.RouteRow(owned.RouteId);
             return row.CityId1 == other.CityId1 || row.CityId1 == other.CityId2 ||
@@ -176,8 +201,8 @@ private:
         });
     }
 
-    std::optional<std::string> SouvenirAt(const Route& route) const {
-        const RouteRawData& row = m_State.RouteRow(route.RouteId);
+    std::optional<std::string> SouvenirAt(const RouteData::Track& track) const {
+        const RouteRawData& row = RowOf(track);
         for (const std::string& city : {row.CityId1, row.CityId2})
             if (m_State.CanClaimSouvenirFromPile(m_Player, city))
                 return city;
