@@ -39,21 +39,3 @@ GameEventResult SimulationGameEventAdapter::Submit(NetworkGameEvent event,
 }
 
 } // namespace Corvanta::Plexor::Client
-
-namespace Corvanta {
-
-void SimulationProgressTracker::UpdateProgress(const std::string& gameId, const std::string& userId,
-                                               int eventId) {
-    if (const auto lobby = m_LobbyManager.GetCachedLobbyData(gameId))
-        if (LobbyUserData* seat = lobby->GetPlayerData(userId))
-            seat->LastProcessedEventId = eventId;
-}
-
-int SimulationProgressTracker::GetLastProcessedGameEventId(const std::string& gameId,
-                                                           const std::string& userId) {
-    const auto lobby = m_LobbyManager.GetCachedLobbyData(gameId);
-    const LobbyUserData* seat = lobby ? lobby->GetPlayerOrSpectatorData(userId) : nullptr;
-    return seat ? seat->LastProcessedEventId : -1;
-}
-
-} // namespace Corvanta

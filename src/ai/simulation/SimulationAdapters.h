@@ -41,15 +41,12 @@ namespace Corvanta {
 
 /// Notes each seat's progress in the cached lobby only. A simulated game is never resumed, so sending every
 /// turn's progress to the lobby store, and reading the whole lobby back from its answer, bought nothing.
-class SimulationProgressTracker : public IGameProgressTracker {
+class SimulationProgressTracker : public GameProgressTracker {
 public:
-    explicit SimulationProgressTracker(ILobbyManager& lobbyManager) : m_LobbyManager(lobbyManager) {}
-
-    void UpdateProgress(const std::string& gameId, const std::string& userId, int eventId) override;
-    int GetLastProcessedGameEventId(const std::string& gameId, const std::string& userId) override;
+    explicit SimulationProgressTracker(ILobbyManager& lobbyManager) : GameProgressTracker(lobbyManager) {}
 
 private:
-    ILobbyManager& m_LobbyManager;
+    void Send(const std::string&, const std::string&, const LobbyUserData&) override {}
 };
 
 } // namespace Corvanta

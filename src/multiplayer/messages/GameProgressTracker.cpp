@@ -23,9 +23,15 @@ void GameProgressTracker::UpdateProgress(const std::string& gameId, const std::s
                          " as they are not in the lobby");
 
     seat->LastProcessedEventId = eventId;
-    Log::Info(fmt::format("Recording progress for UserId: {0} with eventId: {1}", userId, eventId));
+    Send(gameId, userId, *seat);
+}
+
+void GameProgressTracker::Send(const std::string& gameId, const std::string& userId,
+                               const LobbyUserData& seat) {
+    Log::Info(fmt::format("Recording progress for UserId: {0} with eventId: {1}", userId,
+                          seat.LastProcessedEventId));
     try {
-        m_LobbyManager.UpdateUserDataAsync(gameId, userId, *seat);
+        m_LobbyManager.UpdateUserDataAsync(gameId, userId, seat);
     } catch (const std::exception& error) {
         LogProblem(fmt::format("Failed to update progress for UserId: {0} with exception: {1}", userId,
                                error.what()));

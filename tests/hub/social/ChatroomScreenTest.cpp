@@ -528,10 +528,7 @@ TEST_F(ChatroomInvitations, AReusedOtherGameRowJoinsOnlyItsNewInvitationInItsOwn
 }
 
 /// The chat room at the shapes it is shown in, with messages, the banner and invitations.
-class ChatroomPictures : public ChatroomInvitations, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    ChatroomPictures() : ChatroomInvitations({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using ChatroomPictures = AtWindowShape<ChatroomInvitations>;
 
 TEST_P(ChatroomPictures, MessagesTheBannerAndInvitationsFit) {
     People.Names["bo"] = "Wilhelmina Kettleborough-Fairweather";

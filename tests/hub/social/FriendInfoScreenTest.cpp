@@ -214,10 +214,7 @@ TEST_F(FriendInfoOnConsole, AReportNeedsAReasonAndSendsThemInTheTogglesOrder) {
 }
 
 /// The screen and the report popup at the shapes they are shown in, with the longest name.
-class FriendInfoPictures : public FriendInfoOnConsole, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    FriendInfoPictures() : FriendInfoOnConsole({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using FriendInfoPictures = AtWindowShape<FriendInfoOnConsole>;
 
 TEST_P(FriendInfoPictures, TheFriendAndTheReportFit) {
     People.Names = {{"bo", "Wilhelmina Kettleborough-Fairweather"}};
@@ -243,10 +240,7 @@ using namespace VLW::Hub;
 
 /// The friend's popups at the shapes of a desktop's window, where the sheet covers two fifths of it, and of
 /// a phone held upright, where it covers the whole.
-class FriendPopupPlaces : public FriendInfoScreen, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    FriendPopupPlaces() : FriendInfoScreen({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using FriendPopupPlaces = AtWindowShape<FriendInfoScreen>;
 
 TEST_P(FriendPopupPlaces, TheQuestionsBeforeRemovingOrBlockingLieOverTheSheet) {
     for (const char* button : {"UnfriendButton", "BlockFriendButton"}) {
@@ -261,10 +255,7 @@ TEST_P(FriendPopupPlaces, TheQuestionsBeforeRemovingOrBlockingLieOverTheSheet) {
 }
 
 /// The same for the report, which only a console offers.
-class ReportPopupPlaces : public FriendInfoOnConsole, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    ReportPopupPlaces() : FriendInfoOnConsole({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using ReportPopupPlaces = AtWindowShape<FriendInfoOnConsole>;
 
 TEST_P(ReportPopupPlaces, TheReportLiesOverTheSheet) {
     Open();
@@ -275,9 +266,8 @@ TEST_P(ReportPopupPlaces, TheReportLiesOverTheSheet) {
     Logged.Warnings.clear();
 }
 
-const auto kShapes = testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}, glm::ivec2{720, 1560});
-INSTANTIATE_TEST_SUITE_P(Shapes, FriendPopupPlaces, kShapes);
-INSTANTIATE_TEST_SUITE_P(Shapes, ReportPopupPlaces, kShapes);
+INSTANTIATE_TEST_SUITE_P(Shapes, FriendPopupPlaces, kWindowShapes);
+INSTANTIATE_TEST_SUITE_P(Shapes, ReportPopupPlaces, kWindowShapes);
 
 } // namespace
 } // namespace Corvanta

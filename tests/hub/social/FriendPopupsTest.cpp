@@ -108,10 +108,7 @@ TEST_F(FriendPopups, APreviewedRequestIsAnsweredFromThePopup) {
 }
 
 /// The popups at the shapes they are shown in, with the longest name a profile may have.
-class FriendPopupPictures : public FriendPopups, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    FriendPopupPictures() : FriendPopups({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using FriendPopupPictures = AtWindowShape<FriendPopups>;
 
 TEST_P(FriendPopupPictures, BothFormsAndThePreviewFit) {
     People.Names = {{"bo", "Wilhelmina Kettleborough-Fairweather"}};

@@ -122,10 +122,7 @@ TEST_F(FriendRequestsScreen, AHubErrorWhileAnsweringOpensTheErrorScreen) {
 }
 
 /// The screen with three requests, at the shapes it is shown in, with the longest name a profile may have.
-class FriendRequestsPictures : public FriendRequestsScreen, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    FriendRequestsPictures() : FriendRequestsScreen({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using FriendRequestsPictures = AtWindowShape<FriendRequestsScreen>;
 
 TEST_P(FriendRequestsPictures, ThreeRequestsFitWithTheLongestName) {
     People.Names = {{"bo", "Wilhelmina Kettleborough-Fairweather"}, {"cy", "Cy"}, {"di", "Dimitrios"}};

@@ -578,11 +578,7 @@ TEST_F(CreateGroupOnConsole, AFailedCreationShowsTheErrorThenTheMembersAgain) {
         screen.View()->Object().GetComponent<UITools::BindingManager>()->GetObject("Panel").IsActive());
 }
 
-class CreateGroupOnConsolePictures : public CreateGroupOnConsole,
-                                     public testing::WithParamInterface<glm::ivec2> {
-protected:
-    CreateGroupOnConsolePictures() : CreateGroupOnConsole({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using CreateGroupOnConsolePictures = AtWindowShape<CreateGroupOnConsole>;
 
 TEST_P(CreateGroupOnConsolePictures, TheNewGroupFits) {
     People.Names["zed"] = "Wilhelmina Kettleborough-Fairweather";
@@ -597,10 +593,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CreateGroupOnConsolePictures,
                          testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{720, 1560}));
 
 /// The group's screens at the shapes they are shown in, with the longest names.
-class GroupPictures : public GroupScreens, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    GroupPictures() : GroupScreens({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using GroupPictures = AtWindowShape<GroupScreens>;
 
 TEST_P(GroupPictures, TheGroupAndTheNewGroupFit) {
     People.Names["zed"] = "Wilhelmina Kettleborough-Fairweather";
@@ -640,10 +633,7 @@ using namespace VLW::Hub;
 
 /// The group screen's popups at the shapes of a desktop's window, where the sheet covers two fifths of it,
 /// and of a phone held upright, where it covers the whole.
-class GroupPopupPlaces : public GroupScreens, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    GroupPopupPlaces() : GroupScreens({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using GroupPopupPlaces = AtWindowShape<GroupScreens>;
 
 TEST_P(GroupPopupPlaces, EachPopupLiesOverTheSheet) {
     const struct {
@@ -669,9 +659,7 @@ TEST_P(GroupPopupPlaces, EachPopupLiesOverTheSheet) {
     Logged.Warnings.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, GroupPopupPlaces,
-                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1280, 720},
-                                         glm::ivec2{720, 1560}));
+INSTANTIATE_TEST_SUITE_P(Shapes, GroupPopupPlaces, kWindowShapes);
 
 } // namespace
 } // namespace Corvanta

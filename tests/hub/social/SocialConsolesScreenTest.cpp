@@ -405,10 +405,7 @@ TEST_F(SocialConsolesScreen, LeavingTheScreenStopsTheCode) {
 }
 
 /// The console social screen at the shapes it is shown in, with the longest names.
-class SocialConsolesPictures : public SocialConsolesScreen, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    SocialConsolesPictures() : SocialConsolesScreen({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using SocialConsolesPictures = AtWindowShape<SocialConsolesScreen>;
 
 TEST_P(SocialConsolesPictures, TheCardTheCodeAndTheChatsFit) {
     People.Names["ada"] = "Wilhelmina Kettleborough-Fairweather";

@@ -176,10 +176,7 @@ TEST_F(NewChat, OutsideANewChatMembersAreMarkedAndOnlyDoneIsOffered) {
     EXPECT_THAT(popup.GetSelectedFriends(), ElementsAre("bo", "cy"));
 }
 
-class NewChatPictures : public NewChat, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    NewChatPictures() : NewChat({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using NewChatPictures = AtWindowShape<NewChat>;
 
 TEST_P(NewChatPictures, TheFriendsFit) {
     People.Names["cy"] = "Wilhelmina Kettleborough-Fairweather";
@@ -272,10 +269,7 @@ TEST_F(SocialList, PressingARowNamesItsChat) {
     EXPECT_THAT(pressed, ElementsAre("chat-bo"));
 }
 
-class SocialPictures : public SocialList, public testing::WithParamInterface<glm::ivec2> {
-protected:
-    SocialPictures() : SocialList({.WindowSize = GetParam(), .IsHeadless = true}) {}
-};
+using SocialPictures = AtWindowShape<SocialList>;
 
 TEST_P(SocialPictures, TheListOfChatsFits) {
     SocialUI& view = MakeView();

@@ -136,6 +136,18 @@ private:
     Edition m_Before = Edition::Current();
 };
 
+/// A hub test's fixture on a headless window of the test's shape: `TEST_P` with one of `kWindowShapes`.
+template <typename Fixture>
+class AtWindowShape : public Fixture, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    AtWindowShape() : Fixture({.WindowSize = this->GetParam(), .IsHeadless = true}) {}
+};
+
+/// A desktop's window at two sizes, where the hub's sheet covers two fifths of it, and a phone held upright,
+/// where it covers the whole.
+inline const auto kWindowShapes =
+    testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1280, 720}, glm::ivec2{720, 1560});
+
 /// The hub's UI in a headless engine, with a facade whose accounts are fakes and whose screens are the
 /// test screens of Welcome, Profile and Social.
 class HubUITest : public EngineTest {
