@@ -1,5 +1,6 @@
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
+#include "server/multiplayer/Lobby.h"
 #include "server/storage/StoreNotices.h"
 #include "server/storage/StoredJson.h"
 #include "support/server/PostgresCluster.h"
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <future>
+#include <span>
 #include <thread>
 
 namespace Corvanta {
@@ -116,6 +118,18 @@ struct ThreeServers : testing::Test {
             if (auto message = socket.Receive();
                 message.contains("WebsocketMessageType") || message["from"] == "group")
                 return message;
+    }
+
+    /// What a dead server left untold comes at no socket while the clock stands, nor at the first look
+    /// after it, which gives its notice time to come; the second look pushes it. A ping's answer comes after
+    /// the look that a step made due.
+    static void LookTwice(std::span<WireSocket* const> sockets) {
+        for (WireSocket* socket : sockets)
+            EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+        Clock::Advance(Server::StoreNotices::kLateEvery);
+        for (WireSocket* socket : sockets)
+            EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+        Clock::Advance(Server::StoreNotices::kLateEvery);
     }
 };
 
@@ -278,14 +292,7 @@ TEST_F(ThreeServers, AMoveCommittedWithoutItsNoticeIsPushedByEveryServerWithinAS
                        {Game, int64_t(1), Server::StoredJson::Write(event)});
         ASSERT_EQ(database.EndRequest(), Server::Database::RequestEnd::Kept);
     }
-    // Nobody looks while the clock stands. A ping's answer comes after the look that a step made due: the
-    // first look finds the move, and gives its notice time to come; the next pushes it.
-    for (WireSocket* socket : sockets)
-        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
-    Clock::Advance(Server::StoreNotices::kLateEvery);
-    for (WireSocket* socket : sockets)
-        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
-    Clock::Advance(Server::StoreNotices::kLateEvery);
+    LookTwice(sockets);
     for (WireSocket* socket : sockets)
         EXPECT_EQ(NextPush(*socket).at("EventId"), 1);
     // Pushed once, and the game goes on.
@@ -293,6 +300,38 @@ TEST_F(ThreeServers, AMoveCommittedWithoutItsNoticeIsPushedByEveryServerWithinAS
     for (WireSocket* socket : sockets) {
         EXPECT_EQ(NextPush(*socket).at("EventId"), 2);
         EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+    }
+}
+
+// So is a change of the lobby, which every server finds counted in the rows.
+TEST_F(ThreeServers, ALobbyChangeCommittedWithoutItsNoticeIsPushedByEveryServerWithinASecond) {
+    const auto host = Host.Listen(Game), ann = Ann.Listen(Game), bob = Bob.Listen(Game);
+    WireSocket* sockets[] = {host.get(), ann.get(), bob.get()};
+    Host.Lobby("UpdatesLobbyData", {{"GameId", Game}, {"LobbyData", Json::Object{{"Change", 0}}}});
+    for (WireSocket* socket : sockets)
+        ASSERT_EQ(Json::Serialize(NextPush(*socket).at("LobbyData")), R"({"Change":0})");
+    {
+        Server::Database database(Servers[0].Store(), {});
+        auto lobby = Json::Read<Server::Lobby>(
+            database.Read("SELECT json FROM lobbies WHERE game_id = ?", {Game}).at(0));
+        lobby.Info.LobbyData = Json::Object{{"Change", 1}};
+        database.BeginRequest();
+        database.Write("UPDATE lobbies SET json = ? WHERE game_id = ?",
+                       {Server::StoredJson::Write(lobby), Game});
+        database.Write("UPDATE lobby_changes SET number = number + 1 WHERE game_id = ?", {Game});
+        ASSERT_EQ(database.EndRequest(), Server::Database::RequestEnd::Kept);
+    }
+    LookTwice(sockets);
+    for (WireSocket* socket : sockets)
+        EXPECT_EQ(Json::Serialize(NextPush(*socket).at("LobbyData")), R"({"Change":1})");
+    // Pushed once: the next change is heard by its notice, and nothing comes again at the next looks.
+    Ann.Lobby("UpdatesLobbyData", {{"GameId", Game}, {"LobbyData", Json::Object{{"Change", 2}}}});
+    for (WireSocket* socket : sockets)
+        EXPECT_EQ(Json::Serialize(NextPush(*socket).at("LobbyData")), R"({"Change":2})");
+    for (int look = 0; look < 2; ++look) {
+        Clock::Advance(Server::StoreNotices::kLateEvery);
+        for (WireSocket* socket : sockets)
+            EXPECT_THAT(socket->Drain(), testing::IsEmpty());
     }
 }
 

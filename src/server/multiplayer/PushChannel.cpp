@@ -206,12 +206,18 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
     // No lane holds a socket yet.
     if (m_IsOneFile)
         database.Write("DELETE FROM push_sockets");
+    else
+        database.Write("CREATE TABLE IF NOT EXISTS lobby_changes (game_id TEXT PRIMARY KEY, number INTEGER "
+                       "NOT NULL)");
     database.AddSweep([this] {
         const int64_t now = Clock::UtcNow().Ticks;
         m_Database.Write("DELETE FROM push_tickets WHERE expires <= ?", {now});
         m_Database.Write("DELETE FROM push_relays WHERE created <= ?", {now - kRelayLifetime.Ticks});
         if (m_IsOneFile)
             return;
+        m_Database.Write(
+            "DELETE FROM lobby_changes WHERE NOT EXISTS (SELECT 1 FROM lobbies WHERE lobbies.game_id = "
+            "lobby_changes.game_id)");
         // Those of a server that is gone, whose listening connection the database no longer has.
         m_Database.Write("DELETE FROM push_sockets WHERE server_id != ? AND server_id NOT IN (SELECT "
                          "application_name FROM pg_stat_activity)",
@@ -275,6 +281,15 @@ void PushChannel::PushLobby(const Lobby& lobby) {
         Json::Object notice{{"Kind", "Lobby"}, {"Game", lobby.Info.GameId}};
         if (record.size() <= kLongestNotice)
             notice["Lobby"] = Json::Parse(record);
+        // Counted, so that a change whose notice was lost with its server is found by the others' looks.
+        if (!m_IsOneFile)
+            notice["Change"] = std::stoll(
+                m_Database
+                    .Write(
+                        "INSERT INTO lobby_changes VALUES (?, 1) ON CONFLICT (game_id) DO UPDATE SET number "
+                        "= lobby_changes.number + 1 RETURNING number",
+                        {lobby.Info.GameId})
+                    .at(0));
         return Tell(std::move(notice));
     }
     SendTo(Group(lobby.Info.GameId), ServerMessage("LobbyInfo", Json::ToValue(ViewOf(lobby))));
@@ -347,8 +362,16 @@ void PushChannel::Join(const std::string& gameId, Connection* connection) {
         return;
     members.push_back(connection);
     // The socket asks for what came before; pushes start after the newest that is committed now.
-    if (m_IsShared && !m_NextEvent.contains(gameId))
+    if (m_IsShared && !m_NextEvent.contains(gameId)) {
         m_NextEvent[gameId] = m_Store.EventCount(gameId);
+        if (!m_IsOneFile)
+            m_LobbyChange[gameId] = StoredLobbyChange(gameId);
+    }
+}
+
+int64_t PushChannel::StoredLobbyChange(const std::string& gameId) {
+    const auto rows = m_Database.Read("SELECT number FROM lobby_changes WHERE game_id = ?", {gameId});
+    return rows.empty() ? 0 : std::stoll(rows.front());
 }
 
 void PushChannel::RemoveFromGroup(const std::string& gameId,
@@ -358,6 +381,7 @@ void PushChannel::RemoveFromGroup(const std::string& gameId,
     if (members.empty()) {
         m_Groups.erase(gameId);
         m_NextEvent.erase(gameId);
+        m_LobbyChange.erase(gameId);
     }
 }
 
@@ -475,6 +499,10 @@ void PushChannel::OnNotice(const std::string& payload) {
         const auto event = record ? std::optional(Json::FromValue<NetworkGameEvent>(*record)) : std::nullopt;
         Deliver(gameId, int(notice.at("Event").to_number<int64_t>()), event ? &*event : nullptr);
     } else if (kind == "Lobby") {
+        if (const auto* change = notice.if_contains("Change")) {
+            int64_t& known = m_LobbyChange[gameId];
+            known = std::max(known, change->to_number<int64_t>());
+        }
         if (const auto* record = notice.if_contains("Lobby"))
             DeliverLobby(Json::FromValue<Lobby>(*record));
         else if (const auto lobby = m_Store.Find(gameId))
@@ -524,36 +552,51 @@ void PushChannel::CatchUpLate() {
     Json::Array games;
     for (const auto& [gameId, next] : m_NextEvent)
         games.emplace_back(gameId);
-    // One look for them all, by each game's last event.
+    // One look for them all, by each game's last event and its lobby's count of changes.
     const auto rows = m_Database.Read(
         "SELECT json_array(value, (SELECT coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = "
-        "value)) FROM json_each(?)",
+        "value), (SELECT coalesce(max(number), 0) FROM lobby_changes WHERE game_id = value)) FROM "
+        "json_each(?)",
         {Json::Serialize(games)});
     const TimeSpan now = Clock::SinceStartup();
-    std::map<std::string, Late> late;
+    std::map<std::string, Late> late, lateLobbies;
+    // What was known before and has yet to come is pushed; what is new is given its time.
+    const auto isOverdue = [&](std::map<std::string, Late>& known, std::map<std::string, Late>& stillLate,
+                               const std::string& gameId, int64_t count, int64_t heard) {
+        if (count <= heard)
+            return false;
+        if (const auto before = known.find(gameId); before != known.end() && before->second.Count > heard) {
+            if (now - before->second.Since >= StoreNotices::kLateEvery)
+                return true;
+            stillLate.insert(*before);
+        } else
+            stillLate[gameId] = {count, now};
+        return false;
+    };
     for (const std::string& row : rows) {
         const auto fields = Json::Parse(row).as_array();
         const std::string gameId(fields.at(0).as_string());
-        const int count = fields.at(1).to_number<int>();
         const auto next = m_NextEvent.find(gameId);
-        if (next == m_NextEvent.end() || count <= next->second)
+        if (next == m_NextEvent.end())
             continue;
-        // What was known before and has yet to come is pushed; what is new is given its time.
-        if (const auto known = m_Late.find(gameId);
-            known != m_Late.end() && known->second.Count > next->second) {
-            if (now - known->second.Since < StoreNotices::kLateEvery)
-                late.insert(*known);
-            else
-                Deliver(gameId, INT_MAX, nullptr);
-        } else
-            late[gameId] = {count, now};
+        if (isOverdue(m_Late, late, gameId, fields.at(1).to_number<int64_t>(), next->second))
+            Deliver(gameId, INT_MAX, nullptr);
+        const int64_t changes = fields.at(2).to_number<int64_t>();
+        if (isOverdue(m_LateLobbies, lateLobbies, gameId, changes, m_LobbyChange[gameId])) {
+            m_LobbyChange[gameId] = changes;
+            if (const auto lobby = m_Store.Find(gameId))
+                DeliverLobby(*lobby);
+        }
     }
     m_Late = std::move(late);
+    m_LateLobbies = std::move(lateLobbies);
 }
 
 void PushChannel::CatchUpAll() {
     for (const auto& [gameId, next] : std::map(m_NextEvent)) {
         Deliver(gameId, INT_MAX, nullptr);
+        if (!m_IsOneFile)
+            m_LobbyChange[gameId] = StoredLobbyChange(gameId);
         if (const auto lobby = m_Store.Find(gameId); lobby && m_Groups.contains(gameId))
             DeliverLobby(*lobby);
     }

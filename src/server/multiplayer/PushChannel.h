@@ -74,8 +74,11 @@ private:
     void Deliver(const std::string& gameId, int last, const NetworkGameEvent* known);
     void DeliverLobby(const Lobby& lobby);
     void CatchUpAll();
-    /// Pushes the events that the store has had for a while without their notices.
+    /// Pushes the events, and the lobbies' changes, that the store has had for a while without their
+    /// notices.
     void CatchUpLate();
+    /// How many changes of the lobby have been told by notices, on a PostgreSQL store.
+    int64_t StoredLobbyChange(const std::string& gameId);
 
     Database& m_Database;
     LobbyStore& m_Store;
@@ -92,10 +95,14 @@ private:
     /// For each group whose game had more events than were pushed here when last looked: that count, and
     /// since when it has been known. A notice on its way is given that long to come.
     struct Late {
-        int Count;
+        int64_t Count;
         TimeSpan Since;
     };
     std::map<std::string, Late> m_Late;
+    /// On PostgreSQL, for each group with sockets here: the lobby's changes that they have heard of, and as
+    /// for the events, those of which the store had more when last looked.
+    std::map<std::string, int64_t> m_LobbyChange;
+    std::map<std::string, Late> m_LateLobbies;
     std::map<std::string, int> m_SocketsByUser;
     std::map<std::string, Connection*> m_Sockets; ///< By their ids, for those that another server closes.
     /// On a shared store, by socket: pongs asked for and not yet sent. A notice can be missed while this
