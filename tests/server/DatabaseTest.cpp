@@ -251,6 +251,18 @@ TEST_F(SqliteLanes, AReadWaitsForTheSyncOfTheNewestGroupThatItCouldHaveSeen) {
     EXPECT_THAT(Heard[1], ElementsAre("read held", "again held"));
 }
 
+// A writer is answered once its group is on disk, and its caller may turn to another lane at once: that lane
+// hears the group as its next request begins, whether or not it has yet run what the sync queued for it.
+TEST_F(SqliteLanes, ARequestBeginsAfterWhatTheSyncedGroupsToldEveryLane) {
+    ASSERT_EQ(Move(0, "first", {1}), Server::Database::RequestEnd::Kept);
+    RunUntil(0, 1, 1);
+    ASSERT_THAT(Heard[0], ElementsAre("first held"));
+    EXPECT_THAT(Told[1], testing::IsEmpty()) << "lane 1 has run nothing yet";
+    Lanes[1].BeginRequest();
+    EXPECT_THAT(Told[1], ElementsAre("1"));
+    Lanes[1].EndRequest();
+}
+
 /// Two servers' connections to one database of their own.
 struct PostgresStore : testing::Test {
     const std::string Url = PostgresCluster::Shared().NewDatabase();

@@ -130,10 +130,13 @@ auto Database::Guarded(Function function) -> decltype(function()) {
 }
 
 void Database::BeginRequest() {
-    // A request's transaction holds only its own writes, and so does a lane's turn.
-    if (m_File)
+    // A request's transaction holds only its own writes, and so does a lane's turn. A lane of a file hears
+    // first what the other lanes have told in the groups synced so far, whose writers may have been answered
+    // already: a caller who heard of a change from one lane then finds it in every lane's memory too.
+    if (m_File) {
         GiveTurn(false);
-    else if (m_Engine->IsTransactionPerRequest())
+        HearGroups();
+    } else if (m_Engine->IsTransactionPerRequest())
         Commit();
     m_Request = Request{.FirstAction = m_Waiting.size()};
 }
