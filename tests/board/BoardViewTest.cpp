@@ -124,6 +124,74 @@ TEST_F(Tracks, AClaimPalesItsTrackAndTakesTheTwinAway) {
     EXPECT_FALSE(Board().GetRouteView({route.RouteId, RouteTrackType::Track2})->Object().IsActive());
 }
 
+TEST_F(Tracks, ArePrintedIntoTheMapWhileStillAndEachChangeShowsAtOnce) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) {
+        return row.TrackColour1 == TrainColourType::Red && row.TrackType == SpecialTrackType::Normal &&
+               !row.HasSecondTrack();
+    });
+    RouteView& view = *Board().GetRouteView(route);
+    std::vector<SceneObject> pictures;
+    for (const SceneObject& slot : view.Object().Children())
+        for (const SceneObject& part : slot.Children())
+            if (part.HasProperty("printable"))
+                pictures.push_back(part);
+    ASSERT_EQ(pictures.size(), view.Locators().size());
+    const auto arePrinted = [&] {
+        return std::ranges::all_of(
+            pictures, [](auto& picture) { return picture.template PropertyAs<bool>("printed"); });
+    };
+    // Beside the symbol in the first slot's middle.
+    const BoardPose slot = view.Locators().front();
+    const float heading = glm::radians(slot.Heading);
+    const Vector2 point = OnScreen(slot.Position + 0.1f * Vector3(std::cos(heading), 0, std::sin(heading)));
+    const auto seen = [&] {
+        const Screen::Picture picture = Screen::TakePicture();
+        const Colour colour = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return glm::vec3(colour.R, colour.G, colour.B) * 255.0f;
+    };
+    const auto drawnApart = [&] {
+        for (const SceneObject& picture : pictures)
+            picture.SetProperty("printable", false);
+        const glm::vec3 colour = seen();
+        EXPECT_FALSE(arePrinted());
+        for (const SceneObject& picture : pictures)
+            picture.SetProperty("printable", true);
+        return colour;
+    };
+
+    const Screen::Picture before = Screen::TakePicture();
+    const glm::vec3 plain = seen();
+    EXPECT_TRUE(arePrinted());
+    EXPECT_GT(plain.r, 2 * plain.g);
+    EXPECT_LT(glm::distance(plain, drawnApart()), 3);
+
+    // Lit, a track lies over its halo, and so is drawn by itself; then it is printed again.
+    Board().ShowRouteHighlight(route, true);
+    Screen::TakePicture();
+    EXPECT_FALSE(arePrinted());
+    Board().ShowRouteHighlight(route, false);
+    const Screen::Picture after = Screen::TakePicture();
+    EXPECT_TRUE(arePrinted());
+    int differing = 0;
+    for (size_t i = 0; i < before.Pixels.size(); ++i)
+        differing +=
+            glm::distance(glm::vec3(before.Pixels[i].R, before.Pixels[i].G, before.Pixels[i].B),
+                          glm::vec3(after.Pixels[i].R, after.Pixels[i].G, after.Pixels[i].B)) > 3 / 255.0f;
+    EXPECT_LT(differing, 100) << "the whole board is as it was";
+
+    ASSERT_TRUE(Ends(Board().FadeOutRoute(State(), route)));
+    const glm::vec3 pale = seen();
+    EXPECT_TRUE(arePrinted());
+    EXPECT_GT(glm::distance(pale, plain), 40) << "a claimed track is pale";
+    EXPECT_LT(glm::distance(pale, drawnApart()), 3);
+
+    Board().HideRoute(route, true);
+    const glm::vec3 hidden = seen();
+    Board().RoutesParent().SetActive(false);
+    EXPECT_LT(glm::distance(hidden, seen()), 3) << "a hidden track leaves the map bare";
+}
+
 using Pins = BoardTest;
 
 TEST_F(Pins, DifferAndAreHandedOutAgainWhenFreed) {

@@ -43,9 +43,15 @@ Item {
 
         // Under everything else, so that only a tap that misses every track and city lands on it.
         Item { x: -4000; y: -4000; width: 8000; height: 8000; Script { type: "BoardGround" } }
-        Item { id: standIn; visible: false; BoardPicture { sprite: board.baseMapId + "_Simplified_Map" } }
-        Item { id: fullMap }
-        Item { id: simplifiedMap }
+        // Each map prints the tracks' slots into its own tiles while they keep still (`prints`).
+        Item {
+            id: standIn
+            readonly property var prints: [routes]
+            visible: false
+            BoardPicture { sprite: board.baseMapId + "_Simplified_Map" }
+        }
+        Item { id: fullMap; readonly property var prints: [routes] }
+        Item { id: simplifiedMap; readonly property var prints: [routes] }
         Item { id: effects }
         Item {
             id: routes
