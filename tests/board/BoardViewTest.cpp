@@ -192,6 +192,49 @@ TEST_F(Tracks, ArePrintedIntoTheMapWhileStillAndEachChangeShowsAtOnce) {
     EXPECT_LT(glm::distance(hidden, seen()), 3) << "a hidden track leaves the map bare";
 }
 
+using Cities = BoardTest;
+
+TEST_F(Cities, ArePrintedIntoTheMapUnlessLitChosenOrOverTheDimmer) {
+    OpenBoard("Brennor");
+    CityNodeView& city = Board().GetCityData(Board().CityIds().front());
+    SceneObject disc;
+    for (const SceneObject& part : city.Object().Children())
+        for (const SceneObject& piece : part.Children())
+            if (piece.PropertyAs<bool>("printable") && !disc)
+                disc = piece;
+    ASSERT_TRUE(disc);
+    const Vector2 point = OnScreen(city.CityLocator());
+    const auto seen = [&] {
+        const Screen::Picture picture = Screen::TakePicture();
+        const Colour colour = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return glm::vec3(colour.R, colour.G, colour.B) * 255.0f;
+    };
+    const glm::vec3 plain = seen();
+    EXPECT_TRUE(disc.PropertyAs<bool>("printed"));
+
+    city.SetHighlightGlow(true);
+    seen();
+    EXPECT_FALSE(disc.PropertyAs<bool>("printed")) << "the glow lies under it";
+    city.SetHighlightGlow(false);
+    city.SetSelected(true);
+    seen();
+    EXPECT_FALSE(disc.PropertyAs<bool>("printed")) << "the ring lies under it";
+    city.SetSelected(false);
+    EXPECT_LT(glm::distance(seen(), plain), 3);
+    EXPECT_TRUE(disc.PropertyAs<bool>("printed"));
+
+    // The dimmer darkens the map and the tracks, and leaves the cities bright.
+    SceneObject dimmer;
+    for (const SceneObject& child : Board().RoutesParent().Children())
+        if (child.HasProperty("brightness"))
+            dimmer = child;
+    ASSERT_TRUE(dimmer);
+    dimmer.SetProperty("brightness", 0.0f);
+    StepSeconds(0.5);
+    EXPECT_LT(glm::distance(seen(), plain), 3);
+    EXPECT_FALSE(disc.PropertyAs<bool>("printed"));
+}
+
 using Pins = BoardTest;
 
 TEST_F(Pins, DifferAndAreHandedOutAgainWhenFreed) {
