@@ -192,6 +192,36 @@ TEST_F(Tracks, ArePrintedIntoTheMapWhileStillAndEachChangeShowsAtOnce) {
     EXPECT_LT(glm::distance(hidden, seen()), 3) << "a hidden track leaves the map bare";
 }
 
+TEST_F(Tracks, StayPrintedInWhicheverMapIsShown) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) {
+        return row.TrackColour1 == TrainColourType::Red && row.TrackType == SpecialTrackType::Normal;
+    });
+    const BoardPose slot = Board().GetRouteView(route)->Locators().front();
+    const float heading = glm::radians(slot.Heading);
+    const Vector2 point = OnScreen(slot.Position + 0.1f * Vector3(std::cos(heading), 0, std::sin(heading)));
+    const auto redAt = [&](const Screen::Picture& picture) {
+        const Colour seen = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return seen.R > 2 * seen.G;
+    };
+    const auto differing = [](const Screen::Picture& a, const Screen::Picture& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.Pixels.size(); ++i)
+            count += glm::distance(glm::vec3(a.Pixels[i].R, a.Pixels[i].G, a.Pixels[i].B),
+                                   glm::vec3(b.Pixels[i].R, b.Pixels[i].G, b.Pixels[i].B)) > 3 / 255.0f;
+        return count;
+    };
+    const Screen::Picture full = Screen::TakePicture();
+    ASSERT_TRUE(redAt(full));
+
+    Board().ToggleSimplifiedMap(true);
+    const Screen::Picture simplified = Screen::TakePicture();
+    EXPECT_GT(differing(full, simplified), 100'000);
+    EXPECT_TRUE(redAt(simplified)) << "the simplified map prints it";
+    Board().ToggleSimplifiedMap(false);
+    EXPECT_LT(differing(full, Screen::TakePicture()), 100);
+}
+
 using Cities = BoardTest;
 
 TEST_F(Cities, ArePrintedIntoTheMapUnlessLitChosenOrOverTheDimmer) {
