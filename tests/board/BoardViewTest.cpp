@@ -124,6 +124,147 @@ TEST_F(Tracks, AClaimPalesItsTrackAndTakesTheTwinAway) {
     EXPECT_FALSE(Board().GetRouteView({route.RouteId, RouteTrackType::Track2})->Object().IsActive());
 }
 
+TEST_F(Tracks, ArePrintedIntoTheMapWhileStillAndEachChangeShowsAtOnce) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) {
+        return row.TrackColour1 == TrainColourType::Red && row.TrackType == SpecialTrackType::Normal &&
+               !row.HasSecondTrack();
+    });
+    RouteView& view = *Board().GetRouteView(route);
+    std::vector<SceneObject> pictures;
+    for (const SceneObject& slot : view.Object().Children())
+        for (const SceneObject& part : slot.Children())
+            if (part.HasProperty("printable"))
+                pictures.push_back(part);
+    ASSERT_EQ(pictures.size(), view.Locators().size());
+    const auto arePrinted = [&] {
+        return std::ranges::all_of(
+            pictures, [](auto& picture) { return picture.template PropertyAs<bool>("printed"); });
+    };
+    // Beside the symbol in the first slot's middle.
+    const BoardPose slot = view.Locators().front();
+    const float heading = glm::radians(slot.Heading);
+    const Vector2 point = OnScreen(slot.Position + 0.1f * Vector3(std::cos(heading), 0, std::sin(heading)));
+    const auto seen = [&] {
+        const Screen::Picture picture = Screen::TakePicture();
+        const Colour colour = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return glm::vec3(colour.R, colour.G, colour.B) * 255.0f;
+    };
+    const auto drawnApart = [&] {
+        for (const SceneObject& picture : pictures)
+            picture.SetProperty("printable", false);
+        const glm::vec3 colour = seen();
+        EXPECT_FALSE(arePrinted());
+        for (const SceneObject& picture : pictures)
+            picture.SetProperty("printable", true);
+        return colour;
+    };
+
+    const Screen::Picture before = Screen::TakePicture();
+    const glm::vec3 plain = seen();
+    EXPECT_TRUE(arePrinted());
+    EXPECT_GT(plain.r, 2 * plain.g);
+    EXPECT_LT(glm::distance(plain, drawnApart()), 3);
+
+    // Lit, a track lies over its halo, and so is drawn by itself; then it is printed again.
+    Board().ShowRouteHighlight(route, true);
+    Screen::TakePicture();
+    EXPECT_FALSE(arePrinted());
+    Board().ShowRouteHighlight(route, false);
+    const Screen::Picture after = Screen::TakePicture();
+    EXPECT_TRUE(arePrinted());
+    int differing = 0;
+    for (size_t i = 0; i < before.Pixels.size(); ++i)
+        differing +=
+            glm::distance(glm::vec3(before.Pixels[i].R, before.Pixels[i].G, before.Pixels[i].B),
+                          glm::vec3(after.Pixels[i].R, after.Pixels[i].G, after.Pixels[i].B)) > 3 / 255.0f;
+    EXPECT_LT(differing, 100) << "the whole board is as it was";
+
+    ASSERT_TRUE(Ends(Board().FadeOutRoute(State(), route)));
+    const glm::vec3 pale = seen();
+    EXPECT_TRUE(arePrinted());
+    EXPECT_GT(glm::distance(pale, plain), 40) << "a claimed track is pale";
+    EXPECT_LT(glm::distance(pale, drawnApart()), 3);
+
+    Board().HideRoute(route, true);
+    const glm::vec3 hidden = seen();
+    Board().RoutesParent().SetActive(false);
+    EXPECT_LT(glm::distance(hidden, seen()), 3) << "a hidden track leaves the map bare";
+}
+
+TEST_F(Tracks, StayPrintedInWhicheverMapIsShown) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) {
+        return row.TrackColour1 == TrainColourType::Red && row.TrackType == SpecialTrackType::Normal;
+    });
+    const BoardPose slot = Board().GetRouteView(route)->Locators().front();
+    const float heading = glm::radians(slot.Heading);
+    const Vector2 point = OnScreen(slot.Position + 0.1f * Vector3(std::cos(heading), 0, std::sin(heading)));
+    const auto redAt = [&](const Screen::Picture& picture) {
+        const Colour seen = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return seen.R > 2 * seen.G;
+    };
+    const auto differing = [](const Screen::Picture& a, const Screen::Picture& b) {
+        int count = 0;
+        for (size_t i = 0; i < a.Pixels.size(); ++i)
+            count += glm::distance(glm::vec3(a.Pixels[i].R, a.Pixels[i].G, a.Pixels[i].B),
+                                   glm::vec3(b.Pixels[i].R, b.Pixels[i].G, b.Pixels[i].B)) > 3 / 255.0f;
+        return count;
+    };
+    const Screen::Picture full = Screen::TakePicture();
+    ASSERT_TRUE(redAt(full));
+
+    Board().ToggleSimplifiedMap(true);
+    const Screen::Picture simplified = Screen::TakePicture();
+    EXPECT_GT(differing(full, simplified), 100'000);
+    EXPECT_TRUE(redAt(simplified)) << "the simplified map prints it";
+    Board().ToggleSimplifiedMap(false);
+    EXPECT_LT(differing(full, Screen::TakePicture()), 100);
+}
+
+using Cities = BoardTest;
+
+TEST_F(Cities, ArePrintedIntoTheMapUnlessLitChosenOrOverTheDimmer) {
+    OpenBoard("Brennor");
+    CityNodeView& city = Board().GetCityData(Board().CityIds().front());
+    SceneObject disc;
+    for (const SceneObject& part : city.Object().Children())
+        for (const SceneObject& piece : part.Children())
+            if (piece.PropertyAs<bool>("printable") && !disc)
+                disc = piece;
+    ASSERT_TRUE(disc);
+    const Vector2 point = OnScreen(city.CityLocator());
+    const auto seen = [&] {
+        const Screen::Picture picture = Screen::TakePicture();
+        const Colour colour = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return glm::vec3(colour.R, colour.G, colour.B) * 255.0f;
+    };
+    const glm::vec3 plain = seen();
+    EXPECT_TRUE(disc.PropertyAs<bool>("printed"));
+
+    city.SetHighlightGlow(true);
+    seen();
+    EXPECT_FALSE(disc.PropertyAs<bool>("printed")) << "the glow lies under it";
+    city.SetHighlightGlow(false);
+    city.SetSelected(true);
+    seen();
+    EXPECT_FALSE(disc.PropertyAs<bool>("printed")) << "the ring lies under it";
+    city.SetSelected(false);
+    EXPECT_LT(glm::distance(seen(), plain), 3);
+    EXPECT_TRUE(disc.PropertyAs<bool>("printed"));
+
+    // The dimmer darkens the map and the tracks, and leaves the cities bright.
+    SceneObject dimmer;
+    for (const SceneObject& child : Board().RoutesParent().Children())
+        if (child.HasProperty("brightness"))
+            dimmer = child;
+    ASSERT_TRUE(dimmer);
+    dimmer.SetProperty("brightness", 0.0f);
+    StepSeconds(0.5);
+    EXPECT_LT(glm::distance(seen(), plain), 3);
+    EXPECT_FALSE(disc.PropertyAs<bool>("printed"));
+}
+
 using Pins = BoardTest;
 
 TEST_F(Pins, DifferAndAreHandedOutAgainWhenFreed) {

@@ -43,9 +43,15 @@ Item {
 
         // Under everything else, so that only a tap that misses every track and city lands on it.
         Item { x: -4000; y: -4000; width: 8000; height: 8000; Script { type: "BoardGround" } }
-        Item { id: standIn; visible: false; BoardPicture { sprite: board.baseMapId + "_Simplified_Map" } }
-        Item { id: fullMap }
-        Item { id: simplifiedMap }
+        // Each map prints the tracks' slots and the cities into its own tiles while they keep still (`prints`).
+        Item {
+            id: standIn
+            readonly property var prints: [routes, cities]
+            visible: false
+            BoardPicture { sprite: board.baseMapId + "_Simplified_Map" }
+        }
+        Item { id: fullMap; readonly property var prints: [routes, cities] }
+        Item { id: simplifiedMap; readonly property var prints: [routes, cities] }
         Item { id: effects }
         Item {
             id: routes
@@ -68,7 +74,11 @@ Item {
             }
         }
         Item { id: trains; opacity: 1 - 0.6 * dimmer.opacity }
-        Item { id: cities }
+        Item {
+            id: cities
+            // Over the dimmer, which the map lies under.
+            readonly property bool dimmed: dimmer.opacity > 0
+        }
         Item {
             id: cityNames
             readonly property bool dimmed: dimmer.opacity > 0.3

@@ -12,6 +12,8 @@ Item {
     property bool tormun: false
     property bool covered: false // By a pile of souvenirs.
     readonly property bool glowing: highlighted && !selected
+    // The glow and the ring lie under the disc, and the dimmer under the cities.
+    readonly property bool printable: !highlighted && !selected && !(parent?.dimmed ?? false)
 
     component Disc: Art {
         property real size
@@ -34,6 +36,7 @@ Item {
         Disc {
             size: (city.tormun ? 2.6 : 2) * city.radius
             sprite: city.tormun ? "City_Tormun" : "City_" + city.kind
+            printable: city.printable
         }
         Disc { size: 1.05 * city.radius; tint: Theme.coral; visible: city.destination }
     }

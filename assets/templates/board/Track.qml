@@ -26,7 +26,15 @@ Item {
                 opacity: track.selected ? track.selectorOpacity : track.trackAlpha
                 visible: track.selected || track.highlighted
             }
-            Art { anchors.centerIn: parent; width: 35; height: 17; sprite: slot.sprite; opacity: track.trackAlpha }
+            // Printed into the map while it keeps still; a halo lies under it, so it is drawn by itself then.
+            Art {
+                anchors.centerIn: parent
+                width: 35
+                height: 17
+                sprite: slot.sprite
+                opacity: track.trackAlpha
+                printable: !track.selected && !track.highlighted
+            }
         }
     }
 }

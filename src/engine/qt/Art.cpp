@@ -35,7 +35,8 @@ struct ArtNode : QSGOpacityNode {
 
 using TextureKey = std::tuple<uint64_t, int, int, QRgb, int, int, int, uint64_t, uint64_t>;
 
-std::unordered_set<Art*> s_Instances;
+std::unordered_set<Art*> s_Instances, s_Moved;
+uint64_t s_LastSerial = 0;
 std::map<TextureKey, std::weak_ptr<QSGTexture>> s_Textures;
 
 /// How much the item's lengths grow on the window, along the axis that grows most. The toolkit scales an item
@@ -83,14 +84,67 @@ QImage Repeat(const QImage& tile, QSize size) {
 
 } // namespace
 
-Art::Art() {
+Art::Art() : m_Serial(++s_LastSerial) {
     setFlag(ItemHasContents);
     connect(this, &Art::Changed, this, &QQuickItem::update);
+    for (const auto signal : {&Art::SpriteChanged, &Art::Changed, &Art::PrintableChanged})
+        connect(this, signal, this, &Art::Moved);
+    for (const auto signal : {&QQuickItem::opacityChanged, &QQuickItem::visibleChanged, &QQuickItem::xChanged,
+                              &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                              &QQuickItem::rotationChanged, &QQuickItem::scaleChanged})
+        connect(this, signal, this, &Art::Moved);
+    connect(this, &QQuickItem::parentChanged, this, &Art::Moved);
     s_Instances.insert(this);
 }
 
 Art::~Art() {
     s_Instances.erase(this);
+    s_Moved.erase(this);
+    if (m_Printer)
+        s_Vanished.emplace_back(m_Printer, m_Serial);
+}
+
+void Art::Moved() {
+    if (m_IsPrintable || m_Printer)
+        s_Moved.insert(this);
+}
+
+std::vector<Art*> Art::TakeMoved() {
+    std::vector<Art*> moved(s_Moved.begin(), s_Moved.end());
+    s_Moved.clear();
+    return moved;
+}
+
+std::vector<Art*> Art::Printables() {
+    std::vector<Art*> printables;
+    for (Art* art : s_Instances)
+        if (art->m_IsPrintable)
+            printables.push_back(art);
+    return printables;
+}
+
+std::vector<std::pair<QQuickItem*, uint64_t>> Art::TakeVanished() {
+    return std::exchange(s_Vanished, {});
+}
+
+void Art::SetPrinter(QQuickItem* mural) {
+    const bool wasPrinted = m_Printer;
+    if (std::exchange(m_Printer, mural) == mural)
+        return;
+    update();
+    if (wasPrinted != bool(mural))
+        Q_EMIT PrintedChanged();
+    // Another mural may take it now.
+    if (!mural)
+        Moved();
+}
+
+std::optional<Art::Print> Art::AsPrint() const {
+    if (!m_IsPrintable || !m_Sprite || !SpriteSource::Of(m_Sprite)->IsDrawing() || m_Under || m_Over ||
+        m_Tint.rgb() != qRgb(255, 255, 255) || m_Fit == Tile || m_Fill < 1)
+        return std::nullopt;
+    return Print{
+        .Path = SpriteSource::Of(m_Sprite)->Path(), .Rect = PictureRect(), .Opacity = m_Tint.alphaF()};
 }
 
 QString Art::Address() const {
@@ -194,7 +248,7 @@ bool Art::SharpenAll(bool isAtRest) {
     std::erase_if(s_Textures, [](const auto& entry) { return entry.second.expired(); });
     bool isAnyWaiting = false;
     for (Art* art : s_Instances)
-        if (art->m_Sprite && art->isVisible() && art->window() && !art->size().isEmpty())
+        if (art->m_Sprite && !art->m_Printer && art->isVisible() && art->window() && !art->size().isEmpty())
             isAnyWaiting |= art->Sharpen(isAtRest, ScaleOnWindow(*art));
     return isAnyWaiting;
 }
@@ -264,7 +318,7 @@ std::shared_ptr<QSGTexture> Art::Texture() const {
 
 QSGNode* Art::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     std::unique_ptr<ArtNode> node(static_cast<ArtNode*>(oldNode));
-    if (!DrawsAnything() || m_Resolution.isEmpty())
+    if (!DrawsAnything() || m_Printer || m_Resolution.isEmpty())
         return nullptr;
     const QRectF whole = PictureRect(), shown = FilledPart(whole & boundingRect());
     if (shown.isEmpty())

@@ -10,7 +10,9 @@ namespace Corvanta {
 /// An item that draws a sprite. The sprite is rendered at the size that it has on the screen, whatever
 /// scales it, and not before it is first drawn. The tint multiplies its colours. Sprites of the same
 /// shape that always lie just under or over it can be rendered into the same picture, untinted, which saves
-/// blending each of them in every drawing; the tint's alpha then fades the sprite alone.
+/// blending each of them in every drawing; the tint's alpha then fades the sprite alone. A `printable`
+/// picture that keeps still over a mural that prints its layer is rendered into the mural's tiles, and not
+/// drawn by itself, until it changes.
 class Art : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString sprite READ Address WRITE SetAddress NOTIFY SpriteChanged)
@@ -21,6 +23,8 @@ class Art : public QQuickItem {
     Q_PROPERTY(QPointF tileOffset MEMBER m_TileOffset NOTIFY Changed)
     Q_PROPERTY(QString under READ Under WRITE SetUnder NOTIFY Changed)
     Q_PROPERTY(QString over READ Over WRITE SetOver NOTIFY Changed)
+    Q_PROPERTY(bool printable MEMBER m_IsPrintable NOTIFY PrintableChanged)
+    Q_PROPERTY(bool printed READ IsPrinted NOTIFY PrintedChanged) ///< Into a mural's tiles, for now.
 
 public:
     enum FitType { Contain, Cover, Stretch, Tile };
@@ -41,6 +45,29 @@ public:
     QString Over() const;
     void SetOver(const QString& address);
 
+    /// How a printable picture would be rendered into a mural: the drawing's file, where the whole picture
+    /// lies in the item, and how opaque it is as a whole. None while it cannot be, since it is not a drawing
+    /// or is tinted, filled in part, tiled or layered.
+    struct Print {
+        QString Path;
+        QRectF Rect;
+        qreal Opacity = 1;
+    };
+    std::optional<Print> AsPrint() const;
+    bool IsPrintable() const { return m_IsPrintable; }
+    /// The mural whose tiles hold the picture, which is then not drawn by itself, or null.
+    QQuickItem* Printer() const { return m_Printer; }
+    bool IsPrinted() const { return m_Printer; }
+    void SetPrinter(QQuickItem* mural);
+    /// In the order in which the pictures were made, which is the order in which a layer stacks them.
+    uint64_t Serial() const { return m_Serial; }
+    /// The printable pictures whose look or place may have changed since the last call; every one at the
+    /// first. The last is for a mural that has begun to print, and must look at them all.
+    static std::vector<Art*> TakeMoved();
+    static std::vector<Art*> Printables();
+    /// The printed pictures that have gone since the last call, each with the mural that held it.
+    static std::vector<std::pair<QQuickItem*, uint64_t>> TakeVanished();
+
     /// Call before each drawing. A picture whose scale is changing is rendered anew only in large steps,
     /// and once more when it has come to rest. Tells whether any is still waiting for that.
     static bool SharpenAll(bool isAtRest);
@@ -48,6 +75,8 @@ public:
 Q_SIGNALS:
     void SpriteChanged();
     void Changed();
+    void PrintableChanged();
+    void PrintedChanged();
 
 private:
     void componentComplete() override;
@@ -63,6 +92,7 @@ private:
     QImage Render() const;
 
     void SetLayer(Sprite& layer, const QString& address);
+    void Moved();
 
     Sprite m_Sprite, m_Under, m_Over;
     QColor m_Tint = Qt::white;
@@ -72,6 +102,10 @@ private:
     QPointF m_TileOffset;
     QSize m_Resolution, m_LastWantedResolution;
     int64_t m_FrameOfLastChange = 0;
+    bool m_IsPrintable = false;
+    QQuickItem* m_Printer = nullptr;
+    const uint64_t m_Serial;
+    static inline std::vector<std::pair<QQuickItem*, uint64_t>> s_Vanished;
 };
 
 } // namespace Corvanta

@@ -22,6 +22,8 @@ constexpr int kTilesForEachJob = 4;
 /// Beyond the whole, about five screens at 1080p; the least recently wanted go first.
 constexpr int kTilesKept = 64;
 constexpr int kFramesUntilRest = 6;
+/// How long a picture that has changed is drawn by itself before it is printed again.
+constexpr int kFramesUntilPrinted = 6;
 
 std::unordered_set<Mural*> s_Instances;
 
@@ -51,18 +53,45 @@ QRect Held(const QImage& pixels) {
     return held;
 }
 
+QSvgRenderer& DrawingOf(std::map<QString, std::unique_ptr<QSvgRenderer>>& drawings, const QString& path) {
+    auto& drawing = drawings[path];
+    if (!drawing)
+        drawing = std::make_unique<QSvgRenderer>(path);
+    return *drawing;
+}
+
+/// The pixels that an area of the item covers, with one more all round for the edges' smoothing.
+QRect PixelsOf(const QTransform& toPixels, const QRectF& area, const QRect& within) {
+    return toPixels.mapRect(area).toAlignedRect().adjusted(-1, -1, 1, 1) & within;
+}
+
+/// What a tile hands to the scene graph: a tile without gaps is drawn without blending.
+QImage HandedOver(const QImage& pixels) {
+    QImage copy = pixels.copy();
+    copy.reinterpretAsFormat(QImage::Format_RGB32);
+    return copy;
+}
+
 /// Shows one tile, or nothing.
 class TileNode : public QSGOpacityNode {
 public:
     TileNode(QQuickWindow& window, const QRectF& area, const QRectF& source, const QImage& pixels) {
-        QSGImageNode* image = window.createImageNode();
-        image->setTexture(window.createTextureFromImage(pixels));
-        image->setOwnsTexture(true);
-        image->setFiltering(QSGTexture::Linear);
-        image->setRect(area);
-        image->setSourceRect(source);
-        appendChildNode(image);
+        m_Image = window.createImageNode();
+        m_Image->setOwnsTexture(true);
+        m_Image->setFiltering(QSGTexture::Linear);
+        Show(window, area, source, pixels);
+        appendChildNode(m_Image);
     }
+
+    void Show(QQuickWindow& window, const QRectF& area, const QRectF& source, const QImage& pixels) {
+        // The node deletes the texture that it had.
+        m_Image->setTexture(window.createTextureFromImage(pixels));
+        m_Image->setRect(area);
+        m_Image->setSourceRect(source);
+    }
+
+private:
+    QSGImageNode* m_Image = nullptr;
 };
 
 } // namespace
@@ -76,6 +105,9 @@ Mural::~Mural() {
     s_Instances.erase(this);
     if (m_Job.valid())
         m_Job.wait();
+    for (const auto& [serial, art] : m_Printed)
+        if (art)
+            art->SetPrinter(nullptr);
 }
 
 void Mural::componentComplete() {
@@ -108,10 +140,14 @@ void Mural::SetOverlay(const QString& address) {
 }
 
 bool Mural::SharpenAll(bool mustBeSharp) {
+    const std::vector<Art*> moved = Art::TakeMoved();
+    const auto vanished = Art::TakeVanished();
     bool isAnyWaiting = false;
     for (Mural* mural : s_Instances)
         if (!mural->m_Path.isEmpty() && mural->isVisible() && mural->window() && !mural->size().isEmpty())
-            isAnyWaiting |= mural->Sharpen(mustBeSharp);
+            isAnyWaiting |= mural->Sharpen(mustBeSharp, moved, vanished);
+        else
+            mural->StopPrinting();
     return isAnyWaiting;
 }
 
@@ -141,17 +177,32 @@ bool Mural::Covers(int band, const QRectF& inSight) const {
                                             [this](auto& key) { return m_Tiles.contains(key); });
 }
 
-bool Mural::Sharpen(bool mustBeSharp) {
+bool Mural::Sharpen(bool mustBeSharp, const std::vector<Art*>& moved,
+                    const std::vector<std::pair<QQuickItem*, uint64_t>>& vanished) {
     if (!m_Drawing)
         m_Drawing = std::make_unique<QSvgRenderer>(m_Path);
     if (!m_OverlayDrawing && !m_OverlayPath.isEmpty())
         m_OverlayDrawing = std::make_unique<QSvgRenderer>(m_OverlayPath);
     if (m_Job.valid() && (mustBeSharp || m_IsDelivered || !m_Tiles.contains({}))) {
         m_Job.get();
+        // What was printed or taken out while the job ran is mended in what it rendered.
+        for (const auto& [key, tile] : m_Delivery)
+            if (!tile.IsEmpty)
+                for (const QRectF& crossed : m_CrossedMeanwhile)
+                    if (crossed.intersects(tile.Area))
+                        m_ToMend[key].push_back(crossed);
+        m_CrossedMeanwhile.clear();
         Keep(std::exchange(m_Delivery, {}));
     }
+    if (IsPrinting())
+        UpdatePrints(mustBeSharp, moved, vanished);
+    else
+        StopPrinting();
     if (!m_Tiles.contains({}))
         RenderWhole();
+    for (auto& [key, areas] : std::exchange(m_ToMend, {}))
+        if (auto found = m_Tiles.find(key); found != m_Tiles.end())
+            Mend(found->second, areas);
 
     const QRectF view = mapRectFromScene({{}, QSizeF(window()->size())}), inSight = view & boundingRect();
     const qreal scale = window()->width() * window()->effectiveDevicePixelRatio() / view.width();
@@ -178,7 +229,8 @@ bool Mural::Sharpen(bool mustBeSharp) {
     if (mustBeSharp) {
         Delivery delivery;
         for (const TileKey& key : missing)
-            delivery.emplace_back(key, RenderTile(key, CellArea(key), size()));
+            delivery.emplace_back(key, RenderTile(key, CellArea(key), size(),
+                                                  IsPrinting() ? &m_Stamps : nullptr, m_JobDrawings));
         Keep(std::move(delivery));
         shownBand = band;
     } else if (!missing.empty() && !m_Job.valid()) {
@@ -187,11 +239,14 @@ bool Mural::Sharpen(bool mustBeSharp) {
         for (const TileKey& key : missing)
             orders.emplace_back(key, CellArea(key));
         m_IsDelivered = false;
-        m_Job = std::async(std::launch::async, [this, orders = std::move(orders), whole = size()] {
-            for (const auto& [key, area] : orders)
-                m_Delivery.emplace_back(key, RenderTile(key, area, whole));
-            m_IsDelivered = true;
-        });
+        m_Job =
+            std::async(std::launch::async, [this, orders = std::move(orders), whole = size(),
+                                            stamps = IsPrinting() ? std::optional(m_Stamps) : std::nullopt] {
+                for (const auto& [key, area] : orders)
+                    m_Delivery.emplace_back(
+                        key, RenderTile(key, area, whole, stamps ? &*stamps : nullptr, m_JobDrawings));
+                m_IsDelivered = true;
+            });
     }
 
     // While no band closer in covers the view, the whole lies under what there is of the one wanted. Tiles
@@ -230,12 +285,14 @@ void Mural::RenderWhole() {
     for (const TileKey& key : Cells(0, whole, whole)) {
         const QRectF area = CellArea(key);
         const QRect cut(area.toAlignedRect().topLeft(), area.toAlignedRect().size() + QSize(2, 2) * kGutter);
-        delivery.emplace_back(key, Trimmed(pixels.copy(cut), area, 1));
+        delivery.emplace_back(key, IsPrinting() ? Printed(pixels.copy(cut), area, 1, m_Stamps, m_JobDrawings)
+                                                : Trimmed(pixels.copy(cut), area, 1));
     }
     Keep(std::move(delivery));
 }
 
-Mural::Tile Mural::RenderTile(const TileKey& key, const QRectF& area, const QSizeF& whole) {
+Mural::Tile Mural::RenderTile(const TileKey& key, const QRectF& area, const QSizeF& whole,
+                              const Stamps* stamps, Drawings& drawings) {
     const qreal scale = BandScale(key.Band);
     const QSize size = (area.size() * scale).toSize().expandedTo({1, 1}) + QSize(2, 2) * kGutter;
     QImage pixels(size, QImage::Format_ARGB32_Premultiplied);
@@ -246,7 +303,173 @@ Mural::Tile Mural::RenderTile(const TileKey& key, const QRectF& area, const QSiz
     painter.translate(-area.topLeft());
     Render(painter, whole);
     painter.end();
-    return Trimmed(std::move(pixels), area, scale);
+    return stamps ? Printed(std::move(pixels), area, scale, *stamps, drawings)
+                  : Trimmed(std::move(pixels), area, scale);
+}
+
+Mural::Tile Mural::Printed(QImage pixels, const QRectF& area, qreal scale, const Stamps& stamps,
+                           Drawings& drawings) const {
+    Tile tile{.Area = area, .Source = QRectF(kGutter, kGutter, area.width() * scale, area.height() * scale)};
+    tile.ToPixels = QTransform::fromTranslate(-area.left(), -area.top()) *
+                    QTransform::fromScale(scale, scale) * QTransform::fromTranslate(kGutter, kGutter);
+    tile.Bare = std::move(pixels);
+    tile.Printed = tile.Bare.copy();
+    DrawStamps(tile.Printed, tile.ToPixels, tile.Printed.rect(), stamps, drawings);
+    tile.Pixels = HandedOver(tile.Printed);
+    return tile;
+}
+
+void Mural::Mend(Tile& tile, const std::vector<QRectF>& areas) {
+    if (tile.Bare.isNull())
+        return;
+    // Each part is bared and printed before the next, so that where two overlap nothing is printed twice.
+    for (const QRectF& area : areas)
+        if (const QRect pixels = PixelsOf(tile.ToPixels, area, tile.Printed.rect()); !pixels.isEmpty()) {
+            QPainter painter(&tile.Printed);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(pixels.topLeft(), tile.Bare, pixels);
+            painter.end();
+            DrawStamps(tile.Printed, tile.ToPixels, pixels, m_Stamps, m_Drawings);
+        }
+    tile.Pixels = HandedOver(tile.Printed);
+    update();
+}
+
+void Mural::DrawStamps(QImage& pixels, const QTransform& toPixels, const QRect& within, const Stamps& stamps,
+                       Drawings& drawings) {
+    QPainter painter(&pixels);
+    for (const auto& [serial, stamp] : stamps) {
+        const QRect covered = PixelsOf(toPixels, stamp.Bounds, within);
+        if (covered.isEmpty())
+            continue;
+        // Rendered upright at the tile's scale and then turned, as a picture drawn by itself is, and laid on
+        // at its opacity, so that it fades as a whole.
+        const QTransform toTile = stamp.ToItem * toPixels;
+        const qreal scale = std::hypot(toTile.m11(), toTile.m12());
+        QImage picture((stamp.Look.Rect.size() * scale).toSize().expandedTo({1, 1}),
+                       QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        DrawingOf(drawings, stamp.Look.Path).render(&onPicture, picture.rect());
+        onPicture.end();
+        painter.resetTransform();
+        painter.setClipRect(covered);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(QTransform::fromScale(stamp.Look.Rect.width() / picture.width(),
+                                                   stamp.Look.Rect.height() / picture.height()) *
+                             QTransform::fromTranslate(stamp.Look.Rect.left(), stamp.Look.Rect.top()) *
+                             toTile);
+        painter.setOpacity(stamp.Look.Opacity);
+        painter.drawImage(0, 0, picture);
+    }
+}
+
+bool Mural::Holds(const Art& art) const {
+    if (art.window() != window())
+        return false;
+    for (QQuickItem* at = art.parentItem(); at; at = at->parentItem())
+        if (m_Prints.contains(at))
+            return true;
+    return false;
+}
+
+std::optional<Mural::Stamp> Mural::StampOf(const Art& art) const {
+    const auto look = art.AsPrint();
+    if (!look || !art.isVisible() || !Holds(art))
+        return std::nullopt;
+    Stamp stamp{.Look = *look, .ToItem = art.itemTransform(const_cast<Mural*>(this), nullptr)};
+    for (QQuickItem* at = const_cast<Art*>(&art); at; at = at->parentItem()) {
+        stamp.Look.Opacity *= at->opacity();
+        if (m_Prints.contains(at))
+            break;
+    }
+    if (stamp.Look.Opacity <= 0)
+        return std::nullopt;
+    stamp.Bounds = stamp.ToItem.mapRect(stamp.Look.Rect);
+    return stamp;
+}
+
+void Mural::UpdatePrints(bool mustBeSharp, const std::vector<Art*>& moved,
+                         const std::vector<std::pair<QQuickItem*, uint64_t>>& vanished) {
+    const int64_t frame = Time::FrameCount();
+    for (const auto& [mural, serial] : vanished)
+        if (mural == this)
+            Unprint(serial);
+    // At first every picture is printed at once, as if it had always been.
+    if (!std::exchange(m_IsFollowing, true)) {
+        for (Art* art : Art::Printables())
+            if (Holds(*art))
+                m_Settling[art->Serial()] = {art, std::numeric_limits<int64_t>::min()};
+    } else {
+        for (Art* art : moved) {
+            if (art->Printer() == this) {
+                Unprint(art->Serial());
+                art->SetPrinter(nullptr);
+            }
+            if (Holds(*art))
+                m_Settling[art->Serial()] = {art, frame};
+            else
+                m_Settling.erase(art->Serial());
+        }
+    }
+    for (auto at = m_Settling.begin(); at != m_Settling.end();) {
+        const auto& [art, since] = at->second;
+        if (art && !mustBeSharp && since > std::numeric_limits<int64_t>::min() &&
+            frame <= since + kFramesUntilPrinted) {
+            ++at;
+            continue;
+        }
+        if (art && !art->Printer())
+            if (auto stamp = StampOf(*art))
+                Print(*art, std::move(*stamp));
+        at = m_Settling.erase(at);
+    }
+}
+
+void Mural::Print(Art& art, Stamp stamp) {
+    Crossed(stamp.Bounds);
+    m_Stamps.insert_or_assign(art.Serial(), std::move(stamp));
+    m_Printed.insert_or_assign(art.Serial(), &art);
+    art.SetPrinter(this);
+}
+
+void Mural::Unprint(uint64_t serial) {
+    const auto found = m_Stamps.find(serial);
+    if (found == m_Stamps.end())
+        return;
+    Crossed(found->second.Bounds);
+    m_Stamps.erase(found);
+    if (const auto printed = m_Printed.extract(serial); printed && printed.mapped())
+        printed.mapped()->SetPrinter(nullptr);
+}
+
+void Mural::Crossed(const QRectF& bounds) {
+    for (const auto& [key, tile] : m_Tiles)
+        if (!tile.IsEmpty && tile.Area.intersects(bounds))
+            m_ToMend[key].push_back(bounds);
+    if (m_Job.valid())
+        m_CrossedMeanwhile.push_back(bounds);
+}
+
+void Mural::StopPrinting() {
+    if (!std::exchange(m_IsFollowing, false))
+        return;
+    for (const auto& [serial, art] : std::exchange(m_Printed, {}))
+        if (art)
+            art->SetPrinter(nullptr);
+    m_Settling.clear();
+    if (std::exchange(m_Stamps, {}).empty())
+        return;
+    // The tiles hold what is given back: they are rendered anew when next wanted.
+    if (m_Job.valid())
+        m_Job.get();
+    m_Delivery.clear();
+    m_CrossedMeanwhile.clear();
+    m_ToMend.clear();
+    for (const auto& [key, tile] : m_Tiles)
+        m_Forgotten.insert(key);
+    m_Tiles.clear();
+    update();
 }
 
 void Mural::Render(QPainter& painter, const QSizeF& whole) {
@@ -321,9 +544,11 @@ QSGNode* Mural::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     // The whole lies under the tiles closer in.
     for (auto& [key, tile] : m_Tiles)
         if (!tile.Pixels.isNull()) {
+            // A tile mended or rendered anew keeps its node, and so its place in the drawing.
             if (auto old = m_Nodes.find(key); old != m_Nodes.end()) {
-                old->second->parent()->removeChildNode(old->second);
-                delete old->second;
+                static_cast<TileNode*>(old->second)
+                    ->Show(*window(), tile.Area, tile.Source, std::exchange(tile.Pixels, {}));
+                continue;
             }
             QSGNode* tileNode =
                 new TileNode(*window(), tile.Area, tile.Source, std::exchange(tile.Pixels, {}));

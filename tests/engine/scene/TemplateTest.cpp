@@ -236,4 +236,67 @@ TEST_F(LayersTest, AnOverlaidDrawingLooksAsOneDrawnOverTheMural) {
     EXPECT_GT(Differing(overlaid, bare), 100) << "the overlay is drawn";
 }
 
+/// How the first of two slots over a map looks: turned, and pale at first.
+struct Slot {
+    float X = 60, Opacity = 0.4f;
+    std::string Sprite = "Track_Plain_Red";
+    bool IsVisible = true, IsPrintable = true;
+};
+
+/// A map that prints a layer of the two slots.
+std::string PrintedSlots(const Slot& slot) {
+    return fmt::format(
+        R"(Mural {{ width: 270; height: 190; opaque: true; sprite: "Kettrim_Map"; prints: [layer] }}
+        Item {{
+            id: layer
+            Art {{ objectName: "Pale"; x: {0}; y: 50; width: 70; height: 34; rotation: 35; opacity: {1}
+                   sprite: "{2}"; visible: {3}; printable: {4} }}
+            Art {{ x: 100; y: 60; width: 70; height: 34; sprite: "Track_Plain_Blue"; printable: {4} }}
+        }})",
+        slot.X, slot.Opacity, slot.Sprite, slot.IsVisible, slot.IsPrintable);
+}
+
+TEST_F(LayersTest, PrintedPicturesLookAsIfDrawnOverTheMural) {
+    const Screen::Picture printed = PictureOf(PrintedSlots({}));
+    const Screen::Picture apart = PictureOf(PrintedSlots({.IsPrintable = false}));
+    const Screen::Picture bare =
+        PictureOf(R"(Mural { width: 270; height: 190; opaque: true; sprite: "Kettrim_Map" })");
+
+    EXPECT_LT(Differing(printed, apart), 150);
+    EXPECT_GT(Differing(printed, bare), 2000) << "the slots are printed";
+}
+
+TEST_F(LayersTest, APrintedPictureThatChangesIsMendedInTheTilesAtOnce) {
+    const SceneObject root = Make(fmt::format(R"(Rectangle {{ anchors.fill: parent; color: "black"
+        {0} }})",
+                                              PrintedSlots({})));
+    const SceneObject pale = root.Find("layer/Pale");
+    const Screen::Picture first = Screen::TakePicture();
+    ASSERT_TRUE(pale.PropertyAs<bool>("printed"));
+
+    // Each change in turn, and the scene made so from the start.
+    const std::pair<std::pair<const char*, PropertyValue>, Slot> changes[] = {
+        {{"opacity", 1.0f}, {.Opacity = 1}},
+        {{"sprite", std::string("Track_Plain_Green")}, {.Opacity = 1, .Sprite = "Track_Plain_Green"}},
+        {{"x", 20.0f}, {.X = 20, .Opacity = 1, .Sprite = "Track_Plain_Green"}},
+        {{"visible", false}, {.X = 20, .Opacity = 1, .Sprite = "Track_Plain_Green", .IsVisible = false}}};
+    for (const auto& [change, slot] : changes) {
+        pale.SetProperty(change.first, change.second);
+        const Screen::Picture changed = Screen::TakePicture();
+        EXPECT_TRUE(pale.PropertyAs<bool>("printed") == slot.IsVisible) << change.first;
+        EXPECT_LT(Differing(changed, PictureOf(PrintedSlots(slot))), 150) << change.first;
+    }
+    // Back as it was: where the parts mended overlap, nothing is printed twice.
+    for (const auto& [property, value] : std::initializer_list<std::pair<const char*, PropertyValue>>{
+             {"visible", true}, {"x", 60.0f}, {"sprite", std::string("Track_Plain_Red")}, {"opacity", 0.4f}})
+        pale.SetProperty(property, value);
+    EXPECT_EQ(Differing(first, Screen::TakePicture()), 0);
+
+    pale.SetProperty("printable", false);
+    Screen::TakePicture();
+    EXPECT_FALSE(pale.PropertyAs<bool>("printed")) << "it is drawn by itself";
+    root.Destroy();
+    Step();
+}
+
 } // namespace Corvanta
