@@ -236,6 +236,11 @@ TEST_P(RandomGame, KeepsItsInvariantsAndReplaysFromJson) {
         });
         EXPECT_EQ(game.State.AfterUpdatesViewState, GameViewStateType::GameOver);
         EXPECT_EQ(Count(game.State.FinalScores), seats);
+        // The scoring finds the longest route by number, the views by name.
+        for (const PlayerIdType seat : game.State.PlayerTurnOrder)
+            EXPECT_EQ(DestinationTicketUtilities::GetLongestRouteLength(game.State, seat),
+                      DestinationTicketUtilities::GetCarriageCount(
+                          game.State, DestinationTicketUtilities::GetLongestRoute(game.State, seat)));
 
         TestGame peer;
         peer.State.RebuildGameState(ThroughJson(game.State.GameCommandsHistory()));
