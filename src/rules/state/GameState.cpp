@@ -32,6 +32,11 @@ const std::vector<GameEventData>& GameState::GameCommandsHistory() const {
     return m_GameCommandsHistory ? *m_GameCommandsHistory : none;
 }
 
+void GameState::MakeRoomForEvents(size_t count) {
+    OwnHistory().reserve(count);
+    m_GameHistory.reserve(count);
+}
+
 std::vector<GameEventData>& GameState::OwnHistory() {
     if (!m_GameCommandsHistory)
         m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();

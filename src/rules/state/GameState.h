@@ -49,6 +49,8 @@ public:
     void RebuildGameState(std::vector<GameEventData> events);
 
     const std::vector<GameEventData>& GameCommandsHistory() const;
+    /// Room for this many events and history entries in all.
+    void MakeRoomForEvents(size_t count);
     void SetViewStates(GameViewStateType show, GameViewStateType after);
     void SetViewStates(GameViewStateType both) { SetViewStates(both, both); }
 
@@ -201,7 +203,7 @@ public:
 
     template <std::derived_from<GameHistoryEntry> Entry>
     void AddGameHistoryEvent(Entry entry) {
-        m_GameHistory.push_back(std::make_shared<Entry>(std::move(entry)));
+        m_GameHistory.push_back(MakeGameHistoryEntry(std::move(entry)));
     }
     const GameHistoryEntry* GetLastEventForPlayer(PlayerIdType seat) const;
     GameHistory GetLastTurnEventsForPlayerInOrder(PlayerIdType seat) const;
