@@ -3,6 +3,7 @@
 #include "rules/graph/QVTGraphUtils.h"
 
 #include <atomic>
+#include <typeinfo>
 
 namespace Corvanta {
 namespace {
@@ -23,8 +24,35 @@ void GameState::Reset() {
         OwnHistory().clear();
     else
         m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();
+    KeepSpareEntries();
     m_GameHistory.clear();
     ForgetTrackOwners();
+}
+
+void GameState::KeepSpareEntries() {
+    auto& spare = m_SpareEntries.Claims;
+    for (auto& entry : m_GameHistory)
+        if (const GameHistoryEntry& held = *entry;
+            entry.use_count() == 1 && typeid(held) == typeid(ClaimRouteGameHistory))
+            // Every entry is made as a changeable object (`MakeGameHistoryEntry`).
+            spare.push_back(std::const_pointer_cast<ClaimRouteGameHistory>(
+                std::static_pointer_cast<const ClaimRouteGameHistory>(std::move(entry))));
+    // The last other owner of an entry, on another thread perhaps, read it before letting it go: what it
+    // read is done before this one writes.
+    std::atomic_thread_fence(std::memory_order_acquire);
+}
+
+void GameState::AddClaimRouteGameHistory() {
+    auto& spare = m_SpareEntries.Claims;
+    if (spare.empty())
+        return AddGameHistoryEvent(ClaimRouteGameHistory(*this));
+    std::shared_ptr<ClaimRouteGameHistory> entry = std::move(spare.back());
+    spare.pop_back();
+    // As the constructor fills it, in the room that its lists already have.
+    entry->PlayerId = CurrentPlayer();
+    entry->Route = ClaimedRoute.value();
+    entry->TrainCardsUsed = PlayedClaimCards;
+    m_GameHistory.push_back(std::move(entry));
 }
 
 const std::vector<GameEventData>& GameState::GameCommandsHistory() const {

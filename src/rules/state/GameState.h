@@ -205,6 +205,8 @@ public:
     void AddGameHistoryEvent(Entry entry) {
         m_GameHistory.push_back(MakeGameHistoryEntry(std::move(entry)));
     }
+    /// Lists a `ClaimRouteGameHistory` of the latest claim.
+    void AddClaimRouteGameHistory();
     const GameHistoryEntry* GetLastEventForPlayer(PlayerIdType seat) const;
     GameHistory GetLastTurnEventsForPlayerInOrder(PlayerIdType seat) const;
     GameHistory GetGameHistoryForPlayer(PlayerIdType seat) const;
@@ -243,6 +245,24 @@ private:
     std::shared_ptr<std::vector<GameEventData>> m_GameCommandsHistory =
         std::make_shared<std::vector<GameEventData>>();
     GameHistory m_GameHistory;
+
+    /// The entries of claims that this state alone held when it was last reset. A replay lists the same
+    /// claims again, and fills these in place rather than copying each route and payment anew. A copy of
+    /// the state starts without any, so that no two states ever change one.
+    struct SpareEntries {
+        SpareEntries() = default;
+        SpareEntries(const SpareEntries&) {}
+        SpareEntries(SpareEntries&&) = default;
+        SpareEntries& operator=(const SpareEntries&) {
+            Claims.clear();
+            return *this;
+        }
+        SpareEntries& operator=(SpareEntries&&) = default;
+
+        std::vector<std::shared_ptr<ClaimRouteGameHistory>> Claims;
+    };
+    SpareEntries m_SpareEntries;
+    void KeepSpareEntries();
 
     const MapRawData* m_MapRow = nullptr;
     std::shared_ptr<const RouteData> m_Routes;
