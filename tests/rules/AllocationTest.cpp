@@ -95,15 +95,17 @@ TEST(Allocations, ARandomGameAndItsReplayAskForNoneButForTheirClaimsAndTickets) 
             if (!Contains(listed, command))
                 EXPECT_EQ(count, 0) << command;
 
-    // A claim's cards are a list in its command and in its history entry, and a long route id is copied
-    // into the command, the entry, the player's routes and the latest claim.
+    // A claim's command holds its cards and route. Its history entry fills one that a state let go, so only
+    // a long route id is copied: into the player's routes, into the latest claim, and into an entry that
+    // held a shorter one.
     const auto claims = game.All<ClaimRouteCommand>();
     const auto longClaims =
         std::ranges::count_if(claims, [](const auto* claim) { return IsLong(claim->m_Route->RouteId); });
     ASSERT_GT(Count(claims), 50);
+    ASSERT_GT(longClaims, 0);
     EXPECT_LE(game.Chosen.Of("ClaimRouteCommand"), 2 * Count(claims));
     for (const Blocks* blocks : {&game.Played, &replayed})
-        EXPECT_LE(blocks->Of("ClaimRouteCommand"), Count(claims) + 3 * longClaims);
+        EXPECT_LE(blocks->Of("ClaimRouteCommand"), 3 * longClaims);
 
     // A choice of tickets copies their ids: into the hand, under the deck, into its history entry's lists.
     int64_t offered = 0;

@@ -14,6 +14,44 @@ const auto& Loaded(const auto& table) {
     return *table;
 }
 
+/// The entries of claims that the states of this thread held alone when they were reset or let go. The
+/// next claims fill them in place, rather than copying each route and payment anew: a replay lists the same
+/// claims again, and a new game as many. Only this thread reaches them, and nobody else holds them.
+class SpareClaimEntries {
+public:
+    /// Null while the thread's are being let go, at its end.
+    static SpareClaimEntries* OfThisThread() {
+        thread_local SpareClaimEntries spare;
+        return t_IsGone ? nullptr : &spare;
+    }
+
+    ~SpareClaimEntries() { t_IsGone = true; }
+
+    std::vector<std::shared_ptr<ClaimRouteGameHistory>> Entries;
+
+private:
+    static thread_local bool t_IsGone;
+};
+
+thread_local bool SpareClaimEntries::t_IsGone = false;
+
+void KeepSpareEntries(GameHistory& history) {
+    // Enough for the claims of a few games.
+    constexpr size_t kKept = 1024;
+    SpareClaimEntries* spare = SpareClaimEntries::OfThisThread();
+    if (!spare)
+        return;
+    for (auto& entry : history)
+        if (const GameHistoryEntry& held = *entry; spare->Entries.size() < kKept && entry.use_count() == 1 &&
+                                                   typeid(held) == typeid(ClaimRouteGameHistory))
+            // Every entry is made as a changeable object (`MakeGameHistoryEntry`).
+            spare->Entries.push_back(std::const_pointer_cast<ClaimRouteGameHistory>(
+                std::static_pointer_cast<const ClaimRouteGameHistory>(std::move(entry))));
+    // The last other owner of an entry, on another thread perhaps, read it before letting it go: what it
+    // read is done before this one writes.
+    std::atomic_thread_fence(std::memory_order_acquire);
+}
+
 } // namespace
 
 void GameState::Reset() {
@@ -24,34 +62,36 @@ void GameState::Reset() {
         OwnHistory().clear();
     else
         m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();
-    KeepSpareEntries();
+    KeepSpareEntries(m_GameHistory);
     m_GameHistory.clear();
     ForgetTrackOwners();
 }
 
-void GameState::KeepSpareEntries() {
-    auto& spare = m_SpareEntries.Claims;
-    for (auto& entry : m_GameHistory)
-        if (const GameHistoryEntry& held = *entry;
-            entry.use_count() == 1 && typeid(held) == typeid(ClaimRouteGameHistory))
-            // Every entry is made as a changeable object (`MakeGameHistoryEntry`).
-            spare.push_back(std::const_pointer_cast<ClaimRouteGameHistory>(
-                std::static_pointer_cast<const ClaimRouteGameHistory>(std::move(entry))));
-    // The last other owner of an entry, on another thread perhaps, read it before letting it go: what it
-    // read is done before this one writes.
-    std::atomic_thread_fence(std::memory_order_acquire);
+GameState::~GameState() {
+    KeepSpareEntries(m_GameHistory);
 }
 
 void GameState::AddClaimRouteGameHistory() {
-    auto& spare = m_SpareEntries.Claims;
-    if (spare.empty())
-        return AddGameHistoryEvent(ClaimRouteGameHistory(*this));
-    std::shared_ptr<ClaimRouteGameHistory> entry = std::move(spare.back());
-    spare.pop_back();
-    // As the constructor fills it, in the room that its lists already have.
-    entry->PlayerId = CurrentPlayer();
-    entry->Route = ClaimedRoute.value();
-    entry->TrainCardsUsed = PlayedClaimCards;
+    SpareClaimEntries* spare = SpareClaimEntries::OfThisThread();
+    std::shared_ptr<ClaimRouteGameHistory> entry;
+    const bool isFresh = !spare || spare->Entries.empty();
+    if (!isFresh) {
+        entry = std::move(spare->Entries.back());
+        spare->Entries.pop_back();
+        // As the constructor fills it.
+        entry->PlayerId = CurrentPlayer();
+        entry->Route = ClaimedRoute.value();
+    } else {
+        entry = MakeGameHistoryEntry(ClaimRouteGameHistory(*this));
+    }
+    // With room for the payment of any track of the board, so that the entry can serve every later claim.
+    if (isFresh || entry->TrainCardsUsed.capacity() < PlayedClaimCards.size()) {
+        size_t room = PlayedClaimCards.size();
+        for (const auto& row : Routes().GetAllRouteRawData())
+            room = std::max(room, size_t(std::max(row->TrackLength, 0)));
+        entry->TrainCardsUsed.reserve(room);
+    }
+    entry->TrainCardsUsed.assign(PlayedClaimCards.begin(), PlayedClaimCards.end());
     m_GameHistory.push_back(std::move(entry));
 }
 

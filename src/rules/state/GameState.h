@@ -23,6 +23,7 @@ public:
     GameState() = default;
     GameState(GameState&&) = default;
     GameState& operator=(GameState&&) = default;
+    ~GameState();
 
     void Construct(Corvanta::DataProvider& dataProvider) { DataProvider = &dataProvider; }
 
@@ -245,24 +246,6 @@ private:
     std::shared_ptr<std::vector<GameEventData>> m_GameCommandsHistory =
         std::make_shared<std::vector<GameEventData>>();
     GameHistory m_GameHistory;
-
-    /// The entries of claims that this state alone held when it was last reset. A replay lists the same
-    /// claims again, and fills these in place rather than copying each route and payment anew. A copy of
-    /// the state starts without any, so that no two states ever change one.
-    struct SpareEntries {
-        SpareEntries() = default;
-        SpareEntries(const SpareEntries&) {}
-        SpareEntries(SpareEntries&&) = default;
-        SpareEntries& operator=(const SpareEntries&) {
-            Claims.clear();
-            return *this;
-        }
-        SpareEntries& operator=(SpareEntries&&) = default;
-
-        std::vector<std::shared_ptr<ClaimRouteGameHistory>> Claims;
-    };
-    SpareEntries m_SpareEntries;
-    void KeepSpareEntries();
 
     const MapRawData* m_MapRow = nullptr;
     std::shared_ptr<const RouteData> m_Routes;
