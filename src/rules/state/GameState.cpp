@@ -19,6 +19,12 @@ const auto& Loaded(const auto& table) {
 /// claims again, and a new game as many. Only this thread reaches them, and nobody else holds them.
 class SpareClaimEntries {
 public:
+    /// Enough for the claims of a few games. The room is taken at once, so that keeping an entry, as a
+    /// state is let go, never asks for memory.
+    static constexpr size_t kKept = 1024;
+
+    SpareClaimEntries() { Entries.reserve(kKept); }
+
     /// Null while the thread's are being let go, at its end.
     static SpareClaimEntries* OfThisThread() {
         thread_local SpareClaimEntries spare;
@@ -36,13 +42,12 @@ private:
 thread_local bool SpareClaimEntries::t_IsGone = false;
 
 void KeepSpareEntries(GameHistory& history) {
-    // Enough for the claims of a few games.
-    constexpr size_t kKept = 1024;
     SpareClaimEntries* spare = SpareClaimEntries::OfThisThread();
     if (!spare)
         return;
     for (auto& entry : history)
-        if (const GameHistoryEntry& held = *entry; spare->Entries.size() < kKept && entry.use_count() == 1 &&
+        if (const GameHistoryEntry& held = *entry; spare->Entries.size() < SpareClaimEntries::kKept &&
+                                                   entry.use_count() == 1 &&
                                                    typeid(held) == typeid(ClaimRouteGameHistory))
             // Every entry is made as a changeable object (`MakeGameHistoryEntry`).
             spare->Entries.push_back(std::const_pointer_cast<ClaimRouteGameHistory>(
