@@ -1,33 +1,8 @@
 #include "rules/commands/CommandJson.h"
+#include "support/rules/CountingNew.h"
 #include "support/rules/TestGame.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-/// Every allocation made through `new` in this program, so that a benchmark can report its own.
-std::atomic<int64_t> g_Allocations = 0;
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1))
-        return block;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace Corvanta {
 namespace {
@@ -75,10 +50,10 @@ void RandomMoves(benchmark::State& run) {
     int64_t allocations = 0;
     for (auto _ : run) {
         TestGame game("Kettrim", kSeats, ++seed % 20, provider);
-        const int64_t before = g_Allocations;
+        const int64_t before = CountingNew::BlocksOnThisThread();
         const int played = Count(game.State.GameCommandsHistory());
         game.PlayToEnd();
-        allocations += g_Allocations - before;
+        allocations += CountingNew::BlocksOnThisThread() - before;
         moves += Count(game.State.GameCommandsHistory()) - played;
     }
     run.SetItemsProcessed(moves);
@@ -89,13 +64,13 @@ BENCHMARK(RandomMoves)->Unit(benchmark::kMillisecond);
 /// The budget is 5 ms, final scoring and its longest-route search included.
 void ReplayWholeGame(benchmark::State& run) {
     FinishedGame game(run);
-    const int64_t before = g_Allocations;
+    const int64_t before = CountingNew::BlocksOnThisThread();
     for (auto _ : run)
         game.State.RebuildGameState(game.State.GameCommandsHistory());
     const int events = Count(game.State.GameCommandsHistory());
     run.counters["events"] = events;
-    run.counters["allocs/event"] =
-        double(g_Allocations - before) / double(std::max<int64_t>(run.iterations(), 1) * events);
+    run.counters["allocs/event"] = double(CountingNew::BlocksOnThisThread() - before) /
+                                   double(std::max<int64_t>(run.iterations(), 1) * events);
 }
 BENCHMARK(ReplayWholeGame)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 

@@ -145,6 +145,12 @@ void ExpectSameGame(const GameState& actual, const GameState& expected) {
     EXPECT_EQ(Json::Write(actual), Json::Write(expected));
     EXPECT_EQ(actual.ClaimedRoutesHash(), expected.ClaimedRoutesHash());
     EXPECT_EQ(totals(actual), totals(expected));
+    // A rebuild in place fills the entries of the claims it had in their room.
+    const auto entries = [](const GameState& state) {
+        return Transform(state.DEBUG_GetGameHistory(),
+                         [](const auto& entry) { return entry->GetDebugString(); });
+    };
+    EXPECT_EQ(entries(actual), entries(expected));
 }
 
 std::vector<GameEventData> ThroughJson(std::vector<GameEventData> events) {
@@ -236,6 +242,11 @@ TEST_P(RandomGame, KeepsItsInvariantsAndReplaysFromJson) {
         });
         EXPECT_EQ(game.State.AfterUpdatesViewState, GameViewStateType::GameOver);
         EXPECT_EQ(Count(game.State.FinalScores), seats);
+        // The scoring finds the longest route by number, the views by name.
+        for (const PlayerIdType seat : game.State.PlayerTurnOrder)
+            EXPECT_EQ(DestinationTicketUtilities::GetLongestRouteLength(game.State, seat),
+                      DestinationTicketUtilities::GetCarriageCount(
+                          game.State, DestinationTicketUtilities::GetLongestRoute(game.State, seat)));
 
         TestGame peer;
         peer.State.RebuildGameState(ThroughJson(game.State.GameCommandsHistory()));

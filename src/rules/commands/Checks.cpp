@@ -57,6 +57,18 @@ bool RequireCardsInHand(GameState& state, PlayerIdType seat, const CardList& car
     return true;
 }
 
+bool IsRepeat(const std::vector<std::string>& ids, size_t index) {
+    return std::find(ids.begin(), ids.begin() + std::ptrdiff_t(index), ids[index]) !=
+           ids.begin() + std::ptrdiff_t(index);
+}
+
+int CountDistinct(const std::vector<std::string>& ids) {
+    int count = 0;
+    for (size_t index = 0; index < ids.size(); ++index)
+        count += !IsRepeat(ids, index);
+    return count;
+}
+
 bool RequireOfferedTickets(GameState& state, PlayerIdType seat, const std::vector<std::string>& ticketIds) {
     for (const std::string& id : ticketIds)
         if (!Contains(state.Player(seat).DrawnDestinationCardIds, id))

@@ -24,6 +24,11 @@ bool RequirePhase(GameState& state, GamePhaseType phase);
 bool RequireOpenTurn(GameState& state);
 
 bool RequireCardsInHand(GameState& state, PlayerIdType seat, const CardList& cards);
+/// How many differ, counted without a list of them.
+int CountDistinct(const std::vector<std::string>& ids);
+/// Whether `ids[index]` came before.
+bool IsRepeat(const std::vector<std::string>& ids, size_t index);
+
 bool RequireOfferedTickets(GameState& state, PlayerIdType seat, const std::vector<std::string>& ticketIds);
 
 } // namespace Corvanta::Checks

@@ -1,29 +1,49 @@
 #include "core/Log.h"
 #include "rules/graph/QVTGraphUtils.h"
-#include "rules/graph/UndirectedWeightedGraph.h"
 
 namespace Corvanta::QVTGraphUtils {
 namespace {
 
+/// What a search needs beyond its input. Each thread keeps one, so that the search at the end of every
+/// game allocates nothing once it has grown.
+struct TrailBuffers {
+    std::vector<uint8_t> Unused; ///< The weight between two nodes not yet used by the trail, 0 for none.
+    std::vector<int> FirstNeighbour, Neighbours, Nodes, Trail, BestTrail;
+    std::vector<int> LocalNodes; ///< By the caller's node number: its number in the search, or -1.
+};
+
+TrailBuffers& Buffers() {
+    thread_local TrailBuffers buffers;
+    return buffers;
+}
+
 /// Tries every trail, by start and then by neighbour in node order; the first of the longest wins.
-/// Parallel tracks count as one connection.
+/// Parallel tracks count as one connection, weighed as the first of them.
 class TrailSearch {
 public:
-    explicit TrailSearch(const QVTGraph& graph) : m_Neighbours(graph.NodeCount()) {
-        for (int node = 0; node < graph.NodeCount(); ++node)
-            for (const QVTGraph::Link& link : graph.LinksAt(node))
-                if (const EdgeList& tracks = graph.EdgesWithId(link.PairId);
-                    !tracks.empty() && link.Neighbour != node)
-                    m_Unused.AddConnection(node, link.Neighbour, tracks.front()->Weight);
-
-        for (int node = 0; node < m_Unused.GetNumberOfNodes(); ++node)
-            for (int other = 0; other < m_Unused.GetNumberOfNodes(); ++other)
-                if (m_Unused.IsConnected(node, other))
-                    m_Neighbours[node].push_back(other);
+    TrailSearch(int nodeCount, bool keepsTrail) : m_NodeCount(nodeCount), m_KeepsTrail(keepsTrail) {
+        m_Unused.assign(size_t(nodeCount) * size_t(nodeCount), 0);
+        m_Trail.clear();
+        m_BestTrail.clear();
     }
 
-    std::vector<int> Run() {
-        for (int start = 0; start < Count(m_Neighbours); ++start) {
+    void Connect(int a, int b, int weight) {
+        if (a != b && Weight(a, b) == 0)
+            Weight(a, b) = Weight(b, a) = static_cast<uint8_t>(weight);
+    }
+
+    /// Gives the trail's weight; `BestTrail` holds its nodes if they are kept.
+    int Run() {
+        m_FirstNeighbour.assign(size_t(m_NodeCount) + 1, 0);
+        m_Neighbours.clear();
+        for (int node = 0; node < m_NodeCount; ++node) {
+            for (int other = 0; other < m_NodeCount; ++other)
+                if (Weight(node, other) != 0)
+                    m_Neighbours.push_back(other);
+            m_FirstNeighbour[node + 1] = Count(m_Neighbours);
+        }
+
+        for (int start = 0; start < m_NodeCount; ++start) {
             // A longest trail cannot start at a node with an even number of connections, or it could be
             // extended, unless it is a circuit through its whole network: then all the nodes are even.
             const Network network = NetworkAround(start);
@@ -32,8 +52,10 @@ public:
                 Extend(start, 0);
             }
         }
-        return m_BestTrail;
+        return m_BestScore;
     }
+
+    const std::vector<int>& BestTrail() const { return m_BestTrail; }
 
 private:
     struct Network {
@@ -41,57 +63,98 @@ private:
         bool HasOddNode = false;
     };
 
-    bool IsOdd(int node) const { return m_Neighbours[node].size() % 2 == 1; }
+    uint8_t& Weight(int a, int b) { return m_Unused[size_t(a) * size_t(m_NodeCount) + size_t(b)]; }
+    std::span<const int> NeighboursOf(int node) const {
+        return std::span(m_Neighbours)
+            .subspan(size_t(m_FirstNeighbour[node]),
+                     size_t(m_FirstNeighbour[node + 1] - m_FirstNeighbour[node]));
+    }
+    bool IsOdd(int node) const { return NeighboursOf(node).size() % 2 == 1; }
 
-    Network NetworkAround(int start) const {
+    Network NetworkAround(int start) {
         Network network;
-        std::vector<int> nodes{start};
-        for (size_t index = 0; index < nodes.size(); ++index) {
-            const int node = nodes[index];
+        m_Nodes.assign(1, start);
+        for (size_t index = 0; index < m_Nodes.size(); ++index) {
+            const int node = m_Nodes[index];
             network.HasOddNode |= IsOdd(node);
-            for (const int other : m_Neighbours[node]) {
+            for (const int other : NeighboursOf(node)) {
                 if (node < other)
-                    network.Weight += m_Unused.GetEdgeWeight(node, other);
-                if (!Contains(nodes, other))
-                    nodes.push_back(other);
+                    network.Weight += Weight(node, other);
+                if (!Contains(m_Nodes, other))
+                    m_Nodes.push_back(other);
             }
         }
         return network;
     }
 
     void Extend(int node, int score) {
-        m_Trail.push_back(node);
+        if (m_KeepsTrail)
+            m_Trail.push_back(node);
         if (score > m_BestScore) {
             m_BestScore = score;
-            m_BestTrail = m_Trail;
+            if (m_KeepsTrail)
+                m_BestTrail = m_Trail;
         }
-        for (const int other : m_Neighbours[node]) {
-            const int weight = m_Unused.GetEdgeWeight(node, other);
+        for (const int other : NeighboursOf(node)) {
+            const int weight = Weight(node, other);
             if (weight == 0 || m_BestScore >= m_Limit)
                 continue;
-            m_Unused.ClearConnection(node, other);
+            Weight(node, other) = Weight(other, node) = 0;
             Extend(other, score + weight);
-            m_Unused.AddConnection(node, other, weight);
+            Weight(node, other) = Weight(other, node) = static_cast<uint8_t>(weight);
         }
-        m_Trail.pop_back();
+        if (m_KeepsTrail)
+            m_Trail.pop_back();
     }
 
-    UndirectedWeightedGraph m_Unused;
-    std::vector<std::vector<int>> m_Neighbours;
-    std::vector<int> m_Trail, m_BestTrail;
+    TrailBuffers& m_Buffers = Buffers();
+    std::vector<uint8_t>& m_Unused = m_Buffers.Unused;
+    std::vector<int>& m_FirstNeighbour = m_Buffers.FirstNeighbour;
+    std::vector<int>& m_Neighbours = m_Buffers.Neighbours;
+    std::vector<int>& m_Nodes = m_Buffers.Nodes;
+    std::vector<int>& m_Trail = m_Buffers.Trail;
+    std::vector<int>& m_BestTrail = m_Buffers.BestTrail;
+    int m_NodeCount;
+    bool m_KeepsTrail;
     int m_BestScore = 0;
 
     /// No trail from the current start can score more.
     int m_Limit = 0;
 };
 
+constexpr std::string_view kNoTrail = "WARNING - GetLongestPath did not find any paths";
+
 } // namespace
 
 NodePath GetLongestPath(const QVTGraph& graph) {
-    const std::vector<int> trail = TrailSearch(graph).Run();
-    if (trail.empty())
-        Log::Warning("WARNING - GetLongestPath did not find any paths");
-    return Transform(trail, [&](int node) { return graph.GetAllNodes()[node]; });
+    TrailSearch search(graph.NodeCount(), true);
+    for (int node = 0; node < graph.NodeCount(); ++node)
+        for (const QVTGraph::Link& link : graph.LinksAt(node))
+            if (const EdgeList& tracks = graph.EdgesWithId(link.PairId); !tracks.empty())
+                search.Connect(node, link.Neighbour, tracks.front()->Weight);
+    search.Run();
+    if (search.BestTrail().empty())
+        Log::Warning(kNoTrail);
+    return Transform(search.BestTrail(), [&](int node) { return graph.GetAllNodes()[node]; });
+}
+
+int GetLongestTrailWeight(int nodeCount, std::span<const NumberedLink> links) {
+    // Numbered afresh in order of first appearance, as a graph of the same tracks numbers its nodes.
+    std::vector<int>& local = Buffers().LocalNodes;
+    local.assign(size_t(nodeCount), QVTGraph::kAbsent);
+    int count = 0;
+    for (const NumberedLink& link : links)
+        for (const int node : {link.NodeA, link.NodeB})
+            if (local.at(size_t(node)) == QVTGraph::kAbsent)
+                local[size_t(node)] = count++;
+
+    TrailSearch search(count, false);
+    for (const NumberedLink& link : links)
+        search.Connect(local[size_t(link.NodeA)], local[size_t(link.NodeB)], link.Weight);
+    const int weight = search.Run();
+    if (weight == 0)
+        Log::Warning(kNoTrail);
+    return weight;
 }
 
 } // namespace Corvanta::QVTGraphUtils

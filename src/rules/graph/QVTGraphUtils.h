@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace Corvanta {
 
@@ -57,6 +58,15 @@ std::vector<std::string> GetNodesForCountry(std::string_view country, const QVTG
 // These two are exhaustive: run them on one player's routes, never on the board.
 std::optional<Mandala> GetMandalaPath(const QVTGraph& graph, std::string_view nodeA, std::string_view nodeB);
 NodePath GetLongestPath(const QVTGraph& graph);
+
+/// A track between two nodes numbered from 0, as the route table numbers them.
+struct NumberedLink {
+    int NodeA, NodeB, Weight;
+};
+
+/// The weight of what `GetLongestPath` finds in a graph of these tracks, found by number: nothing is
+/// allocated once the calling thread has searched as large a network before.
+int GetLongestTrailWeight(int nodeCount, std::span<const NumberedLink> links);
 
 bool DoPathsOverlap(const PathData& first, const PathData& second);
 

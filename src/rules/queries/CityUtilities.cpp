@@ -30,6 +30,20 @@ std::vector<std::string> GetAllClaimableStations(const GameState& state, PlayerI
                   [&](const std::string& city) { return IsStationClaimable(state, seat, city); });
 }
 
+int CountClaimableStations(const GameState& state, PlayerIdType seat) {
+    return static_cast<int>(
+        std::ranges::count_if(state.Routes().GetAllCityIds(), [&](const std::string& city) {
+            return IsStationClaimable(state, seat, city);
+        }));
+}
+
+const std::string& GetClaimableStation(const GameState& state, PlayerIdType seat, int place) {
+    for (const std::string& city : state.Routes().GetAllCityIds())
+        if (IsStationClaimable(state, seat, city) && place-- == 0)
+            return city;
+    throw std::out_of_range(fmt::format("{0} has fewer claimable stations", seat));
+}
+
 std::optional<CardList> GetBestCardsForStationClaim(const GameState& state, PlayerIdType seat,
                                                     TrainColourType hint) {
     using namespace TrainCardUtilities;

@@ -181,8 +181,18 @@ NodePath GetLongestRoute(const GameState& state, PlayerIdType seat) {
     return QVTGraphUtils::GetLongestPath(BuildPlayerRouteGraph(state, seat));
 }
 
+// The carriages along `GetLongestRoute`, which on a board whose route ids name their cities are the
+// weights of its tracks: the search at the end of every game then builds no graph and handles no names.
 int GetLongestRouteLength(const GameState& state, PlayerIdType seat) {
-    return GetCarriageCount(state, GetLongestRoute(state, seat));
+    thread_local std::vector<QVTGraphUtils::NumberedLink> links;
+    links.clear();
+    const RouteData& routes = state.Routes();
+    for (const Route& route : state.Player(seat).ClaimedRoutes) {
+        const size_t row = routes.GetRouteIndex(route.RouteId);
+        const auto [cityA, cityB] = routes.GetRowNodeIndices(row);
+        links.push_back({cityA, cityB, routes.GetRouteRawData(row).TrackLength});
+    }
+    return QVTGraphUtils::GetLongestTrailWeight(routes.GetNodeCount(), links);
 }
 
 std::vector<std::string> GetLargestNetwork(const GameState& state, PlayerIdType seat) {

@@ -12,8 +12,9 @@ int ReshuffleIntoEmptyDeck(GameState& state) {
     if (!state.TrainCardDeck.IsEmpty() || state.DiscardedTrainCards.empty())
         return 0;
     state.IsReplenishNeeded = true;
-    for (const TrainColourType card : std::exchange(state.DiscardedTrainCards, {}))
+    for (const TrainColourType card : state.DiscardedTrainCards)
         state.TrainCardDeck.AddCard(card, true);
+    state.DiscardedTrainCards.clear();
     state.TrainCardDeck.Shuffle(state.RNG->Next());
     return state.TrainCardDeck.GetNumCardsInDeck();
 }
@@ -35,11 +36,12 @@ bool IsLocoReshuffleNeeded(GameState& state) {
     if (state.IsRuleEnabled(ExtraGameRuleType::NoFaceUpLocoRedeal) || faceUpLocos <= kMaxFaceUpLocos)
         return false;
 
-    CardList piles = state.DiscardedTrainCards;
-    Append(piles, state.TrainCardDeck.Cards());
-    const int others = faceUpOthers + Count(piles) - GetRainbowCount(piles);
+    const std::span<const TrainColourType> deck = state.TrainCardDeck.Cards();
+    const int piles = Count(state.DiscardedTrainCards) + Count(deck);
+    const int others = faceUpOthers + piles - GetRainbowCount(state.DiscardedTrainCards) -
+                       static_cast<int>(std::ranges::count(deck, TrainColourType::Rainbow));
     state.IsLocoRedealImpossible = others < kFaceUpCardCount - kMaxFaceUpLocos;
-    return !state.IsLocoRedealImpossible && faceUpOthers + faceUpLocos + Count(piles) > kFaceUpCardCount;
+    return !state.IsLocoRedealImpossible && faceUpOthers + faceUpLocos + piles > kFaceUpCardCount;
 }
 
 void DiscardFaceUpCards(GameState& state) {
@@ -56,11 +58,17 @@ void DiscardFaceUpCards(GameState& state) {
 /// Mixes both piles, each keeping its size, until the cards to be dealt next make a legal row.
 void ShuffleUntilLegalRow(GameState& state) {
     const int deckSize = state.TrainCardDeck.GetNumCardsInDeck();
-    CardList pool = std::move(state.DiscardedTrainCards);
-    Append(pool, state.TrainCardDeck.DrawCards(deckSize));
+    // The discards, then the deck from the top down; kept from refill to refill.
+    thread_local CardList pool;
+    pool.assign(state.DiscardedTrainCards.begin(), state.DiscardedTrainCards.end());
+    while (!state.TrainCardDeck.IsEmpty())
+        pool.push_back(state.TrainCardDeck.DrawCard());
+    const auto locosToDeal = [&] {
+        return std::count(pool.begin(), pool.begin() + kFaceUpCardCount, TrainColourType::Rainbow);
+    };
     do {
         Shuffle(pool, state.RNG->Next());
-    } while (GetRainbowCount({pool.begin(), pool.begin() + kFaceUpCardCount}) > kMaxFaceUpLocos);
+    } while (locosToDeal() > kMaxFaceUpLocos);
 
     for (int i = 0; i < deckSize; ++i)
         state.TrainCardDeck.AddCard(pool[i], false);
@@ -84,7 +92,7 @@ void DealFaceUpCards(GameState& state) {
 } // namespace
 
 void ReplenishTrainCards(GameState& state) {
-    static_cast<RefillRecord&>(state) = {};
+    state.ClearRefill();
     state.PreReplenishCardCount = state.TrainCardDeck.GetNumCardsInDeck();
     state.NumDiscardsToReplenish = ReshuffleIntoEmptyDeck(state);
     FillGaps(state);

@@ -82,7 +82,7 @@ std::vector<MoveType> GetPossibleMoves(const GameState& state) {
         moves.push_back(MoveType::DrawFromFaceUp);
     if (RouteStateUtilities::IsAnyRouteClaimable(state, state.CurrentPlayer()))
         moves.push_back(MoveType::ClaimRoute);
-    if (!CityUtilities::GetAllClaimableStations(state, state.CurrentPlayer()).empty())
+    if (CityUtilities::CountClaimableStations(state, state.CurrentPlayer()) > 0)
         moves.push_back(MoveType::ClaimStation);
     return moves;
 }

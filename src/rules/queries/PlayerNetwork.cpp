@@ -10,10 +10,37 @@ bool Overlap(const std::vector<int>& first, const std::vector<int>& second) {
     return std::ranges::find_first_of(first, second) != first.end();
 }
 
+/// The tables of groups that networks on this thread have let go.
+std::vector<std::vector<int>>& SpareGroups() {
+    thread_local std::vector<std::vector<int>> spare;
+    return spare;
+}
+
+std::vector<int> TakeGroups() {
+    auto& spare = SpareGroups();
+    if (spare.empty())
+        return {};
+    std::vector<int> groups = std::move(spare.back());
+    spare.pop_back();
+    return groups;
+}
+
 } // namespace
 
+PlayerNetwork::PlayerNetwork(const PlayerNetwork& other) : m_Routes(other.m_Routes), m_Groups(TakeGroups()) {
+    m_Groups = other.m_Groups;
+}
+
+PlayerNetwork::~PlayerNetwork() {
+    // A few suffice: networks are made one or two at a time.
+    constexpr size_t kKept = 4;
+    if (m_Groups.capacity() > 0 && SpareGroups().size() < kKept)
+        SpareGroups().push_back(std::move(m_Groups));
+}
+
 PlayerNetwork::PlayerNetwork(const GameState& state, PlayerIdType seat, std::string_view routeIdToLeaveOut)
-    : m_Routes(&state.Routes()), m_Groups(m_Routes->GetNodeCount(), -1) {
+    : m_Routes(&state.Routes()), m_Groups(TakeGroups()) {
+    m_Groups.assign(size_t(m_Routes->GetNodeCount()), -1);
     const RouteData& routes = *m_Routes;
     const auto& claimed = state.Player(seat).ClaimedRoutes;
     // The table of owners gives the player's rows without a name looked up. A list that it does not

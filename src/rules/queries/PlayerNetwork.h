@@ -16,6 +16,12 @@ class RouteData;
 class PlayerNetwork {
 public:
     PlayerNetwork(const GameState& state, PlayerIdType seat, std::string_view routeIdToLeaveOut = {});
+    // Every claim builds one, so the tables of those let go are kept on the thread for the next.
+    PlayerNetwork(const PlayerNetwork& other);
+    PlayerNetwork(PlayerNetwork&&) = default;
+    PlayerNetwork& operator=(const PlayerNetwork&) = default;
+    PlayerNetwork& operator=(PlayerNetwork&&) = default;
+    ~PlayerNetwork();
 
     /// The same with tracks borrowed through stations.
     PlayerNetwork With(const GameState& state, const std::vector<Route>& borrowed) const;

@@ -39,10 +39,12 @@ private:
 
 void ScoreTickets(GameState& state, PlayerPointsTally& tally) {
     PlayerGameState& player = state.Player(tally.PlayerId);
-    for (const auto* ticket : state.GetDestinationCardDataByIds(player.CompletedDestinationCardIds)) {
+    // The tickets are walked where they stand: no list of them is made.
+    for (const std::string& id : player.CompletedDestinationCardIds) {
+        const DestinationCardRawData& ticket = state.TicketRow(id);
         const int points =
-            DestinationTicketUtilities::GetPointsForCompletedTicket(state, *ticket, tally.PlayerId);
-        tally.Add(EndGamePointsDestination(Source::CompletedTickets, points, *ticket));
+            DestinationTicketUtilities::GetPointsForCompletedTicket(state, ticket, tally.PlayerId);
+        tally.Add(EndGamePointsDestination(Source::CompletedTickets, points, ticket));
     }
 
     if (state.IsRuleEnabled(Rule::Stations)) {
@@ -53,8 +55,11 @@ void ScoreTickets(GameState& state, PlayerPointsTally& tally) {
         Append(player.CompletedDestinationCardIds, tally.StationScoreData.CompletedTickets);
     }
 
-    for (const auto* ticket : state.GetDestinationCardDataByIds(GetUncompletedTickets(player)))
-        tally.Add(EndGamePointsDestination(Source::UncompletedTickets, -ticket->Points(), *ticket));
+    for (const std::string& id : player.DestinationCardIds)
+        if (!Contains(player.CompletedDestinationCardIds, id)) {
+            const DestinationCardRawData& ticket = state.TicketRow(id);
+            tally.Add(EndGamePointsDestination(Source::UncompletedTickets, -ticket.Points(), ticket));
+        }
 }
 
 void ScoreBonuses(const GameState& state, const BonusWinners& winners, PlayerPointsTally& tally) {

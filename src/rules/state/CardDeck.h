@@ -27,6 +27,8 @@ public:
     void Shuffle(int seed) {
         constexpr int kCardsLogged = 5;
         Corvanta::Shuffle(m_Cards.value(), seed);
+        if (!Log::IsHeard())
+            return;
         const auto top = Cards().last(std::min(kCardsLogged, GetNumCardsInDeck()));
         Log::Info(fmt::format("Deck shuffled with seed {0} {1}", seed,
                               top.empty() ? "" : "Top 5 cards: " + Strings::Join(top, ",")));
@@ -44,9 +46,13 @@ public:
     /// As many of them as the deck holds, in the order drawn.
     std::vector<Card> DrawCards(int count) {
         std::vector<Card> cards;
-        while (Count(cards) < count && !IsEmpty())
-            cards.push_back(DrawCard());
+        DrawCards(count, cards);
         return cards;
+    }
+    /// Adds them to the list: one kept from draw to draw asks for no memory.
+    void DrawCards(int count, std::vector<Card>& cards) {
+        for (int drawn = 0; drawn < count && !IsEmpty(); ++drawn)
+            cards.push_back(DrawCard());
     }
 
     /// The first given card ends up topmost; one that is not found is skipped. The search for the n-th

@@ -8,6 +8,11 @@ using Strings::Join;
 
 GameHistoryEntry::GameHistoryEntry(const GameState& state) : PlayerId(state.CurrentPlayer()) {}
 
+std::pmr::memory_resource& GameHistoryMemory() {
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+
 std::string GameHistoryEntry::GetDebugString() const {
     return fmt::format("Player {0} Event {1}", PlayerId, Type());
 }

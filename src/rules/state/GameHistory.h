@@ -3,7 +3,10 @@
 #include "rules/Vocabulary.h"
 #include "rules/state/CardList.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <memory>
+#include <memory_resource>
 
 // What the players did, for the views and the achievements. A rebuild writes it anew.
 // An entry that is made from a state is about its current player and its latest move.
@@ -26,6 +29,17 @@ struct GameHistoryEntry {
 /// Entries never change once they are listed, so copies of a state share them.
 using GameHistory = std::vector<std::shared_ptr<const GameHistoryEntry>>;
 
+/// Where the entries are kept: the memory of those let go serves the next, so a game lists its entries
+/// without asking for any once as many have been listed before. An entry is let go by whichever thread
+/// holds it last, and may outlive every state, so the pool is shared and never destroyed.
+std::pmr::memory_resource& GameHistoryMemory();
+
+template <std::derived_from<GameHistoryEntry> Entry>
+std::shared_ptr<Entry> MakeGameHistoryEntry(Entry entry) {
+    return std::allocate_shared<Entry>(std::pmr::polymorphic_allocator<Entry>(&GameHistoryMemory()),
+                                       std::move(entry));
+}
+
 struct CardDraw {
     TrainColourType Card;
     CardDrawType Source;
@@ -33,13 +47,17 @@ struct CardDraw {
     bool operator==(const CardDraw&) const = default;
 };
 
-/// The cards of one turn.
+/// A turn takes two cards at the most.
+inline constexpr int kMaxCardsDrawnInATurn = 2;
+
+/// The cards of one turn. A game whose events came out of order may list more; they take memory of their
+/// own.
 struct DrawCardsGameHistory : GameHistoryEntry {
     using GameHistoryEntry::GameHistoryEntry;
     EventType Type() const override { return EventType::DrawCards; }
     void AddCardDraw(CardDraw draw) { DrawnTrainCards.push_back(draw); }
 
-    std::vector<CardDraw> DrawnTrainCards;
+    boost::container::small_vector<CardDraw, kMaxCardsDrawnInATurn> DrawnTrainCards;
 };
 
 struct ClaimRouteGameHistory : GameHistoryEntry {

@@ -36,6 +36,17 @@ struct RefillRecord {
     CardList ReplenishFromDiscardsRedealCards;
     bool IsLocoRedealImpossible = false;
 
+    /// Forgets the refill as a new record would, keeping the lists' room: every move refills.
+    void ClearRefill() {
+        IsReplenishNeeded = IsLocoRedealImpossible = false;
+        NumDiscardsToReplenish = NumDiscardsToReplenishFinalPass = 0;
+        PileReplacementCards.clear();
+        LocoPileDiscards.clear();
+        LocoPileDiscardsColor.clear();
+        ReplenishRedealCards.clear();
+        ReplenishFromDiscardsRedealCards.clear();
+    }
+
     bool operator==(const RefillRecord&) const = default;
 };
 

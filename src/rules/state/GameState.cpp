@@ -3,6 +3,7 @@
 #include "rules/graph/QVTGraphUtils.h"
 
 #include <atomic>
+#include <typeinfo>
 
 namespace Corvanta {
 namespace {
@@ -11,6 +12,49 @@ const auto& Loaded(const auto& table) {
     if (!table)
         throw std::logic_error("The game has not been created yet");
     return *table;
+}
+
+/// The entries of claims that the states of this thread held alone when they were reset or let go. The
+/// next claims fill them in place, rather than copying each route and payment anew: a replay lists the same
+/// claims again, and a new game as many. Only this thread reaches them, and nobody else holds them.
+class SpareClaimEntries {
+public:
+    /// Enough for the claims of a few games. The room is taken at once, so that keeping an entry, as a
+    /// state is let go, never asks for memory.
+    static constexpr size_t kKept = 1024;
+
+    SpareClaimEntries() { Entries.reserve(kKept); }
+
+    /// Null while the thread's are being let go, at its end.
+    static SpareClaimEntries* OfThisThread() {
+        thread_local SpareClaimEntries spare;
+        return t_IsGone ? nullptr : &spare;
+    }
+
+    ~SpareClaimEntries() { t_IsGone = true; }
+
+    std::vector<std::shared_ptr<ClaimRouteGameHistory>> Entries;
+
+private:
+    static thread_local bool t_IsGone;
+};
+
+thread_local bool SpareClaimEntries::t_IsGone = false;
+
+void KeepSpareEntries(GameHistory& history) {
+    SpareClaimEntries* spare = SpareClaimEntries::OfThisThread();
+    if (!spare)
+        return;
+    for (auto& entry : history)
+        if (const GameHistoryEntry& held = *entry; spare->Entries.size() < SpareClaimEntries::kKept &&
+                                                   entry.use_count() == 1 &&
+                                                   typeid(held) == typeid(ClaimRouteGameHistory))
+            // Every entry is made as a changeable object (`MakeGameHistoryEntry`).
+            spare->Entries.push_back(std::const_pointer_cast<ClaimRouteGameHistory>(
+                std::static_pointer_cast<const ClaimRouteGameHistory>(std::move(entry))));
+    // The last other owner of an entry, on another thread perhaps, read it before letting it go: what it
+    // read is done before this one writes.
+    std::atomic_thread_fence(std::memory_order_acquire);
 }
 
 } // namespace
@@ -23,13 +67,47 @@ void GameState::Reset() {
         OwnHistory().clear();
     else
         m_GameCommandsHistory = std::make_shared<std::vector<GameEventData>>();
+    KeepSpareEntries(m_GameHistory);
     m_GameHistory.clear();
     ForgetTrackOwners();
+}
+
+GameState::~GameState() {
+    KeepSpareEntries(m_GameHistory);
+}
+
+void GameState::AddClaimRouteGameHistory() {
+    SpareClaimEntries* spare = SpareClaimEntries::OfThisThread();
+    std::shared_ptr<ClaimRouteGameHistory> entry;
+    const bool isFresh = !spare || spare->Entries.empty();
+    if (!isFresh) {
+        entry = std::move(spare->Entries.back());
+        spare->Entries.pop_back();
+        // As the constructor fills it.
+        entry->PlayerId = CurrentPlayer();
+        entry->Route = ClaimedRoute.value();
+    } else {
+        entry = MakeGameHistoryEntry(ClaimRouteGameHistory(*this));
+    }
+    // With room for the payment of any track of the board, so that the entry can serve every later claim.
+    if (isFresh || entry->TrainCardsUsed.capacity() < PlayedClaimCards.size()) {
+        size_t room = PlayedClaimCards.size();
+        for (const auto& row : Routes().GetAllRouteRawData())
+            room = std::max(room, size_t(std::max(row->TrackLength, 0)));
+        entry->TrainCardsUsed.reserve(room);
+    }
+    entry->TrainCardsUsed.assign(PlayedClaimCards.begin(), PlayedClaimCards.end());
+    m_GameHistory.push_back(std::move(entry));
 }
 
 const std::vector<GameEventData>& GameState::GameCommandsHistory() const {
     static const std::vector<GameEventData> none;
     return m_GameCommandsHistory ? *m_GameCommandsHistory : none;
+}
+
+void GameState::MakeRoomForEvents(size_t count) {
+    OwnHistory().reserve(count);
+    m_GameHistory.reserve(count);
 }
 
 std::vector<GameEventData>& GameState::OwnHistory() {

@@ -23,6 +23,7 @@ public:
     GameState() = default;
     GameState(GameState&&) = default;
     GameState& operator=(GameState&&) = default;
+    ~GameState();
 
     void Construct(Corvanta::DataProvider& dataProvider) { DataProvider = &dataProvider; }
 
@@ -49,6 +50,8 @@ public:
     void RebuildGameState(std::vector<GameEventData> events);
 
     const std::vector<GameEventData>& GameCommandsHistory() const;
+    /// Room for this many events and history entries in all.
+    void MakeRoomForEvents(size_t count);
     void SetViewStates(GameViewStateType show, GameViewStateType after);
     void SetViewStates(GameViewStateType both) { SetViewStates(both, both); }
 
@@ -201,8 +204,10 @@ public:
 
     template <std::derived_from<GameHistoryEntry> Entry>
     void AddGameHistoryEvent(Entry entry) {
-        m_GameHistory.push_back(std::make_shared<Entry>(std::move(entry)));
+        m_GameHistory.push_back(MakeGameHistoryEntry(std::move(entry)));
     }
+    /// Lists a `ClaimRouteGameHistory` of the latest claim.
+    void AddClaimRouteGameHistory();
     const GameHistoryEntry* GetLastEventForPlayer(PlayerIdType seat) const;
     GameHistory GetLastTurnEventsForPlayerInOrder(PlayerIdType seat) const;
     GameHistory GetGameHistoryForPlayer(PlayerIdType seat) const;

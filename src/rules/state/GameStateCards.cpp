@@ -28,7 +28,6 @@ void GameState::TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMo
     const bool isFirstCard = ++NumCardsDrawnThisTurn == 1;
     if (isFirstCard) {
         DrawCardsGameHistory entry(*this);
-        entry.DrawnTrainCards.reserve(2);
         entry.AddCardDraw(draw);
         AddGameHistoryEvent(std::move(entry));
     } else {
@@ -59,7 +58,7 @@ void GameState::RecordSecondCard(CardDraw draw) {
         const_cast<DrawCardsGameHistory*>(first)->AddCardDraw(draw);
         return;
     }
-    auto both = std::make_shared<DrawCardsGameHistory>(*first);
+    auto both = MakeGameHistoryEntry(*first);
     both->AddCardDraw(draw);
     held = std::move(both);
 }

@@ -236,6 +236,14 @@ TEST(LongestTrail, IsTheFirstOfTheLongestAmongAllTrails) {
         for (const auto& start : graph.GetAllNodes())
             plain.Walk(start, 0);
         ASSERT_EQ(GetLongestPath(graph), plain.Best);
+
+        // By number, each track once, from the node of the lower number.
+        std::vector<NumberedLink> links;
+        for (int node = 0; node < graph.NodeCount(); ++node)
+            for (const QVTGraph::Link& link : graph.LinksAt(node))
+                if (node < link.Neighbour)
+                    links.push_back({node, link.Neighbour, link.Edge->Weight});
+        ASSERT_EQ(GetLongestTrailWeight(graph.NodeCount(), links), plain.BestScore);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 
+#include <memory_resource>
+
 namespace Corvanta {
 namespace {
 
@@ -15,6 +17,9 @@ using Move = std::shared_ptr<GameCommand>;
 struct ScratchLists {
     std::vector<const RouteData::Track*> Tracks;
     std::vector<int> Piles;
+    std::vector<PlayerIdType> Seats;
+    std::vector<const std::string*> Cities;
+    CardList Cards;
 };
 
 ScratchLists& Scratch() {
@@ -22,9 +27,18 @@ ScratchLists& Scratch() {
     return lists;
 }
 
+/// Keeps the memory of the commands of finished games for those of the next, so that making a move takes
+/// none once as long a game has been played. Commands are let go on any thread, and may outlive every
+/// thread that made one, so it is shared and never destroyed.
+std::pmr::memory_resource& CommandMemory() {
+    static auto* pool = new std::pmr::synchronized_pool_resource();
+    return *pool;
+}
+
 template <typename Command>
 Move Make(Command command) {
-    return std::make_shared<Command>(std::move(command));
+    return std::allocate_shared<Command>(std::pmr::polymorphic_allocator<Command>(&CommandMemory()),
+                                         std::move(command));
 }
 
 /// The steps that return a `Move` give null when the player has none of that kind.
@@ -58,8 +72,12 @@ private:
     /// Every colour of card and the locomotive, in an order of their own for each track tried.
     using Colours = std::array<TrainColourType, 1 + std::size(kCardColours)>;
 
-    std::vector<PlayerIdType> SeatsWithout(const PlayerIdDictionary<bool>& flags) const {
-        return Filter(m_State.PlayerTurnOrder, [&](PlayerIdType seat) { return !flags.GetData(seat); });
+    const std::vector<PlayerIdType>& SeatsWithout(const PlayerIdDictionary<bool>& flags) const {
+        auto& seats = Scratch().Seats;
+        seats.clear();
+        std::ranges::copy_if(m_State.PlayerTurnOrder, std::back_inserter(seats),
+                             [&](PlayerIdType seat) { return !flags.GetData(seat); });
+        return seats;
     }
 
     std::vector<std::string> SomeTickets(PlayerIdType seat, int fewest, int most) {
@@ -76,7 +94,7 @@ private:
     }
 
     Move SignalReady() {
-        const auto waiting = SeatsWithout(m_State.IsReadyToPlay);
+        const auto& waiting = SeatsWithout(m_State.IsReadyToPlay);
         const PlayerIdType seat = waiting.empty() ? PlayerIdType::Spectator : Pick(waiting);
         return Make(InitialTurnStartCommand(seat, InitialTurnStartCommand::kGameVersion, m_Now));
     }
@@ -90,9 +108,12 @@ private:
     }
 
     Move PlaceSouvenirs() {
-        const std::string city = Pick(Filter(m_State.Routes().GetAllCityIds(), [&](const std::string& id) {
-            return !m_State.SouvenirPiles.contains(id);
-        }));
+        auto& cities = Scratch().Cities;
+        cities.clear();
+        for (const std::string& id : m_State.Routes().GetAllCityIds())
+            if (!m_State.SouvenirPiles.contains(id))
+                cities.push_back(&id);
+        const std::string& city = *Pick(cities);
         return Make(PlaceSouvenirCommand(m_Seat, city, Pick(m_State.UnplacedSouvenirPiles).SouvenirType));
     }
 
@@ -155,11 +176,12 @@ private:
     }
 
     Move BuildStation() {
-        const auto cities = CityUtilities::GetAllClaimableStations(m_State, m_Seat);
-        if (!cities.empty())
+        using namespace CityUtilities;
+        if (const int cities = CountClaimableStations(m_State, m_Seat); cities > 0)
             for (const TrainColourType colour : ColoursToTry())
-                if (const auto cards = CityUtilities::GetBestCardsForStationClaim(m_State, m_Seat, colour))
-                    return Make(BuildStationCommand(m_Seat, Pick(cities), cards));
+                if (const auto cards = GetBestCardsForStationClaim(m_State, m_Seat, colour))
+                    return Make(BuildStationCommand(
+                        m_Seat, GetClaimableStation(m_State, m_Seat, m_Chance.Range(0, cities)), cards));
         return nullptr;
     }
 
@@ -183,7 +205,8 @@ private:
                                    [&](const RouteData::Track* track) { return ExtendsNetwork(*track); });
         for (const RouteData::Track* track : tracks)
             for (const TrainColourType colour : ColoursToTry())
-                if (CardList cards; GetBestCardsForRouteClaim(m_State, track->Key, colour, m_Seat, cards))
+                if (CardList& cards = Scratch().Cards;
+                    GetBestCardsForRouteClaim(m_State, track->Key, colour, m_Seat, cards))
                     return Make(ClaimRouteCommand(m_Seat, track->Key, cards, colour, SouvenirAt(*track)));
         return nullptr;
     }

@@ -81,6 +81,7 @@ void CreateGameCommand::Execute(GameState& state, DateTime) const {
     OpeningPosition::DealTickets(state);
     if (state.IsRuleEnabled(ExtraGameRuleType::Souvenirs))
         OpeningPosition::PlaceSouvenirs(state);
+    OpeningPosition::MakeRoom(state);
 
     state.GamePhase = GamePhaseType::ShowingPlayerOrder;
     state.SetViewStates(GameViewStateType::ShowPlayerOrder);

@@ -120,4 +120,44 @@ void PlaceSouvenirs(GameState& state) {
         state.UnplacedSouvenirPiles.push_back({kind, pileSize - 1});
 }
 
+void MakeRoom(GameState& state) {
+    size_t cards = state.TrainCardDeck.Cards().size() + state.FaceUpTrainCards.size();
+    size_t tickets = state.DestinationCardDeck.Cards().size();
+    for (const PlayerIdType seat : state.PlayerTurnOrder) {
+        const PlayerGameState& player = state.Player(seat);
+        cards += player.TrainCards.size();
+        tickets += player.DestinationCardIds.size() + player.DrawnDestinationCardIds.size();
+    }
+    const MapRawData& map = state.MapRow();
+    const size_t offered =
+        size_t(std::max({map.DrawnTicketCount, map.InitialTicketCount + map.LongRouteTicketCount, 0}));
+    // Every track is a carriage at least.
+    const int carriages = map.InitialCarriageCount;
+    const size_t tracks = std::min(state.Routes().GetAllTracks().size(), size_t(std::max(carriages, 0)));
+    state.DiscardedTrainCards.reserve(cards);
+    state.PlayedClaimCards.reserve(cards);
+    // A refill deals the face-up row at the most.
+    for (auto* list :
+         {&state.LocoPileDiscardsColor, &state.ReplenishRedealCards, &state.ReplenishFromDiscardsRedealCards})
+        list->reserve(kFaceUpCardCount);
+    state.PileReplacementCards.reserve(kFaceUpCardCount);
+    state.LocoPileDiscards.reserve(kFaceUpCardCount);
+    for (const PlayerIdType seat : state.PlayerTurnOrder) {
+        PlayerGameState& player = state.Player(seat);
+        player.TrainCards.reserve(cards);
+        player.ClaimedRoutes.reserve(tracks);
+        player.DestinationCardIds.reserve(tickets);
+        player.CompletedDestinationCardIds.reserve(tickets);
+        for (auto* offer : {&player.DrawnDestinationCardIds, &player.ChosenDestinationCardIds,
+                            &player.DiscardedDestinationCardIds})
+            offer->reserve(offered);
+    }
+    // The table of the tracks' owners is built when first read, and kept from then on.
+    state.GetTrackOwners();
+    // Random games take a hundred events or so a seat, games of people fewer.
+    constexpr int kEventsPerCarriage = 3;
+    state.MakeRoomForEvents(state.PlayerTurnOrder.size() * size_t(std::max(carriages, 0)) *
+                            kEventsPerCarriage);
+}
+
 } // namespace Corvanta::OpeningPosition

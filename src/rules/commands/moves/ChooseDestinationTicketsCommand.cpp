@@ -19,7 +19,7 @@ bool ChooseDestinationTicketsCommand::Validate(GameState& state) const {
         !Checks::RequirePhase(state, GamePhaseType::Turn) ||
         !Checks::RequireOfferedTickets(state, m_PlayerId, *m_DestinationCards))
         return false;
-    return Distinct(*m_DestinationCards) == *m_DestinationCards ||
+    return Checks::CountDistinct(*m_DestinationCards) == Count(*m_DestinationCards) ||
            Checks::Refuse(state, fmt::format("{0} listed a destination ticket twice", m_PlayerId));
 }
 
@@ -29,9 +29,13 @@ void ChooseDestinationTicketsCommand::Execute(GameState& state, DateTime eventTi
 
     const auto isKept = [&](const std::string& id) { return Contains(*m_DestinationCards, id); };
     PlayerGameState& player = state.Player(m_PlayerId);
-    const auto offered = std::exchange(player.DrawnDestinationCardIds, {});
-    player.ChosenDestinationCardIds = Filter(offered, isKept);
-    player.DiscardedDestinationCardIds = Filter(offered, std::not_fn(isKept));
+    // The lists keep their room from one choice to the next.
+    player.ChosenDestinationCardIds.clear();
+    player.DiscardedDestinationCardIds.clear();
+    for (std::string& id : player.DrawnDestinationCardIds)
+        (isKept(id) ? player.ChosenDestinationCardIds : player.DiscardedDestinationCardIds)
+            .push_back(std::move(id));
+    player.DrawnDestinationCardIds.clear();
     Append(player.DestinationCardIds, *m_DestinationCards);
 
     const std::string& map = state.LobbyData->LobbyRoomData.MapName;

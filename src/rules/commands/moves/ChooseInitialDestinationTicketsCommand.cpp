@@ -32,7 +32,7 @@ bool ChooseInitialDestinationTicketsCommand::Validate(GameState& state) const {
     if (!Checks::RequireSeat(state, m_PlayerId))
         return false;
 
-    const int count = Count(Distinct(*m_DestinationCards));
+    const int count = Checks::CountDistinct(*m_DestinationCards);
     if (count != Count(*m_DestinationCards))
         Log::Error("Duplicate destination card in ChooseInitialDestinationTicketsCommand (will be ignored)");
     if (!state.Player(m_PlayerId).DestinationCardIds.empty())
@@ -67,7 +67,8 @@ void ChooseInitialDestinationTicketsCommand::Execute(GameState& state, DateTime 
         return;
     }
 
-    Log::Info(fmt::format("{0} - setting player ready {1}", Name(), m_PlayerId));
+    if (Log::IsHeard())
+        Log::Info(fmt::format("{0} - setting player ready {1}", Name(), m_PlayerId));
     state.IsInitialTicketsChosen.SetData(m_PlayerId, true);
     KeepTickets(state);
     state.AddGameHistoryEvent(ChooseInitialDestinationCardsGameHistory(m_PlayerId, *m_DestinationCards));
@@ -79,10 +80,15 @@ void ChooseInitialDestinationTicketsCommand::Execute(GameState& state, DateTime 
 
 void ChooseInitialDestinationTicketsCommand::KeepTickets(GameState& state) const {
     PlayerGameState& player = state.Player(m_PlayerId);
-    player.DiscardedDestinationCardIds = std::exchange(player.DrawnDestinationCardIds, {});
-    for (const std::string& id : Distinct(*m_DestinationCards)) {
-        RemoveFirst(player.DiscardedDestinationCardIds, id);
-        player.DestinationCardIds.push_back(id);
+    // The lists trade places, so that both keep their room.
+    player.DiscardedDestinationCardIds.swap(player.DrawnDestinationCardIds);
+    player.DrawnDestinationCardIds.clear();
+    const auto& chosen = *m_DestinationCards;
+    for (size_t index = 0; index < chosen.size(); ++index) {
+        if (Checks::IsRepeat(chosen, index))
+            continue;
+        RemoveFirst(player.DiscardedDestinationCardIds, chosen[index]);
+        player.DestinationCardIds.push_back(chosen[index]);
     }
     if (!state.IsRuleEnabled(ExtraGameRuleType::BurnUnusedInitialTickets))
         state.ReturnDiscardedTickets(m_PlayerId);

@@ -104,7 +104,7 @@ void ClaimRouteCommand::Execute(GameState& state, DateTime eventTime) const {
         AttemptClaimTunnelRoute(state);
     } else {
         state.ClaimRoute(m_ClaimingPlayerId, *m_Route, *m_CardsUsed);
-        state.AddGameHistoryEvent(ClaimRouteGameHistory(state));
+        state.AddClaimRouteGameHistory();
         state.SetViewStates(GameViewStateType::ShowClaimRoute, GameViewStateType::TurnIntro);
         state.EndTurn(m_ForcedMove);
     }

@@ -28,7 +28,8 @@ void DrawDestinationTicketsCommand::Execute(GameState& state, DateTime eventTime
     state.ActingPlayerId = m_DrawingPlayerId;
     PlayerGameState& player = state.Player(m_DrawingPlayerId);
     player.DiscardedDestinationCardIds.clear();
-    player.DrawnDestinationCardIds = state.DestinationCardDeck.DrawCards(state.MapRow().DrawnTicketCount);
+    player.DrawnDestinationCardIds.clear();
+    state.DestinationCardDeck.DrawCards(state.MapRow().DrawnTicketCount, player.DrawnDestinationCardIds);
     state.SetViewStates(GameViewStateType::ShowDrawDestinationTickets,
                         GameViewStateType::ChooseDestinationTickets);
 }
