@@ -225,8 +225,9 @@ TEST_F(SqliteLanes, ARequestUndoneInAGroupLeavesTheOthersWritesAndEveryLaneHears
     EXPECT_EQ(Move(1, "second", {2, 1}), End::Undone); // 1 is there already
     EXPECT_EQ(Move(0, "third", {3}), End::Kept);
     EXPECT_EQ(Move(1, "fourth", {4}), End::Kept);
-    EXPECT_THAT(Heard[0], testing::IsEmpty()) << "before the sync";
-    EXPECT_THAT(Told[0], testing::IsEmpty());
+    // Nothing is heard before its group is on disk; the first group may be, once the third move begins.
+    EXPECT_THAT(Heard[0], testing::AnyOf(testing::IsEmpty(), ElementsAre("first held")));
+    EXPECT_THAT(Told[0], testing::AnyOf(testing::IsEmpty(), ElementsAre("1")));
     RunUntil(0, 2, 3);
     RunUntil(1, 2, 3);
     EXPECT_THAT(Heard[0], ElementsAre("first held", "third held"));
