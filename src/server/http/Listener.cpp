@@ -352,6 +352,9 @@ private:
         }
         if (std::exchange(m_IsClosed, true))
             return;
+        // The stream's idle timer would otherwise wait out its time with no read to end it.
+        m_Stream.set_option(websocket::stream_base::timeout{websocket::stream_base::none(),
+                                                            websocket::stream_base::none(), false});
         ErrorCode error;
         m_Stream.next_layer().socket().close(error);
         m_Registration.reset();
