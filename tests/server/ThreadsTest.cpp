@@ -1,3 +1,5 @@
+#include "core/ScopeExit.h"
+#include "server/http/Listener.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
@@ -59,6 +61,67 @@ TEST(Threads, GamesSideBySideHearEveryMoveInOrderAndStoppingEndsEveryConnection)
     server.Stop();
     for (const auto& socket : sockets)
         EXPECT_ANY_THROW(socket->ReceiveText());
+}
+
+// A websocket handler, each of an account of its own, that echoes each text back through the listener, and
+// counts the handlers alive.
+class EchoHandler : public Server::ISocketHandler {
+public:
+    explicit EchoHandler(std::atomic<int>& alive) : m_Alive(alive), m_Account(std::to_string(++m_Alive)) {}
+    ~EchoHandler() override { --m_Alive; }
+
+    const std::string& Account() const override { return m_Account; }
+    void OnOpen(std::weak_ptr<Server::ISocket> socket) override {
+        m_Socket = std::move(socket);
+        Echo("open");
+    }
+    void OnText(std::string_view text) override { Echo(std::string(text)); }
+
+private:
+    void Echo(std::string text) {
+        if (const auto socket = m_Socket.lock())
+            socket->Send(std::make_shared<const std::string>(std::move(text)));
+    }
+
+    std::atomic<int>& m_Alive;
+    std::weak_ptr<Server::ISocket> m_Socket;
+    const std::string m_Account;
+};
+
+// The lanes' replies and pushes reach the network's threads through one handing thread: each socket, on
+// whichever thread's loop it landed, hears what its lane sent it in the order sent, beside the others on two
+// lanes. Stopping then runs what the lanes and loops still hold, such as each closed socket's handler to let
+// go on its lane, before `Run` returns, however early a loop's own thread ended.
+TEST(Threads, EachSocketHearsItsLaneInOrderAndStoppingLetsEveryHandlerGoBeforeRunReturns) {
+    constexpr int kSockets = 12, kTexts = 30;
+    std::atomic<int> alive = 0;
+    Server::Router routes;
+    routes.AddSocket("/multiplayer/echo",
+                     {"", [&](const Server::Request&) { return std::make_unique<EchoHandler>(alive); }});
+    Server::Listener listener("127.0.0.1", 0, {}, 4, 2);
+    const auto dispatch = [&](const Server::Request& request, std::function<void(Server::Response)> reply) {
+        routes.Answer(request, reply);
+    };
+    std::jthread running([&] { listener.Run({{&routes, dispatch}, {&routes, dispatch}}); });
+    const ScopeExit stopped([&] { listener.Stop(); });
+
+    std::vector<std::unique_ptr<WireSocket>> sockets;
+    for (int index = 0; index < kSockets; ++index) {
+        sockets.push_back(std::make_unique<WireSocket>(
+            fmt::format("http://127.0.0.1:{0}/multiplayer/echo", listener.Port())));
+        EXPECT_EQ(sockets.back()->ReceiveText(), "open");
+    }
+    for (int text = 0; text < kTexts; ++text)
+        for (const auto& socket : sockets)
+            socket->Send(std::to_string(text));
+    for (int index = 0; index < kSockets; ++index)
+        for (int text = 0; text < kTexts; ++text)
+            ASSERT_EQ(sockets[size_t(index)]->ReceiveText(), std::to_string(text)) << "socket " << index;
+    EXPECT_EQ(alive, kSockets);
+
+    listener.Stop();
+    running.join();
+    EXPECT_EQ(alive, 0);
 }
 
 // A SQLite file takes one writer, and its lanes share it: a server on it runs the lanes asked for, as on

@@ -19,6 +19,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -52,12 +53,20 @@ public:
     virtual void CloseSoon() = 0;
 };
 
+/// An event loop run by one thread of its own.
+using Loop = asio::io_context;
+
 /// What the connections of one listener share. What follows `Mutex` is held under it, only for a lookup or
 /// a change, never across a call into the network or the services.
 struct Site {
-    Site(asio::io_context& loop, int lanes) : Handing(asio::make_strand(loop)) {
-        for (int lane = 0; lane < lanes; ++lane)
-            Serving.push_back(asio::make_strand(loop));
+    /// `network` holds the loops that the connections are spread over, `serving` each lane's own, and
+    /// `handing` the one that hands what the lanes send on to the network's loops.
+    Site(const std::vector<Loop*>& network, const std::vector<Loop*>& serving, Loop& handing)
+        : Network(network), Handing(asio::make_strand(handing)) {
+        for (Loop* loop : serving)
+            Serving.push_back(asio::make_strand(*loop));
+        for (size_t index = 0; index < network.size(); ++index)
+            Outboxes.push_back(std::make_unique<Outbox>());
     }
 
     /// Set before serving, and only read after.
@@ -65,17 +74,30 @@ struct Site {
     ListenerLimits Limits;
     std::chrono::milliseconds IdleLimit;
     size_t MaxConnections = SIZE_MAX;
+    /// Each connection lives on one of these, on a strand of its own there.
+    std::vector<Loop*> Network;
     /// One for each lane: where its requests, its services' memory and its database are touched, one at a
     /// time.
     std::vector<Strand> Serving;
     /// The lane for the next request without a key.
     std::atomic<size_t> NextLane = 0;
-    /// Hands what is sent on to the sockets' strands, in order, so that the serving strand wakes no thread
-    /// per socket: what it sends in one go costs it one post.
+
+    /// What is to run on one network loop, on the strands of its connections: replies and pushes.
+    using Job = std::function<void()>;
+    /// Hands the lanes' replies and pushes on to the network's loops, in order, so that the serving strand
+    /// wakes no thread per connection: what it sends in one go costs it one post, and each loop that has
+    /// something in it one more, from here.
     Strand Handing;
     std::mutex HandingMutex;
-    std::vector<std::pair<std::shared_ptr<SocketConnection>, std::shared_ptr<const std::string>>> Handed;
+    std::vector<std::pair<size_t, Job>> Handed; ///< Each with the network loop that it is for.
     bool IsHandingPosted = false;
+    /// What is handed on to each network loop, run there in order with one post for all that has gathered.
+    struct Outbox {
+        std::mutex Mutex;
+        std::vector<Job> Jobs;
+        bool IsPosted = false;
+    };
+    std::vector<std::unique_ptr<Outbox>> Outboxes;
 
     std::mutex Mutex;
     /// Every open connection. Once stopping, nothing more may open.
@@ -112,8 +134,8 @@ struct Site {
         return true;
     }
 
-    /// Queues `text` for `socket`, after whatever has been sent before.
-    void Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const std::string> text);
+    /// Runs `job` on network loop `loop`, after whatever has been handed on before; any thread may call it.
+    void Hand(size_t loop, Job job);
 
     /// Requests for one key go to one lane, so that they wait for each other there rather than for one
     /// another's lock in the store.
@@ -199,11 +221,13 @@ Request ToRequest(Message& message, const tcp::socket& socket) {
 
 class SocketConnection : public ISocket, public Peer, public std::enable_shared_from_this<SocketConnection> {
 public:
-    /// `account` is the handler's, asked on the serving strand of `lane`, which the socket keeps.
-    SocketConnection(Site& site, size_t lane, tcp::socket socket, std::unique_ptr<ISocketHandler> handler,
-                     std::string account)
+    /// `account` is the handler's, asked on the serving strand of `lane`, which the socket keeps; `loop` is
+    /// the network loop that its strand is on.
+    SocketConnection(Site& site, size_t lane, size_t loop, tcp::socket socket,
+                     std::unique_ptr<ISocketHandler> handler, std::string account)
         : m_Site(site),
           m_Lane(lane),
+          m_Loop(loop),
           m_Stream(std::move(socket)),
           m_Handler(std::move(handler)),
           m_Account(std::move(account)) {
@@ -276,14 +300,9 @@ public:
             if (socket)
                 socket->CloseSoon();
         if (isQueued)
-            m_Site.Hand(shared_from_this(), std::move(text));
-    }
-
-    /// On any thread; the text is queued on the connection's strand.
-    void HandOn(std::shared_ptr<const std::string> text) {
-        asio::post(m_Stream.get_executor(), [self = shared_from_this(), text = std::move(text)]() mutable {
-            self->Queue(std::move(text));
-        });
+            m_Site.Hand(m_Loop, [self = shared_from_this(), text = std::move(text)] {
+                asio::post(self->m_Stream.get_executor(), [self, text] { self->Queue(text); });
+            });
     }
 
 private:
@@ -333,6 +352,9 @@ private:
         }
         if (std::exchange(m_IsClosed, true))
             return;
+        // The stream's idle timer would otherwise wait out its time with no read to end it.
+        m_Stream.set_option(websocket::stream_base::timeout{websocket::stream_base::none(),
+                                                            websocket::stream_base::none(), false});
         ErrorCode error;
         m_Stream.next_layer().socket().close(error);
         m_Registration.reset();
@@ -422,7 +444,7 @@ private:
     }
 
     Site& m_Site;
-    const size_t m_Lane;
+    const size_t m_Lane, m_Loop;
     websocket::stream<beast::tcp_stream, false> m_Stream;
     std::optional<Registration> m_Registration;
     beast::flat_buffer m_Buffer;
@@ -438,10 +460,10 @@ private:
     const std::string m_Account;
 };
 
-void Site::Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const std::string> text) {
+void Site::Hand(size_t loop, Job job) {
     {
         const std::lock_guard lock(HandingMutex);
-        Handed.emplace_back(std::move(socket), std::move(text));
+        Handed.emplace_back(loop, std::move(job));
         if (std::exchange(IsHandingPosted, true))
             return;
     }
@@ -452,14 +474,38 @@ void Site::Hand(std::shared_ptr<SocketConnection> socket, std::shared_ptr<const 
             handed.swap(Handed);
             IsHandingPosted = false;
         }
-        for (auto& [socket, text] : handed)
-            socket->HandOn(std::move(text));
+        std::vector<std::vector<Job>> byLoop(Outboxes.size());
+        for (auto& [loop, job] : handed)
+            byLoop[loop].push_back(std::move(job));
+        for (size_t loop = 0; loop < byLoop.size(); ++loop) {
+            if (byLoop[loop].empty())
+                continue;
+            Outbox& outbox = *Outboxes[loop];
+            {
+                const std::lock_guard lock(outbox.Mutex);
+                std::move(byLoop[loop].begin(), byLoop[loop].end(), std::back_inserter(outbox.Jobs));
+                if (std::exchange(outbox.IsPosted, true))
+                    continue;
+            }
+            asio::post(*Network[loop], [&outbox] {
+                std::vector<Job> jobs;
+                {
+                    const std::lock_guard lock(outbox.Mutex);
+                    jobs.swap(outbox.Jobs);
+                    outbox.IsPosted = false;
+                }
+                for (const Job& job : jobs)
+                    QuietLog::Catching(job);
+            });
+        }
     });
 }
 
 class HttpConnection : public Peer, public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Site& site, tcp::socket socket) : m_Site(site), m_Stream(std::move(socket)) {}
+    /// `loop` is the network loop that the socket's strand is on.
+    HttpConnection(Site& site, size_t loop, tcp::socket socket)
+        : m_Site(site), m_Loop(loop), m_Stream(std::move(socket)) {}
 
     ~HttpConnection() override { StopWaiting(); }
 
@@ -563,10 +609,12 @@ private:
         m_Site.Serve(lane, [self = shared_from_this(), lane, request = std::move(request),
                             keepAlive = message.keep_alive()] {
             self->m_Site.Lanes[lane].Dispatch(request, [self, keepAlive](Response response) {
-                asio::post(self->m_Stream.get_executor(),
-                           [self, keepAlive, response = std::move(response)]() mutable {
-                               self->Reply(std::move(response), keepAlive);
-                           });
+                self->m_Site.Hand(self->m_Loop, [self, keepAlive, response = std::move(response)]() mutable {
+                    asio::post(self->m_Stream.get_executor(),
+                               [self, keepAlive, response = std::move(response)]() mutable {
+                                   self->Reply(std::move(response), keepAlive);
+                               });
+                });
             });
         });
     }
@@ -595,8 +643,8 @@ private:
 
     void BecomeSocket(size_t lane, const Router::SocketRoute& route, std::unique_ptr<ISocketHandler> handler,
                       std::string account) {
-        std::make_shared<SocketConnection>(m_Site, lane, m_Stream.release_socket(), std::move(handler),
-                                           std::move(account))
+        std::make_shared<SocketConnection>(m_Site, lane, m_Loop, m_Stream.release_socket(),
+                                           std::move(handler), std::move(account))
             ->Accept(m_Parser->get(), route.Subprotocol);
     }
 
@@ -629,6 +677,7 @@ private:
     }
 
     Site& m_Site;
+    const size_t m_Loop;
     beast::tcp_stream m_Stream;
     std::optional<Registration> m_Registration;
     /// This with the site's mutex held.
@@ -643,38 +692,63 @@ private:
 
 struct Listener::Implementation {
     Implementation(int threads, int lanes)
-        : Threads(std::clamp(threads, 1, 64)), Loop(Threads), Shared(Loop, std::clamp(lanes, 1, kMaxLanes)) {}
+        : Network(Loops(std::clamp(threads, 1, 64))),
+          Serving(Loops(std::clamp(lanes, 1, kMaxLanes))),
+          Handing(1),
+          Shared(Pointers(Network), Pointers(Serving), Handing) {}
 
-    const int Threads;
-    asio::io_context Loop;
+    /// Each loop is run by a thread of its own: the network's, each lane's and the handing one. A loop of
+    /// one thread takes its work without waking another, and the threads wait on no lock that all share.
+    static std::vector<std::unique_ptr<Loop>> Loops(int count) {
+        std::vector<std::unique_ptr<Loop>> loops;
+        for (int index = 0; index < count; ++index)
+            loops.push_back(std::make_unique<Loop>(1));
+        return loops;
+    }
+
+    static std::vector<Loop*> Pointers(const std::vector<std::unique_ptr<Loop>>& loops) {
+        std::vector<Loop*> pointers;
+        for (const auto& loop : loops)
+            pointers.push_back(loop.get());
+        return pointers;
+    }
+
+    std::vector<std::unique_ptr<Loop>> Network, Serving;
+    Loop Handing;
     Site Shared;
-    /// The acceptor, its timer and the signals are touched only here.
-    Strand Accepting{asio::make_strand(Loop)};
+    /// The acceptor, its timer and the signals are touched only here, on the first network loop.
+    Strand Accepting{asio::make_strand(*Network.front())};
     tcp::acceptor Acceptor{Accepting};
     asio::steady_timer RetryTimer{Accepting};
     asio::signal_set Signals{Accepting};
+    /// The network loop of the next connection, on the accepting strand.
+    size_t NextLoop = 0;
 
     void Accept() {
-        // Each connection on a strand of its own.
-        Acceptor.async_accept(asio::make_strand(Loop), [this](ErrorCode error, tcp::socket socket) {
-            if (!Acceptor.is_open())
-                return;
-            if (error) {
-                // Most likely out of file descriptors, held by something other than connections.
-                if (MakeRoom([this] { asio::post(Accepting, [this] { Accept(); }); }))
-                    return;
-                RetryTimer.expires_after(kAcceptRetryPause);
-                return RetryTimer.async_wait([this](ErrorCode) { Accept(); });
-            }
-            // Near the limit a request still gets in, at the cost of one that is slow to come.
-            if (Count() >= Shared.MaxConnections && !MakeRoom({})) {
-                socket.close(error);
-                return Accept();
-            }
-            socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(Shared, std::move(socket))->Start();
-            Accept();
-        });
+        // Each connection on a strand of its own, the loops taken in turn.
+        const size_t loop = std::exchange(NextLoop, (NextLoop + 1) % Network.size());
+        Acceptor.async_accept(asio::make_strand(*Network[loop]),
+                              [this, loop](ErrorCode error, tcp::socket socket) {
+                                  if (!Acceptor.is_open())
+                                      return;
+                                  if (error) {
+                                      // Most likely out of file descriptors, held by something other than
+                                      // connections.
+                                      if (MakeRoom([this] { asio::post(Accepting, [this] { Accept(); }); }))
+                                          return;
+                                      RetryTimer.expires_after(kAcceptRetryPause);
+                                      return RetryTimer.async_wait([this](ErrorCode) { Accept(); });
+                                  }
+                                  // Near the limit a request still gets in, at the cost of one that is slow
+                                  // to come.
+                                  if (Count() >= Shared.MaxConnections && !MakeRoom({})) {
+                                      socket.close(error);
+                                      return Accept();
+                                  }
+                                  socket.set_option(tcp::no_delay(true), error);
+                                  std::make_shared<HttpConnection>(Shared, loop, std::move(socket))->Start();
+                                  Accept();
+                              });
     }
 
     size_t Count() {
@@ -729,8 +803,8 @@ Listener::Listener(const std::string& host, int port, const ListenerLimits& limi
     auto& self = *m_Implementation;
     self.Shared.Limits = limits;
     self.Shared.IdleLimit = std::chrono::milliseconds(int64_t(limits.IdleLimit.TotalMilliseconds()));
-    self.Acceptor =
-        tcp::acceptor(self.Accepting, *tcp::resolver(self.Loop).resolve(host, std::to_string(port)).begin());
+    self.Acceptor = tcp::acceptor(
+        self.Accepting, *tcp::resolver(*self.Network.front()).resolve(host, std::to_string(port)).begin());
 }
 
 Listener::~Listener() = default;
@@ -760,10 +834,34 @@ void Listener::Run(std::vector<Lane> lanes) {
                                                                      self.Shared.Limits.SpareDescriptors)));
     self.Shared.Lanes = std::move(lanes);
     asio::post(self.Accepting, [&self] { self.Accept(); });
-    std::vector<std::jthread> others;
-    for (int thread = 1; thread < self.Threads; ++thread)
-        others.emplace_back([&self] { self.Loop.run(); });
-    self.Loop.run();
+    // The first network loop, which accepts, runs here until it stops; the others are kept running until
+    // then, and each ends once what it holds has ended.
+    std::vector<Loop*> others{&self.Handing};
+    for (const auto& loop : self.Network | std::views::drop(1))
+        others.push_back(loop.get());
+    for (const auto& loop : self.Serving)
+        others.push_back(loop.get());
+    {
+        std::vector<asio::executor_work_guard<Loop::executor_type>> kept;
+        std::vector<std::jthread> threads;
+        for (Loop* loop : others) {
+            kept.push_back(asio::make_work_guard(*loop));
+            threads.emplace_back([loop] { loop->run(); });
+        }
+        self.Network.front()->run();
+        kept.clear();
+    }
+    // A loop that had ended may have been handed something since, such as a closed socket's handler for its
+    // lane to let go: run them all here until none has anything left.
+    for (bool isAnyRun = true; isAnyRun;) {
+        isAnyRun = false;
+        for (Loop* loop : others) {
+            loop->restart();
+            isAnyRun |= loop->run() > 0;
+        }
+        self.Network.front()->restart();
+        isAnyRun |= self.Network.front()->run() > 0;
+    }
 }
 
 void Listener::Defer(int lane, std::function<void()> action) {

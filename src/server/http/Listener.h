@@ -27,12 +27,14 @@ struct ListenerLimits {
     int SpareDescriptors = 64;
 };
 
-/// The network side: HTTP and websockets on one port. Its threads all run one loop, where each connection
-/// has a strand of its own for reading, parsing, framing and writing. Requests, websocket messages and
-/// whatever is deferred run on the serving strands, one for each lane: each lane is a whole set of the
-/// services, and on its strand they run one at a time. A request goes to the lane of its `LaneKey`, or to the
-/// next lane in turn without one; a websocket stays with the lane that accepted its upgrade. All of Beast
-/// stays behind it.
+/// The network side: HTTP and websockets on one port. Each of its network threads runs a loop of its own,
+/// and the connections are spread over them in turn, each on a strand of its own there for reading,
+/// parsing, framing and writing. Requests, websocket messages and whatever is deferred run on the serving
+/// strands, one for each lane on a thread of its own: each lane is a whole set of the services, and on its
+/// strand they run one at a time. What the lanes reply and push goes to the network's loops through one
+/// more thread, in order, each loop woken once for what has gathered for it. A request goes to the lane of
+/// its `LaneKey`, or to the next lane in turn without one; a websocket stays with the lane that accepted its
+/// upgrade. All of Beast stays behind it.
 class Listener {
 public:
     /// Hands the reply to its second argument, at once or later.
@@ -50,8 +52,8 @@ public:
         int Connections = 0, Sockets = 0;
     };
 
-    /// Port 0 picks a free one. Throws if the address cannot be had. `threads` is clamped to 1 to 64, and
-    /// `lanes` to 1 to `kMaxLanes`.
+    /// Port 0 picks a free one. Throws if the address cannot be had. `threads`, the network's, is clamped
+    /// to 1 to 64, and `lanes` to 1 to `kMaxLanes`.
     Listener(const std::string& host, int port, const ListenerLimits& limits, int threads = 1, int lanes = 1);
     ~Listener();
 
