@@ -7,6 +7,7 @@
 
 #include "core/Random.h"
 #include "core/data/Lists.h"
+#include "server/hub/HubService.h"
 #include "server/hub/Outbox.h"
 #include "server/leaderboards/LeaderboardStore.h"
 #include "server/multiplayer/LobbyStore.h"
@@ -299,18 +300,34 @@ void MeasurePacedCodes(const Target& server, const Files::Path& data) {
         };
     });
     const double seconds = MillisecondsSince(began) / 1000 - 0.1;
-    // Each minute: how many were answered in it, and how long those that fell due in it waited.
+    // Each minute: how many were answered in it, how long those that fell due in it waited, and its worst
+    // second, which shows a stall (a sweep, a checkpoint) that the minute's percentiles spread out.
     for (int minute = 0; minute < g_PacedMinutes; ++minute) {
         std::vector<double> due;
+        std::vector<std::vector<double>> bySecond(60);
         int answered = 0;
         for (const PacedTime& time : times) {
-            if (int(time.Due / 60) == minute)
+            if (int(time.Due / 60) == minute) {
                 due.push_back(time.Milliseconds);
+                bySecond[size_t(std::clamp(int(time.Due) - minute * 60, 0, 59))].push_back(time.Milliseconds);
+            }
             answered += int((time.Due + time.Milliseconds / 1000) / 60) == minute;
         }
         std::ranges::sort(due);
-        fmt::print("  minute {0}: {1:.0f} answered a second; median {2:.2f} ms, 99th percentile {3:.2f} ms\n",
-                   minute + 1, answered / 60.0, due[due.size() / 2], due[due.size() * 99 / 100]);
+        int worst = 0;
+        double worstTime = 0;
+        for (int second = 0; second < 60; ++second) {
+            auto& those = bySecond[size_t(second)];
+            if (those.empty())
+                continue;
+            std::ranges::sort(those);
+            if (const double time = those[those.size() * 99 / 100]; time > worstTime)
+                std::tie(worst, worstTime) = std::tuple(second, time);
+        }
+        fmt::print("  minute {0}: {1:.0f} answered a second; median {2:.2f} ms, 99th percentile {3:.2f} ms; "
+                   "the worst second, {4} s in, {5:.2f} ms\n",
+                   minute + 1, answered / 60.0, due[due.size() / 2], due[due.size() * 99 / 100],
+                   minute * 60 + worst, worstTime);
     }
     PrintTimes(
         fmt::format("codes asked for by devices (due at {0} for {1} minutes),", g_PacedRate, g_PacedMinutes),
@@ -602,12 +619,16 @@ void MeasureBrowser(const Target& server, const Files::Path& data) {
     }
 }
 
-/// Code requests and mails already stored within the hour, and the requests for codes timed among them.
+/// Code requests already stored within the hour, and the requests for codes timed among them.
 constexpr int kStoredRequests = 100'000, kCodeRequests = 2000;
+/// The mails stored with them: as many as the outbox of a server without a mail relay holds, less room for
+/// those that the timed requests and the first one send, so that every lane, whenever it sweeps and counts
+/// them, sends each.
+constexpr int kStoredMails = int(Server::HubService::kMostMailsHeld) - kCodeRequests - 1;
 
-/// 100,000 requests for codes and as many mails, written straight into the server's file while it waits, and
-/// then one request for a code after another, each to an address of its own from a network of its own, and
-/// to the servers in turn when there are several.
+/// 100,000 requests for codes and the mails above, written straight into the server's store while it waits,
+/// and then one request for a code after another, each to an address of its own from a network of its own,
+/// and to the servers in turn when there are several.
 void MeasureCodeRequests(const Target& server, const Files::Path& data) {
     std::vector<std::unique_ptr<WireClient>> clients;
     for (size_t index = 0; index < server.Addresses.size(); ++index)
@@ -630,10 +651,13 @@ void MeasureCodeRequests(const Target& server, const Files::Path& data) {
             const int64_t at = (now - TimeSpan::FromMinutes(50.0 * row / kStoredRequests)).Ticks;
             database.Write("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
                            {address, at, fmt::format("10.200.{0}.{1}", row >> 8 & 255, row & 255)});
-            database.Write(
-                "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt) VALUES (?, "
-                "?, 'Your Corvanta sign-in code', 'Your code is stored.', ?)",
-                {at, address, at});
+            // Spread evenly over the hour's requests.
+            if (int64_t(row) * kStoredMails / kStoredRequests !=
+                int64_t(row + 1) * kStoredMails / kStoredRequests)
+                database.Write(
+                    "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt) VALUES (?, "
+                    "?, 'Your Corvanta sign-in code', 'Your code is stored.', ?)",
+                    {at, address, at});
         }
         database.Flush();
         for (const auto& run : deferred)
@@ -648,8 +672,8 @@ void MeasureCodeRequests(const Target& server, const Files::Path& data) {
         if (reply.Body.find("\"EmailSent\":true") == std::string::npos)
             throw std::runtime_error("A code was refused: " + reply.Body);
     }
-    PrintTimes(fmt::format("requests for codes among {0} stored requests and mails, one at a time,",
-                           kStoredRequests),
+    PrintTimes(fmt::format("requests for codes among {0} stored requests and {1} mails, one at a time,",
+                           kStoredRequests, kStoredMails),
                std::move(times), MillisecondsSince(began) / 1000);
 }
 
@@ -764,7 +788,8 @@ int main(int argc, char** argv) {
         {"near", "the 10 rows around each of 100 accounts among 100,000 on one board", MeasureNearPlayer,
          true, true},
         {"browser", "pages of the game browser over 10,000 waiting lobbies", MeasureBrowser},
-        {"codes", "requests for mailed codes with 100,000 requests and mails stored", MeasureCodeRequests},
+        {"codes", "requests for mailed codes with 100,000 requests and 17,999 mails stored",
+         MeasureCodeRequests},
         {"pacedcodes",
          "[RATE [MINUTES]] devices asking for sign-in codes, due at RATE a second (5,000) for MINUTES (10)",
          MeasurePacedCodes},

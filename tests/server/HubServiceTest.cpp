@@ -261,7 +261,7 @@ std::string PlanOf(const Files::Path& file, const std::string& sql) {
     return plan;
 }
 
-TEST_F(HubService, WhatRunsOutIsFoundByTimeAndSweptOnATimerNotByEveryRequest) {
+TEST_F(HubService, WhatRunsOutIsFoundByTimeAndSweptOnATimerOrTakenAFewAtATime) {
     if (IsTestStorePostgres())
         GTEST_SKIP() << "It reads SQLite's file";
     SignIn("ada@example.org");
@@ -280,6 +280,22 @@ TEST_F(HubService, WhatRunsOutIsFoundByTimeAndSweptOnATimerNotByEveryRequest) {
             << table;
     // A deleted account's rows are found by its id.
     EXPECT_THAT(PlanOf(file, "DELETE FROM hub_tokens WHERE account_id = 'x'"), HasSubstr("USING"));
+    // What a request takes with it, the oldest sign-in codes and limits' rows that have run out, is read in
+    // the order of an index, neither scanned nor sorted.
+    for (const auto& [taken, index] : std::vector<std::pair<std::string, std::string>>{
+             {"DELETE FROM hub_remote_codes WHERE hash IN (SELECT hash FROM hub_remote_codes WHERE expires < "
+              "0 "
+              "ORDER BY expires LIMIT 2)",
+              "hub_remote_codes_by_expiry"},
+             {"DELETE FROM failure_limits WHERE name = 'x' AND key IN (SELECT key FROM failure_limits WHERE "
+              "name "
+              "= 'x' AND restored_at <= 0 ORDER BY restored_at LIMIT 2)",
+              "failure_limits_by_name_and_time"}}) {
+        const std::string plan = PlanOf(file, taken);
+        EXPECT_THAT(plan, HasSubstr(index)) << taken;
+        EXPECT_THAT(plan, Not(HasSubstr("TEMP B-TREE"))) << taken;
+        EXPECT_THAT(plan, Not(HasSubstr("SCAN"))) << taken;
+    }
 
     // Codes that ran out stay until the next round, which comes a minute after the last.
     RequestCode("bob@example.org");

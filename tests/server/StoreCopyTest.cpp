@@ -1,6 +1,8 @@
 #include "server/storage/StoreCopy.h"
 
+#include "core/data/Bytes.h"
 #include "server/ServiceHost.h"
+#include "server/hub/ShortCodes.h"
 #include "server/storage/Schema.h"
 #include "support/server/HubSignIn.h"
 #include "support/server/PostgresCluster.h"
@@ -144,6 +146,87 @@ TEST(Schema, AStoreWithoutAVersionIsTheFirstAndKeepsItsDataAsItIsUpgraded) {
             ADD_FAILURE() << "a server ran on a store newer than itself";
         } catch (const Server::DatabaseException& error) {
             EXPECT_THAT(error.what(), HasSubstr("newer than this server's"));
+        }
+    }
+}
+
+/// A store of the version before the sign-in codes were keyed by half their hash, with a code that a device
+/// is showing and a network that has asked for codes: the code signs the device in once the server has
+/// brought the store up to date, and the device's next code still replaces it.
+TEST(Schema, AnOlderStoresLiveSignInCodesStillSignInOnceItIsUpgraded) {
+    for (const bool isPostgres : {false, true}) {
+        Server::ServerSettings settings{.Database =
+                                            isPostgres ? PostgresCluster::Shared().NewDatabase() : ""};
+        TestServer server(settings, TestServer::OnSqlite{});
+        const auto ada = SignInByMail(server, "ada@example.org", "Ada");
+        WireClient device(server.Url());
+        device.Headers["LumoraInstallationId"] = "old-device";
+        device.Headers["X-Forwarded-For"] = "198.51.100.7";
+        const auto call = [&](WireClient& client, const std::string& function, Json::Object args,
+                              const std::string& token = "") {
+            Json::Object body{{function + "Args", std::move(args)}, {"Token", token}};
+            return client.Send("POST", "/api/" + function, Json::Serialize(body)).Parsed().as_object();
+        };
+        const auto newCode = [&](WireClient& client) {
+            return std::string(call(client, "AppRequestsRemoteLoginCode", {{"RemoteLoginCodeLength", 6}})
+                                   .at("Code")
+                                   .at("LoginCode")
+                                   .as_string());
+        };
+        const std::string code = newCode(device);
+        server.Stop();
+        {
+            // As the version before kept them: the whole hash, and the limits by time alone.
+            Server::Database database(server.Store(), {});
+            const std::string expires =
+                database.Read("SELECT expires FROM hub_remote_codes WHERE installation_id = 'old-device'")
+                    .at(0);
+            for (const char* statement :
+                 {"DROP TABLE hub_remote_codes",
+                  "CREATE TABLE hub_remote_codes (hash TEXT PRIMARY KEY, installation_id TEXT NOT NULL "
+                  "UNIQUE, "
+                  "expires INTEGER NOT NULL, account_id TEXT)",
+                  "CREATE INDEX hub_remote_codes_by_expiry ON hub_remote_codes (expires)",
+                  "DROP INDEX failure_limits_by_name_and_time",
+                  "CREATE INDEX failure_limits_by_time ON failure_limits (restored_at)",
+                  "DELETE FROM schema_version", "INSERT INTO schema_version VALUES (2)"})
+                database.Read(statement);
+            database.Read("INSERT INTO hub_remote_codes VALUES (?, 'old-device', ?, NULL)",
+                          {Bytes::ToHex(Bytes::Sha256(Server::ShortCodes::Normalise(code))),
+                           int64_t(std::stoll(expires))});
+            EXPECT_EQ(Server::Schema::VersionOf(database), 2);
+        }
+        server.Start();
+        WireClient phone(server.Url());
+        EXPECT_EQ(call(phone, "AppChecksRemoteLoginCodeStatus", {{"RemoteLoginCode", code}})
+                      .at("RemoteLoginCodeExists"),
+                  true)
+            << isPostgres;
+        EXPECT_EQ(call(phone, "PlayerEntersRemoteLoginCode", {{"RemoteLoginCode", code}}, ada.Token)
+                      .at("AttachedVellowayIdSuccessfully"),
+                  true);
+        WireClient again(server.Url());
+        again.Headers = device.Headers;
+        const auto claimed = call(again, "AppPollsRemoteLoginCode", {{"RemoteLoginCode", code}});
+        EXPECT_EQ(claimed.at("Status"), "OK") << Json::Serialize(claimed);
+        EXPECT_EQ(claimed.at("HubPlayerProfile").at("PublicProfile").at("DisplayName"), "Ada");
+
+        // The device asks again, from the network whose count of codes asked for came through too.
+        const std::string next = newCode(again);
+        server.Stop();
+        Server::Database database(server.Store(), {});
+        EXPECT_EQ(Server::Schema::VersionOf(database), Server::Schema::kVersion);
+        EXPECT_THAT(database.Read("SELECT hash FROM hub_remote_codes WHERE installation_id = 'old-device'"),
+                    testing::ElementsAre(
+                        Bytes::ToHex(Bytes::Sha256(Server::ShortCodes::Normalise(next)).substr(0, 16))));
+        EXPECT_THAT(database.Read("SELECT restored_at FROM failure_limits WHERE key = '198.51.100.7'"),
+                    testing::SizeIs(1));
+        if (!isPostgres) {
+            EXPECT_THAT(database.Read("SELECT sql FROM sqlite_master WHERE name = 'hub_remote_codes'"),
+                        testing::ElementsAre(HasSubstr("WITHOUT ROWID")));
+            EXPECT_THAT(database.Read("SELECT name FROM sqlite_master WHERE tbl_name = 'failure_limits' AND "
+                                      "type = 'index' AND sql IS NOT NULL"),
+                        testing::ElementsAre("failure_limits_by_name_and_time"));
         }
     }
 }

@@ -10,6 +10,10 @@ namespace Corvanta::Server {
 namespace {
 
 constexpr TimeSpan kFailuresKeptFor = TimeSpan::FromDays(1);
+/// How many rows of keys that have all their attempts back each failure takes with it: more than one, so
+/// that a limit that counts every request, such as the codes asked for by each network, keeps its rows to
+/// about what its interval holds, and the minute's sweep finds few.
+constexpr int64_t kRestoredTakenEach = 2;
 
 int64_t Now() {
     return Clock::UtcNow().Ticks;
@@ -22,7 +26,9 @@ FailureLimit::FailureLimit(Database& database, std::string name, int burst, Time
     // When each key will have all its attempts back.
     database.Write("CREATE TABLE IF NOT EXISTS failure_limits (name TEXT NOT NULL, key TEXT NOT NULL, "
                    "restored_at INTEGER NOT NULL, PRIMARY KEY (name, key))");
-    database.Write("CREATE INDEX IF NOT EXISTS failure_limits_by_time ON failure_limits (restored_at)");
+    // By name first, so that each limit finds its own oldest rows without reading the others'.
+    database.Write("CREATE INDEX IF NOT EXISTS failure_limits_by_name_and_time ON failure_limits (name, "
+                   "restored_at)");
     database.AddSweep([&database, name = m_Name] {
         database.Write("DELETE FROM failure_limits WHERE name = ? AND restored_at <= ?", {name, Now()});
     });
@@ -41,6 +47,17 @@ void FailureLimit::Fail(const std::string& key) {
                      "restored_at = CASE WHEN failure_limits.restored_at > ? THEN failure_limits.restored_at "
                      "ELSE ? END + ?",
                      {m_Name, key, now + interval, now, now, interval});
+    // A row whose key has all its attempts back counts for nothing, so a few of the oldest go now. After
+    // the key's own row, and on PostgreSQL skipping those that another request holds, so that no request
+    // waits here for another.
+    m_Database.Write(
+        m_Database.Location().IsPostgres()
+            ? "DELETE FROM failure_limits WHERE name = ? AND key IN (SELECT key FROM failure_limits "
+              "WHERE name = ? AND restored_at <= ? ORDER BY restored_at LIMIT ? FOR UPDATE SKIP "
+              "LOCKED)"
+            : "DELETE FROM failure_limits WHERE name = ? AND key IN (SELECT key FROM failure_limits "
+              "WHERE name = ? AND restored_at <= ? ORDER BY restored_at LIMIT ?)",
+        {m_Name, m_Name, now, kRestoredTakenEach});
 }
 
 GrowingWait::GrowingWait(Database& database, std::string name, int free, TimeSpan first, TimeSpan longest)

@@ -34,6 +34,9 @@ public:
     /// A pool for hashing passwords, with the threads and the queue that one server is allowed.
     static std::unique_ptr<WorkPool> NewHashingPool();
 
+    /// Past this many mails waiting in the outbox, no more is sent until some have gone.
+    static constexpr int64_t kMostMailsHeld = 20'000;
+
     /// The other services forget a deleted account through these, with its id, once the hub's tables
     /// hold nothing of it.
     void OnAccountDeleted(std::function<void(const std::string&)> action) {
@@ -161,8 +164,7 @@ private:
     FailureLimit m_RemoteCodeRequests;
     FailureLimit m_WrongRemoteCodeChecks;
     // Mail: a network may have 120 sent at once and one more every 30 seconds, everybody together 5,000
-    // and one more every 0.72 seconds; past 20,000 waiting in the outbox, none.
-    static constexpr int64_t kMostMailsHeld = 20'000;
+    // and one more every 0.72 seconds; past `kMostMailsHeld` waiting in the outbox, none.
     FailureLimit m_MailsByNetwork;
     FailureLimit m_MailsInAll;
     // Whether an address has a password tells a little about its owner, so a network may ask about 20

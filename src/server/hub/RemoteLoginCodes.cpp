@@ -6,17 +6,22 @@ namespace Corvanta::Server {
 namespace {
 
 constexpr TimeSpan kValidFor = TimeSpan::FromMinutes(10);
+/// How many codes that have run out each new code takes with it: more than one, so that they go about as
+/// fast as they come and the minute's sweep finds few, instead of every code of a busy minute at once.
+constexpr int64_t kRunOutTakenEach = 2;
 
+/// The first half of the code's SHA-256, in hex: as unique among codes as the whole, in half the index.
 std::string HashOf(std::string_view code) {
-    return Bytes::ToHex(Bytes::Sha256(ShortCodes::Normalise(code)));
+    return Bytes::ToHex(Bytes::Sha256(ShortCodes::Normalise(code)).substr(0, 16));
 }
 
 } // namespace
 
 RemoteLoginCodes::RemoteLoginCodes(Database& database, Draw draw)
     : m_Database(database), m_Draw(std::move(draw)) {
+    // Keyed by the hash alone, so that a code is one row of one tree and not a row and an index besides.
     database.Write("CREATE TABLE IF NOT EXISTS hub_remote_codes (hash TEXT PRIMARY KEY, installation_id TEXT "
-                   "NOT NULL UNIQUE, expires INTEGER NOT NULL, account_id TEXT)");
+                   "NOT NULL UNIQUE, expires INTEGER NOT NULL, account_id TEXT) WITHOUT ROWID");
     database.Write("CREATE INDEX IF NOT EXISTS hub_remote_codes_by_expiry ON hub_remote_codes (expires)");
 }
 
@@ -39,6 +44,15 @@ RemoteLoginCode RemoteLoginCodes::Issue(const std::string& installationId) {
         // A code that has run out may come round again before the sweep has taken it.
         m_Database.Write("DELETE FROM hub_remote_codes WHERE hash = ? OR installation_id = ?",
                          {HashOf(code), installationId});
+        // The oldest that have run out go now, a few with each code; on PostgreSQL none that another
+        // request holds, which it may be replacing.
+        m_Database.Write(
+            m_Database.Location().IsPostgres()
+                ? "DELETE FROM hub_remote_codes WHERE hash IN (SELECT hash FROM hub_remote_codes "
+                  "WHERE expires < ? ORDER BY expires LIMIT ? FOR UPDATE SKIP LOCKED)"
+                : "DELETE FROM hub_remote_codes WHERE hash IN (SELECT hash FROM hub_remote_codes "
+                  "WHERE expires < ? ORDER BY expires LIMIT ?)",
+            {now.Ticks, kRunOutTakenEach});
         m_Database.Write("INSERT INTO hub_remote_codes VALUES (?, ?, ?, NULL)",
                          {HashOf(code), installationId, (now + kValidFor).Ticks});
         return {Guid::New(), std::move(code), now + kValidFor, installationId, std::nullopt};

@@ -30,6 +30,9 @@ SqliteEngine::SqliteEngine(const Files::Path& file, bool isShared)
         Fail();
     Run("PRAGMA journal_mode = WAL", {});
     Run("PRAGMA synchronous = NORMAL", {});
+    // The log is cut back to what it holds whenever it begins anew, so that its size says how much waits
+    // to be checkpointed; left at its largest, it would ask for a checkpoint after every sync.
+    Run("PRAGMA journal_size_limit = 0", {});
     Run("PRAGMA foreign_keys = ON", {});
     // The lanes' connections share the file; one that finds it busy for a moment, as while the log is
     // begun anew, waits rather than fails.
