@@ -42,6 +42,7 @@ struct ServiceHost::Lane {
             Multiplayer.OnAccountDeleted(id);
             Leaderboards.OnAccountDeleted(id);
         });
+        Hub.OnProfileSaved([this](const std::string& id) { Leaderboards.OnProfileSaved(id); });
         AddReachabilityRoutes(Routes);
         AddConfigRoutes(Routes);
         AddAgeRoutes(Routes, settings.Country, settings.ConsentAge);

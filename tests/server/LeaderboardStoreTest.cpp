@@ -10,6 +10,7 @@ namespace Corvanta::Server {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class LeaderboardStoreTest : public testing::TestWithParam<std::string> {
 protected:
@@ -67,6 +68,87 @@ TEST_P(LeaderboardStoreTest, PositionsFollowEveryKeptWriteAndForgetAnUndoneOne) 
     EXPECT_THAT(Order(), ElementsAre("a@1", "c@2"));
     EXPECT_EQ(Store.RowCount("other", 1), 1);
     EXPECT_EQ(Store.RowCount("board", 2), 0);
+}
+
+// The rows at the top are kept in memory on a store of one server, and read each time on a shared one: either
+// way, after each step they are what a store that has kept nothing reads from the database.
+TEST_P(LeaderboardStoreTest, TheTopIsWhatTheDatabaseHoldsAfterEveryWriteUndoingErasureAndSeason) {
+    const auto top = [&](LeaderboardStore& store, int season) {
+        return Transform(store.Rows("board", season, 0, 10), [](const BoardRow& row) {
+            return fmt::format("{0}@{1} {2}/{3} {4}/{5}", row.Account, row.Position, row.Stars, row.Games,
+                               row.AllGames, row.AllWins);
+        });
+    };
+    const auto asRead = [&](int season = 1) {
+        LeaderboardStore fresh{Data};
+        return top(fresh, season);
+    };
+    const auto row = [](const std::string& account, int stars, int games, int64_t changed) {
+        return BoardRow{
+            .Account = account, .Stars = stars, .Rank = "Bronze", .Games = games, .Changed = changed};
+    };
+    Store.CatchUp(1);
+    Store.SaveRow("board", 1, row("a", 10, 1, 1));
+    Store.SaveTotals("board", "a", {.Games = 4, .Wins = 2});
+    EXPECT_THAT(top(Store, 1), ElementsAre("a@1 10/1 4/2"));
+
+    const struct {
+        const char* Step;
+        std::function<void()> Do;
+        std::vector<std::string> Top;
+    } steps[] = {
+        {"a row that enters the top, its totals written after it",
+         [&] {
+             Store.SaveRow("board", 1, row("b", 20, 1, 2));
+             Store.SaveTotals("board", "b", {.Games = 1, .Wins = 1});
+         },
+         {"b@1 20/1 1/1", "a@2 10/1 4/2"}},
+        {"one that enters it without totals of its own",
+         [&] { Store.SaveRow("board", 1, row("c", 15, 1, 3)); },
+         {"b@1 20/1 1/1", "c@2 15/1 0/0", "a@3 10/1 4/2"}},
+        {"a kept row that falls, and totals that change",
+         [&] {
+             Store.SaveRow("board", 1, row("b", 5, 2, 4));
+             Store.SaveTotals("board", "b", {.Games = 2, .Wins = 1});
+         },
+         {"c@1 15/1 0/0", "a@2 10/1 4/2", "b@3 5/2 2/1"}},
+        {"totals of another board, and a row of another season",
+         [&] {
+             Store.SaveTotals("other", "a", {.Games = 9});
+             Store.SaveRow("board", 2, row("a", 50, 1, 5));
+         },
+         {"c@1 15/1 0/0", "a@2 10/1 4/2", "b@3 5/2 2/1"}},
+        {"a request undone after an earlier one in the same group was kept",
+         [&] {
+             Data.BeginRequest();
+             Store.SaveRow("board", 1, row("d", 1, 1, 6));
+             Data.EndRequest();
+             Data.BeginRequest();
+             Store.SaveRow("board", 1, row("a", 99, 2, 7));
+             Store.SaveTotals("board", "a", {.Games = 5, .Wins = 3});
+             EXPECT_EQ(top(Store, 1).front(), "a@1 99/2 5/3");
+             EXPECT_THROW(Data.Write("INSERT INTO nowhere VALUES (1)"), DatabaseException);
+             Data.EndRequest();
+         },
+         {"c@1 15/1 0/0", "a@2 10/1 4/2", "b@3 5/2 2/1", "d@4 1/1 0/0"}},
+        {"an erased account",
+         [&] { Store.EraseAccount("c"); },
+         {"a@1 10/1 4/2", "b@2 5/2 2/1", "d@3 1/1 0/0"}},
+    };
+    for (const auto& step : steps) {
+        step.Do();
+        Data.Flush();
+        EXPECT_THAT(top(Store, 1), testing::ElementsAreArray(step.Top)) << step.Step;
+        EXPECT_EQ(top(Store, 1), asRead()) << step.Step;
+    }
+
+    // The season's turn adds season 1 to the Hall of Fame, whose top was kept before it.
+    EXPECT_THAT(top(Store, kHallOfFame), IsEmpty());
+    Store.CatchUp(2);
+    Data.Flush();
+    EXPECT_THAT(top(Store, kHallOfFame), ElementsAre("a@1 10/1 4/2", "b@2 5/2 2/1", "d@3 1/1 0/0"));
+    EXPECT_EQ(top(Store, kHallOfFame), asRead(kHallOfFame));
+    EXPECT_THAT(top(Store, 2), ElementsAre("a@1 50/1 4/2"));
 }
 
 } // namespace

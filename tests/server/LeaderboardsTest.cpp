@@ -406,6 +406,61 @@ TEST_F(Leaderboards, ReadsFindRowsAroundTheCallerInRangesAndInTheirOwnStatistics
     EXPECT_EQ(Call("LeaderboardStatusOverview", Ann).at("HasStatus"), false);
 }
 
+// The top in a result's reply is the board as a read of it gives it, after every game and every change of a
+// name, and a later result of the same game gets the same changes as the first.
+TEST_F(Leaderboards, AResultsTopIsTheBoardAsItIsNowWithTheNamesAsTheyAreNow) {
+    const WirePlayer::HubAccount cy = SignIn("cy");
+    const auto top = [&](const WirePlayer::HubAccount& caller) {
+        return Call("LeaderboardRange", caller, {{"LeaderboardId", kOnline}, {"Position", 0}, {"Limit", 10}})
+            .at("Items");
+    };
+    const auto names = [](const Json::Value& items) {
+        return Transform(items.as_array(),
+                         [](const auto& item) { return std::string(item.at("DisplayName").as_string()); });
+    };
+    const auto rename = [&](const WirePlayer::HubAccount& account, const std::string& name) {
+        const Object reply =
+            Client
+                .Send("POST", "/api/UpdateProfile",
+                      Json::Serialize(Object{{"Token", account.Token}, {"DisplayName", name}}))
+                .Parsed()
+                .as_object();
+        ASSERT_EQ(reply.at("Status"), "OK") << reply;
+    };
+
+    const std::string first = FinishedGame({Ann, Bo});
+    const Object firstResult = Result(first, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95)});
+    const Object answer = Call("SubmitScoreQVTV2", Ann, firstResult);
+    EXPECT_THAT(names(answer.at("UpdatedLeaderboard").at("Items")), ElementsAre("ann", "bo"));
+    EXPECT_EQ(answer.at("UpdatedLeaderboard").at("Items"), top(Ann));
+
+    rename(Ann, "Annika");
+    const Object retry = Call("SubmitScoreQVTV2", Bo, firstResult);
+    EXPECT_EQ(retry.at("LeaderboardChanges"), answer.at("LeaderboardChanges"));
+    EXPECT_THAT(names(retry.at("UpdatedLeaderboard").at("Items")), ElementsAre("Annika", "bo"));
+    EXPECT_EQ(retry.at("UpdatedLeaderboard").at("Items"), top(Bo));
+
+    // Bo draws level with her, in whichever order the same moment and their ids give, and a newcomer joins
+    // below; the single reply holds the same top.
+    const std::string second = FinishedGame({Bo, cy});
+    const Object secondResult = Result(second, 6, {Seat(Bo.Id, 130), Seat(cy.Id, 125)});
+    for (const auto& sender : {Bo, cy, Bo}) {
+        const Object reply = Call("SubmitScoreQVTV2", sender, secondResult);
+        EXPECT_THAT(names(reply.at("UpdatedLeaderboard").at("Items")),
+                    testing::UnorderedElementsAre("Annika", "bo", "cy"));
+        EXPECT_EQ(reply.at("UpdatedLeaderboard").at("Items"), top(sender));
+    }
+    const Object single = Call("SubmitScoreQVT", cy, secondResult);
+    EXPECT_EQ(single.at("UpdatedLeaderboard").at("Items"), top(cy));
+    EXPECT_EQ(single.at("LeaderboardChange").at("VellowayId"), Json::Value(cy.Id));
+
+    rename(Bo, "Bodil");
+    const Object renamed = Call("SubmitScoreQVTV2", cy, secondResult);
+    EXPECT_THAT(names(renamed.at("UpdatedLeaderboard").at("Items")),
+                testing::UnorderedElementsAre("Annika", "Bodil", "cy"));
+    EXPECT_EQ(renamed.at("UpdatedLeaderboard").at("Items"), top(cy));
+}
+
 struct LeaderboardSeasons : Leaderboards {
     // The season's last day has begun.
     LeaderboardSeasons() : Leaderboards({.SeasonStart = Clock::UtcNow() - TimeSpan::FromDays(27.5)}) {}

@@ -600,6 +600,16 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
         EXPECT_EQ(first.at("GamesPlayedSinceReset"), 1) << server;
         EXPECT_EQ(second.at("Position"), 2) << server;
     }
+
+    // A name changed on one server is the one that every server's next reply shows.
+    EXPECT_EQ(Call(0, "/api/UpdateProfile", {{"DisplayName", "Annika"}}, ann.Token).at("Status"), "OK");
+    for (int server = 0; server < 3; ++server) {
+        const auto items = Call(server, "/leaderboards/SubmitScoreQVTV2", result, bo.Token)
+                               .at("UpdatedLeaderboard")
+                               .at("Items");
+        EXPECT_EQ(items.at(0).at("DisplayName"), "Annika") << server;
+        EXPECT_EQ(items.at(1).at("DisplayName"), "bo") << server;
+    }
 }
 
 TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocketsGoOnElsewhere) {

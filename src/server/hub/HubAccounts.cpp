@@ -99,6 +99,8 @@ PlayerProfile HubAccounts::Create(const std::string& address, const std::string&
 void HubAccounts::Save(const PlayerProfile& profile) {
     m_Database.Write("UPDATE hub_accounts SET profile = ? WHERE id = ?",
                      {StoredJson::Write(Json::ToValue(profile, HubReplies::kWire)), profile.VellowayId});
+    for (const auto& onSaved : m_OnSaved)
+        onSaved(profile.VellowayId);
 }
 
 std::string HubAccounts::AddressOf(const std::string& accountId) {

@@ -32,6 +32,8 @@ public:
     /// A name against the rule is replaced by a generated one.
     PlayerProfile Create(const std::string& address, const std::string& displayName, bool pushOptIn);
     void Save(const PlayerProfile& profile);
+    /// Told the account's id whenever its profile is saved, for whoever keeps a part of it in memory.
+    void OnSaved(std::function<void(const std::string&)> action) { m_OnSaved.push_back(std::move(action)); }
     /// The address that it signs in with; empty if there is no such account.
     std::string AddressOf(const std::string& accountId);
     void Delete(const std::string& accountId);
@@ -47,6 +49,7 @@ private:
     std::string NewFriendCode();
 
     Database& m_Database;
+    std::vector<std::function<void(const std::string&)>> m_OnSaved;
 };
 
 } // namespace Corvanta::Server

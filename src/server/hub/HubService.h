@@ -42,6 +42,10 @@ public:
     void OnAccountDeleted(std::function<void(const std::string&)> action) {
         m_OnAccountDeleted.push_back(std::move(action));
     }
+    /// And forget what they keep of a profile, such as its name, through these whenever it is saved.
+    void OnProfileSaved(std::function<void(const std::string&)> action) {
+        m_Accounts.OnSaved(std::move(action));
+    }
 
 private:
     struct Call {

@@ -12,6 +12,7 @@ namespace Args = VLW::Leaderboard::Client::Request;
 
 constexpr const char* kRoot = "/leaderboards/";
 constexpr int kMaxRows = 100, kDefaultResultLimit = 10;
+constexpr size_t kNamesKept = 4096;
 
 template <typename Record>
 Response Ok(const Record& record) {
@@ -33,6 +34,7 @@ int ResultLimitOf(std::optional<int> limit) {
 LeaderboardService::LeaderboardService(Router& router, Database& database, HubTokens& tokens,
                                        const LeaderboardSettings& settings)
     : m_Router(router),
+      m_Database(database),
       m_Tokens(tokens),
       m_Settings(settings),
       m_Calendar{settings.SeasonStart, settings.SeasonDays},
@@ -150,10 +152,40 @@ LeaderboardResponse LeaderboardService::ResponseOf(const std::string& board, int
     LeaderboardResponse response;
     response.LeaderboardInfo =
         LeaderboardInfo{board, season == kHallOfFame ? CurrentSeason() : season, Clock::UtcNow()};
-    const auto names = m_Accounts.DisplayNames(Transform(rows, &BoardRow::Account));
+    const auto names = NamesOf(Transform(rows, &BoardRow::Account));
     for (const BoardRow& row : rows)
         response.Items.push_back(ItemOf(row, season, names));
     return response;
+}
+
+std::map<std::string, std::string> LeaderboardService::NamesOf(const std::vector<std::string>& accounts) {
+    // Another server's change of a name is not heard of here.
+    if (m_Database.Engine().IsShared())
+        return m_Accounts.DisplayNames(accounts);
+    std::map<std::string, std::string> names;
+    std::vector<std::string> missing;
+    for (const std::string& account : accounts)
+        if (const auto kept = m_Names.find(account); kept == m_Names.end())
+            missing.push_back(account);
+        else if (kept->second)
+            names.emplace(account, *kept->second);
+    if (missing.empty())
+        return names;
+    // The names of those no longer shown go before there are too many.
+    if (m_Names.size() + missing.size() > kNamesKept)
+        m_Names.clear();
+    const auto read = m_Accounts.DisplayNames(missing);
+    for (const std::string& account : missing) {
+        const auto name = read.find(account);
+        m_Names.insert_or_assign(account, name == read.end() ? std::nullopt : std::optional(name->second));
+    }
+    // What was read may be a group's that is then undone.
+    m_Database.AfterCommit([this](bool isDurable) {
+        if (!isDurable)
+            m_Names.clear();
+    });
+    names.insert(read.begin(), read.end());
+    return names;
 }
 
 void LeaderboardService::AddReads() {
@@ -267,11 +299,25 @@ std::vector<LeaderboardChange> LeaderboardService::CheckedSubmit(const std::stri
     return m_Results.Submit(caller, args);
 }
 
-LeaderboardResponse LeaderboardService::TopOf(const PlayerSubmitsScoreToQvtArgs& args) {
+template <typename Reply>
+Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args) {
     const std::string board = GameResults::BoardOf(args.GameMode);
     const int season = CurrentSeason();
-    return ResponseOf(board, season,
-                      m_Store.Rows(board, season, 0, ResultLimitOf(args.LeaderboardResultLimit)));
+    std::vector<BoardRow> rows = m_Store.Rows(board, season, 0, ResultLimitOf(args.LeaderboardResultLimit));
+    std::map<std::string, std::string> names = NamesOf(Transform(rows, &BoardRow::Account));
+    WrittenTop& written = m_WrittenTops[board];
+    if (written.Items.empty() || written.Season != season || written.Rows != rows || written.Names != names) {
+        const auto items = Transform(rows, [&](const BoardRow& row) { return ItemOf(row, season, names); });
+        written = {season, std::move(rows), std::move(names), Json::Write(items, kWire)};
+    }
+    // The items are the reply's last member, written in where the reply holds none.
+    reply.UpdatedLeaderboard.emplace().LeaderboardInfo = LeaderboardInfo{board, season, Clock::UtcNow()};
+    std::string body = Json::Write(reply, kWire);
+    constexpr std::string_view kNoItems = "[]}}";
+    if (!body.ends_with(kNoItems))
+        throw std::logic_error("A reply's top ends otherwise than with its items");
+    body.replace(body.size() - kNoItems.size(), 2, written.Items);
+    return {.Body = std::move(body)};
 }
 
 void LeaderboardService::AddSubmissions() {
@@ -279,8 +325,7 @@ void LeaderboardService::AddSubmissions() {
         PlayerSubmitsScoreToQvtArgs args;
         ScoreSubmissionResponseMultiple response;
         response.LeaderboardChanges = CheckedSubmit(caller, body, args);
-        response.UpdatedLeaderboard = TopOf(args);
-        return Ok(response);
+        return WithTop(std::move(response), args);
     });
 
     Add("SubmitScoreQVT", [this](const Json::Value& body, const std::string& caller) {
@@ -290,8 +335,7 @@ void LeaderboardService::AddSubmissions() {
         if (const auto* mine =
                 FindIf(changes, [&](const auto& change) { return change.VellowayId == caller; }))
             response.LeaderboardChange = *mine;
-        response.UpdatedLeaderboard = TopOf(args);
-        return Ok(response);
+        return WithTop(std::move(response), args);
     });
 
     Add("ResignGameQvt", [this](const Json::Value& body, const std::string& caller) {
@@ -300,8 +344,7 @@ void LeaderboardService::AddSubmissions() {
             FailWith(LeaderboardErrorCode::SeasonEnded, "The season has ended; the next begins soon");
         ScoreSubmissionResponse response;
         response.LeaderboardChange = m_Results.Resign(caller, args);
-        response.UpdatedLeaderboard = TopOf(args);
-        return Ok(response);
+        return WithTop(std::move(response), args);
     });
 }
 

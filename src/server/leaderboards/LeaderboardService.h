@@ -22,7 +22,12 @@ public:
     LeaderboardService(Router& router, Database& database, HubTokens& tokens,
                        const LeaderboardSettings& settings);
 
-    void OnAccountDeleted(const std::string& account) { m_Store.EraseAccount(account); }
+    void OnAccountDeleted(const std::string& account) {
+        m_Store.EraseAccount(account);
+        m_Names.erase(account);
+    }
+    /// Whatever is kept of the account's name is read again.
+    void OnProfileSaved(const std::string& account) { m_Names.erase(account); }
 
     /// What a request is told while nothing can be stored.
     static Response Unstored();
@@ -45,12 +50,16 @@ private:
     static LeaderboardResponseItem ItemOf(const BoardRow& row, int season,
                                           const std::map<std::string, std::string>& names);
     LeaderboardResponse ResponseOf(const std::string& board, int season, const std::vector<BoardRow>& rows);
-    /// The top rows of the board that the game counts on, as a submission's reply holds them.
-    LeaderboardResponse TopOf(const PlayerSubmitsScoreToQvtArgs& args);
+    /// As `HubAccounts::DisplayNames`, from memory where it can.
+    std::map<std::string, std::string> NamesOf(const std::vector<std::string>& accounts);
+    /// A submission's reply, with the top rows of the board that the game counts on.
+    template <typename Reply>
+    Response WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args);
     std::vector<LeaderboardChange> CheckedSubmit(const std::string& caller, const Json::Value& body,
                                                  PlayerSubmitsScoreToQvtArgs& args);
 
     Router& m_Router;
+    Database& m_Database;
     HubTokens& m_Tokens;
     LeaderboardSettings m_Settings;
     SeasonCalendar m_Calendar;
@@ -58,6 +67,19 @@ private:
     LobbyStore m_Lobbies;
     LeaderboardStore m_Store;
     GameResults m_Results;
+    /// On a store of one server, the names of the accounts that replies have shown, or none for an account
+    /// without one: each save of a profile forgets its own, and an undone group of writes every one.
+    std::unordered_map<std::string, std::optional<std::string>> m_Names;
+
+    /// The items of a board's top as a reply last wrote them, and what they were written from: most
+    /// replies to results show the same top as the one before.
+    struct WrittenTop {
+        int Season = 0;
+        std::vector<BoardRow> Rows;
+        std::map<std::string, std::string> Names;
+        std::string Items;
+    };
+    std::map<std::string, WrittenTop> m_WrittenTops;
 };
 
 } // namespace Corvanta::Server

@@ -56,32 +56,30 @@ std::vector<std::string> BoardOrder::Accounts(int offset, int limit) const {
     return accounts;
 }
 
-BoardOrder& LeaderboardStore::OrderOf(const std::string& board, int season) {
+LeaderboardStore::KeptBoard& LeaderboardStore::Kept(const std::string& board, int season) {
     const auto id = std::pair(board, season);
-    const auto found = std::ranges::find(m_Orders, id, [](const auto& entry) { return entry.first; });
+    const auto found = std::ranges::find(m_Orders, id, &KeptBoard::Id);
     if (found != m_Orders.end()) {
         m_Orders.splice(m_Orders.begin(), m_Orders, found);
-        return m_Orders.front().second;
+        return m_Orders.front();
     }
     if (m_Orders.size() >= kOrdersKept)
         m_Orders.pop_back();
-    BoardOrder& order = m_Orders.emplace_front(id, BoardOrder()).second;
+    KeptBoard& kept = m_Orders.emplace_front(KeptBoard{.Id = id});
     for (const std::string& row : m_Database.Read("SELECT json_array(stars, wins, changed, account) FROM "
                                                   "leaderboard_rows WHERE board = ? AND season = ?",
                                                   {board, int64_t(season)})) {
         const Json::Value fields = Json::Parse(row);
         const Json::Array& key = fields.as_array();
-        order.Put({key.at(0).to_number<int>(), key.at(1).to_number<int>(), key.at(2).to_number<int64_t>(),
-                   std::string(key.at(3).as_string())});
+        kept.Order.Put({key.at(0).to_number<int>(), key.at(1).to_number<int>(),
+                        key.at(2).to_number<int64_t>(), std::string(key.at(3).as_string())});
     }
-    return order;
+    return kept;
 }
 
+// Once for each write, since a request's writes may be undone while the group's earlier ones are kept.
 void LeaderboardStore::ForgetOrdersIfUndone() {
-    if (std::exchange(m_IsWatchingGroup, true))
-        return;
     m_Database.AfterCommit([this](bool isDurable) {
-        m_IsWatchingGroup = false;
         if (!isDurable)
             m_Orders.clear();
     });
@@ -117,7 +115,7 @@ void LeaderboardStore::OnNotice(const std::string& payload) {
         return m_Orders.clear();
     const auto id =
         std::pair(std::string(notice.at("Board").as_string()), notice.at("Season").to_number<int>());
-    std::erase_if(m_Orders, [&](const auto& entry) { return entry.first == id; });
+    std::erase_if(m_Orders, [&](const KeptBoard& kept) { return kept.Id == id; });
 }
 
 // The account's standing goes, and what its games counted for it; a game's first result keeps its other
@@ -131,8 +129,10 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
         {account});
     ForgetOrdersIfUndone();
     TellOthers();
-    for (auto& [id, order] : m_Orders)
-        order.Erase(account);
+    for (KeptBoard& kept : m_Orders) {
+        kept.Order.Erase(account);
+        kept.Top.erase(account);
+    }
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
@@ -164,7 +164,7 @@ void LeaderboardStore::CatchUp(int currentSeason) {
                      "value = excluded.value",
                      {int64_t(currentSeason)});
     // The Hall of Fame's order is read again when next asked for, here and by the other servers.
-    std::erase_if(m_Orders, [](const auto& entry) { return entry.first.second == kHallOfFame; });
+    std::erase_if(m_Orders, [](const KeptBoard& kept) { return kept.Id.second == kHallOfFame; });
     TellOthers();
 }
 
@@ -232,18 +232,49 @@ std::optional<int> LeaderboardStore::PositionOf(const std::string& board, int se
     return OrderOf(board, season).PositionOf(account);
 }
 
+void LeaderboardStore::KeepTop(KeptBoard& kept, const std::vector<std::string>& accounts) {
+    std::vector<std::string> missing;
+    for (const std::string& account : accounts)
+        if (const auto row = kept.Top.find(account); row == kept.Top.end() || !row->second.HasTotals)
+            missing.push_back(account);
+    if (missing.empty())
+        return;
+    // Those that fell out of the top are let go before there are as many again.
+    if (kept.Top.size() + missing.size() > 2 * kTopKept)
+        std::erase_if(kept.Top, [&](const auto& entry) {
+            return kept.Order.PositionOf(entry.first).value_or(kTopKept + 1) > kTopKept;
+        });
+    for (BoardRow& row : ReadRows(
+             m_Database.Read(kRowsOfAccounts, {kept.Id.first, int64_t(kept.Id.second), IdsOf(missing)}))) {
+        std::string account = row.Account;
+        kept.Top.insert_or_assign(std::move(account), KeptRow{std::move(row), true});
+    }
+}
+
 std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int season, int offset, int limit) {
-    const std::vector<std::string> accounts = OrderOf(board, season).Accounts(offset, limit);
+    KeptBoard& kept = Kept(board, season);
+    const std::vector<std::string> accounts = kept.Order.Accounts(offset, limit);
     if (accounts.empty())
         return {};
-    std::vector<BoardRow> read =
-        ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}));
+    std::vector<BoardRow> read;
+    const bool isTop = !m_IsShared && int64_t(offset) + std::ssize(accounts) <= kTopKept;
+    if (isTop)
+        KeepTop(kept, accounts);
+    else
+        read = ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}));
     std::vector<BoardRow> rows;
     for (int index = 0; index < std::ssize(accounts); ++index) {
-        const auto row = std::ranges::find(read, accounts[index], &BoardRow::Account);
-        if (row == read.end())
-            continue;
-        rows.push_back(std::move(*row));
+        if (isTop) {
+            const auto row = kept.Top.find(accounts[index]);
+            if (row == kept.Top.end())
+                continue;
+            rows.push_back(row->second.Row);
+        } else {
+            const auto row = std::ranges::find(read, accounts[index], &BoardRow::Account);
+            if (row == read.end())
+                continue;
+            rows.push_back(std::move(*row));
+        }
         rows.back().Position = offset + index + 1;
     }
     return rows;
@@ -258,10 +289,22 @@ void LeaderboardStore::SaveRow(const std::string& board, int season, const Board
          int64_t(row.Games), int64_t(row.Wins), row.Changed});
     ForgetOrdersIfUndone();
     TellOthers(board, season);
-    const auto id = std::pair(board, season);
-    if (const auto found = std::ranges::find(m_Orders, id, [](const auto& entry) { return entry.first; });
-        found != m_Orders.end())
-        found->second.Put({row.Stars, row.Wins, row.Changed, row.Account});
+    const auto found = std::ranges::find(m_Orders, std::pair(board, season), &KeptBoard::Id);
+    if (found == m_Orders.end())
+        return;
+    found->Order.Put({row.Stars, row.Wins, row.Changed, row.Account});
+    const auto kept = found->Top.find(row.Account);
+    if (kept == found->Top.end() &&
+        (m_IsShared || found->Order.PositionOf(row.Account).value_or(kTopKept + 1) > kTopKept))
+        return;
+    BoardRow held = row;
+    held.Position = 0;
+    if (kept == found->Top.end())
+        return void(found->Top.emplace(row.Account, KeptRow{std::move(held), false}));
+    // The figures over all seasons are the totals', which are written apart.
+    held.AllGames = kept->second.Row.AllGames;
+    held.AllWins = kept->second.Row.AllWins;
+    kept->second.Row = std::move(held);
 }
 
 BoardTotals LeaderboardStore::Totals(const std::string& board, const std::string& account) {
@@ -290,6 +333,14 @@ void LeaderboardStore::SaveTotals(const std::string& board, const std::string& a
     m_Database.Write("INSERT INTO leaderboard_totals VALUES (?, ?, ?) ON CONFLICT (board, account) DO UPDATE "
                      "SET json = excluded.json",
                      {board, account, Json::Write(totals)});
+    ForgetOrdersIfUndone();
+    // Every season's row of the account on that board shows them.
+    for (KeptBoard& kept : m_Orders)
+        if (const auto row = kept.Top.find(account); kept.Id.first == board && row != kept.Top.end()) {
+            row->second.Row.AllGames = totals.Games;
+            row->second.Row.AllWins = totals.Wins;
+            row->second.HasTotals = true;
+        }
 }
 
 std::optional<CountedGame> LeaderboardStore::Game(const std::string& gameId) {

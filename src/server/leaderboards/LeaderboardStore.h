@@ -24,6 +24,8 @@ struct BoardRow {
     int64_t Changed = 0; ///< When its stars last changed, which breaks ties.
     int Position = 0;    ///< From 1.
     int AllGames = 0, AllWins = 0;
+
+    bool operator==(const BoardRow&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(BoardRow, (),
                       (Account, Stars, Rank, Grace, Games, Wins, Changed, Position, AllGames, AllWins))
@@ -87,9 +89,16 @@ private:
 /// On a PostgreSQL store that several servers share, each keeps orders of its own: whatever one changes,
 /// it tells the others after its commit, and they forget their order of that board, to read it again when
 /// it is next asked for. An order is also forgotten whenever this server's listening connection comes back.
+///
+/// On a store of one server, the rows at the top of a board are kept in memory too, since every result's
+/// answer holds them: each write of a row or of its totals updates them, and whatever is kept is forgotten
+/// with the order. On a shared store they are read each time, since another server's write reaches this
+/// one's memory only with its notice.
 class LeaderboardStore {
 public:
     static constexpr const char* kNotices = "corvanta_boards";
+    /// The rows from the top that are kept in memory: as many as a reply may hold.
+    static constexpr int kTopKept = 100;
 
     explicit LeaderboardStore(Database& database);
 
@@ -124,20 +133,38 @@ public:
     void SaveCounted(const std::string& gameId, const std::string& account, const CountedChange& counted);
 
 private:
+    /// A row kept from the top of a board; its position comes from the order.
+    struct KeptRow {
+        BoardRow Row;
+        /// Whether `AllGames` and `AllWins` are known: a row first seen by its write learns them from the
+        /// write of its totals that follows.
+        bool HasTotals = false;
+    };
+    /// What is kept of one board in one season.
+    struct KeptBoard {
+        std::pair<std::string, int> Id;
+        BoardOrder Order;
+        /// The rows of the accounts in the top `kTopKept`, and of some that have fallen out of it since.
+        std::unordered_map<std::string, KeptRow> Top;
+    };
+
     std::vector<BoardRow> ReadRows(const std::vector<std::string>& rows);
-    /// The board's order in that season, read from the database when it is not in memory.
-    BoardOrder& OrderOf(const std::string& board, int season);
-    /// Forgets every order once a group of writes is undone, since the orders held its changes.
+    /// What is kept of the board in that season, its order read from the database when it is not in memory.
+    KeptBoard& Kept(const std::string& board, int season);
+    BoardOrder& OrderOf(const std::string& board, int season) { return Kept(board, season).Order; }
+    /// The top's rows of these accounts, read where they are not kept yet.
+    void KeepTop(KeptBoard& kept, const std::vector<std::string>& accounts);
+    /// Forgets every order once this request's writes are undone, or the group's, since the orders hold
+    /// them.
     void ForgetOrdersIfUndone();
     /// Tells the other servers that share the store to forget their order of that board in that season,
     /// or with neither, every order.
     void TellOthers(const std::string& board = "", std::optional<int> season = std::nullopt);
     void OnNotice(const std::string& payload);
 
-    /// The orders most recently used first, and at most `kOrdersKept` of them.
+    /// The boards most recently used first, and at most `kOrdersKept` of them.
     static constexpr size_t kOrdersKept = 8;
-    std::list<std::pair<std::pair<std::string, int>, BoardOrder>> m_Orders;
-    bool m_IsWatchingGroup = false;
+    std::list<KeptBoard> m_Orders;
     /// A season that the store was read to have caught up with: its value only grows, so no request of
     /// that season needs to read it again.
     int m_CaughtUp = 0;
