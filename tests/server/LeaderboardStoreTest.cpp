@@ -151,5 +151,50 @@ TEST_P(LeaderboardStoreTest, TheTopIsWhatTheDatabaseHoldsAfterEveryWriteUndoingE
     EXPECT_THAT(top(Store, 2), ElementsAre("a@1 50/1 4/2"));
 }
 
+// A game whose result is counted is kept on a store of one server: what it reads is what the database holds
+// after an undone request and after an account is erased.
+TEST_P(LeaderboardStoreTest, ACountedGameIsTheDatabasesAfterAnUndoneRequestAndAnErasedAccount) {
+    const auto counted = [](const std::vector<std::string>& accounts) {
+        std::map<std::string, CountedChange> changes;
+        for (const std::string& account : accounts)
+            changes.emplace(account, CountedChange{{.VellowayId = account, .ScoreChange = 7}, DateTime{3}});
+        return changes;
+    };
+    const auto save = [&](const std::string& game, const std::vector<std::string>& accounts) {
+        const auto changes = counted(accounts);
+        Store.SaveCounted(game, Transform(changes, [](const auto& entry) { return entry.second; }));
+        Store.SaveGame(game, {"board", Json::Object{{"Seats", Json::ToValue(accounts)}}}, changes);
+    };
+    const auto seen = [&](LeaderboardStore& store, const std::string& game) {
+        const auto found = store.Game(game);
+        std::string text = found && found->Result ? Json::Serialize(*found->Result) : "none";
+        for (const auto& [account, change] : store.CountedOf(game))
+            text += fmt::format(" {0}:{1}", account, change.Change.ScoreChange);
+        return text;
+    };
+    const auto asRead = [&](const std::string& game) {
+        LeaderboardStore fresh{Data};
+        return seen(fresh, game);
+    };
+
+    save("kept", {"ann-1", "bo-2"});
+    Data.Flush();
+    EXPECT_EQ(seen(Store, "kept"), R"({"Seats":["ann-1","bo-2"]} ann-1:7 bo-2:7)");
+
+    Data.BeginRequest();
+    save("undone", {"ann-1"});
+    EXPECT_EQ(seen(Store, "undone"), R"({"Seats":["ann-1"]} ann-1:7)");
+    EXPECT_THROW(Data.Write("INSERT INTO nowhere VALUES (1)"), DatabaseException);
+    Data.EndRequest();
+    Data.Flush();
+    EXPECT_EQ(seen(Store, "undone"), "none");
+    EXPECT_EQ(seen(Store, "kept"), asRead("kept"));
+
+    Store.EraseAccount("ann-1");
+    Data.Flush();
+    EXPECT_EQ(seen(Store, "kept"), R"({"Seats":["","bo-2"]} bo-2:7)");
+    EXPECT_EQ(seen(Store, "kept"), asRead("kept"));
+}
+
 } // namespace
 } // namespace Corvanta::Server

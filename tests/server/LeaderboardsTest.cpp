@@ -461,6 +461,22 @@ TEST_F(Leaderboards, AResultsTopIsTheBoardAsItIsNowWithTheNamesAsTheyAreNow) {
     EXPECT_EQ(renamed.at("UpdatedLeaderboard").at("Items"), top(cy));
 }
 
+// A game's later results are answered from what its first counted, which an erased account leaves.
+TEST_F(Leaderboards, ALaterResultAfterAnAccountIsDeletedLeavesOnlyItsChange) {
+    const std::string game = FinishedGame({Ann, Bo});
+    const Object result = Result(game, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95)});
+    const Array changes = Call("SubmitScoreQVTV2", Bo, result).at("LeaderboardChanges").as_array();
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, result).at("LeaderboardChanges"), changes);
+
+    const WireReply deleted =
+        Client.Send("POST", "/api/PlayerDeletesAccount", Json::Serialize(Object{{"Token", Ann.Token}}));
+    ASSERT_EQ(deleted.Parsed().at("AccountDeleted"), true) << deleted.Body;
+    const Object later = Call("SubmitScoreQVTV2", Bo, result);
+    EXPECT_EQ(later.at("LeaderboardChanges"), Array{changes[1]});
+    EXPECT_EQ(later.at("UpdatedLeaderboard").at("Items").as_array().size(), 1u);
+}
+
 struct LeaderboardSeasons : Leaderboards {
     // The season's last day has begun.
     LeaderboardSeasons() : Leaderboards({.SeasonStart = Clock::UtcNow() - TimeSpan::FromDays(27.5)}) {}

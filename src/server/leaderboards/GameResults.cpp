@@ -191,7 +191,7 @@ std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
     const DateTime now = Clock::UtcNow();
     for (const auto& change : Apply(args.GameId, board, counting, Count(args.Scores), now))
         counted.insert_or_assign(change.VellowayId, CountedChange{change, now});
-    m_Store.SaveGame(args.GameId, {board, ResultOf(args)});
+    m_Store.SaveGame(args.GameId, {board, ResultOf(args)}, counted);
     return ChangesOf(args, counted);
 }
 
@@ -246,6 +246,8 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
     auto totalsBefore = counts ? m_Store.TotalsOf(board, accounts) : std::map<std::string, BoardTotals>();
 
     std::vector<LeaderboardChange> changes;
+    std::vector<BoardRow> rows;
+    std::map<std::string, BoardTotals> totalsAfter;
     for (const auto& [account, place] : counting) {
         const auto found = before.find(account);
         const bool hadRow = found != before.end();
@@ -276,7 +278,7 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
             row.Grace = after.Grace;
             row.Games += 1;
             row.Wins += didWin;
-            m_Store.SaveRow(board, season, row);
+            rows.push_back(row);
 
             BoardTotals& totals = totalsBefore[account];
             totals.Games += 1;
@@ -285,16 +287,20 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
             totals.LongestStreak = std::max(totals.LongestStreak, totals.Streak);
             totals.HighestRank = std::max(totals.HighestRank, RankIndex(after.Rank));
             totals.MostStars = std::max(totals.MostStars, after.Stars);
-            m_Store.SaveTotals(board, account, totals);
+            totalsAfter.emplace(account, totals);
         }
         change.GamesPlayed = row.Games;
     }
+    m_Store.SaveRows(board, season, rows);
+    m_Store.SaveTotals(board, totalsAfter);
     // Every row is written by now, so the board's order gives where each stands after the game.
+    std::vector<CountedChange> counted;
     for (auto& change : changes) {
         change.UpdatedPosition =
             m_Store.PositionOf(board, season, change.VellowayId).value_or(change.PreviousPosition);
-        m_Store.SaveCounted(gameId, change.VellowayId, {change, now});
+        counted.push_back({change, now});
     }
+    m_Store.SaveCounted(gameId, counted);
     return changes;
 }
 

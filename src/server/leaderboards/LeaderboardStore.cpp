@@ -78,10 +78,12 @@ LeaderboardStore::KeptBoard& LeaderboardStore::Kept(const std::string& board, in
 }
 
 // Once for each write, since a request's writes may be undone while the group's earlier ones are kept.
-void LeaderboardStore::ForgetOrdersIfUndone() {
+void LeaderboardStore::ForgetKeptIfUndone() {
     m_Database.AfterCommit([this](bool isDurable) {
-        if (!isDurable)
-            m_Orders.clear();
+        if (isDurable)
+            return;
+        m_Orders.clear();
+        m_Games.clear();
     });
 }
 
@@ -127,12 +129,13 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
     m_Database.Write(
         "UPDATE leaderboard_games SET result = replace(result, ?1, '') WHERE instr(result, ?1) > 0",
         {account});
-    ForgetOrdersIfUndone();
+    ForgetKeptIfUndone();
     TellOthers();
     for (KeptBoard& kept : m_Orders) {
         kept.Order.Erase(account);
         kept.Top.erase(account);
     }
+    m_Games.clear();
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
@@ -163,6 +166,7 @@ void LeaderboardStore::CatchUp(int currentSeason) {
     m_Database.Write("INSERT INTO leaderboard_state VALUES ('season', ?) ON CONFLICT (name) DO UPDATE SET "
                      "value = excluded.value",
                      {int64_t(currentSeason)});
+    ForgetKeptIfUndone();
     // The Hall of Fame's order is read again when next asked for, here and by the other servers.
     std::erase_if(m_Orders, [](const KeptBoard& kept) { return kept.Id.second == kHallOfFame; });
     TellOthers();
@@ -280,31 +284,41 @@ std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int seaso
     return rows;
 }
 
-void LeaderboardStore::SaveRow(const std::string& board, int season, const BoardRow& row) {
+void LeaderboardStore::SaveRows(const std::string& board, int season, const std::vector<BoardRow>& rows) {
+    if (rows.empty())
+        return;
     m_Database.Write(
-        "INSERT INTO leaderboard_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (board, season, "
-        "account) DO UPDATE SET stars = excluded.stars, rank = excluded.rank, grace = excluded.grace, games "
-        "= excluded.games, wins = excluded.wins, changed = excluded.changed",
-        {board, int64_t(season), row.Account, int64_t(row.Stars), row.Rank, int64_t(row.Grace),
-         int64_t(row.Games), int64_t(row.Wins), row.Changed});
-    ForgetOrdersIfUndone();
+        "INSERT INTO leaderboard_rows SELECT CAST(?1 AS TEXT), CAST(?2 AS INTEGER), json_extract(value, "
+        "'$.Account'), CAST(json_extract(value, '$.Stars') AS INTEGER), json_extract(value, '$.Rank'), "
+        "CAST(json_extract(value, '$.Grace') AS INTEGER), CAST(json_extract(value, '$.Games') AS INTEGER), "
+        "CAST(json_extract(value, '$.Wins') AS INTEGER), CAST(json_extract(value, '$.Changed') AS INTEGER) "
+        "FROM json_each(?3) WHERE true ON CONFLICT (board, season, account) DO UPDATE SET stars = "
+        "excluded.stars, rank = excluded.rank, grace = excluded.grace, games = excluded.games, wins = "
+        "excluded.wins, changed = excluded.changed",
+        {board, int64_t(season), Json::Write(rows)});
+    ForgetKeptIfUndone();
     TellOthers(board, season);
     const auto found = std::ranges::find(m_Orders, std::pair(board, season), &KeptBoard::Id);
     if (found == m_Orders.end())
         return;
-    found->Order.Put({row.Stars, row.Wins, row.Changed, row.Account});
-    const auto kept = found->Top.find(row.Account);
-    if (kept == found->Top.end() &&
-        (m_IsShared || found->Order.PositionOf(row.Account).value_or(kTopKept + 1) > kTopKept))
-        return;
-    BoardRow held = row;
-    held.Position = 0;
-    if (kept == found->Top.end())
-        return void(found->Top.emplace(row.Account, KeptRow{std::move(held), false}));
-    // The figures over all seasons are the totals', which are written apart.
-    held.AllGames = kept->second.Row.AllGames;
-    held.AllWins = kept->second.Row.AllWins;
-    kept->second.Row = std::move(held);
+    for (const BoardRow& row : rows)
+        found->Order.Put({row.Stars, row.Wins, row.Changed, row.Account});
+    for (const BoardRow& row : rows) {
+        const auto kept = found->Top.find(row.Account);
+        if (kept == found->Top.end() &&
+            (m_IsShared || found->Order.PositionOf(row.Account).value_or(kTopKept + 1) > kTopKept))
+            continue;
+        BoardRow held = row;
+        held.Position = 0;
+        if (kept == found->Top.end()) {
+            found->Top.emplace(row.Account, KeptRow{std::move(held), false});
+            continue;
+        }
+        // The figures over all seasons are the totals', which are written apart.
+        held.AllGames = kept->second.Row.AllGames;
+        held.AllWins = kept->second.Row.AllWins;
+        kept->second.Row = std::move(held);
+    }
 }
 
 BoardTotals LeaderboardStore::Totals(const std::string& board, const std::string& account) {
@@ -328,22 +342,35 @@ std::map<std::string, BoardTotals> LeaderboardStore::TotalsOf(const std::string&
     return totals;
 }
 
-void LeaderboardStore::SaveTotals(const std::string& board, const std::string& account,
-                                  const BoardTotals& totals) {
-    m_Database.Write("INSERT INTO leaderboard_totals VALUES (?, ?, ?) ON CONFLICT (board, account) DO UPDATE "
-                     "SET json = excluded.json",
-                     {board, account, Json::Write(totals)});
-    ForgetOrdersIfUndone();
+void LeaderboardStore::SaveTotals(const std::string& board,
+                                  const std::map<std::string, BoardTotals>& totals) {
+    if (totals.empty())
+        return;
+    Json::Array written;
+    for (const auto& [account, figures] : totals)
+        written.push_back(Json::Object{{"Account", account}, {"Json", Json::Write(figures)}});
+    m_Database.Write(
+        "INSERT INTO leaderboard_totals SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+        "json_extract(value, '$.Json') FROM json_each(?2) WHERE true ON CONFLICT (board, account) "
+        "DO UPDATE SET json = excluded.json",
+        {board, Json::Serialize(written)});
+    ForgetKeptIfUndone();
     // Every season's row of the account on that board shows them.
-    for (KeptBoard& kept : m_Orders)
-        if (const auto row = kept.Top.find(account); kept.Id.first == board && row != kept.Top.end()) {
-            row->second.Row.AllGames = totals.Games;
-            row->second.Row.AllWins = totals.Wins;
-            row->second.HasTotals = true;
-        }
+    for (KeptBoard& kept : m_Orders) {
+        if (kept.Id.first != board)
+            continue;
+        for (const auto& [account, figures] : totals)
+            if (const auto row = kept.Top.find(account); row != kept.Top.end()) {
+                row->second.Row.AllGames = figures.Games;
+                row->second.Row.AllWins = figures.Wins;
+                row->second.HasTotals = true;
+            }
+    }
 }
 
 std::optional<CountedGame> LeaderboardStore::Game(const std::string& gameId) {
+    if (const auto kept = m_Games.find(gameId); kept != m_Games.end())
+        return kept->second.Game;
     const auto rows = m_Database.Read(
         "SELECT json_object('Board', board, 'Result', json(result)) FROM leaderboard_games WHERE game_id = ?",
         {gameId});
@@ -351,11 +378,18 @@ std::optional<CountedGame> LeaderboardStore::Game(const std::string& gameId) {
         return std::nullopt;
     const Json::Value game = Json::Parse(rows.front());
     const Json::Value& result = game.at("Result");
-    return CountedGame{std::string(game.at("Board").as_string()),
-                       result.is_null() ? std::nullopt : std::optional(result)};
+    CountedGame counted{std::string(game.at("Board").as_string()),
+                        result.is_null() ? std::nullopt : std::optional(result)};
+    if (!m_IsShared && counted.Result) {
+        if (m_Games.size() >= kGamesKept)
+            m_Games.clear();
+        m_Games.emplace(gameId, KeptGame{counted, std::nullopt});
+    }
+    return counted;
 }
 
-void LeaderboardStore::SaveGame(const std::string& gameId, const CountedGame& game) {
+void LeaderboardStore::SaveGame(const std::string& gameId, const CountedGame& game,
+                                const std::map<std::string, CountedChange>& counted) {
     const std::string result = game.Result ? StoredJson::Write(*game.Result) : "";
     if (game.Result)
         m_Database.Write("INSERT INTO leaderboard_games VALUES (?, ?, ?) ON CONFLICT (game_id) DO UPDATE SET "
@@ -363,6 +397,13 @@ void LeaderboardStore::SaveGame(const std::string& gameId, const CountedGame& ga
                          {gameId, game.Board, result});
     else
         m_Database.Write("INSERT OR IGNORE INTO leaderboard_games VALUES (?, ?, NULL)", {gameId, game.Board});
+    ForgetKeptIfUndone();
+    m_Games.erase(gameId);
+    if (m_IsShared || !game.Result)
+        return;
+    if (m_Games.size() >= kGamesKept)
+        m_Games.clear();
+    m_Games.emplace(gameId, KeptGame{game, counted});
 }
 
 std::optional<CountedChange> LeaderboardStore::Counted(const std::string& gameId,
@@ -379,6 +420,9 @@ std::optional<CountedChange> LeaderboardStore::Counted(const std::string& gameId
 }
 
 std::map<std::string, CountedChange> LeaderboardStore::CountedOf(const std::string& gameId) {
+    const auto kept = m_Games.find(gameId);
+    if (kept != m_Games.end() && kept->second.Counted)
+        return *kept->second.Counted;
     std::map<std::string, CountedChange> counted;
     for (const std::string& row : m_Database.Read(
              "SELECT json_object('Account', account, 'RecordedAt', recorded, 'Change', json(change)) FROM "
@@ -389,13 +433,24 @@ std::map<std::string, CountedChange> LeaderboardStore::CountedOf(const std::stri
                         CountedChange{Json::FromValue<LeaderboardChange>(read.at("Change")),
                                       DateTime{read.at("RecordedAt").to_number<int64_t>()}});
     }
+    if (kept != m_Games.end())
+        kept->second.Counted = counted;
     return counted;
 }
 
-void LeaderboardStore::SaveCounted(const std::string& gameId, const std::string& account,
-                                   const CountedChange& counted) {
-    m_Database.Write("INSERT INTO leaderboard_counted VALUES (?, ?, ?, ?)",
-                     {gameId, account, counted.RecordedAt.Ticks, Json::Write(counted.Change, kWire)});
+void LeaderboardStore::SaveCounted(const std::string& gameId, const std::vector<CountedChange>& counted) {
+    if (counted.empty())
+        return;
+    Json::Array written;
+    for (const CountedChange& change : counted)
+        written.push_back(Json::Object{{"Account", change.Change.VellowayId},
+                                       {"Recorded", change.RecordedAt.Ticks},
+                                       {"Change", Json::Write(change.Change, kWire)}});
+    m_Database.Write(
+        "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+        "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "
+        "json_each(?2)",
+        {gameId, Json::Serialize(written)});
 }
 
 } // namespace Corvanta::Server

@@ -114,7 +114,11 @@ public:
     std::optional<int> PositionOf(const std::string& board, int season, const std::string& account);
     /// The rows after the first `offset`.
     std::vector<BoardRow> Rows(const std::string& board, int season, int offset, int limit);
-    void SaveRow(const std::string& board, int season, const BoardRow& row);
+    void SaveRow(const std::string& board, int season, const BoardRow& row) {
+        SaveRows(board, season, {row});
+    }
+    /// In one statement; each account once.
+    void SaveRows(const std::string& board, int season, const std::vector<BoardRow>& rows);
     /// Every row and total of the account, on every board and in every season, and what its games counted.
     void EraseAccount(const std::string& account);
 
@@ -122,15 +126,23 @@ public:
     /// The totals of each of these accounts, in one read; those without any have none yet.
     std::map<std::string, BoardTotals> TotalsOf(const std::string& board,
                                                 const std::vector<std::string>& accounts);
-    void SaveTotals(const std::string& board, const std::string& account, const BoardTotals& totals);
+    void SaveTotals(const std::string& board, const std::string& account, const BoardTotals& totals) {
+        SaveTotals(board, {{account, totals}});
+    }
+    /// Each account's, in one statement.
+    void SaveTotals(const std::string& board, const std::map<std::string, BoardTotals>& totals);
 
     std::optional<CountedGame> Game(const std::string& gameId);
-    void SaveGame(const std::string& gameId, const CountedGame& game);
+    /// With its result, `counted` is what the game has counted for each account, now that nothing more will
+    /// be.
+    void SaveGame(const std::string& gameId, const CountedGame& game,
+                  const std::map<std::string, CountedChange>& counted = {});
 
     std::optional<CountedChange> Counted(const std::string& gameId, const std::string& account);
     /// What the game has counted for each account so far, in one read.
     std::map<std::string, CountedChange> CountedOf(const std::string& gameId);
-    void SaveCounted(const std::string& gameId, const std::string& account, const CountedChange& counted);
+    /// What the game counted for each account that a change names, in one statement.
+    void SaveCounted(const std::string& gameId, const std::vector<CountedChange>& counted);
 
 private:
     /// A row kept from the top of a board; its position comes from the order.
@@ -154,9 +166,9 @@ private:
     BoardOrder& OrderOf(const std::string& board, int season) { return Kept(board, season).Order; }
     /// The top's rows of these accounts, read where they are not kept yet.
     void KeepTop(KeptBoard& kept, const std::vector<std::string>& accounts);
-    /// Forgets every order once this request's writes are undone, or the group's, since the orders hold
-    /// them.
-    void ForgetOrdersIfUndone();
+    /// Forgets every order and every kept game once this request's writes are undone, or the group's,
+    /// since what is kept holds them.
+    void ForgetKeptIfUndone();
     /// Tells the other servers that share the store to forget their order of that board in that season,
     /// or with neither, every order.
     void TellOthers(const std::string& board = "", std::optional<int> season = std::nullopt);
@@ -165,6 +177,15 @@ private:
     /// The boards most recently used first, and at most `kOrdersKept` of them.
     static constexpr size_t kOrdersKept = 8;
     std::list<KeptBoard> m_Orders;
+    /// A game whose result is counted, and what it counted for each account, as read. Nothing changes
+    /// them after the result but an erased account; a shared store keeps none, since another server may
+    /// erase it.
+    struct KeptGame {
+        CountedGame Game;
+        std::optional<std::map<std::string, CountedChange>> Counted;
+    };
+    static constexpr size_t kGamesKept = 4096;
+    std::unordered_map<std::string, KeptGame> m_Games;
     /// A season that the store was read to have caught up with: its value only grows, so no request of
     /// that season needs to read it again.
     int m_CaughtUp = 0;
