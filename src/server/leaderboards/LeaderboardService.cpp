@@ -313,10 +313,10 @@ Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtA
     // The items are the reply's last member, written in where the reply holds none.
     reply.UpdatedLeaderboard.emplace().LeaderboardInfo = LeaderboardInfo{board, season, Clock::UtcNow()};
     std::string body = Json::Write(reply, kWire);
-    constexpr std::string_view kNoItems = "[]}}";
+    constexpr std::string_view kNoItems = R"("Items":[]}})";
     if (!body.ends_with(kNoItems))
         throw std::logic_error("A reply's top ends otherwise than with its items");
-    body.replace(body.size() - kNoItems.size(), 2, written.Items);
+    body.replace(body.size() - kNoItems.size() + kNoItems.find('['), 2, written.Items);
     return {.Body = std::move(body)};
 }
 
