@@ -61,16 +61,39 @@ void RandomMoves(benchmark::State& run) {
 }
 BENCHMARK(RandomMoves)->Unit(benchmark::kMillisecond);
 
-/// The budget is 5 ms, final scoring and its longest-route search included.
+/// The blocks that the game's creation and the events after it ask for, each event executed on a state of
+/// its own as a peer does, after a first replay has grown what is kept from game to game.
+std::pair<int64_t, int64_t> CountReplay(const DataProvider& provider,
+                                        const std::vector<GameEventData>& events) {
+    std::pair<int64_t, int64_t> blocks;
+    for (int round = 0; round < 2; ++round) {
+        TestGame peer(provider);
+        int64_t before = CountingNew::BlocksOnThisThread();
+        peer.State.UpdateGameState(events.front());
+        blocks.first = CountingNew::BlocksOnThisThread() - before;
+        before = CountingNew::BlocksOnThisThread();
+        for (size_t i = 1; i < events.size(); ++i)
+            peer.State.UpdateGameState(events[i]);
+        blocks.second = CountingNew::BlocksOnThisThread() - before;
+    }
+    return blocks;
+}
+
+/// The budget is 5 ms, final scoring and its longest-route search included. `allocs/rebuild` counts all
+/// that a rebuild asks for, the copy of the list of events included; `allocs/creation` and `allocs/event`
+/// split a replay's between the creation and the events after it.
 void ReplayWholeGame(benchmark::State& run) {
     FinishedGame game(run);
     const int64_t before = CountingNew::BlocksOnThisThread();
     for (auto _ : run)
         game.State.RebuildGameState(game.State.GameCommandsHistory());
-    const int events = Count(game.State.GameCommandsHistory());
-    run.counters["events"] = events;
-    run.counters["allocs/event"] = double(CountingNew::BlocksOnThisThread() - before) /
-                                   double(std::max<int64_t>(run.iterations(), 1) * events);
+    const int64_t rebuilds = CountingNew::BlocksOnThisThread() - before;
+    const auto& events = game.State.GameCommandsHistory();
+    const auto [creation, afterCreation] = CountReplay(game.Provider, events);
+    run.counters["events"] = Count(events);
+    run.counters["allocs/rebuild"] = double(rebuilds) / double(std::max<int64_t>(run.iterations(), 1));
+    run.counters["allocs/creation"] = double(creation);
+    run.counters["allocs/event"] = double(afterCreation) / double(Count(events) - 1);
 }
 BENCHMARK(ReplayWholeGame)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/Strings.h"
+#include "rules/Name.h"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +12,11 @@ namespace Corvanta {
 /// Which of a double route's tracks is meant. A single route has only `Track1`.
 BOOST_DEFINE_FIXED_ENUM_CLASS(RouteTrackType, uint8_t, Uninitialised, Track1, Track2)
 
-/// The key of one claimable track.
+/// The key of one claimable track. Its id is a `Name`, so a route is copied and compared as two numbers.
 struct Route {
     static constexpr std::string_view kJsonType = "Corvanta.Route, Corvanta";
 
-    std::string RouteId;
+    Name RouteId;
     RouteTrackType Track = RouteTrackType::Uninitialised;
 
     std::string ToString() const { return fmt::format("{0}/{1}", RouteId, Track); }

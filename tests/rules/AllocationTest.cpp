@@ -78,51 +78,36 @@ struct CountedGame {
     std::vector<GameEventData> Events;
 };
 
-// Ids of routes and tickets are texts. One longer than a string holds in place takes a block for each copy.
-bool IsLong(const std::string& id) {
+// Ids longer than a string holds in place: each copy of one as a text would take a block.
+bool IsLong(std::string_view id) {
     return id.size() > std::string().capacity();
 }
 
-TEST(Allocations, ARandomGameAndItsReplayAskForNoneButForTheirClaimsAndTickets) {
+TEST(Allocations, ARandomGameAndItsReplayAskForNoneAfterTheirCreation) {
     const CountedGame game;
     const Blocks replayed = game.Replay();
 
-    // The draws, the turns, and all else but what is checked below.
-    const std::string_view listed[] = {"ClaimRouteCommand", "ChooseDestinationTicketsCommand",
-                                       "ChooseInitialDestinationTicketsCommand"};
-    for (const Blocks* blocks : {&game.Chosen, &game.Played, &replayed})
+    // Every move: choosing it, playing it and replaying it. The last one scores the game.
+    const std::pair<std::string_view, const Blocks*> counted[] = {
+        {"choosing", &game.Chosen}, {"playing", &game.Played}, {"replaying", &replayed}};
+    for (const auto& [what, blocks] : counted) {
         for (const auto& [command, count] : blocks->ByCommand)
-            if (!Contains(listed, command))
-                EXPECT_EQ(count, 0) << command;
+            EXPECT_EQ(count, 0) << what << " " << command;
+        EXPECT_EQ(blocks->FinalScoring, 0) << what;
+    }
 
-    // A claim's command holds its cards and route. Its history entry fills one that a state let go, so only
-    // a long route id is copied: into the player's routes, into the latest claim, and into an entry that
-    // held a shorter one.
+    // So that the zeros say something: the game claimed tracks of long ids, completed tickets, whose ids are
+    // all long on this board, and chose among them, at the start and later.
     const auto claims = game.All<ClaimRouteCommand>();
-    const auto longClaims =
-        std::ranges::count_if(claims, [](const auto* claim) { return IsLong(claim->m_Route->RouteId); });
     ASSERT_GT(Count(claims), 50);
-    ASSERT_GT(longClaims, 0);
-    EXPECT_LE(game.Chosen.Of("ClaimRouteCommand"), 2 * Count(claims));
+    EXPECT_TRUE(
+        std::ranges::any_of(claims, [](const auto* claim) { return IsLong(claim->m_Route->RouteId); }));
+    EXPECT_FALSE(game.All<ChooseDestinationTicketsCommand>().empty());
+    const auto starts = game.All<ChooseInitialDestinationTicketsCommand>();
+    ASSERT_EQ(Count(starts), kSeats);
+    EXPECT_TRUE(IsLong(starts.front()->m_DestinationCards->front()));
     for (const Blocks* blocks : {&game.Played, &replayed})
-        EXPECT_LE(blocks->Of("ClaimRouteCommand"), 3 * longClaims);
-
-    // A choice of tickets copies their ids: into the hand, under the deck, into its history entry's lists.
-    int64_t offered = 0;
-    for (const auto* choice : game.All<ChooseDestinationTicketsCommand>())
-        offered += 2 + 3 * Count(*choice->m_DestinationCards);
-    for (const auto* choice : game.All<ChooseInitialDestinationTicketsCommand>())
-        offered += 2 + 3 * Count(*choice->m_DestinationCards);
-    for (const Blocks* blocks : {&game.Played, &replayed})
-        EXPECT_LE(blocks->Of("ChooseDestinationTicketsCommand") +
-                      blocks->Of("ChooseInitialDestinationTicketsCommand"),
-                  offered);
-
-    // The scores are records with a line for each ticket and bonus; the search for the longest route adds
-    // nothing to them.
-    EXPECT_EQ(game.Chosen.FinalScoring, 0);
-    for (const Blocks* blocks : {&game.Played, &replayed})
-        EXPECT_LE(blocks->FinalScoring, 16 * kSeats);
+        EXPECT_THAT(blocks->ByCommand, testing::Contains(testing::Key("ChooseDestinationTicketsCommand")));
 }
 
 } // namespace

@@ -90,7 +90,7 @@ RouteIds AIUtilityClaimRoute::Hottest(const HeatMap& heat, int maxCount) {
 std::vector<RouteIds> AIUtilityClaimRoute::GetUnclaimedRoutesForMandala(const AIContext& context, int maxCost,
                                                                         int routeLimit) {
     const PlayerGameState& player = context.Player();
-    const RouteIds owned = Transform(player.ClaimedRoutes, &Route::RouteId);
+    const auto owned = Transform(player.ClaimedRoutes, &Route::RouteId);
     RouteIds avoided;
     std::vector<RouteIds> loops;
     for (const auto& ticketId : player.CompletedDestinationCardIds) {

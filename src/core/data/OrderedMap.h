@@ -79,6 +79,8 @@ public:
     std::vector<Value> Values() const { return Column(&value_type::second); }
 
     void clear() { m_Entries.clear(); }
+    /// The entries that it has room for, as a vector's.
+    size_t capacity() const { return m_Entries.capacity(); }
     size_t size() const { return m_Entries.size(); }
     bool empty() const { return m_Entries.empty(); }
     auto begin() { return m_Entries.begin(); }

@@ -44,7 +44,7 @@ bool RequireOpenTurn(GameState& state) {
     return true;
 }
 
-bool RequireCardsInHand(GameState& state, PlayerIdType seat, const CardList& cards) {
+bool RequireCardsInHand(GameState& state, PlayerIdType seat, std::span<const TrainColourType> cards) {
     // Each colour paid, counted once where it first stands, must be held as often: every claim is checked
     // so, in a replay too, and the hand is not copied for it.
     const CardList& hand = state.Player(seat).TrainCards;
@@ -57,20 +57,20 @@ bool RequireCardsInHand(GameState& state, PlayerIdType seat, const CardList& car
     return true;
 }
 
-bool IsRepeat(const std::vector<std::string>& ids, size_t index) {
+bool IsRepeat(std::span<const Name> ids, size_t index) {
     return std::find(ids.begin(), ids.begin() + std::ptrdiff_t(index), ids[index]) !=
            ids.begin() + std::ptrdiff_t(index);
 }
 
-int CountDistinct(const std::vector<std::string>& ids) {
+int CountDistinct(std::span<const Name> ids) {
     int count = 0;
     for (size_t index = 0; index < ids.size(); ++index)
         count += !IsRepeat(ids, index);
     return count;
 }
 
-bool RequireOfferedTickets(GameState& state, PlayerIdType seat, const std::vector<std::string>& ticketIds) {
-    for (const std::string& id : ticketIds)
+bool RequireOfferedTickets(GameState& state, PlayerIdType seat, std::span<const Name> ticketIds) {
+    for (const Name id : ticketIds)
         if (!Contains(state.Player(seat).DrawnDestinationCardIds, id))
             return Refuse(state, fmt::format("{0} was not offered the destination ticket {1}", seat, id));
     return true;

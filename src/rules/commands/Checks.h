@@ -23,12 +23,12 @@ bool RequirePhase(GameState& state, GamePhaseType phase);
 /// Turns are being played, and neither a tunnel nor drawn tickets await their answer.
 bool RequireOpenTurn(GameState& state);
 
-bool RequireCardsInHand(GameState& state, PlayerIdType seat, const CardList& cards);
+bool RequireCardsInHand(GameState& state, PlayerIdType seat, std::span<const TrainColourType> cards);
 /// How many differ, counted without a list of them.
-int CountDistinct(const std::vector<std::string>& ids);
+int CountDistinct(std::span<const Name> ids);
 /// Whether `ids[index]` came before.
-bool IsRepeat(const std::vector<std::string>& ids, size_t index);
+bool IsRepeat(std::span<const Name> ids, size_t index);
 
-bool RequireOfferedTickets(GameState& state, PlayerIdType seat, const std::vector<std::string>& ticketIds);
+bool RequireOfferedTickets(GameState& state, PlayerIdType seat, std::span<const Name> ticketIds);
 
 } // namespace Corvanta::Checks

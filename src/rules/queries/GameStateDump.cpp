@@ -25,6 +25,9 @@ private:
     static std::string TextOf(const std::vector<T>& items) {
         return Strings::Join(Transform(items, [](const T& item) { return TextOf(item); }), ",");
     }
+    static std::string TextOf(const IdList& ids) {
+        return TextOf(static_cast<const std::vector<Name>&>(ids));
+    }
 };
 
 void AddTurn(Dump& dump, const GameState& state) {

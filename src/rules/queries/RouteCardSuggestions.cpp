@@ -49,7 +49,7 @@ bool GetBestCardsForRainbowRouteClaim(const GameState& state, const Route& route
     if (best == Uninitialised)
         return false;
     const int locos = std::max(row.LocoCount, fewestLocos);
-    cards = BuildCardList(best, std::min(row.TrackLength - locos, GetSetCount(hand, best)), locos);
+    FillCardList(cards, best, std::min(row.TrackLength - locos, GetSetCount(hand, best)), locos);
     return true;
 }
 
@@ -63,7 +63,9 @@ bool GetBestCardsForRainbowRouteClaimUsingRainbows(const GameState& state, const
         FindIf(kCardColours, [&](TrainColourType card) { return GetSetCount(hand, card) >= missing; });
 
     const bool canPay = colour && (row.TrackType != SpecialTrackType::Ferry || locos >= row.LocoCount);
-    cards = canPay ? BuildCardList(*colour, missing, locos) : CardList();
+    cards.clear();
+    if (canPay)
+        FillCardList(cards, *colour, missing, locos);
     return canPay;
 }
 

@@ -21,6 +21,12 @@ SubstitutionRouteResult PaymentOf(const CardList& cards, TrainColourType base, i
 
 } // namespace
 
+bool IsValidCardsForRoute(const GameState& state, const Route& route, const CardsPaid& cards) {
+    thread_local CardList list;
+    list.assign(cards.begin(), cards.end());
+    return IsValidCardsForRoute(state, route, list);
+}
+
 bool IsValidCardsForRoute(const GameState& state, const Route& route, const CardList& cards) {
     const RouteRawData& row = state.RouteRow(route.RouteId);
     if (row.IsCardCombiningAllowed())

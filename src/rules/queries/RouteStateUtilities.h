@@ -77,6 +77,8 @@ std::vector<Route> GetAllClaimableRoutesForPlayerAndCard(const GameState& state,
 
 // Checking a payment. On the card-combining tracks the cards may also be a whole hand.
 bool IsValidCardsForRoute(const GameState& state, const Route& route, const CardList& cards);
+/// The same for a payment that a command holds; the check reads a list that the thread keeps.
+bool IsValidCardsForRoute(const GameState& state, const Route& route, const CardsPaid& cards);
 SubstitutionRouteResult IsValidCardsForSub4Route(const Route& route, const RouteRawData& row,
                                                  const CardList& cards, TrainColourType selectedCard,
                                                  bool buildCardList);

@@ -76,9 +76,14 @@ TrainColourType GetSetColour(const CardList& cards) {
 }
 
 CardList BuildCardList(TrainColourType colour, int colourCount, int locoCount) {
-    CardList cards(std::max(0, colourCount), colour);
-    cards.insert(cards.end(), std::max(0, locoCount), Rainbow);
+    CardList cards;
+    FillCardList(cards, colour, colourCount, locoCount);
     return cards;
+}
+
+void FillCardList(CardList& cards, TrainColourType colour, int colourCount, int locoCount) {
+    cards.assign(std::max(0, colourCount), colour);
+    cards.insert(cards.end(), std::max(0, locoCount), Rainbow);
 }
 
 CardList BuildCardListFromHand(const CardList& hand, TrainColourType setColour, int setCount, int locoCount,

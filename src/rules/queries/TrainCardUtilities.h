@@ -28,6 +28,9 @@ CardList BuildCardList(TrainColourType colour, int colourCount, int locoCount);
 CardList BuildCardListFromHand(const CardList& hand, TrainColourType setColour, int setCount, int locoCount,
                                int substitutionCount);
 
+/// As `BuildCardList`, into a list that keeps its room.
+void FillCardList(CardList& cards, TrainColourType colour, int colourCount, int locoCount);
+
 int GetTunnelTaxCount(TrainColourType taxColour, const CardList& turnedUpCards);
 
 /// Whether the hand can pay the tax on top of the claim. The tax colour is spent before locomotives;

@@ -5,6 +5,7 @@
 #include "rules/scoring/EndGamePoints.h"
 
 #include <memory>
+#include <memory_resource>
 
 namespace Corvanta {
 
@@ -20,6 +21,11 @@ struct StationScoreData {
 
 } // namespace ScoreCalculator
 
+/// Where the lines of the final scores are kept: the memory of those let go serves the next, so that a game
+/// is scored without asking for any once as many lines have been scored before. A line is let go by
+/// whichever thread holds it last, so the pool is shared and never destroyed.
+std::pmr::memory_resource& EndGamePointsMemory();
+
 /// One player's final score, line by line.
 struct PlayerPointsTally {
     PlayerPointsTally(PlayerIdType seat, int basePoints, int longestRouteLength)
@@ -34,7 +40,8 @@ struct PlayerPointsTally {
 
     template <std::derived_from<EndGamePoints> Line>
     void Add(Line line) {
-        Points.push_back(std::make_shared<const Line>(std::move(line)));
+        Points.push_back(std::allocate_shared<Line>(
+            std::pmr::polymorphic_allocator<Line>(&EndGamePointsMemory()), std::move(line)));
     }
 
     /// The total stops at 0 after every line, so lost tickets cannot eat the bonuses that follow them.

@@ -57,14 +57,17 @@ public:
 
     /// The first given card ends up topmost; one that is not found is skipped. The search for the n-th
     /// card starts n from the bottom; stored games rely on that.
-    void MoveCardsOnTop(const std::vector<Card>& topCards) {
+    void MoveCardsOnTop(const std::vector<Card>& topCards) { MoveCardsOnTop<std::vector<Card>>(topCards); }
+    /// The same for any list of what converts to a card: ticket ids as texts.
+    template <typename Cards>
+    void MoveCardsOnTop(const Cards& topCards) {
         auto& cards = m_Cards.value();
         for (int i = 0; i < std::min(Count(topCards), Count(cards)); ++i) {
             const auto found = std::find(cards.begin() + i, cards.end(), topCards[i]);
             if (found == cards.end())
                 continue;
             cards.erase(found);
-            cards.insert(cards.end() - i, topCards[i]);
+            cards.insert(cards.end() - i, Card(topCards[i]));
         }
     }
 

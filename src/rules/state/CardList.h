@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/TrainColourType.h"
+#include "rules/state/InlineList.h"
 
 #include <vector>
 
@@ -8,6 +9,12 @@ namespace Corvanta {
 
 /// A hand, a payment or a pile. Order matters: every search takes the first match.
 using CardList = std::vector<TrainColourType>;
+
+/// No track of any board is longer than this, so no claim pays more cards.
+inline constexpr int kLongestTrack = 8;
+
+/// The cards of one move, held in place by its command.
+using CardsPaid = InlineList<TrainColourType, kLongestTrack>;
 
 inline constexpr int kFaceUpCardCount = 5;
 

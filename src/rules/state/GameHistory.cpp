@@ -40,8 +40,8 @@ std::string ClaimTunnelGameHistory::GetDebugString() const {
 BuildStationGameHistory::BuildStationGameHistory(const GameState& state)
     : GameHistoryEntry(state), CityId(state.ClaimedStation), TrainCardsUsed(state.PlayedClaimCards) {}
 
-ChooseInitialDestinationCardsGameHistory::ChooseInitialDestinationCardsGameHistory(
-    PlayerIdType seat, std::vector<std::string> chosen)
+ChooseInitialDestinationCardsGameHistory::ChooseInitialDestinationCardsGameHistory(PlayerIdType seat,
+                                                                                   TicketChoice chosen)
     : GameHistoryEntry(seat), CardsChosen(std::move(chosen)) {}
 
 std::string ChooseInitialDestinationCardsGameHistory::GetDebugString() const {
@@ -49,8 +49,8 @@ std::string ChooseInitialDestinationCardsGameHistory::GetDebugString() const {
 }
 
 ChooseDestinationCardsGameHistory::ChooseDestinationCardsGameHistory(const GameState& state,
-                                                                     std::vector<std::string> chosen,
-                                                                     std::vector<std::string> alreadyComplete)
+                                                                     TicketChoice chosen,
+                                                                     TicketChoice alreadyComplete)
     : GameHistoryEntry(state),
       CardsChosen(std::move(chosen)),
       CardsChosenAlreadyComplete(std::move(alreadyComplete)) {}
@@ -62,7 +62,7 @@ std::string ChooseDestinationCardsGameHistory::GetDebugString() const {
 
 CompletedDestinationTicketGameHistory::CompletedDestinationTicketGameHistory(const GameState& state,
                                                                              Corvanta::Route route,
-                                                                             std::vector<std::string> tickets,
+                                                                             CompletedTicketList tickets,
                                                                              int turnNumber)
     : GameHistoryEntry(state),
       Route(std::move(route)),

@@ -2,6 +2,7 @@
 
 #include "rules/Vocabulary.h"
 #include "rules/state/CardList.h"
+#include "rules/state/IdList.h"
 
 #include <boost/container/small_vector.hpp>
 
@@ -93,31 +94,35 @@ struct PassTurnGameHistory : GameHistoryEntry {
 };
 
 struct ChooseInitialDestinationCardsGameHistory : GameHistoryEntry {
-    ChooseInitialDestinationCardsGameHistory(PlayerIdType seat, std::vector<std::string> chosen);
+    ChooseInitialDestinationCardsGameHistory(PlayerIdType seat, TicketChoice chosen);
     EventType Type() const override { return EventType::ChooseInitialDestinationTicket; }
     std::string GetDebugString() const override;
 
-    std::vector<std::string> CardsChosen;
+    TicketChoice CardsChosen;
 };
 
 struct ChooseDestinationCardsGameHistory : GameHistoryEntry {
-    ChooseDestinationCardsGameHistory(const GameState& state, std::vector<std::string> chosen,
-                                      std::vector<std::string> alreadyComplete);
+    ChooseDestinationCardsGameHistory(const GameState& state, TicketChoice chosen,
+                                      TicketChoice alreadyComplete);
     EventType Type() const override { return EventType::ChooseDestinationCards; }
     std::string GetDebugString() const override;
 
-    std::vector<std::string> CardsChosen, CardsChosenAlreadyComplete;
+    TicketChoice CardsChosen, CardsChosenAlreadyComplete;
 };
+
+/// A claim seldom completes more tickets than this at once; more take memory of their own.
+inline constexpr int kTicketsCompletedInPlace = 4;
+using CompletedTicketList = InlineList<Name, kTicketsCompletedInPlace>;
 
 /// Comes before the entry of the claim that completed the tickets.
 struct CompletedDestinationTicketGameHistory : GameHistoryEntry {
     CompletedDestinationTicketGameHistory(const GameState& state, Corvanta::Route route,
-                                          std::vector<std::string> tickets, int turnNumber);
+                                          CompletedTicketList tickets, int turnNumber);
     EventType Type() const override { return EventType::CompletedDestinationTicket; }
     std::string GetDebugString() const override;
 
     Corvanta::Route Route;
-    std::vector<std::string> CompletedDestinationTickets;
+    CompletedTicketList CompletedDestinationTickets;
     int TurnNumber;
 };
 

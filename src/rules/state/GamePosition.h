@@ -72,7 +72,7 @@ struct GamePosition : RefillRecord {
 
     // The cards on the table.
     CardDeck<TrainColourType> TrainCardDeck;
-    CardDeck<std::string> DestinationCardDeck;
+    CardDeck<Name> DestinationCardDeck;
     CardList FaceUpTrainCards; ///< `Uninitialised` in an empty slot.
     CardList DiscardedTrainCards;
 

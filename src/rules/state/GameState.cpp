@@ -1,6 +1,7 @@
 #include "rules/state/GameState.h"
 
 #include "rules/graph/QVTGraphUtils.h"
+#include "rules/scoring/ScoreCalculator.h"
 
 #include <atomic>
 #include <typeinfo>
@@ -74,6 +75,7 @@ void GameState::Reset() {
 
 GameState::~GameState() {
     KeepSpareEntries(m_GameHistory);
+    ScoreCalculator::KeepTallies(FinalScores);
 }
 
 void GameState::AddClaimRouteGameHistory() {
@@ -232,6 +234,10 @@ const DestinationCardRawData& GameState::TicketRow(std::string_view ticketId) co
 
 TicketRows GameState::GetDestinationCardDataByIds(const std::vector<std::string>& ticketIds) const {
     return Transform(ticketIds, [this](const std::string& id) { return &TicketRow(id); });
+}
+
+TicketRows GameState::GetDestinationCardDataByIds(std::span<const Name> ticketIds) const {
+    return Transform(ticketIds, [this](Name id) { return &TicketRow(id); });
 }
 
 const GameHistoryEntry* GameState::GetLastEventForPlayer(PlayerIdType seat) const {

@@ -9,6 +9,7 @@
 #include "rules/state/GamePosition.h"
 
 #include <map>
+#include <span>
 
 namespace Corvanta {
 
@@ -69,6 +70,12 @@ public:
     const RouteRawData& RouteRow(std::string_view routeId) const { return Routes().GetRouteRawData(routeId); }
     const DestinationCardRawData& TicketRow(std::string_view ticketId) const;
     TicketRows GetDestinationCardDataByIds(const std::vector<std::string>& ticketIds) const;
+    TicketRows GetDestinationCardDataByIds(std::span<const Name> ticketIds) const;
+    // A template, so that a braced list of texts still means the first.
+    template <std::same_as<IdList> Ids>
+    TicketRows GetDestinationCardDataByIds(const Ids& ticketIds) const {
+        return GetDestinationCardDataByIds(std::span<const Name>(ticketIds));
+    }
 
     void SetTheme(std::shared_ptr<const Corvanta::Theme> theme) { Theme = std::move(theme); }
 
@@ -115,9 +122,9 @@ public:
 
     /// Gives the current player a card that has left the table, and ends the turn if it is the last.
     void TakeDrawnCard(CardDraw draw, DateTime eventTime, bool isForcedMove);
-    void DiscardFromHand(PlayerIdType seat, const CardList& cards);
+    void DiscardFromHand(PlayerIdType seat, std::span<const TrainColourType> cards);
 
-    void ClaimRoute(PlayerIdType seat, const Route& route, const CardList& cardsUsed);
+    void ClaimRoute(PlayerIdType seat, const Route& route, std::span<const TrainColourType> cardsUsed);
     std::vector<Route> GetAllClaimedRoutes() const;
     std::vector<Route> GetAllOtherPlayersClaimedRoutes(PlayerIdType seat) const;
     /// Also tells the table of track owners that the players' lists changed.
@@ -142,7 +149,7 @@ public:
     void ReturnDiscardedTickets(PlayerIdType seat);
 
     /// Marks new completions. Gives the country tickets that the latest claim improved, then the new ones.
-    std::vector<std::string> CheckForDestinationTicketCompletion(PlayerIdType seat);
+    CompletedTicketList CheckForDestinationTicketCompletion(PlayerIdType seat);
     std::optional<TicketRows> GetDestinationsCompletedByRoute(PlayerIdType seat, const Route& route) const;
 
     void UpdateTicketMandalaCounts(PlayerIdType seat);
@@ -164,6 +171,9 @@ public:
     /// `lengths`, if given, receives each seat's longest route as it was searched.
     std::vector<PlayerIdType>
     GetPlayersWithLongestRoutes(std::map<PlayerIdType, int>* lengths = nullptr) const;
+    /// The same into lists that the caller keeps: `lengths` gets each seat's, in turn order.
+    void GetPlayersWithLongestRoutes(std::vector<PlayerIdType>& leaders,
+                                     std::vector<std::pair<PlayerIdType, int>>& lengths) const;
     std::vector<PlayerIdType> GetPlayersWithLargestNetworks() const;
     std::vector<PlayerIdType> GetGlobetrotters() const;
     int GetMandalaPointsForPlayer(PlayerIdType seat) const;

@@ -4,8 +4,9 @@
 namespace Corvanta {
 namespace {
 
-std::vector<PlayerIdType> Leaders(const std::vector<PlayerIdType>& seats, const auto& valueOf) {
-    std::vector<PlayerIdType> leaders;
+void Leaders(const std::vector<PlayerIdType>& seats, const auto& valueOf,
+             std::vector<PlayerIdType>& leaders) {
+    leaders.clear();
     int best = 0;
     for (const PlayerIdType seat : seats) {
         const int value = valueOf(seat);
@@ -16,6 +17,11 @@ std::vector<PlayerIdType> Leaders(const std::vector<PlayerIdType>& seats, const 
         if (value == best)
             leaders.push_back(seat);
     }
+}
+
+std::vector<PlayerIdType> Leaders(const std::vector<PlayerIdType>& seats, const auto& valueOf) {
+    std::vector<PlayerIdType> leaders;
+    Leaders(seats, valueOf, leaders);
     return leaders;
 }
 
@@ -33,6 +39,19 @@ std::vector<PlayerIdType> GameState::GetPlayersWithLongestRoutes(std::map<Player
             (*lengths)[seat] = length;
         return length;
     });
+}
+
+void GameState::GetPlayersWithLongestRoutes(std::vector<PlayerIdType>& leaders,
+                                            std::vector<std::pair<PlayerIdType, int>>& lengths) const {
+    lengths.clear();
+    Leaders(
+        PlayerTurnOrder,
+        [&](PlayerIdType seat) {
+            const int length = DestinationTicketUtilities::GetLongestRouteLength(*this, seat);
+            lengths.emplace_back(seat, length);
+            return length;
+        },
+        leaders);
 }
 
 std::vector<PlayerIdType> GameState::GetPlayersWithLargestNetworks() const {

@@ -63,7 +63,7 @@ void GameState::RecordSecondCard(CardDraw draw) {
     held = std::move(both);
 }
 
-void GameState::DiscardFromHand(PlayerIdType seat, const CardList& cards) {
+void GameState::DiscardFromHand(PlayerIdType seat, std::span<const TrainColourType> cards) {
     for (const TrainColourType card : cards)
         RemoveFirst(Player(seat).TrainCards, card);
     Append(DiscardedTrainCards, cards);
@@ -78,7 +78,7 @@ void GameState::ReturnDiscardedTickets(PlayerIdType seat) {
     auto& tickets = Player(seat).DiscardedDestinationCardIds;
     // The seed is drawn even for an empty list: every device must advance the generator alike.
     Shuffle(tickets, RNG->Next());
-    for (const std::string& id : tickets)
+    for (const Name id : tickets)
         DestinationCardDeck.AddCard(id, false);
 }
 

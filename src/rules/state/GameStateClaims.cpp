@@ -46,7 +46,8 @@ private:
 
 } // namespace
 
-void GameState::ClaimRoute(PlayerIdType seat, const Route& route, const CardList& cardsUsed) {
+void GameState::ClaimRoute(PlayerIdType seat, const Route& route,
+                           std::span<const TrainColourType> cardsUsed) {
     const size_t rowIndex = Routes().GetRouteIndex(route.RouteId);
     const RouteRawData& row = Routes().GetRouteRawData(rowIndex);
     PlayerGameState& player = Player(seat);
@@ -144,10 +145,10 @@ const std::vector<PlayerIdType>& GameState::TrackOwners() const {
     return m_TrackOwners;
 }
 
-std::vector<std::string> GameState::CheckForDestinationTicketCompletion(PlayerIdType seat) {
+CompletedTicketList GameState::CheckForDestinationTicketCompletion(PlayerIdType seat) {
     PlayerGameState& player = Player(seat);
-    std::vector<std::string> improved;
-    for (const std::string& id : player.CompletedDestinationCardIds)
+    CompletedTicketList improved;
+    for (const Name id : player.CompletedDestinationCardIds)
         if (const DestinationCardRawData& ticket = TicketRow(id);
             ticket.ConnectsToCountries() && DestinationTicketUtilities::WasCountryTicketBetterConnectionMade(
                                                 *this, ticket, seat, player.ClaimedRoutes.back().RouteId))
@@ -157,7 +158,7 @@ std::vector<std::string> GameState::CheckForDestinationTicketCompletion(PlayerId
     const PlayerNetwork network(*this, seat);
     auto& completed = player.CompletedDestinationCardIds;
     const auto completedBefore = std::ssize(completed);
-    for (const std::string& id : player.DestinationCardIds)
+    for (const Name id : player.DestinationCardIds)
         if (std::find(completed.begin(), completed.begin() + completedBefore, id) ==
                 completed.begin() + completedBefore &&
             network.Completes(TicketRow(id)))

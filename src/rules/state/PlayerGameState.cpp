@@ -18,8 +18,9 @@ void TakeUntil(int size, TrainColourType colour, const CardList& hand, CardList&
 
 void PlayerGameState::Reset() {
     for (auto* ids : {&DestinationCardIds, &DrawnDestinationCardIds, &ChosenDestinationCardIds,
-                      &DiscardedDestinationCardIds, &CompletedDestinationCardIds, &ClaimedStations})
+                      &DiscardedDestinationCardIds, &CompletedDestinationCardIds})
         ids->clear();
+    ClaimedStations.clear();
     TrainCards.clear();
     ClaimedRoutes.clear();
     RemainingCarriageTokens = 0;
@@ -27,9 +28,11 @@ void PlayerGameState::Reset() {
     Souvenirs = SouvenirType::None;
 }
 
-std::vector<std::string> PlayerGameState::GetIncompleteDestinationCardIds() const {
-    return Filter(DestinationCardIds,
-                  [&](const std::string& id) { return !Contains(CompletedDestinationCardIds, id); });
+IdList PlayerGameState::GetIncompleteDestinationCardIds() const {
+    IdList incomplete;
+    std::ranges::copy_if(DestinationCardIds, std::back_inserter(incomplete),
+                         [&](Name id) { return !Contains(CompletedDestinationCardIds, id); });
+    return incomplete;
 }
 
 int PlayerGameState::GetMandalaCount() const {

@@ -4,6 +4,7 @@
 #include "core/time/DateTime.h"
 #include "rules/Vocabulary.h"
 #include "rules/state/CardList.h"
+#include "rules/state/IdList.h"
 
 namespace Corvanta {
 
@@ -13,11 +14,11 @@ struct RouteRawData;
 /// What belongs to one seat. Lists keep the order in which their items came.
 struct PlayerGameState {
     // Tickets, by id.
-    std::vector<std::string> DestinationCardIds;
-    std::vector<std::string> DrawnDestinationCardIds;     ///< Awaiting the player's choice.
-    std::vector<std::string> ChosenDestinationCardIds;    ///< Kept by the last choice during play.
-    std::vector<std::string> DiscardedDestinationCardIds; ///< Returned by the last choice.
-    std::vector<std::string> CompletedDestinationCardIds;
+    IdList DestinationCardIds;
+    IdList DrawnDestinationCardIds;     ///< Awaiting the player's choice.
+    IdList ChosenDestinationCardIds;    ///< Kept by the last choice during play.
+    IdList DiscardedDestinationCardIds; ///< Returned by the last choice.
+    IdList CompletedDestinationCardIds;
 
     CardList TrainCards;
     std::vector<Route> ClaimedRoutes;
@@ -42,7 +43,7 @@ struct PlayerGameState {
     /// Keeps the mandalas, the timers and the counters.
     void Reset();
 
-    std::vector<std::string> GetIncompleteDestinationCardIds() const;
+    IdList GetIncompleteDestinationCardIds() const;
     int GetMandalaCount() const;
 
     /// From `Rainbow` to `Black`, zeros included.

@@ -80,8 +80,11 @@ private:
         return seats;
     }
 
-    std::vector<std::string> SomeTickets(PlayerIdType seat, int fewest, int most) {
-        auto tickets = Shuffled(m_State.Player(seat).DrawnDestinationCardIds);
+    // Held in place by the command: no list of the offer is copied.
+    TicketChoice SomeTickets(PlayerIdType seat, int fewest, int most) {
+        const IdList& offered = m_State.Player(seat).DrawnDestinationCardIds;
+        TicketChoice tickets(offered.begin(), offered.end());
+        Shuffle(std::span<Name>(tickets), m_Chance.Next());
         tickets.resize(m_Chance.Range(fewest, std::min(most, Count(tickets)) + 1));
         return tickets;
     }
@@ -226,9 +229,9 @@ private:
 
     std::optional<std::string> SouvenirAt(const RouteData::Track& track) const {
         const RouteRawData& row = RowOf(track);
-        for (const std::string& city : {row.CityId1, row.CityId2})
-            if (m_State.CanClaimSouvenirFromPile(m_Player, city))
-                return city;
+        for (const std::string* city : {&row.CityId1, &row.CityId2})
+            if (m_State.CanClaimSouvenirFromPile(m_Player, *city))
+                return *city;
         return std::nullopt;
     }
 

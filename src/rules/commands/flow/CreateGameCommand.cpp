@@ -77,11 +77,12 @@ void CreateGameCommand::Execute(GameState& state, DateTime) const {
     OpeningPosition::BuildTrainDeck(state);
     if (m_TopTrainCardsOverride)
         state.TrainCardDeck.MoveCardsOnTop(*m_TopTrainCardsOverride);
+    // Before the deal, so that the hands and the offers are dealt into their room.
+    OpeningPosition::MakeRoom(state);
     OpeningPosition::DealTrainCards(state);
     OpeningPosition::DealTickets(state);
     if (state.IsRuleEnabled(ExtraGameRuleType::Souvenirs))
         OpeningPosition::PlaceSouvenirs(state);
-    OpeningPosition::MakeRoom(state);
 
     state.GamePhase = GamePhaseType::ShowingPlayerOrder;
     state.SetViewStates(GameViewStateType::ShowPlayerOrder);

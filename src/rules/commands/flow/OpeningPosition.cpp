@@ -6,7 +6,7 @@
 namespace Corvanta::OpeningPosition {
 namespace {
 
-using TicketDeck = CardDeck<std::string>;
+using TicketDeck = CardDeck<Name>;
 
 std::vector<ExtraGameRuleType> RulesOfMap(const std::string& mapId) {
     using enum ExtraGameRuleType;
@@ -50,7 +50,7 @@ TicketDeck UnshuffledTickets(const GameState& state, bool isLong) {
 
 void OfferToEverySeat(GameState& state, TicketDeck& deck, int count) {
     for (const PlayerIdType seat : state.PlayerTurnOrder)
-        Append(state.Player(seat).DrawnDestinationCardIds, deck.DrawCards(count));
+        deck.DrawCards(count, state.Player(seat).DrawnDestinationCardIds);
 }
 
 } // namespace
@@ -90,13 +90,17 @@ void BuildTrainDeck(GameState& state) {
 
 void DealTrainCards(GameState& state) {
     auto& deck = state.TrainCardDeck;
-    for (const PlayerIdType seat : state.PlayerTurnOrder)
-        state.Player(seat).TrainCards = deck.DrawCards(state.MapRow().InitialTrainCardCount);
+    for (const PlayerIdType seat : state.PlayerTurnOrder) {
+        CardList& hand = state.Player(seat).TrainCards;
+        hand.clear();
+        deck.DrawCards(state.MapRow().InitialTrainCardCount, hand);
+    }
 
     // This holds at the start even on maps that never redeal during play.
     while (TrainCardUtilities::GetRainbowCount(deck.PeekTopCards(kFaceUpCardCount)) > kMaxFaceUpLocos)
         deck.Shuffle(state.RNG->Next());
-    state.FaceUpTrainCards = deck.DrawCards(kFaceUpCardCount);
+    state.FaceUpTrainCards.clear();
+    deck.DrawCards(kFaceUpCardCount, state.FaceUpTrainCards);
 }
 
 void DealTickets(GameState& state) {
@@ -122,12 +126,9 @@ void PlaceSouvenirs(GameState& state) {
 
 void MakeRoom(GameState& state) {
     size_t cards = state.TrainCardDeck.Cards().size() + state.FaceUpTrainCards.size();
-    size_t tickets = state.DestinationCardDeck.Cards().size();
-    for (const PlayerIdType seat : state.PlayerTurnOrder) {
-        const PlayerGameState& player = state.Player(seat);
-        cards += player.TrainCards.size();
-        tickets += player.DestinationCardIds.size() + player.DrawnDestinationCardIds.size();
-    }
+    for (const PlayerIdType seat : state.PlayerTurnOrder)
+        cards += state.Player(seat).TrainCards.size();
+    const size_t tickets = state.Tickets().GetAllDestinationCardRawData().size();
     const MapRawData& map = state.MapRow();
     const size_t offered =
         size_t(std::max({map.DrawnTicketCount, map.InitialTicketCount + map.LongRouteTicketCount, 0}));

@@ -16,7 +16,7 @@ void DealTrainCards(GameState& state);
 void DealTickets(GameState& state);
 void PlaceSouvenirs(GameState& state);
 /// Room in the lists for all that they can come to hold, or for a long game's events, so that the moves
-/// of the game ask for no memory to add to them. Once the table is set.
+/// of the game, and the deal, ask for no memory to add to them. Once the decks are built, before the deal.
 void MakeRoom(GameState& state);
 
 } // namespace OpeningPosition

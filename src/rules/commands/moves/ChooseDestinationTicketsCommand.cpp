@@ -27,14 +27,13 @@ void ChooseDestinationTicketsCommand::Execute(GameState& state, DateTime eventTi
     if (!Validate(state))
         return;
 
-    const auto isKept = [&](const std::string& id) { return Contains(*m_DestinationCards, id); };
+    const auto isKept = [&](std::string_view id) { return Contains(*m_DestinationCards, id); };
     PlayerGameState& player = state.Player(m_PlayerId);
     // The lists keep their room from one choice to the next.
     player.ChosenDestinationCardIds.clear();
     player.DiscardedDestinationCardIds.clear();
-    for (std::string& id : player.DrawnDestinationCardIds)
-        (isKept(id) ? player.ChosenDestinationCardIds : player.DiscardedDestinationCardIds)
-            .push_back(std::move(id));
+    for (const Corvanta::Name id : player.DrawnDestinationCardIds)
+        (isKept(id) ? player.ChosenDestinationCardIds : player.DiscardedDestinationCardIds).push_back(id);
     player.DrawnDestinationCardIds.clear();
     Append(player.DestinationCardIds, *m_DestinationCards);
 
@@ -46,8 +45,9 @@ void ChooseDestinationTicketsCommand::Execute(GameState& state, DateTime eventTi
     state.UpdateTicketMandalaCounts(m_PlayerId);
     state.UpdateReserveTimerForCurrentPlayer(eventTime, GameViewStateType::ChooseDestinationTickets);
 
-    state.AddGameHistoryEvent(
-        ChooseDestinationCardsGameHistory(state, *m_DestinationCards, Filter(completed, isKept)));
+    TicketChoice keptComplete;
+    std::ranges::copy_if(completed, std::back_inserter(keptComplete), isKept);
+    state.AddGameHistoryEvent(ChooseDestinationCardsGameHistory(state, *m_DestinationCards, keptComplete));
     state.SetViewStates(GameViewStateType::ShowChooseDestinationTickets, GameViewStateType::TurnIntro);
     state.EndTurn(m_ForcedMove);
 }

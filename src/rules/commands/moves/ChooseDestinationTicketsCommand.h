@@ -2,6 +2,7 @@
 
 #include "rules/Vocabulary.h"
 #include "rules/commands/GameCommand.h"
+#include "rules/state/IdList.h"
 
 #include <optional>
 #include <vector>
@@ -12,8 +13,7 @@ namespace Corvanta {
 class ChooseDestinationTicketsCommand final : public GameCommand {
 public:
     ChooseDestinationTicketsCommand() = default;
-    ChooseDestinationTicketsCommand(PlayerIdType playerId,
-                                    std::optional<std::vector<std::string>> destinationCards)
+    ChooseDestinationTicketsCommand(PlayerIdType playerId, std::optional<TicketChoice> destinationCards)
         : m_PlayerId(playerId), m_DestinationCards(std::move(destinationCards)) {}
 
     std::string_view Name() const override { return "ChooseDestinationTicketsCommand"; }
@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view MAP_NAME_GRISVALD = "Grisvald";
 
     PlayerIdType m_PlayerId{};
-    std::optional<std::vector<std::string>> m_DestinationCards;
+    std::optional<TicketChoice> m_DestinationCards;
 
 private:
     bool Validate(GameState& state) const;

@@ -2,6 +2,7 @@
 
 #include "rules/Vocabulary.h"
 #include "rules/commands/GameCommand.h"
+#include "rules/state/IdList.h"
 
 #include <optional>
 #include <vector>
@@ -13,7 +14,7 @@ class ChooseInitialDestinationTicketsCommand final : public GameCommand {
 public:
     ChooseInitialDestinationTicketsCommand() = default;
     ChooseInitialDestinationTicketsCommand(PlayerIdType playerId,
-                                           std::optional<std::vector<std::string>> destinationCards)
+                                           std::optional<TicketChoice> destinationCards)
         : m_PlayerId(playerId), m_DestinationCards(std::move(destinationCards)) {}
 
     std::string_view Name() const override { return "ChooseInitialDestinationTicketsCommand"; }
@@ -21,7 +22,7 @@ public:
     void Execute(GameState& state, DateTime eventTime) const override;
 
     PlayerIdType m_PlayerId{};
-    std::optional<std::vector<std::string>> m_DestinationCards;
+    std::optional<TicketChoice> m_DestinationCards;
 
 private:
     bool Validate(GameState& state) const;

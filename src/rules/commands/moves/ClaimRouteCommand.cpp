@@ -31,7 +31,7 @@ void AttemptClaimTunnelRoute(GameState& state) {
 std::string ClaimRouteCommand::ToString() const {
     const Route route = m_Route.value_or(Route());
     return fmt::format("{0}{1} {2} {3} {4}", GameCommand::ToString(), m_ClaimingPlayerId, route.RouteId,
-                       route.Track, Strings::Join(m_CardsUsed.value_or(CardList()), ","));
+                       route.Track, Strings::Join(m_CardsUsed.value_or(CardsPaid()), ","));
 }
 
 bool ClaimRouteCommand::Validate(GameState& state) const {
@@ -89,7 +89,7 @@ void ClaimRouteCommand::Execute(GameState& state, DateTime eventTime) const {
 
     state.ActingPlayerId = m_ClaimingPlayerId;
     state.ClaimedRoute = m_Route;
-    state.PlayedClaimCards = *m_CardsUsed;
+    state.PlayedClaimCards.assign(m_CardsUsed->begin(), m_CardsUsed->end());
     state.SelectedCard = m_SelectedCard;
     state.UpdateReserveTimerForCurrentPlayer(eventTime, GameViewStateType::MakeMove);
 

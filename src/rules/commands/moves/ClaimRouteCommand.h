@@ -13,7 +13,7 @@ class ClaimRouteCommand final : public GameCommand {
 public:
     ClaimRouteCommand() = default;
     ClaimRouteCommand(PlayerIdType claimingPlayerId, std::optional<Route> route,
-                      std::optional<CardList> cardsUsed, TrainColourType selectedCard,
+                      std::optional<CardsPaid> cardsUsed, TrainColourType selectedCard,
                       std::optional<std::string> chosenNode = {})
         : m_ClaimingPlayerId(claimingPlayerId),
           m_Route(std::move(route)),
@@ -27,7 +27,7 @@ public:
 
     PlayerIdType m_ClaimingPlayerId{};
     std::optional<Route> m_Route;
-    std::optional<CardList> m_CardsUsed;
+    std::optional<CardsPaid> m_CardsUsed;
     TrainColourType m_SelectedCard{};        ///< The colour the player picked, for the views.
     std::optional<std::string> m_ChosenNode; ///< The city to take a souvenir from.
 
