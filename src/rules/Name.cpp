@@ -47,6 +47,9 @@ private:
     };
 
     uint32_t Learn(std::string_view text) {
+        if (text.size() > Name::kLongestText)
+            throw std::length_error(fmt::format("The id \"{0}…\" is longer than {1} bytes",
+                                                text.substr(0, 64), Name::kLongestText));
         if (m_Count == Name::kMostTexts)
             throw std::length_error(fmt::format("No room for the id \"{0}\": {1} ids are known already",
                                                 text.substr(0, 64), Name::kMostTexts));
@@ -97,7 +100,12 @@ Json::Value Name::ToJson(const Json::Options& options) const {
 }
 
 Name Name::FromJson(const Json::Value& value, const Json::Options& options) {
-    return Name(Json::FromValue<std::string>(value, options));
+    const auto text = Json::FromValue<std::string>(value, options);
+    try {
+        return Name(text);
+    } catch (const std::length_error& refused) {
+        throw Json::Exception(refused.what());
+    }
 }
 
 } // namespace Corvanta

@@ -19,11 +19,13 @@ namespace Corvanta {
 /// for the life of the process, so a reference to it never dangles. It reads as the text wherever a
 /// `std::string` or a `std::string_view` is asked for, and orders as its text does.
 ///
-/// The process learns at most `kMostTexts` texts. Past that, a text that it has not met is refused with
-/// `std::length_error`, so that ids read from outside cannot make the table grow without end.
+/// The process learns at most `kMostTexts` texts of at most `kLongestText` bytes each. A text that it has
+/// not met is refused with `std::length_error` past either, so that ids read from outside cannot make the
+/// table grow without end; read from JSON, the refusal is a `Json::Exception`, as other bad input is.
 class Name {
 public:
     static constexpr uint32_t kMostTexts = 1u << 18;
+    static constexpr size_t kLongestText = 256;
 
     /// The empty text.
     Name() = default;

@@ -1,4 +1,6 @@
 #include "core/data/Json.h"
+#include "core/data/Strings.h"
+#include "rules/commands/CommandJson.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "support/rules/RandomMoves.h"
 #include "support/rules/TestGame.h"
@@ -41,6 +43,21 @@ TEST(Names, AreLearntOnlyWhenMade) {
     const Name made(text);
     ASSERT_TRUE(Name::Find(text));
     EXPECT_EQ(*Name::Find(text), made);
+}
+
+TEST(Names, AnIdLongerThanAnyIsBadInputAndIsNotLearnt) {
+    const ClaimRouteCommand claim(PlayerIdType::Player2, Route{"a_b", RouteTrackType::Track1},
+                                  CardList{TrainColourType::Red}, TrainColourType::Red);
+    const std::string written = CommandJson::Write(claim);
+    const auto withId = [&](const std::string& id) {
+        return Strings::Replace(written, R"("RouteId":"a_b")", fmt::format(R"("RouteId":"{0}")", id));
+    };
+    const std::string longest(Name::kLongestText, 'x'), tooLong = longest + "y";
+    EXPECT_EQ(dynamic_cast<ClaimRouteCommand&>(*CommandJson::Read(withId(longest))).m_Route->RouteId,
+              longest);
+    EXPECT_THROW(CommandJson::Read(withId(tooLong)), Json::Exception);
+    EXPECT_THROW(Name{tooLong}, std::length_error);
+    EXPECT_FALSE(Name::Find(tooLong));
 }
 
 TEST(Names, ThreadsThatLearnTheSameTextsInAnyOrderAgreeOnTheirNumbers) {
