@@ -141,10 +141,9 @@ SqliteEngine::SqliteEngine(const Files::Path& file, bool isShared, bool isCheckp
     // In place of SQLite's checkpoints on the committing connection, which would hold its thread.
     if (!isCheckpointer)
         sqlite3_wal_hook(m_Connection.get(), &SqliteEngine::AfterCommit, this);
-    // The lanes' connections share the file, as the checkpointer's does; one that finds it busy for a
-    // moment, as while the log is begun anew, waits rather than fails.
-    if (m_IsShared || isCheckpointer)
-        Run("PRAGMA busy_timeout = 5000", {});
+    // Every connection shares the file, with the checkpointer's at least; one that finds it busy for a
+    // moment, as while the log is begun anew or its index read by another, waits rather than fails.
+    Run("PRAGMA busy_timeout = 5000", {});
 }
 
 SqliteEngine::~SqliteEngine() = default;
