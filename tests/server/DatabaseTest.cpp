@@ -2,6 +2,7 @@
 
 #include "core/data/Lists.h"
 #include "server/storage/PostgresEngine.h"
+#include "server/storage/SqliteEngine.h"
 #include "server/storage/SqliteFile.h"
 #include "server/storage/StoreNotices.h"
 #include "support/TemporaryFolder.h"
@@ -262,6 +263,123 @@ TEST_F(SqliteLanes, ARequestBeginsAfterWhatTheSyncedGroupsToldEveryLane) {
     Lanes[1].BeginRequest();
     EXPECT_THAT(Told[1], ElementsAre("1"));
     Lanes[1].EndRequest();
+}
+
+/// A writer on a file of its own, whose checkpoints apart wait for the test to run them.
+struct DatabaseCheckpoints : testing::Test {
+    const TemporaryFolder Folder;
+    const Files::Path File = Folder.Path / "server.sqlite";
+    std::deque<std::function<void()>> Apart;
+    Server::SqliteEngine Writer{
+        File, false, [this](std::function<void()> checkpoint) { Apart.push_back(std::move(checkpoint)); }};
+    int Rows = 0;
+
+    DatabaseCheckpoints() {
+        Writer.Run("CREATE TABLE pages (id INTEGER PRIMARY KEY, page BLOB NOT NULL)", {});
+    }
+
+    /// Commits rows of most of a page each, a frame of the log each; returns the frames that it then holds.
+    int Commit(int rows = 100) {
+        Writer.Begin();
+        for (int row = 0; row < rows; ++row)
+            Writer.Run("INSERT INTO pages (page) VALUES (zeroblob(3000))", {});
+        Writer.Run("COMMIT", {});
+        Rows += rows;
+        return Writer.CheckpointsRun().LogFrames;
+    }
+
+    int64_t FileSize() const { return int64_t(file_size(File)); }
+
+    void RunApart() {
+        ASSERT_FALSE(Apart.empty());
+        const auto checkpoint = std::move(Apart.front());
+        Apart.pop_front();
+        checkpoint();
+    }
+
+    /// What another connection finds in the file and its log.
+    void ExpectEveryRowInASoundFile() {
+        Server::SqliteEngine reader(File);
+        EXPECT_THAT(reader.Run("PRAGMA integrity_check", {}), ElementsAre("ok"));
+        EXPECT_THAT(reader.Run("SELECT count(*) FROM pages", {}), ElementsAre(std::to_string(Rows)));
+    }
+};
+
+// The committing connection leaves the checkpoint to be run apart, asked for once however many commits
+// pass the threshold meanwhile; run with nothing committed during it, it lets the next write begin the log
+// anew.
+TEST_F(DatabaseCheckpoints, ACommitPastTheThresholdLeavesTheCheckpointApart) {
+    const int64_t emptyFile = FileSize();
+    while (Commit() < Server::SqliteEngine::kCheckpointFrames)
+        ASSERT_TRUE(Apart.empty());
+    Commit();
+    Commit();
+    EXPECT_EQ(Apart.size(), 1u);
+    EXPECT_EQ(Writer.CheckpointsRun().InLine, 0);
+    EXPECT_EQ(FileSize(), emptyFile) << "nothing checkpointed by the writer";
+
+    RunApart();
+    EXPECT_EQ(Writer.CheckpointsRun().Apart, 1);
+    EXPECT_GT(FileSize(), emptyFile + 1000 * 3000);
+    EXPECT_LE(Commit(), 120) << "the log began anew";
+    EXPECT_THAT(Apart, testing::IsEmpty());
+    ExpectEveryRowInASoundFile();
+}
+
+// A checkpoint apart that meets a commit under way leaves that commit's frames: the commit finishes them in
+// line, and the log begins anew.
+TEST_F(DatabaseCheckpoints, WhatACheckpointApartLeftIsFinishedInLine) {
+    while (Commit() < Server::SqliteEngine::kCheckpointFrames)
+        ;
+    Writer.Begin();
+    for (int row = 0; row < 100; ++row, ++Rows)
+        Writer.Run("INSERT INTO pages (page) VALUES (zeroblob(3000))", {});
+    RunApart();
+    Writer.Run("COMMIT", {});
+    EXPECT_EQ(Writer.CheckpointsRun().InLine, 1);
+    EXPECT_LE(Commit(), 120) << "the log began anew";
+    EXPECT_THAT(Apart, testing::IsEmpty());
+    ExpectEveryRowInASoundFile();
+}
+
+// Under commits that never stop, a checkpoint apart never finds the log whole, and one that never runs
+// copies nothing: either way, once the log holds the most, the committing connection checkpoints what is
+// left itself, and the log begins anew from its next write.
+TEST_F(DatabaseCheckpoints, ALogThatHoldsTheMostIsFinishedInLineAndBeginsAnew) {
+    int frames = 0;
+    while ((frames = Commit()) < Server::SqliteEngine::kMostFrames)
+        ASSERT_EQ(Writer.CheckpointsRun().InLine, 0);
+    EXPECT_EQ(Writer.CheckpointsRun().InLine, 1);
+    EXPECT_LE(Commit(), 120) << "the log began anew after " << frames << " frames";
+
+    // What was asked for apart meanwhile finds little or nothing left, and the log stays as short.
+    EXPECT_EQ(Apart.size(), 1u);
+    RunApart();
+    EXPECT_LE(Commit(), 240);
+    EXPECT_EQ(Writer.CheckpointsRun().InLine, 1);
+    ExpectEveryRowInASoundFile();
+}
+
+// On the engine's own thread, checkpoints run beside the commits, and the file holds every row.
+TEST(DatabaseCheckpointsApart, RunBesideTheCommitsAndLeaveEveryRow) {
+    const TemporaryFolder folder;
+    int rows = 0;
+    {
+        Server::SqliteEngine writer(folder.Path / "server.sqlite");
+        writer.Run("CREATE TABLE pages (id INTEGER PRIMARY KEY, page BLOB NOT NULL)", {});
+        for (; writer.CheckpointsRun().LogFrames < 2 * Server::SqliteEngine::kCheckpointFrames ||
+               writer.CheckpointsRun().Apart == 0;) {
+            writer.Begin();
+            for (int row = 0; row < 50; ++row, ++rows)
+                writer.Run("INSERT INTO pages (page) VALUES (zeroblob(3000))", {});
+            writer.Run("COMMIT", {});
+            if (rows > 20 * Server::SqliteEngine::kMostFrames)
+                break;
+        }
+    }
+    Server::SqliteEngine reader(folder.Path / "server.sqlite");
+    EXPECT_THAT(reader.Run("PRAGMA integrity_check", {}), ElementsAre("ok"));
+    EXPECT_THAT(reader.Run("SELECT count(*) FROM pages", {}), ElementsAre(std::to_string(rows)));
 }
 
 /// Two servers' connections to one database of their own.

@@ -5,21 +5,36 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace Corvanta::Server {
 namespace {
 
 constexpr const char* kName = "corvanta-allocating";
 
+/// What a log's frames have written since the last that reached the file: they go in one write.
+struct Pending {
+    sqlite3_int64 Offset = 0;
+    std::string Bytes;
+    bool IsCommitting = false; ///< The commit's last frame has begun.
+};
+
 /// Our file wraps SQLite's, which follows it in the same block of memory.
 struct File {
     sqlite3_file Base;
     sqlite3_file* Real;
     const char* Name; ///< Valid until the file is closed, as SQLite promises.
+    Pending* ToWrite; ///< A log's, or null.
 };
+
+/// How much of a log may wait, and how much SQLite's file writes at once (it takes no more than 128 kB).
+constexpr size_t kMostPending = 1 << 20, kMostWritten = 1 << 16;
+/// The size of a frame's header in the log, which holds the file's size in pages at a commit.
+constexpr int kFrameHeader = 24;
 
 sqlite3_vfs* TheReal() {
     static sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
@@ -69,14 +84,58 @@ int MapIndex(sqlite3_file* file, int region, int regionSize, int isExtending, vo
     return *memory ? SQLITE_OK : real->pMethods->xShmMap(real, region, regionSize, 1, memory);
 }
 
-int Close(sqlite3_file* file) {
+/// Writes what the log's frames left waiting; what failed is dropped, since SQLite undoes what it was for.
+int WritePending(sqlite3_file* file) {
+    Pending* pending = reinterpret_cast<File*>(file)->ToWrite;
+    if (!pending || pending->Bytes.empty())
+        return SQLITE_OK;
     sqlite3_file* real = RealOf(file);
-    return real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+    int status = SQLITE_OK;
+    for (size_t done = 0; done < pending->Bytes.size() && status == SQLITE_OK; done += kMostWritten)
+        status = real->pMethods->xWrite(real, pending->Bytes.data() + done,
+                                        int(std::min(kMostWritten, pending->Bytes.size() - done)),
+                                        pending->Offset + sqlite3_int64(done));
+    pending->Bytes.clear();
+    pending->IsCommitting = false;
+    return status;
 }
 
-// Everything else goes straight to SQLite's file.
+/// A commit writes its frames one after another, each a header and a page: in the log they wait until the
+/// commit's last frame is whole, and go to the file in one write, before SQLite lets any other connection
+/// read them. Anything else, on any file, goes straight through.
+int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    Pending* pending = reinterpret_cast<File*>(file)->ToWrite;
+    sqlite3_file* real = RealOf(file);
+    if (!pending)
+        return real->pMethods->xWrite(real, data, amount, offset);
+    if (!pending->Bytes.empty() && offset != pending->Offset + sqlite3_int64(pending->Bytes.size()))
+        if (const int status = WritePending(file); status != SQLITE_OK)
+            return status;
+    if (pending->Bytes.empty())
+        pending->Offset = offset;
+    const bool isLast = pending->IsCommitting;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    pending->Bytes.append(reinterpret_cast<const char*>(bytes), size_t(amount));
+    // A frame's header names the file's size after the commit only in its last frame.
+    if (amount == kFrameHeader && (bytes[4] | bytes[5] | bytes[6] | bytes[7]) != 0)
+        pending->IsCommitting = true;
+    return isLast || pending->Bytes.size() >= kMostPending ? WritePending(file) : SQLITE_OK;
+}
+
+int Close(sqlite3_file* file) {
+    auto* ours = reinterpret_cast<File*>(file);
+    sqlite3_file* real = RealOf(file);
+    const int written = real->pMethods ? WritePending(file) : SQLITE_OK;
+    delete std::exchange(ours->ToWrite, nullptr);
+    const int status = real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+    return written != SQLITE_OK ? written : status;
+}
+
+// Everything else goes to SQLite's file, once a log's waiting frames are there.
 template <auto Method, typename... Arguments>
 int Forward(sqlite3_file* file, Arguments... arguments) {
+    if (const int status = WritePending(file); status != SQLITE_OK)
+        return status;
     sqlite3_file* real = RealOf(file);
     return (real->pMethods->*Method)(real, arguments...);
 }
@@ -91,7 +150,7 @@ const sqlite3_io_methods kMethods = {
     3,
     Close,
     Forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
-    Forward<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
+    Write,
     Forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
     Forward<&sqlite3_io_methods::xSync, int>,
     Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
@@ -113,8 +172,11 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     auto* ours = reinterpret_cast<File*>(file);
     ours->Real = reinterpret_cast<sqlite3_file*>(ours + 1);
     ours->Name = name;
+    ours->ToWrite = nullptr;
     const int status = TheReal()->xOpen(TheReal(), name, ours->Real, flags, outFlags);
     ours->Base.pMethods = ours->Real->pMethods ? &kMethods : nullptr;
+    if (ours->Base.pMethods && (flags & SQLITE_OPEN_WAL))
+        ours->ToWrite = new Pending;
     return status;
 }
 

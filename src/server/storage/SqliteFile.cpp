@@ -3,7 +3,6 @@
 #include "server/http/QuietLog.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,10 +12,7 @@ namespace Corvanta::Server {
 SqliteFile::SqliteFile(const Files::Path& file)
     : m_File(file),
       m_Writer(file, true),
-      m_Checkpointer(file, true),
-      m_Syncer([this](std::stop_token stop) { SyncUntilStopped(stop); }) {
-    m_Writer.Run("PRAGMA wal_autocheckpoint = 0", {});
-}
+      m_Syncer([this](std::stop_token stop) { SyncUntilStopped(stop); }) {}
 
 SqliteFile::~SqliteFile() {
     m_Syncer = {};
@@ -192,10 +188,6 @@ void SqliteFile::Sync(int64_t wanted) {
     if (m_LogDescriptor < 0)
         m_LogDescriptor = open(m_Writer.LogFile().c_str(), O_RDONLY | O_CLOEXEC);
     const bool isSynced = m_LogDescriptor >= 0 && fdatasync(m_LogDescriptor) == 0;
-    // The lanes go on writing meanwhile: a passive checkpoint takes no lock from them.
-    if (struct stat status{};
-        isSynced && fstat(m_LogDescriptor, &status) == 0 && status.st_size >= kCheckpointBytes)
-        QuietLog::Catching([&] { m_Checkpointer.Run("PRAGMA wal_checkpoint(PASSIVE)", {}); });
     std::vector<const Lane*> lanes;
     {
         const std::scoped_lock lock(m_Mutex);

@@ -26,8 +26,8 @@ namespace Corvanta::Server {
 /// lanes do, and then syncs the log: a group gathers every turn taken while the disk syncs the last, so that
 /// a busy server commits and syncs once for many requests, and an idle one at once. Once a sync is done each
 /// lane is told, on its own thread, and reads the groups it covers (`GroupsAfter`): which were committed and
-/// what they told, in the order of their commits. The log is checkpointed on the syncing thread too, on a
-/// connection of its own, so that no commit waits for the file's sync.
+/// what they told, in the order of their commits. The write connection checkpoints the log apart, on a
+/// thread of its own (`SqliteEngine`), so that neither a commit nor a sync waits for the file's.
 class SqliteFile {
 public:
     using Notice = std::pair<std::string, std::string>;
@@ -76,8 +76,6 @@ public:
     void SyncNow();
 
     static constexpr int kMostParts = 1024;
-    /// How large the log may grow before it is checkpointed; SQLite's own default.
-    static constexpr int64_t kCheckpointBytes = 1000 * 4096;
 
 private:
     /// One that waits for the turn, woken alone when it is its own.
@@ -99,7 +97,6 @@ private:
 
     Files::Path m_File;
     SqliteEngine m_Writer;
-    SqliteEngine m_Checkpointer; ///< The syncing thread's.
 
     // The turn, and those who wait for it in the order they asked.
     std::mutex m_TurnMutex;
