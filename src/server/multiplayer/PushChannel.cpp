@@ -9,7 +9,6 @@
 #include "server/http/QuietLog.h"
 #include "server/storage/StoreNotices.h"
 
-#include <atomic>
 #include <climits>
 #include <condition_variable>
 #include <deque>
@@ -41,39 +40,43 @@ std::string ServerMessage(std::string_view kind, const Json::Value& record) {
 } // namespace
 
 /// Packs pushes on a thread of its own while the groups that they wait for sync, so that the serving thread
-/// does not: a push is sent only once its group is on disk. Whoever needs a text first packs it, the serving
-/// thread too if this one has not begun it, so that nothing waits for a thread that is slow to wake.
+/// does not: a push is sent only once its group is on disk. The serving thread never waits for it: a text
+/// that is not packed yet when it is to be sent, the serving thread packs itself, as a thread that is slow
+/// to be scheduled would otherwise hold up every move behind it.
 class PushChannel::Packer {
 public:
     class Text {
     public:
         explicit Text(std::function<std::string()> pack) : m_Pack(std::move(pack)) {}
 
-        /// The text, packed here unless it has been or is being packed elsewhere.
+        /// On the serving thread: the text, packed here unless it is packed already.
         std::shared_ptr<const std::string> Get() {
-            PackUnlessTaken();
-            std::unique_lock lock(m_Mutex);
-            m_Packed.wait(lock, [&] { return m_Text != nullptr; });
-            return m_Text;
-        }
-
-        void PackUnlessTaken() {
-            if (m_IsTaken.exchange(true))
-                return;
-            auto text = std::make_shared<const std::string>(m_Pack());
-            m_Pack = {};
             {
                 const std::scoped_lock lock(m_Mutex);
-                m_Text = std::move(text);
+                if (m_Text)
+                    return m_Text;
+                m_IsDropped = true;
             }
-            m_Packed.notify_all();
+            return std::make_shared<const std::string>(m_Pack());
+        }
+
+        /// On the packing thread, unless the serving thread has not waited for it.
+        void Pack() {
+            {
+                const std::scoped_lock lock(m_Mutex);
+                if (m_IsDropped)
+                    return;
+            }
+            auto text = std::make_shared<const std::string>(m_Pack());
+            const std::scoped_lock lock(m_Mutex);
+            m_Text = std::move(text);
         }
 
     private:
-        std::function<std::string()> m_Pack;
-        std::atomic<bool> m_IsTaken = false;
+        /// Touches nothing but what it holds, so both threads may run it.
+        const std::function<std::string()> m_Pack;
         std::mutex m_Mutex;
-        std::condition_variable m_Packed;
+        bool m_IsDropped = false;
         std::shared_ptr<const std::string> m_Text;
     };
 
@@ -88,12 +91,12 @@ public:
                       text = std::move(m_Queue.front());
                       m_Queue.pop_front();
                   }
-                  QuietLog::Catching([&] { text->PackUnlessTaken(); });
+                  QuietLog::Catching([&] { text->Pack(); });
               }
           }) {}
 
     /// `pack` must touch nothing but what it holds.
-    std::shared_ptr<Text> Pack(std::function<std::string()> pack) {
+    std::shared_ptr<Text> Add(std::function<std::string()> pack) {
         auto text = std::make_shared<Text>(std::move(pack));
         {
             const std::scoped_lock lock(m_Mutex);
@@ -355,7 +358,7 @@ void PushChannel::PushEvent(const NetworkGameEvent& event) {
         if (connections.empty())
             return;
         const auto text =
-            m_Packer->Pack([event] { return ServerMessage("NetworkGameEvent", Json::ToValue(event)); });
+            m_Packer->Add([event] { return ServerMessage("NetworkGameEvent", Json::ToValue(event)); });
         m_Database.AfterCommit([sockets = Transform(connections, &Connection::Socket), text](bool isDurable) {
             if (!isDurable)
                 return;
