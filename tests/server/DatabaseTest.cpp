@@ -40,6 +40,23 @@ public:
         action();
     }
 
+    /// Waits until the syncing thread has deferred so many, without running any.
+    void WaitUntilQueued(size_t count) {
+        std::unique_lock lock(m_Mutex);
+        ASSERT_TRUE(
+            m_Added.wait_for(lock, std::chrono::seconds(30), [&] { return m_Actions.size() >= count; }));
+    }
+
+    void RunAll() {
+        while (!Empty())
+            RunNext();
+    }
+
+    bool Empty() {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Actions.empty();
+    }
+
 private:
     std::mutex m_Mutex;
     std::condition_variable m_Added;
@@ -169,6 +186,39 @@ TEST_P(Database, AnUpsertAndReturningReadTheSameOnBoth) {
                 ElementsAre("2"));
     database.Flush();
     EXPECT_THAT(database.Read("SELECT save FROM saves"), ElementsAre("two"));
+}
+
+// A server of one lane on SQLite: the syncing thread hands the lane what it has synced, and a request that
+// begins before the lane has run that hears it first, so that its own answer never waits behind a sync that
+// is done; nothing is heard twice, nor before its sync.
+TEST(SqliteGroups, ARequestHearsTheSyncsDoneBeforeItBeginsOnceAndNeverBeforeTheSync) {
+    const TemporaryFolder folder;
+    DeferredActions thread;
+    Server::Database database(folder.Path / "server.sqlite", thread.Defer());
+    std::vector<std::string> heard;
+    const auto move = [&](std::string name, int64_t id) {
+        database.BeginRequest();
+        database.Write("INSERT INTO moves VALUES (?)", {id});
+        database.AfterCommit(
+            [&heard, name](bool isDurable) { heard.push_back(name + (isDurable ? " held" : " undone")); });
+        return database.EndRequest();
+    };
+    database.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    database.Flush();
+    thread.WaitUntilQueued(2); // the group's end, and what the syncing thread hands on after its sync
+    thread.RunAll();
+
+    ASSERT_EQ(move("first", 1), Server::Database::RequestEnd::Kept);
+    thread.RunNext(); // the lane ends the group once what was queued has run, and the disk syncs it
+    thread.WaitUntilQueued(1);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "synced, but the lane has not heard so yet";
+    ASSERT_EQ(move("second", 2), Server::Database::RequestEnd::Kept);
+    EXPECT_THAT(heard, ElementsAre("first held")) << "heard as the next request began";
+    while (heard.size() < 2)
+        thread.RunNext();
+    thread.RunAll();
+    EXPECT_THAT(heard, ElementsAre("first held", "second held"));
+    EXPECT_THAT(database.Read("SELECT id FROM moves ORDER BY id"), ElementsAre("1", "2"));
 }
 
 /// Two lanes of a server on one SQLite file, each with its own thread, played by the test.

@@ -60,7 +60,7 @@ using Loop = asio::io_context;
 /// a change, never across a call into the network or the services.
 struct Site {
     /// `network` holds the loops that the connections are spread over, `serving` each lane's own, and
-    /// `handing` the one that hands what the lanes send on to the network's loops.
+    /// `handing` the one that hands on to the network's loops what other threads send.
     Site(const std::vector<Loop*>& network, const std::vector<Loop*>& serving, Loop& handing)
         : Network(network), Handing(asio::make_strand(handing)) {
         for (Loop* loop : serving)
@@ -84,9 +84,8 @@ struct Site {
 
     /// What is to run on one network loop, on the strands of its connections: replies and pushes.
     using Job = std::function<void()>;
-    /// Hands the lanes' replies and pushes on to the network's loops, in order, so that the serving strand
-    /// wakes no thread per connection: what it sends in one go costs it one post, and each loop that has
-    /// something in it one more, from here.
+    /// Hands on to the network's loops, in order, what threads other than the serving ones send, so that
+    /// none of them wakes a thread per connection. A serving strand's handler hands on its own (`Gathering`).
     Strand Handing;
     std::mutex HandingMutex;
     std::vector<std::pair<size_t, Job>> Handed; ///< Each with the network loop that it is for.
@@ -136,6 +135,24 @@ struct Site {
 
     /// Runs `job` on network loop `loop`, after whatever has been handed on before; any thread may call it.
     void Hand(size_t loop, Job job);
+    /// Puts jobs in the network loops' outboxes, in order, and wakes each loop that was not woken yet.
+    void HandOn(std::vector<std::pair<size_t, Job>> handed);
+
+    /// What a serving strand's handler hands on, gathered while it runs and handed on in one go as it
+    /// ends: each network loop is then woken once for all of it, by the serving thread itself.
+    class Gathering {
+    public:
+        explicit Gathering(Site& site);
+        Gathering(const Gathering&) = delete;
+        ~Gathering();
+
+    private:
+        friend struct Site;
+        Site& m_Site;
+        Gathering* m_Outer;
+        std::vector<std::pair<size_t, Job>> m_Handed;
+    };
+    static thread_local Gathering* t_Gathering;
 
     /// Requests for one key go to one lane, so that they wait for each other there rather than for one
     /// another's lock in the store.
@@ -150,8 +167,10 @@ struct Site {
     /// Runs `action` on that lane's serving strand; what it throws is logged and dropped.
     template <typename Action>
     void Serve(size_t lane, Action action) {
-        asio::post(Serving[lane],
-                   [action = std::move(action)]() mutable { QuietLog::Catching([&] { action(); }); });
+        asio::post(Serving[lane], [this, action = std::move(action)]() mutable {
+            const Gathering gathering(*this);
+            QuietLog::Catching([&] { action(); });
+        });
     }
 };
 
@@ -239,7 +258,10 @@ public:
     ~SocketConnection() override {
         // The handler belongs to its lane's serving strand, whatever thread lets the connection go.
         if (m_Handler)
-            asio::post(m_Site.Serving[m_Lane], [handler = std::move(m_Handler)] {});
+            asio::post(m_Site.Serving[m_Lane], [&site = m_Site, handler = std::move(m_Handler)]() mutable {
+                const Site::Gathering gathering(site);
+                handler.reset();
+            });
         const std::lock_guard lock(m_Site.Mutex);
         DropLocked();
     }
@@ -460,7 +482,50 @@ private:
     const std::string m_Account;
 };
 
+thread_local Site::Gathering* Site::t_Gathering = nullptr;
+
+Site::Gathering::Gathering(Site& site) : m_Site(site), m_Outer(std::exchange(t_Gathering, this)) {}
+
+Site::Gathering::~Gathering() {
+    t_Gathering = m_Outer;
+    if (!m_Handed.empty())
+        m_Site.HandOn(std::move(m_Handed));
+}
+
+void Site::HandOn(std::vector<std::pair<size_t, Job>> handed) {
+    std::vector<std::vector<Job>> byLoop(Outboxes.size());
+    for (auto& [loop, job] : handed)
+        byLoop[loop].push_back(std::move(job));
+    for (size_t loop = 0; loop < byLoop.size(); ++loop) {
+        if (byLoop[loop].empty())
+            continue;
+        Outbox& outbox = *Outboxes[loop];
+        {
+            const std::lock_guard lock(outbox.Mutex);
+            std::move(byLoop[loop].begin(), byLoop[loop].end(), std::back_inserter(outbox.Jobs));
+            if (std::exchange(outbox.IsPosted, true))
+                continue;
+        }
+        asio::post(*Network[loop], [&outbox] {
+            std::vector<Job> jobs;
+            {
+                const std::lock_guard lock(outbox.Mutex);
+                jobs.swap(outbox.Jobs);
+                outbox.IsPosted = false;
+            }
+            for (const Job& job : jobs)
+                QuietLog::Catching(job);
+        });
+    }
+}
+
 void Site::Hand(size_t loop, Job job) {
+    // On a serving strand it goes with the rest of what the handler hands on; from elsewhere, through the
+    // handing thread.
+    if (t_Gathering && &t_Gathering->m_Site == this) {
+        t_Gathering->m_Handed.emplace_back(loop, std::move(job));
+        return;
+    }
     {
         const std::lock_guard lock(HandingMutex);
         Handed.emplace_back(loop, std::move(job));
@@ -474,30 +539,7 @@ void Site::Hand(size_t loop, Job job) {
             handed.swap(Handed);
             IsHandingPosted = false;
         }
-        std::vector<std::vector<Job>> byLoop(Outboxes.size());
-        for (auto& [loop, job] : handed)
-            byLoop[loop].push_back(std::move(job));
-        for (size_t loop = 0; loop < byLoop.size(); ++loop) {
-            if (byLoop[loop].empty())
-                continue;
-            Outbox& outbox = *Outboxes[loop];
-            {
-                const std::lock_guard lock(outbox.Mutex);
-                std::move(byLoop[loop].begin(), byLoop[loop].end(), std::back_inserter(outbox.Jobs));
-                if (std::exchange(outbox.IsPosted, true))
-                    continue;
-            }
-            asio::post(*Network[loop], [&outbox] {
-                std::vector<Job> jobs;
-                {
-                    const std::lock_guard lock(outbox.Mutex);
-                    jobs.swap(outbox.Jobs);
-                    outbox.IsPosted = false;
-                }
-                for (const Job& job : jobs)
-                    QuietLog::Catching(job);
-            });
-        }
+        HandOn(std::move(handed));
     });
 }
 
@@ -865,7 +907,11 @@ void Listener::Run(std::vector<Lane> lanes) {
 }
 
 void Listener::Defer(int lane, std::function<void()> action) {
-    asio::post(m_Implementation->Shared.Serving.at(size_t(lane)), std::move(action));
+    Site& site = m_Implementation->Shared;
+    asio::post(site.Serving.at(size_t(lane)), [&site, action = std::move(action)] {
+        const Site::Gathering gathering(site);
+        action();
+    });
 }
 
 void Listener::Stop() {

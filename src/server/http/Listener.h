@@ -31,8 +31,8 @@ struct ListenerLimits {
 /// and the connections are spread over them in turn, each on a strand of its own there for reading,
 /// parsing, framing and writing. Requests, websocket messages and whatever is deferred run on the serving
 /// strands, one for each lane on a thread of its own: each lane is a whole set of the services, and on its
-/// strand they run one at a time. What the lanes reply and push goes to the network's loops through one
-/// more thread, in order, each loop woken once for what has gathered for it. A request goes to the lane of
+/// strand they run one at a time. What a lane's handler replies and pushes goes to the network's loops in
+/// order as the handler ends, each loop woken once for all of it. A request goes to the lane of
 /// its `LaneKey`, or to the next lane in turn without one; a websocket stays with the lane that accepted its
 /// upgrade. All of Beast stays behind it.
 class Listener {

@@ -10,6 +10,10 @@
 #include "server/storage/StoreNotices.h"
 
 #include <climits>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Corvanta::Server {
 namespace {
@@ -32,6 +36,87 @@ std::string ServerMessage(std::string_view kind, const Json::Value& record) {
                                         {"dataType", "binary"},
                                         {"data", Bytes::ToBase64(length + Bytes::Gzip(text))}});
 }
+
+} // namespace
+
+/// Packs pushes on a thread of its own while the groups that they wait for sync, so that the serving thread
+/// does not: a push is sent only once its group is on disk. The serving thread never waits for it: a text
+/// that is not packed yet when it is to be sent, the serving thread packs itself, as a thread that is slow
+/// to be scheduled would otherwise hold up every move behind it.
+class PushChannel::Packer {
+public:
+    class Text {
+    public:
+        explicit Text(std::function<std::string()> pack) : m_Pack(std::move(pack)) {}
+
+        /// On the serving thread: the text, packed here unless it is packed already.
+        std::shared_ptr<const std::string> Get() {
+            {
+                const std::scoped_lock lock(m_Mutex);
+                if (m_Text)
+                    return m_Text;
+                m_IsDropped = true;
+            }
+            return std::make_shared<const std::string>(m_Pack());
+        }
+
+        /// On the packing thread, unless the serving thread has not waited for it.
+        void Pack() {
+            {
+                const std::scoped_lock lock(m_Mutex);
+                if (m_IsDropped)
+                    return;
+            }
+            auto text = std::make_shared<const std::string>(m_Pack());
+            const std::scoped_lock lock(m_Mutex);
+            m_Text = std::move(text);
+        }
+
+    private:
+        /// Touches nothing but what it holds, so both threads may run it.
+        const std::function<std::string()> m_Pack;
+        std::mutex m_Mutex;
+        bool m_IsDropped = false;
+        std::shared_ptr<const std::string> m_Text;
+    };
+
+    Packer()
+        : m_Thread([this](std::stop_token stop) {
+              for (;;) {
+                  std::shared_ptr<Text> text;
+                  {
+                      std::unique_lock lock(m_Mutex);
+                      if (!m_Wake.wait(lock, stop, [&] { return !m_Queue.empty(); }))
+                          return;
+                      text = std::move(m_Queue.front());
+                      m_Queue.pop_front();
+                  }
+                  QuietLog::Catching([&] { text->Pack(); });
+              }
+          }) {}
+
+    /// `pack` must touch nothing but what it holds.
+    std::shared_ptr<Text> Add(std::function<std::string()> pack) {
+        auto text = std::make_shared<Text>(std::move(pack));
+        {
+            const std::scoped_lock lock(m_Mutex);
+            // Past this the serving thread packs the rest itself, as each is sent.
+            if (m_Queue.size() < kMostQueued)
+                m_Queue.push_back(text);
+        }
+        m_Wake.notify_one();
+        return text;
+    }
+
+private:
+    static constexpr size_t kMostQueued = 4096;
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    std::deque<std::shared_ptr<Text>> m_Queue;
+    std::jthread m_Thread;
+};
+
+namespace {
 
 std::string TextOf(const Json::Object& message, std::string_view name) {
     const auto* value = message.if_contains(name);
@@ -192,7 +277,8 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
       m_HubTokens(hubTokens),
       m_IsShared(database.Engine().IsShared()),
       m_IsOneFile(m_IsShared && !database.Location().IsPostgres()),
-      m_ServerId(database.Notices().ServerId()) {
+      m_ServerId(database.Notices().ServerId()),
+      m_Packer(m_IsShared ? nullptr : std::make_unique<Packer>()) {
     // Kept on SQLite too, so that a household's store has every table that a shared one has.
     database.Write("CREATE TABLE IF NOT EXISTS push_tickets (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
                    "token_hash TEXT NOT NULL, expires INTEGER NOT NULL)");
@@ -264,9 +350,25 @@ std::unique_ptr<ISocketHandler> PushChannel::Accept(const std::string& ticket) {
     return std::make_unique<Connection>(*this, taken->UserId, taken->HubTokenHash);
 }
 
+PushChannel::~PushChannel() = default;
+
 void PushChannel::PushEvent(const NetworkGameEvent& event) {
-    if (!m_IsShared)
-        return SendTo(Group(event.GameId), ServerMessage("NetworkGameEvent", Json::ToValue(event)));
+    if (!m_IsShared) {
+        const auto connections = Group(event.GameId);
+        if (connections.empty())
+            return;
+        const auto text =
+            m_Packer->Add([event] { return ServerMessage("NetworkGameEvent", Json::ToValue(event)); });
+        m_Database.AfterCommit([sockets = Transform(connections, &Connection::Socket), text](bool isDurable) {
+            if (!isDurable)
+                return;
+            const auto packed = text->Get();
+            for (const auto& socket : sockets)
+                if (const auto open = socket.lock())
+                    open->Send(packed);
+        });
+        return;
+    }
     Json::Object notice{{"Kind", "Event"}, {"Game", event.GameId}, {"Event", event.EventId}};
     // The event itself if it fits, so that no server need read it back.
     if (std::string record = Json::Serialize(Json::ToValue(event)); record.size() <= kLongestNotice)

@@ -34,6 +34,7 @@ public:
     static constexpr size_t kLongestNotice = 7000;
 
     PushChannel(Database& database, LobbyStore& store, HubTokens& hubTokens);
+    ~PushChannel();
 
     /// A ticket opens one socket, soon, as that user. A socket opened with a hub token's ticket lasts no
     /// longer than the token: once it has run out, the socket is closed at its next message.
@@ -51,6 +52,7 @@ public:
 
 private:
     class Connection;
+    class Packer;
 
     struct Ticket {
         std::string UserId, HubTokenHash;
@@ -109,6 +111,8 @@ private:
     /// server is not listening (as it starts, or after its listening connection dropped), so once it
     /// listens again it answers what is owed after the pushes it caught up on.
     std::map<std::string, int> m_PongsOwed;
+    /// On a store of its own, where events are pushed as they are made.
+    std::unique_ptr<Packer> m_Packer;
 };
 
 } // namespace Corvanta::Server

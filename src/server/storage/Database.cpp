@@ -12,7 +12,6 @@
 
 namespace Corvanta::Server {
 namespace {
-
 std::unique_ptr<StoreEngine> EngineFor(const StoreLocation& location) {
     if (location.IsPostgres())
         return std::make_unique<PostgresEngine>(location.Url);
@@ -94,7 +93,7 @@ void Database::OpenForWriting() {
     if (!std::exchange(m_IsGroupOpen, true)) {
         // A request's own transaction is committed when the request ends.
         if (!(m_Request && m_Engine->IsTransactionPerRequest()))
-            m_Defer([this] { Commit(); });
+            m_Defer([this] { CommitUnlessSyncing(); });
         Guarded([&] { m_Engine->Begin(); });
     }
     if (m_Request && !m_Engine->IsTransactionPerRequest() && !m_Request->HasSavepoint) {
@@ -138,6 +137,8 @@ void Database::BeginRequest() {
         HearGroups();
     } else if (m_Engine->IsTransactionPerRequest())
         Commit();
+    else
+        CompleteSynced();
     m_Request = Request{.FirstAction = m_Waiting.size()};
 }
 
@@ -170,6 +171,9 @@ Database::RequestEnd Database::EndRequest() {
     if (request.IsDoomed)
         for (size_t index = request.FirstAction; index < m_Waiting.size(); ++index)
             m_Waiting[index] = [action = std::move(m_Waiting[index])](bool) { action(false); };
+    // A group waits for the last sync to end, but not for ever on a slow disk.
+    if (++m_GroupRequests >= kMostRequestsInGroup)
+        Commit();
     return end;
 }
 
@@ -219,6 +223,7 @@ void Database::Commit() {
     if (!m_IsGroupOpen)
         return;
     bool isCommitted = false;
+    m_GroupRequests = 0;
     if (!m_IsGroupDoomed)
         QuietLog::Catching([&] {
             m_Engine->Run("COMMIT", {});
@@ -253,6 +258,18 @@ void Database::Commit() {
     m_Wake.notify_one();
 }
 
+void Database::CommitUnlessSyncing() {
+    if (m_Syncer.joinable()) {
+        const std::scoped_lock lock(m_Mutex);
+        // The syncing thread asks for it once the disk is done.
+        if (m_IsSyncing) {
+            m_IsCommitWanted = true;
+            return;
+        }
+    }
+    Commit();
+}
+
 void Database::Flush() {
     if (m_File) {
         GiveTurn(true);
@@ -284,11 +301,37 @@ void Database::SyncUntilStopped(std::stop_token stop) {
             if (!m_Wake.wait(lock, stop, [&] { return m_SyncWanted > synced; }))
                 return;
             wanted = m_SyncWanted;
+            m_IsSyncing = true;
         }
         const bool isSynced = Sync();
         synced = wanted;
-        m_Defer([this, wanted, isSynced] { Complete(wanted, isSynced); });
+        {
+            const std::scoped_lock lock(m_Mutex);
+            m_IsSyncing = false;
+            m_Synced.push_back({wanted, isSynced});
+            m_IsAnySynced = true;
+        }
+        m_Defer([this] { CompleteSynced(); });
     }
+}
+
+void Database::CompleteSynced() {
+    if (!m_IsAnySynced.load(std::memory_order_acquire))
+        return;
+    std::vector<std::pair<int64_t, bool>> synced;
+    bool isCommitWanted = false;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        synced.swap(m_Synced);
+        m_IsAnySynced = false;
+        isCommitWanted = std::exchange(m_IsCommitWanted, false);
+    }
+    // The group that gathered meanwhile is committed first, so that its sync runs while these groups'
+    // actions do.
+    if (isCommitWanted)
+        Commit();
+    for (const auto& [number, isSynced] : synced)
+        Complete(number, isSynced);
 }
 
 void Database::Complete(int64_t lastNumber, bool isSynced) {

@@ -144,6 +144,15 @@ private:
     void SyncUntilStopped(std::stop_token stop);
     /// Runs the actions of the batches up to that number.
     void Complete(int64_t lastNumber, bool isSynced);
+    /// Ends the open group, or while the disk syncs the last one leaves it open for the syncing thread to
+    /// end once it is done: a sync cannot start sooner, and one commit of a larger group writes each page
+    /// that its requests share once.
+    void CommitUnlessSyncing();
+    static constexpr int kMostRequestsInGroup = 1024;
+    /// Commits the group that waited for the sync, if one did, and runs the actions of the groups synced
+    /// since it last ran: as the syncing thread asks once it is done, and as each request begins, which may
+    /// be sooner.
+    void CompleteSynced();
 
     // A lane's share of a SQLite file.
     void TakeTurn();
@@ -162,6 +171,7 @@ private:
     std::vector<std::function<void()>> m_Sweeps;
     std::optional<TimeSpan> m_LastSweep;
     bool m_IsGroupOpen = false, m_IsGroupDoomed = false;
+    int m_GroupRequests = 0; ///< Those that wrote in the open group.
     /// What the open transaction holds and is to tell once committed, on a shared store.
     std::set<std::string, std::less<>> m_HeldKeys;
     std::vector<std::pair<std::string, std::string>> m_Told;
@@ -180,6 +190,11 @@ private:
     std::mutex m_Mutex;
     std::condition_variable_any m_Wake;
     int64_t m_SyncWanted = 0;
+    bool m_IsSyncing = false, m_IsCommitWanted = false;
+    /// The syncs done, each with the last batch that it made durable and whether it did, for the thread
+    /// that uses the database to hear of, with `CompleteSynced`.
+    std::vector<std::pair<int64_t, bool>> m_Synced;
+    std::atomic<bool> m_IsAnySynced = false;
     int m_LogDescriptor = -1;
     std::jthread m_Syncer;
 };
