@@ -4,7 +4,7 @@
 // in turns of 200 frames each, so that both see the same load. The main thread's own processor time in each
 // frame is given too; for the rest of the frame it waits for the software rasteriser's threads.
 // `--size 1440x1080` sets the window, and `--pictures FOLDER` saves the board at rest, zoomed out, half way
-// and closest in, for comparing looks.
+// and closest in, and half way dimmed, for comparing looks.
 
 #include "../engine/Circler.h"
 #include "app/startup/CorvantaApp.h"
@@ -156,7 +156,7 @@ void PanAndZoom(Engine& engine, PositionBoardCamera& camera, SceneObject floor) 
 }
 
 /// The board at rest at a few heights, each picture taken once its drawing has settled.
-void SavePictures(Engine& engine, PositionBoardCamera& camera, SceneObject floor,
+void SavePictures(Engine& engine, BoardView& board, PositionBoardCamera& camera, SceneObject floor,
                   const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     const struct {
@@ -169,6 +169,14 @@ void SavePictures(Engine& engine, PositionBoardCamera& camera, SceneObject floor
         Screen::SavePicture(
             folder / fmt::format("board-{0}x{1}-{2}.png", Screen::Width(), Screen::Height(), shot.Name));
     }
+    // Half way once more, dimmed as while a card is carried, which turns the names' colours round.
+    for (const SceneObject& child : board.RoutesParent().Children())
+        if (child.HasProperty("brightness"))
+            child.SetProperty("brightness", 0.0f);
+    camera.ForceCameraPosition(shots[1].Position);
+    engine.Step(30);
+    Screen::SavePicture(folder /
+                        fmt::format("board-{0}x{1}-half-dimmed.png", Screen::Width(), Screen::Height()));
     for (const SceneObject& root : floor.Parent().Children())
         root.SetActive(root == floor);
     engine.Step(5);
@@ -199,6 +207,8 @@ int main(int argc, char** argv) {
     FillWithTrains(services.Resolve<BoardView>());
     const SceneObject floor = MakeFloor();
     if (!pictures.empty())
-        return SavePictures(app.GetEngine(), services.Resolve<PositionBoardCamera>(), floor, pictures), 0;
+        return SavePictures(app.GetEngine(), services.Resolve<BoardView>(),
+                            services.Resolve<PositionBoardCamera>(), floor, pictures),
+               0;
     PanAndZoom(app.GetEngine(), services.Resolve<PositionBoardCamera>(), floor);
 }

@@ -79,9 +79,11 @@ Item {
             // Over the dimmer, which the map lies under.
             readonly property bool dimmed: dimmer.opacity > 0
         }
-        Item {
+        // All the names in one geometry, from one picture of them, as sharp as the closest zoom shows them.
+        Lettering {
             id: cityNames
-            readonly property bool dimmed: dimmer.opacity > 0.3
+            dimmed: dimmer.opacity > 0.3
+            pixelsPerEm: 64
 
             Script {
                 type: "ScaleTextManager"

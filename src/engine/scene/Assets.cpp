@@ -6,6 +6,7 @@
 #include "engine/qt/Art.h"
 #include "engine/qt/AssetStore.h"
 #include "engine/qt/Conversions.h"
+#include "engine/qt/Lettering.h"
 #include "engine/qt/Mural.h"
 #include "engine/qt/Script.h"
 #include "engine/qt/SpriteSource.h"
@@ -54,6 +55,8 @@ void RegisterQmlTypes() {
     qmlRegisterType<Script>(kModule, 1, 0, "Script");
     qmlRegisterType<Art>(kModule, 1, 0, "Art");
     qmlRegisterType<Mural>(kModule, 1, 0, "Mural");
+    qmlRegisterType<Lettering>(kModule, 1, 0, "Lettering");
+    qmlRegisterType<Inscription>(kModule, 1, 0, "Inscription");
     for (const auto& [address, path] : TemplateFiles())
         if (address == "Theme")
             qmlRegisterSingletonType(QUrl::fromLocalFile(path), kModule, 1, 0, address.c_str());
