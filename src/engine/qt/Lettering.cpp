@@ -13,11 +13,11 @@
 namespace Corvanta {
 namespace {
 
-/// Clear pixels around each inscription in the picture, beyond its outline, so that a mipmap of a
-/// sixteenth of the size still takes nothing of its neighbours.
+/// Clear pixels around each inscription in the picture, beyond its outline, so that a mipmap of an eighth
+/// of the size still takes nothing of its neighbours.
 constexpr int kGap = 8;
 constexpr int kPictureWidth = 2048;
-/// The size at which an inscription's box is measured, in ems.
+/// The size at which an inscription's box is measured, in pixels to the em.
 constexpr qreal kMeasuredPixelsPerEm = 64;
 /// A line's width, for a text that never wraps.
 constexpr qreal kUnbounded = 1e6;
@@ -257,12 +257,10 @@ void Lettering::MakePicture() {
             painter.fillPath(glyphs, inscription.Colour(look == 1));
             inscription.Source[look] = place.Source;
         }
+        // The box in the middle of what it covers in the picture, pixel for pixel.
         const qreal margin = places[i][0].Margin;
-        const QSizeF box = shapes[i].Box;
-        inscription.Area = QRectF(-box.width() / 2 - margin, -box.height() / 2 - margin,
-                                  box.width() + 2 * margin, box.height() + 2 * margin);
-        inscription.Area =
-            QRectF(inscription.Area.topLeft() / m_PixelsPerEm, inscription.Area.size() / m_PixelsPerEm);
+        const QPointF corner(-shapes[i].Box.width() / 2 - margin, -shapes[i].Box.height() / 2 - margin);
+        inscription.Area = QRectF(corner / m_PixelsPerEm, places[i][0].Source.size() / m_PixelsPerEm);
     }
     painter.end();
     update();
@@ -270,6 +268,9 @@ void Lettering::MakePicture() {
 }
 
 QSGNode* Lettering::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    // A look changed since the last polish is drawn in the next frame; until then this one stays as it was.
+    if (m_IsStale && oldNode)
+        return oldNode;
     const std::vector<Inscription*> inscriptions = Inscriptions();
     if (m_Picture.isNull() || m_IsStale || inscriptions.empty()) {
         delete oldNode;
