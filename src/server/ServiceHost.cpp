@@ -90,6 +90,8 @@ ServiceHost::ServiceHost(const ServerSettings& settings)
                 throw DatabaseException("The database cannot be written");
         });
         store.Flush();
+        // The syncing thread hands on the synced replies and pushes itself, rather than wait for the lane.
+        store.RunAnywhereIn([this](const std::function<void()>& action) { m_Listener.Gather(action); });
     }
     if (!settings.Mail.SmtpUrl.empty())
         m_MailRelay = std::make_unique<MailRelay>(settings.Mail, m_Lanes.front()->Store);
@@ -142,19 +144,22 @@ void ServiceHost::Answer(Lane& lane, const Request& request, std::function<void(
     lane.Store.SweepIfDue();
     const bool isHub = request.Path.starts_with("/api/"),
                isBoard = request.Path.starts_with("/leaderboards/");
-    // Even a reply that only reads waits: it may have seen a change that is yet to be committed.
+    // Even a reply that only reads waits: it may have seen a change that is yet to be committed. The
+    // listener's replies may be sent from any thread.
     const auto send = [&lane, reply = std::move(reply), isHub, isBoard](Response response) {
-        lane.Store.AfterCommit([reply, response = std::move(response), isHub, isBoard](bool isDurable) {
-            if (isDurable)
-                reply(response);
-            else if (isHub) // The hub's clients read their errors from a 200.
-                reply(HubReplies::Unstored());
-            else if (isBoard)
-                reply(LeaderboardService::Unstored());
-            else
-                reply(
-                    Response::Error(Status::ServiceUnavailable, "The server cannot store anything just now"));
-        });
+        lane.Store.AfterCommit(
+            [reply, response = std::move(response), isHub, isBoard](bool isDurable) {
+                if (isDurable)
+                    reply(response);
+                else if (isHub) // The hub's clients read their errors from a 200.
+                    reply(HubReplies::Unstored());
+                else if (isBoard)
+                    reply(LeaderboardService::Unstored());
+                else
+                    reply(Response::Error(Status::ServiceUnavailable,
+                                          "The server cannot store anything just now"));
+            },
+            Database::Runs::Anywhere);
     };
     AnswerApart(lane, request, send);
 }

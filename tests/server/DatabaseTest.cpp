@@ -10,9 +10,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 namespace Corvanta {
 namespace {
@@ -219,6 +221,125 @@ TEST(SqliteGroups, ARequestHearsTheSyncsDoneBeforeItBeginsOnceAndNeverBeforeTheS
     thread.RunAll();
     EXPECT_THAT(heard, ElementsAre("first held", "second held"));
     EXPECT_THAT(database.Read("SELECT id FROM moves ORDER BY id"), ElementsAre("1", "2"));
+}
+
+/// What actions heard, and on which thread, from the lane's thread and the syncing one; an action can be
+/// held as it begins.
+class HeardAcross {
+public:
+    std::function<void(bool)> Hear(std::string name, bool isHeld = false) {
+        return [this, name, isHeld](bool isDurable) {
+            std::unique_lock lock(m_Mutex);
+            if (isHeld) {
+                ++m_Runs;
+                m_Changed.notify_all();
+                m_Changed.wait(lock, [&] { return !m_IsHeld; });
+            }
+            m_Heard.push_back(name + (isDurable ? " held" : " undone") +
+                              (std::this_thread::get_id() == m_Lane ? "" : " aside"));
+            m_Changed.notify_all();
+        };
+    }
+
+    /// Where the syncing thread runs them.
+    Server::Database::Defer Scope() {
+        return [this](const std::function<void()>& run) {
+            ++m_Scopes;
+            run();
+        };
+    }
+
+    /// Holds the actions that are to be held as they begin, from the next.
+    void Hold() {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsHeld = true;
+        m_RunsBeforeHeld = m_Runs;
+    }
+
+    void WaitUntilHeld() {
+        std::unique_lock lock(m_Mutex);
+        ASSERT_TRUE(
+            m_Changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_Runs > m_RunsBeforeHeld; }));
+    }
+
+    void Release() {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsHeld = false;
+        m_Changed.notify_all();
+    }
+
+    int Scopes() const { return m_Scopes; }
+
+    std::vector<std::string> WaitFor(size_t count) {
+        std::unique_lock lock(m_Mutex);
+        EXPECT_TRUE(
+            m_Changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_Heard.size() >= count; }));
+        return m_Heard;
+    }
+
+    std::vector<std::string> Now() {
+        const std::scoped_lock lock(m_Mutex);
+        return m_Heard;
+    }
+
+private:
+    const std::thread::id m_Lane = std::this_thread::get_id();
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    std::vector<std::string> m_Heard;
+    int m_Runs = 0, m_RunsBeforeHeld = 0;
+    bool m_IsHeld = false;
+    std::atomic<int> m_Scopes = 0;
+};
+
+// With a scope to run in, the syncing thread of a file of its own runs the synced actions that may run
+// anywhere as soon as the disk is done, without waiting for the lane, and leaves a group with any other
+// action to the lane whole; whichever runs them, they run in the order given, and one added while the syncing
+// thread runs the earlier ones waits for them.
+TEST(SqliteGroups, TheSyncingThreadRunsWhatMayRunAnywhereInOrderAndLeavesTheRestToTheLane) {
+    using Runs = Server::Database::Runs;
+    const TemporaryFolder folder;
+    DeferredActions thread;
+    HeardAcross heard;
+    Server::Database database(folder.Path / "server.sqlite", thread.Defer());
+    database.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    database.Flush();
+    thread.WaitUntilQueued(2);
+    thread.RunAll();
+    database.RunAnywhereIn(heard.Scope());
+    const auto move = [&](int64_t id, auto&&... actions) {
+        database.BeginRequest();
+        database.Write("INSERT INTO moves VALUES (?)", {id});
+        (database.AfterCommit(std::get<0>(actions), std::get<1>(actions)), ...);
+        ASSERT_EQ(database.EndRequest(), Server::Database::RequestEnd::Kept);
+        thread.RunNext(); // the lane ends the group
+    };
+
+    move(1, std::pair(heard.Hear("reply"), Runs::Anywhere), std::pair(heard.Hear("push"), Runs::Anywhere));
+    EXPECT_THAT(heard.WaitFor(2), ElementsAre("reply held aside", "push held aside"));
+
+    move(2, std::pair(heard.Hear("second"), Runs::Anywhere),
+         std::pair(heard.Hear("lane's"), Runs::OnItsThread));
+    thread.WaitUntilQueued(1);
+    EXPECT_THAT(heard.Now(), testing::SizeIs(2)) << "a group with an action of the lane's is the lane's";
+    // Read on the lane, it waits for the same sync as the group before it.
+    database.AfterCommit(heard.Hear("read"), Runs::Anywhere);
+    thread.RunAll();
+    EXPECT_THAT(heard.Now(), ElementsAre("reply held aside", "push held aside", "second held", "lane's held",
+                                         "read held"));
+
+    heard.Hold();
+    move(3, std::pair(heard.Hear("third", true), Runs::Anywhere));
+    heard.WaitUntilHeld(); // the third is on disk, and its action under way
+    database.AfterCommit(heard.Hear("after"), Runs::Anywhere);
+    EXPECT_THAT(heard.Now(), testing::SizeIs(5)) << "behind what the syncing thread is running";
+    heard.Release();
+    EXPECT_THAT(heard.WaitFor(7),
+                ElementsAre("reply held aside", "push held aside", "second held", "lane's held", "read held",
+                            "third held aside", "after held aside"));
+    thread.RunAll();
+    EXPECT_GE(heard.Scopes(), 2);
+    EXPECT_THAT(database.Read("SELECT count(*) FROM moves"), ElementsAre("3"));
 }
 
 /// Two lanes of a server on one SQLite file, each with its own thread, played by the test.

@@ -579,5 +579,34 @@ TEST(Durability, AFullDiskGivesAnErrorAndNoPush) {
     EXPECT_THAT(socket->Drain(), SizeIs(1));
 }
 
+// The server keeps in memory the secrets' hashes of the ids it has verified, but only of bindings on disk.
+TEST(Durability, AnIdIsBoundToTheFirstSecretThatIsStored) {
+    const TemporaryFolder folder;
+    std::optional<ServerProcess> server(folder.Path);
+    const std::string game = WirePlayer(server->Url(), "ann").Create();
+    const auto limitFiles = [&](rlim_t size) {
+        const rlimit limit{size, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(server->Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+    const auto statusOf = [&](const char* name, const char* secret) {
+        return WirePlayer(server->Url(), name, secret).Call("RequestsLobby", {{"GameId", game}}).Status;
+    };
+
+    limitFiles(1);
+    EXPECT_EQ(statusOf("bob", "first"), 503);
+    limitFiles(RLIM_INFINITY);
+    for (int call = 0; call < 3; ++call) {
+        EXPECT_EQ(statusOf("bob", "second"), 200) << call;
+        EXPECT_EQ(statusOf("bob", "first"), 401) << call;
+        EXPECT_EQ(statusOf("ann", "guess"), 401) << call;
+    }
+
+    // A server that has remembered nothing reads the same from the file.
+    server.reset();
+    server.emplace(folder.Path);
+    EXPECT_EQ(statusOf("bob", "first"), 401);
+    EXPECT_EQ(statusOf("bob", "second"), 200);
+}
+
 } // namespace
 } // namespace Corvanta

@@ -914,6 +914,11 @@ void Listener::Defer(int lane, std::function<void()> action) {
     });
 }
 
+void Listener::Gather(const std::function<void()>& action) {
+    const Site::Gathering gathering(m_Implementation->Shared);
+    action();
+}
+
 void Listener::Stop() {
     asio::post(m_Implementation->Accepting, [this] { m_Implementation->CloseAll(); });
 }

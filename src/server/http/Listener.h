@@ -72,6 +72,11 @@ public:
     /// thread may call this.
     void Defer(int lane, std::function<void()> action);
 
+    /// Runs `action` on the calling thread, handing on what it replies and pushes as a serving strand's
+    /// handler does: in order as it ends, each network loop woken once for all of it. Any thread may call
+    /// this.
+    void Gather(const std::function<void()>& action);
+
     /// Any thread may call this.
     void Stop();
     void StopOnSignals();

@@ -62,11 +62,27 @@ Caller Accounts::Verify(const Request& request) {
 // The secrets are long and random, so a fast hash is enough.
 bool Accounts::IsSecretOf(const std::string& userId, const std::string& secret) {
     const std::string hash = Bytes::ToHex(Bytes::Sha256(userId + ":" + secret));
+    if (const auto bound = m_Bound.find(userId); bound != m_Bound.end())
+        return Bytes::SecretsEqual(bound->second, hash);
     const auto known =
         m_Database.Read("SELECT secret_hash FROM companion_accounts WHERE user_id = ?", {userId});
     if (known.empty())
         m_Database.Write("INSERT INTO companion_accounts VALUES (?, ?)", {userId, hash});
-    return known.empty() || Bytes::SecretsEqual(known.front(), hash);
+    if (!known.empty() && !Bytes::SecretsEqual(known.front(), hash))
+        return false;
+    RememberOnceDurable(userId, hash);
+    return true;
+}
+
+void Accounts::RememberOnceDurable(const std::string& userId, const std::string& hash) {
+    m_Database.AfterCommit([this, userId, hash](bool isDurable) {
+        if (!isDurable)
+            return;
+        // Past the bound the ids are read again as they come.
+        if (m_Bound.size() >= kMostRemembered)
+            m_Bound.clear();
+        m_Bound.emplace(userId, hash);
+    });
 }
 
 } // namespace Corvanta::Server

@@ -5,6 +5,8 @@
 #include "server/hub/HubAccounts.h"
 #include "server/hub/HubTokens.h"
 
+#include <unordered_map>
+
 namespace Corvanta::Server {
 
 /// Who made a request: the id is verified, the rest is what their device says.
@@ -24,7 +26,8 @@ struct Caller {
 };
 
 /// Verifies callers: a hub account by its token ("Bearer"), and a companion id by its secret ("Basic"),
-/// which is bound to the id at first sight; only a hash is kept.
+/// which is bound to the id at first sight; only a hash is kept. A binding never changes once it is on disk,
+/// so the hashes of the ids bound lately are kept in memory too, and a move by one of them reads nothing.
 class Accounts {
 public:
     Accounts(Database& database, HubTokens& hubTokens);
@@ -34,10 +37,16 @@ public:
 
 private:
     bool IsSecretOf(const std::string& userId, const std::string& secret);
+    /// Keeps the hash once the binding is durable: one that was undone may yet be bound to another secret.
+    void RememberOnceDurable(const std::string& userId, const std::string& hash);
+
+    static constexpr size_t kMostRemembered = 16384;
 
     Database& m_Database;
     HubTokens& m_HubTokens;
     HubAccounts m_HubAccounts;
+    /// The hash of each id's secret, as stored.
+    std::unordered_map<std::string, std::string> m_Bound;
 };
 
 } // namespace Corvanta::Server

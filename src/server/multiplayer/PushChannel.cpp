@@ -40,16 +40,16 @@ std::string ServerMessage(std::string_view kind, const Json::Value& record) {
 } // namespace
 
 /// Packs pushes on a thread of its own while the groups that they wait for sync, so that the serving thread
-/// does not: a push is sent only once its group is on disk. The serving thread never waits for it: a text
-/// that is not packed yet when it is to be sent, the serving thread packs itself, as a thread that is slow
-/// to be scheduled would otherwise hold up every move behind it.
+/// does not: a push is sent only once its group is on disk. The thread that sends it (the syncing thread, or
+/// the serving one) never waits for it: a text that is not packed yet when it is to be sent, that thread
+/// packs itself, as a thread that is slow to be scheduled would otherwise hold up every move behind it.
 class PushChannel::Packer {
 public:
     class Text {
     public:
         explicit Text(std::function<std::string()> pack) : m_Pack(std::move(pack)) {}
 
-        /// On the serving thread: the text, packed here unless it is packed already.
+        /// By the thread that sends it: the text, packed here unless it is packed already.
         std::shared_ptr<const std::string> Get() {
             {
                 const std::scoped_lock lock(m_Mutex);
@@ -60,7 +60,7 @@ public:
             return std::make_shared<const std::string>(m_Pack());
         }
 
-        /// On the packing thread, unless the serving thread has not waited for it.
+        /// On the packing thread, unless the sending thread has not waited for it.
         void Pack() {
             {
                 const std::scoped_lock lock(m_Mutex);
@@ -260,7 +260,8 @@ private:
             [socket = Socket, text = std::make_shared<const std::string>(std::move(text))](bool) {
                 if (const auto open = socket.lock())
                     open->Send(text);
-            });
+            },
+            Database::Runs::Anywhere);
     }
 
     PushChannel& m_Channel;
@@ -359,14 +360,17 @@ void PushChannel::PushEvent(const NetworkGameEvent& event) {
             return;
         const auto text =
             m_Packer->Add([event] { return ServerMessage("NetworkGameEvent", Json::ToValue(event)); });
-        m_Database.AfterCommit([sockets = Transform(connections, &Connection::Socket), text](bool isDurable) {
-            if (!isDurable)
-                return;
-            const auto packed = text->Get();
-            for (const auto& socket : sockets)
-                if (const auto open = socket.lock())
-                    open->Send(packed);
-        });
+        // Sent by whichever thread learns that the move is on disk; a text packs on either.
+        m_Database.AfterCommit(
+            [sockets = Transform(connections, &Connection::Socket), text](bool isDurable) {
+                if (!isDurable)
+                    return;
+                const auto packed = text->Get();
+                for (const auto& socket : sockets)
+                    if (const auto open = socket.lock())
+                        open->Send(packed);
+            },
+            Database::Runs::Anywhere);
         return;
     }
     Json::Object notice{{"Kind", "Event"}, {"Game", event.GameId}, {"Event", event.EventId}};
@@ -438,12 +442,14 @@ LobbyInfo PushChannel::ViewOf(const Lobby& lobby) {
 }
 
 void PushChannel::SendTo(const std::vector<Connection*>& connections, std::string text) {
-    m_Database.AfterCommit([sockets = Transform(connections, &Connection::Socket),
-                            text = std::make_shared<const std::string>(std::move(text))](bool isDurable) {
-        for (const auto& socket : sockets)
-            if (const auto open = socket.lock(); open && isDurable)
-                open->Send(text);
-    });
+    m_Database.AfterCommit(
+        [sockets = Transform(connections, &Connection::Socket),
+         text = std::make_shared<const std::string>(std::move(text))](bool isDurable) {
+            for (const auto& socket : sockets)
+                if (const auto open = socket.lock(); open && isDurable)
+                    open->Send(text);
+        },
+        Database::Runs::Anywhere);
 }
 
 void PushChannel::SendNow(const std::vector<Connection*>& connections, std::string text) {

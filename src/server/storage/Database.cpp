@@ -193,9 +193,11 @@ void Database::SweepIfDue() {
     Commit();
 }
 
-void Database::AfterCommit(std::function<void(bool)> action) {
-    if (m_IsGroupOpen)
+void Database::AfterCommit(std::function<void(bool)> action, Runs runs) {
+    if (m_IsGroupOpen) {
+        m_IsWaitingAnywhere &= runs == Runs::Anywhere;
         return m_Waiting.push_back(std::move(action));
+    }
     if (m_File) {
         // What it read may be of any group whose commit has begun, and the actions keep their order.
         const int64_t seen =
@@ -209,12 +211,29 @@ void Database::AfterCommit(std::function<void(bool)> action) {
         m_Unsynced.back().Number = seen;
         return m_Unsynced.back().Actions.push_back(std::move(action));
     }
-    if (m_Unsynced.empty())
-        return action(true);
-    // It depends on what was committed before it, not on a group that was undone.
-    if (!m_Unsynced.back().IsCommitted)
-        m_Unsynced.push_back({m_LastBatch, true, {}});
-    m_Unsynced.back().Actions.push_back(std::move(action));
+    {
+        const std::scoped_lock lock(m_Mutex);
+        // Behind the actions that another thread is running, even if none is left to wait for.
+        if (!m_Unsynced.empty() || m_IsRunning) {
+            // It depends on what was committed before it, not on a group that was undone, and was synced
+            // with the last batch if that was.
+            if (m_Unsynced.empty() || !m_Unsynced.back().IsCommitted)
+                m_Unsynced.push_back({m_LastBatch,
+                                      true,
+                                      {},
+                                      0,
+                                      false,
+                                      m_Unsynced.empty() ? std::optional(true) : m_Unsynced.back().IsSynced});
+            m_Unsynced.back().IsAnywhere &= runs == Runs::Anywhere;
+            return m_Unsynced.back().Actions.push_back(std::move(action));
+        }
+    }
+    action(true);
+}
+
+void Database::RunAnywhereIn(Defer scope) {
+    const std::scoped_lock lock(m_Mutex);
+    m_AnywhereScope = std::move(scope);
 }
 
 void Database::Commit() {
@@ -245,15 +264,17 @@ void Database::Commit() {
 
     // Even an undone group waits its turn, since its actions must follow those of earlier groups.
     const int64_t number = ++m_LastBatch;
-    m_Unsynced.push_back({number, isCommitted, std::exchange(m_Waiting, {})});
+    {
+        const std::scoped_lock lock(m_Mutex);
+        Batch& batch = m_Unsynced.emplace_back(number, isCommitted, std::exchange(m_Waiting, {}));
+        batch.IsAnywhere = std::exchange(m_IsWaitingAnywhere, true);
+        if (!m_Engine->IsDurableAtCommit())
+            m_SyncWanted = m_LastBatch;
+    }
     if (m_Engine->IsDurableAtCommit()) {
         if (m_Defer)
             m_Defer([this, number] { Complete(number, true); });
         return;
-    }
-    {
-        const std::scoped_lock lock(m_Mutex);
-        m_SyncWanted = m_LastBatch;
     }
     m_Wake.notify_one();
 }
@@ -305,24 +326,96 @@ void Database::SyncUntilStopped(std::stop_token stop) {
         }
         const bool isSynced = Sync();
         synced = wanted;
+        bool isLaneWanted = false, isAnywhere = false;
         {
             const std::scoped_lock lock(m_Mutex);
             m_IsSyncing = false;
-            m_Synced.push_back({wanted, isSynced});
-            m_IsAnySynced = true;
+            MarkSynced(wanted, isSynced);
+            isAnywhere = bool(m_AnywhereScope);
+            // The group that gathered meanwhile is for that thread to commit, so that the next sync starts
+            // while these groups' replies and pushes go out here.
+            isLaneWanted = m_IsCommitWanted || !isAnywhere;
+            m_IsAnySynced = m_IsAnySynced || isLaneWanted;
         }
-        m_Defer([this] { CompleteSynced(); });
+        if (isLaneWanted)
+            m_Defer([this] { CompleteSynced(); });
+        if (isAnywhere && RunSynced(false)) {
+            m_IsAnySynced = true;
+            m_Defer([this] { CompleteSynced(); });
+        }
+    }
+}
+
+void Database::MarkSynced(int64_t lastNumber, bool isSynced) {
+    for (Batch& batch : m_Unsynced) {
+        if (batch.Number > lastNumber)
+            break;
+        if (!batch.IsSynced)
+            batch.IsSynced = isSynced;
+    }
+}
+
+bool Database::RunSynced(bool isOnItsThread) {
+    Defer scope;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        // That one goes on until nothing is left that it may run, and leaves the rest to this thread.
+        if (m_IsRunning)
+            return false;
+        m_IsRunning = true;
+        scope = m_AnywhereScope;
+    }
+    const auto isReady = [&] {
+        return !m_Unsynced.empty() && m_Unsynced.front().IsSynced &&
+               (isOnItsThread || m_Unsynced.front().IsAnywhere);
+    };
+    const auto runReady = [&] {
+        for (;;) {
+            Batch batch{0, false, {}};
+            {
+                const std::scoped_lock lock(m_Mutex);
+                if (!isReady())
+                    return;
+                batch = std::move(m_Unsynced.front());
+                m_Unsynced.pop_front();
+            }
+            const bool isDurable = *batch.IsSynced && batch.IsCommitted;
+            for (const auto& action : batch.Actions)
+                if (isOnItsThread)
+                    action(isDurable);
+                else
+                    QuietLog::Catching([&] { action(isDurable); });
+        }
+    };
+    const auto stop = [&] {
+        const std::scoped_lock lock(m_Mutex);
+        m_IsRunning = false;
+    };
+    for (;;) {
+        try {
+            // What they send is handed on inside the scope, before another thread may run later actions.
+            if (scope)
+                scope(runReady);
+            else
+                runReady();
+        } catch (...) {
+            stop();
+            throw;
+        }
+        const std::scoped_lock lock(m_Mutex);
+        if (isReady())
+            continue;
+        m_IsRunning = false;
+        return !m_Unsynced.empty() && m_Unsynced.front().IsSynced;
     }
 }
 
 void Database::CompleteSynced() {
     if (!m_IsAnySynced.load(std::memory_order_acquire))
         return;
-    std::vector<std::pair<int64_t, bool>> synced;
     bool isCommitWanted = false;
     {
         const std::scoped_lock lock(m_Mutex);
-        synced.swap(m_Synced);
         m_IsAnySynced = false;
         isCommitWanted = std::exchange(m_IsCommitWanted, false);
     }
@@ -330,17 +423,15 @@ void Database::CompleteSynced() {
     // actions do.
     if (isCommitWanted)
         Commit();
-    for (const auto& [number, isSynced] : synced)
-        Complete(number, isSynced);
+    RunSynced(true);
 }
 
 void Database::Complete(int64_t lastNumber, bool isSynced) {
-    while (!m_Unsynced.empty() && m_Unsynced.front().Number <= lastNumber) {
-        const Batch batch = std::move(m_Unsynced.front());
-        m_Unsynced.pop_front();
-        for (const auto& action : batch.Actions)
-            action(isSynced && batch.IsCommitted);
+    {
+        const std::scoped_lock lock(m_Mutex);
+        MarkSynced(lastNumber, isSynced);
     }
+    RunSynced(true);
 }
 
 void Database::TakeTurn() {

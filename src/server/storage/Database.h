@@ -76,9 +76,19 @@ public:
     /// listening, and does nothing.
     void Notify(std::string_view channel, std::string_view payload);
 
+    /// Where an action may run: on the thread that uses the database, or on whichever thread learns that
+    /// its group is durable, for one that touches nothing but what it holds and what any thread may call
+    /// (a reply, a push to sockets).
+    enum class Runs { OnItsThread, Anywhere };
+
     /// Runs `action` once everything written so far is durable or has been undone, and tells it which.
-    /// Actions run in the order given.
-    void AfterCommit(std::function<void(bool isDurable)> action);
+    /// Actions run in the order given, one at a time, whichever thread runs them.
+    void AfterCommit(std::function<void(bool isDurable)> action, Runs runs = Runs::OnItsThread);
+
+    /// Lets the syncing thread of a SQLite file of its own run the synced groups' actions that run
+    /// `Anywhere` itself, as soon as the disk is done, each in a call of `scope`, rather than leave them to
+    /// the thread that uses the database. Elsewhere, and until this is called, they run on that thread.
+    void RunAnywhereIn(Defer scope);
 
     /// Ends the open group. Its actions run when it is durable.
     void Commit();
@@ -125,6 +135,9 @@ private:
         std::vector<Action> Actions;
         int64_t Group = 0;
         bool IsGroupKept = false;
+        /// On a file of its own: whether the sync that covers it is done, and how.
+        std::optional<bool> IsSynced;
+        bool IsAnywhere = true; ///< Whether every action may run `Anywhere`.
     };
 
     /// The request between `BeginRequest` and `EndRequest`.
@@ -144,6 +157,12 @@ private:
     void SyncUntilStopped(std::stop_token stop);
     /// Runs the actions of the batches up to that number.
     void Complete(int64_t lastNumber, bool isSynced);
+    /// With `m_Mutex` held: tells the batches up to that number how their sync went.
+    void MarkSynced(int64_t lastNumber, bool isSynced);
+    /// Runs the synced batches in order from the first, those that run `Anywhere` only unless on the thread
+    /// that uses the database, unless another thread runs them already. Returns whether some are left that
+    /// only that thread may run.
+    bool RunSynced(bool isOnItsThread);
     /// Ends the open group, or while the disk syncs the last one leaves it open for the syncing thread to
     /// end once it is done: a sync cannot start sooner, and one commit of a larger group writes each page
     /// that its requests share once.
@@ -166,6 +185,8 @@ private:
     Defer m_Defer;
     std::unique_ptr<StoreNotices> m_Notices;
     std::vector<Action> m_Waiting;
+    bool m_IsWaitingAnywhere = true;
+    /// Shared with the syncing thread on a file of its own, under `m_Mutex`.
     std::deque<Batch> m_Unsynced;
     int64_t m_LastBatch = 0;
     std::vector<std::function<void()>> m_Sweeps;
@@ -191,10 +212,12 @@ private:
     std::condition_variable_any m_Wake;
     int64_t m_SyncWanted = 0;
     bool m_IsSyncing = false, m_IsCommitWanted = false;
-    /// The syncs done, each with the last batch that it made durable and whether it did, for the thread
-    /// that uses the database to hear of, with `CompleteSynced`.
-    std::vector<std::pair<int64_t, bool>> m_Synced;
+    /// Set once a sync has left something to the thread that uses the database: a group to commit, or
+    /// synced actions that only it may run, which it does in `CompleteSynced`.
     std::atomic<bool> m_IsAnySynced = false;
+    /// Whether a thread is running synced actions, which it goes on doing until none is left that it may.
+    bool m_IsRunning = false;
+    Defer m_AnywhereScope;
     int m_LogDescriptor = -1;
     std::jthread m_Syncer;
 };
