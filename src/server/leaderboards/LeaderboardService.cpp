@@ -290,9 +290,9 @@ void LeaderboardService::AddReads() {
         [](const Json::Value&, const std::string&) { return Ok(LeaderboardStatusResponse{}); });
 }
 
-std::vector<LeaderboardChange> LeaderboardService::CheckedSubmit(const std::string& caller,
-                                                                 const Json::Value& body,
-                                                                 PlayerSubmitsScoreToQvtArgs& args) {
+std::vector<CountedChange> LeaderboardService::CheckedSubmit(const std::string& caller,
+                                                             const Json::Value& body,
+                                                             PlayerSubmitsScoreToQvtArgs& args) {
     args = ArgsOf<PlayerSubmitsScoreToQvtArgs>(body);
     if (m_Calendar.IsInBreak(Clock::UtcNow()))
         FailWith(LeaderboardErrorCode::SeasonEnded, "The season has ended; the next begins soon");
@@ -300,7 +300,8 @@ std::vector<LeaderboardChange> LeaderboardService::CheckedSubmit(const std::stri
 }
 
 template <typename Reply>
-Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args) {
+Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args,
+                                     const std::vector<CountedChange>* changes) {
     const std::string board = GameResults::BoardOf(args.GameMode);
     const int season = CurrentSeason();
     std::vector<BoardRow> rows = m_Store.Rows(board, season, 0, ResultLimitOf(args.LeaderboardResultLimit));
@@ -316,6 +317,18 @@ Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtA
     constexpr std::string_view kNoItems = R"("Items":[]}})";
     if (!body.ends_with(kNoItems))
         throw std::logic_error("A reply's top ends otherwise than with its items");
+    if (changes) {
+        // A game's changes are written once, when it counts, and every reply of it holds the same.
+        constexpr std::string_view kNoChanges = R"("LeaderboardChanges":[])";
+        const size_t at = body.find(kNoChanges);
+        if (at == std::string::npos)
+            throw std::logic_error("A reply holds no empty list of changes");
+        std::string list;
+        for (const CountedChange& change : *changes)
+            list.append(list.empty() ? "" : ",")
+                .append(change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written);
+        body.insert(at + kNoChanges.size() - 1, list);
+    }
     body.replace(body.size() - kNoItems.size() + kNoItems.find('['), 2, written.Items);
     return {.Body = std::move(body)};
 }
@@ -323,9 +336,10 @@ Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtA
 void LeaderboardService::AddSubmissions() {
     Add("SubmitScoreQVTV2", [this](const Json::Value& body, const std::string& caller) {
         PlayerSubmitsScoreToQvtArgs args;
+        const auto changes = CheckedSubmit(caller, body, args);
         ScoreSubmissionResponseMultiple response;
-        response.LeaderboardChanges = CheckedSubmit(caller, body, args);
-        return WithTop(std::move(response), args);
+        response.LeaderboardChanges.emplace();
+        return WithTop(std::move(response), args, &changes);
     });
 
     Add("SubmitScoreQVT", [this](const Json::Value& body, const std::string& caller) {
@@ -333,8 +347,8 @@ void LeaderboardService::AddSubmissions() {
         const auto changes = CheckedSubmit(caller, body, args);
         ScoreSubmissionResponse response;
         if (const auto* mine =
-                FindIf(changes, [&](const auto& change) { return change.VellowayId == caller; }))
-            response.LeaderboardChange = *mine;
+                FindIf(changes, [&](const auto& change) { return change.Change.VellowayId == caller; }))
+            response.LeaderboardChange = mine->Change;
         return WithTop(std::move(response), args);
     });
 

@@ -52,11 +52,13 @@ private:
     LeaderboardResponse ResponseOf(const std::string& board, int season, const std::vector<BoardRow>& rows);
     /// As `HubAccounts::DisplayNames`, from memory where it can.
     std::map<std::string, std::string> NamesOf(const std::vector<std::string>& accounts);
-    /// A submission's reply, with the top rows of the board that the game counts on.
+    /// A submission's reply, with the top rows of the board that the game counts on. With `changes`, the
+    /// reply's list of changes, which it holds empty, is written as those changes' `Written` forms.
     template <typename Reply>
-    Response WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args);
-    std::vector<LeaderboardChange> CheckedSubmit(const std::string& caller, const Json::Value& body,
-                                                 PlayerSubmitsScoreToQvtArgs& args);
+    Response WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args,
+                     const std::vector<CountedChange>* changes = nullptr);
+    std::vector<CountedChange> CheckedSubmit(const std::string& caller, const Json::Value& body,
+                                             PlayerSubmitsScoreToQvtArgs& args);
 
     Router& m_Router;
     Database& m_Database;

@@ -429,9 +429,11 @@ std::map<std::string, CountedChange> LeaderboardStore::CountedOf(const std::stri
              "leaderboard_counted WHERE game_id = ?",
              {gameId})) {
         const Json::Value read = Json::Parse(row);
+        auto change = Json::FromValue<LeaderboardChange>(read.at("Change"));
+        std::string written = Json::Write(change, kWire);
         counted.emplace(read.at("Account").as_string(),
-                        CountedChange{Json::FromValue<LeaderboardChange>(read.at("Change")),
-                                      DateTime{read.at("RecordedAt").to_number<int64_t>()}});
+                        CountedChange{std::move(change), DateTime{read.at("RecordedAt").to_number<int64_t>()},
+                                      std::move(written)});
     }
     if (kept != m_Games.end())
         kept->second.Counted = counted;
@@ -443,9 +445,10 @@ void LeaderboardStore::SaveCounted(const std::string& gameId, const std::vector<
         return;
     Json::Array written;
     for (const CountedChange& change : counted)
-        written.push_back(Json::Object{{"Account", change.Change.VellowayId},
-                                       {"Recorded", change.RecordedAt.Ticks},
-                                       {"Change", Json::Write(change.Change, kWire)}});
+        written.push_back(Json::Object{
+            {"Account", change.Change.VellowayId},
+            {"Recorded", change.RecordedAt.Ticks},
+            {"Change", change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written}});
     m_Database.Write(
         "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
         "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "

@@ -46,6 +46,9 @@ struct CountedGame {
 struct CountedChange {
     LeaderboardChange Change;
     DateTime RecordedAt;
+    /// The change as a reply writes it (with `kWire`), where it is known: every later result of the game
+    /// answers with the same bytes.
+    std::string Written;
 };
 
 /// The order of one board's rows in one season, kept in memory so that a position or the rows around it
