@@ -88,7 +88,9 @@ void LeaderboardStore::ForgetKeptIfUndone() {
 }
 
 LeaderboardStore::LeaderboardStore(Database& database)
-    : m_Database(database), m_IsShared(database.Engine().IsShared()) {
+    : m_Database(database),
+      m_IsShared(database.Engine().IsShared()),
+      m_IsRowByRow(!database.Location().IsPostgres()) {
     for (const char* statement : kSchema)
         database.Write(statement);
     if (!m_IsShared)
@@ -287,15 +289,24 @@ std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int seaso
 void LeaderboardStore::SaveRows(const std::string& board, int season, const std::vector<BoardRow>& rows) {
     if (rows.empty())
         return;
-    m_Database.Write(
-        "INSERT INTO leaderboard_rows SELECT CAST(?1 AS TEXT), CAST(?2 AS INTEGER), json_extract(value, "
-        "'$.Account'), CAST(json_extract(value, '$.Stars') AS INTEGER), json_extract(value, '$.Rank'), "
-        "CAST(json_extract(value, '$.Grace') AS INTEGER), CAST(json_extract(value, '$.Games') AS INTEGER), "
-        "CAST(json_extract(value, '$.Wins') AS INTEGER), CAST(json_extract(value, '$.Changed') AS INTEGER) "
-        "FROM json_each(?3) WHERE true ON CONFLICT (board, season, account) DO UPDATE SET stars = "
-        "excluded.stars, rank = excluded.rank, grace = excluded.grace, games = excluded.games, wins = "
-        "excluded.wins, changed = excluded.changed",
-        {board, int64_t(season), Json::Write(rows)});
+    if (m_IsRowByRow)
+        for (const BoardRow& row : rows)
+            m_Database.Write("INSERT INTO leaderboard_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
+                             "(board, season, account) DO UPDATE SET stars = excluded.stars, rank = "
+                             "excluded.rank, grace = excluded.grace, games = excluded.games, wins = "
+                             "excluded.wins, changed = excluded.changed",
+                             {board, int64_t(season), row.Account, int64_t(row.Stars), row.Rank,
+                              int64_t(row.Grace), int64_t(row.Games), int64_t(row.Wins), row.Changed});
+    else
+        m_Database.Write(
+            "INSERT INTO leaderboard_rows SELECT CAST(?1 AS TEXT), CAST(?2 AS INTEGER), json_extract(value, "
+            "'$.Account'), CAST(json_extract(value, '$.Stars') AS INTEGER), json_extract(value, '$.Rank'), "
+            "CAST(json_extract(value, '$.Grace') AS INTEGER), CAST(json_extract(value, '$.Games') AS "
+            "INTEGER), CAST(json_extract(value, '$.Wins') AS INTEGER), CAST(json_extract(value, "
+            "'$.Changed') AS INTEGER) FROM json_each(?3) WHERE true ON CONFLICT (board, season, account) DO "
+            "UPDATE SET stars = excluded.stars, rank = excluded.rank, grace = excluded.grace, games = "
+            "excluded.games, wins = excluded.wins, changed = excluded.changed",
+            {board, int64_t(season), Json::Write(rows)});
     ForgetKeptIfUndone();
     TellOthers(board, season);
     const auto found = std::ranges::find(m_Orders, std::pair(board, season), &KeptBoard::Id);
@@ -348,12 +359,19 @@ void LeaderboardStore::SaveTotals(const std::string& board,
         return;
     Json::Array written;
     for (const auto& [account, figures] : totals)
-        written.push_back(Json::Object{{"Account", account}, {"Json", Json::Write(figures)}});
-    m_Database.Write(
-        "INSERT INTO leaderboard_totals SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
-        "json_extract(value, '$.Json') FROM json_each(?2) WHERE true ON CONFLICT (board, account) "
-        "DO UPDATE SET json = excluded.json",
-        {board, Json::Serialize(written)});
+        if (m_IsRowByRow)
+            m_Database.Write(
+                "INSERT INTO leaderboard_totals VALUES (?, ?, ?) ON CONFLICT (board, account) DO "
+                "UPDATE SET json = excluded.json",
+                {board, account, Json::Write(figures)});
+        else
+            written.push_back(Json::Object{{"Account", account}, {"Json", Json::Write(figures)}});
+    if (!m_IsRowByRow)
+        m_Database.Write(
+            "INSERT INTO leaderboard_totals SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+            "json_extract(value, '$.Json') FROM json_each(?2) WHERE true ON CONFLICT (board, account) "
+            "DO UPDATE SET json = excluded.json",
+            {board, Json::Serialize(written)});
     ForgetKeptIfUndone();
     // Every season's row of the account on that board shows them.
     for (KeptBoard& kept : m_Orders) {
@@ -444,16 +462,22 @@ void LeaderboardStore::SaveCounted(const std::string& gameId, const std::vector<
     if (counted.empty())
         return;
     Json::Array written;
-    for (const CountedChange& change : counted)
-        written.push_back(Json::Object{
-            {"Account", change.Change.VellowayId},
-            {"Recorded", change.RecordedAt.Ticks},
-            {"Change", change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written}});
-    m_Database.Write(
-        "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
-        "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "
-        "json_each(?2)",
-        {gameId, Json::Serialize(written)});
+    for (const CountedChange& change : counted) {
+        const std::string text = change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written;
+        if (m_IsRowByRow)
+            m_Database.Write("INSERT INTO leaderboard_counted VALUES (?, ?, ?, ?)",
+                             {gameId, change.Change.VellowayId, change.RecordedAt.Ticks, text});
+        else
+            written.push_back(Json::Object{{"Account", change.Change.VellowayId},
+                                           {"Recorded", change.RecordedAt.Ticks},
+                                           {"Change", text}});
+    }
+    if (!m_IsRowByRow)
+        m_Database.Write(
+            "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+            "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "
+            "json_each(?2)",
+            {gameId, Json::Serialize(written)});
 }
 
 } // namespace Corvanta::Server

@@ -120,7 +120,7 @@ public:
     void SaveRow(const std::string& board, int season, const BoardRow& row) {
         SaveRows(board, season, {row});
     }
-    /// In one statement; each account once.
+    /// Each account once; in one statement on PostgreSQL.
     void SaveRows(const std::string& board, int season, const std::vector<BoardRow>& rows);
     /// Every row and total of the account, on every board and in every season, and what its games counted.
     void EraseAccount(const std::string& account);
@@ -132,7 +132,7 @@ public:
     void SaveTotals(const std::string& board, const std::string& account, const BoardTotals& totals) {
         SaveTotals(board, {{account, totals}});
     }
-    /// Each account's, in one statement.
+    /// Each account's; in one statement on PostgreSQL.
     void SaveTotals(const std::string& board, const std::map<std::string, BoardTotals>& totals);
 
     std::optional<CountedGame> Game(const std::string& gameId);
@@ -144,7 +144,7 @@ public:
     std::optional<CountedChange> Counted(const std::string& gameId, const std::string& account);
     /// What the game has counted for each account so far, in one read.
     std::map<std::string, CountedChange> CountedOf(const std::string& gameId);
-    /// What the game counted for each account that a change names, in one statement.
+    /// What the game counted for each account that a change names; in one statement on PostgreSQL.
     void SaveCounted(const std::string& gameId, const std::vector<CountedChange>& counted);
 
 private:
@@ -194,6 +194,11 @@ private:
     int m_CaughtUp = 0;
     Database& m_Database;
     const bool m_IsShared;
+    /// Whether a result's rows, totals and counted changes are written a statement each. On SQLite a
+    /// statement is a call into the library, and a row's own `INSERT ... VALUES` costs half of what a row
+    /// of one `INSERT ... SELECT` over a JSON list does; on PostgreSQL each statement is a round trip, so
+    /// the list goes in one.
+    const bool m_IsRowByRow;
 };
 
 } // namespace Corvanta::Server
