@@ -84,6 +84,7 @@ void LeaderboardStore::ForgetKeptIfUndone() {
             return;
         m_Orders.clear();
         m_Games.clear();
+        m_Totals.clear();
     });
 }
 
@@ -135,8 +136,10 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
     TellOthers();
     for (KeptBoard& kept : m_Orders) {
         kept.Order.Erase(account);
-        kept.Top.erase(account);
+        kept.Rows.erase(account);
     }
+    for (auto& [board, totals] : m_Totals)
+        totals.erase(account);
     m_Games.clear();
 }
 
@@ -224,6 +227,15 @@ std::map<std::string, BoardRow> LeaderboardStore::RowsOf(const std::string& boar
         return rows;
     const std::vector<std::string> placed(std::views::keys(positions).begin(),
                                           std::views::keys(positions).end());
+    if (!m_IsShared) {
+        // A game's players have mostly played lately, so their rows are kept from their last game.
+        KeptBoard& kept = Kept(board, season);
+        KeepRows(kept, placed);
+        for (const auto& [account, position] : positions)
+            if (const auto row = kept.Rows.find(account); row != kept.Rows.end())
+                rows.emplace(account, row->second.Row).first->second.Position = position;
+        return rows;
+    }
     for (BoardRow& row :
          ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(placed)}))) {
         row.Position = positions.at(row.Account);
@@ -238,22 +250,26 @@ std::optional<int> LeaderboardStore::PositionOf(const std::string& board, int se
     return OrderOf(board, season).PositionOf(account);
 }
 
-void LeaderboardStore::KeepTop(KeptBoard& kept, const std::vector<std::string>& accounts) {
+void LeaderboardStore::MakeRoom(KeptBoard& kept, size_t adding) {
+    if (kept.Rows.size() + adding <= kRowsKept)
+        return;
+    std::erase_if(kept.Rows, [&](const auto& entry) {
+        return kept.Order.PositionOf(entry.first).value_or(kTopKept + 1) > kTopKept;
+    });
+}
+
+void LeaderboardStore::KeepRows(KeptBoard& kept, const std::vector<std::string>& accounts) {
     std::vector<std::string> missing;
     for (const std::string& account : accounts)
-        if (const auto row = kept.Top.find(account); row == kept.Top.end() || !row->second.HasTotals)
+        if (const auto row = kept.Rows.find(account); row == kept.Rows.end() || !row->second.HasTotals)
             missing.push_back(account);
     if (missing.empty())
         return;
-    // Those that fell out of the top are let go before there are as many again.
-    if (kept.Top.size() + missing.size() > 2 * kTopKept)
-        std::erase_if(kept.Top, [&](const auto& entry) {
-            return kept.Order.PositionOf(entry.first).value_or(kTopKept + 1) > kTopKept;
-        });
+    MakeRoom(kept, missing.size());
     for (BoardRow& row : ReadRows(
              m_Database.Read(kRowsOfAccounts, {kept.Id.first, int64_t(kept.Id.second), IdsOf(missing)}))) {
         std::string account = row.Account;
-        kept.Top.insert_or_assign(std::move(account), KeptRow{std::move(row), true});
+        kept.Rows.insert_or_assign(std::move(account), KeptRow{std::move(row), true});
     }
 }
 
@@ -265,14 +281,14 @@ std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int seaso
     std::vector<BoardRow> read;
     const bool isTop = !m_IsShared && int64_t(offset) + std::ssize(accounts) <= kTopKept;
     if (isTop)
-        KeepTop(kept, accounts);
+        KeepRows(kept, accounts);
     else
         read = ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}));
     std::vector<BoardRow> rows;
     for (int index = 0; index < std::ssize(accounts); ++index) {
         if (isTop) {
-            const auto row = kept.Top.find(accounts[index]);
-            if (row == kept.Top.end())
+            const auto row = kept.Rows.find(accounts[index]);
+            if (row == kept.Rows.end())
                 continue;
             rows.push_back(row->second.Row);
         } else {
@@ -314,15 +330,15 @@ void LeaderboardStore::SaveRows(const std::string& board, int season, const std:
         return;
     for (const BoardRow& row : rows)
         found->Order.Put({row.Stars, row.Wins, row.Changed, row.Account});
+    if (m_IsShared)
+        return;
+    MakeRoom(*found, rows.size());
     for (const BoardRow& row : rows) {
-        const auto kept = found->Top.find(row.Account);
-        if (kept == found->Top.end() &&
-            (m_IsShared || found->Order.PositionOf(row.Account).value_or(kTopKept + 1) > kTopKept))
-            continue;
+        const auto kept = found->Rows.find(row.Account);
         BoardRow held = row;
         held.Position = 0;
-        if (kept == found->Top.end()) {
-            found->Top.emplace(row.Account, KeptRow{std::move(held), false});
+        if (kept == found->Rows.end()) {
+            found->Rows.emplace(row.Account, KeptRow{std::move(held), false});
             continue;
         }
         // The figures over all seasons are the totals', which are written apart.
@@ -340,15 +356,30 @@ BoardTotals LeaderboardStore::Totals(const std::string& board, const std::string
 
 std::map<std::string, BoardTotals> LeaderboardStore::TotalsOf(const std::string& board,
                                                               const std::vector<std::string>& accounts) {
+    auto* kept = m_IsShared ? nullptr : &m_Totals[board];
+    std::vector<std::string> missing;
+    for (const std::string& account : accounts)
+        if (!kept || !kept->contains(account))
+            missing.push_back(account);
     std::map<std::string, BoardTotals> totals;
-    if (accounts.empty())
+    if (!missing.empty())
+        for (const std::string& row : m_Database.Read("SELECT json_object('Account', account, 'Totals', "
+                                                      "json(json)) FROM leaderboard_totals WHERE board = ?1 "
+                                                      "AND account IN (SELECT value FROM json_each(?2))",
+                                                      {board, IdsOf(missing)})) {
+            const Json::Value read = Json::Parse(row);
+            totals.emplace(read.at("Account").as_string(), Json::FromValue<BoardTotals>(read.at("Totals")));
+        }
+    if (!kept)
         return totals;
-    for (const std::string& row : m_Database.Read("SELECT json_object('Account', account, 'Totals', "
-                                                  "json(json)) FROM leaderboard_totals WHERE board "
-                                                  "= ?1 AND account IN (SELECT value FROM json_each(?2))",
-                                                  {board, IdsOf(accounts)})) {
-        const Json::Value read = Json::Parse(row);
-        totals.emplace(read.at("Account").as_string(), Json::FromValue<BoardTotals>(read.at("Totals")));
+    for (const std::string& account : accounts)
+        if (const auto found = kept->find(account); found != kept->end() && found->second)
+            totals.emplace(account, *found->second);
+    if (kept->size() + missing.size() > kRowsKept)
+        kept->clear();
+    for (const std::string& account : missing) {
+        const auto read = totals.find(account);
+        kept->insert_or_assign(account, read == totals.end() ? std::nullopt : std::optional(read->second));
     }
     return totals;
 }
@@ -373,12 +404,19 @@ void LeaderboardStore::SaveTotals(const std::string& board,
             "DO UPDATE SET json = excluded.json",
             {board, Json::Serialize(written)});
     ForgetKeptIfUndone();
+    if (!m_IsShared) {
+        auto& kept = m_Totals[board];
+        if (kept.size() + totals.size() > kRowsKept)
+            kept.clear();
+        for (const auto& [account, figures] : totals)
+            kept.insert_or_assign(account, figures);
+    }
     // Every season's row of the account on that board shows them.
     for (KeptBoard& kept : m_Orders) {
         if (kept.Id.first != board)
             continue;
         for (const auto& [account, figures] : totals)
-            if (const auto row = kept.Top.find(account); row != kept.Top.end()) {
+            if (const auto row = kept.Rows.find(account); row != kept.Rows.end()) {
                 row->second.Row.AllGames = figures.Games;
                 row->second.Row.AllWins = figures.Wins;
                 row->second.HasTotals = true;
