@@ -299,37 +299,78 @@ std::vector<CountedChange> LeaderboardService::CheckedSubmit(const std::string& 
     return m_Results.Submit(caller, args);
 }
 
-template <typename Reply>
-Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args,
-                                     const std::vector<CountedChange>* changes) {
-    const std::string board = GameResults::BoardOf(args.GameMode);
-    const int season = CurrentSeason();
+const std::string& LeaderboardService::TopItems(const std::string& board, int season,
+                                                const PlayerSubmitsScoreToQvtArgs& args) {
     std::vector<BoardRow> rows = m_Store.Rows(board, season, 0, ResultLimitOf(args.LeaderboardResultLimit));
     std::map<std::string, std::string> names = NamesOf(Transform(rows, &BoardRow::Account));
     WrittenTop& written = m_WrittenTops[board];
     if (written.Items.empty() || written.Season != season || written.Rows != rows || written.Names != names) {
         const auto items = Transform(rows, [&](const BoardRow& row) { return ItemOf(row, season, names); });
-        written = {season, std::move(rows), std::move(names), Json::Write(items, kWire)};
+        written.Season = season;
+        written.Rows = std::move(rows);
+        written.Names = std::move(names);
+        written.Items = Json::Write(items, kWire);
     }
+    return written.Items;
+}
+
+template <typename Reply>
+Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args) {
+    const std::string board = GameResults::BoardOf(args.GameMode);
+    const int season = CurrentSeason();
+    const std::string& items = TopItems(board, season, args);
     // The items are the reply's last member, written in where the reply holds none.
     reply.UpdatedLeaderboard.emplace().LeaderboardInfo = LeaderboardInfo{board, season, Clock::UtcNow()};
     std::string body = Json::Write(reply, kWire);
     constexpr std::string_view kNoItems = R"("Items":[]}})";
     if (!body.ends_with(kNoItems))
         throw std::logic_error("A reply's top ends otherwise than with its items");
-    if (changes) {
-        // A game's changes are written once, when it counts, and every reply of it holds the same.
-        constexpr std::string_view kNoChanges = R"("LeaderboardChanges":[])";
-        const size_t at = body.find(kNoChanges);
-        if (at == std::string::npos)
-            throw std::logic_error("A reply holds no empty list of changes");
-        std::string list;
-        for (const CountedChange& change : *changes)
-            list.append(list.empty() ? "" : ",")
-                .append(change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written);
-        body.insert(at + kNoChanges.size() - 1, list);
+    body.replace(body.size() - kNoItems.size() + kNoItems.find('['), 2, items);
+    return {.Body = std::move(body)};
+}
+
+namespace {
+
+/// The parts of a reply with a list of changes around the list, its time and its top's items, which are all
+/// that differ between two replies on one board in one season.
+std::vector<std::string> ShellOf(const std::string& board, int season) {
+    ScoreSubmissionResponseMultiple shell;
+    shell.LeaderboardChanges.emplace();
+    shell.UpdatedLeaderboard.emplace().LeaderboardInfo = LeaderboardInfo{board, season, DateTime()};
+    const std::string body = Json::Write(shell, kWire), time = Json::Write(DateTime(), kWire);
+    constexpr std::string_view kNoChanges = R"("LeaderboardChanges":[)", kNoItems = R"("Items":)";
+    const size_t list = body.find(kNoChanges), at = body.find(time), items = body.rfind(kNoItems);
+    if (list == std::string::npos || at == std::string::npos || items == std::string::npos || at < list ||
+        items < at || body.compare(items + kNoItems.size(), 2, "[]") != 0)
+        throw std::logic_error("A reply's parts are not where they are taken to be");
+    const size_t listEnd = list + kNoChanges.size(), timeEnd = at + time.size(),
+                 itemsEnd = items + kNoItems.size();
+    return {body.substr(0, listEnd), body.substr(listEnd, at - listEnd),
+            body.substr(timeEnd, itemsEnd - timeEnd), body.substr(itemsEnd + 2)};
+}
+
+} // namespace
+
+Response LeaderboardService::WithChangesAndTop(const std::vector<CountedChange>& changes,
+                                               const PlayerSubmitsScoreToQvtArgs& args) {
+    const std::string board = GameResults::BoardOf(args.GameMode);
+    const int season = CurrentSeason();
+    const std::string& items = TopItems(board, season, args);
+    WrittenTop& written = m_WrittenTops[board];
+    if (written.Shell.empty() || written.ShellSeason != season) {
+        written.Shell = ShellOf(board, season);
+        written.ShellSeason = season;
     }
-    body.replace(body.size() - kNoItems.size() + kNoItems.find('['), 2, written.Items);
+    // A game's changes are written once, when it counts, and every reply of it holds the same.
+    std::string body = written.Shell[0];
+    for (const CountedChange& change : changes)
+        body.append(&change == changes.data() ? "" : ",")
+            .append(change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written);
+    body.append(written.Shell[1])
+        .append(Json::Write(Clock::UtcNow(), kWire))
+        .append(written.Shell[2])
+        .append(items)
+        .append(written.Shell[3]);
     return {.Body = std::move(body)};
 }
 
@@ -337,9 +378,7 @@ void LeaderboardService::AddSubmissions() {
     Add("SubmitScoreQVTV2", [this](const Json::Value& body, const std::string& caller) {
         PlayerSubmitsScoreToQvtArgs args;
         const auto changes = CheckedSubmit(caller, body, args);
-        ScoreSubmissionResponseMultiple response;
-        response.LeaderboardChanges.emplace();
-        return WithTop(std::move(response), args, &changes);
+        return WithChangesAndTop(changes, args);
     });
 
     Add("SubmitScoreQVT", [this](const Json::Value& body, const std::string& caller) {

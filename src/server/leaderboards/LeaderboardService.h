@@ -52,11 +52,15 @@ private:
     LeaderboardResponse ResponseOf(const std::string& board, int season, const std::vector<BoardRow>& rows);
     /// As `HubAccounts::DisplayNames`, from memory where it can.
     std::map<std::string, std::string> NamesOf(const std::vector<std::string>& accounts);
-    /// A submission's reply, with the top rows of the board that the game counts on. With `changes`, the
-    /// reply's list of changes, which it holds empty, is written as those changes' `Written` forms.
+    /// The items of the board's top that a submission's reply holds, as JSON.
+    const std::string& TopItems(const std::string& board, int season,
+                                const PlayerSubmitsScoreToQvtArgs& args);
+    /// A submission's reply, with the top rows of the board that the game counts on.
     template <typename Reply>
-    Response WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args,
-                     const std::vector<CountedChange>* changes = nullptr);
+    Response WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args);
+    /// The same for a reply of all the game's changes, put together from their `Written` forms.
+    Response WithChangesAndTop(const std::vector<CountedChange>& changes,
+                               const PlayerSubmitsScoreToQvtArgs& args);
     std::vector<CountedChange> CheckedSubmit(const std::string& caller, const Json::Value& body,
                                              PlayerSubmitsScoreToQvtArgs& args);
 
@@ -74,12 +78,15 @@ private:
     std::unordered_map<std::string, std::optional<std::string>> m_Names;
 
     /// The items of a board's top as a reply last wrote them, and what they were written from: most
-    /// replies to results show the same top as the one before.
+    /// replies to results show the same top as the one before. Beside them, the rest of a reply of changes
+    /// in that season, written once.
     struct WrittenTop {
         int Season = 0;
         std::vector<BoardRow> Rows;
         std::map<std::string, std::string> Names;
         std::string Items;
+        int ShellSeason = 0;
+        std::vector<std::string> Shell;
     };
     std::map<std::string, WrittenTop> m_WrittenTops;
 };
