@@ -70,6 +70,22 @@ TEST_P(LeaderboardStoreTest, PositionsFollowEveryKeptWriteAndForgetAnUndoneOne) 
     EXPECT_EQ(Store.RowCount("board", 2), 0);
 }
 
+// A reply keeps the top that it wrote while the store's version stands: an undone write moves it past what
+// a reply may have written while the write stood.
+TEST_P(LeaderboardStoreTest, AnUndoneWriteMovesTheVersionPastWhatItWrote) {
+    Store.SaveRow("board", 1, Line("a", 10, 1, 5));
+    Data.Flush();
+    Data.BeginRequest();
+    Store.SaveRow("board", 1, Line("b", 20, 1, 6));
+    EXPECT_THAT(Order(), ElementsAre("b@1", "a@2"));
+    const uint64_t written = Store.Version();
+    EXPECT_THROW(Data.Write("INSERT INTO nowhere VALUES (1)"), DatabaseException);
+    Data.EndRequest();
+    Data.Flush();
+    EXPECT_GT(Store.Version(), written);
+    EXPECT_THAT(Order(), ElementsAre("a@1"));
+}
+
 // The rows at the top are kept in memory on a store of one server, and read each time on a shared one: either
 // way, after each step they are what a store that has kept nothing reads from the database.
 TEST_P(LeaderboardStoreTest, TheTopIsWhatTheDatabaseHoldsAfterEveryWriteUndoingErasureAndSeason) {
@@ -135,17 +151,24 @@ TEST_P(LeaderboardStoreTest, TheTopIsWhatTheDatabaseHoldsAfterEveryWriteUndoingE
          [&] { Store.EraseAccount("c"); },
          {"a@1 10/1 4/2", "b@2 5/2 2/1", "d@3 1/1 0/0"}},
     };
+    // A reply keeps what it wrote of the top while the store's version stands still, which reads leave alone.
     for (const auto& step : steps) {
+        const uint64_t before = Store.Version();
         step.Do();
         Data.Flush();
+        EXPECT_GT(Store.Version(), before) << step.Step;
+        const uint64_t after = Store.Version();
         EXPECT_THAT(top(Store, 1), testing::ElementsAreArray(step.Top)) << step.Step;
         EXPECT_EQ(top(Store, 1), asRead()) << step.Step;
+        EXPECT_EQ(Store.Version(), after) << step.Step;
     }
 
     // The season's turn adds season 1 to the Hall of Fame, whose top was kept before it.
     EXPECT_THAT(top(Store, kHallOfFame), IsEmpty());
+    const uint64_t beforeTurn = Store.Version();
     Store.CatchUp(2);
     Data.Flush();
+    EXPECT_GT(Store.Version(), beforeTurn);
     EXPECT_THAT(top(Store, kHallOfFame), ElementsAre("a@1 10/1 4/2", "b@2 5/2 2/1", "d@3 1/1 0/0"));
     EXPECT_EQ(top(Store, kHallOfFame), asRead(kHallOfFame));
     EXPECT_THAT(top(Store, 2), ElementsAre("a@1 50/1 4/2"));

@@ -172,8 +172,10 @@ std::map<std::string, std::string> LeaderboardService::NamesOf(const std::vector
     if (missing.empty())
         return names;
     // The names of those no longer shown go before there are too many.
-    if (m_Names.size() + missing.size() > kNamesKept)
+    if (m_Names.size() + missing.size() > kNamesKept) {
         m_Names.clear();
+        ++m_NamesVersion;
+    }
     const auto read = m_Accounts.DisplayNames(missing);
     for (const std::string& account : missing) {
         const auto name = read.find(account);
@@ -181,8 +183,10 @@ std::map<std::string, std::string> LeaderboardService::NamesOf(const std::vector
     }
     // What was read may be a group's that is then undone.
     m_Database.AfterCommit([this](bool isDurable) {
-        if (!isDurable)
-            m_Names.clear();
+        if (isDurable)
+            return;
+        m_Names.clear();
+        ++m_NamesVersion;
     });
     names.insert(read.begin(), read.end());
     return names;
@@ -301,9 +305,15 @@ std::vector<CountedChange> LeaderboardService::CheckedSubmit(const std::string& 
 
 const std::string& LeaderboardService::TopItems(const std::string& board, int season,
                                                 const PlayerSubmitsScoreToQvtArgs& args) {
-    std::vector<BoardRow> rows = m_Store.Rows(board, season, 0, ResultLimitOf(args.LeaderboardResultLimit));
-    std::map<std::string, std::string> names = NamesOf(Transform(rows, &BoardRow::Account));
+    const int limit = ResultLimitOf(args.LeaderboardResultLimit);
     WrittenTop& written = m_WrittenTops[board];
+    // Another server's change reaches a shared store's rows and names without moving either version.
+    const bool isKept = !m_Database.Engine().IsShared() && !written.Items.empty() &&
+                        written.Season == season && written.Limit == limit;
+    if (isKept && written.StoreVersion == m_Store.Version() && written.NamesVersion == m_NamesVersion)
+        return written.Items;
+    std::vector<BoardRow> rows = m_Store.Rows(board, season, 0, limit);
+    std::map<std::string, std::string> names = NamesOf(Transform(rows, &BoardRow::Account));
     if (written.Items.empty() || written.Season != season || written.Rows != rows || written.Names != names) {
         const auto items = Transform(rows, [&](const BoardRow& row) { return ItemOf(row, season, names); });
         written.Season = season;
@@ -311,6 +321,9 @@ const std::string& LeaderboardService::TopItems(const std::string& board, int se
         written.Names = std::move(names);
         written.Items = Json::Write(items, kWire);
     }
+    written.Limit = limit;
+    written.StoreVersion = m_Store.Version();
+    written.NamesVersion = m_NamesVersion;
     return written.Items;
 }
 

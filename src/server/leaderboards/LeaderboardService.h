@@ -25,9 +25,13 @@ public:
     void OnAccountDeleted(const std::string& account) {
         m_Store.EraseAccount(account);
         m_Names.erase(account);
+        ++m_NamesVersion;
     }
     /// Whatever is kept of the account's name is read again.
-    void OnProfileSaved(const std::string& account) { m_Names.erase(account); }
+    void OnProfileSaved(const std::string& account) {
+        m_Names.erase(account);
+        ++m_NamesVersion;
+    }
 
     /// What a request is told while nothing can be stored.
     static Response Unstored();
@@ -76,12 +80,16 @@ private:
     /// On a store of one server, the names of the accounts that replies have shown, or none for an account
     /// without one: each save of a profile forgets its own, and an undone group of writes every one.
     std::unordered_map<std::string, std::optional<std::string>> m_Names;
+    /// Grows whenever a kept name may have changed.
+    uint64_t m_NamesVersion = 0;
 
     /// The items of a board's top as a reply last wrote them, and what they were written from: most
     /// replies to results show the same top as the one before. Beside them, the rest of a reply of changes
-    /// in that season, written once.
+    /// in that season, written once. On a store of one server, the items are the same while neither the
+    /// store's version nor the names' moves.
     struct WrittenTop {
-        int Season = 0;
+        int Season = 0, Limit = 0;
+        uint64_t StoreVersion = 0, NamesVersion = 0;
         std::vector<BoardRow> Rows;
         std::map<std::string, std::string> Names;
         std::string Items;

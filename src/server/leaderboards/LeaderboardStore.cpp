@@ -65,6 +65,7 @@ LeaderboardStore::KeptBoard& LeaderboardStore::Kept(const std::string& board, in
     }
     if (m_Orders.size() >= kOrdersKept)
         m_Orders.pop_back();
+    // Whatever made it go moved the version; read again, it is what the database holds.
     KeptBoard& kept = m_Orders.emplace_front(KeptBoard{.Id = id});
     for (const std::string& row : m_Database.Read("SELECT json_array(stars, wins, changed, account) FROM "
                                                   "leaderboard_rows WHERE board = ? AND season = ?",
@@ -82,6 +83,7 @@ void LeaderboardStore::ForgetKeptIfUndone() {
     m_Database.AfterCommit([this](bool isDurable) {
         if (isDurable)
             return;
+        ++m_Version;
         m_Orders.clear();
         m_Games.clear();
         m_Totals.clear();
@@ -98,7 +100,10 @@ LeaderboardStore::LeaderboardStore(Database& database)
         return;
     database.Notices().On(kNotices, [this](const std::string& payload) { OnNotice(payload); });
     // What was told while this server did not listen is unknown.
-    database.Notices().OnListening([this] { m_Orders.clear(); });
+    database.Notices().OnListening([this] {
+        ++m_Version;
+        m_Orders.clear();
+    });
 }
 
 void LeaderboardStore::TellOthers(const std::string& board, std::optional<int> season) {
@@ -116,6 +121,7 @@ void LeaderboardStore::OnNotice(const std::string& payload) {
     const auto notice = Json::Read<Json::Object>(payload);
     if (notice.at("Server").as_string() == m_Database.Notices().ServerId())
         return;
+    ++m_Version;
     if (!notice.contains("Season"))
         return m_Orders.clear();
     const auto id =
@@ -141,6 +147,7 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
     for (auto& [board, totals] : m_Totals)
         totals.erase(account);
     m_Games.clear();
+    ++m_Version;
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
@@ -174,6 +181,7 @@ void LeaderboardStore::CatchUp(int currentSeason) {
     ForgetKeptIfUndone();
     // The Hall of Fame's order is read again when next asked for, here and by the other servers.
     std::erase_if(m_Orders, [](const KeptBoard& kept) { return kept.Id.second == kHallOfFame; });
+    ++m_Version;
     TellOthers();
 }
 
@@ -325,6 +333,7 @@ void LeaderboardStore::SaveRows(const std::string& board, int season, const std:
             {board, int64_t(season), Json::Write(rows)});
     ForgetKeptIfUndone();
     TellOthers(board, season);
+    ++m_Version;
     const auto found = std::ranges::find(m_Orders, std::pair(board, season), &KeptBoard::Id);
     if (found == m_Orders.end())
         return;
@@ -404,6 +413,7 @@ void LeaderboardStore::SaveTotals(const std::string& board,
             "DO UPDATE SET json = excluded.json",
             {board, Json::Serialize(written)});
     ForgetKeptIfUndone();
+    ++m_Version;
     if (!m_IsShared) {
         auto& kept = m_Totals[board];
         if (kept.size() + totals.size() > kRowsKept)

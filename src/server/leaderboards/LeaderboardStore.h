@@ -112,6 +112,10 @@ public:
     /// Adds each ended season's rows to the Hall of Fame, once, in the same group of writes.
     void CatchUp(int currentSeason);
 
+    /// Grows with every change of a row, a total or an order that the store keeps, and whenever it forgets
+    /// what it kept: while it stands still, so do the rows that it gives, on a store of one server.
+    uint64_t Version() const { return m_Version; }
+
     int RowCount(const std::string& board, int season);
     std::optional<BoardRow> Row(const std::string& board, int season, const std::string& account);
     /// The rows of those of these accounts that have one, in one read.
@@ -202,6 +206,7 @@ private:
     /// A season that the store was read to have caught up with: its value only grows, so no request of
     /// that season needs to read it again.
     int m_CaughtUp = 0;
+    uint64_t m_Version = 0;
     Database& m_Database;
     const bool m_IsShared;
     /// Whether a result's rows, totals and counted changes are written a statement each. On SQLite a
