@@ -20,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -437,9 +438,13 @@ std::vector<std::string> FinishedBoardGame(const std::string& url,
 }
 
 /// How long the process's threads have run, and waited to run, in ms: what the machine's load does not
-/// change, and what it adds.
+/// change, and what it adds. Each thread's too, by its id.
 struct ProcessorTime {
-    double Ran = 0, Waited = 0;
+    struct Figures {
+        double Ran = 0, Waited = 0;
+    };
+    Figures All;
+    std::map<std::string, Figures> Threads;
 
     static ProcessorTime Of(pid_t process) {
         ProcessorTime time;
@@ -452,11 +457,27 @@ struct ProcessorTime {
             std::ifstream stat(task.path() / "schedstat");
             double ran = 0, waited = 0;
             if (stat >> ran >> waited) {
-                time.Ran += ran / 1e6;
-                time.Waited += waited / 1e6;
+                time.All.Ran += ran / 1e6;
+                time.All.Waited += waited / 1e6;
+                time.Threads[task.path().filename()] = {ran / 1e6, waited / 1e6};
             }
         }
         return time;
+    }
+
+    /// What ran since `before`, and the busiest thread's part of it: the serving lane's.
+    static std::pair<Figures, Figures> Since(const ProcessorTime& before, const ProcessorTime& after) {
+        Figures busiest;
+        for (const auto& [id, figures] : after.Threads) {
+            const auto earlier = before.Threads.find(id);
+            const Figures since =
+                earlier == before.Threads.end()
+                    ? figures
+                    : Figures{figures.Ran - earlier->second.Ran, figures.Waited - earlier->second.Waited};
+            if (since.Ran > busiest.Ran)
+                busiest = since;
+        }
+        return {{after.All.Ran - before.All.Ran, after.All.Waited - before.All.Waited}, busiest};
     }
 };
 
@@ -469,7 +490,7 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
     const auto accounts = SignIn(server, data, seats);
     std::vector<double> times;
     double seconds = 0;
-    ProcessorTime used;
+    ProcessorTime::Figures used, lane;
     for (int round = 0; round < kBoardRounds; ++round) {
         std::vector<std::string> bodies;
         for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
@@ -496,9 +517,11 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
         const auto began = Timer::now();
         submitters.clear();
         seconds += MillisecondsSince(began) / 1000;
-        const ProcessorTime after = ProcessorTime::Of(server.Id());
-        used.Ran += after.Ran - before.Ran;
-        used.Waited += after.Waited - before.Waited;
+        const auto [all, busiest] = ProcessorTime::Since(before, ProcessorTime::Of(server.Id()));
+        used.Ran += all.Ran;
+        used.Waited += all.Waited;
+        lane.Ran += busiest.Ran;
+        lane.Waited += busiest.Waited;
         Append(times, roundTimes);
     }
     const int results = Count(times);
@@ -509,6 +532,11 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
         fmt::print("the server's threads meanwhile: {0:.3f} ms of a processor a result, and {1:.3f} ms a "
                    "result waiting for one\n",
                    used.Ran / results, used.Waited / results);
+    if (server.Id() != 0)
+        fmt::print(
+            "the busiest thread, the serving lane's: {0:.3f} ms of a processor a result, and {1:.3f} ms "
+            "a result waiting for one\n",
+            lane.Ran / results, lane.Waited / results);
 }
 
 /// "VmRSS" now, or "VmHWM" at the most.

@@ -70,6 +70,22 @@ TEST_P(LeaderboardStoreTest, PositionsFollowEveryKeptWriteAndForgetAnUndoneOne) 
     EXPECT_EQ(Store.RowCount("board", 2), 0);
 }
 
+// A reply keeps the top that it wrote while the store's version stands: an undone write moves it past what
+// a reply may have written while the write stood.
+TEST_P(LeaderboardStoreTest, AnUndoneWriteMovesTheVersionPastWhatItWrote) {
+    Store.SaveRow("board", 1, Line("a", 10, 1, 5));
+    Data.Flush();
+    Data.BeginRequest();
+    Store.SaveRow("board", 1, Line("b", 20, 1, 6));
+    EXPECT_THAT(Order(), ElementsAre("b@1", "a@2"));
+    const uint64_t written = Store.Version();
+    EXPECT_THROW(Data.Write("INSERT INTO nowhere VALUES (1)"), DatabaseException);
+    Data.EndRequest();
+    Data.Flush();
+    EXPECT_GT(Store.Version(), written);
+    EXPECT_THAT(Order(), ElementsAre("a@1"));
+}
+
 // The rows at the top are kept in memory on a store of one server, and read each time on a shared one: either
 // way, after each step they are what a store that has kept nothing reads from the database.
 TEST_P(LeaderboardStoreTest, TheTopIsWhatTheDatabaseHoldsAfterEveryWriteUndoingErasureAndSeason) {
@@ -135,20 +151,96 @@ TEST_P(LeaderboardStoreTest, TheTopIsWhatTheDatabaseHoldsAfterEveryWriteUndoingE
          [&] { Store.EraseAccount("c"); },
          {"a@1 10/1 4/2", "b@2 5/2 2/1", "d@3 1/1 0/0"}},
     };
+    // A reply keeps what it wrote of the top while the store's version stands still, which reads leave alone.
     for (const auto& step : steps) {
+        const uint64_t before = Store.Version();
         step.Do();
         Data.Flush();
+        EXPECT_GT(Store.Version(), before) << step.Step;
+        const uint64_t after = Store.Version();
         EXPECT_THAT(top(Store, 1), testing::ElementsAreArray(step.Top)) << step.Step;
         EXPECT_EQ(top(Store, 1), asRead()) << step.Step;
+        EXPECT_EQ(Store.Version(), after) << step.Step;
     }
 
     // The season's turn adds season 1 to the Hall of Fame, whose top was kept before it.
     EXPECT_THAT(top(Store, kHallOfFame), IsEmpty());
+    const uint64_t beforeTurn = Store.Version();
     Store.CatchUp(2);
     Data.Flush();
+    EXPECT_GT(Store.Version(), beforeTurn);
     EXPECT_THAT(top(Store, kHallOfFame), ElementsAre("a@1 10/1 4/2", "b@2 5/2 2/1", "d@3 1/1 0/0"));
     EXPECT_EQ(top(Store, kHallOfFame), asRead(kHallOfFame));
     EXPECT_THAT(top(Store, 2), ElementsAre("a@1 50/1 4/2"));
+}
+
+// The rows and totals that a game's players last had are kept on a store of one server, inside the top or
+// below it: after each step they are what a store that has kept nothing reads from the database.
+TEST_P(LeaderboardStoreTest, APlayersKeptRowAndTotalsAreTheDatabasesAfterEveryWriteUndoingAndErasure) {
+    const std::vector<std::string> players{"a", "b", "c", "d"};
+    const auto seen = [&](LeaderboardStore& store) {
+        std::string text;
+        for (const auto& [account, row] : store.RowsOf("board", 1, players))
+            text += fmt::format("{0}@{1} {2}/{3}/{4} {5}/{6}; ", account, row.Position, row.Stars, row.Games,
+                                row.Wins, row.AllGames, row.AllWins);
+        for (const auto& [account, totals] : store.TotalsOf("board", players))
+            text += fmt::format("{0}:{1}/{2}/{3}/{4} ", account, totals.Games, totals.Wins, totals.Streak,
+                                totals.MostStars);
+        return text;
+    };
+    const auto asRead = [&] {
+        LeaderboardStore fresh{Data};
+        return seen(fresh);
+    };
+    const auto row = [](const std::string& account, int stars, int games, int64_t changed) {
+        return BoardRow{
+            .Account = account, .Stars = stars, .Rank = "Bronze", .Games = games, .Changed = changed};
+    };
+    // A hundred rows above them, so that "c" and "d" stand below the top.
+    std::vector<BoardRow> above;
+    for (int index = 0; index < LeaderboardStore::kTopKept; ++index)
+        above.push_back(row(fmt::format("top-{0}", index), 50 + index, 1, index));
+    above.push_back(row("a", 500, 3, 1));
+    above.push_back(row("c", 10, 1, 2));
+    Store.SaveRows("board", 1, above);
+    Store.SaveTotals("board", {{"a", {.Games = 7, .Wins = 4}}, {"c", {.Games = 1}}});
+    Data.Flush();
+    EXPECT_EQ(seen(Store), "a@1 500/3/0 7/4; c@102 10/1/0 1/0; a:7/4/0/0 c:1/0/0/0 ");
+
+    const struct {
+        const char* Step;
+        std::function<void()> Do;
+    } steps[] = {
+        {"a kept row below the top written again, with its totals",
+         [&] {
+             Store.SaveRows("board", 1, {row("c", 20, 2, 3)});
+             Store.SaveTotals("board", {{"c", {.Games = 2, .Wins = 1, .Streak = 1, .MostStars = 20}}});
+         }},
+        {"a row first seen by its write, and totals without a row",
+         [&] {
+             Store.SaveRows("board", 1, {row("d", 5, 1, 4)});
+             Store.SaveTotals("board", {{"d", {.Games = 1}}, {"b", {.Games = 9, .Wins = 9}}});
+         }},
+        {"a request undone after an earlier one in the same group was kept",
+         [&] {
+             Data.BeginRequest();
+             Store.SaveRows("board", 1, {row("d", 6, 2, 5)});
+             Data.EndRequest();
+             Data.BeginRequest();
+             Store.SaveRows("board", 1, {row("c", 900, 3, 6), row("b", 1, 1, 6)});
+             Store.SaveTotals("board", {{"c", {.Games = 3}}, {"b", {.Games = 10}}});
+             EXPECT_THAT(seen(Store), testing::StartsWith("a@2 500/3/0 7/4; b@"));
+             EXPECT_THROW(Data.Write("INSERT INTO nowhere VALUES (1)"), DatabaseException);
+             Data.EndRequest();
+         }},
+        {"an erased account", [&] { Store.EraseAccount("a"); }},
+    };
+    for (const auto& step : steps) {
+        step.Do();
+        Data.Flush();
+        EXPECT_EQ(seen(Store), asRead()) << step.Step;
+    }
+    EXPECT_EQ(seen(Store), "c@101 20/2/0 2/1; d@102 6/2/0 1/0; b:9/9/0/0 c:2/1/1/20 d:1/0/0/0 ");
 }
 
 // A game whose result is counted is kept on a store of one server: what it reads is what the database holds

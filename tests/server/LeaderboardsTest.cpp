@@ -477,6 +477,48 @@ TEST_F(Leaderboards, ALaterResultAfterAnAccountIsDeletedLeavesOnlyItsChange) {
     EXPECT_EQ(later.at("UpdatedLeaderboard").at("Items").as_array().size(), 1u);
 }
 
+// A result's reply is put together from parts written apart: each game's changes once, when it counts, and
+// the board's top once it changes. Its bytes are what its record writes, for the first result and the later
+// ones, with a resignation among the changes, after a restart and after an account is erased.
+TEST_F(Leaderboards, AResultsReplyIsTheBytesThatItsRecordWrites) {
+    const WirePlayer::HubAccount cy = SignIn("cy");
+    const std::string game = StartedGame({Ann, Bo, cy});
+    const Object result = Result(game, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95), Seat(cy.Id, 95)});
+    ASSERT_EQ(OutcomeOf(Call("ResignGameQvt", cy, result)), "OK");
+    WirePlayer(Server.Url(), Ann).Lobby("FinishesGame", {{"GameId", game}});
+    const auto send = [&](const WirePlayer::HubAccount& sender) {
+        Object body = result;
+        body["Token"] = sender.Token;
+        return Client.Send("POST", "/leaderboards/SubmitScoreQVTV2", Json::Serialize(body)).Body;
+    };
+    const auto changesOf = [](const std::string& reply) {
+        return Json::Serialize(Json::Parse(reply).at("LeaderboardChanges"));
+    };
+    const auto expectAsWritten = [](const std::string& reply, const char* step) {
+        const auto record = Json::Read<Server::ScoreSubmissionResponseMultiple>(reply);
+        EXPECT_EQ(reply, Json::Write(record, Server::kWire)) << step;
+        return record.LeaderboardChanges.value_or(std::vector<Server::LeaderboardChange>()).size();
+    };
+
+    const std::string first = send(Bo);
+    EXPECT_EQ(expectAsWritten(first, "the first result"), 3u);
+    const std::string later = send(Ann);
+    EXPECT_EQ(expectAsWritten(later, "a later result"), 3u);
+    EXPECT_EQ(changesOf(later), changesOf(first));
+
+    Server.Stop();
+    Server.Start();
+    Client.Reconnect();
+    const std::string restarted = send(cy);
+    EXPECT_EQ(expectAsWritten(restarted, "after a restart"), 3u);
+    EXPECT_EQ(changesOf(restarted), changesOf(first));
+
+    const WireReply deleted =
+        Client.Send("POST", "/api/PlayerDeletesAccount", Json::Serialize(Object{{"Token", Ann.Token}}));
+    ASSERT_EQ(deleted.Parsed().at("AccountDeleted"), true) << deleted.Body;
+    EXPECT_EQ(expectAsWritten(send(Bo), "after an erasure"), 2u);
+}
+
 struct LeaderboardSeasons : Leaderboards {
     // The season's last day has begun.
     LeaderboardSeasons() : Leaderboards({.SeasonStart = Clock::UtcNow() - TimeSpan::FromDays(27.5)}) {}

@@ -136,8 +136,8 @@ void GameResults::CheckSinglePlayer(const std::string& caller, const PlayerSubmi
         Invalid("A single-player game's result comes from its player");
 }
 
-std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
-                                                   const PlayerSubmitsScoreToQvtArgs& args) {
+std::vector<CountedChange> GameResults::Submit(const std::string& caller,
+                                               const PlayerSubmitsScoreToQvtArgs& args) {
     const std::string board = BoardOf(args.GameMode);
     CheckScores(args);
     // The game's result is counted once, whichever server each of its players sent it to.
@@ -189,8 +189,10 @@ std::vector<LeaderboardChange> GameResults::Submit(const std::string& caller,
     if (existing.size() != counting.size())
         Invalid("A result names somebody who has no account");
     const DateTime now = Clock::UtcNow();
-    for (const auto& change : Apply(args.GameId, board, counting, Count(args.Scores), now))
-        counted.insert_or_assign(change.VellowayId, CountedChange{change, now});
+    for (CountedChange& change : Apply(args.GameId, board, counting, Count(args.Scores), now)) {
+        std::string account = change.Change.VellowayId;
+        counted.insert_or_assign(std::move(account), std::move(change));
+    }
     m_Store.SaveGame(args.GameId, {board, ResultOf(args)}, counted);
     return ChangesOf(args, counted);
 }
@@ -227,12 +229,12 @@ std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
     if (game && game->Board != board)
         Invalid("This game counts on another board");
     m_Store.SaveGame(args.GameId, {board, std::nullopt});
-    return Apply(args.GameId, board, {{caller, seats}}, seats, Clock::UtcNow()).front();
+    return Apply(args.GameId, board, {{caller, seats}}, seats, Clock::UtcNow()).front().Change;
 }
 
-std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, const std::string& board,
-                                                  const std::vector<Counting>& counting, int seats,
-                                                  DateTime now) {
+std::vector<CountedChange> GameResults::Apply(const std::string& gameId, const std::string& board,
+                                              const std::vector<Counting>& counting, int seats,
+                                              DateTime now) {
     const int season = m_Calendar.SeasonAt(now);
     // Each account's row is read and written again: another game of the same account, on another server,
     // waits for this one. In the same order each time, so that two games seldom hold one each.
@@ -298,19 +300,20 @@ std::vector<LeaderboardChange> GameResults::Apply(const std::string& gameId, con
     for (auto& change : changes) {
         change.UpdatedPosition =
             m_Store.PositionOf(board, season, change.VellowayId).value_or(change.PreviousPosition);
-        counted.push_back({change, now});
+        std::string written = Json::Write(change, kWire);
+        counted.push_back({std::move(change), now, std::move(written)});
     }
     m_Store.SaveCounted(gameId, counted);
-    return changes;
+    return counted;
 }
 
-std::vector<LeaderboardChange> GameResults::ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
-                                                      const std::map<std::string, CountedChange>& counted) {
-    std::vector<LeaderboardChange> changes;
+std::vector<CountedChange> GameResults::ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
+                                                  const std::map<std::string, CountedChange>& counted) {
+    std::vector<CountedChange> changes;
     for (const auto& score : result.Scores)
         if (IsAccountSeat(score.BotRanking))
             if (const auto found = counted.find(score.VellowayId); found != counted.end())
-                changes.push_back(found->second.Change);
+                changes.push_back(found->second);
     return changes;
 }
 

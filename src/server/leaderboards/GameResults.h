@@ -24,8 +24,9 @@ public:
     /// The board that a game of this mode counts on; throws for any other mode.
     static std::string BoardOf(CorvantaGameMode mode);
 
-    /// The change of every account seat, in the order of the first accepted result's scores.
-    std::vector<LeaderboardChange> Submit(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args);
+    /// The change of every account seat, in the order of the first accepted result's scores, each with
+    /// its `Written` form.
+    std::vector<CountedChange> Submit(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args);
 
     /// The caller counts last, once; none before the game has begun.
     std::optional<LeaderboardChange> Resign(const std::string& caller,
@@ -38,11 +39,11 @@ private:
         int Place = 0;
     };
 
-    std::vector<LeaderboardChange> Apply(const std::string& gameId, const std::string& board,
-                                         const std::vector<Counting>& counting, int seats, DateTime now);
+    std::vector<CountedChange> Apply(const std::string& gameId, const std::string& board,
+                                     const std::vector<Counting>& counting, int seats, DateTime now);
     /// The change of each account seat of the result that the game counted, in the result's order.
-    static std::vector<LeaderboardChange> ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
-                                                    const std::map<std::string, CountedChange>& counted);
+    static std::vector<CountedChange> ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
+                                                const std::map<std::string, CountedChange>& counted);
     void CheckSinglePlayer(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args);
 
     LeaderboardStore& m_Store;

@@ -172,8 +172,10 @@ std::map<std::string, std::string> LeaderboardService::NamesOf(const std::vector
     if (missing.empty())
         return names;
     // The names of those no longer shown go before there are too many.
-    if (m_Names.size() + missing.size() > kNamesKept)
+    if (m_Names.size() + missing.size() > kNamesKept) {
         m_Names.clear();
+        ++m_NamesVersion;
+    }
     const auto read = m_Accounts.DisplayNames(missing);
     for (const std::string& account : missing) {
         const auto name = read.find(account);
@@ -181,8 +183,10 @@ std::map<std::string, std::string> LeaderboardService::NamesOf(const std::vector
     }
     // What was read may be a group's that is then undone.
     m_Database.AfterCommit([this](bool isDurable) {
-        if (!isDurable)
-            m_Names.clear();
+        if (isDurable)
+            return;
+        m_Names.clear();
+        ++m_NamesVersion;
     });
     names.insert(read.begin(), read.end());
     return names;
@@ -290,42 +294,104 @@ void LeaderboardService::AddReads() {
         [](const Json::Value&, const std::string&) { return Ok(LeaderboardStatusResponse{}); });
 }
 
-std::vector<LeaderboardChange> LeaderboardService::CheckedSubmit(const std::string& caller,
-                                                                 const Json::Value& body,
-                                                                 PlayerSubmitsScoreToQvtArgs& args) {
+std::vector<CountedChange> LeaderboardService::CheckedSubmit(const std::string& caller,
+                                                             const Json::Value& body,
+                                                             PlayerSubmitsScoreToQvtArgs& args) {
     args = ArgsOf<PlayerSubmitsScoreToQvtArgs>(body);
     if (m_Calendar.IsInBreak(Clock::UtcNow()))
         FailWith(LeaderboardErrorCode::SeasonEnded, "The season has ended; the next begins soon");
     return m_Results.Submit(caller, args);
 }
 
+const std::string& LeaderboardService::TopItems(const std::string& board, int season,
+                                                const PlayerSubmitsScoreToQvtArgs& args) {
+    const int limit = ResultLimitOf(args.LeaderboardResultLimit);
+    WrittenTop& written = m_WrittenTops[board];
+    // Another server's change reaches a shared store's rows and names without moving either version.
+    const bool isKept = !m_Database.Engine().IsShared() && !written.Items.empty() &&
+                        written.Season == season && written.Limit == limit;
+    if (isKept && written.StoreVersion == m_Store.Version() && written.NamesVersion == m_NamesVersion)
+        return written.Items;
+    std::vector<BoardRow> rows = m_Store.Rows(board, season, 0, limit);
+    std::map<std::string, std::string> names = NamesOf(Transform(rows, &BoardRow::Account));
+    if (written.Items.empty() || written.Season != season || written.Rows != rows || written.Names != names) {
+        const auto items = Transform(rows, [&](const BoardRow& row) { return ItemOf(row, season, names); });
+        written.Season = season;
+        written.Rows = std::move(rows);
+        written.Names = std::move(names);
+        written.Items = Json::Write(items, kWire);
+    }
+    written.Limit = limit;
+    written.StoreVersion = m_Store.Version();
+    written.NamesVersion = m_NamesVersion;
+    return written.Items;
+}
+
 template <typename Reply>
 Response LeaderboardService::WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args) {
     const std::string board = GameResults::BoardOf(args.GameMode);
     const int season = CurrentSeason();
-    std::vector<BoardRow> rows = m_Store.Rows(board, season, 0, ResultLimitOf(args.LeaderboardResultLimit));
-    std::map<std::string, std::string> names = NamesOf(Transform(rows, &BoardRow::Account));
-    WrittenTop& written = m_WrittenTops[board];
-    if (written.Items.empty() || written.Season != season || written.Rows != rows || written.Names != names) {
-        const auto items = Transform(rows, [&](const BoardRow& row) { return ItemOf(row, season, names); });
-        written = {season, std::move(rows), std::move(names), Json::Write(items, kWire)};
-    }
+    const std::string& items = TopItems(board, season, args);
     // The items are the reply's last member, written in where the reply holds none.
     reply.UpdatedLeaderboard.emplace().LeaderboardInfo = LeaderboardInfo{board, season, Clock::UtcNow()};
     std::string body = Json::Write(reply, kWire);
     constexpr std::string_view kNoItems = R"("Items":[]}})";
     if (!body.ends_with(kNoItems))
         throw std::logic_error("A reply's top ends otherwise than with its items");
-    body.replace(body.size() - kNoItems.size() + kNoItems.find('['), 2, written.Items);
+    body.replace(body.size() - kNoItems.size() + kNoItems.find('['), 2, items);
+    return {.Body = std::move(body)};
+}
+
+namespace {
+
+/// The parts of a reply with a list of changes around the list, its time and its top's items, which are all
+/// that differ between two replies on one board in one season.
+std::vector<std::string> ShellOf(const std::string& board, int season) {
+    ScoreSubmissionResponseMultiple shell;
+    shell.LeaderboardChanges.emplace();
+    shell.UpdatedLeaderboard.emplace().LeaderboardInfo = LeaderboardInfo{board, season, DateTime()};
+    const std::string body = Json::Write(shell, kWire), time = Json::Write(DateTime(), kWire);
+    constexpr std::string_view kNoChanges = R"("LeaderboardChanges":[)", kNoItems = R"("Items":)";
+    const size_t list = body.find(kNoChanges), at = body.find(time), items = body.rfind(kNoItems);
+    if (list == std::string::npos || at == std::string::npos || items == std::string::npos || at < list ||
+        items < at || body.compare(items + kNoItems.size(), 2, "[]") != 0)
+        throw std::logic_error("A reply's parts are not where they are taken to be");
+    const size_t listEnd = list + kNoChanges.size(), timeEnd = at + time.size(),
+                 itemsEnd = items + kNoItems.size();
+    return {body.substr(0, listEnd), body.substr(listEnd, at - listEnd),
+            body.substr(timeEnd, itemsEnd - timeEnd), body.substr(itemsEnd + 2)};
+}
+
+} // namespace
+
+Response LeaderboardService::WithChangesAndTop(const std::vector<CountedChange>& changes,
+                                               const PlayerSubmitsScoreToQvtArgs& args) {
+    const std::string board = GameResults::BoardOf(args.GameMode);
+    const int season = CurrentSeason();
+    const std::string& items = TopItems(board, season, args);
+    WrittenTop& written = m_WrittenTops[board];
+    if (written.Shell.empty() || written.ShellSeason != season) {
+        written.Shell = ShellOf(board, season);
+        written.ShellSeason = season;
+    }
+    // A game's changes are written once, when it counts, and every reply of it holds the same.
+    std::string body = written.Shell[0];
+    for (const CountedChange& change : changes)
+        body.append(&change == changes.data() ? "" : ",")
+            .append(change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written);
+    body.append(written.Shell[1])
+        .append(Json::Write(Clock::UtcNow(), kWire))
+        .append(written.Shell[2])
+        .append(items)
+        .append(written.Shell[3]);
     return {.Body = std::move(body)};
 }
 
 void LeaderboardService::AddSubmissions() {
     Add("SubmitScoreQVTV2", [this](const Json::Value& body, const std::string& caller) {
         PlayerSubmitsScoreToQvtArgs args;
-        ScoreSubmissionResponseMultiple response;
-        response.LeaderboardChanges = CheckedSubmit(caller, body, args);
-        return WithTop(std::move(response), args);
+        const auto changes = CheckedSubmit(caller, body, args);
+        return WithChangesAndTop(changes, args);
     });
 
     Add("SubmitScoreQVT", [this](const Json::Value& body, const std::string& caller) {
@@ -333,8 +399,8 @@ void LeaderboardService::AddSubmissions() {
         const auto changes = CheckedSubmit(caller, body, args);
         ScoreSubmissionResponse response;
         if (const auto* mine =
-                FindIf(changes, [&](const auto& change) { return change.VellowayId == caller; }))
-            response.LeaderboardChange = *mine;
+                FindIf(changes, [&](const auto& change) { return change.Change.VellowayId == caller; }))
+            response.LeaderboardChange = mine->Change;
         return WithTop(std::move(response), args);
     });
 

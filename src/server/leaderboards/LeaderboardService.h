@@ -25,9 +25,13 @@ public:
     void OnAccountDeleted(const std::string& account) {
         m_Store.EraseAccount(account);
         m_Names.erase(account);
+        ++m_NamesVersion;
     }
     /// Whatever is kept of the account's name is read again.
-    void OnProfileSaved(const std::string& account) { m_Names.erase(account); }
+    void OnProfileSaved(const std::string& account) {
+        m_Names.erase(account);
+        ++m_NamesVersion;
+    }
 
     /// What a request is told while nothing can be stored.
     static Response Unstored();
@@ -52,11 +56,17 @@ private:
     LeaderboardResponse ResponseOf(const std::string& board, int season, const std::vector<BoardRow>& rows);
     /// As `HubAccounts::DisplayNames`, from memory where it can.
     std::map<std::string, std::string> NamesOf(const std::vector<std::string>& accounts);
+    /// The items of the board's top that a submission's reply holds, as JSON.
+    const std::string& TopItems(const std::string& board, int season,
+                                const PlayerSubmitsScoreToQvtArgs& args);
     /// A submission's reply, with the top rows of the board that the game counts on.
     template <typename Reply>
     Response WithTop(Reply reply, const PlayerSubmitsScoreToQvtArgs& args);
-    std::vector<LeaderboardChange> CheckedSubmit(const std::string& caller, const Json::Value& body,
-                                                 PlayerSubmitsScoreToQvtArgs& args);
+    /// The same for a reply of all the game's changes, put together from their `Written` forms.
+    Response WithChangesAndTop(const std::vector<CountedChange>& changes,
+                               const PlayerSubmitsScoreToQvtArgs& args);
+    std::vector<CountedChange> CheckedSubmit(const std::string& caller, const Json::Value& body,
+                                             PlayerSubmitsScoreToQvtArgs& args);
 
     Router& m_Router;
     Database& m_Database;
@@ -70,14 +80,21 @@ private:
     /// On a store of one server, the names of the accounts that replies have shown, or none for an account
     /// without one: each save of a profile forgets its own, and an undone group of writes every one.
     std::unordered_map<std::string, std::optional<std::string>> m_Names;
+    /// Grows whenever a kept name may have changed.
+    uint64_t m_NamesVersion = 0;
 
     /// The items of a board's top as a reply last wrote them, and what they were written from: most
-    /// replies to results show the same top as the one before.
+    /// replies to results show the same top as the one before. Beside them, the rest of a reply of changes
+    /// in that season, written once. On a store of one server, the items are the same while neither the
+    /// store's version nor the names' moves.
     struct WrittenTop {
-        int Season = 0;
+        int Season = 0, Limit = 0;
+        uint64_t StoreVersion = 0, NamesVersion = 0;
         std::vector<BoardRow> Rows;
         std::map<std::string, std::string> Names;
         std::string Items;
+        int ShellSeason = 0;
+        std::vector<std::string> Shell;
     };
     std::map<std::string, WrittenTop> m_WrittenTops;
 };

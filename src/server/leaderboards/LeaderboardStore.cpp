@@ -65,6 +65,7 @@ LeaderboardStore::KeptBoard& LeaderboardStore::Kept(const std::string& board, in
     }
     if (m_Orders.size() >= kOrdersKept)
         m_Orders.pop_back();
+    // Whatever made it go moved the version; read again, it is what the database holds.
     KeptBoard& kept = m_Orders.emplace_front(KeptBoard{.Id = id});
     for (const std::string& row : m_Database.Read("SELECT json_array(stars, wins, changed, account) FROM "
                                                   "leaderboard_rows WHERE board = ? AND season = ?",
@@ -82,20 +83,27 @@ void LeaderboardStore::ForgetKeptIfUndone() {
     m_Database.AfterCommit([this](bool isDurable) {
         if (isDurable)
             return;
+        ++m_Version;
         m_Orders.clear();
         m_Games.clear();
+        m_Totals.clear();
     });
 }
 
 LeaderboardStore::LeaderboardStore(Database& database)
-    : m_Database(database), m_IsShared(database.Engine().IsShared()) {
+    : m_Database(database),
+      m_IsShared(database.Engine().IsShared()),
+      m_IsRowByRow(!database.Location().IsPostgres()) {
     for (const char* statement : kSchema)
         database.Write(statement);
     if (!m_IsShared)
         return;
     database.Notices().On(kNotices, [this](const std::string& payload) { OnNotice(payload); });
     // What was told while this server did not listen is unknown.
-    database.Notices().OnListening([this] { m_Orders.clear(); });
+    database.Notices().OnListening([this] {
+        ++m_Version;
+        m_Orders.clear();
+    });
 }
 
 void LeaderboardStore::TellOthers(const std::string& board, std::optional<int> season) {
@@ -113,6 +121,7 @@ void LeaderboardStore::OnNotice(const std::string& payload) {
     const auto notice = Json::Read<Json::Object>(payload);
     if (notice.at("Server").as_string() == m_Database.Notices().ServerId())
         return;
+    ++m_Version;
     if (!notice.contains("Season"))
         return m_Orders.clear();
     const auto id =
@@ -133,9 +142,12 @@ void LeaderboardStore::EraseAccount(const std::string& account) {
     TellOthers();
     for (KeptBoard& kept : m_Orders) {
         kept.Order.Erase(account);
-        kept.Top.erase(account);
+        kept.Rows.erase(account);
     }
+    for (auto& [board, totals] : m_Totals)
+        totals.erase(account);
     m_Games.clear();
+    ++m_Version;
 }
 
 void LeaderboardStore::CatchUp(int currentSeason) {
@@ -169,6 +181,7 @@ void LeaderboardStore::CatchUp(int currentSeason) {
     ForgetKeptIfUndone();
     // The Hall of Fame's order is read again when next asked for, here and by the other servers.
     std::erase_if(m_Orders, [](const KeptBoard& kept) { return kept.Id.second == kHallOfFame; });
+    ++m_Version;
     TellOthers();
 }
 
@@ -222,6 +235,15 @@ std::map<std::string, BoardRow> LeaderboardStore::RowsOf(const std::string& boar
         return rows;
     const std::vector<std::string> placed(std::views::keys(positions).begin(),
                                           std::views::keys(positions).end());
+    if (!m_IsShared) {
+        // A game's players have mostly played lately, so their rows are kept from their last game.
+        KeptBoard& kept = Kept(board, season);
+        KeepRows(kept, placed);
+        for (const auto& [account, position] : positions)
+            if (const auto row = kept.Rows.find(account); row != kept.Rows.end())
+                rows.emplace(account, row->second.Row).first->second.Position = position;
+        return rows;
+    }
     for (BoardRow& row :
          ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(placed)}))) {
         row.Position = positions.at(row.Account);
@@ -236,22 +258,26 @@ std::optional<int> LeaderboardStore::PositionOf(const std::string& board, int se
     return OrderOf(board, season).PositionOf(account);
 }
 
-void LeaderboardStore::KeepTop(KeptBoard& kept, const std::vector<std::string>& accounts) {
+void LeaderboardStore::MakeRoom(KeptBoard& kept, size_t adding) {
+    if (kept.Rows.size() + adding <= kRowsKept)
+        return;
+    std::erase_if(kept.Rows, [&](const auto& entry) {
+        return kept.Order.PositionOf(entry.first).value_or(kTopKept + 1) > kTopKept;
+    });
+}
+
+void LeaderboardStore::KeepRows(KeptBoard& kept, const std::vector<std::string>& accounts) {
     std::vector<std::string> missing;
     for (const std::string& account : accounts)
-        if (const auto row = kept.Top.find(account); row == kept.Top.end() || !row->second.HasTotals)
+        if (const auto row = kept.Rows.find(account); row == kept.Rows.end() || !row->second.HasTotals)
             missing.push_back(account);
     if (missing.empty())
         return;
-    // Those that fell out of the top are let go before there are as many again.
-    if (kept.Top.size() + missing.size() > 2 * kTopKept)
-        std::erase_if(kept.Top, [&](const auto& entry) {
-            return kept.Order.PositionOf(entry.first).value_or(kTopKept + 1) > kTopKept;
-        });
+    MakeRoom(kept, missing.size());
     for (BoardRow& row : ReadRows(
              m_Database.Read(kRowsOfAccounts, {kept.Id.first, int64_t(kept.Id.second), IdsOf(missing)}))) {
         std::string account = row.Account;
-        kept.Top.insert_or_assign(std::move(account), KeptRow{std::move(row), true});
+        kept.Rows.insert_or_assign(std::move(account), KeptRow{std::move(row), true});
     }
 }
 
@@ -263,14 +289,14 @@ std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int seaso
     std::vector<BoardRow> read;
     const bool isTop = !m_IsShared && int64_t(offset) + std::ssize(accounts) <= kTopKept;
     if (isTop)
-        KeepTop(kept, accounts);
+        KeepRows(kept, accounts);
     else
         read = ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}));
     std::vector<BoardRow> rows;
     for (int index = 0; index < std::ssize(accounts); ++index) {
         if (isTop) {
-            const auto row = kept.Top.find(accounts[index]);
-            if (row == kept.Top.end())
+            const auto row = kept.Rows.find(accounts[index]);
+            if (row == kept.Rows.end())
                 continue;
             rows.push_back(row->second.Row);
         } else {
@@ -287,31 +313,41 @@ std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int seaso
 void LeaderboardStore::SaveRows(const std::string& board, int season, const std::vector<BoardRow>& rows) {
     if (rows.empty())
         return;
-    m_Database.Write(
-        "INSERT INTO leaderboard_rows SELECT CAST(?1 AS TEXT), CAST(?2 AS INTEGER), json_extract(value, "
-        "'$.Account'), CAST(json_extract(value, '$.Stars') AS INTEGER), json_extract(value, '$.Rank'), "
-        "CAST(json_extract(value, '$.Grace') AS INTEGER), CAST(json_extract(value, '$.Games') AS INTEGER), "
-        "CAST(json_extract(value, '$.Wins') AS INTEGER), CAST(json_extract(value, '$.Changed') AS INTEGER) "
-        "FROM json_each(?3) WHERE true ON CONFLICT (board, season, account) DO UPDATE SET stars = "
-        "excluded.stars, rank = excluded.rank, grace = excluded.grace, games = excluded.games, wins = "
-        "excluded.wins, changed = excluded.changed",
-        {board, int64_t(season), Json::Write(rows)});
+    if (m_IsRowByRow)
+        for (const BoardRow& row : rows)
+            m_Database.Write("INSERT INTO leaderboard_rows VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT "
+                             "(board, season, account) DO UPDATE SET stars = excluded.stars, rank = "
+                             "excluded.rank, grace = excluded.grace, games = excluded.games, wins = "
+                             "excluded.wins, changed = excluded.changed",
+                             {board, int64_t(season), row.Account, int64_t(row.Stars), row.Rank,
+                              int64_t(row.Grace), int64_t(row.Games), int64_t(row.Wins), row.Changed});
+    else
+        m_Database.Write(
+            "INSERT INTO leaderboard_rows SELECT CAST(?1 AS TEXT), CAST(?2 AS INTEGER), json_extract(value, "
+            "'$.Account'), CAST(json_extract(value, '$.Stars') AS INTEGER), json_extract(value, '$.Rank'), "
+            "CAST(json_extract(value, '$.Grace') AS INTEGER), CAST(json_extract(value, '$.Games') AS "
+            "INTEGER), CAST(json_extract(value, '$.Wins') AS INTEGER), CAST(json_extract(value, "
+            "'$.Changed') AS INTEGER) FROM json_each(?3) WHERE true ON CONFLICT (board, season, account) DO "
+            "UPDATE SET stars = excluded.stars, rank = excluded.rank, grace = excluded.grace, games = "
+            "excluded.games, wins = excluded.wins, changed = excluded.changed",
+            {board, int64_t(season), Json::Write(rows)});
     ForgetKeptIfUndone();
     TellOthers(board, season);
+    ++m_Version;
     const auto found = std::ranges::find(m_Orders, std::pair(board, season), &KeptBoard::Id);
     if (found == m_Orders.end())
         return;
     for (const BoardRow& row : rows)
         found->Order.Put({row.Stars, row.Wins, row.Changed, row.Account});
+    if (m_IsShared)
+        return;
+    MakeRoom(*found, rows.size());
     for (const BoardRow& row : rows) {
-        const auto kept = found->Top.find(row.Account);
-        if (kept == found->Top.end() &&
-            (m_IsShared || found->Order.PositionOf(row.Account).value_or(kTopKept + 1) > kTopKept))
-            continue;
+        const auto kept = found->Rows.find(row.Account);
         BoardRow held = row;
         held.Position = 0;
-        if (kept == found->Top.end()) {
-            found->Top.emplace(row.Account, KeptRow{std::move(held), false});
+        if (kept == found->Rows.end()) {
+            found->Rows.emplace(row.Account, KeptRow{std::move(held), false});
             continue;
         }
         // The figures over all seasons are the totals', which are written apart.
@@ -329,15 +365,30 @@ BoardTotals LeaderboardStore::Totals(const std::string& board, const std::string
 
 std::map<std::string, BoardTotals> LeaderboardStore::TotalsOf(const std::string& board,
                                                               const std::vector<std::string>& accounts) {
+    auto* kept = m_IsShared ? nullptr : &m_Totals[board];
+    std::vector<std::string> missing;
+    for (const std::string& account : accounts)
+        if (!kept || !kept->contains(account))
+            missing.push_back(account);
     std::map<std::string, BoardTotals> totals;
-    if (accounts.empty())
+    if (!missing.empty())
+        for (const std::string& row : m_Database.Read("SELECT json_object('Account', account, 'Totals', "
+                                                      "json(json)) FROM leaderboard_totals WHERE board = ?1 "
+                                                      "AND account IN (SELECT value FROM json_each(?2))",
+                                                      {board, IdsOf(missing)})) {
+            const Json::Value read = Json::Parse(row);
+            totals.emplace(read.at("Account").as_string(), Json::FromValue<BoardTotals>(read.at("Totals")));
+        }
+    if (!kept)
         return totals;
-    for (const std::string& row : m_Database.Read("SELECT json_object('Account', account, 'Totals', "
-                                                  "json(json)) FROM leaderboard_totals WHERE board "
-                                                  "= ?1 AND account IN (SELECT value FROM json_each(?2))",
-                                                  {board, IdsOf(accounts)})) {
-        const Json::Value read = Json::Parse(row);
-        totals.emplace(read.at("Account").as_string(), Json::FromValue<BoardTotals>(read.at("Totals")));
+    for (const std::string& account : accounts)
+        if (const auto found = kept->find(account); found != kept->end() && found->second)
+            totals.emplace(account, *found->second);
+    if (kept->size() + missing.size() > kRowsKept)
+        kept->clear();
+    for (const std::string& account : missing) {
+        const auto read = totals.find(account);
+        kept->insert_or_assign(account, read == totals.end() ? std::nullopt : std::optional(read->second));
     }
     return totals;
 }
@@ -348,19 +399,34 @@ void LeaderboardStore::SaveTotals(const std::string& board,
         return;
     Json::Array written;
     for (const auto& [account, figures] : totals)
-        written.push_back(Json::Object{{"Account", account}, {"Json", Json::Write(figures)}});
-    m_Database.Write(
-        "INSERT INTO leaderboard_totals SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
-        "json_extract(value, '$.Json') FROM json_each(?2) WHERE true ON CONFLICT (board, account) "
-        "DO UPDATE SET json = excluded.json",
-        {board, Json::Serialize(written)});
+        if (m_IsRowByRow)
+            m_Database.Write(
+                "INSERT INTO leaderboard_totals VALUES (?, ?, ?) ON CONFLICT (board, account) DO "
+                "UPDATE SET json = excluded.json",
+                {board, account, Json::Write(figures)});
+        else
+            written.push_back(Json::Object{{"Account", account}, {"Json", Json::Write(figures)}});
+    if (!m_IsRowByRow)
+        m_Database.Write(
+            "INSERT INTO leaderboard_totals SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+            "json_extract(value, '$.Json') FROM json_each(?2) WHERE true ON CONFLICT (board, account) "
+            "DO UPDATE SET json = excluded.json",
+            {board, Json::Serialize(written)});
     ForgetKeptIfUndone();
+    ++m_Version;
+    if (!m_IsShared) {
+        auto& kept = m_Totals[board];
+        if (kept.size() + totals.size() > kRowsKept)
+            kept.clear();
+        for (const auto& [account, figures] : totals)
+            kept.insert_or_assign(account, figures);
+    }
     // Every season's row of the account on that board shows them.
     for (KeptBoard& kept : m_Orders) {
         if (kept.Id.first != board)
             continue;
         for (const auto& [account, figures] : totals)
-            if (const auto row = kept.Top.find(account); row != kept.Top.end()) {
+            if (const auto row = kept.Rows.find(account); row != kept.Rows.end()) {
                 row->second.Row.AllGames = figures.Games;
                 row->second.Row.AllWins = figures.Wins;
                 row->second.HasTotals = true;
@@ -429,9 +495,11 @@ std::map<std::string, CountedChange> LeaderboardStore::CountedOf(const std::stri
              "leaderboard_counted WHERE game_id = ?",
              {gameId})) {
         const Json::Value read = Json::Parse(row);
+        auto change = Json::FromValue<LeaderboardChange>(read.at("Change"));
+        std::string written = Json::Write(change, kWire);
         counted.emplace(read.at("Account").as_string(),
-                        CountedChange{Json::FromValue<LeaderboardChange>(read.at("Change")),
-                                      DateTime{read.at("RecordedAt").to_number<int64_t>()}});
+                        CountedChange{std::move(change), DateTime{read.at("RecordedAt").to_number<int64_t>()},
+                                      std::move(written)});
     }
     if (kept != m_Games.end())
         kept->second.Counted = counted;
@@ -442,15 +510,22 @@ void LeaderboardStore::SaveCounted(const std::string& gameId, const std::vector<
     if (counted.empty())
         return;
     Json::Array written;
-    for (const CountedChange& change : counted)
-        written.push_back(Json::Object{{"Account", change.Change.VellowayId},
-                                       {"Recorded", change.RecordedAt.Ticks},
-                                       {"Change", Json::Write(change.Change, kWire)}});
-    m_Database.Write(
-        "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
-        "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "
-        "json_each(?2)",
-        {gameId, Json::Serialize(written)});
+    for (const CountedChange& change : counted) {
+        const std::string text = change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written;
+        if (m_IsRowByRow)
+            m_Database.Write("INSERT INTO leaderboard_counted VALUES (?, ?, ?, ?)",
+                             {gameId, change.Change.VellowayId, change.RecordedAt.Ticks, text});
+        else
+            written.push_back(Json::Object{{"Account", change.Change.VellowayId},
+                                           {"Recorded", change.RecordedAt.Ticks},
+                                           {"Change", text}});
+    }
+    if (!m_IsRowByRow)
+        m_Database.Write(
+            "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+            "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "
+            "json_each(?2)",
+            {gameId, Json::Serialize(written)});
 }
 
 } // namespace Corvanta::Server

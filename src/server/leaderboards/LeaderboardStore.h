@@ -46,6 +46,9 @@ struct CountedGame {
 struct CountedChange {
     LeaderboardChange Change;
     DateTime RecordedAt;
+    /// The change as a reply writes it (with `kWire`), where it is known: every later result of the game
+    /// answers with the same bytes.
+    std::string Written;
 };
 
 /// The order of one board's rows in one season, kept in memory so that a position or the rows around it
@@ -91,19 +94,27 @@ private:
 /// it is next asked for. An order is also forgotten whenever this server's listening connection comes back.
 ///
 /// On a store of one server, the rows at the top of a board are kept in memory too, since every result's
-/// answer holds them: each write of a row or of its totals updates them, and whatever is kept is forgotten
-/// with the order. On a shared store they are read each time, since another server's write reaches this
-/// one's memory only with its notice.
+/// answer holds them, and so are the rows and totals that results have read or written lately, which the
+/// next games of the same players read again: each write of a row or of its totals updates them, and
+/// whatever is kept is forgotten with the order, or with an undone write. On a shared store they are read
+/// each time, since another server's write reaches this one's memory only with its notice.
 class LeaderboardStore {
 public:
     static constexpr const char* kNotices = "corvanta_boards";
     /// The rows from the top that are kept in memory: as many as a reply may hold.
     static constexpr int kTopKept = 100;
+    /// The rows of a board in a season, and the totals of a board, that are kept at the most, the top's
+    /// included.
+    static constexpr size_t kRowsKept = 4096;
 
     explicit LeaderboardStore(Database& database);
 
     /// Adds each ended season's rows to the Hall of Fame, once, in the same group of writes.
     void CatchUp(int currentSeason);
+
+    /// Grows with every change of a row, a total or an order that the store keeps, and whenever it forgets
+    /// what it kept: while it stands still, so do the rows that it gives, on a store of one server.
+    uint64_t Version() const { return m_Version; }
 
     int RowCount(const std::string& board, int season);
     std::optional<BoardRow> Row(const std::string& board, int season, const std::string& account);
@@ -117,7 +128,7 @@ public:
     void SaveRow(const std::string& board, int season, const BoardRow& row) {
         SaveRows(board, season, {row});
     }
-    /// In one statement; each account once.
+    /// Each account once; in one statement on PostgreSQL.
     void SaveRows(const std::string& board, int season, const std::vector<BoardRow>& rows);
     /// Every row and total of the account, on every board and in every season, and what its games counted.
     void EraseAccount(const std::string& account);
@@ -129,7 +140,7 @@ public:
     void SaveTotals(const std::string& board, const std::string& account, const BoardTotals& totals) {
         SaveTotals(board, {{account, totals}});
     }
-    /// Each account's, in one statement.
+    /// Each account's; in one statement on PostgreSQL.
     void SaveTotals(const std::string& board, const std::map<std::string, BoardTotals>& totals);
 
     std::optional<CountedGame> Game(const std::string& gameId);
@@ -141,11 +152,11 @@ public:
     std::optional<CountedChange> Counted(const std::string& gameId, const std::string& account);
     /// What the game has counted for each account so far, in one read.
     std::map<std::string, CountedChange> CountedOf(const std::string& gameId);
-    /// What the game counted for each account that a change names, in one statement.
+    /// What the game counted for each account that a change names; in one statement on PostgreSQL.
     void SaveCounted(const std::string& gameId, const std::vector<CountedChange>& counted);
 
 private:
-    /// A row kept from the top of a board; its position comes from the order.
+    /// A row kept in memory; its position comes from the order.
     struct KeptRow {
         BoardRow Row;
         /// Whether `AllGames` and `AllWins` are known: a row first seen by its write learns them from the
@@ -156,16 +167,19 @@ private:
     struct KeptBoard {
         std::pair<std::string, int> Id;
         BoardOrder Order;
-        /// The rows of the accounts in the top `kTopKept`, and of some that have fallen out of it since.
-        std::unordered_map<std::string, KeptRow> Top;
+        /// The rows of the accounts in the top `kTopKept`, and of others read or written since, up to
+        /// `kRowsKept`.
+        std::unordered_map<std::string, KeptRow> Rows;
     };
 
     std::vector<BoardRow> ReadRows(const std::vector<std::string>& rows);
     /// What is kept of the board in that season, its order read from the database when it is not in memory.
     KeptBoard& Kept(const std::string& board, int season);
     BoardOrder& OrderOf(const std::string& board, int season) { return Kept(board, season).Order; }
-    /// The top's rows of these accounts, read where they are not kept yet.
-    void KeepTop(KeptBoard& kept, const std::vector<std::string>& accounts);
+    /// The rows of these accounts, read where they are not kept yet.
+    void KeepRows(KeptBoard& kept, const std::vector<std::string>& accounts);
+    /// Makes room for `adding` more rows: those outside the top go first.
+    static void MakeRoom(KeptBoard& kept, size_t adding);
     /// Forgets every order and every kept game once this request's writes are undone, or the group's,
     /// since what is kept holds them.
     void ForgetKeptIfUndone();
@@ -186,11 +200,20 @@ private:
     };
     static constexpr size_t kGamesKept = 4096;
     std::unordered_map<std::string, KeptGame> m_Games;
+    /// By board, the totals of accounts as read or written, or none for an account that has none yet, up
+    /// to `kRowsKept`; a shared store keeps none.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::optional<BoardTotals>>> m_Totals;
     /// A season that the store was read to have caught up with: its value only grows, so no request of
     /// that season needs to read it again.
     int m_CaughtUp = 0;
+    uint64_t m_Version = 0;
     Database& m_Database;
     const bool m_IsShared;
+    /// Whether a result's rows, totals and counted changes are written a statement each. On SQLite a
+    /// statement is a call into the library, and a row's own `INSERT ... VALUES` costs half of what a row
+    /// of one `INSERT ... SELECT` over a JSON list does; on PostgreSQL each statement is a round trip, so
+    /// the list goes in one.
+    const bool m_IsRowByRow;
 };
 
 } // namespace Corvanta::Server
