@@ -479,6 +479,38 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
     EXPECT_EQ(enter(std::string(later.at("Code").at("LoginCode").as_string())), false);
 }
 
+// A network may ask for 20 remote codes at once and one every 30 seconds after that; what it is refused
+// counts for nothing, and other networks ask as before.
+TEST_F(HubService, ANetworkAsksForTwentyRemoteCodesAtOnceAndOneEveryThirtySecondsAfter) {
+    const auto ask = [&](const std::string& network, int device) {
+        WireClient client(Server.Url());
+        client.Headers["X-Forwarded-For"] = network;
+        client.Headers["LumoraInstallationId"] = fmt::format("device{0}", device);
+        const Object reply = client
+                                 .Send("POST", "/api/AppRequestsRemoteLoginCode",
+                                       Json::Serialize(Object{{"AppRequestsRemoteLoginCodeArgs",
+                                                               Object{{"RemoteLoginCodeLength", 6}}}}))
+                                 .Parsed()
+                                 .as_object();
+        if (ErrorOf(reply) == -1)
+            EXPECT_THAT(std::string(reply.at("Code").at("LoginCode").as_string()),
+                        MatchesRegex("[A-HJ-NP-Z2-9]{6}"));
+        else
+            EXPECT_THAT(std::string(reply.at("ErrorMessage").as_string()),
+                        HasSubstr("Too many codes were asked for"));
+        return ErrorOf(reply);
+    };
+    for (int device = 0; device < 20; ++device)
+        ASSERT_EQ(ask("203.0.113.9", device), -1) << device;
+    EXPECT_EQ(ask("203.0.113.9", 20), 15);
+    EXPECT_EQ(ask("198.51.100.7", 20), -1);
+    Clock::Advance(TimeSpan::FromSeconds(29));
+    EXPECT_EQ(ask("203.0.113.9", 21), 15);
+    Clock::Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(ask("203.0.113.9", 21), -1);
+    EXPECT_EQ(ask("203.0.113.9", 22), 15);
+}
+
 TEST_F(HubService, ACloudSaveKeepsItsOrderAndIsTheCallersOwn) {
     const std::string ada = SignIn("ada@example.org"), bob = SignIn("bob@example.org", "Bob");
     const Object data = Json::Parse(R"({"b":1,"a":2})").as_object();

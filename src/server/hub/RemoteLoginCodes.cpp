@@ -35,15 +35,18 @@ RemoteLoginCode RemoteLoginCodes::Issue(const std::string& installationId) {
         // The installation's own code still counts until the new one replaces it, so that the screen
         // never shows the same code again as if it were new.
         std::string code = m_Draw(kLength);
-        if (!ShortCodes::IsFitToShow(code) ||
-            !m_Database
-                 .Read("SELECT hash FROM hub_remote_codes WHERE hash = ? AND expires >= ?",
-                       {HashOf(code), now.Ticks})
+        if (!ShortCodes::IsFitToShow(code))
+            continue;
+        // Worked out once: a hash took a sixteenth of the lane's time for each code when it was worked out
+        // for each statement.
+        const std::string hash = HashOf(code);
+        if (!m_Database
+                 .Read("SELECT hash FROM hub_remote_codes WHERE hash = ? AND expires >= ?", {hash, now.Ticks})
                  .empty())
             continue;
         // A code that has run out may come round again before the sweep has taken it.
         m_Database.Write("DELETE FROM hub_remote_codes WHERE hash = ? OR installation_id = ?",
-                         {HashOf(code), installationId});
+                         {hash, installationId});
         // The oldest that have run out go now, a few with each code; on PostgreSQL none that another
         // request holds, which it may be replacing.
         m_Database.Write(
@@ -54,7 +57,7 @@ RemoteLoginCode RemoteLoginCodes::Issue(const std::string& installationId) {
                   "WHERE expires < ? ORDER BY expires LIMIT ?)",
             {now.Ticks, kRunOutTakenEach});
         m_Database.Write("INSERT INTO hub_remote_codes VALUES (?, ?, ?, NULL)",
-                         {HashOf(code), installationId, (now + kValidFor).Ticks});
+                         {hash, installationId, (now + kValidFor).Ticks});
         return {Guid::New(), std::move(code), now + kValidFor, installationId, std::nullopt};
     }
 }
