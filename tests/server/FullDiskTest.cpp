@@ -50,7 +50,7 @@ TEST(Durability, ARestartOnAFullDiskEndsWithOneLineOrServes) {
     const TemporaryFolder folder;
     const auto image = folder.Path / "disk.img", disk = folder.Path / "disk", data = disk / "data";
     std::filesystem::create_directory(disk);
-    std::filesystem::resize_file((std::ofstream(image), image), 48 << 20);
+    std::filesystem::resize_file((std::ofstream(image), image), 16 << 20);
     if (geteuid() != 0 ||
         std::system(
             fmt::format("mkfs.ext4 -q -F -b 1024 {0} >/dev/null 2>&1 && mount -o loop {0} {1} 2>/dev/null",
@@ -60,8 +60,7 @@ TEST(Durability, ARestartOnAFullDiskEndsWithOneLineOrServes) {
     const ScopeExit unmount([&] { std::system(fmt::format("umount {0}", disk.string()).c_str()); });
     std::filesystem::create_directory(data);
 
-    // A log of some 11 MB, none of it checkpointed yet, that a restart must read into its index; the disk
-    // holds two copies of it.
+    // A log of 4 MB that a restart must read into its index.
     {
         const ServerProcess server(data);
         WirePlayer ann(server.Url(), "ann");

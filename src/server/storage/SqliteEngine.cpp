@@ -133,7 +133,7 @@ SqliteEngine::SqliteEngine(const Files::Path& file, bool isShared, bool isCheckp
     // begins anew: cut back to nothing, every frame written after that would take new pages of the system's
     // cache and new blocks of the disk, each sync would have to write the file's size too, and the cut itself
     // cost as much again. Only a log that grew past it, as under a load that leaves a checkpoint no pause, is
-    // cut back to it, so that the file takes no more room on the disk than that.
+    // cut back to it, so that the file takes no more room on the disk than before.
     RunText(fmt::format("PRAGMA journal_size_limit = {0}", int64_t(kCheckpointFrames) * (4096 + 24)), {});
     Run("PRAGMA foreign_keys = ON", {});
     // A request's savepoint keeps the pages it changes in memory, not in a file of its own.

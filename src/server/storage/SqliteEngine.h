@@ -43,15 +43,9 @@ public:
     bool IsTransactionPerRequest() const override { return false; }
     std::vector<std::string> Tables() override;
 
-    /// Some 64 MB of log, sixteen times SQLite's own threshold: the log begins anew once a checkpoint has
-    /// copied all of it, and every time it does, the committing connection has copied what was left and
-    /// synced the file on its own thread. At 1,000 frames a busy server did so ten times a second, each a
-    /// pause of 3 to 20 ms for its lane; a longer log also lets a checkpoint copy a page that many commits
-    /// changed once.
-    static constexpr int kCheckpointFrames = 16'000;
-    /// What the committing connection copies itself: as little as with the first threshold, since its
-    /// thread serves nothing meanwhile.
-    static constexpr int kLittleLeft = 250;
+    /// SQLite's own threshold, some 4 MB of log.
+    static constexpr int kCheckpointFrames = 1000;
+    static constexpr int kLittleLeft = kCheckpointFrames / 4;
     static constexpr int kMostFrames = 4 * kCheckpointFrames;
 
     /// The checkpoints run so far, apart and by the committing connection, and the frames that the log
