@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -25,8 +26,22 @@ std::vector<pid_t> Children() {
 }
 
 struct PasswordHashersTest : testing::Test {
-    void SetUp() override { PasswordHashers::Start(2); }
+    void SetUp() override {
+        m_Others = Children();
+        PasswordHashers::Start(2);
+    }
     void TearDown() override { PasswordHashers::Stop(); }
+
+    /// The hashing processes: those forked since the test began, so that servers and databases that other
+    /// tests of the same run left running are not taken for them.
+    std::vector<pid_t> Hashers() const {
+        std::vector<pid_t> hashers = Children();
+        std::erase_if(hashers,
+                      [&](pid_t child) { return std::ranges::find(m_Others, child) != m_Others.end(); });
+        return hashers;
+    }
+
+    std::vector<pid_t> m_Others;
 };
 
 // The processes hash as the library does in this one, and check both ways.
@@ -50,15 +65,15 @@ TEST_F(PasswordHashersTest, WhatAProcessCannotDoIsDoneHere) {
     EXPECT_TRUE(Passwords::Matches(Passwords::Hash(longest), longest));
     EXPECT_EQ(PasswordHashers::Count(), 2);
 
-    const auto children = Children();
-    ASSERT_EQ(children.size(), 2u);
-    for (const pid_t child : children)
+    const auto hashers = Hashers();
+    ASSERT_EQ(hashers.size(), 2u);
+    for (const pid_t child : hashers)
         kill(child, SIGKILL);
     EXPECT_EQ(PasswordHashers::Hash("correct horse 42"), std::nullopt);
     EXPECT_EQ(PasswordHashers::Hash("correct horse 42"), std::nullopt);
     EXPECT_EQ(PasswordHashers::Count(), 0);
     EXPECT_TRUE(Passwords::Matches(Passwords::Hash("correct horse 42"), "correct horse 42"));
-    EXPECT_THAT(Children(), testing::IsEmpty());
+    EXPECT_THAT(Hashers(), testing::IsEmpty());
 }
 
 } // namespace
