@@ -26,6 +26,22 @@ constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS leaderboard_state (name TEXT PRIMARY KEY, value INTEGER NOT NULL)",
 };
 
+/// Writes `items` a statement each by `writeOne`, or else all of them in the one statement `listSql`, given
+/// `key` and a JSON list of what `listed` makes of each.
+template <typename Items, typename WriteOne, typename Listed>
+void WriteEach(Database& database, bool isRowByRow, const Items& items, WriteOne writeOne,
+               const char* listSql, const std::string& key, Listed listed) {
+    if (isRowByRow) {
+        for (const auto& item : items)
+            writeOne(item);
+        return;
+    }
+    Json::Array list;
+    for (const auto& item : items)
+        list.push_back(listed(item));
+    database.Write(listSql, {key, Json::Serialize(list)});
+}
+
 } // namespace
 
 void BoardOrder::Put(const Key& key) {
@@ -397,21 +413,22 @@ void LeaderboardStore::SaveTotals(const std::string& board,
                                   const std::map<std::string, BoardTotals>& totals) {
     if (totals.empty())
         return;
-    Json::Array written;
-    for (const auto& [account, figures] : totals)
-        if (m_IsRowByRow)
+    using Totals = std::pair<const std::string, BoardTotals>;
+    WriteEach(
+        m_Database, m_IsRowByRow, totals,
+        [&](const Totals& each) {
             m_Database.Write(
                 "INSERT INTO leaderboard_totals VALUES (?, ?, ?) ON CONFLICT (board, account) DO "
                 "UPDATE SET json = excluded.json",
-                {board, account, Json::Write(figures)});
-        else
-            written.push_back(Json::Object{{"Account", account}, {"Json", Json::Write(figures)}});
-    if (!m_IsRowByRow)
-        m_Database.Write(
-            "INSERT INTO leaderboard_totals SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
-            "json_extract(value, '$.Json') FROM json_each(?2) WHERE true ON CONFLICT (board, account) "
-            "DO UPDATE SET json = excluded.json",
-            {board, Json::Serialize(written)});
+                {board, each.first, Json::Write(each.second)});
+        },
+        "INSERT INTO leaderboard_totals SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+        "json_extract(value, '$.Json') FROM json_each(?2) WHERE true ON CONFLICT (board, account) "
+        "DO UPDATE SET json = excluded.json",
+        board,
+        [](const Totals& each) {
+            return Json::Object{{"Account", each.first}, {"Json", Json::Write(each.second)}};
+        });
     ForgetKeptIfUndone();
     ++m_Version;
     if (!m_IsShared) {
@@ -509,23 +526,24 @@ std::map<std::string, CountedChange> LeaderboardStore::CountedOf(const std::stri
 void LeaderboardStore::SaveCounted(const std::string& gameId, const std::vector<CountedChange>& counted) {
     if (counted.empty())
         return;
-    Json::Array written;
-    for (const CountedChange& change : counted) {
-        const std::string text = change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written;
-        if (m_IsRowByRow)
+    const auto text = [](const CountedChange& change) {
+        return change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written;
+    };
+    WriteEach(
+        m_Database, m_IsRowByRow, counted,
+        [&](const CountedChange& change) {
             m_Database.Write("INSERT INTO leaderboard_counted VALUES (?, ?, ?, ?)",
-                             {gameId, change.Change.VellowayId, change.RecordedAt.Ticks, text});
-        else
-            written.push_back(Json::Object{{"Account", change.Change.VellowayId},
-                                           {"Recorded", change.RecordedAt.Ticks},
-                                           {"Change", text}});
-    }
-    if (!m_IsRowByRow)
-        m_Database.Write(
-            "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
-            "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "
-            "json_each(?2)",
-            {gameId, Json::Serialize(written)});
+                             {gameId, change.Change.VellowayId, change.RecordedAt.Ticks, text(change)});
+        },
+        "INSERT INTO leaderboard_counted SELECT CAST(?1 AS TEXT), json_extract(value, '$.Account'), "
+        "CAST(json_extract(value, '$.Recorded') AS INTEGER), json_extract(value, '$.Change') FROM "
+        "json_each(?2)",
+        gameId,
+        [&](const CountedChange& change) {
+            return Json::Object{{"Account", change.Change.VellowayId},
+                                {"Recorded", change.RecordedAt.Ticks},
+                                {"Change", text(change)}};
+        });
 }
 
 } // namespace Corvanta::Server
