@@ -342,6 +342,55 @@ TEST(SqliteGroups, TheSyncingThreadRunsWhatMayRunAnywhereInOrderAndLeavesTheRest
     EXPECT_THAT(database.Read("SELECT count(*) FROM moves"), ElementsAre("3"));
 }
 
+// What is to be ready by the time a sync ends (the group's pushes packed) runs on the syncing thread as each
+// sync begins, before any of the synced group's actions, and not once taken back; a lane of a shared file has
+// no syncing thread of its own to run it.
+TEST(SqliteGroups, WhatRunsWhileTheDiskSyncsRunsAsEachSyncBeginsBeforeTheGroupsActions) {
+    const TemporaryFolder folder;
+    DeferredActions thread;
+    Server::Database database(folder.Path / "server.sqlite", thread.Defer());
+    database.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    database.Flush();
+    thread.WaitUntilQueued(2);
+    thread.RunAll();
+    std::mutex mutex;
+    std::vector<std::string> heard;
+    const auto hear = [&](std::string what) {
+        const std::scoped_lock lock(mutex);
+        heard.push_back(std::move(what));
+    };
+    const auto heardNow = [&] {
+        const std::scoped_lock lock(mutex);
+        return heard;
+    };
+    const std::thread::id lane = std::this_thread::get_id();
+    ASSERT_TRUE(database.WhileSyncing(
+        [&] { hear(std::this_thread::get_id() == lane ? "syncing on the lane" : "syncing aside"); }));
+    const auto move = [&](int64_t id) {
+        database.BeginRequest();
+        database.Write("INSERT INTO moves VALUES (?)", {id});
+        database.AfterCommit([&, id](bool isDurable) { hear(fmt::format("{0} {1}", id, isDurable)); });
+        ASSERT_EQ(database.EndRequest(), Server::Database::RequestEnd::Kept);
+        thread.RunNext(); // the lane ends the group, and the disk syncs it
+        while (heardNow().empty() || !heardNow().back().starts_with(std::to_string(id)))
+            thread.RunNext();
+    };
+
+    move(1);
+    move(2);
+    EXPECT_THAT(heardNow(), ElementsAre("syncing aside", "1 true", "syncing aside", "2 true"));
+    ASSERT_TRUE(database.WhileSyncing({}));
+    move(3);
+    EXPECT_THAT(heardNow(), ElementsAre("syncing aside", "1 true", "syncing aside", "2 true", "3 true"));
+    thread.RunAll();
+
+    const std::shared_ptr<Server::SqliteFile> shared =
+        std::make_shared<Server::SqliteFile>(folder.Path / "shared.sqlite");
+    DeferredActions sharedThread;
+    Server::Database sharedLane({.File = shared->File()}, sharedThread.Defer(), shared);
+    EXPECT_FALSE(sharedLane.WhileSyncing([&] { hear("never"); }));
+}
+
 /// Two lanes of a server on one SQLite file, each with its own thread, played by the test.
 struct SqliteLanes : testing::Test {
     const TemporaryFolder Folder;

@@ -61,27 +61,29 @@ Caller Accounts::Verify(const Request& request) {
 
 // The secrets are long and random, so a fast hash is enough.
 bool Accounts::IsSecretOf(const std::string& userId, const std::string& secret) {
-    const std::string hash = Bytes::ToHex(Bytes::Sha256(userId + ":" + secret));
+    // Kept and compared as bytes; only the store's copy is written out, as each move would otherwise do.
+    const std::string digest = Bytes::Sha256(userId + ":" + secret);
     if (const auto bound = m_Bound.find(userId); bound != m_Bound.end())
-        return Bytes::SecretsEqual(bound->second, hash);
+        return Bytes::SecretsEqual(bound->second, digest);
+    const std::string hash = Bytes::ToHex(digest);
     const auto known =
         m_Database.Read("SELECT secret_hash FROM companion_accounts WHERE user_id = ?", {userId});
     if (known.empty())
         m_Database.Write("INSERT INTO companion_accounts VALUES (?, ?)", {userId, hash});
     if (!known.empty() && !Bytes::SecretsEqual(known.front(), hash))
         return false;
-    RememberOnceDurable(userId, hash);
+    RememberOnceDurable(userId, digest);
     return true;
 }
 
-void Accounts::RememberOnceDurable(const std::string& userId, const std::string& hash) {
-    m_Database.AfterCommit([this, userId, hash](bool isDurable) {
+void Accounts::RememberOnceDurable(const std::string& userId, const std::string& digest) {
+    m_Database.AfterCommit([this, userId, digest](bool isDurable) {
         if (!isDurable)
             return;
         // Past the bound the ids are read again as they come.
         if (m_Bound.size() >= kMostRemembered)
             m_Bound.clear();
-        m_Bound.emplace(userId, hash);
+        m_Bound.emplace(userId, digest);
     });
 }
 

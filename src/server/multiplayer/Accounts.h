@@ -38,14 +38,14 @@ public:
 private:
     bool IsSecretOf(const std::string& userId, const std::string& secret);
     /// Keeps the hash once the binding is durable: one that was undone may yet be bound to another secret.
-    void RememberOnceDurable(const std::string& userId, const std::string& hash);
+    void RememberOnceDurable(const std::string& userId, const std::string& digest);
 
     static constexpr size_t kMostRemembered = 16384;
 
     Database& m_Database;
     HubTokens& m_HubTokens;
     HubAccounts m_HubAccounts;
-    /// The hash of each id's secret, as stored.
+    /// The hash of each id's secret: its bytes, of which the store keeps the hex.
     std::unordered_map<std::string, std::string> m_Bound;
 };
 

@@ -49,9 +49,16 @@ NetworkGameEvent GameEvents::Submit(const Caller& caller, const std::string& sub
                                     const NetworkGameEvent& event) {
     // The event's number must be the next, whichever server another member's move reached.
     m_Store.Lock(event.GameId);
-    RequireMember(caller, event.GameId);
+    if (event.GameId.empty())
+        throw MissingGameIdException();
+    // Whether the caller plays in it and how many events it has, in one read: this is every move's.
+    const auto count = m_Store.EventCountForMember(event.GameId, caller.UserId);
+    if (!count)
+        throw LobbyDoesNotExistException();
+    if (*count == LobbyStore::kNotMember)
+        throw UserNotFoundInLobbyException();
     // Before all else: a conflict is routine, while any other error throws the player out of the game.
-    if (event.EventId != m_Store.EventCount(event.GameId))
+    if (event.EventId != *count)
         throw ConflictingGameEventIdException();
     RequireSelf(caller, submitterId);
     if (!IsCommand(event.Data))

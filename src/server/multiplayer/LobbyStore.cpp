@@ -134,6 +134,16 @@ std::optional<bool> LobbyStore::IsMember(std::string_view gameId, std::string_vi
     return rows.empty() ? std::nullopt : std::optional(rows.front() == "1");
 }
 
+std::optional<int> LobbyStore::EventCountForMember(std::string_view gameId, std::string_view userId) {
+    const auto rows = m_Database.Read(
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM members WHERE game_id = ?1 AND user_id = ?2) THEN (SELECT "
+        "coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?1) ELSE -1 END FROM lobbies "
+        "WHERE game_id = ?1 AND expires > ?3",
+        {gameId, userId, Now()});
+    static_assert(kNotMember == -1);
+    return rows.empty() ? std::nullopt : std::optional(std::stoi(rows.front()));
+}
+
 int LobbyStore::EventCount(std::string_view gameId) {
     return std::stoi(
         m_Database.Read("SELECT coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?", {gameId})

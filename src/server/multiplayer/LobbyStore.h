@@ -37,6 +37,11 @@ public:
     std::optional<bool> IsMember(std::string_view gameId, std::string_view userId);
 
     int EventCount(std::string_view gameId);
+
+    /// For a move, in one statement: absent if there is no such lobby, `kNotMember` if the user is not in
+    /// it, and otherwise its `EventCount`.
+    std::optional<int> EventCountForMember(std::string_view gameId, std::string_view userId);
+    static constexpr int kNotMember = -1;
     void AddEvent(const NetworkGameEvent& event);
     std::vector<NetworkGameEvent> Events(std::string_view gameId);
     /// Those numbered from `first` to `last`, both counted, in their order.

@@ -43,6 +43,8 @@ std::string ServerMessage(std::string_view kind, const Json::Value& record) {
 /// does not: a push is sent only once its group is on disk. The thread that sends it (the syncing thread, or
 /// the serving one) never waits for it: a text that is not packed yet when it is to be sent, that thread
 /// packs itself, as a thread that is slow to be scheduled would otherwise hold up every move behind it.
+/// Where the disk syncs on a thread of its own, that thread wakes the packing one as each sync begins, once
+/// for the whole group, rather than the serving thread for every push.
 class PushChannel::Packer {
 public:
     class Text {
@@ -80,7 +82,8 @@ public:
         std::shared_ptr<const std::string> m_Text;
     };
 
-    Packer()
+    /// Woken by `database`'s syncing thread if it has one, and otherwise by each push added.
+    explicit Packer(Database& database)
         : m_Thread([this](std::stop_token stop) {
               for (;;) {
                   std::shared_ptr<Text> text;
@@ -93,7 +96,11 @@ public:
                   }
                   QuietLog::Catching([&] { text->Pack(); });
               }
-          }) {}
+          }),
+          m_Database(database),
+          m_IsWokenBySync(database.WhileSyncing([this] { m_Wake.notify_one(); })) {}
+
+    ~Packer() { m_Database.WhileSyncing({}); }
 
     /// `pack` must touch nothing but what it holds.
     std::shared_ptr<Text> Add(std::function<std::string()> pack) {
@@ -104,7 +111,8 @@ public:
             if (m_Queue.size() < kMostQueued)
                 m_Queue.push_back(text);
         }
-        m_Wake.notify_one();
+        if (!m_IsWokenBySync)
+            m_Wake.notify_one();
         return text;
     }
 
@@ -114,6 +122,8 @@ private:
     std::condition_variable_any m_Wake;
     std::deque<std::shared_ptr<Text>> m_Queue;
     std::jthread m_Thread;
+    Database& m_Database;
+    const bool m_IsWokenBySync;
 };
 
 namespace {
@@ -279,7 +289,7 @@ PushChannel::PushChannel(Database& database, LobbyStore& store, HubTokens& hubTo
       m_IsShared(database.Engine().IsShared()),
       m_IsOneFile(m_IsShared && !database.Location().IsPostgres()),
       m_ServerId(database.Notices().ServerId()),
-      m_Packer(m_IsShared ? nullptr : std::make_unique<Packer>()) {
+      m_Packer(m_IsShared ? nullptr : std::make_unique<Packer>(database)) {
     // Kept on SQLite too, so that a household's store has every table that a shared one has.
     database.Write("CREATE TABLE IF NOT EXISTS push_tickets (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
                    "token_hash TEXT NOT NULL, expires INTEGER NOT NULL)");

@@ -236,6 +236,14 @@ void Database::RunAnywhereIn(Defer scope) {
     m_AnywhereScope = std::move(scope);
 }
 
+bool Database::WhileSyncing(std::function<void()> action) {
+    if (!m_Syncer.joinable())
+        return false;
+    const std::scoped_lock lock(m_WhileSyncingMutex);
+    m_WhileSyncing = std::move(action);
+    return true;
+}
+
 void Database::Commit() {
     if (m_File)
         return GiveTurn(true);
@@ -323,6 +331,11 @@ void Database::SyncUntilStopped(std::stop_token stop) {
                 return;
             wanted = m_SyncWanted;
             m_IsSyncing = true;
+        }
+        {
+            const std::scoped_lock lock(m_WhileSyncingMutex);
+            if (m_WhileSyncing)
+                QuietLog::Catching(m_WhileSyncing);
         }
         const bool isSynced = Sync();
         synced = wanted;

@@ -90,6 +90,12 @@ public:
     /// the thread that uses the database. Elsewhere, and until this is called, they run on that thread.
     void RunAnywhereIn(Defer scope);
 
+    /// Runs `action` on the syncing thread of a SQLite file of its own as each sync of the disk begins, for
+    /// work that the synced groups' actions want done by the time it ends (their pushes packed), so that the
+    /// thread that uses the database wakes nobody for it. Returns false where there is no such thread, and
+    /// `action` never runs. An empty one takes it back, once a call under way has returned.
+    bool WhileSyncing(std::function<void()> action);
+
     /// Ends the open group. Its actions run when it is durable.
     void Commit();
 
@@ -218,6 +224,9 @@ private:
     /// Whether a thread is running synced actions, which it goes on doing until none is left that it may.
     bool m_IsRunning = false;
     Defer m_AnywhereScope;
+    /// What runs as each sync begins, under its own mutex so that taking it back waits for a call under way.
+    std::mutex m_WhileSyncingMutex;
+    std::function<void()> m_WhileSyncing;
     int m_LogDescriptor = -1;
     std::jthread m_Syncer;
 };
