@@ -438,10 +438,11 @@ std::vector<std::string> FinishedBoardGame(const std::string& url,
 }
 
 /// How long the process's threads have run, and waited to run, in ms: what the machine's load does not
-/// change, and what it adds. Each thread's too, by its id.
+/// change, and what it adds; and in how many turns on a processor, each of which but a preempted one
+/// began with a wake. Each thread's too, by its id.
 struct ProcessorTime {
     struct Figures {
-        double Ran = 0, Waited = 0;
+        double Ran = 0, Waited = 0, Turns = 0;
     };
     Figures All;
     std::map<std::string, Figures> Threads;
@@ -455,11 +456,12 @@ struct ProcessorTime {
         for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
             // A thread may end meanwhile; its time is then left out.
             std::ifstream stat(task.path() / "schedstat");
-            double ran = 0, waited = 0;
-            if (stat >> ran >> waited) {
+            double ran = 0, waited = 0, turns = 0;
+            if (stat >> ran >> waited >> turns) {
                 time.All.Ran += ran / 1e6;
                 time.All.Waited += waited / 1e6;
-                time.Threads[task.path().filename()] = {ran / 1e6, waited / 1e6};
+                time.All.Turns += turns;
+                time.Threads[task.path().filename()] = {ran / 1e6, waited / 1e6, turns};
             }
         }
         return time;
@@ -473,11 +475,14 @@ struct ProcessorTime {
             const Figures since =
                 earlier == before.Threads.end()
                     ? figures
-                    : Figures{figures.Ran - earlier->second.Ran, figures.Waited - earlier->second.Waited};
+                    : Figures{figures.Ran - earlier->second.Ran, figures.Waited - earlier->second.Waited,
+                              figures.Turns - earlier->second.Turns};
             if (since.Ran > busiest.Ran)
                 busiest = since;
         }
-        return {{after.All.Ran - before.All.Ran, after.All.Waited - before.All.Waited}, busiest};
+        return {{after.All.Ran - before.All.Ran, after.All.Waited - before.All.Waited,
+                 after.All.Turns - before.All.Turns},
+                busiest};
     }
 };
 
@@ -522,6 +527,7 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
         used.Waited += all.Waited;
         lane.Ran += busiest.Ran;
         lane.Waited += busiest.Waited;
+        lane.Turns += busiest.Turns;
         Append(times, roundTimes);
     }
     const int results = Count(times);
@@ -535,8 +541,8 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
     if (server.Id() != 0)
         fmt::print(
             "the busiest thread, the serving lane's: {0:.3f} ms of a processor a result, and {1:.3f} ms "
-            "a result waiting for one\n",
-            lane.Ran / results, lane.Waited / results);
+            "a result waiting for one, in {2:.0f} turns on a processor a round\n",
+            lane.Ran / results, lane.Waited / results, lane.Turns / kBoardRounds);
 }
 
 /// "VmRSS" now, or "VmHWM" at the most.

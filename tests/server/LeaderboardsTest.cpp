@@ -477,6 +477,33 @@ TEST_F(Leaderboards, ALaterResultAfterAnAccountIsDeletedLeavesOnlyItsChange) {
     EXPECT_EQ(later.at("UpdatedLeaderboard").at("Items").as_array().size(), 1u);
 }
 
+// A token that a service has checked is refused by every service at once when it ends: signed out, or its
+// account erased. The results of a game that an erased account played no longer count its seat.
+TEST_F(Leaderboards, AnEndedTokenIsRefusedAtOnceAfterItWasChecked) {
+    const WirePlayer::HubAccount cy = SignIn("cy");
+    const std::string game = FinishedGame({Bo, cy});
+    const auto outcomes = [&](const WirePlayer::HubAccount& caller) {
+        return fmt::format("{0}, {1}", OutcomeOf(Call("LeaderboardStatusOverview", caller)),
+                           WirePlayer(Server.Url(), caller).Call("RequestsPublicLobbies").Status);
+    };
+    for (const auto* caller : {&Ann, &Bo, &cy})
+        EXPECT_EQ(outcomes(*caller), "OK, 200");
+
+    const WireReply out =
+        Client.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Object{{"Token", Ann.Token}}));
+    EXPECT_EQ(out.Status, 200) << out.Body;
+    EXPECT_EQ(outcomes(Ann), "hub 2, 401");
+    EXPECT_EQ(outcomes(Bo), "OK, 200");
+
+    const WireReply deleted =
+        Client.Send("POST", "/api/PlayerDeletesAccount", Json::Serialize(Object{{"Token", Bo.Token}}));
+    ASSERT_EQ(deleted.Parsed().at("AccountDeleted"), true) << deleted.Body;
+    EXPECT_EQ(outcomes(Bo), "hub 2, 401");
+    EXPECT_EQ(outcomes(cy), "OK, 200");
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, Result(game, 6, {Seat(Bo.Id, 120), Seat(cy.Id, 95)}))),
+              "InvalidResultSubmission");
+}
+
 // A result's reply is put together from parts written apart: each game's changes once, when it counts, and
 // the board's top once it changes. Its bytes are what its record writes, for the first result and the later
 // ones, with a resignation among the changes, after a restart and after an account is erased.

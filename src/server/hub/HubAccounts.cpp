@@ -12,6 +12,8 @@ namespace {
 constexpr int kFriendCodeLength = 8;
 constexpr size_t kMaxNameUnits = 24, kMaxAddressLength = 254;
 constexpr const char* kDefaultAvatar = "DEFAULT_USER";
+/// Past this many, the kept accounts are forgotten and read again as they come.
+constexpr size_t kMostKept = 16384;
 
 std::optional<PlayerProfile> ProfileOf(const std::vector<std::string>& rows) {
     if (rows.empty())
@@ -29,7 +31,7 @@ std::string GeneratedName() {
 
 } // namespace
 
-HubAccounts::HubAccounts(Database& database) : m_Database(database) {
+HubAccounts::HubAccounts(Database& database) : m_Database(database), m_IsKept(!database.Engine().IsShared()) {
     database.Write("CREATE TABLE IF NOT EXISTS hub_accounts (id TEXT PRIMARY KEY, address TEXT NOT NULL "
                    "UNIQUE, friend_code TEXT NOT NULL UNIQUE, profile TEXT NOT NULL)");
 }
@@ -43,16 +45,43 @@ std::optional<PlayerProfile> HubAccounts::Find(const std::string& accountId) {
 }
 
 bool HubAccounts::Exists(const std::string& accountId) {
-    return !m_Database.Read("SELECT 1 FROM hub_accounts WHERE id = ?", {accountId}).empty();
+    if (m_Known.contains(accountId))
+        return true;
+    if (m_Database.Read("SELECT 1 FROM hub_accounts WHERE id = ?", {accountId}).empty())
+        return false;
+    Remember({accountId});
+    return true;
 }
 
 std::set<std::string> HubAccounts::Existing(const std::vector<std::string>& accountIds) {
-    if (accountIds.empty())
-        return {};
+    std::set<std::string> existing;
+    std::vector<std::string> unknown;
+    for (const std::string& id : accountIds)
+        if (m_Known.contains(id))
+            existing.insert(id);
+        else
+            unknown.push_back(id);
+    if (unknown.empty())
+        return existing;
     const auto rows =
         m_Database.Read("SELECT id FROM hub_accounts WHERE id IN (SELECT value FROM json_each(?))",
-                        {Json::Serialize(Json::ToValue(accountIds))});
-    return {rows.begin(), rows.end()};
+                        {Json::Serialize(Json::ToValue(unknown))});
+    Remember(rows);
+    existing.insert(rows.begin(), rows.end());
+    return existing;
+}
+
+void HubAccounts::Remember(const std::vector<std::string>& found) {
+    if (!m_IsKept || found.empty())
+        return;
+    if (m_Known.size() + found.size() > kMostKept)
+        m_Known.clear();
+    m_Known.insert(found.begin(), found.end());
+    // What was read may be an earlier request's of the same group, which is then undone.
+    m_Database.AfterCommit([this](bool isDurable) {
+        if (!isDurable)
+            m_Known.clear();
+    });
 }
 
 std::map<std::string, std::string> HubAccounts::DisplayNames(const std::vector<std::string>& accountIds) {
@@ -110,6 +139,7 @@ std::string HubAccounts::AddressOf(const std::string& accountId) {
 
 void HubAccounts::Delete(const std::string& accountId) {
     m_Database.Write("DELETE FROM hub_accounts WHERE id = ?", {accountId});
+    m_Known.erase(accountId);
 }
 
 std::string HubAccounts::NewFriendCode() {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace Corvanta::Server {
 
@@ -16,10 +17,14 @@ public:
     explicit HubAccounts(Database& database);
 
     std::optional<PlayerProfile> Find(const std::string& accountId);
-    /// Whether there is such an account, without reading its profile.
+    /// Whether there is such an account, without reading its profile. On a store of one server an account
+    /// once found is kept in memory until it is deleted, here or as `Forget` tells; an undone group of
+    /// writes forgets them all. A store that others share is read each time.
     bool Exists(const std::string& accountId);
-    /// Those of these accounts that there are, in one read, without reading their profiles.
+    /// Those of these accounts that there are, in one read of those not kept, without reading profiles.
     std::set<std::string> Existing(const std::vector<std::string>& accountIds);
+    /// Told that the account was deleted through another holder of the same store.
+    void Forget(const std::string& accountId) { m_Known.erase(accountId); }
     /// The display name of each of these accounts that has a public profile, in one read.
     std::map<std::string, std::string> DisplayNames(const std::vector<std::string>& accountIds);
     /// Holds the account's rows against every other server until this request's writes are committed.
@@ -47,8 +52,12 @@ public:
 
 private:
     std::string NewFriendCode();
+    /// Keeps the accounts that a read found, and forgets every one if the group turns out undone.
+    void Remember(const std::vector<std::string>& found);
 
     Database& m_Database;
+    const bool m_IsKept;
+    std::unordered_set<std::string> m_Known;
     std::vector<std::function<void(const std::string&)>> m_OnSaved;
 };
 

@@ -23,37 +23,70 @@ struct Seat {
     CorvantaBotRanking Kind; ///< HumanPlayer, ResignedHumanPlayer, or Easy for any computer player.
 };
 
-std::vector<Seat> SeatsOf(const Lobby& lobby) {
+/// `userData` is a lobby's seat records by user id, in the lobby's order.
+std::vector<Seat> SeatsOf(const auto& userData) {
     std::vector<Seat> seats;
-    for (const auto& [userId, data] : lobby.Info.UserData) {
+    for (const auto& [userId, data] : userData) {
         const auto* record = data.if_object();
         const auto* number = record ? record->if_contains("PlayerIdType") : nullptr;
         // Spectators, and members yet to sit down, have no seat.
-        if (!number || !number->is_number() || number->to_number<double>() < 1 ||
-            number->to_number<double>() > kMaxSeats)
+        if (!number || !number->is_number() || number->template to_number<double>() < 1 ||
+            number->template to_number<double>() > kMaxSeats)
             continue;
         const auto* replaced = record->if_contains("ReplacedUserId");
         const std::string original =
             replaced && replaced->is_string() ? std::string(replaced->get_string()) : "";
         if (!IsComputerId(userId))
-            seats.push_back({userId, CorvantaBotRanking::HumanPlayer});
+            seats.push_back({std::string(userId), CorvantaBotRanking::HumanPlayer});
         else if (!original.empty())
             seats.push_back({original, CorvantaBotRanking::ResignedHumanPlayer});
         else
-            seats.push_back({userId, CorvantaBotRanking::Easy});
+            seats.push_back({std::string(userId), CorvantaBotRanking::Easy});
     }
     return seats;
 }
 
+std::vector<Seat> SeatsOf(const Lobby& lobby) {
+    return SeatsOf(lobby.Info.UserData);
+}
+
 /// A live game is over once one of its players has marked it finished. A long-distance game never is: its
 /// players give up their seats on the way out, so its result comes while the table is still in play.
-bool IsOver(const Lobby& lobby) {
-    if (lobby.Info.LobbyState == LobbyState::GameFinished)
+bool IsOver(LobbyState state, const Json::Value& setup) {
+    if (state == LobbyState::GameFinished)
         return true;
-    const auto* setup = lobby.Info.LobbyData.if_object();
-    const auto* timer = setup ? setup->if_contains("TimerMode") : nullptr;
-    return lobby.Info.LobbyState == LobbyState::GameInProgress && timer && timer->is_int64() &&
+    const auto* members = setup.if_object();
+    const auto* timer = members ? members->if_contains("TimerMode") : nullptr;
+    return state == LobbyState::GameInProgress && timer && timer->is_int64() &&
            GameSpeedExtensions::IsAsync(static_cast<GameSpeed>(timer->get_int64()));
+}
+
+/// What a result needs of its lobby, taken from the stored record without reading the rest of it.
+struct Table {
+    bool IsOver = false;
+    std::vector<Seat> Seats;
+};
+
+/// None for a record that is not a lobby's, as `LobbyStore::Find` gives none.
+std::optional<Table> TableOf(const Json::Value& record) {
+    static const Json::Value kNone;
+    try {
+        const auto* info = record.as_object().if_contains("Info");
+        const auto* members = info ? info->if_object() : nullptr;
+        if (!members)
+            return std::nullopt;
+        const auto member = [&](std::string_view name) -> const Json::Value& {
+            const auto* found = members->if_contains(name);
+            return found ? *found : kNone;
+        };
+        const Json::Value& state = member("LobbyState");
+        const auto* userData = member("UserData").if_object();
+        const LobbyState lobbyState = state.is_null() ? LobbyState{} : Json::FromValue<LobbyState>(state);
+        return Table{IsOver(lobbyState, member("LobbyData")),
+                     userData ? SeatsOf(*userData) : std::vector<Seat>()};
+    } catch (const Json::Exception&) {
+        return std::nullopt;
+    }
 }
 
 const Seat* FindSeat(const std::vector<Seat>& seats, const std::string& id) {
@@ -142,7 +175,8 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
     CheckScores(args);
     // The game's result is counted once, whichever server each of its players sent it to.
     m_Lobbies.Lock(args.GameId);
-    const auto lobby = m_Lobbies.Find(args.GameId);
+    const auto record = m_Lobbies.FindRecord(args.GameId);
+    auto lobby = record ? TableOf(*record) : std::nullopt;
     const bool isSinglePlayer = args.GameMode == CorvantaGameMode::SinglePlayer;
     std::vector<Seat> seats;
     if (isSinglePlayer) {
@@ -150,9 +184,9 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
             Invalid("This is not a single-player game");
         CheckSinglePlayer(caller, args);
     } else {
-        if (!lobby || !IsOver(*lobby))
+        if (!lobby || !lobby->IsOver)
             Invalid("Only a finished game counts");
-        seats = SeatsOf(*lobby);
+        seats = std::move(lobby->Seats);
         // Only those still at the table send its result.
         const Seat* mine = FindSeat(seats, caller);
         if (!mine || mine->Kind != CorvantaBotRanking::HumanPlayer)
@@ -194,7 +228,7 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
         counted.insert_or_assign(std::move(account), std::move(change));
     }
     m_Store.SaveGame(args.GameId, {board, ResultOf(args)}, counted);
-    return ChangesOf(args, counted);
+    return ChangesOf(args, std::move(counted));
 }
 
 std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
@@ -308,12 +342,13 @@ std::vector<CountedChange> GameResults::Apply(const std::string& gameId, const s
 }
 
 std::vector<CountedChange> GameResults::ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
-                                                  const std::map<std::string, CountedChange>& counted) {
+                                                  std::map<std::string, CountedChange> counted) {
     std::vector<CountedChange> changes;
+    changes.reserve(counted.size());
     for (const auto& score : result.Scores)
         if (IsAccountSeat(score.BotRanking))
             if (const auto found = counted.find(score.VellowayId); found != counted.end())
-                changes.push_back(found->second);
+                changes.push_back(std::move(found->second));
     return changes;
 }
 

@@ -41,9 +41,10 @@ private:
 
     std::vector<CountedChange> Apply(const std::string& gameId, const std::string& board,
                                      const std::vector<Counting>& counting, int seats, DateTime now);
-    /// The change of each account seat of the result that the game counted, in the result's order.
+    /// The change of each account seat of the result that the game counted, in the result's order, taken
+    /// out of `counted`.
     static std::vector<CountedChange> ChangesOf(const PlayerSubmitsScoreToQvtArgs& result,
-                                                const std::map<std::string, CountedChange>& counted);
+                                                std::map<std::string, CountedChange> counted);
     void CheckSinglePlayer(const std::string& caller, const PlayerSubmitsScoreToQvtArgs& args);
 
     LeaderboardStore& m_Store;

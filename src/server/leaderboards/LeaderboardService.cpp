@@ -13,6 +13,8 @@ namespace Args = VLW::Leaderboard::Client::Request;
 constexpr const char* kRoot = "/leaderboards/";
 constexpr int kMaxRows = 100, kDefaultResultLimit = 10;
 constexpr size_t kNamesKept = 4096;
+/// About as long as a time in a reply, with its quotes, for the room that a reply is given.
+constexpr size_t kTimeLength = 40;
 
 template <typename Record>
 Response Ok(const Record& record) {
@@ -375,7 +377,14 @@ Response LeaderboardService::WithChangesAndTop(const std::vector<CountedChange>&
         written.ShellSeason = season;
     }
     // A game's changes are written once, when it counts, and every reply of it holds the same.
-    std::string body = written.Shell[0];
+    size_t size = items.size() + kTimeLength + changes.size();
+    for (const std::string& part : written.Shell)
+        size += part.size();
+    for (const CountedChange& change : changes)
+        size += change.Written.size();
+    std::string body;
+    body.reserve(size);
+    body.append(written.Shell[0]);
     for (const CountedChange& change : changes)
         body.append(&change == changes.data() ? "" : ",")
             .append(change.Written.empty() ? Json::Write(change.Change, kWire) : change.Written);

@@ -23,6 +23,7 @@ public:
                        const LeaderboardSettings& settings);
 
     void OnAccountDeleted(const std::string& account) {
+        m_Accounts.Forget(account);
         m_Store.EraseAccount(account);
         m_Names.erase(account);
         ++m_NamesVersion;

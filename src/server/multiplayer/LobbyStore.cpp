@@ -62,6 +62,21 @@ std::optional<Lobby> LobbyStore::Find(std::string_view gameId) {
         m_Database.Read("SELECT json FROM lobbies WHERE game_id = ? AND expires > ?", {gameId, Now()}));
 }
 
+std::optional<Json::Value> LobbyStore::FindRecord(std::string_view gameId) {
+    const auto rows =
+        m_Database.Read("SELECT json FROM lobbies WHERE game_id = ? AND expires > ?", {gameId, Now()});
+    if (rows.empty())
+        return std::nullopt;
+    try {
+        if (Json::Value record = Json::Parse(rows.front()); record.is_object())
+            return record;
+    } catch (const Json::Exception&) {
+    }
+    // Reported once, as every read of it is.
+    ReadFirst(rows);
+    return std::nullopt;
+}
+
 std::optional<Lobby> LobbyStore::FindByRoomCode(std::string_view roomCode) {
     return ReadFirst(
         m_Database.Read("SELECT json FROM lobbies WHERE room_code = ? AND is_finished = 0 AND expires > ?",

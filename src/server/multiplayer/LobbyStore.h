@@ -19,6 +19,9 @@ public:
     void Lock(std::string_view gameId);
 
     std::optional<Lobby> Find(std::string_view gameId);
+    /// The same lobby's stored record, parsed but not read into a `Lobby`: for a caller that needs only a
+    /// few of its members. Absent where `Find` finds nothing, or the record is not a JSON object.
+    std::optional<Json::Value> FindRecord(std::string_view gameId);
     /// The latest finished lobby that had the code, which a new lobby may have taken since.
     std::optional<Lobby> FindFinishedByRoomCode(std::string_view roomCode);
 
