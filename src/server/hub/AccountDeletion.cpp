@@ -2,8 +2,8 @@
 
 namespace Corvanta::Server {
 
-AccountDeletion::AccountDeletion(Database& database, HubAccounts& accounts)
-    : m_Database(database), m_Accounts(accounts) {}
+AccountDeletion::AccountDeletion(Database& database, HubAccounts& accounts, HubTokens& tokens)
+    : m_Database(database), m_Accounts(accounts), m_Tokens(tokens) {}
 
 void AccountDeletion::Erase(const PlayerProfile& account, const std::string& address) {
     const std::string& id = account.VellowayId;
@@ -15,7 +15,8 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
             std::erase(profile->BlockedUserIds, id);
             m_Accounts.Save(*profile);
         }
-    m_Database.Write("DELETE FROM hub_tokens WHERE account_id = ?", {id});
+    // Through the tokens, so that none of the account's is still known to them.
+    m_Tokens.EndAllBut(id);
     m_Database.Write("DELETE FROM hub_remote_codes WHERE account_id = ?", {id});
     m_Database.Write("DELETE FROM hub_email_codes WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_email_code_requests WHERE address = ?", {address});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/hub/HubAccounts.h"
+#include "server/hub/HubTokens.h"
 
 namespace Corvanta::Server {
 
@@ -8,13 +9,14 @@ namespace Corvanta::Server {
 /// mail, friendships and requests on both sides, reports by or about it, and every block that names it.
 class AccountDeletion {
 public:
-    AccountDeletion(Database& database, HubAccounts& accounts);
+    AccountDeletion(Database& database, HubAccounts& accounts, HubTokens& tokens);
 
     void Erase(const PlayerProfile& account, const std::string& address);
 
 private:
     Database& m_Database;
     HubAccounts& m_Accounts;
+    HubTokens& m_Tokens;
 };
 
 } // namespace Corvanta::Server

@@ -95,7 +95,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_Reports(database),
       m_Passwords(database),
       m_Links(database),
-      m_Deletion(database, m_Accounts),
+      m_Deletion(database, m_Accounts, m_Tokens),
       m_Children(database),
       m_PublicUrl(std::move(publicUrl)),
       m_OwnHashing(hashing ? nullptr : NewHashingPool()),

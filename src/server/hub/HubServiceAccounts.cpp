@@ -328,8 +328,6 @@ void HubService::RefuseCrossSite(const Request& request) const {
 void HubService::AddDeletionFunctions() {
     AddProtected("PlayerDeletesAccount", [this](const Call&, PlayerProfile& caller) {
         const std::string id = caller.VellowayId;
-        // Through the tokens, so that none of the account's is still known to them.
-        m_Tokens.EndAllBut(id);
         m_Deletion.Erase(caller, AddressOf(caller));
         for (const auto& onDeleted : m_OnAccountDeleted)
             onDeleted(id);
