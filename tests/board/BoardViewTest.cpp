@@ -79,6 +79,39 @@ TEST_F(Clicks, NameTheirTrackOrCity) {
     EXPECT_THAT(clicks, ElementsAre(second.ToString(), city));
 }
 
+using Sea = BoardTest;
+
+TEST_F(Sea, ShowsBeyondTheMapsEdgesAndFillsTheScreenWhileNoMapIs) {
+    OpenBoard("Brennor");
+    // Upright, the board is fitted to the screen's width, and the sea shows above and below it.
+    Screen::SetResolution({1080, 1920}, false);
+    BoardCamera().ForceCameraPosition({0, 40, 0});
+    Step(5);
+    const Colour backdrop = BoardGeometry::Load("Brennor").Backdrop;
+    const glm::vec3 sea = glm::vec3(backdrop.R, backdrop.G, backdrop.B) * 255.0f;
+    const auto seen = [](Vector2 point) {
+        const Screen::Picture picture = Screen::TakePicture();
+        const Colour colour = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return glm::vec3(colour.R, colour.G, colour.B) * 255.0f;
+    };
+    // The maps cover 27 by 19 units about the middle.
+    for (const Vector3& edge : {Vector3(0, 0, -9.5f), Vector3(0, 0, 9.5f), Vector3(-8, 0, 9.5f)}) {
+        const Vector3 out = edge * Vector3(1, 1, 1.03f);
+        const Vector2 shown = OnScreen(out);
+        ASSERT_TRUE(shown.y > 0 && shown.y < float(Screen::Height())) << shown.y;
+        EXPECT_LT(glm::distance(seen(shown), sea), 3) << edge.x << ", " << edge.z;
+    }
+    // Over the bare map in the middle, until no map is shown.
+    for (const SceneObject& layer : {Board().RoutesParent(), Board().CityNodesParent(),
+                                     Board().TrainsParent(), Board().Object().Find("plane/cityNames")})
+        layer.SetActive(false);
+    const Vector2 middle(float(Screen::Width()) / 2, float(Screen::Height()) / 2);
+    EXPECT_GT(glm::distance(seen(middle), sea), 3);
+    for (const char* maps : {"plane/fullMap", "plane/simplifiedMap"})
+        Board().Object().Find(maps).SetActive(false);
+    EXPECT_LT(glm::distance(seen(middle), sea), 3);
+}
+
 using Tracks = BoardTest;
 
 TEST_F(Tracks, AreDrawnBeforeAnyViewStateHasSetTheBoardUp) {
