@@ -4,7 +4,8 @@
 // in turns of 200 frames each, so that both see the same load. The main thread's own processor time in each
 // frame is given too; for the rest of the frame it waits for the software rasteriser's threads.
 // `--size 1440x1080` sets the window, and `--pictures FOLDER` saves the board at rest, zoomed out, half way
-// and closest in, and half way dimmed, for comparing looks.
+// and closest in, and half way dimmed, for comparing looks. `--hide fullMap,trains` hides the board's layers
+// of those names (the ids in `Board.qml`), to see what each one costs.
 
 #include "../engine/Circler.h"
 #include "app/startup/CorvantaApp.h"
@@ -27,9 +28,9 @@ double MillisecondsSince(TimeSpan start) {
     return (Clock::SinceStartup() - start).TotalMilliseconds();
 }
 
-double ThreadMilliseconds() {
+double ProcessorMilliseconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
 }
 
@@ -108,22 +109,26 @@ void PanAndZoom(Engine& engine, PositionBoardCamera& camera, SceneObject floor) 
             root.SetActive(!isFloor);
         floor.SetActive(isFloor);
     };
-    std::vector<double> floorFrames, boardFrames, floorWork, boardWork;
+    std::vector<double> floorFrames, boardFrames, floorWork, boardWork, floorAll, boardAll;
     int64_t boardDrawings = 0, floorDrawings = 0, drawnBefore = 0;
     bool isFloorTurn = true;
     int inTurn = 0, boardFrame = 0;
     TimeSpan last = Clock::SinceStartup();
-    double lastWork = ThreadMilliseconds();
+    double lastWork = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+    double lastAll = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
     showFloor(true);
     engine.OnBetweenFrames.Add(nullptr, [&] {
         const double frame = MillisecondsSince(std::exchange(last, Clock::SinceStartup()));
-        const double work = ThreadMilliseconds() - lastWork;
+        const double work = ProcessorMilliseconds(CLOCK_THREAD_CPUTIME_ID) - lastWork;
         lastWork += work;
+        const double all = ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - lastAll;
+        lastAll += all;
         if (inTurn == kWarmUpFrames)
             drawnBefore = Screen::DrawCount();
         if (inTurn > kWarmUpFrames) {
             (isFloorTurn ? floorFrames : boardFrames).push_back(frame);
             (isFloorTurn ? floorWork : boardWork).push_back(work);
+            (isFloorTurn ? floorAll : boardAll).push_back(all);
         }
         if (!isFloorTurn && inTurn >= kWarmUpFrames)
             PlaceCamera(camera, boardFrame++);
@@ -151,6 +156,10 @@ void PanAndZoom(Engine& engine, PositionBoardCamera& camera, SceneObject floor) 
         "Main thread's processor time in a frame: floor median {0:.1f} ms, 95% {1:.1f} ms; board median "
         "{2:.1f} ms, 95% {3:.1f} ms\n",
         Of(floorWork).Median, Of(floorWork).P95, Of(boardWork).Median, Of(boardWork).P95);
+    fmt::print(
+        "Every thread's processor time in a frame: floor median {0:.1f} ms, 95% {1:.1f} ms; board median "
+        "{2:.1f} ms, 95% {3:.1f} ms\n",
+        Of(floorAll).Median, Of(floorAll).P95, Of(boardAll).Median, Of(boardAll).P95);
     fmt::print("Board against floor: median {0:.2f}, 95% {1:.2f}\n", drawn.Median / bare.Median,
                drawn.P95 / bare.P95);
 }
@@ -191,11 +200,14 @@ int main(int argc, char** argv) {
     using namespace Corvanta;
     glm::ivec2 size(1920, 1080);
     std::filesystem::path pictures;
+    std::string hidden;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::string_view(argv[i]) == "--size")
             std::sscanf(argv[i + 1], "%dx%d", &size.x, &size.y);
         else if (std::string_view(argv[i]) == "--pictures")
             pictures = argv[i + 1];
+        else if (std::string_view(argv[i]) == "--hide")
+            hidden = fmt::format(",{0},", argv[i + 1]);
     }
     CorvantaApp app({.DataFolder = std::filesystem::temp_directory_path() / "corvanta-bench",
                      .WindowSize = size,
@@ -205,6 +217,10 @@ int main(int argc, char** argv) {
         LoadBoard(app.GetEngine(), mapId);
     Container& services = LoadBoard(app.GetEngine(), "Kettrim");
     FillWithTrains(services.Resolve<BoardView>());
+    if (!hidden.empty())
+        for (const SceneObject& layer : services.Resolve<BoardView>().RoutesParent().Parent().Children())
+            if (hidden.find(fmt::format(",{0},", layer.Name())) != std::string::npos)
+                layer.SetActive(false);
     const SceneObject floor = MakeFloor();
     if (!pictures.empty())
         return SavePictures(app.GetEngine(), services.Resolve<BoardView>(),

@@ -32,12 +32,27 @@ void ScaleText::Write(const BoardCity& city, const BoardGeometry& board) {
         offset == Vector2() ? offset : glm::normalize(offset) * board.CityRadius * BoardSpace::kScale;
     m_Anchor = BoardSpace::ToLayer(BoardSpace::PointOf(city.Position)) + toRim;
     m_Direction = offset - toRim;
+    Object().SetLocalPosition(m_Anchor);
+    // In the item's units, whose y points down.
+    Object().SetProperty("drift", Vector2(m_Direction.x, -m_Direction.y));
     Scale(1);
 }
 
 void ScaleText::Scale(float fontSize) {
-    Object().SetLocalScale(Vector2(fontSize));
-    Object().SetLocalPosition(m_Anchor + m_Direction * fontSize);
+    m_Size = fontSize;
+    Object().SetProperty("size", fontSize);
+}
+
+Rect ScaleText::ScreenRect() const {
+    // About the item's origin, which its text is centred on.
+    const Vector2 half =
+        Vector2(Object().PropertyAs<float>("contentWidth"), Object().PropertyAs<float>("contentHeight")) /
+        2.0f;
+    const auto onScreen = [&](Vector2 corner) {
+        return Object().LocalToWorld((m_Direction + corner) * m_Size) * Screen::CanvasScale();
+    };
+    const Vector2 first = onScreen(-half), second = onScreen(half);
+    return {glm::min(first, second), glm::max(first, second)};
 }
 
 void ScaleTextManager::ReadFields(const Fields& fields) {

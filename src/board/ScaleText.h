@@ -21,12 +21,16 @@ public:
     void Write(const BoardCity& city, const BoardGeometry& board);
     /// Countries' names do.
     bool UseLargeSettings() const { return m_UseLargeSettings; }
-    /// A smaller name moves towards its city's rim, and so stays beside it.
+    /// A smaller name moves towards its city's rim, and so stays beside it. Only the names' lettering
+    /// follows: the item keeps still, on the rim.
     void Scale(float fontSize);
+    /// The box of its text, as it is drawn.
+    Rect ScreenRect() const;
 
 private:
     bool m_UseLargeSettings = false;
     Vector2 m_Anchor{}, m_Direction{};
+    float m_Size = 1;
 };
 
 /// Sizes all the names below its object.

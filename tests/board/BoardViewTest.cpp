@@ -47,8 +47,7 @@ TEST_P(EveryBoard, TicketPinsAndTheirFlagsLeaveTheirCitysNameInSight) {
     Step();
     std::map<std::string, Rect> names;
     for (const ScaleText* name : Board().Object().GetComponentsInChildren<ScaleText>())
-        names[name->Object().PropertyAs<std::string>("text")] =
-            name->Object().Children().front().ScreenRect();
+        names[name->Object().PropertyAs<std::string>("text")] = name->ScreenRect();
     std::map<std::string, std::string> nameOf;
     for (const BoardCity& city : BoardGeometry::Load(State().BaseMap).Cities)
         if (city.Label)
@@ -77,6 +76,94 @@ TEST_F(Clicks, NameTheirTrackOrCity) {
     Click(OnScreen(Board().GetRouteView(second)->LocatorMidPoint()));
     Click(OnScreen(Board().GetCityData(city).CityLocator()));
     EXPECT_THAT(clicks, ElementsAre(second.ToString(), city));
+}
+
+using Sea = BoardTest;
+
+TEST_F(Sea, ShowsBeyondTheMapsEdgesAndFillsTheScreenWhileNoMapIs) {
+    OpenBoard("Brennor");
+    // Upright, the board is fitted to the screen's width, and the sea shows above and below it.
+    Screen::SetResolution({1080, 1920}, false);
+    BoardCamera().ForceCameraPosition({0, 40, 0});
+    Step(5);
+    const Colour backdrop = BoardGeometry::Load("Brennor").Backdrop;
+    const glm::vec3 sea = glm::vec3(backdrop.R, backdrop.G, backdrop.B) * 255.0f;
+    const auto seen = [](Vector2 point) {
+        const Screen::Picture picture = Screen::TakePicture();
+        const Colour colour = picture.At(int(point.x), picture.Height - 1 - int(point.y));
+        return glm::vec3(colour.R, colour.G, colour.B) * 255.0f;
+    };
+    // The maps cover 27 by 19 units about the middle.
+    for (const Vector3& edge : {Vector3(0, 0, -9.5f), Vector3(0, 0, 9.5f), Vector3(-8, 0, 9.5f)}) {
+        const Vector3 out = edge * Vector3(1, 1, 1.03f);
+        const Vector2 shown = OnScreen(out);
+        ASSERT_TRUE(shown.y > 0 && shown.y < float(Screen::Height())) << shown.y;
+        EXPECT_LT(glm::distance(seen(shown), sea), 3) << edge.x << ", " << edge.z;
+    }
+    // Over the bare map in the middle, until no map is shown.
+    for (const SceneObject& layer : {Board().RoutesParent(), Board().CityNodesParent(),
+                                     Board().TrainsParent(), Board().Object().Find("plane/cityNames")})
+        layer.SetActive(false);
+    const Vector2 middle(float(Screen::Width()) / 2, float(Screen::Height()) / 2);
+    EXPECT_GT(glm::distance(seen(middle), sea), 3);
+    for (const char* maps : {"plane/fullMap", "plane/simplifiedMap"})
+        Board().Object().Find(maps).SetActive(false);
+    EXPECT_LT(glm::distance(seen(middle), sea), 3);
+}
+
+using Names = BoardTest;
+
+TEST_F(Names, AreDrawnInTheRectanglesTheyGiveAtEveryHeight) {
+    OpenBoard("Brennor");
+    // Over the bare sea, one name at a time.
+    for (const SceneObject& layer :
+         {Board().RoutesParent(), Board().CityNodesParent(), Board().TrainsParent(),
+          Board().Object().Find("plane/fullMap"), Board().Object().Find("plane/simplifiedMap")})
+        layer.SetActive(false);
+    const Colour backdrop = BoardGeometry::Load("Brennor").Backdrop;
+    const std::vector<ScaleText*> names = Board().Object().GetComponentsInChildren<ScaleText>();
+    // Clear of the HUD at the sides.
+    const Vector2 size(Screen::Width(), Screen::Height());
+    const Rect clear{size * Vector2(0.2f, 0.2f), size * Vector2(0.8f, 0.8f)};
+    for (const float height : {5.0f, 12.0f, 22.0f}) {
+        BoardCamera().ForceCameraPosition({0, height, 0});
+        Step();
+        int checked = 0;
+        for (const ScaleText* name : names) {
+            const Rect box = name->ScreenRect();
+            // The search reaches an em beyond the box on every side.
+            const float em = box.Size().y / 0.84f, outline = em / 16;
+            const Rect around{box.Min - Vector2(em), box.Max + Vector2(em)};
+            if (!clear.Contains(around) || checked == 4)
+                continue;
+            ++checked;
+            for (const ScaleText* other : names)
+                other->Object().SetActive(other == name);
+            const Screen::Picture picture = Screen::TakePicture();
+            Rect drawn{Vector2(float(picture.Width)), Vector2()};
+            for (int y = int(around.Min.y); y < int(around.Max.y); ++y)
+                for (int x = int(around.Min.x); x < int(around.Max.x); ++x) {
+                    const Colour pixel = picture.At(x, picture.Height - 1 - y);
+                    if (glm::distance(glm::vec3(pixel.R, pixel.G, pixel.B),
+                                      glm::vec3(backdrop.R, backdrop.G, backdrop.B)) < 0.1f)
+                        continue;
+                    const Vector2 point{float(x), float(y)};
+                    drawn = {glm::min(drawn.Min, point), glm::max(drawn.Max, point + Vector2(1))};
+                }
+            const std::string what =
+                fmt::format("{0} from {1}", name->Object().PropertyAs<std::string>("text"), height);
+            // The outline reaches a sixteenth of an em beyond the box, and the glyphs a little above and
+            // below.
+            EXPECT_NEAR(drawn.Centre().x, box.Centre().x, 2) << what;
+            EXPECT_NEAR(drawn.Size().x, box.Size().x + 2 * outline, outline + 2) << what;
+            EXPECT_NEAR(drawn.Centre().y, box.Centre().y, 0.15f * em + 2) << what;
+            EXPECT_GT(drawn.Size().y, box.Size().y / 2) << what;
+            EXPECT_LT(drawn.Size().y, box.Size().y * 1.5f + 2 * outline + 2) << what;
+        }
+        EXPECT_GE(checked, 1) << height;
+        for (const ScaleText* name : names)
+            name->Object().SetActive(true);
+    }
 }
 
 using Tracks = BoardTest;

@@ -529,16 +529,14 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ControllerTable,
 
 TEST_P(ControllerTable, NoPanelHidesACityOrItsNameWhenZoomedOut) {
     const std::vector<Rect> covers = Covers();
-    const auto isCovered = [&](SceneObject object) {
-        return std::ranges::any_of(covers,
-                                   [&](const Rect& cover) { return cover.Overlaps(object.ScreenRect()); });
+    const auto isCovered = [&](const Rect& rect) {
+        return std::ranges::any_of(covers, [&](const Rect& cover) { return cover.Overlaps(rect); });
     };
     for (const std::string& id : Get<BoardView>().CityIds())
-        EXPECT_FALSE(isCovered(Get<BoardView>().GetCityData(id).Object())) << id;
+        EXPECT_FALSE(isCovered(Get<BoardView>().GetCityData(id).Object().ScreenRect())) << id;
     // A name is laid out around its point, by its text.
     for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
-        EXPECT_FALSE(isCovered(name->Object().Children().front()))
-            << name->Object().PropertyAs<std::string>("text");
+        EXPECT_FALSE(isCovered(name->ScreenRect())) << name->Object().PropertyAs<std::string>("text");
 }
 
 /// A hand of five stacks of more than one card: each stack's count shows, and no other stack lies on it, on a
@@ -637,8 +635,7 @@ TEST_P(CompanionHostTable, TheTurnBannerHidesNoCityOrItsNameWhenZoomedOut) {
     for (const std::string& id : Get<BoardView>().CityIds())
         EXPECT_FALSE(banner.Overlaps(Get<BoardView>().GetCityData(id).Object().ScreenRect())) << id;
     for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
-        EXPECT_FALSE(banner.Overlaps(name->Object().Children().front().ScreenRect()))
-            << name->Object().PropertyAs<std::string>("text");
+        EXPECT_FALSE(banner.Overlaps(name->ScreenRect())) << name->Object().PropertyAs<std::string>("text");
 }
 
 } // namespace

@@ -36,13 +36,27 @@ Item {
         property real souvenirOffsetWithPin: -0.03
     }
 
-    Rectangle { anchors.fill: parent; color: board.backdrop }
+    // Until a map is shown. Under one, the sea would be a fill of the whole screen that the opaque map hides,
+    // in every drawing.
+    Rectangle { id: openSea; anchors.fill: parent; color: board.backdrop; visible: !plane.isMapShown }
 
     Item {
         id: plane
+        readonly property bool isMapShown: [standIn, fullMap, simplifiedMap].some(
+            map => map.visible && map.children.length > 0)
 
         // Under everything else, so that only a tap that misses every track and city lands on it.
         Item { x: -4000; y: -4000; width: 8000; height: 8000; Script { type: "BoardGround" } }
+        // The sea round the maps, which all cover 27 by 19 units (`BoardPicture.qml`), reaching a tenth of a
+        // unit under their edges so that no seam shows, and as far as any screen shows beyond them.
+        Item {
+            id: sea
+            visible: plane.isMapShown
+            Rectangle { x: -20000; y: -20000; width: 40000; height: 19060; color: board.backdrop }
+            Rectangle { x: -20000; y: 940; width: 40000; height: 19060; color: board.backdrop }
+            Rectangle { x: -20000; y: -940; width: 18660; height: 1880; color: board.backdrop }
+            Rectangle { x: 1340; y: -940; width: 18660; height: 1880; color: board.backdrop }
+        }
         // Each map prints the tracks' slots and the cities into its own tiles while they keep still (`prints`).
         Item {
             id: standIn

@@ -1,15 +1,13 @@
 import QtQuick
 import Corvanta
 
-// A name on the board, centred on its origin, which the names' lettering draws (`Board.qml`). Its first child
-// is the box of its text.
+// A name on the board, centred on its origin, which the names' lettering draws (`Board.qml`), grown or shrunk
+// and moved as the camera's height asks (`size` and `drift`).
 Inscription {
     id: name
     property bool country: false
 
     Script { type: "ScaleText" }
-
-    Item { anchors.centerIn: parent; width: name.contentWidth; height: name.contentHeight }
 
     em: 18
     lineHeight: 0.84

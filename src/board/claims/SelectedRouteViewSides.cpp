@@ -51,7 +51,7 @@ std::vector<std::pair<Rect, int>> SelectedRouteView::ThingsToKeepInSight(SceneOb
         things.emplace_back(m_BoardView->GetCityData(id).Object().ScreenRect(), kDotCost);
     // A name is laid out around its point, by its text.
     for (const ScaleText* name : m_BoardView->Object().GetComponentsInChildren<ScaleText>())
-        things.emplace_back(name->Object().Children().front().ScreenRect(), kNameCost);
+        things.emplace_back(name->ScreenRect(), kNameCost);
     for (const MapPinView* pin : m_BoardView->PinsParent().GetComponentsInChildren<MapPinView>())
         for (const Rect& head : pin->HeadRects())
             things.emplace_back(head, kDotCost);
@@ -66,7 +66,7 @@ std::vector<std::pair<Rect, int>> SelectedRouteView::ThingsToKeepInSight(SceneOb
 std::vector<Rect> SelectedRouteView::ThingsThePointsKeepClearOf() const {
     std::vector<Rect> things = m_Hud->ScreenRectsOverBoard();
     for (const ScaleText* name : m_BoardView->Object().GetComponentsInChildren<ScaleText>())
-        things.push_back(name->Object().Children().front().ScreenRect());
+        things.push_back(name->ScreenRect());
     for (const TrainCardView* card : m_HandView->GetVisibleHandCardViews())
         things.push_back(card->Object().ScreenRect());
     return things;

@@ -122,6 +122,26 @@ void Inscription::Moved() {
         m_Lettering->update();
 }
 
+void Inscription::SetSize(qreal size) {
+    if (std::exchange(m_Size, size) != size) {
+        Moved();
+        Q_EMIT Resized();
+    }
+}
+
+void Inscription::SetDrift(QPointF drift) {
+    if (std::exchange(m_Drift, drift) != drift) {
+        Moved();
+        Q_EMIT Resized();
+    }
+}
+
+QTransform Inscription::AsDrawn() const {
+    const QPointF origin(width() / 2, height() / 2), drawn = origin + m_Drift * m_Size;
+    return QTransform::fromTranslate(-origin.x(), -origin.y()) * QTransform::fromScale(m_Size, m_Size) *
+           QTransform::fromTranslate(drawn.x(), drawn.y());
+}
+
 void Inscription::SetText(const QString& text) {
     Restyle(m_Text, text);
 }
@@ -289,7 +309,7 @@ QSGNode* Lettering::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     for (const Inscription* inscription : inscriptions) {
         if (!inscription->isVisible())
             continue;
-        const QTransform toItem = inscription->itemTransform(this, nullptr);
+        const QTransform toItem = inscription->AsDrawn() * inscription->itemTransform(this, nullptr);
         const QRectF area(QPointF(inscription->width(), inscription->height()) / 2 +
                               inscription->Area.topLeft() * inscription->Em(),
                           inscription->Area.size() * inscription->Em());

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QQuickItem>
+#include <QTransform>
 
 namespace Corvanta {
 
@@ -13,6 +14,9 @@ class Lettering;
 /// A text that its parent, a `Lettering`, draws: outlined, centred on the item's origin and as large as
 /// `em` says, in the item's units. It draws nothing itself, so that moving and scaling it costs no more than
 /// the lettering's one geometry. `contentWidth` and `contentHeight` are its text's box, without the outline.
+/// `size` scales it as drawn about its origin, over the item's own scale, and `drift` moves that origin as
+/// drawn, in the item's units for each unit of `size`: a text that grows and shrinks all the time changes
+/// these rather than the item, which the toolkit would move and scale each time.
 class Inscription : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString text MEMBER m_Text WRITE SetText NOTIFY LookChanged)
@@ -27,6 +31,8 @@ class Inscription : public QQuickItem {
     Q_PROPERTY(QColor dimmedColor MEMBER m_DimmedColour WRITE SetDimmedColour NOTIFY LookChanged)
     Q_PROPERTY(
         QColor dimmedStyleColor MEMBER m_DimmedStyleColour WRITE SetDimmedStyleColour NOTIFY LookChanged)
+    Q_PROPERTY(qreal size READ Size WRITE SetSize NOTIFY Resized)
+    Q_PROPERTY(QPointF drift READ Drift WRITE SetDrift NOTIFY Resized)
     Q_PROPERTY(qreal contentWidth READ ContentWidth NOTIFY LookChanged)
     Q_PROPERTY(qreal contentHeight READ ContentHeight NOTIFY LookChanged)
 
@@ -45,6 +51,10 @@ public:
     qreal Em() const { return m_Em; }
     qreal ContentWidth() const { return m_Box.width() * m_Em; }
     qreal ContentHeight() const { return m_Box.height() * m_Em; }
+    qreal Size() const { return m_Size; }
+    QPointF Drift() const { return m_Drift; }
+    /// From the item's units to where `size` and `drift` draw them, in the same units.
+    QTransform AsDrawn() const;
 
     /// Where the lettering's picture holds it, in its pixels: as it is and dimmed, each with its margin.
     QRectF Source[2];
@@ -53,6 +63,7 @@ public:
 
 Q_SIGNALS:
     void LookChanged();
+    void Resized();
 
 private:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -66,6 +77,8 @@ private:
     void SetStyleColour(const QColor& colour);
     void SetDimmedColour(const QColor& colour);
     void SetDimmedStyleColour(const QColor& colour);
+    void SetSize(qreal size);
+    void SetDrift(QPointF drift);
     /// Its look has changed: the box is measured again and the lettering drawn anew.
     void Restyle();
     template <typename T>
@@ -73,7 +86,8 @@ private:
     void Moved();
 
     QString m_Text;
-    qreal m_Em = 16, m_LineHeight = 1, m_Outline = 0;
+    qreal m_Em = 16, m_LineHeight = 1, m_Outline = 0, m_Size = 1;
+    QPointF m_Drift;
     QFont m_Font;
     QColor m_Colour = Qt::black, m_StyleColour = Qt::white, m_DimmedColour = Qt::white,
            m_DimmedStyleColour = Qt::black;

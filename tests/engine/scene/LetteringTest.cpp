@@ -61,7 +61,7 @@ struct LetteringTest : EngineTest {
     }
 };
 
-TEST_F(LetteringTest, ANameLiesOnItsPointAtItsScaleInItsColoursOrDimmed) {
+TEST_F(LetteringTest, ANameLiesOnItsPointAtItsScaleAndDrawnSizeInItsColoursOrDimmed) {
     const SceneObject root = Make(kNames);
     const SceneObject names = root.Find("Names"), holt = names.Find("Holt");
     Screen::TakePicture();
@@ -70,23 +70,36 @@ TEST_F(LetteringTest, ANameLiesOnItsPointAtItsScaleInItsColoursOrDimmed) {
     ASSERT_GT(width, 20);
     ASSERT_GT(height, 10);
 
+    // `size` and `drift` act as drawn, over the item's own place and scale.
     const struct {
         float X, Y, Scale;
         bool IsDimmed;
-    } cases[] = {{0, 0, 1, false}, {-120, 50, 2, false}, {150, -80, 0.5f, false}, {30, 20, 1.5f, true}};
-    for (const auto& [x, y, scale, isDimmed] : cases) {
+        float Size = 1;
+        Vector2 Drift{};
+    } cases[] = {{0, 0, 1, false},
+                 {-120, 50, 2, false},
+                 {150, -80, 0.5f, false},
+                 {30, 20, 1.5f, true},
+                 {-60, 30, 1, false, 2, {20, -10}},
+                 {-20, -40, 2, true, 0.5f, {40, 10}}};
+    for (const auto& [x, y, itemScale, isDimmed, size, drift] : cases) {
         const std::string what =
-            fmt::format("at ({0}, {1}), {2} times, {3}", x, y, scale, isDimmed ? "dimmed" : "as it is");
+            fmt::format("at ({0}, {1}), {2} times, {3}, size {4}, drift ({5}, {6})", x, y, itemScale,
+                        isDimmed ? "dimmed" : "as it is", size, drift.x, drift.y);
         holt.SetProperty("x", x);
         holt.SetProperty("y", y);
-        holt.SetProperty("scale", scale);
+        holt.SetProperty("scale", itemScale);
+        holt.SetProperty("size", size);
+        holt.SetProperty("drift", drift);
         names.SetProperty("dimmed", isDimmed);
         const Look look = LookOf(Screen::TakePicture());
+        const float scale = itemScale * size;
+        const Vector2 centre = Vector2(240 + x, 135 + y) + drift * size * itemScale;
 
         // The outline reaches a tenth of an em beyond the text's box, left and right.
-        EXPECT_NEAR(look.CentreX(), 240 + x, 1.5f) << what;
+        EXPECT_NEAR(look.CentreX(), centre.x, 1.5f) << what;
         EXPECT_NEAR(look.Width(), (width + 2 * kOutlineEms * 20) * scale, 2.5f) << what;
-        EXPECT_NEAR(look.CentreY(), 135 + y, 0.15f * 20 * scale + 1) << what;
+        EXPECT_NEAR(look.CentreY(), centre.y, 0.15f * 20 * scale + 1) << what;
         EXPECT_LE(look.Height(), (height + 2 * kOutlineEms * 20) * scale + 2) << what;
         EXPECT_GE(look.Height(), height * scale / 2) << what;
 

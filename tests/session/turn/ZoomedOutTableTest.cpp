@@ -41,8 +41,8 @@ protected:
         for (const std::string& id : board.CityIds())
             things.push_back({"the city " + id, board.GetCityData(id).Object().ScreenRect()});
         for (const ScaleText* name : board.Object().GetComponentsInChildren<ScaleText>())
-            things.push_back({"the name " + name->Object().PropertyAs<std::string>("text"),
-                              name->Object().Children().front().ScreenRect()});
+            things.push_back(
+                {"the name " + name->Object().PropertyAs<std::string>("text"), name->ScreenRect()});
         for (const MapPinView* pin : board.PinsParent().GetComponentsInChildren<MapPinView>())
             for (const Rect& head : pin->HeadRects())
                 things.push_back({"a pin in " + pin->CityId, head});
