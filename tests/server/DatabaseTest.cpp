@@ -1,6 +1,7 @@
 #include "server/storage/Database.h"
 
 #include "core/data/Lists.h"
+#include "server/storage/AllocatingVfs.h"
 #include "server/storage/PostgresEngine.h"
 #include "server/storage/SqliteEngine.h"
 #include "server/storage/SqliteFile.h"
@@ -9,6 +10,8 @@
 #include "support/server/PostgresCluster.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -510,6 +513,22 @@ struct DatabaseCheckpoints : testing::Test {
 
     int64_t FileSize() const { return int64_t(file_size(File)); }
 
+    /// The log's header, which changes as the log begins anew.
+    std::string LogHeader() const { return Files::Read(Writer.LogFile()).substr(0, 32); }
+
+    /// Brings the log to the threshold and has the commit after it finish what the checkpoint apart left.
+    void FinishACheckpointInLine() {
+        while (Commit() < Server::SqliteEngine::kCheckpointFrames)
+            ;
+        const int inLine = Writer.CheckpointsRun().InLine;
+        Writer.Begin();
+        for (int row = 0; row < 100; ++row, ++Rows)
+            Writer.Run("INSERT INTO pages (page) VALUES (zeroblob(3000))", {});
+        RunApart();
+        Writer.Run("COMMIT", {});
+        ASSERT_EQ(Writer.CheckpointsRun().InLine, inLine + 1);
+    }
+
     void RunApart() {
         ASSERT_FALSE(Apart.empty());
         const auto checkpoint = std::move(Apart.front());
@@ -560,6 +579,53 @@ TEST_F(DatabaseCheckpoints, WhatACheckpointApartLeftIsFinishedInLine) {
     EXPECT_LE(Commit(), 120) << "the log began anew";
     EXPECT_THAT(Apart, testing::IsEmpty());
     ExpectEveryRowInASoundFile();
+}
+
+// The commit that finishes a checkpoint copies the frames into the file without waiting for the disk to hold
+// them, and leaves the file's own sync due: the log keeps its header, and with it every frame, until that
+// sync is done, by whoever syncs the log next or else by the write that begins the log anew.
+TEST_F(DatabaseCheckpoints, TheFileIsOnDiskBeforeTheLogBeginsAnew) {
+    for (const bool isSyncedFirst : {true, false}) {
+        SCOPED_TRACE(isSyncedFirst ? "synced with the log" : "synced by the write that begins the log anew");
+        FinishACheckpointInLine();
+        EXPECT_TRUE(Server::IsSyncDue(File));
+        const std::string header = LogHeader();
+        EXPECT_THAT(Server::SqliteEngine(File).Run("SELECT count(*) FROM pages", {}),
+                    ElementsAre(std::to_string(Rows)));
+        if (isSyncedFirst) {
+            EXPECT_TRUE(Server::SyncWhatIsDue(File));
+            EXPECT_FALSE(Server::IsSyncDue(File));
+            EXPECT_EQ(LogHeader(), header);
+        }
+        const auto logSize = std::filesystem::file_size(Writer.LogFile());
+        EXPECT_LE(Commit(), 120) << "the log began anew";
+        EXPECT_NE(LogHeader(), header);
+        EXPECT_EQ(std::filesystem::file_size(Writer.LogFile()), logSize)
+            << "the log's file is written over, not cut back";
+        EXPECT_FALSE(Server::IsSyncDue(File));
+        EXPECT_TRUE(Server::SyncWhatIsDue(File)) << "nothing left due";
+        ExpectEveryRowInASoundFile();
+    }
+}
+
+// A process that ends while the file's sync is due, as a crash would end it, leaves the log whole: another
+// finds every row committed and a sound file.
+TEST_F(DatabaseCheckpoints, AnEndWhileTheFileSyncIsDueLosesNoCommit) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FinishACheckpointInLine();
+        Files::WriteAtomically(Folder.Path / "rows", std::to_string(Rows));
+        // The end, with no connection closed and nothing synced since.
+        _exit(Server::IsSyncDue(File) ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the sync was not left due";
+    Server::SqliteEngine reader(File);
+    EXPECT_THAT(reader.Run("PRAGMA integrity_check", {}), ElementsAre("ok"));
+    EXPECT_THAT(reader.Run("SELECT count(*) FROM pages", {}), ElementsAre(Files::Read(Folder.Path / "rows")));
 }
 
 // Under commits that never stop, a checkpoint apart never finds the log whole, and one that never runs

@@ -50,7 +50,7 @@ TEST(Durability, ARestartOnAFullDiskEndsWithOneLineOrServes) {
     const TemporaryFolder folder;
     const auto image = folder.Path / "disk.img", disk = folder.Path / "disk", data = disk / "data";
     std::filesystem::create_directory(disk);
-    std::filesystem::resize_file((std::ofstream(image), image), 16 << 20);
+    std::filesystem::resize_file((std::ofstream(image), image), 20 << 20);
     if (geteuid() != 0 ||
         std::system(
             fmt::format("mkfs.ext4 -q -F -b 1024 {0} >/dev/null 2>&1 && mount -o loop {0} {1} 2>/dev/null",

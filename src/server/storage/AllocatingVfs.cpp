@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -23,13 +26,61 @@ struct Pending {
     bool IsCommitting = false; ///< The commit's last frame has begun.
 };
 
+/// A database's sync that was left due, shared by every file of the database that this process opened: its
+/// own (where the sync was left) and its log (whose header waits for it).
+struct DueSync {
+    std::mutex Mutex;
+    sqlite3_file* Left = nullptr; ///< SQLite's file whose sync is due, or null.
+    int Flags = 0;
+};
+
 /// Our file wraps SQLite's, which follows it in the same block of memory.
 struct File {
     sqlite3_file Base;
     sqlite3_file* Real;
-    const char* Name; ///< Valid until the file is closed, as SQLite promises.
-    Pending* ToWrite; ///< A log's, or null.
+    const char* Name;              ///< Valid until the file is closed, as SQLite promises.
+    Pending* ToWrite;              ///< A log's, or null.
+    std::shared_ptr<DueSync>* Due; ///< A database's or its log's, or null.
 };
+
+thread_local int t_SyncsLeftDue = 0;
+
+/// The same database by whatever path it is named.
+std::string KeyOf(const std::string& path) {
+    std::error_code error;
+    const auto canonical = std::filesystem::canonical(path, error);
+    return error ? path : canonical.string();
+}
+
+std::mutex g_DueMutex;
+/// Held while any file of the database is open.
+std::map<std::string, std::weak_ptr<DueSync>> g_Due;
+
+std::shared_ptr<DueSync> DueSyncOf(const std::string& databasePath, bool isMade) {
+    const std::string key = KeyOf(databasePath);
+    const std::scoped_lock lock(g_DueMutex);
+    std::erase_if(g_Due, [&](const auto& entry) { return entry.first != key && entry.second.expired(); });
+    auto& entry = g_Due[key];
+    auto due = entry.lock();
+    if (!due && isMade)
+        entry = due = std::make_shared<DueSync>();
+    if (!due)
+        g_Due.erase(key);
+    return due;
+}
+
+/// Runs the due sync, if one is, under the lock: false if it failed. SQLite's own file syncs by its
+/// descriptor and reads nothing that its connection changes, so another thread may run it while the
+/// connection works.
+bool RunDue(DueSync& due) {
+    const std::scoped_lock lock(due.Mutex);
+    if (!due.Left)
+        return true;
+    if (due.Left->pMethods->xSync(due.Left, due.Flags) != SQLITE_OK)
+        return false;
+    due.Left = nullptr;
+    return true;
+}
 
 /// How much of a log may wait, and how much SQLite's file writes at once (it takes no more than 128 kB).
 constexpr size_t kMostPending = 1 << 20, kMostWritten = 1 << 16;
@@ -108,6 +159,10 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     sqlite3_file* real = RealOf(file);
     if (!pending)
         return real->pMethods->xWrite(real, data, amount, offset);
+    // The log's header is written as it begins anew: its frames go, so the file must be on disk first.
+    if (std::shared_ptr<DueSync>* due = reinterpret_cast<File*>(file)->Due;
+        offset == 0 && due && !RunDue(**due))
+        return SQLITE_IOERR_FSYNC;
     if (!pending->Bytes.empty() && offset != pending->Offset + sqlite3_int64(pending->Bytes.size()))
         if (const int status = WritePending(file); status != SQLITE_OK)
             return status;
@@ -122,11 +177,39 @@ int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     return isLast || pending->Bytes.size() >= kMostPending ? WritePending(file) : SQLITE_OK;
 }
 
+/// A sync of a database's own file, left due on a thread that asks for it.
+int Sync(sqlite3_file* file, int flags) {
+    auto* ours = reinterpret_cast<File*>(file);
+    if (t_SyncsLeftDue > 0 && ours->Due && !ours->ToWrite) {
+        DueSync& due = **ours->Due;
+        const std::scoped_lock lock(due.Mutex);
+        if (!due.Left || due.Left == ours->Real) {
+            due.Left = ours->Real;
+            due.Flags = flags;
+            return SQLITE_OK;
+        }
+    }
+    if (const int status = WritePending(file); status != SQLITE_OK)
+        return status;
+    return ours->Real->pMethods->xSync(ours->Real, flags);
+}
+
 int Close(sqlite3_file* file) {
     auto* ours = reinterpret_cast<File*>(file);
     sqlite3_file* real = RealOf(file);
     const int written = real->pMethods ? WritePending(file) : SQLITE_OK;
     delete std::exchange(ours->ToWrite, nullptr);
+    if (std::shared_ptr<DueSync>* due = std::exchange(ours->Due, nullptr)) {
+        // What was left due on this file is done before it goes; another file of the database may do it.
+        {
+            const std::scoped_lock lock((*due)->Mutex);
+            if ((*due)->Left == real) {
+                real->pMethods->xSync(real, (*due)->Flags);
+                (*due)->Left = nullptr;
+            }
+        }
+        delete due;
+    }
     const int status = real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
     return written != SQLITE_OK ? written : status;
 }
@@ -152,7 +235,7 @@ const sqlite3_io_methods kMethods = {
     Forward<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
     Write,
     Forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-    Forward<&sqlite3_io_methods::xSync, int>,
+    Sync,
     Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
     Forward<&sqlite3_io_methods::xLock, int>,
     Forward<&sqlite3_io_methods::xUnlock, int>,
@@ -173,10 +256,19 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     ours->Real = reinterpret_cast<sqlite3_file*>(ours + 1);
     ours->Name = name;
     ours->ToWrite = nullptr;
+    ours->Due = nullptr;
     const int status = TheReal()->xOpen(TheReal(), name, ours->Real, flags, outFlags);
     ours->Base.pMethods = ours->Real->pMethods ? &kMethods : nullptr;
-    if (ours->Base.pMethods && (flags & SQLITE_OPEN_WAL))
+    if (!ours->Base.pMethods || !name)
+        return status;
+    if (flags & SQLITE_OPEN_WAL)
         ours->ToWrite = new Pending;
+    if (flags & (SQLITE_OPEN_WAL | SQLITE_OPEN_MAIN_DB)) {
+        std::string database = name;
+        if (flags & SQLITE_OPEN_WAL)
+            database.resize(database.size() - std::min(database.size(), std::string_view("-wal").size()));
+        ours->Due = new std::shared_ptr<DueSync>(DueSyncOf(database, true));
+    }
     return status;
 }
 
@@ -198,6 +290,27 @@ sqlite3_vfs* Register() {
 const char* AllocatingVfs() {
     static const sqlite3_vfs* vfs = Register();
     return vfs->zName;
+}
+
+FileSyncLeftDue::FileSyncLeftDue() {
+    ++t_SyncsLeftDue;
+}
+
+FileSyncLeftDue::~FileSyncLeftDue() {
+    --t_SyncsLeftDue;
+}
+
+bool SyncWhatIsDue(const Files::Path& file) {
+    const auto due = DueSyncOf(file.string(), false);
+    return !due || RunDue(*due);
+}
+
+bool IsSyncDue(const Files::Path& file) {
+    const auto due = DueSyncOf(file.string(), false);
+    if (!due)
+        return false;
+    const std::scoped_lock lock(due->Mutex);
+    return due->Left != nullptr;
 }
 
 } // namespace Corvanta::Server

@@ -3,6 +3,7 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "server/http/QuietLog.h"
+#include "server/storage/AllocatingVfs.h"
 #include "server/storage/PostgresEngine.h"
 #include "server/storage/SqliteEngine.h"
 #include "server/storage/StoreNotices.h"
@@ -319,7 +320,10 @@ bool Database::Sync() {
             m_LogDescriptor = open(m_Engine->LogFile().c_str(), O_RDONLY | O_CLOEXEC);
         descriptor = m_LogDescriptor;
     }
-    return descriptor >= 0 && fdatasync(descriptor) == 0;
+    const bool isSynced = descriptor >= 0 && fdatasync(descriptor) == 0;
+    // The file's own sync that a checkpoint in line left (`SqliteEngine`), before the next group commits.
+    SyncWhatIsDue(m_Location.File);
+    return isSynced;
 }
 
 void Database::SyncUntilStopped(std::stop_token stop) {

@@ -129,12 +129,14 @@ SqliteEngine::SqliteEngine(const Files::Path& file, bool isShared, bool isCheckp
         Fail();
     Run("PRAGMA journal_mode = WAL", {});
     Run("PRAGMA synchronous = NORMAL", {});
-    // The log's file keeps the size of a checkpoint's frames, and is written over in place each time it
-    // begins anew: cut back to nothing, every frame written after that would take new pages of the system's
-    // cache and new blocks of the disk, each sync would have to write the file's size too, and the cut itself
-    // cost as much again. Only a log that grew past it, as under a load that leaves a checkpoint no pause, is
-    // cut back to it, so that the file takes no more room on the disk than before.
-    RunText(fmt::format("PRAGMA journal_size_limit = {0}", int64_t(kCheckpointFrames) * (4096 + 24)), {});
+    // The log's file keeps its size, and is written over in place each time it begins anew: cut back to
+    // nothing, every frame written after that would take new pages of the system's cache and new blocks of
+    // the disk, each sync would have to write the file's size too, and the cut itself cost as much again.
+    // Only a log that grew past twice a checkpoint's frames, as under a load that leaves a checkpoint no
+    // pause, is cut back to that, so that the file takes at most 8 MB of the disk. A log begins anew a little
+    // past `kCheckpointFrames`, so a limit of those frames cut it back each time, in the commit that began it
+    // anew: 6 ms of the lane on average and up to 41, seven to eleven times a second at 5,000 codes.
+    RunText(fmt::format("PRAGMA journal_size_limit = {0}", int64_t(2 * kCheckpointFrames) * (4096 + 24)), {});
     Run("PRAGMA foreign_keys = ON", {});
     // A request's savepoint keeps the pages it changes in memory, not in a file of its own.
     Run("PRAGMA temp_store = MEMORY", {});
@@ -171,8 +173,13 @@ int SqliteEngine::AfterCommit(void* engine, sqlite3* connection, const char* dat
             checkpointer.Want();
         return SQLITE_OK;
     }
-    // What a failure leaves is tried again after the next commit.
-    sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // What a failure leaves is tried again after the next commit. The file's own sync is left to whoever
+    // syncs the log next (`SyncWhatIsDue`), or else to the write that begins the log anew: it took 2 to 21
+    // ms, three quarters of such a checkpoint, on the lane that serves 5,000 codes a second.
+    {
+        const FileSyncLeftDue leftDue;
+        sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
     checkpointer.EndInLine();
     return SQLITE_OK;
 }

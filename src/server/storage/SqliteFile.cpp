@@ -1,6 +1,7 @@
 #include "server/storage/SqliteFile.h"
 
 #include "server/http/QuietLog.h"
+#include "server/storage/AllocatingVfs.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -188,6 +189,8 @@ void SqliteFile::Sync(int64_t wanted) {
     if (m_LogDescriptor < 0)
         m_LogDescriptor = open(m_Writer.LogFile().c_str(), O_RDONLY | O_CLOEXEC);
     const bool isSynced = m_LogDescriptor >= 0 && fdatasync(m_LogDescriptor) == 0;
+    // The file's own sync that a checkpoint in line left, before the next group commits.
+    SyncWhatIsDue(m_File);
     std::vector<const Lane*> lanes;
     {
         const std::scoped_lock lock(m_Mutex);
