@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobbies.h"
 #include "support/LogCapture.h"
 #include "support/server/FuzzRounds.h"
@@ -278,6 +279,55 @@ TEST_F(Multiplayer, ACodeFindsAWaitingLobbyAndTellsALateGuestThatTheGameHasBegun
         EXPECT_EQ(Stranger.Call("JoinsLobbyByRoomCode", joinByCode).Outcome(), "LobbyNotWaitingForPlayers");
         EXPECT_EQ(Ann.Lobby("JoinsLobbyByRoomCode", joinByCode)["LobbyState"], state);
         Ann.Call("FinishesGame", {{"GameId", friends}});
+    }
+}
+
+// A move's command is read for its type without being built; what it finds must be what the parsed text
+// holds, for any text (the parsed reading is the judge), and only the game's own commands pass.
+TEST(GameEventData, TheTypeIsReadAsTheParsedTextHoldsIt) {
+    const auto parsed = [](const std::string& text) -> std::optional<std::string> {
+        try {
+            return Json::TypeNameOf(Json::Parse(text));
+        } catch (const Json::Exception&) {
+            return std::nullopt;
+        }
+    };
+    const std::string claim = R"({"$type":"Corvanta.ClaimRouteCommand, Corvanta")";
+    const struct {
+        std::string data;
+        bool isCommand;
+    } cases[] = {
+        {claim + "}", true},
+        {claim + R"(,"Route":{"$type":"Corvanta.EvilCommand, Corvanta","Cards":[1,2,{"$type":3}]}})", true},
+        {R"({"Seat":2,"$type":"Corvanta.PassTurnCommand, Corvanta","Note":"x"})", true},
+        {R"({"\u0024type":"Corvanta.PassTurnCommand, Corvanta"})", true},
+        {R"({"$type":"Corvanta.Pass\u0054urnCommand, Corvanta"})", true},
+        {R"({"$type":"Corvanta.EvilCommand, Corvanta"})", false},
+        {R"({"$type":"Corvanta.PassTurnCommand, Corvanta","$type":"Corvanta.EvilCommand, Corvanta"})", false},
+        {R"({"$type":"Corvanta.EvilCommand, Corvanta","$type":"Corvanta.PassTurnCommand, Corvanta"})", true},
+        {R"({"$type":"Corvanta.PassTurnCommand, Corvanta","$type":7})", false},
+        {R"({"$type":["Corvanta.PassTurnCommand, Corvanta"]})", false},
+        {R"({"$type":{"$type":"Corvanta.PassTurnCommand, Corvanta"}})", false},
+        {R"({"$type":null})", false},
+        {R"({"$TYPE":"Corvanta.PassTurnCommand, Corvanta"})", false},
+        {R"({"Inner":{"$type":"Corvanta.PassTurnCommand, Corvanta"}})", false},
+        {R"([{"$type":"Corvanta.PassTurnCommand, Corvanta"}])", false},
+        {R"("Corvanta.PassTurnCommand, Corvanta")", false},
+        {R"({"$type":"Corvanta.Command, Corvanta"})", false},
+        {R"({"$type":"Corvanta.Command, Corvanta"} )", false},
+        {claim + "} trailing", false},
+        {claim + "}}", false},
+        {claim, false},
+        {claim + ",}", false},
+        {"{\"$type\":\"Corvanta.PassTurnCommand, Corvanta\",\"Name\":\"\xff\"}", false},
+        {claim + ",\"Deep\":" + std::string(63, '[') + std::string(63, ']') + "}", true},
+        {claim + ",\"Deep\":" + std::string(64, '[') + std::string(64, ']') + "}", false},
+        {"", false},
+        {"not even JSON", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Server::GameEvents::TypeNameOf(c.data), parsed(c.data)) << c.data;
+        EXPECT_EQ(Server::GameEvents::IsCommand(c.data), c.isCommand) << c.data;
     }
 }
 

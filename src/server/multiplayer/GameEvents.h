@@ -17,6 +17,12 @@ public:
     NetworkGameEvent Submit(const Caller& caller, const std::string& submitterId,
                             const NetworkGameEvent& event);
 
+    /// The type that the JSON text `data` names at its top, as `Json::TypeNameOf(Json::Parse(data))` gives
+    /// it: empty when it names none, nothing when the text is not JSON or the type not a text.
+    static std::optional<std::string> TypeNameOf(std::string_view data);
+    /// Whether `data` is one of the game's commands.
+    static bool IsCommand(std::string_view data);
+
 private:
     void RequireMember(const Caller& caller, const std::string& gameId);
 
