@@ -139,8 +139,8 @@ std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std:
     return m_Store.Events(gameId);
 }
 
-NetworkGameEvent GameEvents::Submit(const Caller& caller, const std::string& submitterId,
-                                    const NetworkGameEvent& event) {
+GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::string& submitterId,
+                                            const NetworkGameEvent& event) {
     // The event's number must be the next, whichever server another member's move reached.
     m_Store.Lock(event.GameId);
     if (event.GameId.empty())
@@ -158,9 +158,10 @@ NetworkGameEvent GameEvents::Submit(const Caller& caller, const std::string& sub
     if (!IsCommand(event.Data))
         throw MissingGameEventDataException();
 
-    m_Store.AddEvent(event);
+    // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
+    const std::string record = m_Store.AddEvent(event);
     m_Channel.PushEvent(event);
-    return event;
+    return {R"({"GameEvent":)" + record + "}"};
 }
 
 void GameEvents::RequireMember(const Caller& caller, const std::string& gameId) {
