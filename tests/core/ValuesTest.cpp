@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace Corvanta {
 namespace {
 
@@ -69,6 +73,30 @@ TEST(Bytes, DamagedOrOversizedInputIsRefused) {
         EXPECT_EQ(Bytes::TryFromBase64(Bytes::ToBase64(bytes)), bytes);
     for (const char* text : {"YQ=", "Y=Q=", "====", "Y!Q="})
         EXPECT_FALSE(Bytes::TryFromBase64(text)) << text;
+}
+
+// Each thread reuses one context, so one digest must carry nothing into the next, on any thread.
+TEST(Bytes, Sha256IsTheStandardDigestOnEveryThreadAndCall) {
+    const struct {
+        std::string bytes;
+        const char* hex;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    std::atomic<int> wrong = 0;
+    const auto hashAll = [&] {
+        for (int round = 0; round < 3; ++round)
+            for (const auto& c : cases)
+                wrong += Bytes::ToHex(Bytes::Sha256(c.bytes)) != c.hex;
+    };
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back(hashAll);
+    hashAll();
+    threads.clear();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(Files, AreWrittenForTheirOwnerAloneAndSetAsideWithoutLoss) {

@@ -1,6 +1,8 @@
 #include "core/Random.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "multiplayer/records/service/Requests.h"
+#include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobbies.h"
 #include "support/LogCapture.h"
 #include "support/server/FuzzRounds.h"
@@ -281,6 +283,55 @@ TEST_F(Multiplayer, ACodeFindsAWaitingLobbyAndTellsALateGuestThatTheGameHasBegun
     }
 }
 
+// A move's command is read for its type without being built; what it finds must be what the parsed text
+// holds, for any text (the parsed reading is the judge), and only the game's own commands pass.
+TEST(GameEventData, TheTypeIsReadAsTheParsedTextHoldsIt) {
+    const auto parsed = [](const std::string& text) -> std::optional<std::string> {
+        try {
+            return Json::TypeNameOf(Json::Parse(text));
+        } catch (const Json::Exception&) {
+            return std::nullopt;
+        }
+    };
+    const std::string claim = R"({"$type":"Corvanta.ClaimRouteCommand, Corvanta")";
+    const struct {
+        std::string data;
+        bool isCommand;
+    } cases[] = {
+        {claim + "}", true},
+        {claim + R"(,"Route":{"$type":"Corvanta.EvilCommand, Corvanta","Cards":[1,2,{"$type":3}]}})", true},
+        {R"({"Seat":2,"$type":"Corvanta.PassTurnCommand, Corvanta","Note":"x"})", true},
+        {R"({"\u0024type":"Corvanta.PassTurnCommand, Corvanta"})", true},
+        {R"({"$type":"Corvanta.Pass\u0054urnCommand, Corvanta"})", true},
+        {R"({"$type":"Corvanta.EvilCommand, Corvanta"})", false},
+        {R"({"$type":"Corvanta.PassTurnCommand, Corvanta","$type":"Corvanta.EvilCommand, Corvanta"})", false},
+        {R"({"$type":"Corvanta.EvilCommand, Corvanta","$type":"Corvanta.PassTurnCommand, Corvanta"})", true},
+        {R"({"$type":"Corvanta.PassTurnCommand, Corvanta","$type":7})", false},
+        {R"({"$type":["Corvanta.PassTurnCommand, Corvanta"]})", false},
+        {R"({"$type":{"$type":"Corvanta.PassTurnCommand, Corvanta"}})", false},
+        {R"({"$type":null})", false},
+        {R"({"$TYPE":"Corvanta.PassTurnCommand, Corvanta"})", false},
+        {R"({"Inner":{"$type":"Corvanta.PassTurnCommand, Corvanta"}})", false},
+        {R"([{"$type":"Corvanta.PassTurnCommand, Corvanta"}])", false},
+        {R"("Corvanta.PassTurnCommand, Corvanta")", false},
+        {R"({"$type":"Corvanta.Command, Corvanta"})", false},
+        {R"({"$type":"Corvanta.Command, Corvanta"} )", false},
+        {claim + "} trailing", false},
+        {claim + "}}", false},
+        {claim, false},
+        {claim + ",}", false},
+        {"{\"$type\":\"Corvanta.PassTurnCommand, Corvanta\",\"Name\":\"\xff\"}", false},
+        {claim + ",\"Deep\":" + std::string(63, '[') + std::string(63, ']') + "}", true},
+        {claim + ",\"Deep\":" + std::string(64, '[') + std::string(64, ']') + "}", false},
+        {"", false},
+        {"not even JSON", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Server::GameEvents::TypeNameOf(c.data), parsed(c.data)) << c.data;
+        EXPECT_EQ(Server::GameEvents::IsCommand(c.data), c.isCommand) << c.data;
+    }
+}
+
 TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
     Host.Call("StartsGame", ThisGame);
     const std::array sockets{Host.Listen(Game), Ann.Listen(Game), Bob.Listen(Game)};
@@ -311,6 +362,46 @@ TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
         EXPECT_EQ(pushes[0]["Data"], WirePlayer::kPass);
         EXPECT_THAT(Json::FromValue<std::vector<std::string>>(pushes[1]["UserIds"]),
                     ElementsAre(Host.Id, testing::StartsWith("AI_"), Bob.Id));
+    }
+}
+
+// A move's reply is written from its stored record: it must be what writing the result would give, and
+// the record what is read back, whatever the command holds and however its time is written.
+TEST_F(Multiplayer, AMovesReplyIsItsStoredEventAsTheResultWritesIt) {
+    Host.Call("StartsGame", ThisGame);
+    const std::string pass = R"({"$type":"Corvanta.PassTurnCommand, Corvanta")";
+    const struct {
+        const char* endpoint;
+        const char* time;
+        std::string data;
+    } moves[] = {
+        {"SubmitsGameEventV2", "2026-01-02T03:04:05.678Z", pass + "}"},
+        {"SubmitsGameEventV2", "2026-01-02T04:04:05.5+01:00",
+         pass + R"(,"Note":"quote \" slash \\ tab \t"})"},
+        {"SubmitsGameEventForAnotherPlayer", "2026-01-02T03:04:05Z",
+         pass + R"(,"Name":"Zoë \u2603 \ud83d\ude82"})"},
+        {"SubmitsGameEventV2", "2026-01-02T03:04:05.1234567Z", pass + ",\"Line\":\"a\\nb\\u0001\"}"},
+    };
+    std::vector<std::string> replies;
+    for (int id = 0; const auto& move : moves) {
+        Object args{{"GameEvent", Object{{"GameId", Game},
+                                         {"TimestampUtc", move.time},
+                                         {"UserId", Ann.Id},
+                                         {"Data", move.data},
+                                         {"EventId", id++}}}};
+        if (std::string_view(move.endpoint) == "SubmitsGameEventForAnotherPlayer")
+            args["SubmitterUserId"] = Ann.Id;
+        const auto reply = Ann.Call(move.endpoint, args);
+        ASSERT_EQ(reply.Status, 200) << reply.Body;
+        replies.push_back(reply.Body);
+    }
+    const auto stored =
+        Json::Read<Plexor::Values::Game::GameEventListResult>(Bob.Call("RequestsGameEvents", ThisGame).Body)
+            .GameEvents;
+    ASSERT_THAT(stored, SizeIs(std::size(moves)));
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].Data, moves[i].data);
+        EXPECT_EQ(replies[i], Json::Write(Plexor::Values::Game::GameEventResult{stored[i]}));
     }
 }
 

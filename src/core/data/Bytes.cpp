@@ -10,6 +10,7 @@
 #include <openssl/sha.h>
 #include <zlib.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace Corvanta::Bytes {
@@ -95,8 +96,18 @@ std::optional<std::string> TryGunzip(std::string_view bytes, size_t maxSize) {
 }
 
 std::string Sha256(std::string_view bytes) {
+    // The one-shot call looks the algorithm up and makes a context for every digest, which for the short
+    // texts hashed here (a caller's secret on every move) cost more than the hash: the algorithm is looked
+    // up once, and each thread keeps a context.
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                       &EVP_MD_CTX_free);
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(Raw(bytes), bytes.size(), Writable(digest));
+    unsigned int size = 0;
+    if (!algorithm || !context || EVP_DigestInit_ex2(context.get(), algorithm, nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), Writable(digest), &size) != 1 || size != digest.size())
+        throw std::runtime_error("SHA-256 failed");
     return digest;
 }
 

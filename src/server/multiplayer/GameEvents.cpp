@@ -5,6 +5,8 @@
 #include "multiplayer/records/service/PlexorException.h"
 #include "server/multiplayer/Lobbies.h"
 
+#include <boost/json/basic_parser_impl.hpp>
+
 namespace Corvanta::Server {
 namespace {
 
@@ -26,27 +28,119 @@ constexpr std::string_view kCommands[] = {
     "UpdatePlayerStatus",
 };
 
-bool IsCommand(const std::string& data) {
-    constexpr std::string_view kPrefix = "Corvanta.", kSuffix = "Command, Corvanta";
-    try {
-        const std::string type = Json::TypeNameOf(Json::Parse(data));
-        return type.starts_with(kPrefix) && type.ends_with(kSuffix) &&
-               Contains(kCommands,
-                        type.substr(kPrefix.size(), type.size() - kPrefix.size() - kSuffix.size()));
-    } catch (const Json::Exception&) {
-        return false;
+/// Reads JSON text without building it, keeping only the top object's last "$type" (as a parsed object
+/// would hold it): a move's command was parsed whole once for its name alone, a twentieth of the lane's
+/// time. Anything that does not hold, on the way, ends the reading as an error.
+class TypeNameReader {
+public:
+    static constexpr size_t max_object_size = size_t(-1), max_array_size = size_t(-1),
+                            max_key_size = size_t(-1), max_string_size = size_t(-1);
+
+    /// The top object's "$type", empty when there is none, and nothing when the text is not JSON or the
+    /// last "$type" is not a text.
+    std::optional<std::string> Name() const {
+        if (m_IsTypeOther)
+            return std::nullopt;
+        return m_Type;
     }
-}
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code&) { return Open(); }
+    bool on_object_end(size_t, boost::system::error_code&) { return Close(); }
+    bool on_array_begin(boost::system::error_code&) { return Open(); }
+    bool on_array_end(size_t, boost::system::error_code&) { return Close(); }
+    bool on_key_part(std::string_view part, size_t, boost::system::error_code&) {
+        if (m_Depth == 1)
+            m_Key += part;
+        return true;
+    }
+    bool on_key(std::string_view part, size_t, boost::system::error_code&) {
+        if (m_Depth == 1) {
+            m_Key += part;
+            m_AtType = m_Key == Json::kTypeKey;
+            m_Key.clear();
+        }
+        return true;
+    }
+    bool on_string_part(std::string_view part, size_t, boost::system::error_code&) {
+        if (m_AtType && m_Depth == 1)
+            m_Text += part;
+        return true;
+    }
+    bool on_string(std::string_view part, size_t, boost::system::error_code&) {
+        if (m_AtType && m_Depth == 1) {
+            m_Text += part;
+            m_Type = std::move(m_Text);
+            m_IsTypeOther = false;
+            m_Text.clear();
+        }
+        m_AtType = false;
+        return true;
+    }
+    bool on_number_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(int64_t, std::string_view, boost::system::error_code&) { return Other(); }
+    bool on_uint64(uint64_t, std::string_view, boost::system::error_code&) { return Other(); }
+    bool on_double(double, std::string_view, boost::system::error_code&) { return Other(); }
+    bool on_bool(bool, boost::system::error_code&) { return Other(); }
+    bool on_null(boost::system::error_code&) { return Other(); }
+    bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_comment(std::string_view, boost::system::error_code&) { return true; }
+
+private:
+    bool Open() {
+        // An object or a list as the type is not a text.
+        Other();
+        ++m_Depth;
+        return true;
+    }
+    bool Close() {
+        --m_Depth;
+        return true;
+    }
+    bool Other() {
+        if (m_AtType && m_Depth == 1) {
+            m_IsTypeOther = true;
+            m_Type.clear();
+        }
+        m_AtType = false;
+        return true;
+    }
+
+    int m_Depth = 0;
+    bool m_AtType = false, m_IsTypeOther = false;
+    std::string m_Key, m_Text, m_Type;
+};
 
 } // namespace
+
+std::optional<std::string> GameEvents::TypeNameOf(std::string_view data) {
+    // As `Json::Parse` reads: the same depth, and the whole text.
+    constexpr size_t kMaxDepth = 64;
+    boost::json::basic_parser<TypeNameReader> parser({.max_depth = kMaxDepth});
+    boost::system::error_code error;
+    const size_t read = parser.write_some(false, data.data(), data.size(), error);
+    if (error || !parser.done() || read != data.size())
+        return std::nullopt;
+    return parser.handler().Name();
+}
+
+bool GameEvents::IsCommand(std::string_view data) {
+    constexpr std::string_view kPrefix = "Corvanta.", kSuffix = "Command, Corvanta";
+    const auto type = TypeNameOf(data);
+    return type && type->starts_with(kPrefix) && type->ends_with(kSuffix) &&
+           type->size() >= kPrefix.size() + kSuffix.size() &&
+           Contains(kCommands, std::string_view(*type).substr(kPrefix.size(), type->size() - kPrefix.size() -
+                                                                                  kSuffix.size()));
+}
 
 std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std::string& gameId) {
     RequireMember(caller, gameId);
     return m_Store.Events(gameId);
 }
 
-NetworkGameEvent GameEvents::Submit(const Caller& caller, const std::string& submitterId,
-                                    const NetworkGameEvent& event) {
+GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::string& submitterId,
+                                            const NetworkGameEvent& event) {
     // The event's number must be the next, whichever server another member's move reached.
     m_Store.Lock(event.GameId);
     if (event.GameId.empty())
@@ -64,9 +158,10 @@ NetworkGameEvent GameEvents::Submit(const Caller& caller, const std::string& sub
     if (!IsCommand(event.Data))
         throw MissingGameEventDataException();
 
-    m_Store.AddEvent(event);
+    // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
+    const std::string record = m_Store.AddEvent(event);
     m_Channel.PushEvent(event);
-    return event;
+    return {R"({"GameEvent":)" + record + "}"};
 }
 
 void GameEvents::RequireMember(const Caller& caller, const std::string& gameId) {

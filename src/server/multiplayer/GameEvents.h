@@ -13,9 +13,19 @@ public:
 
     std::vector<NetworkGameEvent> Fetch(const Caller& caller, const std::string& gameId);
 
-    /// `submitterId` is who the request says it comes from.
-    NetworkGameEvent Submit(const Caller& caller, const std::string& submitterId,
-                            const NetworkGameEvent& event);
+    /// A reply's JSON text, as `Json::Write` gives it.
+    struct WrittenReply {
+        std::string Text;
+    };
+
+    /// `submitterId` is who the request says it comes from. The reply is the event's `GameEventResult`.
+    WrittenReply Submit(const Caller& caller, const std::string& submitterId, const NetworkGameEvent& event);
+
+    /// The type that the JSON text `data` names at its top, as `Json::TypeNameOf(Json::Parse(data))` gives
+    /// it: empty when it names none, nothing when the text is not JSON or the type not a text.
+    static std::optional<std::string> TypeNameOf(std::string_view data);
+    /// Whether `data` is one of the game's commands.
+    static bool IsCommand(std::string_view data);
 
 private:
     void RequireMember(const Caller& caller, const std::string& gameId);

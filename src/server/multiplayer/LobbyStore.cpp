@@ -165,9 +165,10 @@ int LobbyStore::EventCount(std::string_view gameId) {
             .at(0));
 }
 
-void LobbyStore::AddEvent(const NetworkGameEvent& event) {
-    m_Database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
-                     {event.GameId, event.EventId, StoredJson::Write(event)});
+std::string LobbyStore::AddEvent(const NetworkGameEvent& event) {
+    std::string record = StoredJson::Write(event);
+    m_Database.Write("INSERT INTO game_events VALUES (?, ?, ?)", {event.GameId, event.EventId, record});
+    return record;
 }
 
 std::vector<NetworkGameEvent> LobbyStore::Events(std::string_view gameId) {

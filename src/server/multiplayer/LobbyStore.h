@@ -45,7 +45,8 @@ public:
     /// it, and otherwise its `EventCount`.
     std::optional<int> EventCountForMember(std::string_view gameId, std::string_view userId);
     static constexpr int kNotMember = -1;
-    void AddEvent(const NetworkGameEvent& event);
+    /// Returns the record as it is stored.
+    std::string AddEvent(const NetworkGameEvent& event);
     std::vector<NetworkGameEvent> Events(std::string_view gameId);
     /// Those numbered from `first` to `last`, both counted, in their order.
     std::vector<NetworkGameEvent> Events(std::string_view gameId, int first, int last);

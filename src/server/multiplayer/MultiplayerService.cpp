@@ -38,8 +38,11 @@ void MultiplayerService::Add(auto answer) {
     m_Router.Add("POST", kRoot + std::string(Args::kPath), [this, answer](const Request& request) {
         try {
             const Caller caller = m_Accounts.Verify(request);
-            return Response{
-                .Body = Json::Write(typename Args::Result{answer(caller, Json::Read<Args>(request.Body))})};
+            auto outcome = answer(caller, Json::Read<Args>(request.Body));
+            if constexpr (std::is_same_v<decltype(outcome), GameEvents::WrittenReply>)
+                return Response{.Body = std::move(outcome.Text)};
+            else
+                return Response{.Body = Json::Write(typename Args::Result{std::move(outcome)})};
         } catch (const PlexorException& error) {
             return ErrorReply(error);
         }
