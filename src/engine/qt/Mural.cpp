@@ -340,6 +340,7 @@ void Mural::Mend(Tile& tile, const std::vector<QRectF>& areas) {
 void Mural::DrawStamps(QImage& pixels, const QTransform& toPixels, const QRect& within, const Stamps& stamps,
                        Drawings& drawings) {
     QPainter painter(&pixels);
+    std::map<std::tuple<QString, QString, QString, QRgb, qreal, int, int>, QImage> rendered;
     for (const auto& [serial, stamp] : stamps) {
         const QRect covered = PixelsOf(toPixels, stamp.Bounds, within);
         if (covered.isEmpty())
@@ -349,6 +350,9 @@ void Mural::DrawStamps(QImage& pixels, const QTransform& toPixels, const QRect& 
         const QTransform toTile = stamp.ToItem * toPixels;
         const qreal scale = std::hypot(toTile.m11(), toTile.m12());
         const QSize size = (stamp.Look.Rect.size() * scale).toSize().expandedTo({1, 1});
+        // The cars of one seat look alike: each look is rendered once for the tile.
+        const auto key = std::tuple(stamp.Look.Path, stamp.Look.Under, stamp.Look.Over, stamp.Look.Tint,
+                                    stamp.Look.SpriteOpacity, size.width(), size.height());
         const auto render = [&](const QString& path) {
             if (path.isEmpty())
                 return QImage();
@@ -360,9 +364,10 @@ void Mural::DrawStamps(QImage& pixels, const QTransform& toPixels, const QRect& 
             return layer;
         };
         // Tinted and layered as a picture drawn by itself is.
-        const QImage picture =
-            Art::Layered(render(stamp.Look.Path), stamp.Look.Tint, stamp.Look.SpriteOpacity,
-                         render(stamp.Look.Under), render(stamp.Look.Over));
+        QImage& picture = rendered[key];
+        if (picture.isNull())
+            picture = Art::Layered(render(stamp.Look.Path), stamp.Look.Tint, stamp.Look.SpriteOpacity,
+                                   render(stamp.Look.Under), render(stamp.Look.Over));
         painter.resetTransform();
         painter.setClipRect(covered);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
