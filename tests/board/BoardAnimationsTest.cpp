@@ -16,6 +16,7 @@
 #include "engine/automation/Targets.h"
 #include "engine/automation/VirtualInput.h"
 #include "engine/motion/TweenAnimation.h"
+#include "engine/system/Screen.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/popups/ToastManager.h"
 #include "rules/queries/DestinationTicketUtilities.h"
@@ -73,6 +74,94 @@ TEST_F(Claims, TrainsLandOneByOneWhileTheCounterFalls) {
     Get<TrainPlacingView>().StopAllClaimedRouteHighlights();
     Step();
     EXPECT_EQ(last.LocalScale().x, 1);
+}
+
+// A still train is printed into the map in its player's colour, and is drawn by itself while it lies over the
+// dimmer; a highlight's swell is printed where it is at each picture.
+TEST_F(Claims, StillTrainsArePrintedIntoTheMapInTheirColours) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
+    Get<TrainPlacingView>().PlaceTrainsInstant(Board().GetRouteView(route), Player2);
+    const std::vector<SceneObject> tokens =
+        Get<TrainPlacingView>().GetCarriagesInRouteView(Board().GetRouteView(route));
+    // Each token's layers, and the picture that they make.
+    std::vector<SceneObject> bodies, cars;
+    for (const SceneObject& token : tokens)
+        for (const SceneObject& part : token.Children())
+            if (part.HasProperty("piece")) {
+                bodies.push_back(part);
+                cars.push_back(part.Children().front());
+            }
+    ASSERT_EQ(cars.size(), 4u);
+    const auto printed = [&] {
+        return std::ranges::count_if(cars,
+                                     [](auto& car) { return car.template PropertyAs<bool>("printed"); });
+    };
+    // Around the second car, which lies between two others, as far from the cities as any.
+    const Vector2 middle = OnScreen(Board().GetRouteView(route)->Locators()[1].Position);
+    const auto seen = [&] {
+        const Screen::Picture picture = Screen::TakePicture();
+        std::vector<glm::vec3> around;
+        for (int y = -12; y <= 12; ++y)
+            for (int x = -12; x <= 12; ++x) {
+                const Colour colour = picture.At(int(middle.x) + x, picture.Height - 1 - int(middle.y) + y);
+                around.emplace_back(colour.R * 255, colour.G * 255, colour.B * 255);
+            }
+        return around;
+    };
+    // Whether two looks are alike: their average colours within a few levels of 255, and each pixel within a
+    // fifth of the range on average. A print is rendered at its tile's scale and filtered down to the
+    // screen's, so that its fine lines fall a fraction of a pixel apart from those of the picture drawn by
+    // itself.
+    const auto alike = [](const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+        glm::vec3 meanA{}, meanB{};
+        float apart = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            meanA += a[i] / float(a.size());
+            meanB += b[i] / float(b.size());
+            apart += glm::distance(a[i], b[i]) / float(a.size());
+        }
+        return glm::distance(meanA, meanB) < 4 && apart < 40;
+    };
+
+    const auto still = seen();
+    EXPECT_EQ(printed(), 4);
+    Board().TrainsParent().SetActive(false);
+    EXPECT_FALSE(alike(still, seen())) << "the train is in the map";
+    Board().TrainsParent().SetActive(true);
+    EXPECT_TRUE(alike(still, seen()));
+    EXPECT_EQ(printed(), 4);
+
+    const SceneObject dimmer = Dimmer();
+    ASSERT_TRUE(dimmer);
+    dimmer.SetProperty("brightness", 0.0f);
+    StepSeconds(0.5);
+    EXPECT_FALSE(alike(still, seen()));
+    EXPECT_EQ(printed(), 0) << "the trains lie over the dimmer";
+    dimmer.SetProperty("brightness", 1.0f);
+    StepSeconds(0.5);
+    EXPECT_TRUE(alike(still, seen()));
+    EXPECT_EQ(printed(), 4);
+
+    const auto drawnApart = [&] {
+        for (const SceneObject& body : bodies)
+            body.SetProperty("printable", false);
+        const auto apart = seen();
+        EXPECT_EQ(printed(), 0);
+        for (const SceneObject& body : bodies)
+            body.SetProperty("printable", true);
+        return apart;
+    };
+    EXPECT_TRUE(alike(still, drawnApart())) << "printed as drawn by itself, tint and layers";
+    Get<TrainPlacingView>().HighlightClaimedRoute(route);
+    ASSERT_TRUE(StepUntil([&] { return tokens[1].LocalScale().x > 1.3f; }, 3));
+    const auto swollen = seen();
+    EXPECT_EQ(printed(), 4);
+    EXPECT_FALSE(alike(swollen, still));
+    EXPECT_TRUE(alike(swollen, drawnApart())) << "a swollen car is printed where it is now";
+    Get<TrainPlacingView>().StopAllClaimedRouteHighlights();
+    Step();
+    EXPECT_TRUE(alike(still, seen()));
 }
 
 TEST_F(Claims, TrainsCanAlsoRunFromThePanelInARowAndSettleOnTheTrack) {

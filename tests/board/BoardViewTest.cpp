@@ -341,10 +341,7 @@ TEST_F(Cities, ArePrintedIntoTheMapUnlessLitChosenOrOverTheDimmer) {
     EXPECT_TRUE(disc.PropertyAs<bool>("printed"));
 
     // The dimmer darkens the map and the tracks, and leaves the cities bright.
-    SceneObject dimmer;
-    for (const SceneObject& child : Board().RoutesParent().Children())
-        if (child.HasProperty("brightness"))
-            dimmer = child;
+    const SceneObject dimmer = Dimmer();
     ASSERT_TRUE(dimmer);
     dimmer.SetProperty("brightness", 0.0f);
     StepSeconds(0.5);

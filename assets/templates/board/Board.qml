@@ -57,15 +57,16 @@ Item {
             Rectangle { x: -20000; y: -940; width: 18660; height: 1880; color: board.backdrop }
             Rectangle { x: 1340; y: -940; width: 18660; height: 1880; color: board.backdrop }
         }
-        // Each map prints the tracks' slots and the cities into its own tiles while they keep still (`prints`).
+        // Each map prints the tracks' slots, the trains and the cities into its own tiles while they keep still
+        // (`prints`).
         Item {
             id: standIn
-            readonly property var prints: [routes, cities]
+            readonly property var prints: [routes, trains, cities]
             visible: false
             BoardPicture { sprite: board.baseMapId + "_Simplified_Map" }
         }
-        Item { id: fullMap; readonly property var prints: [routes, cities] }
-        Item { id: simplifiedMap; readonly property var prints: [routes, cities] }
+        Item { id: fullMap; readonly property var prints: [routes, trains, cities] }
+        Item { id: simplifiedMap; readonly property var prints: [routes, trains, cities] }
         Item { id: effects }
         Item {
             id: routes
@@ -87,7 +88,12 @@ Item {
                 Script { type: "BoardDimmer" }
             }
         }
-        Item { id: trains; opacity: 1 - 0.6 * dimmer.opacity }
+        Item {
+            id: trains
+            // Over the dimmer, as the cities are. Each route's trains lie in an item of their own.
+            readonly property bool dimmed: dimmer.opacity > 0
+            opacity: 1 - 0.6 * dimmer.opacity
+        }
         Item {
             id: cities
             // Over the dimmer, which the map lies under.

@@ -140,11 +140,42 @@ void Art::SetPrinter(QQuickItem* mural) {
 }
 
 std::optional<Art::Print> Art::AsPrint() const {
-    if (!m_IsPrintable || !m_Sprite || !SpriteSource::Of(m_Sprite)->IsDrawing() || m_Under || m_Over ||
-        m_Tint.rgb() != qRgb(255, 255, 255) || m_Fit == Tile || m_Fill < 1)
+    const auto isDrawing = [](const Sprite& sprite) {
+        return !sprite || SpriteSource::Of(sprite)->IsDrawing();
+    };
+    if (!m_IsPrintable || !m_Sprite || !isDrawing(m_Sprite) || !isDrawing(m_Under) || !isDrawing(m_Over) ||
+        m_Fit == Tile || m_Fill < 1)
         return std::nullopt;
-    return Print{
-        .Path = SpriteSource::Of(m_Sprite)->Path(), .Rect = PictureRect(), .Opacity = m_Tint.alphaF()};
+    const auto path = [](const Sprite& sprite) {
+        return sprite ? SpriteSource::Of(sprite)->Path() : QString();
+    };
+    const bool isLayered = m_Under || m_Over;
+    return Print{.Path = path(m_Sprite),
+                 .Under = path(m_Under),
+                 .Over = path(m_Over),
+                 .Rect = PictureRect(),
+                 .Tint = m_Tint.rgb(),
+                 .Opacity = isLayered ? 1 : m_Tint.alphaF(),
+                 .SpriteOpacity = isLayered ? m_Tint.alphaF() : 1};
+}
+
+QImage Art::Layered(QImage sprite, QRgb tint, qreal spriteOpacity, const QImage& under, const QImage& over) {
+    if (qRgb(qRed(tint), qGreen(tint), qBlue(tint)) != qRgb(255, 255, 255))
+        Multiply(sprite, tint);
+    if (under.isNull() && over.isNull())
+        return sprite;
+    QImage layered(sprite.size(), QImage::Format_ARGB32_Premultiplied);
+    layered.fill(Qt::transparent);
+    QPainter painter(&layered);
+    if (!under.isNull())
+        painter.drawImage(0, 0, under);
+    painter.setOpacity(spriteOpacity);
+    painter.drawImage(0, 0, sprite);
+    painter.setOpacity(1);
+    if (!over.isNull())
+        painter.drawImage(0, 0, over);
+    painter.end();
+    return layered;
 }
 
 QString Art::Address() const {
@@ -279,22 +310,10 @@ QImage Art::Render() const {
     } else {
         image = source.Render(m_Resolution);
     }
-    if (m_Tint.rgb() != qRgb(255, 255, 255))
-        Multiply(image, m_Tint.rgb());
-    if (m_Under || m_Over) {
-        QImage layered(image.size(), QImage::Format_ARGB32_Premultiplied);
-        layered.fill(Qt::transparent);
-        QPainter painter(&layered);
-        if (m_Under)
-            painter.drawImage(0, 0, SpriteSource::Of(m_Under)->Render(m_Resolution));
-        painter.setOpacity(m_Tint.alphaF());
-        painter.drawImage(0, 0, image);
-        painter.setOpacity(1);
-        if (m_Over)
-            painter.drawImage(0, 0, SpriteSource::Of(m_Over)->Render(m_Resolution));
-        painter.end();
-        image = std::move(layered);
-    }
+    const auto render = [this](const Sprite& layer) {
+        return layer ? SpriteSource::Of(layer)->Render(m_Resolution) : QImage();
+    };
+    image = Layered(std::move(image), m_Tint.rgb(), m_Tint.alphaF(), render(m_Under), render(m_Over));
     if (m_FillDirection == Clockwise && m_Fill < 1)
         KeepSector(image, qRound(std::max(m_Fill, 0.0) * kDegrees));
     return image;

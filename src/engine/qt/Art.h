@@ -45,15 +45,25 @@ public:
     QString Over() const;
     void SetOver(const QString& address);
 
-    /// How a printable picture would be rendered into a mural: the drawing's file, where the whole picture
-    /// lies in the item, and how opaque it is as a whole. None while it cannot be, since it is not a drawing
-    /// or is tinted, filled in part, tiled or layered.
+    /// How a printable picture would be rendered into a mural: the drawings' files (those under and over
+    /// it empty if it has none), where the whole picture lies in the item, its tint and how opaque it is as
+    /// a whole. None while it cannot be, since one of its sprites is not a drawing, or it is filled in part
+    /// or tiled.
     struct Print {
-        QString Path;
+        QString Path, Under, Over;
         QRectF Rect;
+        QRgb Tint = qRgb(255, 255, 255);
         qreal Opacity = 1;
+        /// The tint's alpha, which fades the sprite alone once it is layered.
+        qreal SpriteOpacity = 1;
     };
     std::optional<Print> AsPrint() const;
+    /// Tints `sprite` and lays it between the other two, either of which may be null, as the picture is
+    /// drawn; at a size of `sprite`'s.
+    static QImage Layered(QImage sprite, QRgb tint, qreal spriteOpacity, const QImage& under,
+                          const QImage& over);
+    /// Follows a change of the picture's look or place that its own signals do not tell.
+    void Moved();
     bool IsPrintable() const { return m_IsPrintable; }
     /// The mural whose tiles hold the picture, which is then not drawn by itself, or null.
     QQuickItem* Printer() const { return m_Printer; }
@@ -92,7 +102,6 @@ private:
     QImage Render() const;
 
     void SetLayer(Sprite& layer, const QString& address);
-    void Moved();
 
     Sprite m_Sprite, m_Under, m_Over;
     QColor m_Tint = Qt::white;

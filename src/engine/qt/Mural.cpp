@@ -105,9 +105,11 @@ Mural::~Mural() {
     s_Instances.erase(this);
     if (m_Job.valid())
         m_Job.wait();
-    for (const auto& [serial, art] : m_Printed)
-        if (art)
-            art->SetPrinter(nullptr);
+    for (const auto& [serial, printed] : m_Printed)
+        if (printed.first)
+            printed.first->SetPrinter(nullptr);
+    while (!m_Followed.empty())
+        Unfollow(m_Followed.begin()->first);
 }
 
 void Mural::componentComplete() {
@@ -338,6 +340,7 @@ void Mural::Mend(Tile& tile, const std::vector<QRectF>& areas) {
 void Mural::DrawStamps(QImage& pixels, const QTransform& toPixels, const QRect& within, const Stamps& stamps,
                        Drawings& drawings) {
     QPainter painter(&pixels);
+    std::map<std::tuple<QString, QString, QString, QRgb, qreal, int, int>, QImage> rendered;
     for (const auto& [serial, stamp] : stamps) {
         const QRect covered = PixelsOf(toPixels, stamp.Bounds, within);
         if (covered.isEmpty())
@@ -346,12 +349,25 @@ void Mural::DrawStamps(QImage& pixels, const QTransform& toPixels, const QRect& 
         // at its opacity, so that it fades as a whole.
         const QTransform toTile = stamp.ToItem * toPixels;
         const qreal scale = std::hypot(toTile.m11(), toTile.m12());
-        QImage picture((stamp.Look.Rect.size() * scale).toSize().expandedTo({1, 1}),
-                       QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        DrawingOf(drawings, stamp.Look.Path).render(&onPicture, picture.rect());
-        onPicture.end();
+        const QSize size = (stamp.Look.Rect.size() * scale).toSize().expandedTo({1, 1});
+        // The cars of one seat look alike: each look is rendered once for the tile.
+        const auto key = std::tuple(stamp.Look.Path, stamp.Look.Under, stamp.Look.Over, stamp.Look.Tint,
+                                    stamp.Look.SpriteOpacity, size.width(), size.height());
+        const auto render = [&](const QString& path) {
+            if (path.isEmpty())
+                return QImage();
+            QImage layer(size, QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            QPainter onLayer(&layer);
+            DrawingOf(drawings, path).render(&onLayer, layer.rect());
+            onLayer.end();
+            return layer;
+        };
+        // Tinted and layered as a picture drawn by itself is.
+        QImage& picture = rendered[key];
+        if (picture.isNull())
+            picture = Art::Layered(render(stamp.Look.Path), stamp.Look.Tint, stamp.Look.SpriteOpacity,
+                                   render(stamp.Look.Under), render(stamp.Look.Over));
         painter.resetTransform();
         painter.setClipRect(covered);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -364,13 +380,13 @@ void Mural::DrawStamps(QImage& pixels, const QTransform& toPixels, const QRect& 
     }
 }
 
-bool Mural::Holds(const Art& art) const {
+int Mural::LayerOf(const Art& art) const {
     if (art.window() != window())
-        return false;
+        return -1;
     for (QQuickItem* at = art.parentItem(); at; at = at->parentItem())
-        if (m_Prints.contains(at))
-            return true;
-    return false;
+        if (const qsizetype layer = m_Prints.indexOf(at); layer >= 0)
+            return int(layer);
+    return -1;
 }
 
 std::optional<Mural::Stamp> Mural::StampOf(const Art& art) const {
@@ -393,23 +409,30 @@ void Mural::UpdatePrints(bool mustBeSharp, const std::vector<Art*>& moved,
                          const std::vector<std::pair<QQuickItem*, uint64_t>>& vanished) {
     const int64_t frame = Time::FrameCount();
     for (const auto& [mural, serial] : vanished)
-        if (mural == this)
+        if (mural == this) {
             Unprint(serial);
+            Unfollow(serial);
+        }
     // At first every picture is printed at once, as if it had always been.
     if (!std::exchange(m_IsFollowing, true)) {
         for (Art* art : Art::Printables())
-            if (Holds(*art))
+            if (Holds(*art)) {
                 m_Settling[art->Serial()] = {art, std::numeric_limits<int64_t>::min()};
+                Follow(*art);
+            }
     } else {
         for (Art* art : moved) {
             if (art->Printer() == this) {
                 Unprint(art->Serial());
                 art->SetPrinter(nullptr);
             }
-            if (Holds(*art))
+            if (Holds(*art)) {
                 m_Settling[art->Serial()] = {art, frame};
-            else
+                Follow(*art);
+            } else {
                 m_Settling.erase(art->Serial());
+                Unfollow(art->Serial());
+            }
         }
     }
     for (auto at = m_Settling.begin(); at != m_Settling.end();) {
@@ -422,25 +445,56 @@ void Mural::UpdatePrints(bool mustBeSharp, const std::vector<Art*>& moved,
         if (art && !art->Printer())
             if (auto stamp = StampOf(*art))
                 Print(*art, std::move(*stamp));
+        if (!art || !art->Printer())
+            Unfollow(at->first);
         at = m_Settling.erase(at);
     }
 }
 
+void Mural::Follow(Art& art) {
+    auto& followed = m_Followed[art.Serial()];
+    if (!followed.empty())
+        return;
+    const auto moved = [picture = QPointer(&art)] {
+        if (picture)
+            picture->Moved();
+    };
+    for (QQuickItem* at = art.parentItem(); at; at = at->parentItem()) {
+        followed.push_back(connect(at, &QQuickItem::opacityChanged, &art, moved));
+        if (m_Prints.contains(at))
+            break;
+        for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::rotationChanged,
+                                  &QQuickItem::scaleChanged})
+            followed.push_back(connect(at, signal, &art, moved));
+        followed.push_back(connect(at, &QQuickItem::parentChanged, &art, moved));
+    }
+}
+
+void Mural::Unfollow(uint64_t serial) {
+    if (auto followed = m_Followed.extract(serial))
+        for (const QMetaObject::Connection& connection : followed.mapped())
+            disconnect(connection);
+}
+
 void Mural::Print(Art& art, Stamp stamp) {
     Crossed(stamp.Bounds);
-    m_Stamps.insert_or_assign(art.Serial(), std::move(stamp));
-    m_Printed.insert_or_assign(art.Serial(), &art);
+    const StampKey key{LayerOf(art), art.Serial()};
+    m_Stamps.insert_or_assign(key, std::move(stamp));
+    m_Printed.insert_or_assign(art.Serial(), std::pair(QPointer(&art), key));
     art.SetPrinter(this);
 }
 
 void Mural::Unprint(uint64_t serial) {
-    const auto found = m_Stamps.find(serial);
-    if (found == m_Stamps.end())
+    auto printed = m_Printed.extract(serial);
+    if (!printed)
         return;
-    Crossed(found->second.Bounds);
-    m_Stamps.erase(found);
-    if (const auto printed = m_Printed.extract(serial); printed && printed.mapped())
-        printed.mapped()->SetPrinter(nullptr);
+    const auto& [art, key] = printed.mapped();
+    if (const auto found = m_Stamps.find(key); found != m_Stamps.end()) {
+        Crossed(found->second.Bounds);
+        m_Stamps.erase(found);
+    }
+    if (art)
+        art->SetPrinter(nullptr);
 }
 
 void Mural::Crossed(const QRectF& bounds) {
@@ -454,10 +508,12 @@ void Mural::Crossed(const QRectF& bounds) {
 void Mural::StopPrinting() {
     if (!std::exchange(m_IsFollowing, false))
         return;
-    for (const auto& [serial, art] : std::exchange(m_Printed, {}))
-        if (art)
-            art->SetPrinter(nullptr);
+    for (const auto& [serial, printed] : std::exchange(m_Printed, {}))
+        if (printed.first)
+            printed.first->SetPrinter(nullptr);
     m_Settling.clear();
+    while (!m_Followed.empty())
+        Unfollow(m_Followed.begin()->first);
     if (std::exchange(m_Stamps, {}).empty())
         return;
     // The tiles hold what is given back: they are rendered anew when next wanted.

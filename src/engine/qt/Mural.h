@@ -25,8 +25,9 @@ namespace Corvanta {
 /// rendered into its tiles at each tile's own scale, over the drawing and its overlay, and are not drawn by
 /// themselves. A picture that changes is taken out of the tiles it crosses at once and drawn by itself until
 /// it has kept still for a few frames; then it is printed again. So the tiles keep each one's pixels without
-/// the prints, and mend only the part that a change crosses. A printed picture's ancestors up to the layer
-/// must keep still, since only the picture's own changes are followed.
+/// the prints, and mend only the part that a change crosses. A move of the ancestors of a picture that is
+/// printed or waits to be, up to its layer, or of the layer's opacity, is followed as one of its own. The
+/// layers stack in the order given, and the pictures of each in the order in which they were made.
 class Mural : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString sprite MEMBER m_Address NOTIFY SpriteChanged)
@@ -73,7 +74,9 @@ private:
         QTransform ToItem;
         QRectF Bounds;
     };
-    using Stamps = std::map<uint64_t, Stamp>; ///< By the pictures' serials, which is their order.
+    /// The layer's place in `prints` and the picture's serial, which is the order in which they stack.
+    using StampKey = std::pair<int, uint64_t>;
+    using Stamps = std::map<StampKey, Stamp>;
     using Drawings = std::map<QString, std::unique_ptr<QSvgRenderer>>;
 
     void componentComplete() override;
@@ -87,10 +90,15 @@ private:
                       const std::vector<std::pair<QQuickItem*, uint64_t>>& vanished);
     /// Gives every picture back, while the mural is not shown and follows nothing.
     void StopPrinting();
-    bool Holds(const Art& art) const;
+    bool Holds(const Art& art) const { return LayerOf(art) >= 0; }
+    /// The place in `prints` of the layer that holds the picture, or -1.
+    int LayerOf(const Art& art) const;
     std::optional<Stamp> StampOf(const Art& art) const;
     void Print(Art& art, Stamp stamp);
     void Unprint(uint64_t serial);
+    /// Takes a change of the picture's ancestors, until the layer, for one of its own.
+    void Follow(Art& art);
+    void Unfollow(uint64_t serial);
     /// Marks what a change crosses, in every tile kept and in those under way.
     void Crossed(const QRectF& bounds);
     void Mend(Tile& tile, const std::vector<QRectF>& areas);
@@ -128,7 +136,9 @@ private:
     int64_t m_FrameOfLastMove = 0;
     QList<QQuickItem*> m_Prints;
     Stamps m_Stamps;
-    std::map<uint64_t, QPointer<Art>> m_Printed;
+    std::map<uint64_t, std::pair<QPointer<Art>, StampKey>> m_Printed; ///< By the pictures' serials.
+    /// The connections to the ancestors of those printed and those settling.
+    std::map<uint64_t, std::vector<QMetaObject::Connection>> m_Followed;
     /// The pictures that wait to keep still, with the frame of their last change.
     std::map<uint64_t, std::pair<QPointer<Art>, int64_t>> m_Settling;
     bool m_IsFollowing = false;

@@ -299,4 +299,63 @@ TEST_F(LayersTest, APrintedPictureThatChangesIsMendedInTheTilesAtOnce) {
     Step();
 }
 
+/// A player's car over a map, in a token of its own as a train's is: tinted, layered and turned.
+struct Car {
+    float X = 90, Scale = 1;
+    std::string Tint = "#2060d0", Under = "Token_BaseCarriageA_Rim";
+    bool IsPrintable = true;
+};
+
+std::string PrintedCar(const Car& car) {
+    return fmt::format(
+        R"(Mural {{ width: 270; height: 190; opaque: true; sprite: "Kettrim_Map"; prints: [layer] }}
+        Item {{
+            id: layer
+            Item {{ objectName: "Token"; x: {0}; y: 60; scale: {1}; rotation: 20
+                Art {{ objectName: "Car"; width: 88; height: 48; sprite: "Token_BaseCarriageA_Colour"
+                       tint: "{2}"; under: "{3}"; over: "Token_BaseCarriageA_Base"; printable: {4} }} }}
+        }})",
+        car.X, car.Scale, car.Tint, car.Under, car.IsPrintable);
+}
+
+TEST_F(LayersTest, ATintedLayeredPictureIsPrintedAndMendedTheFrameThatItOrItsTokenChanges) {
+    const Screen::Picture apart = PictureOf(PrintedCar({.IsPrintable = false}));
+    EXPECT_GT(Differing(apart, PictureOf(PrintedCar({.Tint = "#d03020", .IsPrintable = false}))), 1000)
+        << "the tint shows";
+    const SceneObject root = Make(fmt::format(R"(Rectangle {{ anchors.fill: parent; color: "black"
+        {0} }})",
+                                              PrintedCar({})));
+    const SceneObject token = root.Find("layer/Token"), car = token.Find("Car");
+    const Screen::Picture first = Screen::TakePicture();
+    ASSERT_TRUE(car.PropertyAs<bool>("printed"));
+    EXPECT_LT(Differing(first, apart), 150) << "printed in its tint and layers as it is drawn by itself";
+
+    // The token's moves are the car's own, as are its tint and layers.
+    const std::tuple<SceneObject, const char*, PropertyValue, Car> changes[] = {
+        {token, "x", 40.0f, {.X = 40}},
+        {token, "scale", 1.3f, {.X = 40, .Scale = 1.3f}},
+        {car, "tint", *Colour::TryParse("#d03020"), {.X = 40, .Scale = 1.3f, .Tint = "#d03020"}},
+        {car, "under", std::string(), {.X = 40, .Scale = 1.3f, .Tint = "#d03020", .Under = ""}}};
+    for (const auto& [object, property, value, look] : changes) {
+        object.SetProperty(property, value);
+        const Screen::Picture changed = Screen::TakePicture();
+        EXPECT_TRUE(car.PropertyAs<bool>("printed")) << property;
+        EXPECT_LT(Differing(changed, PictureOf(PrintedCar(look))), 150) << property;
+    }
+    // Back as it was.
+    token.SetProperty("x", 90.0f);
+    token.SetProperty("scale", 1.0f);
+    car.SetProperty("tint", *Colour::TryParse("#2060d0"));
+    car.SetProperty("under", std::string("Token_BaseCarriageA_Rim"));
+    const Screen::Picture back = Screen::TakePicture();
+    EXPECT_TRUE(car.PropertyAs<bool>("printed"));
+    EXPECT_LT(Differing(first, back), 150);
+
+    car.SetProperty("printable", false);
+    EXPECT_LT(Differing(first, Screen::TakePicture()), 150);
+    EXPECT_FALSE(car.PropertyAs<bool>("printed")) << "it is drawn by itself";
+    root.Destroy();
+    Step();
+}
+
 } // namespace Corvanta

@@ -78,6 +78,13 @@ int BoardTest::TrainsOnBoard() {
                [](const SceneObject& train) { return Count(train.Children()); });
 }
 
+SceneObject BoardTest::Dimmer() {
+    for (const SceneObject& child : Board().RoutesParent().Children())
+        if (child.HasProperty("brightness"))
+            return child;
+    return {};
+}
+
 void BoardTest::Click(Vector2 screenPoint) {
     VirtualInput::Mouse(VirtualInput::Stroke::Down, screenPoint);
     VirtualInput::Mouse(VirtualInput::Stroke::Up, screenPoint);

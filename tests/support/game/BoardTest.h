@@ -41,6 +41,8 @@ protected:
     Vector2 OnScreen(Vector3 point) { return Get<ScreenPositioningService>().GameToScreenPoint(point); }
     Route FindRoute(const std::function<bool(const RouteRawData&)>& matches);
     int TrainsOnBoard();
+    /// The dimmer in the tracks' layer, which darkens the board as its `brightness` falls from 1 to 0.
+    SceneObject Dimmer();
 
     void StepSeconds(double seconds) { Step(int(seconds * 60 + 0.5)); }
     void Click(Vector2 screenPoint);

@@ -7,6 +7,7 @@ Item {
     property string piece
     property color tint
     property bool outlined: true
+    property bool printable: false
 
     Art {
         anchors.fill: parent
@@ -14,5 +15,6 @@ Item {
         tint: layers.tint
         under: layers.outlined ? "Token_" + layers.piece + "_Rim" : ""
         over: "Token_" + layers.piece + "_Base"
+        printable: layers.printable
     }
 }

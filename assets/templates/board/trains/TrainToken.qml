@@ -11,6 +11,15 @@ Item {
     /// The owner's seat, from 1. Its pips along both sides tell the owners apart where their colours
     /// cannot be told apart, as in grey or to some eyes: the first seat has none, the second one a side.
     property int seat: 1
+    /// On the board a train is printed into the map while it keeps still on its track and the dimmer, which
+    /// it lies over, is off: the board's layer of trains says when it is on.
+    readonly property bool printable: lift === 0 && !overDimmer
+    readonly property bool overDimmer: {
+        for (let at = parent; at; at = at.parent)
+            if (at.dimmed !== undefined)
+                return at.dimmed;
+        return false;
+    }
 
     Rectangle {
         x: -width / 2
@@ -31,6 +40,7 @@ Item {
         piece: token.piece
         tint: token.tint
         outlined: token.outlined
+        printable: token.printable
 
         // Between the windows and the rim, clear of both.
         Repeater {
