@@ -70,6 +70,45 @@ TEST_P(LeaderboardStoreTest, PositionsFollowEveryKeptWriteAndForgetAnUndoneOne) 
     EXPECT_EQ(Store.RowCount("board", 2), 0);
 }
 
+// Another server's change reaches this one's order with its notice, which may come after the writer has
+// answered: a row asked for by its account is found as the store holds it, and placed by an order read
+// again, even before the notice.
+TEST(LeaderboardStoreServers, ARowAskedForIsTheStoresBeforeAnotherServersNoticeComes) {
+    TemporaryFolder folder;
+    const StoreLocation location = TestStore("postgresql", folder.Path);
+    // Neither hears a notice: their actions are never run.
+    Database oneData{location, [](std::function<void()>) {}};
+    LeaderboardStore one{oneData};
+    oneData.Flush();
+    Database otherData{location, [](std::function<void()>) {}};
+    LeaderboardStore other{otherData};
+    otherData.Flush();
+    const auto line = [](const std::string& account, int stars, int64_t changed) {
+        return BoardRow{.Account = account, .Stars = stars, .Rank = "Bronze", .Changed = changed};
+    };
+
+    one.SaveRow("board", 1, line("a", 10, 5));
+    oneData.Flush();
+    EXPECT_EQ(other.Row("board", 1, "a").value().Position, 1);
+
+    one.SaveRow("board", 1, line("b", 20, 6));
+    oneData.Flush();
+    const auto b = other.Row("board", 1, "b");
+    ASSERT_TRUE(b) << "a new row";
+    EXPECT_EQ(b->Position, 1);
+    EXPECT_EQ(b->Stars, 20);
+    EXPECT_EQ(other.Row("board", 1, "a").value().Position, 2);
+
+    one.SaveRow("board", 1, line("a", 30, 7));
+    oneData.Flush();
+    EXPECT_EQ(other.Row("board", 1, "a").value().Position, 1) << "a changed row";
+    EXPECT_EQ(other.Row("board", 1, "b").value().Position, 2);
+
+    one.EraseAccount("a");
+    oneData.Flush();
+    EXPECT_FALSE(other.Row("board", 1, "a")) << "an erased row";
+}
+
 // A reply keeps the top that it wrote while the store's version stands: an undone write moves it past what
 // a reply may have written while the write stood.
 TEST_P(LeaderboardStoreTest, AnUndoneWriteMovesTheVersionPastWhatItWrote) {

@@ -57,6 +57,11 @@ void BoardOrder::Erase(const std::string& account) {
     }
 }
 
+std::optional<BoardOrder::Key> BoardOrder::KeyOf(const std::string& account) const {
+    const auto found = m_ByAccount.find(account);
+    return found == m_ByAccount.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::optional<int> BoardOrder::PositionOf(const std::string& account) const {
     const auto found = m_ByAccount.find(account);
     if (found == m_ByAccount.end())
@@ -241,6 +246,8 @@ std::optional<BoardRow> LeaderboardStore::Row(const std::string& board, int seas
 
 std::map<std::string, BoardRow> LeaderboardStore::RowsOf(const std::string& board, int season,
                                                          const std::vector<std::string>& accounts) {
+    if (m_IsShared)
+        return SharedRowsOf(board, season, accounts);
     const BoardOrder& order = OrderOf(board, season);
     std::map<std::string, int> positions;
     for (const std::string& account : accounts)
@@ -251,21 +258,40 @@ std::map<std::string, BoardRow> LeaderboardStore::RowsOf(const std::string& boar
         return rows;
     const std::vector<std::string> placed(std::views::keys(positions).begin(),
                                           std::views::keys(positions).end());
-    if (!m_IsShared) {
-        // A game's players have mostly played lately, so their rows are kept from their last game.
-        KeptBoard& kept = Kept(board, season);
-        KeepRows(kept, placed);
-        for (const auto& [account, position] : positions)
-            if (const auto row = kept.Rows.find(account); row != kept.Rows.end())
-                rows.emplace(account, row->second.Row).first->second.Position = position;
-        return rows;
-    }
+    // A game's players have mostly played lately, so their rows are kept from their last game.
+    KeptBoard& kept = Kept(board, season);
+    KeepRows(kept, placed);
+    for (const auto& [account, position] : positions)
+        if (const auto row = kept.Rows.find(account); row != kept.Rows.end())
+            rows.emplace(account, row->second.Row).first->second.Position = position;
+    return rows;
+}
+
+// Another lane's or server's change reaches this order only with its notice, which may come after the
+// writer has answered: a player who sent a result there and asks here would not find the row that the
+// answer told of. So the rows are read first, and an order that does not hold them as the store does is
+// read again.
+std::map<std::string, BoardRow> LeaderboardStore::SharedRowsOf(const std::string& board, int season,
+                                                               const std::vector<std::string>& accounts) {
+    std::map<std::string, BoardRow> rows;
     for (BoardRow& row :
-         ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(placed)}))) {
-        row.Position = positions.at(row.Account);
+         ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}))) {
         std::string account = row.Account;
         rows.emplace(std::move(account), std::move(row));
     }
+    const auto isAsStored = [&](const BoardOrder& order) {
+        return std::ranges::all_of(rows, [&](const auto& entry) {
+            const BoardRow& row = entry.second;
+            return order.KeyOf(row.Account) == BoardOrder::Key{row.Stars, row.Wins, row.Changed, row.Account};
+        });
+    };
+    if (!isAsStored(OrderOf(board, season))) {
+        std::erase_if(m_Orders, [&](const KeptBoard& kept) { return kept.Id == std::pair(board, season); });
+        ++m_Version;
+    }
+    const BoardOrder& order = OrderOf(board, season);
+    for (auto& [account, row] : rows)
+        row.Position = order.PositionOf(account).value_or(0);
     return rows;
 }
 

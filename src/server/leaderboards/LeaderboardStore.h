@@ -68,6 +68,7 @@ public:
                 return Wins > other.Wins;
             return std::tie(Changed, Account) < std::tie(other.Changed, other.Account);
         }
+        bool operator==(const Key&) const = default;
     };
 
     void Put(const Key& key);
@@ -75,6 +76,7 @@ public:
     int Size() const { return static_cast<int>(m_Keys.size()); }
     /// From 1; none for an account without a row.
     std::optional<int> PositionOf(const std::string& account) const;
+    std::optional<Key> KeyOf(const std::string& account) const;
     /// The accounts after the first `offset`, in order.
     std::vector<std::string> Accounts(int offset, int limit) const;
 
@@ -176,6 +178,9 @@ private:
     /// What is kept of the board in that season, its order read from the database when it is not in memory.
     KeptBoard& Kept(const std::string& board, int season);
     BoardOrder& OrderOf(const std::string& board, int season) { return Kept(board, season).Order; }
+    /// `RowsOf` on a store that others write as well.
+    std::map<std::string, BoardRow> SharedRowsOf(const std::string& board, int season,
+                                                 const std::vector<std::string>& accounts);
     /// The rows of these accounts, read where they are not kept yet.
     void KeepRows(KeptBoard& kept, const std::vector<std::string>& accounts);
     /// Makes room for `adding` more rows: those outside the top go first.
