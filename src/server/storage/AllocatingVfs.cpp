@@ -292,12 +292,9 @@ const char* AllocatingVfs() {
     return vfs->zName;
 }
 
-FileSyncLeftDue::FileSyncLeftDue() {
+ScopeExit<void (*)()> LeaveFileSyncsDue() {
     ++t_SyncsLeftDue;
-}
-
-FileSyncLeftDue::~FileSyncLeftDue() {
-    --t_SyncsLeftDue;
+    return ScopeExit<void (*)()>([] { --t_SyncsLeftDue; });
 }
 
 bool SyncWhatIsDue(const Files::Path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScopeExit.h"
 #include "core/io/Files.h"
 
 namespace Corvanta::Server {
@@ -9,21 +10,17 @@ namespace Corvanta::Server {
 /// unallocated where blocks are smaller than pages; writing there later on a full disk would end the
 /// process with a bus error, where this refuses the write.
 ///
-/// And a second: a sync of a database's own file (not its log) that SQLite asks for on a thread that holds a
-/// `FileSyncLeftDue` is left due rather than run, so that a checkpoint finished on a serving thread copies
-/// its frames without waiting for the disk. What is due is done by `SyncWhatIsDue`, or else before the log's
-/// header is next written: a log begun anew no longer holds the frames that the file then lacks on disk, so
-/// the file must be on disk first. Until then the log keeps every frame, and a crash finds them there.
+/// And a second: a sync of a database's own file (not its log) that SQLite asks for on a thread while what
+/// `LeaveFileSyncsDue` gave it lives is left due rather than run, so that a checkpoint finished on a serving
+/// thread copies its frames without waiting for the disk. What is due is done by `SyncWhatIsDue`, or else
+/// before the log's header is next written: a log begun anew no longer holds the frames that the file then
+/// lacks on disk, so the file must be on disk first. Until then the log keeps every frame, and a crash finds
+/// them there.
 const char* AllocatingVfs();
 
-/// While one lives, the syncs of a database's own file that SQLite asks for on this thread are left due.
-class FileSyncLeftDue {
-public:
-    FileSyncLeftDue();
-    ~FileSyncLeftDue();
-    FileSyncLeftDue(const FileSyncLeftDue&) = delete;
-    FileSyncLeftDue& operator=(const FileSyncLeftDue&) = delete;
-};
+/// While what it gives lives, the syncs of a database's own file that SQLite asks for on this thread are
+/// left due.
+ScopeExit<void (*)()> LeaveFileSyncsDue();
 
 /// Runs the sync of the database `file` that was left due, if one is. Returns false only if it failed, when
 /// it stays due. Any thread may call it.

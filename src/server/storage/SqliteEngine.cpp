@@ -177,7 +177,7 @@ int SqliteEngine::AfterCommit(void* engine, sqlite3* connection, const char* dat
     // syncs the log next (`SyncWhatIsDue`), or else to the write that begins the log anew: it took 2 to 21
     // ms, three quarters of such a checkpoint, on the lane that serves 5,000 codes a second.
     {
-        const FileSyncLeftDue leftDue;
+        const auto leftDue = LeaveFileSyncsDue();
         sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     checkpointer.EndInLine();

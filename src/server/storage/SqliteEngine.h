@@ -22,7 +22,7 @@ namespace Corvanta::Server {
 /// the writer goes on. A checkpoint that meets newer commits cannot let the log begin anew, so the
 /// committing connection checkpoints what is left itself, once none runs apart and the last left no more
 /// than `kLittleLeft` frames (or the log holds `kMostFrames`), and its next write begins the log again. That
-/// checkpoint leaves the file's own sync due (`FileSyncLeftDue`) for whoever syncs the log next, which the
+/// checkpoint leaves the file's own sync due (`LeaveFileSyncsDue`) for whoever syncs the log next, which the
 /// log's new header waits for.
 class SqliteEngine final : public StoreEngine {
 public:
