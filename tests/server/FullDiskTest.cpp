@@ -3,7 +3,9 @@
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,17 +19,35 @@ struct Outcome {
     std::string Output;
 };
 
-/// Starts the server on that folder, and stops it after a second if it serves.
+/// Starts the server on that folder and, once it says it listens, stops it. Its first line decides, not a
+/// time: a restart that reads a long log on a busy machine may take longer than any time allowed it.
 Outcome StartServer(const Files::Path& folder) {
     const auto program = Files::ProgramFolder().parent_path() / "bin/corvanta-server";
-    const std::string command =
-        fmt::format("timeout --preserve-status -s TERM 1 {0} --listen 127.0.0.1:0 --data {1} 2>&1",
-                    program.string(), folder.string());
+    std::string path = program.string(), listen = "--listen", address = "127.0.0.1:0", data = "--data",
+                folderName = folder.string();
+    char* command[] = {path.data(), listen.data(), address.data(), data.data(), folderName.data(), nullptr};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        throw std::runtime_error("No pipe for the server's output");
+    const pid_t server = fork();
+    if (server == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        execv(program.c_str(), command);
+        _exit(127);
+    }
+    close(output[1]);
     Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);)
-        outcome.Output += buffer;
-    const int status = pclose(pipe);
+    bool stopped = false;
+    for (char c; read(output[0], &c, 1) == 1;) {
+        outcome.Output += c;
+        if (c == '\n' && !stopped && outcome.Output.starts_with("listening on"))
+            stopped = kill(server, SIGTERM) == 0;
+    }
+    close(output[0]);
+    int status = 0;
+    waitpid(server, &status, 0);
     outcome.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return outcome;
 }
@@ -50,7 +70,9 @@ TEST(Durability, ARestartOnAFullDiskEndsWithOneLineOrServes) {
     const TemporaryFolder folder;
     const auto image = folder.Path / "disk.img", disk = folder.Path / "disk", data = disk / "data";
     std::filesystem::create_directory(disk);
-    std::filesystem::resize_file((std::ofstream(image), image), 20 << 20);
+    // Room for the data and a copy of it: the log may run to twice its limit before a checkpoint on a busy
+    // machine begins it anew, and a disk too small for the copy fails the test before it starts.
+    std::filesystem::resize_file((std::ofstream(image), image), 48 << 20);
     if (geteuid() != 0 ||
         std::system(
             fmt::format("mkfs.ext4 -q -F -b 1024 {0} >/dev/null 2>&1 && mount -o loop {0} {1} 2>/dev/null",
