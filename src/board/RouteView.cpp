@@ -76,6 +76,18 @@ void RouteView::ShowCost(const RouteRawData& row, RouteTrackType track) {
     }
 }
 
+void RouteView::ShowSelector(bool isShow) {
+    Object().SetProperty("selected", isShow);
+    if (m_Trains)
+        for (const SceneObject& train : m_Trains.Children())
+            train.SetProperty("overHalo", isShow);
+}
+
+void RouteView::Carry(SceneObject trains) {
+    m_Trains = trains;
+    ShowSelector(IsSelectorShown());
+}
+
 void RouteView::SetHighlightedIndicator(bool isShow) {
     SetSelected(false);
     Object().SetProperty("highlighted", isShow);

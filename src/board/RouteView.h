@@ -27,10 +27,14 @@ public:
     void SetSelected(bool isShow);
     void SetSelectedEffect(bool isSelected) { SetSelected(isSelected); }
     void SetMandalaHighlight(bool isShow);
-    void ShowSelector(bool isShow) { Object().SetProperty("selected", isShow); }
+    void ShowSelector(bool isShow);
     void PlayClaimAnimation(float duration, int loops);
     bool IsHighlighted() const { return Object().PropertyAs<bool>("highlighted"); }
     bool IsSelectorShown() const { return Object().PropertyAs<bool>("selected"); }
+
+    /// The trains laid on this track, the children of `trains`, lie over its halo: while it shows they are
+    /// drawn by themselves rather than printed into the map under it.
+    void Carry(SceneObject trains);
 
     float TrackAlpha() const { return Object().PropertyAs<float>("trackAlpha"); }
     void SetTrackAlpha(float alpha) { Object().SetProperty("trackAlpha", alpha); }
@@ -45,6 +49,7 @@ private:
     Template m_SlotTemplate;
     std::vector<SceneObject> m_Slots;
     std::vector<BoardPose> m_Locators;
+    SceneObject m_Trains;
     Tween m_ClaimPulse;
 };
 

@@ -164,6 +164,50 @@ TEST_F(Claims, StillTrainsArePrintedIntoTheMapInTheirColours) {
     EXPECT_TRUE(alike(still, seen()));
 }
 
+// The claim's pulse lights the track's halo, which the trains lie over: while it shows, the cars that have
+// landed are drawn by themselves over it, and once it has gone they are printed.
+TEST_F(Claims, LandedTrainsStayOverTheirTracksPulsingHalo) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
+    RouteView& view = *Board().GetRouteView(route);
+    const Task<> placing = Get<TrainPlacingView>().PlaceTrains(route, Player2, false, 20);
+    std::vector<SceneObject> cars;
+    for (const SceneObject& token : Get<TrainPlacingView>().GetCarriagesInRouteView(&view))
+        for (const SceneObject& part : token.Children())
+            if (part.HasProperty("piece"))
+                cars.push_back(part.Children().front());
+    ASSERT_EQ(cars.size(), 4u);
+    const auto printed = [&] {
+        return std::ranges::count_if(cars,
+                                     [](auto& car) { return car.template PropertyAs<bool>("printed"); });
+    };
+    const auto landed = [&] {
+        return std::ranges::count_if(Get<TrainPlacingView>().GetCarriagesInRouteView(&view), [](auto& token) {
+            return token.template PropertyAs<float>("lift") == 0;
+        });
+    };
+
+    ASSERT_TRUE(StepUntil([&] { return landed() >= 3; }, 2));
+    StepSeconds(0.1);
+    ASSERT_TRUE(view.IsSelectorShown());
+    Screen::TakePicture();
+    EXPECT_EQ(printed(), 0);
+    ASSERT_TRUE(Ends(placing));
+    ASSERT_TRUE(StepUntil([&] { return !view.IsSelectorShown(); }, 2));
+    StepSeconds(0.2);
+    Screen::TakePicture();
+    EXPECT_EQ(printed(), 4);
+
+    // A halo lit on a claimed track later, as the wheel of tickets does, takes them out again.
+    view.SetMandalaHighlight(true);
+    Screen::TakePicture();
+    EXPECT_EQ(printed(), 0);
+    view.SetMandalaHighlight(false);
+    StepSeconds(0.2);
+    Screen::TakePicture();
+    EXPECT_EQ(printed(), 4);
+}
+
 TEST_F(Claims, TrainsCanAlsoRunFromThePanelInARowAndSettleOnTheTrack) {
     OpenBoard("Brennor");
     const Route route = FindRoute([](const auto& row) { return row.TrackLength == 3; });

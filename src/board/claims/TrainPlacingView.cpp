@@ -92,13 +92,14 @@ void TrainPlacingView::PlaceTrainsInstant(RouteView* routeView, PlayerIdType sea
         CreateTrains(*routeView, seat, true);
 }
 
-std::vector<SceneObject> TrainPlacingView::CreateTrains(const RouteView& routeView, PlayerIdType seat,
+std::vector<SceneObject> TrainPlacingView::CreateTrains(RouteView& routeView, PlayerIdType seat,
                                                         bool isOutlined) {
     const SceneObject parent =
         m_PlacedRoutes.Add(&routeView, CreateRouteParent("trains_" + routeView.Object().Name()));
     for (int index = 0; const BoardPose& locator : routeView.Locators())
         if (const SceneObject token = CreateTrainTokenForPlayer(seat, index++, isOutlined, parent))
             BoardSpace::Place(token, locator);
+    routeView.Carry(parent);
     return parent.Children();
 }
 

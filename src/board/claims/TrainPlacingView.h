@@ -71,7 +71,7 @@ private:
         std::vector<SceneObject> Carriages;
     };
 
-    std::vector<SceneObject> CreateTrains(const RouteView& routeView, PlayerIdType seat, bool isOutlined);
+    std::vector<SceneObject> CreateTrains(RouteView& routeView, PlayerIdType seat, bool isOutlined);
     Sequence Drop(SceneObject token) const;
     void PlayPlacingSounds(const Route& route, int trainCount);
     Sequence AnimateTrains(const std::vector<SceneObject>& carriages, const WaveStyle& style) const;

@@ -11,9 +11,11 @@ Item {
     /// The owner's seat, from 1. Its pips along both sides tell the owners apart where their colours
     /// cannot be told apart, as in grey or to some eyes: the first seat has none, the second one a side.
     property int seat: 1
-    /// On the board a train is printed into the map while it keeps still on its track and the dimmer, which
-    /// it lies over, is off: the board's layer of trains says when it is on.
-    readonly property bool printable: lift === 0 && !overDimmer
+    /// On the board a train is printed into the map while it keeps still on its track, the dimmer, which it
+    /// lies over, is off (the board's layer of trains says when it is on) and its track's halo, which it lies
+    /// over too, is not shown (the track says so).
+    property bool overHalo: false
+    readonly property bool printable: lift === 0 && !overDimmer && !overHalo
     readonly property bool overDimmer: {
         for (let at = parent; at; at = at.parent)
             if (at.dimmed !== undefined)
