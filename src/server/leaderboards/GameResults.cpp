@@ -242,7 +242,7 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
         std::string account = change.Change.VellowayId;
         counted.insert_or_assign(std::move(account), std::move(change));
     }
-    m_Store.SaveGame(args.GameId, {board, ResultOf(args)}, counted);
+    m_Store.SaveGame(args.GameId, {board, std::make_shared<const Json::Value>(ResultOf(args))}, counted);
     return ChangesOf(args, std::move(counted));
 }
 
@@ -277,7 +277,7 @@ std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
         return std::nullopt;
     if (game && game->Board != board)
         Invalid("This game counts on another board");
-    m_Store.SaveGame(args.GameId, {board, std::nullopt});
+    m_Store.SaveGame(args.GameId, {board, nullptr});
     return Apply(args.GameId, board, {{caller, seats}}, seats, Clock::UtcNow()).front().Change;
 }
 
