@@ -1,9 +1,9 @@
 // The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
 // tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
-// once; the rows near a player on a long board; the game browser over 10,000 public lobbies; the cost of idle
-// sockets, and the memory that sockets which never read can take; requests for codes among 100,000 stored,
-// and devices asking for sign-in codes at a steady rate; moves and logins while 32 connections send
-// passwords.
+// once, and falling due at a steady rate; the rows near a player on a long board; the game browser over
+// 10,000 public lobbies; the cost of idle sockets, and the memory that sockets which never read can take;
+// requests for codes among 100,000 stored, and devices asking for sign-in codes at a steady rate; moves and
+// logins while 32 connections send passwords.
 
 #include "core/Random.h"
 #include "core/data/Lists.h"
@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -486,21 +487,83 @@ struct ProcessorTime {
     }
 };
 
-/// Every player of 100 finished games sends its result at the same moment, on a connection of its own;
-/// each submission is timed until it is answered, durably.
-void MeasureSubmissions(const Target& server, const Files::Path& data) {
+/// How long the calling thread has run and waited to run, in ms, and in how many turns.
+ProcessorTime::Figures ThisThreadsTime() {
+    std::ifstream stat("/proc/thread-self/schedstat");
+    double ran = 0, waited = 0, turns = 0;
+    stat >> ran >> waited >> turns;
+    return {ran / 1e6, waited / 1e6, turns};
+}
+
+/// What the bench's own threads ran and waited while they sent results: the client's share of a result's
+/// time, which the machine's load stretches as it does the server's.
+struct ClientTime {
+    std::mutex Mutex;
+    ProcessorTime::Figures All;
+
+    /// Adds what the calling thread used since `before`.
+    void Add(const ProcessorTime::Figures& before) {
+        const auto now = ThisThreadsTime();
+        const std::scoped_lock lock(Mutex);
+        All.Ran += now.Ran - before.Ran;
+        All.Waited += now.Waited - before.Waited;
+    }
+};
+
+/// The server's figures for these results, and the bench's own.
+void PrintResultTimes(const Target& server, int results, int rounds, const ProcessorTime::Figures& used,
+                      const ProcessorTime::Figures& lane, const ProcessorTime::Figures& client) {
+    if (server.Id() != 0)
+        fmt::print("the server's threads meanwhile: {0:.3f} ms of a processor a result, and {1:.3f} ms a "
+                   "result waiting for one\n",
+                   used.Ran / results, used.Waited / results);
+    if (server.Id() != 0)
+        fmt::print(
+            "the busiest thread, the serving lane's: {0:.3f} ms of a processor a result, and {1:.3f} ms "
+            "a result waiting for one, in {2:.0f} turns on a processor {3}\n",
+            lane.Ran / results, lane.Waited / results, lane.Turns / rounds,
+            rounds == 1 ? "in all" : "a round");
+    fmt::print("the bench's threads that sent them: {0:.3f} ms of a processor a result, and {1:.3f} ms a "
+               "result waiting for one\n",
+               client.Ran / results, client.Waited / results);
+}
+
+/// The seats of the 100 games together.
+int BoardGameSeats() {
     int seats = 0;
     for (int game = 0; game < kBoardGames; ++game)
         seats += SeatsOfBoardGame(game);
+    return seats;
+}
+
+/// A round of the 100 games finished, and the result that each of their accounts sends, game by game.
+std::vector<std::string> FinishedBoardGames(const Target& server,
+                                            const std::vector<WirePlayer::HubAccount>& accounts) {
+    std::vector<std::string> bodies;
+    for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
+        Append(bodies, FinishedBoardGame(server.Url(game),
+                                         std::span(accounts).subspan(first, SeatsOfBoardGame(game))));
+    return bodies;
+}
+
+/// Sends a result and checks that it counted.
+void SendResult(WireClient& client, const std::string& body) {
+    const auto reply = client.Send("POST", "/leaderboards/SubmitScoreQVTV2", body);
+    if (reply.Body.find("\"LeaderboardChanges\"") == std::string::npos)
+        throw std::runtime_error("A result was refused: " + reply.Body);
+}
+
+/// Every player of 100 finished games sends its result at the same moment, on a connection of its own;
+/// each submission is timed until it is answered, durably.
+void MeasureSubmissions(const Target& server, const Files::Path& data) {
+    const int seats = BoardGameSeats();
     const auto accounts = SignIn(server, data, seats);
     std::vector<double> times;
     double seconds = 0;
     ProcessorTime::Figures used, lane;
+    ClientTime client;
     for (int round = 0; round < kBoardRounds; ++round) {
-        std::vector<std::string> bodies;
-        for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
-            Append(bodies, FinishedBoardGame(server.Url(game),
-                                             std::span(accounts).subspan(first, SeatsOfBoardGame(game))));
+        const std::vector<std::string> bodies = FinishedBoardGames(server, accounts);
         std::vector<std::unique_ptr<WireClient>> clients;
         for (size_t index = 0; index < bodies.size(); ++index)
             clients.push_back(std::make_unique<WireClient>(server.Url(index)));
@@ -510,12 +573,11 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
         for (size_t index = 0; index < bodies.size(); ++index)
             submitters.emplace_back([&, index] {
                 start.arrive_and_wait();
+                const auto before = ThisThreadsTime();
                 const auto sent = Timer::now();
-                const auto reply =
-                    clients[index]->Send("POST", "/leaderboards/SubmitScoreQVTV2", bodies[index]);
-                if (reply.Body.find("\"LeaderboardChanges\"") == std::string::npos)
-                    throw std::runtime_error("A result was refused: " + reply.Body);
+                SendResult(*clients[index], bodies[index]);
                 roundTimes[index] = MillisecondsSince(sent);
+                client.Add(before);
             });
         const ProcessorTime before = ProcessorTime::Of(server.Id());
         start.arrive_and_wait();
@@ -534,15 +596,52 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
     PrintTimes(
         fmt::format("leaderboard results from all {0} accounts of {1} games at once,", seats, kBoardGames),
         std::move(times), seconds);
-    if (server.Id() != 0)
-        fmt::print("the server's threads meanwhile: {0:.3f} ms of a processor a result, and {1:.3f} ms a "
-                   "result waiting for one\n",
-                   used.Ran / results, used.Waited / results);
-    if (server.Id() != 0)
-        fmt::print(
-            "the busiest thread, the serving lane's: {0:.3f} ms of a processor a result, and {1:.3f} ms "
-            "a result waiting for one, in {2:.0f} turns on a processor a round\n",
-            lane.Ran / results, lane.Waited / results, lane.Turns / kBoardRounds);
+    PrintResultTimes(server, results, kBoardRounds, used, lane, client.All);
+}
+
+/// How long the paced results run, in seconds.
+constexpr int kPacedResultSeconds = 5;
+
+/// The same 100 games' results, falling due at `g_PacedRate` a second (2,000 unless told) rather than all
+/// at once: round after round of the games, each game's seats due one after another and its result
+/// counted by the first. Every round's lobbies are finished before the clock starts, and each result is
+/// timed from when it was due.
+void MeasurePacedSubmissions(const Target& server, const Files::Path& data) {
+    const int seats = BoardGameSeats();
+    const auto accounts = SignIn(server, data, seats);
+    const int due = int(int64_t(g_PacedRate) * kPacedResultSeconds / kPacedThreads) * kPacedThreads;
+    // The rounds' lobbies are made a few rounds at once, each thread's in order.
+    constexpr int kMakers = 8;
+    const int rounds = (due + seats - 1) / seats;
+    std::vector<std::vector<std::string>> roundBodies(static_cast<size_t>(rounds));
+    {
+        std::vector<std::jthread> makers;
+        for (int maker = 0; maker < kMakers; ++maker)
+            makers.emplace_back([&, maker] {
+                for (int round = maker; round < rounds; round += kMakers)
+                    roundBodies[size_t(round)] = FinishedBoardGames(server, accounts);
+            });
+    }
+    std::vector<std::string> bodies;
+    for (auto& round : roundBodies)
+        Append(bodies, round);
+    ClientTime client;
+    const ProcessorTime before = ProcessorTime::Of(server.Id());
+    const auto began = Timer::now();
+    const auto times = RunPaced(g_PacedRate, kPacedResultSeconds, [&](int thread) -> PacedCaller {
+        auto connection = std::make_shared<WireClient>(server.Url(size_t(thread)));
+        return [connection, thread, &bodies, &client](int call) {
+            const auto before = ThisThreadsTime();
+            SendResult(*connection, bodies[size_t(call) * kPacedThreads + size_t(thread)]);
+            client.Add(before);
+        };
+    });
+    const double seconds = MillisecondsSince(began) / 1000 - 0.1;
+    const auto [used, lane] = ProcessorTime::Since(before, ProcessorTime::Of(server.Id()));
+    PrintTimes(fmt::format("leaderboard results of {0} accounts in {1} games (due at {2}),", seats,
+                           kBoardGames, g_PacedRate),
+               MillisecondsOf(times), seconds);
+    PrintResultTimes(server, Count(times), 1, used, lane, client.All);
 }
 
 /// "VmRSS" now, or "VmHWM" at the most.
@@ -798,7 +897,9 @@ int main(int argc, char** argv) {
     const auto only = words.empty() ? std::string_view() : words[0];
     if (words.size() > 1 && only == "logins")
         g_LoginThreads = std::clamp(std::stoi(std::string(words[1])), 1, kAccounts);
-    if (words.size() > 1 && (only == "pacedlogins" || only == "pacedcodes"))
+    if (only == "pacedresults")
+        g_PacedRate = 2000;
+    if (words.size() > 1 && (only == "pacedlogins" || only == "pacedcodes" || only == "pacedresults"))
         g_PacedRate = std::clamp(std::stoi(std::string(words[1])), kPacedThreads, 1'000'000);
     if (words.size() > 2 && only == "pacedcodes")
         g_PacedMinutes = std::clamp(std::stoi(std::string(words[2])), 1, 600);
@@ -819,6 +920,9 @@ int main(int argc, char** argv) {
         {"deaf", "2,000 push sockets that echo 60 kB messages and never read: the server's memory",
          MeasureDeafSockets, false, true},
         {"results", "100 finished lobbies sending their results at once, in five rounds", MeasureSubmissions},
+        {"pacedresults",
+         "[RATE] the same lobbies' results falling due at RATE a second (2,000), timed from when due",
+         MeasurePacedSubmissions},
         {"near", "the 10 rows around each of 100 accounts among 100,000 on one board", MeasureNearPlayer,
          true, true},
         {"browser", "pages of the game browser over 10,000 waiting lobbies", MeasureBrowser},

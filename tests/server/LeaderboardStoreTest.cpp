@@ -294,7 +294,10 @@ TEST_P(LeaderboardStoreTest, ACountedGameIsTheDatabasesAfterAnUndoneRequestAndAn
     const auto save = [&](const std::string& game, const std::vector<std::string>& accounts) {
         const auto changes = counted(accounts);
         Store.SaveCounted(game, Transform(changes, [](const auto& entry) { return entry.second; }));
-        Store.SaveGame(game, {"board", Json::Object{{"Seats", Json::ToValue(accounts)}}}, changes);
+        Store.SaveGame(
+            game,
+            {"board", std::make_shared<const Json::Value>(Json::Object{{"Seats", Json::ToValue(accounts)}})},
+            changes);
     };
     const auto seen = [&](LeaderboardStore& store, const std::string& game) {
         const auto found = store.Game(game);

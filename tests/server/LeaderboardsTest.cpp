@@ -195,10 +195,34 @@ TEST_F(Leaderboards, ALiveGameCountsOnceForEachAccountWhoeverSendsItAndHowOften)
     // The other player, a retry and a differing result all hear the same, and nothing moves again.
     EXPECT_EQ(Call("SubmitScoreQVTV2", Bo, result).at("LeaderboardChanges"), changes);
     EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, result).at("LeaderboardChanges"), changes);
-    Object differing = result;
-    differing["Scores"] = Array{Seat(Ann.Id, 80), Seat(Bo.Id, 95)};
-    EXPECT_EQ(Call("SubmitScoreQVTV2", Bo, differing).at("LeaderboardChanges"), changes);
-    EXPECT_THAT(log.Errors, ElementsAre("A later result of a game differs from the first, and is ignored"));
+    // What the result says is compared, the reply's length aside: a differing one is noted.
+    const struct {
+        const char* What;
+        Array Scores;
+        int Limit;
+        bool Differs;
+    } later[] = {
+        {"another score", {Seat(Ann.Id, 80), Seat(Bo.Id, 95)}, 10, true},
+        {"the seats in another order", {Seat(Bo.Id, 95), Seat(Ann.Id, 120)}, 10, true},
+        {"a seat of another kind", {Seat(Ann.Id, 120), Seat(Bo.Id, 95, 2)}, 10, true},
+        {"another seat's id", {Seat(Ann.Id, 120), Seat(Bo.Id + "x", 95)}, 10, true},
+        {"a longer reply", {Seat(Ann.Id, 120), Seat(Bo.Id, 95)}, 50, false},
+    };
+    for (const auto& each : later) {
+        Object differing = result;
+        differing["Scores"] = each.Scores;
+        differing["LeaderboardResultLimit"] = each.Limit;
+        // The log says a text again only once a minute has passed.
+        Clock::Advance(TimeSpan::FromMinutes(2));
+        const size_t before = log.Errors.size();
+        EXPECT_EQ(Call("SubmitScoreQVTV2", Bo, differing).at("LeaderboardChanges"), changes) << each.What;
+        const std::vector<std::string> noted(log.Errors.begin() + std::ptrdiff_t(before), log.Errors.end());
+        if (each.Differs)
+            EXPECT_THAT(noted, ElementsAre("A later result of a game differs from the first, and is ignored"))
+                << each.What;
+        else
+            EXPECT_THAT(noted, IsEmpty()) << each.What;
+    }
     const Object own = Call("SubmitScoreQVT", Bo, result);
     EXPECT_EQ(own.at("LeaderboardChange"), changes[1]);
 

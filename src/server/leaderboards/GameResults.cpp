@@ -129,6 +129,21 @@ Json::Value ResultOf(PlayerSubmitsScoreToQvtArgs args) {
     return Json::ToValue(args);
 }
 
+/// Whether a later result says what the first did, the reply's length aside: compared as read, since
+/// writing the later one out as the first is stored cost more than the rest of its answer.
+bool IsSameResult(const PlayerSubmitsScoreToQvtArgs& first, const PlayerSubmitsScoreToQvtArgs& later) {
+    // A member added to a result or to its scores is compared here too.
+    using namespace boost::describe;
+    static_assert(boost::mp11::mp_size<describe_members<PlayerSubmitsScoreToQvtArgs, mod_any_access>>() == 4);
+    static_assert(
+        boost::mp11::mp_size<describe_members<CorvantaPlayerResult, mod_any_access | mod_inherited>>() == 3);
+    return first.GameId == later.GameId && first.GameMode == later.GameMode &&
+           std::ranges::equal(first.Scores, later.Scores, [](const auto& one, const auto& other) {
+               return one.VellowayId == other.VellowayId && one.Score == other.Score &&
+                      one.BotRanking == other.BotRanking;
+           });
+}
+
 } // namespace
 
 void FailWith(LeaderboardErrorCode code, std::string message) {
@@ -199,7 +214,7 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
         if (isSinglePlayer &&
             !FindIf(first.Scores, [&](const auto& score) { return score.VellowayId == caller; }))
             Invalid("Only a player of the game may send its result");
-        if (ResultOf(args) != *game->Result)
+        if (!IsSameResult(first, args))
             QuietLog::Error("A later result of a game differs from the first, and is ignored");
         return ChangesOf(first, m_Store.CountedOf(args.GameId));
     }
@@ -227,7 +242,7 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
         std::string account = change.Change.VellowayId;
         counted.insert_or_assign(std::move(account), std::move(change));
     }
-    m_Store.SaveGame(args.GameId, {board, ResultOf(args)}, counted);
+    m_Store.SaveGame(args.GameId, {board, std::make_shared<const Json::Value>(ResultOf(args))}, counted);
     return ChangesOf(args, std::move(counted));
 }
 
@@ -262,7 +277,7 @@ std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
         return std::nullopt;
     if (game && game->Board != board)
         Invalid("This game counts on another board");
-    m_Store.SaveGame(args.GameId, {board, std::nullopt});
+    m_Store.SaveGame(args.GameId, {board, nullptr});
     return Apply(args.GameId, board, {{caller, seats}}, seats, Clock::UtcNow()).front().Change;
 }
 

@@ -485,10 +485,10 @@ std::optional<CountedGame> LeaderboardStore::Game(const std::string& gameId) {
         {gameId});
     if (rows.empty())
         return std::nullopt;
-    const Json::Value game = Json::Parse(rows.front());
-    const Json::Value& result = game.at("Result");
+    Json::Value game = Json::Parse(rows.front());
+    Json::Value& result = game.as_object().at("Result");
     CountedGame counted{std::string(game.at("Board").as_string()),
-                        result.is_null() ? std::nullopt : std::optional(result)};
+                        result.is_null() ? nullptr : std::make_shared<const Json::Value>(std::move(result))};
     if (!m_IsShared && counted.Result) {
         if (m_Games.size() >= kGamesKept)
             m_Games.clear();

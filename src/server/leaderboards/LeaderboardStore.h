@@ -8,6 +8,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace Corvanta::Server {
@@ -36,10 +37,11 @@ struct BoardTotals {
 };
 BOOST_DESCRIBE_STRUCT(BoardTotals, (), (Games, Wins, Streak, LongestStreak, HighestRank, MostStars))
 
-/// A game that counted for somebody: its board, and the first result accepted for it, if any yet.
+/// A game that counted for somebody: its board, and the first result accepted for it, if any yet, which
+/// nothing changes once it is held here: the copies of a kept game share it.
 struct CountedGame {
     std::string Board;
-    std::optional<Json::Value> Result;
+    std::shared_ptr<const Json::Value> Result;
 };
 
 /// One account's part in a game.
