@@ -488,7 +488,8 @@ TEST_F(SqliteLanes, ARequestBeginsAfterWhatTheSyncedGroupsToldEveryLane) {
     Lanes[1].EndRequest();
 }
 
-/// A writer on a file of its own, whose checkpoints apart wait for the test to run them.
+/// A writer on a file of its own, whose checkpoints apart, and the file's syncs that its thread would run,
+/// wait for the test to run them.
 struct DatabaseCheckpoints : testing::Test {
     const TemporaryFolder Folder;
     const Files::Path File = Folder.Path / "server.sqlite";
@@ -576,24 +577,36 @@ TEST_F(DatabaseCheckpoints, WhatACheckpointApartLeftIsFinishedInLine) {
     RunApart();
     Writer.Run("COMMIT", {});
     EXPECT_EQ(Writer.CheckpointsRun().InLine, 1);
+    EXPECT_TRUE(Server::IsSyncDue(File));
+    RunApart(); // the file's sync, on the engine's thread
+    EXPECT_FALSE(Server::IsSyncDue(File));
     EXPECT_LE(Commit(), 120) << "the log began anew";
     EXPECT_THAT(Apart, testing::IsEmpty());
     ExpectEveryRowInASoundFile();
 }
 
 // The commit that finishes a checkpoint copies the frames into the file without waiting for the disk to hold
-// them, and leaves the file's own sync due: the log keeps its header, and with it every frame, until that
-// sync is done, by whoever syncs the log next or else by the write that begins the log anew.
+// them, and leaves the file's own sync due, for the engine's thread to run at once: the log keeps its header,
+// and with it every frame, until that sync is done, by that thread, by whoever syncs the log next or else by
+// the write that begins the log anew.
 TEST_F(DatabaseCheckpoints, TheFileIsOnDiskBeforeTheLogBeginsAnew) {
-    for (const bool isSyncedFirst : {true, false}) {
-        SCOPED_TRACE(isSyncedFirst ? "synced with the log" : "synced by the write that begins the log anew");
+    enum class SyncedBy { TheEnginesThread, TheLogsSync, TheLogsNewHeader };
+    for (const SyncedBy syncedBy :
+         {SyncedBy::TheEnginesThread, SyncedBy::TheLogsSync, SyncedBy::TheLogsNewHeader}) {
+        SCOPED_TRACE(int(syncedBy));
         FinishACheckpointInLine();
         EXPECT_TRUE(Server::IsSyncDue(File));
+        ASSERT_EQ(Apart.size(), 1u) << "the engine's thread is asked for the sync";
+        auto sync = std::move(Apart.front());
+        Apart.pop_front();
         const std::string header = LogHeader();
         EXPECT_THAT(Server::SqliteEngine(File).Run("SELECT count(*) FROM pages", {}),
                     ElementsAre(std::to_string(Rows)));
-        if (isSyncedFirst) {
+        if (syncedBy == SyncedBy::TheEnginesThread)
+            sync();
+        if (syncedBy == SyncedBy::TheLogsSync)
             EXPECT_TRUE(Server::SyncWhatIsDue(File));
+        if (syncedBy != SyncedBy::TheLogsNewHeader) {
             EXPECT_FALSE(Server::IsSyncDue(File));
             EXPECT_EQ(LogHeader(), header);
         }
@@ -604,6 +617,9 @@ TEST_F(DatabaseCheckpoints, TheFileIsOnDiskBeforeTheLogBeginsAnew) {
             << "the log's file is written over, not cut back";
         EXPECT_FALSE(Server::IsSyncDue(File));
         EXPECT_TRUE(Server::SyncWhatIsDue(File)) << "nothing left due";
+        if (syncedBy != SyncedBy::TheEnginesThread)
+            sync(); // late, with nothing left to do
+        EXPECT_FALSE(Server::IsSyncDue(File));
         ExpectEveryRowInASoundFile();
     }
 }
@@ -636,11 +652,17 @@ TEST_F(DatabaseCheckpoints, ALogThatHoldsTheMostIsFinishedInLineAndBeginsAnew) {
     while ((frames = Commit()) < Server::SqliteEngine::kMostFrames)
         ASSERT_EQ(Writer.CheckpointsRun().InLine, 0);
     EXPECT_EQ(Writer.CheckpointsRun().InLine, 1);
+    const auto logSize = std::filesystem::file_size(Writer.LogFile());
     EXPECT_LE(Commit(), 120) << "the log began anew after " << frames << " frames";
+    EXPECT_EQ(std::filesystem::file_size(Writer.LogFile()), logSize)
+        << "a log of the most frames is written over, not cut back";
 
-    // What was asked for apart meanwhile finds little or nothing left, and the log stays as short.
-    EXPECT_EQ(Apart.size(), 1u);
+    // What was asked for apart meanwhile finds little or nothing left, and the log stays as short; the
+    // file's sync was done as the log began anew.
+    EXPECT_EQ(Apart.size(), 2u);
     RunApart();
+    RunApart();
+    EXPECT_FALSE(Server::IsSyncDue(File));
     EXPECT_LE(Commit(), 240);
     EXPECT_EQ(Writer.CheckpointsRun().InLine, 1);
     ExpectEveryRowInASoundFile();

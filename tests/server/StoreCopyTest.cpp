@@ -150,9 +150,10 @@ TEST(Schema, AStoreWithoutAVersionIsTheFirstAndKeepsItsDataAsItIsUpgraded) {
     }
 }
 
-/// A store of the version before the sign-in codes were keyed by half their hash, with a code that a device
-/// is showing and a network that has asked for codes: the code signs the device in once the server has
-/// brought the store up to date, and the device's next code still replaces it.
+/// A store of the version before the sign-in codes were keyed by half their hash, and the limits' counts by
+/// their name and key alone, with a code that a device is showing and a network that has asked for codes:
+/// the code signs the device in once the server has brought the store up to date, the device's next code
+/// still replaces it, and the network's count goes on from where it was.
 TEST(Schema, AnOlderStoresLiveSignInCodesStillSignInOnceItIsUpgraded) {
     for (const bool isPostgres : {false, true}) {
         Server::ServerSettings settings{.Database =
@@ -175,21 +176,34 @@ TEST(Schema, AnOlderStoresLiveSignInCodesStillSignInOnceItIsUpgraded) {
         };
         const std::string code = newCode(device);
         server.Stop();
+        std::string restoredAt;
         {
-            // As the version before kept them: the whole hash, and the limits by time alone.
+            // As the version before kept them: the whole hash, and the limits by time alone, in a table of
+            // rows with an index of their keys on SQLite.
             Server::Database database(server.Store(), {});
             const std::string expires =
                 database.Read("SELECT expires FROM hub_remote_codes WHERE installation_id = 'old-device'")
                     .at(0);
-            for (const char* statement :
-                 {"DROP TABLE hub_remote_codes",
-                  "CREATE TABLE hub_remote_codes (hash TEXT PRIMARY KEY, installation_id TEXT NOT NULL "
-                  "UNIQUE, "
-                  "expires INTEGER NOT NULL, account_id TEXT)",
-                  "CREATE INDEX hub_remote_codes_by_expiry ON hub_remote_codes (expires)",
-                  "DROP INDEX failure_limits_by_name_and_time",
-                  "CREATE INDEX failure_limits_by_time ON failure_limits (restored_at)",
-                  "DELETE FROM schema_version", "INSERT INTO schema_version VALUES (2)"})
+            restoredAt =
+                database.Read("SELECT restored_at FROM failure_limits WHERE key = '198.51.100.7'").at(0);
+            std::vector<const char*> statements = {
+                "DROP TABLE hub_remote_codes",
+                "CREATE TABLE hub_remote_codes (hash TEXT PRIMARY KEY, installation_id TEXT NOT NULL UNIQUE, "
+                "expires INTEGER NOT NULL, account_id TEXT)",
+                "CREATE INDEX hub_remote_codes_by_expiry ON hub_remote_codes (expires)"};
+            if (!isPostgres)
+                statements.insert(statements.end(),
+                                  {"ALTER TABLE failure_limits RENAME TO failure_limits_kept",
+                                   "CREATE TABLE failure_limits (name TEXT NOT NULL, key TEXT NOT NULL, "
+                                   "restored_at INTEGER NOT NULL, PRIMARY KEY (name, key))",
+                                   "INSERT INTO failure_limits SELECT * FROM failure_limits_kept",
+                                   "DROP TABLE failure_limits_kept"});
+            else
+                statements.push_back("DROP INDEX failure_limits_by_name_and_time");
+            statements.insert(statements.end(),
+                              {"CREATE INDEX failure_limits_by_time ON failure_limits (restored_at)",
+                               "DELETE FROM schema_version", "INSERT INTO schema_version VALUES (2)"});
+            for (const char* statement : statements)
                 database.Read(statement);
             database.Read("INSERT INTO hub_remote_codes VALUES (?, 'old-device', ?, NULL)",
                           {Bytes::ToHex(Bytes::Sha256(Server::ShortCodes::Normalise(code))),
@@ -219,11 +233,15 @@ TEST(Schema, AnOlderStoresLiveSignInCodesStillSignInOnceItIsUpgraded) {
         EXPECT_THAT(database.Read("SELECT hash FROM hub_remote_codes WHERE installation_id = 'old-device'"),
                     testing::ElementsAre(
                         Bytes::ToHex(Bytes::Sha256(Server::ShortCodes::Normalise(next)).substr(0, 16))));
-        EXPECT_THAT(database.Read("SELECT restored_at FROM failure_limits WHERE key = '198.51.100.7'"),
-                    testing::SizeIs(1));
+        // Two codes asked for within the limit's interval of 30 s: the second's count follows the first's.
+        EXPECT_THAT(
+            database.Read("SELECT restored_at FROM failure_limits WHERE key = '198.51.100.7'"),
+            testing::ElementsAre(std::to_string(std::stoll(restoredAt) + TimeSpan::FromSeconds(30).Ticks)));
         if (!isPostgres) {
-            EXPECT_THAT(database.Read("SELECT sql FROM sqlite_master WHERE name = 'hub_remote_codes'"),
-                        testing::ElementsAre(HasSubstr("WITHOUT ROWID")));
+            for (const char* table : {"hub_remote_codes", "failure_limits"})
+                EXPECT_THAT(database.Read("SELECT sql FROM sqlite_master WHERE name = ?", {table}),
+                            testing::ElementsAre(HasSubstr("WITHOUT ROWID")))
+                    << table;
             EXPECT_THAT(database.Read("SELECT name FROM sqlite_master WHERE tbl_name = 'failure_limits' AND "
                                       "type = 'index' AND sql IS NOT NULL"),
                         testing::ElementsAre("failure_limits_by_name_and_time"));

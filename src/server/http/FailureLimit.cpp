@@ -23,9 +23,10 @@ int64_t Now() {
 
 FailureLimit::FailureLimit(Database& database, std::string name, int burst, TimeSpan interval)
     : m_Database(database), m_Name(std::move(name)), m_Burst(burst), m_Interval(interval) {
-    // When each key will have all its attempts back.
+    // When each key will have all its attempts back. Keyed by the name and the key alone on SQLite, so that
+    // a count is one row of one tree, not a row, its key's index entry and a tree of rows besides.
     database.Write("CREATE TABLE IF NOT EXISTS failure_limits (name TEXT NOT NULL, key TEXT NOT NULL, "
-                   "restored_at INTEGER NOT NULL, PRIMARY KEY (name, key))");
+                   "restored_at INTEGER NOT NULL, PRIMARY KEY (name, key)) WITHOUT ROWID");
     // By name first, so that each limit finds its own oldest rows without reading the others'.
     database.Write("CREATE INDEX IF NOT EXISTS failure_limits_by_name_and_time ON failure_limits (name, "
                    "restored_at)");

@@ -39,6 +39,16 @@ const Step kSteps[] = {
      {"DROP INDEX IF EXISTS failure_limits_by_time",
       "CREATE INDEX IF NOT EXISTS failure_limits_by_name_and_time ON failure_limits (name, restored_at)",
       "UPDATE hub_remote_codes SET hash = substr(hash, 1, 32) WHERE length(hash) > 32"}},
+    // The limits' counts are keyed by their name and key alone on SQLite: the table is built anew, its counts
+    // kept. PostgreSQL's table is as it was.
+    {4,
+     {"DROP TABLE IF EXISTS failure_limits_rebuilt",
+      "CREATE TABLE failure_limits_rebuilt (name TEXT NOT NULL, key TEXT NOT NULL, restored_at INTEGER NOT "
+      "NULL, PRIMARY KEY (name, key)) WITHOUT ROWID",
+      "INSERT INTO failure_limits_rebuilt SELECT name, key, restored_at FROM failure_limits",
+      "DROP TABLE failure_limits", "ALTER TABLE failure_limits_rebuilt RENAME TO failure_limits",
+      "CREATE INDEX failure_limits_by_name_and_time ON failure_limits (name, restored_at)"},
+     {}},
 };
 static_assert(std::size(kSteps) == kVersion);
 

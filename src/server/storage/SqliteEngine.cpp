@@ -32,14 +32,19 @@ struct SqliteEngine::Checkpointer {
     }
 
     /// Asks for a checkpoint apart, unless one is asked for already.
-    void Want() {
+    void Want() { Ask(IsWanted, &Checkpointer::RunApart); }
+    /// Asks for the file's sync that a checkpoint in line left due, unless it is asked for already.
+    void WantFileSync() { Ask(IsFileSyncWanted, &Checkpointer::RunFileSync); }
+
+    /// Has the thread, or whatever runs the work apart, do `work`, unless `wanted` says it is asked for.
+    void Ask(bool& wanted, void (Checkpointer::*work)()) {
         {
             const std::scoped_lock lock(Mutex);
-            if (std::exchange(IsWanted, true))
+            if (std::exchange(wanted, true))
                 return;
         }
         if (Others)
-            Others([this] { RunApart(); });
+            Others([this, work] { (this->*work)(); });
         else
             Wake.notify_one();
     }
@@ -83,6 +88,18 @@ struct SqliteEngine::Checkpointer {
         ++Counts.InLine;
     }
 
+    /// The sync left due, while the syncing thread syncs the log for the group whose commit left it: that
+    /// thread then waits for what is left of it, so that the group's replies wait for the longer of the two
+    /// syncs, not for both in turn, and the lane's next commit, which may begin the log anew, for neither.
+    void RunFileSync() {
+        {
+            const std::scoped_lock lock(Mutex);
+            IsFileSyncWanted = false;
+        }
+        // One that fails stays due, for the syncing thread or the log's new header.
+        SyncWhatIsDue(Connection.m_File);
+    }
+
     /// Once the log has begun anew, what was copied of it before counts for nothing.
     void Restarted() {
         const std::scoped_lock lock(Mutex);
@@ -91,12 +108,19 @@ struct SqliteEngine::Checkpointer {
 
     void Serve(std::stop_token stop) {
         for (;;) {
+            bool isWanted = false, isFileSyncWanted = false;
             {
                 std::unique_lock lock(Mutex);
-                if (!Wake.wait(lock, stop, [&] { return IsWanted; }))
+                if (!Wake.wait(lock, stop, [&] { return IsWanted || IsFileSyncWanted; }))
                     return;
+                isFileSyncWanted = IsFileSyncWanted;
+                isWanted = IsWanted;
             }
-            RunApart();
+            // The sync first: the log cannot begin anew before it.
+            if (isFileSyncWanted)
+                RunFileSync();
+            if (isWanted)
+                RunApart();
         }
     }
 
@@ -104,7 +128,7 @@ struct SqliteEngine::Checkpointer {
     const Runner Others;
     mutable std::mutex Mutex;
     std::condition_variable_any Wake;
-    bool IsWanted = false, IsRunning = false;
+    bool IsWanted = false, IsRunning = false, IsFileSyncWanted = false;
     int Copied = 0; ///< Of the frames that the log holds, by the last checkpoint apart.
     Checkpoints Counts;
     std::jthread Thread;
@@ -132,11 +156,12 @@ SqliteEngine::SqliteEngine(const Files::Path& file, bool isShared, bool isCheckp
     // The log's file keeps its size, and is written over in place each time it begins anew: cut back to
     // nothing, every frame written after that would take new pages of the system's cache and new blocks of
     // the disk, each sync would have to write the file's size too, and the cut itself cost as much again.
-    // Only a log that grew past twice a checkpoint's frames, as under a load that leaves a checkpoint no
-    // pause, is cut back to that, so that the file takes at most 8 MB of the disk. A log begins anew a little
-    // past `kCheckpointFrames`, so a limit of those frames cut it back each time, in the commit that began it
-    // anew: 6 ms of the lane on average and up to 41, seven to eleven times a second at 5,000 codes.
-    RunText(fmt::format("PRAGMA journal_size_limit = {0}", int64_t(2 * kCheckpointFrames) * (4096 + 24)), {});
+    // Only a log that grew past twice the most that a commit lets it hold (`kMostFrames`), as under a load
+    // that leaves no checkpoint a pause, is cut back to that, so that the file takes at most 33 MB of the
+    // disk. The cut is made by the commit that begins the log anew: with a limit of twice a checkpoint's
+    // frames (8 MB), a log of 5,000 codes a second, which often held 2,000 to 4,000 frames before it could
+    // begin anew, was cut back five times a second, 8 to 9 ms of the lane each and up to 20.
+    RunText(fmt::format("PRAGMA journal_size_limit = {0}", int64_t(2 * kMostFrames) * (4096 + 24)), {});
     Run("PRAGMA foreign_keys = ON", {});
     // A request's savepoint keeps the pages it changes in memory, not in a file of its own.
     Run("PRAGMA temp_store = MEMORY", {});
@@ -173,14 +198,17 @@ int SqliteEngine::AfterCommit(void* engine, sqlite3* connection, const char* dat
             checkpointer.Want();
         return SQLITE_OK;
     }
-    // What a failure leaves is tried again after the next commit. The file's own sync is left to whoever
-    // syncs the log next (`SyncWhatIsDue`), or else to the write that begins the log anew: it took 2 to 21
-    // ms, three quarters of such a checkpoint, on the lane that serves 5,000 codes a second.
+    // What a failure leaves is tried again after the next commit. The file's own sync is left due: it took 2
+    // to 21 ms, three quarters of such a checkpoint, on the lane that serves 5,000 codes a second. The
+    // checkpointer's thread starts it at once, beside the log's sync for this commit; whoever syncs the log
+    // next (`SyncWhatIsDue`) waits for it or runs it, or else the write that begins the log anew.
     {
         const auto leftDue = LeaveFileSyncsDue();
         sqlite3_wal_checkpoint_v2(connection, database, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     checkpointer.EndInLine();
+    if (IsSyncDue(self.m_File))
+        checkpointer.WantFileSync();
     return SQLITE_OK;
 }
 

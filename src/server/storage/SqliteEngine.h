@@ -22,8 +22,8 @@ namespace Corvanta::Server {
 /// the writer goes on. A checkpoint that meets newer commits cannot let the log begin anew, so the
 /// committing connection checkpoints what is left itself, once none runs apart and the last left no more
 /// than `kLittleLeft` frames (or the log holds `kMostFrames`), and its next write begins the log again. That
-/// checkpoint leaves the file's own sync due (`LeaveFileSyncsDue`) for whoever syncs the log next, which the
-/// log's new header waits for.
+/// checkpoint leaves the file's own sync due (`LeaveFileSyncsDue`), which the engine's thread then starts
+/// beside the log's sync, for whoever syncs the log next to wait for or run, as the log's new header does.
 class SqliteEngine final : public StoreEngine {
 public:
     /// Runs a checkpoint apart, where a test would rather run it itself than have a thread do so.
