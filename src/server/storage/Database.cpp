@@ -9,6 +9,7 @@
 #include "server/storage/StoreNotices.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace Corvanta::Server {
@@ -327,6 +328,7 @@ bool Database::Sync() {
 }
 
 void Database::SyncUntilStopped(std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "syncing");
     for (int64_t synced = 0;;) {
         int64_t wanted = 0;
         {
