@@ -1,6 +1,8 @@
 // One load client for both servers: TABLES four-seat tables in this process, each playing MOVES moves in
 // turn. A move is timed from sending it until the mover is answered and every seat has heard of it (on ours,
-// until all four push sockets have it). Writes {began, ended, waits} to OUT.
+// until all four push sockets have it). Writes {began, ended, waits, cpu} to OUT, `cpu` being the processor
+// time that this client took over the moves, in microseconds: a client that takes nearly all of the time
+// between `began` and `ended` measures itself, not the server.
 //   node load.js ours|peer PORT TABLES MOVES OUT [START_AT_EPOCH_MS]
 const http = require('http');
 const fs = require('fs');
@@ -130,8 +132,10 @@ async function peerTable(number) {
     games.push(await (kind === 'ours' ? ourTable(table) : peerTable(table)));
   while (Date.now() < Number(startAt || 0)) await new Promise((resolve) => setTimeout(resolve, 10));
   const began = Date.now();
+  const cpuBefore = process.cpuUsage();
   await Promise.all(games.map((play) => play()));
-  fs.writeFileSync(out, JSON.stringify({ began, ended: Date.now(), waits }));
+  const { user, system } = process.cpuUsage(cpuBefore);
+  fs.writeFileSync(out, JSON.stringify({ began, ended: Date.now(), waits, cpu: user + system }));
   process.exit(0);
 })().catch((error) => {
   console.error(error);

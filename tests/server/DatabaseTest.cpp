@@ -142,6 +142,45 @@ TEST_P(Database, ARequestThatFailsUndoesItsOwnWritesAloneAndItsActionsHearSo) {
     EXPECT_THAT(database.Read("SELECT id FROM moves ORDER BY id"), ElementsAre("1", "3"));
 }
 
+// A request's last write, where it is its one write, runs without a savepoint on SQLite, and one that fails
+// half-way (its first row written, its second refused) still leaves nothing behind, and the group's other
+// requests keep theirs; after its own writes, a request's last one is undone with them. A request writes
+// nothing after its last write.
+TEST_P(Database, ARequestsLastWriteThatFailsLeavesNothingBehindAndTheGroupsOtherWritesStay) {
+    Server::Database database(Location(), Thread.Defer());
+    database.Write("CREATE TABLE moves (id INTEGER PRIMARY KEY)");
+    database.Flush();
+
+    using End = Server::Database::RequestEnd;
+    const auto request = [&](std::string name, std::vector<int64_t> before, int64_t first, int64_t second) {
+        database.BeginRequest();
+        try {
+            for (const int64_t id : before)
+                database.Write("INSERT INTO moves VALUES (?)", {id});
+            database.WriteLast("INSERT INTO moves VALUES (?), (?)", {first, second});
+        } catch (const Server::DatabaseException&) {
+        }
+        database.AfterCommit(Hear(name));
+        return database.EndRequest();
+    };
+    EXPECT_EQ(request("first", {}, 1, 2), End::Kept);
+    EXPECT_EQ(request("second", {}, 5, 1), End::Undone); // 1 is there already
+    EXPECT_EQ(request("third", {6}, 7, 2), End::Undone);
+    database.BeginRequest();
+    database.WriteLast("INSERT INTO moves VALUES (?)", {int64_t(3)});
+    EXPECT_THROW(database.Write("INSERT INTO moves VALUES (?)", {int64_t(4)}), std::logic_error);
+    EXPECT_THROW(database.WriteLast("INSERT INTO moves VALUES (?)", {int64_t(4)}), std::logic_error);
+    database.AfterCommit(Hear("fourth"));
+    EXPECT_EQ(database.EndRequest(), End::Kept);
+    EXPECT_EQ(request("fifth", {}, 8, 9), End::Kept);
+    database.Flush();
+    while (Heard.size() < 5)
+        Thread.RunNext();
+    EXPECT_THAT(Heard,
+                ElementsAre("first held", "second undone", "third undone", "fourth held", "fifth held"));
+    EXPECT_THAT(database.Read("SELECT id FROM moves ORDER BY id"), ElementsAre("1", "2", "3", "8", "9"));
+}
+
 TEST_P(Database, ReadsGiveTheFirstColumnAsSqlitePrintsIt) {
     Server::Database database(Location(), Thread.Defer());
     database.Write("CREATE TABLE records (id TEXT PRIMARY KEY, ticks INTEGER NOT NULL, json TEXT)");

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace Corvanta {
@@ -61,6 +64,53 @@ TEST(Threads, GamesSideBySideHearEveryMoveInOrderAndStoppingEndsEveryConnection)
     server.Stop();
     for (const auto& socket : sockets)
         EXPECT_ANY_THROW(socket->ReceiveText());
+}
+
+/// How many threads of this process carry each name, once those of `expected` are as many as told there or
+/// some seconds have gone: a thread names itself as it starts, which may come a little after the server
+/// has answered.
+std::map<std::string, int> ThreadNames(const std::map<std::string, int>& expected) {
+    const auto names = [] {
+        std::map<std::string, int> named;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            ++named[name];
+        }
+        return named;
+    };
+    const auto isAsExpected = [&](const std::map<std::string, int>& named) {
+        return std::ranges::all_of(expected, [&](const auto& entry) {
+            return (named.contains(entry.first) ? named.at(entry.first) : 0) == entry.second;
+        });
+    };
+    auto named = names();
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !isAsExpected(named) && std::chrono::steady_clock::now() < deadline; named = names())
+        std::this_thread::yield();
+    return named;
+}
+
+// Each of the server's threads says what it is, as `top` and `perf` show it: each network loop's but the
+// first (the caller's), each lane's, the handing one, and a household's syncing and packing threads, each
+// named once, rather than every thread passing for the server or for the thread that started it.
+TEST(Threads, EachThreadIsNamedForWhatItRuns) {
+    TestServer server({.Threads = 4, .Lanes = 2}, TestServer::OnSqlite{});
+    WirePlayer(server.Url(), "named").Create();
+    const std::map<std::string, int> expected{{"network 1", 1}, {"network 2", 1}, {"network 3", 1},
+                                              {"lane 0", 1},    {"lane 1", 1},    {"handing", 1}};
+    const auto names = ThreadNames(expected);
+    for (const auto& [name, count] : expected)
+        EXPECT_EQ(names.contains(name) ? names.at(name) : 0, count) << name;
+    EXPECT_FALSE(names.contains("network 4"));
+
+    // A lane of its own file syncs it and packs its pushes on threads of its own.
+    TestServer household({.Threads = 2}, TestServer::OnSqlite{});
+    WirePlayer(household.Url(), "named").Create();
+    const auto ofBoth = ThreadNames({{"lane 0", 2}, {"lane 1", 1}, {"syncing", 1}, {"packing", 1}});
+    EXPECT_EQ(ofBoth.at("lane 0"), 2);
+    EXPECT_EQ(ofBoth.at("syncing"), 1);
+    EXPECT_EQ(ofBoth.at("packing"), 1);
 }
 
 // A websocket handler, each of an account of its own, that echoes each text back through the listener, and

@@ -11,6 +11,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include <atomic>
@@ -55,6 +56,11 @@ public:
 
 /// An event loop run by one thread of its own.
 using Loop = asio::io_context;
+
+/// Names the calling thread, as `top`, `perf` and `/proc` show it: at most 15 characters.
+void NameThread(const std::string& name) {
+    pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
+}
 
 /// What the connections of one listener share. What follows `Mutex` is held under it, only for a lookup or
 /// a change, never across a call into the network or the services.
@@ -886,9 +892,18 @@ void Listener::Run(std::vector<Lane> lanes) {
     {
         std::vector<asio::executor_work_guard<Loop::executor_type>> kept;
         std::vector<std::jthread> threads;
-        for (Loop* loop : others) {
+        for (size_t index = 0; index < others.size(); ++index) {
+            Loop* loop = others[index];
             kept.push_back(asio::make_work_guard(*loop));
-            threads.emplace_back([loop] { loop->run(); });
+            // The first network loop's thread is the caller's, and keeps its name.
+            const std::string name = index == 0 ? std::string("handing")
+                                     : index < self.Network.size()
+                                         ? fmt::format("network {0}", index)
+                                         : fmt::format("lane {0}", index - self.Network.size());
+            threads.emplace_back([loop, name] {
+                NameThread(name);
+                loop->run();
+            });
         }
         self.Network.front()->run();
         kept.clear();

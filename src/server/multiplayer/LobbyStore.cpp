@@ -167,7 +167,8 @@ int LobbyStore::EventCount(std::string_view gameId) {
 
 std::string LobbyStore::AddEvent(const NetworkGameEvent& event) {
     std::string record = StoredJson::Write(event);
-    m_Database.Write("INSERT INTO game_events VALUES (?, ?, ?)", {event.GameId, event.EventId, record});
+    // A move writes nothing else.
+    m_Database.WriteLast("INSERT INTO game_events VALUES (?, ?, ?)", {event.GameId, event.EventId, record});
     return record;
 }
 

@@ -9,6 +9,8 @@
 #include "server/http/QuietLog.h"
 #include "server/storage/StoreNotices.h"
 
+#include <pthread.h>
+
 #include <climits>
 #include <condition_variable>
 #include <deque>
@@ -85,6 +87,7 @@ public:
     /// Woken by `database`'s syncing thread if it has one, and otherwise by each push added.
     explicit Packer(Database& database)
         : m_Thread([this](std::stop_token stop) {
+              pthread_setname_np(pthread_self(), "packing");
               for (;;) {
                   std::shared_ptr<Text> text;
                   {

@@ -9,6 +9,7 @@
 #include "server/storage/StoreNotices.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace Corvanta::Server {
@@ -50,7 +51,24 @@ Database::~Database() {
 }
 
 std::vector<std::string> Database::Write(const char* sql, Parameters parameters) {
+    // With no savepoint around its last write, nothing would undo both.
+    if (m_Request && m_Request->IsLastWritten)
+        throw std::logic_error("A request wrote after its last write");
     OpenForWriting();
+    return Run(sql, parameters);
+}
+
+std::vector<std::string> Database::WriteLast(const char* sql, Parameters parameters) {
+    const bool isAlone = m_Request && !m_Request->HasSavepoint && !m_Request->IsDoomed &&
+                         !m_Request->IsLastWritten && !m_File && !m_Engine->IsTransactionPerRequest();
+    if (!isAlone) {
+        auto rows = Write(sql, parameters);
+        if (m_Request)
+            m_Request->IsLastWritten = true;
+        return rows;
+    }
+    OpenForWriting(false);
+    m_Request->IsLastWritten = m_Request->IsStatementApart = true;
     return Run(sql, parameters);
 }
 
@@ -84,7 +102,7 @@ void Database::Notify(std::string_view channel, std::string_view payload) {
     m_Told.push_back(std::move(notice));
 }
 
-void Database::OpenForWriting() {
+void Database::OpenForWriting(bool isSavepointWanted) {
     if (m_File)
         return TakeTurn();
     if (m_IsGroupDoomed)
@@ -97,7 +115,7 @@ void Database::OpenForWriting() {
             m_Defer([this] { CommitUnlessSyncing(); });
         Guarded([&] { m_Engine->Begin(); });
     }
-    if (m_Request && !m_Engine->IsTransactionPerRequest() && !m_Request->HasSavepoint) {
+    if (isSavepointWanted && m_Request && !m_Engine->IsTransactionPerRequest() && !m_Request->HasSavepoint) {
         Guarded([&] { m_Engine->Run("SAVEPOINT request", {}); });
         m_Request->HasSavepoint = true;
     }
@@ -110,7 +128,8 @@ std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {
 }
 
 bool Database::IsRequestApart() const {
-    return m_Request && (m_Request->HasSavepoint || m_Engine->IsTransactionPerRequest());
+    return m_Request &&
+           (m_Request->HasSavepoint || m_Request->IsStatementApart || m_Engine->IsTransactionPerRequest());
 }
 
 template <typename Function>
@@ -121,8 +140,10 @@ auto Database::Guarded(Function function) -> decltype(function()) {
         if (IsRequestApart()) {
             m_Request->IsDoomed = true;
             m_Request->IsConflicted |= dynamic_cast<const DatabaseConflict*>(&error) != nullptr;
-            // Its own transaction is spoilt whole.
+            // Its own transaction is spoilt whole, and so is the group if SQLite rolled it back for a
+            // statement that failed with no savepoint around it (a full disk, say).
             m_IsGroupDoomed |= m_Engine->IsTransactionPerRequest() && m_IsGroupOpen;
+            m_IsGroupDoomed |= m_Request->IsStatementApart && !m_Engine->IsInTransaction();
         } else
             m_IsGroupDoomed |= m_IsGroupOpen;
         throw;
@@ -157,18 +178,20 @@ Database::RequestEnd Database::EndRequest() {
         Commit();
         return end;
     }
-    if (!request.HasSavepoint)
+    if (!request.HasSavepoint && !request.IsStatementApart)
         return end;
-    QuietLog::Catching([&] {
-        try {
-            if (request.IsDoomed)
-                m_Engine->Run("ROLLBACK TO request", {});
-            m_Engine->Run("RELEASE request", {});
-        } catch (const DatabaseException&) {
-            m_IsGroupDoomed = true;
-            throw;
-        }
-    });
+    // A statement that ran apart is undone by SQLite if it failed, and there is no savepoint to end.
+    if (request.HasSavepoint)
+        QuietLog::Catching([&] {
+            try {
+                if (request.IsDoomed)
+                    m_Engine->Run("ROLLBACK TO request", {});
+                m_Engine->Run("RELEASE request", {});
+            } catch (const DatabaseException&) {
+                m_IsGroupDoomed = true;
+                throw;
+            }
+        });
     if (request.IsDoomed)
         for (size_t index = request.FirstAction; index < m_Waiting.size(); ++index)
             m_Waiting[index] = [action = std::move(m_Waiting[index])](bool) { action(false); };
@@ -327,6 +350,7 @@ bool Database::Sync() {
 }
 
 void Database::SyncUntilStopped(std::stop_token stop) {
+    pthread_setname_np(pthread_self(), "syncing");
     for (int64_t synced = 0;;) {
         int64_t wanted = 0;
         {

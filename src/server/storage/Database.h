@@ -60,6 +60,12 @@ public:
     /// clause gives.
     std::vector<std::string> Write(const char* sql, Parameters parameters = {});
 
+    /// As `Write`, for a request's last write, after which it writes nothing more. Where it is the request's
+    /// one write too, on a SQLite file of its own, it runs without the request's savepoint: SQLite undoes a
+    /// statement that fails by itself, so the request leaves nothing behind all the same, and the
+    /// savepoint's two statements are spared. A write after that one throws.
+    std::vector<std::string> WriteLast(const char* sql, Parameters parameters = {});
+
     /// The first column of every row.
     std::vector<std::string> Read(const char* sql, Parameters parameters = {});
 
@@ -150,9 +156,12 @@ private:
     struct Request {
         size_t FirstAction = 0; ///< Its first action in `m_Waiting`.
         bool HasSavepoint = false, IsDoomed = false, IsConflicted = false;
+        /// Whether its last write was made (`WriteLast`), and whether that, its one write, ran apart with no
+        /// savepoint.
+        bool IsLastWritten = false, IsStatementApart = false;
     };
 
-    void OpenForWriting();
+    void OpenForWriting(bool isSavepointWanted = true);
     /// Runs a statement, and dooms what a failure spoils.
     std::vector<std::string> Run(const char* sql, Parameters parameters);
     template <typename Function>

@@ -5,6 +5,7 @@
 #include "server/storage/AllocatingVfs.h"
 
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -28,7 +29,11 @@ struct SqliteEngine::Checkpointer {
     Checkpointer(const Files::Path& file, Runner apart)
         : Connection(file, false, true), Others(std::move(apart)) {
         if (!Others)
-            Thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+            Thread = std::jthread([this](std::stop_token stop) {
+                // Or it keeps the name of the thread that started it, such as a lane's.
+                pthread_setname_np(pthread_self(), "checkpointing");
+                Serve(stop);
+            });
     }
 
     /// Asks for a checkpoint apart, unless one is asked for already.
