@@ -63,6 +63,35 @@ TEST(Blocker, ItsClaimFirstStrikesAllButOneSeatOffTheTurnOrderAtRandom) {
     }
 }
 
+TEST(Fastplay, AFullTieOfTwoFaceUpColoursGoesToTheLaterSlot) {
+    // Brennor's two longest tracks are grey, so every colour on the table serves both alike, and red
+    // and blue, two each, tie in every count; green lies there only once.
+    using enum TrainColourType;
+    const struct {
+        std::vector<TrainColourType> table;
+        int slot;
+    } cases[] = {
+        {{Red, Blue, Blue, Red, Green}, 3},
+        {{Blue, Blue, Red, Red, Green}, 2},
+        {{Red, Red, Blue, Blue, Green}, 2},
+        {{Red, Green, Red, Blue, Orange}, 0},
+    };
+    for (const auto& [table, slot] : cases) {
+        TestGame game("Brennor", 2);
+        game.PlayToFirstTurn();
+        game.Player().TrainCards = {};
+        game.State.FaceUpTrainCards = table;
+        AIContext context(1);
+        context.GameState = &game.State;
+        context.PlayerId = game.Seat();
+        context.RebuildGraph();
+        const auto choice = std::dynamic_pointer_cast<const AIDrawChoice>(
+            AIUtilityFunctionFactory::Create("AIFastplayDrawFromTable")->GetChoice(context));
+        ASSERT_TRUE(choice) << testing::PrintToString(table);
+        EXPECT_EQ(choice->TablePileIdx, slot) << testing::PrintToString(table);
+    }
+}
+
 class Families : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(Families, ThoseOfNoPersonalityAlsoPlayAGameWithMovesOfTheirOwn) {

@@ -35,6 +35,21 @@ Routes OfLength(const AIContext& context, const Routes& routes, int length) {
     return Filter(routes, [&](const Route& route) { return RowOf(context, route).TrackLength == length; });
 }
 
+/// Negative when `a` is claimed first: a plain track before a tunnel, fewer locomotives, at a table of
+/// more than three the route with fewer open tracks, grey before a colour.
+int CompareRoutes(const AIContext& context, const Routes& open, const Route& a, const Route& b) {
+    const auto key = [&](const Route& route) {
+        const RouteRawData& row = RowOf(context, route);
+        const auto openTracks = Count(context.GameState->PlayerTurnOrder) > 3
+                                    ? std::ranges::count(open, route.RouteId, &Route::RouteId)
+                                    : 0;
+        return std::tuple(row.TrackType == SpecialTrackType::Tunnel, row.LocoCount, openTracks,
+                          ColourOf(context, route) != Colour::Grey);
+    };
+    const auto order = key(a) <=> key(b);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
 /// The longest claimable route, once none that is still open is longer.
 std::optional<Route> CanClaimLongestRoute(const AIContext& context) {
     const GameState& state = *context.GameState;
@@ -49,12 +64,8 @@ std::optional<Route> CanClaimLongestRoute(const AIContext& context) {
     if (state.NumCardsDrawnThisTurn != 0 || claimable.empty() || longest < wanted)
         return std::nullopt;
 
-    return std::ranges::min(OfLength(context, claimable, longest), {}, [&](const Route& route) {
-        const RouteRawData& row = RowOf(context, route);
-        const auto openTracks =
-            Count(state.PlayerTurnOrder) > 3 ? std::ranges::count(open, route.RouteId, &Route::RouteId) : 0;
-        return std::tuple(row.TrackType == SpecialTrackType::Tunnel, row.LocoCount, openTracks,
-                          ColourOf(context, route) != Colour::Grey);
+    return std::ranges::min(OfLength(context, claimable, longest), [&](const Route& a, const Route& b) {
+        return CompareRoutes(context, open, a, b) < 0;
     });
 }
 
@@ -133,15 +144,29 @@ std::optional<RelevantCard> TableHasRelevantCards(const AIContext& context) {
     if (needs.empty())
         return std::nullopt;
 
-    const auto [colour, best] = std::ranges::max(
-        Transform(needs, [](const auto& entry) { return std::pair(entry.first, entry.second); }), {},
-        [&](const auto& entry) {
-            return std::tuple(-entry.second.CardsNeeded, entry.second.RouteCount, entry.second.CardsOnTable,
-                              IndexOf(state.FaceUpTrainCards, entry.first));
-        });
+    // Walked slot by slot: a later slot of another colour takes over unless it is worse in one of the
+    // three counts, so that a full tie goes to the later slot, and the slot taken is the one walked to.
+    std::optional<int> slot;
+    for (int index = 0; index < Count(state.FaceUpTrainCards); ++index) {
+        const auto entry = needs.find(state.FaceUpTrainCards[size_t(index)]);
+        if (entry == needs.end())
+            continue;
+        if (slot) {
+            const Colour bestColour = state.FaceUpTrainCards[size_t(*slot)];
+            const LongestRouteColour &best = needs.at(bestColour), &next = entry->second;
+            if (entry->first == bestColour ||
+                std::tuple(-best.CardsNeeded, best.RouteCount, best.CardsOnTable) >
+                    std::tuple(-next.CardsNeeded, next.RouteCount, next.CardsOnTable))
+                continue;
+        }
+        slot = index;
+    }
+    if (!slot)
+        return std::nullopt;
+    const Colour colour = state.FaceUpTrainCards[size_t(*slot)];
+    const LongestRouteColour& best = needs.at(colour);
     const int taken = isFirstDraw && colour != Colour::Rainbow ? std::min(best.CardsOnTable, 2) : 1;
-    return RelevantCard{IndexOf(state.FaceUpTrainCards, colour),
-                        1 - float(best.CardsNeeded - taken) / float(longest)};
+    return RelevantCard{*slot, 1 - float(best.CardsNeeded - taken) / float(longest)};
 }
 
 class AIFastplayClaimRoute : public Labelled<AIUtilityClaimRoute, FastplayClaimRoute> {

@@ -1,5 +1,6 @@
 #include "core/Log.h"
 #include "rules/graph/QVTGraphUtils.h"
+#include "rules/graph/UndirectedWeightedGraph.h"
 
 namespace Corvanta::QVTGraphUtils {
 namespace {
@@ -7,7 +8,7 @@ namespace {
 /// What a search needs beyond its input. Each thread keeps one, so that the search at the end of every
 /// game allocates nothing once it has grown.
 struct TrailBuffers {
-    std::vector<uint8_t> Unused; ///< The weight between two nodes not yet used by the trail, 0 for none.
+    UndirectedWeightedGraph Unused; ///< The connections that the trail has not used yet.
     std::vector<int> FirstNeighbour, Neighbours, Nodes, Trail, BestTrail;
     std::vector<int> LocalNodes; ///< By the caller's node number: its number in the search, or -1.
 };
@@ -22,14 +23,14 @@ TrailBuffers& Buffers() {
 class TrailSearch {
 public:
     TrailSearch(int nodeCount, bool keepsTrail) : m_NodeCount(nodeCount), m_KeepsTrail(keepsTrail) {
-        m_Unused.assign(size_t(nodeCount) * size_t(nodeCount), 0);
+        m_Unused.Clear();
         m_Trail.clear();
         m_BestTrail.clear();
     }
 
     void Connect(int a, int b, int weight) {
-        if (a != b && Weight(a, b) == 0)
-            Weight(a, b) = Weight(b, a) = static_cast<uint8_t>(weight);
+        if (a != b && !m_Unused.IsConnected(a, b))
+            m_Unused.AddConnection(a, b, weight);
     }
 
     /// Gives the trail's weight; `BestTrail` holds its nodes if they are kept.
@@ -63,7 +64,7 @@ private:
         bool HasOddNode = false;
     };
 
-    uint8_t& Weight(int a, int b) { return m_Unused[size_t(a) * size_t(m_NodeCount) + size_t(b)]; }
+    int Weight(int a, int b) const { return m_Unused.GetEdgeWeight(a, b); }
     std::span<const int> NeighboursOf(int node) const {
         return std::span(m_Neighbours)
             .subspan(size_t(m_FirstNeighbour[node]),
@@ -99,16 +100,16 @@ private:
             const int weight = Weight(node, other);
             if (weight == 0 || m_BestScore >= m_Limit)
                 continue;
-            Weight(node, other) = Weight(other, node) = 0;
+            m_Unused.ClearConnection(node, other);
             Extend(other, score + weight);
-            Weight(node, other) = Weight(other, node) = static_cast<uint8_t>(weight);
+            m_Unused.AddConnection(node, other, weight);
         }
         if (m_KeepsTrail)
             m_Trail.pop_back();
     }
 
     TrailBuffers& m_Buffers = Buffers();
-    std::vector<uint8_t>& m_Unused = m_Buffers.Unused;
+    UndirectedWeightedGraph& m_Unused = m_Buffers.Unused;
     std::vector<int>& m_FirstNeighbour = m_Buffers.FirstNeighbour;
     std::vector<int>& m_Neighbours = m_Buffers.Neighbours;
     std::vector<int>& m_Nodes = m_Buffers.Nodes;

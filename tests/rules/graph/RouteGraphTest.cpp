@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "core/data/Strings.h"
 #include "rules/graph/QVTGraphUtils.h"
+#include "rules/graph/UndirectedWeightedGraph.h"
 #include "support/LogCapture.h"
 #include "support/rules/TestTables.h"
 
@@ -245,6 +246,29 @@ TEST(LongestTrail, IsTheFirstOfTheLongestAmongAllTrails) {
                     links.push_back({node, link.Neighbour, link.Edge->Weight});
         ASSERT_EQ(GetLongestTrailWeight(graph.NodeCount(), links), plain.BestScore);
     }
+}
+
+TEST(UndirectedWeightedGraph, ATakenConnectionGivenBackIsAsItWas) {
+    UndirectedWeightedGraph graph;
+    EXPECT_EQ(graph.GetNumberOfNodes(), 0);
+    graph.AddConnection(7, 2, 5);
+    graph.AddConnection(0, 1, 256 + 3);
+    EXPECT_EQ(graph.GetEdgeWeight(2, 7), 5);
+    EXPECT_EQ(graph.GetEdgeWeight(1, 0), 3);
+    EXPECT_EQ(graph.GetNumberOfNodes(), 8);
+
+    graph.ClearConnection(2, 7);
+    EXPECT_FALSE(graph.IsConnected(7, 2));
+    EXPECT_EQ(graph.GetNumberOfNodes(), 8);
+    graph.AddConnection(2, 7, 5);
+    EXPECT_EQ(graph.GetEdgeWeight(7, 2), 5);
+    EXPECT_EQ(graph.GetNumberOfNodes(), 8);
+
+    EXPECT_THROW(graph.AddConnection(100, 0, 1), std::out_of_range);
+    EXPECT_THROW((void)graph.IsConnected(0, -1), std::out_of_range);
+    graph.Clear();
+    EXPECT_FALSE(graph.IsConnected(0, 1));
+    EXPECT_EQ(graph.GetNumberOfNodes(), 0);
 }
 
 TEST(Mandala, NeedsTwoPathsThatShareNoRoute) {
