@@ -90,7 +90,8 @@ void GameViewManager::Rebuild() {
     StopPlayback();
     if (m_Table)
         m_Table->Rebuild();
-    Enter(after);
+    // A new game's first, empty fetch enters the waiting state, which is no step of the game's to remember.
+    Enter(after, after != Uninitialised);
 }
 
 void GameViewManager::SetViewState(GameViewStateType type) {
@@ -107,6 +108,7 @@ void GameViewManager::ShowGameStateUpdate() {
 }
 
 void GameViewManager::ShowFatalError(std::exception_ptr exception) {
+    // The states are registered as the manager is built, so there is never a registry to build first.
     if (m_CurrentGameViewState == FatalError)
         return;
     ExitCurrent();
@@ -125,13 +127,14 @@ void GameViewManager::ExitCurrent() {
         state->OnExit();
 }
 
-void GameViewManager::Enter(GameViewStateType type) {
+void GameViewManager::Enter(GameViewStateType type, bool isRemembered) {
     m_CurrentGameViewState = type;
     if (IGameViewState* state = Find(type))
         state->OnEnter();
     else
         Log::Error(fmt::format("ERROR - GameViewState not found: {0}", type));
-    m_ViewStateHistory.push_back(type);
+    if (isRemembered)
+        m_ViewStateHistory.push_back(type);
     ApplyTheme();
 }
 

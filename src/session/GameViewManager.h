@@ -47,7 +47,7 @@ private:
 
     IGameViewState* Find(GameViewStateType type) const;
     void ExitCurrent();
-    void Enter(GameViewStateType type);
+    void Enter(GameViewStateType type, bool isRemembered = true);
     void StopPlayback();
     void ApplyTheme();
 

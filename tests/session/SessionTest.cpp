@@ -152,6 +152,8 @@ protected:
 TEST_F(SessionTest, AGameAgainstTheComputerRunsToItsEndAndTellsTheLobbyWhoseTurnItIs) {
     Enter(GameModeType::Singleplayer, 3);
     ASSERT_TRUE(PlayUntil([&] { return IsComputersMove(); }));
+    // The wait for the first fetch is no step of the game's.
+    EXPECT_FALSE(Game->Resolve<GameViewManager>().HasShownViewState(GameViewStateType::Uninitialised));
     EXPECT_EQ(Lobbies().GetCachedLobbyData(Lobby->GameId)->LobbyRoomData.CurrentPlayersTurnId,
               GameStateUtilities::GetNextPlayerIds(State()));
     ASSERT_TRUE(PlayUntil([&] { return State().IsGameOver; }));

@@ -71,6 +71,8 @@ Task<LobbyPtr> LobbyManager::AddAIPlayer(std::string gameId, AIPlayerType aiPlay
         if (!customisationData)
             customisationData = GetRandomCustomisationData(m_DataProvider, lobby, true, firstGame);
         else if (Unused({customisationData->ColourId}, lobby, &LobbyUserData::ColourId).empty())
+            // The repair is made on this task's own copy: a task takes its arguments by value, since it
+            // may outlive its caller's frame, so a caller reads the colour given from the answered lobby.
             customisationData->ColourId = ChooseFreeColour(m_DataProvider, lobby);
 
         auto player =
