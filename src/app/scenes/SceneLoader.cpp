@@ -76,6 +76,8 @@ Task<> SceneLoader::LoadSceneRoutine(std::string name, LoadSceneMode mode, Condi
     report(1);
     load.AllowActivation();
     co_await WhenAny(load.Done());
+    // Only now, not as activation is allowed: whoever waits for no scene to be loading goes on to use
+    // the scenes, and one that is still being activated is not there to use yet.
     m_scenesLoading.erase(name);
     if (!load.Done().IsSucceeded()) {
         Recover(name, load.Done().Exception());

@@ -15,6 +15,12 @@ namespace Corvanta::Plexor::Client::PlexorBindings {
 
 using namespace Websocket;
 
+// There is one service, this household's or a shared one, and every device names it by the one server
+// address (`ServiceAddresses`), whatever kind of build it is: so no development and live settings are bound,
+// and the requests' time-out lives with the requests. JSON's two sets of options are constants
+// (`JsonSettings.h`), with nothing to inject, and the channel's per-frame work runs on the engine's own
+// frames (`NextFrame`), so neither is bound here.
+// The order is the one in which the classes need one another, since each is made when first asked for.
 void InstallBindings(Container& container) {
     container.Bind<Providers::AIUserIdProvider>().AlsoAs<Providers::IAIUserIdProvider>();
 

@@ -66,6 +66,8 @@ void AndroidInputFieldAdapter::OnSelect() {
 
 void AndroidInputFieldAdapter::Update() {
     InputFieldAdapterBase::Update();
+    // The phone's own field selects; ours never holds a selection at all, rather than one drawn in no
+    // colour, so that typing cannot replace a range that the player does not see.
     m_InputField.PreventTextSelection([this] {
         if (m_NativeKeyboardField)
             m_NativeKeyboardField->SyncCaretPos();

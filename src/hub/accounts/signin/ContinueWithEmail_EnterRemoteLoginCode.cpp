@@ -63,6 +63,8 @@ void EnterEmailedLoginCodeUI::ShowUI(bool isShow) {
 
 void EnterEmailedLoginCodeUI::SetUILockState(bool isLocked) {
     m_IsUILocked = isLocked;
+    // Unlocked, the button still waits for the whole code, as it does while the player types: a wrong
+    // code's answer unlocks the screen with the code typed so far, and an unfinished one is never sent.
     UI().SetButtonInteractable("EnterButton", !isLocked && Strings::Utf16Length(Code()) == kCodeLength);
 }
 

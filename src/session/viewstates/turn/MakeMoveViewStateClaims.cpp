@@ -91,7 +91,9 @@ void MakeMoveViewState::ShowTooltipAtRoute(std::string_view term, const Route& r
 }
 
 TermParameters MakeMoveViewState::ClaimParameters(const RouteRawData& row) const {
-    // Locomotives stand in for any colour, so only the cards that neither covers are missing.
+    // The refusal says how many cards are missing, and "one more card" for a single one: the route's
+    // locomotives alone would tell a player with too few cards nothing about what to draw. Locomotives
+    // stand in for any colour, so only the cards that neither covers are missing.
     const CardList& hand = LocalPlayer().TrainCards;
     const auto held = [&](TrainColourType colour) { return int(std::ranges::count(hand, colour)); };
     const int usable = held(m_SelectedTrainCard) +
@@ -384,6 +386,8 @@ void MakeMoveViewState::OnSelectedRouteCancelCB() {
     }
     ResetSelectedRouteOrStation();
     m_BoardView->ShowRouteSelected({}, false);
+    // The claim panel took the stack from its place in the hand to carry it; left so, a cancelled claim
+    // would leave the stack standing where the panel was.
     if (TrainCardView* stack = SelectedStack())
         stack->SetFollowLocator(true);
     HideClaimableRoutes();
