@@ -19,14 +19,20 @@ class AISimpleClaimRoute : public Labelled<AIUtilityClaimRoute, SimpleClaimRoute
         // With nothing to claim it still speaks up, with a weight that never wins.
         if (routes.empty())
             return std::make_shared<AIClaimRouteChoice>(-1, 0, "", Colour::Uninitialised, CardList());
-        return GetClaimRouteChoiceForRoute(AnyOf(routes), context, 0, RandomWeight());
+        const Route route = AnyOf(routes);
+        return GetClaimRouteChoiceForRoute(route, context, 0, RandomWeight());
     }
 };
 
 class AISimpleDrawFromTable : public Labelled<AIUtilityDrawFromTable, SimpleDrawFromTable> {
     Proposal Propose(AIContext& context) override {
         const auto slots = DrawableSlots(context);
-        return slots.empty() ? nullptr : Draw(RandomWeight(), 0, AnyOf(slots));
+        if (slots.empty())
+            return nullptr;
+        // The weight is drawn before the slot, and the route before the weight above: as two arguments of
+        // one call, their order would be the compiler's.
+        const float weight = RandomWeight();
+        return Draw(weight, 0, AnyOf(slots));
     }
 };
 
