@@ -183,6 +183,60 @@ TEST_F(HubAccountLinks, ConfirmingAnAddressWithoutItsPasswordEndsTheSquattersPas
     EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
 }
 
+// A squatter who set a password for an address gives a remote code to a second installation of its own;
+// whatever then ends the account's sign-ins must end that one too, or the device signs in after the owner
+// has taken the address back.
+TEST_F(HubAccountLinks, EndingAnAccountsSignInsVoidsTheRemoteCodesGivenToIt) {
+    using End =
+        std::function<void(HubAccountLinks&, const std::string& address, const std::string& squatter)>;
+    const std::pair<const char*, End> endings[] = {
+        {"the owner confirms the address without the password",
+         [](HubAccountLinks& test, const std::string& address, const std::string&) {
+             EXPECT_EQ(test.Submit(test.LastLink(address), "password=").Status, 303);
+         }},
+        {"the owner signs in by a mailed code",
+         [](HubAccountLinks& test, const std::string& address, const std::string&) {
+             SignInByMail(test.Server, address, "Ada");
+         }},
+        {"the owner sets a new password",
+         [](HubAccountLinks& test, const std::string& address, const std::string&) {
+             test.ForgotPassword(address);
+             EXPECT_EQ(
+                 test.Submit(test.LastLink(address), "password=owners+own+42&repeat=owners+own+42").Status,
+                 303);
+         }},
+        {"the account is deleted",
+         [](HubAccountLinks& test, const std::string&, const std::string& squatter) {
+             EXPECT_EQ(test.ErrorOf(test.Call("PlayerDeletesAccount", {}, squatter)), -1);
+         }},
+    };
+    int round = 0;
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        const std::string address = fmt::format("ada{0}@example.org", round++);
+        const Object squatted = WithPassword(address, kPassword);
+        const std::string squatter(squatted.at("Token").as_string());
+        WireClient device(Server.Url());
+        device.Headers["LumoraInstallationId"] = fmt::format("fedcba9876543210fedcba987654321{0}", round);
+        const auto send = [&](const std::string& function, const Object& body) {
+            return device.Send("POST", "/api/" + function, Json::Serialize(body)).Parsed().as_object();
+        };
+        const Object asked = send("AppRequestsRemoteLoginCode",
+                                  {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
+        const std::string code(asked.at("Code").at("LoginCode").as_string());
+        ASSERT_EQ(Call("PlayerEntersRemoteLoginCode",
+                       {{"PlayerEntersRemoteLoginCodeArgs", Object{{"RemoteLoginCode", code}}}}, squatter)
+                      .at("AttachedVellowayIdSuccessfully"),
+                  true);
+
+        end(*this, address, squatter);
+        EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, squatter)), 2);
+        const Object polled = send("AppPollsRemoteLoginCode",
+                                   {{"AppPollsRemoteLoginCodeArgs", Object{{"RemoteLoginCode", code}}}});
+        EXPECT_EQ(ErrorOf(polled), 3) << polled;
+    }
+}
+
 TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
     WithPassword("ada@example.org", kPassword);
     for (int slip = 0; slip < 5; ++slip) // A person's slips cost nothing,

@@ -114,6 +114,9 @@ private:
     /// links mailed to an earlier parent are void.
     void RequestConsent(const Request& request, PlayerProfile& caller, const std::string& parentAddress,
                         const std::string& defaultName);
+    /// Ends every sign-in of the account: its tokens, and the remote codes given to it that no device has
+    /// claimed yet, which would otherwise sign a device in after the ending.
+    void EndSignIns(const std::string& accountId);
     /// A code sign-in proves the address: an unverified account loses what a squatter may have set.
     PlayerProfile ClaimedByCode(PlayerProfile profile);
     /// Mails a link to one of the account pages, under the public address and never one that a request

@@ -124,11 +124,16 @@ bool HubService::MailLink(const Request& request, const PlayerProfile& profile, 
     return true;
 }
 
+void HubService::EndSignIns(const std::string& accountId) {
+    m_Tokens.EndAllBut(accountId);
+    m_RemoteCodes.VoidGivenTo(accountId);
+}
+
 PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
     if (profile.IsEmailVerified)
         return profile;
     m_Passwords.Remove(profile.VellowayId);
-    m_Tokens.EndAllBut(profile.VellowayId);
+    EndSignIns(profile.VellowayId);
     profile.IsEmailVerified = true;
     m_Accounts.Save(profile);
     return profile;
@@ -259,7 +264,7 @@ void HubService::AddAccountPages() {
             return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Differ);
         const auto account = m_Links.Redeem(kReset, code);
         m_Passwords.Set(*account, fields["password"]);
-        m_Tokens.EndAllBut(*account);
+        EndSignIns(*account);
         return AccountPages::SeeOther("/account/reset?c=" + code);
     });
 
@@ -290,7 +295,7 @@ void HubService::AddAccountPages() {
         PlayerProfile profile = *m_Accounts.Find(owner);
         if (password.empty()) {
             m_Passwords.Remove(owner);
-            m_Tokens.EndAllBut(owner);
+            EndSignIns(owner);
         }
         profile.IsEmailVerified = true;
         m_Accounts.Save(profile);

@@ -31,6 +31,9 @@ public:
     bool Attach(std::string_view typed, const std::string& accountId);
     /// The account that the code was given to, once; none while it waits.
     std::optional<std::string> Claim(std::string_view typed, const std::string& installationId);
+    /// Voids every code given to the account and not yet claimed, as ending its sign-ins must: a device
+    /// that a code was given to before then is not signed in by it after.
+    void VoidGivenTo(const std::string& accountId);
 
 private:
     Database& m_Database;
