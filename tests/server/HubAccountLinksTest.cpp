@@ -273,33 +273,150 @@ TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
     EXPECT_EQ(ErrorOf(WithPassword("guess0@example.org", kPassword)), -1);
 }
 
-// Forty sign-ups by password at once: four are worked out at a time and 32 wait, while the rest are refused
-// at once and a sign-in by token is answered without waiting for any of them.
+// Forty passwords at once, as sign-ups or posted to the account pages: four are worked out at a time and 32
+// wait, while the rest are refused at once and a sign-in by token is answered without waiting for any of
+// them.
 TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnsweredMeanwhile) {
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
     constexpr int kSenders = 40;
-    std::atomic<int> hashed = 0, busy = 0;
-    std::barrier start(kSenders + 1);
+    const auto address = [](int sender) { return fmt::format("new{0}@example.org", sender); };
+    std::vector<std::string> verify(kSenders), reset(kSenders);
+    using Post = std::function<WireReply(WireClient&, int sender)>;
+    const auto page = [this](const std::vector<std::string>& links, const std::string& fields) -> Post {
+        return [this, &links, fields](WireClient& client, int sender) {
+            const std::string link =
+                links[size_t(sender)].empty() ? "/account/verify?c=" : links[size_t(sender)];
+            client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+            client.Headers["Origin"] = Server.Url();
+            // Each from a network of its own, so that only the pool holds them back.
+            client.Headers["X-Forwarded-For"] = fmt::format("203.0.113.{0}", sender + 1);
+            return client.Send("POST", link.substr(0, link.find('?')),
+                               "c=" + link.substr(link.find("c=") + 2) + "&" + fields);
+        };
+    };
+    const std::pair<const char*, Post> ways[] = {
+        {"sign-ups",
+         [&](WireClient& client, int sender) {
+             const Object email{{"Email", address(sender)}, {"Password", kPassword}};
+             return client.Send("POST", "/api/PlayerContinuesWithProvider",
+                                Json::Serialize(Object{{"PlayerContinuesWithProviderArgs",
+                                                        Object{{"LoginProviderOption", "Email"},
+                                                               {"ContinueWithEmailArgs", email}}}}));
+         }},
+        {"the confirmation page", page(verify, "password=wrong+horse")},
+        {"the reset page", page(reset, "password=correct+horse+42&repeat=correct+horse+42")},
+    };
+    for (const auto& [name, post] : ways) {
+        SCOPED_TRACE(name);
+        std::atomic<int> hashed = 0, busy = 0;
+        std::barrier start(kSenders + 1);
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < kSenders; ++sender)
+            senders.emplace_back([&, sender] {
+                WireClient client(Server.Url());
+                start.arrive_and_wait();
+                const WireReply reply = post(client, sender);
+                (reply.Body.find("The server is busy") != std::string::npos ? busy : hashed)++;
+            });
+        start.arrive_and_wait();
+        // How many wait at once depends on how fast the senders connect, so only the pool's own test counts
+        // on a full queue. Here a sign-in by token is answered while the passwords are still worked out.
+        EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
+        EXPECT_LT(hashed + busy, kSenders) << "answered only once the passwords were worked out";
+        senders.clear();
+        EXPECT_EQ(hashed + busy, kSenders);
+        EXPECT_GE(hashed, 36);
+        // The sign-ups' links, for the pages.
+        for (int sender = 0; sender < kSenders && std::string_view(name) == "sign-ups"; ++sender)
+            if (!Mails(address(sender)).empty()) {
+                verify[size_t(sender)] = LastLink(address(sender));
+                ForgotPassword(address(sender));
+                reset[size_t(sender)] = LastLink(address(sender));
+            }
+    }
+}
+
+/// Sends each request on a connection of its own, all at once, and gives the replies in the same order.
+std::vector<WireReply> AllAtOnce(const TestServer& server,
+                                 const std::vector<std::pair<std::string, std::string>>& posts,
+                                 const OrderedMap<std::string, std::string>& headers = {}) {
+    std::vector<WireReply> replies(posts.size());
+    std::barrier start(std::ptrdiff_t(posts.size()));
     std::vector<std::jthread> senders;
-    for (int sender = 0; sender < kSenders; ++sender)
-        senders.emplace_back([&, sender] {
-            WireClient client(Server.Url());
-            const Object email{{"Email", fmt::format("new{0}@example.org", sender)}, {"Password", kPassword}};
-            const std::string body = Json::Serialize(
-                Object{{"PlayerContinuesWithProviderArgs",
-                        Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+    for (size_t post = 0; post < posts.size(); ++post)
+        senders.emplace_back([&, post] {
+            WireClient client(server.Url());
+            client.Headers = headers;
             start.arrive_and_wait();
-            const WireReply reply = client.Send("POST", "/api/PlayerContinuesWithProvider", body);
-            (reply.Body.find("The server is busy: try again") != std::string::npos ? busy : hashed)++;
+            replies[post] = client.Send("POST", posts[post].first, posts[post].second);
         });
-    start.arrive_and_wait();
-    // How many wait at once depends on how fast the senders connect, so only the pool's own test counts on
-    // a full queue. Here a sign-in by token is answered while the passwords are still worked out.
-    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
-    EXPECT_LT(hashed + busy, kSenders) << "answered only once the passwords were worked out";
     senders.clear();
-    EXPECT_EQ(hashed + busy, kSenders);
-    EXPECT_GE(hashed, 36);
+    return replies;
+}
+
+// Forty tries sent together for one account, the right one last: those in flight count as wrong until they
+// are answered, so that no more are worked out than one after another would be, on the API and on the
+// confirmation page alike, and again once the wait has run out.
+TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
+    const auto body = [](const std::string& address, const std::string& password) {
+        const Object email{{"Email", address}, {"Password", password}};
+        return Json::Serialize(
+            Object{{"PlayerContinuesWithProviderArgs",
+                    Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+    };
+    const auto tries = [&](const std::string& path, const std::function<std::string(int)>& made) {
+        std::vector<std::pair<std::string, std::string>> posts;
+        for (int sent = 0; sent < 40; ++sent)
+            posts.emplace_back(path, made(sent));
+        return posts;
+    };
+    const auto counted = [](const std::vector<WireReply>& replies, const std::string& checked) {
+        int isChecked = 0, isRefused = 0;
+        for (const WireReply& reply : replies) {
+            if (reply.Body.find("Too many wrong passwords") != std::string::npos)
+                ++isRefused;
+            else if (reply.Body.find(checked) != std::string::npos ||
+                     reply.Body.find("\"OK\"") != std::string::npos)
+                ++isChecked;
+        }
+        return std::pair(isChecked, isRefused);
+    };
+
+    WithPassword("ada@example.org", kPassword);
+    const auto api = tries("/api/PlayerContinuesWithProvider", [&](int sent) {
+        return body("ada@example.org", sent == 39 ? kPassword : "wrong horse");
+    });
+    auto [checked, refused] = counted(AllAtOnce(Server, api), "The password is wrong");
+    EXPECT_LE(checked, 6); // 5 free, and the one after which the wait begins.
+    EXPECT_GE(refused, 30);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 15);
+    Clock::Advance(TimeSpan::FromMinutes(15));
+    std::tie(checked, refused) = counted(AllAtOnce(Server, api), "The password is wrong");
+    EXPECT_LE(checked, 1);
+    EXPECT_GE(refused, 35);
+
+    // The confirmation page's password is counted as the API's is.
+    const Object squatted = WithPassword("ben@example.org", kPassword);
+    const std::string link = LastLink("ben@example.org"), code = link.substr(link.find("c=") + 2);
+    const auto page = tries("/account/verify", [&](int) { return "c=" + code + "&password=wrong+horse"; });
+    std::tie(checked, refused) =
+        counted(AllAtOnce(Server, page,
+                          {{"Content-Type", "application/x-www-form-urlencoded"}, {"Origin", Server.Url()}}),
+                "This is not the account");
+    EXPECT_LE(checked, 6);
+    EXPECT_GE(refused, 30);
+
+    // Across accounts, one network's tries in flight count as well: 20 free, and the one after.
+    Clock::Advance(TimeSpan::FromDays(2));
+    std::vector<std::pair<std::string, std::string>> spread;
+    for (int account = 0; account < 30; ++account) {
+        const std::string address = fmt::format("guess{0}@example.org", account);
+        WithPassword(address, kPassword);
+        spread.emplace_back("/api/PlayerContinuesWithProvider", body(address, "wrong horse"));
+    }
+    std::tie(checked, refused) = counted(AllAtOnce(Server, spread), "The password is wrong");
+    EXPECT_LE(checked, 21);
+    EXPECT_GE(refused, 9);
 }
 
 TEST_F(HubAccountLinks, SigningOutEndsTheTokenOnTheServer) {

@@ -2,6 +2,7 @@
 
 #include "core/time/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace Corvanta::Server {
@@ -39,9 +40,16 @@ public:
     /// How long the key must wait before it may try again; zero if it may try now.
     TimeSpan WaitFor(const std::string& key) const;
     void Fail(const std::string& key);
+    /// Takes back one failure counted by `Fail`, as for a try that was counted before it was checked and
+    /// turned out right, or was never checked.
+    void Undo(const std::string& key);
     void Forget(const std::string& key);
 
 private:
+    /// The failures counted for the key, if any, and when the last was.
+    std::optional<std::pair<int, int64_t>> Counted(const std::string& key) const;
+    void Write(const std::string& key, int failures, int64_t lastFailed);
+
     Database& m_Database;
     std::string m_Name;
     int m_Free;

@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/http/QuietLog.h"
+#include "server/hub/AccountPages.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/PasswordHashers.h"
@@ -138,9 +139,15 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
 }
 
 Response HubService::Guarded(const std::string& path, const std::function<Response()>& function) {
+    // The account pages are a browser's: what goes wrong there is a page too.
+    const bool isPage = path.starts_with("/account/");
     try {
         return function();
     } catch (const HubFailure& failure) {
+        if (isPage)
+            return AccountPages::Refused(
+                Status::ServiceUnavailable, "The server is busy",
+                "Nothing was changed. Go back, and send the form again in a moment.");
         return HubReplies::Failed(failure.Code, failure.what());
     } catch (const Json::Exception&) {
         return HubReplies::Failed(HubErrorType::InvalidArguments, "Invalid Arguments");
@@ -148,12 +155,34 @@ Response HubService::Guarded(const std::string& path, const std::function<Respon
         return refusal.Answer;
     } catch (const DatabaseException& error) {
         QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        if (isPage)
+            return AccountPages::Refused(Status::ServiceUnavailable, "Nothing could be saved",
+                                         "The server cannot store anything just now. Try again later.");
         return HubReplies::Unstored();
     } catch (const std::exception& error) {
         // Only the path is logged: bodies hold tokens, codes and addresses.
         QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        if (isPage)
+            return AccountPages::Refused(Status::InternalServerError, "Something went wrong",
+                                         "Nothing was changed. Try again later.");
         return HubReplies::Failed(HubErrorType::ServerError, "The server could not do this");
     }
+}
+
+void HubService::AnswerGuarded(const Request& request, const Router::Reply& reply,
+                               const std::function<void(const Router::Reply&)>& function) {
+    // The reply may come from `function` at once, or later; an error is the reply only if none came.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const Router::Reply once = [isAnswered, reply](Response response) {
+        *isAnswered = true;
+        reply(std::move(response));
+    };
+    const Response failure = Guarded(request.Path, [&] {
+        function(once);
+        return Response{};
+    });
+    if (!*isAnswered && !failure.Body.empty())
+        reply(failure);
 }
 
 bool HubService::MayMail(const Request& request) const {
@@ -184,20 +213,17 @@ void HubService::AddLater(const std::string& name, LaterFunction function) {
                           const Json::Value body = Json::Parse(request.Body);
                           if (!body.is_object())
                               throw Refusal(Status::BadRequest, "The body must be a JSON object");
-                          // The reply may come from `function` at once, or later; an error is the reply
-                          // only if none came.
-                          const auto isAnswered = std::make_shared<bool>(false);
-                          const Later later{request.Path, [isAnswered, reply](Response response) {
-                                                *isAnswered = true;
-                                                reply(std::move(response));
-                                            }};
-                          const Response failure = Guarded(request.Path, [&] {
-                              function({request, body.get_object()}, later);
-                              return Response{};
+                          AnswerGuarded(request, reply, [&](const Router::Reply& once) {
+                              function({request, body.get_object()}, Later{request.Path, once});
                           });
-                          if (!*isAnswered && !failure.Body.empty())
-                              reply(failure);
                       });
+}
+
+void HubService::AddPageForm(const std::string& path, Router::LaterHandler handler) {
+    m_Router.AddLater(
+        "POST", path, [handler = std::move(handler)](const Request& request, const Router::Reply& reply) {
+            AnswerGuarded(request, reply, [&](const Router::Reply& once) { handler(request, once); });
+        });
 }
 
 void HubService::AddProtected(const std::string& name, ProtectedFunction function) {

@@ -66,8 +66,14 @@ private:
     void AddProtected(const std::string& name, ProtectedFunction function);
     /// A function that hashes: it answers through `Later`, once `OnHashingPool` is done.
     void AddLater(const std::string& name, LaterFunction function);
-    /// What a function's errors make of it, on the wire.
+    /// A form of the account pages that may answer later, whose errors are pages.
+    void AddPageForm(const std::string& path, Router::LaterHandler handler);
+    /// What a function's errors make of it, on the wire: hub errors, or pages under /account/.
     static Response Guarded(const std::string& path, const std::function<Response()>& function);
+    /// Runs `function` with a reply that it may call at once or later; what it throws is the reply if none
+    /// came.
+    static void AnswerGuarded(const Request& request, const Router::Reply& reply,
+                              const std::function<void(const Router::Reply&)>& function);
     /// Whether the hub may mail for this request now, within the bounds on mail; `CountMail` counts one.
     bool MayMail(const Request& request) const;
     void CountMail(const Request& request);
@@ -92,6 +98,13 @@ private:
         if (!isQueued)
             RefuseBusy();
     }
+
+    /// How long a password for the account from that network must wait; zero if it may be checked now.
+    TimeSpan PasswordWait(const std::string& accountId, const std::string& network) const;
+    /// Checks a password on the hashing pool, counted against the limits on wrong passwords from the
+    /// start, and answers with what `then` makes of whether it was right.
+    void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
+                       const std::string& password, std::function<Response(bool isRight)> then);
 
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();

@@ -124,6 +124,35 @@ bool HubService::MailLink(const Request& request, const PlayerProfile& profile, 
     return true;
 }
 
+TimeSpan HubService::PasswordWait(const std::string& accountId, const std::string& network) const {
+    return std::max(m_WrongPasswordsByAccount.WaitFor(accountId), m_WrongPasswordsByNetwork.WaitFor(network));
+}
+
+// Each try is counted as wrong before its hash is worked out, and a right one takes its count back: tries
+// sent together meet the limits as tries sent one after another do.
+void HubService::CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
+                               const std::string& password, std::function<Response(bool isRight)> then) {
+    m_WrongPasswordsByAccount.Fail(accountId);
+    m_WrongPasswordsByNetwork.Fail(network);
+    const std::string hash = m_Passwords.HashOf(accountId).value_or("");
+    try {
+        OnHashingPool<bool>(
+            later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
+            [this, accountId, network, then = std::move(then)](bool isRight) {
+                if (isRight) {
+                    m_WrongPasswordsByAccount.Forget(accountId);
+                    m_WrongPasswordsByNetwork.Undo(network);
+                }
+                return then(isRight);
+            });
+    } catch (const HubFailure&) {
+        // Refused as busy: it was never checked.
+        m_WrongPasswordsByAccount.Undo(accountId);
+        m_WrongPasswordsByNetwork.Undo(network);
+        throw;
+    }
+}
+
 void HubService::EndSignIns(const std::string& accountId) {
     m_Tokens.EndAllBut(accountId);
     m_RemoteCodes.VoidGivenTo(accountId);
@@ -155,22 +184,14 @@ void HubService::AddPasswordFunctions() {
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
 
         if (const auto profile = m_Accounts.FindByAddress(address)) {
-            const std::string account = profile->VellowayId, network = call.Http.Network;
-            RefuseWhileWaiting(std::max(m_WrongPasswordsByAccount.WaitFor(account),
-                                        m_WrongPasswordsByNetwork.WaitFor(network)));
-            const std::string hash = m_Passwords.HashOf(account).value_or("");
-            return OnHashingPool<bool>(
-                later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
-                [this, account, network](bool isRight) {
-                    const auto signingIn = m_Accounts.Find(account);
-                    if (!isRight || !signingIn) {
-                        m_WrongPasswordsByAccount.Fail(account);
-                        m_WrongPasswordsByNetwork.Fail(network);
-                        Refuse(HubErrorType::InvalidPassword, "The password is wrong");
-                    }
-                    m_WrongPasswordsByAccount.Forget(account);
-                    return SignIn(*signingIn);
-                });
+            const std::string account = profile->VellowayId;
+            RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
+            return CheckPassword(later, account, call.Http.Network, password, [this, account](bool isRight) {
+                const auto signingIn = m_Accounts.Find(account);
+                if (!isRight || !signingIn)
+                    Refuse(HubErrorType::InvalidPassword, "The password is wrong");
+                return SignIn(*signingIn);
+            });
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
@@ -251,55 +272,73 @@ void HubService::AddAccountPages() {
         return AccountPages::VerifyForm(code, address);
     });
 
-    m_Router.Add("POST", "/account/reset", [this, outcome](const Request& request) {
+    // The pages' passwords are worked out on the hashing pool, as the API's are, and never on the thread
+    // that serves every request.
+    AddPageForm("/account/reset", [this, outcome](const Request& request, Router::Reply reply) {
         RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
-        const std::string& code = fields["c"];
+        const std::string code = fields["c"], password = fields["password"];
         const auto link = LinkOf(kReset, code);
         if (auto page = outcome(link, AccountPages::PasswordSet))
-            return std::move(*page);
-        if (!Passwords::IsAcceptable(fields["password"]))
-            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Length);
-        if (fields["password"] != fields["repeat"])
-            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Differ);
-        const auto account = m_Links.Redeem(kReset, code);
-        m_Passwords.Set(*account, fields["password"]);
-        EndSignIns(*account);
-        return AccountPages::SeeOther("/account/reset?c=" + code);
+            return reply(std::move(*page));
+        if (!Passwords::IsAcceptable(password))
+            return reply(
+                AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Length));
+        if (password != fields["repeat"])
+            return reply(
+                AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Differ));
+        OnHashingPool<std::string>(
+            {request.Path, std::move(reply)}, [password] { return Passwords::Hash(password); },
+            [this, outcome, code](const std::string& hash) {
+                // The same form, sent twice, may have used the link while this one hashed.
+                const auto account = m_Links.Redeem(kReset, code);
+                if (!account)
+                    return outcome(LinkOf(kReset, code), AccountPages::PasswordSet).value_or(RunOut());
+                m_Passwords.Store(*account, hash);
+                EndSignIns(*account);
+                return AccountPages::SeeOther("/account/reset?c=" + code);
+            });
     });
 
     // Whoever opens the link holds the address, but not necessarily the password: somebody else may have
     // set it. The password typed here keeps it and the account's sign-ins; without it both end, as a
     // code sign-in ends them, and the owner signs in by code.
-    m_Router.Add("POST", "/account/verify", [this, outcome](const Request& request) {
+    AddPageForm("/account/verify", [this, outcome](const Request& request, Router::Reply reply) {
         RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
-        const std::string& code = fields["c"];
+        const std::string code = fields["c"], password = fields["password"];
         const auto link = LinkOf(kVerify, code);
         if (auto page = outcome(link, AccountPages::Verified))
-            return std::move(*page);
-        const std::string owner = link->AccountId;
+            return reply(std::move(*page));
+        const std::string owner = link->AccountId, address = link->Address;
         if (!m_Accounts.Find(owner))
-            return RunOut();
-        const std::string& password = fields["password"];
-        if (!password.empty()) {
-            if (m_WrongPasswordsByAccount.WaitFor(owner) > TimeSpan{})
-                return AccountPages::VerifyForm(code, link->Address,
-                                                "Too many wrong passwords: try again later.");
-            if (!m_Passwords.Check(owner, password)) {
-                m_WrongPasswordsByAccount.Fail(owner);
-                return AccountPages::VerifyForm(code, link->Address, "This is not the account's password.");
+            return reply(RunOut());
+        const auto confirm = [this, outcome, code, owner](bool keepsSignIns) {
+            if (!m_Links.Redeem(kVerify, code))
+                return outcome(LinkOf(kVerify, code), AccountPages::Verified).value_or(RunOut());
+            auto profile = m_Accounts.Find(owner);
+            if (!profile)
+                return RunOut();
+            if (!keepsSignIns) {
+                m_Passwords.Remove(owner);
+                EndSignIns(owner);
             }
-        }
-        m_Links.Redeem(kVerify, code);
-        PlayerProfile profile = *m_Accounts.Find(owner);
-        if (password.empty()) {
-            m_Passwords.Remove(owner);
-            EndSignIns(owner);
-        }
-        profile.IsEmailVerified = true;
-        m_Accounts.Save(profile);
-        return AccountPages::SeeOther("/account/verify?c=" + code);
+            profile->IsEmailVerified = true;
+            m_Accounts.Save(*profile);
+            return AccountPages::SeeOther("/account/verify?c=" + code);
+        };
+        if (password.empty())
+            return reply(confirm(false));
+        if (PasswordWait(owner, request.Network) > TimeSpan{})
+            return reply(
+                AccountPages::VerifyForm(code, address, "Too many wrong passwords: try again later."));
+        CheckPassword({request.Path, std::move(reply)}, owner, request.Network, password,
+                      [code, address, confirm](bool isRight) {
+                          if (!isRight)
+                              return AccountPages::VerifyForm(code, address,
+                                                              "This is not the account's password.");
+                          return confirm(true);
+                      });
     });
 
     // A browser that comes to the server itself, or to a page that is not there, is told so in the pages'
