@@ -71,6 +71,7 @@ struct HubAccountLinks : testing::Test {
         EXPECT_TRUE(
             std::regex_search(text, found, std::regex(R"(http://[^/\s]+(/account/\w+\?c=[0-9a-f]{64}))")))
             << text;
+        FormKeyOf(Server, found[1]); // The form as the page shows it now, to be sent later.
         return found[1];
     }
 
@@ -79,8 +80,7 @@ struct HubAccountLinks : testing::Test {
         WireClient browser(Server.Url());
         browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
         browser.Headers["Origin"] = origin.empty() ? Server.Url() : origin;
-        const std::string code = link.substr(link.find("c=") + 2);
-        return browser.Send("POST", link.substr(0, link.find('?')), "c=" + code + "&" + fields);
+        return browser.Send("POST", link.substr(0, link.find('?')), FormKeyOf(Server, link) + "&" + fields);
     }
 };
 
@@ -291,7 +291,7 @@ TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnswered
             // Each from a network of its own, so that only the pool holds them back.
             client.Headers["X-Forwarded-For"] = fmt::format("203.0.113.{0}", sender + 1);
             return client.Send("POST", link.substr(0, link.find('?')),
-                               "c=" + link.substr(link.find("c=") + 2) + "&" + fields);
+                               FormKeyOf(Server, link) + "&" + fields);
         };
     };
     const std::pair<const char*, Post> ways[] = {
@@ -397,8 +397,8 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
 
     // The confirmation page's password is counted as the API's is.
     const Object squatted = WithPassword("ben@example.org", kPassword);
-    const std::string link = LastLink("ben@example.org"), code = link.substr(link.find("c=") + 2);
-    const auto page = tries("/account/verify", [&](int) { return "c=" + code + "&password=wrong+horse"; });
+    const std::string key = FormKeyOf(Server, LastLink("ben@example.org"));
+    const auto page = tries("/account/verify", [&](int) { return key + "&password=wrong+horse"; });
     std::tie(checked, refused) =
         counted(AllAtOnce(Server, page,
                           {{"Content-Type", "application/x-www-form-urlencoded"}, {"Origin", Server.Url()}}),
@@ -681,6 +681,7 @@ TEST_F(HubAccountLinks, FuzzedFormsAndConsentCallsGetErrorsAndNothingWorse) {
                                            "/age/consent/UpdateParentEmail"};
     const std::vector<std::string> parts{
         "c=" + code,
+        FormKeyOf(Server, link),
         "c=",
         "c=%zz",
         "password=x",

@@ -7,6 +7,7 @@
 #include "server/http/WorkPool.h"
 #include "server/hub/AccountDeletion.h"
 #include "server/hub/AccountLinks.h"
+#include "server/hub/AccountPages.h"
 #include "server/hub/CloudSaves.h"
 #include "server/hub/EmailCodes.h"
 #include "server/hub/HubAccounts.h"
@@ -139,9 +140,13 @@ private:
     std::string AddressOf(const PlayerProfile& profile);
     /// None for a code that is not one of ours.
     std::optional<AccountLinks::Link> LinkOf(const std::string& purpose, const std::string& code);
+    /// The hidden fields of a link's form.
+    AccountPages::FormKey KeyOf(const std::string& purpose, const std::string& code) const;
     /// A form on another site must not set a password, confirm an address or grant a permission in the
-    /// visitor's name.
-    void RefuseCrossSite(const Request& request) const;
+    /// visitor's name: the form must carry its page's token, and a browser that names the form's site or
+    /// origin must name this one.
+    void RefuseCrossSite(const Request& request, const std::string& purpose,
+                         const std::map<std::string, std::string>& fields) const;
 
     PlayerProfile CallerOf(const Call& call);
     /// Sends a request to an account found by code or id, which `missing` says how to refuse.

@@ -1,4 +1,5 @@
 // The hub's passwords, the pages that its mailed links lead to, and deleting an account.
+#include "core/data/Bytes.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
@@ -254,7 +255,7 @@ void HubService::AddAccountPages() {
         return std::nullopt;
     };
 
-    using Form = Response (*)(const std::string& code, const std::string& address);
+    using Form = Response (*)(const AccountPages::FormKey& key, const std::string& address);
     const auto addForm = [this, outcome](const std::string& purpose, Done done, Form form) {
         m_Router.Add("GET", "/account/" + purpose,
                      [this, outcome, purpose, done, form](const Request& request) {
@@ -262,31 +263,33 @@ void HubService::AddAccountPages() {
                          const auto link = LinkOf(purpose, code);
                          if (auto page = outcome(link, done))
                              return std::move(*page);
-                         return form(code, link->Address);
+                         return form(KeyOf(purpose, code), link->Address);
                      });
     };
-    addForm(kReset, AccountPages::PasswordSet, [](const std::string& code, const std::string& address) {
-        return AccountPages::PasswordForm(code, address);
-    });
-    addForm(kVerify, AccountPages::Verified, [](const std::string& code, const std::string& address) {
-        return AccountPages::VerifyForm(code, address);
-    });
+    addForm(kReset, AccountPages::PasswordSet,
+            [](const AccountPages::FormKey& key, const std::string& address) {
+                return AccountPages::PasswordForm(key, address);
+            });
+    addForm(kVerify, AccountPages::Verified,
+            [](const AccountPages::FormKey& key, const std::string& address) {
+                return AccountPages::VerifyForm(key, address);
+            });
 
     // The pages' passwords are worked out on the hashing pool, as the API's are, and never on the thread
     // that serves every request.
     AddPageForm("/account/reset", [this, outcome](const Request& request, Router::Reply reply) {
-        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
+        RefuseCrossSite(request, kReset, fields);
         const std::string code = fields["c"], password = fields["password"];
         const auto link = LinkOf(kReset, code);
         if (auto page = outcome(link, AccountPages::PasswordSet))
             return reply(std::move(*page));
         if (!Passwords::IsAcceptable(password))
-            return reply(
-                AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Length));
+            return reply(AccountPages::PasswordForm(KeyOf(kReset, code), link->Address,
+                                                    AccountPages::PasswordProblem::Length));
         if (password != fields["repeat"])
-            return reply(
-                AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Differ));
+            return reply(AccountPages::PasswordForm(KeyOf(kReset, code), link->Address,
+                                                    AccountPages::PasswordProblem::Differ));
         OnHashingPool<std::string>(
             {request.Path, std::move(reply)}, [password] { return Passwords::Hash(password); },
             [this, outcome, code](const std::string& hash) {
@@ -304,8 +307,8 @@ void HubService::AddAccountPages() {
     // set it. The password typed here keeps it and the account's sign-ins; without it both end, as a
     // code sign-in ends them, and the owner signs in by code.
     AddPageForm("/account/verify", [this, outcome](const Request& request, Router::Reply reply) {
-        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
+        RefuseCrossSite(request, kVerify, fields);
         const std::string code = fields["c"], password = fields["password"];
         const auto link = LinkOf(kVerify, code);
         if (auto page = outcome(link, AccountPages::Verified))
@@ -330,12 +333,12 @@ void HubService::AddAccountPages() {
         if (password.empty())
             return reply(confirm(false));
         if (PasswordWait(owner, request.Network) > TimeSpan{})
-            return reply(
-                AccountPages::VerifyForm(code, address, "Too many wrong passwords: try again later."));
+            return reply(AccountPages::VerifyForm(KeyOf(kVerify, code), address,
+                                                  "Too many wrong passwords: try again later."));
         CheckPassword({request.Path, std::move(reply)}, owner, request.Network, password,
-                      [code, address, confirm](bool isRight) {
+                      [key = KeyOf(kVerify, code), address, confirm](bool isRight) {
                           if (!isRight)
-                              return AccountPages::VerifyForm(code, address,
+                              return AccountPages::VerifyForm(key, address,
                                                               "This is not the account's password.");
                           return confirm(true);
                       });
@@ -354,15 +357,26 @@ std::optional<AccountLinks::Link> HubService::LinkOf(const std::string& purpose,
     return IsLinkCode(code) ? m_Links.Find(purpose, code) : std::nullopt;
 }
 
-void HubService::RefuseCrossSite(const Request& request) const {
-    // A browser that names the fetch's site is believed: under the pages' "no-referrer" it sends its own
-    // form's origin as "null". One that does not must name this origin, or none.
+AccountPages::FormKey HubService::KeyOf(const std::string& purpose, const std::string& code) const {
+    return {code, m_Outbox.Signed("form " + purpose + " " + code)};
+}
+
+void HubService::RefuseCrossSite(const Request& request, const std::string& purpose,
+                                 const std::map<std::string, std::string>& fields) const {
+    // The token is the page's own: a form elsewhere cannot know it. Browsers send `Sec-Fetch-Site` and a
+    // real `Origin` only to secure origins, so over plain http, as in a household, the page's own form
+    // comes with neither, or with the origin "null" under the pages' "no-referrer"; what a browser does
+    // name must be this server.
     const std::string site = request.Header("sec-fetch-site");
     const std::string origin = request.Header("origin");
-    const bool isCrossSite =
-        site.empty() ? !origin.empty() && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl)
-                     : site != "same-origin" && site != "none";
-    if (isCrossSite)
+    const auto token = fields.find("t");
+    const auto code = fields.find("c");
+    const bool isOwnForm = token != fields.end() && code != fields.end() &&
+                           Bytes::SecretsEqual(token->second, KeyOf(purpose, code->second).Token);
+    const bool isNamedElsewhere =
+        (!site.empty() && site != "same-origin" && site != "none") ||
+        (!origin.empty() && origin != "null" && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl));
+    if (!isOwnForm || isNamedElsewhere)
         throw Refusal(AccountPages::Refused(
             Status::Forbidden, "This form came from another site",
             "Corvanta takes this form only from its own page, so nothing was changed. Open the link in "
@@ -513,13 +527,13 @@ void HubService::AddConsentPage() {
         if (link->State != AccountLinks::State::Live)
             return AccountPages::Replaced();
         const std::string name = child->PublicProfile ? child->PublicProfile->DisplayName : "";
-        return AccountPages::ConsentForm(code, link->Address, name, *child->ChildPermissions,
+        return AccountPages::ConsentForm(KeyOf(kConsent, code), link->Address, name, *child->ChildPermissions,
                                          request.QueryValue("saved") == "1");
     });
 
     m_Router.Add("POST", "/account/consent", [this, childOf](const Request& request) {
-        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
+        RefuseCrossSite(request, kConsent, fields);
         const std::string& code = fields["c"];
         const auto link = LinkOf(kConsent, code);
         auto child = link ? childOf(*link) : std::nullopt;

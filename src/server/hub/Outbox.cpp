@@ -75,6 +75,19 @@ void Outbox::Sweep() {
     m_Held = std::stoll(m_Database.Read("SELECT count(*) FROM hub_outbox").front());
 }
 
+std::string Outbox::Signed(std::string_view text) const {
+    static_assert(crypto_auth_hmacsha256_KEYBYTES == crypto_secretbox_KEYBYTES);
+    if (m_Key.size() != crypto_auth_hmacsha256_KEYBYTES)
+        throw std::runtime_error("The outbox has no key to sign with");
+    // Apart from the seal's use of the key by a name of its own.
+    const std::string message = "signed:" + std::string(text);
+    std::string mac(crypto_auth_hmacsha256_BYTES, '\0');
+    crypto_auth_hmacsha256(reinterpret_cast<unsigned char*>(mac.data()),
+                           reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                           reinterpret_cast<const unsigned char*>(m_Key.data()));
+    return Bytes::ToHex(mac);
+}
+
 std::string Outbox::Sealed(const std::string& text) const {
     std::string nonce = Bytes::Random(crypto_secretbox_NONCEBYTES);
     std::string box(text.size() + crypto_secretbox_MACBYTES, '\0');

@@ -40,6 +40,10 @@ public:
     /// Oldest first: those that no relay has handed on, and that are due to be tried again.
     std::vector<Mail> Unsent();
 
+    /// A keyed hash of the text under the outbox's key, in hex: only a holder of the key can make it, and
+    /// it tells nothing of the key.
+    std::string Signed(std::string_view text) const;
+
     /// A mail that holds a secret leaves at once.
     void MarkSent(int64_t number);
     /// Those of these mails that hold a secret leave, as `mail` has shown them. Readers may call it.
