@@ -136,6 +136,27 @@ TEST_F(HubAccountLinks, AResetLinkRunsOutAfterAnHourAndAnAddressGetsFiveMailsAnH
     EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
 }
 
+// Whether an address has an account never shows in what a forgotten password is answered: an unknown one
+// meets the same limit on mails for an address as a known one, and is mailed nothing.
+TEST_F(HubAccountLinks, AForgottenPasswordIsAnsweredAlikeForKnownAndUnknownAddresses) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const auto answers = [&](const std::string& address) {
+        std::vector<std::string> seen;
+        for (int ask = 0; ask < 7; ++ask) {
+            Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", ask + 1);
+            seen.push_back(Json::Serialize(ForgotPassword(address)));
+        }
+        return seen;
+    };
+    const auto known = answers("ada@example.org");
+    EXPECT_EQ(answers("nobody@example.org"), known);
+    EXPECT_EQ(known.front(), R"({"Status":"OK"})");
+    EXPECT_THAT(known.back(), HasSubstr("\"HubErrorCode\":12"));
+    EXPECT_THAT(Mails("nobody@example.org"), testing::IsEmpty());
+    Clock::Advance(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(Json::Serialize(ForgotPassword("nobody@example.org")), known.front());
+}
+
 TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHold) {
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "five5")), 1);
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", std::string(129, 'x'))), 1);

@@ -105,6 +105,11 @@ std::optional<PlayerProfile> HubAccounts::FindByAddress(const std::string& addre
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE address = ?", {address}));
 }
 
+std::optional<std::string> HubAccounts::IdOfAddress(const std::string& address) {
+    const auto rows = m_Database.Read("SELECT id FROM hub_accounts WHERE address = ?", {address});
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
 std::optional<PlayerProfile> HubAccounts::FindByFriendCode(std::string_view typed) {
     const std::string code = Strings::ToUpper(Strings::Trim(typed));
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE friend_code = ?", {code}));

@@ -137,6 +137,9 @@ private:
     /// named; false once the address has had its mails for the hour.
     bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                   const std::string& purpose);
+    /// The same for an account or, with none, for an address that has none, which is mailed nothing.
+    bool MailLink(const Request& request, const std::optional<std::string>& accountId,
+                  const std::string& address, const std::string& purpose);
     std::string AddressOf(const PlayerProfile& profile);
     /// None for a code that is not one of ours.
     std::optional<AccountLinks::Link> LinkOf(const std::string& purpose, const std::string& code);

@@ -20,6 +20,8 @@ using Lumora::Cloud::Shared::HubResult;
 constexpr const char* kReset = "reset";
 constexpr const char* kVerify = "verify";
 constexpr const char* kConsent = "consent";
+/// The kind of the links drawn for an unknown address, which no page opens.
+constexpr const char* kForNobody = "nobody";
 constexpr TimeSpan kResetValidFor = TimeSpan::FromHours(1), kVerifyValidFor = TimeSpan::FromDays(7);
 constexpr size_t kLinkCodeLength = 64;
 
@@ -114,14 +116,25 @@ std::string HubService::AddressOf(const PlayerProfile& profile) {
 
 bool HubService::MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                           const std::string& purpose) {
+    return MailLink(request, std::optional(profile.VellowayId), address, purpose);
+}
+
+// For an unknown address, the link is drawn and counted for no account, under a kind that no page opens,
+// and its mail is sealed and dropped: the asker meets the same limits, and waits as long, as for a known one.
+bool HubService::MailLink(const Request& request, const std::optional<std::string>& accountId,
+                          const std::string& address, const std::string& purpose) {
     const TimeSpan validFor = purpose == kReset ? kResetValidFor : kVerifyValidFor;
-    const auto code =
-        MayMail(request) ? m_Links.Issue(purpose, profile.VellowayId, address, validFor) : std::nullopt;
+    const auto code = MayMail(request) ? m_Links.Issue(accountId ? purpose : kForNobody,
+                                                       accountId.value_or(Guid::New()), address, validFor)
+                                       : std::nullopt;
     if (!code)
         return false;
     CountMail(request);
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
-    m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
+    if (accountId)
+        m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
+    else
+        m_Outbox.Drop(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
     return true;
 }
 
@@ -216,11 +229,9 @@ void HubService::AddPasswordFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(Member(call.Body, "Email"));
         if (address.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
-        // An unknown address is answered as a known one, so that nobody learns which have accounts.
-        const auto profile = m_Accounts.FindByAddress(address);
-        if (!profile)
-            return HubReplies::Ok(HubResult{});
-        if (!MailLink(call.Http, *profile, address, kReset))
+        // An unknown address is answered as a known one, in as long and within the same limits, so that
+        // nobody learns which have accounts; nothing is sent to it.
+        if (!MailLink(call.Http, m_Accounts.IdOfAddress(address), address, kReset))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });

@@ -64,6 +64,14 @@ Outbox::Outbox(Database& database, bool isReader) : m_Database(database) {
                    "secret_until != 0");
     m_Held = std::stoll(database.Read("SELECT count(*) FROM hub_outbox").front());
     database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_batch ON hub_outbox (attachments)");
+    // What `Drop` writes, as a kept mail is written, until the next sweep; no relay or reader looks here.
+    database.Write(
+        "CREATE TABLE IF NOT EXISTS hub_outbox_dropped (number INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "written INTEGER NOT NULL, recipient TEXT NOT NULL, subject TEXT NOT NULL, text TEXT NOT NULL, "
+        "next_attempt INTEGER NOT NULL, secret_until INTEGER NOT NULL)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_dropped_by_time ON hub_outbox_dropped (written)");
+    database.Write(
+        "CREATE INDEX IF NOT EXISTS hub_outbox_dropped_by_secret ON hub_outbox_dropped (secret_until)");
 }
 
 void Outbox::Sweep() {
@@ -73,6 +81,7 @@ void Outbox::Sweep() {
     m_Database.Write(
         "DELETE FROM hub_outbox_attachments WHERE batch NOT IN (SELECT attachments FROM hub_outbox)");
     m_Held = std::stoll(m_Database.Read("SELECT count(*) FROM hub_outbox").front());
+    m_Database.Write("DELETE FROM hub_outbox_dropped");
 }
 
 std::string Outbox::Signed(std::string_view text) const {
@@ -113,6 +122,14 @@ std::string Outbox::Opened(const std::string& text) const {
             return opened;
     }
     return "(This mail is sealed with a key that is not beside the database.)\n";
+}
+
+void Outbox::Drop(const std::string& to, const std::string& subject, const std::string& text,
+                  DateTime secretUntil) {
+    const DateTime now = Clock::UtcNow();
+    m_Database.Write("INSERT INTO hub_outbox_dropped (written, recipient, subject, text, next_attempt, "
+                     "secret_until) VALUES (?, ?, ?, ?, ?, ?)",
+                     {now.Ticks, to, subject, Sealed(text), now.Ticks, secretUntil.Ticks});
 }
 
 void Outbox::Add(const std::string& to, const std::string& subject, const std::string& text,

@@ -31,6 +31,10 @@ public:
     /// With `secretUntil`, the text holds a secret that is good until then.
     void Add(const std::string& to, const std::string& subject, const std::string& text,
              std::optional<DateTime> secretUntil = std::nullopt);
+    /// Writes a mail that holds a secret as `Add` does, but where nothing sends or prints it, and only until
+    /// the next sweep: a mail to nobody costs its asker as long as one to somebody.
+    void Drop(const std::string& to, const std::string& subject, const std::string& text,
+              DateTime secretUntil);
     /// One mail to each address, sharing one copy of the attachments.
     void Add(const std::vector<std::string>& to, const std::string& subject, const std::string& text,
              const std::string& replyTo, const std::vector<Attachment>& attachments);
