@@ -555,9 +555,16 @@ TEST_F(HubAccountLinks, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressA
          ada.Token);
     ForgotPassword("ada@example.org");
     Submit(LastLink("ada@example.org"), "password=correct+horse+42&repeat=correct+horse+42");
+    // A slip of each kind that the limits count by account.
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
     const Object signedIn = WithPassword("ada@example.org", kPassword);
     ASSERT_EQ(ErrorOf(signedIn), -1);
     const std::string token(signedIn.at("Token").as_string());
+    EXPECT_EQ(Call("PlayerEntersRemoteLoginCode",
+                   {{"PlayerEntersRemoteLoginCodeArgs", Object{{"RemoteLoginCode", "ZZZZZZ"}}}}, token)
+                  .at("AttachedVellowayIdSuccessfully"),
+              false);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
     ASSERT_THAT(RowsHolding(Server.Store(), ada.Id), Not(testing::IsEmpty()));
 
     const Object deleted = Call("PlayerDeletesAccount", {}, token);
@@ -601,6 +608,19 @@ WireReply Consent(const TestServer& server, const std::string& function, const O
     if (!token.empty())
         client.Headers["Authorization"] = "Bearer " + token;
     return client.Send("POST", "/age/consent/" + function, Json::Serialize(body));
+}
+
+// The parent's mail about a deleted child goes with it, unless another child of theirs has one waiting.
+TEST_F(HubAccountLinks, ADeletedChildLeavesNoMailForItsParent) {
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    const std::string id(Call("LoginWithToken", {}, token).at("VellowayId").as_string());
+    const auto [sibling, siblingId] = AskParent(*this, "sibling@example.org");
+    ASSERT_EQ(Mails("parent@example.org").size(), 2u);
+    ASSERT_EQ(ErrorOf(Call("PlayerDeletesAccount", {}, sibling)), -1);
+    EXPECT_EQ(Mails("parent@example.org").size(), 2u); // Which is whose cannot be told.
+    ASSERT_EQ(ErrorOf(Call("PlayerDeletesAccount", {}, token)), -1);
+    EXPECT_THAT(Mails("parent@example.org"), testing::IsEmpty());
+    EXPECT_THAT(RowsHolding(Server.Store(), id), testing::IsEmpty());
 }
 
 TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {

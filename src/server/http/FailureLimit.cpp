@@ -61,6 +61,10 @@ void FailureLimit::Fail(const std::string& key) {
         {m_Name, m_Name, now, kRestoredTakenEach});
 }
 
+void FailureLimit::Forget(const std::string& key) {
+    m_Database.Write("DELETE FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
+}
+
 GrowingWait::GrowingWait(Database& database, std::string name, int free, TimeSpan first, TimeSpan longest)
     : m_Database(database), m_Name(std::move(name)), m_Free(free), m_First(first), m_Longest(longest) {
     database.Write("CREATE TABLE IF NOT EXISTS growing_waits (name TEXT NOT NULL, key TEXT NOT NULL, "

@@ -49,7 +49,7 @@ std::string Member(const Json::Object& body, std::string_view name) {
 
 std::string SubjectOf(const std::string& purpose) {
     if (purpose == kConsent)
-        return "Your child asks to use Corvanta";
+        return std::string(AccountDeletion::kConsentSubject);
     return purpose == kReset ? "Set a new Corvanta password" : "Confirm your Corvanta address";
 }
 
@@ -397,6 +397,9 @@ void HubService::RefuseCrossSite(const Request& request, const std::string& purp
 void HubService::AddDeletionFunctions() {
     AddProtected("PlayerDeletesAccount", [this](const Call&, PlayerProfile& caller) {
         const std::string id = caller.VellowayId;
+        // The limits that count by account forget it too.
+        m_WrongRemoteCodes.Forget(id);
+        m_WrongPasswordsByAccount.Forget(id);
         m_Deletion.Erase(caller, AddressOf(caller));
         for (const auto& onDeleted : m_OnAccountDeleted)
             onDeleted(id);
