@@ -188,6 +188,20 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     EXPECT_EQ(Mails("bob@example.org").size(), 1u);
 }
 
+// An address that a mail's header or the SMTP envelope would read otherwise is refused where it comes in,
+// and nothing waits in the outbox for it.
+TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
+    for (const char* address :
+         {"a<b@example.org", "a>b@example.org", "<a@example.org>", "a,b@example.org", "a;b@example.org",
+          "a:b@example.org", "\"a\"@example.org", "a(b)@example.org", "a\\b@example.org", "a@[127.0.0.1]"}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(ErrorOf(RequestCode(address)), 1);
+        EXPECT_EQ(ErrorOf(Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}})), 1);
+    }
+    EXPECT_THAT(Mails(), testing::IsEmpty());
+    EXPECT_EQ(RequestCode("o'neil+trains@example.org").at("EmailSent"), true);
+}
+
 TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
     if (IsTestStorePostgres())
         GTEST_SKIP() << "It reads SQLite's file";

@@ -159,11 +159,15 @@ std::string HubAccounts::NewFriendCode() {
 std::string HubAccounts::NormalisedAddress(std::string_view typed) {
     const std::string address = Strings::ToLower(Strings::Trim(typed));
     const size_t at = address.find('@');
-    const bool isWellFormed =
-        address.size() <= kMaxAddressLength && at != address.npos && at > 0 &&
-        address.find('@', at + 1) == address.npos && address.find('.', at) != address.npos &&
-        !address.ends_with('.') && address[at + 1] != '.' &&
-        std::ranges::all_of(address, [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7F; });
+    const bool isWellFormed = address.size() <= kMaxAddressLength && at != address.npos && at > 0 &&
+                              address.find('@', at + 1) == address.npos &&
+                              address.find('.', at) != address.npos && !address.ends_with('.') &&
+                              address[at + 1] != '.' && std::ranges::all_of(address, [](char c) {
+                                  // Nor what a mail's header or the SMTP envelope would read as the end of
+                                  // the address, or as another one.
+                                  return static_cast<unsigned char>(c) > ' ' && c != 0x7F &&
+                                         std::string_view("<>()[],;:\"\\").find(c) == std::string_view::npos;
+                              });
     return isWellFormed ? address : "";
 }
 
