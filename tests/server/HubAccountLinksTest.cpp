@@ -175,6 +175,23 @@ TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquatter
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, owner.Token)), 13);
 }
 
+// A network makes 50 accounts by password at once and one more every 2 minutes after; others make theirs.
+TEST_F(HubAccountLinks, ANetworkMakesFiftyAccountsAtOnceAndOneEveryTwoMinutesAfter) {
+    for (int account = 0; account < 50; ++account)
+        ASSERT_EQ(ErrorOf(WithPassword(fmt::format("new{0}@example.org", account), kPassword)), -1) << account;
+    const Object refused = WithPassword("one.more@example.org", kPassword);
+    EXPECT_EQ(ErrorOf(refused), 15);
+    EXPECT_EQ(refused.at("ErrorMessage"), "Too many accounts were made: try again later");
+    EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "one.more@example.org"}}).at("AccountExists"), false);
+    EXPECT_EQ(ErrorOf(WithPassword("new0@example.org", kPassword)), -1); // Signing in is not making one.
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(ErrorOf(WithPassword("elsewhere@example.org", kPassword)), -1);
+    Client.Headers.erase("X-Forwarded-For");
+    Clock::Advance(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(ErrorOf(WithPassword("one.more@example.org", kPassword)), -1);
+    EXPECT_EQ(ErrorOf(WithPassword("and.another@example.org", kPassword)), 15);
+}
+
 TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage) {
     const Object made = WithPassword("ada@example.org", kPassword);
     const std::string token(made.at("Token").as_string());

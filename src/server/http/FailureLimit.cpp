@@ -61,6 +61,11 @@ void FailureLimit::Fail(const std::string& key) {
         {m_Name, m_Name, now, kRestoredTakenEach});
 }
 
+void FailureLimit::Undo(const std::string& key) {
+    m_Database.Write("UPDATE failure_limits SET restored_at = restored_at - ? WHERE name = ? AND key = ?",
+                     {m_Interval.Ticks, m_Name, key});
+}
+
 void FailureLimit::Forget(const std::string& key) {
     m_Database.Write("DELETE FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
 }

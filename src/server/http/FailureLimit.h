@@ -21,6 +21,8 @@ public:
     /// Whether the key may try now.
     bool Allows(const std::string& key) const;
     void Fail(const std::string& key);
+    /// Takes back one failure, as for an attempt that was counted before it was tried and then not tried.
+    void Undo(const std::string& key);
     /// Drops the key's count, as for an account that is deleted.
     void Forget(const std::string& key);
 

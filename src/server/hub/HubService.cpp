@@ -112,6 +112,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_WrongRemoteCodeChecks(database, "remote codes checked", 10, TimeSpan::FromSeconds(30)),
       m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
+      m_SignUpsByNetwork(database, "sign-ups by network", 50, TimeSpan::FromMinutes(2)),
+      m_SignUpsInAll(database, "sign-ups in all", 1000, TimeSpan::FromSeconds(3.6)),
       m_EmailChecks(database, "addresses checked", 20, TimeSpan::FromSeconds(10)) {
     database.AddSweep([this] {
         m_EmailCodes.Sweep();

@@ -107,6 +107,10 @@ private:
     void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
                        const std::string& password, std::function<Response(bool isRight)> then);
 
+    /// Makes the account of an unknown address with its password, once the hashing pool has worked it out.
+    void SignUp(const Later& later, const std::string& address, const std::string& password,
+                const std::string& displayName, bool pushOptIn, const Request& request);
+
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
     void AddAccountFunctions();
@@ -195,6 +199,10 @@ private:
     // and one more every 0.72 seconds; past `kMostMailsHeld` waiting in the outbox, none.
     FailureLimit m_MailsByNetwork;
     FailureLimit m_MailsInAll;
+    // Accounts made by password: a network may make 50 at once and one more every 2 minutes, everybody
+    // together 1,000 and one more every 3.6 seconds.
+    FailureLimit m_SignUpsByNetwork;
+    FailureLimit m_SignUpsInAll;
     // Whether an address has a password tells a little about its owner, so a network may ask about 20
     // addresses at once and one more every 10 seconds.
     FailureLimit m_EmailChecks;

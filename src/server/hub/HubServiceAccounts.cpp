@@ -182,6 +182,23 @@ PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
     return profile;
 }
 
+void HubService::SignUp(const Later& later, const std::string& address, const std::string& password,
+                        const std::string& displayName, bool pushOptIn, const Request& request) {
+    OnHashingPool<std::string>(
+        later, [password] { return Passwords::Hash(password); },
+        [this, address, displayName, pushOptIn, request](const std::string& hash) {
+            // Another sign-up may have taken the address while this one hashed.
+            if (m_Accounts.FindByAddress(address))
+                Refuse(HubErrorType::ServerError, "The account is being made: try again in a moment");
+            PlayerProfile profile = m_Accounts.Create(address, displayName, pushOptIn);
+            profile.IsEmailVerified = false;
+            m_Accounts.Save(profile);
+            m_Passwords.Store(profile.VellowayId, hash);
+            MailLink(request, profile, address, kVerify);
+            return SignIn(profile);
+        });
+}
+
 void HubService::AddPasswordFunctions() {
     // A known address signs in with its password; an unknown one makes an account that waits for its
     // address to be confirmed.
@@ -209,20 +226,20 @@ void HubService::AddPasswordFunctions() {
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
-        OnHashingPool<std::string>(
-            later, [password] { return Passwords::Hash(password); },
-            [this, args, address, request = call.Http](const std::string& hash) {
-                // Another sign-up may have taken the address while this one hashed.
-                if (m_Accounts.FindByAddress(address))
-                    Refuse(HubErrorType::ServerError, "The account is being made: try again in a moment");
-                PlayerProfile profile =
-                    m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn);
-                profile.IsEmailVerified = false;
-                m_Accounts.Save(profile);
-                m_Passwords.Store(profile.VellowayId, hash);
-                MailLink(request, profile, address, kVerify);
-                return SignIn(profile);
-            });
+        // Each sign-up is counted from when it comes, so that those sent together meet the limits too.
+        const std::string& network = call.Http.Network;
+        if (!m_SignUpsByNetwork.Allows(network) || !m_SignUpsInAll.Allows(""))
+            Refuse(HubErrorType::ServerError, "Too many accounts were made: try again later");
+        m_SignUpsByNetwork.Fail(network);
+        m_SignUpsInAll.Fail("");
+        try {
+            SignUp(later, address, password, args.DisplayName, args.PushNotificationOptIn, call.Http);
+        } catch (const HubFailure&) {
+            // Refused as busy: nothing was made.
+            m_SignUpsByNetwork.Undo(network);
+            m_SignUpsInAll.Undo("");
+            throw;
+        }
     });
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
