@@ -311,6 +311,16 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
          "another site"},
         {"a refused password", Submit(reset, "password=short&repeat=short"), 400, "6 to 128 characters"},
         {"the redirect after the form", Submit(reset, kFields), 303, ""},
+        // What the router itself refuses, as a browser meets it.
+        {"a method that the form does not take", WireClient(Server.Url()).Send("PUT", "/account/reset"), 405,
+         "cannot be done"},
+        {"a method that the server's address does not take", WireClient(Server.Url()).Send("DELETE", "/"),
+         405, "cannot be done"},
+        {"a form over 1 MB",
+         WireClient(Server.Url()).Send("POST", "/account/verify", std::string(1100000, 'x')), 413,
+         "too large"},
+        {"the pages' folder", Open("/account"), 404, "no such page"},
+        {"a browser's icon", Open("/favicon.ico"), 404, "no such page"},
     };
     for (const auto& page : kPages) {
         SCOPED_TRACE(page.Name);
@@ -327,7 +337,7 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         EXPECT_EQ(header("cache-control"), "no-store");
         if (page.Status != 303) {
             EXPECT_THAT(header("content-type"), HasSubstr("text/html"));
-            EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>"));
+            EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>")) << page.Reply.Body.substr(0, 100);
             EXPECT_THAT(page.Reply.Body, Not(HasSubstr("ada@example.org")));
         }
     }

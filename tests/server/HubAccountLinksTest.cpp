@@ -178,7 +178,8 @@ TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquatter
 // A network makes 50 accounts by password at once and one more every 2 minutes after; others make theirs.
 TEST_F(HubAccountLinks, ANetworkMakesFiftyAccountsAtOnceAndOneEveryTwoMinutesAfter) {
     for (int account = 0; account < 50; ++account)
-        ASSERT_EQ(ErrorOf(WithPassword(fmt::format("new{0}@example.org", account), kPassword)), -1) << account;
+        ASSERT_EQ(ErrorOf(WithPassword(fmt::format("new{0}@example.org", account), kPassword)), -1)
+            << account;
     const Object refused = WithPassword("one.more@example.org", kPassword);
     EXPECT_EQ(ErrorOf(refused), 15);
     EXPECT_EQ(refused.at("ErrorMessage"), "Too many accounts were made: try again later");

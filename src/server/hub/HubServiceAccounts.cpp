@@ -375,6 +375,21 @@ void HubService::AddAccountPages() {
     // A browser that comes to the server itself, or to a page that is not there, is told so in the pages'
     // look.
     m_Router.Add("GET", "/", [](const Request&) { return AccountPages::Home(); });
+    // What the router refuses on its own, a browser sees in the same look.
+    m_Router.SetRefusalPage([](const std::string& path, Status status) -> std::optional<Response> {
+        if (path != "/" && path != "/favicon.ico" && path != "/account" && !path.starts_with("/account/"))
+            return std::nullopt;
+        if (status == Status::MethodNotAllowed)
+            return AccountPages::Refused(status, "This cannot be done here",
+                                         "This page only opens, and its form only sends. Open the link in "
+                                         "Corvanta's mail as it stands.");
+        if (status == Status::PayloadTooLarge)
+            return AccountPages::Refused(
+                status, "This form is too large",
+                "Nothing was changed. Go back, and send the form as the page gives it.");
+        return AccountPages::Refused(status, "There is no such page",
+                                     "Open the link in Corvanta's mail as it stands.");
+    });
     m_Router.AddFallback("/account/", [](const Request&) {
         return AccountPages::Refused(Status::NotFound, "There is no such page",
                                      "Open the link in Corvanta's mail as it stands.");
