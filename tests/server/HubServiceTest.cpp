@@ -474,6 +474,12 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
         EXPECT_EQ(check(fmt::format("GUESS{0}", guess), "203.0.113.9"), false);
     EXPECT_EQ(check(code, "203.0.113.9"), false); // Past the limit, even a right one.
     EXPECT_EQ(check(code, "198.51.100.7"), true);
+    // And one code may be checked ten times at once, from whatever networks, and once every 30 seconds after.
+    for (int network = 0; network < 7; ++network)
+        EXPECT_EQ(check(code, fmt::format("198.51.100.{0}", 20 + network)), true);
+    EXPECT_EQ(check(code, "198.51.100.40"), false);
+    Clock::Advance(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(check(code, "198.51.100.41"), true);
     EXPECT_EQ(enter("ZZZZZZ" == code ? "YYYYYY" : "ZZZZZZ"), false);
     EXPECT_EQ(enter(Strings::ToLower(code)), true);
     EXPECT_EQ(enter(code), false); // given already

@@ -110,6 +110,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_WrongRemoteCodes(database, "wrong remote codes", 10, TimeSpan::FromSeconds(30)),
       m_RemoteCodeRequests(database, "remote codes asked for", 20, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodeChecks(database, "remote codes checked", 10, TimeSpan::FromSeconds(30)),
+      m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
       m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
       m_SignUpsByNetwork(database, "sign-ups by network", 50, TimeSpan::FromMinutes(2)),
@@ -337,10 +338,15 @@ void HubService::AddRemoteCodeFunctions() {
             call.Body, "AppChecksRemoteLoginCodeStatusArgs");
         // A code that is not there counts as a wrong one entered, so that checking is no way around
         // the limit on entering.
+        // Each code may be checked as often as it may be entered, from whatever networks.
         const std::string& network = call.Http.Network;
+        const std::string code = RemoteLoginCodes::KeyOf(args.RemoteLoginCode);
+        const bool isCodeAllowed = m_RemoteCodeChecks.Allows(code);
+        if (isCodeAllowed)
+            m_RemoteCodeChecks.Fail(code);
         UseCases::AppChecksRemoteLoginCodeStatusResult result;
-        result.RemoteLoginCodeExists =
-            m_WrongRemoteCodeChecks.Allows(network) && m_RemoteCodes.Exists(args.RemoteLoginCode);
+        result.RemoteLoginCodeExists = isCodeAllowed && m_WrongRemoteCodeChecks.Allows(network) &&
+                                       m_RemoteCodes.Exists(args.RemoteLoginCode);
         if (!result.RemoteLoginCodeExists)
             m_WrongRemoteCodeChecks.Fail(network);
         return HubReplies::Ok(result);

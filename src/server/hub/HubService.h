@@ -195,6 +195,7 @@ private:
     FailureLimit m_WrongRemoteCodes;
     FailureLimit m_RemoteCodeRequests;
     FailureLimit m_WrongRemoteCodeChecks;
+    FailureLimit m_RemoteCodeChecks;
     // Mail: a network may have 120 sent at once and one more every 30 seconds, everybody together 5,000
     // and one more every 0.72 seconds; past `kMostMailsHeld` waiting in the outbox, none.
     FailureLimit m_MailsByNetwork;

@@ -66,6 +66,10 @@ RemoteLoginCode RemoteLoginCodes::Issue(const std::string& installationId) {
     }
 }
 
+std::string RemoteLoginCodes::KeyOf(std::string_view typed) {
+    return HashOf(typed);
+}
+
 bool RemoteLoginCodes::Exists(std::string_view typed) {
     return !m_Database
                 .Read("SELECT hash FROM hub_remote_codes WHERE hash = ? AND expires >= ?",

@@ -25,6 +25,8 @@ public:
     /// to show. It replaces the installation's earlier code.
     RemoteLoginCode Issue(const std::string& installationId);
     bool Exists(std::string_view typed);
+    /// What the code is known by, in the limits' counts: never the code itself.
+    static std::string KeyOf(std::string_view typed);
     /// Deletes the codes that have run out.
     void Sweep();
     /// Whether the code was there to be given, and to nobody yet.
