@@ -3,6 +3,7 @@
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "server/http/WorkPool.h"
+#include "server/hub/HubService.h"
 #include "server/hub/Outbox.h"
 #include "server/hub/Passwords.h"
 #include "support/LogCapture.h"
@@ -59,7 +60,7 @@ struct HubAccountLinks : testing::Test {
         return Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}});
     }
 
-    std::vector<Server::Mail> Mails(const std::string& to) {
+    std::vector<Server::Mail> Mails(const std::string& to = "") {
         Server::Database database(Server.Store(), {});
         return Server::Outbox(database, true).List(to);
     }
@@ -155,6 +156,54 @@ TEST_F(HubAccountLinks, AForgottenPasswordIsAnsweredAlikeForKnownAndUnknownAddre
     EXPECT_THAT(Mails("nobody@example.org"), testing::IsEmpty());
     Clock::Advance(TimeSpan::FromMinutes(61));
     EXPECT_EQ(Json::Serialize(ForgotPassword("nobody@example.org")), known.front());
+}
+
+// Sign-ups' confirmations may fill half the outbox, and make room for the mails that somebody waits for.
+TEST_F(HubAccountLinks, ConfirmationsTakeHalfTheOutboxAtMostAndGoFirstWhenItIsFull) {
+    const auto store = [&](int count, bool isFirstToGo) {
+        Server.Stop();
+        {
+            std::vector<std::function<void()>> deferred;
+            Server::Database database(Server.Store(),
+                                      [&](std::function<void()> run) { deferred.push_back(run); });
+            const int64_t now = Clock::UtcNow().Ticks,
+                          until = (Clock::UtcNow() + TimeSpan::FromDays(7)).Ticks;
+            database.Write(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, secret_until, "
+                "first_to_go) SELECT ?, 'stored' || i || '@example.org', 'Stored', 'sealed:', ?, ?, ? "
+                "FROM n",
+                {int64_t(count), now, now, until, int64_t(isFirstToGo)});
+            database.Flush();
+        }
+        Server.Start();
+        Client.Reconnect();
+    };
+    const auto requestCode = [&](const std::string& address) {
+        return Call("PlayerRequestsEmailRemoteLoginCode",
+                    {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+                      Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}})
+            .at("EmailSent");
+    };
+    SignInByMail(Server, "ada@example.org", "Ada");
+    store(int(Server::HubService::kMostMailsHeld / 2), true);
+    // A sign-up is made, but its mail waits for room; the mails that are waited for go out.
+    ASSERT_EQ(ErrorOf(WithPassword("ben@example.org", kPassword)), -1);
+    EXPECT_THAT(Mails("ben@example.org"), testing::IsEmpty());
+    EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
+    EXPECT_EQ(requestCode("cy@example.org"), true);
+    EXPECT_EQ(Mails("ada@example.org").back().Subject, "Set a new Corvanta password");
+
+    // Full: a code takes the place of the oldest confirmation.
+    store(int(Server::HubService::kMostMailsHeld / 2) - 3, false);
+    ASSERT_EQ(Mails().size(), size_t(Server::HubService::kMostMailsHeld));
+    EXPECT_EQ(requestCode("dan@example.org"), true);
+    EXPECT_EQ(Mails().size(), size_t(Server::HubService::kMostMailsHeld));
+    EXPECT_THAT(Mails("stored1@example.org"),
+                testing::Each(testing::Field(&Server::Mail::Subject, "Stored")));
+    EXPECT_EQ(Mails("stored1@example.org").size(), 1u); // The stored mails that are not confirmations stay,
+    EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
+    EXPECT_EQ(Mails().size(), size_t(Server::HubService::kMostMailsHeld));
 }
 
 TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHold) {

@@ -113,6 +113,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
       m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
+      m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_SignUpsByNetwork(database, "sign-ups by network", 50, TimeSpan::FromMinutes(2)),
       m_SignUpsInAll(database, "sign-ups in all", 1000, TimeSpan::FromSeconds(3.6)),
       m_EmailChecks(database, "addresses checked", 20, TimeSpan::FromSeconds(10)) {
@@ -188,14 +189,20 @@ void HubService::AnswerGuarded(const Request& request, const Router::Reply& repl
         reply(failure);
 }
 
-bool HubService::MayMail(const Request& request) const {
-    return m_MailsByNetwork.Allows(request.Network) && m_MailsInAll.Allows("") &&
-           m_Outbox.Held() < kMostMailsHeld;
+bool HubService::MayMail(const Request& request, MailKind kind) {
+    if (!m_MailsByNetwork.Allows(request.Network))
+        return false;
+    // A sign-up's confirmation may take half the outbox at most, and goes first when a mail that somebody
+    // waits for finds it full.
+    if (kind == MailKind::Confirmation)
+        return m_ConfirmationsInAll.Allows("") && m_Outbox.Held() < kMostMailsHeld &&
+               m_Outbox.HeldFirstToGo() < kMostMailsHeld / 2;
+    return m_MailsInAll.Allows("") && (m_Outbox.Held() < kMostMailsHeld || m_Outbox.DropFirstToGo());
 }
 
-void HubService::CountMail(const Request& request) {
+void HubService::CountMail(const Request& request, MailKind kind) {
     m_MailsByNetwork.Fail(request.Network);
-    m_MailsInAll.Fail("");
+    (kind == MailKind::Confirmation ? m_ConfirmationsInAll : m_MailsInAll).Fail("");
 }
 
 void HubService::RefuseBusy() {
@@ -280,9 +287,11 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
-        const auto code = MayMail(call.Http) ? m_EmailCodes.Issue(address, call.Http.Network) : std::nullopt;
+        const auto code = MayMail(call.Http, MailKind::Awaited)
+                              ? m_EmailCodes.Issue(address, call.Http.Network)
+                              : std::nullopt;
         if (code) {
-            CountMail(call.Http);
+            CountMail(call.Http, MailKind::Awaited);
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
                          Clock::UtcNow() + EmailCodes::kValidFor);
         }

@@ -75,9 +75,13 @@ private:
     /// came.
     static void AnswerGuarded(const Request& request, const Router::Reply& reply,
                               const std::function<void(const Router::Reply&)>& function);
+    /// A mail that somebody waits for (a code, a reset, a parent's page), or a sign-up's confirmation, which
+    /// has bounds of its own and makes room for the others.
+    enum class MailKind { Awaited, Confirmation };
     /// Whether the hub may mail for this request now, within the bounds on mail; `CountMail` counts one.
-    bool MayMail(const Request& request) const;
-    void CountMail(const Request& request);
+    /// An awaited mail that finds the outbox full drops the oldest confirmation waiting there.
+    bool MayMail(const Request& request, MailKind kind);
+    void CountMail(const Request& request, MailKind kind);
     /// The answer when the hashing pool's queue is full.
     [[noreturn]] static void RefuseBusy();
 
@@ -200,6 +204,8 @@ private:
     // and one more every 0.72 seconds; past `kMostMailsHeld` waiting in the outbox, none.
     FailureLimit m_MailsByNetwork;
     FailureLimit m_MailsInAll;
+    // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.
+    FailureLimit m_ConfirmationsInAll;
     // Accounts made by password: a network may make 50 at once and one more every 2 minutes, everybody
     // together 1,000 and one more every 3.6 seconds.
     FailureLimit m_SignUpsByNetwork;

@@ -124,15 +124,18 @@ bool HubService::MailLink(const Request& request, const PlayerProfile& profile, 
 bool HubService::MailLink(const Request& request, const std::optional<std::string>& accountId,
                           const std::string& address, const std::string& purpose) {
     const TimeSpan validFor = purpose == kReset ? kResetValidFor : kVerifyValidFor;
-    const auto code = MayMail(request) ? m_Links.Issue(accountId ? purpose : kForNobody,
-                                                       accountId.value_or(Guid::New()), address, validFor)
-                                       : std::nullopt;
+    const MailKind kind = purpose == kVerify ? MailKind::Confirmation : MailKind::Awaited;
+    const auto code = MayMail(request, kind)
+                          ? m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()),
+                                          address, validFor)
+                          : std::nullopt;
     if (!code)
         return false;
-    CountMail(request);
+    CountMail(request, kind);
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
     if (accountId)
-        m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
+        m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor,
+                     kind == MailKind::Confirmation);
     else
         m_Outbox.Drop(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
     return true;
