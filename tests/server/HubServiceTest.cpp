@@ -172,6 +172,40 @@ TEST_F(HubService, AStrangersRequestsAndGuessesDoNotUseUpTheOwnersCodes) {
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
 }
 
+// A stranger with a few networks, the owner's own among them, uses up what strangers may ask and guess;
+// the device that has signed in to the address before keeps its own codes, tries and requests.
+TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
+    SignIn("ada@example.org"); // On the owner's device, from its home network.
+    WireClient stranger(Server.Url());
+    const auto strangers = [&](const std::string& function, const Object& args, int network) {
+        stranger.Headers["X-Forwarded-For"] =
+            network == 0 ? "127.0.0.1" : fmt::format("203.0.113.{0}", network);
+        stranger.Headers["LumoraInstallationId"] = fmt::format("{0:032}", network);
+        return stranger.Send("POST", "/api/" + function, Json::Serialize(Object{{function + "Args", args}}))
+            .Parsed()
+            .as_object();
+    };
+    const Object ask{{"EmailAddress", "ada@example.org"}, {"RemoteLoginCodeLength", 6}};
+    int sent = 0;
+    for (int network = 0; network < 5; ++network)
+        for (int request = 0; request < 5; ++request)
+            sent += strangers("PlayerRequestsEmailRemoteLoginCode", ask, network).at("EmailSent") == true;
+    EXPECT_EQ(sent, 19); // The owner's first code, before the device was known, counts among the 20.
+    EXPECT_EQ(strangers("PlayerRequestsEmailRemoteLoginCode", ask, 6).at("EmailSent"), false);
+
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+    const std::string owners = LastCode("ada@example.org");
+    const std::string wrong = owners == "AAAAAA" ? "BBBBBB" : "AAAAAA";
+    // Sixty wrong guesses from seven networks, the owner's own among them, past what each network may try.
+    for (int network = 0; network < 7; ++network)
+        for (int guess = 0; guess < 11; ++guess)
+            strangers("PlayerEntersEmailRemoteLoginCode",
+                      {{"Email", "ada@example.org"}, {"RemoteLoginCode", wrong}, {"DisplayName", "Eve"}},
+                      network);
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", owners)), -1);
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+}
+
 TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     for (int request = 0; request < 5; ++request)
         EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);

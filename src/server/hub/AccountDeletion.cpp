@@ -22,6 +22,7 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
     m_Database.Write("DELETE FROM hub_remote_codes WHERE account_id = ?", {id});
     m_Database.Write("DELETE FROM hub_email_codes WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_email_code_requests WHERE address = ?", {address});
+    m_Database.Write("DELETE FROM hub_known_devices WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_links WHERE account_id = ?", {id});
     m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_passwords WHERE account_id = ?", {id});

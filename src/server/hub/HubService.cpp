@@ -287,9 +287,10 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
-        const auto code = MayMail(call.Http, MailKind::Awaited)
-                              ? m_EmailCodes.Issue(address, call.Http.Network)
-                              : std::nullopt;
+        const std::string place =
+            m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
+        const auto code =
+            MayMail(call.Http, MailKind::Awaited) ? m_EmailCodes.Issue(address, place) : std::nullopt;
         if (code) {
             CountMail(call.Http, MailKind::Awaited);
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
@@ -305,12 +306,15 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.Email);
         if (address.empty())
             InvalidArguments();
-        const std::string& network = call.Http.Network;
-        if (!m_WrongEmailCodes.Allows(network) ||
-            !m_EmailCodes.Redeem(address, network, args.RemoteLoginCode)) {
-            m_WrongEmailCodes.Fail(network);
+        // A device that has signed in to the address before is counted apart from its network, so that a
+        // stranger's guesses from there do not lock the owner out.
+        const std::string installation = call.Http.Header("lumorainstallationid");
+        const std::string place = m_EmailCodes.PlaceOf(address, call.Http.Network, installation);
+        if (!m_WrongEmailCodes.Allows(place) || !m_EmailCodes.Redeem(address, place, args.RemoteLoginCode)) {
+            m_WrongEmailCodes.Fail(place);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
+        m_EmailCodes.RememberDevice(address, installation);
         auto profile = m_Accounts.FindByAddress(address);
         return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));
