@@ -206,6 +206,30 @@ TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
 }
 
+// The counts of wrong codes are kept in the store, as the codes are: a restart gives a guesser nothing back.
+TEST_F(HubService, ARestartForgetsNoWrongCodes) {
+    const std::string token = SignIn("ada@example.org");
+    RequestCode("ben@example.org");
+    const std::string code = LastCode("ben@example.org");
+    const std::string wrong = code == "AAAAAA" ? "BBBBBB" : "AAAAAA";
+    const auto enterRemote = [&](const std::string& typed) {
+        return Call("PlayerEntersRemoteLoginCode",
+                    {{"PlayerEntersRemoteLoginCodeArgs", Object{{"RemoteLoginCode", typed}}}}, token)
+            .at("AttachedVellowayIdSuccessfully");
+    };
+    for (int guess = 0; guess < 10; ++guess) {
+        EXPECT_EQ(ErrorOf(EnterCode("ben@example.org", wrong)), 3);
+        EXPECT_EQ(enterRemote(wrong), false);
+    }
+    Server.Stop();
+    Server.Start();
+    Client.Reconnect();
+    const Object device = Call("AppRequestsRemoteLoginCode",
+                               {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
+    EXPECT_EQ(ErrorOf(EnterCode("ben@example.org", code)), 3);
+    EXPECT_EQ(enterRemote(std::string(device.at("Code").at("LoginCode").as_string())), false);
+}
+
 TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     for (int request = 0; request < 5; ++request)
         EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
