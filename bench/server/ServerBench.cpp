@@ -462,6 +462,37 @@ void MeasurePagePasswordFlood(const Target& server, const Files::Path& data) {
                            });
 }
 
+/// Forgotten passwords asked for 1,000 known addresses and 1,000 unknown ones, in turn and one at a time,
+/// each from a network of its own: the answers, and the time of each.
+void MeasureForgottenPasswords(const Target& server, const Files::Path& data) {
+    SignIn(server, data, kAccounts);
+    WireClient client(server.Url());
+    std::map<std::string, int> answers[2];
+    std::vector<double> times[2];
+    for (int number = 0; number < kAccounts; ++number)
+        for (int known : {number % 2, 1 - number % 2}) {
+            client.Headers["X-Forwarded-For"] = NetworkOf(300'000 + number);
+            const std::string address = fmt::format("{0}{1}@bench.test", known ? "player" : "nobody", number);
+            const auto sent = Timer::now();
+            const auto reply =
+                client.Send("POST", "/api/SendForgotPasswordEmail",
+                            Json::Serialize(Json::Object{{"Email", address}, {"Language", "en"}}));
+            times[known].push_back(MillisecondsSince(sent));
+            ++answers[known][reply.Body];
+        }
+    for (int known : {1, 0}) {
+        std::ranges::sort(times[known]);
+        fmt::print("{0} addresses: median {1:.3f} ms, 99th percentile {2:.3f} ms;",
+                   known ? "known" : "unknown", times[known][times[known].size() / 2],
+                   times[known][times[known].size() * 99 / 100]);
+        for (const auto& [answer, count] : answers[known])
+            fmt::print(" {0} × {1}", count, answer);
+        fmt::print("\n");
+    }
+    fmt::print("medians, known to unknown: {0:.3f}\n",
+               times[1][times[1].size() / 2] / times[0][times[0].size() / 2]);
+}
+
 /// The leaderboards' games: 2 to 5 accounts each, in turn, and rounds of them finishing together.
 constexpr int kBoardGames = 100, kBoardRounds = 5;
 
@@ -988,6 +1019,8 @@ int main(int argc, char** argv) {
          "[RATE [MINUTES]] devices asking for sign-in codes, due at RATE a second (5,000) for MINUTES (10)",
          MeasurePacedCodes},
         {"passwords", "moves and LoginWithToken while 32 connections send passwords", MeasurePasswordFlood},
+        {"forgotten", "forgotten passwords for 1,000 known and 1,000 unknown addresses, in turn",
+         MeasureForgottenPasswords},
         {"pagepasswords",
          "moves and LoginWithToken while 32 connections post wrong passwords to the confirmation page",
          MeasurePagePasswordFlood},
