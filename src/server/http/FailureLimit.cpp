@@ -35,6 +35,10 @@ FailureLimit::FailureLimit(Database& database, std::string name, int burst, Time
     });
 }
 
+void FailureLimit::Lock(const std::string& key) {
+    m_Database.LockKey(m_Name + " " + key);
+}
+
 bool FailureLimit::Allows(const std::string& key) const {
     const auto restoredAt =
         m_Database.Read("SELECT restored_at FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
@@ -82,6 +86,10 @@ GrowingWait::GrowingWait(Database& database, std::string name, int free, TimeSpa
     });
 }
 
+void GrowingWait::Lock(const std::string& key) {
+    m_Database.LockKey(m_Name + " " + key);
+}
+
 TimeSpan GrowingWait::WaitFor(const std::string& key) const {
     const auto until =
         m_Database.Read("SELECT waits_until FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
@@ -110,6 +118,7 @@ void GrowingWait::Write(const std::string& key, int failures, int64_t lastFailed
 }
 
 void GrowingWait::Fail(const std::string& key) {
+    Lock(key);
     const int64_t now = Now();
     const auto counted = Counted(key);
     const int failures = counted && now - counted->second <= kFailuresKeptFor.Ticks ? counted->first : 0;
@@ -117,6 +126,7 @@ void GrowingWait::Fail(const std::string& key) {
 }
 
 void GrowingWait::Undo(const std::string& key) {
+    Lock(key);
     const auto counted = Counted(key);
     if (counted && counted->first > 1)
         Write(key, counted->first - 1, counted->second);

@@ -18,6 +18,8 @@ class FailureLimit {
 public:
     FailureLimit(Database& database, std::string name, int burst, TimeSpan interval);
 
+    /// Holds the key's count for this request, as `GrowingWait::Lock` does.
+    void Lock(const std::string& key);
     /// Whether the key may try now.
     bool Allows(const std::string& key) const;
     void Fail(const std::string& key);
@@ -41,6 +43,9 @@ class GrowingWait {
 public:
     GrowingWait(Database& database, std::string name, int free, TimeSpan first, TimeSpan longest);
 
+    /// Holds the key's count for this request, so that tries that come together on several servers or
+    /// lanes are counted one after another. Call it before `WaitFor` where a try is counted.
+    void Lock(const std::string& key);
     /// How long the key must wait before it may try again; zero if it may try now.
     TimeSpan WaitFor(const std::string& key) const;
     void Fail(const std::string& key);

@@ -105,7 +105,8 @@ private:
     }
 
     /// How long a password for the account from that network must wait; zero if it may be checked now.
-    TimeSpan PasswordWait(const std::string& accountId, const std::string& network) const;
+    /// The two counts are held for the request from here on.
+    TimeSpan PasswordWait(const std::string& accountId, const std::string& network);
     /// Checks a password on the hashing pool, counted against the limits on wrong passwords from the
     /// start, and answers with what `then` makes of whether it was right.
     void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,

@@ -141,7 +141,10 @@ bool HubService::MailLink(const Request& request, const std::optional<std::strin
     return true;
 }
 
-TimeSpan HubService::PasswordWait(const std::string& accountId, const std::string& network) const {
+TimeSpan HubService::PasswordWait(const std::string& accountId, const std::string& network) {
+    // The account first, then the network, in every request that counts a try.
+    m_WrongPasswordsByAccount.Lock(accountId);
+    m_WrongPasswordsByNetwork.Lock(network);
     return std::max(m_WrongPasswordsByAccount.WaitFor(accountId), m_WrongPasswordsByNetwork.WaitFor(network));
 }
 
@@ -231,6 +234,8 @@ void HubService::AddPasswordFunctions() {
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
         // Each sign-up is counted from when it comes, so that those sent together meet the limits too.
         const std::string& network = call.Http.Network;
+        m_SignUpsByNetwork.Lock(network);
+        m_SignUpsInAll.Lock("");
         if (!m_SignUpsByNetwork.Allows(network) || !m_SignUpsInAll.Allows(""))
             Refuse(HubErrorType::ServerError, "Too many accounts were made: try again later");
         m_SignUpsByNetwork.Fail(network);
