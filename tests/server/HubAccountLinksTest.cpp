@@ -470,14 +470,34 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
         return std::pair(isChecked, isRefused);
     };
 
-    WithPassword("ada@example.org", kPassword);
-    const auto api = tries("/api/PlayerContinuesWithProvider", [&](int sent) {
-        return body("ada@example.org", sent == 39 ? kPassword : "wrong horse");
-    });
-    auto [checked, refused] = counted(AllAtOnce(Server, api), "The password is wrong");
+    const std::string ada(WithPassword("ada@example.org", kPassword).at("VellowayId").as_string());
+    // How many of the account's tries the store counts as wrong, those in flight among them.
+    const auto countedWrong = [&] {
+        Server::Database database(Server.Store(), {});
+        const auto rows = database.Read("SELECT failures FROM growing_waits WHERE name = ? AND key = ?",
+                                        {"wrong passwords by account", ada});
+        return rows.empty() ? 0 : std::stoi(rows.front());
+    };
+    const auto api = tries("/api/PlayerContinuesWithProvider",
+                           [&](int) { return body("ada@example.org", "wrong horse"); });
+    auto [checked, refused] = std::pair(0, 0);
+    {
+        // The right password comes last, once six wrong ones are in: it waits with them, unchecked.
+        std::vector<WireReply> replies;
+        std::atomic<bool> isAnswered = false;
+        std::jthread wrong([&] {
+            replies = AllAtOnce(Server, {api.begin(), api.end() - 1});
+            isAnswered = true;
+        });
+        while (countedWrong() < 6 && !isAnswered)
+            std::this_thread::yield();
+        const Object right = WithPassword("ada@example.org", kPassword);
+        EXPECT_EQ(ErrorOf(right), 15) << right;
+        wrong.join();
+        std::tie(checked, refused) = counted(replies, "The password is wrong");
+    }
     EXPECT_LE(checked, 6); // 5 free, and the one after which the wait begins.
     EXPECT_GE(refused, 30);
-    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 15);
     Clock::Advance(TimeSpan::FromMinutes(15));
     std::tie(checked, refused) = counted(AllAtOnce(Server, api), "The password is wrong");
     EXPECT_LE(checked, 1);
