@@ -3,7 +3,7 @@
 // once, and falling due at a steady rate; the rows near a player on a long board; the game browser over
 // 10,000 public lobbies; the cost of idle sockets, and the memory that sockets which never read can take;
 // requests for codes among 100,000 stored, and devices asking for sign-in codes at a steady rate; moves and
-// logins while 32 connections send passwords.
+// logins while 32 connections send passwords, to the API or to the confirmation page.
 
 #include "core/Random.h"
 #include "core/data/Lists.h"
@@ -341,28 +341,23 @@ void MeasurePacedCodes(const Target& server, const Files::Path& data) {
 /// The connections that send passwords, and the moves and logins timed meanwhile.
 constexpr int kPasswordSenders = 32, kStallGames = 4, kStallLogins = 2000;
 
-/// 32 connections send passwords without pause, each for a new address from a network of its own so that
-/// every one costs a hash, while 4 games of hub accounts play their moves and one connection signs in by
-/// token, one login after the other. The hashes run on a pool of their own, so the moves and logins keep
-/// their own figures; a password that finds the pool's queue full is refused at once.
-void MeasurePasswordFlood(const Target& server, const Files::Path& data) {
-    const auto accounts = SignIn(server, data, kStallGames * kSeats + 1);
+/// One password sent by a flood's connection: true if it was refused at once as busy.
+using SendPassword = std::function<bool(WireClient&, int sender, int attempt)>;
+
+/// `kPasswordSenders` connections send passwords without pause while 4 games of hub accounts play their
+/// moves and one connection signs in by token, one login after the other. The hashes run on a pool of their
+/// own, so the moves and logins keep their own figures; a password that finds the pool's queue full is
+/// refused at once.
+void MeasureDuringPasswords(const Target& server, const std::vector<WirePlayer::HubAccount>& accounts,
+                            std::string_view sent, const SendPassword& send) {
     std::atomic<bool> isFlooding = true;
-    std::atomic<int> hashed = 0, refused = 0;
+    std::atomic<int> answered = 0, refused = 0;
     std::vector<std::jthread> senders;
     for (int sender = 0; sender < kPasswordSenders; ++sender)
         senders.emplace_back([&, sender] {
             WireClient client(server.Url());
-            for (int attempt = 0; isFlooding; ++attempt) {
-                client.Headers["X-Forwarded-For"] = NetworkOf(100'000 + sender * 10'000 + attempt);
-                const Json::Object email{{"Email", fmt::format("flood{0}-{1}@bench.test", sender, attempt)},
-                                         {"Password", "wrong horse 42"}};
-                const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
-                const auto reply =
-                    client.Send("POST", "/api/PlayerContinuesWithProvider",
-                                Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
-                (reply.Body.find("busy") != std::string::npos ? refused : hashed)++;
-            }
+            for (int attempt = 0; isFlooding; ++attempt)
+                (send(client, sender, attempt) ? refused : answered)++;
         });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
@@ -398,12 +393,104 @@ void MeasurePasswordFlood(const Target& server, const Files::Path& data) {
     std::vector<double> moves;
     for (const auto& game : timesByGame)
         Append(moves, game);
-    PrintTimes(fmt::format("moves by hub tokens in {0} games while {1} connections send passwords,",
-                           kStallGames, kPasswordSenders),
+    PrintTimes(fmt::format("moves by hub tokens in {0} games while {1} connections send {2},", kStallGames,
+                           kPasswordSenders, sent),
                std::move(moves), seconds);
     PrintTimes("logins by token meanwhile, one at a time,", std::move(logins), seconds);
-    fmt::print("passwords meanwhile: {0:.0f} hashed a second, {1:.0f} refused at once as busy\n",
-               hashed / seconds, refused / seconds);
+    fmt::print("{0} meanwhile: {1:.0f} answered a second, {2:.0f} refused at once as busy\n", sent,
+               answered / seconds, refused / seconds);
+}
+
+/// Each password for a new address from a network of its own, so that every one costs a hash.
+void MeasurePasswordFlood(const Target& server, const Files::Path& data) {
+    MeasureDuringPasswords(
+        server, SignIn(server, data, kStallGames * kSeats + 1), "passwords",
+        [](WireClient& client, int sender, int attempt) {
+            client.Headers["X-Forwarded-For"] = NetworkOf(100'000 + sender * 10'000 + attempt);
+            const Json::Object email{{"Email", fmt::format("flood{0}-{1}@bench.test", sender, attempt)},
+                                     {"Password", "wrong horse 42"}};
+            const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
+            return client
+                       .Send("POST", "/api/PlayerContinuesWithProvider",
+                             Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}))
+                       .Body.find("busy") != std::string::npos;
+        });
+}
+
+/// Accounts made by password whose addresses wait to be confirmed, for the flood on the confirmation page.
+constexpr int kPageAccountsEach = 20;
+
+/// Wrong passwords posted to the confirmation page, each from a network of its own and to the links of many
+/// accounts in turn, so that as many as the limits on wrong passwords allow cost a hash.
+void MeasurePagePasswordFlood(const Target& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kStallGames * kSeats + 1);
+    std::vector<std::string> forms;
+    {
+        WireClient client(server.Url());
+        const auto address = [](int number) { return fmt::format("squatted{0}@bench.test", number); };
+        for (int number = 0; number < kPasswordSenders * kPageAccountsEach; ++number) {
+            client.Headers["X-Forwarded-For"] = NetworkOf(50'000 + number);
+            const Json::Object email{{"Email", address(number)}, {"Password", "squatters own 42"}};
+            const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
+            client.Send("POST", "/api/PlayerContinuesWithProvider",
+                        Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
+        }
+        Server::Database database(StoreOf(data), {});
+        for (const auto& mail : Server::Outbox(database, true).List()) {
+            const size_t link = mail.Text.find("/account/verify?c=");
+            if (!mail.To.starts_with("squatted") || link == std::string::npos)
+                continue;
+            const std::string path = mail.Text.substr(link, std::string("/account/verify?c=").size() + 64);
+            const std::string page = client.Send("GET", path).Body;
+            const size_t token = page.find("name=\"t\" value=\"");
+            if (token == std::string::npos)
+                throw std::runtime_error("A confirmation page holds no form");
+            forms.push_back(fmt::format("c={0}&t={1}&password=wrong+horse+42", path.substr(path.size() - 64),
+                                        page.substr(token + 16, 64)));
+        }
+    }
+    if (forms.size() != size_t(kPasswordSenders * kPageAccountsEach))
+        throw std::runtime_error("Not every account was mailed its link");
+    MeasureDuringPasswords(server, accounts, "wrong passwords to /account/verify",
+                           [&](WireClient& client, int sender, int attempt) {
+                               client.Headers["X-Forwarded-For"] =
+                                   NetworkOf(200'000 + sender * 10'000 + attempt);
+                               client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+                               const std::string& form =
+                                   forms[size_t(sender * kPageAccountsEach + attempt % kPageAccountsEach)];
+                               return client.Send("POST", "/account/verify", form).Status == 503;
+                           });
+}
+
+/// Forgotten passwords asked for 1,000 known addresses and 1,000 unknown ones, in turn and one at a time,
+/// each from a network of its own: the answers, and the time of each.
+void MeasureForgottenPasswords(const Target& server, const Files::Path& data) {
+    SignIn(server, data, kAccounts);
+    WireClient client(server.Url());
+    std::map<std::string, int> answers[2];
+    std::vector<double> times[2];
+    for (int number = 0; number < kAccounts; ++number)
+        for (int known : {number % 2, 1 - number % 2}) {
+            client.Headers["X-Forwarded-For"] = NetworkOf(300'000 + number);
+            const std::string address = fmt::format("{0}{1}@bench.test", known ? "player" : "nobody", number);
+            const auto sent = Timer::now();
+            const auto reply =
+                client.Send("POST", "/api/SendForgotPasswordEmail",
+                            Json::Serialize(Json::Object{{"Email", address}, {"Language", "en"}}));
+            times[known].push_back(MillisecondsSince(sent));
+            ++answers[known][reply.Body];
+        }
+    for (int known : {1, 0}) {
+        std::ranges::sort(times[known]);
+        fmt::print("{0} addresses: median {1:.3f} ms, 99th percentile {2:.3f} ms;",
+                   known ? "known" : "unknown", times[known][times[known].size() / 2],
+                   times[known][times[known].size() * 99 / 100]);
+        for (const auto& [answer, count] : answers[known])
+            fmt::print(" {0} × {1}", count, answer);
+        fmt::print("\n");
+    }
+    fmt::print("medians, known to unknown: {0:.3f}\n",
+               times[1][times[1].size() / 2] / times[0][times[0].size() / 2]);
 }
 
 /// The leaderboards' games: 2 to 5 accounts each, in turn, and rounds of them finishing together.
@@ -932,6 +1019,11 @@ int main(int argc, char** argv) {
          "[RATE [MINUTES]] devices asking for sign-in codes, due at RATE a second (5,000) for MINUTES (10)",
          MeasurePacedCodes},
         {"passwords", "moves and LoginWithToken while 32 connections send passwords", MeasurePasswordFlood},
+        {"forgotten", "forgotten passwords for 1,000 known and 1,000 unknown addresses, in turn",
+         MeasureForgottenPasswords},
+        {"pagepasswords",
+         "moves and LoginWithToken while 32 connections post wrong passwords to the confirmation page",
+         MeasurePagePasswordFlood},
     };
     const auto known = std::ranges::find(cases, only, &Case::Name) != std::end(cases);
     if (only == "--help" || only == "-h" || (!only.empty() && !known)) {

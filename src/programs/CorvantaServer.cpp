@@ -194,9 +194,10 @@ int Main(int argc, char** argv) {
             "--mail-api-key", settings.Mail.ApiKey,
             "The key that bug reports posted to /v3/mail/send must carry; with none, they are refused")
         ->envname("CORVANTA_MAIL_API_KEY");
-    options.add_option("--public-url", settings.PublicUrl,
-                       "The address that mailed links lead to, as https://HOST; with none, the one that the "
-                       "asker used");
+    options.add_option(
+        "--public-url", settings.PublicUrl,
+        "The address that mailed links lead to, as https://HOST or http://HOST:PORT; with none, "
+        "the address that the server listens on, and never one that a request names");
     options.add_option("--country", settings.Country, "The country that the age check reports")
         ->capture_default_str();
     options.add_option("--consent-age", settings.ConsentAge, "The age of digital consent there")

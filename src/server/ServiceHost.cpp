@@ -67,10 +67,19 @@ int LanesOf(const ServerSettings& settings) {
     return settings.Lanes;
 }
 
+/// The settings that stop the server before it listens, whatever else is given: a sender that is not one
+/// would be the From of every mail that waits in the outbox, whether a relay sends it now or later.
+const ServerSettings& Checked(const ServerSettings& settings) {
+    if (!Sender::Parse(settings.Mail.From))
+        throw std::invalid_argument(
+            fmt::format("--mail-from is not a mail address: {0}", settings.Mail.From));
+    return settings;
+}
+
 } // namespace
 
 ServiceHost::ServiceHost(const ServerSettings& settings)
-    : m_Listener(settings.Host, settings.Port, settings.Limits, settings.Threads, LanesOf(settings)),
+    : m_Listener(Checked(settings).Host, settings.Port, settings.Limits, settings.Threads, LanesOf(settings)),
       m_Url(UrlOf(settings.Host, m_Listener.Port())),
       m_Hashing(HubService::NewHashingPool()) {
     // The lanes on one SQLite file share its write turn and its group commits.

@@ -43,6 +43,7 @@ struct AccountPages : testing::Test {
         std::smatch found;
         const std::string text = mails.empty() ? "" : mails.back().Text;
         EXPECT_TRUE(std::regex_search(text, found, std::regex(R"(\S+/account/\w+\?c=[0-9a-f]{64})"))) << text;
+        FormKeyOf(Server, found[0]); // The form as the page shows it now, to be sent later.
         return found[0];
     }
     static std::string PathOf(const std::string& link) { return link.substr(link.find("/account/")); }
@@ -84,8 +85,7 @@ struct AccountPages : testing::Test {
         browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
         browser.Headers["Origin"] = "null";
         browser.Headers["Sec-Fetch-Site"] = "same-origin";
-        const std::string code = path.substr(path.find("c=") + 2);
-        return browser.Send("POST", path.substr(0, path.find('?')), "c=" + code + "&" + fields);
+        return browser.Send("POST", path.substr(0, path.find('?')), FormKeyOf(Server, path) + "&" + fields);
     }
 };
 
@@ -117,9 +117,7 @@ TEST_F(AccountPagesBehindAProxy, AMailedLinkLeadsToThePublicAddressWithoutItsTra
     // The proxy's origin is the form's own.
     WireClient browser(Server.Url());
     browser.Headers["Origin"] = "https://games.example.org";
-    EXPECT_EQ(browser.Send("POST", "/account/reset", "c=" + link.substr(link.find("c=") + 2) + "&" + kFields)
-                  .Status,
-              303);
+    EXPECT_EQ(browser.Send("POST", "/account/reset", FormKeyOf(Server, link) + "&" + kFields).Status, 303);
 }
 
 TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
@@ -151,6 +149,50 @@ TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
     EXPECT_EQ(Server::PublicUrl::Of("", "::1", 8460), "http://[::1]:8460");
     EXPECT_THAT(Server::PublicUrl::Of("", "0.0.0.0", 8460), Not(HasSubstr("0.0.0.0")));
     EXPECT_THROW(TestServer({.PublicUrl = "games.example.org"}), std::invalid_argument);
+}
+
+// Over plain http, as in a household, a browser sends its own page's form with neither `Sec-Fetch-Site`
+// nor a real `Origin`: the form's token shows that it is the page's own, and whatever a browser names must
+// be this server.
+TEST_F(AccountPages, AFormIsTakenFromItsOwnPageOverPlainHttpAndFromNoOtherSite) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const struct {
+        const char* Name;
+        OrderedMap<std::string, std::string> Headers;
+        bool HasToken;
+        int Status;
+    } kPosts[] = {
+        {"another origin, as over plain http", {{"Origin", "http://evil.lan:8460"}}, true, 403},
+        {"another site, as over https", {{"Sec-Fetch-Site", "cross-site"}, {"Origin", "null"}}, true, 403},
+        {"a neighbouring site", {{"Sec-Fetch-Site", "same-site"}}, true, 403},
+        {"no token, from an opaque origin", {{"Origin", "null"}}, false, 403},
+        {"no token, naming nothing", {}, false, 403},
+        {"its own page over plain http, naming nothing", {}, true, 303},
+        {"its own page over plain http, from an opaque origin", {{"Origin", "null"}}, true, 303},
+        {"its own page, naming its origin", {{"Origin", Server.Url()}}, true, 303},
+        {"its own page over https", {{"Sec-Fetch-Site", "same-origin"}, {"Origin", "null"}}, true, 303},
+    };
+    for (const auto& post : kPosts) {
+        SCOPED_TRACE(post.Name);
+        const std::string link = ResetLink("ada@example.org");
+        const std::string key = FormKeyOf(Server, link);
+        WireClient browser(Server.Url());
+        browser.Headers = post.Headers;
+        browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        const std::string fields = (post.HasToken ? key : key.substr(0, key.find("&t="))) + "&" + kFields;
+        const WireReply reply = browser.Send("POST", "/account/reset", fields);
+        EXPECT_EQ(reply.Status, post.Status);
+        if (post.Status == 403)
+            EXPECT_THAT(reply.Body, HasSubstr("This form came from another site"));
+        // A made-up token is none.
+        if (post.Status == 303)
+            EXPECT_EQ(browser
+                          .Send("POST", "/account/reset",
+                                key.substr(0, key.find("&t=")) + "&t=" + std::string(64, '0') + "&" + kFields)
+                          .Status,
+                      403);
+        Clock::Advance(TimeSpan::FromMinutes(13)); // Five reset mails an hour.
+    }
 }
 
 TEST_F(AccountPages, AskingForAResetLinkOrUsingOneVoidsTheOlderOnes) {
@@ -269,6 +311,16 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
          "another site"},
         {"a refused password", Submit(reset, "password=short&repeat=short"), 400, "6 to 128 characters"},
         {"the redirect after the form", Submit(reset, kFields), 303, ""},
+        // What the router itself refuses, as a browser meets it.
+        {"a method that the form does not take", WireClient(Server.Url()).Send("PUT", "/account/reset"), 405,
+         "cannot be done"},
+        {"a method that the server's address does not take", WireClient(Server.Url()).Send("DELETE", "/"),
+         405, "cannot be done"},
+        {"a form over 1 MB",
+         WireClient(Server.Url()).Send("POST", "/account/verify", std::string(1100000, 'x')), 413,
+         "too large"},
+        {"the pages' folder", Open("/account"), 404, "no such page"},
+        {"a browser's icon", Open("/favicon.ico"), 404, "no such page"},
     };
     for (const auto& page : kPages) {
         SCOPED_TRACE(page.Name);
@@ -285,7 +337,7 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         EXPECT_EQ(header("cache-control"), "no-store");
         if (page.Status != 303) {
             EXPECT_THAT(header("content-type"), HasSubstr("text/html"));
-            EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>"));
+            EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>")) << page.Reply.Body.substr(0, 100);
             EXPECT_THAT(page.Reply.Body, Not(HasSubstr("ada@example.org")));
         }
     }

@@ -3,6 +3,7 @@
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "server/http/WorkPool.h"
+#include "server/hub/HubService.h"
 #include "server/hub/Outbox.h"
 #include "server/hub/Passwords.h"
 #include "support/LogCapture.h"
@@ -59,7 +60,7 @@ struct HubAccountLinks : testing::Test {
         return Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}});
     }
 
-    std::vector<Server::Mail> Mails(const std::string& to) {
+    std::vector<Server::Mail> Mails(const std::string& to = "") {
         Server::Database database(Server.Store(), {});
         return Server::Outbox(database, true).List(to);
     }
@@ -71,6 +72,7 @@ struct HubAccountLinks : testing::Test {
         EXPECT_TRUE(
             std::regex_search(text, found, std::regex(R"(http://[^/\s]+(/account/\w+\?c=[0-9a-f]{64}))")))
             << text;
+        FormKeyOf(Server, found[1]); // The form as the page shows it now, to be sent later.
         return found[1];
     }
 
@@ -79,8 +81,7 @@ struct HubAccountLinks : testing::Test {
         WireClient browser(Server.Url());
         browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
         browser.Headers["Origin"] = origin.empty() ? Server.Url() : origin;
-        const std::string code = link.substr(link.find("c=") + 2);
-        return browser.Send("POST", link.substr(0, link.find('?')), "c=" + code + "&" + fields);
+        return browser.Send("POST", link.substr(0, link.find('?')), FormKeyOf(Server, link) + "&" + fields);
     }
 };
 
@@ -136,6 +137,75 @@ TEST_F(HubAccountLinks, AResetLinkRunsOutAfterAnHourAndAnAddressGetsFiveMailsAnH
     EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
 }
 
+// Whether an address has an account never shows in what a forgotten password is answered: an unknown one
+// meets the same limit on mails for an address as a known one, and is mailed nothing.
+TEST_F(HubAccountLinks, AForgottenPasswordIsAnsweredAlikeForKnownAndUnknownAddresses) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const auto answers = [&](const std::string& address) {
+        std::vector<std::string> seen;
+        for (int ask = 0; ask < 7; ++ask) {
+            Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", ask + 1);
+            seen.push_back(Json::Serialize(ForgotPassword(address)));
+        }
+        return seen;
+    };
+    const auto known = answers("ada@example.org");
+    EXPECT_EQ(answers("nobody@example.org"), known);
+    EXPECT_EQ(known.front(), R"({"Status":"OK"})");
+    EXPECT_THAT(known.back(), HasSubstr("\"HubErrorCode\":12"));
+    EXPECT_THAT(Mails("nobody@example.org"), testing::IsEmpty());
+    Clock::Advance(TimeSpan::FromMinutes(61));
+    EXPECT_EQ(Json::Serialize(ForgotPassword("nobody@example.org")), known.front());
+}
+
+// Sign-ups' confirmations may fill half the outbox, and make room for the mails that somebody waits for.
+TEST_F(HubAccountLinks, ConfirmationsTakeHalfTheOutboxAtMostAndGoFirstWhenItIsFull) {
+    const auto store = [&](int count, bool isFirstToGo) {
+        Server.Stop();
+        {
+            std::vector<std::function<void()>> deferred;
+            Server::Database database(Server.Store(),
+                                      [&](std::function<void()> run) { deferred.push_back(run); });
+            const int64_t now = Clock::UtcNow().Ticks,
+                          until = (Clock::UtcNow() + TimeSpan::FromDays(7)).Ticks;
+            database.Write(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, secret_until, "
+                "first_to_go) SELECT ?, 'stored' || i || '@example.org', 'Stored', 'sealed:', ?, ?, ? "
+                "FROM n",
+                {int64_t(count), now, now, until, int64_t(isFirstToGo)});
+            database.Flush();
+        }
+        Server.Start();
+        Client.Reconnect();
+    };
+    const auto requestCode = [&](const std::string& address) {
+        return Call("PlayerRequestsEmailRemoteLoginCode",
+                    {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+                      Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}})
+            .at("EmailSent");
+    };
+    SignInByMail(Server, "ada@example.org", "Ada");
+    store(int(Server::HubService::kMostMailsHeld / 2), true);
+    // A sign-up is made, but its mail waits for room; the mails that are waited for go out.
+    ASSERT_EQ(ErrorOf(WithPassword("ben@example.org", kPassword)), -1);
+    EXPECT_THAT(Mails("ben@example.org"), testing::IsEmpty());
+    EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
+    EXPECT_EQ(requestCode("cy@example.org"), true);
+    EXPECT_EQ(Mails("ada@example.org").back().Subject, "Set a new Corvanta password");
+
+    // Full: a code takes the place of the oldest confirmation.
+    store(int(Server::HubService::kMostMailsHeld / 2) - 3, false);
+    ASSERT_EQ(Mails().size(), size_t(Server::HubService::kMostMailsHeld));
+    EXPECT_EQ(requestCode("dan@example.org"), true);
+    EXPECT_EQ(Mails().size(), size_t(Server::HubService::kMostMailsHeld));
+    EXPECT_THAT(Mails("stored1@example.org"),
+                testing::Each(testing::Field(&Server::Mail::Subject, "Stored")));
+    EXPECT_EQ(Mails("stored1@example.org").size(), 1u); // The stored mails that are not confirmations stay,
+    EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
+    EXPECT_EQ(Mails().size(), size_t(Server::HubService::kMostMailsHeld));
+}
+
 TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHold) {
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "five5")), 1);
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", std::string(129, 'x'))), 1);
@@ -152,6 +222,24 @@ TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquatter
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5);
     EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, owner.Token)), 13);
+}
+
+// A network makes 50 accounts by password at once and one more every 2 minutes after; others make theirs.
+TEST_F(HubAccountLinks, ANetworkMakesFiftyAccountsAtOnceAndOneEveryTwoMinutesAfter) {
+    for (int account = 0; account < 50; ++account)
+        ASSERT_EQ(ErrorOf(WithPassword(fmt::format("new{0}@example.org", account), kPassword)), -1)
+            << account;
+    const Object refused = WithPassword("one.more@example.org", kPassword);
+    EXPECT_EQ(ErrorOf(refused), 15);
+    EXPECT_EQ(refused.at("ErrorMessage"), "Too many accounts were made: try again later");
+    EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "one.more@example.org"}}).at("AccountExists"), false);
+    EXPECT_EQ(ErrorOf(WithPassword("new0@example.org", kPassword)), -1); // Signing in is not making one.
+    Client.Headers["X-Forwarded-For"] = "203.0.113.9";
+    EXPECT_EQ(ErrorOf(WithPassword("elsewhere@example.org", kPassword)), -1);
+    Client.Headers.erase("X-Forwarded-For");
+    Clock::Advance(TimeSpan::FromMinutes(2));
+    EXPECT_EQ(ErrorOf(WithPassword("one.more@example.org", kPassword)), -1);
+    EXPECT_EQ(ErrorOf(WithPassword("and.another@example.org", kPassword)), 15);
 }
 
 TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage) {
@@ -181,6 +269,60 @@ TEST_F(HubAccountLinks, ConfirmingAnAddressWithoutItsPasswordEndsTheSquattersPas
     const auto owner = SignInByMail(Server, "ada@example.org", "Ada");
     EXPECT_EQ(owner.Id, squatted.at("VellowayId").as_string());
     EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
+}
+
+// A squatter who set a password for an address gives a remote code to a second installation of its own;
+// whatever then ends the account's sign-ins must end that one too, or the device signs in after the owner
+// has taken the address back.
+TEST_F(HubAccountLinks, EndingAnAccountsSignInsVoidsTheRemoteCodesGivenToIt) {
+    using End =
+        std::function<void(HubAccountLinks&, const std::string& address, const std::string& squatter)>;
+    const std::pair<const char*, End> endings[] = {
+        {"the owner confirms the address without the password",
+         [](HubAccountLinks& test, const std::string& address, const std::string&) {
+             EXPECT_EQ(test.Submit(test.LastLink(address), "password=").Status, 303);
+         }},
+        {"the owner signs in by a mailed code",
+         [](HubAccountLinks& test, const std::string& address, const std::string&) {
+             SignInByMail(test.Server, address, "Ada");
+         }},
+        {"the owner sets a new password",
+         [](HubAccountLinks& test, const std::string& address, const std::string&) {
+             test.ForgotPassword(address);
+             EXPECT_EQ(
+                 test.Submit(test.LastLink(address), "password=owners+own+42&repeat=owners+own+42").Status,
+                 303);
+         }},
+        {"the account is deleted",
+         [](HubAccountLinks& test, const std::string&, const std::string& squatter) {
+             EXPECT_EQ(test.ErrorOf(test.Call("PlayerDeletesAccount", {}, squatter)), -1);
+         }},
+    };
+    int round = 0;
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        const std::string address = fmt::format("ada{0}@example.org", round++);
+        const Object squatted = WithPassword(address, kPassword);
+        const std::string squatter(squatted.at("Token").as_string());
+        WireClient device(Server.Url());
+        device.Headers["LumoraInstallationId"] = fmt::format("fedcba9876543210fedcba987654321{0}", round);
+        const auto send = [&](const std::string& function, const Object& body) {
+            return device.Send("POST", "/api/" + function, Json::Serialize(body)).Parsed().as_object();
+        };
+        const Object asked = send("AppRequestsRemoteLoginCode",
+                                  {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
+        const std::string code(asked.at("Code").at("LoginCode").as_string());
+        ASSERT_EQ(Call("PlayerEntersRemoteLoginCode",
+                       {{"PlayerEntersRemoteLoginCodeArgs", Object{{"RemoteLoginCode", code}}}}, squatter)
+                      .at("AttachedVellowayIdSuccessfully"),
+                  true);
+
+        end(*this, address, squatter);
+        EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, squatter)), 2);
+        const Object polled = send("AppPollsRemoteLoginCode",
+                                   {{"AppPollsRemoteLoginCodeArgs", Object{{"RemoteLoginCode", code}}}});
+        EXPECT_EQ(ErrorOf(polled), 3) << polled;
+    }
 }
 
 TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
@@ -219,33 +361,170 @@ TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
     EXPECT_EQ(ErrorOf(WithPassword("guess0@example.org", kPassword)), -1);
 }
 
-// Forty sign-ups by password at once: four are worked out at a time and 32 wait, while the rest are refused
-// at once and a sign-in by token is answered without waiting for any of them.
+// Forty passwords at once, as sign-ups or posted to the account pages: four are worked out at a time and 32
+// wait, while the rest are refused at once and a sign-in by token is answered without waiting for any of
+// them.
 TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnsweredMeanwhile) {
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
     constexpr int kSenders = 40;
-    std::atomic<int> hashed = 0, busy = 0;
-    std::barrier start(kSenders + 1);
+    const auto address = [](int sender) { return fmt::format("new{0}@example.org", sender); };
+    std::vector<std::string> verify(kSenders), reset(kSenders);
+    using Post = std::function<WireReply(WireClient&, int sender)>;
+    const auto page = [this](const std::vector<std::string>& links, const std::string& fields) -> Post {
+        return [this, &links, fields](WireClient& client, int sender) {
+            const std::string link =
+                links[size_t(sender)].empty() ? "/account/verify?c=" : links[size_t(sender)];
+            client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+            client.Headers["Origin"] = Server.Url();
+            // Each from a network of its own, so that only the pool holds them back.
+            client.Headers["X-Forwarded-For"] = fmt::format("203.0.113.{0}", sender + 1);
+            return client.Send("POST", link.substr(0, link.find('?')),
+                               FormKeyOf(Server, link) + "&" + fields);
+        };
+    };
+    const std::pair<const char*, Post> ways[] = {
+        {"sign-ups",
+         [&](WireClient& client, int sender) {
+             const Object email{{"Email", address(sender)}, {"Password", kPassword}};
+             return client.Send("POST", "/api/PlayerContinuesWithProvider",
+                                Json::Serialize(Object{{"PlayerContinuesWithProviderArgs",
+                                                        Object{{"LoginProviderOption", "Email"},
+                                                               {"ContinueWithEmailArgs", email}}}}));
+         }},
+        {"the confirmation page", page(verify, "password=wrong+horse")},
+        {"the reset page", page(reset, "password=correct+horse+42&repeat=correct+horse+42")},
+    };
+    for (const auto& [name, post] : ways) {
+        SCOPED_TRACE(name);
+        std::atomic<int> hashed = 0, busy = 0;
+        std::barrier start(kSenders + 1);
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < kSenders; ++sender)
+            senders.emplace_back([&, sender] {
+                WireClient client(Server.Url());
+                start.arrive_and_wait();
+                const WireReply reply = post(client, sender);
+                (reply.Body.find("The server is busy") != std::string::npos ? busy : hashed)++;
+            });
+        start.arrive_and_wait();
+        // How many wait at once depends on how fast the senders connect, so only the pool's own test counts
+        // on a full queue. Here a sign-in by token is answered while the passwords are still worked out.
+        EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
+        EXPECT_LT(hashed + busy, kSenders) << "answered only once the passwords were worked out";
+        senders.clear();
+        EXPECT_EQ(hashed + busy, kSenders);
+        EXPECT_GE(hashed, 36);
+        // The sign-ups' links, for the pages.
+        for (int sender = 0; sender < kSenders && std::string_view(name) == "sign-ups"; ++sender)
+            if (!Mails(address(sender)).empty()) {
+                verify[size_t(sender)] = LastLink(address(sender));
+                ForgotPassword(address(sender));
+                reset[size_t(sender)] = LastLink(address(sender));
+            }
+    }
+}
+
+/// Sends each request on a connection of its own, all at once, and gives the replies in the same order.
+std::vector<WireReply> AllAtOnce(const TestServer& server,
+                                 const std::vector<std::pair<std::string, std::string>>& posts,
+                                 const OrderedMap<std::string, std::string>& headers = {}) {
+    std::vector<WireReply> replies(posts.size());
+    std::barrier start(std::ptrdiff_t(posts.size()));
     std::vector<std::jthread> senders;
-    for (int sender = 0; sender < kSenders; ++sender)
-        senders.emplace_back([&, sender] {
-            WireClient client(Server.Url());
-            const Object email{{"Email", fmt::format("new{0}@example.org", sender)}, {"Password", kPassword}};
-            const std::string body = Json::Serialize(
-                Object{{"PlayerContinuesWithProviderArgs",
-                        Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+    for (size_t post = 0; post < posts.size(); ++post)
+        senders.emplace_back([&, post] {
+            WireClient client(server.Url());
+            client.Headers = headers;
             start.arrive_and_wait();
-            const WireReply reply = client.Send("POST", "/api/PlayerContinuesWithProvider", body);
-            (reply.Body.find("The server is busy: try again") != std::string::npos ? busy : hashed)++;
+            replies[post] = client.Send("POST", posts[post].first, posts[post].second);
         });
-    start.arrive_and_wait();
-    // How many wait at once depends on how fast the senders connect, so only the pool's own test counts on
-    // a full queue. Here a sign-in by token is answered while the passwords are still worked out.
-    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
-    EXPECT_LT(hashed + busy, kSenders) << "answered only once the passwords were worked out";
     senders.clear();
-    EXPECT_EQ(hashed + busy, kSenders);
-    EXPECT_GE(hashed, 36);
+    return replies;
+}
+
+// Forty tries sent together for one account, the right one last: those in flight count as wrong until they
+// are answered, so that no more are worked out than one after another would be, on the API and on the
+// confirmation page alike, and again once the wait has run out.
+TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
+    const auto body = [](const std::string& address, const std::string& password) {
+        const Object email{{"Email", address}, {"Password", password}};
+        return Json::Serialize(
+            Object{{"PlayerContinuesWithProviderArgs",
+                    Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+    };
+    const auto tries = [&](const std::string& path, const std::function<std::string(int)>& made) {
+        std::vector<std::pair<std::string, std::string>> posts;
+        for (int sent = 0; sent < 40; ++sent)
+            posts.emplace_back(path, made(sent));
+        return posts;
+    };
+    const auto counted = [](const std::vector<WireReply>& replies, const std::string& checked) {
+        int isChecked = 0, isRefused = 0;
+        for (const WireReply& reply : replies) {
+            if (reply.Body.find("Too many wrong passwords") != std::string::npos)
+                ++isRefused;
+            else if (reply.Body.find(checked) != std::string::npos ||
+                     reply.Body.find("\"OK\"") != std::string::npos)
+                ++isChecked;
+        }
+        return std::pair(isChecked, isRefused);
+    };
+
+    const std::string ada(WithPassword("ada@example.org", kPassword).at("VellowayId").as_string());
+    // How many of the account's tries the store counts as wrong, those in flight among them.
+    const auto countedWrong = [&] {
+        Server::Database database(Server.Store(), {});
+        const auto rows = database.Read("SELECT failures FROM growing_waits WHERE name = ? AND key = ?",
+                                        {"wrong passwords by account", ada});
+        return rows.empty() ? 0 : std::stoi(rows.front());
+    };
+    const auto api = tries("/api/PlayerContinuesWithProvider",
+                           [&](int) { return body("ada@example.org", "wrong horse"); });
+    auto [checked, refused] = std::pair(0, 0);
+    {
+        // The right password comes last, once six wrong ones are in: it waits with them, unchecked.
+        std::vector<WireReply> replies;
+        std::atomic<bool> isAnswered = false;
+        std::jthread wrong([&] {
+            replies = AllAtOnce(Server, {api.begin(), api.end() - 1});
+            isAnswered = true;
+        });
+        while (countedWrong() < 6 && !isAnswered)
+            std::this_thread::yield();
+        const Object right = WithPassword("ada@example.org", kPassword);
+        EXPECT_EQ(ErrorOf(right), 15) << right;
+        wrong.join();
+        std::tie(checked, refused) = counted(replies, "The password is wrong");
+    }
+    EXPECT_LE(checked, 6); // 5 free, and the one after which the wait begins.
+    EXPECT_GE(refused, 30);
+    Clock::Advance(TimeSpan::FromMinutes(15));
+    std::tie(checked, refused) = counted(AllAtOnce(Server, api), "The password is wrong");
+    EXPECT_LE(checked, 1);
+    EXPECT_GE(refused, 35);
+
+    // The confirmation page's password is counted as the API's is.
+    const Object squatted = WithPassword("ben@example.org", kPassword);
+    const std::string key = FormKeyOf(Server, LastLink("ben@example.org"));
+    const auto page = tries("/account/verify", [&](int) { return key + "&password=wrong+horse"; });
+    std::tie(checked, refused) =
+        counted(AllAtOnce(Server, page,
+                          {{"Content-Type", "application/x-www-form-urlencoded"}, {"Origin", Server.Url()}}),
+                "This is not the account");
+    EXPECT_LE(checked, 6);
+    EXPECT_GE(refused, 30);
+
+    // Across accounts, one network's tries in flight count as well: 20 free, and the one after.
+    Clock::Advance(TimeSpan::FromDays(2));
+    std::vector<std::pair<std::string, std::string>> spread;
+    for (int account = 0; account < 30; ++account) {
+        const std::string address = fmt::format("guess{0}@example.org", account);
+        WithPassword(address, kPassword);
+        spread.emplace_back("/api/PlayerContinuesWithProvider", body(address, "wrong horse"));
+    }
+    std::tie(checked, refused) = counted(AllAtOnce(Server, spread), "The password is wrong");
+    EXPECT_LE(checked, 21);
+    EXPECT_GE(refused, 9);
 }
 
 TEST_F(HubAccountLinks, SigningOutEndsTheTokenOnTheServer) {
@@ -363,9 +642,16 @@ TEST_F(HubAccountLinks, ADeletedAccountLeavesNothingBehindAndItsTokenAndAddressA
          ada.Token);
     ForgotPassword("ada@example.org");
     Submit(LastLink("ada@example.org"), "password=correct+horse+42&repeat=correct+horse+42");
+    // A slip of each kind that the limits count by account.
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
     const Object signedIn = WithPassword("ada@example.org", kPassword);
     ASSERT_EQ(ErrorOf(signedIn), -1);
     const std::string token(signedIn.at("Token").as_string());
+    EXPECT_EQ(Call("PlayerEntersRemoteLoginCode",
+                   {{"PlayerEntersRemoteLoginCodeArgs", Object{{"RemoteLoginCode", "ZZZZZZ"}}}}, token)
+                  .at("AttachedVellowayIdSuccessfully"),
+              false);
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
     ASSERT_THAT(RowsHolding(Server.Store(), ada.Id), Not(testing::IsEmpty()));
 
     const Object deleted = Call("PlayerDeletesAccount", {}, token);
@@ -409,6 +695,19 @@ WireReply Consent(const TestServer& server, const std::string& function, const O
     if (!token.empty())
         client.Headers["Authorization"] = "Bearer " + token;
     return client.Send("POST", "/age/consent/" + function, Json::Serialize(body));
+}
+
+// The parent's mail about a deleted child goes with it, unless another child of theirs has one waiting.
+TEST_F(HubAccountLinks, ADeletedChildLeavesNoMailForItsParent) {
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    const std::string id(Call("LoginWithToken", {}, token).at("VellowayId").as_string());
+    const auto [sibling, siblingId] = AskParent(*this, "sibling@example.org");
+    ASSERT_EQ(Mails("parent@example.org").size(), 2u);
+    ASSERT_EQ(ErrorOf(Call("PlayerDeletesAccount", {}, sibling)), -1);
+    EXPECT_EQ(Mails("parent@example.org").size(), 2u); // Which is whose cannot be told.
+    ASSERT_EQ(ErrorOf(Call("PlayerDeletesAccount", {}, token)), -1);
+    EXPECT_THAT(Mails("parent@example.org"), testing::IsEmpty());
+    EXPECT_THAT(RowsHolding(Server.Store(), id), testing::IsEmpty());
 }
 
 TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
@@ -510,6 +809,7 @@ TEST_F(HubAccountLinks, FuzzedFormsAndConsentCallsGetErrorsAndNothingWorse) {
                                            "/age/consent/UpdateParentEmail"};
     const std::vector<std::string> parts{
         "c=" + code,
+        FormKeyOf(Server, link),
         "c=",
         "c=%zz",
         "password=x",

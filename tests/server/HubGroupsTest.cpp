@@ -302,5 +302,41 @@ TEST_F(HubGroups, ABlockLeavesTheGroupsSharedWithTheBlockedAndHidesTheProfile) {
     EXPECT_EQ(profiles(Cy, Ada), 1u);
 }
 
+// Cy is a friend of both Ada and Ben after Ada blocks Ben: neither a new group nor an old one puts the two
+// together again, whoever asks, and Ben never sees Ada through a group.
+TEST_F(HubGroups, AFriendOfBothNeverPutsABlockedPairInOneGroup) {
+    MakeFriends(Cy, Ben);
+    MakeFriends(Cy, Dan);
+    const std::string shared = Made(Cy, {Cy, Ada, Ben});
+    const std::string withBen = Made(Cy, {Cy, Ben, Dan});
+    ASSERT_EQ(ErrorOf(Call("BlockFriend",
+                           {{"PlayerBlocksAndDeletesFriendArgs", Object{{"FriendId", Ben.Id}}}}, Ada)),
+              -1);
+    ASSERT_THAT(Members(Ben, shared), ElementsAre(Cy.Id, Ben.Id));
+
+    const struct {
+        const char* Name;
+        std::function<Object()> Ask;
+    } kWays[] = {
+        {"adding the blocker back", [&] { return AddTo(Cy, shared, {Ada}); }},
+        {"adding the blocker to another group with the blocked", [&] { return AddTo(Cy, withBen, {Ada}); }},
+        {"adding both together", [&] { return AddTo(Cy, Made(Cy, {Cy, Dan}), {Ada, Ben}); }},
+        {"making a group of both", [&] { return Create(Cy, Ids({Cy, Ada, Ben})); }},
+    };
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.Name);
+        EXPECT_EQ(ErrorOf(way.Ask()), 1);
+    }
+    EXPECT_THAT(Members(Ben, shared), ElementsAre(Cy.Id, Ben.Id));
+    EXPECT_THAT(Members(Ben, withBen), ElementsAre(Cy.Id, Ben.Id, Dan.Id));
+    for (const auto& group : Groups(Ben)) {
+        const Object reply = Call("GetGroupMembers", {{"GroupId", group.at("GroupId")}}, Ben);
+        for (const auto& member : reply.at("MemberList").as_array())
+            EXPECT_NE(member.at("VellowayId").as_string(), Ada.Id);
+    }
+    // Others still join as before.
+    EXPECT_EQ(ErrorOf(AddTo(Cy, shared, {Dan})), -1);
+}
+
 } // namespace
 } // namespace Corvanta

@@ -172,6 +172,64 @@ TEST_F(HubService, AStrangersRequestsAndGuessesDoNotUseUpTheOwnersCodes) {
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
 }
 
+// A stranger with a few networks, the owner's own among them, uses up what strangers may ask and guess;
+// the device that has signed in to the address before keeps its own codes, tries and requests.
+TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
+    SignIn("ada@example.org"); // On the owner's device, from its home network.
+    WireClient stranger(Server.Url());
+    const auto strangers = [&](const std::string& function, const Object& args, int network) {
+        stranger.Headers["X-Forwarded-For"] =
+            network == 0 ? "127.0.0.1" : fmt::format("203.0.113.{0}", network);
+        stranger.Headers["LumoraInstallationId"] = fmt::format("{0:032}", network);
+        return stranger.Send("POST", "/api/" + function, Json::Serialize(Object{{function + "Args", args}}))
+            .Parsed()
+            .as_object();
+    };
+    const Object ask{{"EmailAddress", "ada@example.org"}, {"RemoteLoginCodeLength", 6}};
+    int sent = 0;
+    for (int network = 0; network < 5; ++network)
+        for (int request = 0; request < 5; ++request)
+            sent += strangers("PlayerRequestsEmailRemoteLoginCode", ask, network).at("EmailSent") == true;
+    EXPECT_EQ(sent, 19); // The owner's first code, before the device was known, counts among the 20.
+    EXPECT_EQ(strangers("PlayerRequestsEmailRemoteLoginCode", ask, 6).at("EmailSent"), false);
+
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+    const std::string owners = LastCode("ada@example.org");
+    const std::string wrong = owners == "AAAAAA" ? "BBBBBB" : "AAAAAA";
+    // Sixty wrong guesses from seven networks, the owner's own among them, past what each network may try.
+    for (int network = 0; network < 7; ++network)
+        for (int guess = 0; guess < 11; ++guess)
+            strangers("PlayerEntersEmailRemoteLoginCode",
+                      {{"Email", "ada@example.org"}, {"RemoteLoginCode", wrong}, {"DisplayName", "Eve"}},
+                      network);
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", owners)), -1);
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+}
+
+// The counts of wrong codes are kept in the store, as the codes are: a restart gives a guesser nothing back.
+TEST_F(HubService, ARestartForgetsNoWrongCodes) {
+    const std::string token = SignIn("ada@example.org");
+    RequestCode("ben@example.org");
+    const std::string code = LastCode("ben@example.org");
+    const std::string wrong = code == "AAAAAA" ? "BBBBBB" : "AAAAAA";
+    const auto enterRemote = [&](const std::string& typed) {
+        return Call("PlayerEntersRemoteLoginCode",
+                    {{"PlayerEntersRemoteLoginCodeArgs", Object{{"RemoteLoginCode", typed}}}}, token)
+            .at("AttachedVellowayIdSuccessfully");
+    };
+    for (int guess = 0; guess < 10; ++guess) {
+        EXPECT_EQ(ErrorOf(EnterCode("ben@example.org", wrong)), 3);
+        EXPECT_EQ(enterRemote(wrong), false);
+    }
+    Server.Stop();
+    Server.Start();
+    Client.Reconnect();
+    const Object device = Call("AppRequestsRemoteLoginCode",
+                               {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
+    EXPECT_EQ(ErrorOf(EnterCode("ben@example.org", code)), 3);
+    EXPECT_EQ(enterRemote(std::string(device.at("Code").at("LoginCode").as_string())), false);
+}
+
 TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
     for (int request = 0; request < 5; ++request)
         EXPECT_EQ(RequestCode("bob@example.org").at("EmailSent"), true);
@@ -186,6 +244,20 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
                              Object{{"EmailAddress", "bob@example.org"}, {"RemoteLoginCodeLength", 5}}}})),
               1);
     EXPECT_EQ(Mails("bob@example.org").size(), 1u);
+}
+
+// An address that a mail's header or the SMTP envelope would read otherwise is refused where it comes in,
+// and nothing waits in the outbox for it.
+TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
+    for (const char* address :
+         {"a<b@example.org", "a>b@example.org", "<a@example.org>", "a,b@example.org", "a;b@example.org",
+          "a:b@example.org", "\"a\"@example.org", "a(b)@example.org", "a\\b@example.org", "a@[127.0.0.1]"}) {
+        SCOPED_TRACE(address);
+        EXPECT_EQ(ErrorOf(RequestCode(address)), 1);
+        EXPECT_EQ(ErrorOf(Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}})), 1);
+    }
+    EXPECT_THAT(Mails(), testing::IsEmpty());
+    EXPECT_EQ(RequestCode("o'neil+trains@example.org").at("EmailSent"), true);
 }
 
 TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
@@ -460,6 +532,12 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
         EXPECT_EQ(check(fmt::format("GUESS{0}", guess), "203.0.113.9"), false);
     EXPECT_EQ(check(code, "203.0.113.9"), false); // Past the limit, even a right one.
     EXPECT_EQ(check(code, "198.51.100.7"), true);
+    // And one code may be checked ten times at once, from whatever networks, and once every 30 seconds after.
+    for (int network = 0; network < 7; ++network)
+        EXPECT_EQ(check(code, fmt::format("198.51.100.{0}", 20 + network)), true);
+    EXPECT_EQ(check(code, "198.51.100.40"), false);
+    Clock::Advance(TimeSpan::FromSeconds(30));
+    EXPECT_EQ(check(code, "198.51.100.41"), true);
     EXPECT_EQ(enter("ZZZZZZ" == code ? "YYYYYY" : "ZZZZZZ"), false);
     EXPECT_EQ(enter(Strings::ToLower(code)), true);
     EXPECT_EQ(enter(code), false); // given already

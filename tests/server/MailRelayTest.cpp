@@ -267,8 +267,11 @@ TEST(MailRelay, SendersAreAddressesWithPerhapsANameAndOthersAreRefusedAtStart) {
                                 "<hub@corvanta.test>\r\nRCPT TO:<x@y.z>", "Hub <x@y.z> <hub@corvanta.test>"})
         EXPECT_FALSE(Server::Sender::Parse(refused)) << refused;
 
+    // Whether or not a relay is named: the mails wait in the outbox with the sender they will go out from.
     FakeSmtpServer smtp;
     EXPECT_THROW(TestServer({.Mail = {.SmtpUrl = smtp.Url(), .From = "Corvanta"}}), std::invalid_argument);
+    EXPECT_THROW(TestServer({.Mail = {.From = "Hub\r\nBcc: x <hub@corvanta.test>"}}), std::invalid_argument);
+    EXPECT_THROW(TestServer({.Mail = {.From = "Corvanta"}}), std::invalid_argument);
 }
 
 TEST(MailRelay, ARefusalIsLoggedWithWhatTheSmtpServerAnsweredButNoAddress) {

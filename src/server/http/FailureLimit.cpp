@@ -35,6 +35,10 @@ FailureLimit::FailureLimit(Database& database, std::string name, int burst, Time
     });
 }
 
+void FailureLimit::Lock(const std::string& key) {
+    m_Database.LockKey(m_Name + " " + key);
+}
+
 bool FailureLimit::Allows(const std::string& key) const {
     const auto restoredAt =
         m_Database.Read("SELECT restored_at FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
@@ -61,6 +65,15 @@ void FailureLimit::Fail(const std::string& key) {
         {m_Name, m_Name, now, kRestoredTakenEach});
 }
 
+void FailureLimit::Undo(const std::string& key) {
+    m_Database.Write("UPDATE failure_limits SET restored_at = restored_at - ? WHERE name = ? AND key = ?",
+                     {m_Interval.Ticks, m_Name, key});
+}
+
+void FailureLimit::Forget(const std::string& key) {
+    m_Database.Write("DELETE FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
+}
+
 GrowingWait::GrowingWait(Database& database, std::string name, int free, TimeSpan first, TimeSpan longest)
     : m_Database(database), m_Name(std::move(name)), m_Free(free), m_First(first), m_Longest(longest) {
     database.Write("CREATE TABLE IF NOT EXISTS growing_waits (name TEXT NOT NULL, key TEXT NOT NULL, "
@@ -73,32 +86,52 @@ GrowingWait::GrowingWait(Database& database, std::string name, int free, TimeSpa
     });
 }
 
+void GrowingWait::Lock(const std::string& key) {
+    m_Database.LockKey(m_Name + " " + key);
+}
+
 TimeSpan GrowingWait::WaitFor(const std::string& key) const {
     const auto until =
         m_Database.Read("SELECT waits_until FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
     return until.empty() ? TimeSpan{} : std::max(TimeSpan{}, TimeSpan{std::stoll(until.front()) - Now()});
 }
 
-void GrowingWait::Fail(const std::string& key) {
-    const int64_t now = Now();
+std::optional<std::pair<int, int64_t>> GrowingWait::Counted(const std::string& key) const {
     const auto row = m_Database.Read(
         "SELECT failures || ' ' || last_failed FROM growing_waits WHERE name = ? AND key = ?", {m_Name, key});
-    int failures = 0;
-    if (!row.empty()) {
-        const auto fields = Strings::Split(row.front(), " ");
-        if (now - std::stoll(fields.at(1)) <= kFailuresKeptFor.Ticks)
-            failures = std::stoi(fields.at(0));
-    }
-    ++failures;
+    if (row.empty())
+        return std::nullopt;
+    const auto fields = Strings::Split(row.front(), " ");
+    return std::pair(std::stoi(fields.at(0)), std::stoll(fields.at(1)));
+}
+
+void GrowingWait::Write(const std::string& key, int failures, int64_t lastFailed) {
     int64_t waitsUntil = 0;
     if (failures > m_Free) {
         const int doublings = std::min(failures - m_Free - 1, 30);
-        waitsUntil = now + std::min(m_Longest, m_First * double(int64_t(1) << doublings)).Ticks;
+        waitsUntil = lastFailed + std::min(m_Longest, m_First * double(int64_t(1) << doublings)).Ticks;
     }
     m_Database.Write("INSERT INTO growing_waits VALUES (?, ?, ?, ?, ?) ON CONFLICT (name, key) DO UPDATE SET "
                      "failures = excluded.failures, last_failed = excluded.last_failed, "
                      "waits_until = excluded.waits_until",
-                     {m_Name, key, int64_t(failures), now, waitsUntil});
+                     {m_Name, key, int64_t(failures), lastFailed, waitsUntil});
+}
+
+void GrowingWait::Fail(const std::string& key) {
+    Lock(key);
+    const int64_t now = Now();
+    const auto counted = Counted(key);
+    const int failures = counted && now - counted->second <= kFailuresKeptFor.Ticks ? counted->first : 0;
+    Write(key, failures + 1, now);
+}
+
+void GrowingWait::Undo(const std::string& key) {
+    Lock(key);
+    const auto counted = Counted(key);
+    if (counted && counted->first > 1)
+        Write(key, counted->first - 1, counted->second);
+    else if (counted)
+        Forget(key);
 }
 
 void GrowingWait::Forget(const std::string& key) {

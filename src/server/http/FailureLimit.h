@@ -2,6 +2,7 @@
 
 #include "core/time/DateTime.h"
 
+#include <optional>
 #include <string>
 
 namespace Corvanta::Server {
@@ -17,9 +18,15 @@ class FailureLimit {
 public:
     FailureLimit(Database& database, std::string name, int burst, TimeSpan interval);
 
+    /// Holds the key's count for this request, as `GrowingWait::Lock` does.
+    void Lock(const std::string& key);
     /// Whether the key may try now.
     bool Allows(const std::string& key) const;
     void Fail(const std::string& key);
+    /// Takes back one failure, as for an attempt that was counted before it was tried and then not tried.
+    void Undo(const std::string& key);
+    /// Drops the key's count, as for an account that is deleted.
+    void Forget(const std::string& key);
 
 private:
     Database& m_Database;
@@ -36,12 +43,22 @@ class GrowingWait {
 public:
     GrowingWait(Database& database, std::string name, int free, TimeSpan first, TimeSpan longest);
 
+    /// Holds the key's count for this request, so that tries that come together on several servers or
+    /// lanes are counted one after another. Call it before `WaitFor` where a try is counted.
+    void Lock(const std::string& key);
     /// How long the key must wait before it may try again; zero if it may try now.
     TimeSpan WaitFor(const std::string& key) const;
     void Fail(const std::string& key);
+    /// Takes back one failure counted by `Fail`, as for a try that was counted before it was checked and
+    /// turned out right, or was never checked.
+    void Undo(const std::string& key);
     void Forget(const std::string& key);
 
 private:
+    /// The failures counted for the key, if any, and when the last was.
+    std::optional<std::pair<int, int64_t>> Counted(const std::string& key) const;
+    void Write(const std::string& key, int failures, int64_t lastFailed);
+
     Database& m_Database;
     std::string m_Name;
     int m_Free;

@@ -639,10 +639,13 @@ private:
 
     void OnRead(ErrorCode error) {
         StopWaiting();
-        if (error == http::error::body_limit)
-            return Reply(Response::Error(Status::PayloadTooLarge,
-                                         fmt::format("The body is over {0} MB", m_BodyLimit >> 20)),
+        if (error == http::error::body_limit) {
+            const std::string_view target = m_Parser->get().target();
+            return Reply(m_Site.Lanes.front().Routes->Refused(
+                             std::string(target.substr(0, target.find('?'))), Status::PayloadTooLarge,
+                             fmt::format("The body is over {0} MB", m_BodyLimit >> 20)),
                          false);
+        }
         if (error && m_Parser->got_some() && m_Stream.socket().is_open())
             return Reply(Response::Error(Status::BadRequest, "This is not an HTTP request"), false);
         if (error)

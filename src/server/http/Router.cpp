@@ -46,14 +46,14 @@ void Router::Answer(const Request& request, const Reply& reply) const {
     if (const auto handlers = m_HandlersByPath.find(request.Path); handlers != m_HandlersByPath.end()) {
         handler = handlers->second.Find(request.Method);
         if (!handler)
-            return reply(Response::Error(Status::MethodNotAllowed, "This path takes another method"));
+            return reply(Refused(request.Path, Status::MethodNotAllowed, "This path takes another method"));
     }
     const Handler* fallback = nullptr;
     for (const auto& [prefix, candidate] : m_Fallbacks)
         if (!handler && !fallback && request.Path.starts_with(prefix))
             fallback = &candidate;
     if (!handler && !fallback)
-        return reply(Response::Error(Status::NotFound, "There is nothing at this path"));
+        return reply(Refused(request.Path, Status::NotFound, "There is nothing at this path"));
 
     // A reply that the handler has given stays given, whatever it throws afterwards.
     const auto isAnswered = std::make_shared<bool>(false);
@@ -78,6 +78,13 @@ void Router::Answer(const Request& request, const Reply& reply) const {
     }
     if (failure && !*isAnswered)
         reply(std::move(*failure));
+}
+
+Response Router::Refused(const std::string& path, Status status, std::string_view message) const {
+    if (m_RefusalPage)
+        if (auto page = m_RefusalPage(path, status))
+            return std::move(*page);
+    return Response::Error(status, message);
 }
 
 void Router::AllowLargeBody(std::string path, LargeBody rule) {

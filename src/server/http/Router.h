@@ -112,6 +112,14 @@ public:
     /// Null for a path that takes only the usual bodies.
     const LargeBody* FindLargeBody(const std::string& path) const;
 
+    /// What the router answers a browser, in place of JSON, when it refuses a request for one of its pages
+    /// itself: none for a path that is no page. Called on any thread.
+    using RefusalPage = std::function<std::optional<Response>(const std::string& path, Status status)>;
+    void SetRefusalPage(RefusalPage page) { m_RefusalPage = std::move(page); }
+    /// The router's own refusal of a request for that path, such as an unknown path or method, or a body
+    /// too large: the page for it if there is one, or else JSON with the message.
+    Response Refused(const std::string& path, Status status, std::string_view message) const;
+
     /// Never throws: whatever goes wrong becomes an error reply, which `reply` takes like any other.
     void Answer(const Request& request, const Reply& reply) const;
 
@@ -123,6 +131,7 @@ private:
     OrderedMap<std::string, Handler> m_Fallbacks;
     std::map<std::string, SocketRoute> m_Sockets;
     std::map<std::string, LargeBody> m_LargeBodies;
+    RefusalPage m_RefusalPage;
 };
 
 } // namespace Corvanta::Server

@@ -13,6 +13,9 @@ public:
 
     void Erase(const PlayerProfile& account, const std::string& address);
 
+    /// The subject of the mail that asks a parent's consent.
+    static const std::string_view kConsentSubject;
+
 private:
     Database& m_Database;
     HubAccounts& m_Accounts;

@@ -96,8 +96,10 @@ std::string ForLine(std::string_view lead, const std::string& address) {
     return fmt::format("<p class=\"for\">{0} <b>{1}</b></p>", lead, Escaped(Masked(address)));
 }
 
-std::string HiddenCode(const std::string& code) {
-    return fmt::format("<input type=\"hidden\" name=\"c\" value=\"{0}\">", Escaped(code));
+std::string HiddenKey(const FormKey& key) {
+    return fmt::format("<input type=\"hidden\" name=\"c\" value=\"{0}\"><input type=\"hidden\" name=\"t\" "
+                       "value=\"{1}\">",
+                       Escaped(key.Code), Escaped(key.Token));
 }
 
 } // namespace
@@ -173,7 +175,7 @@ Response Replaced() {
                 Status::NotFound);
 }
 
-Response PasswordForm(const std::string& code, const std::string& address, PasswordProblem problem) {
+Response PasswordForm(const FormKey& key, const std::string& address, PasswordProblem problem) {
     const auto field = [&](std::string_view name, std::string_view label, std::string_view hint,
                            std::string_view error) {
         const bool isWrong = !error.empty();
@@ -187,7 +189,7 @@ Response PasswordForm(const std::string& code, const std::string& address, Passw
         "Choose a new password",
         fmt::format("{0}<form method=\"post\" action=\"/account/reset\">{1}{2}{3}"
                     "<button type=\"submit\">Set the password</button></form>",
-                    ForLine("For the Corvanta account of", address), HiddenCode(code),
+                    ForLine("For the Corvanta account of", address), HiddenKey(key),
                     field("password", "New password", "6 to 128 characters",
                           problem == PasswordProblem::Length ? "A password has 6 to 128 characters." : ""),
                     field("repeat", "The same again", "Type it once more",
@@ -203,7 +205,7 @@ Response PasswordSet(const std::string& address) {
                             ForLine("For the Corvanta account of", address)));
 }
 
-Response VerifyForm(const std::string& code, const std::string& address, const std::string& error) {
+Response VerifyForm(const FormKey& key, const std::string& address, const std::string& error) {
     const bool isWrong = !error.empty();
     return Page(
         "Confirm your address",
@@ -215,7 +217,7 @@ Response VerifyForm(const std::string& code, const std::string& address, const s
                     "<label class=\"field\">Password<input type=\"password\" name=\"password\" "
                     "maxlength=\"128\" autocomplete=\"current-password\"{2}>{3}</label>"
                     "<button type=\"submit\">This address is mine</button></form>",
-                    ForLine("The address", address), HiddenCode(code),
+                    ForLine("The address", address), HiddenKey(key),
                     isWrong ? " aria-invalid=\"true\" autofocus" : "",
                     isWrong ? fmt::format("<span class=\"error\">{0}</span>", error) : ""),
         isWrong ? Status::BadRequest : Status::Ok);
@@ -227,7 +229,7 @@ Response Verified(const std::string& address) {
                             ForLine("The address", address)));
 }
 
-Response ConsentForm(const std::string& code, const std::string& parentAddress, const std::string& childName,
+Response ConsentForm(const FormKey& key, const std::string& parentAddress, const std::string& childName,
                      const ChildPermissions& child, bool isSaved) {
     const std::string name = Escaped(childName.empty() ? "Your child" : childName);
     std::string boxes, granted, refused;
@@ -254,7 +256,7 @@ Response ConsentForm(const std::string& code, const std::string& parentAddress, 
                             "<fieldset><legend>{2} may</legend>{4}</fieldset>"
                             "<button type=\"submit\">Save my choices</button></form>",
                             ForLine("This page is for the parent at", parentAddress), summary, name,
-                            HiddenCode(code), boxes));
+                            HiddenKey(key), boxes));
 }
 
 } // namespace Corvanta::Server::AccountPages

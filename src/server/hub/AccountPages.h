@@ -42,20 +42,26 @@ Response RunOut();
 /// A newer mail has taken the place of this link.
 Response Replaced();
 
+/// What a form sends back besides what was typed: its link's code, and a token that only this server can make
+/// from it, which shows that the form is the page's own.
+struct FormKey {
+    std::string Code, Token;
+};
+
 enum class PasswordProblem { None, Length, Differ };
 /// The reset form for the account of that address; with a problem, shown at its field, as a 400.
-Response PasswordForm(const std::string& code, const std::string& address,
+Response PasswordForm(const FormKey& key, const std::string& address,
                       PasswordProblem problem = PasswordProblem::None);
 Response PasswordSet(const std::string& address);
 
 /// The confirmation form. Whoever opens the link holds the address, but not necessarily the password, which
 /// somebody else may have set: the form asks for it, to keep it. With an error, shown at the field, as a 400.
-Response VerifyForm(const std::string& code, const std::string& address, const std::string& error = "");
+Response VerifyForm(const FormKey& key, const std::string& address, const std::string& error = "");
 Response Verified(const std::string& address);
 
 /// The parent's form, with what is granted now ticked; once saved, it says so and lists what is granted and
 /// what is not, above the same form, which may change it while the link is good.
-Response ConsentForm(const std::string& code, const std::string& parentAddress, const std::string& childName,
+Response ConsentForm(const FormKey& key, const std::string& parentAddress, const std::string& childName,
                      const ChildPermissions& child, bool isSaved);
 
 } // namespace Corvanta::Server::AccountPages

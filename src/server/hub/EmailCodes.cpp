@@ -9,7 +9,9 @@
 namespace Corvanta::Server {
 namespace {
 
-constexpr TimeSpan kRequestWindow = TimeSpan::FromHours(1);
+constexpr TimeSpan kRequestWindow = TimeSpan::FromHours(1), kDeviceKeptFor = TimeSpan::FromDays(90);
+/// How a known device's place begins, beside a network's address.
+constexpr std::string_view kDevice = "device ";
 
 std::string HashOf(const std::string& address, std::string_view code) {
     return Bytes::ToHex(Bytes::Sha256(address + ":" + ShortCodes::Normalise(code)));
@@ -41,38 +43,70 @@ EmailCodes::EmailCodes(Database& database) : m_Database(database) {
     database.Write(
         "CREATE INDEX IF NOT EXISTS hub_email_code_requests_by_time ON hub_email_code_requests (at)");
     database.Write("CREATE INDEX IF NOT EXISTS hub_email_codes_by_expiry ON hub_email_codes (expires)");
+    // The devices that have signed in to an address, by a hash of their installation's id.
+    database.Write(
+        "CREATE TABLE IF NOT EXISTS hub_known_devices (address TEXT NOT NULL, device TEXT NOT NULL, "
+        "signed_in INTEGER NOT NULL, PRIMARY KEY (address, device))");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_known_devices_by_time ON hub_known_devices (signed_in)");
+}
+
+std::string EmailCodes::PlaceOf(const std::string& address, const std::string& network,
+                                const std::string& installation) {
+    if (installation.empty())
+        return network;
+    const std::string device = Bytes::ToHex(Bytes::Sha256("device:" + installation).substr(0, 16));
+    const bool isKnown =
+        !m_Database
+             .Read("SELECT device FROM hub_known_devices WHERE address = ? AND device = ?", {address, device})
+             .empty();
+    return isKnown ? std::string(kDevice) + device : network;
+}
+
+void EmailCodes::RememberDevice(const std::string& address, const std::string& installation) {
+    if (installation.empty())
+        return;
+    const std::string device = Bytes::ToHex(Bytes::Sha256("device:" + installation).substr(0, 16));
+    m_Database.Write(
+        "INSERT INTO hub_known_devices VALUES (?, ?, ?) ON CONFLICT (address, device) DO UPDATE SET "
+        "signed_in = excluded.signed_in",
+        {address, device, Clock::UtcNow().Ticks});
 }
 
 void EmailCodes::Sweep() {
     const DateTime now = Clock::UtcNow();
     m_Database.Write("DELETE FROM hub_email_code_requests WHERE at <= ?", {(now - kRequestWindow).Ticks});
     m_Database.Write("DELETE FROM hub_email_codes WHERE expires < ?", {now.Ticks});
+    m_Database.Write("DELETE FROM hub_known_devices WHERE signed_in < ?", {(now - kDeviceKeptFor).Ticks});
 }
 
-std::optional<std::string> EmailCodes::Issue(const std::string& address, const std::string& network) {
+std::optional<std::string> EmailCodes::Issue(const std::string& address, const std::string& place) {
     // An address's requests and tries are counted one at a time, whichever server each reaches.
     m_Database.LockKey("mail " + address);
     const DateTime now = Clock::UtcNow();
     const int64_t since = (now - kRequestWindow).Ticks;
-    const auto fromNetwork = m_Database.Read(
+    const auto fromPlace = m_Database.Read(
         "SELECT count(*) FROM hub_email_code_requests WHERE address = ? AND network = ? AND at > ?",
-        {address, network, since});
-    const auto inAll = m_Database.Read(
-        "SELECT count(*) FROM hub_email_code_requests WHERE address = ? AND at > ?", {address, since});
-    if (std::stoi(fromNetwork.front()) >= kRequestsPerNetwork || std::stoi(inAll.front()) >= kRequestsInAll)
+        {address, place, since});
+    // The address's 20 count what strangers may ask; a known device's own count for itself alone.
+    const bool isDevice = place.starts_with(kDevice);
+    const auto inAll =
+        m_Database.Read("SELECT count(*) FROM hub_email_code_requests WHERE address = ? AND at > ? "
+                        "AND network NOT LIKE 'device %'",
+                        {address, since});
+    if (std::stoi(fromPlace.front()) >= kRequestsPerNetwork ||
+        (!isDevice && std::stoi(inAll.front()) >= kRequestsInAll))
         return std::nullopt;
-
     const std::string code = ShortCodes::Draw(kLength);
     m_Database.Write("INSERT INTO hub_email_code_requests (address, at, network) VALUES (?, ?, ?)",
-                     {address, now.Ticks, network});
+                     {address, now.Ticks, place});
     m_Database.Write(
         "INSERT INTO hub_email_codes VALUES (?, ?, ?, ?, 0, 0) ON CONFLICT (address, network) DO UPDATE SET "
         "hash = excluded.hash, expires = excluded.expires, wrong_tries = 0, others_wrong = 0",
-        {address, network, HashOf(address, code), (now + kValidFor).Ticks});
+        {address, place, HashOf(address, code), (now + kValidFor).Ticks});
     return code;
 }
 
-bool EmailCodes::Redeem(const std::string& address, const std::string& network, std::string_view typed) {
+bool EmailCodes::Redeem(const std::string& address, const std::string& place, std::string_view typed) {
     // A code signs in once, and its wrong tries are counted before the next is judged.
     m_Database.LockKey("mail " + address);
     const auto rows = m_Database.Read("SELECT json_array(hash, expires, wrong_tries, others_wrong) FROM "
@@ -91,12 +125,13 @@ bool EmailCodes::Redeem(const std::string& address, const std::string& network, 
         m_Database.Write("DELETE FROM hub_email_codes WHERE address = ?", {address});
         return true;
     }
-    // A wrong guess counts fully against the code that its own network asked for, and only a little
+    // A wrong guess counts fully against the code that its own place asked for, and only a little
     // against the others, so that no stranger can void the owner's code with a few guesses.
     m_Database.Write(
         "UPDATE hub_email_codes SET wrong_tries = wrong_tries + CASE WHEN network = ?2 THEN 1 ELSE 0 END, "
-        "others_wrong = others_wrong + CASE WHEN network = ?2 THEN 0 ELSE 1 END WHERE address = ?1",
-        {address, network});
+        "others_wrong = others_wrong + CASE WHEN network = ?2 OR network LIKE 'device %' THEN 0 ELSE 1 END "
+        "WHERE address = ?1",
+        {address, place});
     return false;
 }
 

@@ -20,12 +20,21 @@ public:
 
     explicit EmailCodes(Database& database);
 
-    /// The new code, replacing the one that the network asked for before; none once the address has had
-    /// its codes for the hour.
-    std::optional<std::string> Issue(const std::string& address, const std::string& network);
+    /// Where a request comes from, as the codes count it: the device, if it has signed in to the address
+    /// before, so that the owner's own requests and tries are kept apart from whatever its network asks;
+    /// otherwise the network.
+    std::string PlaceOf(const std::string& address, const std::string& network,
+                        const std::string& installation);
+    /// The device has signed in to the address; it is known for 90 days after its last sign-in.
+    void RememberDevice(const std::string& address, const std::string& installation);
 
-    /// Whether it is one of the address's codes; a right one uses them all up.
-    bool Redeem(const std::string& address, const std::string& network, std::string_view typed);
+    /// The new code, replacing the one that the place asked for before; none once the address has had its
+    /// codes for the hour. A known device's requests count for itself alone, not in the address's 20.
+    std::optional<std::string> Issue(const std::string& address, const std::string& place);
+
+    /// Whether it is one of the address's codes; a right one uses them all up. A wrong one from elsewhere
+    /// never counts against a known device's code.
+    bool Redeem(const std::string& address, const std::string& place, std::string_view typed);
 
     /// Deletes the codes and requests that no longer count.
     void Sweep();

@@ -105,6 +105,11 @@ std::optional<PlayerProfile> HubAccounts::FindByAddress(const std::string& addre
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE address = ?", {address}));
 }
 
+std::optional<std::string> HubAccounts::IdOfAddress(const std::string& address) {
+    const auto rows = m_Database.Read("SELECT id FROM hub_accounts WHERE address = ?", {address});
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
 std::optional<PlayerProfile> HubAccounts::FindByFriendCode(std::string_view typed) {
     const std::string code = Strings::ToUpper(Strings::Trim(typed));
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE friend_code = ?", {code}));
@@ -154,11 +159,15 @@ std::string HubAccounts::NewFriendCode() {
 std::string HubAccounts::NormalisedAddress(std::string_view typed) {
     const std::string address = Strings::ToLower(Strings::Trim(typed));
     const size_t at = address.find('@');
-    const bool isWellFormed =
-        address.size() <= kMaxAddressLength && at != address.npos && at > 0 &&
-        address.find('@', at + 1) == address.npos && address.find('.', at) != address.npos &&
-        !address.ends_with('.') && address[at + 1] != '.' &&
-        std::ranges::all_of(address, [](char c) { return static_cast<unsigned char>(c) > ' ' && c != 0x7F; });
+    const bool isWellFormed = address.size() <= kMaxAddressLength && at != address.npos && at > 0 &&
+                              address.find('@', at + 1) == address.npos &&
+                              address.find('.', at) != address.npos && !address.ends_with('.') &&
+                              address[at + 1] != '.' && std::ranges::all_of(address, [](char c) {
+                                  // Nor what a mail's header or the SMTP envelope would read as the end of
+                                  // the address, or as another one.
+                                  return static_cast<unsigned char>(c) > ' ' && c != 0x7F &&
+                                         std::string_view("<>()[],;:\"\\").find(c) == std::string_view::npos;
+                              });
     return isWellFormed ? address : "";
 }
 

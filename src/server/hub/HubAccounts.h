@@ -30,6 +30,8 @@ public:
     /// Holds the account's rows against every other server until this request's writes are committed.
     void Lock(const std::string& accountId);
     /// `address` as `NormalisedAddress` gives it.
+    /// The id of the address's account, without reading its profile.
+    std::optional<std::string> IdOfAddress(const std::string& address);
     std::optional<PlayerProfile> FindByAddress(const std::string& address);
     /// The code as a player typed it: in any case, with spaces around it.
     std::optional<PlayerProfile> FindByFriendCode(std::string_view typed);

@@ -63,6 +63,7 @@ std::string HubGroups::Create(const PlayerProfile& caller, const std::string& na
     if (std::ssize(members) > kMaxMembers)
         Refuse(HubErrorType::InvalidArguments, "A group has at most 50 members");
     RequireFriends(caller, members);
+    RequireNoBlocks(members, {});
     RequireRoom(members);
 
     // The group's chat channel has the group's own id: the client finds a group's members by either.
@@ -79,8 +80,9 @@ std::vector<PublicProfileSummaryData> HubGroups::MembersOf(const PlayerProfile& 
                                                            const std::string& groupId) {
     std::vector<PublicProfileSummaryData> profiles;
     for (const std::string& id : MemberIdsFor(caller, groupId)) {
+        // One that a block parts from the caller is not shown, should a group hold both.
         const auto member = m_Accounts.Find(id);
-        if (member)
+        if (member && !HubFriends::IsBlockedEitherWay(caller, *member))
             profiles.push_back(member->PublicProfile.value_or(PublicProfileSummaryData{id, "", "", {}}));
     }
     return profiles;
@@ -94,6 +96,7 @@ void HubGroups::Add(const PlayerProfile& caller, const std::string& groupId,
     RequireFriends(caller, joining);
     if (std::ssize(present) + std::ssize(joining) > kMaxMembers)
         Refuse(HubErrorType::InvalidArguments, "A group has at most 50 members");
+    RequireNoBlocks(joining, present);
     RequireRoom(joining);
     Join(groupId, joining);
 }
@@ -144,6 +147,24 @@ void HubGroups::RequireFriends(const PlayerProfile& caller, const std::vector<st
     for (const std::string& id : ids)
         if (!friends.contains(id))
             Refuse(HubErrorType::UserOrGroupNotFound, "Only your friends may join your groups");
+}
+
+void HubGroups::RequireNoBlocks(const std::vector<std::string>& joining,
+                                const std::vector<std::string>& present) {
+    std::vector<PlayerProfile> profiles;
+    for (const std::string& id : joining)
+        if (auto profile = m_Accounts.Find(id))
+            profiles.push_back(std::move(*profile));
+    const size_t joiningCount = profiles.size();
+    for (const std::string& id : present)
+        if (auto profile = m_Accounts.Find(id))
+            profiles.push_back(std::move(*profile));
+    // Each who joins against every other, those who join with them and those who are there.
+    for (size_t one = 0; one < joiningCount; ++one)
+        for (size_t other = one + 1; other < profiles.size(); ++other)
+            if (HubFriends::IsBlockedEitherWay(profiles[one], profiles[other]))
+                Refuse(HubErrorType::InvalidArguments,
+                       "Two of them have blocked one another and never share a group");
 }
 
 void HubGroups::Join(const std::string& groupId, const std::vector<std::string>& ids) {

@@ -54,6 +54,8 @@ private:
     std::vector<std::string> MemberIdsFor(const PlayerProfile& caller, const std::string& groupId);
     /// Refuses unless each id is the caller or one of the caller's friends.
     void RequireFriends(const PlayerProfile& caller, const std::vector<std::string>& ids);
+    /// A block parts two accounts for good: nobody puts them in one group, whoever is friends with both.
+    void RequireNoBlocks(const std::vector<std::string>& joining, const std::vector<std::string>& present);
     /// None of them may be in as many groups as an account may be.
     void RequireRoom(const std::vector<std::string>& ids);
     void Join(const std::string& groupId, const std::vector<std::string>& ids);

@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/http/QuietLog.h"
+#include "server/hub/AccountPages.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/PasswordHashers.h"
@@ -109,8 +110,12 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_WrongRemoteCodes(database, "wrong remote codes", 10, TimeSpan::FromSeconds(30)),
       m_RemoteCodeRequests(database, "remote codes asked for", 20, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodeChecks(database, "remote codes checked", 10, TimeSpan::FromSeconds(30)),
+      m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
       m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
+      m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
+      m_SignUpsByNetwork(database, "sign-ups by network", 50, TimeSpan::FromMinutes(2)),
+      m_SignUpsInAll(database, "sign-ups in all", 1000, TimeSpan::FromSeconds(3.6)),
       m_EmailChecks(database, "addresses checked", 20, TimeSpan::FromSeconds(10)) {
     database.AddSweep([this] {
         m_EmailCodes.Sweep();
@@ -138,9 +143,15 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
 }
 
 Response HubService::Guarded(const std::string& path, const std::function<Response()>& function) {
+    // The account pages are a browser's: what goes wrong there is a page too.
+    const bool isPage = path.starts_with("/account/");
     try {
         return function();
     } catch (const HubFailure& failure) {
+        if (isPage)
+            return AccountPages::Refused(
+                Status::ServiceUnavailable, "The server is busy",
+                "Nothing was changed. Go back, and send the form again in a moment.");
         return HubReplies::Failed(failure.Code, failure.what());
     } catch (const Json::Exception&) {
         return HubReplies::Failed(HubErrorType::InvalidArguments, "Invalid Arguments");
@@ -148,22 +159,50 @@ Response HubService::Guarded(const std::string& path, const std::function<Respon
         return refusal.Answer;
     } catch (const DatabaseException& error) {
         QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        if (isPage)
+            return AccountPages::Refused(Status::ServiceUnavailable, "Nothing could be saved",
+                                         "The server cannot store anything just now. Try again later.");
         return HubReplies::Unstored();
     } catch (const std::exception& error) {
         // Only the path is logged: bodies hold tokens, codes and addresses.
         QuietLog::Error(fmt::format("{0} failed: {1}", path, error.what()));
+        if (isPage)
+            return AccountPages::Refused(Status::InternalServerError, "Something went wrong",
+                                         "Nothing was changed. Try again later.");
         return HubReplies::Failed(HubErrorType::ServerError, "The server could not do this");
     }
 }
 
-bool HubService::MayMail(const Request& request) const {
-    return m_MailsByNetwork.Allows(request.Network) && m_MailsInAll.Allows("") &&
-           m_Outbox.Held() < kMostMailsHeld;
+void HubService::AnswerGuarded(const Request& request, const Router::Reply& reply,
+                               const std::function<void(const Router::Reply&)>& function) {
+    // The reply may come from `function` at once, or later; an error is the reply only if none came.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const Router::Reply once = [isAnswered, reply](Response response) {
+        *isAnswered = true;
+        reply(std::move(response));
+    };
+    const Response failure = Guarded(request.Path, [&] {
+        function(once);
+        return Response{};
+    });
+    if (!*isAnswered && !failure.Body.empty())
+        reply(failure);
 }
 
-void HubService::CountMail(const Request& request) {
+bool HubService::MayMail(const Request& request, MailKind kind) {
+    if (!m_MailsByNetwork.Allows(request.Network))
+        return false;
+    // A sign-up's confirmation may take half the outbox at most, and goes first when a mail that somebody
+    // waits for finds it full.
+    if (kind == MailKind::Confirmation)
+        return m_ConfirmationsInAll.Allows("") && m_Outbox.Held() < kMostMailsHeld &&
+               m_Outbox.HeldFirstToGo() < kMostMailsHeld / 2;
+    return m_MailsInAll.Allows("") && (m_Outbox.Held() < kMostMailsHeld || m_Outbox.DropFirstToGo());
+}
+
+void HubService::CountMail(const Request& request, MailKind kind) {
     m_MailsByNetwork.Fail(request.Network);
-    m_MailsInAll.Fail("");
+    (kind == MailKind::Confirmation ? m_ConfirmationsInAll : m_MailsInAll).Fail("");
 }
 
 void HubService::RefuseBusy() {
@@ -184,20 +223,17 @@ void HubService::AddLater(const std::string& name, LaterFunction function) {
                           const Json::Value body = Json::Parse(request.Body);
                           if (!body.is_object())
                               throw Refusal(Status::BadRequest, "The body must be a JSON object");
-                          // The reply may come from `function` at once, or later; an error is the reply
-                          // only if none came.
-                          const auto isAnswered = std::make_shared<bool>(false);
-                          const Later later{request.Path, [isAnswered, reply](Response response) {
-                                                *isAnswered = true;
-                                                reply(std::move(response));
-                                            }};
-                          const Response failure = Guarded(request.Path, [&] {
-                              function({request, body.get_object()}, later);
-                              return Response{};
+                          AnswerGuarded(request, reply, [&](const Router::Reply& once) {
+                              function({request, body.get_object()}, Later{request.Path, once});
                           });
-                          if (!*isAnswered && !failure.Body.empty())
-                              reply(failure);
                       });
+}
+
+void HubService::AddPageForm(const std::string& path, Router::LaterHandler handler) {
+    m_Router.AddLater(
+        "POST", path, [handler = std::move(handler)](const Request& request, const Router::Reply& reply) {
+            AnswerGuarded(request, reply, [&](const Router::Reply& once) { handler(request, once); });
+        });
 }
 
 void HubService::AddProtected(const std::string& name, ProtectedFunction function) {
@@ -251,9 +287,12 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
-        const auto code = MayMail(call.Http) ? m_EmailCodes.Issue(address, call.Http.Network) : std::nullopt;
+        const std::string place =
+            m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
+        const auto code =
+            MayMail(call.Http, MailKind::Awaited) ? m_EmailCodes.Issue(address, place) : std::nullopt;
         if (code) {
-            CountMail(call.Http);
+            CountMail(call.Http, MailKind::Awaited);
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
                          Clock::UtcNow() + EmailCodes::kValidFor);
         }
@@ -267,12 +306,15 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(args.Email);
         if (address.empty())
             InvalidArguments();
-        const std::string& network = call.Http.Network;
-        if (!m_WrongEmailCodes.Allows(network) ||
-            !m_EmailCodes.Redeem(address, network, args.RemoteLoginCode)) {
-            m_WrongEmailCodes.Fail(network);
+        // A device that has signed in to the address before is counted apart from its network, so that a
+        // stranger's guesses from there do not lock the owner out.
+        const std::string installation = call.Http.Header("lumorainstallationid");
+        const std::string place = m_EmailCodes.PlaceOf(address, call.Http.Network, installation);
+        if (!m_WrongEmailCodes.Allows(place) || !m_EmailCodes.Redeem(address, place, args.RemoteLoginCode)) {
+            m_WrongEmailCodes.Fail(place);
             Refuse(HubErrorType::ProfileNotFound, "The code is wrong or no longer valid");
         }
+        m_EmailCodes.RememberDevice(address, installation);
         auto profile = m_Accounts.FindByAddress(address);
         return SignIn(profile ? ClaimedByCode(*profile)
                               : m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn));
@@ -309,10 +351,15 @@ void HubService::AddRemoteCodeFunctions() {
             call.Body, "AppChecksRemoteLoginCodeStatusArgs");
         // A code that is not there counts as a wrong one entered, so that checking is no way around
         // the limit on entering.
+        // Each code may be checked as often as it may be entered, from whatever networks.
         const std::string& network = call.Http.Network;
+        const std::string code = RemoteLoginCodes::KeyOf(args.RemoteLoginCode);
+        const bool isCodeAllowed = m_RemoteCodeChecks.Allows(code);
+        if (isCodeAllowed)
+            m_RemoteCodeChecks.Fail(code);
         UseCases::AppChecksRemoteLoginCodeStatusResult result;
-        result.RemoteLoginCodeExists =
-            m_WrongRemoteCodeChecks.Allows(network) && m_RemoteCodes.Exists(args.RemoteLoginCode);
+        result.RemoteLoginCodeExists = isCodeAllowed && m_WrongRemoteCodeChecks.Allows(network) &&
+                                       m_RemoteCodes.Exists(args.RemoteLoginCode);
         if (!result.RemoteLoginCodeExists)
             m_WrongRemoteCodeChecks.Fail(network);
         return HubReplies::Ok(result);

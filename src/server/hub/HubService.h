@@ -7,6 +7,7 @@
 #include "server/http/WorkPool.h"
 #include "server/hub/AccountDeletion.h"
 #include "server/hub/AccountLinks.h"
+#include "server/hub/AccountPages.h"
 #include "server/hub/CloudSaves.h"
 #include "server/hub/EmailCodes.h"
 #include "server/hub/HubAccounts.h"
@@ -66,11 +67,21 @@ private:
     void AddProtected(const std::string& name, ProtectedFunction function);
     /// A function that hashes: it answers through `Later`, once `OnHashingPool` is done.
     void AddLater(const std::string& name, LaterFunction function);
-    /// What a function's errors make of it, on the wire.
+    /// A form of the account pages that may answer later, whose errors are pages.
+    void AddPageForm(const std::string& path, Router::LaterHandler handler);
+    /// What a function's errors make of it, on the wire: hub errors, or pages under /account/.
     static Response Guarded(const std::string& path, const std::function<Response()>& function);
+    /// Runs `function` with a reply that it may call at once or later; what it throws is the reply if none
+    /// came.
+    static void AnswerGuarded(const Request& request, const Router::Reply& reply,
+                              const std::function<void(const Router::Reply&)>& function);
+    /// A mail that somebody waits for (a code, a reset, a parent's page), or a sign-up's confirmation, which
+    /// has bounds of its own and makes room for the others.
+    enum class MailKind { Awaited, Confirmation };
     /// Whether the hub may mail for this request now, within the bounds on mail; `CountMail` counts one.
-    bool MayMail(const Request& request) const;
-    void CountMail(const Request& request);
+    /// An awaited mail that finds the outbox full drops the oldest confirmation waiting there.
+    bool MayMail(const Request& request, MailKind kind);
+    void CountMail(const Request& request, MailKind kind);
     /// The answer when the hashing pool's queue is full.
     [[noreturn]] static void RefuseBusy();
 
@@ -93,6 +104,18 @@ private:
             RefuseBusy();
     }
 
+    /// How long a password for the account from that network must wait; zero if it may be checked now.
+    /// The two counts are held for the request from here on.
+    TimeSpan PasswordWait(const std::string& accountId, const std::string& network);
+    /// Checks a password on the hashing pool, counted against the limits on wrong passwords from the
+    /// start, and answers with what `then` makes of whether it was right.
+    void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
+                       const std::string& password, std::function<Response(bool isRight)> then);
+
+    /// Makes the account of an unknown address with its password, once the hashing pool has worked it out.
+    void SignUp(const Later& later, const std::string& address, const std::string& password,
+                const std::string& displayName, bool pushOptIn, const Request& request);
+
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
     void AddAccountFunctions();
@@ -114,18 +137,28 @@ private:
     /// links mailed to an earlier parent are void.
     void RequestConsent(const Request& request, PlayerProfile& caller, const std::string& parentAddress,
                         const std::string& defaultName);
+    /// Ends every sign-in of the account: its tokens, and the remote codes given to it that no device has
+    /// claimed yet, which would otherwise sign a device in after the ending.
+    void EndSignIns(const std::string& accountId);
     /// A code sign-in proves the address: an unverified account loses what a squatter may have set.
     PlayerProfile ClaimedByCode(PlayerProfile profile);
     /// Mails a link to one of the account pages, under the public address and never one that a request
     /// named; false once the address has had its mails for the hour.
     bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                   const std::string& purpose);
+    /// The same for an account or, with none, for an address that has none, which is mailed nothing.
+    bool MailLink(const Request& request, const std::optional<std::string>& accountId,
+                  const std::string& address, const std::string& purpose);
     std::string AddressOf(const PlayerProfile& profile);
     /// None for a code that is not one of ours.
     std::optional<AccountLinks::Link> LinkOf(const std::string& purpose, const std::string& code);
+    /// The hidden fields of a link's form.
+    AccountPages::FormKey KeyOf(const std::string& purpose, const std::string& code) const;
     /// A form on another site must not set a password, confirm an address or grant a permission in the
-    /// visitor's name.
-    void RefuseCrossSite(const Request& request) const;
+    /// visitor's name: the form must carry its page's token, and a browser that names the form's site or
+    /// origin must name this one.
+    void RefuseCrossSite(const Request& request, const std::string& purpose,
+                         const std::map<std::string, std::string>& fields) const;
 
     PlayerProfile CallerOf(const Call& call);
     /// Sends a request to an account found by code or id, which `missing` says how to refuse.
@@ -167,10 +200,17 @@ private:
     FailureLimit m_WrongRemoteCodes;
     FailureLimit m_RemoteCodeRequests;
     FailureLimit m_WrongRemoteCodeChecks;
+    FailureLimit m_RemoteCodeChecks;
     // Mail: a network may have 120 sent at once and one more every 30 seconds, everybody together 5,000
     // and one more every 0.72 seconds; past `kMostMailsHeld` waiting in the outbox, none.
     FailureLimit m_MailsByNetwork;
     FailureLimit m_MailsInAll;
+    // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.
+    FailureLimit m_ConfirmationsInAll;
+    // Accounts made by password: a network may make 50 at once and one more every 2 minutes, everybody
+    // together 1,000 and one more every 3.6 seconds.
+    FailureLimit m_SignUpsByNetwork;
+    FailureLimit m_SignUpsInAll;
     // Whether an address has a password tells a little about its owner, so a network may ask about 20
     // addresses at once and one more every 10 seconds.
     FailureLimit m_EmailChecks;

@@ -1,4 +1,5 @@
 // The hub's passwords, the pages that its mailed links lead to, and deleting an account.
+#include "core/data/Bytes.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
@@ -19,6 +20,8 @@ using Lumora::Cloud::Shared::HubResult;
 constexpr const char* kReset = "reset";
 constexpr const char* kVerify = "verify";
 constexpr const char* kConsent = "consent";
+/// The kind of the links drawn for an unknown address, which no page opens.
+constexpr const char* kForNobody = "nobody";
 constexpr TimeSpan kResetValidFor = TimeSpan::FromHours(1), kVerifyValidFor = TimeSpan::FromDays(7);
 constexpr size_t kLinkCodeLength = 64;
 
@@ -46,7 +49,7 @@ std::string Member(const Json::Object& body, std::string_view name) {
 
 std::string SubjectOf(const std::string& purpose) {
     if (purpose == kConsent)
-        return "Your child asks to use Corvanta";
+        return std::string(AccountDeletion::kConsentSubject);
     return purpose == kReset ? "Set a new Corvanta password" : "Confirm your Corvanta address";
 }
 
@@ -113,25 +116,93 @@ std::string HubService::AddressOf(const PlayerProfile& profile) {
 
 bool HubService::MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                           const std::string& purpose) {
+    return MailLink(request, std::optional(profile.VellowayId), address, purpose);
+}
+
+// For an unknown address, the link is drawn and counted for no account, under a kind that no page opens,
+// and its mail is sealed and dropped: the asker meets the same limits, and waits as long, as for a known one.
+bool HubService::MailLink(const Request& request, const std::optional<std::string>& accountId,
+                          const std::string& address, const std::string& purpose) {
     const TimeSpan validFor = purpose == kReset ? kResetValidFor : kVerifyValidFor;
-    const auto code =
-        MayMail(request) ? m_Links.Issue(purpose, profile.VellowayId, address, validFor) : std::nullopt;
+    const MailKind kind = purpose == kVerify ? MailKind::Confirmation : MailKind::Awaited;
+    const auto code = MayMail(request, kind)
+                          ? m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()),
+                                          address, validFor)
+                          : std::nullopt;
     if (!code)
         return false;
-    CountMail(request);
+    CountMail(request, kind);
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
-    m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
+    if (accountId)
+        m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor,
+                     kind == MailKind::Confirmation);
+    else
+        m_Outbox.Drop(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
     return true;
+}
+
+TimeSpan HubService::PasswordWait(const std::string& accountId, const std::string& network) {
+    // The account first, then the network, in every request that counts a try.
+    m_WrongPasswordsByAccount.Lock(accountId);
+    m_WrongPasswordsByNetwork.Lock(network);
+    return std::max(m_WrongPasswordsByAccount.WaitFor(accountId), m_WrongPasswordsByNetwork.WaitFor(network));
+}
+
+// Each try is counted as wrong before its hash is worked out, and a right one takes its count back: tries
+// sent together meet the limits as tries sent one after another do.
+void HubService::CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
+                               const std::string& password, std::function<Response(bool isRight)> then) {
+    m_WrongPasswordsByAccount.Fail(accountId);
+    m_WrongPasswordsByNetwork.Fail(network);
+    const std::string hash = m_Passwords.HashOf(accountId).value_or("");
+    try {
+        OnHashingPool<bool>(
+            later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
+            [this, accountId, network, then = std::move(then)](bool isRight) {
+                if (isRight) {
+                    m_WrongPasswordsByAccount.Forget(accountId);
+                    m_WrongPasswordsByNetwork.Undo(network);
+                }
+                return then(isRight);
+            });
+    } catch (const HubFailure&) {
+        // Refused as busy: it was never checked.
+        m_WrongPasswordsByAccount.Undo(accountId);
+        m_WrongPasswordsByNetwork.Undo(network);
+        throw;
+    }
+}
+
+void HubService::EndSignIns(const std::string& accountId) {
+    m_Tokens.EndAllBut(accountId);
+    m_RemoteCodes.VoidGivenTo(accountId);
 }
 
 PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
     if (profile.IsEmailVerified)
         return profile;
     m_Passwords.Remove(profile.VellowayId);
-    m_Tokens.EndAllBut(profile.VellowayId);
+    EndSignIns(profile.VellowayId);
     profile.IsEmailVerified = true;
     m_Accounts.Save(profile);
     return profile;
+}
+
+void HubService::SignUp(const Later& later, const std::string& address, const std::string& password,
+                        const std::string& displayName, bool pushOptIn, const Request& request) {
+    OnHashingPool<std::string>(
+        later, [password] { return Passwords::Hash(password); },
+        [this, address, displayName, pushOptIn, request](const std::string& hash) {
+            // Another sign-up may have taken the address while this one hashed.
+            if (m_Accounts.FindByAddress(address))
+                Refuse(HubErrorType::ServerError, "The account is being made: try again in a moment");
+            PlayerProfile profile = m_Accounts.Create(address, displayName, pushOptIn);
+            profile.IsEmailVerified = false;
+            m_Accounts.Save(profile);
+            m_Passwords.Store(profile.VellowayId, hash);
+            MailLink(request, profile, address, kVerify);
+            return SignIn(profile);
+        });
 }
 
 void HubService::AddPasswordFunctions() {
@@ -150,50 +221,42 @@ void HubService::AddPasswordFunctions() {
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
 
         if (const auto profile = m_Accounts.FindByAddress(address)) {
-            const std::string account = profile->VellowayId, network = call.Http.Network;
-            RefuseWhileWaiting(std::max(m_WrongPasswordsByAccount.WaitFor(account),
-                                        m_WrongPasswordsByNetwork.WaitFor(network)));
-            const std::string hash = m_Passwords.HashOf(account).value_or("");
-            return OnHashingPool<bool>(
-                later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
-                [this, account, network](bool isRight) {
-                    const auto signingIn = m_Accounts.Find(account);
-                    if (!isRight || !signingIn) {
-                        m_WrongPasswordsByAccount.Fail(account);
-                        m_WrongPasswordsByNetwork.Fail(network);
-                        Refuse(HubErrorType::InvalidPassword, "The password is wrong");
-                    }
-                    m_WrongPasswordsByAccount.Forget(account);
-                    return SignIn(*signingIn);
-                });
+            const std::string account = profile->VellowayId;
+            RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
+            return CheckPassword(later, account, call.Http.Network, password, [this, account](bool isRight) {
+                const auto signingIn = m_Accounts.Find(account);
+                if (!isRight || !signingIn)
+                    Refuse(HubErrorType::InvalidPassword, "The password is wrong");
+                return SignIn(*signingIn);
+            });
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
-        OnHashingPool<std::string>(
-            later, [password] { return Passwords::Hash(password); },
-            [this, args, address, request = call.Http](const std::string& hash) {
-                // Another sign-up may have taken the address while this one hashed.
-                if (m_Accounts.FindByAddress(address))
-                    Refuse(HubErrorType::ServerError, "The account is being made: try again in a moment");
-                PlayerProfile profile =
-                    m_Accounts.Create(address, args.DisplayName, args.PushNotificationOptIn);
-                profile.IsEmailVerified = false;
-                m_Accounts.Save(profile);
-                m_Passwords.Store(profile.VellowayId, hash);
-                MailLink(request, profile, address, kVerify);
-                return SignIn(profile);
-            });
+        // Each sign-up is counted from when it comes, so that those sent together meet the limits too.
+        const std::string& network = call.Http.Network;
+        m_SignUpsByNetwork.Lock(network);
+        m_SignUpsInAll.Lock("");
+        if (!m_SignUpsByNetwork.Allows(network) || !m_SignUpsInAll.Allows(""))
+            Refuse(HubErrorType::ServerError, "Too many accounts were made: try again later");
+        m_SignUpsByNetwork.Fail(network);
+        m_SignUpsInAll.Fail("");
+        try {
+            SignUp(later, address, password, args.DisplayName, args.PushNotificationOptIn, call.Http);
+        } catch (const HubFailure&) {
+            // Refused as busy: nothing was made.
+            m_SignUpsByNetwork.Undo(network);
+            m_SignUpsInAll.Undo("");
+            throw;
+        }
     });
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
         const std::string address = HubAccounts::NormalisedAddress(Member(call.Body, "Email"));
         if (address.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
-        // An unknown address is answered as a known one, so that nobody learns which have accounts.
-        const auto profile = m_Accounts.FindByAddress(address);
-        if (!profile)
-            return HubReplies::Ok(HubResult{});
-        if (!MailLink(call.Http, *profile, address, kReset))
+        // An unknown address is answered as a known one, in as long and within the same limits, so that
+        // nobody learns which have accounts; nothing is sent to it.
+        if (!MailLink(call.Http, m_Accounts.IdOfAddress(address), address, kReset))
             Refuse(HubErrorType::ErrorSendingEmail, "Too many mails were asked for: try again in an hour");
         return HubReplies::Ok(HubResult{});
     });
@@ -228,7 +291,7 @@ void HubService::AddAccountPages() {
         return std::nullopt;
     };
 
-    using Form = Response (*)(const std::string& code, const std::string& address);
+    using Form = Response (*)(const AccountPages::FormKey& key, const std::string& address);
     const auto addForm = [this, outcome](const std::string& purpose, Done done, Form form) {
         m_Router.Add("GET", "/account/" + purpose,
                      [this, outcome, purpose, done, form](const Request& request) {
@@ -236,70 +299,105 @@ void HubService::AddAccountPages() {
                          const auto link = LinkOf(purpose, code);
                          if (auto page = outcome(link, done))
                              return std::move(*page);
-                         return form(code, link->Address);
+                         return form(KeyOf(purpose, code), link->Address);
                      });
     };
-    addForm(kReset, AccountPages::PasswordSet, [](const std::string& code, const std::string& address) {
-        return AccountPages::PasswordForm(code, address);
-    });
-    addForm(kVerify, AccountPages::Verified, [](const std::string& code, const std::string& address) {
-        return AccountPages::VerifyForm(code, address);
-    });
+    addForm(kReset, AccountPages::PasswordSet,
+            [](const AccountPages::FormKey& key, const std::string& address) {
+                return AccountPages::PasswordForm(key, address);
+            });
+    addForm(kVerify, AccountPages::Verified,
+            [](const AccountPages::FormKey& key, const std::string& address) {
+                return AccountPages::VerifyForm(key, address);
+            });
 
-    m_Router.Add("POST", "/account/reset", [this, outcome](const Request& request) {
-        RefuseCrossSite(request);
+    // The pages' passwords are worked out on the hashing pool, as the API's are, and never on the thread
+    // that serves every request.
+    AddPageForm("/account/reset", [this, outcome](const Request& request, Router::Reply reply) {
         auto fields = FieldsOf(request.Body);
-        const std::string& code = fields["c"];
+        RefuseCrossSite(request, kReset, fields);
+        const std::string code = fields["c"], password = fields["password"];
         const auto link = LinkOf(kReset, code);
         if (auto page = outcome(link, AccountPages::PasswordSet))
-            return std::move(*page);
-        if (!Passwords::IsAcceptable(fields["password"]))
-            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Length);
-        if (fields["password"] != fields["repeat"])
-            return AccountPages::PasswordForm(code, link->Address, AccountPages::PasswordProblem::Differ);
-        const auto account = m_Links.Redeem(kReset, code);
-        m_Passwords.Set(*account, fields["password"]);
-        m_Tokens.EndAllBut(*account);
-        return AccountPages::SeeOther("/account/reset?c=" + code);
+            return reply(std::move(*page));
+        if (!Passwords::IsAcceptable(password))
+            return reply(AccountPages::PasswordForm(KeyOf(kReset, code), link->Address,
+                                                    AccountPages::PasswordProblem::Length));
+        if (password != fields["repeat"])
+            return reply(AccountPages::PasswordForm(KeyOf(kReset, code), link->Address,
+                                                    AccountPages::PasswordProblem::Differ));
+        OnHashingPool<std::string>(
+            {request.Path, std::move(reply)}, [password] { return Passwords::Hash(password); },
+            [this, outcome, code](const std::string& hash) {
+                // The same form, sent twice, may have used the link while this one hashed.
+                const auto account = m_Links.Redeem(kReset, code);
+                if (!account)
+                    return outcome(LinkOf(kReset, code), AccountPages::PasswordSet).value_or(RunOut());
+                m_Passwords.Store(*account, hash);
+                EndSignIns(*account);
+                return AccountPages::SeeOther("/account/reset?c=" + code);
+            });
     });
 
     // Whoever opens the link holds the address, but not necessarily the password: somebody else may have
     // set it. The password typed here keeps it and the account's sign-ins; without it both end, as a
     // code sign-in ends them, and the owner signs in by code.
-    m_Router.Add("POST", "/account/verify", [this, outcome](const Request& request) {
-        RefuseCrossSite(request);
+    AddPageForm("/account/verify", [this, outcome](const Request& request, Router::Reply reply) {
         auto fields = FieldsOf(request.Body);
-        const std::string& code = fields["c"];
+        RefuseCrossSite(request, kVerify, fields);
+        const std::string code = fields["c"], password = fields["password"];
         const auto link = LinkOf(kVerify, code);
         if (auto page = outcome(link, AccountPages::Verified))
-            return std::move(*page);
-        const std::string owner = link->AccountId;
+            return reply(std::move(*page));
+        const std::string owner = link->AccountId, address = link->Address;
         if (!m_Accounts.Find(owner))
-            return RunOut();
-        const std::string& password = fields["password"];
-        if (!password.empty()) {
-            if (m_WrongPasswordsByAccount.WaitFor(owner) > TimeSpan{})
-                return AccountPages::VerifyForm(code, link->Address,
-                                                "Too many wrong passwords: try again later.");
-            if (!m_Passwords.Check(owner, password)) {
-                m_WrongPasswordsByAccount.Fail(owner);
-                return AccountPages::VerifyForm(code, link->Address, "This is not the account's password.");
+            return reply(RunOut());
+        const auto confirm = [this, outcome, code, owner](bool keepsSignIns) {
+            if (!m_Links.Redeem(kVerify, code))
+                return outcome(LinkOf(kVerify, code), AccountPages::Verified).value_or(RunOut());
+            auto profile = m_Accounts.Find(owner);
+            if (!profile)
+                return RunOut();
+            if (!keepsSignIns) {
+                m_Passwords.Remove(owner);
+                EndSignIns(owner);
             }
-        }
-        m_Links.Redeem(kVerify, code);
-        PlayerProfile profile = *m_Accounts.Find(owner);
-        if (password.empty()) {
-            m_Passwords.Remove(owner);
-            m_Tokens.EndAllBut(owner);
-        }
-        profile.IsEmailVerified = true;
-        m_Accounts.Save(profile);
-        return AccountPages::SeeOther("/account/verify?c=" + code);
+            profile->IsEmailVerified = true;
+            m_Accounts.Save(*profile);
+            return AccountPages::SeeOther("/account/verify?c=" + code);
+        };
+        if (password.empty())
+            return reply(confirm(false));
+        if (PasswordWait(owner, request.Network) > TimeSpan{})
+            return reply(AccountPages::VerifyForm(KeyOf(kVerify, code), address,
+                                                  "Too many wrong passwords: try again later."));
+        CheckPassword({request.Path, std::move(reply)}, owner, request.Network, password,
+                      [key = KeyOf(kVerify, code), address, confirm](bool isRight) {
+                          if (!isRight)
+                              return AccountPages::VerifyForm(key, address,
+                                                              "This is not the account's password.");
+                          return confirm(true);
+                      });
     });
 
     // A browser that comes to the server itself, or to a page that is not there, is told so in the pages'
     // look.
     m_Router.Add("GET", "/", [](const Request&) { return AccountPages::Home(); });
+    // What the router refuses on its own, a browser sees in the same look.
+    m_Router.SetRefusalPage([](const std::string& path, Status status) -> std::optional<Response> {
+        if (path != "/" && path != "/favicon.ico" && path != "/account" && !path.starts_with("/account/"))
+            return std::nullopt;
+        if (status == Status::MethodNotAllowed)
+            return AccountPages::Refused(status, "This cannot be done here",
+                                         "This page only opens, and its form only sends. Open the link in "
+                                         "Corvanta's mail as it stands.");
+        if (status == Status::PayloadTooLarge)
+            return AccountPages::Refused(
+                status, "This form is too large",
+                "Nothing was changed. Go back, and send the form as the page gives it.");
+        return AccountPages::Refused(status, "There is no such page",
+                                     "Open the link in Corvanta's mail as it stands.");
+    });
     m_Router.AddFallback("/account/", [](const Request&) {
         return AccountPages::Refused(Status::NotFound, "There is no such page",
                                      "Open the link in Corvanta's mail as it stands.");
@@ -310,15 +408,26 @@ std::optional<AccountLinks::Link> HubService::LinkOf(const std::string& purpose,
     return IsLinkCode(code) ? m_Links.Find(purpose, code) : std::nullopt;
 }
 
-void HubService::RefuseCrossSite(const Request& request) const {
-    // A browser that names the fetch's site is believed: under the pages' "no-referrer" it sends its own
-    // form's origin as "null". One that does not must name this origin, or none.
+AccountPages::FormKey HubService::KeyOf(const std::string& purpose, const std::string& code) const {
+    return {code, m_Outbox.Signed("form " + purpose + " " + code)};
+}
+
+void HubService::RefuseCrossSite(const Request& request, const std::string& purpose,
+                                 const std::map<std::string, std::string>& fields) const {
+    // The token is the page's own: a form elsewhere cannot know it. Browsers send `Sec-Fetch-Site` and a
+    // real `Origin` only to secure origins, so over plain http, as in a household, the page's own form
+    // comes with neither, or with the origin "null" under the pages' "no-referrer"; what a browser does
+    // name must be this server.
     const std::string site = request.Header("sec-fetch-site");
     const std::string origin = request.Header("origin");
-    const bool isCrossSite =
-        site.empty() ? !origin.empty() && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl)
-                     : site != "same-origin" && site != "none";
-    if (isCrossSite)
+    const auto token = fields.find("t");
+    const auto code = fields.find("c");
+    const bool isOwnForm = token != fields.end() && code != fields.end() &&
+                           Bytes::SecretsEqual(token->second, KeyOf(purpose, code->second).Token);
+    const bool isNamedElsewhere =
+        (!site.empty() && site != "same-origin" && site != "none") ||
+        (!origin.empty() && origin != "null" && origin != BaseOf(request) && origin != OriginOf(m_PublicUrl));
+    if (!isOwnForm || isNamedElsewhere)
         throw Refusal(AccountPages::Refused(
             Status::Forbidden, "This form came from another site",
             "Corvanta takes this form only from its own page, so nothing was changed. Open the link in "
@@ -328,6 +437,9 @@ void HubService::RefuseCrossSite(const Request& request) const {
 void HubService::AddDeletionFunctions() {
     AddProtected("PlayerDeletesAccount", [this](const Call&, PlayerProfile& caller) {
         const std::string id = caller.VellowayId;
+        // The limits that count by account forget it too.
+        m_WrongRemoteCodes.Forget(id);
+        m_WrongPasswordsByAccount.Forget(id);
         m_Deletion.Erase(caller, AddressOf(caller));
         for (const auto& onDeleted : m_OnAccountDeleted)
             onDeleted(id);
@@ -469,13 +581,13 @@ void HubService::AddConsentPage() {
         if (link->State != AccountLinks::State::Live)
             return AccountPages::Replaced();
         const std::string name = child->PublicProfile ? child->PublicProfile->DisplayName : "";
-        return AccountPages::ConsentForm(code, link->Address, name, *child->ChildPermissions,
+        return AccountPages::ConsentForm(KeyOf(kConsent, code), link->Address, name, *child->ChildPermissions,
                                          request.QueryValue("saved") == "1");
     });
 
     m_Router.Add("POST", "/account/consent", [this, childOf](const Request& request) {
-        RefuseCrossSite(request);
         auto fields = FieldsOf(request.Body);
+        RefuseCrossSite(request, kConsent, fields);
         const std::string& code = fields["c"];
         const auto link = LinkOf(kConsent, code);
         auto child = link ? childOf(*link) : std::nullopt;

@@ -59,11 +59,25 @@ Outbox::Outbox(Database& database, bool isReader) : m_Database(database) {
     // Outboxes written before secrets were sealed gain the time until which a mail's secret holds.
     if (database.Read("SELECT name FROM pragma_table_info('hub_outbox') WHERE name = 'secret_until'").empty())
         database.Write("ALTER TABLE hub_outbox ADD COLUMN secret_until INTEGER NOT NULL DEFAULT 0");
+    // Outboxes written before some mails could make room for others gain the mark of those.
+    if (database.Read("SELECT name FROM pragma_table_info('hub_outbox') WHERE name = 'first_to_go'").empty())
+        database.Write("ALTER TABLE hub_outbox ADD COLUMN first_to_go INTEGER NOT NULL DEFAULT 0");
+    database.Write(
+        "CREATE INDEX IF NOT EXISTS hub_outbox_first_to_go ON hub_outbox (number) WHERE first_to_go "
+        "!= 0 AND sent = 0");
     database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_time ON hub_outbox (written)");
     database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_secret ON hub_outbox (secret_until) WHERE "
                    "secret_until != 0");
-    m_Held = std::stoll(database.Read("SELECT count(*) FROM hub_outbox").front());
+    CountHeld();
     database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_by_batch ON hub_outbox (attachments)");
+    // What `Drop` writes, as a kept mail is written, until the next sweep; no relay or reader looks here.
+    database.Write(
+        "CREATE TABLE IF NOT EXISTS hub_outbox_dropped (number INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "written INTEGER NOT NULL, recipient TEXT NOT NULL, subject TEXT NOT NULL, text TEXT NOT NULL, "
+        "next_attempt INTEGER NOT NULL, secret_until INTEGER NOT NULL)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_outbox_dropped_by_time ON hub_outbox_dropped (written)");
+    database.Write(
+        "CREATE INDEX IF NOT EXISTS hub_outbox_dropped_by_secret ON hub_outbox_dropped (secret_until)");
 }
 
 void Outbox::Sweep() {
@@ -72,7 +86,38 @@ void Outbox::Sweep() {
     m_Database.Write("DELETE FROM hub_outbox WHERE secret_until != 0 AND secret_until < ?", {now.Ticks});
     m_Database.Write(
         "DELETE FROM hub_outbox_attachments WHERE batch NOT IN (SELECT attachments FROM hub_outbox)");
+    CountHeld();
+    m_Database.Write("DELETE FROM hub_outbox_dropped");
+}
+
+void Outbox::CountHeld() {
     m_Held = std::stoll(m_Database.Read("SELECT count(*) FROM hub_outbox").front());
+    m_HeldFirstToGo = std::stoll(
+        m_Database.Read("SELECT count(*) FROM hub_outbox WHERE first_to_go != 0 AND sent = 0").front());
+}
+
+bool Outbox::DropFirstToGo() {
+    const auto dropped = m_Database.Write("DELETE FROM hub_outbox WHERE number = (SELECT min(number) FROM "
+                                          "hub_outbox WHERE first_to_go != 0 AND "
+                                          "sent = 0) RETURNING number");
+    if (dropped.empty())
+        return false;
+    --m_Held;
+    m_HeldFirstToGo = std::max<int64_t>(0, m_HeldFirstToGo - 1);
+    return true;
+}
+
+std::string Outbox::Signed(std::string_view text) const {
+    static_assert(crypto_auth_hmacsha256_KEYBYTES == crypto_secretbox_KEYBYTES);
+    if (m_Key.size() != crypto_auth_hmacsha256_KEYBYTES)
+        throw std::runtime_error("The outbox has no key to sign with");
+    // Apart from the seal's use of the key by a name of its own.
+    const std::string message = "signed:" + std::string(text);
+    std::string mac(crypto_auth_hmacsha256_BYTES, '\0');
+    crypto_auth_hmacsha256(reinterpret_cast<unsigned char*>(mac.data()),
+                           reinterpret_cast<const unsigned char*>(message.data()), message.size(),
+                           reinterpret_cast<const unsigned char*>(m_Key.data()));
+    return Bytes::ToHex(mac);
 }
 
 std::string Outbox::Sealed(const std::string& text) const {
@@ -102,15 +147,25 @@ std::string Outbox::Opened(const std::string& text) const {
     return "(This mail is sealed with a key that is not beside the database.)\n";
 }
 
+void Outbox::Drop(const std::string& to, const std::string& subject, const std::string& text,
+                  DateTime secretUntil) {
+    const DateTime now = Clock::UtcNow();
+    m_Database.Write("INSERT INTO hub_outbox_dropped (written, recipient, subject, text, next_attempt, "
+                     "secret_until) VALUES (?, ?, ?, ?, ?, ?)",
+                     {now.Ticks, to, subject, Sealed(text), now.Ticks, secretUntil.Ticks});
+}
+
 void Outbox::Add(const std::string& to, const std::string& subject, const std::string& text,
-                 std::optional<DateTime> secretUntil) {
+                 std::optional<DateTime> secretUntil, bool isFirstToGo) {
     if (!secretUntil)
         return Add(std::vector{to}, subject, text, "", {});
     const DateTime now = Clock::UtcNow();
-    m_Database.Write("INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, secret_until) "
-                     "VALUES (?, ?, ?, ?, ?, ?)",
-                     {now.Ticks, to, subject, Sealed(text), now.Ticks, secretUntil->Ticks});
+    m_Database.Write(
+        "INSERT INTO hub_outbox (written, recipient, subject, text, next_attempt, secret_until, "
+        "first_to_go) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {now.Ticks, to, subject, Sealed(text), now.Ticks, secretUntil->Ticks, int64_t(isFirstToGo)});
     ++m_Held;
+    m_HeldFirstToGo += isFirstToGo;
 }
 
 void Outbox::Add(const std::vector<std::string>& to, const std::string& subject, const std::string& text,

@@ -23,6 +23,10 @@ RemoteLoginCodes::RemoteLoginCodes(Database& database, Draw draw)
     database.Write("CREATE TABLE IF NOT EXISTS hub_remote_codes (hash TEXT PRIMARY KEY, installation_id TEXT "
                    "NOT NULL UNIQUE, expires INTEGER NOT NULL, account_id TEXT) WITHOUT ROWID");
     database.Write("CREATE INDEX IF NOT EXISTS hub_remote_codes_by_expiry ON hub_remote_codes (expires)");
+    // Only the few codes that have been given are in it, so that finding an account's costs the codes that
+    // nobody has entered nothing.
+    database.Write("CREATE INDEX IF NOT EXISTS hub_remote_codes_by_account ON hub_remote_codes (account_id) "
+                   "WHERE account_id IS NOT NULL");
 }
 
 void RemoteLoginCodes::Sweep() {
@@ -62,6 +66,10 @@ RemoteLoginCode RemoteLoginCodes::Issue(const std::string& installationId) {
     }
 }
 
+std::string RemoteLoginCodes::KeyOf(std::string_view typed) {
+    return HashOf(typed);
+}
+
 bool RemoteLoginCodes::Exists(std::string_view typed) {
     return !m_Database
                 .Read("SELECT hash FROM hub_remote_codes WHERE hash = ? AND expires >= ?",
@@ -92,6 +100,10 @@ std::optional<std::string> RemoteLoginCodes::Claim(std::string_view typed,
         return std::nullopt;
     m_Database.Write("DELETE FROM hub_remote_codes WHERE hash = ?", {hash});
     return accounts.front();
+}
+
+void RemoteLoginCodes::VoidGivenTo(const std::string& accountId) {
+    m_Database.Write("DELETE FROM hub_remote_codes WHERE account_id = ?", {accountId});
 }
 
 } // namespace Corvanta::Server

@@ -25,12 +25,17 @@ public:
     /// to show. It replaces the installation's earlier code.
     RemoteLoginCode Issue(const std::string& installationId);
     bool Exists(std::string_view typed);
+    /// What the code is known by, in the limits' counts: never the code itself.
+    static std::string KeyOf(std::string_view typed);
     /// Deletes the codes that have run out.
     void Sweep();
     /// Whether the code was there to be given, and to nobody yet.
     bool Attach(std::string_view typed, const std::string& accountId);
     /// The account that the code was given to, once; none while it waits.
     std::optional<std::string> Claim(std::string_view typed, const std::string& installationId);
+    /// Voids every code given to the account and not yet claimed, as ending its sign-ins must: a device
+    /// that a code was given to before then is not signed in by it after.
+    void VoidGivenTo(const std::string& accountId);
 
 private:
     Database& m_Database;

@@ -49,6 +49,13 @@ const Step kSteps[] = {
       "DROP TABLE failure_limits", "ALTER TABLE failure_limits_rebuilt RENAME TO failure_limits",
       "CREATE INDEX failure_limits_by_name_and_time ON failure_limits (name, restored_at)"},
      {}},
+    // The codes that have been given are found by their account, whose sign-ins may end before a device
+    // has claimed one.
+    {5,
+     {"CREATE INDEX IF NOT EXISTS hub_remote_codes_by_account ON hub_remote_codes (account_id) WHERE "
+      "account_id IS NOT NULL"},
+     {"CREATE INDEX IF NOT EXISTS hub_remote_codes_by_account ON hub_remote_codes (account_id) WHERE "
+      "account_id IS NOT NULL"}},
 };
 static_assert(std::size(kSteps) == kVersion);
 

@@ -2,7 +2,30 @@
 
 #include "server/hub/Outbox.h"
 
+#include <map>
+#include <mutex>
+#include <regex>
+
 namespace Corvanta {
+
+std::string FormKeyOf(const TestServer& server, const std::string& link) {
+    // A form's token never changes for its link, so the page is read once, while it has the form.
+    static std::mutex mutex;
+    static std::map<std::string, std::string> known;
+    const std::string code = link.substr(link.find("c=") + 2);
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto found = known.find(code); found != known.end())
+            return found->second;
+    }
+    const std::string page = WireClient(server.Url()).Send("GET", link.substr(link.find("/account/"))).Body;
+    std::smatch token;
+    if (!std::regex_search(page, token, std::regex(R"re(name="t" value="([0-9a-f]+)")re")))
+        return "c=" + code;
+    const std::string fields = "c=" + code + "&t=" + token[1].str();
+    const std::lock_guard lock(mutex);
+    return known[code] = fields;
+}
 
 std::string MailedCode(const TestServer& server, const std::string& address) {
     Server::Database database(server.Store(), {});

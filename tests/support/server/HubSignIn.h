@@ -14,4 +14,9 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
 WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
                                         const std::string& password, const std::string& name);
 
+/// The hidden fields of the form that a mailed link's page holds ("c=…&t=…"), as the browser sends them
+/// back; those of a link whose page shows no form any more are those it showed while it did, or the code
+/// alone.
+std::string FormKeyOf(const TestServer& server, const std::string& link);
+
 } // namespace Corvanta
