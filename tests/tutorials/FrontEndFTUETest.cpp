@@ -87,6 +87,32 @@ TEST_F(FrontEndFTUETest, ATutorialWhoseGameIsGoneIsResignedAtStart) {
                 testing::Contains("Couldn't find lobby data for the tutorial we want to resume."));
 }
 
+// Asking at the start is for a tutorial that the program's end broke off. One the player quit on purpose is
+// not asked about again there, and the menus come at once; it is still carried on from Play.
+TEST_F(FrontEndFTUETest, ATutorialQuitOnPurposeIsNotOfferedAgainAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    // Past the first step's popup, to the menu.
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Button1").has_value(); }, 60));
+    User.Press("Button1");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SettingsButton").has_value(); }, 10));
+    User.Press("SettingsButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("QuitButton").has_value(); }))
+        << User.CurrentScreen() << ": " << User.Answer(R"({"do":"look"})");
+    User.Press("QuitButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesMenus());
+    EXPECT_EQ(Record("Kettrim").m_State, State::InProgress);
+
+    // With no server to keep the age check's answer, the first screens come again.
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+    EXPECT_FALSE(Shows("Tutorial in progress"));
+    EXPECT_TRUE(User.FindTarget("PlayButton"));
+}
+
 TEST_F(FrontEndFTUETest, ATutorialGameThatCannotBeMadeIsReportedAndTheMenusStay) {
     ASSERT_NO_FATAL_FAILURE(StartFirstRun());
     Get<FrontEndFTUE>().StartNewTutorial("Nowhere");
