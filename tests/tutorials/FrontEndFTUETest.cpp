@@ -113,6 +113,26 @@ TEST_F(FrontEndFTUETest, ATutorialQuitOnPurposeIsNotOfferedAgainAtTheNextStart) 
     EXPECT_TRUE(User.FindTarget("PlayButton"));
 }
 
+// A tutorial that the program's end broke off is offered at the next start, over the whole main menu: its
+// saved games, the tutorial's among them, are behind the offer already.
+TEST_F(FrontEndFTUETest, ATutorialBrokenOffIsOfferedAtTheNextStartOverTheWholeMenu) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    Step(60);
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheAgeGate());
+    User.Press("TermsToggle");
+    User.Press("PrivacyToggle");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("FTUEPopup"));
+    Step(60);
+    Picture("broken-off-offered");
+    EXPECT_TRUE(Shows("Tutorial in progress"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("My games")) << "the menu behind the offer is not whole";
+    User.Press("SkipButton");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    EXPECT_TRUE(User.FindTarget("MyGamesButton"));
+}
+
 TEST_F(FrontEndFTUETest, ATutorialGameThatCannotBeMadeIsReportedAndTheMenusStay) {
     ASSERT_NO_FATAL_FAILURE(StartFirstRun());
     Get<FrontEndFTUE>().StartNewTutorial("Nowhere");
