@@ -208,13 +208,22 @@ void PositionBoardCamera::DoubleTapZoomToPosition(Vector2 screenPoint) {
 }
 
 void PositionBoardCamera::HandleMouseWheel() {
-    if (m_DragTarget || !IsPointerOverUIElement(Input::PointerPosition()))
-        AimZoom(-Input::ScrollDelta().y * kZoomScaleMouseWheel,
-                m_DragTarget.value_or(Input::PointerPosition()));
+    if (!m_DragTarget && IsPointerOverUIElement(Input::PointerPosition()))
+        return;
+    const float heightChange = -Input::ScrollDelta().y * kZoomScaleMouseWheel;
+    AimZoom(heightChange, m_DragTarget.value_or(Input::PointerPosition()));
+    // Zoomed towards the pointer and out again, or pushed along by a card, the board would stay off its
+    // opening view with cities under the panels; all the way out, the wheel leads back to it.
+    const bool isOpeningAllTheWayOut = m_InitialCameraPosition.y >= m_CameraZoomMaxHeight;
+    if (heightChange > 0 && isOpeningAllTheWayOut && m_ZoomTargetCameraHeight >= m_CameraZoomMaxHeight) {
+        CancelAnyCameraMove();
+        ForceCameraPosition(m_InitialCameraPosition);
+    }
 }
 
 void PositionBoardCamera::HandlePushPan(bool isInstant) {
-    if (!m_DragTarget)
+    // All the way out the whole board is in view: there is nothing beyond the edge to bring in.
+    if (!m_DragTarget || NormalizedZoomLevel() >= 1)
         return;
     // The card hangs below the point that it aims at, so whichever of the two is nearer the edge counts.
     Vector2 point = *m_DragTarget;

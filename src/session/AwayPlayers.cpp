@@ -39,11 +39,11 @@ void AwayPlayers::Construct(GameManager& gameManager, GameState& state, LocalPla
 void AwayPlayers::OnPresenceChanged(const std::string& userId, bool isHeard) {
     const LobbyPtr lobby = m_GameManager->LobbyData();
     const LobbyUserData* user = lobby ? lobby->GetPlayerData(userId) : nullptr;
-    // Only people who play a seat at this table are missed, and only in a live game: at a long-distance one,
-    // people come and go. In a phones' game the board's screen tells the table, and a phone, which holds only
-    // its player's hand, is not covered.
-    if (!user || user->IsAI() || lobby->IsPassAndPlay() || lobby->IsAsync() ||
-        m_GameManager->IsCompanionAppPlayer() ||
+    // Only people who play a seat at this table are missed. At a long-distance table too, those who were in
+    // the game with us are, since a table with no time limit is often played in one sitting; who was never
+    // heard here is never reported gone. In a phones' game the board's screen tells the table, and a phone,
+    // which holds only its player's hand, is not covered.
+    if (!user || user->IsAI() || lobby->IsPassAndPlay() || m_GameManager->IsCompanionAppPlayer() ||
         m_LocalPlayer->IsLocalPlayer(lobby->GetLogicalPlayerId(userId)))
         return;
     const bool wasAway = Contains(m_Away, userId);

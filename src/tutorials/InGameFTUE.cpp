@@ -126,6 +126,17 @@ void InGameFTUE::SetTutorialState(GameTutorial::State state) {
     m_FtueStorage->SaveTutorial(*tutorial);
 }
 
+void InGameFTUE::OnTutorialLeft() {
+    std::optional<GameTutorial> tutorial = m_FtueStorage->GetTutorialForMap(CurrentMapId());
+    if (!tutorial || !IsTutorialForCurrentGame(*tutorial))
+        return;
+    bool* prompted = tutorial->Steps.Find("m_IsAppStartResumePrompted");
+    if (!prompted || *prompted)
+        return;
+    *prompted = true;
+    m_FtueStorage->SaveTutorial(*tutorial);
+}
+
 SceneObject InGameFTUE::GetButton1() const {
     return m_IsShown && m_Popup ? m_Popup->UI().GetObject("Button1") : SceneObject();
 }

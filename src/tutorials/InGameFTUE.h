@@ -49,6 +49,9 @@ public:
     bool IsCurrentGameATutorial() const;
     /// Stores that state for the current map's record, if it differs.
     void SetTutorialState(GameTutorial::State state);
+    /// The player leaves the tutorial on purpose: it stays to be carried on from the menus, but the next
+    /// start does not ask about it as it does after the program was killed.
+    void OnTutorialLeft();
     bool IsTutorialOpen() const { return m_IsShown; }
     /// The first button of the popup that is shown, if there is one.
     SceneObject GetButton1() const;

@@ -210,12 +210,16 @@ TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBoth
     Logged.Warnings.clear();
 }
 
-// Bo's window closes mid-game. Ada is told that he is away and what she can do; she hands his turns to the
-// computer, and the game goes on without him.
-TEST_F(OnlineTwoDesktopsTest, WhenBosWindowClosesAdaIsToldHeIsAwayAndMayHandHisTurnsToTheComputer) {
+// Bo's program is killed mid-game, at a live table and at one with no time limit, which is played as a
+// long-distance game. It says nothing as it goes, but the server sees its socket close, and Ada is told at
+// once that he is away and what she can do; she hands his turns to the computer, and the game goes on without
+// him.
+class OnlineTwoDesktopsAwayTest : public OnlineTwoDesktopsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHisTurnsToTheComputer) {
     LaunchSignedIn();
     RemoteDevice bo("desktop", Server.Url());
-    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, GetParam()));
     ScriptedPlayer ada(*this, User, 4);
     DeckDrawer drawer(bo);
     ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return drawer.Draws >= 1; }, 6000));
@@ -228,9 +232,10 @@ TEST_F(OnlineTwoDesktopsTest, WhenBosWindowClosesAdaIsToldHeIsAwayAndMayHandHisT
 
     bo.Kill();
     const std::string away = Localisation::Translate("In-Game/Text/Away/One", {{"PlayerName", name}});
-    ASSERT_TRUE(StepUntil([&] { return Shows(away); }, 20 * 60)) << "no word of " << name;
+    // Sooner than his missed heartbeats could tell.
+    ASSERT_TRUE(StepUntil([&] { return Shows(away); }, 3)) << "no word of " << name;
     EXPECT_TRUE(User.FindTarget("AwayLeaveButton"));
-    Picture("away-notice");
+    Picture(GetParam() ? "away-notice-long-distance" : "away-notice");
 
     const size_t before = MyGame().at("events").as_array().size();
     User.Press("AwayComputerButton");
@@ -245,6 +250,9 @@ TEST_F(OnlineTwoDesktopsTest, WhenBosWindowClosesAdaIsToldHeIsAwayAndMayHandHisT
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(LiveAndLongDistance, OnlineTwoDesktopsAwayTest, testing::Bool(),
+                         [](const auto& table) { return table.param ? "LongDistance" : "Live"; });
 
 // Ann wins a ranked public game against Bo; on the ranking screens both may ask for the rematch, and the
 // one who asks first opens the lobby that the other then joins, with the old game's settings.

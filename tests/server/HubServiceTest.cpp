@@ -469,9 +469,10 @@ TEST_F(HubService, TheAgeGateGrantsAMinorNothingAndIsPassedOnce) {
                       {"ChildDefaultDisplayName", "Traveller 1234"}};
     const Object reply = Call("ChildCompletesAgeGate",
                               {{"ChildCompletesAgeGateArgs", Object{{"ChildPermissions", sent}}}}, token);
+    // The name the account has is the child's one name, and no news is sent to it.
     const Object kept{{"ChildId", -1},
                       {"Permissions", Object{{"chat", false}, {"custom-name", false}}},
-                      {"ChildDefaultDisplayName", "Traveller 1234"}};
+                      {"ChildDefaultDisplayName", "Ada"}};
     EXPECT_EQ(reply.at("ChildPermissions"), kept);
 
     // A second call, as an adult, would shed the parental control.
@@ -482,13 +483,20 @@ TEST_F(HubService, TheAgeGateGrantsAMinorNothingAndIsPassedOnce) {
     EXPECT_EQ(profile.at("HasSeenAgeGate"), true);
     EXPECT_EQ(profile.at("ChildPermissions"), kept);
 
-    // Without a parent's leave for a name of its own, the child keeps the one made for it.
+    EXPECT_EQ(profile.at("PushNotificationsOptIn"), false);
+
+    // Without a parent's leave for a name of its own, another name is refused, not taken and undone.
+    EXPECT_EQ(ErrorOf(Call("UpdateProfile", {{"DisplayName", "Kiddo"}}, token)), 1);
     EXPECT_EQ(
-        ErrorOf(Call("UpdateProfile", {{"DisplayName", "Kiddo"}, {"Avatar", "Corvanta_Avatar_03"}}, token)),
+        ErrorOf(
+            Call("UpdateProfile",
+                 {{"DisplayName", "Ada"}, {"Avatar", "Corvanta_Avatar_03"}, {"PushNotificationsOptIn", true}},
+                 token)),
         -1);
     const Object named = Call("LoginWithToken", {}, token).at("PlayerProfile").as_object();
-    EXPECT_EQ(named.at("PublicProfile").at("DisplayName"), "Traveller 1234");
+    EXPECT_EQ(named.at("PublicProfile").at("DisplayName"), "Ada");
     EXPECT_EQ(named.at("PublicProfile").at("Avatar"), "Corvanta_Avatar_03");
+    EXPECT_EQ(named.at("PushNotificationsOptIn"), false);
     EXPECT_EQ(ErrorOf(Call("UpdateProfile", {{"DisplayName", ""}}, token)), 1);
 }
 

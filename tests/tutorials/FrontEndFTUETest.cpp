@@ -87,6 +87,52 @@ TEST_F(FrontEndFTUETest, ATutorialWhoseGameIsGoneIsResignedAtStart) {
                 testing::Contains("Couldn't find lobby data for the tutorial we want to resume."));
 }
 
+// Asking at the start is for a tutorial that the program's end broke off. One the player quit on purpose is
+// not asked about again there, and the menus come at once; it is still carried on from Play.
+TEST_F(FrontEndFTUETest, ATutorialQuitOnPurposeIsNotOfferedAgainAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    // Past the first step's popup, to the menu.
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Button1").has_value(); }, 60));
+    User.Press("Button1");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SettingsButton").has_value(); }, 10));
+    User.Press("SettingsButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("QuitButton").has_value(); }))
+        << User.CurrentScreen() << ": " << User.Answer(R"({"do":"look"})");
+    User.Press("QuitButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(ReachesMenus());
+    EXPECT_EQ(Record("Kettrim").m_State, State::InProgress);
+
+    // With no server to keep the age check's answer, the first screens come again.
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheFirstRun());
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "MainMenu");
+    EXPECT_FALSE(Shows("Tutorial in progress"));
+    EXPECT_TRUE(User.FindTarget("PlayButton"));
+}
+
+// A tutorial that the program's end broke off is offered at the next start, over the whole main menu: its
+// saved games, the tutorial's among them, are behind the offer already.
+TEST_F(FrontEndFTUETest, ATutorialBrokenOffIsOfferedAtTheNextStartOverTheWholeMenu) {
+    ASSERT_NO_FATAL_FAILURE(AcceptTheTutorialFromPlay());
+    Step(60);
+    Launch();
+    ASSERT_NO_FATAL_FAILURE(PassTheAgeGate());
+    User.Press("TermsToggle");
+    User.Press("PrivacyToggle");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("FTUEPopup"));
+    Step(60);
+    Picture("broken-off-offered");
+    EXPECT_TRUE(Shows("Tutorial in progress"));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("My games")) << "the menu behind the offer is not whole";
+    User.Press("SkipButton");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    EXPECT_TRUE(User.FindTarget("MyGamesButton"));
+}
+
 TEST_F(FrontEndFTUETest, ATutorialGameThatCannotBeMadeIsReportedAndTheMenusStay) {
     ASSERT_NO_FATAL_FAILURE(StartFirstRun());
     Get<FrontEndFTUE>().StartNewTutorial("Nowhere");

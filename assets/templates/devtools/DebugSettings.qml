@@ -95,6 +95,7 @@ Item {
                 }
                 Caption { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; text: "Something wrong? Mail the team this session's log and track files." }
                 PrimaryButton { text: "Report a bug"; BindButton { name: "OpenReportButton" } }
+                Label { width: parent.width; wrapMode: Text.Wrap; BindText { name: "ReportStatus" } }
             }
         }
 

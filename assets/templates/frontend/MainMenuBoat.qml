@@ -22,12 +22,13 @@ Item {
         fields: ({
             waypoints: [Qt.vector2d(0, 0), Qt.vector2d(-520, -10), Qt.vector2d(-860, 0), Qt.vector2d(-520, 12),
                         Qt.vector2d(0, 18), Qt.vector2d(520, 12), Qt.vector2d(860, 0), Qt.vector2d(520, -10)],
-            time: 300,
+            time: 600,
             resolution: 3,
             lookAhead: 0.01,
             pathMode: "Side",
-            // About ten pixels a second, in steps of two or three.
-            stepsPerSecond: 4
+            // About five pixels a second, in one step each second: every step has the whole window drawn
+            // again, which an idle menu pays for in full on a machine without a graphics card.
+            stepsPerSecond: 1
         })
     }
     // The sail, the hull and its wake.

@@ -330,6 +330,7 @@ void DebugSettings::ToggleAll() {
 void DebugSettings::OpenReport() {
     m_Binding->ShowSceneObject("ReportForm", true);
     ShowReportError("");
+    m_Binding->SetTextField("ReportStatus", "");
     RebuildRecipientToggles();
     m_Sessions = Utils::GetSessionDirNames();
     std::vector<std::string> labels;
@@ -381,7 +382,7 @@ void DebugSettings::SendReport() {
         if (list.GetChild(id).GetToggleValue("RecipientToggle"))
             recipients.push_back(address);
     if (recipients.empty())
-        return;
+        return ShowReportError("Tick at least one address to send the report to.");
     const int chosen = m_Binding->GetBinding<UITools::BindDropdown>("SessionsDropdown")->Widget().Value();
     const std::string session = chosen >= 0 && chosen < static_cast<int>(m_Sessions.size())
                                     ? m_Sessions[static_cast<std::size_t>(chosen)]
@@ -393,23 +394,26 @@ Task<> DebugSettings::Send(std::vector<std::string> recipients, std::string repo
     m_IsSending = true;
     ShowReportError("");
     m_Binding->SetButtonInteractable("SendReportButton", false);
+    m_Binding->SetTextField("ReportStatus", "");
     const auto endSending = [this] {
         m_IsSending = false;
         m_Binding->SetButtonInteractable("SendReportButton", true);
     };
-    co_await DebugSystem::SendBugReport(std::move(recipients), std::move(report), std::move(session),
-                                        [this, endSending](std::optional<std::string> error) {
-                                            endSending();
-                                            // A report that did not go keeps its form, so that it can be
-                                            // sent again.
-                                            if (error)
-                                                ShowReportError("The report was not sent: " + *error +
-                                                                ". Check the server and its key, then send "
-                                                                "again.");
-                                            else
-                                                Object().Destroy();
-                                        });
-    // Without a mail transport the report ends without an answer: the form stays as it was.
+    const std::string sentTo = Strings::Join(recipients, ", ");
+    co_await DebugSystem::SendBugReport(
+        std::move(recipients), std::move(report), std::move(session),
+        [this, endSending, sentTo](std::optional<std::string> error) {
+            endSending();
+            // A report that did not go keeps its form, so that it can be sent again; one that went says so.
+            if (!error) {
+                CancelReport();
+                m_Binding->SetTextField("ReportStatus", "The report was sent to " + sentTo + ".");
+            } else if (*error == DebugSystem::kNoMailHandler)
+                ShowReportError("The report was not sent: " + *error + ".");
+            else
+                ShowReportError("The report was not sent: " + *error +
+                                ". Check the server and its key, then send again.");
+        });
     if (m_IsSending)
         endSending();
 }

@@ -75,7 +75,8 @@ public:
 
     // Bug reports.
     /// Mails the report with every file of the session. `onFinished` runs once the mail handler is done, with
-    /// the reason when the mail did not go; with no mail handler nothing is sent and it does not run.
+    /// the reason when the mail did not go; with no mail handler nothing is sent, and the reason is
+    /// `kNoMailHandler`.
     static Task<> SendBugReport(std::vector<std::string> recipients, std::string report,
                                 std::string sessionId,
                                 std::function<void(std::optional<std::string> error)> onFinished);
@@ -92,6 +93,8 @@ public:
     /// Every log line, before the handlers: (log, stack, type).
     static inline Event<std::string, std::string, EngineLogType> OnLogReceived;
     static inline Event<> OnPreSendBugReport;
+    static constexpr std::string_view kNoMailHandler =
+        "this game was started without a way to mail it (--bug-report-key and --bug-report-from)";
     static inline std::string SessionId;
 
     /// One line of the log, heard now or, by a host that listened before `Init`, at `heardAt` (local time).

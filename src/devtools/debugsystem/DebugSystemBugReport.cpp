@@ -34,6 +34,8 @@ Task<> DebugSystem::SendBugReport(std::vector<std::string> recipients, std::stri
     const std::shared_ptr<IMailHandler> mailHandler = s_MailHandler;
     if (!mailHandler) {
         M::LogError(kChannel, "SendBugReport: no mail handler configured");
+        if (onFinished)
+            onFinished(std::string(kNoMailHandler));
         co_return;
     }
     if (report.empty())

@@ -620,17 +620,23 @@ void GameLobbyUIMenu::AnswerFriendRequest(bool accept) {
 void GameLobbyUIMenu::OnAddFriendButtonPressed(const LobbyUserData& member) {
     UI().SetTextField("SendFriendRequestName", member.GetDisplayName());
     UI().SetInputField("SendFriendRequestMessage", "");
-    const std::string userId = member.UserId;
     UI().SetButtonCallback("SendFriendRequestSendButton",
-                           [this, userId] { OnSendFriendRequestButtonPressed(userId); });
+                           [this, member] { OnSendFriendRequestButtonPressed(member); });
     UI().ShowSceneObject("SendFriendRequestPopup", true);
 }
 
-void GameLobbyUIMenu::OnSendFriendRequestButtonPressed(const std::string& userId) {
+void GameLobbyUIMenu::OnSendFriendRequestButtonPressed(const LobbyUserData& member) {
     UI().ShowSceneObject("SendFriendRequestPopup", false);
-    if (m_IsAllowedToAddFriends)
-        m_HubManager->AddFriendByVellowayId(userId,
-                                            UI().GetInputField("SendFriendRequestMessage").value_or(""));
+    if (!m_IsAllowedToAddFriends)
+        return;
+    if (member.IsDisguisedAI()) {
+        m_RequestedOfComputers.insert(member.UserId);
+        if (m_IsStateActive && m_LobbyData)
+            SetPlayerSlots();
+        return;
+    }
+    m_HubManager->AddFriendByVellowayId(member.UserId,
+                                        UI().GetInputField("SendFriendRequestMessage").value_or(""));
 }
 
 } // namespace Corvanta

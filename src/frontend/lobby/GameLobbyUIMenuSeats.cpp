@@ -136,10 +136,11 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
             // A computer player cannot answer a friend request; one posing as a person still gets the button.
             showsAddFriend = true;
             const HubManager::FriendRequests sent = m_HubManager->GetAllSentFriendRequests();
-            isRequestSent = std::ranges::any_of(sent, [&](const VLW::Hub::FriendRequest& request) {
-                return request.FriendId == member.UserId &&
-                       request.FriendRequestState != VLW::Hub::FriendRequestState::Accepted;
-            });
+            isRequestSent = m_RequestedOfComputers.contains(member.UserId) ||
+                            std::ranges::any_of(sent, [&](const VLW::Hub::FriendRequest& request) {
+                                return request.FriendId == member.UserId &&
+                                       request.FriendRequestState != VLW::Hub::FriendRequestState::Accepted;
+                            });
             canAddFriend = m_HubManager->IsHubLoggedIn() && !isRequestSent;
         }
     }

@@ -491,6 +491,9 @@ void MainMenu::OnResume(FrontEndViewStateType resumedFrom) {
     if (m_OnlineAccessCheckInProgress)
         return;
     OnLobbyNotificationCountUpdated();
+    // A popup over the menu left this subscribed.
+    m_LobbyNotificationsManager->OnNotificationCountUpdated.Remove(
+        this, &MainMenu::OnLobbyNotificationCountUpdated);
     m_LobbyNotificationsManager->OnNotificationCountUpdated.Add(this,
                                                                 &MainMenu::OnLobbyNotificationCountUpdated);
     OnHubPlayerProfileUpdated(m_HubManager->GetPublicProfile());
@@ -510,10 +513,12 @@ void MainMenu::OnResume(FrontEndViewStateType resumedFrom) {
 
 void MainMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
     PanelViewState::OnSuspend(suspendedBy);
-    m_LobbyNotificationsManager->OnNotificationCountUpdated.Remove(
-        this, &MainMenu::OnLobbyNotificationCountUpdated);
+    // Under a popup the menu stays in sight, and its My games button keeps up with the games found meanwhile,
+    // as the saved ones are at the start, under the offer to carry on with a tutorial.
     if (std::ranges::find(m_TransparentViewStates, suspendedBy) != m_TransparentViewStates.end())
         return;
+    m_LobbyNotificationsManager->OnNotificationCountUpdated.Remove(
+        this, &MainMenu::OnLobbyNotificationCountUpdated);
     if (m_AnimatedBackground)
         m_AnimatedBackground.SetActive(false);
     if (IsController())

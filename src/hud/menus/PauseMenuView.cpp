@@ -218,8 +218,10 @@ std::string_view PauseMenuView::ExitMessage() const {
 }
 
 void PauseMenuView::OnExitConfirm(bool confirmed) {
-    if (confirmed)
+    if (confirmed) {
+        m_InGameFtue->OnTutorialLeft();
         return Confirm(*m_ExitGameUI, OnExitGameRequested);
+    }
     m_ExitGameUI->ShowSceneObject("Panel", false);
     ReturnToMenu(Control("QuitButton"));
 }

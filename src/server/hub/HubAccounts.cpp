@@ -130,6 +130,18 @@ PlayerProfile HubAccounts::Create(const std::string& address, const std::string&
     return profile;
 }
 
+void HubAccounts::SettleChild(PlayerProfile& child, const std::string& offered) {
+    std::string& name = child.ChildPermissions.value().ChildDefaultDisplayName;
+    const std::string held = child.PublicProfile ? child.PublicProfile->DisplayName : "";
+    if (IsValidName(held))
+        name = held;
+    else if (IsValidName(offered))
+        name = offered;
+    if (child.PublicProfile && !name.empty())
+        child.PublicProfile->DisplayName = name;
+    child.PushNotificationsOptIn = false;
+}
+
 void HubAccounts::Save(const PlayerProfile& profile) {
     m_Database.Write("UPDATE hub_accounts SET profile = ? WHERE id = ?",
                      {StoredJson::Write(Json::ToValue(profile, HubReplies::kWire)), profile.VellowayId});

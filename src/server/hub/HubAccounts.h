@@ -49,6 +49,9 @@ public:
     static std::string NormalisedAddress(std::string_view typed);
     /// 1 to 24 UTF-16 units, none of them a control character.
     static bool IsValidName(std::string_view name);
+    /// A child goes by one name until a parent allows another: the one its account has, or else `offered`.
+    /// Nobody opts a child in to news or pushes.
+    static void SettleChild(PlayerProfile& child, const std::string& offered);
     /// How many UTF-16 units the text takes; none if it is not valid UTF-8 or holds a control character.
     static std::optional<size_t> Utf16Length(std::string_view text);
 

@@ -401,9 +401,11 @@ void HubService::AddAccountFunctions() {
             shown.DisplayName = TextMember(body, "DisplayName");
             if (!HubAccounts::IsValidName(shown.DisplayName))
                 InvalidArguments();
-            // Until a parent allows a name of the child's own, others see the one made for it.
-            if (caller.ChildPermissions && !caller.ChildPermissions->HasPermission(kCustomUsername))
-                shown.DisplayName = caller.ChildPermissions->ChildDefaultDisplayName;
+            // Until a parent allows a name of the child's own, it keeps the one made for it; another is
+            // refused, rather than taken and quietly undone.
+            if (caller.ChildPermissions && !caller.ChildPermissions->HasPermission(kCustomUsername) &&
+                shown.DisplayName != caller.ChildPermissions->ChildDefaultDisplayName)
+                Refuse(HubErrorType::InvalidArguments, "A parent's permission is needed to choose a name");
         }
         if (body.contains("Avatar")) {
             shown.Avatar = TextMember(body, "Avatar");
@@ -411,7 +413,7 @@ void HubService::AddAccountFunctions() {
                 InvalidArguments();
         }
         if (const auto* optIn = body.if_contains("PushNotificationsOptIn"))
-            caller.PushNotificationsOptIn = Json::FromValue<bool>(*optIn);
+            caller.PushNotificationsOptIn = Json::FromValue<bool>(*optIn) && !caller.ChildPermissions;
         if (body.contains("PushNotificationToken"))
             caller.PushNotificationToken = TextMember(body, "PushNotificationToken");
         if (const auto* initial = body.if_contains("InitialUpdate"); initial && initial->is_bool())
@@ -429,8 +431,10 @@ void HubService::AddAccountFunctions() {
             Wrapped<UseCases::ChildCompletesAgeGateArgs>(call.Body, "ChildCompletesAgeGateArgs");
         if (!caller.HasSeenAgeGate) {
             caller.HasSeenAgeGate = true;
-            if (args.ChildPermissions)
+            if (args.ChildPermissions) {
                 caller.ChildPermissions = Ungranted(*args.ChildPermissions);
+                HubAccounts::SettleChild(caller, caller.ChildPermissions->ChildDefaultDisplayName);
+            }
             m_Accounts.Save(caller);
         }
         UseCases::ChildCompletesAgeGateResult result;

@@ -452,9 +452,8 @@ void HubService::RequestConsent(const Request& request, PlayerProfile& caller,
     ChildPermissions child = Refused(caller.ChildPermissions.value_or(ChildPermissions{}));
     child.ChildId = m_Children.IdOf(caller.VellowayId);
     child.ParentHasAnswered.reset();
-    if (HubAccounts::IsValidName(defaultName))
-        child.ChildDefaultDisplayName = defaultName;
     caller.ChildPermissions = std::move(child);
+    HubAccounts::SettleChild(caller, defaultName);
     m_Accounts.Save(caller);
     m_Children.SetParent(caller.VellowayId, parentAddress);
     m_Links.Replace(kConsent, caller.VellowayId);

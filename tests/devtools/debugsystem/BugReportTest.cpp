@@ -97,13 +97,13 @@ TEST_F(BugReportTest, AFailedReportIsReportedAndItsReasonIsInTheSessionLog) {
     EXPECT_THAT(SessionLog(), Not(HasSubstr("not-the-key")));
 }
 
-TEST_F(BugReportTest, WithoutAMailHandlerNothingIsSentAndTheRoutineDoesNotFinish) {
-    bool finished = false;
+TEST_F(BugReportTest, WithoutAMailHandlerNothingIsSentAndTheRoutineSaysWhy) {
+    std::optional<std::string> failure;
     Task<> task = DebugSystem::SendBugReport({"dev@example.org"}, "Track vanished", DebugSystem::SessionId,
-                                             [&](std::optional<std::string>) { finished = true; });
+                                             [&](std::optional<std::string> error) { failure = error; });
     Step();
     EXPECT_TRUE(task.IsDone());
-    EXPECT_FALSE(finished);
+    EXPECT_EQ(failure, std::string(DebugSystem::kNoMailHandler));
     EXPECT_THAT(SessionLog(), HasSubstr("[ERROR] [DebugSystem] SendBugReport: no mail handler configured"));
 }
 

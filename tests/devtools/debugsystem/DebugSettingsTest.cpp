@@ -275,7 +275,9 @@ TEST_F(DebugSettingsTest, WithoutFunctionsTheirListIsHidden) {
     EXPECT_THAT(VisibleTexts(), Not(Contains("Debug functions")));
 }
 
-TEST_F(DebugSettingsTest, AReportThatFailsKeepsTheFormOpenWithTheReasonAndOneThatGoesClosesThePanel) {
+// Every send says what became of it: nobody ticked, no way to mail it, a refusal of the mail service, or
+// sent.
+TEST_F(DebugSettingsTest, AReportSaysWhatBecameOfItAndOnlyOneThatWentClosesTheForm) {
     FakeHttpClient http;
     http.AlwaysAnswer(401, R"({"Message":"This needs the mail key as a Bearer token"})");
     DebugSystem::AddBugReportRecipients({"Zoe@example.org", "dev@example.org"});
@@ -286,14 +288,18 @@ TEST_F(DebugSettingsTest, AReportThatFailsKeepsTheFormOpenWithTheReasonAndOneTha
     User.Press("SendReportButton");
     Step(3);
     EXPECT_THAT(SessionLog(), Not(HasSubstr("no mail handler"))) << "nobody was ticked";
+    EXPECT_THAT(VisibleTexts(), Contains("Tick at least one address to send the report to."));
+    Picture("BugReportNobodyTicked");
     User.Press("Recipient0/RecipientToggle");
 
-    // With no way to mail it, the report goes nowhere and the form can be sent again.
+    // With no way to mail it, the report goes nowhere, says why, and the form can be sent again.
     User.Press("SendReportButton");
     Step(3);
     EXPECT_THAT(SessionLog(), HasSubstr("SendBugReport: no mail handler configured"));
     EXPECT_TRUE(User.FindTarget("SendReportButton")->IsEnabled);
-    EXPECT_THAT(VisibleTexts(), Not(Contains(HasSubstr("not sent"))));
+    EXPECT_THAT(VisibleTexts(),
+                Contains(HasSubstr("The report was not sent: this game was started without")));
+    Picture("BugReportNoMail");
     EXPECT_TRUE(DebugSystem::Instance().Settings());
 
     DebugSystem::SetMailHandler(std::make_shared<MailApiHandler>(SMailSettings{"dev-bot@example.org", "key"},
@@ -306,8 +312,10 @@ TEST_F(DebugSettingsTest, AReportThatFailsKeepsTheFormOpenWithTheReasonAndOneTha
 
     http.AlwaysAnswer(202, "{}");
     User.Press("SendReportButton");
-    ASSERT_TRUE(StepUntil([&] { return !DebugSystem::Instance().Settings(); }));
+    ASSERT_TRUE(StepUntil([&] { return !User.FindTarget("SendReportButton"); }));
     EXPECT_EQ(http.Requests.size(), 2u);
+    EXPECT_THAT(VisibleTexts(), Contains("The report was sent to dev@example.org."));
+    Picture("BugReportSent");
 }
 
 } // namespace

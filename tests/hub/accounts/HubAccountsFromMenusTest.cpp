@@ -309,6 +309,52 @@ TEST_F(HubAccountsFromMenus, AParentsYesLetsTheWaitingChildInAtOnceWithWhatItAll
     EXPECT_TRUE(Get<HubManager>().IsHubLoggedIn());
 }
 
+// A child whose parent allowed the account but not a name of its own goes by the one name the server holds,
+// on the parent's page too; a new name is refused with the reason and never shown, and nobody opts it in to
+// news.
+TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIsToldWhy) {
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+    const std::string code = LastLinkCode("parent@example.org");
+    WireClient parent(Server.Url());
+    parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    ASSERT_EQ(parent.Send("POST", "/account/consent", "c=" + code + "&Lumora.AccountCreation=on").Status,
+              303);
+    const auto stored = [&](const char* member) {
+        Server::Database database(Server.Store(), {});
+        return database
+            .Read("SELECT json_extract(profile, ?) FROM hub_accounts WHERE address = ?",
+                  {std::string("$.") + member, Address})
+            .at(0);
+    };
+    const std::string name = stored("PublicProfile.DisplayName");
+    EXPECT_EQ(stored("PushNotificationsOptIn"), "0");
+    EXPECT_NE(parent.Send("GET", "/account/consent?c=" + code).Body.find(name), std::string::npos)
+        << "the parent's page names another";
+
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    EXPECT_EQ(User.FindTarget("NameInputField")->Text, name);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile"));
+
+    User.Press("EditNameButton");
+    ASSERT_TRUE(Reaches("ChangeName"));
+    Step(5);
+    User.Press("NameInputField");
+    User.Key("End");
+    for (int key = 0; key < 30; ++key)
+        User.Key("Backspace");
+    User.Type("Marguerite");
+    User.Press("SaveButton");
+    const std::string why = Localisation::Translate("Lumora/NameEntry/ErrorNeedsParent");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), why); }, 5));
+    Picture("hub-child-name-refused");
+    EXPECT_EQ(User.FindTarget("NameInputField")->Text, name);
+    EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName, name);
+    EXPECT_EQ(stored("PublicProfile.DisplayName"), name);
+    EXPECT_EQ(stored("PushNotificationsOptIn"), "0");
+}
+
 // With no chat service to tell of them, the friends and requests that others change are fetched again
 // where the player looks: a request from elsewhere shows on the profile, with its count and a way to it;
 // a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.

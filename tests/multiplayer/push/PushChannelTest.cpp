@@ -279,5 +279,31 @@ TEST_F(PushChannel, APeerIsGoneFiveSecondsAfterItsOwnLastHeartbeatArrived) {
     EXPECT_THAT(HeardWithin(10), UnorderedElementsAre("lobby game", "peer is gone"));
 }
 
+// A process that is killed sends nothing more, but the service sees its socket close and says so at once.
+TEST_F(PushChannel, AHeardPeerIsGoneWhenTheServiceSaysSoAndBackOnlyWhenHeardAgain) {
+    const auto connection = [&](bool isConnected) {
+        Push(fmt::format(
+            R"({{"WebsocketMessageType":2,"GameId":"game","UserId":"peer","PlayerConnectedToGame":{0}}})",
+            isConnected));
+    };
+    connection(false);
+    connection(true);
+    EXPECT_THAT(HeardWithin(1), IsEmpty()) << "without any heartbeat the service's word holds quietly";
+
+    Push(HeartbeatOf("peer"), "peer");
+    connection(false);
+    EXPECT_THAT(HeardWithin(0.2), ElementsAre("peer is gone"));
+    connection(true);
+    Push(
+        R"({"WebsocketMessageType":"LobbyInfo","GameId":"game","UserIds":["me","peer"],"ConnectedPlayers":["peer"]})");
+    EXPECT_THAT(HeardWithin(1), ElementsAre("lobby game")) << "an open socket is not a player at the table";
+    Push(HeartbeatOf("peer"), "peer");
+    EXPECT_THAT(HeardWithin(0.2), ElementsAre("peer is back"));
+
+    Push(
+        R"({"WebsocketMessageType":"LobbyInfo","GameId":"game","UserIds":["me","peer"],"ConnectedPlayers":[]})");
+    EXPECT_THAT(HeardWithin(0.2), UnorderedElementsAre("lobby game", "peer is gone"));
+}
+
 } // namespace
 } // namespace Corvanta::Plexor::Client::Websocket

@@ -1,6 +1,7 @@
 #include "board/BoardDimmer.h"
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
+#include "board/PositionBoardCamera.h"
 #include "board/claims/SelectedRouteView.h"
 #include "core/data/Strings.h"
 #include "engine/automation/Targets.h"
@@ -226,6 +227,33 @@ TEST_F(MakeMove, AMouseDropsACardWhereItPointsAndADropThatClaimsNothingSaysWhy) 
     User.Drag(StackOnScreen(Red), RouteOnScreen(route));
     ASSERT_NE(Executed<ClaimRouteCommand>(events), nullptr);
     EXPECT_TRUE(RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe));
+}
+
+// A card dropped on the sea leaves the board where it was: all the way out the whole board is in view, and
+// nothing is pushed under the panels. Zoomed in, the card pushes the board along; the wheel all the way out
+// leads back to the opening view.
+TEST_F(MakeMove, ADropOnTheSeaKeepsTheOpeningViewAndTheWheelLeadsBackToIt) {
+    OpenTurn();
+    const auto& camera = Get<PositionBoardCamera>();
+    const Vector3 opening = camera.Position();
+    const Vector2 sea{40, 300};
+    SetHand({Red, Red, Red, Red, Blue});
+    User.Drag(StackOnScreen(Red), sea);
+    Step(30);
+    EXPECT_LT(glm::distance(camera.Position(), opening), 0.01f) << "the board moved at its opening view";
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+        User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/sea-drop.png"}})", folder));
+
+    User.Wheel({1500, 500}, 3);
+    Step(30);
+    ASSERT_LT(camera.Position().y, opening.y - 1) << "the wheel did not zoom in";
+    User.Drag(StackOnScreen(Red), sea);
+    Step(30);
+    for (int turn = 0; turn < 10; ++turn)
+        User.Wheel({960, 540}, -3);
+    Step(60);
+    EXPECT_LT(glm::distance(camera.Position(), opening), 0.01f)
+        << "at " << camera.Position().x << ", " << camera.Position().y << ", " << camera.Position().z;
 }
 
 TEST_F(MakeMove, EachRefusalSaysWhy) {

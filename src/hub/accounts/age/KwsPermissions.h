@@ -42,5 +42,10 @@ inline bool CanAcceptFriendInvitesViaPublicLobbies(const ChildPermissions& child
 inline bool CanUseCustomUsername(const ChildPermissions& child) {
     return child.HasPermission(KwsPermissions::CustomUsername);
 }
+/// A child whose parent has not allowed a name of its own keeps the one it was given; the server refuses
+/// any other.
+inline bool MustKeepGivenName(const HubPlayerProfile* profile) {
+    return profile && profile->ChildPermissions && !CanUseCustomUsername(*profile->ChildPermissions);
+}
 
 } // namespace Corvanta::VLW::KWS::ChildPermissionsExtensions

@@ -1,6 +1,7 @@
 #include "hub/accounts/profile/ChangeName.h"
 
 #include "core/Log.h"
+#include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
 #include "hub/core/HubManager.h"
@@ -157,9 +158,10 @@ Task<> ChangeName::Save(std::string name) {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     const bool isBadWord = co_await m_ProfanityFilter->IsBadWordAsync(name, ProfanityFilteringContext::Name);
     const HubPlayerProfile* held = PlayerProfile();
-    if (isBadWord || name.empty()) {
+    const bool needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
+    if (isBadWord || name.empty() || needsParent) {
         if (m_ChangeNameUI) {
-            m_ChangeNameUI->ShowErrorText(true, InvalidNameTerm);
+            m_ChangeNameUI->ShowErrorText(true, needsParent ? NeedsParentTerm : InvalidNameTerm);
             m_ChangeNameUI->SetDisplayName(DisplayNameOf(held));
         }
         co_return;

@@ -1,5 +1,6 @@
 #include "hub/accounts/profile/CreateProfile.h"
 
+#include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/CreateProfileUI.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
@@ -27,6 +28,11 @@ const HubPlayerProfile* CreateProfile::Profile() const {
     return profiles ? profiles->PlayerProfile() : nullptr;
 }
 
+std::string CreateProfile::HeldName() const {
+    const HubPlayerProfile* profile = Profile();
+    return profile && profile->PublicProfile ? profile->PublicProfile->DisplayName : "";
+}
+
 void CreateProfile::OnAwake() {
     HubViewState::OnAwake();
     auto* view = InstantiateUI<CreateProfileUI>(false);
@@ -46,7 +52,9 @@ void CreateProfile::OnEnter(bool isResume) {
     if (!m_CreateProfileUI)
         return;
     if (!isResume)
-        m_CreateProfileUI->SetDisplayName(m_NameGenerator->GenerateNameForCurrentGame());
+        m_CreateProfileUI->SetDisplayName(KWS::ChildPermissionsExtensions::MustKeepGivenName(Profile())
+                                              ? HeldName()
+                                              : m_NameGenerator->GenerateNameForCurrentGame());
     RequestAvatar();
     m_CreateProfileUI->OnConfirmButtonPressed().Add(this, &CreateProfile::OnConfirmButtonPressed);
     m_CreateProfileUI->OnEditAvatarButtonPressed().Add(this, &CreateProfile::OnEditAvatarButtonPressed);
@@ -111,11 +119,13 @@ Task<> CreateProfile::Confirm(std::string displayName) {
     const bool isBadWord =
         co_await m_ProfanityFilter->IsBadWordAsync(displayName, ProfanityFilteringContext::Name);
     const HubPlayerProfile* held = Profile();
-    if (isBadWord) {
+    const bool needsParent =
+        KWS::ChildPermissionsExtensions::MustKeepGivenName(held) && displayName != HeldName();
+    if (isBadWord || needsParent) {
         if (held && m_CreateProfileUI)
-            m_CreateProfileUI->SetDisplayName(held->PublicProfile ? held->PublicProfile->DisplayName : "");
+            m_CreateProfileUI->SetDisplayName(HeldName());
         if (m_CreateProfileUI)
-            m_CreateProfileUI->SetBadWordErrorText(true);
+            m_CreateProfileUI->SetBadWordErrorText(true, needsParent ? kNeedsParentTerm : "");
         co_return;
     }
     IHubProfileManager* profiles = m_HubManager->HubProfileManager();

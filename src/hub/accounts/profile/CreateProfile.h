@@ -35,6 +35,7 @@ class CreateProfile : public HubViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::CreateProfile;
     static constexpr std::string_view kDefaultAvatarId = "DEFAULT_USER";
+    static constexpr std::string_view kNeedsParentTerm = "Lumora/NameEntry/ErrorNeedsParent";
 
     void Construct(INameGenerator& nameGenerator, IProfanityFilter& profanityFilter,
                    ILumoraControllerInputSupport* controllerInputSupport);
@@ -50,6 +51,7 @@ public:
 
 private:
     const HubPlayerProfile* Profile() const;
+    std::string HeldName() const;
     void RequestAvatar();
     void OnEditAvatarButtonPressed();
     void OnConfirmButtonPressed(std::string displayName, std::string avatarId);

@@ -1,6 +1,7 @@
 #include "hub/accounts/profile/Profile.h"
 
 #include "core/data/Lists.h"
+#include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/LogoutButtonController.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
@@ -281,12 +282,14 @@ Task<> Profile::Rename(std::string displayName) {
     }
     if (displayName == m_LastKnownName)
         co_return;
-    const bool isBadWord =
-        co_await m_ProfanityFilter->IsBadWordAsync(displayName, ProfanityFilteringContext::Name);
-    if (isBadWord) {
+    const bool needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(PlayerProfile());
+    bool isBadWord = false;
+    if (!needsParent)
+        isBadWord = co_await m_ProfanityFilter->IsBadWordAsync(displayName, ProfanityFilteringContext::Name);
+    if (isBadWord || needsParent) {
         PlayHubSfx(m_HubManager, "Hub_Button_Negative");
         if (m_ProfileUI) {
-            m_ProfileUI->ShowErrorText(true, HubNameErrorTerm);
+            m_ProfileUI->ShowErrorText(true, needsParent ? NeedsParentTerm : HubNameErrorTerm);
             m_ProfileUI->SetDisplayName(DisplayNameOf(PlayerProfile()));
         }
         co_return;

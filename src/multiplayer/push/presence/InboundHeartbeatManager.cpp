@@ -62,8 +62,22 @@ void InboundHeartbeatManager::OnPlayersConnectionToGameUpdatedEvent(
     Log::Info(fmt::format("InboundHeartbeatManager: OnPlayersConnectionToGameUpdatedEvent: Player [{0}] is "
                           "considered online? [{1}]",
                           update.UserId, update.PlayerConnectedToGame));
+    if (m_LastUserHeartbeats.contains(update.UserId))
+        return TakeTheServicesWord(update.UserId, update.PlayerConnectedToGame);
     if (update.PlayerConnectedToGame || m_UserConnections.contains(update.UserId))
         m_UserConnections[update.UserId] = update.PlayerConnectedToGame;
+}
+
+// A peer that has been heard is back only when it is heard again: the service counts a socket, which may be
+// open at the menus or on a machine that sleeps. But a socket that the service saw close is the surest word
+// that the peer has gone, and comes long before its heartbeats are missed on a slow link.
+void InboundHeartbeatManager::TakeTheServicesWord(const std::string& userId, bool isConnected) {
+    bool* isOnline = m_UserConnections.Find(userId);
+    if (isConnected || !isOnline || !*isOnline)
+        return;
+    Log::Info("InboundHeartbeatManager: Player [" + userId + "] is gone, as the service says");
+    *isOnline = false;
+    m_WebsocketEvents.OnPlayerDisconnected(userId);
 }
 
 Task<> InboundHeartbeatManager::FetchLobby() {
@@ -108,8 +122,13 @@ void InboundHeartbeatManager::GetStateOfLobby(const LobbyInfo& lobby) {
         m_LastUserHeartbeats.erase(userId);
         m_WebsocketEvents.OnPlayerDisconnected(userId);
     }
-    for (const auto& userId : lobby.UserIds)
-        m_UserConnections[userId] = Contains(lobby.ConnectedPlayers, userId);
+    for (const auto& userId : lobby.UserIds) {
+        const bool isConnected = Contains(lobby.ConnectedPlayers, userId);
+        if (m_LastUserHeartbeats.contains(userId))
+            TakeTheServicesWord(userId, isConnected);
+        else
+            m_UserConnections[userId] = isConnected;
+    }
 }
 
 void InboundHeartbeatManager::StopWatching() {

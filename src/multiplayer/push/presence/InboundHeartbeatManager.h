@@ -6,7 +6,8 @@
 namespace Corvanta::Plexor::Client::Websocket {
 
 /// Watches the heartbeats in the group joined last, and reports who falls silent and who comes back.
-/// A member who has never sent one is taken to be as the service says.
+/// A member who has never sent one is taken to be as the service says; one who has is gone when the service
+/// says so, and back only when heard again.
 class InboundHeartbeatManager : public TaskOwner {
 public:
     InboundHeartbeatManager(WebsocketEvents& events, IOnlineLobbyAdapter& lobbies);
@@ -21,6 +22,7 @@ private:
     Task<> FetchLobby();
     Task<> WatchForSilence();
     void ReportIfSilent(const std::string& userId);
+    void TakeTheServicesWord(const std::string& userId, bool isConnected);
     void GetStateOfLobby(const LobbyInfo& lobby);
     void StopWatching();
 
