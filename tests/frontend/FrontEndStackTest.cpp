@@ -248,6 +248,13 @@ TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
                                          {"https://example.com/offer", true},
                                          {"HTTP://example.com/offer", true},
                                          {"https:///offer", false},
+                                         {"https://:80", false},
+                                         {"https://@/x", false},
+                                         {"https://shop@:443/x", false},
+                                         {"https://example.com:80x/offer", false},
+                                         {"https://[::1", false},
+                                         {"https://shop@example.com:8443/offer", true},
+                                         {"https://[2001:db8::1]:443/offer", true},
                                          {"https://example.com/an offer", false}}) {
         auto& popup = Menus().PushState<PromotionalPopup>();
         popup.SetData({.m_Id = "Spring",

@@ -265,5 +265,20 @@ TEST_F(InviteToGameOnConsole, TheGamepadsRowNamesItsFriendAndAGroupsRowNamesNobo
     Picture("invite-console-friend-here");
 }
 
+// A friend who is no longer one leaves the list; filled again with nobody, it has no friend for the profile
+// shortcut to show.
+TEST_F(InviteToGameOnConsole, AListRefilledEmptyNamesNobody) {
+    HubWithFriends::Friends = {"bo"};
+    Open("game-1");
+    const auto& panel =
+        *User.FindTarget(User.Focus())->Object.GetComponentInParent<FrontEndInviteFriendsUI>();
+    ASSERT_EQ(panel.CurrentFriendId(), "bo");
+    HubWithFriends::Friends = {};
+    Get<HubManager>().OnFriendsListUpdate();
+    Step(2);
+    EXPECT_THAT(Rows(), testing::ElementsAre(testing::HasSubstr("No friends to invite yet")));
+    EXPECT_EQ(panel.CurrentFriendId(), "");
+}
+
 } // namespace
 } // namespace Corvanta

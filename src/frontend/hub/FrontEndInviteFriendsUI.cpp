@@ -61,6 +61,12 @@ void FrontEndInviteFriendsUI::ClearEntries() {
         row.Destroy();
     m_Entries.clear();
     m_EntryObjects.clear();
+    // The rows are gone, and with them the friend that the profile shortcut would show: a list refilled
+    // empty selects nobody.
+    if (!m_CurrentFriendId.empty()) {
+        m_CurrentFriendId.clear();
+        OnFriendSelectionChanged(m_CurrentFriendId);
+    }
     UI().ShowSceneObject("FriendsAndGroupsContentPanel", false);
     UI().ShowSceneObject("NoFriendsOrGroupsContentPanel", true);
 }
