@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
+#include "devtools/console/DeveloperConsole.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "engine/automation/Targets.h"
 #include "engine/net/Http.h"
@@ -18,6 +19,7 @@
 #include "rules/state/GameState.h"
 #include "support/game/AppTest.h"
 #include "support/game/FakeHub.h"
+#include "support/game/OnlineAppTest.h"
 #include "support/server/TestServer.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -669,6 +671,38 @@ TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
         ASSERT_TRUE(ReachesScreen("MainMenu"));
     }
     Logged.Errors.clear();
+}
+
+// The developers' reset resigns every game, and so closes the phones' table on show: the host is told, and
+// is not left at a table whose seats the service no longer takes.
+using PhonesTableTest = OnlineAppTest;
+
+TEST_F(PhonesTableTest, ATableClosedByTheResetLeavesTheLobby) {
+    LaunchSignedIn(Edition::Desktop().ForDevelopment());
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+    if (!User.FindTarget("CompanionAppButton"))
+        ASSERT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
+    ASSERT_TRUE(Opens("CompanionAppButton", "CompanionAppIntro"));
+    ASSERT_TRUE(Opens("ConfirmButton", "SelectMapMenu"));
+    ASSERT_TRUE(Opens("ConfirmButton", "GameLobbyUIMenu"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Seat1/AddBotButton").has_value(); }));
+    Get<DeveloperConsole>().Show();
+    Step(2);
+    User.Press("ResetButton");
+    User.Press("ResetConfirmButton");
+    ASSERT_TRUE(StepUntil(
+        [&] { return Corvanta::Contains(Logged.Lines, "DebugManager.ResignAllGames All games resigned!"); }));
+    User.Key("Escape");
+    Step(2);
+    if (User.FindTarget("Seat1/AddBotButton"))
+        User.Press("Seat1/AddBotButton");
+    EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "This table has closed"); }, 10))
+        << testing::PrintToString(VisibleTexts());
+    EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
+    EXPECT_FALSE(Get<FrontEndController>().StackContainsState(Type::GameLobbyUIMenu));
+    EXPECT_THAT(Logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("nobody awaited"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
 }
 
 } // namespace
