@@ -645,6 +645,22 @@ TEST_F(OnlineLobbyTest, OthersSeeAComputerPlayersNewDifficulty) {
     EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Expert"); }, 3));
 }
 
+// A table that never started is left, not resigned from.
+TEST_F(OnlineLobbyTest, QuittingATableThatNeverStartedAsksToLeaveIt) {
+    BoardToMainMenu();
+    HostWithFriend();
+    User.Press("QuitButton");
+    ASSERT_TRUE(ReachesScreen("MessagePopup"));
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(Corvanta::Contains(texts, "Leave this table?")) << testing::PrintToString(texts);
+    EXPECT_FALSE(Corvanta::Contains(texts, "Resign from this game?"));
+    EXPECT_EQ(User.FindTarget("ConfirmButton")->Text, "Leave table");
+    Picture("lobby-leave-table");
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(ReachesScreen("MainMenu"));
+    Logged.Errors.clear();
+}
+
 TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
     BoardToMainMenu();
     for (const std::string then : {"left", "shows another game"}) {
