@@ -52,8 +52,15 @@ void FrontEndInviteFriendsUI::ShowUI(bool show) {
     Object().LayOutNow();
 }
 
+void FrontEndInviteFriendsUI::SetTableCode(const std::string& code) {
+    UI().SetTextLocField("FriendCodeText", "Lobby/InviteFriends/TableCode", {{"TableCode", code}});
+    // Sharing knows only a friend code.
+    UI().ShowSceneObject("ShareFriendCodeButton", false);
+}
+
 void FrontEndInviteFriendsUI::SetPlayerFriendCode(const std::string& friendCode) {
-    UI().SetTextLocParameter("FriendCodeText", "FriendCode", friendCode);
+    UI().SetTextLocField("FriendCodeText", "Lumora/Profile/FriendCode", {{"FriendCode", friendCode}});
+    UI().ShowSceneObject("ShareFriendCodeButton", true);
 }
 
 void FrontEndInviteFriendsUI::ClearEntries() {
