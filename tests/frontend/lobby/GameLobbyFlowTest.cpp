@@ -691,9 +691,9 @@ TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
 
 // The developers' reset resigns every game, and so closes the phones' table on show: the host is told, and
 // is not left at a table whose seats the service no longer takes.
-using PhonesTableTest = OnlineAppTest;
+using OnlineTableTest = OnlineAppTest;
 
-TEST_F(PhonesTableTest, ATableClosedByTheResetLeavesTheLobby) {
+TEST_F(OnlineTableTest, APhonesTableClosedByTheResetLeavesTheLobby) {
     LaunchSignedIn(Edition::Desktop().ForDevelopment());
     ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
     if (!User.FindTarget("CompanionAppButton"))
@@ -717,6 +717,29 @@ TEST_F(PhonesTableTest, ATableClosedByTheResetLeavesTheLobby) {
     EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
     EXPECT_FALSE(Get<FrontEndController>().StackContainsState(Type::GameLobbyUIMenu));
     EXPECT_THAT(Logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("nobody awaited"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The browser lists a public table by its code, and the host sees the same code, live or long distance.
+TEST_F(OnlineTableTest, APublicTableShowsItsHostTheCodeThatTheBrowserLists) {
+    LaunchSignedIn();
+    for (const bool isLongDistance : {false, true}) {
+        ASSERT_TRUE(OpensALobbyForTwo(isLongDistance));
+        ASSERT_TRUE(StepUntil([&] {
+            const auto* menu = dynamic_cast<GameLobbyUIMenu*>(Get<FrontEndController>().PeekState());
+            return menu && menu->Lobby() && !menu->Lobby()->LobbyRoomCode.empty();
+        }));
+        const std::string code =
+            dynamic_cast<GameLobbyUIMenu&>(*Get<FrontEndController>().PeekState()).Lobby()->LobbyRoomCode;
+        EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), code); }, 3))
+            << code << " " << testing::PrintToString(VisibleTexts());
+        Picture(isLongDistance ? "lobby-public-code-long-distance" : "lobby-public-code");
+        Get<FrontEndController>().ClearStack();
+        Get<FrontEndController>().PushState(Type::MainMenu);
+        ASSERT_TRUE(Reaches("MainMenu"));
+        Step(2);
+    }
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }
