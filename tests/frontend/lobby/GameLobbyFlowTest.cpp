@@ -4,9 +4,11 @@
 #include "core/time/Clock.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
 #include "engine/automation/Targets.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
@@ -643,6 +645,44 @@ TEST_F(OnlineLobbyTest, OthersSeeAComputerPlayersNewDifficulty) {
     bot.SetAIType(AIPlayerType::Expert);
     Service().UpdateLobbyUserDataAsync(lobby.Lobby()->GameId, bot.UserId, bot).Result();
     EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Expert"); }, 3));
+}
+
+// With the longest names, the most seats and the longest timer, the row of an online game's setup stays
+// within the window, its last button whole, live and long distance alike.
+TEST_F(OnlineLobbyTest, TheSetupsChipsStayOnTheScreenWhateverTheirLength) {
+    BoardToMainMenu();
+    for (const char* map : {"Brennor_Pelgarin", "Kettrim_Ostrivel"})
+        for (const GameSpeed speed : {GameSpeed::Relaxed, GameSpeed::TwoDays, GameSpeed::Unlimited}) {
+            const GameSetupInformation setup{.MapName = map,
+                                             .GameMode = GameModeType::Multiplayer,
+                                             .NumberOfPlayers = 5,
+                                             .TimerMode = speed};
+            auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+            lobby.CreateGame(setup, LobbyVisibility::OpenToPublic, false);
+            ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+            // A ranked game's season chip besides, at its longest.
+            auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
+                Type::GameLobbyUIMenu);
+            LeaderboardOverviewResponse overview;
+            overview.SeasonEndDateTime = overview.NextResetDateTime =
+                Clock::UtcNow() + TimeSpan::FromHours(27 * 24 + 23);
+            LeaderboardUtils::SetLeaderBoardOverviewUI(ui, &overview);
+            for (const char* panel : {"LeaderboardTimerPanel", "LobbyTimerPanelSP", "LobbyTimerPanelMP"})
+                ui.ShowSceneObject(panel, true);
+            ui.RebuildLayout("GameSetupLayoutGroup");
+            Step(2);
+            for (const char* button : {"MapRulesButton", "DiffRulesButton"})
+                if (const auto target = User.FindTarget(button)) {
+                    EXPECT_LE(target->Bounds.Max.x, Screen::Width() - 24)
+                        << map << " " << int(speed) << button;
+                    EXPECT_EQ(target->Text.find("…"), std::string::npos) << map << " " << target->Text;
+                }
+            Picture(fmt::format("lobby-chips-{0}-{1}", map, int(speed)));
+            Controller().ClearStack();
+            Controller().PushState(Type::MainMenu);
+            ASSERT_TRUE(ReachesScreen("MainMenu"));
+        }
+    Logged.Errors.clear();
 }
 
 // A table that never started is left, not resigned from.
