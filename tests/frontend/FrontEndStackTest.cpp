@@ -281,6 +281,9 @@ TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {
         {"2.1.0", R"({"Android": {"MinRequiredVersion": "2.1.1"}})", true},
         {"2.1.0", R"({"Android": {"MinRequiredVersion": "1.0", "NonSupportedVersions": ["2.1.0"]}})", true},
         {"2.1", R"({"Android": {"MinRequiredVersion": "2.1.0"}})", true},
+        // A version of its own that cannot be read sends nobody to the store.
+        {"2.1-beta", R"({"Android": {"MinRequiredVersion": "2.1.1"}})", false},
+        {"", R"({"Android": {"MinRequiredVersion": "1.0", "NonSupportedVersions": ["2.1.0"]}})", false},
         {"2.1.0", R"({"Ios": {"MinRequiredVersion": "9.0"}})", false},
     };
     for (const auto& [isPhone, edition] :
@@ -289,7 +292,7 @@ TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {
         for (const auto& test : cases)
             EXPECT_EQ(GameVersionChecker::IsUpdateRequired(
                           Json::Read<SupportedVersionConfig>(test.config, {.IgnoreCase = true}),
-                          Version::TryParse(test.current).value()),
+                          Version::TryParse(test.current)),
                       isPhone && test.isRequired)
                 << test.current << " " << test.config;
     }
