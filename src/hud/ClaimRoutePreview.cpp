@@ -126,6 +126,10 @@ void ClaimRoutePreview::HidePreview() {
     m_PlacedFor = -1;
     for (int i = 0; i < kCarriageImages; ++i)
         m_BindingManager->ShowSceneObject(CarriageId(i), false);
+    // The discards' points go with the claim's: left up, they stood over the opponents' turns.
+    m_MountainRoutePointsPanel.SetActive(false);
+    for (int i = 0; i < kDiscardImages; ++i)
+        m_BindingManager->GetObject(DiscardId(i)).Parent().SetActive(false);
 }
 
 void ClaimRoutePreview::SetLocomotiveImage(const Sprite& sprite) {

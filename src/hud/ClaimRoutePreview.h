@@ -26,9 +26,10 @@ public:
 
     void ShowPreview(PlayerIdType seat, int carriagesAmount);
     void ShowDiscardTrains(PlayerIdType seat, int discardCount, int discardPoints);
-    /// Leaves the mountain route's part as it is.
+    /// Hides the mountain route's part too.
     void HidePreview();
     bool IsShown() { return m_PointsPanel.IsActive(); }
+    bool IsDiscardShown() { return m_MountainRoutePointsPanel.IsActive(); }
     /// Where the points show, in screen pixels. Right after they are shown, their column has yet to be laid
     /// out, so it is laid out here.
     Rect PointsRect() const {

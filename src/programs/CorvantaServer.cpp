@@ -108,6 +108,11 @@ int PrintMail(const Server::ServerSettings& settings, const std::string& to,
         std::filesystem::create_directories(attachmentsFolder);
     Server::Outbox outbox(database, true);
     const auto mails = outbox.List(Strings::ToLower(to));
+    // Said, so that whoever waits for a code knows that none has come rather than that the command failed; on
+    // the error stream, so that a script reading the mails still reads nothing.
+    if (mails.empty())
+        fmt::print(stderr, "{0}\n",
+                   to.empty() ? "No mail in the outbox." : fmt::format("No mail to {0} in the outbox.", to));
     for (bool isFirst = true; const auto& mail : mails) {
         fmt::print("{0}To: {1}\n", isFirst ? "" : "\n", mail.To);
         if (!mail.ReplyTo.empty())

@@ -248,6 +248,13 @@ TEST_F(FrontEndStackTest, APromotionOpensOnlyAWebAddressAndIsSeenOnceClosed) {
                                          {"https://example.com/offer", true},
                                          {"HTTP://example.com/offer", true},
                                          {"https:///offer", false},
+                                         {"https://:80", false},
+                                         {"https://@/x", false},
+                                         {"https://shop@:443/x", false},
+                                         {"https://example.com:80x/offer", false},
+                                         {"https://[::1", false},
+                                         {"https://shop@example.com:8443/offer", true},
+                                         {"https://[2001:db8::1]:443/offer", true},
                                          {"https://example.com/an offer", false}}) {
         auto& popup = Menus().PushState<PromotionalPopup>();
         popup.SetData({.m_Id = "Spring",
@@ -274,6 +281,9 @@ TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {
         {"2.1.0", R"({"Android": {"MinRequiredVersion": "2.1.1"}})", true},
         {"2.1.0", R"({"Android": {"MinRequiredVersion": "1.0", "NonSupportedVersions": ["2.1.0"]}})", true},
         {"2.1", R"({"Android": {"MinRequiredVersion": "2.1.0"}})", true},
+        // A version of its own that cannot be read sends nobody to the store.
+        {"2.1-beta", R"({"Android": {"MinRequiredVersion": "2.1.1"}})", false},
+        {"", R"({"Android": {"MinRequiredVersion": "1.0", "NonSupportedVersions": ["2.1.0"]}})", false},
         {"2.1.0", R"({"Ios": {"MinRequiredVersion": "9.0"}})", false},
     };
     for (const auto& [isPhone, edition] :
@@ -282,7 +292,7 @@ TEST(GameVersionChecker, OnlyPhonesBelowTheMinimumOrListedMustUpdate) {
         for (const auto& test : cases)
             EXPECT_EQ(GameVersionChecker::IsUpdateRequired(
                           Json::Read<SupportedVersionConfig>(test.config, {.IgnoreCase = true}),
-                          Version::TryParse(test.current).value()),
+                          Version::TryParse(test.current)),
                       isPhone && test.isRequired)
                 << test.current << " " << test.config;
     }

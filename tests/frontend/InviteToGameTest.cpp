@@ -1,12 +1,14 @@
 #include "frontend/hub/InviteToGame.h"
 
 #include "core/data/Json.h"
+#include "engine/automation/Targets.h"
 #include "engine/widgets/ScrollList.h"
 #include "frontend/MainMenuTest.h"
 #include "frontend/hub/FrontEndInviteFriendsUI.h"
 #include "frontend/hub/InviteFriendsEntries.h"
 #include "frontend/stack/FrontEndController.h"
 #include "hub/core/DeviceInfo.h"
+#include "hub/core/ui/HubClipboardManager.h"
 #include "hub/social/chat/IHubChatManager.h"
 #include "multiplayer/records/LobbyData.h"
 #include "support/game/FakeHub.h"
@@ -73,9 +75,10 @@ protected:
         dynamic_cast<FakeHub&>(Get<HubManager>()).Account.emplace().VellowayId = "me";
     }
 
-    void Open(const std::string& gameId) {
+    void Open(const std::string& gameId, const std::string& tableCode = "") {
         auto lobby = std::make_shared<LobbyData>();
         lobby->GameId = gameId;
+        lobby->LobbyRoomCode = tableCode;
         lobby->LobbyOwnerId = "me";
         auto& controller = Get<FrontEndController>();
         dynamic_cast<InviteToGame&>(*controller.PushState(FrontEndViewStateType::InviteToGamePopup))
@@ -106,6 +109,23 @@ protected:
         return rows;
     }
 };
+
+// Friends reach a table by its six-digit code; a table without one offers the friend code instead.
+TEST_F(InviteToGameScreen, ATablesCodeIsOfferedToCopyInPlaceOfTheFriendCode) {
+    Open("game-1", "312345");
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), "Table code: 312345"))
+        << testing::PrintToString(VisibleTexts());
+    EXPECT_FALSE(User.FindTarget("ShareFriendCodeButton").has_value());
+    User.Press("CopyFriendCodeButton");
+    EXPECT_EQ(HubClipboardManager::GetClipboardContents(), "312345");
+    Close();
+
+    Open("game-2");
+    const std::string friendCode = Get<HubManager>().GetMyFriendCode();
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), "Your friend code: " + friendCode))
+        << testing::PrintToString(VisibleTexts());
+    EXPECT_TRUE(User.FindTarget("ShareFriendCodeButton").has_value());
+}
 
 TEST_F(InviteToGameScreen, ChatsComeFirstNewestFirstThenTheOtherFriendsAndNeverTheOwner) {
     HubWithFriends::Friends = {"me", "bo", "cy"};
@@ -263,6 +283,21 @@ TEST_F(InviteToGameOnConsole, TheGamepadsRowNamesItsFriendAndAGroupsRowNamesNobo
     Step(40);
     EXPECT_EQ(panel.CurrentFriendId(), "bo");
     Picture("invite-console-friend-here");
+}
+
+// A friend who is no longer one leaves the list; filled again with nobody, it has no friend for the profile
+// shortcut to show.
+TEST_F(InviteToGameOnConsole, AListRefilledEmptyNamesNobody) {
+    HubWithFriends::Friends = {"bo"};
+    Open("game-1");
+    const auto& panel =
+        *User.FindTarget(User.Focus())->Object.GetComponentInParent<FrontEndInviteFriendsUI>();
+    ASSERT_EQ(panel.CurrentFriendId(), "bo");
+    HubWithFriends::Friends = {};
+    Get<HubManager>().OnFriendsListUpdate();
+    Step(2);
+    EXPECT_THAT(Rows(), testing::ElementsAre(testing::HasSubstr("No friends to invite yet")));
+    EXPECT_EQ(panel.CurrentFriendId(), "");
 }
 
 } // namespace

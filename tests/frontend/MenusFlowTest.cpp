@@ -100,29 +100,36 @@ TEST_F(MenusFlowTest, AfterAFirstAgeCheckTheMenusHearTheHubsLogins) {
     EXPECT_THAT(Logged.Lines, Contains("FrontEndController.OnLumoraLoggedIn"));
 }
 
-// A lobby that cannot be found, and one on a map that this version lacks.
+// A lobby that cannot be found, and one on a map that this version lacks, which is never joined online: the
+// player is told what is missing, not that the line dropped.
 TEST_F(MenusFlowTest, AGameThatCannotStartLeadsBackToTheEditionsOwnMenu) {
     const struct {
         const char* gameId;
         const char* map;
+        GameModeType mode;
         bool isCached;
         const char* error;
+        const char* title;
     } cases[] = {
-        {"gone", "Kettrim", false, "Failed to refresh lobby data!"},
-        {"elsewhere", "Nowhere", true, "[MapData] No map data found with id: Nowhere"},
+        {"gone", "Kettrim", GameModeType::Singleplayer, false, "Failed to refresh lobby data!",
+         "Connection lost"},
+        {"elsewhere", "Nowhere", GameModeType::Singleplayer, true,
+         "[MapData] No map data found with id: Nowhere", "A map you don't have yet"},
+        {"online", "Nowhere", GameModeType::Multiplayer, true, "[MapData] No map data found with id: Nowhere",
+         "A map you don't have yet"},
     };
     for (const Edition& edition : {Edition::Desktop(), Edition::Companion()})
         for (const auto& test : cases) {
             LaunchToScreen("AgeGate", edition);
             auto lobby = std::make_shared<LobbyData>();
             lobby->GameId = test.gameId;
-            lobby->LobbyRoomData.GameMode = GameModeType::Singleplayer;
+            lobby->LobbyRoomData.GameMode = test.mode;
             lobby->LobbyRoomData.MapName = test.map;
             if (test.isCached)
                 Get<ILobbyManager>().CacheLobby(lobby);
             Get<ICurrentLobbyProvider>().SetCurrentLobby(lobby);
             Get<FrontEndController>().PushState(FrontEndViewStateType::StartGame);
-            ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Connection lost"); }))
+            ASSERT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), test.title); }))
                 << test.gameId;
             EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
             const auto main = edition.IsCompanionApp ? FrontEndViewStateType::CompanionAppMainMenu
@@ -131,6 +138,7 @@ TEST_F(MenusFlowTest, AGameThatCannotStartLeadsBackToTheEditionsOwnMenu) {
             EXPECT_FALSE(Get<FrontEndController>().StackContainsState(FrontEndViewStateType::StartGame));
             User.Press("ConfirmButton");
             EXPECT_THAT(Logged.Errors, Contains(test.error));
+            EXPECT_THAT(Logged.Errors, Not(Contains(HasSubstr("websocket")))) << test.gameId;
             Logged.Errors.clear();
             Logged.Warnings.clear();
         }

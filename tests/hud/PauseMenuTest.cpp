@@ -10,6 +10,9 @@
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace Corvanta {
 namespace {
 
@@ -138,6 +141,20 @@ TEST_F(PauseMenuTest, TheEnvelopeOpensTheListOfGamesOverAMoveAndBackGivesTheMove
     auto& games = Get<MyGamesMenuInGame>();
     ASSERT_TRUE(StepUntil([&] { return games.IsOpen() && User.FindTarget("BackButton"); }));
     EXPECT_FALSE(User.FindTarget("SettingsButton"));
+    // The list stands on a ground of its own, through which nothing of the board shows: its margins are one
+    // colour all round.
+    Step(30);
+    const Screen::Picture picture = Screen::TakePicture();
+    const Colour ground = picture.At(4, picture.Height / 2);
+    for (const auto [x, y] : {std::pair{4, picture.Height / 4},
+                              {4, picture.Height * 3 / 4},
+                              {picture.Width - 5, picture.Height / 4},
+                              {picture.Width - 5, picture.Height / 2},
+                              {picture.Width - 5, picture.Height * 3 / 4},
+                              {picture.Width / 2, picture.Height - 5}})
+        EXPECT_EQ(picture.At(x, y).ToString(), ground.ToString()) << x << ", " << y;
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+        Screen::SavePicture(std::filesystem::path(folder) / "in-game-my-games.png");
     User.Key("Escape");
     ASSERT_TRUE(StepUntil([&] { return !games.IsOpen(); }));
     Step(10);

@@ -35,14 +35,18 @@ std::string RemoteDevice::HostsAPhonesGame() {
     EXPECT_TRUE(Opens("ConfirmButton", "SelectMapMenu"));
     Press("ConfirmButton");
     EXPECT_TRUE(Reaches("GameLobbyUIMenu"));
-    std::smatch code;
+    // The match is copied out while the texts it points into are still there.
+    std::string code;
     EXPECT_TRUE(StepUntil([&] {
+        std::smatch found;
         for (const std::string& text : Texts())
-            if (std::regex_search(text, code, std::regex("(2[0-9]{5})")))
+            if (std::regex_search(text, found, std::regex("(2[0-9]{5})"))) {
+                code = found[1].str();
                 return true;
+            }
         return false;
     }));
-    return code.size() > 1 ? code[1].str() : "";
+    return code;
 }
 
 void RemoteDevice::Restart() {

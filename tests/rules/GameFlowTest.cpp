@@ -6,6 +6,9 @@
 #include "support/LogCapture.h"
 #include "support/rules/SmallGame.h"
 
+#include <cmath>
+#include <map>
+
 namespace Corvanta {
 namespace {
 
@@ -54,6 +57,54 @@ TEST(CreateGame, DrawsFromTheGeneratorInAFixedOrder) {
         ASSERT_EQ(*game.State.RNG, random);
     }
     EXPECT_GT(reshuffles, 0);
+}
+
+// A device seeds its game with the clock's ticks, cut to 32 bits. Over an evening of games started seconds or
+// minutes apart, every ticket comes to every place of an offer about as often as any other: none is held to
+// one place. (Small seeds, 0 and up, which no device uses, deal the long ticket unevenly: the generator's
+// first draws follow a small seed closely, and its sequence is fixed by the games already stored.)
+TEST(CreateGame, EveryTicketComesToEveryPlaceOfTheOfferAlike) {
+    constexpr int kGames = 2400;
+    const DataProvider provider = PackagedProvider();
+    const DateTime evening = DateTime::FromDate(2026, 12, 30, 19);
+    const struct {
+        const char* seeds;
+        std::function<int(int)> seed;
+    } runs[] = {
+        {"the clock, 7 s apart",
+         [&](int game) { return static_cast<int32_t>((evening + TimeSpan::FromSeconds(7.0 * game)).Ticks); }},
+        {"the clock, 3 min 10.5 s apart",
+         [&](int game) {
+             return static_cast<int32_t>((evening + TimeSpan::FromSeconds(190.5 * game)).Ticks);
+         }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.seeds);
+        std::map<std::pair<size_t, std::string>, int> counts;
+        size_t places = 0, tickets = 0;
+        for (int game = 0; game < kGames; ++game) {
+            const TestGame dealt("Kettrim", 2, run.seed(game), provider);
+            const auto& offer =
+                dealt.State.Player(dealt.State.PlayerTurnOrder.front()).DrawnDestinationCardIds;
+            places = offer.size();
+            tickets = dealt.State.Tickets().GetAllDestinationCardRawData().size();
+            for (size_t place = 0; place < offer.size(); ++place)
+                ++counts[{place, offer[place]}];
+        }
+        ASSERT_GT(places, 2u);
+        // The first place holds a long ticket, from a pile of its own; the others come from the regular pile.
+        std::map<size_t, int> kinds;
+        for (const auto& [key, count] : counts)
+            ++kinds[key.first];
+        for (const auto& [key, count] : counts) {
+            const double expected = double(kGames) / kinds.at(key.first);
+            const double spread = std::sqrt(expected * (1 - 1.0 / kinds.at(key.first)));
+            EXPECT_NEAR(count, expected, 5 * spread) << key.second << " in place " << key.first + 1;
+        }
+        for (size_t place = 1; place < places; ++place)
+            EXPECT_GE(kinds.at(place), int(tickets) / 2)
+                << "place " << place + 1 << " draws from few tickets";
+    }
 }
 
 TEST(CreateGame, ATutorialFixesTheFirstSeatsAndCards) {

@@ -298,6 +298,7 @@ TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
     };
     EXPECT_THAT(read(), HasSubstr(code));
     EXPECT_THAT(Mails(), IsEmpty());
+    EXPECT_EQ(read(), "No mail in the outbox.\n") << "an empty outbox says so, on the error stream";
     EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", code)), -1); // The code itself still holds.
 
     // One that nobody reads leaves once its code has run out.

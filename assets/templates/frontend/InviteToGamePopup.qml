@@ -31,7 +31,7 @@ Item {
                     spacing: Theme.gap
 
                     Label {
-                        width: parent.width - share.width - copy.width - 2 * parent.spacing
+                        width: parent.width - (share.visible ? share.width + parent.spacing : 0) - copy.width - parent.spacing
                         anchors.verticalCenter: parent.verticalCenter
                         wrapMode: Text.Wrap
                         font.weight: Font.DemiBold
@@ -42,6 +42,7 @@ Item {
                         id: share
                         term: "Lobby/InviteFriends/Share"
                         BindButton { name: "ShareFriendCodeButton" }
+                        BindSceneObject { name: "ShareFriendCodeButton" }
                     }
                     Button {
                         id: copy

@@ -4,8 +4,11 @@ import Corvanta
 // The player's games: four tabs over a grid of cards, five to a line, each with its map, its players and
 // the ways to go on or to give up.
 Item {
+    id: menu
     objectName: "MyGamesMenuUI"
     anchors.fill: parent
+    /// Over a game's table the list stands on a ground of its own: the board would show through the scrim.
+    property bool isOverTheTable: false
 
     BindingManager {}
 
@@ -56,6 +59,7 @@ Item {
         visible: false
         BindSceneObject { name: "Panel" }
 
+        Rectangle { anchors.fill: parent; color: Theme.ink; visible: menu.isOverTheTable }
         Rectangle { anchors.fill: parent; color: Theme.scrim }
 
         IconButton {

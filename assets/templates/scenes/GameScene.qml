@@ -34,7 +34,7 @@ SceneCanvas {
     AwayNotice {}
     DepartureBoard {}
     PlayerStatsPopup {}
-    MyGamesMenuUI {}
+    MyGamesMenuUI { isOverTheTable: true }
     InGameMessage {}
     InGameFTUEPopup {}
     NativeInvitePopup {}

@@ -5,6 +5,7 @@
 #include "engine/qt/Mural.h"
 #include "engine/qt/SceneNode.h"
 #include "engine/system/Application.h"
+#include "engine/system/Screen.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -97,11 +98,14 @@ Window::~Window() {
 }
 
 void Window::Show() {
-    const QSize room = m_Native->screen()->availableSize();
+    const QRect room = m_Native->screen()->availableGeometry();
     // A window too large for its screen takes the screen's shape, so that a portrait phone is not given a
     // strip of landscape, nor a 4:3 screen a letterboxed 16:9 window.
-    if (m_Native->width() > room.width() || m_Native->height() > room.height())
-        m_Native->resize(room * 0.9);
+    if (const auto place = Screen::PlaceTooLargeWindow({m_Native->width(), m_Native->height()},
+                                                       {room.x(), room.y()}, {room.width(), room.height()})) {
+        m_Native->resize(place->Size.x, place->Size.y);
+        m_Native->setPosition(place->Position.x, place->Position.y);
+    }
     m_Native->setMinimumSize(kMinimumSize.boundedTo(m_Native->size()));
     m_Native->show();
 }

@@ -92,6 +92,15 @@ void Screen::SetVerticalSync(bool isOn) {
 // Only phones dim their screens under a running game.
 void Screen::KeepAwake(bool) {}
 
+std::optional<Screen::WindowPlace> Screen::PlaceTooLargeWindow(glm::ivec2 size, glm::ivec2 origin,
+                                                               glm::ivec2 area) {
+    constexpr double kShareOfArea = 0.9;
+    if (size.x <= area.x && size.y <= area.y)
+        return std::nullopt;
+    const glm::ivec2 placed(int(area.x * kShareOfArea), int(area.y * kShareOfArea));
+    return WindowPlace{origin + (area - placed) / 2, placed};
+}
+
 Screen::Picture Screen::TakePicture() {
     const QImage image = Window::Current().TakePicture();
     Picture picture{image.width(), image.height()};

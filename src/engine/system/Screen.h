@@ -3,6 +3,7 @@
 #include "core/io/Files.h"
 #include "engine/Math.h"
 
+#include <optional>
 #include <vector>
 
 /// The window. Sizes are in pixels.
@@ -30,6 +31,15 @@ void SetFrameRateLimit(int limit);
 bool IsVerticalSync();
 void SetVerticalSync(bool isOn);
 void KeepAwake(bool isAwake);
+
+/// Where a window of `size` opens on a display whose free area is `area`, top left `origin`: one that fits is
+/// left where the system puts it (none); one too large takes nine tenths of the area, in the area's own
+/// shape, in its middle, and not at a corner where the system would put it.
+struct WindowPlace {
+    glm::ivec2 Position, Size;
+    bool operator==(const WindowPlace&) const = default;
+};
+std::optional<WindowPlace> PlaceTooLargeWindow(glm::ivec2 size, glm::ivec2 origin, glm::ivec2 area);
 
 struct Picture {
     int Width = 0, Height = 0;

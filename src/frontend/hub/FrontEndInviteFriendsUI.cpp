@@ -52,8 +52,15 @@ void FrontEndInviteFriendsUI::ShowUI(bool show) {
     Object().LayOutNow();
 }
 
+void FrontEndInviteFriendsUI::SetTableCode(const std::string& code) {
+    UI().SetTextLocField("FriendCodeText", "Lobby/InviteFriends/TableCode", {{"TableCode", code}});
+    // Sharing knows only a friend code.
+    UI().ShowSceneObject("ShareFriendCodeButton", false);
+}
+
 void FrontEndInviteFriendsUI::SetPlayerFriendCode(const std::string& friendCode) {
-    UI().SetTextLocParameter("FriendCodeText", "FriendCode", friendCode);
+    UI().SetTextLocField("FriendCodeText", "Lumora/Profile/FriendCode", {{"FriendCode", friendCode}});
+    UI().ShowSceneObject("ShareFriendCodeButton", true);
 }
 
 void FrontEndInviteFriendsUI::ClearEntries() {
@@ -61,6 +68,12 @@ void FrontEndInviteFriendsUI::ClearEntries() {
         row.Destroy();
     m_Entries.clear();
     m_EntryObjects.clear();
+    // The rows are gone, and with them the friend that the profile shortcut would show: a list refilled
+    // empty selects nobody.
+    if (!m_CurrentFriendId.empty()) {
+        m_CurrentFriendId.clear();
+        OnFriendSelectionChanged(m_CurrentFriendId);
+    }
     UI().ShowSceneObject("FriendsAndGroupsContentPanel", false);
     UI().ShowSceneObject("NoFriendsOrGroupsContentPanel", true);
 }

@@ -42,6 +42,8 @@ public:
     /// Showing shows the list, or what to do when it is empty.
     void ShowUI(bool show);
     void SetPlayerFriendCode(const std::string& friendCode);
+    /// In place of the friend code, with no way to share it.
+    void SetTableCode(const std::string& code);
     void ClearEntries();
 
     void AddLumoraFriendEntry(VLW::Hub::HubManager& hubManager, const std::string& avatarId,

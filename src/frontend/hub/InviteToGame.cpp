@@ -12,6 +12,7 @@
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/platform/LumoraScriptingDefineChecker.h"
+#include "hub/core/ui/HubClipboardManager.h"
 #include "hub/social/friends/PublicProfileSummaryDataExtensions.h"
 #include "multiplayer/records/LobbyData.h"
 #include "ui/input/ICorvantaInput.h"
@@ -73,10 +74,15 @@ void InviteToGame::OnEnter() {
     view.OnInviteGroupButtonPressed.Add(this, &InviteToGame::SendGameInvitation);
     view.OnInvitePlatformFriendButtonPressed.Add(this, &InviteToGame::InvitePlatformFriend);
     view.OnShareFriendCodeButtonPressed.Add(this, [this] { m_HubManager->ShareFriendCode(); });
-    view.OnCopyFriendCodeButtonPressed.Add(this, [this] { m_HubManager->CopyFriendCodeToClipboard(); });
+    view.OnCopyFriendCodeButtonPressed.Add(this, [this] {
+        if (const std::string code = TableCode(); !code.empty())
+            VLW::Hub::HubClipboardManager::CopyToClipboard(code);
+        else
+            m_HubManager->CopyFriendCodeToClipboard();
+    });
     view.OnExitButtonPressed.Add(this, &InviteToGame::Close);
     view.OnFriendSelectionChanged.Add(this, &InviteToGame::OnFriendSelectionChanged);
-    view.SetPlayerFriendCode(m_HubManager->GetMyFriendCode());
+    ShowCodeToShare();
     m_HubManager->OnFriendsListUpdate.Add(this, &InviteToGame::OnListsChanged);
     m_HubManager->OnGroupsListUpdate.Add(this, &InviteToGame::OnListsChanged);
     // A friend who accepted since the last look is listed once the hub answers.
@@ -133,7 +139,22 @@ void InviteToGame::SetLobby(LobbyPtr lobby) {
     if (!m_LobbyData || !lobby || m_LobbyData->GameId != lobby->GameId)
         m_InvitedIds.clear();
     m_LobbyData = std::move(lobby);
+    ShowCodeToShare();
     PopulateList();
+}
+
+std::string InviteToGame::TableCode() const {
+    return m_LobbyData ? m_LobbyData->LobbyRoomCode : "";
+}
+
+// An invitation reaches nobody without a chat service, so friends come to the table by its six-digit code,
+// which is what the panel offers to copy; the friend code, for a table without one.
+void InviteToGame::ShowCodeToShare() {
+    const std::string code = TableCode();
+    if (code.empty())
+        View().SetPlayerFriendCode(m_HubManager->GetMyFriendCode());
+    else
+        View().SetTableCode(code);
 }
 
 // Each filling pushes one loading popup and pops one, so two fillings at once leave none behind.

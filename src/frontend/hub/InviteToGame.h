@@ -37,6 +37,8 @@ public:
     void OnBackButtonPressed() override;
 
     void SetLobby(LobbyPtr lobby);
+    /// The code of the table on show, or empty.
+    std::string TableCode() const;
     Task<> PopulateList();
     void SendGameInvitation(const std::string& chatChannelId);
 
@@ -61,6 +63,7 @@ private:
     Task<PlatformFriends> GetPlatformFriendsAsync();
     void OnFriendSelectionChanged(const std::string& vellowayId);
     Task<> ShowNativeProfile(std::string vellowayId);
+    void ShowCodeToShare();
     void Close();
     void OnListsChanged();
 

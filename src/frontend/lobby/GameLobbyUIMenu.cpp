@@ -494,6 +494,12 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
     if (!lobby)
         co_return;
     m_LobbyData = lobby;
+    // A table ended before its start (all of a developer's games resigned at once, say) takes no more seats.
+    if (lobby->LobbyState == LobbyState::GameFinished) {
+        Log::Info("GameLobbyUIMenu: The table has closed: " + lobby->GameId);
+        AbortWithPopup("Lobby/Title/TableClosed", "Lobby/Text/TableClosed");
+        co_return;
+    }
     if (!lobby->IsPlayer(myId) && !lobby->IsSpectator(myId) &&
         lobby->LobbyState != LobbyState::WaitingForPlayers) {
         Log::Error("Player is no longer in the lobby, they may have been kicked for not readying up");

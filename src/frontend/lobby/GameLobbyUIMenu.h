@@ -98,6 +98,7 @@ public:
 
     // The seats.
     Task<> OnAddBotPressed();
+    Task<LobbyPtr> EditSeats(Task<LobbyPtr> edit);
     Task<> OnAddPersonPressed();
     /// Around one table, the name that a person typed over their seat's.
     Task<> RenameSeat(std::string userId, std::string text);

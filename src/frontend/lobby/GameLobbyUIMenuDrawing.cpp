@@ -166,9 +166,10 @@ void GameLobbyUIMenu::UpdateUI() {
     UI().RebuildLayout("GameSetupLayoutGroup");
     UI().SetTextField("CountdownText", "--h --m --s");
 
-    // Friends can find a lobby of theirs only by its code, so it shows in every build.
-    const bool showsRoomCode = lobby.IsOnlineWithFriends() ||
-                               (!ScriptingDefineChecker::IsSubmissionBuild() && !lobby.IsCompanionApp());
+    // Friends can find a lobby of theirs only by its code, so it shows in every build; a public one shows the
+    // code that the browser lists it by, which tells it from another named after the same host.
+    const bool showsRoomCode =
+        lobby.IsMultiplayer() || (!ScriptingDefineChecker::IsSubmissionBuild() && !lobby.IsCompanionApp());
     UI().ShowSceneObject("DebugRoomCode", showsRoomCode);
     UI().SetTextField("DebugRoomCode", showsRoomCode ? lobby.LobbyRoomCode : "");
 

@@ -3,6 +3,7 @@
 #include "app/assets/PlayerAssetManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "core/Log.h"
+#include "core/async/Cancellation.h"
 #include "core/data/Strings.h"
 #include "frontend/customisation/PlayerCustomisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
@@ -184,11 +185,28 @@ void GameLobbyUIMenu::OnEditPlayerPressed(int index) {
     screen->SetUserData(m_LobbyData, seat->UserId, index, canEditName);
 }
 
+// A seat's edit that the service refuses leaves the seats as they were. It refuses every edit once the
+// table has closed, which a fresh look at the lobby finds and tells.
+Task<LobbyPtr> GameLobbyUIMenu::EditSeats(Task<LobbyPtr> edit) {
+    try {
+        co_return co_await edit;
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("GameLobbyUIMenu: The service refused a seat's edit: ") + error.what());
+    }
+    if (m_IsStateActive && m_LobbyData && !m_LobbyData->IsLocal() && !m_IsUpdating) {
+        m_IsUpdating = true;
+        co_await RefreshLobby();
+    }
+    co_return nullptr;
+}
+
 Task<> GameLobbyUIMenu::OnAddBotPressed() {
     if (!m_LobbyData)
         co_return;
-    const LobbyPtr lobby =
-        co_await m_LobbyManager->AddAIPlayer(m_LobbyData->GameId, AIPlayerType::Medium, false, std::nullopt);
+    const LobbyPtr lobby = co_await EditSeats(
+        m_LobbyManager->AddAIPlayer(m_LobbyData->GameId, AIPlayerType::Medium, false, std::nullopt));
     if (!lobby || !m_IsStateActive)
         co_return;
     m_LobbyData = lobby;
@@ -202,7 +220,7 @@ Task<> GameLobbyUIMenu::OnAddBotPressed() {
 Task<> GameLobbyUIMenu::OnAddPersonPressed() {
     if (!m_LobbyData)
         co_return;
-    const LobbyPtr lobby = co_await m_LobbyManager->AddGuest(m_LobbyData->GameId, false);
+    const LobbyPtr lobby = co_await EditSeats(m_LobbyManager->AddGuest(m_LobbyData->GameId, false));
     if (!lobby || !m_IsStateActive)
         co_return;
     m_LobbyData = lobby;
@@ -227,7 +245,8 @@ Task<> GameLobbyUIMenu::RenameSeat(std::string userId, std::string text) {
     }
     LobbyUserData renamed = *seat;
     renamed.DisplayName = name;
-    const LobbyPtr lobby = co_await m_LobbyManager->UpdateUserDataAsync(m_LobbyData->GameId, userId, renamed);
+    const LobbyPtr lobby =
+        co_await EditSeats(m_LobbyManager->UpdateUserDataAsync(m_LobbyData->GameId, userId, renamed));
     if (!lobby || !m_IsStateActive)
         co_return;
     m_LobbyData = lobby;
@@ -239,7 +258,8 @@ Task<> GameLobbyUIMenu::OnDeletePlayerPressed(int index) {
         co_return;
     const LobbyUserData* seat = m_LobbyData->GetPlayerByIndex(index);
     if (seat && (seat->IsAIAndNotDisguised() || m_LobbyData->IsPassAndPlay())) {
-        const LobbyPtr lobby = co_await m_LobbyManager->RemovePlayer(m_LobbyData->GameId, seat->UserId);
+        const LobbyPtr lobby =
+            co_await EditSeats(m_LobbyManager->RemovePlayer(m_LobbyData->GameId, seat->UserId));
         if (!m_IsStateActive)
             co_return;
         if (lobby)
@@ -272,7 +292,7 @@ Task<> GameLobbyUIMenu::OnAITypeChanged(int direction, LobbyUserData member, int
             m_SPLobbySettingsManager->UpdateAIType(slot, member.AIPlayerType);
     }
     const LobbyPtr lobby =
-        co_await m_LobbyManager->UpdateAIPlayer(m_LobbyData->GameId, member.UserId, member);
+        co_await EditSeats(m_LobbyManager->UpdateAIPlayer(m_LobbyData->GameId, member.UserId, member));
     if (!lobby || !m_IsStateActive)
         co_return;
     m_LobbyData = lobby;

@@ -241,10 +241,11 @@ void GameLobbyUIMenu::OnQuitButtonButtonPressed() {
 void GameLobbyUIMenu::ShowResignPopup() {
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/ResignGame_Title")
+        .WithTitle("PopUps/Text/LeaveTable_Title")
         .WithBodyText("PopUps/Text/ResignGame_Lobby")
         .WithCancelButton({})
-        .WithConfirmButton([this] { OnResignConfirmed(); });
+        .WithConfirmButton([this] { OnResignConfirmed(); })
+        .WithConfirmButtonLabel("PopUps/Button/LeaveTable");
 }
 
 Task<> GameLobbyUIMenu::OnResignConfirmed() {

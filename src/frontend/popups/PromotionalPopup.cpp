@@ -15,14 +15,38 @@ namespace Corvanta {
 
 namespace {
 
-/// An absolute address on the web: an http or https scheme, in any case, and a host.
+/// An absolute address on the web: an http or https scheme, in any case, and a host, which is what is left of
+/// the part before the path once the user's name and the port are taken off. A port is digits.
 bool IsWebAddress(std::string_view address) {
     const size_t schemeEnd = address.find("://");
     if (schemeEnd == std::string_view::npos || address.find_first_of(" \t\r\n") != std::string_view::npos)
         return false;
     const std::string scheme = Strings::ToLower(address.substr(0, schemeEnd));
+    if (scheme != "http" && scheme != "https")
+        return false;
     const std::string_view rest = address.substr(schemeEnd + 3);
-    return (scheme == "http" || scheme == "https") && !rest.substr(0, rest.find_first_of("/?#")).empty();
+    std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    if (const size_t user = host.rfind('@'); user != std::string_view::npos)
+        host.remove_prefix(user + 1);
+    std::string_view port;
+    if (host.starts_with('[')) {
+        const size_t close = host.find(']');
+        if (close == std::string_view::npos)
+            return false;
+        port = host.substr(close + 1);
+        host = host.substr(1, close - 1);
+        if (!port.empty() && !port.starts_with(':'))
+            return false;
+    } else if (const size_t colon = host.find(':'); colon != std::string_view::npos) {
+        port = host.substr(colon);
+        host = host.substr(0, colon);
+    }
+    if (port.starts_with(':')) {
+        port.remove_prefix(1);
+        if (port.empty() || port.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
+    }
+    return !host.empty();
 }
 
 } // namespace

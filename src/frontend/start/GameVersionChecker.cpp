@@ -5,6 +5,7 @@
 #include "app/config/SupportedVersionConfig.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "core/Log.h"
 #include "core/data/Lists.h"
 
 namespace Corvanta {
@@ -16,19 +17,24 @@ bool GameVersionChecker::IsUpdateRequired() const {
     return config && IsUpdateRequired(*config, CurrentVersion());
 }
 
-bool GameVersionChecker::IsUpdateRequired(const SupportedVersionConfig& config, const Version& current) {
+bool GameVersionChecker::IsUpdateRequired(const SupportedVersionConfig& config,
+                                          const std::optional<Version>& current) {
     const PlatformSupportedVersionConfig* platform = PlatformChecker::IsIos()       ? &config.Ios
                                                      : PlatformChecker::IsAndroid() ? &config.Android
                                                                                     : nullptr;
     if (!platform)
         return false;
-    if (Contains(platform->NonSupportedVersions, current))
+    if (!current) {
+        Log::Warning("GameVersionChecker: This build's version cannot be read, so no update is asked for");
+        return false;
+    }
+    if (Contains(platform->NonSupportedVersions, *current))
         return true;
-    return platform->MinRequiredVersion && current < *platform->MinRequiredVersion;
+    return platform->MinRequiredVersion && *current < *platform->MinRequiredVersion;
 }
 
-Version GameVersionChecker::CurrentVersion() {
-    return Version::TryParse(PackagedSettings::Current().Version).value_or(Version{});
+std::optional<Version> GameVersionChecker::CurrentVersion() {
+    return Version::TryParse(PackagedSettings::Current().Version);
 }
 
 } // namespace Corvanta

@@ -102,17 +102,18 @@ Task<> StartGame::ConnectToGame() {
         AbortWithErrorPopup();
         co_return;
     }
+    // A lobby may name a map that this version does not have: it cannot be played here, so the game's group
+    // is not joined, and the player is told why rather than that the line dropped.
+    const MapRawData* map = m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName);
+    if (!map) {
+        AbortWithErrorPopup("PopUps/Text/MapMissing_Title", "PopUps/Text/MapMissing_Body");
+        co_return;
+    }
     const GameModeType mode = lobby->LobbyRoomData.GameMode;
     if (mode == GameModeType::Multiplayer || mode == GameModeType::CompanionApp) {
         if (!co_await EnsureConnectedToWebsocket(lobby, mode))
             co_return;
         m_LobbyManager->CancelAllRequests();
-    }
-    // A lobby may name a map that this version does not have: it cannot be played here.
-    const MapRawData* map = m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName);
-    if (!map) {
-        AbortWithErrorPopup();
-        co_return;
     }
     // The menus' tweens belong to their screens, and end with the scene.
     Controller().m_FrontEndViewStateManager().ClearStack();
@@ -146,14 +147,14 @@ Task<bool> StartGame::EnsureConnectedToWebsocket(LobbyPtr lobby, GameModeType mo
 }
 
 // The phone edition has no main menu of the full game: it goes back to its own.
-void StartGame::AbortWithErrorPopup() {
+void StartGame::AbortWithErrorPopup(const std::string& title, const std::string& body) {
     Log::Info("Error Popup from Start Game");
     FrontEndController& controller = Controller();
     controller.m_FrontEndViewStateManager().ClearStack();
     controller.PushState(FrontEndSetupInformation::EditionsMainMenu());
     controller.PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/Disconnected_Title")
-        .WithBodyText("PopUps/Text/Disconnected_Merged")
+        .WithTitle(title)
+        .WithBodyText(body)
         .WithConfirmButton({})
         .WithConfirmButtonLabel("General/Button/OK");
 }

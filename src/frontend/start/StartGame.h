@@ -45,7 +45,8 @@ public:
     void SendStartGameAnalyticsEvent();
     Task<> ConnectToGame();
     Task<bool> EnsureConnectedToWebsocket(LobbyPtr lobby, GameModeType mode);
-    void AbortWithErrorPopup();
+    void AbortWithErrorPopup(const std::string& title = "PopUps/Text/Disconnected_Title",
+                             const std::string& body = "PopUps/Text/Disconnected_Merged");
 
 private:
     std::string CurrentGameId() const;

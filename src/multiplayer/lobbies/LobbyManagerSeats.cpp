@@ -70,6 +70,9 @@ Task<LobbyPtr> LobbyManager::AddAIPlayer(std::string gameId, AIPlayerType aiPlay
     return Request(gameId, "AddAIPlayer", [&](ILobbyMessageManager& messages, const LobbyData& lobby) {
         if (!customisationData)
             customisationData = GetRandomCustomisationData(m_DataProvider, lobby, true, firstGame);
+        // A clashing colour is changed in the seat that is sent, not in the caller's customisation: the
+        // request takes its arguments by value, as every task does, since the caller may be gone when it
+        // ends. The colour that was given is read from the lobby that comes back.
         else if (Unused({customisationData->ColourId}, lobby, &LobbyUserData::ColourId).empty())
             // The repair is made on this task's own copy: a task takes its arguments by value, since it
             // may outlive its caller's frame, so a caller reads the colour given from the answered lobby.

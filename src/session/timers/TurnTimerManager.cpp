@@ -168,6 +168,8 @@ TurnTimerAvatarDisplayStyle TurnTimerManager::GetCurrentDisplayStyleForView(Game
                : TurnTimerAvatarDisplayStyle::CurrentPlayer;
 }
 
+// Hours are counted whole, days and all: a long-distance turn runs for a day or two, and a day and five
+// minutes judged by its hours of the day alone would read as five minutes.
 std::string TurnTimerManager::FormatForTimer(TimeSpan time) {
     // By the total hours, not the hours within a day: a long-distance turn of a day and five minutes
     // would otherwise read "5m 0s".

@@ -2,10 +2,13 @@
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
+#include "devtools/console/DeveloperConsole.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
+#include "endgame/leaderboards/LeaderboardUtils.h"
 #include "engine/automation/Targets.h"
 #include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
+#include "engine/system/Screen.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/stack/FrontEndController.h"
@@ -18,6 +21,7 @@
 #include "rules/state/GameState.h"
 #include "support/game/AppTest.h"
 #include "support/game/FakeHub.h"
+#include "support/game/OnlineAppTest.h"
 #include "support/server/TestServer.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -643,6 +647,60 @@ TEST_F(OnlineLobbyTest, OthersSeeAComputerPlayersNewDifficulty) {
     EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "Expert"); }, 3));
 }
 
+// With the longest names, the most seats and the longest timer, the row of an online game's setup stays
+// within the window, its last button whole, live and long distance alike.
+TEST_F(OnlineLobbyTest, TheSetupsChipsStayOnTheScreenWhateverTheirLength) {
+    BoardToMainMenu();
+    for (const char* map : {"Brennor_Pelgarin", "Kettrim_Ostrivel"})
+        for (const GameSpeed speed : {GameSpeed::Relaxed, GameSpeed::TwoDays, GameSpeed::Unlimited}) {
+            const GameSetupInformation setup{.MapName = map,
+                                             .GameMode = GameModeType::Multiplayer,
+                                             .NumberOfPlayers = 5,
+                                             .TimerMode = speed};
+            auto& lobby = Controller().PushState<GameLobbyUIMenu>();
+            lobby.CreateGame(setup, LobbyVisibility::OpenToPublic, false);
+            ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+            // A ranked game's season chip besides, at its longest.
+            auto& ui = Scenes::Loaded().back().SceneContainer().Resolve<UITools::BindingManager>(
+                Type::GameLobbyUIMenu);
+            LeaderboardOverviewResponse overview;
+            overview.SeasonEndDateTime = overview.NextResetDateTime =
+                Clock::UtcNow() + TimeSpan::FromHours(27 * 24 + 23);
+            LeaderboardUtils::SetLeaderBoardOverviewUI(ui, &overview);
+            for (const char* panel : {"LeaderboardTimerPanel", "LobbyTimerPanelSP", "LobbyTimerPanelMP"})
+                ui.ShowSceneObject(panel, true);
+            ui.RebuildLayout("GameSetupLayoutGroup");
+            Step(2);
+            for (const char* button : {"MapRulesButton", "DiffRulesButton"})
+                if (const auto target = User.FindTarget(button)) {
+                    EXPECT_LE(target->Bounds.Max.x, Screen::Width() - 24)
+                        << map << " " << int(speed) << button;
+                    EXPECT_EQ(target->Text.find("…"), std::string::npos) << map << " " << target->Text;
+                }
+            Picture(fmt::format("lobby-chips-{0}-{1}", map, int(speed)));
+            Controller().ClearStack();
+            Controller().PushState(Type::MainMenu);
+            ASSERT_TRUE(ReachesScreen("MainMenu"));
+        }
+    Logged.Errors.clear();
+}
+
+// A table that never started is left, not resigned from.
+TEST_F(OnlineLobbyTest, QuittingATableThatNeverStartedAsksToLeaveIt) {
+    BoardToMainMenu();
+    HostWithFriend();
+    User.Press("QuitButton");
+    ASSERT_TRUE(ReachesScreen("MessagePopup"));
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(Corvanta::Contains(texts, "Leave this table?")) << testing::PrintToString(texts);
+    EXPECT_FALSE(Corvanta::Contains(texts, "Resign from this game?"));
+    EXPECT_EQ(User.FindTarget("ConfirmButton")->Text, "Leave table");
+    Picture("lobby-leave-table");
+    User.Press("ConfirmButton");
+    EXPECT_TRUE(ReachesScreen("MainMenu"));
+    Logged.Errors.clear();
+}
+
 TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
     BoardToMainMenu();
     for (const std::string then : {"left", "shows another game"}) {
@@ -669,6 +727,61 @@ TEST_F(OnlineLobbyTest, ARefreshThatAnswersTooLateChangesNothing) {
         ASSERT_TRUE(ReachesScreen("MainMenu"));
     }
     Logged.Errors.clear();
+}
+
+// The developers' reset resigns every game, and so closes the phones' table on show: the host is told, and
+// is not left at a table whose seats the service no longer takes.
+using OnlineTableTest = OnlineAppTest;
+
+TEST_F(OnlineTableTest, APhonesTableClosedByTheResetLeavesTheLobby) {
+    LaunchSignedIn(Edition::Desktop().ForDevelopment());
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+    if (!User.FindTarget("CompanionAppButton"))
+        ASSERT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
+    ASSERT_TRUE(Opens("CompanionAppButton", "CompanionAppIntro"));
+    ASSERT_TRUE(Opens("ConfirmButton", "SelectMapMenu"));
+    ASSERT_TRUE(Opens("ConfirmButton", "GameLobbyUIMenu"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Seat1/AddBotButton").has_value(); }));
+    Get<DeveloperConsole>().Show();
+    Step(2);
+    User.Press("ResetButton");
+    User.Press("ResetConfirmButton");
+    ASSERT_TRUE(StepUntil(
+        [&] { return Corvanta::Contains(Logged.Lines, "DebugManager.ResignAllGames All games resigned!"); }));
+    User.Key("Escape");
+    Step(2);
+    if (User.FindTarget("Seat1/AddBotButton"))
+        User.Press("Seat1/AddBotButton");
+    EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), "This table has closed"); }, 10))
+        << testing::PrintToString(VisibleTexts());
+    EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
+    EXPECT_FALSE(Get<FrontEndController>().StackContainsState(Type::GameLobbyUIMenu));
+    EXPECT_THAT(Logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("nobody awaited"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// The browser lists a public table by its code, and the host sees the same code, live or long distance.
+TEST_F(OnlineTableTest, APublicTableShowsItsHostTheCodeThatTheBrowserLists) {
+    LaunchSignedIn();
+    for (const bool isLongDistance : {false, true}) {
+        ASSERT_TRUE(OpensALobbyForTwo(isLongDistance));
+        ASSERT_TRUE(StepUntil([&] {
+            const auto* menu = dynamic_cast<GameLobbyUIMenu*>(Get<FrontEndController>().PeekState());
+            return menu && menu->Lobby() && !menu->Lobby()->LobbyRoomCode.empty();
+        }));
+        const std::string code =
+            dynamic_cast<GameLobbyUIMenu&>(*Get<FrontEndController>().PeekState()).Lobby()->LobbyRoomCode;
+        EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), code); }, 3))
+            << code << " " << testing::PrintToString(VisibleTexts());
+        Picture(isLongDistance ? "lobby-public-code-long-distance" : "lobby-public-code");
+        Get<FrontEndController>().ClearStack();
+        Get<FrontEndController>().PushState(Type::MainMenu);
+        ASSERT_TRUE(Reaches("MainMenu"));
+        Step(2);
+    }
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/switches/Edition.h"
 #include "core/ScopeExit.h"
+#include "core/data/Strings.h"
+#include "engine/automation/Targets.h"
 #include "engine/widgets/LocalisedText.h"
 #include "engine/widgets/Selectable.h"
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
@@ -20,6 +22,21 @@ using SignInWelcome = SignInUITest;
 std::string StoredConsent() {
     return PersistentDataManager::GetString(
         Lumora::Infrastructure::LumoraPrivacyConsent::LUMORA_PRIVACY_CONSENT_KEY, "unset");
+}
+
+// Without a chat service there are no group screens, and an invitation reaches nobody: the welcome says
+// only what a player finds.
+TEST_F(SignInWelcome, TheWelcomePromisesOnlyWhatThisBuildOffers) {
+    OpenSignedOut();
+    ASSERT_EQ(TopType(), "Welcome");
+    Step();
+    Picture("hub-welcome");
+    const std::vector<std::string> texts = VisibleTexts();
+    EXPECT_THAT(texts, testing::Contains("Open a table for friends, who join it with its six-digit code."));
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Strings::ToLower(text).find("group"), std::string::npos) << text;
+        EXPECT_EQ(Strings::ToLower(text).find("invite"), std::string::npos) << text;
+    }
 }
 
 TEST_F(SignInWelcome, RefusingConsentTwiceSignsOutAndClosesTheHub) {

@@ -193,6 +193,33 @@ TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     EXPECT_FALSE(Get<ClaimRoutePreview>().IsShown());
 }
 
+// A mountain route's discards show their own points; they leave with the claim's, whether it is closed or
+// made, and do not stand over the turns that follow.
+TEST_F(MakeMove, AMountainRoutesDiscardPointsGoWithTheClaim) {
+    OpenTurn("Eskervale");
+    const Route route = FindRoute([&](const RouteRawData& row) {
+        return row.TrackType == SpecialTrackType::MountainRoute && row.TrackColour1 == Red;
+    });
+    auto& preview = Get<ClaimRoutePreview>();
+    for (const char* answer : {"CloseButton", "ConfirmButton"}) {
+        SCOPED_TRACE(answer);
+        SetHand({Red, Red, Red, Red, Red, Red, Blue});
+        SelectStack(Red);
+        User.Click(RouteOnScreen(route));
+        ASSERT_TRUE(PanelArrives());
+        EXPECT_TRUE(preview.IsDiscardShown());
+
+        const int events = EventCount();
+        Press(Get<SelectedRouteView>(), answer);
+        if (std::string_view(answer) == "ConfirmButton")
+            ASSERT_NE(Executed<ClaimRouteCommand>(events), nullptr);
+        else
+            ASSERT_TRUE(StepUntil([&] { return !Get<SelectedRouteView>().IsShown(); }));
+        EXPECT_FALSE(preview.IsShown());
+        EXPECT_FALSE(preview.IsDiscardShown());
+    }
+}
+
 // A mouse plays where it points. A drop that claims nothing gives the card back and says why.
 TEST_F(MakeMove, AMouseDropsACardWhereItPointsAndADropThatClaimsNothingSaysWhy) {
     OpenTurn();

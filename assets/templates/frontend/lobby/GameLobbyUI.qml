@@ -116,11 +116,15 @@ Item {
                 }
             }
 
-            // The game's setup.
+            // The game's setup. A long map name with every chip (the season's, a countdown) would run past the
+            // right edge: the row then starts further left, as far as the margin, and only past that shrinks about
+            // its left end, rather than cut its last button.
             Row {
-                x: 160
+                x: Math.max(Theme.margin, Math.min(160, parent.width - Theme.margin - width))
                 y: 190
                 spacing: Theme.gap
+                transformOrigin: Item.Left
+                scale: Math.min(1, (parent.width - x - Theme.margin) / Math.max(1, width))
                 BindLayoutRebuilder { name: "GameSetupLayoutGroup" }
 
                 Chip {

@@ -20,9 +20,9 @@ void HubErrorViewState::OnEnter(bool isResume) {
     if (!m_HubErrorUI)
         return;
     m_HubErrorUI->OnBackButtonPressed = [this] { OnBackButtonPressed(); };
-    // A call refused because the account was signed out elsewhere is no lost connection: told "no
-    // connection", the player would try again and again with a token that will never work, so this
-    // one failure says what happened and offers to sign in again.
+    // One message for every failure would tell a player whose sign-in ended elsewhere (a new password, a
+    // sign-out on another device) to check a connection that works, and leave them at tabs that all fail:
+    // that case alone says what happened and leads to signing in again.
     m_IsSignedOut = m_HubManager && m_HubManager->WasSignedOutElsewhere();
     m_HubErrorUI->SetErrorTerm(m_IsSignedOut ? kSignedOutTerm : kErrorTerm);
     m_HubErrorUI->SetButtonTerm(m_IsSignedOut ? "Lumora/Button/SignInAgain" : "Lumora/Button/OK");
