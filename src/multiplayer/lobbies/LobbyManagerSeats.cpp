@@ -74,8 +74,6 @@ Task<LobbyPtr> LobbyManager::AddAIPlayer(std::string gameId, AIPlayerType aiPlay
         // request takes its arguments by value, as every task does, since the caller may be gone when it
         // ends. The colour that was given is read from the lobby that comes back.
         else if (Unused({customisationData->ColourId}, lobby, &LobbyUserData::ColourId).empty())
-            // The repair is made on this task's own copy: a task takes its arguments by value, since it
-            // may outlive its caller's frame, so a caller reads the colour given from the answered lobby.
             customisationData->ColourId = ChooseFreeColour(m_DataProvider, lobby);
 
         auto player =
