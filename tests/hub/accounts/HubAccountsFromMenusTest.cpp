@@ -100,8 +100,9 @@ protected:
         const std::string code = LastLinkCode(Address);
         ASSERT_FALSE(code.empty());
         client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
-        const WireReply reply =
-            client.Send("POST", "/account/reset", "c=" + code + "&password=fresh-pass&repeat=fresh-pass");
+        const WireReply reply = client.Send("POST", "/account/reset",
+                                            FormKeyOf(Server, "/account/reset?c=" + code) +
+                                                "&password=fresh-pass&repeat=fresh-pass");
         ASSERT_EQ(reply.Status, 303) << reply.Body;
     }
 
@@ -268,7 +269,7 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
     ASSERT_FALSE(code.empty());
     WireClient parent(Server.Url());
     parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
-    ASSERT_EQ(parent.Send("POST", "/account/consent", "c=" + code).Status,
+    ASSERT_EQ(parent.Send("POST", "/account/consent", FormKeyOf(Server, "/account/consent?c=" + code)).Status,
               303); // To the page of what was saved.
 
     const std::string no = Localisation::Translate("Lumora/Kws/ParentSaidNo/Title");
@@ -287,10 +288,12 @@ TEST_F(HubAccountsFromMenus, AParentsYesLetsTheWaitingChildInAtOnceWithWhatItAll
     ASSERT_FALSE(code.empty());
     WireClient parent(Server.Url());
     parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
-    ASSERT_EQ(
-        parent.Send("POST", "/account/consent", "c=" + code + "&Lumora.AccountCreation=on&Lumora.Friends=on")
-            .Status,
-        303);
+    ASSERT_EQ(parent
+                  .Send("POST", "/account/consent",
+                        FormKeyOf(Server, "/account/consent?c=" + code) +
+                            "&Lumora.AccountCreation=on&Lumora.Friends=on")
+                  .Status,
+              303);
 
     ASSERT_TRUE(StepUntil(
         [&] {
