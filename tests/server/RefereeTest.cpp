@@ -1,0 +1,127 @@
+#include "rules/commands/CommandJson.h"
+#include "rules/commands/Commands.h"
+#include "support/server/TestServer.h"
+#include "support/server/WireGame.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvanta {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Three players at a real game, and a socket of the third's that hears every push.
+struct Referee : testing::Test {
+    TestServer Server;
+    WirePlayer Ann{Server.Url(), "ann"}, Bob{Server.Url(), "bob"}, Cid{Server.Url(), "cid"};
+    WireGame Game{{&Ann, &Bob, &Cid}};
+    std::unique_ptr<WireSocket> Heard = Cid.Listen(Game.Id());
+
+    /// The current player's seat once its turn has begun, and the number of the next move.
+    int ToOpenTurn(int next, const std::function<bool(const GameState&)>& also = {}) {
+        return Game.PlayUntil(next, [&](const GameState& state) {
+            return state.GamePhase == GamePhaseType::Turn &&
+                   state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand" &&
+                   (!also || also(state));
+        });
+    }
+
+    WirePlayer& Other(PlayerIdType seat) {
+        return Game.PlayerAt(seat == PlayerIdType::Player1 ? PlayerIdType::Player2 : PlayerIdType::Player1);
+    }
+
+    static std::string Write(const GameCommand& command) { return CommandJson::Write(command); }
+};
+
+TEST_F(Referee, TakesAWholeGameThatItsPlayersPlayByTheRules) {
+    const int count = Game.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    EXPECT_EQ(Game.StoredCount(Bob), count);
+    EXPECT_GT(count, 50);
+}
+
+TEST_F(Referee, RefusesEveryForgedMoveAndStoresAndTellsNothing) {
+    const int next = ToOpenTurn(0, [](const GameState& state) { return !state.GetAllClaimedRoutes().empty(); });
+    Heard->Drain();
+    const GameState& state = Game.State();
+    const PlayerIdType seat = state.CurrentPlayer();
+    WirePlayer& mover = Game.PlayerAt(seat);
+    WirePlayer& other = Other(seat);
+    const PlayerIdType otherSeat = other.Id == Ann.Id ? PlayerIdType::Player1 : PlayerIdType::Player2;
+    const Route taken = state.GetAllClaimedRoutes().front();
+    const int length = state.RouteRow(taken.RouteId).TrackLength;
+    // A free track, paid with cards that the player does not hold.
+    const RouteRawData* free = nullptr;
+    for (const auto& row : state.Routes().GetAllRouteRawData())
+        if (state.GetTrackOwner({row->RouteId, RouteTrackType::Track1}) == PlayerIdType::Uninitialised &&
+            row->TrackColour1 == TrainColourType::Grey && row->TrackLength >= 2)
+            free = free ? free : row.get();
+    ASSERT_NE(free, nullptr);
+    const auto& hand = state.Player(seat).TrainCards;
+    TrainColourType missing = TrainColourType::Red;
+    for (const TrainColourType colour : {TrainColourType::Red, TrainColourType::Blue, TrainColourType::Green,
+                                         TrainColourType::Yellow, TrainColourType::Black})
+        if (std::ranges::count(hand, colour) < free->TrackLength)
+            missing = colour;
+    const CardsPaid notHeld(CardList(size_t(free->TrackLength), missing));
+    const CardsPaid someCards(CardList(hand.begin(), hand.begin() + std::min<ptrdiff_t>(length, Count(hand))));
+    const std::string draw = Write(DrawTrainCardFromDeckCommand(seat, state.TrainCardDeck.PeekTopCard(), 0));
+
+    const struct {
+        const char* name;
+        WirePlayer& sender;
+        int eventId;
+        std::string data;
+        bool isForAnother;
+        const char* refusal;
+    } cases[] = {
+        {"a move in another member's name", other, next, draw, false, "another player's"},
+        {"the same, sent in the seat's place", other, next, draw, true, "its time has not run out"},
+        {"a move out of turn", other, next, Write(DrawTrainCardFromDeckCommand(otherSeat, {}, 0)), false, "rules"},
+        {"a track already taken", mover, next,
+         Write(ClaimRouteCommand(seat, taken, someCards, TrainColourType::Grey)), false, "rules"},
+        {"cards not held", mover, next,
+         Write(ClaimRouteCommand(seat, Route{free->RouteId, RouteTrackType::Track1}, notHeld, missing)), false,
+         "rules"},
+        {"a skipped number", mover, next + 1, draw, false, "event id is taken"},
+        {"a repeated number", mover, next - 1, draw, false, "event id is taken"},
+        {"a move that is no command", mover, next, R"({"$type":"Corvanta.PassTurnCommand, Corvanta","x":[)", false,
+         "data"},
+    };
+    for (const auto& c : cases) {
+        const WireReply reply = Game.Send(c.sender, c.eventId, c.data, c.isForAnother);
+        EXPECT_NE(reply.Status, 200) << c.name;
+        EXPECT_THAT(reply.Body, HasSubstr(c.refusal)) << c.name;
+        EXPECT_EQ(Game.StoredCount(Ann), next) << c.name;
+        EXPECT_THAT(Heard->Drain(), IsEmpty()) << c.name;
+    }
+    // The refusals left the game as it was.
+    EXPECT_EQ(Game.Send(next).Status, 200);
+}
+
+TEST_F(Referee, RefusesATicketThatWasNotOffered) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::ChoosingInitialDestinationCards &&
+               !state.Player(PlayerIdType::Player2).DrawnDestinationCardIds.empty();
+    });
+    const GameState& state = Game.State();
+    const auto& offered = state.Player(PlayerIdType::Player2).DrawnDestinationCardIds;
+    ASSERT_FALSE(offered.empty());
+    // A ticket of the map that the seat was not dealt.
+    std::optional<Name> other;
+    for (const PlayerIdType seat : {PlayerIdType::Player1, PlayerIdType::Player3})
+        if (const auto& dealt = state.Player(seat).DrawnDestinationCardIds; !dealt.empty())
+            other = dealt.front();
+    ASSERT_TRUE(other);
+    TicketChoice choice(offered);
+    choice.back() = *other;
+
+    const WireReply reply =
+        Game.Send(Bob, next, Write(ChooseInitialDestinationTicketsCommand(PlayerIdType::Player2, choice)));
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_THAT(reply.Body, HasSubstr("rules"));
+    EXPECT_EQ(Game.StoredCount(Bob), next);
+}
+
+} // namespace
+} // namespace Corvanta

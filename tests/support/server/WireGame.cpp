@@ -1,0 +1,89 @@
+#include "support/server/WireGame.h"
+
+#include "core/time/Clock.h"
+#include "rules/commands/CommandJson.h"
+#include "rules/commands/CommandSeat.h"
+#include "rules/commands/Commands.h"
+#include "support/rules/RandomMoves.h"
+
+namespace Corvanta {
+namespace {
+
+Json::Object SeatRecord(const std::string& userId, PlayerIdType seat, PlayerType kind) {
+    return Json::ToValue(LobbyUserData{userId, userId, seat, kind}).as_object();
+}
+
+} // namespace
+
+WireGame::WireGame(std::vector<WirePlayer*> players, int seed, const std::string& mapId)
+    : m_Players(std::move(players)) {
+    WirePlayer& owner = *m_Players.front();
+    m_Id = owner.Create({{"UserData", SeatRecord(owner.Id, PlayerIdType::Player1, PlayerType::Human)}});
+    LobbyData lobby{.GameId = m_Id, .LobbyOwnerId = owner.Id, .LobbyState = LobbyState::GameInProgress};
+    lobby.LobbyRoomData = {.MapName = mapId,
+                           .GameMode = GameModeType::Multiplayer,
+                           .NumberOfPlayers = int(m_Players.size()),
+                           .TimerMode = GameSpeed::Unlimited};
+    for (size_t index = 0; index < m_Players.size(); ++index) {
+        const auto seat = PlayerIdType(index + 1);
+        const std::string& id = m_Players[index]->Id;
+        if (index > 0 && m_Players[index]->Join(m_Id, {{"UserData", SeatRecord(id, seat, PlayerType::Human)}})
+                                 .Status != 200)
+            throw std::runtime_error("A player could not join");
+        lobby.UserIds.push_back(id);
+        lobby.UserData.Add(id, {id, id, seat, PlayerType::Human});
+    }
+    owner.Lobby("StartsGame", {{"GameId", m_Id}});
+    m_Game.Chance = RandomNumberGenerator(seed);
+    m_Game.Now = Clock::UtcNow();
+    m_Moves.push_back({CommandJson::Write(CreateGameCommand(lobby, mapId, seed)), &owner, m_Game.Now});
+    if (!m_Game.Play(CreateGameCommand(lobby, mapId, seed)))
+        throw std::runtime_error(m_Game.State.ErrorDescription);
+}
+
+const WireGame::Move& WireGame::At(int eventId) {
+    while (int(m_Moves.size()) <= eventId) {
+        const auto command = ChooseRandomMove(m_Game.State, m_Game.Chance, m_Game.Now);
+        const auto seat = SeatOfCommand(*command, m_Game.State);
+        WirePlayer* sender = seat && *seat != PlayerIdType::Spectator ? &PlayerAt(*seat) : m_Players.front();
+        m_Moves.push_back({CommandJson::Write(*command), sender, m_Game.Now});
+        if (!m_Game.Play(command))
+            throw std::runtime_error(command->ToString() + " was refused: " + m_Game.State.ErrorDescription);
+    }
+    return m_Moves.at(size_t(eventId));
+}
+
+WireReply WireGame::Send(int eventId) {
+    const Move& move = At(eventId);
+    return Send(*move.Sender, eventId, move.Data);
+}
+
+WireReply WireGame::Send(WirePlayer& sender, int eventId, const std::string& data, bool isForAnother) {
+    const DateTime time = eventId < int(m_Moves.size()) ? m_Moves[size_t(eventId)].Time : m_Game.Now;
+    const Json::Object event{{"GameId", m_Id},
+                             {"TimestampUtc", Json::ToValue(time)},
+                             {"UserId", sender.Id},
+                             {"Data", data},
+                             {"EventId", eventId}};
+    if (isForAnother)
+        return sender.Call("SubmitsGameEventForAnotherPlayer", {{"SubmitterUserId", sender.Id}, {"GameEvent", event}});
+    return sender.Call("SubmitsGameEventV2", {{"GameEvent", event}});
+}
+
+int WireGame::PlayUntil(int first, const std::function<bool(const GameState&)>& isDone) {
+    while (!isDone(State()))
+        At(int(m_Moves.size()));
+    for (int next = first; next < int(m_Moves.size()); ++next)
+        if (const WireReply reply = Send(next); reply.Status != 200)
+            throw std::runtime_error(fmt::format("Move {0} was refused: {1}", next, reply.Body));
+    return int(m_Moves.size());
+}
+
+int WireGame::StoredCount(WirePlayer& asker) {
+    const WireReply reply = asker.Call("RequestsGameEvents", {{"GameId", m_Id}});
+    if (reply.Status != 200)
+        throw std::runtime_error("The moves could not be read: " + reply.Body);
+    return int(reply.Parsed().at("GameEvents").as_array().size());
+}
+
+} // namespace Corvanta

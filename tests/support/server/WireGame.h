@@ -1,0 +1,49 @@
+#pragma once
+
+#include "rules/state/GameState.h"
+#include "support/rules/TestGame.h"
+#include "support/server/Wire.h"
+
+namespace Corvanta {
+
+/// A real game at a table of wire players, who sit in the order given; the first owns the lobby and
+/// starts it. Its moves are those of a game that the rules play with random legal moves, worked out
+/// here as they are asked for, each sent by the player of the seat that it names.
+class WireGame {
+public:
+    WireGame(std::vector<WirePlayer*> players, int seed = 1, const std::string& mapId = "Kettrim");
+
+    const std::string& Id() const { return m_Id; }
+
+    struct Move {
+        std::string Data;
+        WirePlayer* Sender = nullptr;
+        DateTime Time;
+    };
+    /// Move `eventId`, with all before it played here.
+    const Move& At(int eventId);
+
+    /// Sends move `eventId` as its sender's own.
+    WireReply Send(int eventId);
+    /// Sends `data` as move `eventId` from `sender`, as its own or, with `isForAnother`, in another's place.
+    WireReply Send(WirePlayer& sender, int eventId, const std::string& data, bool isForAnother = false);
+
+    /// Works out moves until `isDone` holds of the state here, sends those from `first` on, each of which
+    /// must be taken, and gives the next move's number.
+    int PlayUntil(int first, const std::function<bool(const GameState&)>& isDone);
+
+    /// The game as it is here after the moves worked out so far.
+    GameState& State() { return m_Game.State; }
+    WirePlayer& PlayerAt(PlayerIdType seat) { return *m_Players.at(size_t(seat) - 1); }
+
+    /// The moves that the server holds.
+    int StoredCount(WirePlayer& asker);
+
+private:
+    std::vector<WirePlayer*> m_Players;
+    std::string m_Id;
+    TestGame m_Game;
+    std::vector<Move> m_Moves;
+};
+
+} // namespace Corvanta
