@@ -1,5 +1,7 @@
 #include "rules/commands/CommandJson.h"
+#include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
+#include "server/storage/Database.h"
 #include "support/server/TestServer.h"
 #include "support/server/WireGame.h"
 
@@ -121,6 +123,99 @@ TEST_F(Referee, RefusesATicketThatWasNotOffered) {
     EXPECT_EQ(reply.Status, 400);
     EXPECT_THAT(reply.Body, HasSubstr("rules"));
     EXPECT_EQ(Game.StoredCount(Bob), next);
+}
+
+// Every device runs the computer players and sends their moves; only the owner's are taken, and the
+// others are turned away as a move already made, which a device takes as routine.
+TEST(RefereeOfComputers, TakesAComputerPlayersMoveFromTheOwnersDeviceAlone) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob}, {.Computers = 1});
+    int next = 0;
+    for (;; ++next) {
+        game.At(next);
+        if (SeatOfCommand(*game.State().GameCommandsHistory().at(size_t(next)).GameCommand, game.State()) ==
+            PlayerIdType::Player3)
+            break;
+        ASSERT_EQ(game.Send(next).Status, 200) << next;
+    }
+    const std::string move = game.At(next).Data;
+    EXPECT_EQ(game.Send(bob, next, move, true).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(game.Send(bob, next, move, false).Status, 400);
+    EXPECT_EQ(game.StoredCount(bob), next);
+    EXPECT_EQ(game.Send(ann, next, move, true).Status, 200);
+}
+
+/// The lobby's writes once its game has begun.
+struct RefereeOfLobbies : testing::Test {
+    TestServer Server;
+    WirePlayer Ann{Server.Url(), "ann"}, Bob{Server.Url(), "bob"}, Cid{Server.Url(), "cid"};
+
+    static Json::Object Seat(WirePlayer& player, PlayerIdType seat) {
+        return Json::ToValue(LobbyUserData{player.Id, player.Id, seat, PlayerType::Human}).as_object();
+    }
+    static Json::Object HandOver(WirePlayer& player) {
+        return {{"UserId", player.Id}, {"AiId", "AI_for_" + player.Id}, {"AiUserData", Json::Object()}};
+    }
+    static Json::Object In(const WireGame& game, Json::Object args) {
+        args["GameId"] = game.Id();
+        return args;
+    }
+};
+
+TEST_F(RefereeOfLobbies, HandsASeatToTheComputerOnlyAsTheGamesAwayRulesAllow) {
+    WireGame distant({&Ann, &Bob, &Cid});
+    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Ann))).Status, 400);
+    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Bob))).Status, 200);
+
+    WireGame live({&Ann, &Bob, &Cid}, {.Speed = GameSpeed::Relaxed});
+    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(live, HandOver(Ann))).Status, 200);
+    // Who asked is kept, and the owner's seat took its owner's place with it.
+    const auto record =
+        Server::Database(Server.Store(), {}).Read("SELECT json FROM lobbies WHERE game_id = ?", {live.Id()});
+    EXPECT_THAT(record.at(0), HasSubstr(R"("HandedOverBy":{"AI_for_)" + Ann.Id + R"(":")" + Bob.Id));
+    EXPECT_EQ(Cid.Call("LeavesGameAndReplaceWithAi",
+                       In(live, {{"UserId", "AI_for_" + Ann.Id}, {"AiId", "AI_2"}, {"AiUserData", Json::Object()}}))
+                  .Status,
+              400);
+}
+
+TEST_F(RefereeOfLobbies, KeepsTheSetUpAndTheSeatsAsTheyWereOnceTheGameHasBegun) {
+    const std::string waiting = Ann.Create();
+    ASSERT_EQ(Bob.Join(waiting).Status, 200);
+    EXPECT_EQ(Bob.Call("UpdatesLobbyData", {{"GameId", waiting}, {"LobbyData", Json::Object{{"MapName", "x"}}}})
+                  .Status,
+              400);
+
+    WireGame game({&Ann, &Bob}, {.Speed = GameSpeed::Relaxed});
+    auto setup = Ann.Lobby("RequestsLobby", In(game, {})).at("LobbyData").as_object();
+    auto turn = setup;
+    turn["CurrentPlayersTurnId"] = Bob.Id;
+    setup["MapName"] = "Brennor";
+    const struct {
+        const char* name;
+        WirePlayer& caller;
+        const char* endpoint;
+        Json::Object args;
+        int status;
+    } cases[] = {
+        {"the owner changes the map", Ann, "UpdatesLobbyData", {{"LobbyData", setup}}, 400},
+        {"a player takes another seat", Bob, "UpdatesUserData", {{"UserData", Seat(Bob, PlayerIdType::Player1)}}, 400},
+        {"a player finishes the game", Bob, "FinishesGame", {}, 400},
+        {"the owner finishes the game", Ann, "FinishesGame", {}, 400},
+        {"a device tells whose turn it is", Bob, "UpdatesLobbyData", {{"LobbyData", turn}}, 200},
+        {"a player's own progress", Bob, "UpdatesUserData", {{"UserData", [&] {
+             auto seat = Seat(Bob, PlayerIdType::Player2);
+             seat["LastProcessedEventId"] = 3;
+             return seat;
+         }()}}, 200},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.caller.Call(c.endpoint, In(game, c.args)).Status, c.status) << c.name;
+
+    // Once the moves have ended it, anybody at the table may say so.
+    game.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    EXPECT_EQ(Bob.Lobby("FinishesGame", In(game, {})).at("LobbyState"), 2);
 }
 
 } // namespace

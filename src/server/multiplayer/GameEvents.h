@@ -25,6 +25,9 @@ public:
     WrittenReply Submit(const Caller& caller, const std::string& submitterId, const NetworkGameEvent& event,
                         bool isForAnother);
 
+    /// Whether the game's moves have ended it, by the rules. Under the lobby's lock.
+    bool IsOver(const std::string& gameId) { return m_Referee.IsOver(gameId); }
+
     /// The type that the JSON text `data` names at its top, as `Json::TypeNameOf(Json::Parse(data))` gives
     /// it: empty when it names none, nothing when the text is not JSON or the type not a text.
     static std::optional<std::string> TypeNameOf(std::string_view data);

@@ -194,6 +194,11 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
     });
 }
 
+bool Referee::IsOver(const std::string& gameId) {
+    const Game& game = Sync(gameId, m_Store.EventCount(gameId));
+    return game.IsCreated && game.State.IsGameOver;
+}
+
 void Referee::Forget(const std::string& gameId) {
     m_Games.erase(gameId);
 }

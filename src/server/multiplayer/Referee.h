@@ -25,6 +25,9 @@ public:
     void Check(const Caller& caller, const NetworkGameEvent& event, const LobbyStore::MoveRead& read,
                bool isForAnother);
 
+    /// Whether the moves stored have ended the game, by the rules.
+    bool IsOver(const std::string& gameId);
+
     /// The writing failed after `Check` took the move.
     void Forget(const std::string& gameId);
 

@@ -15,29 +15,38 @@ Json::Object SeatRecord(const std::string& userId, PlayerIdType seat, PlayerType
 
 } // namespace
 
-WireGame::WireGame(std::vector<WirePlayer*> players, int seed, const std::string& mapId)
-    : m_Players(std::move(players)) {
+WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table) : m_Players(std::move(players)) {
     WirePlayer& owner = *m_Players.front();
-    m_Id = owner.Create({{"UserData", SeatRecord(owner.Id, PlayerIdType::Player1, PlayerType::Human)}});
-    LobbyData lobby{.GameId = m_Id, .LobbyOwnerId = owner.Id, .LobbyState = LobbyState::GameInProgress};
-    lobby.LobbyRoomData = {.MapName = mapId,
+    LobbyData lobby{.LobbyOwnerId = owner.Id, .LobbyState = LobbyState::GameInProgress};
+    lobby.LobbyRoomData = {.MapName = table.Map,
                            .GameMode = GameModeType::Multiplayer,
-                           .NumberOfPlayers = int(m_Players.size()),
-                           .TimerMode = GameSpeed::Unlimited};
-    for (size_t index = 0; index < m_Players.size(); ++index) {
+                           .NumberOfPlayers = int(m_Players.size()) + table.Computers,
+                           .TimerMode = table.Speed};
+    m_Id = owner.Create({{"UserData", SeatRecord(owner.Id, PlayerIdType::Player1, PlayerType::Human)},
+                         {"LobbyData", Json::ToValue(lobby.LobbyRoomData)}});
+    lobby.GameId = m_Id;
+    for (int index = 0; index < lobby.LobbyRoomData.NumberOfPlayers; ++index) {
         const auto seat = PlayerIdType(index + 1);
-        const std::string& id = m_Players[index]->Id;
-        if (index > 0 && m_Players[index]->Join(m_Id, {{"UserData", SeatRecord(id, seat, PlayerType::Human)}})
-                                 .Status != 200)
-            throw std::runtime_error("A player could not join");
+        const bool isHuman = index < int(m_Players.size());
+        const std::string id = isHuman ? m_Players[size_t(index)]->Id : fmt::format("AI_{0}", index);
+        const auto kind = isHuman ? PlayerType::Human : PlayerType::AI;
+        if (index > 0) {
+            // A person joins by themselves, and the owner adds the computer players.
+            Json::Object args{{"UserData", SeatRecord(id, seat, kind)}};
+            if (!isHuman)
+                args["UserId"] = id;
+            if ((isHuman ? *m_Players[size_t(index)] : owner).Join(m_Id, args).Status != 200)
+                throw std::runtime_error("A player could not join");
+        }
         lobby.UserIds.push_back(id);
-        lobby.UserData.Add(id, {id, id, seat, PlayerType::Human});
+        lobby.UserData.Add(id, {id, id, seat, kind});
     }
     owner.Lobby("StartsGame", {{"GameId", m_Id}});
-    m_Game.Chance = RandomNumberGenerator(seed);
+    m_Game.Chance = RandomNumberGenerator(table.Seed);
     m_Game.Now = Clock::UtcNow();
-    m_Moves.push_back({CommandJson::Write(CreateGameCommand(lobby, mapId, seed)), &owner, m_Game.Now});
-    if (!m_Game.Play(CreateGameCommand(lobby, mapId, seed)))
+    const CreateGameCommand creation(lobby, table.Map, table.Seed);
+    m_Moves.push_back({CommandJson::Write(creation), &owner, m_Game.Now});
+    if (!m_Game.Play(creation))
         throw std::runtime_error(m_Game.State.ErrorDescription);
 }
 

@@ -6,12 +6,20 @@
 
 namespace Corvanta {
 
-/// A real game at a table of wire players, who sit in the order given; the first owns the lobby and
-/// starts it. Its moves are those of a game that the rules play with random legal moves, worked out
-/// here as they are asked for, each sent by the player of the seat that it names.
+/// A real game at a table of wire players, who sit in the order given, and then its computer players;
+/// the first player owns the lobby and starts it. Its moves are those of a game that the rules play with
+/// random legal moves, worked out here as they are asked for, each sent by the player of the seat that it
+/// names, and the computer players' by the owner.
+struct WireTable {
+    int Computers = 0;
+    GameSpeed Speed = GameSpeed::Unlimited; ///< A long-distance game unless told.
+    int Seed = 1;
+    std::string Map = "Kettrim";
+};
+
 class WireGame {
 public:
-    WireGame(std::vector<WirePlayer*> players, int seed = 1, const std::string& mapId = "Kettrim");
+    explicit WireGame(std::vector<WirePlayer*> players, WireTable table = {});
 
     const std::string& Id() const { return m_Id; }
 
@@ -34,7 +42,10 @@ public:
 
     /// The game as it is here after the moves worked out so far.
     GameState& State() { return m_Game.State; }
-    WirePlayer& PlayerAt(PlayerIdType seat) { return *m_Players.at(size_t(seat) - 1); }
+    /// Who sends the moves of the seat.
+    WirePlayer& PlayerAt(PlayerIdType seat) {
+        return *m_Players.at(size_t(seat) <= m_Players.size() ? size_t(seat) - 1 : 0);
+    }
 
     /// The moves that the server holds.
     int StoredCount(WirePlayer& asker);
