@@ -43,7 +43,8 @@ TEST_F(Referee, TakesAWholeGameThatItsPlayersPlayByTheRules) {
 }
 
 TEST_F(Referee, RefusesEveryForgedMoveAndStoresAndTellsNothing) {
-    const int next = ToOpenTurn(0, [](const GameState& state) { return !state.GetAllClaimedRoutes().empty(); });
+    const int next =
+        ToOpenTurn(0, [](const GameState& state) { return !state.GetAllClaimedRoutes().empty(); });
     Heard->Drain();
     const GameState& state = Game.State();
     const PlayerIdType seat = state.CurrentPlayer();
@@ -66,7 +67,8 @@ TEST_F(Referee, RefusesEveryForgedMoveAndStoresAndTellsNothing) {
         if (std::ranges::count(hand, colour) < free->TrackLength)
             missing = colour;
     const CardsPaid notHeld(CardList(size_t(free->TrackLength), missing));
-    const CardsPaid someCards(CardList(hand.begin(), hand.begin() + std::min<ptrdiff_t>(length, Count(hand))));
+    const CardsPaid someCards(
+        CardList(hand.begin(), hand.begin() + std::min<ptrdiff_t>(length, Count(hand))));
     const std::string draw = Write(DrawTrainCardFromDeckCommand(seat, state.TrainCardDeck.PeekTopCard(), 0));
 
     const struct {
@@ -79,16 +81,17 @@ TEST_F(Referee, RefusesEveryForgedMoveAndStoresAndTellsNothing) {
     } cases[] = {
         {"a move in another member's name", other, next, draw, false, "another player's"},
         {"the same, sent in the seat's place", other, next, draw, true, "its time has not run out"},
-        {"a move out of turn", other, next, Write(DrawTrainCardFromDeckCommand(otherSeat, {}, 0)), false, "rules"},
+        {"a move out of turn", other, next, Write(DrawTrainCardFromDeckCommand(otherSeat, {}, 0)), false,
+         "rules"},
         {"a track already taken", mover, next,
          Write(ClaimRouteCommand(seat, taken, someCards, TrainColourType::Grey)), false, "rules"},
         {"cards not held", mover, next,
-         Write(ClaimRouteCommand(seat, Route{free->RouteId, RouteTrackType::Track1}, notHeld, missing)), false,
-         "rules"},
+         Write(ClaimRouteCommand(seat, Route{free->RouteId, RouteTrackType::Track1}, notHeld, missing)),
+         false, "rules"},
         {"a skipped number", mover, next + 1, draw, false, "event id is taken"},
         {"a repeated number", mover, next - 1, draw, false, "event id is taken"},
-        {"a move that is no command", mover, next, R"({"$type":"Corvanta.PassTurnCommand, Corvanta","x":[)", false,
-         "data"},
+        {"a move that is no command", mover, next, R"({"$type":"Corvanta.PassTurnCommand, Corvanta","x":[)",
+         false, "data"},
     };
     for (const auto& c : cases) {
         const WireReply reply = Game.Send(c.sender, c.eventId, c.data, c.isForAnother);
@@ -174,20 +177,23 @@ TEST_F(RefereeOfLobbies, HandsASeatToTheComputerOnlyAsTheGamesAwayRulesAllow) {
     const auto record =
         Server::Database(Server.Store(), {}).Read("SELECT json FROM lobbies WHERE game_id = ?", {live.Id()});
     EXPECT_THAT(record.at(0), HasSubstr(R"("HandedOverBy":{"AI_for_)" + Ann.Id + R"(":")" + Bob.Id));
-    EXPECT_EQ(Cid.Call("LeavesGameAndReplaceWithAi",
-                       In(live, {{"UserId", "AI_for_" + Ann.Id}, {"AiId", "AI_2"}, {"AiUserData", Json::Object()}}))
-                  .Status,
-              400);
+    EXPECT_EQ(
+        Cid.Call("LeavesGameAndReplaceWithAi",
+                 In(live, {{"UserId", "AI_for_" + Ann.Id}, {"AiId", "AI_2"}, {"AiUserData", Json::Object()}}))
+            .Status,
+        400);
 }
 
 TEST_F(RefereeOfLobbies, KeepsTheSetUpAndTheSeatsAsTheyWereOnceTheGameHasBegun) {
     const std::string waiting = Ann.Create();
     ASSERT_EQ(Bob.Join(waiting).Status, 200);
-    EXPECT_EQ(Bob.Call("UpdatesLobbyData", {{"GameId", waiting}, {"LobbyData", Json::Object{{"MapName", "x"}}}})
-                  .Status,
-              400);
+    EXPECT_EQ(
+        Bob.Call("UpdatesLobbyData", {{"GameId", waiting}, {"LobbyData", Json::Object{{"MapName", "x"}}}})
+            .Status,
+        400);
 
     WireGame game({&Ann, &Bob}, {.Speed = GameSpeed::Relaxed});
+    ASSERT_EQ(game.Send(0).Status, 200);
     auto setup = Ann.Lobby("RequestsLobby", In(game, {})).at("LobbyData").as_object();
     auto turn = setup;
     turn["CurrentPlayersTurnId"] = Bob.Id;
@@ -200,21 +206,30 @@ TEST_F(RefereeOfLobbies, KeepsTheSetUpAndTheSeatsAsTheyWereOnceTheGameHasBegun) 
         int status;
     } cases[] = {
         {"the owner changes the map", Ann, "UpdatesLobbyData", {{"LobbyData", setup}}, 400},
-        {"a player takes another seat", Bob, "UpdatesUserData", {{"UserData", Seat(Bob, PlayerIdType::Player1)}}, 400},
+        {"a player takes another seat",
+         Bob,
+         "UpdatesUserData",
+         {{"UserData", Seat(Bob, PlayerIdType::Player1)}},
+         400},
         {"a player finishes the game", Bob, "FinishesGame", {}, 400},
         {"the owner finishes the game", Ann, "FinishesGame", {}, 400},
         {"a device tells whose turn it is", Bob, "UpdatesLobbyData", {{"LobbyData", turn}}, 200},
-        {"a player's own progress", Bob, "UpdatesUserData", {{"UserData", [&] {
-             auto seat = Seat(Bob, PlayerIdType::Player2);
-             seat["LastProcessedEventId"] = 3;
-             return seat;
-         }()}}, 200},
+        {"a player's own progress",
+         Bob,
+         "UpdatesUserData",
+         {{"UserData",
+           [&] {
+               auto seat = Seat(Bob, PlayerIdType::Player2);
+               seat["LastProcessedEventId"] = 3;
+               return seat;
+           }()}},
+         200},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.caller.Call(c.endpoint, In(game, c.args)).Status, c.status) << c.name;
 
     // Once the moves have ended it, anybody at the table may say so.
-    game.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    game.PlayOn([](const GameState& state) { return state.IsGameOver; });
     EXPECT_EQ(Bob.Lobby("FinishesGame", In(game, {})).at("LobbyState"), 2);
 }
 

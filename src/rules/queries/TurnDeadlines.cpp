@@ -13,7 +13,8 @@ bool IsTimed(const GameState& state) {
 }
 
 TimeSpan ReserveForTurn(const PlayerGameState& player, const GameState& state, GameViewStateType viewState) {
-    return std::min(state.GetMaxReserveTimeAllowedForState(viewState), TimeSpan::FromSeconds(player.ReserveTime));
+    return std::min(state.GetMaxReserveTimeAllowedForState(viewState),
+                    TimeSpan::FromSeconds(player.ReserveTime));
 }
 
 DateTime Decision(const GameState& state, PlayerIdType seat) {

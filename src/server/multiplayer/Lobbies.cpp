@@ -83,8 +83,8 @@ GameSetupInformation SetupOf(const Lobby& lobby) {
 /// long-distance game, whose players come and go, nor a phones' table.
 bool MayHandOverTheAway(const Lobby& lobby) {
     const GameSetupInformation setup = SetupOf(lobby);
-    return lobby.Info.LobbyState == LobbyState::GameInProgress && setup.GameMode == GameModeType::Multiplayer &&
-           !GameSpeedExtensions::IsAsync(setup.TimerMode);
+    return lobby.Info.LobbyState == LobbyState::GameInProgress &&
+           setup.GameMode == GameModeType::Multiplayer && !GameSpeedExtensions::IsAsync(setup.TimerMode);
 }
 
 /// Once the game has begun, the devices write only whose turn it is and until when, and the shared screen
@@ -353,12 +353,14 @@ LobbyInfo Lobbies::Finish(const Caller& caller, const PlayerFinishesGameArgs& ar
     Lobby lobby = LoadAsMember(caller, args.GameId);
     if (lobby.Info.LobbyState == LobbyState::GameFinished)
         return m_Channel.ViewOf(lobby);
-    // A game ends by its moves; a long-distance one as its players give up their seats, and a phones'
-    // table at its shared screen's word, or the owner's before the start.
+    // A game ends by its moves; a long-distance one as its players give up their seats, a phones' table
+    // at its shared screen's word, and one whose game was never created at its owner's.
     const GameSetupInformation setup = SetupOf(lobby);
     const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
-    if (!GameSpeedExtensions::IsAsync(setup.TimerMode) && !(isOwner && setup.GameMode == GameModeType::CompanionApp) &&
-        !(isOwner && lobby.IsWaiting()) && !m_IsOver(lobby.Info.GameId))
+    if (!GameSpeedExtensions::IsAsync(setup.TimerMode) &&
+        !(isOwner && setup.GameMode == GameModeType::CompanionApp) &&
+        !(isOwner && (lobby.IsWaiting() || m_Store.EventCount(lobby.Info.GameId) == 0)) &&
+        !m_IsOver(lobby.Info.GameId))
         throw PlexorException("The game goes on until its moves end it");
     lobby.Info.LobbyState = LobbyState::GameFinished;
     return Publish(lobby);

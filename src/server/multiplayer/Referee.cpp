@@ -80,11 +80,12 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
             continue;
         const Json::Value* stored = lobby.Info.UserData.Find(userId);
         if (!stored || SeatIn(*stored) != user.PlayerIdType)
-            throw PlexorException(fmt::format("The lobby does not seat {0} at seat {1}", userId, user.PlayerIdType));
+            throw PlexorException(
+                fmt::format("The lobby does not seat {0} at seat {1}", userId, user.PlayerIdType));
         ++seated;
     }
-    const auto storedSeats = std::ranges::count_if(lobby.Info.UserData.Values(),
-                                                   [](const Json::Value& record) { return SeatIn(record).has_value(); });
+    const auto storedSeats = std::ranges::count_if(
+        lobby.Info.UserData.Values(), [](const Json::Value& record) { return SeatIn(record).has_value(); });
     if (seated != storedSeats)
         throw PlexorException("The game must seat every seated member of its lobby");
 }
@@ -124,7 +125,8 @@ void CheckSender(const Caller& caller, const Lobby& lobby, const GameState& stat
     if (!isForAnother)
         throw PlexorException(fmt::format("Seat {0} is another player's", *seat));
     if (IsComputerId(*holder))
-        throw ConflictingGameEventIdException("Only the device that runs the computer players sends their moves");
+        throw ConflictingGameEventIdException(
+            "Only the device that runs the computer players sends their moves");
     throw ConflictingGameEventIdException(
         fmt::format("Seat {0} is another player's, and its time has not run out", *seat));
 }
@@ -151,6 +153,8 @@ Referee::~Referee() = default;
 
 void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const LobbyStore::MoveRead& read,
                     bool isForAnother) {
+    // The rules tell a device's log of every move and shuffle; here the reply says what the server found.
+    const Log::Muted muted;
     std::shared_ptr<GameCommand> command;
     try {
         command = CommandJson::Read(event.Data);
@@ -195,6 +199,7 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
 }
 
 bool Referee::IsOver(const std::string& gameId) {
+    const Log::Muted muted;
     const Game& game = Sync(gameId, m_Store.EventCount(gameId));
     return game.IsCreated && game.State.IsGameOver;
 }
@@ -207,9 +212,8 @@ Referee::Game& Referee::Sync(const std::string& gameId, int eventCount) {
     auto found = m_Games.find(gameId);
     if (found == m_Games.end()) {
         if (m_Games.size() >= kMaxGames)
-            m_Games.erase(std::ranges::min_element(m_Games, {}, [](const auto& entry) {
-                return entry.second->LastUse;
-            }));
+            m_Games.erase(std::ranges::min_element(m_Games, {},
+                                                   [](const auto& entry) { return entry.second->LastUse; }));
         found = m_Games.emplace(gameId, std::make_unique<Game>()).first;
         found->second->State.Construct(m_Tables);
         Rebuild(*found->second, gameId, eventCount);
@@ -235,12 +239,11 @@ void Referee::CatchUp(Game& game, const std::string& gameId, int eventCount) {
     if (eventCount <= game.EventCount)
         return;
     for (const NetworkGameEvent& event : m_Store.Events(gameId, game.EventCount, eventCount - 1)) {
+        // One that cannot be read or executed is passed over, as a device's replay passes it.
         try {
             game.State.ErrorDescription.clear();
             game.State.UpdateGameState(EventOf(event, CommandJson::Read(event.Data)));
-        } catch (const std::exception& error) {
-            Log::Warning(fmt::format("A stored move of a game cannot be executed, and is passed over: {0}",
-                                     error.what()));
+        } catch (const std::exception&) {
         }
         if (event.EventId == 0)
             game.IsCreated = game.State.LobbyData != nullptr;

@@ -54,8 +54,10 @@ const WireGame::Move& WireGame::At(int eventId) {
     while (int(m_Moves.size()) <= eventId) {
         const auto command = ChooseRandomMove(m_Game.State, m_Game.Chance, m_Game.Now);
         const auto seat = SeatOfCommand(*command, m_Game.State);
-        WirePlayer* sender = seat && *seat != PlayerIdType::Spectator ? &PlayerAt(*seat) : m_Players.front();
-        m_Moves.push_back({CommandJson::Write(*command), sender, m_Game.Now});
+        WirePlayer* sender = seat && *seat != PlayerIdType::Spectator && !m_HandedOver.contains(*seat)
+                                 ? &PlayerAt(*seat)
+                                 : m_Players.front();
+        m_Moves.push_back({CommandJson::Write(*command), sender, m_Game.Now, seat});
         if (!m_Game.Play(command))
             throw std::runtime_error(command->ToString() + " was refused: " + m_Game.State.ErrorDescription);
     }
@@ -75,17 +77,30 @@ WireReply WireGame::Send(WirePlayer& sender, int eventId, const std::string& dat
                              {"Data", data},
                              {"EventId", eventId}};
     if (isForAnother)
-        return sender.Call("SubmitsGameEventForAnotherPlayer", {{"SubmitterUserId", sender.Id}, {"GameEvent", event}});
+        return sender.Call("SubmitsGameEventForAnotherPlayer",
+                           {{"SubmitterUserId", sender.Id}, {"GameEvent", event}});
     return sender.Call("SubmitsGameEventV2", {{"GameEvent", event}});
 }
 
-int WireGame::PlayUntil(int first, const std::function<bool(const GameState&)>& isDone) {
+int WireGame::Prepare(const std::function<bool(const GameState&)>& isDone) {
     while (!isDone(State()))
         At(int(m_Moves.size()));
+    return int(m_Moves.size());
+}
+
+int WireGame::PlayUntil(int first, const std::function<bool(const GameState&)>& isDone) {
+    Prepare(isDone);
     for (int next = first; next < int(m_Moves.size()); ++next)
         if (const WireReply reply = Send(next); reply.Status != 200)
             throw std::runtime_error(fmt::format("Move {0} was refused: {1}", next, reply.Body));
     return int(m_Moves.size());
+}
+
+void WireGame::HandOver(PlayerIdType seat) {
+    m_HandedOver.insert(seat);
+    for (Move& move : m_Moves)
+        if (move.Seat == seat)
+            move.Sender = m_Players.front();
 }
 
 int WireGame::StoredCount(WirePlayer& asker) {

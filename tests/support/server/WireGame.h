@@ -4,6 +4,8 @@
 #include "support/rules/TestGame.h"
 #include "support/server/Wire.h"
 
+#include <set>
+
 namespace Corvanta {
 
 /// A real game at a table of wire players, who sit in the order given, and then its computer players;
@@ -27,9 +29,13 @@ public:
         std::string Data;
         WirePlayer* Sender = nullptr;
         DateTime Time;
+        std::optional<PlayerIdType> Seat;
     };
     /// Move `eventId`, with all before it played here.
     const Move& At(int eventId);
+
+    /// Works out moves, sending none, until `isDone` holds of the state here, and gives how many there are.
+    int Prepare(const std::function<bool(const GameState&)>& isDone);
 
     /// Sends move `eventId` as its sender's own.
     WireReply Send(int eventId);
@@ -47,6 +53,14 @@ public:
         return *m_Players.at(size_t(seat) <= m_Players.size() ? size_t(seat) - 1 : 0);
     }
 
+    /// Sends moves from the first that the server lacks until `isDone` holds, as `PlayUntil` does.
+    int PlayOn(const std::function<bool(const GameState&)>& isDone) {
+        return PlayUntil(StoredCount(*m_Players.front()), isDone);
+    }
+
+    /// The seat's moves are the owner's from now on, as a computer player's.
+    void HandOver(PlayerIdType seat);
+
     /// The moves that the server holds.
     int StoredCount(WirePlayer& asker);
 
@@ -55,6 +69,7 @@ private:
     std::string m_Id;
     TestGame m_Game;
     std::vector<Move> m_Moves;
+    std::set<PlayerIdType> m_HandedOver;
 };
 
 } // namespace Corvanta
