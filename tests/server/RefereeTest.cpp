@@ -2,6 +2,7 @@
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
 #include "server/storage/Database.h"
+#include "server/storage/StoredJson.h"
 #include "support/server/TestServer.h"
 #include "support/server/WireGame.h"
 
@@ -126,6 +127,35 @@ TEST_F(Referee, RefusesATicketThatWasNotOffered) {
     EXPECT_EQ(reply.Status, 400);
     EXPECT_THAT(reply.Body, HasSubstr("rules"));
     EXPECT_EQ(Game.StoredCount(Bob), next);
+}
+
+// A game that an older server stored, which checked nothing, is taken as it was stored, a move that the
+// rules refuse among its rows, by a server that starts afresh; the checks start with the next move.
+TEST_F(Referee, TakesAnOlderStoresMovesAsStoredAndChecksTheNext) {
+    const int next = ToOpenTurn(0);
+    const PlayerIdType seat = Game.State().CurrentPlayer();
+    const std::string outOfTurn = Write(DrawTrainCardFromDeckCommand(
+        seat == PlayerIdType::Player1 ? PlayerIdType::Player2 : PlayerIdType::Player1, {}, 0));
+    Server.Stop();
+    {
+        // As an older server, which checked nothing, would have stored it.
+        Server::Database database(Server.Store(), [](const std::function<void()>&) {});
+        auto event = Json::Read<NetworkGameEvent>(
+            database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {Game.Id()})
+                .at(0));
+        event.EventId = next;
+        event.Data = outOfTurn;
+        database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                       {Game.Id(), int64_t(next), Server::StoredJson::Write(event)});
+        database.Flush();
+    }
+    Server.Start();
+    for (WirePlayer* player : {&Ann, &Bob, &Cid})
+        player->Reconnect();
+
+    EXPECT_EQ(Game.Send(Other(seat), next + 1, outOfTurn).Status, 400);
+    EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 1, Game.At(next).Data).Status, 200);
+    EXPECT_EQ(Game.StoredCount(Ann), next + 2);
 }
 
 // Every device runs the computer players and sends their moves; only the owner's are taken, and the

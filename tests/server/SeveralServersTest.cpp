@@ -1,3 +1,4 @@
+#include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/Lobby.h"
@@ -242,6 +243,40 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
     ASSERT_EQ(Table.Send(kMoves).Status, 200);
     EXPECT_EQ(NextPush(*ann).at("EventId"), kMoves);
     EXPECT_THAT(bob->Drain(), testing::IsEmpty());
+}
+
+// Each server referees a game from its rows, whichever servers took the moves before: a forged move is
+// refused by every server that it reaches, with nothing stored and nobody told, and the real one is taken.
+TEST_F(ThreeServers, EveryServerRefusesAForgedMoveWhicheverServersTookTheMovesBefore) {
+    const std::string& game = Table.Id();
+    const int next = Table.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const auto sockets =
+        Transform(std::vector{&Host, &Ann, &Bob}, [&](WirePlayer* player) { return player->Listen(game); });
+    const PlayerIdType seat = Table.State().CurrentPlayer();
+    const std::string& mover = Table.PlayerAt(seat).Id;
+    const std::string draw = Table.At(next).Data;
+    for (int server = 0; server < 3; ++server)
+        for (const char* name : {"host", "ann", "bob"}) {
+            WirePlayer forger(Servers[server].Url(), name);
+            if (forger.Id == mover) {
+                EXPECT_EQ(Table.Send(forger, next - 1, draw).Outcome(), "ConflictingGameEventId");
+                EXPECT_EQ(Table.Send(forger, next + 1, draw).Outcome(), "ConflictingGameEventId");
+                continue;
+            }
+            EXPECT_EQ(Table.Send(forger, next, draw).Status, 400) << name << " on server " << server;
+            EXPECT_EQ(Table.Send(forger, next, draw, true).Outcome(), "ConflictingGameEventId") << name;
+        }
+    for (const auto& socket : sockets)
+        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+    EXPECT_EQ(EventsOf(Host, game), next);
+    WirePlayer moverElsewhere(Servers[(int(seat) + 1) % 3].Url(), mover == Host.Id  ? "host"
+                                                                  : mover == Ann.Id ? "ann"
+                                                                                    : "bob");
+    EXPECT_EQ(Table.Send(moverElsewhere, next, draw).Status, 200);
+    EXPECT_EQ(EventsOf(Bob, game), next + 1);
 }
 
 // Each commit's notice goes after it, while the lobby is still held, so the next writer of the lobby tells
