@@ -5,6 +5,7 @@
 // take; requests for codes among 100,000 stored, and devices asking for sign-in codes at a steady rate; moves
 // and logins while 32 connections send passwords.
 
+#include "core/Log.h"
 #include "core/Random.h"
 #include "core/data/Lists.h"
 #include "rules/commands/CommandJson.h"
@@ -110,6 +111,7 @@ std::vector<double> PlayGame(const Target& server, int number, std::barrier<>& s
 /// order, with the seat that sends each (from 0). The table's ids are placeholders that the client
 /// replaces with its own: "@GAME@" for the game, "@SEAT0@" to "@SEAT3@" for the seats' players.
 void WriteScripts(const std::string& path, int count) {
+    const Log::Muted muted;
     Json::Array games;
     for (int number = 0; number < count; ++number) {
         LobbyData lobby{

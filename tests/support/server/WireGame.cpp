@@ -1,5 +1,6 @@
 #include "support/server/WireGame.h"
 
+#include "core/Log.h"
 #include "core/time/Clock.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
@@ -44,6 +45,7 @@ WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table) : m_Player
     owner.Lobby("StartsGame", {{"GameId", m_Id}});
     m_Game.Chance = RandomNumberGenerator(table.Seed);
     m_Game.Now = Clock::UtcNow();
+    const Log::Muted muted;
     const CreateGameCommand creation(lobby, table.Map, table.Seed);
     m_Moves.push_back({CommandJson::Write(creation), &owner, m_Game.Now});
     if (!m_Game.Play(creation))
@@ -51,6 +53,8 @@ WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table) : m_Player
 }
 
 const WireGame::Move& WireGame::At(int eventId) {
+    // The rules tell the log of every move; the server's replies say what it made of them.
+    const Log::Muted muted;
     while (int(m_Moves.size()) <= eventId) {
         const auto command = ChooseRandomMove(m_Game.State, m_Game.Chance, m_Game.Now);
         const auto seat = SeatOfCommand(*command, m_Game.State);
