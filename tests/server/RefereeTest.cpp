@@ -1,6 +1,8 @@
+#include "core/time/Clock.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/TurnDeadlines.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
 #include "support/server/TestServer.h"
@@ -156,6 +158,30 @@ TEST_F(Referee, TakesAnOlderStoresMovesAsStoredAndChecksTheNext) {
     EXPECT_EQ(Game.Send(Other(seat), next + 1, outOfTurn).Status, 400);
     EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 1, Game.At(next).Data).Status, 200);
     EXPECT_EQ(Game.StoredCount(Ann), next + 2);
+}
+
+// Every device forces an overdue seat's move: the server takes one once the seat's time has run out by its
+// own clock, counted from when it took the turn's start, whatever time the devices' moves name.
+TEST(RefereeOfTimers, TakesAForcedMoveOnceTheSeatsTimeHasRunOutByTheServersClock) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
+    const int next = game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const GameState& state = game.State();
+    const PlayerIdType seat = state.CurrentPlayer();
+    WirePlayer& other = &game.PlayerAt(seat) == &ann ? bob : ann;
+    const TimeSpan allowance = TurnDeadlines::Decision(state, seat) - state.GetTurnStartTimestamp();
+    const std::string forced = game.At(next).Data;
+
+    Clock::Advance(allowance - TimeSpan::FromSeconds(1));
+    EXPECT_EQ(game.Send(other, next, forced, true).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(game.Send(other, next, forced, false).Status, 400) << "sent as its own";
+    Clock::Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(game.Send(other, next, forced, true).Status, 200);
+    EXPECT_EQ(game.StoredCount(ann), next + 1);
 }
 
 // Every device runs the computer players and sends their moves; only the owner's are taken, and the

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/data/Json.h"
+#include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlexorException.h"
 #include "rules/commands/CommandJson.h"
@@ -50,16 +51,29 @@ const std::string* HolderOf(const Lobby& lobby, PlayerIdType seat) {
     return nullptr;
 }
 
-/// Every device forces the move of a seat whose time has run out; the server's clock says when it has.
-bool IsOverdue(const GameState& state, const GameCommand& command, PlayerIdType seat) {
+/// When the server learned of the moves that start the devices' clocks, by its own clock: the devices
+/// time a decision from the time that its turn's move names, which the server does not trust.
+struct Learned {
+    DateTime Creation, LastMove, TurnStart;
+    DateTime TurnStartNamed; ///< The latest start of a turn that the moves named, as of `TurnStart`.
+};
+
+/// Every device forces the move of a seat whose time has run out: the allowance that the devices count,
+/// here from when the server learned of the move that began it, by the server's clock.
+bool IsOverdue(const GameState& state, const Learned& learned, const GameCommand& command,
+               PlayerIdType seat) {
     const DateTime now = Clock::UtcNow();
     if (!state.GetPlayerGameState(seat))
         return false;
     if (As<InitialTurnStartCommand>(command))
-        return TurnDeadlines::FirstTurnStart(state) < now;
+        return learned.Creation +
+                   (TurnDeadlines::FirstTurnStart(state) - state.GameCreatedCommandTimeStamp()) <
+               now;
     if (As<TurnStartCommand>(command))
-        return TurnDeadlines::TurnStart(state, seat) < now;
-    return TurnDeadlines::IsTimed(state) && TurnDeadlines::Decision(state, seat) < now;
+        return learned.LastMove + (TurnDeadlines::TurnStart(state, seat) - state.GetLastActionTimeStamp()) <
+               now;
+    return TurnDeadlines::IsTimed(state) &&
+           learned.TurnStart + (TurnDeadlines::Decision(state, seat) - state.GetTurnStartTimestamp()) < now;
 }
 
 /// Any member may create the game, since every device does when the owner's is slow, but only as its
@@ -70,7 +84,8 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
         throw PlexorException("A game's first move creates it");
     if (lobby.IsWaiting())
         throw PlexorException("The game is created once its lobby has started");
-    if (!SeatIn(*lobby.Info.UserData.Find(caller.UserId)) && caller.UserId != lobby.Info.LobbyOwnerId)
+    const Json::Value* mine = lobby.Info.UserData.Find(caller.UserId);
+    if ((!mine || !SeatIn(*mine)) && caller.UserId != lobby.Info.LobbyOwnerId)
         throw PlexorException("Only a player of the table creates its game");
     if (!creation->m_LobbyData)
         return; // The rules refuse it.
@@ -93,8 +108,8 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
 /// `isForAnother` is true for a move sent in another seat's place, as the computer players' and the forced
 /// ones are, which an honest device may send after another's took the turn: those are answered as a number
 /// already taken.
-void CheckSender(const Caller& caller, const Lobby& lobby, const GameState& state, const GameCommand& command,
-                 bool isForAnother) {
+void CheckSender(const Caller& caller, const Lobby& lobby, const GameState& state, const Learned& learned,
+                 const GameCommand& command, bool isForAnother) {
     const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
     const bool isCompanion = state.LobbyData && state.LobbyData->IsCompanionApp();
     if (As<CreateGameCommand>(command))
@@ -120,7 +135,7 @@ void CheckSender(const Caller& caller, const Lobby& lobby, const GameState& stat
     // The shared screen plays for every seat of its table, and the owner's device runs the computer players.
     if (isOwner && (isCompanion || IsComputerId(*holder)))
         return;
-    if (IsOverdue(state, command, *seat))
+    if (IsOverdue(state, learned, command, *seat))
         return;
     if (!isForAnother)
         throw PlexorException(fmt::format("Seat {0} is another player's", *seat));
@@ -139,6 +154,7 @@ GameEventData EventOf(const NetworkGameEvent& event, std::shared_ptr<const GameC
 
 struct Referee::Game {
     GameState State;
+    Learned Times;
     int EventCount = 0;
     bool IsCreated = false; ///< Its first move created a game that the rules run.
     std::string LobbyRecord;
@@ -168,7 +184,7 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
     else if (!game.IsCreated)
         throw PlexorException("The game was never created by the rules, and takes no moves");
     else
-        CheckSender(caller, game.Seats, game.State, *command, isForAnother);
+        CheckSender(caller, game.Seats, game.State, game.Times, *command, isForAnother);
 
     GameState& state = game.State;
     const bool wasError = state.ShowUpdatesViewState == GameViewStateType::Error &&
@@ -190,7 +206,12 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
         Forget(event.GameId);
         throw PlexorException(fmt::format("The rules refuse this move: {0}", refusal));
     }
-    game.IsCreated = game.IsCreated || (event.EventId == 0 && state.LobbyData);
+    Note(game, event.EventId);
+    if (event.EventId == 0) {
+        game.IsCreated = state.LobbyData != nullptr;
+        // The lobby as stored takes the creation's place at the next move, as on every device.
+        game.LobbyRecord.clear();
+    }
     ++game.EventCount;
     m_Database.AfterCommit([this, gameId = event.GameId](bool isDurable) {
         if (!isDurable)
@@ -230,6 +251,7 @@ void Referee::Rebuild(Game& game, const std::string& gameId, int eventCount) {
     game.State.Reset();
     game.EventCount = 0;
     game.IsCreated = false;
+    game.LobbyRecord.clear();
     CatchUp(game, gameId, eventCount);
 }
 
@@ -245,17 +267,42 @@ void Referee::CatchUp(Game& game, const std::string& gameId, int eventCount) {
             game.State.UpdateGameState(EventOf(event, CommandJson::Read(event.Data)));
         } catch (const std::exception&) {
         }
+        Note(game, event.EventId);
         if (event.EventId == 0)
             game.IsCreated = game.State.LobbyData != nullptr;
     }
     game.EventCount = eventCount;
 }
 
+// A move that another server took, or that an older store holds, is timed from when this one read it:
+// a forced move may then wait up to a decision longer, never less.
+void Referee::Note(Game& game, int eventId) {
+    const DateTime now = Clock::UtcNow();
+    Learned& times = game.Times;
+    times.LastMove = now;
+    if (eventId == 0)
+        times.Creation = now;
+    if (const DateTime named = game.State.GetTurnStartTimestamp(); named != times.TurnStartNamed) {
+        times.TurnStartNamed = named;
+        times.TurnStart = now;
+    }
+}
+
 void Referee::Seat(Game& game, const std::string& lobbyRecord) {
     if (game.LobbyRecord == lobbyRecord)
         return;
-    game.Seats = Json::Read<Lobby>(lobbyRecord);
+    try {
+        game.Seats = Json::Read<Lobby>(lobbyRecord);
+    } catch (const Json::Exception&) {
+        game.LobbyRecord.clear();
+        throw PlexorException("The lobby's stored record cannot be read");
+    }
     game.LobbyRecord = lobbyRecord;
+    // Every device plays on with the lobby as it is now, as long as it seats as many: the rules ask it
+    // whether a seat is a computer player's, whose readiness nobody waits for.
+    GameState& state = game.State;
+    if (state.LobbyData && Count(state.LobbyData->UserIds) == Count(game.Seats.Info.UserIds))
+        state.LobbyData = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(game.Seats.Info));
 }
 
 } // namespace Corvanta::Server

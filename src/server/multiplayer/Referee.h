@@ -44,6 +44,8 @@ private:
     void Rebuild(Game& game, const std::string& gameId, int eventCount);
     void CatchUp(Game& game, const std::string& gameId, int eventCount);
     void Seat(Game& game, const std::string& lobbyRecord);
+    /// Keeps when, by the server's clock, it learned of the move just executed.
+    static void Note(Game& game, int eventId);
 
     Database& m_Database;
     LobbyStore& m_Store;
