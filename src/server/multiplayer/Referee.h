@@ -31,9 +31,6 @@ public:
     /// The writing failed after `Check` took the move.
     void Forget(const std::string& gameId);
 
-    /// How many games it keeps.
-    size_t GameCount() const { return m_Games.size(); }
-
     /// A game is kept while it is played; past this many, the one used longest ago is forgotten.
     static constexpr size_t kMaxGames = 4096;
 
