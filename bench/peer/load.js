@@ -3,11 +3,13 @@
 // until all four push sockets have it). Writes {began, ended, waits, cpu} to OUT, `cpu` being the processor
 // time that this client took over the moves, in microseconds: a client that takes nearly all of the time
 // between `began` and `ended` measures itself, not the server.
-//   node load.js ours|peer PORT TABLES MOVES OUT [START_AT_EPOCH_MS]
+// Ours referees every move by the game's rules, so its tables play real games one after another, their
+// moves read from SCRIPT (`server_bench script`), each sent by the player of its seat.
+//   node load.js ours|peer PORT TABLES MOVES OUT [START_AT_EPOCH_MS [SCRIPT]]
 const http = require('http');
 const fs = require('fs');
 
-const [kind, port, tables, moves, out, startAt] = process.argv.slice(2);
+const [kind, port, tables, moves, out, startAt, script] = process.argv.slice(2);
 const seatsPerTable = 4;
 const waits = [];
 const payload = 'x'.repeat(200);
@@ -45,12 +47,12 @@ class OurSeat {
     return post(this.agent, `/multiplayer/Player${name}`, this.auth, { ...args, UserId: this.id });
   }
 
-  async listen(game) {
+  async listen(games) {
     const WebSocket = require('ws');
     const { ConnectionUrl } = await this.call('RequestsWebsocketConnection', {});
     this.socket = new WebSocket(ConnectionUrl, { perMessageDeflate: false });
     await new Promise((resolve) => this.socket.once('open', resolve));
-    // The pong comes after the group is joined, so the seat hears every move after it.
+    // The pong comes after the groups are joined, so the seat hears every move after it.
     await new Promise((resolve) => {
       this.socket.on('message', (data) => {
         if (String(data) === '{"type":"pong"}') return resolve();
@@ -58,7 +60,7 @@ class OurSeat {
         this.heard = null;
         if (heard) heard();
       });
-      this.socket.send(JSON.stringify({ type: 'joinGroup', group: game }));
+      for (const game of games) this.socket.send(JSON.stringify({ type: 'joinGroup', group: game }));
       this.socket.send(JSON.stringify({ type: 'ping' }));
     });
   }
@@ -68,24 +70,37 @@ class OurSeat {
   }
 }
 
-const pass = JSON.stringify({ $type: 'Corvanta.PassTurnCommand, Corvanta', m_ForcedMove: false });
+const scripts = kind === 'ours' ? JSON.parse(fs.readFileSync(script, 'utf8')) : [];
 
 async function ourTable(number) {
   const seats = Array.from({ length: seatsPerTable }, (_, seat) => new OurSeat(number, seat));
   const [owner] = seats;
-  const created = await owner.call('CreatesLobby', {
-    LobbyOwnerId: owner.id, UserData: { PlayerIdType: 6 }, LobbyData: {}, LobbyVisibility: 1 });
-  const game = created.LobbyInfo.GameId;
-  for (const seat of seats.slice(1)) await seat.call('JoinsLobby', { GameId: game, UserData: { PlayerIdType: 1 } });
-  for (const seat of seats) await seat.listen(game);
+  // As many games as the moves need, each set up and started before the start, its moves' texts naming
+  // this table's game and players.
+  const games = [];
+  for (let planned = 0; planned < moves; ) {
+    const created = await owner.call('CreatesLobby', {
+      LobbyOwnerId: owner.id, UserData: { PlayerIdType: 1 }, LobbyData: {}, LobbyVisibility: 1 });
+    const game = created.LobbyInfo.GameId;
+    for (const [seat, player] of seats.slice(1).entries())
+      await player.call('JoinsLobby', { GameId: game, UserData: { PlayerIdType: seat + 2 } });
+    await owner.call('StartsGame', { GameId: game });
+    const named = (text) => seats.reduce((named, player, seat) => named.replaceAll(`@SEAT${seat}@`, player.id),
+      text.replaceAll('@GAME@', game));
+    const played = scripts[(number + games.length) % scripts.length].moves
+      .slice(0, moves - planned).map((move) => ({ mover: seats[move.seat], data: named(move.data) }));
+    games.push({ game, moves: played });
+    planned += played.length;
+  }
+  for (const seat of seats) await seat.listen(games.map(({ game }) => game));
   return async () => {
-    for (let move = 0; move < moves; move++) {
-      const mover = seats[move % seatsPerTable];
-      const sent = performance.now();
-      const event = { GameId: game, TimestampUtc: new Date().toISOString(), UserId: mover.id, Data: pass, EventId: move };
-      await Promise.all([mover.call('SubmitsGameEventV2', { GameEvent: event }), ...seats.map((seat) => seat.hears())]);
-      waits.push(performance.now() - sent);
-    }
+    for (const { game, moves: played } of games)
+      for (const [move, { mover, data }] of played.entries()) {
+        const sent = performance.now();
+        const event = { GameId: game, TimestampUtc: new Date().toISOString(), UserId: mover.id, Data: data, EventId: move };
+        await Promise.all([mover.call('SubmitsGameEventV2', { GameEvent: event }), ...seats.map((seat) => seat.hears())]);
+        waits.push(performance.now() - sent);
+      }
   };
 }
 

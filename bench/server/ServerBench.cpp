@@ -1,18 +1,24 @@
-// The real server on loopback: durable moves in 48 four-seat games at once, by companion ids and by hub
-// tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100 games at
-// once, and falling due at a steady rate; the rows near a player on a long board; the game browser over
-// 10,000 public lobbies; the cost of idle sockets, and the memory that sockets which never read can take;
-// requests for codes among 100,000 stored, and devices asking for sign-in codes at a steady rate; moves and
-// logins while 32 connections send passwords, to the API or to the confirmation page.
+// The real server on loopback: durable moves of real games at 48 four-seat tables at once, by companion ids
+// and by hub tokens; hub logins by token from 1,000 accounts; leaderboard results from every player of 100
+// games at once, and falling due at a steady rate; the rows near a player on a long board; the game browser
+// over 10,000 public lobbies; the cost of idle sockets, and the memory that sockets which never read can
+// take; requests for codes among 100,000 stored, and devices asking for sign-in codes at a steady rate; moves
+// and logins while 32 connections send passwords, to the API or to the confirmation page.
 
+#include "core/Log.h"
 #include "core/Random.h"
 #include "core/data/Lists.h"
+#include "rules/commands/CommandJson.h"
+#include "rules/commands/CommandSeat.h"
+#include "rules/commands/Commands.h"
 #include "server/hub/HubService.h"
 #include "server/hub/Outbox.h"
 #include "server/leaderboards/LeaderboardStore.h"
 #include "server/multiplayer/LobbyStore.h"
+#include "support/rules/RandomMoves.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
+#include "support/server/WireGame.h"
 
 #include <sys/resource.h>
 
@@ -63,28 +69,78 @@ double MillisecondsSince(Timer::time_point start) {
     return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
 }
 
-/// The time of each move, from sending it until every seat has it.
+/// The time of each move, from sending it until every seat has it. The moves are those of real games, one
+/// after another at the same table, each move from its seat's player, as the server's referee takes them;
+/// the games are set up and their moves worked out before the start.
 std::vector<double> PlayGame(const Target& server, int number, std::barrier<>& start,
                              const MakePlayer& makePlayer) {
     std::vector<std::unique_ptr<WirePlayer>> players;
     for (int seat = 0; seat < kSeats; ++seat)
         players.push_back(makePlayer(server.Url(number * kSeats + seat), number, seat));
-    const std::string game = players[0]->Create();
-    for (const auto& player : players)
-        player->Join(game);
-    const auto sockets = Transform(players, [&](const auto& player) { return player->Listen(game); });
+    const auto seated = Transform(players, [](const auto& player) { return player.get(); });
+    struct Played {
+        std::unique_ptr<WireGame> Game;
+        int Moves = 0;
+        std::vector<std::unique_ptr<WireSocket>> Sockets;
+    };
+    std::vector<Played> games;
+    for (int planned = 0; planned < kMovesPerGame;) {
+        auto game = std::make_unique<WireGame>(seated, WireTable{.Seed = number * 1000 + Count(games) + 1});
+        const int moves = std::min(game->Prepare([](const GameState& state) { return state.IsGameOver; }),
+                                   kMovesPerGame - planned);
+        planned += moves;
+        auto sockets = Transform(players, [&](const auto& player) { return player->Listen(game->Id()); });
+        games.push_back({std::move(game), moves, std::move(sockets)});
+    }
 
     start.arrive_and_wait();
     std::vector<double> times;
-    for (int move = 0; move < kMovesPerGame; ++move) {
-        const auto sent = Timer::now();
-        if (players[move % kSeats]->Submit(game, move).Status != 200)
-            throw std::runtime_error("A move was refused");
-        for (const auto& socket : sockets)
-            socket->ReceiveText();
-        times.push_back(MillisecondsSince(sent));
-    }
+    for (Played& played : games)
+        for (int move = 0; move < played.Moves; ++move) {
+            const auto sent = Timer::now();
+            if (played.Game->Send(move).Status != 200)
+                throw std::runtime_error("A move was refused");
+            for (const auto& socket : played.Sockets)
+                socket->ReceiveText();
+            times.push_back(MillisecondsSince(sent));
+        }
     return times;
+}
+
+/// Real four-seat games for a load client that cannot play by the rules itself: each game's moves, in
+/// order, with the seat that sends each (from 0). The table's ids are placeholders that the client
+/// replaces with its own: "@GAME@" for the game, "@SEAT0@" to "@SEAT3@" for the seats' players.
+void WriteScripts(const std::string& path, int count) {
+    const Log::Muted muted;
+    Json::Array games;
+    for (int number = 0; number < count; ++number) {
+        LobbyData lobby{
+            .GameId = "@GAME@", .LobbyOwnerId = "@SEAT0@", .LobbyState = LobbyState::GameInProgress};
+        lobby.LobbyRoomData = {.MapName = "Kettrim",
+                               .GameMode = GameModeType::Multiplayer,
+                               .NumberOfPlayers = kSeats,
+                               .TimerMode = GameSpeed::Unlimited};
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const std::string id = fmt::format("@SEAT{0}@", seat);
+            lobby.UserIds.push_back(id);
+            lobby.UserData.Add(id, {id, id, PlayerIdType(seat + 1), PlayerType::Human});
+        }
+        TestGame game;
+        game.Chance = RandomNumberGenerator(number + 1);
+        Json::Array moves;
+        const auto play = [&](std::shared_ptr<const GameCommand> command) {
+            const auto seat = SeatOfCommand(*command, game.State);
+            moves.push_back(
+                Json::Object{{"seat", seat ? int(*seat) - 1 : 0}, {"data", CommandJson::Write(*command)}});
+            if (!game.Play(command))
+                throw std::runtime_error(game.State.ErrorDescription);
+        };
+        play(std::make_shared<const CreateGameCommand>(lobby, "Kettrim", number + 1));
+        while (!game.State.IsGameOver)
+            play(ChooseRandomMove(game.State, game.Chance, game.Now));
+        games.push_back(Json::Object{{"moves", std::move(moves)}});
+    }
+    std::ofstream(path) << Json::Serialize(games);
 }
 
 /// A loopback client's address as the server takes it from a proxy's header.
@@ -897,6 +953,38 @@ void MeasureCodeRequests(const Target& server, const Files::Path& data) {
                std::move(times), MillisecondsSince(began) / 1000);
 }
 
+/// Five-seat games against the computer players, whose moves the owner's device sends, each played past its
+/// opening: the server holds every game's state, as the referee keeps it, beside its rows.
+constexpr int kRunningGames = 1000, kRunningSeats = 5, kRunningMoves = 60, kRunningThreads = 16;
+
+void MeasureRunningGames(const Target& server, const Files::Path&) {
+    std::vector<std::unique_ptr<WirePlayer>> owners;
+    std::vector<std::unique_ptr<WireGame>> games;
+    for (int game = 0; game < kRunningGames; ++game) {
+        owners.push_back(std::make_unique<WirePlayer>(server.Url(), fmt::format("owner{0}", game)));
+        games.push_back(std::make_unique<WireGame>(
+            std::vector{owners.back().get()}, WireTable{.Computers = kRunningSeats - 1, .Seed = game + 1}));
+        games.back()->At(kRunningMoves - 1);
+    }
+    const int before = ResidentKilobytes(server);
+    const auto began = Timer::now();
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < kRunningThreads; ++thread)
+            threads.emplace_back([&, thread] {
+                for (int game = thread; game < kRunningGames; game += kRunningThreads)
+                    for (int move = 0; move < kRunningMoves; ++move)
+                        if (games[size_t(game)]->Send(move).Status != 200)
+                            throw std::runtime_error("A move was refused");
+            });
+    }
+    const double seconds = MillisecondsSince(began) / 1000;
+    fmt::print(
+        "{0} running five-seat games, {1} moves each ({2:.0f} moves a second): {3} kB on top of {4} kB\n",
+        kRunningGames, kRunningMoves, kRunningGames * kRunningMoves / seconds,
+        ResidentKilobytes(server) - before, before);
+}
+
 void MeasureIdleSockets(const Target& server, const Files::Path&) {
     // An account holds a few sockets at most, so they come from a table of players.
     const int perPlayer = Server::ListenerLimits().MaxSocketsPerAccount;
@@ -982,6 +1070,10 @@ int main(int argc, char** argv) {
         setenv("CORVANTA_DATABASE", database->c_str(), 1);
 
     const auto only = words.empty() ? std::string_view() : words[0];
+    if (only == "script" && words.size() > 1) {
+        WriteScripts(std::string(words[1]), words.size() > 2 ? std::stoi(std::string(words[2])) : 8);
+        return 0;
+    }
     if (words.size() > 1 && only == "logins")
         g_LoginThreads = std::clamp(std::stoi(std::string(words[1])), 1, kAccounts);
     if (only == "pacedresults")
@@ -996,7 +1088,9 @@ int main(int argc, char** argv) {
         bool NeedsData = true, ReadsMemory = false;
     };
     const Case cases[] = {
-        {"moves", "moves of 48 four-seat games at once, each durable and timed until all four seats have it",
+        {"moves",
+         "moves of real games at 48 four-seat tables at once, each durable and timed until all four seats "
+         "have it",
          MeasureCompanionMoves, false},
         {"hubmoves", "the same moves by hub accounts, each with a bearer token", MeasureHubMoves},
         {"logins", "[N] 1,000 accounts calling LoginWithToken, N at a time (16)", MeasureLogins},
@@ -1004,6 +1098,8 @@ int main(int argc, char** argv) {
          MeasurePacedLogins},
         {"idle", "1,000 idle push sockets, 8 to an account: the server's memory", MeasureIdleSockets, false,
          true},
+        {"games", "1,000 five-seat games against the computer, 60 moves into each: the server's memory",
+         MeasureRunningGames, false, true},
         {"deaf", "2,000 push sockets that echo 60 kB messages and never read: the server's memory",
          MeasureDeafSockets, false, true},
         {"results", "100 finished lobbies sending their results at once, in five rounds", MeasureSubmissions},
@@ -1041,7 +1137,9 @@ int main(int argc, char** argv) {
             "write the store, which --data names (the first server's data folder, whose key seals its\n"
             "mail) with --database for PostgreSQL, and those that weigh its memory need its process,\n"
             "--pid. Each case leaves its accounts and lobbies behind, so give each a fresh "
-            "store.\n\nCases:\n");
+            "store.\n`server_bench script FILE [GAMES]` writes GAMES (8) real four-seat games' moves to FILE "
+            "for\n"
+            "bench/peer's load clients, and starts no server.\n\nCases:\n");
         for (const Case& entry : cases)
             fmt::print("  {0:<12} {1}\n", entry.Name, entry.What);
         return only == "--help" || only == "-h" ? 0 : 2;

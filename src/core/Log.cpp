@@ -23,7 +23,11 @@ Outputs& TheOutputs() {
     return *outputs;
 }
 
+thread_local int t_Muted = 0;
+
 void Write(LogLevel level, std::string_view prefix, std::string_view text) {
+    if (t_Muted > 0)
+        return;
     auto& outputs = TheOutputs();
     const std::scoped_lock lock(outputs.Mutex);
     if (outputs.IsEnabled)
@@ -63,7 +67,15 @@ void Log::SetEnabled(bool isEnabled) {
 }
 
 bool Log::IsHeard() {
-    return TheOutputs().IsEnabled || TheOutputs().ListenerCount > 0;
+    return t_Muted == 0 && (TheOutputs().IsEnabled || TheOutputs().ListenerCount > 0);
+}
+
+Log::Muted::Muted() {
+    ++t_Muted;
+}
+
+Log::Muted::~Muted() {
+    --t_Muted;
 }
 
 void Log::Catching(const std::function<void()>& function) {

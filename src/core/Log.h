@@ -30,6 +30,16 @@ bool IsHeard();
 /// Runs `function`, and logs what it throws in place of passing it on.
 void Catching(const std::function<void()>& function);
 
+/// While one lives, what this thread writes goes nowhere, and `IsHeard` says so: for code whose lines
+/// belong to another program's log, as the game's rules are when the server runs them.
+class Muted {
+public:
+    Muted();
+    Muted(const Muted&) = delete;
+    Muted& operator=(const Muted&) = delete;
+    ~Muted();
+};
+
 } // namespace Log
 
 /// Hears every line for as long as it lives: one line at a time, on the thread that wrote it.

@@ -1,5 +1,6 @@
 #include "app/libs/web/WebRequest.h"
 #include "core/data/Guid.h"
+#include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
 #include "support/LogCapture.h"
 #include "support/game/TestClient.h"
@@ -17,15 +18,32 @@ using namespace testing;
 struct OnlineGame : Test, TestServer, TestClient {
     OnlineGame() : TestClient(Url()) {
         Await(Lobbies.PlayerJoinsLobbyAsync({GameId, Me, Json::Object{{"PlayerIdType", 1}}}));
+        Host.Lobby("StartsGame", {{"GameId", GameId}});
         Await(Channel().ConnectToWebsocketAsync(Me));
         EXPECT_TRUE(Await(Channel().JoinGroupAsync(GameId)));
         Moves.OnGameEventReceived.Add(
             nullptr, [this](const auto&, const GameEventData& event) { Received.push_back(event.EventId); });
     }
 
-    Task<> Pass(int eventId) {
-        return Moves.SendGameCommandAsync({GameId, Me, {}, std::make_shared<PassTurnCommand>(), eventId});
+    /// The game's first moves, as the server's referee takes them: its creation, which seats this client
+    /// at a phones' table whose host spectates, and then the seat's ready signal.
+    std::shared_ptr<const GameCommand> Move(int eventId) const {
+        if (eventId > 0)
+            return std::make_shared<InitialTurnStartCommand>(
+                PlayerIdType::Player1, InitialTurnStartCommand::kGameVersion, DateTime());
+        LobbyData lobby{.GameId = GameId, .LobbyOwnerId = Host.Id, .LobbyState = LobbyState::GameInProgress};
+        lobby.LobbyRoomData = {.MapName = "Kettrim",
+                               .GameMode = GameModeType::CompanionApp,
+                               .NumberOfPlayers = 1,
+                               .TimerMode = GameSpeed::Unlimited};
+        lobby.UserIds.push_back(Me);
+        lobby.UserData.Add(Me, {Me, "me", PlayerIdType::Player1, PlayerType::Human});
+        return std::make_shared<CreateGameCommand>(lobby, "Kettrim", 1);
     }
+
+    Task<> Play(int eventId) { return Moves.SendGameCommandAsync({GameId, Me, {}, Move(eventId), eventId}); }
+    /// The same move, sent by the host's device.
+    void HostPlays(int eventId) { Host.Submit(GameId, eventId, CommandJson::Write(*Move(eventId))); }
 
     LogCapture Logged;
     WirePlayer Host{Url(), "host"};
@@ -50,9 +68,9 @@ TEST_F(OnlineGame, MovesComeBackToEveryoneButAForgedOneIsDropped) {
                                               {"dataType", "text"},
                                               {"data", Json::Write(forged)}}));
     forger->Drain();
-    Await(Pass(0));
-    Host.Submit(GameId, 1);
-    EXPECT_THROW(Await(Pass(1)), ConflictingGameEventIdException);
+    Await(Play(0));
+    HostPlays(1);
+    EXPECT_THROW(Await(Play(1)), ConflictingGameEventIdException);
 
     RunUntil([&] { return Received.size() >= 2; });
     EXPECT_THAT(Received, ElementsAre(0, 1));
@@ -65,7 +83,8 @@ TEST_F(OnlineGame, ALargePushArrivesWhole) {
     std::string incompressible;
     while (incompressible.size() < 20'000)
         incompressible += Guid::New();
-    const Json::Value setup = Json::Object{{"GameName", incompressible}};
+    // Once the game has begun, whose turn it is is what the set-up may still change.
+    const Json::Value setup = Json::Object{{"CurrentPlayersTurnId", incompressible}};
     Json::Value pushed;
     Channel().OnLobbyInfoMessageReceived.Add(nullptr,
                                              [&](const LobbyInfo& lobby) { pushed = lobby.LobbyData; });
@@ -82,14 +101,15 @@ TEST_F(OnlineGame, GoesOnAfterTheServerRestarts) {
 
     Stop();
     ASSERT_TRUE(RunUntil([&] { return !Channel().IsWebsocketConnected(); }));
-    EXPECT_THROW(Await(Pass(0)), HttpRequestException);
+    EXPECT_THROW(Await(Play(0)), HttpRequestException);
     Start();
-    WirePlayer(Url(), "host").Submit(GameId, 0);
+    Host.Reconnect();
+    HostPlays(0);
 
     ASSERT_TRUE(RunUntil([&] { return rejoined == GameId; }));
     EXPECT_NE(Channel().ConnectionId(), firstConnection);
     EXPECT_THAT(Await(Moves.GetEvents(GameId)), SizeIs(1));
-    Await(Pass(1));
+    Await(Play(1));
     EXPECT_TRUE(RunUntil([&] { return Corvanta::Contains(Received, 1); }));
 }
 

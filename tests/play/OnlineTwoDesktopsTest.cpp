@@ -1,5 +1,6 @@
 #include "board/BoardView.h"
 #include "core/data/Lists.h"
+#include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
@@ -289,9 +290,13 @@ TEST_F(OnlineTwoDesktopsRankedTest, TheRankedGameEndsOnBothRankingScreensAndTheR
                                      state.CurrentPlayer() != state.FinalTurnPlayer;
                           }))
         << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
+    // The server's clock runs on while Ann's program stands still: it takes Bo's forced start of her turn
+    // once her time to start it has run out by that clock.
     for (int round = 0; round < 3000 && !EndsWithAForcedTurnStart(bo); ++round)
-        if (!drawer.Act())
+        if (!drawer.Act()) {
             bo.Step(30);
+            Clock::Advance(TimeSpan::FromMilliseconds(500));
+        }
     ASSERT_TRUE(EndsWithAForcedTurnStart(bo)) << bo.LastLogLines(40);
     ASSERT_TRUE(PlayUntil(ann, drawer,
                           [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; }))

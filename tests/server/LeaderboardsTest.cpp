@@ -7,6 +7,7 @@
 #include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
+#include "support/server/WireGame.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -97,11 +98,29 @@ struct Leaderboards : testing::Test {
         return game;
     }
 
-    std::string FinishedGame(const std::vector<WirePlayer::HubAccount>& accounts) {
-        const std::string game = StartedGame(accounts);
-        WirePlayer(Server.Url(), accounts.back()).Lobby("FinishesGame", {{"GameId", game}});
-        return game;
+    /// A live game of these accounts, each in the next seat, that has begun; its moves are played by
+    /// `PlayToTheEnd`.
+    WireGame& StartedLiveGame(const std::vector<WirePlayer::HubAccount>& accounts) {
+        std::vector<WirePlayer*> players;
+        for (const auto& account : accounts)
+            players.push_back(&Players.emplace_back(Server.Url(), account));
+        return Games.emplace_back(players, WireTable{.Speed = GameSpeed::Relaxed});
     }
+
+    static void PlayToTheEnd(WireGame& game) {
+        game.PlayOn([](const GameState& state) { return state.IsGameOver; });
+    }
+
+    /// A live game played to its end, which its last player marks finished.
+    std::string FinishedGame(const std::vector<WirePlayer::HubAccount>& accounts) {
+        WireGame& game = StartedLiveGame(accounts);
+        PlayToTheEnd(game);
+        WirePlayer(Server.Url(), accounts.back()).Lobby("FinishesGame", {{"GameId", game.Id()}});
+        return game.Id();
+    }
+
+    std::deque<WirePlayer> Players;
+    std::deque<WireGame> Games;
 
     static std::vector<int> Field(const Array& changes, std::string_view name) {
         return Transform(changes, [&](const Json::Value& change) { return int(change.at(name).as_int64()); });
@@ -303,19 +322,23 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
     EXPECT_FALSE(before.contains("LeaderboardChange"));
 
     // Cy leaves a game of three, and a computer player takes the seat.
-    const std::string game = StartedGame({Ann, Bo, cy});
+    WireGame& table = StartedLiveGame({Ann, Bo, cy});
+    const std::string& game = table.Id();
+    table.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 0; });
     const Object resign = Result(game, 6, {Seat(Ann.Id, 0), Seat(Bo.Id, 0), Seat(cy.Id, 0)});
     EXPECT_EQ(OutcomeOf(Call("ResignGameQvt", SignIn("di"), resign)), "InvalidResultSubmission");
     const Object resigned = Call("ResignGameQvt", cy, resign);
     EXPECT_EQ(resigned.at("LeaderboardChange").at("ScoreChange"), 0);
     EXPECT_EQ(resigned.at("LeaderboardChange").at("GamesPlayed"), 1);
     EXPECT_EQ(Call("ResignGameQvt", cy, resign).at("LeaderboardChange"), resigned.at("LeaderboardChange"));
-    WirePlayer(Server.Url(), Ann)
+    WirePlayer(Server.Url(), cy)
         .Lobby("LeavesGameAndReplaceWithAi",
                {{"GameId", game},
                 {"UserId", cy.Id},
                 {"AiId", "AI_cy"},
                 {"AiUserData", Object{{"PlayerIdType", 3}, {"ReplacedUserId", cy.Id}}}});
+    table.HandOver(PlayerIdType::Player3);
+    PlayToTheEnd(table);
     WirePlayer(Server.Url(), Bo).Lobby("FinishesGame", {{"GameId", game}});
 
     // Cy would have won on points, but has already counted, last, and has left the table.
@@ -533,9 +556,11 @@ TEST_F(Leaderboards, AnEndedTokenIsRefusedAtOnceAfterItWasChecked) {
 // ones, with a resignation among the changes, after a restart and after an account is erased.
 TEST_F(Leaderboards, AResultsReplyIsTheBytesThatItsRecordWrites) {
     const WirePlayer::HubAccount cy = SignIn("cy");
-    const std::string game = StartedGame({Ann, Bo, cy});
+    WireGame& table = StartedLiveGame({Ann, Bo, cy});
+    const std::string& game = table.Id();
     const Object result = Result(game, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95), Seat(cy.Id, 95)});
     ASSERT_EQ(OutcomeOf(Call("ResignGameQvt", cy, result)), "OK");
+    PlayToTheEnd(table);
     WirePlayer(Server.Url(), Ann).Lobby("FinishesGame", {{"GameId", game}});
     const auto send = [&](const WirePlayer::HubAccount& sender) {
         Object body = result;

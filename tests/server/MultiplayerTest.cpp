@@ -8,6 +8,7 @@
 #include "support/server/FuzzRounds.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
+#include "support/server/WireGame.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -129,29 +130,26 @@ TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
 
     EXPECT_EQ(Host.Call("StartsGame", ThisGame).Outcome(), "Plexor");
     Host.Call("UpdatesAllUserData", With({{"UserData", Object{{"AI_1", Object{{"PlayerIdType", 3}}}}}}));
+    // A phones' table, which its shared screen finishes.
+    Host.Lobby("UpdatesLobbyData", With({{"LobbyData", Object{{"GameMode", 4}}}}));
     EXPECT_EQ(Host.Lobby("StartsGame", ThisGame)["LobbyState"], 1);
     EXPECT_EQ(Stranger.Join(Game).Outcome(), "LobbyNotWaitingForPlayers");
-    const auto submitFor = [&](const std::string& submitter, int eventId) {
-        const Object event{
-            {"GameId", Game}, {"UserId", "AI_1"}, {"Data", WirePlayer::kPass}, {"EventId", eventId}};
-        return Ann
-            .Call("SubmitsGameEventForAnotherPlayer",
-                  With({{"SubmitterUserId", submitter}, {"GameEvent", event}}))
-            .Outcome();
-    };
-    EXPECT_EQ(submitFor(Ann.Id, 0), "200");
-    EXPECT_EQ(submitFor(Bob.Id, 1), "Plexor");
+    const Object event{{"GameId", Game}, {"UserId", "AI_1"}, {"Data", WirePlayer::kPass}, {"EventId", 0}};
+    EXPECT_EQ(Ann.Call("SubmitsGameEventForAnotherPlayer",
+                       With({{"SubmitterUserId", Bob.Id}, {"GameEvent", event}}))
+                  .Outcome(),
+              "Plexor");
     EXPECT_EQ(Ann.Call("LeavesLobby", ThisGame).Outcome(), "LobbyNotWaitingForPlayers");
     EXPECT_EQ(GameIds(Ann.Call("RequestsInProgressLobbies")), Array{Game});
 
+    EXPECT_EQ(Bob.Call("FinishesGame", ThisGame).Outcome(), "Plexor");
     for (int attempt = 0; attempt < 2; ++attempt)
-        EXPECT_EQ(Bob.Lobby("FinishesGame", ThisGame)["LobbyState"], 2);
+        EXPECT_EQ(Host.Lobby("FinishesGame", ThisGame)["LobbyState"], 2);
     EXPECT_EQ(Ann.Lobby("LeavesLobby", ThisGame)["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id, "AI_1"}));
     EXPECT_THAT(GameIds(Ann.Call("RequestsAllTheirOnlineLobbies")), IsEmpty());
-    EXPECT_EQ(Ann.Submit(Game, 1).Status, 200);
     EXPECT_EQ(
-        Bob.Lobby("LeavesGameAndReplaceWithAi",
-                  With({{"UserId", Host.Id}, {"AiId", "AI_2"}, {"AiUserData", Object()}}))["LobbyOwnerId"],
+        Host.Lobby("LeavesGameAndReplaceWithAi",
+                   With({{"UserId", Host.Id}, {"AiId", "AI_2"}, {"AiUserData", Object()}}))["LobbyOwnerId"],
         Json::Value(Ann.Id));
 }
 
@@ -279,7 +277,7 @@ TEST_F(Multiplayer, ACodeFindsAWaitingLobbyAndTellsALateGuestThatTheGameHasBegun
         EXPECT_EQ(Stranger.Call("RequestsLobbyByRoomCode", byCode).Outcome(), "LobbyNotWaitingForPlayers");
         EXPECT_EQ(Stranger.Call("JoinsLobbyByRoomCode", joinByCode).Outcome(), "LobbyNotWaitingForPlayers");
         EXPECT_EQ(Ann.Lobby("JoinsLobbyByRoomCode", joinByCode)["LobbyState"], state);
-        Ann.Call("FinishesGame", {{"GameId", friends}});
+        Host.Call("FinishesGame", {{"GameId", friends}});
     }
 }
 
@@ -333,8 +331,8 @@ TEST(GameEventData, TheTypeIsReadAsTheParsedTextHoldsIt) {
 }
 
 TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
-    Host.Call("StartsGame", ThisGame);
-    const std::array sockets{Host.Listen(Game), Ann.Listen(Game), Bob.Listen(Game)};
+    WireGame table({&Host, &Ann, &Bob}, {.Speed = GameSpeed::Relaxed});
+    const std::array sockets{Host.Listen(table.Id()), Ann.Listen(table.Id()), Bob.Listen(table.Id())};
     const auto race = [](std::vector<WirePlayer*> players, auto call) {
         auto running = Transform(players, [&](WirePlayer* player) {
             return std::async(std::launch::async, call, player).share();
@@ -342,24 +340,28 @@ TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
         return Transform(running, [](const auto& reply) { return reply.get().Outcome(); });
     };
 
-    EXPECT_THAT(race({&Host, &Ann, &Bob}, [&](WirePlayer* player) { return player->Submit(Game, 0); }),
-                testing::UnorderedElementsAre("200", "ConflictingGameEventId", "ConflictingGameEventId"));
-    EXPECT_EQ(Ann.Submit(Game, 2, "not even JSON").Outcome(), "ConflictingGameEventId");
-    EXPECT_EQ(Ann.Submit(Game, 1, R"({"$type":"Corvanta.EvilCommand, Corvanta"})").Outcome(),
+    // Every player creates the game when the owner's device is slow.
+    const WireGame::Move& first = table.At(0);
+    EXPECT_THAT(
+        race({&Host, &Ann, &Bob}, [&](WirePlayer* player) { return table.Send(*player, 0, first.Data); }),
+        testing::UnorderedElementsAre("200", "ConflictingGameEventId", "ConflictingGameEventId"));
+    EXPECT_EQ(table.Send(Ann, 2, "not even JSON").Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(table.Send(Ann, 1, R"({"$type":"Corvanta.EvilCommand, Corvanta"})").Outcome(),
               "MissingGameEventData");
     EXPECT_THAT(race({&Host, &Bob},
                      [&](WirePlayer* player) {
-                         return player->Call("LeavesGameAndReplaceWithAi", With({{"UserId", Ann.Id},
-                                                                                 {"AiId", "AI_" + player->Id},
-                                                                                 {"AiUserData", Object()}}));
+                         return player->Call("LeavesGameAndReplaceWithAi", {{"GameId", table.Id()},
+                                                                            {"UserId", Ann.Id},
+                                                                            {"AiId", "AI_" + player->Id},
+                                                                            {"AiUserData", Object()}});
                      }),
                 testing::UnorderedElementsAre("200", "UserNotFoundInLobby"));
 
     for (const auto& socket : sockets) {
         auto pushes = socket->Drain();
         ASSERT_THAT(pushes, SizeIs(2));
-        EXPECT_EQ(pushes[0]["TimestampUtc"], "2026-01-02T03:04:05.678Z");
-        EXPECT_EQ(pushes[0]["Data"], WirePlayer::kPass);
+        EXPECT_EQ(Json::FromValue<DateTime>(pushes[0]["TimestampUtc"]), first.Time);
+        EXPECT_EQ(pushes[0]["Data"], Json::Value(first.Data));
         EXPECT_THAT(Json::FromValue<std::vector<std::string>>(pushes[1]["UserIds"]),
                     ElementsAre(Host.Id, testing::StartsWith("AI_"), Bob.Id));
     }
@@ -368,39 +370,38 @@ TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
 // A move's reply is written from its stored record: it must be what writing the result would give, and
 // the record what is read back, whatever the command holds and however its time is written.
 TEST_F(Multiplayer, AMovesReplyIsItsStoredEventAsTheResultWritesIt) {
-    Host.Call("StartsGame", ThisGame);
-    const std::string pass = R"({"$type":"Corvanta.PassTurnCommand, Corvanta")";
+    WireGame table({&Ann, &Bob});
     const struct {
         const char* endpoint;
         const char* time;
-        std::string data;
+        std::string extra;
     } moves[] = {
-        {"SubmitsGameEventV2", "2026-01-02T03:04:05.678Z", pass + "}"},
-        {"SubmitsGameEventV2", "2026-01-02T04:04:05.5+01:00",
-         pass + R"(,"Note":"quote \" slash \\ tab \t"})"},
-        {"SubmitsGameEventForAnotherPlayer", "2026-01-02T03:04:05Z",
-         pass + R"(,"Name":"Zoë \u2603 \ud83d\ude82"})"},
-        {"SubmitsGameEventV2", "2026-01-02T03:04:05.1234567Z", pass + ",\"Line\":\"a\\nb\\u0001\"}"},
+        {"SubmitsGameEventV2", "2026-01-02T03:04:05.678Z", ""},
+        {"SubmitsGameEventV2", "2026-01-02T04:04:05.5+01:00", R"(,"Note":"quote \" slash \\ tab \t")"},
+        {"SubmitsGameEventForAnotherPlayer", "2026-01-02T03:04:05Z", R"(,"Name":"Zoë \u2603 \ud83d\ude82")"},
+        {"SubmitsGameEventV2", "2026-01-02T03:04:05.1234567Z", ",\"Line\":\"a\\nb\\u0001\""},
     };
-    std::vector<std::string> replies;
+    std::vector<std::string> replies, sent;
     for (int id = 0; const auto& move : moves) {
-        Object args{{"GameEvent", Object{{"GameId", Game},
+        const WireGame::Move& real = table.At(id);
+        sent.push_back(real.Data.substr(0, real.Data.size() - 1) + move.extra + "}");
+        Object args{{"GameEvent", Object{{"GameId", table.Id()},
                                          {"TimestampUtc", move.time},
-                                         {"UserId", Ann.Id},
-                                         {"Data", move.data},
+                                         {"UserId", real.Sender->Id},
+                                         {"Data", sent.back()},
                                          {"EventId", id++}}}};
         if (std::string_view(move.endpoint) == "SubmitsGameEventForAnotherPlayer")
-            args["SubmitterUserId"] = Ann.Id;
-        const auto reply = Ann.Call(move.endpoint, args);
+            args["SubmitterUserId"] = real.Sender->Id;
+        const auto reply = real.Sender->Call(move.endpoint, args);
         ASSERT_EQ(reply.Status, 200) << reply.Body;
         replies.push_back(reply.Body);
     }
-    const auto stored =
-        Json::Read<Plexor::Values::Game::GameEventListResult>(Bob.Call("RequestsGameEvents", ThisGame).Body)
-            .GameEvents;
+    const auto stored = Json::Read<Plexor::Values::Game::GameEventListResult>(
+                            Bob.Call("RequestsGameEvents", {{"GameId", table.Id()}}).Body)
+                            .GameEvents;
     ASSERT_THAT(stored, SizeIs(std::size(moves)));
     for (size_t i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored[i].Data, moves[i].data);
+        EXPECT_EQ(stored[i].Data, sent[i]);
         EXPECT_EQ(replies[i], Json::Write(Plexor::Values::Game::GameEventResult{stored[i]}));
     }
 }
@@ -443,7 +444,7 @@ TEST_F(Multiplayer, ThePushChannelAcknowledgesEverythingAndNamesTheTrueSender) {
                                                  {"dataType", "json"},
                                                  {"data", "hi"}}));
 
-    Bob.Submit(Game, 0);
+    Bob.Lobby("UpdatesUserData", With({{"UserData", Object{{"PlayerIdType", 2}}}}));
     EXPECT_THAT(ann->Drain(), IsEmpty());
     EXPECT_THAT(stranger.Drain(), IsEmpty());
 }
@@ -631,21 +632,34 @@ int StoredEventCount(WirePlayer& player, const std::string& game) {
 
 // On one lane and on several, whose moves are acknowledged once the file's group that holds them is on disk.
 TEST(Durability, AKillLosesNoAcknowledgedEvent) {
+    constexpr int kRounds = 8, kMostMovesARound = 20;
     const TemporaryFolder folder;
-    const std::string game = WirePlayer(ServerProcess(folder.Path).Url(), "ann").Create();
+    // A game against the computer players, whose moves the owner's device sends.
+    std::optional<WireGame> table;
+    {
+        const ServerProcess first(folder.Path);
+        WirePlayer creator(first.Url(), "ann");
+        table.emplace(std::vector{&creator}, WireTable{.Computers = 4});
+    }
+    const int moves = table->Prepare([](const GameState& state) { return state.IsGameOver; });
+    ASSERT_GT(moves, kRounds * (kMostMovesARound + 1));
+    const std::string& game = table->Id();
     std::atomic<int> acknowledged = 0;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         const ServerProcess server(folder.Path, 0, RLIM_INFINITY, {"--lanes", round % 2 == 0 ? "1" : "3"});
         WirePlayer ann(server.Url(), "ann");
         const int stored = StoredEventCount(ann, game);
         ASSERT_THAT(stored - acknowledged.exchange(stored), testing::AnyOf(0, 1));
 
-        const std::jthread killer([&, moment = stored + Random::Range(1, 20)](std::stop_token stop) {
-            while (acknowledged < moment && !stop.stop_requested())
-                std::this_thread::yield();
-            kill(server.Id(), SIGKILL);
+        const std::jthread killer(
+            [&, moment = stored + Random::Range(1, kMostMovesARound)](std::stop_token stop) {
+                while (acknowledged < moment && !stop.stop_requested())
+                    std::this_thread::yield();
+                kill(server.Id(), SIGKILL);
+            });
+        EXPECT_ANY_THROW(while (table->Send(ann, acknowledged, table->At(acknowledged).Data).Status == 200) {
+            ++acknowledged;
         });
-        EXPECT_ANY_THROW(while (ann.Submit(game, acknowledged).Status == 200) { ++acknowledged; });
     }
 }
 
@@ -653,7 +667,8 @@ TEST(Durability, AFullDiskGivesAnErrorAndNoPush) {
     const TemporaryFolder folder;
     const ServerProcess server(folder.Path);
     WirePlayer ann(server.Url(), "ann");
-    const std::string game = ann.Create();
+    WireGame table({&ann}, {.Computers = 1});
+    const std::string& game = table.Id();
     const auto socket = ann.Listen(game);
     const auto limitFiles = [&](rlim_t size) {
         const rlimit limit{size, RLIM_INFINITY};
@@ -661,12 +676,12 @@ TEST(Durability, AFullDiskGivesAnErrorAndNoPush) {
     };
 
     limitFiles(1);
-    EXPECT_EQ(ann.Submit(game, 0).Status, 503);
+    EXPECT_EQ(table.Send(0).Status, 503);
     EXPECT_THAT(socket->Drain(), IsEmpty());
     EXPECT_EQ(StoredEventCount(ann, game), 0);
 
     limitFiles(RLIM_INFINITY);
-    EXPECT_EQ(ann.Submit(game, 0).Status, 200);
+    EXPECT_EQ(table.Send(0).Status, 200);
     EXPECT_THAT(socket->Drain(), SizeIs(1));
 }
 

@@ -1,3 +1,4 @@
+#include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/Lobby.h"
@@ -6,6 +7,7 @@
 #include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
+#include "support/server/WireGame.h"
 
 #include <gmock/gmock.h>
 
@@ -23,6 +25,12 @@ struct SeveralServers : testing::Test {
     TestServer First{{.Database = Store}}, Second{{.Database = Store}};
 };
 
+/// The set-up as a device writes it once the game has begun: whose turn it is.
+Json::Value Turn(Json::Value setup, int turn) {
+    setup.as_object()["CurrentPlayersTurnId"] = fmt::format("turn {0}", turn);
+    return setup;
+}
+
 int EventsOf(WirePlayer& player, const std::string& game) {
     return int(
         player.Call("RequestsGameEvents", {{"GameId", game}}).Parsed().at("GameEvents").as_array().size());
@@ -30,30 +38,32 @@ int EventsOf(WirePlayer& player, const std::string& game) {
 
 TEST_F(SeveralServers, AMoveTakenByOneIsTheOthersToo) {
     WirePlayer host(First.Url(), "host"), ann(Second.Url(), "ann");
-    const std::string game = host.Create();
-    EXPECT_EQ(ann.Join(game).Status, 200);
-    EXPECT_EQ(ann.Submit(game, 0).Status, 200);
-    EXPECT_EQ(host.Submit(game, 0).Outcome(), "ConflictingGameEventId");
-    EXPECT_EQ(host.Submit(game, 1).Status, 200);
-    EXPECT_EQ(EventsOf(ann, game), 2);
+    WireGame table({&host, &ann});
+    // Either player creates the game.
+    EXPECT_EQ(table.Send(ann, 0, table.At(0).Data).Status, 200);
+    EXPECT_EQ(table.Send(host, 0, table.At(0).Data).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(table.Send(1).Status, 200);
+    EXPECT_EQ(EventsOf(ann, table.Id()), 2);
 }
 
 TEST_F(SeveralServers, MovesRacedThroughBothAreNumberedOnceEachWithNoGap) {
     constexpr int kMoves = 30;
     WirePlayer host(First.Url(), "host");
-    const std::string game = host.Create();
-    WirePlayer(Second.Url(), "ann").Join(game);
-    // Each seat sends every move until one of the two has it: whoever loses hears of the conflict, never
-    // of a failure.
+    // A game against the computer players, whose moves the host's device sends.
+    WireGame table({&host}, {.Computers = 2});
+    const std::string& game = table.Id();
+    table.At(kMoves - 1);
+    // Each server is sent every move until one of the two has it: whoever loses hears of the conflict,
+    // never of a failure.
     std::vector<std::string> outcomes[2];
-    const auto race = [&](const std::string& url, const std::string& name, std::vector<std::string>& heard) {
-        WirePlayer player(url, name);
+    const auto race = [&](const std::string& url, std::vector<std::string>& heard) {
+        WirePlayer player(url, "host");
         for (int move = 0; move < kMoves; ++move)
-            heard.push_back(player.Submit(game, move).Outcome());
+            heard.push_back(table.Send(player, move, table.At(move).Data).Outcome());
     };
     {
-        std::jthread one(race, First.Url(), "host", std::ref(outcomes[0]));
-        std::jthread other(race, Second.Url(), "ann", std::ref(outcomes[1]));
+        std::jthread one(race, First.Url(), std::ref(outcomes[0]));
+        std::jthread other(race, Second.Url(), std::ref(outcomes[1]));
     }
     int taken = 0;
     for (const auto& heard : outcomes)
@@ -112,6 +122,10 @@ struct ThreeServers : testing::Test {
         Bob.Join(Game);
     }
 
+    /// A game of the three, each on a server of their own, that has begun, and its set-up.
+    WireGame Table{{&Host, &Ann, &Bob}};
+    const Json::Value Setup = Host.Lobby("RequestsLobby", {{"GameId", Table.Id()}}).at("LobbyData");
+
     /// The next push that is not an answer of the channel's own.
     static Json::Object NextPush(WireSocket& socket) {
         for (;;)
@@ -145,22 +159,21 @@ std::string Spelt(const std::string& gameId, size_t position) {
 void ExpectMovesThroughEveryLaneHeardInOneOrder(TestServer& server) {
     ASSERT_GT(server.Lanes(), 1);
     WirePlayer host(server.Url(), "host"), ann(server.Url(), "ann"), bob(server.Url(), "bob");
-    const std::string game = host.Create();
-    ann.Join(game);
-    bob.Join(game);
+    WireGame table({&host, &ann, &bob});
+    const std::string& game = table.Id();
     // Each socket's upgrade goes to the next lane in turn, as does the call for its ticket.
     std::vector<std::unique_ptr<WireSocket>> sockets;
     for (WirePlayer* player : {&host, &ann, &bob, &host, &ann, &bob})
         sockets.push_back(player->Listen(game));
 
     constexpr int kMoves = 12;
-    WirePlayer* seats[] = {&host, &ann, &bob};
+    const Json::Value setup = host.Lobby("RequestsLobby", {{"GameId", game}}).at("LobbyData");
     for (int move = 0; move < kMoves; ++move) {
-        WirePlayer& seat = *seats[move % 3];
+        WirePlayer& seat = *table.At(move).Sender;
         const Json::Object event{{"GameId", game},
-                                 {"TimestampUtc", "2026-01-02T03:04:05.678Z"},
+                                 {"TimestampUtc", Json::ToValue(table.At(move).Time)},
                                  {"UserId", seat.Id},
-                                 {"Data", WirePlayer::kPass},
+                                 {"Data", table.At(move).Data},
                                  {"EventId", move}};
         std::string body = Json::Serialize(Json::Object{{"UserId", seat.Id}, {"GameEvent", event}});
         const std::string named = "\"GameId\":\"" + game + "\"";
@@ -168,7 +181,7 @@ void ExpectMovesThroughEveryLaneHeardInOneOrder(TestServer& server) {
                      "\"GameId\":\"" + Spelt(game, size_t(move) % game.size()) + "\"");
         ASSERT_EQ(seat.Send("POST", "/multiplayer/PlayerSubmitsGameEventV2", body).Status, 200) << body;
         if (move == kMoves / 2)
-            host.Lobby("UpdatesLobbyData", {{"GameId", game}, {"LobbyData", Json::Object{{"Turn", move}}}});
+            host.Lobby("UpdatesLobbyData", {{"GameId", game}, {"LobbyData", Turn(setup, move)}});
     }
 
     constexpr size_t kSockets = 6;
@@ -201,12 +214,20 @@ TEST(OneServersLanes, OnSqliteMovesMadeThroughDifferentLanesReachEverySocketInTh
 }
 
 TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
-    const auto ann = Ann.Listen(Game), bob = Bob.Listen(Game), host = Host.Listen(Game);
+    const std::string& game = Table.Id();
+    const auto ann = Ann.Listen(game), bob = Bob.Listen(game), host = Host.Listen(game);
     constexpr int kMoves = 12;
-    WirePlayer* seats[] = {&Host, &Ann, &Bob};
     for (int move = 0; move < kMoves; ++move)
-        ASSERT_EQ(seats[move % 3]->Submit(Game, move).Status, 200);
-    EXPECT_EQ(Bob.Call("LeavesLobby", {{"GameId", Game}}).Status, 200);
+        ASSERT_EQ(Table.Send(move).Status, 200);
+    // Bob hands his seat to the computer and leaves the table.
+    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi",
+                       {{"GameId", game},
+                        {"UserId", Bob.Id},
+                        {"AiId", "AI_bob"},
+                        {"AiUserData", Json::Object{{"PlayerIdType", 3}, {"ReplacedUserId", Bob.Id}}}})
+                  .Status,
+              200);
+    Table.HandOver(PlayerIdType::Player3);
 
     for (WireSocket* socket : {ann.get(), bob.get(), host.get()}) {
         for (int move = 0; move < kMoves; ++move) {
@@ -219,36 +240,76 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
         EXPECT_FALSE(lobby.at("UserData").as_object().contains(Bob.Id));
     }
     // Bob heard that last push and has left the group: the next move reaches only the others.
-    ASSERT_EQ(Host.Submit(Game, kMoves).Status, 200);
+    ASSERT_EQ(Table.Send(kMoves).Status, 200);
     EXPECT_EQ(NextPush(*ann).at("EventId"), kMoves);
     EXPECT_THAT(bob->Drain(), testing::IsEmpty());
+}
+
+// Each server referees a game from its rows, whichever servers took the moves before: a forged move is
+// refused by every server that it reaches, with nothing stored and nobody told, and the real one is taken.
+TEST_F(ThreeServers, EveryServerRefusesAForgedMoveWhicheverServersTookTheMovesBefore) {
+    const std::string& game = Table.Id();
+    const int next = Table.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const auto sockets =
+        Transform(std::vector{&Host, &Ann, &Bob}, [&](WirePlayer* player) { return player->Listen(game); });
+    const PlayerIdType seat = Table.State().CurrentPlayer();
+    const std::string& mover = Table.PlayerAt(seat).Id;
+    const std::string draw = Table.At(next).Data;
+    for (int server = 0; server < 3; ++server)
+        for (const char* name : {"host", "ann", "bob"}) {
+            WirePlayer forger(Servers[server].Url(), name);
+            if (forger.Id == mover) {
+                EXPECT_EQ(Table.Send(forger, next - 1, draw).Outcome(), "ConflictingGameEventId");
+                EXPECT_EQ(Table.Send(forger, next + 1, draw).Outcome(), "ConflictingGameEventId");
+                continue;
+            }
+            EXPECT_EQ(Table.Send(forger, next, draw).Status, 400) << name << " on server " << server;
+            EXPECT_EQ(Table.Send(forger, next, draw, true).Outcome(), "ConflictingGameEventId") << name;
+        }
+    for (const auto& socket : sockets)
+        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+    EXPECT_EQ(EventsOf(Host, game), next);
+    WirePlayer moverElsewhere(Servers[(int(seat) + 1) % 3].Url(), mover == Host.Id  ? "host"
+                                                                  : mover == Ann.Id ? "ann"
+                                                                                    : "bob");
+    EXPECT_EQ(Table.Send(moverElsewhere, next, draw).Status, 200);
+    EXPECT_EQ(EventsOf(Bob, game), next + 1);
 }
 
 // Each commit's notice goes after it, while the lobby is still held, so the next writer of the lobby tells
 // of its change after this one, whichever server each reached.
 TEST_F(ThreeServers, MovesRacedThroughEveryServerWithLobbyChangesAmongThemReachEverySocketInOneOrder) {
+    const std::string& game = Table.Id();
     std::vector<std::unique_ptr<WireSocket>> sockets;
     for (WirePlayer* player : {&Host, &Ann, &Bob, &Host, &Ann, &Bob})
-        sockets.push_back(player->Listen(Game));
+        sockets.push_back(player->Listen(game));
     constexpr int kMoves = 30, kChanges = 6;
+    Table.At(kMoves - 1);
     std::atomic<int> taken = 0;
-    // Every seat sends every move until one of the three has it.
-    const auto race = [&](const std::string& url, const std::string& name) {
-        WirePlayer player(url, name);
+    // Every server is sent every move, by its player, until one of the three has it.
+    const auto race = [&](const std::string& url) {
+        std::map<std::string, WirePlayer> players;
+        for (const char* name : {"host", "ann", "bob"}) {
+            WirePlayer player(url, name);
+            players.try_emplace(player.Id, url, name);
+        }
         for (int move = 0; move < kMoves; ++move) {
-            const std::string outcome = player.Submit(Game, move).Outcome();
+            WirePlayer& sender = players.at(Table.At(move).Sender->Id);
+            const std::string outcome = Table.Send(sender, move, Table.At(move).Data).Outcome();
             EXPECT_THAT(outcome, testing::AnyOf("200", "ConflictingGameEventId"));
             taken += outcome == "200";
         }
     };
     {
-        const std::jthread seats[] = {std::jthread(race, Servers[0].Url(), "host"),
-                                      std::jthread(race, Servers[1].Url(), "ann"),
-                                      std::jthread(race, Servers[2].Url(), "bob")};
+        const std::jthread seats[] = {std::jthread(race, Servers[0].Url()),
+                                      std::jthread(race, Servers[1].Url()),
+                                      std::jthread(race, Servers[2].Url())};
         WirePlayer host(Servers[1].Url(), "host");
         for (int change = 0; change < kChanges; ++change)
-            host.Lobby("UpdatesLobbyData",
-                       {{"GameId", Game}, {"LobbyData", Json::Object{{"Change", change}}}});
+            host.Lobby("UpdatesLobbyData", {{"GameId", game}, {"LobbyData", Turn(Setup, change)}});
     }
     ASSERT_EQ(taken, kMoves);
 
@@ -258,7 +319,8 @@ TEST_F(ThreeServers, MovesRacedThroughEveryServerWithLobbyChangesAmongThemReachE
         for (int push = 0; push < kMoves + kChanges; ++push) {
             const auto message = NextPush(*socket);
             const bool isMove = message.at("WebsocketMessageType") == "NetworkGameEvent";
-            pushes.push_back(Json::Serialize(isMove ? message.at("EventId") : message.at("LobbyData")));
+            pushes.push_back(Json::Serialize(isMove ? message.at("EventId")
+                                                    : message.at("LobbyData").at("CurrentPlayersTurnId")));
             (isMove ? moves : changes).push_back(pushes.back());
         }
         EXPECT_THAT(socket->Drain(), testing::IsEmpty());
@@ -266,7 +328,7 @@ TEST_F(ThreeServers, MovesRacedThroughEveryServerWithLobbyChangesAmongThemReachE
         for (int move = 0; move < kMoves; ++move)
             EXPECT_EQ(moves.at(size_t(move)), std::to_string(move));
         for (int change = 0; change < kChanges; ++change)
-            EXPECT_EQ(changes.at(size_t(change)), fmt::format("{{\"Change\":{0}}}", change));
+            EXPECT_EQ(changes.at(size_t(change)), fmt::format("\"turn {0}\"", change));
         heard.push_back(std::move(pushes));
     }
     for (const auto& pushes : heard)
@@ -276,27 +338,30 @@ TEST_F(ThreeServers, MovesRacedThroughEveryServerWithLobbyChangesAmongThemReachE
 // A server that dies between a move's commit and its notice tells nobody of the move: the others find it
 // in the rows, at their second look after it, half a second by the clock.
 TEST_F(ThreeServers, AMoveCommittedWithoutItsNoticeIsPushedByEveryServerWithinASecond) {
-    const auto host = Host.Listen(Game), ann = Ann.Listen(Game), bob = Bob.Listen(Game);
+    const std::string& game = Table.Id();
+    const auto host = Host.Listen(game), ann = Ann.Listen(game), bob = Bob.Listen(game);
     WireSocket* sockets[] = {host.get(), ann.get(), bob.get()};
-    ASSERT_EQ(Host.Submit(Game, 0).Status, 200);
+    ASSERT_EQ(Table.Send(0).Status, 200);
     for (WireSocket* socket : sockets)
         ASSERT_EQ(NextPush(*socket).at("EventId"), 0);
     {
         // What the dead server left: the move's row, and no notice.
         Server::Database database(Servers[0].Store(), {});
         auto event = Json::Read<NetworkGameEvent>(
-            database.Read("SELECT json FROM game_events WHERE game_id = ?", {Game}).at(0));
+            database.Read("SELECT json FROM game_events WHERE game_id = ?", {game}).at(0));
         event.EventId = 1;
+        event.UserId = Table.At(1).Sender->Id;
+        event.Data = Table.At(1).Data;
         database.BeginRequest();
         database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
-                       {Game, int64_t(1), Server::StoredJson::Write(event)});
+                       {game, int64_t(1), Server::StoredJson::Write(event)});
         ASSERT_EQ(database.EndRequest(), Server::Database::RequestEnd::Kept);
     }
     LookTwice(sockets);
     for (WireSocket* socket : sockets)
         EXPECT_EQ(NextPush(*socket).at("EventId"), 1);
     // Pushed once, and the game goes on.
-    ASSERT_EQ(Bob.Submit(Game, 2).Status, 200);
+    ASSERT_EQ(Table.Send(2).Status, 200);
     for (WireSocket* socket : sockets) {
         EXPECT_EQ(NextPush(*socket).at("EventId"), 2);
         EXPECT_THAT(socket->Drain(), testing::IsEmpty());
@@ -325,7 +390,7 @@ TEST_F(ThreeServers, ALobbyChangeCommittedWithoutItsNoticeIsPushedByEveryServerW
     for (WireSocket* socket : sockets)
         EXPECT_EQ(Json::Serialize(NextPush(*socket).at("LobbyData")), R"({"Change":1})");
     // Pushed once: the next change is heard by its notice, and nothing comes again at the next looks.
-    Ann.Lobby("UpdatesLobbyData", {{"GameId", Game}, {"LobbyData", Json::Object{{"Change", 2}}}});
+    Host.Lobby("UpdatesLobbyData", {{"GameId", Game}, {"LobbyData", Json::Object{{"Change", 2}}}});
     for (WireSocket* socket : sockets)
         EXPECT_EQ(Json::Serialize(NextPush(*socket).at("LobbyData")), R"({"Change":2})");
     for (int look = 0; look < 2; ++look) {
@@ -336,36 +401,31 @@ TEST_F(ThreeServers, ALobbyChangeCommittedWithoutItsNoticeIsPushedByEveryServerW
 }
 
 TEST_F(ThreeServers, AWholeGameWithASeatOnEachServerIsHeardTheSameByAll) {
-    const auto host = Host.Listen(Game), ann = Ann.Listen(Game), bob = Bob.Listen(Game);
-    Host.Lobby("StartsGame", {{"GameId", Game}});
-    constexpr int kMoves = 9;
-    WirePlayer* seats[] = {&Ann, &Bob, &Host};
-    for (int move = 0; move < kMoves; ++move)
-        ASSERT_EQ(seats[move % 3]->Submit(Game, move).Status, 200);
-    Bob.Lobby("FinishesGame", {{"GameId", Game}});
+    const std::string& game = Table.Id();
+    const auto host = Host.Listen(game), ann = Ann.Listen(game), bob = Bob.Listen(game);
+    const int moves = Table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    Bob.Lobby("FinishesGame", {{"GameId", game}});
 
     std::vector<std::string> heard[3];
     WireSocket* sockets[] = {host.get(), ann.get(), bob.get()};
     for (int seat = 0; seat < 3; ++seat)
-        for (int push = 0; push < kMoves + 2; ++push) {
+        for (int push = 0; push < moves + 1; ++push) {
             const auto message = NextPush(*sockets[seat]);
             heard[seat].push_back(std::string(message.at("WebsocketMessageType").as_string()) +
                                   (message.contains("EventId") ? Json::Serialize(message.at("EventId"))
                                                                : Json::Serialize(message.at("LobbyState"))));
         }
-    EXPECT_EQ(heard[0].front().substr(0, 9), "LobbyInfo");
-    EXPECT_EQ(heard[0][1], "NetworkGameEvent0");
-    EXPECT_EQ(heard[0].back().substr(0, 9), "LobbyInfo");
-    EXPECT_NE(heard[0].front(), heard[0].back());
+    EXPECT_EQ(heard[0].front(), "NetworkGameEvent0");
+    EXPECT_EQ(heard[0].back(), "LobbyInfo2");
     EXPECT_EQ(heard[1], heard[0]);
     EXPECT_EQ(heard[2], heard[0]);
-    for (WirePlayer* player : seats)
-        EXPECT_EQ(EventsOf(*player, Game), kMoves);
+    for (WirePlayer* player : {&Host, &Ann, &Bob})
+        EXPECT_EQ(EventsOf(*player, game), moves);
 }
 
 TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain) {
-    const auto ann = Ann.Listen(Game);
-    ASSERT_EQ(Host.Submit(Game, 0).Status, 200);
+    const auto ann = Ann.Listen(Table.Id());
+    ASSERT_EQ(Table.Send(0).Status, 200);
     EXPECT_EQ(NextPush(*ann).at("EventId"), 0);
     // Every lane's listening connection, on every server, is cut: the next moves' notices reach nobody.
     Server::Database database(Servers[0].Store(), {});
@@ -375,8 +435,8 @@ TEST_F(ThreeServers, AServerThatStoppedHearingTheOthersCatchesUpOnceItHearsAgain
     EXPECT_THAT(database.Read("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = "
                               "current_database() AND application_name != '' AND pid != pg_backend_pid()"),
                 testing::ElementsAre(std::to_string(lanes)));
-    ASSERT_EQ(Host.Submit(Game, 1).Status, 200);
-    ASSERT_EQ(Bob.Submit(Game, 2).Status, 200);
+    ASSERT_EQ(Table.Send(1).Status, 200);
+    ASSERT_EQ(Table.Send(2).Status, 200);
     // Once back, the server also pushes the lobby again, before or after the moves that came meanwhile.
     for (int move = 1; move <= 2; ++move) {
         auto push = NextPush(*ann);
@@ -564,12 +624,11 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
     // The third server reads the board first, so that it holds an order of it from before the result.
     EXPECT_EQ(row(2, ann.Id).at("LeaderboardErrorCode"), "UserNotFound");
 
-    WirePlayer owner(Servers[0].Url(), ann);
-    const std::string game = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}}});
-    EXPECT_EQ(
-        WirePlayer(Servers[1].Url(), bo).Join(game, {{"UserData", Json::Object{{"PlayerIdType", 2}}}}).Status,
-        200);
-    owner.Lobby("StartsGame", {{"GameId", game}});
+    // A live game, played to its end by its moves on the first two servers, and marked finished on the third.
+    WirePlayer owner(Servers[0].Url(), ann), other(Servers[1].Url(), bo);
+    WireGame table({&owner, &other}, {.Speed = GameSpeed::Relaxed});
+    table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+    const std::string& game = table.Id();
     WirePlayer(Servers[2].Url(), bo).Lobby("FinishesGame", {{"GameId", game}});
     const Json::Object result{
         {"GameId", game},
@@ -619,11 +678,14 @@ TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocket
     for (const auto& folder : folders)
         servers.push_back(std::make_unique<ServerProcess>(folder.Path, 0, RLIM_INFINITY,
                                                           std::vector<std::string>{"--database", store}));
-    WirePlayer host(servers[0]->Url(), "host"), bob(servers[2]->Url(), "bob");
-    const std::string game = host.Create();
+    WirePlayer host(servers[0]->Url(), "host"), bob(servers[2]->Url(), "bob"),
+        annFirst(servers[1]->Url(), "ann");
+    // Ann plays against the computer players, whose moves her device sends; the host and Bob watch, and
+    // take her seat once she is gone.
+    WireGame table({&annFirst, &host, &bob}, {.Computers = 2});
+    table.Prepare([](const GameState& state) { return state.IsGameOver; });
+    const std::string& game = table.Id();
     const Json::Object thisGame{{"GameId", game}};
-    WirePlayer(servers[1]->Url(), "ann").Join(game);
-    bob.Join(game);
     auto annSocket = WirePlayer(servers[1]->Url(), "ann").Listen(game);
     EXPECT_EQ(WirePlayer(servers[1]->Url(), "ann")
                   .Call("ConnectsToGame", {{"GameId", game}, {"ConnectionId", "c"}})
@@ -636,9 +698,14 @@ TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocket
     int acknowledged = 0;
     std::jthread mover([&] {
         WirePlayer ann(servers[1]->Url(), "ann");
+        std::map<std::string, WirePlayer> seats;
+        for (const char* name : {"host", "ann", "bob"}) {
+            WirePlayer player(servers[1]->Url(), name);
+            seats.try_emplace(player.Id, servers[1]->Url(), name);
+        }
         try {
             for (int move = 0;; ++move) {
-                if (ann.Submit(game, move).Status != 200)
+                if (table.Send(seats.at(table.At(move).Sender->Id), move, table.At(move).Data).Status != 200)
                     return;
                 if (++acknowledged == 5)
                     someAcknowledged.set_value();
@@ -655,7 +722,16 @@ TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocket
     ASSERT_GE(int(events.size()), acknowledged);
     EXPECT_EQ(events.back().at("EventId").to_number<int>(), int(events.size()) - 1);
     const int next = int(events.size());
-    ASSERT_EQ(bob.Submit(game, next).Status, 200);
+    // The moves go on through the third server, each from its player.
+    std::map<std::string, WirePlayer> elsewhere;
+    for (const char* name : {"host", "ann", "bob"}) {
+        WirePlayer player(servers[2]->Url(), name);
+        elsewhere.try_emplace(player.Id, servers[2]->Url(), name);
+    }
+    const auto sendElsewhere = [&](int move) {
+        return table.Send(elsewhere.at(table.At(move).Sender->Id), move, table.At(move).Data);
+    };
+    ASSERT_EQ(sendElsewhere(next).Status, 200);
     // The host's socket heard every move in order, the killed server's too.
     for (int move = 0; move <= next; ++move) {
         Json::Object push;
@@ -680,7 +756,7 @@ TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocket
     annSocket = ann.Listen(game);
     EXPECT_EQ(ann.Call("RequestsGameEvents", thisGame).Parsed().at("GameEvents").as_array().size(),
               size_t(next + 1));
-    ASSERT_EQ(host.Submit(game, next + 1).Status, 200);
+    ASSERT_EQ(sendElsewhere(next + 1).Status, 200);
     Json::Object push;
     do
         push = annSocket->Receive();

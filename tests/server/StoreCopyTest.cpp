@@ -8,6 +8,7 @@
 #include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
+#include "support/server/WireGame.h"
 
 #include <gmock/gmock.h>
 
@@ -21,10 +22,13 @@ struct Household {
     TestServer Server{{}, TestServer::OnSqlite{}};
     WirePlayer::HubAccount Ada = SignInByMail(Server, "ada@example.org", "Ada");
     WirePlayer Ann{Server.Url(), "ann"};
-    std::string Game = Ann.Create();
+    /// Against a computer player, whose moves Ann's device sends.
+    WireGame Table{{&Ann}, {.Computers = 1}};
+    std::string Game = Table.Id();
 
     Household() {
-        EXPECT_EQ(Ann.Submit(Game, 0).Status, 200);
+        EXPECT_EQ(Table.Send(0).Status, 200);
+        Table.At(1);
         Server.Stop();
     }
 
@@ -41,7 +45,7 @@ int64_t RowsIn(Server::Database& database, const std::string& table) {
 }
 
 TEST(StoreCopy, AHouseholdsDataMovesWholeAndAServerOnPostgresCarriesOnWithIt) {
-    const Household household;
+    Household household;
     const auto target = NewPostgresStore(household.Server.Folder.Path);
     const auto copied = Server::CopyStore(household.File(), target, Server::ServiceHost::MakeTables);
 
@@ -63,8 +67,10 @@ TEST(StoreCopy, AHouseholdsDataMovesWholeAndAServerOnPostgresCarriesOnWithIt) {
                                      Json::Serialize(Json::Object{{"Token", household.Ada.Token}}));
     EXPECT_EQ(login.Parsed().at("Status"), "OK") << login.Body;
     WirePlayer ann(shared.Url(), "ann");
-    EXPECT_EQ(ann.Submit(household.Game, 0).Outcome(), "ConflictingGameEventId") << "the first move is there";
-    EXPECT_EQ(ann.Submit(household.Game, 1).Status, 200);
+    WireGame& table = household.Table;
+    EXPECT_EQ(table.Send(ann, 0, table.At(0).Data).Outcome(), "ConflictingGameEventId")
+        << "the first move is there";
+    EXPECT_EQ(table.Send(ann, 1, table.At(1).Data).Status, 200) << "and the game goes on by its rules";
     EXPECT_EQ(ann.Create().empty(), false) << "numbers go on from the copied ones";
 
     try {

@@ -2,10 +2,12 @@
 #include "server/http/Listener.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
+#include "support/server/WireGame.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -21,13 +23,17 @@ TEST(Threads, GamesSideBySideHearEveryMoveInOrderAndStoppingEndsEveryConnection)
     std::vector<std::unique_ptr<WirePlayer>> players;
     std::vector<std::unique_ptr<WireSocket>> sockets;
     std::vector<std::string> games;
+    std::deque<WireGame> tables;
     for (int game = 0; game < kGames; ++game) {
+        std::vector<WirePlayer*> seated;
         for (int seat = 0; seat < kSeats; ++seat)
-            players.push_back(
-                std::make_unique<WirePlayer>(server.Url(), fmt::format("p{0}_{1}", game, seat)));
-        games.push_back(players[game * kSeats]->Create());
-        for (int seat = 0; seat < kSeats; ++seat)
-            players[game * kSeats + seat]->Join(games[game]);
+            seated.push_back(players
+                                 .emplace_back(std::make_unique<WirePlayer>(
+                                     server.Url(), fmt::format("p{0}_{1}", game, seat)))
+                                 .get());
+        // Each game's moves are worked out before the games are played side by side.
+        tables.emplace_back(seated, WireTable{.Seed = game + 1}).At(kMoves - 1);
+        games.push_back(tables.back().Id());
         for (int seat = 0; seat < kSeats; ++seat)
             sockets.push_back(players[game * kSeats + seat]->Listen(games[game]));
     }
@@ -37,12 +43,11 @@ TEST(Threads, GamesSideBySideHearEveryMoveInOrderAndStoppingEndsEveryConnection)
 
     std::vector<std::vector<std::string>> faults(kGames);
     {
-        std::vector<std::jthread> tables;
+        std::vector<std::jthread> running;
         for (int game = 0; game < kGames; ++game)
-            tables.emplace_back([&, game] {
+            running.emplace_back([&, game] {
                 for (int move = 0; move < kMoves; ++move) {
-                    if (const auto reply = players[game * kSeats + move % kSeats]->Submit(games[game], move);
-                        reply.Status != 200)
+                    if (const auto reply = tables[size_t(game)].Send(move); reply.Status != 200)
                         faults[game].push_back(fmt::format("move {0} refused", move));
                     for (int seat = 0; seat < kSeats; ++seat) {
                         auto pushed = sockets[game * kSeats + seat]->Receive();

@@ -140,26 +140,34 @@ std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std:
 }
 
 GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::string& submitterId,
-                                            const NetworkGameEvent& event) {
+                                            const NetworkGameEvent& event, bool isForAnother) {
     // The event's number must be the next, whichever server another member's move reached.
     m_Store.Lock(event.GameId);
     if (event.GameId.empty())
         throw MissingGameIdException();
-    // Whether the caller plays in it and how many events it has, in one read: this is every move's.
-    const auto count = m_Store.EventCountForMember(event.GameId, caller.UserId);
-    if (!count)
+    // Whether the caller plays in it, how many events it has and who holds its seats, in one read: this is
+    // every move's.
+    const auto read = m_Store.ReadForMove(event.GameId, caller.UserId);
+    if (!read)
         throw LobbyDoesNotExistException();
-    if (*count == LobbyStore::kNotMember)
+    if (read->EventCount == LobbyStore::kNotMember)
         throw UserNotFoundInLobbyException();
     // Before all else: a conflict is routine, while any other error throws the player out of the game.
-    if (event.EventId != *count)
+    if (event.EventId != read->EventCount)
         throw ConflictingGameEventIdException();
     RequireSelf(caller, submitterId);
     if (!IsCommand(event.Data))
         throw MissingGameEventDataException();
+    m_Referee.Check(caller, event, *read, isForAnother);
 
     // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
-    const std::string record = m_Store.AddEvent(event);
+    std::string record;
+    try {
+        record = m_Store.AddEvent(event);
+    } catch (...) {
+        m_Referee.Forget(event.GameId);
+        throw;
+    }
     m_Channel.PushEvent(event);
     return {R"({"GameEvent":)" + record + "}"};
 }

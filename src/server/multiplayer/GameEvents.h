@@ -2,14 +2,16 @@
 
 #include "server/multiplayer/Accounts.h"
 #include "server/multiplayer/PushChannel.h"
+#include "server/multiplayer/Referee.h"
 
 namespace Corvanta::Server {
 
-/// Each game's numbered list of moves. The service knows no rules and checks no turn: it only makes sure
-/// that every number is taken once, in order, and by something that the game can read.
+/// Each game's numbered list of moves. Every number is taken once, in order, by a move that the referee
+/// takes: one that the rules allow, from whoever may make it.
 class GameEvents {
 public:
-    GameEvents(LobbyStore& store, PushChannel& channel) : m_Store(store), m_Channel(channel) {}
+    GameEvents(Database& database, LobbyStore& store, PushChannel& channel)
+        : m_Store(store), m_Channel(channel), m_Referee(database, store) {}
 
     std::vector<NetworkGameEvent> Fetch(const Caller& caller, const std::string& gameId);
 
@@ -18,8 +20,13 @@ public:
         std::string Text;
     };
 
-    /// `submitterId` is who the request says it comes from. The reply is the event's `GameEventResult`.
-    WrittenReply Submit(const Caller& caller, const std::string& submitterId, const NetworkGameEvent& event);
+    /// `submitterId` is who the request says it comes from, and `isForAnother` that it is sent in another
+    /// seat's place. The reply is the event's `GameEventResult`.
+    WrittenReply Submit(const Caller& caller, const std::string& submitterId, const NetworkGameEvent& event,
+                        bool isForAnother);
+
+    /// Whether the game's moves have ended it, by the rules. Under the lobby's lock.
+    bool IsOver(const std::string& gameId) { return m_Referee.IsOver(gameId); }
 
     /// The type that the JSON text `data` names at its top, as `Json::TypeNameOf(Json::Parse(data))` gives
     /// it: empty when it names none, nothing when the text is not JSON or the type not a text.
@@ -32,6 +39,7 @@ private:
 
     LobbyStore& m_Store;
     PushChannel& m_Channel;
+    Referee m_Referee;
 };
 
 } // namespace Corvanta::Server

@@ -5,6 +5,7 @@
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "multiplayer/records/GameSetupInformation.h"
 #include "multiplayer/records/service/PlexorException.h"
 
 namespace Corvanta::Server {
@@ -67,6 +68,53 @@ bool DiffersOnlyInProgress(Json::Object before, Json::Object after) {
     before.erase("LastProcessedEventId");
     after.erase("LastProcessedEventId");
     return before == after;
+}
+
+/// The set-up, or the default one where the stored data cannot be read as one.
+GameSetupInformation SetupOf(const Lobby& lobby) {
+    try {
+        return Json::FromValue<GameSetupInformation>(lobby.Info.LobbyData);
+    } catch (const Json::Exception&) {
+        return {};
+    }
+}
+
+/// A live online table, where the others may hand an away player's turns to the computer: not a
+/// long-distance game, whose players come and go, nor a phones' table.
+bool MayHandOverTheAway(const Lobby& lobby) {
+    const GameSetupInformation setup = SetupOf(lobby);
+    return lobby.Info.LobbyState == LobbyState::GameInProgress &&
+           setup.GameMode == GameModeType::Multiplayer && !GameSpeedExtensions::IsAsync(setup.TimerMode);
+}
+
+/// Once the game has begun, the devices write only whose turn it is and until when, and the shared screen
+/// of a phones' table that its game is removed.
+bool IsFlowChange(Json::Value before, Json::Value after, bool isOwner) {
+    if (!before.is_object() || !after.is_object())
+        return before == after;
+    for (const char* member : {"CurrentPlayersTurnId", "CurrentTurnExpireTime", "IsGameRemoved"})
+        if (std::string_view(member) != "IsGameRemoved" || isOwner) {
+            before.as_object().erase(member);
+            after.as_object().erase(member);
+        }
+    return before == after;
+}
+
+/// What places a member at the table: fixed once the game has begun, since the moves go by it.
+bool KeepsItsPlace(const Json::Value& before, const Json::Value& after) {
+    for (const char* member : {"PlayerIdType", "PlayerType", "ReplacedUserId"}) {
+        const auto* was = before.as_object().if_contains(member);
+        const auto* is = after.as_object().if_contains(member);
+        if ((was == nullptr) != (is == nullptr) || (was && *was != *is))
+            return false;
+    }
+    return true;
+}
+
+void RequirePlace(const Lobby& lobby, const std::string& userId, const Json::Value& data) {
+    const Json::Value* seat = lobby.Info.UserData.Find(userId);
+    if (!lobby.IsWaiting() && seat && seat->is_object() && !KeepsItsPlace(*seat, data))
+        throw PlexorException("A member's seat is fixed once the game has begun");
 }
 
 } // namespace
@@ -233,14 +281,25 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
     RequireObject(args.AiUserData);
     if (!IsComputerId(args.AiId) || lobby.IsMember(args.AiId))
         throw PlexorException("A replacement needs a computer player's id of its own");
+    // A seat goes to the computer at its own player's word; at a live table, also at another's for a
+    // player who is away; before the start, at the owner's.
+    if (args.UserId != caller.UserId && !lobby.IsManagedBy(caller.UserId) &&
+        (IsComputerId(args.UserId) || !MayHandOverTheAway(lobby)))
+        throw PlexorException("Only its own player hands this seat to the computer");
 
     lobby.Replace(args.UserId, args.AiId, args.AiUserData);
+    lobby.HandedOverBy[args.AiId] = caller.UserId;
     return Publish(lobby);
 }
 
 LobbyInfo Lobbies::UpdateSetup(const Caller& caller, const PlayerUpdatesLobbyDataArgs& args) {
     Lobby lobby = LoadAsMember(caller, args.GameId);
     RequireObject(args.LobbyData);
+    const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
+    if (lobby.IsWaiting() && !isOwner)
+        throw PlexorException("Only the lobby's owner changes the set-up");
+    if (!lobby.IsWaiting() && !IsFlowChange(lobby.Info.LobbyData, args.LobbyData, isOwner))
+        throw PlexorException("Once the game has begun, its set-up changes only by its turns");
     lobby.Info.UpdateLobbyData(args.LobbyData);
     return Publish(lobby);
 }
@@ -255,6 +314,7 @@ LobbyInfo Lobbies::UpdateSeat(const Caller& caller, const PlayerUpdatesUserDataA
     if (!seat)
         throw UserNotFoundInLobbyException();
     RequireObject(args.UserData);
+    RequirePlace(lobby, args.UserId, args.UserData);
 
     if (!DiffersOnlyInProgress(std::exchange(*seat, args.UserData).as_object(), args.UserData.as_object()))
         return Publish(lobby);
@@ -270,6 +330,7 @@ LobbyInfo Lobbies::UpdateSeats(const Caller& caller, const PlayerUpdatesAllUserD
         if (!lobby.IsMember(userId) || (userId != caller.UserId && !lobby.IsManagedBy(caller.UserId)))
             continue;
         RequireObject(data);
+        RequirePlace(lobby, userId, data);
         lobby.Info.UserData[userId] = data;
     }
     return Publish(lobby);
@@ -290,8 +351,18 @@ LobbyInfo Lobbies::Start(const Caller& caller, const PlayerStartsGameArgs& args)
 
 LobbyInfo Lobbies::Finish(const Caller& caller, const PlayerFinishesGameArgs& args) {
     Lobby lobby = LoadAsMember(caller, args.GameId);
-    if (std::exchange(lobby.Info.LobbyState, LobbyState::GameFinished) == LobbyState::GameFinished)
+    if (lobby.Info.LobbyState == LobbyState::GameFinished)
         return m_Channel.ViewOf(lobby);
+    // A game ends by its moves; a long-distance one as its players give up their seats, a phones' table
+    // at its shared screen's word, and one whose game was never created at its owner's.
+    const GameSetupInformation setup = SetupOf(lobby);
+    const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
+    if (!GameSpeedExtensions::IsAsync(setup.TimerMode) &&
+        !(isOwner && setup.GameMode == GameModeType::CompanionApp) &&
+        !(isOwner && (lobby.IsWaiting() || m_Store.EventCount(lobby.Info.GameId) == 0)) &&
+        !m_IsOver(lobby.Info.GameId))
+        throw PlexorException("The game goes on until its moves end it");
+    lobby.Info.LobbyState = LobbyState::GameFinished;
     return Publish(lobby);
 }
 

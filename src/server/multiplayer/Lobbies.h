@@ -18,9 +18,12 @@ inline constexpr TimeSpan kWrongRoomCodeInterval = TimeSpan::FromSeconds(30);
 /// which is a `PlexorException`, leaves no trace. Every change is stored and pushed.
 class Lobbies {
 public:
-    Lobbies(Database& database, LobbyStore& store, PushChannel& channel)
+    /// `isOver` tells whether a game's moves have ended it, by the rules.
+    Lobbies(Database& database, LobbyStore& store, PushChannel& channel,
+            std::function<bool(const std::string& gameId)> isOver)
         : m_Store(store),
           m_Channel(channel),
+          m_IsOver(std::move(isOver)),
           m_WrongRoomCodes(database, "wrong room codes", kWrongRoomCodeBurst, kWrongRoomCodeInterval) {}
 
     // Anybody may read.
@@ -72,6 +75,7 @@ private:
 
     LobbyStore& m_Store;
     PushChannel& m_Channel;
+    std::function<bool(const std::string&)> m_IsOver;
     FailureLimit m_WrongRoomCodes;
 };
 

@@ -13,6 +13,8 @@ struct Lobby {
     std::optional<TimeSpan> Ttl;
     std::optional<int> PlayerLimit;
     OrderedMap<std::string, std::vector<std::string>> BlockedByMember;
+    /// Who asked for each seat that a computer player took over: its player, or another for one away.
+    OrderedMap<std::string, std::string> HandedOverBy;
 
     bool IsWaiting() const { return Info.LobbyState == LobbyState::WaitingForPlayers; }
     bool IsFull() const;
@@ -30,7 +32,7 @@ struct Lobby {
     /// If the member owned the lobby, the next person does; with none left it has no owner.
     void Remove(const std::string& userId);
 };
-BOOST_DESCRIBE_STRUCT(Lobby, (), (Info, Ttl, PlayerLimit, BlockedByMember))
+BOOST_DESCRIBE_STRUCT(Lobby, (), (Info, Ttl, PlayerLimit, BlockedByMember, HandedOverBy))
 
 inline bool IsComputerId(std::string_view userId) {
     return userId.starts_with("AI_");

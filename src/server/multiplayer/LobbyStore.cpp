@@ -149,14 +149,21 @@ std::optional<bool> LobbyStore::IsMember(std::string_view gameId, std::string_vi
     return rows.empty() ? std::nullopt : std::optional(rows.front() == "1");
 }
 
-std::optional<int> LobbyStore::EventCountForMember(std::string_view gameId, std::string_view userId) {
-    const auto rows = m_Database.Read(
-        "SELECT CASE WHEN EXISTS (SELECT 1 FROM members WHERE game_id = ?1 AND user_id = ?2) THEN (SELECT "
-        "coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?1) ELSE -1 END FROM lobbies "
-        "WHERE game_id = ?1 AND expires > ?3",
-        {gameId, userId, Now()});
+std::optional<LobbyStore::MoveRead> LobbyStore::ReadForMove(std::string_view gameId,
+                                                            std::string_view userId) {
+    // The first column only comes back: the count, a space and the record.
+    const auto rows = m_Database.Read("SELECT CAST(CASE WHEN EXISTS (SELECT 1 FROM members WHERE game_id = "
+                                      "?1 AND user_id = ?2) THEN (SELECT "
+                                      "coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?1) "
+                                      "ELSE -1 END AS TEXT) || ' ' || json "
+                                      "FROM lobbies WHERE game_id = ?1 AND expires > ?3",
+                                      {gameId, userId, Now()});
     static_assert(kNotMember == -1);
-    return rows.empty() ? std::nullopt : std::optional(std::stoi(rows.front()));
+    if (rows.empty())
+        return std::nullopt;
+    const std::string& row = rows.front();
+    const size_t space = row.find(' ');
+    return MoveRead{std::stoi(row.substr(0, space)), row.substr(space + 1)};
 }
 
 int LobbyStore::EventCount(std::string_view gameId) {

@@ -41,10 +41,14 @@ public:
 
     int EventCount(std::string_view gameId);
 
-    /// For a move, in one statement: absent if there is no such lobby, `kNotMember` if the user is not in
-    /// it, and otherwise its `EventCount`.
-    std::optional<int> EventCountForMember(std::string_view gameId, std::string_view userId);
+    /// For a move, in one statement: absent if there is no such lobby; its `EventCount`, or `kNotMember` if
+    /// the user is not in it; and the lobby's stored record, for the referee.
+    struct MoveRead {
+        int EventCount = 0;
+        std::string Lobby;
+    };
     static constexpr int kNotMember = -1;
+    std::optional<MoveRead> ReadForMove(std::string_view gameId, std::string_view userId);
     /// Returns the record as it is stored.
     std::string AddEvent(const NetworkGameEvent& event);
     std::vector<NetworkGameEvent> Events(std::string_view gameId);

@@ -26,8 +26,9 @@ MultiplayerService::MultiplayerService(Router& router, Database& database, HubTo
       m_Accounts(database, hubTokens),
       m_Store(database),
       m_Channel(database, m_Store, hubTokens),
-      m_Lobbies(database, m_Store, m_Channel),
-      m_Events(m_Store, m_Channel) {
+      m_Lobbies(database, m_Store, m_Channel,
+                [this](const std::string& gameId) { return m_Events.IsOver(gameId); }),
+      m_Events(database, m_Store, m_Channel) {
     AddLobbyRoutes();
     AddGameRoutes();
     AddPushRoutes();
@@ -70,10 +71,10 @@ void MultiplayerService::AddGameRoutes() {
     Add<PlayerRequestsGameEventsArgs>(
         [this](const Caller& caller, const auto& args) { return m_Events.Fetch(caller, args.GameId); });
     Add<PlayerSubmitsGameEventV2Args>([this](const Caller& caller, const auto& args) {
-        return m_Events.Submit(caller, args.GameEvent.UserId, args.GameEvent);
+        return m_Events.Submit(caller, args.GameEvent.UserId, args.GameEvent, false);
     });
     Add<PlayerSubmitsGameEventForAnotherPlayerArgs>([this](const Caller& caller, const auto& args) {
-        return m_Events.Submit(caller, args.SubmitterUserId, args.GameEvent);
+        return m_Events.Submit(caller, args.SubmitterUserId, args.GameEvent, true);
     });
     Add<PlayerSubmitsSuspectEventArgs>([](const Caller&, const auto&) { return EmptyResult(); });
 }

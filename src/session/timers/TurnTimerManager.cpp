@@ -1,14 +1,13 @@
 #include "session/timers/TurnTimerManager.h"
 
 #include "core/Log.h"
+#include "rules/queries/TurnDeadlines.h"
 
 namespace Corvanta {
 namespace {
 
 constexpr TimeSpan kNone{};
 constexpr auto kNormalTimeAlert = TimeSpan::FromSeconds(1), kReserveTimeAlert = TimeSpan::FromSeconds(5);
-constexpr auto kFirstTurnStartGrace = TimeSpan::FromSeconds(15), kTurnStartGrace = TimeSpan::FromSeconds(10);
-constexpr auto kAbsentPlayerTurnStartGrace = TimeSpan::FromSeconds(3);
 
 float ShareOf(TimeSpan left, TimeSpan whole) {
     return whole > kNone ? float(std::clamp(left.TotalSeconds() / whole.TotalSeconds(), 0.0, 1.0)) : 0;
@@ -22,8 +21,7 @@ void TurnTimerManager::Construct(GameState& gameState, ITurnTimerView& view) {
 }
 
 bool TurnTimerManager::IsTimedGame() const {
-    return m_GameState->LobbyData && m_GameState->LobbyData->IsMultiplayer() &&
-           m_GameState->TimerMode() != GameSpeed::Unlimited;
+    return TurnDeadlines::IsTimed(*m_GameState);
 }
 
 void TurnTimerManager::SetTurnTimerData(GameViewStateType viewState, PlayerIdType player, Action onFinished) {
@@ -130,10 +128,7 @@ void TurnTimerManager::UpdateAvatarQueueForInitialTickets(PlayerIdType localPlay
 }
 
 bool TurnTimerManager::CheckForceMoveForPlayer(PlayerIdType player) const {
-    const GameViewStateType viewState = m_GameState->AfterUpdatesViewState;
-    const DateTime deadline =
-        m_GameState->GetTurnStartTimestamp() + m_GameState->GetMaxNormalTimeAllowedForState(viewState) +
-        GetReserveTimeAllowedForTurn(m_GameState->Player(player), *m_GameState, viewState);
+    const DateTime deadline = TurnDeadlines::Decision(*m_GameState, player);
     if (deadline >= Now())
         return false;
     Log::Info(fmt::format("{0} turn expired: {1} < {2}", player, deadline.ToString("HH:mm:ss"),
@@ -146,20 +141,16 @@ bool TurnTimerManager::CheckForceMoveForPlayer(PlayerIdType player) const {
 }
 
 bool TurnTimerManager::CheckForceStartTurn(PlayerIdType player) const {
-    const bool isAbsent = m_GameState->Player(player).ForcedMovesInRow > 0;
-    return m_GameState->GetLastActionTimeStamp() +
-               (isAbsent ? kAbsentPlayerTurnStartGrace : kTurnStartGrace) <
-           Now();
+    return TurnDeadlines::TurnStart(*m_GameState, player) < Now();
 }
 
 bool TurnTimerManager::CheckInitialForceStartTurn() const {
-    return m_GameState->GameCreatedCommandTimeStamp() + kFirstTurnStartGrace < Now();
+    return TurnDeadlines::FirstTurnStart(*m_GameState) < Now();
 }
 
 TimeSpan TurnTimerManager::GetReserveTimeAllowedForTurn(const PlayerGameState& player, const GameState& state,
                                                         GameViewStateType viewState) {
-    return std::min(state.GetMaxReserveTimeAllowedForState(viewState),
-                    TimeSpan::FromSeconds(player.ReserveTime));
+    return TurnDeadlines::ReserveForTurn(player, state, viewState);
 }
 
 TurnTimerAvatarDisplayStyle TurnTimerManager::GetCurrentDisplayStyleForView(GameViewStateType viewState) {

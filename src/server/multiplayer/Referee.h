@@ -1,0 +1,54 @@
+#pragma once
+
+#include "rules/content/DataProvider.h"
+#include "rules/state/GameState.h"
+#include "server/multiplayer/Accounts.h"
+#include "server/multiplayer/LobbyStore.h"
+
+#include <unordered_map>
+
+namespace Corvanta::Server {
+
+/// Plays each online game along with its players, by the rules that their devices run, and refuses a
+/// move that the rules refuse or that its sender may not make. It keeps each game's state after the last
+/// move it knows of, and catches up with what the store holds before each check, so that another lane or
+/// another server may have taken the moves before.
+class Referee {
+public:
+    Referee(Database& database, LobbyStore& store);
+    ~Referee();
+
+    /// Checks the move, which must be the next, against the game as `read` found it under the lobby's
+    /// lock, and executes it on the state. Throws a `PlexorException` when it may not be stored, and the
+    /// game is then rebuilt when next asked. Once the move is written, the state counts it until the
+    /// request is undone. `isForAnother` says that the caller sends it in another seat's place.
+    void Check(const Caller& caller, const NetworkGameEvent& event, const LobbyStore::MoveRead& read,
+               bool isForAnother);
+
+    /// Whether the moves stored have ended the game, by the rules.
+    bool IsOver(const std::string& gameId);
+
+    /// The writing failed after `Check` took the move.
+    void Forget(const std::string& gameId);
+
+    /// A game is kept while it is played; past this many, the one used longest ago is forgotten.
+    static constexpr size_t kMaxGames = 4096;
+
+private:
+    struct Game;
+
+    Game& Sync(const std::string& gameId, int eventCount);
+    void Rebuild(Game& game, const std::string& gameId, int eventCount);
+    void CatchUp(Game& game, const std::string& gameId, int eventCount);
+    void Seat(Game& game, const std::string& lobbyRecord);
+    /// Keeps when, by the server's clock, it learned of the move just executed.
+    static void Note(Game& game, int eventId);
+
+    Database& m_Database;
+    LobbyStore& m_Store;
+    DataProvider m_Tables;
+    std::unordered_map<std::string, std::unique_ptr<Game>> m_Games;
+    uint64_t m_Uses = 0;
+};
+
+} // namespace Corvanta::Server

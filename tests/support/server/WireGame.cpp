@@ -1,0 +1,117 @@
+#include "support/server/WireGame.h"
+
+#include "core/Log.h"
+#include "core/time/Clock.h"
+#include "rules/commands/CommandJson.h"
+#include "rules/commands/CommandSeat.h"
+#include "rules/commands/Commands.h"
+#include "support/rules/RandomMoves.h"
+
+namespace Corvanta {
+namespace {
+
+Json::Object SeatRecord(const std::string& userId, PlayerIdType seat, PlayerType kind) {
+    return Json::ToValue(LobbyUserData{userId, userId, seat, kind}).as_object();
+}
+
+} // namespace
+
+WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table) : m_Players(std::move(players)) {
+    WirePlayer& owner = *m_Players.front();
+    LobbyData lobby{.LobbyOwnerId = owner.Id, .LobbyState = LobbyState::GameInProgress};
+    lobby.LobbyRoomData = {.MapName = table.Map,
+                           .GameMode = GameModeType::Multiplayer,
+                           .NumberOfPlayers = int(m_Players.size()) + table.Computers,
+                           .TimerMode = table.Speed};
+    m_Id = owner.Create({{"UserData", SeatRecord(owner.Id, PlayerIdType::Player1, PlayerType::Human)},
+                         {"LobbyData", Json::ToValue(lobby.LobbyRoomData)}});
+    lobby.GameId = m_Id;
+    for (int index = 0; index < lobby.LobbyRoomData.NumberOfPlayers; ++index) {
+        const auto seat = PlayerIdType(index + 1);
+        const bool isHuman = index < int(m_Players.size());
+        const std::string id = isHuman ? m_Players[size_t(index)]->Id : fmt::format("AI_{0}", index);
+        const auto kind = isHuman ? PlayerType::Human : PlayerType::AI;
+        if (index > 0) {
+            // A person joins by themselves, and the owner adds the computer players.
+            Json::Object args{{"UserData", SeatRecord(id, seat, kind)}};
+            if (!isHuman)
+                args["UserId"] = id;
+            if ((isHuman ? *m_Players[size_t(index)] : owner).Join(m_Id, args).Status != 200)
+                throw std::runtime_error("A player could not join");
+        }
+        lobby.UserIds.push_back(id);
+        lobby.UserData.Add(id, {id, id, seat, kind});
+    }
+    owner.Lobby("StartsGame", {{"GameId", m_Id}});
+    m_Game.Chance = RandomNumberGenerator(table.Seed);
+    m_Game.Now = Clock::UtcNow();
+    const Log::Muted muted;
+    const CreateGameCommand creation(lobby, table.Map, table.Seed);
+    m_Moves.push_back({CommandJson::Write(creation), &owner, m_Game.Now});
+    if (!m_Game.Play(creation))
+        throw std::runtime_error(m_Game.State.ErrorDescription);
+}
+
+const WireGame::Move& WireGame::At(int eventId) {
+    // The rules tell the log of every move; the server's replies say what it made of them.
+    const Log::Muted muted;
+    while (int(m_Moves.size()) <= eventId) {
+        const auto command = ChooseRandomMove(m_Game.State, m_Game.Chance, m_Game.Now);
+        const auto seat = SeatOfCommand(*command, m_Game.State);
+        WirePlayer* sender = seat && *seat != PlayerIdType::Spectator && !m_HandedOver.contains(*seat)
+                                 ? &PlayerAt(*seat)
+                                 : m_Players.front();
+        m_Moves.push_back({CommandJson::Write(*command), sender, m_Game.Now, seat});
+        if (!m_Game.Play(command))
+            throw std::runtime_error(command->ToString() + " was refused: " + m_Game.State.ErrorDescription);
+    }
+    return m_Moves.at(size_t(eventId));
+}
+
+WireReply WireGame::Send(int eventId) {
+    const Move& move = At(eventId);
+    return Send(*move.Sender, eventId, move.Data);
+}
+
+WireReply WireGame::Send(WirePlayer& sender, int eventId, const std::string& data, bool isForAnother) {
+    const DateTime time = eventId < int(m_Moves.size()) ? m_Moves[size_t(eventId)].Time : m_Game.Now;
+    const Json::Object event{{"GameId", m_Id},
+                             {"TimestampUtc", Json::ToValue(time)},
+                             {"UserId", sender.Id},
+                             {"Data", data},
+                             {"EventId", eventId}};
+    if (isForAnother)
+        return sender.Call("SubmitsGameEventForAnotherPlayer",
+                           {{"SubmitterUserId", sender.Id}, {"GameEvent", event}});
+    return sender.Call("SubmitsGameEventV2", {{"GameEvent", event}});
+}
+
+int WireGame::Prepare(const std::function<bool(const GameState&)>& isDone) {
+    while (!isDone(State()))
+        At(int(m_Moves.size()));
+    return int(m_Moves.size());
+}
+
+int WireGame::PlayUntil(int first, const std::function<bool(const GameState&)>& isDone) {
+    Prepare(isDone);
+    for (int next = first; next < int(m_Moves.size()); ++next)
+        if (const WireReply reply = Send(next); reply.Status != 200)
+            throw std::runtime_error(fmt::format("Move {0} was refused: {1}", next, reply.Body));
+    return int(m_Moves.size());
+}
+
+void WireGame::HandOver(PlayerIdType seat) {
+    m_HandedOver.insert(seat);
+    for (Move& move : m_Moves)
+        if (move.Seat == seat)
+            move.Sender = m_Players.front();
+}
+
+int WireGame::StoredCount(WirePlayer& asker) {
+    const WireReply reply = asker.Call("RequestsGameEvents", {{"GameId", m_Id}});
+    if (reply.Status != 200)
+        throw std::runtime_error("The moves could not be read: " + reply.Body);
+    return int(reply.Parsed().at("GameEvents").as_array().size());
+}
+
+} // namespace Corvanta

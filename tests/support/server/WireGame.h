@@ -1,0 +1,75 @@
+#pragma once
+
+#include "rules/state/GameState.h"
+#include "support/rules/TestGame.h"
+#include "support/server/Wire.h"
+
+#include <set>
+
+namespace Corvanta {
+
+/// A real game at a table of wire players, who sit in the order given, and then its computer players;
+/// the first player owns the lobby and starts it. Its moves are those of a game that the rules play with
+/// random legal moves, worked out here as they are asked for, each sent by the player of the seat that it
+/// names, and the computer players' by the owner.
+struct WireTable {
+    int Computers = 0;
+    GameSpeed Speed = GameSpeed::Unlimited; ///< A long-distance game unless told.
+    int Seed = 1;
+    std::string Map = "Kettrim";
+};
+
+class WireGame {
+public:
+    explicit WireGame(std::vector<WirePlayer*> players, WireTable table = {});
+
+    const std::string& Id() const { return m_Id; }
+
+    struct Move {
+        std::string Data;
+        WirePlayer* Sender = nullptr;
+        DateTime Time;
+        std::optional<PlayerIdType> Seat;
+    };
+    /// Move `eventId`, with all before it played here.
+    const Move& At(int eventId);
+
+    /// Works out moves, sending none, until `isDone` holds of the state here, and gives how many there are.
+    int Prepare(const std::function<bool(const GameState&)>& isDone);
+
+    /// Sends move `eventId` as its sender's own.
+    WireReply Send(int eventId);
+    /// Sends `data` as move `eventId` from `sender`, as its own or, with `isForAnother`, in another's place.
+    WireReply Send(WirePlayer& sender, int eventId, const std::string& data, bool isForAnother = false);
+
+    /// Works out moves until `isDone` holds of the state here, sends those from `first` on, each of which
+    /// must be taken, and gives the next move's number.
+    int PlayUntil(int first, const std::function<bool(const GameState&)>& isDone);
+
+    /// The game as it is here after the moves worked out so far.
+    GameState& State() { return m_Game.State; }
+    /// Who sends the moves of the seat.
+    WirePlayer& PlayerAt(PlayerIdType seat) {
+        return *m_Players.at(size_t(seat) <= m_Players.size() ? size_t(seat) - 1 : 0);
+    }
+
+    /// Sends moves from the first that the server lacks until `isDone` holds, as `PlayUntil` does.
+    int PlayOn(const std::function<bool(const GameState&)>& isDone) {
+        return PlayUntil(StoredCount(*m_Players.front()), isDone);
+    }
+
+    /// The seat's moves are the owner's from now on, as a computer player's.
+    void HandOver(PlayerIdType seat);
+
+    /// The moves that the server holds.
+    int StoredCount(WirePlayer& asker);
+
+private:
+    std::vector<WirePlayer*> m_Players;
+    std::string m_Id;
+    TestGame m_Game;
+    std::vector<Move> m_Moves;
+    std::set<PlayerIdType> m_HandedOver;
+};
+
+} // namespace Corvanta
