@@ -223,8 +223,17 @@ struct RefereeOfLobbies : testing::Test {
 };
 
 TEST_F(RefereeOfLobbies, HandsASeatToTheComputerOnlyAsTheGamesAwayRulesAllow) {
+    // Before the start, only the owner seats a computer in another's place.
+    const std::string waiting = Ann.Create();
+    ASSERT_EQ(Cid.Join(waiting).Status, 200);
+    Json::Object early = HandOver(Ann);
+    early["GameId"] = waiting;
+    EXPECT_EQ(Cid.Call("LeavesGameAndReplaceWithAi", early).Status, 400);
+
+    // Once it has begun, a player who is away may be handed over by the others, at a table with no time
+    // limit as at a live one, since the game offers it at both.
     WireGame distant({&Ann, &Bob, &Cid});
-    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Ann))).Status, 400);
+    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Cid))).Status, 200);
     EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Bob))).Status, 200);
 
     WireGame live({&Ann, &Bob, &Cid}, {.Speed = GameSpeed::Relaxed});

@@ -81,10 +81,11 @@ GameSetupInformation SetupOf(const Lobby& lobby) {
 
 /// A live online table, where the others may hand an away player's turns to the computer: not a
 /// long-distance game, whose players come and go, nor a phones' table.
+/// A table with no time limit counts too: friends often play one in a sitting, and the game offers the
+/// others the same hand-over there once a player's program is gone.
 bool MayHandOverTheAway(const Lobby& lobby) {
-    const GameSetupInformation setup = SetupOf(lobby);
     return lobby.Info.LobbyState == LobbyState::GameInProgress &&
-           setup.GameMode == GameModeType::Multiplayer && !GameSpeedExtensions::IsAsync(setup.TimerMode);
+           SetupOf(lobby).GameMode == GameModeType::Multiplayer;
 }
 
 /// Once the game has begun, the devices write only whose turn it is and until when, and the shared screen
@@ -281,7 +282,7 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
     RequireObject(args.AiUserData);
     if (!IsComputerId(args.AiId) || lobby.IsMember(args.AiId))
         throw PlexorException("A replacement needs a computer player's id of its own");
-    // A seat goes to the computer at its own player's word; at a live table, also at another's for a
+    // A seat goes to the computer at its own player's word; at an online table, also at another's for a
     // player who is away; before the start, at the owner's.
     if (args.UserId != caller.UserId && !lobby.IsManagedBy(caller.UserId) &&
         (IsComputerId(args.UserId) || !MayHandOverTheAway(lobby)))
