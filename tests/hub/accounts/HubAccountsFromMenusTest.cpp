@@ -251,6 +251,31 @@ TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasS
     Logged.Warnings.clear();
 }
 
+// A token ended while its player waits at an open table: the table's next look at the service is refused,
+// and the player hears that they were signed out, not that the connection was lost.
+TEST_F(HubAccountsFromMenus, ATableRefusedForItsTokenSaysThePlayerWasSignedOut) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    ASSERT_TRUE(OpensAFriendsTable());
+    WireClient elsewhere(Server.Url());
+    elsewhere.Headers["VellowayHubGame"] = "Corvanta";
+    ASSERT_EQ(
+        elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
+            .Status,
+        200);
+
+    ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
+    Step(5);
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
+    EXPECT_FALSE(Contains(texts, Localisation::Translate("PopUps/Text/Disconnected_Merged")));
+    Picture("table-signed-out");
+    ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
+    User.Press("OKButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
 // page with nothing ticked is heard as a no, while the screen is still up.
 TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
