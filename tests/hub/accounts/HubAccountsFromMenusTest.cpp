@@ -154,6 +154,15 @@ protected:
     }
     std::string MyId() { return Get<HubManager>().PlayerProfile()->VellowayId; }
     std::string MyToken() { return Get<HubManager>().CloudTokenProvider()->Token(); }
+    /// Ends this device's token, as signing out on another device does.
+    void SignOutElsewhere() {
+        WireClient elsewhere(Server.Url());
+        elsewhere.Headers["VellowayHubGame"] = "Corvanta";
+        ASSERT_EQ(
+            elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
+                .Status,
+            200);
+    }
 
     /// The account deleted from another device, signed in with a code of its own.
     void DeleteTheAccountElsewhere() {
@@ -227,12 +236,7 @@ TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheS
 // with the way to sign in again, as when the hub refuses it, and not of a lost connection.
 TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasSignedOut) {
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
-    WireClient elsewhere(Server.Url());
-    elsewhere.Headers["VellowayHubGame"] = "Corvanta";
-    ASSERT_EQ(
-        elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
-            .Status,
-        200);
+    ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
 
     User.Press("PlayButton");
     ASSERT_TRUE(Reaches("PlayMenu"));
@@ -256,12 +260,7 @@ TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasS
 TEST_F(HubAccountsFromMenus, ATableRefusedForItsTokenSaysThePlayerWasSignedOut) {
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     ASSERT_TRUE(OpensAFriendsTable());
-    WireClient elsewhere(Server.Url());
-    elsewhere.Headers["VellowayHubGame"] = "Corvanta";
-    ASSERT_EQ(
-        elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
-            .Status,
-        200);
+    ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
 
     ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
     Step(5);
