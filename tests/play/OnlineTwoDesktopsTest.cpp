@@ -1,5 +1,6 @@
 #include "board/BoardView.h"
 #include "core/data/Lists.h"
+#include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
@@ -155,6 +156,76 @@ TEST_F(OnlineTwoDesktopsTest, TwoAccountsMeetInTheBrowserAndPlayALiveGameToTheSa
     const Json::Value game = MyGame();
     ASSERT_TRUE(BothUntil(bo, [&] { return EventCount(bo) == game.at("events").as_array().size(); }));
     EXPECT_EQ(bo.Ask({{"do", "game"}}).at("dump"), game.at("dump"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Ada leaves her turn of a live game alone: her turn's own time runs out, then her reserve, which the timer
+// counts down in its place and names, so that it does not read as the turn's timer starting again; then the
+// other desktop moves for her and the turn passes to Bo.
+TEST_F(OnlineTwoDesktopsTest, ALiveTurnLeftAloneCountsItsReserveUnderItsNameAndThenPasses) {
+    LaunchSignedIn();
+    RemoteDevice bo("desktop", Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    ScriptedPlayer ada(*this, User, 3);
+    DeckDrawer drawer(bo, [] { return std::optional<DeckDrawer::Claim>(); }, true);
+    const PlayerIdType me = Get<LocalPlayerManager>().PlayerId;
+    const auto myTurnUntouched = [&] {
+        const GameState& state = Get<GameState>();
+        return state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == me &&
+               User.CurrentScreen() == "MakeMove" && state.NumCardsDrawnThisTurn == 0;
+    };
+    ASSERT_TRUE(PlayUntil(ada, drawer, myTurnUntouched)) << User.CurrentScreen();
+    const int turn = Get<GameState>().Player(me).PlayerTurnCount;
+    const size_t movesBefore = Get<GameState>().GameCommandsHistory().size();
+
+    // Each second of game time: the seconds that the timer shows, and whether it says they are the reserve.
+    struct Shown {
+        int Seconds;
+        bool IsReserve;
+    };
+    const std::string reserve = Localisation::Translate("In-Game/Text/ReserveTime");
+    const auto shownNow = [&]() -> std::optional<Shown> {
+        const std::vector<std::string> texts = VisibleTexts();
+        for (const std::string& text : texts) {
+            int minutes = 0, seconds = 0;
+            if (std::sscanf(text.c_str(), "%dm %ds", &minutes, &seconds) == 2)
+                return Shown{minutes * 60 + seconds, Contains(texts, reserve)};
+        }
+        return std::nullopt;
+    };
+    std::vector<Shown> shown;
+    bool hasPassed = false;
+    for (int second = 0; second < 200 && !hasPassed; ++second) {
+        Step(60);
+        bo.Step(60);
+        if (const auto now = shownNow(); now && Get<GameState>().CurrentPlayer() == me)
+            shown.push_back(*now);
+        if (second == 60)
+            Picture("live-turn-reserve");
+        const GameState& state = Get<GameState>();
+        hasPassed = state.CurrentPlayer() != me || state.Player(me).PlayerTurnCount > turn;
+    }
+    std::string seen;
+    for (const Shown& each : shown)
+        seen += fmt::format("{0}{1} ", each.Seconds, each.IsReserve ? "r" : "");
+    ASSERT_TRUE(hasPassed) << "the turn was not passed; the timer showed " << seen;
+    const auto& moves = Get<GameState>().GameCommandsHistory();
+    EXPECT_TRUE(std::any_of(moves.begin() + std::ptrdiff_t(movesBefore), moves.end(),
+                            [](const GameEventData& event) { return event.GameCommand->m_ForcedMove; }))
+        << "the turn passed without a move made for Ada";
+    // The turn's own time counts down, unnamed; then the reserve, named, from its own start.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_FALSE(shown.front().IsReserve) << seen;
+    int rises = 0;
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_TRUE(shown[i].IsReserve || !shown[i - 1].IsReserve) << "the reserve went back at " << i;
+        if (shown[i].Seconds > shown[i - 1].Seconds + 1) {
+            ++rises;
+            EXPECT_TRUE(shown[i].IsReserve) << "the timer started again unnamed: " << seen;
+        }
+    }
+    EXPECT_LE(rises, 1) << seen;
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

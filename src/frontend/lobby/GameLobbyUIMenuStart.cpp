@@ -18,6 +18,7 @@
 #include "frontend/popups/RuleBookPopupFrontend.h"
 #include "frontend/stack/FrontEndController.h"
 #include "frontend/stack/IconBarManager.h"
+#include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/LoadingPopup.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -381,6 +382,8 @@ void GameLobbyUIMenu::AbortWithPopup(const char* title, const char* body) {
 }
 
 void GameLobbyUIMenu::AbortGameWithErrorPopup() {
+    if (FrontEndLobbyHelper::ShowSignedOutInstead(Controller(), *m_HubManager))
+        return;
     AbortWithPopup("PopUps/Text/Disconnected_Title", "PopUps/Text/Disconnected_Merged");
 }
 

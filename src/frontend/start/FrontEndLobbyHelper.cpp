@@ -8,6 +8,7 @@
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
+#include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/offline/GameEventStorage.h"
@@ -56,6 +57,15 @@ void FrontEndLobbyHelper::ShowErrorMessage(MessagePopup& popup, const std::excep
         .WithBodyText(body)
         .WithCancelButton(std::move(onCancel))
         .WithCancelButtonLabel("General/Button/OK");
+}
+
+bool FrontEndLobbyHelper::ShowSignedOutInstead(FrontEndController& controller, const HubManager& hub) {
+    if (!hub.WasSignedOutElsewhere())
+        return false;
+    controller.ClearStack();
+    controller.PushState(Type::MainMenu);
+    controller.PushState(Type::Lumora);
+    return true;
 }
 
 void FrontEndLobbyHelper::ContinueInMyGames(FrontEndController& controller, const LobbyPtr& lobby) {

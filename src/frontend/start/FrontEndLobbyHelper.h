@@ -11,6 +11,9 @@ class ICurrentLobbyProvider;
 class ILobbyManager;
 class IPlayerNetworkIdManager;
 class MessagePopup;
+namespace VLW::Hub {
+class HubManager;
+}
 
 /// The lobby actions that several screens share: continuing a game, opening a lobby that waits for
 /// players, and explaining a lobby's failure.
@@ -29,6 +32,9 @@ public:
     /// Fills a popup that the caller has just pushed, by the kind of error; a null error is a lost
     /// connection.
     static void ShowErrorMessage(MessagePopup& popup, const std::exception_ptr& error, Action onCancel);
+    /// A failure that came of the player's sign-in being ended elsewhere is told by the hub, which says so
+    /// and offers to sign in again, over the main menu; false, with nothing changed, for any other failure.
+    static bool ShowSignedOutInstead(FrontEndController& controller, const VLW::Hub::HubManager& hub);
     /// Says that a name the player typed holds a word that is not allowed.
     static void ShowInappropriateName(FrontEndController& controller);
 

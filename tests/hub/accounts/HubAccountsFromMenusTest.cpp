@@ -155,6 +155,15 @@ protected:
     }
     std::string MyId() { return Get<HubManager>().PlayerProfile()->VellowayId; }
     std::string MyToken() { return Get<HubManager>().CloudTokenProvider()->Token(); }
+    /// Ends this device's token, as signing out on another device does.
+    void SignOutElsewhere() {
+        WireClient elsewhere(Server.Url());
+        elsewhere.Headers["VellowayHubGame"] = "Corvanta";
+        ASSERT_EQ(
+            elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
+                .Status,
+            200);
+    }
 
     /// The account deleted from another device, signed in with a code of its own.
     void DeleteTheAccountElsewhere() {
@@ -228,12 +237,7 @@ TEST_F(HubAccountsFromMenus, ARefusedTokenSaysThePlayerWasSignedOutAndOffersTheS
 // with the way to sign in again, as when the hub refuses it, and not of a lost connection.
 TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasSignedOut) {
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
-    WireClient elsewhere(Server.Url());
-    elsewhere.Headers["VellowayHubGame"] = "Corvanta";
-    ASSERT_EQ(
-        elsewhere.Send("POST", "/api/PlayerLogsOut", Json::Serialize(Json::Object{{"Token", MyToken()}}))
-            .Status,
-        200);
+    ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
 
     User.Press("PlayButton");
     ASSERT_TRUE(Reaches("PlayMenu"));
@@ -245,6 +249,26 @@ TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasS
     EXPECT_FALSE(Contains(texts, Localisation::Translate("Menus/Connect/Body")));
     EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
     Picture("multiplayer-signed-out");
+    ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
+    User.Press("OKButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// A token ended while its player waits at an open table: the table's next look at the service is refused,
+// and the player hears that they were signed out, not that the connection was lost.
+TEST_F(HubAccountsFromMenus, ATableRefusedForItsTokenSaysThePlayerWasSignedOut) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    ASSERT_TRUE(OpensAFriendsTable());
+    ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
+
+    ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
+    Step(5);
+    const auto texts = VisibleTexts();
+    EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
+    EXPECT_FALSE(Contains(texts, Localisation::Translate("PopUps/Text/Disconnected_Merged")));
+    Picture("table-signed-out");
     ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
     User.Press("OKButton");
     ASSERT_TRUE(Reaches("Welcome"));

@@ -14,15 +14,18 @@ Row {
         property string kind
         property string textId
         property color accent: Theme.brass
+        // What the clock counts, under its bar, where its time alone would not tell.
+        property string caption
 
         // A day's timer reads "23h 59m 40s": the panel grows to keep it whole.
-        width: Math.max(150, label.implicitWidth + 32); height: 64
+        width: Math.max(150, label.implicitWidth + 32, note.implicitWidth + 32); height: caption ? 80 : 64
         visible: false
         dark: true
 
         BindSceneObject { name: clock.kind }
         Heading { id: label; y: 2; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.paper; BindText { name: clock.textId } }
         ProgressBar { x: 16; y: 48; width: parent.width - 32; height: 6; tint: clock.accent; BindImageFill { name: clock.kind + "Fill" } }
+        Label { id: note; y: 56; width: parent.width; height: 22; visible: clock.caption !== ""; term: clock.caption; horizontalAlignment: Text.AlignHCenter; color: clock.accent; font.pixelSize: Theme.smallSize }
     }
 
     Clock {
@@ -31,7 +34,9 @@ Row {
         BindTween { name: "TimerRunningOutAnimation" }
         Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1, to: 1.08, duration: 0.5, loops: -1, yoyo: true }) }
     }
-    Clock { kind: "ReserveTimer"; textId: "ReserveTimerText"; accent: Theme.coral }
+    // Once the turn's own time is spent, the reserve counts down in its place: it says so, or it reads as the
+    // turn's timer starting again.
+    Clock { kind: "ReserveTimer"; textId: "ReserveTimerText"; accent: Theme.coral; caption: "In-Game/Text/ReserveTime" }
     Row {
         y: 8
         visible: false
