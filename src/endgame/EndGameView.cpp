@@ -21,6 +21,7 @@
 #include "hud/players/PlayerAvatarProvider.h"
 #include "hud/tickets/DestinationCardProvider.h"
 #include "multiplayer/records/PlayerUtilities.h"
+#include "rules/scoring/Placing.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
@@ -63,10 +64,6 @@ int LinesOf(const PlayerPointsTally& tally, PointsSource source) {
         std::ranges::count_if(tally.Points, [source](const auto& line) { return line->Source == source; }));
 }
 
-int CompletedTickets(const PlayerPointsTally& tally) {
-    return LinesOf(tally, PointsSource::CompletedTickets);
-}
-
 int Sign(int value) {
     return (value > 0) - (value < 0);
 }
@@ -103,13 +100,7 @@ void EndGameView::Construct(HudServices& services, HudView& hud, GameViewManager
 
 int EndGameView::CompareScores(PlayerIdType player1, PlayerIdType player2, const Scores& scores,
                                const Tallies& tallies, bool isTiebreakerEnabled) {
-    if (const int byScore = Sign(scores.at(player2) - scores.at(player1));
-        byScore != 0 || !isTiebreakerEnabled)
-        return byScore;
-    const PlayerPointsTally &tally1 = tallies.at(player1), &tally2 = tallies.at(player2);
-    if (const int byTickets = Sign(CompletedTickets(tally2) - CompletedTickets(tally1)); byTickets != 0)
-        return byTickets;
-    return Sign(tally2.LongestRouteLength - tally1.LongestRouteLength);
+    return Placing::Compare(player1, player2, scores, tallies, isTiebreakerEnabled);
 }
 
 EndGameView::Order EndGameView::GetPlayerOrder(const Scores& scores, const Tallies& tallies,
@@ -128,10 +119,7 @@ EndGameView::Order EndGameView::GetPlayerOrder(const Scores& scores, const Talli
 
 int EndGameView::GetPlayerPlace(PlayerIdType seat, const Scores& scores, const Tallies& tallies,
                                 bool isTiebreakerEnabled) {
-    int place = 1;
-    for (const auto& [other, score] : scores)
-        place += other != seat && CompareScores(seat, other, scores, tallies, isTiebreakerEnabled) > 0;
-    return place;
+    return Placing::PlaceOf(seat, scores, tallies, isTiebreakerEnabled);
 }
 
 // The reveal.

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 #include "support/game/SignedInBoards.h"
 #include "support/server/HubSignIn.h"
+#include "support/server/WireGame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -63,17 +64,18 @@ struct LeaderboardSubmissionAgainstServer : testing::Test {
         Services.UseServer(Server.Url());
     }
 
-    /// A game of ann and bo on the multiplayer service that has ended.
+    /// A game of ann and bo on the multiplayer service, played to its end by its moves; `Played` holds it.
     std::string FinishedGame() {
-        WirePlayer owner(Server.Url(), Ann);
-        const std::string game = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}}});
-        EXPECT_EQ(
-            WirePlayer(Server.Url(), Bo).Join(game, {{"UserData", Json::Object{{"PlayerIdType", 2}}}}).Status,
-            200);
-        owner.Lobby("StartsGame", {{"GameId", game}});
-        owner.Lobby("FinishesGame", {{"GameId", game}});
-        return game;
+        WirePlayer &owner = Players.emplace_back(Server.Url(), Ann),
+                   &other = Players.emplace_back(Server.Url(), Bo);
+        Played.emplace(std::vector{&owner, &other}, WireTable{.Speed = GameSpeed::Relaxed});
+        Played->PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
+        owner.Lobby("FinishesGame", {{"GameId", Played->Id()}});
+        return Played->Id();
     }
+
+    /// The final points of the game's seat, by the rules.
+    int PointsOf(PlayerIdType seat) { return Played->State().FinalScores.at(seat).GetPointTotal(); }
 
     /// What this device sends for the game, as the game-over flow builds it.
     static LeaderboardManager::PendingScore ResultOf(const LeaderboardManager& boards, const LobbyData& lobby,
@@ -86,20 +88,25 @@ struct LeaderboardSubmissionAgainstServer : testing::Test {
 
     TestServer Server;
     TestServices Services;
+    std::deque<WirePlayer> Players;
+    std::optional<WireGame> Played;
     const Account Ann = SignInByMail(Server, "ann@example.org", "ann");
     const Account Bo = SignInByMail(Server, "bo@example.org", "bo");
 };
 
 TEST_F(LeaderboardSubmissionAgainstServer, AGameSentByBothPlayersCountsOnce) {
     const LobbyData lobby = TwoSeats(FinishedGame(), Ann.Id, Bo.Id);
+    // The shuffles of this table make it Ann's win.
+    const int annPoints = PointsOf(PlayerIdType::Player1), boPoints = PointsOf(PlayerIdType::Player2);
+    ASSERT_GT(annPoints, boPoints);
     Device ann(Services, Ann);
-    const auto first = TestServices::Await(
-        ann.Boards.SubmitScore(ResultOf(ann.Boards, lobby, PlayerIdType::Player1, 50, 40), true));
+    const auto first = TestServices::Await(ann.Boards.SubmitScore(
+        ResultOf(ann.Boards, lobby, PlayerIdType::Player1, annPoints, boPoints), true));
     ASSERT_NE(first, nullptr);
 
     Device bo(Services, Bo);
     const auto second = TestServices::Await(
-        bo.Boards.SubmitScore(ResultOf(bo.Boards, lobby, PlayerIdType::Player2, 50, 40), true));
+        bo.Boards.SubmitScore(ResultOf(bo.Boards, lobby, PlayerIdType::Player2, annPoints, boPoints), true));
     ASSERT_NE(second, nullptr);
     for (const auto& reply : {first, second}) {
         ASSERT_EQ(reply->LeaderboardChanges->size(), 2u);

@@ -100,23 +100,48 @@ struct Leaderboards : testing::Test {
 
     /// A live game of these accounts, each in the next seat, that has begun; its moves are played by
     /// `PlayToTheEnd`.
-    WireGame& StartedLiveGame(const std::vector<WirePlayer::HubAccount>& accounts) {
+    WireGame& StartedLiveGame(const std::vector<WirePlayer::HubAccount>& accounts,
+                              WireTable table = {.Speed = GameSpeed::Relaxed}) {
         std::vector<WirePlayer*> players;
         for (const auto& account : accounts)
             players.push_back(&Players.emplace_back(Server.Url(), account));
-        return Games.emplace_back(players, WireTable{.Speed = GameSpeed::Relaxed});
+        return Games.emplace_back(players, table);
     }
 
     static void PlayToTheEnd(WireGame& game) {
         game.PlayOn([](const GameState& state) { return state.IsGameOver; });
     }
 
-    /// A live game played to its end, which its last player marks finished.
+    /// A live game played to its end, which its first player wins on points alone and its last player
+    /// marks finished. A table whose shuffles give another winner is left unplayed.
     std::string FinishedGame(const std::vector<WirePlayer::HubAccount>& accounts) {
-        WireGame& game = StartedLiveGame(accounts);
-        PlayToTheEnd(game);
-        WirePlayer(Server.Url(), accounts.back()).Lobby("FinishesGame", {{"GameId", game.Id()}});
-        return game.Id();
+        for (int seed = 1;; ++seed) {
+            WireGame& game = StartedLiveGame(accounts, {.Speed = GameSpeed::Relaxed, .Seed = seed});
+            game.Prepare([](const GameState& state) { return state.IsGameOver; });
+            const std::vector<int> scores = ScoresOf(game.Id());
+            if (std::ranges::count_if(scores, [&](int score) { return score >= scores.front(); }) != 1)
+                continue;
+            PlayToTheEnd(game);
+            WirePlayer(Server.Url(), accounts.back()).Lobby("FinishesGame", {{"GameId", game.Id()}});
+            return game.Id();
+        }
+    }
+
+    /// The final scores that the rules give the game played here, seat by seat from the first.
+    std::vector<int> ScoresOf(const std::string& gameId) {
+        WireGame& game = *std::ranges::find_if(Games, [&](WireGame& each) { return each.Id() == gameId; });
+        return Transform(game.State().FinalScores.Values(),
+                         [](const PlayerPointsTally& tally) { return tally.GetPointTotal(); });
+    }
+
+    /// The result that the rules give a game of these accounts, each in the next seat.
+    Object RulesResult(const std::string& gameId, const std::vector<WirePlayer::HubAccount>& accounts,
+                       int mode = 6) {
+        const std::vector<int> scores = ScoresOf(gameId);
+        Array seats;
+        for (size_t seat = 0; seat < accounts.size(); ++seat)
+            seats.push_back(Seat(accounts[seat].Id, scores.at(seat)));
+        return Result(gameId, mode, std::move(seats));
     }
 
     std::deque<WirePlayer> Players;
@@ -177,11 +202,13 @@ TEST_F(Leaderboards, ALiveGameCountsOnceForEachAccountWhoeverSendsItAndHowOften)
     const LogCapture log;
     const WirePlayer::HubAccount third = SignIn("cy");
     const std::string game = FinishedGame({Ann, Bo});
-    const Object result = Result(game, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95)});
+    const std::vector<int> points = ScoresOf(game);
+    const int annPoints = points[0], boPoints = points[1];
+    const Object result = RulesResult(game, {Ann, Bo});
 
     // Refused, and the stars unmoved.
     Object stranger = result;
-    stranger["Scores"] = Array{Seat(Ann.Id, 120), Seat(third.Id, 95)};
+    stranger["Scores"] = Array{Seat(Ann.Id, annPoints), Seat(third.Id, boPoints)};
     EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", third, result)), "InvalidResultSubmission");
     EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, stranger)), "InvalidResultSubmission");
     EXPECT_EQ(OutcomeOf(Send("SubmitScoreQVTV2", result)), "hub 9");
@@ -221,11 +248,11 @@ TEST_F(Leaderboards, ALiveGameCountsOnceForEachAccountWhoeverSendsItAndHowOften)
         int Limit;
         bool Differs;
     } later[] = {
-        {"another score", {Seat(Ann.Id, 80), Seat(Bo.Id, 95)}, 10, true},
-        {"the seats in another order", {Seat(Bo.Id, 95), Seat(Ann.Id, 120)}, 10, true},
-        {"a seat of another kind", {Seat(Ann.Id, 120), Seat(Bo.Id, 95, 2)}, 10, true},
-        {"another seat's id", {Seat(Ann.Id, 120), Seat(Bo.Id + "x", 95)}, 10, true},
-        {"a longer reply", {Seat(Ann.Id, 120), Seat(Bo.Id, 95)}, 50, false},
+        {"another score", {Seat(Ann.Id, annPoints - 1), Seat(Bo.Id, boPoints)}, 10, true},
+        {"the seats in another order", {Seat(Bo.Id, boPoints), Seat(Ann.Id, annPoints)}, 10, true},
+        {"a seat of another kind", {Seat(Ann.Id, annPoints), Seat(Bo.Id, boPoints, 2)}, 10, true},
+        {"another seat's id", {Seat(Ann.Id, annPoints), Seat(Bo.Id + "x", boPoints)}, 10, true},
+        {"a longer reply", {Seat(Ann.Id, annPoints), Seat(Bo.Id, boPoints)}, 50, false},
     };
     for (const auto& each : later) {
         Object differing = result;
@@ -284,24 +311,64 @@ TEST_F(Leaderboards, AResultMustNameTheFinishedTablesSeatsAsTheyAre) {
     EXPECT_EQ(Call("LeaderboardRange", Ann, {{"LeaderboardId", kOnline}, {"Position", 0}, {"Limit", 10}})
                   .at("Items"),
               Array());
-    // Any member may send the same result as five seats allow, and the ties share the better place.
-    const Object reply =
-        Call("SubmitScoreQVTV2", cy, Result(game, 2, {Seat(Ann.Id, 90), Seat(Bo.Id, 90), Seat(cy.Id, 70)}));
-    EXPECT_EQ(Field(reply.at("LeaderboardChanges").as_array(), "ScoreChange"), (std::vector{10, 10, 0}));
+    // Any member may send the result that the rules give, as five seats allow.
+    const Object reply = Call("SubmitScoreQVTV2", cy, RulesResult(game, {Ann, Bo, cy}, 2));
+    const auto places = Server::PlacesOf(ScoresOf(game));
+    EXPECT_EQ(Field(reply.at("LeaderboardChanges").as_array(), "ScoreChange"),
+              Transform(places, [](int place) { return std::max(0, Server::StarsForPlace(place, 3)); }));
+}
+
+// The server works out a game's result from its stored moves: a result that says otherwise, or one of a
+// game that its moves have not ended, is refused and noted, and nothing of it is kept.
+TEST_F(Leaderboards, AResultThatTheMovesDoNotGiveIsRefusedAndNothingCounts) {
+    const LogCapture log;
+    const std::string game = FinishedGame({Ann, Bo});
+    const std::vector<int> points = ScoresOf(game);
+    // A long-distance table's result is taken while it is in play.
+    WireGame& unended = StartedLiveGame({Ann, Bo}, {.Speed = GameSpeed::OneDay});
+    unended.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 2; });
+    const struct {
+        const char* What;
+        Object Result;
+    } cases[] = {
+        {"a higher score", Result(game, 6, {Seat(Ann.Id, points[0] + 1), Seat(Bo.Id, points[1])})},
+        {"a loser's higher score", Result(game, 6, {Seat(Ann.Id, points[0]), Seat(Bo.Id, points[0] + 1)})},
+        {"another winner", Result(game, 6, {Seat(Ann.Id, points[1]), Seat(Bo.Id, points[0])})},
+        {"a game its moves have not ended", Result(unended.Id(), 5, {Seat(Ann.Id, 50), Seat(Bo.Id, 40)})},
+    };
+    for (const auto& [what, result] : cases) {
+        Clock::Advance(TimeSpan::FromMinutes(2));
+        const size_t before = log.Errors.size();
+        EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Bo, result)), "InvalidResultSubmission") << what;
+        EXPECT_EQ(log.Errors.size(), before + 1) << what;
+    }
+    EXPECT_EQ(OutcomeOf(Row(Ann, Ann.Id)), "UserNotFound");
+    EXPECT_EQ(OutcomeOf(Row(Ann, Bo.Id)), "UserNotFound");
+    const auto known =
+        Call("GameInfo", Ann, {{"GameIds", Array{game, unended.Id()}}}).at("GameInfo").as_array();
+    EXPECT_EQ(known[0].at("DoesExist"), false);
+    EXPECT_EQ(known[1].at("DoesExist"), false);
+
+    // The result that the moves give counts, its winner first.
+    const Object counted = Call("SubmitScoreQVTV2", Bo, RulesResult(game, {Ann, Bo}));
+    EXPECT_EQ(Field(counted.at("LeaderboardChanges").as_array(), "ScoreChange"), (std::vector{10, 0}));
 }
 
 // Nobody marks a long-distance game finished: at its end each player gives up the seat on the way out. Its
 // result counts while the table is still in play, and the players' leaving changes nothing after it.
 TEST_F(Leaderboards, ALongDistanceGameCountsWhileItsTableIsStillInPlay) {
-    const Array scores{Seat(Ann.Id, 42), Seat(Bo.Id, 24)};
     const struct {
-        int Timer;
+        GameSpeed Timer;
         bool Counts;
-    } tables[] = {{1, false}, {4, true}, {5, true}};
+    } tables[] = {{GameSpeed::Normal, false}, {GameSpeed::OneDay, true}, {GameSpeed::TwoDays, true}};
     for (const auto& [timer, counts] : tables) {
-        const std::string game = StartedGame({Ann, Bo}, {{"TimerMode", timer}});
-        const Object reply = Call("SubmitScoreQVTV2", Bo, Result(game, counts ? 5 : 6, scores));
-        ASSERT_EQ(OutcomeOf(reply), counts ? "OK" : "InvalidResultSubmission") << timer;
+        WireGame& table = StartedLiveGame({Ann, Bo}, {.Speed = timer});
+        PlayToTheEnd(table);
+        const std::string& game = table.Id();
+        const Object result = RulesResult(game, {Ann, Bo}, counts ? 5 : 6);
+        const Array& scores = result.at("Scores").as_array();
+        const Object reply = Call("SubmitScoreQVTV2", Bo, result);
+        ASSERT_EQ(OutcomeOf(reply), counts ? "OK" : "InvalidResultSubmission") << int(timer);
         if (!counts)
             continue;
         const Array changes = reply.at("LeaderboardChanges").as_array();
@@ -341,13 +408,18 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
     PlayToTheEnd(table);
     WirePlayer(Server.Url(), Bo).Lobby("FinishesGame", {{"GameId", game}});
 
-    // Cy would have won on points, but has already counted, last, and has left the table.
-    const Object points = Result(game, 6, {Seat(Ann.Id, 50), Seat(Bo.Id, 60), Seat(cy.Id, 90, 2)});
+    // Cy has already counted, last, whatever the points say, and has left the table.
+    const std::vector<int> scores = ScoresOf(game);
+    const Object points =
+        Result(game, 6, {Seat(Ann.Id, scores[0]), Seat(Bo.Id, scores[1]), Seat(cy.Id, scores[2], 2)});
     EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, points)), "InvalidResultSubmission");
     const Object final = Call("SubmitScoreQVTV2", Bo, points);
     ASSERT_EQ(OutcomeOf(final), "OK") << final;
     const Array changes = final.at("LeaderboardChanges").as_array();
-    EXPECT_EQ(Field(changes, "ScoreChange"), (std::vector{0, 0, 0}));
+    const auto places = Server::PlacesOf(scores);
+    EXPECT_EQ(Field(changes, "ScoreChange"),
+              (std::vector{std::max(0, Server::StarsForPlace(places[0], 3)),
+                           std::max(0, Server::StarsForPlace(places[1], 3)), 0}));
     EXPECT_EQ(changes[2], resigned.at("LeaderboardChange"));
     for (const auto& player : {Ann, Bo, cy})
         EXPECT_EQ(Row(Ann, player.Id).at("GamesPlayed"), 1);
@@ -476,7 +548,7 @@ TEST_F(Leaderboards, AResultsTopIsTheBoardAsItIsNowWithTheNamesAsTheyAreNow) {
     };
 
     const std::string first = FinishedGame({Ann, Bo});
-    const Object firstResult = Result(first, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95)});
+    const Object firstResult = RulesResult(first, {Ann, Bo});
     const Object answer = Call("SubmitScoreQVTV2", Ann, firstResult);
     EXPECT_THAT(names(answer.at("UpdatedLeaderboard").at("Items")), ElementsAre("ann", "bo"));
     EXPECT_EQ(answer.at("UpdatedLeaderboard").at("Items"), top(Ann));
@@ -490,7 +562,7 @@ TEST_F(Leaderboards, AResultsTopIsTheBoardAsItIsNowWithTheNamesAsTheyAreNow) {
     // Bo draws level with her, in whichever order the same moment and their ids give, and a newcomer joins
     // below; the single reply holds the same top.
     const std::string second = FinishedGame({Bo, cy});
-    const Object secondResult = Result(second, 6, {Seat(Bo.Id, 130), Seat(cy.Id, 125)});
+    const Object secondResult = RulesResult(second, {Bo, cy});
     for (const auto& sender : {Bo, cy, Bo}) {
         const Object reply = Call("SubmitScoreQVTV2", sender, secondResult);
         EXPECT_THAT(names(reply.at("UpdatedLeaderboard").at("Items")),
@@ -511,7 +583,7 @@ TEST_F(Leaderboards, AResultsTopIsTheBoardAsItIsNowWithTheNamesAsTheyAreNow) {
 // A game's later results are answered from what its first counted, which an erased account leaves.
 TEST_F(Leaderboards, ALaterResultAfterAnAccountIsDeletedLeavesOnlyItsChange) {
     const std::string game = FinishedGame({Ann, Bo});
-    const Object result = Result(game, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95)});
+    const Object result = RulesResult(game, {Ann, Bo});
     const Array changes = Call("SubmitScoreQVTV2", Bo, result).at("LeaderboardChanges").as_array();
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, result).at("LeaderboardChanges"), changes);
@@ -547,7 +619,7 @@ TEST_F(Leaderboards, AnEndedTokenIsRefusedAtOnceAfterItWasChecked) {
     ASSERT_EQ(deleted.Parsed().at("AccountDeleted"), true) << deleted.Body;
     EXPECT_EQ(outcomes(Bo), "hub 2, 401");
     EXPECT_EQ(outcomes(cy), "OK, 200");
-    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, Result(game, 6, {Seat(Bo.Id, 120), Seat(cy.Id, 95)}))),
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, RulesResult(game, {Bo, cy}))),
               "InvalidResultSubmission");
 }
 
@@ -558,9 +630,11 @@ TEST_F(Leaderboards, AResultsReplyIsTheBytesThatItsRecordWrites) {
     const WirePlayer::HubAccount cy = SignIn("cy");
     WireGame& table = StartedLiveGame({Ann, Bo, cy});
     const std::string& game = table.Id();
-    const Object result = Result(game, 6, {Seat(Ann.Id, 120), Seat(Bo.Id, 95), Seat(cy.Id, 95)});
-    ASSERT_EQ(OutcomeOf(Call("ResignGameQvt", cy, result)), "OK");
+    ASSERT_EQ(OutcomeOf(Call("ResignGameQvt", cy,
+                             Result(game, 6, {Seat(Ann.Id, 0), Seat(Bo.Id, 0), Seat(cy.Id, 0)}))),
+              "OK");
     PlayToTheEnd(table);
+    const Object result = RulesResult(game, {Ann, Bo, cy});
     WirePlayer(Server.Url(), Ann).Lobby("FinishesGame", {{"GameId", game}});
     const auto send = [&](const WirePlayer::HubAccount& sender) {
         Object body = result;

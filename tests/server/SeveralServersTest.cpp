@@ -630,11 +630,16 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
     table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
     const std::string& game = table.Id();
     WirePlayer(Servers[2].Url(), bo).Lobby("FinishesGame", {{"GameId", game}});
+    // The result that the rules give, which the shuffles of this table make Ann's win.
+    const auto& scores = table.State().FinalScores;
+    const int annPoints = scores.at(PlayerIdType::Player1).GetPointTotal(),
+              boPoints = scores.at(PlayerIdType::Player2).GetPointTotal();
+    ASSERT_GT(annPoints, boPoints);
     const Json::Object result{
         {"GameId", game},
         {"GameMode", 6},
-        {"Scores", Json::Array{Json::Object{{"BotRanking", 1}, {"VellowayId", ann.Id}, {"Score", 120}},
-                               Json::Object{{"BotRanking", 1}, {"VellowayId", bo.Id}, {"Score", 95}}}},
+        {"Scores", Json::Array{Json::Object{{"BotRanking", 1}, {"VellowayId", ann.Id}, {"Score", annPoints}},
+                               Json::Object{{"BotRanking", 1}, {"VellowayId", bo.Id}, {"Score", boPoints}}}},
         {"LeaderboardResultLimit", 10}};
     // Sent by both players at once, to two servers, and again to the third.
     Json::Object replies[2];

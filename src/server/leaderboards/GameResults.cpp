@@ -4,6 +4,7 @@
 #include "core/time/Clock.h"
 #include "multiplayer/records/GameSpeed.h"
 #include "server/http/QuietLog.h"
+#include "server/multiplayer/Referee.h"
 
 #include <set>
 
@@ -21,6 +22,7 @@ constexpr int kMaxSeats = 5;
 struct Seat {
     std::string Original;
     CorvantaBotRanking Kind; ///< HumanPlayer, ResignedHumanPlayer, or Easy for any computer player.
+    PlayerIdType Number = PlayerIdType::Uninitialised;
 };
 
 /// `userData` is a lobby's seat records by user id, in the lobby's order.
@@ -36,12 +38,13 @@ std::vector<Seat> SeatsOf(const auto& userData) {
         const auto* replaced = record->if_contains("ReplacedUserId");
         const std::string original =
             replaced && replaced->is_string() ? std::string(replaced->get_string()) : "";
+        const auto seat = PlayerIdType(int(number->template to_number<double>()));
         if (!IsComputerId(userId))
-            seats.push_back({std::string(userId), CorvantaBotRanking::HumanPlayer});
+            seats.push_back({std::string(userId), CorvantaBotRanking::HumanPlayer, seat});
         else if (!original.empty())
-            seats.push_back({original, CorvantaBotRanking::ResignedHumanPlayer});
+            seats.push_back({original, CorvantaBotRanking::ResignedHumanPlayer, seat});
         else
-            seats.push_back({std::string(userId), CorvantaBotRanking::Easy});
+            seats.push_back({std::string(userId), CorvantaBotRanking::Easy, seat});
     }
     return seats;
 }
@@ -121,6 +124,27 @@ void CheckAgainstSeats(const PlayerSubmitsScoreToQvtArgs& args, const std::vecto
         if (!isKnown)
             Invalid("A result names somebody who was not at the table");
     }
+}
+
+/// The place of each of the result's scores, once they are those that the game's stored moves give.
+std::vector<int> CheckAgainstMoves(const PlayerSubmitsScoreToQvtArgs& args, const std::vector<Seat>& seats,
+                                   LobbyStore& lobbies) {
+    const auto final = FinalSeatsOf(lobbies, args.GameId);
+    if (!final) {
+        QuietLog::Error("A result was sent of a game that its stored moves have not ended, and is refused");
+        Invalid("The game's moves have not ended it");
+    }
+    std::vector<int> places;
+    for (const auto& score : args.Scores) {
+        const PlayerIdType number = FindSeat(seats, score.VellowayId)->Number;
+        const FinalSeat* seat = FindIf(*final, [&](const FinalSeat& each) { return each.Seat == number; });
+        if (!seat || seat->Score != score.Score) {
+            QuietLog::Error("A result that differs from what the game's moves give is refused");
+            Invalid("The result is not what the game's moves give");
+        }
+        places.push_back(seat->Place);
+    }
+    return places;
 }
 
 /// Without the reply's length, which is no part of the result.
@@ -222,9 +246,11 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
         CheckAgainstSeats(args, seats);
     if (game && game->Board != board)
         Invalid("This game counts on another board");
+    // The places of an online game are the rules', tie-breaks and all.
+    const auto places = isSinglePlayer ? PlacesOf(Transform(args.Scores, &CorvantaPlayerResult::Score))
+                                       : CheckAgainstMoves(args, seats, m_Lobbies);
 
     auto counted = m_Store.CountedOf(args.GameId);
-    const auto places = PlacesOf(Transform(args.Scores, &CorvantaPlayerResult::Score));
     std::vector<Counting> counting;
     for (size_t index = 0; index < args.Scores.size(); ++index) {
         const auto& score = args.Scores[index];

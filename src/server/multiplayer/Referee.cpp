@@ -9,6 +9,7 @@
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/TurnDeadlines.h"
+#include "rules/scoring/Placing.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -150,6 +151,16 @@ GameEventData EventOf(const NetworkGameEvent& event, std::shared_ptr<const GameC
     return {event.GameId, event.UserId, event.TimestampUtc, std::move(command), event.EventId};
 }
 
+/// Executes a stored move as every device executes it, refusals and all: one that cannot be read or
+/// executed is passed over, as a device's replay passes it.
+void Replay(GameState& state, const NetworkGameEvent& event) {
+    try {
+        state.ErrorDescription.clear();
+        state.UpdateGameState(EventOf(event, CommandJson::Read(event.Data)));
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 struct Referee::Game {
@@ -261,12 +272,7 @@ void Referee::CatchUp(Game& game, const std::string& gameId, int eventCount) {
     if (eventCount <= game.EventCount)
         return;
     for (const NetworkGameEvent& event : m_Store.Events(gameId, game.EventCount, eventCount - 1)) {
-        // One that cannot be read or executed is passed over, as a device's replay passes it.
-        try {
-            game.State.ErrorDescription.clear();
-            game.State.UpdateGameState(EventOf(event, CommandJson::Read(event.Data)));
-        } catch (const std::exception&) {
-        }
+        Replay(game.State, event);
         Note(game, event.EventId);
         if (event.EventId == 0)
             game.IsCreated = game.State.LobbyData != nullptr;
@@ -303,6 +309,29 @@ void Referee::Seat(Game& game, const std::string& lobbyRecord) {
     GameState& state = game.State;
     if (state.LobbyData && Count(state.LobbyData->UserIds) == Count(game.Seats.Info.UserIds))
         state.LobbyData = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(game.Seats.Info));
+}
+
+std::optional<std::vector<FinalSeat>> FinalSeatsOf(LobbyStore& store, const std::string& gameId) {
+    const Log::Muted muted;
+    DataProvider tables = PackagedTables();
+    GameState state;
+    state.Construct(tables);
+    const std::vector<NetworkGameEvent> events = store.Events(gameId);
+    if (events.empty() || events.front().EventId != 0)
+        return std::nullopt;
+    for (const NetworkGameEvent& event : events)
+        Replay(state, event);
+    if (!state.LobbyData || !state.IsGameOver)
+        return std::nullopt;
+    Placing::Scores scores;
+    for (const auto& [seat, tally] : state.FinalScores)
+        scores[seat] = tally.GetPointTotal();
+    const bool isTiebreaker = state.IsRuleEnabled(ExtraGameRuleType::Tiebreaker);
+    std::vector<FinalSeat> seats;
+    for (const auto& [seat, tally] : state.FinalScores)
+        seats.push_back(
+            {seat, scores.at(seat), Placing::PlaceOf(seat, scores, state.FinalScores, isTiebreaker)});
+    return seats;
 }
 
 } // namespace Corvanta::Server

@@ -9,6 +9,18 @@
 
 namespace Corvanta::Server {
 
+/// A seat's final score by the rules, and its place with its map's tie-breaks, as the victory screen
+/// shows them.
+struct FinalSeat {
+    PlayerIdType Seat = PlayerIdType::Uninitialised;
+    int Score = 0;
+    int Place = 0;
+};
+
+/// Plays the game's stored moves as the referee plays them, while the caller holds the game's lock: the
+/// seats in the order of the game's lobby, or none while the moves have not ended the game.
+std::optional<std::vector<FinalSeat>> FinalSeatsOf(LobbyStore& store, const std::string& gameId);
+
 /// Plays each online game along with its players, by the rules that their devices run, and refuses a
 /// move that the rules refuse or that its sender may not make. It keeps each game's state after the last
 /// move it knows of, and catches up with what the store holds before each check, so that another lane or
