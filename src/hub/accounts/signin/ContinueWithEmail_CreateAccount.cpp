@@ -226,7 +226,7 @@ void ContinueWithEmail_CreateAccount::OnError(HubError error) {
 void ContinueWithEmail_CreateAccount::OnUrlClicked(std::string link) {
     Log::Info("OnLinkClicked: " + link);
     PlaySfx("Hub_Button_Positive");
-    OpenPrivacyPolicyQuestion();
+    OpenPrivacyPolicy();
 }
 
 void ContinueWithEmail_CreateAccount::OnMarketingToggleValueChanged(bool isOn) {

@@ -267,7 +267,7 @@ void EnterEmailedLoginCodeScreen::OnUrlClicked(std::string link) {
                 popup->Open(TextPopups::SentNewLoginCode({}));
         });
     } else if (link == "Privacy Policy") {
-        OpenPrivacyPolicyQuestion();
+        OpenPrivacyPolicy();
     }
 }
 
