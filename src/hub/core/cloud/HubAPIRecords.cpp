@@ -1,6 +1,7 @@
 #include "hub/core/cloud/HubAPIRecords.h"
 
 #include "engine/text/Localisation.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/DeviceInfo.h"
 
 namespace Corvanta::VLW::Hub {
@@ -40,12 +41,16 @@ Json::Value Args::ToJson(const Json::Options& options) const {
     add("ContinueWithNintendoArgs", ContinueWithNintendoArgs);
     add("ContinueWithPS4Args", ContinueWithPS4Args);
     add("ContinueWithXboxArgs", ContinueWithXboxArgs);
-    add("MarketingOptIn", MarketingOptIn);
+    add("MarketingOptIn", MarketingOptIn && KWS::KWSExtensions::IsNewsOffered());
     add("DisplayName", DisplayName);
     add("PushNotificationOptIn", PushNotificationOptIn());
     add("Language", Language());
     add("DeviceType", DeviceType());
     return object;
+}
+
+bool PlayerContinuesWithProviderArgs::PushNotificationOptIn() {
+    return KWS::KWSExtensions::IsNewsOffered();
 }
 
 using Option = Values::LoginProviderOption;
