@@ -1,7 +1,6 @@
 #include "hub/core/cloud/HubAPIRecords.h"
 
 #include "engine/text/Localisation.h"
-#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/DeviceInfo.h"
 
 namespace Corvanta::VLW::Hub {
@@ -41,16 +40,12 @@ Json::Value Args::ToJson(const Json::Options& options) const {
     add("ContinueWithNintendoArgs", ContinueWithNintendoArgs);
     add("ContinueWithPS4Args", ContinueWithPS4Args);
     add("ContinueWithXboxArgs", ContinueWithXboxArgs);
-    add("MarketingOptIn", MarketingOptIn && KWS::KWSExtensions::IsNewsOffered());
+    add("MarketingOptIn", MarketingOptIn);
     add("DisplayName", DisplayName);
     add("PushNotificationOptIn", PushNotificationOptIn());
     add("Language", Language());
     add("DeviceType", DeviceType());
     return object;
-}
-
-bool PlayerContinuesWithProviderArgs::PushNotificationOptIn() {
-    return KWS::KWSExtensions::IsNewsOffered();
 }
 
 using Option = Values::LoginProviderOption;

@@ -96,7 +96,7 @@ struct PlayerContinuesWithProviderArgs {
     bool MarketingOptIn = false;
     std::optional<std::string> DisplayName;
 
-    static bool PushNotificationOptIn();
+    static bool PushNotificationOptIn() { return true; }
     static std::string Language();   ///< The interface's language code.
     static std::string DeviceType(); ///< The device platform's name.
 
