@@ -44,23 +44,6 @@ protected:
     }
 };
 
-// The host device's QR codes lead to the companion page of the services the build talks to.
-TEST(FrontEndLobbyHelperAddress, TheCompanionPageIsOnTheLiveHostInPlayersBuildsAndOnTheOtherElsewhere) {
-    const Edition before = Edition::Current();
-    Edition edition = before;
-    for (const bool isSubmission : {true, false}) {
-        edition.IsSubmissionBuild = isSubmission;
-        Edition::SetCurrent(edition);
-        const PackagedLinks& links = PackagedSettings::Current().Links;
-        EXPECT_EQ(FrontEndLobbyHelper::GetCompanionAppUrl(),
-                  "https://" + (isSubmission ? links.CompanionLiveHost : links.CompanionDevelopmentHost) +
-                      "/mobile.html");
-    }
-    Edition::SetCurrent(before);
-    EXPECT_NE(PackagedSettings::Current().Links.CompanionLiveHost,
-              PackagedSettings::Current().Links.CompanionDevelopmentHost);
-}
-
 TEST_F(FrontEndLobbyHelperTest, AnErrorIsExplainedByItsKind) {
     const struct {
         std::exception_ptr error;

@@ -222,6 +222,29 @@ TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {
     EXPECT_TRUE(Shows("English"));
 }
 
+// The terms and the privacy policy come with the game: the settings show them, as the first start does,
+// and ask nobody to leave for a page that is not there.
+TEST_F(PlayMenusTest, TheSettingsShowTheTermsAndThePolicyThatComeWithTheGame) {
+    ToMainMenu();
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    const struct {
+        const char* Button;
+        const char* Title;
+        const char* Line;
+    } pages[] = {{"EULABUtton", "Terms of use", "Be kind to the other players"},
+                 {"PrivacyPolicyButton", "Privacy policy", "Nothing is sold or shared beyond that server."}};
+    for (const auto& [button, title, line] : pages) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(Opens(button, "MessagePopup"));
+        EXPECT_TRUE(Shows(title));
+        EXPECT_FALSE(Shows("Leave the game?"));
+        const auto texts = VisibleTexts();
+        EXPECT_TRUE(std::ranges::any_of(
+            texts, [&](const std::string& text) { return text.find(line) != text.npos; }));
+        ASSERT_TRUE(Opens("ConfirmButton", "SettingsMenu"));
+    }
+}
+
 TEST_F(PlayMenusTest, APhoneVibratesAndHasNoQuitButton) {
     Edition phone = Edition::Desktop();
     phone.IsMobile = true;

@@ -755,6 +755,40 @@ TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
     EXPECT_EQ(read.Parsed().at("Permissions"), after.at("Permissions"));
 }
 
+// The filter of bad language is a protection, not a permission: a parent who ticks nothing leaves it on,
+// and it takes turning off; with it on, nothing counts as granted and the child may still name a parent.
+TEST_F(HubAccountLinks, RefusingEverythingOnTheParentsPageKeepsTheFilterOn) {
+    const auto [token, childId] = AskParent(*this, "kid@example.org");
+    const std::string link = LastLink("parent@example.org");
+    const auto filterOf = [&] {
+        return Call("LoginWithToken", {}, token)
+            .at("PlayerProfile")
+            .at("ChildPermissions")
+            .at("Permissions")
+            .at("Lumora.ProfanityFilter");
+    };
+    EXPECT_THAT(Client.Send("GET", link).Body,
+                Not(HasSubstr("name=\"Lumora.ProfanityFilter.Off\" value=\"yes\" "
+                              "checked")));
+
+    ASSERT_EQ(Submit(link, "nothing=ticked").Status, 303);
+    EXPECT_EQ(filterOf(), true);
+    const std::string saved = Client.Send("GET", link + "&saved=1").Body;
+    EXPECT_THAT(saved, HasSubstr("Have bad language filtered: on."));
+    EXPECT_THAT(saved.substr(saved.find("<h2>Refused</h2>")), Not(HasSubstr("<li>Have bad language")));
+    EXPECT_EQ(Consent(Server, "UpdateParentEmail", {{"ChildId", childId}, {"ParentEmail", "mum@example.org"}},
+                      token)
+                  .Parsed()
+                  .at("Success"),
+              true);
+
+    const std::string mum = LastLink("mum@example.org");
+    ASSERT_EQ(Submit(mum, "Lumora.ProfanityFilter.Off=yes").Status, 303);
+    EXPECT_EQ(filterOf(), false);
+    EXPECT_THAT(Client.Send("GET", mum).Body,
+                HasSubstr("name=\"Lumora.ProfanityFilter.Off\" value=\"yes\" checked"));
+}
+
 TEST_F(HubAccountLinks, TheConsentCallsActOnlyOnTheTokensOwnChild) {
     const auto [token, childId] = AskParent(*this, "kid@example.org");
     const auto other = SignInByMail(Server, "mallory@example.org", "Mallory");

@@ -119,12 +119,20 @@ Item {
             color: Theme.paper
             visible: false
             BindSceneObject { name: "CompanionAppQRCodePrompt" }
-            Label { x: Theme.padding; width: 300; height: parent.height; wrapMode: Text.Wrap; term: "SelectMap/Text/ScanToJoin" }
-            Picture {
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gap }
-                width: 168; height: 168
-                BindSceneObject { name: "QrCodeController" }
-                Script { type: "QrCodeController" }
+            Column {
+                x: Theme.padding
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * Theme.padding
+                spacing: Theme.gap
+                Label { width: parent.width; wrapMode: Text.Wrap; term: "SelectMap/Text/ScanToJoin" }
+                Caption {
+                    width: parent.width
+                    wrapMode: Text.WrapAnywhere
+                    font { family: Theme.titleFont; pixelSize: Theme.bodySize; weight: Font.Bold }
+                    color: Theme.coral
+                    Script { type: "Text" }
+                    BindText { name: "CompanionServerAddress" }
+                }
             }
         }
     }

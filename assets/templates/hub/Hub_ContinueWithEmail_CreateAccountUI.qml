@@ -43,6 +43,7 @@ Item {
                 width: parent.width
                 term: "Lumora/CreateAccount/MarketingOptIn"
                 BindToggle { name: "MarketingOptInToggle" }
+                BindSceneObject { name: "MarketingOptIn" }
             }
             Label {
                 width: parent.width

@@ -1,7 +1,7 @@
 import QtQuick
 import Corvanta
 
-// The privacy policy inside the hub, for the consoles, which have no browser to open it in.
+// The privacy policy, which comes with the game: every edition reads it here rather than in a browser.
 Item {
     anchors.fill: parent
 

@@ -166,14 +166,19 @@ Item {
                     Button { width: parent.width; term: "Lumora/Button/PrivacyPolicy"; BindButton { name: "PrivacyPolicyButton" } }
                     Button { width: parent.width; term: "Lumora/Button/HelpAndSupport"; BindButton { name: "HelpAndSupportButton" } }
                     Button { width: parent.width; term: "Lumora/Button/DeleteAccount"; BindButton { name: "DeleteAccountButton" } }
-                    Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/Profile/FollowUs" }
-                    Flow {
+                    Column {
                         width: parent.width
                         spacing: Theme.gap
-                        Button { color: Theme.paper; text: "Facebook"; BindButton { name: "FacebookButton" } }
-                        Button { color: Theme.paper; text: "Instagram"; BindButton { name: "InstagramButton" } }
-                        Button { color: Theme.paper; text: "Twitter"; BindButton { name: "TwitterButton" } }
-                        Button { color: Theme.paper; text: "Discord"; BindButton { name: "DiscordButton" } }
+                        BindSceneObject { name: "FollowUs" }
+                        Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/Profile/FollowUs" }
+                        Flow {
+                            width: parent.width
+                            spacing: Theme.gap
+                            Button { color: Theme.paper; text: "Facebook"; BindButton { name: "FacebookButton" } }
+                            Button { color: Theme.paper; text: "Instagram"; BindButton { name: "InstagramButton" } }
+                            Button { color: Theme.paper; text: "Twitter"; BindButton { name: "TwitterButton" } }
+                            Button { color: Theme.paper; text: "Discord"; BindButton { name: "DiscordButton" } }
+                        }
                     }
                 }
                 PrimaryButton {

@@ -8,8 +8,7 @@
 namespace Corvanta {
 
 BOOST_DESCRIBE_STRUCT(PackagedLinks, (),
-                      (PrivacyPolicy, Terms, Support, CompanionLiveHost, CompanionDevelopmentHost, StorePage,
-                       AndroidWebStore, IosWebStore, IosAppStore))
+                      (PrivacyPolicy, Terms, Support, StorePage, AndroidWebStore, IosWebStore, IosAppStore))
 BOOST_DESCRIBE_STRUCT(PackagedSettings, (),
                       (ProductName, Identifier, Version, Changelist, HubGame, ServerUrl, AnalyticsKey,
                        PingAddress, Links))

@@ -6,9 +6,6 @@ namespace Corvanta {
 
 struct PackagedLinks {
     std::string PrivacyPolicy, Terms, Support;
-    /// Hosts of the companion web page that a host device shows as a QR code: for builds that go to players,
-    /// and for every other build.
-    std::string CompanionLiveHost, CompanionDevelopmentHost;
     std::string StorePage; ///< Ends in "/"; a product's name follows.
     std::string AndroidWebStore, IosWebStore, IosAppStore;
 };

@@ -7,7 +7,6 @@
 #include "frontend/start/FrontEndLobbyHelper.h"
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "multiplayer/notifications/LobbyNotificationsManager.h"
-#include "ui/components/QrCodeController.h"
 #include "ui/input/ICorvantaInput.h"
 
 namespace Corvanta {
@@ -139,8 +138,7 @@ void CompanionAppIntro::OnEnter() {
         UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
         UI().SetButtonCallback("ConfirmButton", [this] { OnContinueButtonPressed(); });
     }
-    if (auto* qrCode = UI().GetObject("QrCodeController").GetComponent<QrCodeController>())
-        qrCode->SetQrCode(FrontEndLobbyHelper::GetCompanionAppUrl());
+    UI().SetTextField("CompanionServerAddress", FrontEndLobbyHelper::CompanionServerAddress());
 }
 
 void CompanionAppIntro::OnExit() {

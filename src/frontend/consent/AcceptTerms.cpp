@@ -86,7 +86,7 @@ void AcceptTerms::UpdateOKButton() {
 void AcceptTerms::OnURLClicked(const std::string& address) {
     Log::Info("OnURLClicked(" + address + ")");
     if (address.starts_with(kPagePrefix)) {
-        ShowPackagedPage(std::string_view(address).substr(kPagePrefix.size()));
+        ShowPackagedPage(Controller(), std::string_view(address).substr(kPagePrefix.size()));
         return;
     }
     Controller()
@@ -99,11 +99,9 @@ void AcceptTerms::OnURLClicked(const std::string& address) {
         .WithConfirmButtonLabel("General/Button/Yes");
 }
 
-// The pages come with the game, so reading them leaves nothing and asks nothing.
-void AcceptTerms::ShowPackagedPage(std::string_view page) {
+void ShowPackagedPage(FrontEndController& controller, std::string_view page) {
     const std::string name(page == "Privacy" ? "Privacy" : "Terms");
-    Controller()
-        .PushState<MessagePopup>()
+    controller.PushState<MessagePopup>()
         .WithTitle("Menus/" + name + "/Title")
         .WithBodyText("Menus/" + name + "/Body")
         .WithConfirmButton({})

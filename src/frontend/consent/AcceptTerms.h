@@ -6,6 +6,7 @@ namespace Corvanta {
 
 class CorvantaAnalytics;
 class CorvantaCrashReport;
+class FrontEndController;
 class GDPRManager;
 class ICorvantaInput;
 class IconBarManager;
@@ -14,6 +15,10 @@ struct FrontEndSetupInformation;
 
 /// Asks the player to accept the terms of use and the privacy policy, then opens the first menu. Both texts
 /// come with the game: their links open them here. The back key does nothing.
+/// Shows a page that comes with the game, "Terms" or "Privacy", over the screen on top: reading it leaves
+/// nothing and asks nothing. Every button and link to the terms or the privacy policy opens it.
+void ShowPackagedPage(FrontEndController& controller, std::string_view page);
+
 class AcceptTerms : public PanelViewState<FrontEndViewStateType::AcceptTerms> {
 public:
     /// The links of the labels that open a page packaged with the game rather than a web address.
@@ -39,7 +44,6 @@ public:
 
 private:
     void UpdateOKButton();
-    void ShowPackagedPage(std::string_view page);
     void PlayPress();
 
     FrontEndSetupInformation* m_FrontEndSetupInformation = nullptr;

@@ -15,7 +15,6 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "rules/content/DataProvider.h"
 #include "ui/bindings/BindingManager.h"
-#include "ui/components/QrCodeController.h"
 #include "ui/platforms/Platform.h"
 
 #include <fmt/format.h>
@@ -182,8 +181,7 @@ void GameLobbyUIMenu::UpdateUI() {
     UI().ShowSceneObject("CompanionAppTooltip", lobby.IsCompanionApp());
     if (lobby.IsCompanionApp()) {
         UI().SetTextField("CompanionAppRoomCode", lobby.LobbyRoomCode);
-        if (auto* qrCode = UI().GetObject("QrCodeController").GetComponent<QrCodeController>())
-            qrCode->SetQrCode(FrontEndLobbyHelper::GetCompanionAppUrl());
+        UI().SetTextField("CompanionServerAddress", FrontEndLobbyHelper::CompanionServerAddress());
     }
 }
 

@@ -29,7 +29,6 @@
 #include "rules/state/GameViewStateType.h"
 #include "tutorials/FrontEndFTUE.h"
 #include "ui/components/DropdownSelect.h"
-#include "ui/components/QrCodeController.h"
 #include "ui/input/ICorvantaInput.h"
 
 #include <fmt/format.h>
@@ -305,9 +304,7 @@ void SelectMapMenu::SetCompanionAppMode() {
     m_GameSpeed = GameSpeed::Unlimited;
     UI().ShowSceneObject("TimerSelect", false);
     UI().ShowSceneObject("CompanionAppQRCodePrompt", true);
-    if (const SceneObject code = UI().GetObject("QrCodeController"))
-        if (auto* qr = code.GetComponent<QrCodeController>())
-            qr->SetQrCode(FrontEndLobbyHelper::GetCompanionAppUrl());
+    UI().SetTextField("CompanionServerAddress", FrontEndLobbyHelper::CompanionServerAddress());
 }
 
 void SelectMapMenu::SetLobbyData(LobbyPtr lobby) {

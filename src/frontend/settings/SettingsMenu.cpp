@@ -10,9 +10,8 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/input/Pointer.h"
-#include "engine/system/Application.h"
 #include "engine/system/Screen.h"
-#include "engine/text/Localisation.h"
+#include "frontend/consent/AcceptTerms.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "frontend/popups/MessagePopup.h"
 #include "hub/core/HubManager.h"
@@ -62,9 +61,8 @@ void SettingsMenu::OnEnter() {
     m_SelectedLanguageIndex = IndexOf(m_LanguageKeys, settings.LanguageCode());
 
     UI().SetButtonCallback("CloseButton", [this] { OnBackButtonPressed(); });
-    UI().SetButtonCallback("EULABUtton",
-                           [this] { OnWebButton(Localisation::Translate("GDPR/Url/TermsOfUse")); });
-    UI().SetButtonCallback("PrivacyPolicyButton", [this] { OnWebButton(PRIVACY_POLICY_BUTTON_URL); });
+    UI().SetButtonCallback("EULABUtton", [this] { ShowPackagedPage(Controller(), "Terms"); });
+    UI().SetButtonCallback("PrivacyPolicyButton", [this] { ShowPackagedPage(Controller(), "Privacy"); });
     UI().SetButtonCallback("GeneralTab", [this] { SwitchToTab(GENERAL_SETTINGS_PANEL); });
     UI().SetButtonCallback("AudioTab", [this] { SwitchToTab(AUDIO_SETTINGS_PANEL); });
     UI().SetButtonCallback("DisplayTab", [this] { SwitchToTab(DISPLAY_SETTINGS_PANEL); });
@@ -280,16 +278,6 @@ void SettingsMenu::ApplyCrossplay(bool isOn) {
     ShowSwitch("Crossplay", isOn);
     m_HubManager->UpdateCrossPlayStatus();
     Plexor::Client::PlexorSettings::SetCrossPlay(isOn);
-}
-
-void SettingsMenu::OnWebButton(std::string address) {
-    Controller()
-        .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/ExternalWebsite_Title")
-        .WithBodyText("PopUps/Text/ExternalWebsite_Body")
-        .WithConfirmButton([address] { Application::OpenUrl(address); })
-        .WithCancelButton({})
-        .m_SuspendedState = nullptr;
 }
 
 void SettingsMenu::ApplyResolution(glm::ivec2 size) {

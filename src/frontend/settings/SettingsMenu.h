@@ -29,8 +29,6 @@ public:
     static constexpr const char* RULES_BUTTON = "RulesButton";
     /// Seconds the player has to keep a new resolution before the old one comes back.
     static constexpr float TIMER_TOTAL = 15;
-    static constexpr const char* PRIVACY_POLICY_BUTTON_URL =
-        "https://www.corvanta.example/app-privacy-policy";
 
     void Construct(Named<UITools::BindingManager, kType> ui, SettingsManager& settings,
                    LanguageController& language, SFXController& sfx, FPSManager& fps, HubManager& hub,
@@ -71,7 +69,6 @@ private:
     void OnResolutionButton(int direction);
     void OnCrossplayChanged(bool isOn);
     void ApplyCrossplay(bool isOn);
-    void OnWebButton(std::string address);
 
     void TriggerResolutionPopup();
     void StopResolutionTimer();

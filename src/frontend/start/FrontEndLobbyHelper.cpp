@@ -1,6 +1,6 @@
 #include "frontend/start/FrontEndLobbyHelper.h"
 
-#include "app/config/PackagedSettings.h"
+#include "app/config/ServiceAddresses.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
@@ -20,11 +20,8 @@ namespace Corvanta {
 
 using Type = FrontEndViewStateType;
 
-std::string FrontEndLobbyHelper::GetCompanionAppUrl() {
-    const PackagedLinks& links = PackagedSettings::Current().Links;
-    const std::string& host = ScriptingDefineChecker::IsSubmissionBuild() ? links.CompanionLiveHost
-                                                                          : links.CompanionDevelopmentHost;
-    return "https://" + host + "/mobile.html";
+std::string FrontEndLobbyHelper::CompanionServerAddress() {
+    return ServiceAddresses::ServerUrl();
 }
 
 void FrontEndLobbyHelper::ShowInappropriateName(FrontEndController& controller) {

@@ -26,8 +26,9 @@ public:
           m_NetworkIds(ids),
           m_CurrentLobby(currentLobby) {}
 
-    /// The page that phones open, which the host shows as a QR code.
-    static std::string GetCompanionAppUrl();
+    /// What a phone is started with to reach this table's server: the phone edition is an app, which no
+    /// web link opens, so the host shows this address beside the room code rather than a code to scan.
+    static std::string CompanionServerAddress();
 
     /// Fills a popup that the caller has just pushed, by the kind of error; a null error is a lost
     /// connection.

@@ -232,9 +232,19 @@ Response Verified(const std::string& address) {
 Response ConsentForm(const FormKey& key, const std::string& parentAddress, const std::string& childName,
                      const ChildPermissions& child, bool isSaved) {
     const std::string name = Escaped(childName.empty() ? "Your child" : childName);
-    std::string boxes, granted, refused;
+    std::string boxes, granted, refused, filters, filtered;
     for (const Permission& permission : kPermissions) {
         const bool isGranted = child.HasPermission(permission.Name);
+        if (permission.IsFilter()) {
+            // Before the parent's first answer the stored value is only the refusal that a new child starts
+            // with: the filter is offered on.
+            const bool isOff = child.ParentHasAnswered.value_or(false) && !isGranted;
+            filters += fmt::format("<label class=\"choice\"><input type=\"checkbox\" name=\"{0}\" "
+                                   "value=\"yes\"{1}><span>{2}</span></label>",
+                                   UnfilteredField(permission), isOff ? " checked" : "", permission.TurnOff);
+            filtered += fmt::format("<p>{0}: {1}.</p>", permission.Meaning, isOff ? "off" : "on");
+            continue;
+        }
         boxes += fmt::format("<label class=\"choice\"><input type=\"checkbox\" name=\"{0}\" value=\"yes\"{1}>"
                              "<span>{2}</span></label>",
                              permission.Name, isGranted ? " checked" : "", permission.Meaning);
@@ -243,20 +253,22 @@ Response ConsentForm(const FormKey& key, const std::string& parentAddress, const
     std::string summary;
     if (isSaved)
         summary = fmt::format(
-            "<section class=\"saved\" aria-live=\"polite\"><h2>Allowed</h2>{0}<h2>Refused</h2>{1}"
+            "<section class=\"saved\" aria-live=\"polite\"><h2>Allowed</h2>{0}<h2>Refused</h2>{1}{3}"
             "<p>They take effect at once if {2} is waiting on the screen that asked you, and otherwise the "
             "next time {2} opens Corvanta. Until this link runs out, you may change them here.</p></section>",
             granted.empty() ? "<p>Nothing.</p>" : "<ul>" + granted + "</ul>",
             refused.empty() ? "<p>Nothing.</p>" : "<ul>" + refused + "</ul>",
-            childName.empty() ? "your child" : name);
-    return Page(isSaved ? "Your choices are saved" : "Your child asks for your permission",
-                fmt::format("{0}{1}<p>{2} would like to play Corvanta with an account. Tick what you allow; "
-                            "whatever is left unticked stays refused.</p>"
-                            "<form method=\"post\" action=\"/account/consent\">{3}"
-                            "<fieldset><legend>{2} may</legend>{4}</fieldset>"
-                            "<button type=\"submit\">Save my choices</button></form>",
-                            ForLine("This page is for the parent at", parentAddress), summary, name,
-                            HiddenKey(key), boxes));
+            childName.empty() ? "your child" : name, filtered);
+    return Page(
+        isSaved ? "Your choices are saved" : "Your child asks for your permission",
+        fmt::format("{0}{1}<p>{2} would like to play Corvanta with an account. Tick what you allow; "
+                    "whatever is left unticked stays refused.</p>"
+                    "<form method=\"post\" action=\"/account/consent\">{3}"
+                    "<fieldset><legend>{2} may</legend>{4}</fieldset>"
+                    "<fieldset><legend>Protections, on unless you turn them off</legend>{5}</fieldset>"
+                    "<button type=\"submit\">Save my choices</button></form>",
+                    ForLine("This page is for the parent at", parentAddress), summary, name, HiddenKey(key),
+                    boxes, filters));
 }
 
 } // namespace Corvanta::Server::AccountPages

@@ -5,20 +5,30 @@
 
 namespace Corvanta::Server::AccountPages {
 
-/// The permissions that a parent may grant, in the order that the page lists them.
+/// The permissions that a parent may grant, in the order that the page lists them. The filter of bad
+/// language is among them as the profile stores it, but it is a protection rather than a permission: the page
+/// asks whether to turn it off, so that a parent who ticks nothing leaves it on, and it grants nothing.
 struct Permission {
     const char* Name;
     const char* Meaning;
+    /// For a filter, what its box that turns it off says; null for a permission.
+    const char* TurnOff = nullptr;
+    bool IsFilter() const { return TurnOff != nullptr; }
 };
 inline constexpr Permission kPermissions[] = {
     {"Lumora.AccountCreation", "Use a Corvanta account"},
     {"Lumora.TextChat", "Send and read text messages"},
-    {"Lumora.ProfanityFilter", "Have bad language filtered"},
+    {"Lumora.ProfanityFilter", "Have bad language filtered", "Let bad language through unfiltered"},
     {"Lumora.AudioChat", "Talk by voice"},
     {"Lumora.VideoChat", "Talk by video"},
     {"Lumora.Friends", "Send and accept friend requests"},
     {"Lumora.CustomUsername", "Choose their own display name"},
 };
+
+/// The form's box that turns a filter off.
+inline std::string UnfilteredField(const Permission& filter) {
+    return std::string(filter.Name) + ".Off";
+}
 
 /// Text made safe to stand in HTML, in an element or an attribute.
 std::string Escaped(std::string_view text);

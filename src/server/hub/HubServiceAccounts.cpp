@@ -104,8 +104,8 @@ ChildPermissions Refused(ChildPermissions child) {
 }
 
 bool IsAnyGranted(const ChildPermissions& child) {
-    return std::ranges::any_of(kPermissions,
-                               [&](const Permission& p) { return child.HasPermission(p.Name); });
+    return std::ranges::any_of(
+        kPermissions, [&](const Permission& p) { return !p.IsFilter() && child.HasPermission(p.Name); });
 }
 
 } // namespace
@@ -595,7 +595,9 @@ void HubService::AddConsentPage() {
         if (link->State != AccountLinks::State::Live)
             return AccountPages::Replaced();
         for (const Permission& permission : kPermissions)
-            child->ChildPermissions->Permissions[permission.Name] = fields.contains(permission.Name);
+            child->ChildPermissions->Permissions[permission.Name] =
+                permission.IsFilter() ? !fields.contains(AccountPages::UnfilteredField(permission))
+                                      : fields.contains(permission.Name);
         child->ChildPermissions->ParentHasAnswered = true;
         m_Accounts.Save(*child);
         return AccountPages::SeeOther("/account/consent?c=" + code + "&saved=1");

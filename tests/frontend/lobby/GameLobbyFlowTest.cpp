@@ -1,3 +1,4 @@
+#include "app/config/ServiceAddresses.h"
 #include "app/libs/web/WebRequest.h"
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
@@ -757,6 +758,33 @@ TEST_F(OnlineTableTest, APhonesTableClosedByTheResetLeavesTheLobby) {
     EXPECT_EQ(User.CurrentScreen(), "MessagePopup");
     EXPECT_FALSE(Get<FrontEndController>().StackContainsState(Type::GameLobbyUIMenu));
     EXPECT_THAT(Logged.Errors, testing::Not(testing::Contains(testing::HasSubstr("nobody awaited"))));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// A phone cannot open its edition from a link: every screen of a phones' table says what each phone types
+// instead, the server that this one plays on, and the lobby the room code beside it.
+TEST_F(OnlineTableTest, APhonesTableShowsTheServerAndTheCodeThatPhonesType) {
+    LaunchSignedIn(Edition::Desktop().ForDevelopment());
+    const std::string server = ServiceAddresses::ServerUrl();
+    const auto shows = [&](const std::string& text) { return Corvanta::Contains(VisibleTexts(), text); };
+    ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+    if (!User.FindTarget("CompanionAppButton"))
+        ASSERT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
+    ASSERT_TRUE(Opens("CompanionAppButton", "CompanionAppIntro"));
+    EXPECT_TRUE(shows(server)) << testing::PrintToString(VisibleTexts());
+    Picture("phones-intro");
+    ASSERT_TRUE(Opens("ConfirmButton", "SelectMapMenu"));
+    EXPECT_TRUE(shows(server));
+    Picture("phones-maps");
+    ASSERT_TRUE(Opens("ConfirmButton", "GameLobbyUIMenu"));
+    ASSERT_TRUE(StepUntil([&] {
+        const auto* menu = dynamic_cast<GameLobbyUIMenu*>(Get<FrontEndController>().PeekState());
+        return menu && menu->Lobby() && !menu->Lobby()->LobbyRoomCode.empty() && shows(server);
+    }));
+    EXPECT_TRUE(
+        shows(dynamic_cast<GameLobbyUIMenu&>(*Get<FrontEndController>().PeekState()).Lobby()->LobbyRoomCode));
+    Picture("phones-lobby");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -477,25 +477,24 @@ public:
     }
 };
 
-TEST_F(HubProfileScreens, TheMakersPagesOpenOnlyOnceThePlayerAgreesToLeave) {
+// A household's game has no maker's pages to follow, and its policy comes with it: the account panel
+// offers no "Follow us", and its privacy policy opens in the hub, as every other link to it does.
+TEST_F(HubProfileScreens, TheAccountPanelLeadsNowhereOutsideTheGame) {
     OpenedUrls urls;
     Project().BindInstance<Lumora::Infrastructure::IUrlOpener>(urls);
+    BindHubScreen<PrivacyPolicy>(Project());
     OpenOn(HubViewStateType::Profile);
     User.Press("ManageAccountButton");
     Step();
-    User.Press("DiscordButton");
-    Step();
-    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LeaveAppConfirmationPopup");
-    User.Press("CancelButton");
-    Step();
-    EXPECT_TRUE(urls.Opened.empty());
-    EXPECT_THAT(Audio.Played, testing::Contains("Hub_Button_Negative"));
+    EXPECT_FALSE(Shows("Follow us"));
+    for (const char* page : {"FacebookButton", "InstagramButton", "TwitterButton", "DiscordButton"})
+        EXPECT_FALSE(User.FindTarget(page)) << page;
 
-    User.Press("DiscordButton");
+    User.Press("PrivacyPolicyButton");
     Step();
-    User.Press("ConfirmButton");
-    Step();
-    EXPECT_THAT(urls.Opened, ElementsAre(std::string(SocialMediaPageManager::DiscordUrl)));
+    EXPECT_EQ(TopType(), "PrivacyPolicyPopup");
+    EXPECT_FALSE(Popups.LumoraPopup()->IsOpen());
+    EXPECT_TRUE(urls.Opened.empty());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "core/ScopeExit.h"
 #include "core/data/Json.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "support/hub/SignInUITest.h"
 
 namespace Corvanta {
@@ -98,6 +100,22 @@ TEST_F(SignInEmail, AnAddressIsCheckedHereAndAFailedCheckKeepsIt) {
     EXPECT_EQ(TopType(), "ContinueWithEmail_Address");
     EXPECT_EQ(User.FindTarget("EmailInputField")->Text, "ada@example.org");
     EXPECT_TRUE(IsEnabled("NextButton"));
+}
+
+// No parent's permission covers news or pushes: once the age check has found a minor, the mailed code's
+// screen offers no news, and what it sends does not opt in to it.
+TEST_F(SignInEmail, AChildIsNotOfferedNewsByMail) {
+    KWSExtensions::SetAgeGateResultJson(
+        R"({"Country":"GB","ConsentAgeForCountry":13,"Age":10,"IsMinor":true})");
+    const ScopeExit adult([] { KWSExtensions::SetAgeGateResultJson("{}"); });
+    SubmitAddress();
+    EXPECT_FALSE(User.FindTarget("MarketingOptInToggle"));
+    EXPECT_FALSE(Shows("Send me news about the games by e-mail."));
+    Picture("EnterRemoteLoginCode-child");
+    TypeCode("ABC234");
+    Press("EnterButton");
+    ASSERT_EQ(Logins.Requests.size(), 1u);
+    EXPECT_FALSE(Logins.Requests.back().MarketingOptIn);
 }
 
 TEST_F(SignInEmail, ACodeIsSixCharactersAndAWrongOneKeepsItsText) {

@@ -151,20 +151,19 @@ TEST_F(SignInWelcome, AWebSignInSendsOneRequestAndOnlyACancelIsSilent) {
     }
 }
 
-TEST_F(SignInWelcome, ThePrivacyLinkAsksBeforeItLeavesForTheBrowser) {
+// The policy comes with the game: its link opens it in the hub on every edition, and leaves for nowhere.
+TEST_F(SignInWelcome, ThePrivacyLinkOpensThePolicyInsideTheHub) {
     OpenSignedOut();
     Press("WelcomeButton");
     Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
     Step();
-    ASSERT_EQ(Popups.LumoraPopup()->PopupName(), "LeaveAppConfirmationPopup");
-    Picture("LeaveAppConfirmationPopup");
-    Press("CancelButton");
-    EXPECT_THAT(Urls.Opened, IsEmpty());
-    Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
+    ASSERT_EQ(TopType(), "PrivacyPolicyPopup");
+    EXPECT_FALSE(Popups.LumoraPopup()->IsOpen());
+    Picture("PrivacyPolicyInTheHub");
+    Press("OKButton");
     Step();
-    Press("ConfirmButton");
-    EXPECT_THAT(Urls.Opened, ElementsAre(std::string(StaticUrls::VellowayPrivacyPolicyUrl)));
-    EXPECT_EQ(TopType(), "PrivacyConsent"); // The question stays open.
+    EXPECT_EQ(TopType(), "PrivacyConsent");
+    EXPECT_THAT(Urls.Opened, IsEmpty());
 }
 
 // Consoles drive the hub with the controller alone, and read the policy in the hub: they have no browser.

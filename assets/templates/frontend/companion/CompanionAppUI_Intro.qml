@@ -39,7 +39,7 @@ Item {
             Column {
                 x: Theme.padding * 2
                 y: Theme.padding * 2
-                width: parent.width - qr.width - Theme.padding * 6
+                width: parent.width - server.width - Theme.padding * 6
                 spacing: 28
 
                 Heading { width: parent.width; wrapMode: Text.Wrap; term: "Companion/Heading/Intro" }
@@ -52,13 +52,21 @@ Item {
                     }
                 }
             }
-            Picture {
-                id: qr
+            // What each phone is started with, to be typed rather than scanned.
+            Column {
+                id: server
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.padding * 2 }
                 width: 360
-                height: 360
-                Script { type: "QrCodeController" }
-                BindSceneObject { name: "QrCodeController" }
+                spacing: Theme.gap
+                Label { width: parent.width; wrapMode: Text.Wrap; term: "Companion/Text/Server" }
+                Caption {
+                    width: parent.width
+                    wrapMode: Text.WrapAnywhere
+                    font { family: Theme.titleFont; pixelSize: 36; weight: Font.Bold }
+                    color: Theme.coral
+                    Script { type: "Text" }
+                    BindText { name: "CompanionServerAddress" }
+                }
             }
         }
 

@@ -252,7 +252,7 @@ Item {
                 Button { color: Theme.paper; term: "Lobby/Button/Resign"; BindButton { name: "ResignButton" } }
             }
 
-            // A companion game: phones join with the code.
+            // A companion game: phones join with the server's address and the code.
             Panel {
                 id: companion
                 anchors { right: parent.right; rightMargin: 72 }
@@ -262,18 +262,10 @@ Item {
                 visible: false
                 BindSceneObject { name: "CompanionAppQRCodePrompt" }
 
-                Picture {
-                    x: Theme.gap
-                    y: Theme.gap
-                    width: 220
-                    height: 220
-                    Script { type: "QrCodeController" }
-                    BindSceneObject { name: "QrCodeController" }
-                }
                 Item {
-                    x: 220 + 2 * Theme.gap + 8
+                    x: Theme.padding
                     y: Theme.gap
-                    width: parent.width - x - Theme.padding
+                    width: parent.width - 2 * Theme.padding
                     height: 220
                     BindSceneObject { name: "CompanionAppTooltip" }
                     // The code stands apart and large, as the thing to type.
@@ -286,6 +278,14 @@ Item {
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.bodySize
                             term: "Lobby/Text/CompanionJoin"
+                        }
+                        Caption {
+                            width: parent.width
+                            wrapMode: Text.WrapAnywhere
+                            font { family: Theme.titleFont; pixelSize: Theme.bodySize; weight: Font.Bold }
+                            color: Theme.ink
+                            Script { type: "Text" }
+                            BindText { name: "CompanionServerAddress" }
                         }
                         Caption {
                             width: parent.width

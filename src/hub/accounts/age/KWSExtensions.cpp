@@ -66,6 +66,11 @@ bool HasAgeGateResult() {
     return PersistentStorage::HasKey(GetFormattedKey(VLW_AGE_GATE_RESULT));
 }
 
+bool IsNewsOffered() {
+    const auto result = TryGetAgeGateResult();
+    return !result || !result->IsMinor;
+}
+
 std::string AgeGateResultJson() {
     return PersistentStorage::GetString(GetFormattedKey(VLW_AGE_GATE_RESULT));
 }

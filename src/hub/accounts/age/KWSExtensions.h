@@ -19,6 +19,9 @@ void Reset();
 /// Absent also if what is stored cannot be read.
 std::optional<AgeGateResult> TryGetAgeGateResult();
 bool HasAgeGateResult();
+/// False once the age check has found a minor: no parent's permission covers news or pushes, so a child's
+/// account is neither offered nor opted in to them.
+bool IsNewsOffered();
 
 /// The key under which this user's value is stored.
 std::string GetFormattedKey(std::string_view key);

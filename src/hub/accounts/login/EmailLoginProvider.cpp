@@ -1,5 +1,6 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
 
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/cloud/HubAPIManager.h"
 
@@ -50,8 +51,8 @@ Task<> EmailLoginProvider::SignIn(PlayerContinuesWithProviderArgs args, OnComple
                 .Email = *credentials.Email,
                 .RemoteLoginCode = *credentials.RemoteLoginCode,
                 .DisplayName = args.DisplayName.value_or(""),
-                .MarketingOptIn = args.MarketingOptIn,
-                .PushNotificationOptIn = true,
+                .MarketingOptIn = args.MarketingOptIn && KWS::KWSExtensions::IsNewsOffered(),
+                .PushNotificationOptIn = KWS::KWSExtensions::IsNewsOffered(),
                 .Language = PlayerContinuesWithProviderArgs::Language(),
                 .DeviceType = PlayerContinuesWithProviderArgs::DeviceType(),
             });

@@ -260,9 +260,7 @@ void Profile::OnConsentDenied() {
 
 void Profile::OnPrivacyPolicyButtonPressed() {
     PlayPositive();
-    if (m_HubViewManager->MainMenu())
-        m_HubViewManager->LumoraPopup().Open(PrivacyPolicyPopup::CreatePopupArgs(
-            [urlOpener = m_UrlOpener] { PrivacyPolicyPopup::OpenPrivacyPolicyPage(urlOpener); }, {}));
+    PrivacyPolicyPopup::OpenPrivacyPolicyPage(*m_HubViewManager);
 }
 
 void Profile::OnNameInputFieldSelected() {

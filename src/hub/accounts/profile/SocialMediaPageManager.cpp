@@ -13,15 +13,27 @@ void SocialMediaPageManager::OnCreated() {
     auto* ui = Object().GetComponent<UITools::BindingManager>();
     if (!ui)
         return;
-    const std::pair<std::string_view, void (SocialMediaPageManager::*)()> buttons[] = {
-        {"FacebookButton", &SocialMediaPageManager::OpenFacebookPage},
-        {"InstagramButton", &SocialMediaPageManager::OpenInstagramPage},
-        {"TwitterButton", &SocialMediaPageManager::OpenTwitterPage},
-        {"DiscordButton", &SocialMediaPageManager::OpenDiscordPage},
+    struct Button {
+        std::string_view Name, Url;
+        void (SocialMediaPageManager::*Open)();
     };
-    for (const auto& [button, open] : buttons)
-        if (ui->HasBinding(button))
+    const Button buttons[] = {
+        {"FacebookButton", FacebookUrl, &SocialMediaPageManager::OpenFacebookPage},
+        {"InstagramButton", InstagramUrl, &SocialMediaPageManager::OpenInstagramPage},
+        {"TwitterButton", TwitterUrl, &SocialMediaPageManager::OpenTwitterPage},
+        {"DiscordButton", DiscordUrl, &SocialMediaPageManager::OpenDiscordPage},
+    };
+    bool isAnyOffered = false;
+    for (const auto& [button, url, open] : buttons) {
+        if (!ui->HasBinding(button))
+            continue;
+        ui->ShowSceneObject(button, !url.empty());
+        isAnyOffered = isAnyOffered || !url.empty();
+        if (!url.empty())
             ui->SetButtonCallback(button, [this, open] { (this->*open)(); });
+    }
+    if (ui->HasBinding("FollowUs"))
+        ui->ShowSceneObject("FollowUs", isAnyOffered);
 }
 
 void SocialMediaPageManager::Play(std::string_view id) const {
@@ -30,6 +42,8 @@ void SocialMediaPageManager::Play(std::string_view id) const {
 }
 
 void SocialMediaPageManager::OpenPage(std::string_view url) {
+    if (url.empty())
+        return;
     Play("Hub_Button_Positive");
     if (!m_LumoraPopup)
         return;

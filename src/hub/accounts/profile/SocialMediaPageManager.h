@@ -14,14 +14,16 @@ namespace Corvanta::VLW::Hub {
 class ILumoraPopup;
 
 /// The profile's buttons to the maker's pages elsewhere: "FacebookButton", "InstagramButton",
-/// "TwitterButton" and "DiscordButton" of the view it sits on. Each asks first, since the page opens in
-/// another app; the profile view hands it the popup and the sound each time it shows.
+/// "TwitterButton" and "DiscordButton" of the view it sits on, under "FollowUs". Each asks first, since the
+/// page opens in another app; the profile view hands it the popup and the sound each time it shows. A page
+/// with no address is not offered, and with none at all the heading goes too: a household's game has no
+/// maker's pages to follow.
 class SocialMediaPageManager : public Component {
 public:
-    static constexpr std::string_view FacebookUrl = "https://www.facebook.com/corvanta.example";
-    static constexpr std::string_view InstagramUrl = "https://www.instagram.com/corvanta.example";
-    static constexpr std::string_view TwitterUrl = "https://twitter.com/corvanta_example";
-    static constexpr std::string_view DiscordUrl = "https://discord.gg/corvanta-example";
+    static constexpr std::string_view FacebookUrl = "";
+    static constexpr std::string_view InstagramUrl = "";
+    static constexpr std::string_view TwitterUrl = "";
+    static constexpr std::string_view DiscordUrl = "";
 
     void Construct(Lumora::Infrastructure::IUrlOpener* urlOpener) { m_UrlOpener = urlOpener; }
     void SetGenericPopup(ILumoraPopup* popup) { m_LumoraPopup = popup; }

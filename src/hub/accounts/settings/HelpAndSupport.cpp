@@ -68,13 +68,15 @@ void HelpAndSupport::OnEnter(bool isResume) {
     HelpAndSupportUI& ui = *m_HelpAndSupportUI;
     ui.ShowBuildInfo(HubManager::HubGame() == VellowayHubGame::LumoraApp);
     ui.ShowUI(true);
-    const HubLinks links = HubGameSettings::Current().Links;
+    // The terms and both policies come with the game: each button opens its one page here, as every other
+    // link to it does, and none leaves the game.
     ui.OnBackButtonPressed = [this] { OnBackButtonPressed(); };
-    ui.OnEULAButtonPressed = [this, url = links.Terms] { OpenLinkAfterSound(url); };
-    ui.OnPrivacyPolicyButtonPressed = [this, url = links.PrivacyPolicy] { OpenLinkAfterSound(url); };
-    ui.OnEnginePrivacyButtonPressed = [this] {
-        OpenLinkAfterSound(std::string(SupportLinks::EnginePrivacyPolicyUrl));
+    ui.OnEULAButtonPressed = [this] { OpenPackagedPage("Menus/Terms"); };
+    ui.OnPrivacyPolicyButtonPressed = [this] {
+        PlayHubSfx(m_HubManager, "Hub_Button_Positive");
+        PrivacyPolicyPopup::OpenPrivacyPolicyPage(*m_HubViewManager);
     };
+    ui.OnEnginePrivacyButtonPressed = [this] { OpenPackagedPage("Menus/Privacy"); };
     ui.OnURLClicked = [this](const std::string& link) { OpenLink(link); };
     ui.OnReviewDataConsentButtonPressed = [this] { OnReviewDataConsentButtonPressed(); };
 }
@@ -102,9 +104,16 @@ void HelpAndSupport::OnBackButtonPressed() {
     HubViewState::OnBackButtonPressed();
 }
 
-void HelpAndSupport::OpenLinkAfterSound(std::string url) {
+void HelpAndSupport::OpenPackagedPage(const std::string& page) {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
-    OpenLink(std::move(url));
+    if (!m_HubViewManager->MainMenu())
+        return;
+    LumoraPopupArgs args("PackagedPagePopup");
+    args.ShowExitButton = false;
+    args.TitleTerm = page + "/Title";
+    args.BodyTerm = page + "/Body";
+    args.ConfirmButtonTerm = "Lumora/Button/OK";
+    m_HubViewManager->LumoraPopup().Open(args);
 }
 
 void HelpAndSupport::OpenLink(std::string url) {

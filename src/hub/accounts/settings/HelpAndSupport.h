@@ -17,11 +17,6 @@ namespace Corvanta::VLW::Hub {
 
 class ILumoraBuildMetadataProvider;
 
-namespace SupportLinks {
-/// Where the engine's maker says what the engine gathers; the game's own pages are packaged settings.
-inline constexpr std::string_view EnginePrivacyPolicyUrl = "https://www.corvanta.example/engine-privacy/";
-} // namespace SupportLinks
-
 /// The support text with its links, the terms of use, both privacy policies, the consent, and in the hub's
 /// own app the build. Its template binds "Panel", "BackButton", "EULAButton", "PrivacyPolicyButton",
 /// "EnginePrivacyButton", "ReviewDataConsentButton", "SupportText" (with a `TextUrlHandler`), and
@@ -63,7 +58,8 @@ public:
 private:
     /// The leave-the-app question; confirmed, the page opens in the system browser.
     void OpenLink(std::string url);
-    void OpenLinkAfterSound(std::string url);
+    /// A page that comes with the game, by the start of its terms: "Menus/Terms" or "Menus/Privacy".
+    void OpenPackagedPage(const std::string& page);
     void OnReviewDataConsentButtonPressed();
 
     HelpAndSupportUI* m_HelpAndSupportUI = nullptr;

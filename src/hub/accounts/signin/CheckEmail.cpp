@@ -201,7 +201,7 @@ void CheckEmail::ShowHubError() {
 void CheckEmail::OnUrlClicked(std::string link) {
     Log::Info("OnLinkClicked: " + link);
     PlaySfx("Hub_Button_Positive");
-    OpenPrivacyPolicyQuestion();
+    OpenPrivacyPolicy();
 }
 
 void CreateAccount_ThankYouUI::ReadFields(const Fields& fields) {

@@ -194,7 +194,7 @@ void ContinueWithEmail_Address::ShowServicesDown() {
 void ContinueWithEmail_Address::OnUrlClicked(std::string link) {
     Log::Info("OnLinkClicked: " + link);
     PlaySfx("Hub_Button_Positive");
-    OpenPrivacyPolicyQuestion();
+    OpenPrivacyPolicy();
 }
 
 void ContinueWithEmail_Address::OnEmailAddressInputFieldSelected() {

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/data/Strings.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
@@ -63,7 +64,8 @@ void ContinueWithEmail_CreateAccountUI::OnCreateAccountButtonPressedCB() {
         ShowError(PasswordTooShortErrorTerm);
         OnPasswordNotAccepted.Invoke();
     } else if (password == confirmation) {
-        OnCreateAccountButtonPressed.Invoke(password, UI().GetToggleValue("MarketingOptInToggle"));
+        OnCreateAccountButtonPressed.Invoke(password, KWSExtensions::IsNewsOffered() &&
+                                                          UI().GetToggleValue("MarketingOptInToggle"));
     } else {
         ShowError(PasswordMismatchErrorTerm);
         OnPasswordNotAccepted.Invoke();
@@ -91,6 +93,7 @@ void ContinueWithEmail_CreateAccountUI::ShowUI(bool isShow) {
         m_IsMuted = false;
     }
     UI().ShowSceneObject("PasswordErrorText", false);
+    UI().ShowSceneObject("MarketingOptIn", KWSExtensions::IsNewsOffered());
     SetUILockState(false);
 }
 
@@ -226,7 +229,7 @@ void ContinueWithEmail_CreateAccount::OnError(HubError error) {
 void ContinueWithEmail_CreateAccount::OnUrlClicked(std::string link) {
     Log::Info("OnLinkClicked: " + link);
     PlaySfx("Hub_Button_Positive");
-    OpenPrivacyPolicyQuestion();
+    OpenPrivacyPolicy();
 }
 
 void ContinueWithEmail_CreateAccount::OnMarketingToggleValueChanged(bool isOn) {

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/data/Strings.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
@@ -151,12 +152,13 @@ ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::
 
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::ShowUI(bool isShow) {
     EnterEmailedLoginCodeUI::ShowUI(isShow);
+    UI().ShowSceneObject("MarketingOptIn", KWSExtensions::IsNewsOffered());
     if (!isShow)
         UI().SetToggleValue("MarketingOptInToggle", false);
 }
 
 bool ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::MarketingOptIn() const {
-    return UI().GetToggleValue("MarketingOptInToggle");
+    return KWSExtensions::IsNewsOffered() && UI().GetToggleValue("MarketingOptInToggle");
 }
 
 void EnterEmailedLoginCodeScreen::Construct(
@@ -267,7 +269,7 @@ void EnterEmailedLoginCodeScreen::OnUrlClicked(std::string link) {
                 popup->Open(TextPopups::SentNewLoginCode({}));
         });
     } else if (link == "Privacy Policy") {
-        OpenPrivacyPolicyQuestion();
+        OpenPrivacyPolicy();
     }
 }
 

@@ -245,7 +245,7 @@ void ContinueWithEmail_Login::OnForgotPasswordButtonPressed() {
 void ContinueWithEmail_Login::OnUrlClicked(std::string link) {
     Log::Info("OnLinkClicked: " + link);
     PlaySfx("Hub_Button_Positive");
-    OpenPrivacyPolicyQuestion();
+    OpenPrivacyPolicy();
 }
 
 void ContinueWithEmail_Login::OnPasswordTextFieldSelected() {

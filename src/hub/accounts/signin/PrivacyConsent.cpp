@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
+#include "hub/accounts/signin/PrivacyPolicyPopup.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/screens/HubViewManager.h"
@@ -25,17 +26,10 @@ bool IsUsingCloudSave() {
 } // namespace
 
 void ShowPrivacyPolicy(SignInViewState& screen, HubViewManager& viewManager, std::string_view castError) {
-    if (SignInViewState::IsConsole()) {
-        IHubViewState* pushed = viewManager.PushState(HubViewStateType::PrivacyPolicyPopup);
-        if (!dynamic_cast<PrivacyPolicy*>(pushed)) {
-            Log::Error(std::string(castError));
-            if (pushed)
-                viewManager.PopState();
-        }
-        return;
-    }
-    screen.PlaySfx("Hub_Button_Positive");
-    screen.OpenPrivacyPolicyQuestion();
+    if (!SignInViewState::IsConsole())
+        screen.PlaySfx("Hub_Button_Positive");
+    if (!PrivacyPolicyPopup::OpenPrivacyPolicyPage(viewManager))
+        Log::Error(std::string(castError));
 }
 
 void PrivacyConsentUI::OnCreated() {

@@ -1,7 +1,8 @@
 #include "hub/accounts/signin/PrivacyPolicyPopup.h"
 
 #include "core/Log.h"
-#include "hub/core/platform/UrlOpener.h"
+#include "hub/accounts/signin/PrivacyConsent.h"
+#include "hub/core/screens/HubViewManager.h"
 
 namespace Corvanta::VLW::Hub::PrivacyPolicyPopup {
 
@@ -17,22 +18,14 @@ LumoraPopupArgs CreatePopupArgs(Action onConfirm, Action onCancel) {
     return args;
 }
 
-namespace {
-Task<> OpenPage(Lumora::Infrastructure::IUrlOpener* urlOpener) {
-    try {
-        if (!co_await urlOpener->TryOpenUrlAsync(std::string(StaticUrls::VellowayPrivacyPolicyUrl)))
-            Log::Warning("PrivacyPolicyPopup: no application took the privacy policy's address");
-    } catch (const OperationCancelledException&) {
-        throw;
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("PrivacyPolicyPopup: the privacy policy did not open: ") + error.what());
-    }
-}
-} // namespace
-
-void OpenPrivacyPolicyPage(Lumora::Infrastructure::IUrlOpener* urlOpener) {
-    if (urlOpener)
-        OpenPage(urlOpener);
+bool OpenPrivacyPolicyPage(HubViewManager& viewManager) {
+    IHubViewState* pushed = viewManager.PushState(HubViewStateType::PrivacyPolicyPopup);
+    if (dynamic_cast<PrivacyPolicy*>(pushed))
+        return true;
+    Log::Error("PrivacyPolicyPopup: the hub holds no privacy policy screen");
+    if (pushed)
+        viewManager.PopState();
+    return false;
 }
 
 } // namespace Corvanta::VLW::Hub::PrivacyPolicyPopup

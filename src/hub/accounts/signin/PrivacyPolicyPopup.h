@@ -2,25 +2,17 @@
 
 #include "hub/core/ui/LumoraPopupArgs.h"
 
-#include <string_view>
-
-namespace Corvanta::Lumora::Infrastructure {
-class IUrlOpener;
-}
-
 namespace Corvanta::VLW::Hub {
 
-namespace StaticUrls {
-/// The maker's privacy policy for the app, on its website.
-inline constexpr std::string_view VellowayPrivacyPolicyUrl = "https://www.corvanta.example/privacy-policy/";
-} // namespace StaticUrls
+class HubViewManager;
 
-/// The question every build but the consoles' asks before it sends the player to the privacy policy in the
-/// system browser: the game is left for another app.
 namespace PrivacyPolicyPopup {
+/// The question asked before a link sends the player to another app.
 LumoraPopupArgs CreatePopupArgs(Action onConfirm, Action onCancel);
-/// Opens the policy's page; a refusal of the system is logged.
-void OpenPrivacyPolicyPage(Lumora::Infrastructure::IUrlOpener* urlOpener);
+/// Shows the privacy policy, which comes with the game, over the hub's screens: every link and button to it
+/// opens this one page, on every edition, and leaves nothing. False, with the error logged, when the hub
+/// holds no such screen.
+bool OpenPrivacyPolicyPage(HubViewManager& viewManager);
 } // namespace PrivacyPolicyPopup
 
 } // namespace Corvanta::VLW::Hub

@@ -62,10 +62,9 @@ LumoraPopupArgs SignInViewState::TryAgainPopupArgs(const HubError& error) {
     return args;
 }
 
-void SignInViewState::OpenPrivacyPolicyQuestion() {
-    if (ILumoraPopup* popup = Popup())
-        popup->Open(PrivacyPolicyPopup::CreatePopupArgs(
-            [urlOpener = m_UrlOpener] { PrivacyPolicyPopup::OpenPrivacyPolicyPage(urlOpener); }, {}));
+void SignInViewState::OpenPrivacyPolicy() {
+    if (m_HubViewManager)
+        PrivacyPolicyPopup::OpenPrivacyPolicyPage(*m_HubViewManager);
 }
 
 void SignInViewState::RegisterAction(std::string_view action, std::function<void()> callback) {

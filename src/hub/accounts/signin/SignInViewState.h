@@ -33,8 +33,8 @@ public:
 
     static bool IsConsole();
     void PlaySfx(std::string_view id) const;
-    /// The leave-the-app question; its confirm opens the privacy policy in the system browser.
-    void OpenPrivacyPolicyQuestion();
+    /// The privacy policy's page inside the hub, over this screen.
+    void OpenPrivacyPolicy();
 
 protected:
     /// Hides the tab bar and shows the main menu's back button as the game wants it while signing in;
