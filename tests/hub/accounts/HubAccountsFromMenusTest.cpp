@@ -106,6 +106,22 @@ protected:
         ASSERT_EQ(reply.Status, 303) << reply.Body;
     }
 
+    /// The hub's signed-out notice, and not the failure that `otherTerm` would have told, then its one button
+    /// back to signing in.
+    void IsToldOfTheSignOutInPlaceOf(const char* otherTerm, const char* picture) {
+        ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
+        Step(5);
+        const auto texts = VisibleTexts();
+        EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
+        EXPECT_FALSE(Contains(texts, Localisation::Translate(otherTerm)));
+        Picture(picture);
+        ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
+        User.Press("OKButton");
+        ASSERT_TRUE(Reaches("Welcome"));
+        Logged.Errors.clear();
+        Logged.Warnings.clear();
+    }
+
     /// A hub function called as another device does, with that token: the reply's members.
     Json::Object CallHub(const std::string& function, Json::Object body, const std::string& token) {
         WireClient client(Server.Url());
@@ -242,18 +258,8 @@ TEST_F(HubAccountsFromMenus, AMultiplayerCallRefusedForItsTokenSaysThePlayerWasS
     User.Press("PlayButton");
     ASSERT_TRUE(Reaches("PlayMenu"));
     User.Press("OnlineWithFriendsButton");
-    ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
-    Step(5);
-    const auto texts = VisibleTexts();
-    EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
-    EXPECT_FALSE(Contains(texts, Localisation::Translate("Menus/Connect/Body")));
+    ASSERT_NO_FATAL_FAILURE(IsToldOfTheSignOutInPlaceOf("Menus/Connect/Body", "multiplayer-signed-out"));
     EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
-    Picture("multiplayer-signed-out");
-    ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
-    User.Press("OKButton");
-    ASSERT_TRUE(Reaches("Welcome"));
-    Logged.Errors.clear();
-    Logged.Warnings.clear();
 }
 
 // A token ended while its player waits at an open table: the table's next look at the service is refused,
@@ -263,17 +269,8 @@ TEST_F(HubAccountsFromMenus, ATableRefusedForItsTokenSaysThePlayerWasSignedOut) 
     ASSERT_TRUE(OpensAFriendsTable());
     ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
 
-    ASSERT_TRUE(Reaches("HubError")) << User.CurrentScreen();
-    Step(5);
-    const auto texts = VisibleTexts();
-    EXPECT_TRUE(Contains(texts, Localisation::Translate("Lumora/Errors/SignedOut")));
-    EXPECT_FALSE(Contains(texts, Localisation::Translate("PopUps/Text/Disconnected_Merged")));
-    Picture("table-signed-out");
-    ASSERT_EQ(User.FindTarget("OKButton")->Text, Localisation::Translate("Lumora/Button/SignInAgain"));
-    User.Press("OKButton");
-    ASSERT_TRUE(Reaches("Welcome"));
-    Logged.Errors.clear();
-    Logged.Warnings.clear();
+    ASSERT_NO_FATAL_FAILURE(
+        IsToldOfTheSignOutInPlaceOf("PopUps/Text/Disconnected_Merged", "table-signed-out"));
 }
 
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
