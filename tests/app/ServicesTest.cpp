@@ -1,10 +1,12 @@
 #include "app/assets/FromAssetAddressExtension.h"
 #include "app/assets/PlayerAssetManager.h"
 #include "app/audio/SFXController.h"
+#include "app/config/PackagedSettings.h"
 #include "app/services/LumoraUpsellController.h"
 #include "app/services/RTAManager.h"
 #include "app/settings/QualityProfileManager.h"
 #include "app/settings/SettingsManager.h"
+#include "core/ScopeExit.h"
 #include "support/game/AppTest.h"
 #include "tutorials/FTUEStorage.h"
 #include "ui/bindings/BindingManager.h"
@@ -69,18 +71,28 @@ TEST_F(ServicesTest, APhonePlaysOnlyItsOwnSounds) {
     EXPECT_FALSE(Get<SFXController>().Play("SFX_Fireworks"));
 }
 
-TEST_F(ServicesTest, ARatingIsAskedForAfterOddWinsUntilThePlayerAnswers) {
-    auto& rating = Get<RTAManager>();
-    std::vector<int> prompted;
-    for (int win = 1; win <= 5; ++win) {
-        rating.SetRTAGameWon();
-        if (rating.ShouldShowRateAppUI())
-            prompted.push_back(win);
-        rating.SetRTAPopupShown();
-        if (win == 3)
-            rating.SetRTAPopupAcknowledged();
+TEST_F(ServicesTest, ARatingIsAskedForAfterOddWinsUntilThePlayerAnswersAndOnlyWhereThereIsAStore) {
+    const ScopeExit restore([] { PackagedSettings::Reset(); });
+    for (const bool hasStore : {true, false}) {
+        PackagedSettings settings = PackagedSettings::Current();
+        settings.Links.StorePage = hasStore ? "https://store.example/" : "";
+        PackagedSettings::SetCurrent(settings);
+        auto& rating = Get<RTAManager>();
+        rating.DEBUG_ResetRTA();
+        std::vector<int> prompted;
+        for (int win = 1; win <= 5; ++win) {
+            rating.SetRTAGameWon();
+            if (rating.ShouldShowRateAppUI())
+                prompted.push_back(win);
+            rating.SetRTAPopupShown();
+            if (win == 3)
+                rating.SetRTAPopupAcknowledged();
+        }
+        if (hasStore)
+            EXPECT_THAT(prompted, ElementsAre(1, 3));
+        else
+            EXPECT_THAT(prompted, testing::IsEmpty()) << "a build without a store asks for a rating";
     }
-    EXPECT_THAT(prompted, ElementsAre(1, 3));
 }
 
 TEST_F(ServicesTest, TheHubIsAdvertisedOnceAfterEveryThirdGame) {

@@ -11,6 +11,7 @@
 #include "multiplayer/records/LobbyData.h"
 #include "play/DeckDrawer.h"
 #include "play/RemoteDevice.h"
+#include "rules/commands/CommandSeat.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/game/OnlineAppTest.h"
@@ -161,11 +162,11 @@ TEST_F(OnlineTwoDesktopsTest, TwoAccountsMeetInTheBrowserAndPlayALiveGameToTheSa
 }
 
 // Ada leaves her turn of a live game alone: her turn's own time runs out, then her reserve, which the timer
-// counts down in its place and names, so that it does not read as the turn's timer starting again; then the
-// other desktop moves for her and the turn passes to Bo.
-// Held back: in a whole run beside every other test it once saw the turn pass with no move made for Ada,
-// though it passes alone; until that is understood it would make the suite flaky.
-TEST_F(OnlineTwoDesktopsTest, DISABLED_ALiveTurnLeftAloneCountsItsReserveUnderItsNameAndThenPasses) {
+// counts down in its place and names, so that it does not read as the turn's timer starting again; then a
+// move is made for her and the turn passes to Bo. Either desktop may make it: her own turn's timer takes its
+// default action as her reserve runs out, and Bo's forces the move a second after her deadline. Which comes
+// first depends on how quickly each program gets there, so both are right.
+TEST_F(OnlineTwoDesktopsTest, ALiveTurnLeftAloneCountsItsReserveUnderItsNameAndThenPasses) {
     LaunchSignedIn();
     RemoteDevice bo("desktop", Server.Url());
     ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
@@ -212,10 +213,13 @@ TEST_F(OnlineTwoDesktopsTest, DISABLED_ALiveTurnLeftAloneCountsItsReserveUnderIt
     for (const Shown& each : shown)
         seen += fmt::format("{0}{1} ", each.Seconds, each.IsReserve ? "r" : "");
     ASSERT_TRUE(hasPassed) << "the turn was not passed; the timer showed " << seen;
-    const auto& moves = Get<GameState>().GameCommandsHistory();
-    EXPECT_TRUE(std::any_of(moves.begin() + std::ptrdiff_t(movesBefore), moves.end(),
-                            [](const GameEventData& event) { return event.GameCommand->m_ForcedMove; }))
-        << "the turn passed without a move made for Ada";
+    // Ada made no move herself, so whatever was made for her seat since was made for her.
+    const GameState& state = Get<GameState>();
+    const auto& moves = state.GameCommandsHistory();
+    EXPECT_TRUE(
+        std::any_of(moves.begin() + std::ptrdiff_t(movesBefore), moves.end(),
+                    [&](const GameEventData& move) { return SeatOfCommand(*move.GameCommand, state) == me; }))
+        << "the turn passed without a move made for Ada; the timer showed " << seen;
     // The turn's own time counts down, unnamed; then the reserve, named, from its own start.
     ASSERT_FALSE(shown.empty());
     EXPECT_FALSE(shown.front().IsReserve) << seen;

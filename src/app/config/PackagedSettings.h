@@ -4,6 +4,7 @@
 
 namespace Corvanta {
 
+/// Pages outside the game, each empty where whoever ships it has none: the game then offers no way there.
 struct PackagedLinks {
     std::string PrivacyPolicy, Terms, Support;
     std::string StorePage; ///< Ends in "/"; a product's name follows.

@@ -20,6 +20,9 @@ void RTAManager::SetRTAGameWon() {
 }
 
 bool RTAManager::ShouldShowRateAppUI() {
+    // A rating needs a store to give it in; a build shipped without one never asks.
+    if (PackagedSettings::Current().Links.StorePage.empty())
+        return false;
     if (ShouldDisableRateApp())
         DisableRateAppCheck();
     return IsRateAppShowPending();

@@ -160,10 +160,8 @@ TurnTimerAvatarDisplayStyle TurnTimerManager::GetCurrentDisplayStyleForView(Game
 }
 
 // Hours are counted whole, days and all: a long-distance turn runs for a day or two, and a day and five
-// minutes judged by its hours of the day alone would read as five minutes.
+// minutes judged by its hours of the day alone would read "5m 0s".
 std::string TurnTimerManager::FormatForTimer(TimeSpan time) {
-    // By the total hours, not the hours within a day: a long-distance turn of a day and five minutes
-    // would otherwise read "5m 0s".
     if (time.TotalHours() < 1)
         return fmt::format("{0}m {1}s", time.Minutes(), time.Seconds());
     return fmt::format("{0}h {1}m {2}s", int(time.TotalHours()), time.Minutes(), time.Seconds());

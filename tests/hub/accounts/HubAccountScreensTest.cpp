@@ -1,5 +1,6 @@
 #include "app/switches/Edition.h"
 #include "core/ScopeExit.h"
+#include "engine/system/Application.h"
 #include "hub/accounts/profile/AvatarGroupPanel.h"
 #include "hub/accounts/profile/ChangeName.h"
 #include "hub/accounts/profile/PickAvatar.h"
@@ -291,6 +292,13 @@ TEST_F(AccountScreens, AFirstAvatarIsKeptHereOnlyUntilTheProfileIsMade) {
 TEST_F(AccountScreens, ANewNameIsCheckedSentAndAFailedSaveKeepsTheOldOne) {
     OpenOn(HubViewStateType::ChangeName);
     EXPECT_EQ(User.FindTarget("NameInputField")->Text, "Ada");
+    // The screen notes the program losing its focus and being paused, each with its new value.
+    Logged.Lines.clear();
+    Application::Events().OnFocusChanged(false);
+    Application::Events().OnPauseChanged(true);
+    EXPECT_THAT(Logged.Lines, testing::IsSupersetOf(
+                                  {testing::HasSubstr("ChangeDisplayNameUI: OnApplicationFocus [false]"),
+                                   testing::HasSubstr("ChangeDisplayNameUI: OnApplicationPause [true]")}));
     Press("SaveButton"); // Unchanged: the same as going back.
     EXPECT_EQ(TopType(), "Profile");
     EXPECT_TRUE(Profiles.Updates.empty());

@@ -1,6 +1,7 @@
 #include "hub/accounts/profile/ChangeName.h"
 
 #include "core/Log.h"
+#include "engine/system/Application.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/accounts/profile/NameChangeAnnouncement.h"
@@ -37,6 +38,14 @@ void ChangeDisplayNameUI::OnCreated() {
     });
     UI().SetInputFieldOnDeselectCallback("NameInputField", [](const std::string&) {
         Log::Info("ChangeDisplayNameUIBase: OnDisplayNameInputFieldDeselected");
+    });
+    // The set-top box that opens its own keyboard for a selected field is no platform of this build; on the
+    // others the field's own keyboard opens as it is pressed.
+    Application::Events().OnFocusChanged.Add(this, [](bool hasFocus) {
+        Log::Info(fmt::format("ChangeDisplayNameUI: OnApplicationFocus [{0}]", hasFocus));
+    });
+    Application::Events().OnPauseChanged.Add(this, [](bool isPaused) {
+        Log::Info(fmt::format("ChangeDisplayNameUI: OnApplicationPause [{0}]", isPaused));
     });
 }
 
@@ -87,6 +96,8 @@ void ChangeDisplayNameUI::ShowUI(bool isShow) {
 }
 
 void ChangeDisplayNameUI::Dispose() {
+    Application::Events().OnFocusChanged.RemoveAll(this);
+    Application::Events().OnPauseChanged.RemoveAll(this);
     OnBackButtonPressed.Dispose();
     OnDisplayNameInputFieldSelected.Dispose();
     OnSaveNameButtonPressed.Dispose();
