@@ -98,6 +98,9 @@ Art::Art() : m_Serial(++s_LastSerial) {
 }
 
 Art::~Art() {
+    // The item's own destructor, which runs after this one, leaves its parent and so tells of a move: heard
+    // here, it would note a picture that is no more as one to print again.
+    disconnect(this, nullptr, this, nullptr);
     s_Instances.erase(this);
     s_Moved.erase(this);
     if (m_Printer)

@@ -54,6 +54,12 @@ Inscription::Inscription() {
         connect(this, moved, this, &Inscription::Moved);
 }
 
+Inscription::~Inscription() {
+    // As the item's own destructor leaves its parent it tells of a move, which would reach a lettering
+    // that may be going too.
+    disconnect(this, nullptr, this, nullptr);
+}
+
 Inscription::Shape Inscription::ShapeAt(qreal pixelsPerEm) const {
     QFont font = m_Font;
     font.setPixelSize(std::max(1, qRound(pixelsPerEm)));

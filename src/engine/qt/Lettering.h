@@ -38,6 +38,7 @@ class Inscription : public QQuickItem {
 
 public:
     Inscription();
+    ~Inscription() override;
 
     /// The text's glyphs at `pixelsPerEm`, with the box's top left at the origin, and the box.
     struct Shape {
