@@ -570,33 +570,41 @@ TEST_F(Leaderboards, ASinglePlayerResultCountsOnlyIfItsMovesGiveIt) {
 // Tied points are placed by the map's own tie-break where it has one, and tied seats otherwise share the
 // better place, as the victory screen shows them.
 TEST_F(Leaderboards, TiedPointsArePlacedByTheMapsTieBreakOrShareThePlace) {
-    // The player's place by the rules, and by points alone.
+    // The player's place by the rules, that of another seat of the same points, and the place by points
+    // alone.
     struct Tie {
-        int Place, ByPoints;
+        int Place, Other, ByPoints;
     };
     const auto tieOf = [](SoloGame& game) -> std::optional<Tie> {
         const std::vector<int> scores = game.Scores();
-        if (std::ranges::count(scores, scores.front()) < 2)
+        const auto other = std::ranges::find(scores.begin() + 1, scores.end(), scores.front());
+        if (other == scores.end())
             return std::nullopt;
         const GameState& state = game.State();
         Placing::Scores points;
         for (const auto& [seat, tally] : state.FinalScores)
             points[seat] = tally.GetPointTotal();
-        return Tie{Placing::PlaceOf(PlayerIdType::Player1, points, state.FinalScores,
-                                    state.IsRuleEnabled(ExtraGameRuleType::Tiebreaker)),
+        const auto placeOf = [&](PlayerIdType seat) {
+            return Placing::PlaceOf(seat, points, state.FinalScores,
+                                    state.IsRuleEnabled(ExtraGameRuleType::Tiebreaker));
+        };
+        return Tie{placeOf(PlayerIdType::Player1), placeOf(PlayerIdType(1 + int(other - scores.begin()))),
                    Server::PlacesOf(scores).front()};
     };
     // Only the first two places earn stars apart.
     const auto stars = [](int place) { return std::max(0, Server::StarsForPlace(place, 5)); };
     const struct {
         const char* Map;
-        bool IsBroken; ///< Whether the tie-break moves the player off the shared place.
+        bool IsBroken; ///< The tie-break puts the player behind the other seat, or else they share a place.
         const char* Player;
     } cases[] = {{"Yarrowin", true, "cy"}, {"Yarrowin", false, "di"}, {"Kettrim", false, "ed"}};
     for (const auto& [map, isBroken, name] : cases) {
         const WirePlayer::HubAccount player = SignIn(name);
         const auto isSought = [&](const std::optional<Tie>& tie) {
-            return tie && tie->ByPoints <= 2 && (stars(tie->Place) != stars(tie->ByPoints)) == isBroken;
+            if (!tie || tie->ByPoints > 2)
+                return false;
+            return isBroken ? tie->Place > tie->Other && stars(tie->Place) != stars(tie->ByPoints)
+                            : tie->Place == tie->Other;
         };
         std::optional<Tie> tie;
         SoloGame* game = nullptr;
