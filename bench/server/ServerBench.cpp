@@ -14,6 +14,7 @@
 #include "server/hub/HubService.h"
 #include "server/hub/Outbox.h"
 #include "server/leaderboards/LeaderboardStore.h"
+#include "server/multiplayer/GameReplay.h"
 #include "server/multiplayer/LobbyStore.h"
 #include "support/rules/RandomMoves.h"
 #include "support/server/TestServer.h"
@@ -742,6 +743,48 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
     PrintResultTimes(server, results, kBoardRounds, used, lane, client.All);
 }
 
+constexpr int kSoloGames = 100;
+
+/// Single-player five-seat games' results, each sent with its moves by an account of its own, one after
+/// another: each submission timed until it is answered, durably, and the replay of the same moves alone,
+/// as the server plays them, in this process.
+void MeasureSoloResults(const Target& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kSoloGames);
+    std::vector<std::string> bodies;
+    std::vector<std::vector<Server::NetworkGameEvent>> moves;
+    for (int game = 0; game < kSoloGames; ++game) {
+        const SoloGame solo(fmt::format("solo-{0}", game), 4, game + 1);
+        Json::Object body = solo.Result(accounts[size_t(game)].Id);
+        body["Token"] = accounts[size_t(game)].Token;
+        moves.push_back(Json::FromValue<std::vector<Server::NetworkGameEvent>>(body.at("GameEvents")));
+        bodies.push_back(Json::Serialize(body));
+    }
+    std::vector<double> replays;
+    for (const auto& game : moves) {
+        const auto began = Timer::now();
+        Server::ReplaySentGame(game);
+        replays.push_back(MillisecondsSince(began));
+    }
+    std::ranges::sort(replays);
+    const auto sizes = Transform(bodies, [](const std::string& body) { return double(body.size()); });
+    const auto counts = Transform(moves, [](const auto& game) { return double(game.size()); });
+    fmt::print("{0} moves and {1:.0f} kB a game at the most; the replay alone: median {2:.3f} ms, 99th "
+               "percentile {3:.3f} ms, slowest {4:.3f} ms\n",
+               std::ranges::max(counts), std::ranges::max(sizes) / 1000, replays[replays.size() / 2],
+               replays[replays.size() * 99 / 100], replays.back());
+
+    WireClient client(server.Url());
+    std::vector<double> times;
+    const auto began = Timer::now();
+    for (const std::string& body : bodies) {
+        const auto sent = Timer::now();
+        SendResult(client, body);
+        times.push_back(MillisecondsSince(sent));
+    }
+    PrintTimes("single-player five-seat results with their moves, one at a time,", std::move(times),
+               MillisecondsSince(began) / 1000);
+}
+
 /// How long the paced results run, in seconds.
 constexpr int kPacedResultSeconds = 5;
 
@@ -1106,6 +1149,8 @@ int main(int argc, char** argv) {
         {"pacedresults",
          "[RATE] the same lobbies' results falling due at RATE a second (2,000), timed from when due",
          MeasurePacedSubmissions},
+        {"solo", "100 single-player five-seat games' results sent with their moves, one at a time",
+         MeasureSoloResults},
         {"near", "the 10 rows around each of 100 accounts among 100,000 on one board", MeasureNearPlayer,
          true, true},
         {"browser", "pages of the game browser over 10,000 waiting lobbies", MeasureBrowser},

@@ -176,26 +176,26 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
 // sanitizer build; elsewhere it reads freed memory, which ended games without their ranking.
 TEST_F(LeaderboardPlayTest, LobbyRecordsArrivingThroughoutTheEndStillLeadToTheRanking) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
     StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
-    GameState& state = Get<GameState>();
     ScriptedPlayer player(*this, User, 3);
-    for (int round = 0; round < 3000 && User.CurrentScreen() != "MakeMove"; ++round)
-        if (!player.Act())
-            Step(5);
-    ASSERT_EQ(User.CurrentScreen(), "MakeMove");
-    ScoreCalculator::CalculateFinalScores(state);
-    state.AfterUpdatesViewState = GameViewStateType::GameOver;
-    Get<GameViewManager>().SetViewState(GameViewStateType::GameOver);
-
     auto& lobbies = Get<ILobbyManager>();
     const auto isOver = [&] {
         return User.FindTarget("ContinueToRankingButton") || User.FindTarget("MenuButton");
     };
-    // Until the reveal begins, which comes after the result is back.
-    for (int frame = 0; frame < 3600 && !Get<EndGameView>().IsShowing(); ++frame) {
-        lobbies.OnLobbyDataUpdated(std::make_shared<LobbyData>(*state.LobbyData));
-        Step(1);
+    // The game is played to its end, since its result counts only as its moves give it; from its last round
+    // until the reveal begins, which comes after the result is back, a record arrives at every frame.
+    const int64_t start = Time::FrameCount();
+    while (Time::FrameCount() - start < 20 * 3600 && !Get<EndGameView>().IsShowing()) {
+        const GameState& state = Get<GameState>();
+        const bool isLastRound = SceneNames().back() == "GameScene" &&
+                                 (state.FinalTurnPlayer != PlayerIdType::Uninitialised || state.IsGameOver);
+        if (isLastRound)
+            lobbies.OnLobbyDataUpdated(std::make_shared<LobbyData>(*state.LobbyData));
+        if (!player.Act())
+            Step(isLastRound ? 1 : 5);
     }
+    ASSERT_TRUE(Get<EndGameView>().IsShowing()) << "at " << User.CurrentScreen();
     for (int round = 0; round < 120 && !isOver(); ++round)
         Step(30);
     EXPECT_THAT(Logged.Errors, testing::Each(testing::Not(testing::HasSubstr("nobody awaited"))));

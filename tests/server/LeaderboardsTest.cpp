@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "rules/scoring/Placing.h"
 #include "server/leaderboards/Standings.h"
 #include "server/storage/Database.h"
 #include "support/LogCapture.h"
@@ -72,10 +73,27 @@ struct Leaderboards : testing::Test {
                 {"LeaderboardResultLimit", 10}};
     }
 
-    /// A single-player game against a computer player of medium strength.
-    Object Solo(const WirePlayer::HubAccount& player, const std::string& game, int score, int computer) {
-        return Call("SubmitScoreQVTV2", player,
-                    Result(game, 1, {Seat(player.Id, score), Seat("AI_1", computer, 4)}));
+    /// The result that the rules give a single-player game of the player, sent with its moves.
+    static Object SoloResult(const WirePlayer::HubAccount& player, const SoloGame& game) {
+        return game.Result(player.Id);
+    }
+
+    /// The first seed whose single-player game its player, at the first seat, wins on points alone.
+    static int WinningSeed(const std::string& gameId, int computers) {
+        for (int seed = 1;; ++seed) {
+            const std::vector<int> scores = SoloGame(gameId, computers, seed).Scores();
+            if (std::ranges::count_if(scores, [&](int score) { return score >= scores.front(); }) == 1)
+                return seed;
+        }
+    }
+
+    SoloGame& WonSoloGame(const std::string& gameId, int computers = 1) {
+        return SoloGames.emplace_back(gameId, computers, WinningSeed(gameId, computers));
+    }
+
+    /// A single-player game that the player wins against one computer player, sent as the rules give it.
+    Object Solo(const WirePlayer::HubAccount& player, const std::string& gameId) {
+        return Call("SubmitScoreQVTV2", player, SoloResult(player, WonSoloGame(gameId)));
     }
 
     Object Row(const WirePlayer::HubAccount& caller, const std::string& player, Object args = {}) {
@@ -146,6 +164,7 @@ struct Leaderboards : testing::Test {
 
     std::deque<WirePlayer> Players;
     std::deque<WireGame> Games;
+    std::deque<SoloGame> SoloGames;
 
     static std::vector<int> Field(const Array& changes, std::string_view name) {
         return Transform(changes, [&](const Json::Value& change) { return int(change.at(name).as_int64()); });
@@ -238,10 +257,11 @@ TEST_F(Leaderboards, ALiveGameCountsOnceForEachAccountWhoeverSendsItAndHowOften)
     EXPECT_EQ(top[0].at("Position"), 1);
     EXPECT_EQ(top[1].at("Score"), 0);
 
-    // The other player, a retry and a differing result all hear the same, and nothing moves again.
+    // The other player and a retry hear the same, and nothing moves again.
     EXPECT_EQ(Call("SubmitScoreQVTV2", Bo, result).at("LeaderboardChanges"), changes);
     EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, result).at("LeaderboardChanges"), changes);
-    // What the result says is compared, the reply's length aside: a differing one is noted.
+    // What the result says is compared, the reply's length and the order of its seats aside: one that says
+    // otherwise is refused and noted.
     const struct {
         const char* What;
         Array Scores;
@@ -249,9 +269,11 @@ TEST_F(Leaderboards, ALiveGameCountsOnceForEachAccountWhoeverSendsItAndHowOften)
         bool Differs;
     } later[] = {
         {"another score", {Seat(Ann.Id, annPoints - 1), Seat(Bo.Id, boPoints)}, 10, true},
-        {"the seats in another order", {Seat(Bo.Id, boPoints), Seat(Ann.Id, annPoints)}, 10, true},
+        {"another winner", {Seat(Ann.Id, boPoints), Seat(Bo.Id, annPoints)}, 10, true},
         {"a seat of another kind", {Seat(Ann.Id, annPoints), Seat(Bo.Id, boPoints, 2)}, 10, true},
         {"another seat's id", {Seat(Ann.Id, annPoints), Seat(Bo.Id + "x", boPoints)}, 10, true},
+        {"a seat fewer", {Seat(Ann.Id, annPoints)}, 10, true},
+        {"the seats in another order", {Seat(Bo.Id, boPoints), Seat(Ann.Id, annPoints)}, 10, false},
         {"a longer reply", {Seat(Ann.Id, annPoints), Seat(Bo.Id, boPoints)}, 50, false},
     };
     for (const auto& each : later) {
@@ -261,13 +283,17 @@ TEST_F(Leaderboards, ALiveGameCountsOnceForEachAccountWhoeverSendsItAndHowOften)
         // The log says a text again only once a minute has passed.
         Clock::Advance(TimeSpan::FromMinutes(2));
         const size_t before = log.Errors.size();
-        EXPECT_EQ(Call("SubmitScoreQVTV2", Bo, differing).at("LeaderboardChanges"), changes) << each.What;
+        const Object reply = Call("SubmitScoreQVTV2", Bo, differing);
         const std::vector<std::string> noted(log.Errors.begin() + std::ptrdiff_t(before), log.Errors.end());
-        if (each.Differs)
-            EXPECT_THAT(noted, ElementsAre("A later result of a game differs from the first, and is ignored"))
+        if (each.Differs) {
+            EXPECT_EQ(OutcomeOf(reply), "InvalidResultSubmission") << each.What;
+            EXPECT_THAT(noted,
+                        ElementsAre("A later result of a game differs from the one counted, and is refused"))
                 << each.What;
-        else
+        } else {
+            EXPECT_EQ(reply.at("LeaderboardChanges"), changes) << each.What;
             EXPECT_THAT(noted, IsEmpty()) << each.What;
+        }
     }
     const Object own = Call("SubmitScoreQVT", Bo, result);
     EXPECT_EQ(own.at("LeaderboardChange"), changes[1]);
@@ -429,7 +455,7 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
     const Object gaveUp = Call("ResignGameQvt", Ann, solo);
     EXPECT_EQ(gaveUp.at("LeaderboardChange").at("LeaderboardInfo").at("LeaderboardId"), kSolo);
     EXPECT_EQ(Call("ResignGameQvt", Ann, solo).at("LeaderboardChange"), gaveUp.at("LeaderboardChange"));
-    EXPECT_EQ(Solo(Ann, "solo-1", 200, 10).at("LeaderboardChanges"), Array{gaveUp.at("LeaderboardChange")});
+    EXPECT_EQ(Solo(Ann, "solo-1").at("LeaderboardChanges"), Array{gaveUp.at("LeaderboardChange")});
     EXPECT_EQ(Call("LeaderboardStatisticsForUser", Ann, {{"VellowayId", Ann.Id}, {"ClientGame", "Corvanta"}})
                   .at("Statistics")
                   .at(kSolo)
@@ -438,18 +464,26 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
 }
 
 TEST_F(Leaderboards, ASinglePlayerGameIsItsPlayersAgainstComputersOnly) {
-    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, Result("s", 1, {Seat(Ann.Id, 9), Seat(Bo.Id, 5)}))),
-              "InvalidResultSubmission");
-    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Bo, Result("s", 1, {Seat(Ann.Id, 9), Seat("AI_1", 5, 3)}))),
-              "InvalidResultSubmission");
+    const Object won = SoloResult(Ann, WonSoloGame("s"));
+    const auto withScores = [&](Array scores) {
+        Object result = won;
+        result["Scores"] = std::move(scores);
+        return result;
+    };
+    const int points = int(won.at("Scores").at(0).at("Score").as_int64());
+    const int computer = int(won.at("Scores").at(1).at("Score").as_int64());
     EXPECT_EQ(
-        OutcomeOf(Call("SubmitScoreQVTV2", Ann, Result("s", 1, {Seat(Ann.Id, 9, 2), Seat("AI_1", 5, 3)}))),
+        OutcomeOf(Call("SubmitScoreQVTV2", Ann, withScores({Seat(Ann.Id, points), Seat(Bo.Id, computer)}))),
         "InvalidResultSubmission");
-    const Object alone = Call("SubmitScoreQVTV2", Ann, Result("alone", 1, {Seat(Ann.Id, 9)}));
-    EXPECT_EQ(alone.at("LeaderboardChanges").at(0).at("GamesPlayed"), 0);
-    EXPECT_EQ(Solo(Ann, "s", 9, 5).at("LeaderboardChanges").at(0).at("ScoreChange"), 10);
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Bo, won)), "InvalidResultSubmission");
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann,
+                             withScores({Seat(Ann.Id, points, 2), Seat("AI_1", computer, 4)}))),
+              "InvalidResultSubmission");
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, withScores({Seat(Ann.Id, points)}))),
+              "InvalidResultSubmission");
+    EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, won).at("LeaderboardChanges").at(0).at("ScoreChange"), 10);
     // Another account cannot claim the game, nor hear of it.
-    EXPECT_EQ(OutcomeOf(Solo(Bo, "s", 9, 5)), "InvalidResultSubmission");
+    EXPECT_EQ(OutcomeOf(Solo(Bo, "s")), "InvalidResultSubmission");
 
     const auto known = Call("GameInfo", Ann, {{"GameIds", Array{"s", "unknown"}}}).at("GameInfo").as_array();
     EXPECT_EQ(known[0].at("DoesExist"), true);
@@ -459,13 +493,140 @@ TEST_F(Leaderboards, ASinglePlayerGameIsItsPlayersAgainstComputersOnly) {
     EXPECT_EQ(OutcomeOf(Call("GameInfo", Bo, {{"GameIds", Array(101, "s")}})), "TooManyResultsRequested");
 }
 
+/// The moves with the first claim of a track sent twice, those after it numbered on.
+Array WithAClaimRepeated(Array events) {
+    const auto claim = std::ranges::find_if(events, [](const Json::Value& event) {
+        return event.at("Data").as_string().find("ClaimRouteCommand") != std::string_view::npos;
+    });
+    const auto repeat = events.insert(std::next(claim), *claim);
+    for (auto later = repeat; later != events.end(); ++later)
+        later->as_object()["EventId"] = int(later - events.begin());
+    return events;
+}
+
+// A single-player game is played on its device alone, which sends its moves with the result: the server
+// plays them by the rules and counts the result only if they give it, seat by seat.
+TEST_F(Leaderboards, ASinglePlayerResultCountsOnlyIfItsMovesGiveIt) {
+    const LogCapture log;
+    const Object truth = SoloResult(Ann, WonSoloGame("solo", 2));
+    const Array events = truth.at("GameEvents").as_array();
+    const auto score = [&](size_t seat) { return int(truth.at("Scores").at(seat).at("Score").as_int64()); };
+    const auto scored = [&](std::initializer_list<int> points) {
+        Object result = truth;
+        Array& seats = result["Scores"].as_array();
+        for (size_t seat = 0; seat < points.size(); ++seat)
+            seats[seat].as_object()["Score"] = std::data(points)[seat];
+        return result;
+    };
+    const auto moved = [&](Array moves) {
+        Object result = truth;
+        result["GameEvents"] = std::move(moves);
+        return result;
+    };
+    Array cutShort(events.begin(), events.end() - std::ptrdiff_t(events.size() / 10));
+    Array skipped = events;
+    skipped[5].as_object()["EventId"] = 6;
+    Object unsent = truth;
+    unsent.erase("GameEvents");
+    SoloGame& other = SoloGames.emplace_back("another", 2, 7);
+    Object renamed = truth;
+    renamed["Scores"].as_array()[2].as_object()["VellowayId"] = "AI_9";
+    const struct {
+        const char* What;
+        Object Result;
+    } cases[] = {
+        {"a higher score", scored({score(0) + 1, score(1), score(2)})},
+        {"another winner", scored({score(1), score(0), score(2)})},
+        {"a computer player's other score", scored({score(0), score(1), score(2) - 1})},
+        {"moves cut short", moved(std::move(cutShort))},
+        {"a move that the rules refuse", moved(WithAClaimRepeated(events))},
+        {"a skipped number", moved(std::move(skipped))},
+        {"no moves", std::move(unsent)},
+        {"an empty list of moves", moved({})},
+        {"another game's moves", moved(other.Events())},
+        {"a computer player the moves do not seat", std::move(renamed)},
+    };
+    for (const auto& [what, result] : cases) {
+        Clock::Advance(TimeSpan::FromMinutes(2));
+        const size_t before = log.Errors.size();
+        EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, result)), "InvalidResultSubmission") << what;
+        EXPECT_EQ(log.Errors.size(), before + 1) << what;
+    }
+    EXPECT_EQ(OutcomeOf(Row(Ann, Ann.Id, {{"LeaderboardId", kSolo}})), "UserNotFound");
+    EXPECT_EQ(Call("GameInfo", Ann, {{"GameIds", Array{"solo"}}}).at("GameInfo").at(0).at("DoesExist"),
+              false);
+
+    // The true result counts, and a retry hears the same; a later result that says otherwise is refused.
+    const Object counted = Call("SubmitScoreQVTV2", Ann, truth);
+    ASSERT_EQ(OutcomeOf(counted), "OK") << counted;
+    EXPECT_EQ(Field(counted.at("LeaderboardChanges").as_array(), "ScoreChange"), (std::vector{10}));
+    EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, truth).at("LeaderboardChanges"),
+              counted.at("LeaderboardChanges"));
+    EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, scored({score(0) + 1, score(1), score(2)}))),
+              "InvalidResultSubmission");
+    EXPECT_EQ(Row(Ann, Ann.Id, {{"LeaderboardId", kSolo}}).at("GamesPlayed"), 1);
+}
+
+// Tied points are placed by the map's own tie-break where it has one, and tied seats otherwise share the
+// better place, as the victory screen shows them.
+TEST_F(Leaderboards, TiedPointsArePlacedByTheMapsTieBreakOrShareThePlace) {
+    // The player's place by the rules, that of another seat of the same points, and the place by points
+    // alone.
+    struct Tie {
+        int Place, Other, ByPoints;
+    };
+    const auto tieOf = [](SoloGame& game) -> std::optional<Tie> {
+        const std::vector<int> scores = game.Scores();
+        const auto other = std::ranges::find(scores.begin() + 1, scores.end(), scores.front());
+        if (other == scores.end())
+            return std::nullopt;
+        const GameState& state = game.State();
+        Placing::Scores points;
+        for (const auto& [seat, tally] : state.FinalScores)
+            points[seat] = tally.GetPointTotal();
+        const auto placeOf = [&](PlayerIdType seat) {
+            return Placing::PlaceOf(seat, points, state.FinalScores,
+                                    state.IsRuleEnabled(ExtraGameRuleType::Tiebreaker));
+        };
+        return Tie{placeOf(PlayerIdType::Player1), placeOf(PlayerIdType(1 + int(other - scores.begin()))),
+                   Server::PlacesOf(scores).front()};
+    };
+    // Only the first two places earn stars apart.
+    const auto stars = [](int place) { return std::max(0, Server::StarsForPlace(place, 5)); };
+    const struct {
+        const char* Map;
+        bool IsBroken; ///< The tie-break puts the player behind the other seat, or else they share a place.
+        const char* Player;
+    } cases[] = {{"Yarrowin", true, "cy"}, {"Yarrowin", false, "di"}, {"Kettrim", false, "ed"}};
+    for (const auto& [map, isBroken, name] : cases) {
+        const WirePlayer::HubAccount player = SignIn(name);
+        const auto isSought = [&](const std::optional<Tie>& tie) {
+            if (!tie || tie->ByPoints > 2)
+                return false;
+            return isBroken ? tie->Place > tie->Other && stars(tie->Place) != stars(tie->ByPoints)
+                            : tie->Place == tie->Other;
+        };
+        std::optional<Tie> tie;
+        SoloGame* game = nullptr;
+        for (int seed = 1; seed < 400 && !isSought(tie); ++seed) {
+            game = &SoloGames.emplace_back(fmt::format("{0}-{1}", map, seed), 4, seed, map);
+            tie = tieOf(*game);
+        }
+        ASSERT_TRUE(isSought(tie)) << map << ": no such tie in 400 games";
+        const Object reply = Call("SubmitScoreQVTV2", player, SoloResult(player, *game));
+        ASSERT_EQ(OutcomeOf(reply), "OK") << map << ": " << reply;
+        EXPECT_EQ(reply.at("LeaderboardChanges").at(0).at("ScoreChange"), stars(tie->Place)) << map;
+        EXPECT_EQ(reply.at("LeaderboardChanges").at(0).at("DidWin"), tie->Place == 1) << map;
+    }
+}
+
 TEST_F(Leaderboards, ReadsFindRowsAroundTheCallerInRangesAndInTheirOwnStatistics) {
     // Five players, who win 5, 4, 3, 2 and 1 games: e ahead of d and so on.
     std::vector<WirePlayer::HubAccount> players;
     for (int player = 0; player < 5; ++player) {
         players.push_back(SignIn(std::string(1, char('a' + player))));
         for (int win = 0; win < 5 - player; ++win)
-            Solo(players.back(), fmt::format("{0}-{1}", player, win), 9, 5);
+            Solo(players.back(), fmt::format("{0}-{1}", player, win));
     }
     const auto ids = [](const Object& reply) {
         return Transform(reply.at("Items").as_array(),
@@ -675,9 +836,9 @@ struct LeaderboardSeasons : Leaderboards {
 };
 
 TEST_F(LeaderboardSeasons, TheBreakRefusesGamesAndTheResetAddsTheSeasonToTheHallOfFame) {
-    Solo(Ann, "before", 9, 5);
-    Solo(Ann, "again", 9, 5);
-    Solo(Bo, "bo", 9, 5);
+    Solo(Ann, "before");
+    Solo(Ann, "again");
+    Solo(Bo, "bo");
     const auto hall = [&](const WirePlayer::HubAccount& player) {
         return Call("LeaderboardPlayerPosition", Ann,
                     {{"LeaderboardId", kSolo}, {"PlayerId", player.Id}, {"HallOfFame", true}});
@@ -685,7 +846,7 @@ TEST_F(LeaderboardSeasons, TheBreakRefusesGamesAndTheResetAddsTheSeasonToTheHall
     EXPECT_EQ(OutcomeOf(hall(Ann)), "UserNotFound");
 
     Clock::Advance(TimeSpan::FromHours(13));
-    EXPECT_EQ(OutcomeOf(Solo(Ann, "late", 9, 5)), "SeasonEnded");
+    EXPECT_EQ(OutcomeOf(Solo(Ann, "late")), "SeasonEnded");
     EXPECT_EQ(OutcomeOf(Call("ResignGameQvt", Ann, Result("late", 1, {Seat(Ann.Id, 0), Seat("AI_1", 0, 3)}))),
               "SeasonEnded");
     const Object ended = Call("Leaderboard", Ann, {{"LeaderboardId", kSolo}});
@@ -714,7 +875,7 @@ TEST_F(LeaderboardSeasons, TheBreakRefusesGamesAndTheResetAddsTheSeasonToTheHall
     EXPECT_EQ(past.at("Score"), 20);
     EXPECT_EQ(past.at("GamesPlayedSinceReset"), 2);
     EXPECT_EQ(OutcomeOf(position({{"Season", 3}})), "LeaderboardOutOfRange");
-    EXPECT_EQ(Solo(Ann, "new", 9, 5).at("LeaderboardChanges").at(0).at("StartingScore"), 0);
+    EXPECT_EQ(Solo(Ann, "new").at("LeaderboardChanges").at(0).at("StartingScore"), 0);
     EXPECT_EQ(Call("LeaderboardNearPlayer", Bo, {{"LeaderboardId", kSolo}, {"Limit", 3}, {"Season", 1}})
                   .at("Items")
                   .as_array()
@@ -817,11 +978,10 @@ TEST(LeaderboardDurability, AFullDiskGivesADatabaseErrorAndNeverOk) {
     const ServerProcess server(folder.Path, 0, RLIM_INFINITY, {"--season-days", "3650"});
     const auto ann = SignInByMail(server.Url(), folder.Path, "ann@example.org", "Ann");
     WireClient client(server.Url());
+    const SoloGame game("solo", 1, Leaderboards::WinningSeed("solo", 1));
     const auto submit = [&] {
-        const Object body{{"Token", ann.Token},
-                          {"GameId", "solo"},
-                          {"GameMode", 1},
-                          {"Scores", Array{Leaderboards::Seat(ann.Id, 9), Leaderboards::Seat("AI_1", 5, 3)}}};
+        Object body = Leaderboards::SoloResult(ann, game);
+        body["Token"] = ann.Token;
         return client.Send("POST", "/leaderboards/SubmitScoreQVTV2", Json::Serialize(body));
     };
     const auto limitFiles = [&](rlim_t size) {
@@ -850,7 +1010,7 @@ namespace {
 // A deleted account's standing goes, and so do its seats at tables still waiting; a game under way keeps
 // its seat, since every device relies on the number of seats.
 TEST_F(Leaderboards, ADeletedAccountLeavesTheBoardsAndTheTablesStillWaiting) {
-    ASSERT_EQ(OutcomeOf(Solo(Ann, "solo-1", 120, 80)), "OK");
+    ASSERT_EQ(OutcomeOf(Solo(Ann, "solo-1")), "OK");
     const std::string started = StartedGame({Ann, Bo});
     WirePlayer ann(Server.Url(), Ann), bo(Server.Url(), Bo);
     const std::string waiting = ann.Create({{"UserData", Object{{"PlayerIdType", 1}}}});

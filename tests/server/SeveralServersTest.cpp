@@ -676,6 +676,112 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
     }
 }
 
+// What a lobby's members may not write, and a result that its game's moves do not give, are refused by every
+// server, whichever servers took the lobby's and the game's writes before: nothing is stored, nobody is told.
+TEST_F(ThreeServersHub, EveryServerRefusesTheLobbysForbiddenWritesAndResultsTheMovesDoNotGive) {
+    const WirePlayer::HubAccount accounts[] = {SignIn("ann", 0, 0), SignIn("bo", 1, 1), SignIn("cy", 2, 2)};
+    const WirePlayer::HubAccount& ann = accounts[0];
+    const WirePlayer::HubAccount& bo = accounts[1];
+    const WirePlayer::HubAccount& cy = accounts[2];
+    // A live game whose players each play through a server of their own, Ann owning it.
+    WirePlayer players[] = {{Servers[0].Url(), ann}, {Servers[1].Url(), bo}, {Servers[2].Url(), cy}};
+    WireGame table({&players[0], &players[1], &players[2]}, {.Speed = GameSpeed::Relaxed});
+    const std::string& game = table.Id();
+    table.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 3; });
+    // A lobby that waits, which Bo has joined through the third server.
+    const std::string waiting = players[0].Create({{"UserData", Json::Object{{"PlayerIdType", 1}}}});
+    ASSERT_EQ(WirePlayer(Servers[2].Url(), bo)
+                  .Join(waiting, {{"UserData", Json::Object{{"PlayerIdType", 2}}}})
+                  .Status,
+              200);
+
+    const auto in = [](const std::string& gameId, Json::Object args) {
+        args["GameId"] = gameId;
+        return args;
+    };
+    const auto handOver = [](const WirePlayer::HubAccount& player) {
+        return Json::Object{
+            {"UserId", player.Id}, {"AiId", "AI_for_" + player.Id}, {"AiUserData", Json::Object()}};
+    };
+    auto setup = players[0].Lobby("RequestsLobby", in(game, {})).at("LobbyData").as_object();
+    setup["MapName"] = "Brennor";
+    const struct {
+        const char* What;
+        const WirePlayer::HubAccount& Caller;
+        const char* Endpoint;
+        Json::Object Args;
+    } writes[] = {
+        {"a seat handed over before the start by another than the owner", bo, "LeavesGameAndReplaceWithAi",
+         in(waiting, handOver(ann))},
+        {"a seat handed over by somebody not at the table", SignIn("di", 0, 1), "LeavesGameAndReplaceWithAi",
+         in(game, handOver(bo))},
+        {"the set-up changed after the start", ann, "UpdatesLobbyData", in(game, {{"LobbyData", setup}})},
+        {"a member changing another's seat", bo, "UpdatesUserData",
+         in(game, {{"UserId", cy.Id}, {"UserData", Json::Object{{"PlayerIdType", 3}, {"IsReady", false}}}})},
+    };
+    const auto lobbies = [&] {
+        return std::pair(players[1].Lobby("RequestsLobby", in(game, {})).at("UserData"),
+                         players[2].Lobby("RequestsLobby", in(waiting, {})).at("UserData"));
+    };
+    const auto lobbiesBefore = lobbies();
+    const auto setupBefore = players[2].Lobby("RequestsLobby", in(game, {})).at("LobbyData");
+    std::vector<std::unique_ptr<WireSocket>> sockets;
+    for (int server = 0; server < 3; ++server)
+        sockets.push_back(WirePlayer(Servers[server].Url(), accounts[server]).Listen(game));
+    for (const auto& write : writes)
+        for (int server = 0; server < 3; ++server) {
+            const WireReply reply =
+                WirePlayer(Servers[server].Url(), write.Caller).Call(write.Endpoint, write.Args);
+            EXPECT_NE(reply.Status, 200) << write.What << " on server " << server << ": " << reply.Body;
+        }
+    for (const auto& socket : sockets)
+        EXPECT_THAT(socket->Drain(), testing::IsEmpty());
+    EXPECT_EQ(lobbies(), lobbiesBefore);
+    EXPECT_EQ(players[0].Lobby("RequestsLobby", in(game, {})).at("LobbyData"), setupBefore);
+
+    table.PlayOn([](const GameState& state) { return state.IsGameOver; });
+    players[2].Lobby("FinishesGame", {{"GameId", game}});
+    const auto& points = table.State().FinalScores;
+    const auto result = [&](int raise) {
+        Json::Array seats;
+        for (int seat = 0; seat < 3; ++seat)
+            seats.push_back(Json::Object{
+                {"BotRanking", 1},
+                {"VellowayId", accounts[seat].Id},
+                {"Score", points.at(PlayerIdType(seat + 1)).GetPointTotal() + (seat == 2 ? raise : 0)}});
+        return Json::Object{{"GameId", game}, {"GameMode", 6}, {"Scores", std::move(seats)}};
+    };
+    const SoloGame solo("solo", 1);
+    Json::Object unreplayed = solo.Result(cy.Id);
+    unreplayed["GameEvents"].as_array().pop_back();
+    Json::Object raisedSolo = solo.Result(cy.Id);
+    raisedSolo["Scores"].as_array()[0].as_object()["Score"] = solo.Scores().front() + 1;
+    const struct {
+        const char* What;
+        Json::Object Result;
+    } results[] = {
+        {"a higher score", result(1)},
+        {"a single-player result whose moves stop short", unreplayed},
+        {"a single-player result that its moves do not give", raisedSolo},
+    };
+    for (const auto& [what, body] : results)
+        for (int server = 0; server < 3; ++server)
+            EXPECT_EQ(
+                Call(server, "/leaderboards/SubmitScoreQVTV2", body, cy.Token).at("LeaderboardErrorCode"),
+                "InvalidResultSubmission")
+                << what << " on server " << server;
+    for (const char* board : {"corvanta_multiplayer", "corvanta_singleplayer"})
+        EXPECT_EQ(Call(1, "/leaderboards/LeaderboardPlayerPosition",
+                       {{"LeaderboardId", board}, {"PlayerId", cy.Id}}, ann.Token)
+                      .at("LeaderboardErrorCode"),
+                  "UserNotFound")
+            << board;
+
+    // What the moves give counts, on any server.
+    EXPECT_EQ(Call(0, "/leaderboards/SubmitScoreQVTV2", result(0), cy.Token).at("Status"), "OK");
+    EXPECT_EQ(Call(2, "/leaderboards/SubmitScoreQVTV2", solo.Result(cy.Id), cy.Token).at("Status"), "OK");
+}
+
 TEST(SeveralServerProcesses, OneKilledMidGameLosesNoAcknowledgedMoveAndItsSocketsGoOnElsewhere) {
     const std::string store = PostgresCluster::Shared().NewDatabase();
     const TemporaryFolder folders[3];

@@ -28,6 +28,8 @@ void AddScoreMembers(Json::Object& body, const Request::PlayerSubmitsScoreToQvtA
     body["Scores"] = std::move(scores);
     if (args.LeaderboardResultLimit)
         body["LeaderboardResultLimit"] = *args.LeaderboardResultLimit;
+    if (args.GameEvents)
+        body["GameEvents"] = Json::ToValue(*args.GameEvents);
 }
 
 int IntMember(const Json::Object& reply, std::string_view name, int absent) {

@@ -258,11 +258,16 @@ public:
         std::vector<PendingPlayerResult> PlayerResults;
     };
 
+    /// A single-player game's moves, from its creation, as the service plays them again.
+    using GameMoves = std::vector<Plexor::Values::Game::NetworkGameEvent>;
+
     /// Sends a finished ranked game's result; null when it is not ranked, offline, or every attempt failed.
+    /// A single-player game's result goes with its moves, since the service has no other way to check it.
     Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SendGameScores(const GameState& gameState,
                                                                            PlayerIdType localPlayerId);
     /// Up to three attempts with retries; only failures are tried again.
-    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SubmitScore(PendingScore score, bool withRetry);
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SubmitScore(PendingScore score, bool withRetry,
+                                                                        GameMoves moves = {});
     std::optional<Task<LeaderboardReply<ScoreSubmissionResponseMultiple>>>
     GetScoreResponseForGameID(const std::string& gameId) const;
     static bool IsFailedScoreResponse(const ScoreSubmissionResponseMultiple* reply);
@@ -288,10 +293,11 @@ public:
     void ResignGame(const LobbyData& lobby, PlayerIdType localPlayerId);
 
 private:
-    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SubmitOnce(PendingScore score, int attempt);
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SubmitOnce(PendingScore score, int attempt,
+                                                                       GameMoves moves);
     Task<> SendResignation(VLW::Leaderboard::Client::Request::PlayerResignGameQvtArgs args);
-    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SendAndKeep(PendingScore score,
-                                                                        GameModeType mode);
+    Task<LeaderboardReply<ScoreSubmissionResponseMultiple>> SendAndKeep(PendingScore score, GameModeType mode,
+                                                                        GameMoves moves);
     static Task<LeaderboardReply<ScoreSubmissionResponseMultiple>>
     ShareSubmission(Task<ScoreSubmissionResponseMultiple> request);
 

@@ -6,6 +6,7 @@
 #include "endgame/leaderboards/LeaderboardFailures.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/utils/PersistentDataManager.h"
+#include "rules/commands/CommandJson.h"
 #include "rules/state/GameState.h"
 
 namespace Corvanta {
@@ -54,6 +55,14 @@ std::string ChangeLines(const ScoreSubmissionResponseMultiple& reply) {
     return lines;
 }
 
+LeaderboardManager::GameMoves MovesOf(const GameState& state) {
+    LeaderboardManager::GameMoves moves;
+    for (const GameEventData& event : state.GameCommandsHistory())
+        moves.push_back({event.GameId, event.EventTime, event.UserId, CommandJson::Write(*event.GameCommand),
+                         event.EventId});
+    return moves;
+}
+
 } // namespace
 
 Task<Reply> LeaderboardManager::SendGameScores(const GameState& gameState, PlayerIdType localPlayerId) {
@@ -66,24 +75,27 @@ Task<Reply> LeaderboardManager::SendGameScores(const GameState& gameState, Playe
     // A result that cannot be sent now is dropped: the service takes only what a player of the game sends.
     if (!IsOnline())
         return CompletedTask(Reply());
-    return SendAndKeep(score, lobby.LobbyRoomData.GameMode);
+    // An online game's moves are on the server already.
+    const bool isSinglePlayer = lobby.LobbyRoomData.GameMode == GameModeType::Singleplayer;
+    return SendAndKeep(score, lobby.LobbyRoomData.GameMode,
+                       isSinglePlayer ? MovesOf(gameState) : GameMoves());
 }
 
-Task<Reply> LeaderboardManager::SendAndKeep(PendingScore score, GameModeType mode) {
-    Reply reply = co_await SubmitScore(std::move(score), true);
+Task<Reply> LeaderboardManager::SendAndKeep(PendingScore score, GameModeType mode, GameMoves moves) {
+    Reply reply = co_await SubmitScore(std::move(score), true, std::move(moves));
     if (reply)
         UpdateLocalCache(reply.get(), mode);
     co_return reply;
 }
 
-Task<Reply> LeaderboardManager::SubmitScore(PendingScore score, bool withRetry) {
+Task<Reply> LeaderboardManager::SubmitScore(PendingScore score, bool withRetry, GameMoves moves) {
     if (DEBUG_FailScoreSubmission) {
         Log::Warning("DEBUG_FailScoreSubmission Set - Failing Score Submission");
         co_await Delay(TimeSpan::FromMilliseconds(2));
         co_return nullptr;
     }
     for (int attempt = 0;;) {
-        const auto [reply, failure] = co_await Settle(SubmitOnce(score, attempt));
+        const auto [reply, failure] = co_await Settle(SubmitOnce(score, attempt, moves));
         if (!failure)
             co_return IsFailedScoreResponse(reply->get()) ? nullptr : *reply;
         const Request::PlayerSubmitsScoreToQvtArgs args = CreateSubmitScoreArgsForPendingScore(score);
@@ -101,8 +113,10 @@ Task<Reply> LeaderboardManager::SubmitScore(PendingScore score, bool withRetry) 
     }
 }
 
-Task<Reply> LeaderboardManager::SubmitOnce(PendingScore score, int attempt) {
-    const Request::PlayerSubmitsScoreToQvtArgs args = CreateSubmitScoreArgsForPendingScore(score);
+Task<Reply> LeaderboardManager::SubmitOnce(PendingScore score, int attempt, GameMoves moves) {
+    Request::PlayerSubmitsScoreToQvtArgs args = CreateSubmitScoreArgsForPendingScore(score);
+    if (!moves.empty())
+        args.GameEvents = std::move(moves);
     const Task<ScoreSubmissionResponseMultiple> request =
         LeaderboardClient::Corvanta::SubmitScoreV2Async(args);
     m_SubmittedGameResponses.insert_or_assign(score.GameId, request);

@@ -4,6 +4,7 @@
 #include "core/time/Clock.h"
 #include "multiplayer/records/GameSpeed.h"
 #include "server/http/QuietLog.h"
+#include "server/multiplayer/GameReplay.h"
 #include "server/multiplayer/Referee.h"
 
 #include <set>
@@ -147,24 +148,77 @@ std::vector<int> CheckAgainstMoves(const PlayerSubmitsScoreToQvtArgs& args, cons
     return places;
 }
 
-/// Without the reply's length, which is no part of the result.
+/// The place of each of a single-player result's scores, once they are those that the moves sent with it
+/// give: the player's own, as the one person at the table, and each computer player's by its id.
+std::vector<int> CheckAgainstSentMoves(const PlayerSubmitsScoreToQvtArgs& args) {
+    if (!args.GameEvents || args.GameEvents->empty()) {
+        QuietLog::Error("A single-player game's result was sent without its moves, and is refused");
+        Invalid("A single-player game's result is sent with its moves");
+    }
+    SentGame game;
+    try {
+        game = ReplaySentGame(*args.GameEvents);
+    } catch (const std::invalid_argument& refusal) {
+        QuietLog::Error(
+            "A single-player game's result came with moves that the rules refuse, and is refused");
+        Invalid(refusal.what());
+    }
+    const LobbyData& lobby = *game.Lobby;
+    const auto seated = Filter(lobby.UserData.Values(), [](const LobbyUserData& member) {
+        return member.PlayerIdType >= PlayerIdType::Player1 && member.PlayerIdType <= PlayerIdType::Player5;
+    });
+    const bool isSinglePlayer = lobby.GameId == args.GameId &&
+                                lobby.LobbyRoomData.GameMode == GameModeType::Singleplayer &&
+                                std::ranges::count_if(seated, &LobbyUserData::IsHuman) == 1;
+    if (!isSinglePlayer || seated.size() != args.Scores.size()) {
+        QuietLog::Error("A single-player game's result came with the moves of another game, and is refused");
+        Invalid("The moves are not this single-player game's");
+    }
+    std::vector<int> places;
+    for (const auto& score : args.Scores) {
+        const bool isPlayer = score.BotRanking == CorvantaBotRanking::HumanPlayer;
+        const LobbyUserData* member = FindIf(seated, [&](const LobbyUserData& each) {
+            return isPlayer ? each.IsHuman() : each.IsAI() && each.UserId == score.VellowayId;
+        });
+        const FinalSeat* seat =
+            member
+                ? FindIf(game.Seats, [&](const FinalSeat& each) { return each.Seat == member->PlayerIdType; })
+                : nullptr;
+        if (!seat || seat->Score != score.Score) {
+            QuietLog::Error("A single-player result that differs from what its moves give is refused");
+            Invalid("The result is not what the game's moves give");
+        }
+        places.push_back(seat->Place);
+    }
+    return places;
+}
+
+/// Without the reply's length, which is no part of the result, and without the moves, which gave it.
 Json::Value ResultOf(PlayerSubmitsScoreToQvtArgs args) {
     args.LeaderboardResultLimit.reset();
+    args.GameEvents.reset();
     return Json::ToValue(args);
 }
 
-/// Whether a later result says what the first did, the reply's length aside: compared as read, since
-/// writing the later one out as the first is stored cost more than the rest of its answer.
+/// Whether a later result says what the first did, the reply's length and the moves aside, in whatever
+/// order it names the seats: compared as read, since writing the later one out as the first is stored
+/// cost more than the rest of its answer.
 bool IsSameResult(const PlayerSubmitsScoreToQvtArgs& first, const PlayerSubmitsScoreToQvtArgs& later) {
     // A member added to a result or to its scores is compared here too.
     using namespace boost::describe;
-    static_assert(boost::mp11::mp_size<describe_members<PlayerSubmitsScoreToQvtArgs, mod_any_access>>() == 4);
+    static_assert(boost::mp11::mp_size<describe_members<PlayerSubmitsScoreToQvtArgs, mod_any_access>>() == 5);
     static_assert(
         boost::mp11::mp_size<describe_members<CorvantaPlayerResult, mod_any_access | mod_inherited>>() == 3);
+    // An erased account's id is blanked in the counted result, which the others' devices still name.
+    const auto isSameSeat = [](const CorvantaPlayerResult& counted, const CorvantaPlayerResult& other) {
+        return (counted.VellowayId == other.VellowayId || counted.VellowayId.empty()) &&
+               counted.Score == other.Score && counted.BotRanking == other.BotRanking;
+    };
     return first.GameId == later.GameId && first.GameMode == later.GameMode &&
-           std::ranges::equal(first.Scores, later.Scores, [](const auto& one, const auto& other) {
-               return one.VellowayId == other.VellowayId && one.Score == other.Score &&
-                      one.BotRanking == other.BotRanking;
+           first.Scores.size() == later.Scores.size() &&
+           std::ranges::all_of(later.Scores, [&](const CorvantaPlayerResult& seat) {
+               return std::ranges::any_of(first.Scores,
+                                          [&](const auto& each) { return isSameSeat(each, seat); });
            });
 }
 
@@ -238,17 +292,20 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
         if (isSinglePlayer &&
             !FindIf(first.Scores, [&](const auto& score) { return score.VellowayId == caller; }))
             Invalid("Only a player of the game may send its result");
-        if (!IsSameResult(first, args))
-            QuietLog::Error("A later result of a game differs from the first, and is ignored");
+        // A retry of the counted result hears what the first sending did; any other result is wrong.
+        if (!IsSameResult(first, args)) {
+            QuietLog::Error("A later result of a game differs from the one counted, and is refused");
+            Invalid("The game has counted another result");
+        }
         return ChangesOf(first, m_Store.CountedOf(args.GameId));
     }
     if (!isSinglePlayer)
         CheckAgainstSeats(args, seats);
     if (game && game->Board != board)
         Invalid("This game counts on another board");
-    // The places of an online game are the rules', tie-breaks and all.
-    const auto places = isSinglePlayer ? PlacesOf(Transform(args.Scores, &CorvantaPlayerResult::Score))
-                                       : CheckAgainstMoves(args, seats, m_Lobbies);
+    // The places are the rules', tie-breaks and all.
+    const auto places =
+        isSinglePlayer ? CheckAgainstSentMoves(args) : CheckAgainstMoves(args, seats, m_Lobbies);
 
     auto counted = m_Store.CountedOf(args.GameId);
     std::vector<Counting> counting;

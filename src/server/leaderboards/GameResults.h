@@ -14,9 +14,10 @@ using LeaderboardFailure = LeaderboardException;
 [[noreturn]] void FailWith(LeaderboardErrorCode code, std::string message);
 
 /// Turns finished games and resignations into stars. Of a lobby's game it takes the first result that a
-/// member sends once the lobby is finished, if it is what the game's stored moves give by the rules, and
-/// then counts the places that the rules give; of a single-player game, the result as its player sends it.
-/// Every game counts once for each account.
+/// member sends once the lobby is finished, if it is what the game's stored moves give by the rules; of a
+/// single-player game, the result that its player sends if the moves sent with it give it. It then counts
+/// the places that the rules give. Every game counts once for each account, and only its counted result
+/// is taken again.
 class GameResults {
 public:
     GameResults(LeaderboardStore& store, LobbyStore& lobbies, HubAccounts& accounts, SeasonCalendar calendar)

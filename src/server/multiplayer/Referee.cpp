@@ -9,7 +9,6 @@
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/TurnDeadlines.h"
-#include "rules/scoring/Placing.h"
 
 namespace Corvanta::Server {
 namespace {
@@ -17,16 +16,6 @@ namespace {
 using Plexor::Values::Lobby::ConflictingGameEventIdException;
 using Plexor::Values::Lobby::MissingGameEventDataException;
 using Plexor::Values::Lobby::PlexorException;
-
-/// The game's tables, read once for every lane, which each take a copy that shares their rows.
-const DataProvider& PackagedTables() {
-    static const DataProvider tables = [] {
-        DataProvider provider;
-        provider.Initialize();
-        return provider;
-    }();
-    return tables;
-}
 
 template <typename Command>
 const Command* As(const GameCommand& command) {
@@ -198,21 +187,7 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
         CheckSender(caller, game.Seats, game.State, game.Times, *command, isForAnother);
 
     GameState& state = game.State;
-    const bool wasError = state.ShowUpdatesViewState == GameViewStateType::Error &&
-                          state.AfterUpdatesViewState == GameViewStateType::Error;
-    state.ErrorDescription.clear();
-    std::string refusal;
-    try {
-        state.UpdateGameState(EventOf(event, command));
-        if (!state.ErrorDescription.empty())
-            refusal = state.ErrorDescription;
-        else if (!wasError && state.ShowUpdatesViewState == GameViewStateType::Error &&
-                 state.AfterUpdatesViewState == GameViewStateType::Error)
-            refusal = "the move is not allowed now";
-    } catch (const std::exception& error) {
-        refusal = error.what();
-    }
-    if (!refusal.empty()) {
+    if (const std::string refusal = ExecuteMove(state, EventOf(event, command)); !refusal.empty()) {
         // The state has seen the move: the game is rebuilt from its rows when next asked.
         Forget(event.GameId);
         throw PlexorException(fmt::format("The rules refuse this move: {0}", refusal));
@@ -323,15 +298,7 @@ std::optional<std::vector<FinalSeat>> FinalSeatsOf(LobbyStore& store, const std:
         Replay(state, event);
     if (!state.LobbyData || !state.IsGameOver)
         return std::nullopt;
-    Placing::Scores scores;
-    for (const auto& [seat, tally] : state.FinalScores)
-        scores[seat] = tally.GetPointTotal();
-    const bool isTiebreaker = state.IsRuleEnabled(ExtraGameRuleType::Tiebreaker);
-    std::vector<FinalSeat> seats;
-    for (const auto& [seat, tally] : state.FinalScores)
-        seats.push_back(
-            {seat, scores.at(seat), Placing::PlaceOf(seat, scores, state.FinalScores, isTiebreaker)});
-    return seats;
+    return FinalSeatsOf(state);
 }
 
 } // namespace Corvanta::Server

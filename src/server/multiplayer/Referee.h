@@ -1,21 +1,12 @@
 #pragma once
 
-#include "rules/content/DataProvider.h"
-#include "rules/state/GameState.h"
 #include "server/multiplayer/Accounts.h"
+#include "server/multiplayer/GameReplay.h"
 #include "server/multiplayer/LobbyStore.h"
 
 #include <unordered_map>
 
 namespace Corvanta::Server {
-
-/// A seat's final score by the rules, and its place with its map's tie-breaks, as the victory screen
-/// shows them.
-struct FinalSeat {
-    PlayerIdType Seat = PlayerIdType::Uninitialised;
-    int Score = 0;
-    int Place = 0;
-};
 
 /// Plays the game's stored moves as the referee plays them, while the caller holds the game's lock: the
 /// seats in the order of the game's lobby, or none while the moves have not ended the game.

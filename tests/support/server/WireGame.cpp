@@ -75,11 +75,7 @@ WireReply WireGame::Send(int eventId) {
 
 WireReply WireGame::Send(WirePlayer& sender, int eventId, const std::string& data, bool isForAnother) {
     const DateTime time = eventId < int(m_Moves.size()) ? m_Moves[size_t(eventId)].Time : m_Game.Now;
-    const Json::Object event{{"GameId", m_Id},
-                             {"TimestampUtc", Json::ToValue(time)},
-                             {"UserId", sender.Id},
-                             {"Data", data},
-                             {"EventId", eventId}};
+    const Json::Object event = WireEvent(m_Id, time, sender.Id, data, eventId);
     if (isForAnother)
         return sender.Call("SubmitsGameEventForAnotherPlayer",
                            {{"SubmitterUserId", sender.Id}, {"GameEvent", event}});
@@ -112,6 +108,69 @@ int WireGame::StoredCount(WirePlayer& asker) {
     if (reply.Status != 200)
         throw std::runtime_error("The moves could not be read: " + reply.Body);
     return int(reply.Parsed().at("GameEvents").as_array().size());
+}
+
+Json::Object WireEvent(const std::string& gameId, DateTime time, const std::string& userId,
+                       const std::string& data, int eventId) {
+    return {{"GameId", gameId},
+            {"TimestampUtc", Json::ToValue(time)},
+            {"UserId", userId},
+            {"Data", data},
+            {"EventId", eventId}};
+}
+
+SoloGame::SoloGame(std::string gameId, int computers, int seed, const std::string& map)
+    : m_Id(std::move(gameId)) {
+    const std::string player = "local-player";
+    LobbyData lobby{.GameId = m_Id, .LobbyOwnerId = player, .LobbyState = LobbyState::GameInProgress};
+    lobby.LobbyRoomData = {.MapName = map,
+                           .GameMode = GameModeType::Singleplayer,
+                           .NumberOfPlayers = computers + 1,
+                           .TimerMode = GameSpeed::Unlimited};
+    lobby.UserIds.push_back(player);
+    lobby.UserData.Add(player, {player, player, PlayerIdType::Player1, PlayerType::Human});
+    for (int index = 0; index < computers; ++index) {
+        const std::string id = ComputerId(index);
+        lobby.UserIds.push_back(id);
+        LobbyUserData computer{id, id, PlayerIdType(index + 2), PlayerType::AI};
+        computer.AIPlayerType = AIPlayerType::Medium;
+        lobby.UserData.Add(id, std::move(computer));
+    }
+    const Log::Muted muted;
+    m_Game.Chance = RandomNumberGenerator(seed);
+    if (!m_Game.Play(CreateGameCommand(lobby, map, seed)))
+        throw std::runtime_error(m_Game.State.ErrorDescription);
+    m_Game.PlayToEnd();
+}
+
+Json::Array SoloGame::Events() const {
+    Json::Array events;
+    for (const GameEventData& event : m_Game.State.GameCommandsHistory())
+        events.push_back(WireEvent(m_Id, event.EventTime, event.UserId,
+                                   CommandJson::Write(*event.GameCommand), event.EventId));
+    return events;
+}
+
+std::vector<int> SoloGame::Scores() const {
+    return Transform(m_Game.State.FinalScores.Values(),
+                     [](const PlayerPointsTally& tally) { return tally.GetPointTotal(); });
+}
+
+Json::Object SoloGame::Result(const std::string& playerId) const {
+    const std::vector<int> scores = Scores();
+    const auto seat = [](int ranking, const std::string& id, int score) {
+        return Json::Object{{"BotRanking", ranking}, {"VellowayId", id}, {"Score", score}};
+    };
+    constexpr int kPlayer = 1, kMediumComputer = 4;
+    Json::Array seats{seat(kPlayer, playerId, scores.front())};
+    for (size_t index = 1; index < scores.size(); ++index)
+        seats.push_back(seat(kMediumComputer, ComputerId(int(index) - 1), scores[index]));
+    constexpr int kSinglePlayer = 1, kTopRows = 10;
+    return {{"GameId", m_Id},
+            {"GameMode", kSinglePlayer},
+            {"Scores", std::move(seats)},
+            {"LeaderboardResultLimit", kTopRows},
+            {"GameEvents", Events()}};
 }
 
 } // namespace Corvanta

@@ -72,4 +72,31 @@ private:
     std::set<PlayerIdType> m_HandedOver;
 };
 
+/// A move as a device sends it.
+Json::Object WireEvent(const std::string& gameId, DateTime time, const std::string& userId,
+                       const std::string& data, int eventId);
+
+/// A single-player game that the rules play to its end with random legal moves for every seat, as its
+/// device plays the computer players' seats itself: its player at seat 1, under the id that a device gives
+/// it, then the computer players "AI_1" and on, of medium strength.
+class SoloGame {
+public:
+    SoloGame(std::string gameId, int computers, int seed = 1, const std::string& map = "Kettrim");
+
+    const std::string& Id() const { return m_Id; }
+    /// Its moves as a device sends them with its result, from the creation.
+    Json::Array Events() const;
+    /// Each seat's final points, from the first.
+    std::vector<int> Scores() const;
+    /// The result that the rules give, as the player's device sends it with the moves.
+    Json::Object Result(const std::string& playerId) const;
+    /// The computer player's id at the seat after the player's; `Scores` is in the same order.
+    static std::string ComputerId(int index) { return fmt::format("AI_{0}", index + 1); }
+    GameState& State() { return m_Game.State; }
+
+private:
+    std::string m_Id;
+    TestGame m_Game;
+};
+
 } // namespace Corvanta

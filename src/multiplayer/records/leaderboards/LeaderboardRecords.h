@@ -5,6 +5,7 @@
 #include "core/time/DateTime.h"
 #include "hub/core/values/HubResult.h"
 #include "hub/core/values/VellowayHubGame.h"
+#include "multiplayer/records/service/NetworkGameEvent.h"
 
 #include <optional>
 #include <stdexcept>
@@ -336,8 +337,12 @@ struct PlayerSubmitsScoreToQvtArgs {
     CorvantaGameMode GameMode = CorvantaGameMode::Unknown;
     std::vector<CorvantaPlayerResult> Scores;
     std::optional<int> LeaderboardResultLimit;
+    /// A single-player game's moves, from its creation, as an online game's travel: the service counts its
+    /// result only if they give it. Nothing else reaches the service of a game that has no table there.
+    std::optional<std::vector<Plexor::Values::Game::NetworkGameEvent>> GameEvents;
 };
-BOOST_DESCRIBE_STRUCT(PlayerSubmitsScoreToQvtArgs, (), (GameId, GameMode, Scores, LeaderboardResultLimit))
+BOOST_DESCRIBE_STRUCT(PlayerSubmitsScoreToQvtArgs, (),
+                      (GameId, GameMode, Scores, LeaderboardResultLimit, GameEvents))
 
 using PlayerResignGameQvtArgs = PlayerSubmitsScoreToQvtArgs;
 

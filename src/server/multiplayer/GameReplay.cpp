@@ -1,0 +1,95 @@
+#include "server/multiplayer/GameReplay.h"
+
+#include "core/Log.h"
+#include "rules/commands/CommandJson.h"
+#include "rules/commands/Commands.h"
+#include "rules/scoring/Placing.h"
+
+#include <stdexcept>
+
+namespace Corvanta::Server {
+namespace {
+
+bool IsInError(const GameState& state) {
+    return state.ShowUpdatesViewState == GameViewStateType::Error &&
+           state.AfterUpdatesViewState == GameViewStateType::Error;
+}
+
+[[noreturn]] void Refuse(std::string reason) {
+    throw std::invalid_argument(std::move(reason));
+}
+
+} // namespace
+
+const DataProvider& PackagedTables() {
+    static const DataProvider tables = [] {
+        DataProvider provider;
+        provider.Initialize();
+        return provider;
+    }();
+    return tables;
+}
+
+std::string ExecuteMove(GameState& state, GameEventData event) {
+    const bool wasError = IsInError(state);
+    state.ErrorDescription.clear();
+    try {
+        state.UpdateGameState(std::move(event));
+        if (!state.ErrorDescription.empty())
+            return state.ErrorDescription;
+        // Some refusals only leave the game in error.
+        if (!wasError && IsInError(state))
+            return "the move is not allowed now";
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return {};
+}
+
+std::vector<FinalSeat> FinalSeatsOf(const GameState& state) {
+    Placing::Scores scores;
+    for (const auto& [seat, tally] : state.FinalScores)
+        scores[seat] = tally.GetPointTotal();
+    const bool isTiebreaker = state.IsRuleEnabled(ExtraGameRuleType::Tiebreaker);
+    std::vector<FinalSeat> seats;
+    for (const auto& [seat, tally] : state.FinalScores)
+        seats.push_back(
+            {seat, scores.at(seat), Placing::PlaceOf(seat, scores, state.FinalScores, isTiebreaker)});
+    return seats;
+}
+
+SentGame ReplaySentGame(const std::vector<NetworkGameEvent>& events) {
+    // The rules tell a device's log of every move and shuffle; the caller says what was found.
+    const Log::Muted muted;
+    if (events.empty())
+        Refuse("The game's moves were not sent");
+    if (events.size() > SentGame::kMaxMoves)
+        Refuse(fmt::format("A game has at most {0} moves", SentGame::kMaxMoves));
+    DataProvider tables = PackagedTables();
+    GameState state;
+    state.Construct(tables);
+    for (size_t index = 0; index < events.size(); ++index) {
+        const NetworkGameEvent& event = events[index];
+        if (event.EventId != int(index))
+            Refuse(fmt::format("Move {0} is numbered {1}", index, event.EventId));
+        std::shared_ptr<GameCommand> command;
+        try {
+            command = CommandJson::Read(event.Data);
+        } catch (const Json::Exception& error) {
+            Refuse(fmt::format("Move {0} cannot be read: {1}", index, error.what()));
+        }
+        if (index == 0 && !dynamic_cast<const CreateGameCommand*>(command.get()))
+            Refuse("A game's first move creates it");
+        const std::string refusal = ExecuteMove(
+            state, {event.GameId, event.UserId, event.TimestampUtc, std::move(command), event.EventId});
+        if (!refusal.empty())
+            Refuse(fmt::format("The rules refuse move {0}: {1}", index, refusal));
+        if (index == 0 && !state.LobbyData)
+            Refuse("The game's creation names no table");
+    }
+    if (!state.IsGameOver)
+        Refuse("The moves have not ended the game");
+    return {state.LobbyData, FinalSeatsOf(state)};
+}
+
+} // namespace Corvanta::Server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "multiplayer/records/service/NetworkGameEvent.h"
+#include "rules/content/DataProvider.h"
+#include "rules/state/GameState.h"
+
+namespace Corvanta::Server {
+
+using Plexor::Values::Game::NetworkGameEvent;
+
+// How the server plays a game's moves by the rules, for the referee and for the results.
+
+/// The game's tables, read once for every lane, which each take a copy that shares their rows.
+const DataProvider& PackagedTables();
+
+/// Executes the move on the state and gives the rules' refusal, empty when they take it. A refused move
+/// has been seen by the state all the same: its holder plays the game again from the start.
+std::string ExecuteMove(GameState& state, GameEventData event);
+
+/// A seat's final score by the rules, and its place with its map's tie-breaks, as the victory screen
+/// shows them.
+struct FinalSeat {
+    PlayerIdType Seat = PlayerIdType::Uninitialised;
+    int Score = 0;
+    int Place = 0;
+};
+
+/// Every seat of a game that its moves have ended, in the order of its lobby.
+std::vector<FinalSeat> FinalSeatsOf(const GameState& state);
+
+/// A game played from nothing by the moves that a device sent, each of which must be the next by number
+/// and taken by the rules, the first creating it.
+struct SentGame {
+    static constexpr size_t kMaxMoves = 4000;
+
+    std::shared_ptr<const LobbyData> Lobby; ///< As the game's creation seats it.
+    std::vector<FinalSeat> Seats;
+};
+
+/// Throws `std::invalid_argument` with the reason when the moves are too many, one is refused, or they
+/// leave the game unended.
+SentGame ReplaySentGame(const std::vector<NetworkGameEvent>& events);
+
+} // namespace Corvanta::Server
