@@ -223,7 +223,7 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
                                       {"ContinueWithEmailArgs",
                                        Object{{"Email", "bob@example.org"}, {"Password", "bob's password"}}},
                                       {"DisplayName", "Bob"}}}});
-    ASSERT_EQ(made.at("Status"), "OK") << made;
+    ASSERT_EQ(made.at("HubErrorCode"), 4) << made; // Held for its link.
     const std::string verify = PathOf(MailedLink("bob@example.org"));
     const auto [token, childId] = AskParent("parent@example.org");
     const std::string consent = PathOf(MailedLink("parent@example.org"));
@@ -232,7 +232,7 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
         std::string Path, Fields, Done;
     } kForms[] = {
         {reset, kFields, "Your password is set"},
-        {verify, "", "Your address is confirmed"},
+        {verify, "password=bob%27s+password", "Your address is confirmed"},
         {consent, "Lumora.AccountCreation=yes", "Your choices are saved"},
     };
     for (const auto& form : kForms) {

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/server/FuzzRounds.h"
+#include "support/server/HubSignIn.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -115,15 +116,7 @@ TEST_F(HubService, AnUnsignedCallerLearnsOnlyWhetherToAskForAPasswordAndAFewAddr
     };
     const Object byCode = Call("AppChecksEmailState", {{"Email", "ADA@example.org"}});
     EXPECT_EQ(byCode.at("AccountExists"), false); // It signs in by code, as a new address does.
-    const std::string token(Call("PlayerContinuesWithProvider",
-                                 {{"PlayerContinuesWithProviderArgs",
-                                   Object{{"LoginProviderOption", "Email"},
-                                          {"ContinueWithEmailArgs",
-                                           Object{{"Email", "bob@example.org"}, {"Password", "secret 42"}}},
-                                          {"DisplayName", "Bob"}}}})
-                                .at("Token")
-                                .as_string());
-    EXPECT_FALSE(token.empty());
+    SignUpByPassword(Server, "bob@example.org", "secret 42", "Bob");
     const Object withPassword = Call("AppChecksEmailState", {{"Email", "bob@example.org"}});
     EXPECT_EQ(withPassword.at("AccountExists"), true);
     EXPECT_FALSE(shows(withPassword, "DisplayName"));

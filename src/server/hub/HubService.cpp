@@ -122,6 +122,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
         m_RemoteCodes.Sweep();
         m_Outbox.Sweep();
         m_Links.Sweep();
+        m_Passwords.Sweep();
     });
     AddLoginFunctions();
     AddRemoteCodeFunctions();

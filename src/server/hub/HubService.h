@@ -111,10 +111,20 @@ private:
     /// start, and answers with what `then` makes of whether it was right.
     void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
                        const std::string& password, std::function<Response(bool isRight)> then);
+    /// The same against a hash held apart from the account, counted under `limitKey`.
+    void CheckPassword(const Later& later, const std::string& limitKey, const std::string& network,
+                       const std::string& hash, const std::string& password,
+                       std::function<Response(bool isRight)> then);
 
-    /// Makes the account of an unknown address with its password, once the hashing pool has worked it out.
-    void SignUp(const Later& later, const std::string& address, const std::string& password,
-                const std::string& displayName, bool pushOptIn, const Request& request);
+    /// Holds the password asked for an address without one, once the hashing pool has worked it out, and
+    /// mails the address its link.
+    void HoldSignUp(const Later& later, const std::string& address, const std::string& password,
+                    const std::string& displayName, bool pushOptIn, const Request& request);
+    /// A held password's page: typed right, the password becomes the address's, its account made if it
+    /// has none.
+    void ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
+                             const std::string& password);
+    void ConfirmSignUp(const Passwords::Held& held);
 
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
@@ -146,9 +156,10 @@ private:
     /// named; false once the address has had its mails for the hour.
     bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                   const std::string& purpose);
-    /// The same for an account or, with none, for an address that has none, which is mailed nothing.
+    /// The same for an account or, with none, for an address that has none, which is mailed nothing. A held
+    /// password's link names its id, in the words of `wording`.
     bool MailLink(const Request& request, const std::optional<std::string>& accountId,
-                  const std::string& address, const std::string& purpose);
+                  const std::string& address, const std::string& wording);
     std::string AddressOf(const PlayerProfile& profile);
     /// None for a code that is not one of ours.
     std::optional<AccountLinks::Link> LinkOf(const std::string& purpose, const std::string& code);
