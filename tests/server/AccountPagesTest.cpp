@@ -321,11 +321,17 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
          "too large"},
         {"the pages' folder", Open("/account"), 404, "no such page"},
         {"a browser's icon", Open("/favicon.ico"), 404, "no such page"},
+        // HEAD is taken nowhere, and its refusal is the headers alone.
+        {"HEAD of a page", WireClient(Server.Url()).Send("HEAD", reset), 405, ""},
+        {"HEAD of the server's address", WireClient(Server.Url()).Send("HEAD", "/"), 405, ""},
     };
     for (const auto& page : kPages) {
         SCOPED_TRACE(page.Name);
         EXPECT_EQ(page.Reply.Status, page.Status);
         EXPECT_THAT(page.Reply.Body, HasSubstr(page.Says));
+        const bool isHead = std::string_view(page.Name).starts_with("HEAD");
+        if (isHead)
+            EXPECT_EQ(page.Reply.Body, "");
         const auto header = [&](const char* name) {
             const std::string* value = page.Reply.Headers.Find(name);
             return value ? *value : "";
@@ -335,7 +341,7 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         EXPECT_EQ(header("referrer-policy"), "no-referrer");
         EXPECT_EQ(header("x-content-type-options"), "nosniff");
         EXPECT_EQ(header("cache-control"), "no-store");
-        if (page.Status != 303) {
+        if (page.Status != 303 && !isHead) {
             EXPECT_THAT(header("content-type"), HasSubstr("text/html"));
             EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>")) << page.Reply.Body.substr(0, 100);
             EXPECT_THAT(page.Reply.Body, Not(HasSubstr("ada@example.org")));
