@@ -147,14 +147,17 @@ bool HubService::MailLink(const Request& request, const std::optional<std::strin
     // A held password's link is a confirmation's, in words of its own.
     const std::string purpose = wording == kSignUp || wording == kPasswordAsked ? kVerify : wording;
     const TimeSpan validFor = purpose == kReset ? kResetValidFor : kVerifyValidFor;
-    const MailKind kind = purpose == kVerify ? MailKind::Confirmation : MailKind::Awaited;
-    const auto code = MayMail(request, kind)
-                          ? m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()),
-                                          address, validFor)
-                          : std::nullopt;
-    if (!code)
+    const MailKind kind = purpose == kVerify  ? MailKind::Confirmation
+                          : purpose == kReset ? MailKind::Reset
+                                              : MailKind::Awaited;
+    if (!TakeMail(request.Network, kind))
         return false;
-    CountMail(request, kind);
+    const auto code =
+        m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()), address, validFor);
+    if (!code) {
+        GiveBackMail(request.Network, kind);
+        return false;
+    }
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
     if (accountId)
         m_Outbox.Add(address, SubjectOf(purpose), LinkText(wording, link), Clock::UtcNow() + validFor,
