@@ -474,7 +474,8 @@ void MeasurePasswordFlood(const Target& server, const Files::Path& data) {
         });
 }
 
-/// Accounts made by password whose addresses wait to be confirmed, for the flood on the confirmation page.
+/// Passwords held for new addresses, whose links wait to be confirmed, for the flood on the confirmation
+/// page.
 constexpr int kPageAccountsEach = 20;
 
 /// Wrong passwords posted to the confirmation page, each from a network of its own and to the links of many

@@ -71,8 +71,7 @@ int LanesOf(const ServerSettings& settings) {
 /// would be the From of every mail that waits in the outbox, whether a relay sends it now or later.
 const ServerSettings& Checked(const ServerSettings& settings) {
     if (!Sender::Parse(settings.Mail.From))
-        throw std::invalid_argument(
-            fmt::format("--mail-from is not a mail address: {0}", settings.Mail.From));
+        throw std::invalid_argument(Sender::Refused(settings.Mail.From));
     return settings;
 }
 

@@ -223,7 +223,7 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
                                       {"ContinueWithEmailArgs",
                                        Object{{"Email", "bob@example.org"}, {"Password", "bob's password"}}},
                                       {"DisplayName", "Bob"}}}});
-    ASSERT_EQ(made.at("Status"), "OK") << made;
+    ASSERT_EQ(made.at("HubErrorCode"), 4) << made; // Held for its link.
     const std::string verify = PathOf(MailedLink("bob@example.org"));
     const auto [token, childId] = AskParent("parent@example.org");
     const std::string consent = PathOf(MailedLink("parent@example.org"));
@@ -232,7 +232,7 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
         std::string Path, Fields, Done;
     } kForms[] = {
         {reset, kFields, "Your password is set"},
-        {verify, "", "Your address is confirmed"},
+        {verify, "password=bob%27s+password", "Your address is confirmed"},
         {consent, "Lumora.AccountCreation=yes", "Your choices are saved"},
     };
     for (const auto& form : kForms) {
@@ -321,11 +321,17 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
          "too large"},
         {"the pages' folder", Open("/account"), 404, "no such page"},
         {"a browser's icon", Open("/favicon.ico"), 404, "no such page"},
+        // HEAD is taken nowhere, and its refusal is the headers alone.
+        {"HEAD of a page", WireClient(Server.Url()).Send("HEAD", reset), 405, ""},
+        {"HEAD of the server's address", WireClient(Server.Url()).Send("HEAD", "/"), 405, ""},
     };
     for (const auto& page : kPages) {
         SCOPED_TRACE(page.Name);
         EXPECT_EQ(page.Reply.Status, page.Status);
         EXPECT_THAT(page.Reply.Body, HasSubstr(page.Says));
+        const bool isHead = std::string_view(page.Name).starts_with("HEAD");
+        if (isHead)
+            EXPECT_EQ(page.Reply.Body, "");
         const auto header = [&](const char* name) {
             const std::string* value = page.Reply.Headers.Find(name);
             return value ? *value : "";
@@ -335,7 +341,7 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         EXPECT_EQ(header("referrer-policy"), "no-referrer");
         EXPECT_EQ(header("x-content-type-options"), "nosniff");
         EXPECT_EQ(header("cache-control"), "no-store");
-        if (page.Status != 303) {
+        if (page.Status != 303 && !isHead) {
             EXPECT_THAT(header("content-type"), HasSubstr("text/html"));
             EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>")) << page.Reply.Body.substr(0, 100);
             EXPECT_THAT(page.Reply.Body, Not(HasSubstr("ada@example.org")));

@@ -47,13 +47,19 @@ struct HubAccountLinks : testing::Test {
     }
 
     /// As the hub's client sends it.
-    Object WithPassword(const std::string& address, const std::string& password) {
-        const Object email{{"Email", address}, {"Password", password}, {"Trace", "Login"}};
+    Object WithPassword(const std::string& address, const std::string& password,
+                        const std::string& trace = "Login") {
+        const Object email{{"Email", address}, {"Password", password}, {"Trace", trace}};
         const Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email},
                           {"MarketingOptIn", false},        {"DisplayName", "Ada"},
                           {"PushNotificationOptIn", true},  {"Language", "en"},
                           {"DeviceType", "Linux"}};
         return Call("PlayerContinuesWithProvider", {{"PlayerContinuesWithProviderArgs", args}});
+    }
+
+    /// As the game asks again while its player opens the mailed link.
+    Object Waiting(const std::string& address, const std::string& password) {
+        return WithPassword(address, password, "CheckEmail");
     }
 
     Object ForgotPassword(const std::string& address) {
@@ -88,7 +94,7 @@ struct HubAccountLinks : testing::Test {
 TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSite) {
     const LogCapture log;
     const auto ada = SignInByMail(Server, "ada@example.org", "Ada");
-    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5); // None is set yet.
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 4); // None is set: it waits for its link.
     EXPECT_EQ(ErrorOf(ForgotPassword("nobody@example.org")), -1); // As if it were known, but nothing is sent.
     EXPECT_THAT(Mails("nobody@example.org"), testing::IsEmpty());
     EXPECT_EQ(ErrorOf(ForgotPassword(" ADA@example.org")), -1);
@@ -187,8 +193,8 @@ TEST_F(HubAccountLinks, ConfirmationsTakeHalfTheOutboxAtMostAndGoFirstWhenItIsFu
     };
     SignInByMail(Server, "ada@example.org", "Ada");
     store(int(Server::HubService::kMostMailsHeld / 2), true);
-    // A sign-up is made, but its mail waits for room; the mails that are waited for go out.
-    ASSERT_EQ(ErrorOf(WithPassword("ben@example.org", kPassword)), -1);
+    // A sign-up finds no room for its mail, and nothing is held; the mails that are waited for go out.
+    ASSERT_EQ(ErrorOf(WithPassword("ben@example.org", kPassword)), 12);
     EXPECT_THAT(Mails("ben@example.org"), testing::IsEmpty());
     EXPECT_EQ(ErrorOf(ForgotPassword("ada@example.org")), -1);
     EXPECT_EQ(requestCode("cy@example.org"), true);
@@ -206,20 +212,69 @@ TEST_F(HubAccountLinks, ConfirmationsTakeHalfTheOutboxAtMostAndGoFirstWhenItIsFu
     EXPECT_EQ(Mails().size(), size_t(Server::HubService::kMostMailsHeld));
 }
 
-TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquattersHold) {
-    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "five5")), 1);
+// An address without a password, whether it has an account that signs in by code or none, is answered alike
+// and nobody is signed in: the password waits for the address's owner to type it on the mailed link's page.
+TEST_F(HubAccountLinks, APasswordForAnAddressWithoutOneWaitsForItsLinkAndTellsNoAccountApart) {
+    const auto ada = SignInByMail(Server, "ada@example.org", "Ada"); // Signs in by code.
+    EXPECT_EQ(ErrorOf(WithPassword("bea@example.org", "five5")), 1);
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", std::string(129, 'x'))), 1);
-    const Object made = WithPassword("ada@example.org", kPassword);
-    ASSERT_EQ(ErrorOf(made), -1);
-    const std::string token(made.at("Token").as_string());
-    EXPECT_EQ(made.at("PlayerProfile").at("IsEmailVerified"), false);
-    EXPECT_EQ(ErrorOf(Call("AppChecksEmailState", {{"Email", "ada@example.org"}})), -1);
+    const Object forAccount = WithPassword("ada@example.org", kPassword);
+    const Object forNobody = WithPassword("bea@example.org", kPassword);
+    EXPECT_EQ(Json::Serialize(forAccount), Json::Serialize(forNobody));
+    EXPECT_EQ(ErrorOf(forNobody), 4);
+    EXPECT_FALSE(forNobody.contains("Token"));
+    // Each address is mailed one link to the same page, under the same subject.
+    const auto adaMails = Mails("ada@example.org"), beaMails = Mails("bea@example.org");
+    ASSERT_EQ(beaMails.size(), 1u);
+    EXPECT_EQ(adaMails.back().Subject, beaMails.back().Subject);
+    const std::string adaLink = LastLink("ada@example.org"), beaLink = LastLink("bea@example.org");
+    EXPECT_THAT(adaLink, HasSubstr("/account/verify?c="));
+    EXPECT_THAT(beaLink, HasSubstr("/account/verify?c="));
+    EXPECT_THAT(adaMails.back().Text, HasSubstr("your Corvanta account"));
+    // Asking again while the link waits is answered alike, and mails nothing more.
+    EXPECT_EQ(Json::Serialize(Waiting("ada@example.org", kPassword)), Json::Serialize(forNobody));
+    EXPECT_EQ(Json::Serialize(Waiting("bea@example.org", kPassword)), Json::Serialize(forNobody));
+    EXPECT_EQ(Mails("bea@example.org").size(), 1u);
+    for (const char* address : {"ada@example.org", "bea@example.org"})
+        EXPECT_EQ(Call("AppChecksEmailState", {{"Email", address}}).at("AccountExists"), false);
 
-    // Whoever holds the address takes it over by its mailed code: the password and sign-ins end.
-    const auto owner = SignInByMail(Server, "ada@example.org", "Ada");
-    EXPECT_EQ(made.at("VellowayId").as_string(), owner.Id);
-    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, token)), 2);
+    // The owner of ada's address did not choose the stranger's password, so cannot confirm it: the
+    // account never signs in with it, and keeps its own sign-ins.
+    EXPECT_EQ(Client.Send("GET", adaLink).Status, 200);
+    EXPECT_EQ(Submit(adaLink, "password=").Status, 400);
+    EXPECT_EQ(Submit(adaLink, "password=owners+guess+1").Status, 400);
+    EXPECT_EQ(ErrorOf(Waiting("ada@example.org", kPassword)), 4);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
+
+    // Bea chose hers, and types it: the account is made, and the game's next ask signs her in.
+    EXPECT_EQ(Submit(beaLink, "password=correct+horse+42").Status, 303);
+    EXPECT_THAT(Client.Send("GET", beaLink).Body, HasSubstr("Your address is confirmed"));
+    const Object bea = Waiting("bea@example.org", kPassword);
+    ASSERT_EQ(ErrorOf(bea), -1) << bea;
+    EXPECT_EQ(bea.at("PlayerProfile").at("IsEmailVerified"), true);
+    EXPECT_EQ(bea.at("PlayerProfile").at("PublicProfile").at("DisplayName"), "Ada");
+    EXPECT_EQ(ErrorOf(WithPassword("bea@example.org", "correct horse 43")), 5);
+
+    // Ada's owner chooses a password of her own: it joins her account, whose sign-ins stay.
+    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "owners own 42")), 4);
+    EXPECT_EQ(Submit(LastLink("ada@example.org"), "password=owners+own+42").Status, 303);
+    const Object owner = Waiting("ada@example.org", "owners own 42");
+    ASSERT_EQ(ErrorOf(owner), -1) << owner;
+    EXPECT_EQ(owner.at("VellowayId").as_string(), ada.Id);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5);
+    EXPECT_EQ(Client.Send("GET", adaLink).Status, 404); // The stranger's is forgotten.
+}
+
+// An account that an older server made at the sign-up, before its address was confirmed, is taken over by
+// whoever signs in by the address's mailed code: the password and sign-ins end.
+TEST_F(HubAccountLinks, AMailedCodeEndsTheHoldOfAnUnconfirmedAccountFromBefore) {
+    const auto squatter = UnconfirmedAccount(Server, "ada@example.org", kPassword, "Ada");
+    EXPECT_EQ(ErrorOf(Call("AppChecksEmailState", {{"Email", "ada@example.org"}})), -1);
+    const auto owner = SignInByMail(Server, "ada@example.org", "Ada");
+    EXPECT_EQ(squatter.Id, owner.Id);
+    EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, squatter.Token)), 2);
+    EXPECT_EQ(ErrorOf(Waiting("ada@example.org", kPassword)), 4);
     EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, owner.Token)), 13);
 }
@@ -227,24 +282,23 @@ TEST_F(HubAccountLinks, ANewAddressWaitsToBeConfirmedAndAMailedCodeEndsASquatter
 // A network makes 50 accounts by password at once and one more every 2 minutes after; others make theirs.
 TEST_F(HubAccountLinks, ANetworkMakesFiftyAccountsAtOnceAndOneEveryTwoMinutesAfter) {
     for (int account = 0; account < 50; ++account)
-        ASSERT_EQ(ErrorOf(WithPassword(fmt::format("new{0}@example.org", account), kPassword)), -1)
-            << account;
+        ASSERT_EQ(ErrorOf(WithPassword(fmt::format("new{0}@example.org", account), kPassword)), 4) << account;
     const Object refused = WithPassword("one.more@example.org", kPassword);
     EXPECT_EQ(ErrorOf(refused), 15);
     EXPECT_EQ(refused.at("ErrorMessage"), "Too many accounts were made: try again later");
     EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "one.more@example.org"}}).at("AccountExists"), false);
-    EXPECT_EQ(ErrorOf(WithPassword("new0@example.org", kPassword)), -1); // Signing in is not making one.
+    EXPECT_EQ(ErrorOf(Waiting("new0@example.org", kPassword)), 4); // Waiting for the link is not making one.
     Client.Headers["X-Forwarded-For"] = "203.0.113.9";
-    EXPECT_EQ(ErrorOf(WithPassword("elsewhere@example.org", kPassword)), -1);
+    EXPECT_EQ(ErrorOf(WithPassword("elsewhere@example.org", kPassword)), 4);
     Client.Headers.erase("X-Forwarded-For");
     Clock::Advance(TimeSpan::FromMinutes(2));
-    EXPECT_EQ(ErrorOf(WithPassword("one.more@example.org", kPassword)), -1);
+    EXPECT_EQ(ErrorOf(WithPassword("one.more@example.org", kPassword)), 4);
     EXPECT_EQ(ErrorOf(WithPassword("and.another@example.org", kPassword)), 15);
 }
 
+// An unconfirmed account from before asks for its link again, and keeps its password by typing it there.
 TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage) {
-    const Object made = WithPassword("ada@example.org", kPassword);
-    const std::string token(made.at("Token").as_string());
+    const std::string token = UnconfirmedAccount(Server, "ada@example.org", kPassword, "Ada").Token;
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, token)), -1);
     const std::string link = LastLink("ada@example.org");
     EXPECT_THAT(link, HasSubstr("/account/verify?c="));
@@ -261,13 +315,14 @@ TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage)
 }
 
 TEST_F(HubAccountLinks, ConfirmingAnAddressWithoutItsPasswordEndsTheSquattersPasswordAndSignIns) {
-    const Object squatted = WithPassword("ada@example.org", kPassword);
-    const std::string squatter(squatted.at("Token").as_string());
+    const auto squatted = UnconfirmedAccount(Server, "ada@example.org", kPassword, "Ada");
+    const std::string squatter = squatted.Token;
+    ASSERT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, squatter)), -1);
     EXPECT_EQ(Submit(LastLink("ada@example.org"), "password=").Status, 303);
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, squatter)), 2);
-    EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", kPassword)), 5);
+    EXPECT_EQ(ErrorOf(Waiting("ada@example.org", kPassword)), 4);
     const auto owner = SignInByMail(Server, "ada@example.org", "Ada");
-    EXPECT_EQ(owner.Id, squatted.at("VellowayId").as_string());
+    EXPECT_EQ(owner.Id, squatted.Id);
     EXPECT_EQ(Call("LoginWithToken", {}, owner.Token).at("PlayerProfile").at("IsEmailVerified"), true);
 }
 
@@ -279,7 +334,8 @@ TEST_F(HubAccountLinks, EndingAnAccountsSignInsVoidsTheRemoteCodesGivenToIt) {
         std::function<void(HubAccountLinks&, const std::string& address, const std::string& squatter)>;
     const std::pair<const char*, End> endings[] = {
         {"the owner confirms the address without the password",
-         [](HubAccountLinks& test, const std::string& address, const std::string&) {
+         [](HubAccountLinks& test, const std::string& address, const std::string& squatter) {
+             test.Call("ResendVerificationEmail", {{"Language", "en"}}, squatter);
              EXPECT_EQ(test.Submit(test.LastLink(address), "password=").Status, 303);
          }},
         {"the owner signs in by a mailed code",
@@ -302,8 +358,7 @@ TEST_F(HubAccountLinks, EndingAnAccountsSignInsVoidsTheRemoteCodesGivenToIt) {
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
         const std::string address = fmt::format("ada{0}@example.org", round++);
-        const Object squatted = WithPassword(address, kPassword);
-        const std::string squatter(squatted.at("Token").as_string());
+        const std::string squatter = UnconfirmedAccount(Server, address, kPassword, "Ada").Token;
         WireClient device(Server.Url());
         device.Headers["LumoraInstallationId"] = fmt::format("fedcba9876543210fedcba987654321{0}", round);
         const auto send = [&](const std::string& function, const Object& body) {
@@ -326,7 +381,7 @@ TEST_F(HubAccountLinks, EndingAnAccountsSignInsVoidsTheRemoteCodesGivenToIt) {
 }
 
 TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
-    WithPassword("ada@example.org", kPassword);
+    SignUpByPassword(Server, "ada@example.org", kPassword, "Ada");
     for (int slip = 0; slip < 5; ++slip) // A person's slips cost nothing,
         EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "wrong horse")), 5);
@@ -351,7 +406,7 @@ TEST_F(HubAccountLinks, WrongPasswordsMeetAWaitThatGrowsByAccountAndByNetwork) {
     int refusedAfter = 0;
     for (int account = 0; account < 40 && refusedAfter == 0; ++account) {
         const std::string address = fmt::format("guess{0}@example.org", account);
-        WithPassword(address, kPassword);
+        SignUpByPassword(Server, address, kPassword, "Ada");
         if (ErrorOf(WithPassword(address, "wrong horse")) == 15)
             refusedAfter = account;
     }
@@ -414,10 +469,11 @@ TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnswered
         senders.clear();
         EXPECT_EQ(hashed + busy, kSenders);
         EXPECT_GE(hashed, 36);
-        // The sign-ups' links, for the pages.
+        // The sign-ups' links, for the pages, and accounts of those addresses to reset.
         for (int sender = 0; sender < kSenders && std::string_view(name) == "sign-ups"; ++sender)
             if (!Mails(address(sender)).empty()) {
                 verify[size_t(sender)] = LastLink(address(sender));
+                SignInByMail(Server, address(sender), "Ada");
                 ForgotPassword(address(sender));
                 reset[size_t(sender)] = LastLink(address(sender));
             }
@@ -470,7 +526,7 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
         return std::pair(isChecked, isRefused);
     };
 
-    const std::string ada(WithPassword("ada@example.org", kPassword).at("VellowayId").as_string());
+    const std::string ada = SignUpByPassword(Server, "ada@example.org", kPassword, "Ada").Id;
     // How many of the account's tries the store counts as wrong, those in flight among them.
     const auto countedWrong = [&] {
         Server::Database database(Server.Store(), {});
@@ -504,7 +560,8 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
     EXPECT_GE(refused, 35);
 
     // The confirmation page's password is counted as the API's is.
-    const Object squatted = WithPassword("ben@example.org", kPassword);
+    const std::string ben = UnconfirmedAccount(Server, "ben@example.org", kPassword, "Ben").Token;
+    ASSERT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, ben)), -1);
     const std::string key = FormKeyOf(Server, LastLink("ben@example.org"));
     const auto page = tries("/account/verify", [&](int) { return key + "&password=wrong+horse"; });
     std::tie(checked, refused) =
@@ -519,7 +576,7 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
     std::vector<std::pair<std::string, std::string>> spread;
     for (int account = 0; account < 30; ++account) {
         const std::string address = fmt::format("guess{0}@example.org", account);
-        WithPassword(address, kPassword);
+        SignUpByPassword(Server, address, kPassword, "Ada");
         spread.emplace_back("/api/PlayerContinuesWithProvider", body(address, "wrong horse"));
     }
     std::tie(checked, refused) = counted(AllAtOnce(Server, spread), "The password is wrong");
@@ -892,7 +949,7 @@ TEST(HubAccountLinksDurability, AFullDiskGivesAnErrorAndNeverOk) {
     EXPECT_EQ(full.Status, 200);
     EXPECT_EQ(full.Parsed().at("HubErrorCode"), 15);
     limitFiles(RLIM_INFINITY);
-    EXPECT_EQ(create("ada@example.org").Parsed().at("Status"), "OK");
+    EXPECT_EQ(create("ada@example.org").Parsed().at("HubErrorCode"), 4); // Held for its link.
 }
 
 TEST_F(HubAccountLinks, WebSignInIsNotOffered) {

@@ -306,7 +306,7 @@ TEST_F(HubFriends, APlayerReceivesAHundredRequestsAtMostAndAnUnconfirmedAccountS
     ASSERT_EQ(ErrorOf(Answer(Ada, std::string(Requests(Ada).at(0).at("id").as_string()), false)), -1);
     EXPECT_EQ(ErrorOf(ById(Ben, Ada.Id)), -1); // A refusal makes room.
 
-    const std::string eve = SignUpByPassword(Server, "eve@example.org", "secret 42", "Eve").Token;
+    const std::string eve = UnconfirmedAccount(Server, "eve@example.org", "secret 42", "Eve").Token;
     EXPECT_EQ(ErrorOf(Call("EnterFriendCode", {{"FriendCode", Cy.Code}, {"Message", ""}}, eve)), 1);
     EXPECT_EQ(ErrorOf(Call("PlayerSendsFriendRequestByVellowayId", {{"FriendVellowayId", Cy.Id}}, eve)), 1);
     EXPECT_TRUE(Requests(Cy).empty());

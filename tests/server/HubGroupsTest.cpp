@@ -272,8 +272,9 @@ TEST_F(HubGroups, AnAccountIsInAHundredGroupsAtMostAndAnUnconfirmedOneAddsNobody
     EXPECT_EQ(ErrorOf(AddTo(Cy, cys, {Ben})), 1);
     EXPECT_EQ(Groups(Ben).size(), 100u);
 
-    // An account made by password, whose address nobody has confirmed, may befriend but add nobody.
-    const Player eve = SignUpByPassword(Server, "eve@example.org", "secret 42", "Eve");
+    // An account that an older server made by password, whose address nobody has confirmed, may befriend but
+    // add nobody.
+    const Player eve = UnconfirmedAccount(Server, "eve@example.org", "secret 42", "Eve");
     MakeFriends(Dan, eve);
     EXPECT_EQ(ErrorOf(Create(eve, Ids({eve, Dan}))), 1);
     EXPECT_NE(Made(eve, {eve}), "");

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
 #include "support/server/FuzzRounds.h"
+#include "support/server/HubSignIn.h"
 #include "support/server/PostgresCluster.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
@@ -12,6 +13,10 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+
+#include <atomic>
+#include <barrier>
+#include <thread>
 
 namespace Corvanta {
 namespace {
@@ -115,15 +120,7 @@ TEST_F(HubService, AnUnsignedCallerLearnsOnlyWhetherToAskForAPasswordAndAFewAddr
     };
     const Object byCode = Call("AppChecksEmailState", {{"Email", "ADA@example.org"}});
     EXPECT_EQ(byCode.at("AccountExists"), false); // It signs in by code, as a new address does.
-    const std::string token(Call("PlayerContinuesWithProvider",
-                                 {{"PlayerContinuesWithProviderArgs",
-                                   Object{{"LoginProviderOption", "Email"},
-                                          {"ContinueWithEmailArgs",
-                                           Object{{"Email", "bob@example.org"}, {"Password", "secret 42"}}},
-                                          {"DisplayName", "Bob"}}}})
-                                .at("Token")
-                                .as_string());
-    EXPECT_FALSE(token.empty());
+    SignUpByPassword(Server, "bob@example.org", "secret 42", "Bob");
     const Object withPassword = Call("AppChecksEmailState", {{"Email", "bob@example.org"}});
     EXPECT_EQ(withPassword.at("AccountExists"), true);
     EXPECT_FALSE(shows(withPassword, "DisplayName"));
@@ -204,6 +201,76 @@ TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
                       network);
     EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", owners)), -1);
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+}
+
+// A flood of codes asked by unknown devices from many networks uses up their share of the hour's mail, and
+// only theirs: the owner's device, which has signed in before, still gets its code, and a reset its mail.
+TEST_F(HubService, AFloodOfCodesFromUnknownDevicesLeavesKnownDevicesAndResetsTheirMail) {
+    SignIn("ada@example.org");
+    std::atomic<int> sent = 0;
+    {
+        std::vector<std::jthread> floods;
+        for (int thread = 0; thread < 8; ++thread)
+            floods.emplace_back([&, thread] {
+                WireClient stranger(Server.Url());
+                for (int ask = 0; ask < 700; ++ask) {
+                    const int number = thread * 700 + ask;
+                    stranger.Headers["X-Forwarded-For"] = fmt::format("10.{0}.{1}.1", thread, ask / 100);
+                    stranger.Headers["LumoraInstallationId"] = fmt::format("{0:032x}", number + 1);
+                    const Object args{{"EmailAddress", fmt::format("flood{0}@example.org", number)},
+                                      {"RemoteLoginCodeLength", 6}};
+                    const WireReply reply = stranger.Send(
+                        "POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                        Json::Serialize(Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
+                    sent += reply.Body.find("\"EmailSent\":true") != std::string::npos;
+                }
+            });
+    }
+    EXPECT_EQ(sent, 4999); // Everybody's 5,000 at once, the owner's first code among them.
+    WireClient newcomer(Server.Url());
+    newcomer.Headers["X-Forwarded-For"] = "192.0.2.7";
+    EXPECT_THAT(newcomer
+                    .Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                          Json::Serialize(Object{
+                              {"PlayerRequestsEmailRemoteLoginCodeArgs",
+                               Object{{"EmailAddress", "new@example.org"}, {"RemoteLoginCodeLength", 6}}}}))
+                    .Body,
+                HasSubstr("\"EmailSent\":false"));
+
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+    EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", LastCode("ada@example.org"))), -1);
+    const auto before = Mails("ada@example.org").size();
+    EXPECT_EQ(ErrorOf(Call("SendForgotPasswordEmail", {{"Email", "ada@example.org"}, {"Language", "en"}})),
+              -1);
+    EXPECT_EQ(Mails("ada@example.org").size(), before + 1);
+}
+
+// Codes asked at once for many addresses reach every lane: the network's mail is checked and counted in one
+// statement, so that together they get no more than one after another would.
+TEST_F(HubService, CodesAskedAtOnceAcrossLanesGetNoMoreThanTheNetworksMail) {
+    const TestServer lanes({.Lanes = 3});
+    ASSERT_EQ(lanes.Lanes(), 3);
+    std::atomic<int> sent = 0;
+    {
+        std::barrier start(40);
+        std::vector<std::jthread> askers;
+        for (int asker = 0; asker < 40; ++asker)
+            askers.emplace_back([&, asker] {
+                WireClient client(lanes.Url());
+                client.Headers["X-Forwarded-For"] = "198.51.100.7";
+                start.arrive_and_wait();
+                for (int ask = 0; ask < 5; ++ask) {
+                    const Object args{{"EmailAddress", fmt::format("lane{0}-{1}@example.org", asker, ask)},
+                                      {"RemoteLoginCodeLength", 6}};
+                    sent +=
+                        client
+                            .Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                                  Json::Serialize(Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}))
+                            .Body.find("\"EmailSent\":true") != std::string::npos;
+                }
+            });
+    }
+    EXPECT_EQ(sent, 120);
 }
 
 // The counts of wrong codes are kept in the store, as the codes are: a restart gives a guesser nothing back.

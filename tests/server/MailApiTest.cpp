@@ -98,6 +98,9 @@ TEST_F(MailApi, AMailThatCannotBeSentIsRefusedWithItsReasonAndNothingIsKept) {
     } cases[] = {
         {ReportTo(eleven), "at most 10 recipients"},
         {ReportTo({"not an address"}), "Not an address"},
+        // A quoted local part is a valid address, but one that the relay's envelope would not take.
+        {ReportTo({"\"dev team\"@example.org"}), "Not an address"},
+        {ReportTo({"dev@example.org", "a,b@example.org"}), "Not an address"},
         {ReportTo({}), "at least one recipient"},
         {twoLines, "one line"},
         {ReportTo({"dev@example.org"}, Json::Array{File("../..", "x")}), "plain file name"},

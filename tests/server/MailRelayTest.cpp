@@ -270,7 +270,14 @@ TEST(MailRelay, SendersAreAddressesWithPerhapsANameAndOthersAreRefusedAtStart) {
     // Whether or not a relay is named: the mails wait in the outbox with the sender they will go out from.
     FakeSmtpServer smtp;
     EXPECT_THROW(TestServer({.Mail = {.SmtpUrl = smtp.Url(), .From = "Corvanta"}}), std::invalid_argument);
-    EXPECT_THROW(TestServer({.Mail = {.From = "Hub\r\nBcc: x <hub@corvanta.test>"}}), std::invalid_argument);
+    // The refusal shows the line breaks as they were typed, without breaking its own line.
+    try {
+        TestServer({.Mail = {.From = "Hub\r\nBcc: x\t<hub@corvanta.test>"}});
+        ADD_FAILURE() << "A sender with a line break was taken";
+    } catch (const std::invalid_argument& refusal) {
+        EXPECT_STREQ(refusal.what(),
+                     R"(--mail-from is not a mail address: Hub\r\nBcc: x\x09<hub@corvanta.test>)");
+    }
     EXPECT_THROW(TestServer({.Mail = {.From = "Corvanta"}}), std::invalid_argument);
 }
 

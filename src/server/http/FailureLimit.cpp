@@ -52,6 +52,25 @@ void FailureLimit::Fail(const std::string& key) {
                      "restored_at = CASE WHEN failure_limits.restored_at > ? THEN failure_limits.restored_at "
                      "ELSE ? END + ?",
                      {m_Name, key, now + interval, now, now, interval});
+    TakeRestored(now);
+}
+
+bool FailureLimit::TryFail(const std::string& key) {
+    const int64_t now = Now(), interval = m_Interval.Ticks;
+    // The row is written, and so returned, only where the key had an attempt left.
+    const bool isCounted =
+        !m_Database
+             .Write("INSERT INTO failure_limits VALUES (?, ?, ?) ON CONFLICT (name, key) DO UPDATE SET "
+                    "restored_at = CASE WHEN failure_limits.restored_at > ? THEN failure_limits.restored_at "
+                    "ELSE ? END + ? WHERE failure_limits.restored_at <= ? RETURNING restored_at",
+                    {m_Name, key, now + interval, now, now, interval, now + interval * (m_Burst - 1)})
+             .empty();
+    if (isCounted)
+        TakeRestored(now);
+    return isCounted;
+}
+
+void FailureLimit::TakeRestored(int64_t now) {
     // A row whose key has all its attempts back counts for nothing, so a few of the oldest go now. After
     // the key's own row, and on PostgreSQL skipping those that another request holds, so that no request
     // waits here for another.

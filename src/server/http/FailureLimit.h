@@ -23,12 +23,19 @@ public:
     /// Whether the key may try now.
     bool Allows(const std::string& key) const;
     void Fail(const std::string& key);
+    /// Counts one attempt if the key may try now, and tells whether it did: in one statement, so that
+    /// attempts that come together on several lanes or servers never pass the limit between a check and
+    /// its count.
+    bool TryFail(const std::string& key);
     /// Takes back one failure, as for an attempt that was counted before it was tried and then not tried.
     void Undo(const std::string& key);
     /// Drops the key's count, as for an account that is deleted.
     void Forget(const std::string& key);
 
 private:
+    /// A few of the rows whose keys have all their attempts back go with each failure.
+    void TakeRestored(int64_t now);
+
     Database& m_Database;
     std::string m_Name;
     int m_Burst;

@@ -700,6 +700,9 @@ private:
     }
 
     void Reply(Response response, bool keepAlive) {
+        // No route takes HEAD: its refusal, like every answer to it, is the headers alone.
+        if (m_Parser && m_Parser->is_header_done() && m_Parser->get().method() == http::verb::head)
+            response.Body.clear();
         m_Reply = {http::status(response.Status), 11, std::move(response.Body)};
         m_Reply.set(http::field::content_type, response.ContentType);
         for (const auto& [name, value] : response.Headers)

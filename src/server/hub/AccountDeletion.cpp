@@ -26,6 +26,7 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
     m_Database.Write("DELETE FROM hub_links WHERE account_id = ?", {id});
     m_Database.Write("DELETE FROM hub_link_mails WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_passwords WHERE account_id = ?", {id});
+    m_Database.Write("DELETE FROM hub_held_passwords WHERE address = ?", {address});
     m_Database.Write("DELETE FROM hub_cloud_saves WHERE account_id = ?", {id});
     m_Database.Write("DELETE FROM hub_outbox WHERE recipient = ?", {address});
     m_Database.Write("DELETE FROM hub_friends WHERE owner = ? OR other = ?", {id, id});

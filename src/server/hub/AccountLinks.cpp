@@ -49,6 +49,9 @@ void AccountLinks::Sweep() {
 
 std::optional<std::string> AccountLinks::Issue(const std::string& purpose, const std::string& accountId,
                                                const std::string& address, TimeSpan validFor) {
+    // The address's count is held until the request ends, so that asks that come together on several lanes
+    // or servers are counted one after another.
+    m_Database.LockKey("links " + address);
     const DateTime now = Clock::UtcNow();
     // What has run out waits for the sweep, so the hour's mails are counted by their time.
     const auto mails = m_Database.Read("SELECT count(*) FROM hub_link_mails WHERE address = ? AND at > ?",

@@ -205,22 +205,40 @@ Response PasswordSet(const std::string& address) {
                             ForLine("For the Corvanta account of", address)));
 }
 
-Response VerifyForm(const FormKey& key, const std::string& address, const std::string& error) {
+namespace {
+
+/// A form that confirms the address by its link, with the password that `intro` asks for.
+Response ConfirmationForm(const FormKey& key, const std::string& address, std::string_view intro,
+                          std::string_view button, const std::string& error) {
     const bool isWrong = !error.empty();
-    return Page(
-        "Confirm your address",
-        fmt::format("{0}<p>Corvanta sent this link to confirm that the address is yours.</p>"
-                    "<form method=\"post\" action=\"/account/verify\">{1}"
-                    "<p>If you chose a password for Corvanta, type it to keep it. Without it, the account's "
-                    "password and every device signed in to it are signed out, and you sign in with a code "
-                    "that Corvanta mails to you.</p>"
-                    "<label class=\"field\">Password<input type=\"password\" name=\"password\" "
-                    "maxlength=\"128\" autocomplete=\"current-password\"{2}>{3}</label>"
-                    "<button type=\"submit\">This address is mine</button></form>",
-                    ForLine("The address", address), HiddenKey(key),
-                    isWrong ? " aria-invalid=\"true\" autofocus" : "",
-                    isWrong ? fmt::format("<span class=\"error\">{0}</span>", error) : ""),
-        isWrong ? Status::BadRequest : Status::Ok);
+    return Page("Confirm your address",
+                fmt::format("{0}{1}<form method=\"post\" action=\"/account/verify\">{2}"
+                            "<label class=\"field\">Password<input type=\"password\" name=\"password\" "
+                            "maxlength=\"128\" autocomplete=\"current-password\"{3}>{4}</label>"
+                            "<button type=\"submit\">{5}</button></form>",
+                            ForLine("The address", address), intro, HiddenKey(key),
+                            isWrong ? " aria-invalid=\"true\" autofocus" : "",
+                            isWrong ? fmt::format("<span class=\"error\">{0}</span>", error) : "", button),
+                isWrong ? Status::BadRequest : Status::Ok);
+}
+
+} // namespace
+
+Response VerifyForm(const FormKey& key, const std::string& address, const std::string& error) {
+    return ConfirmationForm(key, address,
+                            "<p>Corvanta sent this link to confirm that the address is yours.</p><p>If you "
+                            "chose a password for Corvanta, type it to keep it. Without it, the account's "
+                            "password and every device signed in to it are signed out, and you sign in with "
+                            "a code that Corvanta mails to you.</p>",
+                            "This address is mine", error);
+}
+
+Response HeldPasswordForm(const FormKey& key, const std::string& address, const std::string& error) {
+    return ConfirmationForm(key, address,
+                            "<p>Corvanta sent this link because a password was chosen in the game for this "
+                            "address. If it was you, type that password to confirm it; until then, nobody "
+                            "signs in with it. If it was not you, close this page: nothing changes.</p>",
+                            "Confirm", error);
 }
 
 Response Verified(const std::string& address) {

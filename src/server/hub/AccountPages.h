@@ -67,6 +67,8 @@ Response PasswordSet(const std::string& address);
 /// The confirmation form. Whoever opens the link holds the address, but not necessarily the password, which
 /// somebody else may have set: the form asks for it, to keep it. With an error, shown at the field, as a 400.
 Response VerifyForm(const FormKey& key, const std::string& address, const std::string& error = "");
+/// A held password's link: the password chosen in the game, typed again, confirms it.
+Response HeldPasswordForm(const FormKey& key, const std::string& address, const std::string& error = "");
 Response Verified(const std::string& address);
 
 /// The parent's form, with what is granted now ticked; once saved, it says so and lists what is granted and

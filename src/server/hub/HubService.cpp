@@ -113,6 +113,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
       m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
+      m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
+      m_ResetMailsInAll(database, "resets in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_SignUpsByNetwork(database, "sign-ups by network", 50, TimeSpan::FromMinutes(2)),
       m_SignUpsInAll(database, "sign-ups in all", 1000, TimeSpan::FromSeconds(3.6)),
@@ -122,6 +124,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
         m_RemoteCodes.Sweep();
         m_Outbox.Sweep();
         m_Links.Sweep();
+        m_Passwords.Sweep();
     });
     AddLoginFunctions();
     AddRemoteCodeFunctions();
@@ -189,20 +192,38 @@ void HubService::AnswerGuarded(const Request& request, const Router::Reply& repl
         reply(failure);
 }
 
-bool HubService::MayMail(const Request& request, MailKind kind) {
-    if (!m_MailsByNetwork.Allows(request.Network))
-        return false;
-    // A sign-up's confirmation may take half the outbox at most, and goes first when a mail that somebody
-    // waits for finds it full.
-    if (kind == MailKind::Confirmation)
-        return m_ConfirmationsInAll.Allows("") && m_Outbox.Held() < kMostMailsHeld &&
-               m_Outbox.HeldFirstToGo() < kMostMailsHeld / 2;
-    return m_MailsInAll.Allows("") && (m_Outbox.Held() < kMostMailsHeld || m_Outbox.DropFirstToGo());
+FailureLimit& HubService::MailsInAll(MailKind kind) {
+    switch (kind) {
+    case MailKind::Confirmation: return m_ConfirmationsInAll;
+    case MailKind::KnownDevice: return m_KnownDeviceMailsInAll;
+    case MailKind::Reset: return m_ResetMailsInAll;
+    case MailKind::Awaited: break;
+    }
+    return m_MailsInAll;
 }
 
-void HubService::CountMail(const Request& request, MailKind kind) {
-    m_MailsByNetwork.Fail(request.Network);
-    (kind == MailKind::Confirmation ? m_ConfirmationsInAll : m_MailsInAll).Fail("");
+bool HubService::TakeMail(const std::string& sender, MailKind kind) {
+    // A sign-up's confirmation may take half the outbox at most, and goes first when a mail that somebody
+    // waits for finds it full.
+    if (kind == MailKind::Confirmation &&
+        (m_Outbox.Held() >= kMostMailsHeld || m_Outbox.HeldFirstToGo() >= kMostMailsHeld / 2))
+        return false;
+    if (!m_MailsByNetwork.TryFail(sender))
+        return false;
+    if (!MailsInAll(kind).TryFail("")) {
+        m_MailsByNetwork.Undo(sender);
+        return false;
+    }
+    if (kind != MailKind::Confirmation && m_Outbox.Held() >= kMostMailsHeld && !m_Outbox.DropFirstToGo()) {
+        GiveBackMail(sender, kind);
+        return false;
+    }
+    return true;
+}
+
+void HubService::GiveBackMail(const std::string& sender, MailKind kind) {
+    m_MailsByNetwork.Undo(sender);
+    MailsInAll(kind).Undo("");
 }
 
 void HubService::RefuseBusy() {
@@ -274,9 +295,8 @@ void HubService::AddLoginFunctions() {
         const std::string address = HubAccounts::NormalisedAddress(TextMember(call.Body, "Email"));
         if (address.empty())
             InvalidArguments();
-        if (!m_EmailChecks.Allows(call.Http.Network))
+        if (!m_EmailChecks.TryFail(call.Http.Network))
             Refuse(HubErrorType::ServerError, "Too many addresses were checked: try again in a minute");
-        m_EmailChecks.Fail(call.Http.Network);
         const auto profile = m_Accounts.FindByAddress(address);
         return HubReplies::Ok(EmailState(profile && m_Passwords.Has(profile->VellowayId), address));
     });
@@ -289,13 +309,17 @@ void HubService::AddLoginFunctions() {
             InvalidArguments();
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
-        const auto code =
-            MayMail(call.Http, MailKind::Awaited) ? m_EmailCodes.Issue(address, place) : std::nullopt;
-        if (code) {
-            CountMail(call.Http, MailKind::Awaited);
+        // A known device's code is counted by the device, and in a share of its own.
+        const bool isKnownDevice = place != call.Http.Network;
+        const MailKind kind = isKnownDevice ? MailKind::KnownDevice : MailKind::Awaited;
+        const std::string& sender = isKnownDevice ? place : call.Http.Network;
+        const bool hasRoom = TakeMail(sender, kind);
+        const auto code = hasRoom ? m_EmailCodes.Issue(address, place) : std::nullopt;
+        if (code)
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
                          Clock::UtcNow() + EmailCodes::kValidFor);
-        }
+        else if (hasRoom)
+            GiveBackMail(sender, kind);
         return HubReplies::Ok(code ? UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Success()
                                    : UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Failure());
     });
@@ -338,9 +362,8 @@ void HubService::AddRemoteCodeFunctions() {
         const std::string installation = call.Http.Header("lumorainstallationid");
         if (args.RemoteLoginCodeLength != RemoteLoginCodes::kLength || installation.empty())
             InvalidArguments();
-        if (!m_RemoteCodeRequests.Allows(call.Http.Network))
+        if (!m_RemoteCodeRequests.TryFail(call.Http.Network))
             Refuse(HubErrorType::ServerError, "Too many codes were asked for: try again in a minute");
-        m_RemoteCodeRequests.Fail(call.Http.Network);
         UseCases::AppRequestsRemoteLoginCodeResult result;
         result.Code = m_RemoteCodes.Issue(installation);
         return HubReplies::Ok(result);

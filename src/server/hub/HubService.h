@@ -75,13 +75,18 @@ private:
     /// came.
     static void AnswerGuarded(const Request& request, const Router::Reply& reply,
                               const std::function<void(const Router::Reply&)>& function);
-    /// A mail that somebody waits for (a code, a reset, a parent's page), or a sign-up's confirmation, which
-    /// has bounds of its own and makes room for the others.
-    enum class MailKind { Awaited, Confirmation };
-    /// Whether the hub may mail for this request now, within the bounds on mail; `CountMail` counts one.
-    /// An awaited mail that finds the outbox full drops the oldest confirmation waiting there.
-    bool MayMail(const Request& request, MailKind kind);
-    void CountMail(const Request& request, MailKind kind);
+    /// A mail that somebody waits for: a code asked by a device that has signed in to the address before, a
+    /// reset, or another (a code asked elsewhere, a parent's page); or a sign-up's confirmation, which has
+    /// bounds of its own and makes room for the others. Each of the first three has its own share of the
+    /// hour's mail, so that a flood of codes asked by unknown devices leaves the others theirs.
+    enum class MailKind { Awaited, KnownDevice, Reset, Confirmation };
+    /// Takes room for one mail for this request, within the bounds on mail, and tells whether it did; each
+    /// bound is checked and counted in one statement. `sender` is the network that asks, or the known
+    /// device. An awaited mail that finds the outbox full drops the oldest confirmation waiting there.
+    bool TakeMail(const std::string& sender, MailKind kind);
+    /// Gives back the room taken for a mail that was not sent after all.
+    void GiveBackMail(const std::string& sender, MailKind kind);
+    FailureLimit& MailsInAll(MailKind kind);
     /// The answer when the hashing pool's queue is full.
     [[noreturn]] static void RefuseBusy();
 
@@ -111,10 +116,20 @@ private:
     /// start, and answers with what `then` makes of whether it was right.
     void CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
                        const std::string& password, std::function<Response(bool isRight)> then);
+    /// The same against a hash held apart from the account, counted under `limitKey`.
+    void CheckPassword(const Later& later, const std::string& limitKey, const std::string& network,
+                       const std::string& hash, const std::string& password,
+                       std::function<Response(bool isRight)> then);
 
-    /// Makes the account of an unknown address with its password, once the hashing pool has worked it out.
-    void SignUp(const Later& later, const std::string& address, const std::string& password,
-                const std::string& displayName, bool pushOptIn, const Request& request);
+    /// Holds the password asked for an address without one, once the hashing pool has worked it out, and
+    /// mails the address its link.
+    void HoldSignUp(const Later& later, const std::string& address, const std::string& password,
+                    const std::string& displayName, bool pushOptIn, const Request& request);
+    /// A held password's page: typed right, the password becomes the address's, its account made if it
+    /// has none.
+    void ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
+                             const std::string& password);
+    void ConfirmSignUp(const Passwords::Held& held);
 
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
@@ -146,9 +161,10 @@ private:
     /// named; false once the address has had its mails for the hour.
     bool MailLink(const Request& request, const PlayerProfile& profile, const std::string& address,
                   const std::string& purpose);
-    /// The same for an account or, with none, for an address that has none, which is mailed nothing.
+    /// The same for an account or, with none, for an address that has none, which is mailed nothing. A held
+    /// password's link names its id, in the words of `wording`.
     bool MailLink(const Request& request, const std::optional<std::string>& accountId,
-                  const std::string& address, const std::string& purpose);
+                  const std::string& address, const std::string& wording);
     std::string AddressOf(const PlayerProfile& profile);
     /// None for a code that is not one of ours.
     std::optional<AccountLinks::Link> LinkOf(const std::string& purpose, const std::string& code);
@@ -201,10 +217,13 @@ private:
     FailureLimit m_RemoteCodeRequests;
     FailureLimit m_WrongRemoteCodeChecks;
     FailureLimit m_RemoteCodeChecks;
-    // Mail: a network may have 120 sent at once and one more every 30 seconds, everybody together 5,000
-    // and one more every 0.72 seconds; past `kMostMailsHeld` waiting in the outbox, none.
+    // Mail: a network, or a known device, may have 120 sent at once and one more every 30 seconds,
+    // everybody together 5,000 and one more every 0.72 seconds; the codes of known devices and the resets
+    // 2,000 each and one more every 1.8 seconds, apart; past `kMostMailsHeld` waiting in the outbox, none.
     FailureLimit m_MailsByNetwork;
     FailureLimit m_MailsInAll;
+    FailureLimit m_KnownDeviceMailsInAll;
+    FailureLimit m_ResetMailsInAll;
     // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.
     FailureLimit m_ConfirmationsInAll;
     // Accounts made by password: a network may make 50 at once and one more every 2 minutes, everybody

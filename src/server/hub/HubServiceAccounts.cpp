@@ -22,6 +22,14 @@ constexpr const char* kVerify = "verify";
 constexpr const char* kConsent = "consent";
 /// The kind of the links drawn for an unknown address, which no page opens.
 constexpr const char* kForNobody = "nobody";
+/// The mails of a password held for an address, for an address without an account and for one with an
+/// account that signs in by code: confirmation links, worded for each.
+constexpr const char* kSignUp = "sign-up";
+constexpr const char* kPasswordAsked = "password asked";
+/// What the game sends as its trace while it waits for its player to open the link.
+constexpr const char* kWaitingForTheLink = "CheckEmail";
+constexpr const char* kOpenTheLink =
+    "Open the link that was mailed to this address, and type the password there";
 constexpr TimeSpan kResetValidFor = TimeSpan::FromHours(1), kVerifyValidFor = TimeSpan::FromDays(7);
 constexpr size_t kLinkCodeLength = 64;
 
@@ -65,6 +73,19 @@ std::string LinkText(const std::string& purpose, const std::string& link) {
                            "open this link within an hour:\n\n{0}\n\nIf it was not you, ignore this mail: "
                            "your password stays as it is.\n",
                            link);
+    if (purpose == kSignUp)
+        return fmt::format(
+            "Somebody asked to make a Corvanta account with this address and a password. If it "
+            "was you, open this link and type the password that you chose:\n\n{0}\n\nIf it "
+            "was not you, ignore this mail: no account is made.\n",
+            link);
+    if (purpose == kPasswordAsked)
+        return fmt::format(
+            "Somebody asked to sign in to your Corvanta account with a password, which it does "
+            "not have yet. If it was you, open this link and type the password that you chose "
+            "to keep it:\n\n{0}\n\nIf it was not you, ignore this mail: your account stays "
+            "as it is, and you still sign in with a code.\n",
+            link);
     return fmt::format("To confirm that this address is yours, open this link:\n\n{0}\n\nIf you did not "
                        "make a Corvanta account, ignore this mail.\n",
                        link);
@@ -122,22 +143,27 @@ bool HubService::MailLink(const Request& request, const PlayerProfile& profile, 
 // For an unknown address, the link is drawn and counted for no account, under a kind that no page opens,
 // and its mail is sealed and dropped: the asker meets the same limits, and waits as long, as for a known one.
 bool HubService::MailLink(const Request& request, const std::optional<std::string>& accountId,
-                          const std::string& address, const std::string& purpose) {
+                          const std::string& address, const std::string& wording) {
+    // A held password's link is a confirmation's, in words of its own.
+    const std::string purpose = wording == kSignUp || wording == kPasswordAsked ? kVerify : wording;
     const TimeSpan validFor = purpose == kReset ? kResetValidFor : kVerifyValidFor;
-    const MailKind kind = purpose == kVerify ? MailKind::Confirmation : MailKind::Awaited;
-    const auto code = MayMail(request, kind)
-                          ? m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()),
-                                          address, validFor)
-                          : std::nullopt;
-    if (!code)
+    const MailKind kind = purpose == kVerify  ? MailKind::Confirmation
+                          : purpose == kReset ? MailKind::Reset
+                                              : MailKind::Awaited;
+    if (!TakeMail(request.Network, kind))
         return false;
-    CountMail(request, kind);
+    const auto code =
+        m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()), address, validFor);
+    if (!code) {
+        GiveBackMail(request.Network, kind);
+        return false;
+    }
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
     if (accountId)
-        m_Outbox.Add(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor,
+        m_Outbox.Add(address, SubjectOf(purpose), LinkText(wording, link), Clock::UtcNow() + validFor,
                      kind == MailKind::Confirmation);
     else
-        m_Outbox.Drop(address, SubjectOf(purpose), LinkText(purpose, link), Clock::UtcNow() + validFor);
+        m_Outbox.Drop(address, SubjectOf(purpose), LinkText(wording, link), Clock::UtcNow() + validFor);
     return true;
 }
 
@@ -152,9 +178,15 @@ TimeSpan HubService::PasswordWait(const std::string& accountId, const std::strin
 // sent together meet the limits as tries sent one after another do.
 void HubService::CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
                                const std::string& password, std::function<Response(bool isRight)> then) {
+    CheckPassword(later, accountId, network, m_Passwords.HashOf(accountId).value_or(""), password,
+                  std::move(then));
+}
+
+void HubService::CheckPassword(const Later& later, const std::string& accountId, const std::string& network,
+                               const std::string& hash, const std::string& password,
+                               std::function<Response(bool isRight)> then) {
     m_WrongPasswordsByAccount.Fail(accountId);
     m_WrongPasswordsByNetwork.Fail(network);
-    const std::string hash = m_Passwords.HashOf(accountId).value_or("");
     try {
         OnHashingPool<bool>(
             later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
@@ -188,26 +220,78 @@ PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
     return profile;
 }
 
-void HubService::SignUp(const Later& later, const std::string& address, const std::string& password,
-                        const std::string& displayName, bool pushOptIn, const Request& request) {
+// The same for an address with an account and one without: the same hash, the same mail's subject and the
+// same answer. Only the owner, who reads the mail, learns which it was.
+void HubService::HoldSignUp(const Later& later, const std::string& address, const std::string& password,
+                            const std::string& displayName, bool pushOptIn, const Request& request) {
     OnHashingPool<std::string>(
         later, [password] { return Passwords::Hash(password); },
         [this, address, displayName, pushOptIn, request](const std::string& hash) {
-            // Another sign-up may have taken the address while this one hashed.
-            if (m_Accounts.FindByAddress(address))
-                Refuse(HubErrorType::ServerError, "The account is being made: try again in a moment");
-            PlayerProfile profile = m_Accounts.Create(address, displayName, pushOptIn);
-            profile.IsEmailVerified = false;
-            m_Accounts.Save(profile);
-            m_Passwords.Store(profile.VellowayId, hash);
-            MailLink(request, profile, address, kVerify);
-            return SignIn(profile);
+            const std::string id = Bytes::ToHex(Bytes::Random(16));
+            const bool isForAccount = m_Accounts.FindByAddress(address).has_value();
+            if (!MailLink(request, std::optional(id), address, isForAccount ? kPasswordAsked : kSignUp))
+                return HubReplies::Failed(HubErrorType::ErrorSendingEmail,
+                                          "Too many mails were asked for: try again in an hour");
+            m_Passwords.Hold(id, {address, hash, displayName, pushOptIn}, Clock::UtcNow() + kVerifyValidFor);
+            return HubReplies::Failed(HubErrorType::UserNotFound, kOpenTheLink);
         });
+}
+
+// The owner has proven the address by its link and the password by typing it. An unconfirmed account's
+// sign-ins were never proven, and a password that replaces another ends them as a reset does.
+void HubService::ConfirmSignUp(const Passwords::Held& held) {
+    auto profile = m_Accounts.FindByAddress(held.Address);
+    if (!profile) {
+        m_Passwords.Store(m_Accounts.Create(held.Address, held.DisplayName, held.PushOptIn).VellowayId,
+                          held.Hash);
+    } else {
+        const bool endsSignIns = !profile->IsEmailVerified || m_Passwords.Has(profile->VellowayId);
+        profile->IsEmailVerified = true;
+        m_Accounts.Save(*profile);
+        m_Passwords.Store(profile->VellowayId, held.Hash);
+        if (endsSignIns)
+            EndSignIns(profile->VellowayId);
+    }
+    m_Passwords.ForgetHeld(held.Address);
+}
+
+void HubService::ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
+                                     const std::string& password) {
+    const auto link = LinkOf(kVerify, code);
+    const auto held = link ? m_Passwords.HeldFor(link->AccountId) : std::nullopt;
+    if (!held)
+        return reply(RunOut());
+    const std::string id = link->AccountId;
+    const AccountPages::FormKey key = KeyOf(kVerify, code);
+    if (password.empty())
+        return reply(AccountPages::HeldPasswordForm(key, held->Address, "Type the password that you chose."));
+    if (PasswordWait(id, request.Network) > TimeSpan{})
+        return reply(
+            AccountPages::HeldPasswordForm(key, held->Address, "Too many wrong passwords: try again later."));
+    CheckPassword({request.Path, std::move(reply)}, id, request.Network, held->Hash, password,
+                  [this, code, key, address = held->Address](bool isRight) {
+                      if (!isRight)
+                          return AccountPages::HeldPasswordForm(key, address,
+                                                                "This is not the password that was chosen.");
+                      // The same form, sent twice, may have used the link while this one was checked.
+                      const auto redeemed = m_Links.Redeem(kVerify, code);
+                      const auto confirmed = redeemed ? m_Passwords.HeldFor(*redeemed) : std::nullopt;
+                      if (confirmed)
+                          ConfirmSignUp(*confirmed);
+                      else if (const auto now = LinkOf(kVerify, code);
+                               !now || now->State != AccountLinks::State::Used)
+                          return RunOut();
+                      return AccountPages::SeeOther("/account/verify?c=" + code);
+                  });
 }
 
 void HubService::AddPasswordFunctions() {
     // A known address signs in with its password; an unknown one makes an account that waits for its
     // address to be confirmed.
+    // An address with a password signs in with it. One without, whether it has an account that signs in by
+    // code or none, is answered alike: the password is held and the address mailed a link, whose page asks
+    // for it; typed right there, it becomes the address's. Until then nobody is signed in, and the game asks
+    // again with the same password, as "waiting", until it is.
     AddLater("PlayerContinuesWithProvider", [this](const Call& call, const Later& later) {
         const Json::Value* wrapper = call.Body.if_contains("PlayerContinuesWithProviderArgs");
         if (!wrapper || !wrapper->is_object())
@@ -220,7 +304,8 @@ void HubService::AddPasswordFunctions() {
         if (address.empty() || password.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
 
-        if (const auto profile = m_Accounts.FindByAddress(address)) {
+        const auto profile = m_Accounts.FindByAddress(address);
+        if (profile && m_Passwords.Has(profile->VellowayId)) {
             const std::string account = profile->VellowayId;
             RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
             return CheckPassword(later, account, call.Http.Network, password, [this, account](bool isRight) {
@@ -232,6 +317,10 @@ void HubService::AddPasswordFunctions() {
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
+        // The game's asking again while its player opens the link is neither a sign-up nor mailed.
+        const Json::Value* email = wrapper->get_object().if_contains("ContinueWithEmailArgs");
+        if (email && email->is_object() && Member(email->get_object(), "Trace") == kWaitingForTheLink)
+            Refuse(HubErrorType::UserNotFound, kOpenTheLink);
         // Each sign-up is counted from when it comes, so that those sent together meet the limits too.
         const std::string& network = call.Http.Network;
         m_SignUpsByNetwork.Lock(network);
@@ -241,9 +330,9 @@ void HubService::AddPasswordFunctions() {
         m_SignUpsByNetwork.Fail(network);
         m_SignUpsInAll.Fail("");
         try {
-            SignUp(later, address, password, args.DisplayName, args.PushNotificationOptIn, call.Http);
+            HoldSignUp(later, address, password, args.DisplayName, args.PushNotificationOptIn, call.Http);
         } catch (const HubFailure&) {
-            // Refused as busy: nothing was made.
+            // Refused as busy: nothing was held.
             m_SignUpsByNetwork.Undo(network);
             m_SignUpsInAll.Undo("");
             throw;
@@ -306,10 +395,18 @@ void HubService::AddAccountPages() {
             [](const AccountPages::FormKey& key, const std::string& address) {
                 return AccountPages::PasswordForm(key, address);
             });
-    addForm(kVerify, AccountPages::Verified,
-            [](const AccountPages::FormKey& key, const std::string& address) {
-                return AccountPages::VerifyForm(key, address);
-            });
+    // A held password's link asks for that password; an account's link asks for the account's.
+    m_Router.Add("GET", "/account/verify", [this, outcome](const Request& request) {
+        const std::string code = request.QueryValue("c");
+        const auto link = LinkOf(kVerify, code);
+        if (auto page = outcome(link, AccountPages::Verified))
+            return std::move(*page);
+        if (m_Accounts.Find(link->AccountId))
+            return AccountPages::VerifyForm(KeyOf(kVerify, code), link->Address);
+        if (m_Passwords.HeldFor(link->AccountId))
+            return AccountPages::HeldPasswordForm(KeyOf(kVerify, code), link->Address);
+        return RunOut();
+    });
 
     // The pages' passwords are worked out on the hashing pool, as the API's are, and never on the thread
     // that serves every request.
@@ -351,7 +448,7 @@ void HubService::AddAccountPages() {
             return reply(std::move(*page));
         const std::string owner = link->AccountId, address = link->Address;
         if (!m_Accounts.Find(owner))
-            return reply(RunOut());
+            return ConfirmHeldPassword(request, std::move(reply), code, password);
         const auto confirm = [this, outcome, code, owner](bool keepsSignIns) {
             if (!m_Links.Redeem(kVerify, code))
                 return outcome(LinkOf(kVerify, code), AccountPages::Verified).value_or(RunOut());

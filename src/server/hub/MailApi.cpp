@@ -4,6 +4,7 @@
 #include "core/data/EmailAddress.h"
 #include "core/data/Json.h"
 #include "core/data/Strings.h"
+#include "server/hub/HubAccounts.h"
 #include "server/hub/Outbox.h"
 
 namespace Corvanta::Server {
@@ -58,7 +59,8 @@ Posted Read(const std::string& text) {
         if (!address.is_object())
             Refuse("Each recipient must be an object with \"email\"");
         std::string email = TextAt(address.as_object(), "email", "A recipient's \"email\"");
-        if (!IsValidEmailAddress(email))
+        // As the hub's own addresses are: nothing that a header or the envelope would read otherwise.
+        if (!IsValidEmailAddress(email) || HubAccounts::NormalisedAddress(email).empty())
             Refuse("Not an address that mail can be sent to: " + email);
         mail.To.push_back(std::move(email));
     }
@@ -69,7 +71,8 @@ Posted Read(const std::string& text) {
     // The sender may only be answered: the mail goes out from the server's own address.
     if (const auto* from = body.if_contains("from"); from && from->is_object())
         if (const auto* email = from->as_object().if_contains("email");
-            email && email->is_string() && IsValidEmailAddress(email->as_string()))
+            email && email->is_string() && IsValidEmailAddress(email->as_string()) &&
+            !HubAccounts::NormalisedAddress(email->as_string()).empty())
             mail.ReplyTo = std::string(email->as_string());
 
     size_t total = 0;

@@ -147,10 +147,27 @@ std::string Sender::Header() const {
     return fmt::format("\"{0}\" <{1}>", Name, Address);
 }
 
+std::string Sender::Refused(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n";
+        else if (c == '\\')
+            shown += "\\\\";
+        else if ((unsigned char)c < 0x20 || c == 0x7f)
+            shown += fmt::format("\\x{0:02x}", (unsigned char)c);
+        else
+            shown += c;
+    }
+    return "--mail-from is not a mail address: " + shown;
+}
+
 MailRelay::MailRelay(MailSettings settings, Database& database)
     : m_Settings(std::move(settings)), m_Outbox(database), m_Defer(database.Deferral()) {
     if (!Sender::Parse(m_Settings.From))
-        throw std::invalid_argument(fmt::format("--mail-from is not a mail address: {0}", m_Settings.From));
+        throw std::invalid_argument(Sender::Refused(m_Settings.From));
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_Thread = std::jthread([this](std::stop_token stop) { RelayUntilStopped(stop); });
 }

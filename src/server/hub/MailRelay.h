@@ -23,6 +23,10 @@ struct Sender {
     /// As the From header carries it: the name in quotes where it needs them, and encoded if it is not
     /// ASCII.
     std::string Header() const;
+
+    /// Why `text` is refused, as a message that stays on one line: its control characters are written as
+    /// escapes ("\\r", "\\n", "\\x1b").
+    static std::string Refused(std::string_view text);
 };
 
 struct MailSettings {

@@ -1,5 +1,7 @@
 #include "server/hub/Passwords.h"
 
+#include "core/data/Json.h"
+#include "core/time/Clock.h"
 #include "server/hub/HubAccounts.h"
 #include "server/hub/PasswordHashers.h"
 
@@ -22,6 +24,13 @@ Passwords::Passwords(Database& database) : m_Database(database) {
     StartSodium();
     database.Write(
         "CREATE TABLE IF NOT EXISTS hub_passwords (account_id TEXT PRIMARY KEY, hash TEXT NOT NULL)");
+    database.Write(
+        "CREATE TABLE IF NOT EXISTS hub_held_passwords (id TEXT PRIMARY KEY, address TEXT NOT NULL, "
+        "hash TEXT NOT NULL, display_name TEXT NOT NULL, push_opt_in INTEGER NOT NULL, expires "
+        "INTEGER NOT NULL)");
+    database.Write(
+        "CREATE INDEX IF NOT EXISTS hub_held_passwords_by_address ON hub_held_passwords (address)");
+    database.Write("CREATE INDEX IF NOT EXISTS hub_held_passwords_by_expiry ON hub_held_passwords (expires)");
 }
 
 bool Passwords::IsAcceptable(std::string_view password) {
@@ -73,6 +82,32 @@ bool Passwords::Has(const std::string& accountId) {
 
 void Passwords::Remove(const std::string& accountId) {
     m_Database.Write("DELETE FROM hub_passwords WHERE account_id = ?", {accountId});
+}
+
+void Passwords::Hold(const std::string& id, const Held& held, DateTime runsOut) {
+    m_Database.Write("INSERT INTO hub_held_passwords VALUES (?, ?, ?, ?, ?, ?)",
+                     {id, held.Address, held.Hash, held.DisplayName, int64_t(held.PushOptIn), runsOut.Ticks});
+}
+
+std::optional<Passwords::Held> Passwords::HeldFor(const std::string& id) {
+    const auto rows = m_Database.Read("SELECT json_array(address, hash, display_name, push_opt_in) FROM "
+                                      "hub_held_passwords WHERE id = ? AND expires >= ?",
+                                      {id, Clock::UtcNow().Ticks});
+    if (rows.empty())
+        return std::nullopt;
+    const Json::Value row = Json::Parse(rows.front());
+    return Held{.Address = std::string(row.at(0).as_string()),
+                .Hash = std::string(row.at(1).as_string()),
+                .DisplayName = std::string(row.at(2).as_string()),
+                .PushOptIn = row.at(3).as_int64() != 0};
+}
+
+void Passwords::ForgetHeld(const std::string& address) {
+    m_Database.Write("DELETE FROM hub_held_passwords WHERE address = ?", {address});
+}
+
+void Passwords::Sweep() {
+    m_Database.Write("DELETE FROM hub_held_passwords WHERE expires < ?", {Clock::UtcNow().Ticks});
 }
 
 } // namespace Corvanta::Server

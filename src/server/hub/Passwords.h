@@ -27,6 +27,21 @@ public:
     bool Has(const std::string& accountId);
     void Remove(const std::string& accountId);
 
+    /// A password asked for an address that has none, held until its owner confirms it from the mailed
+    /// link: only then does it make the account, or join the account that signs in by code.
+    struct Held {
+        std::string Address, Hash, DisplayName;
+        bool PushOptIn = false;
+    };
+    /// Holds it under an id of its own, which its link names, until it runs out.
+    void Hold(const std::string& id, const Held& held, DateTime runsOut);
+    /// None once it is confirmed, forgotten or run out.
+    std::optional<Held> HeldFor(const std::string& id);
+    /// Forgets every password held for the address, once it has one or is forgotten itself.
+    void ForgetHeld(const std::string& address);
+    /// Forgets the held passwords that have run out.
+    void Sweep();
+
     /// The stored form of a password, with its salt and the limits it was hashed with.
     static std::string Hash(std::string_view password);
     static bool Matches(const std::string& hash, std::string_view password);

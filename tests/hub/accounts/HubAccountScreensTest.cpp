@@ -504,6 +504,63 @@ TEST_F(AccountScreens, ANewPasswordMustBeLongEnoughAndTypedTwiceAlike) {
     EXPECT_THAT(Stack(), ElementsAre("CheckEmail"));
 }
 
+// The hub holds a new password until its mailed link confirms it, and signs nobody in meanwhile: the check
+// asks again with the same password, mails the link again with it, and signs in once the hub lets it.
+TEST_F(AccountScreens, ANewPasswordWaitsForItsLinkAndTheCheckAsksWithItUntilItSignsIn) {
+    HubViewManager& view = AttachView();
+    Hub.ShowHub(HubTabType::Profile);
+    view.PushState(HubViewStateType::ContinueWithEmail_CreateAccount);
+    dynamic_cast<ContinueWithEmail_CreateAccount&>(*view.PeekState()).SetEmailAddress("bea@example.org");
+    Step();
+    Retype("Password1InputField", "secret 42");
+    Retype("Password2InputField", "secret 42");
+    Press("CreateAccountButton");
+    ASSERT_EQ(Logins.Requests.size(), 1u);
+    const HubError waiting{HubErrorType::UserNotFound, "Open the link that was mailed to this address"};
+    Logins.OnRequestError(waiting);
+    Step();
+    EXPECT_THAT(Stack(), ElementsAre("CheckEmail"));
+    EXPECT_EQ(Sent("LoginWithToken"), 0);
+    const auto lastAsked = [&] { return *Logins.Requests.back().ContinueWithEmailArgs; };
+    ASSERT_EQ(Logins.Requests.size(), 2u);
+    EXPECT_EQ(lastAsked().Email, "bea@example.org");
+    EXPECT_EQ(lastAsked().Password, "secret 42");
+    EXPECT_EQ(lastAsked().Trace, "CheckEmail");
+    // The next ask waits for the answer, and then five seconds.
+    StepSeconds(5.1);
+    EXPECT_EQ(Logins.Requests.size(), 2u);
+    Logins.OnRequestError(waiting);
+    StepSeconds(5.1);
+    EXPECT_EQ(Logins.Requests.size(), 3u);
+    Picture("CheckEmailForANewPassword");
+
+    // The resend asks for the sign-up again, which mails a new link.
+    Service.Replies["PlayerContinuesWithProvider"] = HubErrorReply(HubErrorType::UserNotFound);
+    Press("ResendButton");
+    EXPECT_EQ(PopupName(), "ResendVerificationEmailPopup");
+    EXPECT_EQ(Sent("ResendVerificationEmail"), 0);
+    Press("ConfirmButton");
+    Service.Replies["PlayerContinuesWithProvider"] = HubErrorReply(HubErrorType::ErrorSendingEmail);
+    Press("ResendButton");
+    EXPECT_EQ(PopupName(), "VerificationEmailNotSentPopup");
+    Press("CancelButton");
+
+    // Confirmed: the sign-in clears the screens for the age gate, which signs nobody out, and comes back
+    // with the profile.
+    const auto onSignedIn = Logins.OnRequestComplete;
+    view.ClearStack();
+    EXPECT_EQ(Logins.Logouts, 0);
+    onSignedIn({.VellowayId = "bea", .IsEmailVerified = true});
+    Step();
+    EXPECT_EQ(TopType(), "CreateAccount_ThankYou");
+    ASSERT_TRUE(Profiles.Profile);
+    EXPECT_EQ(Profiles.Profile->VellowayId, "bea");
+    const size_t asked = Logins.Requests.size();
+    StepSeconds(10.2);
+    EXPECT_EQ(Logins.Requests.size(), asked); // No more asking once signed in.
+    EXPECT_THAT(Stack(), ElementsAre("CreateProfile"));
+}
+
 // The settings tab is the consoles': there the controller also leaves, goes back and turns to Social.
 TEST_F(AccountScreens, OnConsolesTheSettingsTabStartsAtSignOutAndTheControllerMovesOn) {
     const ConsoleEdition console;

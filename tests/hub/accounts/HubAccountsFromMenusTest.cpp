@@ -6,7 +6,9 @@
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/core/HubManager.h"
+#include "hub/core/screens/HubViewManager.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/records/LobbyUserData.h"
 #include "server/hub/Outbox.h"
@@ -204,6 +206,48 @@ protected:
     std::string Address;
     Edition Kind = Edition::Desktop();
 };
+
+// A password sign-up signs nobody in: the check for the link waits until the link's page confirms the
+// password, and its next ask then signs the player in and goes through the age gate. No screen of the flow
+// leads to the password's sign-up, so it is opened as a caller would.
+TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) {
+    Address = "bea@example.org";
+    Launch(Kind, Server.Url());
+    PassTheFirstRun();
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    HubViewManager& view = *Get<HubManager>().ViewManager();
+    view.PushState(HubViewStateType::ContinueWithEmail_CreateAccount);
+    dynamic_cast<ContinueWithEmail_CreateAccount&>(*view.PeekState()).SetEmailAddress(Address);
+    ASSERT_TRUE(Reaches("ContinueWithEmail_CreateAccount"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Password1InputField").has_value(); }));
+    for (const char* field : {"Password1InputField", "Password2InputField"}) {
+        User.Press(field);
+        User.Type("bea's own 42");
+    }
+    User.Press("CreateAccountButton");
+    ASSERT_TRUE(Reaches("CheckEmail"));
+    Step(5);
+    Picture("CheckEmailForAPassword");
+    EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
+    EXPECT_TRUE(MyToken().empty());
+
+    // Confirmed on the mailed link's page, as the player's browser sends it.
+    WireClient browser(Server.Url());
+    browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    const std::string link = "/account/verify?c=" + LastLinkCode(Address);
+    ASSERT_EQ(
+        browser.Send("POST", "/account/verify", FormKeyOf(Server, link) + "&password=bea%27s+own+42").Status,
+        303);
+    ASSERT_TRUE(Reaches("AgeGate"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
+    User.Press("OkButton");
+    ASSERT_TRUE(Reaches("CreateAccount_ThankYou"));
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    EXPECT_TRUE(Get<HubManager>().IsHubLoggedIn());
+    EXPECT_TRUE(Get<HubManager>().PlayerProfile()->IsEmailVerified);
+    Picture("SignedInAfterTheLink");
+}
 
 // A token ended on the server, by a new password or by the account's deletion on another device: the next
 // call that the open hub makes is refused, and the player hears that they were signed out, not that the

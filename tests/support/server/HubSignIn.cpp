@@ -1,6 +1,9 @@
 #include "support/server/HubSignIn.h"
 
+#include "core/data/Strings.h"
+#include "server/hub/HubAccounts.h"
 #include "server/hub/Outbox.h"
+#include "server/hub/Passwords.h"
 
 #include <map>
 #include <mutex>
@@ -54,20 +57,73 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
     return {std::string(login.at("VellowayId").as_string()), std::string(login.at("Token").as_string())};
 }
 
-WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
-                                        const std::string& password, const std::string& name) {
-    WireClient client(server.Url());
+namespace {
+
+/// The player's own network, one for each address, apart from the networks that a test guesses from.
+std::string NetworkOf(const std::string& address) {
+    const size_t hash = std::hash<std::string>{}(address);
+    return fmt::format("198.18.{0}.{1}", hash % 256, (hash / 256) % 254 + 1);
+}
+
+WireReply ContinueWithPassword(const TestServer& server, const std::string& address,
+                               const std::string& password, const std::string& name) {
     const Json::Object args{
         {"LoginProviderOption", "Email"},
         {"ContinueWithEmailArgs", Json::Object{{"Email", address}, {"Password", password}}},
         {"DisplayName", name}};
-    const WireReply reply =
-        client.Send("POST", "/api/PlayerContinuesWithProvider",
-                    Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
+    WireClient client(server.Url());
+    client.Headers["X-Forwarded-For"] = NetworkOf(address);
+    return client.Send("POST", "/api/PlayerContinuesWithProvider",
+                       Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
+}
+
+WirePlayer::HubAccount SignedIn(const WireReply& reply) {
     const Json::Object made = reply.Parsed().as_object();
     if (made.at("Status") != "OK")
-        throw std::runtime_error("The sign-up failed: " + reply.Body);
+        throw std::runtime_error("The sign-in failed: " + reply.Body);
     return {std::string(made.at("VellowayId").as_string()), std::string(made.at("Token").as_string())};
+}
+
+} // namespace
+
+std::string MailedLink(const TestServer& server, const std::string& address) {
+    Server::Database database(server.Store(), {});
+    const std::string text = Server::Outbox(database, true).List(address).back().Text;
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(R"(http://[^/\s]+(/account/\w+\?c=[0-9a-f]{64}))")))
+        throw std::runtime_error("The last mail holds no link: " + text);
+    return found[1];
+}
+
+WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
+                                        const std::string& password, const std::string& name) {
+    const WireReply asked = ContinueWithPassword(server, address, password, name);
+    if (asked.Body.find("Open the link") == std::string::npos)
+        throw std::runtime_error("The sign-up failed: " + asked.Body);
+    const std::string link = MailedLink(server, address);
+    const std::string key = FormKeyOf(server, link);
+    WireClient browser(server.Url());
+    browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+    browser.Headers["X-Forwarded-For"] = NetworkOf(address);
+    const WireReply confirmed =
+        browser.Send("POST", "/account/verify", key + "&password=" + Strings::UrlEncode(password));
+    if (confirmed.Status != 303)
+        throw std::runtime_error("The confirmation failed: " + confirmed.Body);
+    return SignedIn(ContinueWithPassword(server, address, password, name));
+}
+
+WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::string& address,
+                                          const std::string& password, const std::string& name) {
+    {
+        Server::Database database(server.Store(), [](const std::function<void()>&) {});
+        Server::HubAccounts accounts(database);
+        Server::PlayerProfile profile = accounts.Create(address, name, false);
+        profile.IsEmailVerified = false;
+        accounts.Save(profile);
+        Server::Passwords(database).Set(profile.VellowayId, password);
+        database.Flush();
+    }
+    return SignedIn(ContinueWithPassword(server, address, password, name));
 }
 
 } // namespace Corvanta

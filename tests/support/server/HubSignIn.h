@@ -10,9 +10,16 @@ std::string MailedCode(const TestServer& server, const std::string& address);
 /// Opens a hub account on the real services the way a player does, with the code from its mail.
 WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string& address,
                                     const std::string& name);
-/// Makes an account with a password, whose address nobody has confirmed.
+/// Makes an account with a password as a player does: asks for it, confirms it on the mailed link's page,
+/// and signs in with it.
 WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::string& address,
                                         const std::string& password, const std::string& name);
+/// An account with a password whose address nobody has confirmed, as older servers made them at the
+/// sign-up, signed in with it.
+WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::string& address,
+                                          const std::string& password, const std::string& name);
+/// The path and query of the link in the last mail to that address.
+std::string MailedLink(const TestServer& server, const std::string& address);
 
 /// The hidden fields of the form that a mailed link's page holds ("c=…&t=…"), as the browser sends them
 /// back; those of a link whose page shows no form any more are those it showed while it did, or the code

@@ -72,10 +72,15 @@ void CheckEmail::OnExit() {
     if (m_Cts)
         m_Cts->Cancel();
     m_Cts.reset();
-    // The error screen comes back here when it closes, so the account waits for its address meanwhile.
+    // The error screen comes back here when it closes, so the account waits for its address meanwhile. A
+    // password that waits for its link signed nobody in: there is nothing to sign out of, and its sign-in
+    // clears the screens before it goes on.
+    const bool isWaitingForLink = m_Asked.has_value();
+    if (!m_IsCoveredByHubError)
+        m_Asked.reset();
     const IHubProfileManager* profiles = m_HubManager->HubProfileManager();
     const HubPlayerProfile* profile = profiles ? profiles->PlayerProfile() : nullptr;
-    if (!m_IsCoveredByHubError && !std::exchange(m_IsHandedToParentScreens, false) &&
+    if (!m_IsCoveredByHubError && !std::exchange(m_IsHandedToParentScreens, false) && !isWaitingForLink &&
         (!profile || !profile->IsEmailVerified))
         m_HubManager->LogoutHub();
     m_HubViewManager->SetHardwareBackButtonEnabled(m_SavedHardwareBackButtonState);
@@ -112,7 +117,47 @@ void CheckEmail::StartPolling() {
     if (m_Cts)
         return;
     m_Cts.emplace();
-    PollForVerification(m_Cts->Token());
+    if (m_Asked)
+        AskWithThePassword(m_Cts->Token());
+    else
+        PollForVerification(m_Cts->Token());
+}
+
+void CheckEmail::WaitForLink(PlayerContinuesWithProviderArgs asked) {
+    if (asked.ContinueWithEmailArgs)
+        asked.ContinueWithEmailArgs->Trace = "CheckEmail";
+    m_Asked = std::move(asked);
+    if (!m_Cts)
+        return; // Entering starts the asking.
+    m_Cts->Cancel();
+    m_Cts.reset();
+    StartPolling();
+}
+
+// The hub answers "open the link" until the link has confirmed the password, and then signs in as any
+// sign-in does, through the age gate.
+Task<> CheckEmail::AskWithThePassword(CancellationToken token) {
+    while (m_Asked && !token.IsCancellationRequested()) {
+        Log::Info("Sending request");
+        const auto isAnswered = std::make_shared<bool>(false);
+        ContinueWithProvider(
+            *m_Asked, nullptr,
+            [this, isAnswered](HubPlayerProfile profile) {
+                *isAnswered = true;
+                OnSignedInByLink(std::move(profile));
+            },
+            [isAnswered](const HubError& error) {
+                *isAnswered = true;
+                Log::Info(error.ErrorMessage);
+            });
+        co_await WaitUntil(this, [isAnswered] { return *isAnswered; }, token);
+        co_await Delay(TimeSpan::FromSeconds(m_VerificationPollIntervalInSeconds));
+    }
+}
+
+void CheckEmail::OnSignedInByLink(HubPlayerProfile profile) {
+    m_HubManager->HubProfileManager()->OnLoginComplete(profile, {}, {});
+    OnProfile(profile);
 }
 
 // Each request starts five seconds after the last one ended, however it ended; the token is kept through
@@ -162,9 +207,18 @@ void CheckEmail::OnResendVerificationEmailButtonPressed() {
 Task<> CheckEmail::ResendVerificationEmail() {
     std::optional<HubError> failure;
     try {
-        co_await HubAPIManager::ResendVerificationEmailAsync(::Corvanta::Localisation::CurrentLanguage());
+        if (m_Asked) {
+            // A password that waits for its link is asked for again, which mails a new one.
+            PlayerContinuesWithProviderArgs again = *m_Asked;
+            again.ContinueWithEmailArgs->Trace = "CreateAccount";
+            co_await HubAPIManager::PlayerContinuesWithProviderAsync(std::move(again));
+        } else {
+            co_await HubAPIManager::ResendVerificationEmailAsync(::Corvanta::Localisation::CurrentLanguage());
+        }
     } catch (const HubErrorException& error) {
-        failure = error.HubError;
+        // A password still held is what a new link means.
+        if (!m_Asked || error.HubError.HubErrorCode != HubErrorType::UserNotFound)
+            failure = error.HubError;
     } catch (const OperationCancelledException&) {
         throw;
     } catch (const std::exception& error) {

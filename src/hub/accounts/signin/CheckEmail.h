@@ -3,6 +3,7 @@
 #include "core/async/Cancellation.h"
 #include "hub/accounts/signin/SignInUIBase.h"
 #include "hub/accounts/signin/SignInViewState.h"
+#include "hub/core/cloud/HubAPIRecords.h"
 #include "hub/core/events/HubEvent.h"
 #include "hub/core/values/Profiles.h"
 
@@ -30,6 +31,9 @@ protected:
 /// screens for a child who may not yet have an account, still signed in, since their calls need the hub
 /// token. Leaving before that signs out, since an account with an address nobody confirmed must not stay
 /// signed in; being covered by the error screen is not leaving.
+///
+/// A new password is not signed in at all until its mailed link confirms it: the screen then asks with the
+/// same address and password, held here only while it is up, and is signed in once the link is confirmed.
 class CheckEmail : public SignInViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::CheckEmail;
@@ -45,8 +49,15 @@ public:
     void RegisterDirectControllerActions() override;
     void UnregisterDirectControllerActions() override;
 
+    /// Waits for the link of the password that `asked` chose, asking again with it, from the next entry or
+    /// at once if the screen is up.
+    void WaitForLink(PlayerContinuesWithProviderArgs asked);
+
 private:
     void StartPolling();
+    /// Asks with the held password; the hub signs in once its link is confirmed.
+    Task<> AskWithThePassword(CancellationToken token);
+    void OnSignedInByLink(HubPlayerProfile profile);
     Task<> PollForVerification(CancellationToken token);
     /// Whether the address is now confirmed.
     bool OnProfile(const HubPlayerProfile& profile);
@@ -60,6 +71,8 @@ private:
     bool m_SavedHardwareBackButtonState = true;
     bool m_IsCoveredByHubError = false;
     bool m_IsHandedToParentScreens = false;
+    /// The sign-up that waits for its link, password and all; never stored.
+    std::optional<PlayerContinuesWithProviderArgs> m_Asked;
 };
 
 /// "Thank you": shown for `m_Duration` seconds of real time, then raises `OnTimerFinished`. A timer still

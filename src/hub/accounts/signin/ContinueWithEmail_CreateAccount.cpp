@@ -4,6 +4,7 @@
 #include "core/data/Strings.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/signin/CheckEmail.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/screens/HubViewManager.h"
@@ -205,9 +206,8 @@ void ContinueWithEmail_CreateAccount::OnCreateAccountButtonPressed(std::string p
     m_ContinueWithEmail_CreateAccountUI->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
     ContinueWithProvider(
-        std::move(args), m_FullscreenSpinner,
-        [this](HubPlayerProfile profile) { OnComplete(std::move(profile)); },
-        [this](HubError error) { OnError(std::move(error)); });
+        args, m_FullscreenSpinner, [this](HubPlayerProfile profile) { OnComplete(std::move(profile)); },
+        [this, args](HubError error) mutable { OnError(std::move(error), std::move(args)); });
 }
 
 void ContinueWithEmail_CreateAccount::OnComplete(HubPlayerProfile profile) {
@@ -217,9 +217,18 @@ void ContinueWithEmail_CreateAccount::OnComplete(HubPlayerProfile profile) {
     m_HubViewManager->PushState(HubViewStateType::CheckEmail);
 }
 
-void ContinueWithEmail_CreateAccount::OnError(HubError error) {
-    Log::Info("ContinueWithEmail_CreateAccount: the sign-up failed: " + error.ErrorMessage);
+// The hub holds a new password until the link that it mails confirms it, and signs nobody in meanwhile: the
+// check for the link asks again with it.
+void ContinueWithEmail_CreateAccount::OnError(HubError error, PlayerContinuesWithProviderArgs asked) {
     m_FullscreenSpinner->Hide();
+    if (error.HubErrorCode == HubErrorType::UserNotFound) {
+        m_HubViewManager->ClearStack();
+        if (auto* check = dynamic_cast<CheckEmail*>(m_HubViewManager->GetState(HubViewStateType::CheckEmail)))
+            check->WaitForLink(std::move(asked));
+        m_HubViewManager->PushState(HubViewStateType::CheckEmail);
+        return;
+    }
+    Log::Info("ContinueWithEmail_CreateAccount: the sign-up failed: " + error.ErrorMessage);
     if (m_ContinueWithEmail_CreateAccountUI)
         m_ContinueWithEmail_CreateAccountUI->SetUILockState(false);
     if (ILumoraPopup* popup = Popup())

@@ -87,7 +87,7 @@ private:
     void Subscribe(bool isSubscribing);
     void OnCreateAccountButtonPressed(std::string password, bool marketingOptIn);
     void OnComplete(HubPlayerProfile profile);
-    void OnError(HubError error);
+    void OnError(HubError error, PlayerContinuesWithProviderArgs asked);
     void OnUrlClicked(std::string link);
     void OnMarketingToggleValueChanged(bool isOn);
     void OnPasswordTextFieldSelected();
