@@ -262,9 +262,8 @@ void MainMenu::CheckForGameExitRedirect() {
     FrontEndSetupInformation& setup = *m_FrontEndSetupInformation;
     if (setup.FatalInGameException && !m_ErrorPopupSeen) {
         m_ErrorPopupSeen = true;
-        FrontEndLobbyHelper::ShowErrorMessage(Controller().PushState<MessagePopup>(),
-                                              setup.FatalInGameException,
-                                              [&setup] { setup.ResetDesiredFrontEndState(); });
+        FrontEndLobbyHelper::ShowGameFailure(Controller(), *m_HubManager, setup.FatalInGameException,
+                                             [&setup] { setup.ResetDesiredFrontEndState(); });
         return;
     }
     if (setup.TargetLobby)

@@ -65,6 +65,17 @@ bool FrontEndLobbyHelper::ShowSignedOutInstead(FrontEndController& controller, c
     return true;
 }
 
+void FrontEndLobbyHelper::ShowGameFailure(FrontEndController& controller, const HubManager& hub,
+                                          const std::exception_ptr& error, Action onCancel) {
+    // A game whose moves were refused for an ended token fails as a lost connection would; the player hears
+    // why, over the menu as it is.
+    if (hub.WasSignedOutElsewhere()) {
+        controller.PushState(Type::Lumora);
+        return Invoke(onCancel);
+    }
+    ShowErrorMessage(controller.PushState<MessagePopup>(), error, std::move(onCancel));
+}
+
 void FrontEndLobbyHelper::ContinueInMyGames(FrontEndController& controller, const LobbyPtr& lobby) {
     if (auto* myGames = dynamic_cast<IMyGamesViewState*>(controller.PushState(Type::MyGamesMenu)))
         myGames->OnClickContinue(lobby);

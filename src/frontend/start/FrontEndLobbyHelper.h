@@ -36,6 +36,10 @@ public:
     /// A failure that came of the player's sign-in being ended elsewhere is told by the hub, which says so
     /// and offers to sign in again, over the main menu; false, with nothing changed, for any other failure.
     static bool ShowSignedOutInstead(FrontEndController& controller, const VLW::Hub::HubManager& hub);
+    /// The failure that ended a game, told over the menu that the game returned to: by the hub when the
+    /// sign-in was ended elsewhere, else by a popup that `onCancel` closes.
+    static void ShowGameFailure(FrontEndController& controller, const VLW::Hub::HubManager& hub,
+                                const std::exception_ptr& error, Action onCancel);
     /// Says that a name the player typed holds a word that is not allowed.
     static void ShowInappropriateName(FrontEndController& controller);
 
