@@ -291,7 +291,9 @@ void MainMenu::OnLobbyNotificationCountUpdated() {
         RelinkButtons();
 }
 
-void MainMenu::OnHubPlayerProfileUpdated(const HubManager::Profile& profile) {
+void MainMenu::OnHubPlayerProfileUpdated(const HubManager::Profile& signedIn) {
+    // A child who waits for a parent still has the account, and goes by its one name.
+    const HubManager::Profile& profile = signedIn ? signedIn : m_HubManager->AwaitingChildProfile();
     const std::string name = profile ? profile->DisplayName : m_PlayerNameController->PlayerName();
     const std::string avatar = profile ? profile->Avatar : kDefaultAvatarId;
     m_PlayerNetworkIdManager->SetDisplayName(name);

@@ -345,6 +345,24 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
     Picture("hub-child-parent-said-no");
 }
 
+// A child who waits for a parent's answer leaves the hub for the menus: the menu names the child by the
+// account's one name, the one that the server holds, not by a name of the device's own.
+TEST_F(HubAccountsFromMenus, TheMenuNamesAWaitingChildByTheAccountsName) {
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+    const Json::Object account = CallHub("LoginWithToken", {}, MyToken());
+    const std::string name(account.at("PlayerProfile").at("PublicProfile").at("DisplayName").as_string());
+    ASSERT_FALSE(name.empty());
+
+    User.Press("CloseLumoraButton");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    Step(10);
+    ASSERT_TRUE(User.FindTarget("LumoraButton"));
+    EXPECT_THAT(User.FindTarget("LumoraButton")->Text, testing::HasSubstr(name));
+    Picture("menu-waiting-child");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // A parent's yes is taken while the child's waiting screen is up: it leads on as a sign-in does, and the
 // child has what the parent allowed, without signing in again.
 TEST_F(HubAccountsFromMenus, AParentsYesLetsTheWaitingChildInAtOnceWithWhatItAllows) {
