@@ -118,7 +118,12 @@ void ClaimRoutePreview::ShowDiscardTrains(PlayerIdType seat, int discardCount, i
             m_BindingManager->PlayTween(fmt::format("DiscardTrain{0}", i + 1));
     }
     m_BindingManager->SetTextField("MountainRoutePointsText", fmt::format("+{0}", discardPoints));
+    // The column grows by the discards, upwards from its anchor: placed again as a whole, or the claim's
+    // points rise onto what they were kept clear of.
+    const bool isNew = !m_MountainRoutePointsPanel.IsActive();
     m_MountainRoutePointsPanel.SetActive(true);
+    if (isNew)
+        MoveClear();
 }
 
 void ClaimRoutePreview::HidePreview() {

@@ -32,9 +32,10 @@ public:
     bool IsDiscardShown() { return m_MountainRoutePointsPanel.IsActive(); }
     /// Where the points show, in screen pixels. Right after they are shown, their column has yet to be laid
     /// out, so it is laid out here.
+    /// The claim's points with the discards' under them, as far as they are shown.
     Rect PointsRect() const {
-        m_PointsPanel.Parent().LayOutNow();
-        return m_PointsPanel.ScreenRect();
+        m_PointsColumn.Parent().LayOutNow();
+        return m_PointsColumn.ScreenRect();
     }
 
     /// For the first carriage.
