@@ -50,6 +50,8 @@ private:
     void TakeBindings();
     static std::string CarriageId(int i) { return "Carriage" + std::to_string(i); }
     static std::string DiscardId(int i) { return "DiscardTrain" + std::to_string(i); }
+    /// The train's place, which rises it as it is shown. Named apart: its tween's name is the next train's.
+    static std::string DiscardSlotId(int i) { return "DiscardSlot" + std::to_string(i); }
     Colour TintOf(PlayerIdType seat) const;
     void MoveClear();
 

@@ -196,8 +196,9 @@ TEST_P(ZoomedOutTable, ZoomedInAtTheTopTheClaimCardStaysOnScreenAndOutFromUnderT
     EXPECT_GT(ClaimEachRedTrack(true, fmt::format("zoomed-{0}x{1}", GetParam().x, GetParam().y)), 3);
 }
 
-// A mountain route's claim shows its discards' points beside the claim's: both keep off every name, the hand
-// and what lies over the board, and stay on the screen, on every mountain route of the map.
+// A mountain route's claim shows its discards' points, with a train for each, under the claim's: both keep
+// off every name, the hand and what lies over the board, and stay on the screen, on every mountain route of
+// the map.
 TEST_P(ZoomedOutTable, AMountainClaimsPointsAndItsDiscardsKeepOffEveryName) {
     OpenTurn("Eskervale");
     Screen::SetResolution(GetParam(), false);
@@ -227,6 +228,13 @@ TEST_P(ZoomedOutTable, AMountainClaimsPointsAndItsDiscardsKeepOffEveryName) {
         Step(10);
         ++tried;
         ASSERT_TRUE(discards.IsActiveInHierarchy()) << row->RouteId;
+        // What the discards add, and a train for each.
+        auto& bindings = *Get<ClaimRoutePreview>().Object().GetComponent<BindingManager>();
+        EXPECT_TRUE(bindings.GetObject("MountainRoutePointsText").IsActiveInHierarchy()) << row->RouteId;
+        for (int train = 0; train < 4; ++train)
+            EXPECT_EQ(bindings.GetObject(fmt::format("DiscardSlot{0}", train)).IsActiveInHierarchy(),
+                      train < row->GetDiscardCount(route.Track))
+                << row->RouteId << ": train " << train;
         std::vector<Thing> things = ThingsInSight(Get<HandView>().GetCardView(colour));
         std::ranges::copy(HudInSight(), std::back_inserter(things));
         const Thing parts[] = {{"points", Get<ClaimRoutePreview>().PointsRect()},
