@@ -63,7 +63,7 @@ void ClaimRoutePreview::ShowPreview(PlayerIdType seat, int carriagesAmount) {
         m_BindingManager->SetImageColourField(CarriageId(i), tint);
     }
     for (int i = 0; i < kDiscardImages; ++i)
-        m_BindingManager->GetObject(DiscardId(i)).Parent().SetActive(false);
+        m_BindingManager->ShowSceneObject(DiscardSlotId(i), false);
     if (isNew) {
         m_PlacedFor = carriagesAmount;
         MoveClear();
@@ -112,13 +112,18 @@ void ClaimRoutePreview::ShowDiscardTrains(PlayerIdType seat, int discardCount, i
     const Colour tint = TintOf(seat);
     for (int i = 0; i < kDiscardImages; ++i) {
         const bool isShown = i < discardCount;
-        m_BindingManager->GetObject(DiscardId(i)).Parent().SetActive(isShown);
+        m_BindingManager->ShowSceneObject(DiscardSlotId(i), isShown);
         m_BindingManager->SetImageColourField(DiscardId(i), tint);
         if (isShown)
             m_BindingManager->PlayTween(fmt::format("DiscardTrain{0}", i + 1));
     }
     m_BindingManager->SetTextField("MountainRoutePointsText", fmt::format("+{0}", discardPoints));
+    // The column grows by the discards, upwards from its anchor: placed again as a whole, or the claim's
+    // points rise onto what they were kept clear of.
+    const bool isNew = !m_MountainRoutePointsPanel.IsActive();
     m_MountainRoutePointsPanel.SetActive(true);
+    if (isNew)
+        MoveClear();
 }
 
 void ClaimRoutePreview::HidePreview() {
@@ -129,7 +134,7 @@ void ClaimRoutePreview::HidePreview() {
     // The discards' points go with the claim's: left up, they stood over the opponents' turns.
     m_MountainRoutePointsPanel.SetActive(false);
     for (int i = 0; i < kDiscardImages; ++i)
-        m_BindingManager->GetObject(DiscardId(i)).Parent().SetActive(false);
+        m_BindingManager->ShowSceneObject(DiscardSlotId(i), false);
 }
 
 void ClaimRoutePreview::SetLocomotiveImage(const Sprite& sprite) {

@@ -32,9 +32,10 @@ public:
     bool IsDiscardShown() { return m_MountainRoutePointsPanel.IsActive(); }
     /// Where the points show, in screen pixels. Right after they are shown, their column has yet to be laid
     /// out, so it is laid out here.
+    /// The claim's points with the discards' under them, as far as they are shown.
     Rect PointsRect() const {
-        m_PointsPanel.Parent().LayOutNow();
-        return m_PointsPanel.ScreenRect();
+        m_PointsColumn.Parent().LayOutNow();
+        return m_PointsColumn.ScreenRect();
     }
 
     /// For the first carriage.
@@ -49,6 +50,8 @@ private:
     void TakeBindings();
     static std::string CarriageId(int i) { return "Carriage" + std::to_string(i); }
     static std::string DiscardId(int i) { return "DiscardTrain" + std::to_string(i); }
+    /// The train's place, which rises it as it is shown. Named apart: its tween's name is the next train's.
+    static std::string DiscardSlotId(int i) { return "DiscardSlot" + std::to_string(i); }
     Colour TintOf(PlayerIdType seat) const;
     void MoveClear();
 

@@ -1,6 +1,7 @@
 #include "frontend/start/FrontEndLobbyHelper.h"
 
 #include "app/config/PackagedSettings.h"
+#include "app/config/ServiceAddresses.h"
 #include "app/switches/Edition.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
@@ -79,6 +80,21 @@ TEST_F(FrontEndLobbyHelperTest, AFinishedGameIsNotResumedAndOneInProgressIsLoade
     EXPECT_TRUE(StepUntil([] { return Corvanta::Contains(SceneNames(), std::string("GameScene")); }))
         << testing::PrintToString(SceneNames());
     Logged.Warnings.clear();
+}
+
+// No phone reaches this machine's loopback, by any of its names; any other host may be one that it reaches.
+TEST(CompanionServer, OnlyAnAddressOffLoopbackIsOneThatPhonesCanReach) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8460", false},       {"http://127.0.1.1:8460", false},
+        {"http://localhost:8460", false},       {"http://LocalHost", false},
+        {"http://[::1]:8460", false},           {"http://192.168.1.20:8460", true},
+        {"https://corvanta.example.org", true}, {"http://[fd00::20]:8460", true},
+    };
+    for (const auto& [url, isReachable] : cases) {
+        ServiceAddresses::SetServerUrl(url);
+        EXPECT_EQ(FrontEndLobbyHelper::CanPhonesReachServer(), isReachable) << url;
+    }
+    ServiceAddresses::Reset();
 }
 
 } // namespace

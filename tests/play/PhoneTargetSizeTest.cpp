@@ -180,7 +180,7 @@ TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
         return done.DeckDraws + done.PileDraws + done.TapClaims + done.DragClaims + done.TicketDraws;
     };
     std::set<std::string> seen;
-    bool isClaimSeen = false, isDrawerSeen = false;
+    bool isClaimSeen = false, isDrawerSeen = false, isPauseSeen = false;
     // Zoomed out with the drawer folded, the whole board is in sight: every city on the screen and under no
     // panel.
     const auto citiesOutOfSight = [&] {
@@ -194,7 +194,8 @@ TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
         return Strings::Join(hidden, ", ");
     };
     const auto isDone = [&] {
-        return moves() >= 4 && isClaimSeen && isDrawerSeen && seen.contains("ChooseDestinationTickets");
+        return moves() >= 4 && isClaimSeen && isDrawerSeen && isPauseSeen &&
+               seen.contains("ChooseDestinationTickets");
     };
     for (int round = 0; round < 20000 && !isDone(); ++round) {
         const std::string screen = User.CurrentScreen();
@@ -234,6 +235,27 @@ TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
                 EXPECT_FALSE(User.FindTarget("CloseButton")) << "the drawer did not fold away";
             }
         }
+        // The game's menu, and the question that leaving it asks, which is answered with staying.
+        if (screen == "MakeMove" && !isPauseSeen && User.FindTarget("SettingsButton")) {
+            isPauseSeen = true;
+            User.Press("SettingsButton");
+            Step(30);
+            auditTheGame("game-pause-menu");
+            for (const char* leave : {"ResignButtonBig", "ResignButton", "QuitButton"})
+                if (User.FindTarget(leave)) {
+                    User.Press(leave);
+                    Step(30);
+                    auditTheGame("game-leave-question");
+                    ASSERT_TRUE(User.FindTarget("CancelButton")) << "the question has no way to stay";
+                    User.Press("CancelButton");
+                    Step(30);
+                    break;
+                }
+            if (User.FindTarget("ResumeButton"))
+                User.Press("ResumeButton");
+            Step(30);
+            EXPECT_FALSE(User.FindTarget("ResumeButton")) << "the game's menu did not close";
+        }
         // Asked again, since the drawer's look above takes frames in which the turn may have passed.
         if (!isClaimSeen && User.CurrentScreen() == "MakeMove" &&
             Get<LocalPlayerManager>().IsLocalPlayer(Get<GameState>().CurrentPlayer()) &&
@@ -258,6 +280,7 @@ TEST_P(PhoneGameTargetSizes, TheLobbyAndEveryScreenOfTheGameMeetTheMeasure) {
     EXPECT_GE(moves(), 4) << "at " << User.CurrentScreen();
     EXPECT_TRUE(isClaimSeen);
     EXPECT_TRUE(isDrawerSeen);
+    EXPECT_TRUE(isPauseSeen);
     EXPECT_TRUE(seen.contains("ChooseDestinationTickets")) << "no tickets were drawn";
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;

@@ -124,10 +124,10 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 2 * Theme.padding
                 spacing: Theme.gap
-                Label { width: parent.width; wrapMode: Text.Wrap; term: "SelectMap/Text/ScanToJoin" }
+                Label { width: parent.width; wrapMode: Text.Wrap; term: "SelectMap/Text/ScanToJoin"; BindLocalisedText { name: "CompanionServerLead" } }
                 Caption {
                     width: parent.width
-                    wrapMode: Text.WrapAnywhere
+                    wrapMode: Text.Wrap
                     font { family: Theme.titleFont; pixelSize: Theme.bodySize; weight: Font.Bold }
                     color: Theme.coral
                     Script { type: "Text" }

@@ -138,7 +138,7 @@ void CompanionAppIntro::OnEnter() {
         UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
         UI().SetButtonCallback("ConfirmButton", [this] { OnContinueButtonPressed(); });
     }
-    UI().SetTextField("CompanionServerAddress", FrontEndLobbyHelper::CompanionServerAddress());
+    FrontEndLobbyHelper::ShowCompanionServer(UI(), "Companion/Text/Server");
 }
 
 void CompanionAppIntro::OnExit() {

@@ -181,7 +181,7 @@ void GameLobbyUIMenu::UpdateUI() {
     UI().ShowSceneObject("CompanionAppTooltip", lobby.IsCompanionApp());
     if (lobby.IsCompanionApp()) {
         UI().SetTextField("CompanionAppRoomCode", lobby.LobbyRoomCode);
-        UI().SetTextField("CompanionServerAddress", FrontEndLobbyHelper::CompanionServerAddress());
+        FrontEndLobbyHelper::ShowCompanionServer(UI(), "Lobby/Text/CompanionJoin");
     }
 }
 

@@ -262,9 +262,8 @@ void MainMenu::CheckForGameExitRedirect() {
     FrontEndSetupInformation& setup = *m_FrontEndSetupInformation;
     if (setup.FatalInGameException && !m_ErrorPopupSeen) {
         m_ErrorPopupSeen = true;
-        FrontEndLobbyHelper::ShowErrorMessage(Controller().PushState<MessagePopup>(),
-                                              setup.FatalInGameException,
-                                              [&setup] { setup.ResetDesiredFrontEndState(); });
+        FrontEndLobbyHelper::ShowGameFailure(Controller(), *m_HubManager, setup.FatalInGameException,
+                                             [&setup] { setup.ResetDesiredFrontEndState(); });
         return;
     }
     if (setup.TargetLobby)
@@ -292,7 +291,9 @@ void MainMenu::OnLobbyNotificationCountUpdated() {
         RelinkButtons();
 }
 
-void MainMenu::OnHubPlayerProfileUpdated(const HubManager::Profile& profile) {
+void MainMenu::OnHubPlayerProfileUpdated(const HubManager::Profile& signedIn) {
+    // A child who waits for a parent still has the account, and goes by its one name.
+    const HubManager::Profile& profile = signedIn ? signedIn : m_HubManager->AwaitingChildProfile();
     const std::string name = profile ? profile->DisplayName : m_PlayerNameController->PlayerName();
     const std::string avatar = profile ? profile->Avatar : kDefaultAvatarId;
     m_PlayerNetworkIdManager->SetDisplayName(name);

@@ -79,7 +79,7 @@ private:
     void ShowRequiredPanel();
     void CheckForGameExitRedirect();
     void OnLobbyNotificationCountUpdated();
-    void OnHubPlayerProfileUpdated(const HubManager::Profile& profile);
+    void OnHubPlayerProfileUpdated(const HubManager::Profile& signedIn);
     void SelectPlayButton();
     void ShowBackground();
     void RelinkButtons();

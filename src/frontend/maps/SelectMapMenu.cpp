@@ -304,7 +304,7 @@ void SelectMapMenu::SetCompanionAppMode() {
     m_GameSpeed = GameSpeed::Unlimited;
     UI().ShowSceneObject("TimerSelect", false);
     UI().ShowSceneObject("CompanionAppQRCodePrompt", true);
-    UI().SetTextField("CompanionServerAddress", FrontEndLobbyHelper::CompanionServerAddress());
+    FrontEndLobbyHelper::ShowCompanionServer(UI(), "SelectMap/Text/ScanToJoin");
 }
 
 void SelectMapMenu::SetLobbyData(LobbyPtr lobby) {

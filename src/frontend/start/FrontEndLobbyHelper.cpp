@@ -4,6 +4,8 @@
 #include "app/switches/ScriptingDefineChecker.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
+#include "core/data/Strings.h"
+#include "engine/text/Localisation.h"
 #include "frontend/games/MyGamesController.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/popups/MessagePopup.h"
@@ -15,6 +17,7 @@
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
 #include "multiplayer/records/service/PlexorException.h"
 #include "session/IGameExit.h"
+#include "ui/bindings/BindingManager.h"
 
 namespace Corvanta {
 
@@ -22,6 +25,22 @@ using Type = FrontEndViewStateType;
 
 std::string FrontEndLobbyHelper::CompanionServerAddress() {
     return ServiceAddresses::ServerUrl();
+}
+
+bool FrontEndLobbyHelper::CanPhonesReachServer() {
+    const std::string host = Strings::ToLower(ServiceAddresses::Host());
+    return !(host == "localhost" || host.ends_with(".localhost") || host.starts_with("127.") ||
+             host == "::1");
+}
+
+// A loopback address is not this machine's to a phone, and which of the machine's own addresses the server
+// also listens on cannot be told from here; so the screen says what the phones need instead.
+void FrontEndLobbyHelper::ShowCompanionServer(UITools::BindingManager& ui, std::string_view leadTerm) {
+    const bool isReachable = CanPhonesReachServer();
+    ui.SetTextLocKey("CompanionServerLead", isReachable ? leadTerm : "Companion/Text/LoopbackServer");
+    ui.SetTextField("CompanionServerAddress",
+                    isReachable ? CompanionServerAddress()
+                                : Localisation::Translate("Companion/Text/LoopbackServerFix"));
 }
 
 void FrontEndLobbyHelper::ShowInappropriateName(FrontEndController& controller) {
@@ -63,6 +82,17 @@ bool FrontEndLobbyHelper::ShowSignedOutInstead(FrontEndController& controller, c
     controller.PushState(Type::MainMenu);
     controller.PushState(Type::Lumora);
     return true;
+}
+
+void FrontEndLobbyHelper::ShowGameFailure(FrontEndController& controller, const HubManager& hub,
+                                          const std::exception_ptr& error, Action onCancel) {
+    // A game whose moves were refused for an ended token fails as a lost connection would; the player hears
+    // why, over the menu as it is.
+    if (hub.WasSignedOutElsewhere()) {
+        controller.PushState(Type::Lumora);
+        return Invoke(onCancel);
+    }
+    ShowErrorMessage(controller.PushState<MessagePopup>(), error, std::move(onCancel));
 }
 
 void FrontEndLobbyHelper::ContinueInMyGames(FrontEndController& controller, const LobbyPtr& lobby) {

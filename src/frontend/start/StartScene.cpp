@@ -15,6 +15,7 @@
 #include "frontend/start/FrontEndSetupInformation.h"
 #include "frontend/start/GameVersionChecker.h"
 #include "hub/accounts/age/KWSExtensions.h"
+#include "hub/core/HubManagerSupplier.h"
 
 namespace Corvanta {
 
@@ -33,7 +34,7 @@ void InitialiseReporting(IMobileBackendManager* mobileBackend, CorvantaAnalytics
 void StartScene::Construct(FrontEndSetupInformation& setup, GDPRManager& gdpr, CorvantaAnalytics& analytics,
                            GameVersionChecker& versions, RemoteConfig& remoteConfig,
                            CorvantaCrashReport& crashReport, ICorvantaInput& input,
-                           IMobileBackendManager& mobileBackend) {
+                           IMobileBackendManager& mobileBackend, HubManagerSupplier& hub) {
     m_FrontEndSetupInformation = &setup;
     m_GDPRManager = &gdpr;
     m_CorvantaAnalytics = &analytics;
@@ -42,6 +43,7 @@ void StartScene::Construct(FrontEndSetupInformation& setup, GDPRManager& gdpr, C
     m_CorvantaCrashReport = &crashReport;
     m_Input = &input;
     m_MobileBackendManager = &mobileBackend;
+    m_Hub = &hub;
 }
 
 void StartScene::OnEnter() {
@@ -73,8 +75,7 @@ void StartScene::OpenFirstMenu() {
     FrontEndController& controller = Controller();
     controller.ReplaceState(setup.DesiredFrontEndState);
     if (setup.FatalInGameException)
-        FrontEndLobbyHelper::ShowErrorMessage(controller.PushState<MessagePopup>(),
-                                              setup.FatalInGameException, {});
+        FrontEndLobbyHelper::ShowGameFailure(controller, m_Hub->Get(), setup.FatalInGameException, {});
     else if (setup.TargetLobby)
         FrontEndLobbyHelper::ContinueInMyGames(controller, setup.TargetLobby);
     else if (setup.TargetGameInformation)

@@ -8,6 +8,7 @@ class CorvantaAnalytics;
 class CorvantaCrashReport;
 class GameVersionChecker;
 class GDPRManager;
+class HubManagerSupplier;
 class ICorvantaInput;
 class IMobileBackendManager;
 class RemoteConfig;
@@ -24,7 +25,7 @@ public:
 
     void Construct(FrontEndSetupInformation& setup, GDPRManager& gdpr, CorvantaAnalytics& analytics,
                    GameVersionChecker& versions, RemoteConfig& remoteConfig, CorvantaCrashReport& crashReport,
-                   ICorvantaInput& input, IMobileBackendManager& mobileBackend);
+                   ICorvantaInput& input, IMobileBackendManager& mobileBackend, HubManagerSupplier& hub);
 
     void OnEnter() override;
 
@@ -45,6 +46,7 @@ private:
     CorvantaCrashReport* m_CorvantaCrashReport = nullptr;
     ICorvantaInput* m_Input = nullptr;
     IMobileBackendManager* m_MobileBackendManager = nullptr;
+    HubManagerSupplier* m_Hub = nullptr;
 };
 
 /// Starts analytics and crash reports only for a player whom the age check found to be no minor.

@@ -284,6 +284,7 @@ bool HubManager::CanTextChat() const {
 
 void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
     m_WasSignedOutElsewhere = false;
+    m_AwaitingChildProfile.reset();
     Log::Info("HubManager: OnPlayerLoggedIn: Getting FriendRequests, FriendsList and Groups");
     m_HubFriendsManager->RequestFriendRequestsDownload();
     m_HubFriendsManager->RequestFriendsDownload(

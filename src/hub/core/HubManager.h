@@ -136,6 +136,10 @@ public:
     /// Whether the hub refused the player's token, since the last sign-in: the player was signed out
     /// elsewhere, and the hub's next screen says so.
     bool WasSignedOutElsewhere() const { return m_WasSignedOutElsewhere; }
+    /// The account of a child who waits for a parent's answer, kept when the child leaves the hub signed out,
+    /// so that the game names the child as the account does; forgotten at the next sign-in.
+    const Profile& AwaitingChildProfile() const { return m_AwaitingChildProfile; }
+    void SetAwaitingChildProfile(Profile profile) { m_AwaitingChildProfile = std::move(profile); }
     /// The hub, or another service that takes its token, refused the token: signs out here as a sign-out
     /// does, and tells the player.
     void OnTokenRefused();
@@ -336,6 +340,7 @@ private:
     bool m_Initialised = false;
     bool m_HasAttemptedInitialLogin = false;
     bool m_WasSignedOutElsewhere = false;
+    Profile m_AwaitingChildProfile;
 };
 
 } // namespace Corvanta::VLW::Hub

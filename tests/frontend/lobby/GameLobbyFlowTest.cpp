@@ -763,25 +763,34 @@ TEST_F(OnlineTableTest, APhonesTableClosedByTheResetLeavesTheLobby) {
 }
 
 // A phone cannot open its edition from a link: every screen of a phones' table says what each phone types
-// instead, the server that this one plays on, and the lobby the room code beside it.
-TEST_F(OnlineTableTest, APhonesTableShowsTheServerAndTheCodeThatPhonesType) {
+// instead, and the lobby the room code beside it. A server on loopback is one that no phone can reach: its
+// address is not shown as if it were, and the screens say what the phones need.
+TEST_F(OnlineTableTest, APhonesTableOnLoopbackSaysWhatThePhonesNeedBesideTheCode) {
     LaunchSignedIn(Edition::Desktop().ForDevelopment());
     const std::string server = ServiceAddresses::ServerUrl();
+    ASSERT_THAT(server, testing::HasSubstr("127.0.0.1"));
     const auto shows = [&](const std::string& text) { return Corvanta::Contains(VisibleTexts(), text); };
+    const auto toldWhatPhonesNeed = [&] {
+        const std::vector<std::string> texts = VisibleTexts();
+        return Corvanta::Contains(texts, Localisation::Translate("Companion/Text/LoopbackServer")) &&
+               Corvanta::Contains(texts, Localisation::Translate("Companion/Text/LoopbackServerFix")) &&
+               std::ranges::none_of(
+                   texts, [&](const std::string& text) { return text.find("127.0.0.1") != text.npos; });
+    };
     ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
     if (!User.FindTarget("CompanionAppButton"))
         ASSERT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
     ASSERT_TRUE(Opens("CompanionAppButton", "CompanionAppIntro"));
-    EXPECT_TRUE(shows(server)) << testing::PrintToString(VisibleTexts());
+    EXPECT_TRUE(toldWhatPhonesNeed()) << testing::PrintToString(VisibleTexts());
     Picture("phones-intro");
     ASSERT_TRUE(Opens("ConfirmButton", "SelectMapMenu"));
-    EXPECT_TRUE(shows(server));
+    EXPECT_TRUE(toldWhatPhonesNeed()) << testing::PrintToString(VisibleTexts());
     Picture("phones-maps");
     ASSERT_TRUE(Opens("ConfirmButton", "GameLobbyUIMenu"));
     ASSERT_TRUE(StepUntil([&] {
         const auto* menu = dynamic_cast<GameLobbyUIMenu*>(Get<FrontEndController>().PeekState());
-        return menu && menu->Lobby() && !menu->Lobby()->LobbyRoomCode.empty() && shows(server);
-    }));
+        return menu && menu->Lobby() && !menu->Lobby()->LobbyRoomCode.empty() && toldWhatPhonesNeed();
+    })) << testing::PrintToString(VisibleTexts());
     EXPECT_TRUE(
         shows(dynamic_cast<GameLobbyUIMenu&>(*Get<FrontEndController>().PeekState()).Lobby()->LobbyRoomCode));
     Picture("phones-lobby");

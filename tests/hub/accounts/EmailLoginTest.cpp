@@ -1,3 +1,5 @@
+#include "core/ScopeExit.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/JwtPayloadExtractor.h"
 #include "hub/accounts/login/RemoteLoginProvider.h"
@@ -68,6 +70,31 @@ TEST_F(EmailLogin, SignsInWithAPasswordOrACodeAndReportsTheServicesRefusal) {
         if (code)
             EXPECT_THAT(Http.Requests.back().Body, testing::Not(testing::HasSubstr("secret")));
     }
+}
+
+// No parent's permission covers news or pushes: once the age check has found a minor, a password's sign-in
+// opts in to neither, whatever was chosen, as every provider's does.
+TEST_F(EmailLogin, AMinorsSignInOptsInToNeitherNewsNorPushes) {
+    Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v"},"Token":"t"})");
+    const auto optIns = [&] {
+        const Json::Value sent = Json::Parse(Http.Requests.back().Body).at("PlayerContinuesWithProviderArgs");
+        return std::pair(sent.at("MarketingOptIn").as_bool(), sent.at("PushNotificationOptIn").as_bool());
+    };
+    auto args =
+        PlayerContinuesWithProviderArgs::CreateForEmail({.Email = "ada@example.org", .Password = "secret"});
+    args.MarketingOptIn = true;
+    Provider.ContinueWithProvider(args, {}, {});
+    ASSERT_TRUE(RunUntil([&] { return !Http.Requests.empty(); }));
+    EXPECT_EQ(optIns(), std::pair(true, true));
+
+    VLW::KWS::KWSExtensions::SetAgeGateResultJson(
+        R"({"Country":"GB","ConsentAgeForCountry":13,"Age":10,"IsMinor":true})");
+    const ScopeExit adult([] { VLW::KWS::KWSExtensions::SetAgeGateResultJson("{}"); });
+    Provider.ContinueWithProvider(args, {}, {});
+    ASSERT_TRUE(RunUntil([&] { return Http.Requests.size() == 2; }));
+    EXPECT_EQ(optIns(), std::pair(false, false));
+    Await(HubAPIManager::PlayerContinuesWithGoogleOAuth(args));
+    EXPECT_EQ(optIns(), std::pair(false, false));
 }
 
 TEST_F(EmailLogin, RefusesWhatCanSignNobodyInWithoutAsking) {

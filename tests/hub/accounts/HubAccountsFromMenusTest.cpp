@@ -11,8 +11,10 @@
 #include "hub/core/screens/HubViewManager.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/records/LobbyUserData.h"
+#include "rules/state/GameState.h"
 #include "server/hub/Outbox.h"
 #include "support/game/AppTest.h"
+#include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
 #include "support/server/TestServer.h"
 
@@ -317,6 +319,48 @@ TEST_F(HubAccountsFromMenus, ATableRefusedForItsTokenSaysThePlayerWasSignedOut) 
         IsToldOfTheSignOutInPlaceOf("PopUps/Text/Disconnected_Merged", "table-signed-out"));
 }
 
+// A token ended while its player is in an online game: the game's next call to the service is refused, and
+// back at the menus the player hears that they were signed out, not that the connection was lost.
+TEST_F(HubAccountsFromMenus, AGameRefusedForItsTokenSaysThePlayerWasSignedOut) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    // A public table for two, whose free seat the computer takes once nobody else has come.
+    User.Press("PlayButton");
+    ASSERT_TRUE(Reaches("PlayMenu"));
+    User.Press("OnlineButton");
+    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+    User.Press("CreateNewGameButton");
+    ASSERT_TRUE(Reaches("SelectMapMenu"));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
+    for (int press = 0; press < 3; ++press)
+        User.Press("PlayerSlot2/RemovePlayerButton");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData; }, 180))
+        << User.CurrentScreen();
+    ScriptedPlayer player(*this, User, 3);
+    const auto playsUntil = [&](const std::function<bool()>& isReached) {
+        return StepUntil(
+            [&] {
+                if (isReached())
+                    return true;
+                if (!player.Act())
+                    Step(5);
+                return false;
+            },
+            120);
+    };
+    // Ended once the tickets are chosen and the turns have begun; the first move that the game then sends
+    // is refused.
+    ASSERT_TRUE(playsUntil([&] { return Get<GameState>().GamePhase == GamePhaseType::Turn; }));
+    ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
+    ASSERT_TRUE(playsUntil([&] { return !Contains(SceneNames(), std::string("GameScene")); }))
+        << User.CurrentScreen();
+    ASSERT_NO_FATAL_FAILURE(
+        IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "game-signed-out"));
+}
+
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
 // page with nothing ticked is heard as a no, while the screen is still up.
 TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
@@ -343,6 +387,24 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
         Contains(VisibleTexts(), Localisation::Translate("Lumora/Kws/WaitingForVerification/Title")));
     EXPECT_EQ(User.CurrentScreen(), "ParentVerification");
     Picture("hub-child-parent-said-no");
+}
+
+// A child who waits for a parent's answer leaves the hub for the menus: the menu names the child by the
+// account's one name, the one that the server holds, not by a name of the device's own.
+TEST_F(HubAccountsFromMenus, TheMenuNamesAWaitingChildByTheAccountsName) {
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+    const Json::Object account = CallHub("LoginWithToken", {}, MyToken());
+    const std::string name(account.at("PlayerProfile").at("PublicProfile").at("DisplayName").as_string());
+    ASSERT_FALSE(name.empty());
+
+    User.Press("CloseLumoraButton");
+    ASSERT_TRUE(Reaches("MainMenu"));
+    Step(10);
+    ASSERT_TRUE(User.FindTarget("LumoraButton"));
+    EXPECT_THAT(User.FindTarget("LumoraButton")->Text, testing::HasSubstr(name));
+    Picture("menu-waiting-child");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
 }
 
 // A parent's yes is taken while the child's waiting screen is up: it leads on as a sign-in does, and the

@@ -1,6 +1,8 @@
 #include "hub/accounts/profile/HubProfileManager.h"
 
+#include "core/ScopeExit.h"
 #include "core/data/Json.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/ProfanityFilter.h"
@@ -167,6 +169,14 @@ TEST_F(ProfileManager, ThePushTokenIsRegisteredOnceAndNeverLogged) {
     optedOut.PushNotificationsOptIn = false;
     Manager.SetLocalProfile(optedOut);
     Push.OnPushNotificationTokenChanged(std::optional<std::string>("new-token"));
+    EXPECT_EQ(std::ranges::count(Accepting.Functions, "UpdateProfile"), 1);
+
+    // Once the age check has found a minor, not even a profile that says it opted in registers the device.
+    VLW::KWS::KWSExtensions::SetAgeGateResultJson(
+        R"({"Country":"GB","ConsentAgeForCountry":13,"Age":10,"IsMinor":true})");
+    const ScopeExit adult([] { VLW::KWS::KWSExtensions::SetAgeGateResultJson("{}"); });
+    Manager.SetLocalProfile(Named("Ada"));
+    Push.OnPushNotificationTokenChanged(std::optional<std::string>("child-token"));
     EXPECT_EQ(std::ranges::count(Accepting.Functions, "UpdateProfile"), 1);
 }
 

@@ -196,6 +196,64 @@ TEST_P(ZoomedOutTable, ZoomedInAtTheTopTheClaimCardStaysOnScreenAndOutFromUnderT
     EXPECT_GT(ClaimEachRedTrack(true, fmt::format("zoomed-{0}x{1}", GetParam().x, GetParam().y)), 3);
 }
 
+// A mountain route's claim shows its discards' points, with a train for each, under the claim's: both keep
+// off every name, the hand and what lies over the board, and stay on the screen, on every mountain route of
+// the map.
+TEST_P(ZoomedOutTable, AMountainClaimsPointsAndItsDiscardsKeepOffEveryName) {
+    OpenTurn("Eskervale");
+    Screen::SetResolution(GetParam(), false);
+    Get<PositionBoardCamera>().ZoomOut();
+    Step(60);
+    auto& panel = Get<SelectedRouteView>();
+    const SceneObject discards = Get<ClaimRoutePreview>().Object().GetComponent<BindingManager>()->GetObject(
+        "MountainRoutePointsPanel");
+    const Rect screen{{}, Vector2(GetParam())};
+    int tried = 0;
+    for (const auto& row : State().Routes().GetAllRouteRawData()) {
+        const Route route{row->RouteId, RouteTrackType::Track1};
+        if (row->TrackType != SpecialTrackType::MountainRoute ||
+            RouteStateUtilities::IsRouteClaimed(State(), route))
+            continue;
+        const TrainColourType colour = row->TrackColour1 == Grey ? Red : row->TrackColour1;
+        SetHand(CardList(12, colour));
+        Step(5);
+        const Vector2 point = RouteOnScreen(route);
+        const auto hits = HitTest::All(point);
+        if (!screen.Contains(point) || hits.empty() || !hits.front().GetComponent<Collider>())
+            continue;
+        User.Click(StackOnScreen(colour));
+        User.Click(point);
+        if (!StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 120))
+            continue;
+        Step(10);
+        ++tried;
+        ASSERT_TRUE(discards.IsActiveInHierarchy()) << row->RouteId;
+        // What the discards add, and a train for each.
+        auto& bindings = *Get<ClaimRoutePreview>().Object().GetComponent<BindingManager>();
+        EXPECT_TRUE(bindings.GetObject("MountainRoutePointsText").IsActiveInHierarchy()) << row->RouteId;
+        for (int train = 0; train < 4; ++train)
+            EXPECT_EQ(bindings.GetObject(fmt::format("DiscardSlot{0}", train)).IsActiveInHierarchy(),
+                      train < row->GetDiscardCount(route.Track))
+                << row->RouteId << ": train " << train;
+        std::vector<Thing> things = ThingsInSight(Get<HandView>().GetCardView(colour));
+        std::ranges::copy(HudInSight(), std::back_inserter(things));
+        const Thing parts[] = {{"points", Get<ClaimRoutePreview>().PointsRect()},
+                               {"discards' points", discards.ScreenRect()}};
+        for (const Thing& part : parts) {
+            EXPECT_TRUE(screen.Contains(part.Where))
+                << row->RouteId << ": the " << part.What << " leave the screen";
+            for (const Thing& thing : things)
+                EXPECT_FALSE(part.Where.Overlaps(thing.Where) && !thing.What.starts_with("the city ") &&
+                             !thing.What.starts_with("a pin ") && thing.What != "the points")
+                    << row->RouteId << ": the " << part.What << " cover " << thing.What;
+        }
+        Picture(fmt::format("mountain-{0}x{1}-{2}", GetParam().x, GetParam().y, row->RouteId));
+        User.Click(panel.Object().GetComponent<BindingManager>()->GetObject("CloseButton").ScreenPosition());
+        ASSERT_TRUE(StepUntil([&] { return !panel.IsShown(); })) << row->RouteId << ": the panel stays";
+    }
+    EXPECT_GT(tried, 3);
+}
+
 TEST_P(ZoomedOutTable, TheFaceUpCardsHideNoCityOrName) {
     OpenTurn("Kettrim");
     Screen::SetResolution(GetParam(), false);

@@ -58,10 +58,10 @@ Item {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.padding * 2 }
                 width: 360
                 spacing: Theme.gap
-                Label { width: parent.width; wrapMode: Text.Wrap; term: "Companion/Text/Server" }
+                Label { width: parent.width; wrapMode: Text.Wrap; term: "Companion/Text/Server"; BindLocalisedText { name: "CompanionServerLead" } }
                 Caption {
                     width: parent.width
-                    wrapMode: Text.WrapAnywhere
+                    wrapMode: Text.Wrap
                     font { family: Theme.titleFont; pixelSize: 36; weight: Font.Bold }
                     color: Theme.coral
                     Script { type: "Text" }

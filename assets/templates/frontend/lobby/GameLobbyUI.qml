@@ -257,8 +257,10 @@ Item {
                 id: companion
                 anchors { right: parent.right; rightMargin: 72 }
                 y: 24
-                width: 640
-                height: 252
+                // Wider where the screen leaves room beside the title, so that what it says takes fewer lines.
+                width: Math.max(640, Math.min(880, parent.width - 792))
+                // As tall as what it says, which is longer while the phones cannot reach the server.
+                height: Math.max(220, joining.height) + 2 * Theme.gap
                 visible: false
                 BindSceneObject { name: "CompanionAppQRCodePrompt" }
 
@@ -266,10 +268,11 @@ Item {
                     x: Theme.padding
                     y: Theme.gap
                     width: parent.width - 2 * Theme.padding
-                    height: 220
+                    height: Math.max(220, joining.height)
                     BindSceneObject { name: "CompanionAppTooltip" }
                     // The code stands apart and large, as the thing to type.
                     Column {
+                        id: joining
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
                         spacing: Theme.gap
@@ -278,10 +281,11 @@ Item {
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.bodySize
                             term: "Lobby/Text/CompanionJoin"
+                            BindLocalisedText { name: "CompanionServerLead" }
                         }
                         Caption {
                             width: parent.width
-                            wrapMode: Text.WrapAnywhere
+                            wrapMode: Text.Wrap
                             font { family: Theme.titleFont; pixelSize: Theme.bodySize; weight: Font.Bold }
                             color: Theme.ink
                             Script { type: "Text" }

@@ -85,6 +85,7 @@ Item {
                             width: 26; height: 26
                             visible: false
 
+                            BindSceneObject { name: "DiscardSlot" + slot.index }
                             BindTween { name: "DiscardTrain" + (slot.index + 1) }
                             Script { type: "TweenAnimation"; fields: ({ property: "lift", from: 1, to: 0, duration: 0.3, ease: "OutBack" }) }
                             Picture {

@@ -66,8 +66,9 @@ bool HasAgeGateResult() {
     return PersistentStorage::HasKey(GetFormattedKey(VLW_AGE_GATE_RESULT));
 }
 
+// Where no store is installed, no age is known.
 bool IsNewsOffered() {
-    const auto result = TryGetAgeGateResult();
+    const auto result = PersistentStorage::HasHandler() ? TryGetAgeGateResult() : std::nullopt;
     return !result || !result->IsMinor;
 }
 

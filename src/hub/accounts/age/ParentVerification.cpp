@@ -31,6 +31,9 @@ void ShowParentVerificationScreen(HubViewManager& hubViewManager, HubViewStateTy
         Log::Error("The parent verification screen " + ToString(type) + " is not bound");
         return;
     }
+    // Signed out or not, the child goes by this account's name until a parent has answered.
+    if (HubManager* hub = hubViewManager.Hub(); hub && profile.PublicProfile)
+        hub->SetAwaitingChildProfile(profile.PublicProfile);
     if (clearStack)
         hubViewManager.ClearStack();
     hubViewManager.PushState(type);

@@ -1,6 +1,7 @@
 #include "hub/accounts/profile/HubProfileManager.h"
 
 #include "core/Log.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -131,7 +132,8 @@ void HubProfileManager::RegisterPushNotificationTokenToProfile(std::optional<std
                          : !m_PlayerProfile->PushNotificationsOptIn
                              ? "Not opted in / don't have permission to "
                                "send push notifications"
-                         : !token ? "Push notification token is null"
+                         : !KWS::KWSExtensions::IsNewsOffered() ? "A minor's device registers for no pushes"
+                         : !token                               ? "Push notification token is null"
                          : *token == m_PlayerProfile->PushNotificationToken
                              ? "Push notification token is already registered to the profile"
                              : nullptr;

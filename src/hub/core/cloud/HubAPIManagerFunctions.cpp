@@ -1,3 +1,4 @@
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/extensions/JTokenExtensions.h"
 
@@ -12,6 +13,16 @@ constexpr bool kToken = true, kNoToken = false;
 Task<> Post(std::string functionName, HubArgs args) {
     co_await HubAPIManager::SendRequestAsync(std::move(functionName), std::move(args), "POST", kToken,
                                              HubAPIManager::kTimeoutSeconds);
+}
+
+/// No parent's permission covers news or pushes: once the age check has found a minor, a sign-in by any
+/// provider opts in to neither, whatever the screen that asked chose.
+HubArgs SignInArgs(PlayerContinuesWithProviderArgs request) {
+    if (!KWS::KWSExtensions::IsNewsOffered()) {
+        request.MarketingOptIn = false;
+        request.PushNotificationOptIn = false;
+    }
+    return HubArgs().Add("PlayerContinuesWithProviderArgs", request);
 }
 
 template <typename Record>
@@ -53,9 +64,8 @@ template <typename Result>
 Task<Result>
 HubAPIManager::ContinueWithProvider(std::string functionName, PlayerContinuesWithProviderArgs request,
                                     std::string idMember, std::optional<std::string> Result::* id) {
-    const std::string reply = co_await SendRequestAsync(std::move(functionName),
-                                                        Wrapped("PlayerContinuesWithProviderArgs", request),
-                                                        "POST", kNoToken, kTimeoutSeconds);
+    const std::string reply = co_await SendRequestAsync(
+        std::move(functionName), SignInArgs(std::move(request)), "POST", kNoToken, kTimeoutSeconds);
     ProviderLoginResult login = HandleLoginReply(reply, idMember);
     Result result{.Profile = std::move(login.Profile)};
     result.*id = std::move(login.ProviderId);
@@ -81,9 +91,8 @@ Task<AppPollsOAuthResponseResult> HubAPIManager::AppPollsOAuthResponseAsync(AppP
 
 Task<std::optional<HubPlayerProfile>>
 HubAPIManager::PlayerContinuesWithProviderAsync(PlayerContinuesWithProviderArgs request) {
-    const std::string reply = co_await SendRequestAsync("PlayerContinuesWithProvider",
-                                                        Wrapped("PlayerContinuesWithProviderArgs", request),
-                                                        "POST", kNoToken, kTimeoutSeconds);
+    const std::string reply = co_await SendRequestAsync(
+        "PlayerContinuesWithProvider", SignInArgs(std::move(request)), "POST", kNoToken, kTimeoutSeconds);
     co_return HandleLoginReply(reply).Profile;
 }
 

@@ -42,7 +42,7 @@ Json::Value Args::ToJson(const Json::Options& options) const {
     add("ContinueWithXboxArgs", ContinueWithXboxArgs);
     add("MarketingOptIn", MarketingOptIn);
     add("DisplayName", DisplayName);
-    add("PushNotificationOptIn", PushNotificationOptIn());
+    add("PushNotificationOptIn", PushNotificationOptIn);
     add("Language", Language());
     add("DeviceType", DeviceType());
     return object;

@@ -95,8 +95,9 @@ struct PlayerContinuesWithProviderArgs {
     std::optional<VLW::Hub::ContinueWithXboxArgs> ContinueWithXboxArgs;
     bool MarketingOptIn = false;
     std::optional<std::string> DisplayName;
+    /// Left off for a minor as the request is sent.
+    bool PushNotificationOptIn = true;
 
-    static bool PushNotificationOptIn() { return true; }
     static std::string Language();   ///< The interface's language code.
     static std::string DeviceType(); ///< The device platform's name.
 

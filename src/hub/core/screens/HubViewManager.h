@@ -26,6 +26,7 @@ public:
     bool IsWelcomeFlow = false;
 
     void Initialise(HubManager& hubManager);
+    HubManager* Hub() const { return m_HubManager; }
 
     // Opening and closing.
     void ShowHub(HubTabType hubTab, Action onHubClose, bool isWelcomeFlow, Action onWelcomeFlowFinished,
