@@ -474,7 +474,10 @@ TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnswered
             if (!Mails(address(sender)).empty()) {
                 verify[size_t(sender)] = LastLink(address(sender));
                 SignInByMail(Server, address(sender), "Ada");
-                ForgotPassword(address(sender));
+                // Each from the sender's own network too: forty from one would meet its limit on mails.
+                Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", sender + 1);
+                EXPECT_EQ(ErrorOf(ForgotPassword(address(sender))), -1);
+                Client.Headers.erase("X-Forwarded-For");
                 reset[size_t(sender)] = LastLink(address(sender));
             }
     }
