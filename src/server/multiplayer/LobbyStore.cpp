@@ -149,15 +149,17 @@ std::optional<bool> LobbyStore::IsMember(std::string_view gameId, std::string_vi
     return rows.empty() ? std::nullopt : std::optional(rows.front() == "1");
 }
 
-std::optional<LobbyStore::MoveRead> LobbyStore::ReadForMove(std::string_view gameId,
-                                                            std::string_view userId) {
-    // The first column only comes back: the count, a space and the record.
-    const auto rows = m_Database.Read("SELECT CAST(CASE WHEN EXISTS (SELECT 1 FROM members WHERE game_id = "
-                                      "?1 AND user_id = ?2) THEN (SELECT "
-                                      "coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?1) "
-                                      "ELSE -1 END AS TEXT) || ' ' || json "
-                                      "FROM lobbies WHERE game_id = ?1 AND expires > ?3",
-                                      {gameId, userId, Now()});
+std::optional<LobbyStore::MoveRead> LobbyStore::ReadForMove(std::string_view gameId, std::string_view userId,
+                                                            const std::string* knownLobby) {
+    // The first column only comes back: the count, a space and the record unless it is the one known. The
+    // lobby's record is some kilobytes, read and copied at every move before it was compared here.
+    const auto rows = m_Database.Read(
+        "SELECT CAST(CASE WHEN EXISTS (SELECT 1 FROM members WHERE game_id = ?1 AND user_id = ?2) THEN "
+        "(SELECT "
+        "coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?1) ELSE -1 END AS TEXT) || ' ' || "
+        "CASE WHEN json = ?4 THEN '' ELSE json END FROM lobbies WHERE game_id = ?1 AND expires > ?3",
+        {gameId, userId, Now(),
+         knownLobby ? Database::Parameter(std::string_view(*knownLobby)) : Database::Parameter(nullptr)});
     static_assert(kNotMember == -1);
     if (rows.empty())
         return std::nullopt;

@@ -42,13 +42,15 @@ public:
     int EventCount(std::string_view gameId);
 
     /// For a move, in one statement: absent if there is no such lobby; its `EventCount`, or `kNotMember` if
-    /// the user is not in it; and the lobby's stored record, for the referee.
+    /// the user is not in it; and the lobby's stored record, for the referee, left empty when it is
+    /// `knownLobby` still. A record is never empty, and one that the caller has not read is passed as none.
     struct MoveRead {
         int EventCount = 0;
         std::string Lobby;
     };
     static constexpr int kNotMember = -1;
-    std::optional<MoveRead> ReadForMove(std::string_view gameId, std::string_view userId);
+    std::optional<MoveRead> ReadForMove(std::string_view gameId, std::string_view userId,
+                                        const std::string* knownLobby = nullptr);
     /// Returns the record as it is stored.
     std::string AddEvent(const NetworkGameEvent& event);
     std::vector<NetworkGameEvent> Events(std::string_view gameId);
