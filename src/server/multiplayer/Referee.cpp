@@ -175,6 +175,7 @@ struct Referee::Game {
     int EventCount = 0;
     bool IsCreated = false; ///< Its first move created a game that the rules run.
     std::string LobbyRecord;
+    int64_t LobbyRevision = LobbyStore::kNoRevision;
     Lobby Seats;
     Holders SeatHolders;
     /// Whether the state plays on with `Seats`, once it has a lobby of its own.
@@ -199,10 +200,10 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
     }
     Game& game = Sync(event.GameId, read.EventCount);
     if (!read.Lobby.empty())
-        Seat(game, read.Lobby);
-    else if (game.LobbyRecord.empty())
-        // The record that the read took as known is no longer kept (its game was undone meanwhile).
-        Seat(game, m_Store.ReadForMove(event.GameId, caller.UserId).value_or(LobbyStore::MoveRead{}).Lobby);
+        Seat(game, read);
+    else if (game.LobbyRevision != read.LobbyRevision)
+        // The record that the read took as known is no longer kept: its game was undone or rebuilt meanwhile.
+        Seat(game, m_Store.ReadForMove(event.GameId, caller.UserId).value_or(LobbyStore::MoveRead{}));
     ApplyLobby(game);
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
@@ -260,11 +261,10 @@ void Referee::Forget(const std::string& gameId) {
     m_Games.erase(gameId);
 }
 
-const std::string* Referee::LobbyRecordOf(const std::string& gameId) {
+int64_t Referee::LobbyRevisionOf(const std::string& gameId) {
     ForgetUndone();
     const auto found = m_Games.find(gameId);
-    return found == m_Games.end() || found->second->LobbyRecord.empty() ? nullptr
-                                                                        : &found->second->LobbyRecord;
+    return found == m_Games.end() ? LobbyStore::kNoRevision : found->second->LobbyRevision;
 }
 
 void Referee::ForgetUndone() {
@@ -304,6 +304,8 @@ void Referee::Rebuild(Game& game, const std::string& gameId, int eventCount) {
     game.EventCount = 0;
     game.IsCreated = false;
     game.IsLobbyApplied = false;
+    game.LobbyRecord.clear();
+    game.LobbyRevision = LobbyStore::kNoRevision;
     CatchUp(game, gameId, eventCount);
 }
 
@@ -335,16 +337,20 @@ void Referee::Note(Game& game, int eventId) {
     }
 }
 
-void Referee::Seat(Game& game, const std::string& lobbyRecord) {
-    if (game.LobbyRecord == lobbyRecord)
+void Referee::Seat(Game& game, const LobbyStore::MoveRead& read) {
+    if (game.LobbyRecord == read.Lobby) {
+        game.LobbyRevision = read.LobbyRevision;
         return;
+    }
     try {
-        game.Seats = Json::Read<Lobby>(lobbyRecord);
+        game.Seats = Json::Read<Lobby>(read.Lobby);
     } catch (const Json::Exception&) {
         game.LobbyRecord.clear();
+        game.LobbyRevision = LobbyStore::kNoRevision;
         throw PlexorException("The lobby's stored record cannot be read");
     }
-    game.LobbyRecord = lobbyRecord;
+    game.LobbyRecord = read.Lobby;
+    game.LobbyRevision = read.LobbyRevision;
     game.SeatHolders = HoldersOf(game.Seats);
     game.IsLobbyApplied = false;
 }

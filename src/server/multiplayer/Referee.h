@@ -45,9 +45,9 @@ public:
     /// The writing failed after `Check` took the move.
     void Forget(const std::string& gameId);
 
-    /// The lobby's record as the game's state last took it, for `LobbyStore::ReadForMove`; none if the
-    /// game is not kept.
-    const std::string* LobbyRecordOf(const std::string& gameId);
+    /// The revision of the lobby's record that the game's state last took, for `LobbyStore::ReadForMove`;
+    /// `LobbyStore::kNoRevision` if it has none.
+    int64_t LobbyRevisionOf(const std::string& gameId);
 
     /// A game is kept while it is played; past this many, the one used longest ago is forgotten.
     static constexpr size_t kMaxGames = 4096;
@@ -60,7 +60,7 @@ private:
     void ForgetUndone();
     void Rebuild(Game& game, const std::string& gameId, int eventCount);
     void CatchUp(Game& game, const std::string& gameId, int eventCount);
-    void Seat(Game& game, const std::string& lobbyRecord);
+    void Seat(Game& game, const LobbyStore::MoveRead& read);
     /// Lets the state play on with the lobby as its record last read gives it.
     void ApplyLobby(Game& game);
     /// Keeps when, by the server's clock, it learned of the move just executed.
