@@ -146,6 +146,7 @@ private:
     void OnGetGameEventsComplete(const GameEvents& fetched);
 
     void HandOverComputerMove();
+    bool RunsComputerPlayers() const;
     Task<bool> SubmitComputerMove(CommandPtr command);
     Task<> RetryComputerMove(Task<bool> attempt, CommandPtr command, int lastEventId);
     GameEventData MakeEvent(std::string userId, CommandPtr command, int eventId) const;

@@ -183,12 +183,20 @@ void GameManager::CalculateNextPlayer(const GameEventData& event) try {
 
 void GameManager::HandOverComputerMove() {
     const CommandPtr command = m_AIManager->TakeStoredCommand();
-    if (!command)
+    if (!command || !RunsComputerPlayers())
         return;
     const int lastEventId = GetLastReceivedEventId();
     m_ComputerMoveRetry.Stop();
     m_ComputerMove = SubmitComputerMove(command);
     m_ComputerMoveRetry = RetryComputerMove(m_ComputerMove, command, lastEventId);
+}
+
+// Every device plays the computer players' moves as they come, but only the one that the lobby names sends
+// them: its owner's, which the lobby hands on with the owner's seat when the owner leaves or is handed to
+// the computer. The others' would only be refused as a move already made.
+bool GameManager::RunsComputerPlayers() const {
+    const LobbyPtr lobby = LobbyData();
+    return !lobby || lobby->LobbyOwnerId == m_UserId;
 }
 
 Task<bool> GameManager::SubmitComputerMove(CommandPtr command) {
@@ -204,7 +212,7 @@ Task<> GameManager::RetryComputerMove(Task<bool> attempt, CommandPtr command, in
         if (attempt.IsSucceeded() && attempt.Result())
             co_return;
         co_await Delay(kRetryPause);
-        if (GetLastReceivedEventId() != lastEventId || m_Exit->IsExitRequested())
+        if (GetLastReceivedEventId() != lastEventId || m_Exit->IsExitRequested() || !RunsComputerPlayers())
             co_return;
         attempt = SubmitComputerMove(command);
     }

@@ -117,7 +117,10 @@ protected:
     }
     /// Whether the last move that the device has played is a turn's start that it made for an absent player.
     static bool EndsWithAForcedTurnStart(RemoteDevice& device) {
-        const Json::Value game = device.Ask({{"do", "game"}});
+        return EndsWithAForcedTurnStart(device.Ask({{"do", "game"}}));
+    }
+    /// The same of a game as a device's automation answers it.
+    static bool EndsWithAForcedTurnStart(const Json::Value& game) {
         const Json::Array& events = game.at("events").as_array();
         if (events.empty())
             return false;
@@ -284,6 +287,49 @@ TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBoth
     ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return EventCount(bo) > resumed; }, 6000));
     ASSERT_TRUE(BothUntil(bo, [&] { return EventCount(bo) == MyGame().at("events").as_array().size(); }));
     EXPECT_EQ(bo.Ask({{"do", "game"}}).at("dump"), MyGame().at("dump"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Bo's program dies as his turn comes. Ada's program, whose clock runs ahead of the server's as this process
+// steps it, starts his turn for him once his time is up by its clock; the server refuses that until its own
+// clock gets there, and Ada's program tries again about once a second, not at every frame.
+TEST_F(OnlineTwoDesktopsTest, AGonePlayersTurnIsStartedForHimAfterAFewTriesNotOneAFrame) {
+    LaunchSignedIn();
+    RemoteDevice bo("desktop", Server.Url());
+    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    ScriptedPlayer ada(*this, User, 4);
+    DeckDrawer drawer(bo);
+    const PlayerIdType adasSeat = Get<LocalPlayerManager>().PlayerId;
+    const GameState& state = Get<GameState>();
+    ASSERT_TRUE(PlayUntil(
+        ada, drawer,
+        [&] {
+            return drawer.Draws >= 1 && state.GamePhase == GamePhaseType::Turn &&
+                   state.CurrentPlayer() == adasSeat;
+        },
+        6000));
+    bo.Kill();
+    const auto refusals = [&] {
+        return std::ranges::count_if(Logged.Errors, [](const std::string& line) {
+            return line.find("Force move failed") != std::string::npos;
+        });
+    };
+    const auto isStartedForBo = [&] { return EndsWithAForcedTurnStart(MyGame()); };
+    for (int round = 0; round < 6000 && state.CurrentPlayer() == adasSeat; ++round)
+        if (!ada.Act())
+            Step(5);
+    ASSERT_NE(state.CurrentPlayer(), adasSeat) << "at " << User.CurrentScreen();
+    // Ada's clock goes eight seconds ahead of the server's.
+    Get<GameState>().ResyncServerTime(state.UtcNowWithServerOffset() + TimeSpan::FromSeconds(8));
+    const TimeSpan began = Clock::SinceStartup();
+    for (int round = 0; round < 20000 && !isStartedForBo(); ++round)
+        if (!ada.Act())
+            Step(5);
+    ASSERT_TRUE(isStartedForBo()) << "at " << User.CurrentScreen();
+    EXPECT_GT(refusals(), 0) << "the server took the start before its own clock had got there";
+    EXPECT_LE(refusals(), 2 + (Clock::SinceStartup() - began).TotalSeconds())
+        << "over " << (Clock::SinceStartup() - began).TotalSeconds() << " s";
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

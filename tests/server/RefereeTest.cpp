@@ -249,6 +249,29 @@ TEST_F(RefereeOfLobbies, HandsASeatToTheComputerOnlyAsTheGamesAwayRulesAllow) {
         400);
 }
 
+// The referee reads the lobby's record again only when it has been written since the last move: a seat
+// handed to the computer in the middle of the game is the owner's device's to play from its next move.
+TEST_F(RefereeOfLobbies, FollowsASeatHandedToTheComputerBetweenTwoMoves) {
+    WireGame game({&Ann, &Bob, &Cid});
+    int next = 0;
+    for (bool isPast = false;; ++next) {
+        game.At(next);
+        const auto seat =
+            SeatOfCommand(*game.State().GameCommandsHistory().at(size_t(next)).GameCommand, game.State());
+        isPast |= seat == PlayerIdType::Player1 && next > 5;
+        if (isPast && seat == PlayerIdType::Player2)
+            break;
+        ASSERT_EQ(game.Send(next).Status, 200) << next;
+    }
+    Json::Object handOver = HandOver(Bob);
+    handOver["AiUserData"] = Json::ToValue(LobbyUserData::CreateAI(
+        "AI_for_" + Bob.Id, "Computer", AIPlayerType::Easy, {}, PlayerIdType::Player2));
+    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(game, handOver)).Status, 200);
+    const std::string move = game.At(next).Data;
+    EXPECT_EQ(game.Send(Cid, next, move, true).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(game.Send(Ann, next, move, true).Status, 200);
+}
+
 TEST_F(RefereeOfLobbies, KeepsTheSetUpAndTheSeatsAsTheyWereOnceTheGameHasBegun) {
     const std::string waiting = Ann.Create();
     ASSERT_EQ(Bob.Join(waiting).Status, 200);

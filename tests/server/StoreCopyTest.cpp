@@ -118,8 +118,11 @@ TEST(Schema, AStoreWithoutAVersionIsTheFirstAndKeepsItsDataAsItIsUpgraded) {
     } cases[] = {
         {false,
          {"DROP TABLE schema_version", "DROP INDEX lobbies_by_code",
-          "CREATE INDEX lobbies_by_code ON lobbies (room_code) WHERE NOT is_finished"}},
-        {true, {"DROP TABLE schema_version", "ALTER TABLE lobbies DROP COLUMN rowid"}},
+          "CREATE INDEX lobbies_by_code ON lobbies (room_code) WHERE NOT is_finished",
+          "ALTER TABLE lobbies DROP COLUMN revision"}},
+        {true,
+         {"DROP TABLE schema_version", "ALTER TABLE lobbies DROP COLUMN rowid",
+          "ALTER TABLE lobbies DROP COLUMN revision"}},
     };
     for (const auto& test : cases) {
         Server::ServerSettings settings{.Database =
@@ -208,7 +211,8 @@ TEST(Schema, AnOlderStoresLiveSignInCodesStillSignInOnceItIsUpgraded) {
                 statements.push_back("DROP INDEX failure_limits_by_name_and_time");
             statements.insert(statements.end(),
                               {"CREATE INDEX failure_limits_by_time ON failure_limits (restored_at)",
-                               "DELETE FROM schema_version", "INSERT INTO schema_version VALUES (2)"});
+                               "ALTER TABLE lobbies DROP COLUMN revision", "DELETE FROM schema_version",
+                               "INSERT INTO schema_version VALUES (2)"});
             for (const char* statement : statements)
                 database.Read(statement);
             database.Read("INSERT INTO hub_remote_codes VALUES (?, 'old-device', ?, NULL)",

@@ -4,6 +4,7 @@
 #include "core/time/Clock.h"
 #include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/messages/GameProgressTracker.h"
+#include "rules/commands/CommandSeat.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameCommandManager.h"
@@ -57,8 +58,10 @@ struct FakeMessages : OfflineGameMessageManager {
         return CompletedTask();
     }
     Task<> SendGameCommandForAnotherPlayerAsync(std::string, GameEventData event) override {
+        ++SendsForAnother;
         return SendGameCommandAsync(event);
     }
+    int SendsForAnother = 0;
     Task<GameEvents> GetEvents(std::string) override {
         ++Fetches;
         return CompletedTask(Stored);
@@ -276,6 +279,60 @@ TEST_F(SessionTest, ASeatReplacedByTheComputerIsPlayedAfterTheReplay) {
     seat = LobbyUserData::CreateAI(seat.UserId, "Computer", AIPlayerType::Easy, {}, PlayerIdType::Player2);
     Lobbies().OnLobbyDataUpdated(replaced);
     EXPECT_TRUE(RunUntil([&] { return Processed() > processed; }));
+}
+
+// The computer players' moves go out from the device that the lobby names as their runner, its owner's:
+// another device at the table sends none and plays them as the owner's device sends them, until the lobby
+// hands it the ownership.
+TEST_F(SessionTest, OnlyTheLobbysOwnerSendsTheComputerPlayersMovesAndTheOthersPlayThemAsTheyCome) {
+    for (const int handedOverAt : {-1, 40}) {
+        SCOPED_TRACE(handedOverAt);
+        Enter(GameModeType::Singleplayer, 3);
+        const auto ownedBy = [&](const std::string& ownerId) {
+            const auto lobby = std::make_shared<LobbyData>(*State().LobbyData);
+            lobby->LobbyOwnerId = ownerId;
+            Lobbies().OnLobbyDataUpdated(lobby);
+            ASSERT_TRUE(RunUntil([&] { return State().LobbyData->LobbyOwnerId == ownerId; }));
+        };
+        const std::string me = Lobby->LobbyOwnerId;
+        ownedBy("owner");
+        Service.SendsForAnother = 0;
+        int ownersMoves = 0, idleFrames = 0;
+        AIManager& ai = Game->Resolve<AIManager>();
+        const bool isOver = RunUntil([&] {
+            if (State().IsGameOver)
+                return true;
+            if (Processed() < Session().GetLastReceivedEventId() || Processed() < Count(Service.Stored) - 1)
+                return false;
+            if (Count(Service.Stored) == handedOverAt && State().LobbyData->LobbyOwnerId != me) {
+                EXPECT_EQ(Service.SendsForAnother, 0);
+                ownedBy(me);
+                return false;
+            }
+            const DateTime now = State().UtcNowWithServerOffset();
+            const auto move = ChooseRandomMove(State(), Chance, now);
+            if (SeatOfCommand(*move, State()) == kMe)
+                Session().SubmitGameCommand(move);
+            else if (State().LobbyData->LobbyOwnerId != me && !ai.IsThinking() && ++idleFrames > 2) {
+                // The owner's device sends the computer players' move, once this one has had the time
+                // to send its own choice.
+                idleFrames = 0;
+                Service.Stored.push_back({Lobby->GameId, "owner", now, move, Count(Service.Stored)});
+                Service.Push(Count(Service.Stored) - 1);
+                ++ownersMoves;
+            }
+            return false;
+        });
+        ASSERT_TRUE(isOver);
+        EXPECT_EQ(State().ErrorDescription, "");
+        EXPECT_GT(ownersMoves, 10);
+        if (handedOverAt < 0)
+            EXPECT_EQ(Service.SendsForAnother, 0);
+        else
+            EXPECT_GT(Service.SendsForAnother, 0);
+        Game.reset();
+        Service.Stored.clear();
+    }
 }
 
 TEST_F(SessionTest, TheGameCanBeLeftWhileTheComputerThinks) {

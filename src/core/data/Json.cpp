@@ -72,9 +72,9 @@ Exception Exception::Inside(std::string_view step) const {
                      fmt::format("{0}{1}{2}", step, Path.empty() || Path[0] == '[' ? "" : ".", Path));
 }
 
-Value Parse(std::string_view text) {
+Value Parse(std::string_view text, boost::json::storage_ptr storage) {
     boost::json::error_code error;
-    Value value = boost::json::parse(text, error, {}, {.max_depth = kMaxDepth});
+    Value value = boost::json::parse(text, error, std::move(storage), {.max_depth = kMaxDepth});
     if (error)
         throw Exception("not valid JSON (" + error.message() + ")");
     return value;

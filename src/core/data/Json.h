@@ -53,7 +53,8 @@ public:
     std::string Problem, Path;
 };
 
-Value Parse(std::string_view text);
+/// The value's tree is kept in `storage`, the default resource unless told.
+Value Parse(std::string_view text, boost::json::storage_ptr storage = {});
 std::string Serialize(const Value& value, bool isIndented = false);
 
 /// The "$type" of an object; empty if it has none.

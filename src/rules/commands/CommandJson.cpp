@@ -104,7 +104,12 @@ std::string Write(const GameCommand& command) {
 }
 
 std::shared_ptr<GameCommand> Read(std::string_view text) {
-    Json::Value value = Json::Parse(text);
+    // The text's tree is let go as soon as the command is read: it takes its room from one block rather
+    // than a node at a time, which the server pays at every move that it checks.
+    constexpr size_t kRoom = 4096;
+    alignas(std::max_align_t) unsigned char room[kRoom];
+    boost::json::monotonic_resource resource(room, kRoom);
+    Json::Value value = Json::Parse(text, &resource);
     const Mapping& mapping = MappingFor(Json::TypeNameOf(value));
     value.as_object().erase(Json::kTypeKey);
     RejectForeignTypes(value);

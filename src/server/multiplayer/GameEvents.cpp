@@ -147,7 +147,8 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
         throw MissingGameIdException();
     // Whether the caller plays in it, how many events it has and who holds its seats, in one read: this is
     // every move's.
-    const auto read = m_Store.ReadForMove(event.GameId, caller.UserId);
+    const auto read =
+        m_Store.ReadForMove(event.GameId, caller.UserId, m_Referee.LobbyRevisionOf(event.GameId));
     if (!read)
         throw LobbyDoesNotExistException();
     if (read->EventCount == LobbyStore::kNotMember)

@@ -119,8 +119,11 @@ void LobbyStore::Save(const Lobby& lobby) {
     const DateTime expires = lobby.IsWaiting() && lobby.Ttl ? Clock::UtcNow() + *lobby.Ttl : DateTime::Max();
     const std::string json = StoredJson::Write(lobby);
     m_Database.Write(
-        "INSERT INTO lobbies VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-        " ON CONFLICT (game_id) DO UPDATE SET is_finished = ?3, is_listed = ?4, expires = ?5, json = ?6",
+        "INSERT INTO lobbies (game_id, room_code, is_finished, is_listed, expires, json) VALUES (?1, ?2, ?3, "
+        "?4, "
+        "?5, ?6)"
+        " ON CONFLICT (game_id) DO UPDATE SET is_finished = ?3, is_listed = ?4, expires = ?5, json = ?6,"
+        " revision = lobbies.revision + 1",
         {info.GameId, info.LobbyRoomCode, int64_t(info.LobbyState == LobbyState::GameFinished),
          int64_t(isListed), expires.Ticks, json});
 
@@ -149,21 +152,28 @@ std::optional<bool> LobbyStore::IsMember(std::string_view gameId, std::string_vi
     return rows.empty() ? std::nullopt : std::optional(rows.front() == "1");
 }
 
-std::optional<LobbyStore::MoveRead> LobbyStore::ReadForMove(std::string_view gameId,
-                                                            std::string_view userId) {
-    // The first column only comes back: the count, a space and the record.
-    const auto rows = m_Database.Read("SELECT CAST(CASE WHEN EXISTS (SELECT 1 FROM members WHERE game_id = "
-                                      "?1 AND user_id = ?2) THEN (SELECT "
-                                      "coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?1) "
-                                      "ELSE -1 END AS TEXT) || ' ' || json "
-                                      "FROM lobbies WHERE game_id = ?1 AND expires > ?3",
-                                      {gameId, userId, Now()});
+std::optional<LobbyStore::MoveRead> LobbyStore::ReadForMove(std::string_view gameId, std::string_view userId,
+                                                            int64_t knownRevision) {
+    // The first column only comes back: the count, a space, the revision, and a space and the record unless
+    // the revision is the one known. The record is some kilobytes, which a move has no need to read again.
+    const auto rows = m_Database.Read(
+        "SELECT CAST(CASE WHEN EXISTS (SELECT 1 FROM members WHERE game_id = ?1 AND user_id = ?2) THEN "
+        "(SELECT "
+        "coalesce(max(event_id) + 1, 0) FROM game_events WHERE game_id = ?1) ELSE -1 END AS TEXT) || ' ' || "
+        "CAST(revision AS TEXT) || CASE WHEN revision = ?4 THEN '' ELSE ' ' || json END FROM lobbies WHERE "
+        "game_id = ?1 AND expires > ?3",
+        {gameId, userId, Now(), knownRevision});
     static_assert(kNotMember == -1);
     if (rows.empty())
         return std::nullopt;
-    const std::string& row = rows.front();
-    const size_t space = row.find(' ');
-    return MoveRead{std::stoi(row.substr(0, space)), row.substr(space + 1)};
+    const std::string_view row = rows.front();
+    const size_t first = row.find(' '), second = row.find(' ', first + 1);
+    MoveRead read{std::stoi(std::string(row.substr(0, first))),
+                  std::stoll(std::string(row.substr(first + 1, second - first - 1))),
+                  {}};
+    if (second != std::string_view::npos)
+        read.Lobby = row.substr(second + 1);
+    return read;
 }
 
 int LobbyStore::EventCount(std::string_view gameId) {

@@ -42,13 +42,18 @@ public:
     int EventCount(std::string_view gameId);
 
     /// For a move, in one statement: absent if there is no such lobby; its `EventCount`, or `kNotMember` if
-    /// the user is not in it; and the lobby's stored record, for the referee.
+    /// the user is not in it; and for the referee the lobby's stored record and its revision, which each
+    /// write of the record raises. The record is left empty while the revision is `knownRevision` still;
+    /// a record itself is never empty.
     struct MoveRead {
         int EventCount = 0;
+        int64_t LobbyRevision = 0;
         std::string Lobby;
     };
     static constexpr int kNotMember = -1;
-    std::optional<MoveRead> ReadForMove(std::string_view gameId, std::string_view userId);
+    static constexpr int64_t kNoRevision = -1;
+    std::optional<MoveRead> ReadForMove(std::string_view gameId, std::string_view userId,
+                                        int64_t knownRevision = kNoRevision);
     /// Returns the record as it is stored.
     std::string AddEvent(const NetworkGameEvent& event);
     std::vector<NetworkGameEvent> Events(std::string_view gameId);

@@ -34,11 +34,16 @@ std::optional<PlayerIdType> SeatIn(const Json::Value& record) {
     return PlayerIdType(int(number));
 }
 
-const std::string* HolderOf(const Lobby& lobby, PlayerIdType seat) {
+/// Who holds each seat, by its number, as the lobby's record says: the records are read once for all the
+/// moves until the record changes.
+using Holders = std::array<std::optional<std::string>, size_t(PlayerIdType::Player5) + 1>;
+
+Holders HoldersOf(const Lobby& lobby) {
+    Holders holders;
     for (const auto& [userId, record] : lobby.Info.UserData)
-        if (SeatIn(record) == seat)
-            return &userId;
-    return nullptr;
+        if (const auto seat = SeatIn(record); seat && !holders[size_t(*seat)])
+            holders[size_t(*seat)] = userId;
+    return holders;
 }
 
 /// When the server learned of the moves that start the devices' clocks, by its own clock: the devices
@@ -98,8 +103,8 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
 /// `isForAnother` is true for a move sent in another seat's place, as the computer players' and the forced
 /// ones are, which an honest device may send after another's took the turn: those are answered as a number
 /// already taken.
-void CheckSender(const Caller& caller, const Lobby& lobby, const GameState& state, const Learned& learned,
-                 const GameCommand& command, bool isForAnother) {
+void CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holders, const GameState& state,
+                 const Learned& learned, const GameCommand& command, bool isForAnother) {
     const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
     const bool isCompanion = state.LobbyData && state.LobbyData->IsCompanionApp();
     if (As<CreateGameCommand>(command))
@@ -117,7 +122,8 @@ void CheckSender(const Caller& caller, const Lobby& lobby, const GameState& stat
             return;
         throw PlexorException("Only a phones' table's shared screen moves as the spectator");
     }
-    const std::string* holder = HolderOf(lobby, *seat);
+    const bool isSeat = *seat >= PlayerIdType::Player1 && *seat <= PlayerIdType::Player5;
+    const std::optional<std::string>& holder = holders[isSeat ? size_t(*seat) : 0];
     if (!holder)
         throw PlexorException(fmt::format("Nobody holds seat {0}", *seat));
     if (*holder == caller.UserId)
@@ -158,7 +164,11 @@ struct Referee::Game {
     int EventCount = 0;
     bool IsCreated = false; ///< Its first move created a game that the rules run.
     std::string LobbyRecord;
+    int64_t LobbyRevision = LobbyStore::kNoRevision;
     Lobby Seats;
+    Holders SeatHolders;
+    /// Whether the state plays on with `Seats`, once it has a lobby of its own.
+    bool IsLobbyApplied = false;
     uint64_t LastUse = 0;
 };
 
@@ -178,13 +188,18 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
         throw MissingGameEventDataException(fmt::format("The move cannot be read: {0}", error.what()));
     }
     Game& game = Sync(event.GameId, read.EventCount);
-    Seat(game, read.Lobby);
+    if (!read.Lobby.empty())
+        Seat(game, read);
+    else if (game.LobbyRevision != read.LobbyRevision)
+        // The record that the read took as known is no longer kept: its game was undone or rebuilt meanwhile.
+        Seat(game, m_Store.ReadForMove(event.GameId, caller.UserId).value_or(LobbyStore::MoveRead{}));
+    ApplyLobby(game);
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
     else if (!game.IsCreated)
         throw PlexorException("The game was never created by the rules, and takes no moves");
     else
-        CheckSender(caller, game.Seats, game.State, game.Times, *command, isForAnother);
+        CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
 
     GameState& state = game.State;
     if (const std::string refusal = ExecuteMove(state, EventOf(event, command)); !refusal.empty()) {
@@ -196,17 +211,23 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
     if (event.EventId == 0) {
         game.IsCreated = state.LobbyData != nullptr;
         // The lobby as stored takes the creation's place at the next move, as on every device.
-        game.LobbyRecord.clear();
+        game.IsLobbyApplied = false;
     }
     ++game.EventCount;
-    m_Database.AfterCommit([this, gameId = event.GameId](bool isDurable) {
-        if (!isDurable)
-            Forget(gameId);
-    });
+    m_Database.AfterCommit(
+        [this, gameId = event.GameId](bool isDurable) {
+            if (isDurable)
+                return;
+            const std::scoped_lock lock(m_UndoneMutex);
+            m_Undone.push_back(gameId);
+            m_IsAnyUndone = true;
+        },
+        Database::Runs::Anywhere);
 }
 
 bool Referee::IsOver(const std::string& gameId) {
     const Log::Muted muted;
+    ForgetUndone();
     const Game& game = Sync(gameId, m_Store.EventCount(gameId));
     return game.IsCreated && game.State.IsGameOver;
 }
@@ -215,7 +236,27 @@ void Referee::Forget(const std::string& gameId) {
     m_Games.erase(gameId);
 }
 
+int64_t Referee::LobbyRevisionOf(const std::string& gameId) {
+    ForgetUndone();
+    const auto found = m_Games.find(gameId);
+    return found == m_Games.end() ? LobbyStore::kNoRevision : found->second->LobbyRevision;
+}
+
+void Referee::ForgetUndone() {
+    if (!m_IsAnyUndone.load())
+        return;
+    std::vector<std::string> undone;
+    {
+        const std::scoped_lock lock(m_UndoneMutex);
+        undone.swap(m_Undone);
+        m_IsAnyUndone = false;
+    }
+    for (const std::string& gameId : undone)
+        Forget(gameId);
+}
+
 Referee::Game& Referee::Sync(const std::string& gameId, int eventCount) {
+    ForgetUndone();
     auto found = m_Games.find(gameId);
     if (found == m_Games.end()) {
         if (m_Games.size() >= kMaxGames)
@@ -237,7 +278,9 @@ void Referee::Rebuild(Game& game, const std::string& gameId, int eventCount) {
     game.State.Reset();
     game.EventCount = 0;
     game.IsCreated = false;
+    game.IsLobbyApplied = false;
     game.LobbyRecord.clear();
+    game.LobbyRevision = LobbyStore::kNoRevision;
     CatchUp(game, gameId, eventCount);
 }
 
@@ -269,16 +312,28 @@ void Referee::Note(Game& game, int eventId) {
     }
 }
 
-void Referee::Seat(Game& game, const std::string& lobbyRecord) {
-    if (game.LobbyRecord == lobbyRecord)
+void Referee::Seat(Game& game, const LobbyStore::MoveRead& read) {
+    if (game.LobbyRecord == read.Lobby) {
+        game.LobbyRevision = read.LobbyRevision;
         return;
+    }
     try {
-        game.Seats = Json::Read<Lobby>(lobbyRecord);
+        game.Seats = Json::Read<Lobby>(read.Lobby);
     } catch (const Json::Exception&) {
         game.LobbyRecord.clear();
+        game.LobbyRevision = LobbyStore::kNoRevision;
         throw PlexorException("The lobby's stored record cannot be read");
     }
-    game.LobbyRecord = lobbyRecord;
+    game.LobbyRecord = read.Lobby;
+    game.LobbyRevision = read.LobbyRevision;
+    game.SeatHolders = HoldersOf(game.Seats);
+    game.IsLobbyApplied = false;
+}
+
+void Referee::ApplyLobby(Game& game) {
+    if (game.IsLobbyApplied)
+        return;
+    game.IsLobbyApplied = true;
     // Every device plays on with the lobby as it is now, as long as it seats as many: the rules ask it
     // whether a seat is a computer player's, whose readiness nobody waits for.
     GameState& state = game.State;

@@ -4,6 +4,8 @@
 #include "server/multiplayer/GameReplay.h"
 #include "server/multiplayer/LobbyStore.h"
 
+#include <atomic>
+#include <mutex>
 #include <unordered_map>
 
 namespace Corvanta::Server {
@@ -34,6 +36,10 @@ public:
     /// The writing failed after `Check` took the move.
     void Forget(const std::string& gameId);
 
+    /// The revision of the lobby's record that the game's state last took, for `LobbyStore::ReadForMove`;
+    /// `LobbyStore::kNoRevision` if it has none.
+    int64_t LobbyRevisionOf(const std::string& gameId);
+
     /// A game is kept while it is played; past this many, the one used longest ago is forgotten.
     static constexpr size_t kMaxGames = 4096;
 
@@ -41,9 +47,13 @@ private:
     struct Game;
 
     Game& Sync(const std::string& gameId, int eventCount);
+    /// Forgets the games whose moves were undone after their requests had been answered.
+    void ForgetUndone();
     void Rebuild(Game& game, const std::string& gameId, int eventCount);
     void CatchUp(Game& game, const std::string& gameId, int eventCount);
-    void Seat(Game& game, const std::string& lobbyRecord);
+    void Seat(Game& game, const LobbyStore::MoveRead& read);
+    /// Lets the state play on with the lobby as its record last read gives it.
+    void ApplyLobby(Game& game);
     /// Keeps when, by the server's clock, it learned of the move just executed.
     static void Note(Game& game, int eventId);
 
@@ -52,6 +62,11 @@ private:
     DataProvider m_Tables;
     std::unordered_map<std::string, std::unique_ptr<Game>> m_Games;
     uint64_t m_Uses = 0;
+    /// Told by whichever thread learns that a group was undone: the answers and pushes of the moves' groups
+    /// run on the syncing thread, as before the moves were checked, rather than wait for the lane.
+    std::mutex m_UndoneMutex;
+    std::vector<std::string> m_Undone;
+    std::atomic<bool> m_IsAnyUndone = false;
 };
 
 } // namespace Corvanta::Server

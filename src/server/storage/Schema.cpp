@@ -56,6 +56,11 @@ const Step kSteps[] = {
       "account_id IS NOT NULL"},
      {"CREATE INDEX IF NOT EXISTS hub_remote_codes_by_account ON hub_remote_codes (account_id) WHERE "
       "account_id IS NOT NULL"}},
+    // A lobby's record is numbered by its writes, so that a move reads the record only when it has changed
+    // since the game's referee last read it.
+    {6,
+     {"ALTER TABLE lobbies ADD COLUMN revision INTEGER NOT NULL DEFAULT 0"},
+     {"ALTER TABLE lobbies ADD COLUMN IF NOT EXISTS revision BIGINT NOT NULL DEFAULT 0"}},
 };
 static_assert(std::size(kSteps) == kVersion);
 

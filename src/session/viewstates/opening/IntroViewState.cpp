@@ -149,7 +149,7 @@ Task<> IntroViewState::SendReadySignals() {
         if (state.IsReadyToPlay.GetData(seat))
             continue;
         const bool isLocal = seat == LocalPlayerId();
-        const bool isTimerExpired = m_TurnTimerManager->CheckInitialForceStartTurn();
+        const bool isTimerExpired = m_TurnTimerManager->CheckInitialForceStartTurn() && m_Retry.IsDue();
         if (!lobby->IsPassAndPlay() && !isLocal && !isTimerExpired && !lobby->IsLongDistance())
             continue;
         Log::Info(fmt::format("Sending Initial Turn Start Command {0} isLocal {1} timerExpired {2}", seat,
@@ -166,7 +166,8 @@ Task<> IntroViewState::SubmitReady(PlayerIdType seat, bool isForced) {
     const auto command = std::make_shared<InitialTurnStartCommand>(
         seat, InitialTurnStartCommand::kGameVersion, m_GameState->UtcNowWithServerOffset());
     command->m_ForcedMove = isForced;
-    co_await m_GameManager->SubmitNonOrderedGameCommandAsync(command);
+    if (!co_await m_GameManager->SubmitNonOrderedGameCommandAsync(command) && isForced)
+        m_Retry.Refused();
     m_isReadyingUpAPlayer = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/timers/ForcedMoveRetry.h"
 #include "session/viewstates/GameViewState.h"
 #include "ui/bindings/BindingManager.h"
 
@@ -50,6 +51,7 @@ private:
     Task<> SubmitReady(PlayerIdType seat, bool isForced);
 
     bool m_isReadyingUpAPlayer = false, m_introComplete = false;
+    ForcedMoveRetry m_Retry;
     Views* m_Views = nullptr;
     PlayerAssetManager* m_PlayerAssetManager = nullptr;
     SFXController* m_SfxController = nullptr;

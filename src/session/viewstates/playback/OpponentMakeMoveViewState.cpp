@@ -31,7 +31,7 @@ void OpponentMakeMoveViewState::ShowWhoseTurn() {
 }
 
 void OpponentMakeMoveViewState::Update() {
-    if (m_ForceMoved || !m_TurnTimerManager->IsTimedGame())
+    if (m_ForceMoved || !m_TurnTimerManager->IsTimedGame() || !m_Retry.IsDue())
         return;
     m_TurnTimerManager->HideTurnTimerUI();
     const PlayerIdType player = m_GameState->CurrentPlayer();
@@ -51,6 +51,7 @@ Task<> OpponentMakeMoveViewState::ForceStartTurn(PlayerIdType player) {
     command->m_ForcedMove = true;
     if (!co_await m_GameManager->SubmitGameCommandForCurrentPlayerAsync(command)) {
         Log::Error("Force move failed, retrying");
+        m_Retry.Refused();
         m_ForceMoved = false;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/timers/ForcedMoveRetry.h"
 #include "session/viewstates/GameViewState.h"
 
 namespace Corvanta {
@@ -31,6 +32,7 @@ private:
     TurnTimerManager* m_TurnTimerManager = nullptr;
     ToastManager* m_ToastManager = nullptr;
     bool m_ForceMoved = false;
+    ForcedMoveRetry m_Retry;
 };
 
 } // namespace Corvanta

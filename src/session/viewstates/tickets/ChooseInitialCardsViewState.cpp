@@ -188,7 +188,8 @@ Task<> ChooseInitialCardsViewState::CheckPlayersForceMove() {
                 std::make_exception_ptr(std::runtime_error("Player not found in player timeout list")));
             co_return;
         }
-        if (m_PlayerTimeoutChecked.at(seat) || m_GameState->IsInitialTicketsChosen.GetData(seat))
+        if (m_PlayerTimeoutChecked.at(seat) || m_GameState->IsInitialTicketsChosen.GetData(seat) ||
+            !m_Retry.IsDue())
             continue;
         ForceOpponent(seat);
     }
@@ -197,8 +198,10 @@ Task<> ChooseInitialCardsViewState::CheckPlayersForceMove() {
 Task<> ChooseInitialCardsViewState::ForceOpponent(PlayerIdType seat) {
     m_PlayerTimeoutChecked[seat] = true;
     // Every device forces the seat; a later frame tries again only if this one could not send.
-    if (!co_await m_OpponentForceMove->ChooseInitialCards(seat, *m_GameState))
+    if (!co_await m_OpponentForceMove->ChooseInitialCards(seat, *m_GameState)) {
+        m_Retry.Refused();
         m_PlayerTimeoutChecked[seat] = false;
+    }
 }
 
 Task<> ChooseInitialCardsViewState::ForcePickDestinationCards() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/timers/ForcedMoveRetry.h"
 #include "session/viewstates/GameViewState.h"
 #include "session/viewstates/tickets/TicketSelection.h"
 
@@ -51,6 +52,7 @@ private:
 
     int m_RequiredCardCount = 0;
     std::map<PlayerIdType, bool> m_PlayerTimeoutChecked; ///< A forced choice has been started for the seat.
+    ForcedMoveRetry m_Retry;
     bool m_IsSwitchingPlayer = false;
 
     TicketSelection* m_Selection = nullptr;
