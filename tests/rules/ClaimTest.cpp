@@ -258,6 +258,9 @@ TEST_F(Tunnel, ItMustBeAnsweredOnceAndMayBeGivenUp) {
     ExpectRefusal(ClaimTunnelRouteCommand(Player2, false, {}), "when it is Player1's turn");
     ExpectRefusal(ClaimTunnelRouteCommand(Player1, true, std::nullopt), "named no cards");
     ExpectRefusal(ClaimTunnelRouteCommand(Player1, true, CardList{Red, Red}), "does not hold");
+    // Two of the turned-up cards match the red claim: two red cards or locomotives, no fewer and no others.
+    for (const CardList& tax : {CardList(), CardList{Red}, CardList{Blue, Red}, CardList{Red, Rainbow, Blue}})
+        ExpectRefusal(ClaimTunnelRouteCommand(Player1, true, tax), "must pay a tunnel tax of 2");
 
     ASSERT_TRUE(Play(ClaimTunnelRouteCommand(Player1, false, std::nullopt)));
     EXPECT_TRUE(State.IsAbleToPayTunnelTax);

@@ -2,6 +2,7 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
@@ -129,6 +130,30 @@ TEST_F(Referee, RefusesATicketThatWasNotOffered) {
     EXPECT_EQ(reply.Status, 400);
     EXPECT_THAT(reply.Body, HasSubstr("rules"));
     EXPECT_EQ(Game.StoredCount(Bob), next);
+}
+
+// A tunnel's tax is as many cards of the claim's colour or locomotives as the turned-up cards match: a
+// device that answers with none is refused, and the honest answer is taken after it.
+TEST(RefereeOfTunnels, RefusesATunnelTakenWithoutItsTax) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob}, {.Map = "Brennor"});
+    const int next = game.PlayUntil(0, [](const GameState& state) {
+        using namespace TrainCardUtilities;
+        return state.IsGameOver ||
+               (state.IsTunnelOpen &&
+                GetTunnelTaxCount(GetSetColour(state.PlayedClaimCards), state.TunnelDrawCards) > 0);
+    });
+    const GameState& state = game.State();
+    ASSERT_TRUE(state.IsTunnelOpen) << "the game should come to a taxed tunnel";
+    const PlayerIdType seat = state.CurrentPlayer();
+
+    const WireReply reply = game.Send(game.PlayerAt(seat), next,
+                                      CommandJson::Write(ClaimTunnelRouteCommand(seat, true, CardList())));
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_THAT(reply.Body, HasSubstr("rules"));
+    EXPECT_EQ(game.StoredCount(ann), next);
+    EXPECT_EQ(game.Send(next).Status, 200);
 }
 
 // A game that an older server stored, which checked nothing, is taken as it was stored, a move that the
