@@ -297,6 +297,10 @@ TEST(Station, EachCostsOneMoreAndACityHoldsOne) {
                        "Station (C) is not claimable by Player1");
     game.ExpectRefusal(BuildStationCommand(Player1, "D", std::nullopt), "named no cards");
     game.ExpectRefusal(BuildStationCommand(Player1, "D", CardList{Red, Red, Red}), "does not hold");
+    // The third station costs three cards of one colour, locomotives standing in for any.
+    for (const CardList& cards : {CardList(), CardList{Black, Black}, CardList{Black, Green, Rainbow},
+                                  CardList{Black, Black, Black, Rainbow}})
+        game.ExpectRefusal(BuildStationCommand(Player1, "D", cards), "must pay 3 cards of one colour");
     ASSERT_TRUE(game.Play(BuildStationCommand(Player1, "D", propose(Green))));
     EXPECT_THAT(game.Views(), Pair(View::ShowBuildStation, View::TurnIntro));
     EXPECT_THAT(game.State.Player(Player1).TrainCards, ElementsAre(Black, Black, Black));

@@ -2,6 +2,7 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/CityUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/storage/Database.h"
@@ -132,28 +133,46 @@ TEST_F(Referee, RefusesATicketThatWasNotOffered) {
     EXPECT_EQ(Game.StoredCount(Bob), next);
 }
 
-// A tunnel's tax is as many cards of the claim's colour or locomotives as the turned-up cards match: a
-// device that answers with none is refused, and the honest answer is taken after it.
-TEST(RefereeOfTunnels, RefusesATunnelTakenWithoutItsTax) {
-    TestServer server;
-    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
-    WireGame game({&ann, &bob}, {.Map = "Brennor"});
-    const int next = game.PlayUntil(0, [](const GameState& state) {
+/// Two players at a game on a map with tunnels and stations.
+struct RefereeOfPayments : testing::Test {
+    TestServer Server;
+    WirePlayer Ann{Server.Url(), "ann"}, Bob{Server.Url(), "bob"};
+    WireGame Game{{&Ann, &Bob}, {.Map = "Brennor"}};
+
+    /// Sends `move` in the current seat's name as move `next`: it is refused, nothing is stored, and the
+    /// game's own move is taken after it.
+    void ExpectRefused(int next, const GameCommand& move) {
+        const WireReply reply =
+            Game.Send(Game.PlayerAt(Game.State().CurrentPlayer()), next, CommandJson::Write(move));
+        EXPECT_EQ(reply.Status, 400);
+        EXPECT_THAT(reply.Body, HasSubstr("rules"));
+        EXPECT_EQ(Game.StoredCount(Ann), next);
+        EXPECT_EQ(Game.Send(next).Status, 200);
+    }
+};
+
+// A tunnel's tax is as many cards of the claim's colour or locomotives as the turned-up cards match.
+TEST_F(RefereeOfPayments, RefusesATunnelTakenWithoutItsTax) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
         using namespace TrainCardUtilities;
         return state.IsGameOver ||
                (state.IsTunnelOpen &&
                 GetTunnelTaxCount(GetSetColour(state.PlayedClaimCards), state.TunnelDrawCards) > 0);
     });
-    const GameState& state = game.State();
-    ASSERT_TRUE(state.IsTunnelOpen) << "the game should come to a taxed tunnel";
-    const PlayerIdType seat = state.CurrentPlayer();
+    ASSERT_TRUE(Game.State().IsTunnelOpen) << "the game should come to a taxed tunnel";
+    ExpectRefused(next, ClaimTunnelRouteCommand(Game.State().CurrentPlayer(), true, CardList()));
+}
 
-    const WireReply reply = game.Send(game.PlayerAt(seat), next,
-                                      CommandJson::Write(ClaimTunnelRouteCommand(seat, true, CardList())));
-    EXPECT_EQ(reply.Status, 400);
-    EXPECT_THAT(reply.Body, HasSubstr("rules"));
-    EXPECT_EQ(game.StoredCount(ann), next);
-    EXPECT_EQ(game.Send(next).Status, 200);
+// A station costs one card more than the last, all of one colour or locomotives.
+TEST_F(RefereeOfPayments, RefusesAStationThatIsNotPaidFor) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const PlayerIdType seat = Game.State().CurrentPlayer();
+    const auto cities = CityUtilities::GetAllClaimableStations(Game.State(), seat);
+    ASSERT_FALSE(cities.empty());
+    ExpectRefused(next, BuildStationCommand(seat, cities.front(), CardList()));
 }
 
 // A game that an older server stored, which checked nothing, is taken as it was stored, a move that the
