@@ -70,6 +70,12 @@ TEST(ClaimRoute, ARefusalSaysWhyAndChangesNothing) {
     game.ExpectRefusal(claim(Route{"a_b", Track1}, std::nullopt), "a_b Grey with invalid cards: null");
     game.ExpectRefusal(claim(Route{"a_b", Track1}, CardList{Red, Red, Red}),
                        "does not hold the cards Red,Red,Red");
+
+    // Nobody takes both tracks of a double route, where the other may be taken by another.
+    SmallGame full;
+    full.Own(Player1, {"f_h"});
+    full.Player().TrainCards = reds;
+    full.ExpectRefusal(claim(Route{"f_h", Track2}, reds), "Player1 already owns the other track of f_h");
 }
 
 TEST(ClaimRoute, APaymentIsHeldWhenTheHandHoldsEachOfItsCardsAsOften) {

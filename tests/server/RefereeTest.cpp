@@ -3,6 +3,7 @@
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/CityUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/storage/Database.h"
@@ -173,6 +174,44 @@ TEST_F(RefereeOfPayments, RefusesAStationThatIsNotPaidFor) {
     const auto cities = CityUtilities::GetAllClaimableStations(Game.State(), seat);
     ASSERT_FALSE(cities.empty());
     ExpectRefused(next, BuildStationCommand(seat, cities.front(), CardList()));
+}
+
+// At a table of four, where both tracks of a double route may be taken, nobody takes both.
+TEST(RefereeOfDoubleRoutes, RefusesTheSecondTrackToItsFirstsOwner) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob}, {.Computers = 3, .Map = "Brennor"});
+    std::optional<ClaimRouteCommand> second;
+    const int next = game.PlayUntil(0, [&](const GameState& state) {
+        if (state.IsGameOver)
+            return true;
+        if (state.GamePhase != GamePhaseType::Turn ||
+            state.GameCommandsHistory().back().GameCommand->Name() != "TurnStartCommand")
+            return false;
+        const PlayerIdType seat = state.CurrentPlayer();
+        for (const Route& owned : state.Player(seat).ClaimedRoutes) {
+            const Route other{owned.RouteId, owned.Track == RouteTrackType::Track1 ? RouteTrackType::Track2
+                                                                                   : RouteTrackType::Track1};
+            if (!RouteStateUtilities::IsValidRoute(state, other) ||
+                RouteStateUtilities::GetRouteClaimFailureReason(state, other, seat,
+                                                                TrainColourType::Uninitialised) !=
+                    RouteClaimFailureType::AlreadyOwnOneOfPair)
+                continue;
+            for (const TrainColourType colour : state.Player(seat).TrainCards)
+                if (CardList cards;
+                    RouteStateUtilities::GetBestCardsForRouteClaim(state, other, colour, seat, cards))
+                    second.emplace(seat, other, cards, colour);
+        }
+        return second.has_value();
+    });
+    ASSERT_TRUE(second) << "the game should come to a seat that could pay for its second track";
+
+    const WireReply reply =
+        game.Send(game.PlayerAt(second->m_ClaimingPlayerId), next, CommandJson::Write(*second));
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_THAT(reply.Body, HasSubstr("rules"));
+    EXPECT_EQ(game.StoredCount(ann), next);
+    EXPECT_EQ(game.Send(next).Status, 200);
 }
 
 // A game that an older server stored, which checked nothing, is taken as it was stored, a move that the
