@@ -155,7 +155,8 @@ bool GameManager::IsRepeatOfLastEvent(const GameCommand& command,
     return true;
 }
 
-/// Tells the lobby whom the game waits for once this event has run, and until when.
+/// Tells the lobby whom the game waits for once this event has run, and until when. Any failure here ends the
+/// game as a fatal error but is not the send's: the move has gone out, and must not be counted as refused.
 void GameManager::CalculateNextPlayer(const GameEventData& event) try {
     if (AutomateAIGames::IsActive())
         return;

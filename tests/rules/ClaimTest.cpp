@@ -70,6 +70,12 @@ TEST(ClaimRoute, ARefusalSaysWhyAndChangesNothing) {
     game.ExpectRefusal(claim(Route{"a_b", Track1}, std::nullopt), "a_b Grey with invalid cards: null");
     game.ExpectRefusal(claim(Route{"a_b", Track1}, CardList{Red, Red, Red}),
                        "does not hold the cards Red,Red,Red");
+
+    // Nobody takes both tracks of a double route, where the other may be taken by another.
+    SmallGame full;
+    full.Own(Player1, {"f_h"});
+    full.Player().TrainCards = reds;
+    full.ExpectRefusal(claim(Route{"f_h", Track2}, reds), "Player1 already owns the other track of f_h");
 }
 
 TEST(ClaimRoute, APaymentIsHeldWhenTheHandHoldsEachOfItsCardsAsOften) {
@@ -258,6 +264,9 @@ TEST_F(Tunnel, ItMustBeAnsweredOnceAndMayBeGivenUp) {
     ExpectRefusal(ClaimTunnelRouteCommand(Player2, false, {}), "when it is Player1's turn");
     ExpectRefusal(ClaimTunnelRouteCommand(Player1, true, std::nullopt), "named no cards");
     ExpectRefusal(ClaimTunnelRouteCommand(Player1, true, CardList{Red, Red}), "does not hold");
+    // Two of the turned-up cards match the red claim: two red cards or locomotives, no fewer and no others.
+    for (const CardList& tax : {CardList(), CardList{Red}, CardList{Blue, Red}, CardList{Red, Rainbow, Blue}})
+        ExpectRefusal(ClaimTunnelRouteCommand(Player1, true, tax), "must pay a tunnel tax of 2");
 
     ASSERT_TRUE(Play(ClaimTunnelRouteCommand(Player1, false, std::nullopt)));
     EXPECT_TRUE(State.IsAbleToPayTunnelTax);
@@ -294,6 +303,10 @@ TEST(Station, EachCostsOneMoreAndACityHoldsOne) {
                        "Station (C) is not claimable by Player1");
     game.ExpectRefusal(BuildStationCommand(Player1, "D", std::nullopt), "named no cards");
     game.ExpectRefusal(BuildStationCommand(Player1, "D", CardList{Red, Red, Red}), "does not hold");
+    // The third station costs three cards of one colour, locomotives standing in for any.
+    for (const CardList& cards : {CardList(), CardList{Black, Black}, CardList{Black, Green, Rainbow},
+                                  CardList{Black, Black, Black, Rainbow}})
+        game.ExpectRefusal(BuildStationCommand(Player1, "D", cards), "must pay 3 cards of one colour");
     ASSERT_TRUE(game.Play(BuildStationCommand(Player1, "D", propose(Green))));
     EXPECT_THAT(game.Views(), Pair(View::ShowBuildStation, View::TurnIntro));
     EXPECT_THAT(game.State.Player(Player1).TrainCards, ElementsAre(Black, Black, Black));

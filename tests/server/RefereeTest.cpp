@@ -2,6 +2,9 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/CityUtilities.h"
+#include "rules/queries/RouteStateUtilities.h"
+#include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
@@ -129,6 +132,86 @@ TEST_F(Referee, RefusesATicketThatWasNotOffered) {
     EXPECT_EQ(reply.Status, 400);
     EXPECT_THAT(reply.Body, HasSubstr("rules"));
     EXPECT_EQ(Game.StoredCount(Bob), next);
+}
+
+/// Two players at a game on a map with tunnels and stations.
+struct RefereeOfPayments : testing::Test {
+    TestServer Server;
+    WirePlayer Ann{Server.Url(), "ann"}, Bob{Server.Url(), "bob"};
+    WireGame Game{{&Ann, &Bob}, {.Map = "Brennor"}};
+
+    /// Sends `move` in the current seat's name as move `next`: it is refused, nothing is stored, and the
+    /// game's own move is taken after it.
+    void ExpectRefused(int next, const GameCommand& move) {
+        const WireReply reply =
+            Game.Send(Game.PlayerAt(Game.State().CurrentPlayer()), next, CommandJson::Write(move));
+        EXPECT_EQ(reply.Status, 400);
+        EXPECT_THAT(reply.Body, HasSubstr("rules"));
+        EXPECT_EQ(Game.StoredCount(Ann), next);
+        EXPECT_EQ(Game.Send(next).Status, 200);
+    }
+};
+
+// A tunnel's tax is as many cards of the claim's colour or locomotives as the turned-up cards match.
+TEST_F(RefereeOfPayments, RefusesATunnelTakenWithoutItsTax) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
+        using namespace TrainCardUtilities;
+        return state.IsGameOver ||
+               (state.IsTunnelOpen &&
+                GetTunnelTaxCount(GetSetColour(state.PlayedClaimCards), state.TunnelDrawCards) > 0);
+    });
+    ASSERT_TRUE(Game.State().IsTunnelOpen) << "the game should come to a taxed tunnel";
+    ExpectRefused(next, ClaimTunnelRouteCommand(Game.State().CurrentPlayer(), true, CardList()));
+}
+
+// A station costs one card more than the last, all of one colour or locomotives.
+TEST_F(RefereeOfPayments, RefusesAStationThatIsNotPaidFor) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const PlayerIdType seat = Game.State().CurrentPlayer();
+    const auto cities = CityUtilities::GetAllClaimableStations(Game.State(), seat);
+    ASSERT_FALSE(cities.empty());
+    ExpectRefused(next, BuildStationCommand(seat, cities.front(), CardList()));
+}
+
+// At a table of four, where both tracks of a double route may be taken, nobody takes both.
+TEST(RefereeOfDoubleRoutes, RefusesTheSecondTrackToItsFirstsOwner) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob}, {.Computers = 3, .Map = "Brennor"});
+    std::optional<ClaimRouteCommand> second;
+    const int next = game.PlayUntil(0, [&](const GameState& state) {
+        if (state.IsGameOver)
+            return true;
+        if (state.GamePhase != GamePhaseType::Turn ||
+            state.GameCommandsHistory().back().GameCommand->Name() != "TurnStartCommand")
+            return false;
+        const PlayerIdType seat = state.CurrentPlayer();
+        for (const Route& owned : state.Player(seat).ClaimedRoutes) {
+            const Route other{owned.RouteId, owned.Track == RouteTrackType::Track1 ? RouteTrackType::Track2
+                                                                                   : RouteTrackType::Track1};
+            if (!RouteStateUtilities::IsValidRoute(state, other) ||
+                RouteStateUtilities::GetRouteClaimFailureReason(state, other, seat,
+                                                                TrainColourType::Uninitialised) !=
+                    RouteClaimFailureType::AlreadyOwnOneOfPair)
+                continue;
+            for (const TrainColourType colour : state.Player(seat).TrainCards)
+                if (CardList cards;
+                    RouteStateUtilities::GetBestCardsForRouteClaim(state, other, colour, seat, cards))
+                    second.emplace(seat, other, cards, colour);
+        }
+        return second.has_value();
+    });
+    ASSERT_TRUE(second) << "the game should come to a seat that could pay for its second track";
+
+    const WireReply reply =
+        game.Send(game.PlayerAt(second->m_ClaimingPlayerId), next, CommandJson::Write(*second));
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_THAT(reply.Body, HasSubstr("rules"));
+    EXPECT_EQ(game.StoredCount(ann), next);
+    EXPECT_EQ(game.Send(next).Status, 200);
 }
 
 // A game that an older server stored, which checked nothing, is taken as it was stored, a move that the

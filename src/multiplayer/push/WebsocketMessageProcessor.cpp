@@ -80,6 +80,8 @@ void WebsocketMessageProcessor::ProcessNewDataMessageReceived(const DataWebsocke
     const auto kind = MemberOr(payload, kPayloadKindKey, WebsocketMessageType::NetworkGameEvent);
     const std::string logLine = fmt::format("{0}: {1}: [{2}]", kLogPrefix, kind, Excerpt(text));
 
+    // Anyone in a game's group can send to it, so only what the service itself sent is believed; a peer's
+    // own heartbeat is the one thing a peer may say.
     const auto raiseIfFromServer = [&](const auto& event) {
         if (message.from != "server")
             return Log::Warning(

@@ -102,4 +102,9 @@ bool IsRouteClaimableByPlayer(const GameState& state, const Route& route, Player
     return GetRouteClaimFailureReason(state, route, seat, Uninitialised) == Success;
 }
 
+bool OwnsOtherTrackOfPair(const GameState& state, const Route& route, PlayerIdType seat) {
+    const size_t rowIndex = state.Routes().GetRouteIndex(route.RouteId);
+    return OwnsOneOfPair(state, seat, rowIndex, state.Routes().GetRouteRawData(rowIndex));
+}
+
 } // namespace Corvanta::RouteStateUtilities

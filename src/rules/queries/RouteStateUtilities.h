@@ -58,6 +58,8 @@ bool HasEnoughTokensForMountainRoute(const PlayerGameState& player, const Route&
 RouteClaimFailureType GetRouteClaimFailureReason(const GameState& state, const Route& route,
                                                  PlayerIdType seat, TrainColourType selectedCard);
 bool IsRouteClaimableByPlayer(const GameState& state, const Route& route, PlayerIdType seat);
+/// Whether the seat holds a track of the route's double route, by either of its rows.
+bool OwnsOtherTrackOfPair(const GameState& state, const Route& route, PlayerIdType seat);
 /// The same as `GetRouteClaimFailureReason`, for a track of the route table, found without its name.
 RouteClaimFailureType GetTrackClaimFailureReason(const GameState& state, const RouteData::Track& track,
                                                  PlayerIdType seat, TrainColourType selectedCard);

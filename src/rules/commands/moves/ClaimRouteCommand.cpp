@@ -70,6 +70,10 @@ bool ClaimRouteCommand::ValidateTrack(GameState& state) const {
                               fmt::format("{0} is attempting to claim route {1} {2} with invalid cards: {3}",
                                           m_ClaimingPlayerId, id, colour,
                                           m_CardsUsed ? Strings::Join(*m_CardsUsed, ",") : "null"));
+    // The screens and the computer players never offer it; a device that sent it would hold both tracks.
+    if (RouteStateUtilities::OwnsOtherTrackOfPair(state, *m_Route, m_ClaimingPlayerId))
+        return Checks::Refuse(state,
+                              fmt::format("{0} already owns the other track of {1}", m_ClaimingPlayerId, id));
     return true;
 }
 

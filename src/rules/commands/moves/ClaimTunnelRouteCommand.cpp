@@ -6,12 +6,20 @@
 namespace Corvanta {
 namespace {
 
+using namespace TrainCardUtilities;
+
+TrainColourType TaxColour(const GameState& state) {
+    return GetSetColour(state.PlayedClaimCards);
+}
+
+int TaxCount(const GameState& state) {
+    return GetTunnelTaxCount(TaxColour(state), state.TunnelDrawCards);
+}
+
 bool CanPayTax(const GameState& state, PlayerIdType seat) {
-    using namespace TrainCardUtilities;
-    const TrainColourType colour = GetSetColour(state.PlayedClaimCards);
     CardList tax;
-    return GetTunnelTaxCards(colour, GetTunnelTaxCount(colour, state.TunnelDrawCards),
-                             state.Player(seat).TrainCards, state.PlayedClaimCards, tax);
+    return GetTunnelTaxCards(TaxColour(state), TaxCount(state), state.Player(seat).TrainCards,
+                             state.PlayedClaimCards, tax);
 }
 
 } // namespace
@@ -32,6 +40,15 @@ bool ClaimTunnelRouteCommand::Validate(GameState& state) const {
         return true;
     if (!m_ExtraCardsUsed)
         return Checks::Refuse(state, fmt::format("{0} named no cards for the tunnel", m_ClaimingPlayerId));
+
+    // A tunnel taken without its tax would be a route bought cheap, by any device that sent it so.
+    const TrainColourType colour = TaxColour(state);
+    const int tax = TaxCount(state);
+    if (Count(*m_ExtraCardsUsed) != tax || !std::ranges::all_of(*m_ExtraCardsUsed, [&](TrainColourType card) {
+            return card == colour || card == TrainColourType::Rainbow;
+        }))
+        return Checks::Refuse(state, fmt::format("{0} must pay a tunnel tax of {1} {2} or locomotive cards",
+                                                 m_ClaimingPlayerId, tax, colour));
 
     CardList payment = state.PlayedClaimCards;
     Append(payment, *m_ExtraCardsUsed);
