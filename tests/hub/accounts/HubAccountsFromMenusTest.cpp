@@ -196,6 +196,26 @@ protected:
         ASSERT_THAT(reply.Body, testing::HasSubstr("OK"));
     }
 
+    /// A public table for two, whose free seat the computer takes once nobody else has come: its game opened.
+    void OpensAGameAgainstTheComputer() {
+        User.Press("PlayButton");
+        ASSERT_TRUE(Reaches("PlayMenu"));
+        User.Press("OnlineButton");
+        ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+        User.Press("CreateNewGameButton");
+        ASSERT_TRUE(Reaches("SelectMapMenu"));
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
+        for (int press = 0; press < 3; ++press)
+            User.Press("PlayerSlot2/RemovePlayerButton");
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+        ASSERT_TRUE(StepUntil(
+            [&] { return Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData; },
+            180))
+            << User.CurrentScreen();
+    }
+
     void Picture(const std::string& name) {
         const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
         std::filesystem::create_directories(folder);
@@ -323,22 +343,7 @@ TEST_F(HubAccountsFromMenus, ATableRefusedForItsTokenSaysThePlayerWasSignedOut) 
 // back at the menus the player hears that they were signed out, not that the connection was lost.
 TEST_F(HubAccountsFromMenus, AGameRefusedForItsTokenSaysThePlayerWasSignedOut) {
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
-    // A public table for two, whose free seat the computer takes once nobody else has come.
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("OnlineButton");
-    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
-    User.Press("CreateNewGameButton");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
-    for (int press = 0; press < 3; ++press)
-        User.Press("PlayerSlot2/RemovePlayerButton");
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
-    ASSERT_TRUE(StepUntil(
-        [&] { return Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData; }, 180))
-        << User.CurrentScreen();
+    ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
     ScriptedPlayer player(*this, User, 3);
     const auto playsUntil = [&](const std::function<bool()>& isReached) {
         return StepUntil(
@@ -359,6 +364,28 @@ TEST_F(HubAccountsFromMenus, AGameRefusedForItsTokenSaysThePlayerWasSignedOut) {
         << User.CurrentScreen();
     ASSERT_NO_FATAL_FAILURE(
         IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "game-signed-out"));
+}
+
+// A token ended as the game opens, before the player has chosen a first ticket: the opening's "ready" move
+// is refused, and the game leaves for the menus and the signed-out notice rather than sending it again.
+TEST_F(HubAccountsFromMenus, AGameWhoseTokenEndsInItsOpeningLeavesAndSaysThePlayerWasSignedOut) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
+    ASSERT_NE(Get<GameState>().GamePhase, GamePhaseType::Turn);
+    ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
+
+    const auto refusedSends = [&] {
+        return std::ranges::count_if(Logged.Errors, [](const std::string& line) {
+            return line.find("InitialTurnStart") != std::string::npos;
+        });
+    };
+    const TimeSpan opened = Clock::SinceStartup();
+    ASSERT_TRUE(StepUntil([&] { return !Contains(SceneNames(), std::string("GameScene")); }, 60))
+        << User.CurrentScreen() << ", refused sends: " << refusedSends();
+    EXPECT_LT(Clock::SinceStartup() - opened, TimeSpan::FromSeconds(15));
+    EXPECT_LE(refusedSends(), 1);
+    ASSERT_NO_FATAL_FAILURE(
+        IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "opening-signed-out"));
 }
 
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
