@@ -13,6 +13,7 @@
 #include "multiplayer/records/LobbyUserData.h"
 #include "rules/state/GameState.h"
 #include "server/hub/Outbox.h"
+#include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
@@ -216,6 +217,42 @@ protected:
             << User.CurrentScreen();
     }
 
+    /// The game against the computer opened, played by real input until `isReached`, and then the player's
+    /// token ended elsewhere: the opening's next move is refused once, and the game leaves for the menus and
+    /// the signed-out notice within seconds rather than offering that move again and again.
+    void LeavesForTheSignedOutNoticeWhenSignedOutOnceItHas(const std::function<bool()>& isReached) {
+        ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+        ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
+        ScriptedPlayer player(*this, User, 5);
+        const auto playsUntil = [&](const std::function<bool()>& until, double seconds) {
+            return StepUntil(
+                [&] {
+                    if (until())
+                        return true;
+                    if (!player.Act())
+                        Step(5);
+                    return false;
+                },
+                seconds);
+        };
+        ASSERT_TRUE(playsUntil(isReached, 120)) << User.CurrentScreen();
+        ASSERT_NE(Get<GameState>().GamePhase, GamePhaseType::Turn);
+        ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
+
+        const auto refusedSends = [&] {
+            return std::ranges::count_if(Logged.Errors, [](const std::string& line) {
+                return line.starts_with("UserNotFoundInLobbyException: [");
+            });
+        };
+        const TimeSpan ended = Clock::SinceStartup();
+        ASSERT_TRUE(playsUntil([&] { return !Contains(SceneNames(), std::string("GameScene")); }, 60))
+            << User.CurrentScreen() << ", refused sends: " << refusedSends();
+        EXPECT_LT(Clock::SinceStartup() - ended, TimeSpan::FromSeconds(15));
+        EXPECT_LE(refusedSends(), 1);
+        ASSERT_NO_FATAL_FAILURE(
+            IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "opening-signed-out"));
+    }
+
     void Picture(const std::string& name) {
         const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
         std::filesystem::create_directories(folder);
@@ -366,26 +403,16 @@ TEST_F(HubAccountsFromMenus, AGameRefusedForItsTokenSaysThePlayerWasSignedOut) {
         IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "game-signed-out"));
 }
 
-// A token ended as the game opens, before the player has chosen a first ticket: the opening's "ready" move
-// is refused, and the game leaves for the menus and the signed-out notice rather than sending it again.
+// A token ended as the game opens, while the deal plays and before the device has said that its player is
+// ready; and once the first tickets are offered, before the player has chosen.
 TEST_F(HubAccountsFromMenus, AGameWhoseTokenEndsInItsOpeningLeavesAndSaysThePlayerWasSignedOut) {
-    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
-    ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
-    ASSERT_NE(Get<GameState>().GamePhase, GamePhaseType::Turn);
-    ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
+    ASSERT_NO_FATAL_FAILURE(LeavesForTheSignedOutNoticeWhenSignedOutOnceItHas([] { return true; }));
+}
 
-    const auto refusedSends = [&] {
-        return std::ranges::count_if(Logged.Errors, [](const std::string& line) {
-            return line.find("InitialTurnStart") != std::string::npos;
-        });
-    };
-    const TimeSpan opened = Clock::SinceStartup();
-    ASSERT_TRUE(StepUntil([&] { return !Contains(SceneNames(), std::string("GameScene")); }, 60))
-        << User.CurrentScreen() << ", refused sends: " << refusedSends();
-    EXPECT_LT(Clock::SinceStartup() - opened, TimeSpan::FromSeconds(15));
-    EXPECT_LE(refusedSends(), 1);
-    ASSERT_NO_FATAL_FAILURE(
-        IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "opening-signed-out"));
+TEST_F(HubAccountsFromMenus, AGameWhoseTokenEndsAtTheFirstTicketsLeavesAndSaysThePlayerWasSignedOut) {
+    // Looked at before each of the player's presses: the first time it holds, nothing has been chosen.
+    ASSERT_NO_FATAL_FAILURE(LeavesForTheSignedOutNoticeWhenSignedOutOnceItHas(
+        [&] { return Get<GameViewManager>().CurrentViewState() == GameViewStateType::ChooseInitialCards; }));
 }
 
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
