@@ -217,6 +217,19 @@ protected:
             << User.CurrentScreen();
     }
 
+    /// `player` plays, by real input, until `isReached`; false if that is not within `seconds` of game time.
+    bool PlaysUntil(ScriptedPlayer& player, const std::function<bool()>& isReached, double seconds = 120) {
+        return StepUntil(
+            [&] {
+                if (isReached())
+                    return true;
+                if (!player.Act())
+                    Step(5);
+                return false;
+            },
+            seconds);
+    }
+
     /// The game against the computer opened, played by real input until `isReached`, and then the player's
     /// token ended elsewhere: the opening's next move is refused once, and the game leaves for the menus and
     /// the signed-out notice within seconds rather than offering that move again and again.
@@ -224,18 +237,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
         ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
         ScriptedPlayer player(*this, User, 5);
-        const auto playsUntil = [&](const std::function<bool()>& until, double seconds) {
-            return StepUntil(
-                [&] {
-                    if (until())
-                        return true;
-                    if (!player.Act())
-                        Step(5);
-                    return false;
-                },
-                seconds);
-        };
-        ASSERT_TRUE(playsUntil(isReached, 120)) << User.CurrentScreen();
+        ASSERT_TRUE(PlaysUntil(player, isReached)) << User.CurrentScreen();
         ASSERT_NE(Get<GameState>().GamePhase, GamePhaseType::Turn);
         ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
 
@@ -245,7 +247,8 @@ protected:
             });
         };
         const TimeSpan ended = Clock::SinceStartup();
-        ASSERT_TRUE(playsUntil([&] { return !Contains(SceneNames(), std::string("GameScene")); }, 60))
+        ASSERT_TRUE(PlaysUntil(
+            player, [&] { return !Contains(SceneNames(), std::string("GameScene")); }, 60))
             << User.CurrentScreen() << ", refused sends: " << refusedSends();
         EXPECT_LT(Clock::SinceStartup() - ended, TimeSpan::FromSeconds(15));
         EXPECT_LE(refusedSends(), 1);
@@ -382,22 +385,11 @@ TEST_F(HubAccountsFromMenus, AGameRefusedForItsTokenSaysThePlayerWasSignedOut) {
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
     ScriptedPlayer player(*this, User, 3);
-    const auto playsUntil = [&](const std::function<bool()>& isReached) {
-        return StepUntil(
-            [&] {
-                if (isReached())
-                    return true;
-                if (!player.Act())
-                    Step(5);
-                return false;
-            },
-            120);
-    };
     // Ended once the tickets are chosen and the turns have begun; the first move that the game then sends
     // is refused.
-    ASSERT_TRUE(playsUntil([&] { return Get<GameState>().GamePhase == GamePhaseType::Turn; }));
+    ASSERT_TRUE(PlaysUntil(player, [&] { return Get<GameState>().GamePhase == GamePhaseType::Turn; }));
     ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
-    ASSERT_TRUE(playsUntil([&] { return !Contains(SceneNames(), std::string("GameScene")); }))
+    ASSERT_TRUE(PlaysUntil(player, [&] { return !Contains(SceneNames(), std::string("GameScene")); }))
         << User.CurrentScreen();
     ASSERT_NO_FATAL_FAILURE(
         IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "game-signed-out"));
