@@ -129,11 +129,17 @@ Task<bool> GameManager::SubmitNonOrderedGameCommandAsync(CommandPtr command) {
         co_return true;
     }
 
-    switch (Classify(send.Exception())) {
+    const SendFailure failure = Classify(send.Exception());
+    switch (failure) {
     case SendFailure::Conflict: Log::Warning(DescribeRefusal("ConflictingGameEventId", event)); break;
     case SendFailure::UnknownUser: Log::Error(DescribeRefusal("UserNotFoundInLobbyException", event)); break;
     default: Log::Error(fmt::format("{0}: {1}", MessageOf(send.Exception()), event.ToString())); break;
     }
+    // The opening's moves and the forced ones are offered again until they are taken, which a sender that
+    // the lobby does not know never would be (a device signed out elsewhere falls back to an identity that
+    // has no seat): the game ends as it does for such a move of its turns.
+    if (failure == SendFailure::UnknownUser)
+        FailFatally(send.Exception());
     co_return false;
 }
 

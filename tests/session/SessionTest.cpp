@@ -228,17 +228,30 @@ TEST_F(SessionTest, AnUnexpectedFailureIsFatalAndNoSuccess) {
     EXPECT_EQ(MessageOf(Exit.Fatal), "odd");
 }
 
-TEST_F(SessionTest, AMoveForAnUnknownUserIsFatalOnlyWhenItIsTheTurnsOwnMove) {
+// The opening's moves and the forced ones are offered again while they are refused: a conflict is routine and
+// waits for that, while a sender that the lobby does not know ends the game however the move was sent.
+TEST_F(SessionTest, AMoveForAnUnknownUserIsFatalHoweverItIsSentAndAConflictOnlyRefused) {
     Enter(GameModeType::PassAndPlay, 2);
-    Service.SendFailure = std::make_exception_ptr(UserNotFoundInLobbyException());
     LogCapture log;
+    Service.SendFailure = std::make_exception_ptr(ConflictingGameEventIdException());
     EXPECT_FALSE(Await(Session().SubmitNonOrderedGameCommandAsync(std::make_shared<PassTurnCommand>())));
     EXPECT_FALSE(Exit.IsRequested);
-    ASSERT_THAT(log.Errors, testing::Contains(testing::StartsWith("UserNotFoundInLobbyException: [")));
-    EXPECT_THAT(log.Errors.back(), testing::HasSubstr("PassTurnCommand"));
 
-    EXPECT_FALSE(Await(Session().SubmitGameCommand(std::make_shared<PassTurnCommand>())));
-    EXPECT_TRUE(Exit.IsRequested);
+    const std::vector<std::function<Task<bool>()>> sends = {
+        [&] { return Session().SubmitNonOrderedGameCommandAsync(std::make_shared<PassTurnCommand>()); },
+        [&] { return Session().SubmitGameCommand(std::make_shared<PassTurnCommand>()); },
+    };
+    for (const auto& send : sends) {
+        Service.SendFailure = nullptr;
+        ASSERT_NO_FATAL_FAILURE(Enter(GameModeType::PassAndPlay, 2));
+        Exit.IsRequested = false;
+        Service.SendFailure = std::make_exception_ptr(UserNotFoundInLobbyException());
+        EXPECT_FALSE(Await(send()));
+        EXPECT_TRUE(Exit.IsRequested);
+    }
+    EXPECT_THAT(log.Errors,
+                testing::Contains(testing::AllOf(testing::StartsWith("UserNotFoundInLobbyException: ["),
+                                                 testing::HasSubstr("PassTurnCommand"))));
 }
 
 TEST_F(SessionTest, AComputerMoveThatFailedToGoOutIsSentAgain) {

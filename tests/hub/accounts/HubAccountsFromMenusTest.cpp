@@ -13,6 +13,7 @@
 #include "multiplayer/records/LobbyUserData.h"
 #include "rules/state/GameState.h"
 #include "server/hub/Outbox.h"
+#include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
@@ -196,6 +197,65 @@ protected:
         ASSERT_THAT(reply.Body, testing::HasSubstr("OK"));
     }
 
+    /// A public table for two, whose free seat the computer takes once nobody else has come: its game opened.
+    void OpensAGameAgainstTheComputer() {
+        User.Press("PlayButton");
+        ASSERT_TRUE(Reaches("PlayMenu"));
+        User.Press("OnlineButton");
+        ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+        User.Press("CreateNewGameButton");
+        ASSERT_TRUE(Reaches("SelectMapMenu"));
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
+        for (int press = 0; press < 3; ++press)
+            User.Press("PlayerSlot2/RemovePlayerButton");
+        User.Press("ConfirmButton");
+        ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+        ASSERT_TRUE(StepUntil(
+            [&] { return Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData; },
+            180))
+            << User.CurrentScreen();
+    }
+
+    /// `player` plays, by real input, until `isReached`; false if that is not within `seconds` of game time.
+    bool PlaysUntil(ScriptedPlayer& player, const std::function<bool()>& isReached, double seconds = 120) {
+        return StepUntil(
+            [&] {
+                if (isReached())
+                    return true;
+                if (!player.Act())
+                    Step(5);
+                return false;
+            },
+            seconds);
+    }
+
+    /// The game against the computer opened, played by real input until `isReached`, and then the player's
+    /// token ended elsewhere: the opening's next move is refused once, and the game leaves for the menus and
+    /// the signed-out notice within seconds rather than offering that move again and again.
+    void LeavesForTheSignedOutNoticeWhenSignedOutOnceItHas(const std::function<bool()>& isReached) {
+        ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+        ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
+        ScriptedPlayer player(*this, User, 5);
+        ASSERT_TRUE(PlaysUntil(player, isReached)) << User.CurrentScreen();
+        ASSERT_NE(Get<GameState>().GamePhase, GamePhaseType::Turn);
+        ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
+
+        const auto refusedSends = [&] {
+            return std::ranges::count_if(Logged.Errors, [](const std::string& line) {
+                return line.starts_with("UserNotFoundInLobbyException: [");
+            });
+        };
+        const TimeSpan ended = Clock::SinceStartup();
+        ASSERT_TRUE(PlaysUntil(
+            player, [&] { return !Contains(SceneNames(), std::string("GameScene")); }, 60))
+            << User.CurrentScreen() << ", refused sends: " << refusedSends();
+        EXPECT_LT(Clock::SinceStartup() - ended, TimeSpan::FromSeconds(15));
+        EXPECT_LE(refusedSends(), 1);
+        ASSERT_NO_FATAL_FAILURE(
+            IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "opening-signed-out"));
+    }
+
     void Picture(const std::string& name) {
         const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
         std::filesystem::create_directories(folder);
@@ -323,42 +383,28 @@ TEST_F(HubAccountsFromMenus, ATableRefusedForItsTokenSaysThePlayerWasSignedOut) 
 // back at the menus the player hears that they were signed out, not that the connection was lost.
 TEST_F(HubAccountsFromMenus, AGameRefusedForItsTokenSaysThePlayerWasSignedOut) {
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
-    // A public table for two, whose free seat the computer takes once nobody else has come.
-    User.Press("PlayButton");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Press("OnlineButton");
-    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
-    User.Press("CreateNewGameButton");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
-    for (int press = 0; press < 3; ++press)
-        User.Press("PlayerSlot2/RemovePlayerButton");
-    User.Press("ConfirmButton");
-    ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
-    ASSERT_TRUE(StepUntil(
-        [&] { return Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData; }, 180))
-        << User.CurrentScreen();
+    ASSERT_NO_FATAL_FAILURE(OpensAGameAgainstTheComputer());
     ScriptedPlayer player(*this, User, 3);
-    const auto playsUntil = [&](const std::function<bool()>& isReached) {
-        return StepUntil(
-            [&] {
-                if (isReached())
-                    return true;
-                if (!player.Act())
-                    Step(5);
-                return false;
-            },
-            120);
-    };
     // Ended once the tickets are chosen and the turns have begun; the first move that the game then sends
     // is refused.
-    ASSERT_TRUE(playsUntil([&] { return Get<GameState>().GamePhase == GamePhaseType::Turn; }));
+    ASSERT_TRUE(PlaysUntil(player, [&] { return Get<GameState>().GamePhase == GamePhaseType::Turn; }));
     ASSERT_NO_FATAL_FAILURE(SignOutElsewhere());
-    ASSERT_TRUE(playsUntil([&] { return !Contains(SceneNames(), std::string("GameScene")); }))
+    ASSERT_TRUE(PlaysUntil(player, [&] { return !Contains(SceneNames(), std::string("GameScene")); }))
         << User.CurrentScreen();
     ASSERT_NO_FATAL_FAILURE(
         IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "game-signed-out"));
+}
+
+// A token ended as the game opens, while the deal plays and before the device has said that its player is
+// ready; and once the first tickets are offered, before the player has chosen.
+TEST_F(HubAccountsFromMenus, AGameWhoseTokenEndsInItsOpeningLeavesAndSaysThePlayerWasSignedOut) {
+    ASSERT_NO_FATAL_FAILURE(LeavesForTheSignedOutNoticeWhenSignedOutOnceItHas([] { return true; }));
+}
+
+TEST_F(HubAccountsFromMenus, AGameWhoseTokenEndsAtTheFirstTicketsLeavesAndSaysThePlayerWasSignedOut) {
+    // Looked at before each of the player's presses: the first time it holds, nothing has been chosen.
+    ASSERT_NO_FATAL_FAILURE(LeavesForTheSignedOutNoticeWhenSignedOutOnceItHas(
+        [&] { return Get<GameViewManager>().CurrentViewState() == GameViewStateType::ChooseInitialCards; }));
 }
 
 // A child waits for a parent's answer: each resend is confirmed on the screen, and a parent who saves the
