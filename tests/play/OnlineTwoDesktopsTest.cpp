@@ -301,7 +301,10 @@ TEST_F(OnlineTwoDesktopsTest, AGonePlayersTurnIsStartedForHimAfterAFewTriesNotOn
     ScriptedPlayer ada(*this, User, 4);
     DeckDrawer drawer(bo);
     const PlayerIdType adasSeat = Get<LocalPlayerManager>().PlayerId;
-    const GameState& state = Get<GameState>();
+    // The game's own scene, whichever loads last beside it.
+    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }))
+        << Strings::Join(SceneNames(), ", ");
+    GameState& state = Get<GameState>();
     ASSERT_TRUE(PlayUntil(
         ada, drawer,
         [&] {
@@ -320,8 +323,9 @@ TEST_F(OnlineTwoDesktopsTest, AGonePlayersTurnIsStartedForHimAfterAFewTriesNotOn
         if (!ada.Act())
             Step(5);
     ASSERT_NE(state.CurrentPlayer(), adasSeat) << "at " << User.CurrentScreen();
+    ASSERT_EQ(SceneNames().back(), "GameScene") << "the game was left, at " << User.CurrentScreen();
     // Ada's clock goes eight seconds ahead of the server's.
-    Get<GameState>().ResyncServerTime(state.UtcNowWithServerOffset() + TimeSpan::FromSeconds(8));
+    state.ResyncServerTime(state.UtcNowWithServerOffset() + TimeSpan::FromSeconds(8));
     const TimeSpan began = Clock::SinceStartup();
     for (int round = 0; round < 20000 && !isStartedForBo(); ++round)
         if (!ada.Act())
