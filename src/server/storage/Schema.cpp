@@ -56,6 +56,11 @@ const Step kSteps[] = {
       "account_id IS NOT NULL"},
      {"CREATE INDEX IF NOT EXISTS hub_remote_codes_by_account ON hub_remote_codes (account_id) WHERE "
       "account_id IS NOT NULL"}},
+    // Each single-player game that counted keeps the digest of its play, which counts once whatever the
+    // game's id.
+    {6,
+     {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"},
+     {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"}},
 };
 static_assert(std::size(kSteps) == kVersion);
 
