@@ -78,17 +78,25 @@ struct Leaderboards : testing::Test {
         return game.Result(player.Id);
     }
 
-    /// The first seed whose single-player game its player, at the first seat, wins on points alone.
-    static int WinningSeed(const std::string& gameId, int computers) {
-        for (int seed = 1;; ++seed) {
+    /// The first seed from `from` whose single-player game its player, at the first seat, wins on points
+    /// alone.
+    static int WinningSeed(const std::string& gameId, int computers, int from = 1) {
+        for (int seed = from;; ++seed) {
             const std::vector<int> scores = SoloGame(gameId, computers, seed).Scores();
             if (std::ranges::count_if(scores, [&](int score) { return score >= scores.front(); }) == 1)
                 return seed;
         }
     }
 
+    /// A game id stands for the same play each time, and each id for a play of its own, since a play
+    /// counts once.
     SoloGame& WonSoloGame(const std::string& gameId, int computers = 1) {
-        return SoloGames.emplace_back(gameId, computers, WinningSeed(gameId, computers));
+        auto [seed, isNew] = SoloSeeds.try_emplace({gameId, computers}, 0);
+        if (isNew) {
+            seed->second = WinningSeed(gameId, computers, NextSoloSeed);
+            NextSoloSeed = seed->second + 1;
+        }
+        return SoloGames.emplace_back(gameId, computers, seed->second);
     }
 
     /// A single-player game that the player wins against one computer player, sent as the rules give it.
@@ -165,6 +173,9 @@ struct Leaderboards : testing::Test {
     std::deque<WirePlayer> Players;
     std::deque<WireGame> Games;
     std::deque<SoloGame> SoloGames;
+    /// The seed of each won game's id and computer players, and the first that none has taken yet.
+    std::map<std::pair<std::string, int>, int> SoloSeeds;
+    int NextSoloSeed = 1;
 
     static std::vector<int> Field(const Array& changes, std::string_view name) {
         return Transform(changes, [&](const Json::Value& change) { return int(change.at(name).as_int64()); });
@@ -565,6 +576,67 @@ TEST_F(Leaderboards, ASinglePlayerResultCountsOnlyIfItsMovesGiveIt) {
     EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", Ann, scored({score(0) + 1, score(1), score(2)}))),
               "InvalidResultSubmission");
     EXPECT_EQ(Row(Ann, Ann.Id, {{"LeaderboardId", kSolo}}).at("GamesPlayed"), 1);
+}
+
+// A won game's moves, sent again under a new id (which is in its creation, where a device may write any),
+// are the same play: it counts once, for whoever sent it first, under the id it first came with.
+TEST_F(Leaderboards, ASinglePlayerGamesPlayCountsOnceWhateverItsId) {
+    const LogCapture log;
+    const int seed = WinningSeed("first", 1);
+    const Object first = SoloResult(Ann, SoloGames.emplace_back("first", 1, seed));
+    const Object counted = Call("SubmitScoreQVTV2", Ann, first);
+    ASSERT_EQ(OutcomeOf(counted), "OK") << counted;
+
+    // Each one played later, so that its moves' times differ too.
+    const auto replayed = [&](const std::string& gameId) {
+        Clock::Advance(TimeSpan::FromMinutes(5));
+        return SoloGames.emplace_back(gameId, 1, seed).Result(Ann.Id);
+    };
+    Object renamed = replayed("renamed");
+    for (Json::Value& event : renamed["GameEvents"].as_array()) {
+        Object& move = event.as_object();
+        move["UserId"] = "phone-7";
+        std::string data(move.at("Data").as_string());
+        for (size_t at = 0; (at = data.find("local-player", at)) != std::string::npos;)
+            data.replace(at, std::strlen("local-player"), "phone-7");
+        move["Data"] = data;
+    }
+    Object reshaped = replayed("reshaped");
+    for (Json::Value& event : reshaped["GameEvents"].as_array())
+        event.as_object()["Data"] = Json::Serialize(Json::Parse(event.at("Data").as_string()), true);
+    const struct {
+        const char* What;
+        const WirePlayer::HubAccount& Sender;
+        Object Result;
+    } refused[] = {
+        {"the same play under a new id", Ann, replayed("again")},
+        {"the same play from another account", Bo, SoloGames.emplace_back("bo's", 1, seed).Result(Bo.Id)},
+        {"the same play with its player renamed", Ann, std::move(renamed)},
+        {"the same play with its moves written otherwise", Ann, std::move(reshaped)},
+    };
+    for (const auto& [what, sender, result] : refused) {
+        // Past the quiet log's window, so that each refusal is logged.
+        Clock::Advance(TimeSpan::FromMinutes(2));
+        const size_t before = log.Errors.size();
+        EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", sender, result)), "InvalidResultSubmission") << what;
+        EXPECT_EQ(log.Errors.size(), before + 1) << what;
+        EXPECT_EQ(Call("GameInfo", sender, {{"GameIds", Array{result.at("GameId")}}})
+                      .at("GameInfo")
+                      .at(0)
+                      .at("DoesExist"),
+                  false)
+            << what;
+    }
+    EXPECT_EQ(Row(Ann, Ann.Id, {{"LeaderboardId", kSolo}}).at("GamesPlayed"), 1);
+    EXPECT_EQ(OutcomeOf(Row(Bo, Bo.Id, {{"LeaderboardId", kSolo}})), "UserNotFound");
+
+    // The first game's retry still hears what it counted, and another play counts.
+    EXPECT_EQ(Call("SubmitScoreQVTV2", Ann, first).at("LeaderboardChanges"),
+              counted.at("LeaderboardChanges"));
+    const Object other =
+        Call("SubmitScoreQVTV2", Ann, SoloResult(Ann, SoloGames.emplace_back("other", 1, seed + 1)));
+    EXPECT_EQ(OutcomeOf(other), "OK") << other;
+    EXPECT_EQ(Row(Ann, Ann.Id, {{"LeaderboardId", kSolo}}).at("GamesPlayed"), 2);
 }
 
 // Tied points are placed by the map's own tie-break where it has one, and tied seats otherwise share the

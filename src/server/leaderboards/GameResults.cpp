@@ -149,8 +149,9 @@ std::vector<int> CheckAgainstMoves(const PlayerSubmitsScoreToQvtArgs& args, cons
 }
 
 /// The place of each of a single-player result's scores, once they are those that the moves sent with it
-/// give: the player's own, as the one person at the table, and each computer player's by its id.
-std::vector<int> CheckAgainstSentMoves(const PlayerSubmitsScoreToQvtArgs& args) {
+/// give: the player's own, as the one person at the table, and each computer player's by its id. `play`
+/// becomes the digest of the moves' play.
+std::vector<int> CheckAgainstSentMoves(const PlayerSubmitsScoreToQvtArgs& args, std::string& play) {
     if (!args.GameEvents || args.GameEvents->empty()) {
         QuietLog::Error("A single-player game's result was sent without its moves, and is refused");
         Invalid("A single-player game's result is sent with its moves");
@@ -190,6 +191,7 @@ std::vector<int> CheckAgainstSentMoves(const PlayerSubmitsScoreToQvtArgs& args) 
         }
         places.push_back(seat->Place);
     }
+    play = std::move(game.Digest);
     return places;
 }
 
@@ -304,8 +306,14 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
     if (game && game->Board != board)
         Invalid("This game counts on another board");
     // The places are the rules', tie-breaks and all.
+    std::string play;
     const auto places =
-        isSinglePlayer ? CheckAgainstSentMoves(args) : CheckAgainstMoves(args, seats, m_Lobbies);
+        isSinglePlayer ? CheckAgainstSentMoves(args, play) : CheckAgainstMoves(args, seats, m_Lobbies);
+    // A device may send one won game again and again, each time under a new id: its play counts once.
+    if (isSinglePlayer && m_Store.GameOfPlay(play)) {
+        QuietLog::Error("A single-player game's moves were those of a game already counted, and are refused");
+        Invalid("These moves have counted already, as another game");
+    }
 
     auto counted = m_Store.CountedOf(args.GameId);
     std::vector<Counting> counting;
@@ -326,6 +334,8 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
         counted.insert_or_assign(std::move(account), std::move(change));
     }
     m_Store.SaveGame(args.GameId, {board, std::make_shared<const Json::Value>(ResultOf(args))}, counted);
+    if (isSinglePlayer)
+        m_Store.SavePlay(play, args.GameId);
     return ChangesOf(args, std::move(counted));
 }
 

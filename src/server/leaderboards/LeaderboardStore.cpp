@@ -151,7 +151,9 @@ void LeaderboardStore::OnNotice(const std::string& payload) {
 }
 
 // The account's standing goes, and what its games counted for it; a game's first result keeps its other
-// seats, so that the others' retries still get what it gave them, with the account's id left blank.
+// seats, so that the others' retries still get what it gave them, with the account's id left blank. The
+// digests of the plays that its single-player games counted stay with those games: they name nobody, and
+// the same play still counts for no one else.
 void LeaderboardStore::EraseAccount(const std::string& account) {
     m_Database.Write("DELETE FROM leaderboard_rows WHERE account = ?", {account});
     m_Database.Write("DELETE FROM leaderboard_totals WHERE account = ?", {account});
@@ -513,6 +515,16 @@ void LeaderboardStore::SaveGame(const std::string& gameId, const CountedGame& ga
     if (m_Games.size() >= kGamesKept)
         m_Games.clear();
     m_Games.emplace(gameId, KeptGame{game, counted});
+}
+
+std::optional<std::string> LeaderboardStore::GameOfPlay(const std::string& digest) {
+    m_Database.LockKey("leaderboard play " + digest);
+    const auto rows = m_Database.Read("SELECT game_id FROM leaderboard_plays WHERE digest = ?", {digest});
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
+void LeaderboardStore::SavePlay(const std::string& digest, const std::string& gameId) {
+    m_Database.Write("INSERT INTO leaderboard_plays VALUES (?, ?)", {digest, gameId});
 }
 
 std::optional<CountedChange> LeaderboardStore::Counted(const std::string& gameId,

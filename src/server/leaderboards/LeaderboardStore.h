@@ -153,6 +153,13 @@ public:
     void SaveGame(const std::string& gameId, const CountedGame& game,
                   const std::map<std::string, CountedChange>& counted = {});
 
+    /// The game whose counted result was given by the play of this digest, if one was. Locks the digest's
+    /// key first, so that two games of one play, sent to two servers at once, count one after the other.
+    std::optional<std::string> GameOfPlay(const std::string& digest);
+    /// That the game's counted result was given by the play of this digest, which `GameOfPlay` has found
+    /// no other game's: with the result.
+    void SavePlay(const std::string& digest, const std::string& gameId);
+
     std::optional<CountedChange> Counted(const std::string& gameId, const std::string& account);
     /// What the game has counted for each account so far, in one read.
     std::map<std::string, CountedChange> CountedOf(const std::string& gameId);

@@ -1,6 +1,7 @@
 #include "server/multiplayer/GameReplay.h"
 
 #include "core/Log.h"
+#include "core/data/Bytes.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
 #include "rules/scoring/Placing.h"
@@ -17,6 +18,23 @@ bool IsInError(const GameState& state) {
 
 [[noreturn]] void Refuse(std::string reason) {
     throw std::invalid_argument(std::move(reason));
+}
+
+/// The creation as the play needs it: its lobby only for its seats, each by number and kind.
+std::string PlayedCreation(const CreateGameCommand& creation) {
+    CreateGameCommand played = creation;
+    played.m_LobbyData.reset();
+    std::string text = CommandJson::Write(played);
+    if (creation.m_LobbyData) {
+        std::vector<std::pair<int, bool>> seats;
+        for (const LobbyUserData& member : creation.m_LobbyData->UserData.Values())
+            if (member.PlayerIdType >= PlayerIdType::Player1 && member.PlayerIdType <= PlayerIdType::Player5)
+                seats.emplace_back(int(member.PlayerIdType), member.IsHuman());
+        std::ranges::sort(seats);
+        for (const auto& [seat, isPerson] : seats)
+            text += fmt::format("\n{0}:{1}", seat, isPerson ? "person" : "computer");
+    }
+    return text;
 }
 
 } // namespace
@@ -68,6 +86,8 @@ SentGame ReplaySentGame(const std::vector<NetworkGameEvent>& events) {
     DataProvider tables = PackagedTables();
     GameState state;
     state.Construct(tables);
+    // Each part on a line of its own; a move's text, written again, holds no line break.
+    std::string played;
     for (size_t index = 0; index < events.size(); ++index) {
         const NetworkGameEvent& event = events[index];
         if (event.EventId != int(index))
@@ -78,8 +98,10 @@ SentGame ReplaySentGame(const std::vector<NetworkGameEvent>& events) {
         } catch (const Json::Exception& error) {
             Refuse(fmt::format("Move {0} cannot be read: {1}", index, error.what()));
         }
-        if (index == 0 && !dynamic_cast<const CreateGameCommand*>(command.get()))
+        const auto* creation = dynamic_cast<const CreateGameCommand*>(command.get());
+        if (index == 0 && !creation)
             Refuse("A game's first move creates it");
+        played += index == 0 ? PlayedCreation(*creation) : "\n" + CommandJson::Write(*command);
         const std::string refusal = ExecuteMove(
             state, {event.GameId, event.UserId, event.TimestampUtc, std::move(command), event.EventId});
         if (!refusal.empty())
@@ -89,7 +111,7 @@ SentGame ReplaySentGame(const std::vector<NetworkGameEvent>& events) {
     }
     if (!state.IsGameOver)
         Refuse("The moves have not ended the game");
-    return {state.LobbyData, FinalSeatsOf(state)};
+    return {state.LobbyData, FinalSeatsOf(state), Bytes::ToHex(Bytes::Sha256(played))};
 }
 
 } // namespace Corvanta::Server

@@ -35,6 +35,11 @@ struct SentGame {
 
     std::shared_ptr<const LobbyData> Lobby; ///< As the game's creation seats it.
     std::vector<FinalSeat> Seats;
+    /// SHA-256, in hex, of what makes the play what it is: the creation's map, seed and dealing, which
+    /// seats are people and which computer players, and every later move as the rules read it. The ids
+    /// of the game and its members, names, times and numbering are left out, so the same play sent again
+    /// under another game's id, or another player's, has the same digest.
+    std::string Digest;
 };
 
 /// Throws `std::invalid_argument` with the reason when the moves are too many, one is refused, or they

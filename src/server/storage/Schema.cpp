@@ -61,6 +61,11 @@ const Step kSteps[] = {
     {6,
      {"ALTER TABLE lobbies ADD COLUMN revision INTEGER NOT NULL DEFAULT 0"},
      {"ALTER TABLE lobbies ADD COLUMN IF NOT EXISTS revision BIGINT NOT NULL DEFAULT 0"}},
+    // Each single-player game that counted keeps the digest of its play, which counts once whatever the
+    // game's id.
+    {7,
+     {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"},
+     {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"}},
 };
 static_assert(std::size(kSteps) == kVersion);
 
