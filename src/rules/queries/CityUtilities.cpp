@@ -56,6 +56,8 @@ std::optional<CardList> GetBestCardsForStationClaim(const GameState& state, Play
 
     const int ofHint = std::min(cost, GetSetCount(hand, hint));
     const int missing = cost - ofHint;
+    // Too few of the hint's colour and locomotives together is too few locomotives to make up the rest:
+    // one test and one silent refusal, with no shortage of locomotives left over to warn of.
     if (hint != TrainColourType::Rainbow)
         return GetRainbowCount(hand) >= missing ? std::optional(BuildCardList(hint, ofHint, missing))
                                                 : std::nullopt;

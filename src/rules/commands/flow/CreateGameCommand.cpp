@@ -35,6 +35,9 @@ std::string CreateGameCommand::ToString() const {
     return fmt::format("{0}{1},{2}", GameCommand::ToString(), m_Map, m_GameSeed);
 }
 
+// The opening is checked, though it could be taken as it comes: the server creates games from what lobbies
+// send, and an unknown map or timer mode would throw at its first look-up, and a seat listed twice would
+// play two turns a round.
 bool CreateGameCommand::Validate(GameState& state) const {
     if (!m_LobbyData)
         return Checks::Refuse(state, "A game cannot be created without a lobby");

@@ -13,17 +13,17 @@ namespace Corvanta {
 struct OverrideConfig {
     DateTime StartTimestamp, EndTimestamp;
 
-    /// As "11/10/2024 12:00:00", day first, in UTC.
+    /// Example: 11/10/2024 12:00:00. All times are in UTC
     std::string StartTimestampString = "11/10/2024 12:00:00";
-    /// As "11/10/2024 12:00:00", day first, in UTC.
+    /// Example: 11/10/2024 12:00:00. All times are in UTC
     std::string EndTimestampString = "12/10/2024 12:00:00";
 
-    /// The theme to apply.
+    /// What theme ID to apply
     std::string ThemeId;
-    /// The ids of the maps that take the theme.
+    /// The map Id's, which should get the new theme ID
     std::vector<std::string> MapsToOverride;
 
-    /// Sets the two times from their texts. Throws if either is malformed.
+    /// Sets the two times from their texts, which give the day first. Throws if either is malformed.
     void ParseDateTimes();
 };
 BOOST_DESCRIBE_STRUCT(OverrideConfig, (), (StartTimestampString, EndTimestampString, ThemeId, MapsToOverride))

@@ -129,6 +129,7 @@ public:
                                     data.UniqueId);
     }
 
+    // This and `LoadMetadataCollections` go without the leading underscore: C++ reserves such names.
     template <typename Row>
     static TTypesEnum GetMetadataTypeFromType() {
         static const TTypesEnum type =
