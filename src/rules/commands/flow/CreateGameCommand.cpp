@@ -36,8 +36,8 @@ std::string CreateGameCommand::ToString() const {
 }
 
 // The opening is checked, though it could be taken as it comes: the server creates games from what lobbies
-// send, and an unknown map or timer mode would throw at its first look-up, and a seat listed twice would
-// play two turns a round.
+// send, and an unknown map or timer mode would throw at its first look-up, a seat put first twice would play
+// two turns a round, and two users of one seat would share its hand.
 bool CreateGameCommand::Validate(GameState& state) const {
     if (!m_LobbyData)
         return Checks::Refuse(state, "A game cannot be created without a lobby");

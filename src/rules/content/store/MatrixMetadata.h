@@ -13,6 +13,7 @@ struct Matrixvalues {
 };
 
 /// Values by two keys. It is stored as the two lists of keys and a list of values for each row.
+// A stored row is always a `Matrixvalues` of the values, so its type is no parameter of its own.
 template <typename TKey1, typename TKey2, typename TValue>
 struct MatrixMetadata : ImportableDataAsset {
     OrderedMap<TKey1, OrderedMap<TKey2, TValue>> ValuesDict;
