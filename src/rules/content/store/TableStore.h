@@ -129,7 +129,7 @@ public:
                                     data.UniqueId);
     }
 
-    // This and `LoadMetadataCollections` go without the leading underscore: C++ reserves such names.
+    // This and `LoadMetadataCollections` go without a leading underscore: before a capital, C++ reserves it.
     template <typename Row>
     static TTypesEnum GetMetadataTypeFromType() {
         static const TTypesEnum type =
