@@ -351,6 +351,31 @@ TEST_F(Cities, ArePrintedIntoTheMapUnlessLitChosenOrOverTheDimmer) {
 
 using Pins = BoardTest;
 
+// A pin whose city's name lies straight above it hangs straight down, and the phone's upright table shows it
+// at every zoom: drawing its stem so once crashed the software renderer at some zooms and places.
+TEST_F(Pins, OneHangingStraightDownIsDrawnBelowItsCityAtEveryZoomAndPlace) {
+    OpenBoard("Brennor");
+    Screen::SetResolution({720, 1280}, false);
+    auto& pins = Get<MapPinViewManager>();
+    const std::string city = Board().CityIds().front();
+    pins.CreatePin(city, {MapPinType(1), MapPinColour(1)}, false);
+    pins.SetAllPinsActive(true);
+    const auto views = pins.ViewsOn(city);
+    ASSERT_EQ(views.size(), 1u);
+    views.front()->SetHeading(180);
+    const Vector3 point = Board().GetCityData(city).CityLocator();
+    for (int i = 0; i < 40; ++i) {
+        BoardCamera().ForceCameraPosition({point.x + 0.031f * float(i), 12 + 0.97f * float(i), point.z});
+        Step();
+        Screen::TakePicture();
+        const Vector2 cityOnScreen = OnScreen(point);
+        const std::vector<Rect> head = views.front()->HeadRects();
+        ASSERT_FALSE(head.empty());
+        EXPECT_NEAR(head.front().Centre().x, cityOnScreen.x, 2) << "at height " << 12 + 0.97f * float(i);
+        EXPECT_LT(head.front().Max.y, cityOnScreen.y) << "at height " << 12 + 0.97f * float(i);
+    }
+}
+
 TEST_F(Pins, DifferAndAreHandedOutAgainWhenFreed) {
     OpenBoard("Brennor");
     auto& pins = Get<MapPinManager>();

@@ -18,15 +18,18 @@ Item {
     Script { type: "MapPinView" }
 
     Item {
+        id: stem
         objectName: "Stem"
-        rotation: pin.lean
+        // Never by exactly half a turn: the software renderer draws a small rounded rectangle turned so from
+        // outside its corners' pixels, and the program crashes. A hundredth of a degree more is not seen.
+        rotation: Math.abs(pin.lean % 360) === 180 ? pin.lean + 0.01 : pin.lean
 
         Rectangle { x: -2.5; y: -pin.reach; width: 5; height: pin.reach; radius: 2.5; color: Theme.paper; antialiasing: true }
         Rectangle { x: -1.25; y: -pin.reach; width: 2.5; height: pin.reach; color: Theme.ink; antialiasing: true }
         Item {
             objectName: "Head"
             y: -pin.reach
-            rotation: -pin.lean
+            rotation: -stem.rotation
 
             // Beyond the head, on the far side from the city and its name.
             Art {

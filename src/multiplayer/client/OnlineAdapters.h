@@ -11,7 +11,9 @@ class RequestHelper;
 }
 
 // These add nothing to the requests: no cache, no retries, no checks. Each has a request helper of its
-// own, so cancelling one's requests leaves the other's running.
+// own, so cancelling one's requests leaves the other's running. The installer makes each helper from the
+// connection settings, so the adapters take the helper rather than the settings, and the game-event adapter
+// passes the socket's pushes straight on to its own events, with no callbacks between.
 
 class OnlineLobbyAdapter : public IOnlineLobbyAdapter {
 public:

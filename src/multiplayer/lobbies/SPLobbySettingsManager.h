@@ -27,7 +27,8 @@ public:
 
     explicit SPLobbySettingsManager(StorageManager& storage) : m_StorageManager(storage) {}
 
-    /// Reads the store afresh. Customised players come first, so that no random look takes theirs.
+    /// Reads the store afresh. Customised players come first, so that no random look takes theirs. Reading
+    /// the list and getting the saved settings are one operation, so they are one function.
     Entries SavedSettings();
     void SaveSettings();
 

@@ -11,6 +11,10 @@ namespace Corvanta::Plexor::Client {
 ///
 /// If the stored text is damaged, the first call throws `Json::Exception`. The text is set aside then, so
 /// that new games can still be played.
+///
+/// It has no interface of its own: the offline adapter is its one user, and the simulator replaces the
+/// adapter rather than the storage. The stored form's settings are `StoredRecord`'s, and a list of ids is
+/// looked up one by one by the adapter, which applies its own limits to the lists.
 class LobbyStorage {
 public:
     static constexpr std::string_view LOBBY_KEY = "Plexxor.LobbyKey";

@@ -14,6 +14,10 @@ namespace Corvanta::Plexor::Client::Websocket::WebGL {
 /// one connection: the channel makes a new one for every attempt. Texts that arrive wait in a queue that
 /// the page may fill from any thread; a receive takes them in order, and those that came before a close
 /// are delivered before it.
+///
+/// It is the push channel's own socket interface, `IWebSocket`, that it serves: a close is asked for and
+/// not awaited there, so no close completion is kept, and a receive reads whole texts rather than filling a
+/// buffer, so it cannot fail to take a text that the queue holds.
 class WebGLWebsocketAdapter : public IWebSocket, public IWebGLWebsocketCallbacks, public TaskOwner {
 public:
     WebGLWebsocketAdapter();

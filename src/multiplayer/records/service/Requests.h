@@ -30,6 +30,8 @@
     };                                                                                \
     BOOST_DESCRIBE_STRUCT(Name, (), (__VA_OPT__(CORVANTA_MEMBER_NAMES(__VA_ARGS__))))
 
+/// A request's argument record, named after the request with "Args". Its path on the service is its name
+/// after a slash, so the paths are kept nowhere else, and no table of endpoint constants is needed.
 #define CORVANTA_REQUEST(Name, Reply, ...)                                            \
     using Name##Result = Reply;                                                       \
     struct Name##Args {                                                               \
