@@ -2,6 +2,7 @@
 #include "hud/tickets/DestinationCardsDeckView.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/lobbies/messages/ILobbyMessageManager.h"
+#include "multiplayer/offline/OfflineLobbyAdapter.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "session/GameViewManager.h"
@@ -16,12 +17,26 @@ namespace {
 constexpr auto kMe = PlayerIdType::Player1, kGone = PlayerIdType::Player2;
 constexpr const char* kGoneUser = "gone-away";
 
+/// The lobby of this device's local games, which cannot hand a seat to the computer.
+class NoTakeOverLobbies : public Plexor::Client::OfflineLobbyAdapter {
+public:
+    Task<Plexor::Client::LobbyResult>
+    PlayerLeavesGameAndReplaceWithAiAsync(Plexor::Client::PlayerLeavesGameAndReplaceWithAiArgs) override {
+        ++Refused;
+        throw std::runtime_error("The lobby is out of reach");
+        co_return {};
+    }
+    int Refused = 0;
+};
+
 /// A timed game of two people, seen from the device of the first. The second joined from a device that has
 /// since gone, so its turns run out and this device must move for it.
 class TimedGame : public AppTest {
 protected:
-    void Start() {
-        LaunchToMenus();
+    void Start(std::function<void(Container&)> rebind = {}) {
+        Launch(Edition::Desktop(), "http://127.0.0.1:1", std::move(rebind));
+        ASSERT_TRUE(ReachesMenus());
+        Step();
         Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
         auto& lobbies = Get<ILobbyManager>();
         const GameSetupInformation setup{
@@ -147,6 +162,44 @@ TEST_F(TimedGame, ASeatWhoseDeviceIsGoneIsForcedAndAfterThreeTurnsTheComputerTak
     const int forced = ForcedCommands(), turns = Get<GameState>().Player(kGone).PlayerTurnCount;
     ASSERT_TRUE(play([&] { return Get<GameState>().Player(kGone).PlayerTurnCount >= turns + 2; }, 10));
     EXPECT_EQ(ForcedCommands(), forced);
+}
+
+// Handing the seat over may fail; the turn that asked goes on all the same, and this device says so.
+TEST_F(TimedGame, WhenTheComputerCannotTakeOverASeatTheNextTurnGoesOnAndSaysSo) {
+    Start([](Container& project) {
+        project.Unbind<Plexor::Client::OfflineLobbyAdapter>();
+        project.Unbind<Plexor::Client::IOfflineLobbyAdapter>();
+        project.Bind<NoTakeOverLobbies>()
+            .AlsoAs<Plexor::Client::OfflineLobbyAdapter, Plexor::Client::IOfflineLobbyAdapter>();
+    });
+    auto& lobbies = dynamic_cast<NoTakeOverLobbies&>(Get<Plexor::Client::IOfflineLobbyAdapter>());
+    ScriptedPlayer me(*this, User, 5);
+    GameState& state = Get<GameState>();
+    // Two of the gone seat's turns have already been forced, so the next one is the third.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            me.Act();
+            return state.GamePhase == GamePhaseType::Turn;
+        },
+        120));
+    state.Player(kGone).ForcedMovesInRow = TurnIntroViewState::kForcedMovesBeforeComputerTakesOver - 1;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!me.Act())
+                Step(5);
+            return lobbies.Refused > 0;
+        },
+        600));
+    ASSERT_TRUE(PlayUntilMyTurn(me));
+    EXPECT_FALSE(SeatOfTheGone().IsReplacedByAi());
+    // After the toast of the forced move that came before.
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return User.Answer(R"({"do":"look"})").find("could not take over from Gone Away") !=
+                   std::string::npos;
+        },
+        10));
+    EXPECT_TRUE(User.FindTarget("ShowDestinationCardsButton")) << "the turn takes input";
 }
 
 } // namespace

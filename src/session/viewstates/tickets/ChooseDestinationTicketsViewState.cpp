@@ -84,6 +84,7 @@ void ChooseDestinationTicketsViewState::OfferDrawnTickets() {
 void ChooseDestinationTicketsViewState::ShowChoiceControls() {
     HudView& hud = m_Selection->Hud;
     hud.ShowConfirmPanel(true, WhileAlive(this, [this] { OnConfirmButtonCB(); }));
+    // A ticket selected while the drawn ones flew in already counts, and so does an offer made again.
     hud.SetConfirmButtonInteractable(Count(m_Selection->Drawer.GetSelectedDestinationIds()) >=
                                      m_RequiredCardCount);
     hud.ShowAllOpponentStats(true, LocalPlayerId());

@@ -1,6 +1,7 @@
 #include "session/viewstates/turnstart/TurnIntroViewState.h"
 
 #include "app/audio/SFXController.h"
+#include "app/logging/M.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "hud/HudView.h"
@@ -90,9 +91,20 @@ Task<> TurnIntroViewState::SwapPreviousPlayerForAIIfIdle() {
         co_return;
     Log::Info("Calling SwapForAIPlayer on player previousUserData UserID " + user->UserId + " - " +
               user->GetDisplayName());
-    // Every device asks; the lobby takes the first request and counts the others as done.
-    co_await m_LobbyManager->SwapForAIPlayer(m_CurrentLobbyProvider->CurrentGameId().value_or(""), *user,
-                                             previous);
+    const std::string name = user->GetDisplayName();
+    // Every device asks; the lobby takes the first request and counts the others as done. A request that
+    // fails leaves the seat theirs, and the turn goes on: the next turn intro asks again while their turns
+    // still run out.
+    try {
+        co_await m_LobbyManager->SwapForAIPlayer(m_CurrentLobbyProvider->CurrentGameId().value_or(""), *user,
+                                                 previous);
+    } catch (const std::exception& error) {
+        M::LogError("TurnIntroViewState",
+                    fmt::format("The computer could not take over the seat of {0}: {1}", name, error.what()));
+        m_ToastManager->ShowToast("In-Game/Text/Toast/ComputerTakeOverFailed", {{"PlayerName", name}}, {},
+                                  float(kTakeOverFailedToastTime.TotalSeconds()));
+        co_return;
+    }
     m_HudView->UpdateReplacedByAI(previous, true);
 }
 

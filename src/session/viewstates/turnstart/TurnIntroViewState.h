@@ -26,6 +26,7 @@ public:
     static constexpr int kForcedMovesBeforeComputerTakesOver = 3;
     static constexpr TimeSpan kLastTurnBannerTime = TimeSpan::FromMilliseconds(3000);
     static constexpr TimeSpan kTurnStartRetryPause = TimeSpan::FromMilliseconds(2000);
+    static constexpr TimeSpan kTakeOverFailedToastTime = TimeSpan::FromMilliseconds(4000);
 
     TurnIntroViewState() : GameViewState(GameViewStateType::TurnIntro) {}
     void Construct(ToastManager& toastManager, HudView& hudView, TrainCardPilesView& trainCardPilesView,
