@@ -60,6 +60,7 @@ std::vector<std::string> GetDestinationTicketsForForcedMove(const GameState& sta
     std::vector<std::string> tickets = player.DrawnDestinationCardIds;
     if (!state.IsRuleEnabled(ExtraGameRuleType::UseLongRoutes))
         return tickets;
+    // No test of the limit against the long tickets dealt: where it is not below them, this removes nothing.
     for (int i = Count(tickets) - 1, longCount = 0; i >= 0; --i)
         if (state.TicketRow(tickets[i]).CardType == DestinationCardType::Long &&
             ++longCount > state.MapRow().LongRouteTicketLimit)

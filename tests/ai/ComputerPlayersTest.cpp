@@ -92,6 +92,28 @@ TEST(Fastplay, AFullTieOfTwoFaceUpColoursGoesToTheLaterSlot) {
     }
 }
 
+TEST(AdvancedClaims, ABoardThatCannotBeReadForTheLongestClaimableRouteLeavesTheDecisionToGoOn) {
+    TestGame game("Brennor", 2);
+    game.PlayToFirstTurn();
+    AIContext context(1);
+    context.GameState = &game.State;
+    context.PlayerId = game.Seat();
+    context.RebuildGraph();
+    // Few carriages make it the end game; with no tickets nothing else is scored, and a claim of no row
+    // makes the claimable routes unreadable.
+    for (const PlayerIdType seat : game.State.PlayerTurnOrder)
+        game.State.Player(seat).RemainingCarriageTokens = 3;
+    game.Player().DestinationCardIds.clear();
+    game.Player().ClaimedRoutes.push_back({"nowhere_noplace", RouteTrackType::Track1});
+
+    LogCapture log;
+    Proposal choice;
+    EXPECT_NO_THROW(choice = AIUtilityFunctionFactory::Create("AIAdvancedClaimRoute")->GetChoice(context));
+    EXPECT_FALSE(choice);
+    ASSERT_TRUE(context.IsEndGame);
+    EXPECT_THAT(log.Warnings, testing::Contains(HasSubstr("nowhere_noplace")));
+}
+
 class Families : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(Families, ThoseOfNoPersonalityAlsoPlayAGameWithMovesOfTheirOwn) {

@@ -48,7 +48,8 @@ public:
     // Card counting: the discards since the last reshuffle, and what that reshuffle put into the deck.
     CardList UnshuffledTrains, ShuffledTrains;
 
-    // As the latest look at the routes left them, for whichever seat that was.
+    // As the latest look at the routes left them, for whichever seat that was. Like the notes on needed
+    // cards below, they are kept by each game's computer players, not by the process: two games never mix.
     bool IsEndGame = false, IsNearEndGame = false;
 
     /// The board with its owners. Call `RebuildGraph` after pointing the context at a state.

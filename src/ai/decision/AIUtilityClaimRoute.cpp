@@ -54,7 +54,7 @@ void AIUtilityClaimRoute::AddToScoringExplanation(const std::string& routeId, st
 }
 
 void AIUtilityClaimRoute::ScoreSouvenirRoutesNotInTickets(const AIContext& context, HeatMap& heat) {
-    constexpr int kClaimableSouvenirNotOnTickets = 3;
+    constexpr int claimableSouvenirNotOnTickets = 3;
     if (!context.HasRule(ExtraGameRuleType::Souvenirs))
         return;
     for (const auto& [city, pile] : context.GameState->SouvenirPiles) {
@@ -62,7 +62,7 @@ void AIUtilityClaimRoute::ScoreSouvenirRoutesNotInTickets(const AIContext& conte
             continue;
         for (const BoardRoute* track : context.RoutesGraph().GetEdges(QVTGraph::SanitizeNodeName(city)))
             if (!heat.contains(track->RouteName) && context.CanClaim(*track))
-                AddHeat(heat, track->Id, kClaimableSouvenirNotOnTickets, "souvenir route not in tickets");
+                AddHeat(heat, track->Id, claimableSouvenirNotOnTickets, "souvenir route not in tickets");
     }
 }
 

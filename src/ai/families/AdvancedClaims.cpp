@@ -1,3 +1,4 @@
+#include "ai/debug/AILogger.h"
 #include "ai/families/Families.h"
 #include "ai/planning/Advanced3Utils.h"
 #include "ai/planning/Estimates.h"
@@ -200,12 +201,20 @@ class AIAdvancedClaimRoute : public Labelled<AIUtilityClaimRoute, AdvancedClaimR
     }
 
     void ScoreLongestClaimableRoutes(const AIContext& context) {
-        const GameState& state = *context.GameState;
-        const auto routes = RouteStateUtilities::GetAllClaimableRoutes(state, context.PlayerId);
-        const auto lengthOf = [&](const Route& route) { return state.RouteRow(route.RouteId).TrackLength; };
-        if (!routes.empty())
-            AddHeat(m_Heat, std::ranges::max(routes, {}, lengthOf).RouteId, longestRouteScoreInEndgame,
-                    "Longest claimable route in endgame");
+        // Only a last nudge: when the board cannot be read for it, the other terms still decide the turn.
+        try {
+            const GameState& state = *context.GameState;
+            const auto routes = RouteStateUtilities::GetAllClaimableRoutes(state, context.PlayerId);
+            const auto lengthOf = [&](const Route& route) {
+                return state.RouteRow(route.RouteId).TrackLength;
+            };
+            if (!routes.empty())
+                AddHeat(m_Heat, std::ranges::max(routes, {}, lengthOf).RouteId, longestRouteScoreInEndgame,
+                        "Longest claimable route in endgame");
+        } catch (const std::exception& error) {
+            AILogger::LogWarning(
+                fmt::format("The longest claimable route was not scored: {0}", error.what()));
+        }
     }
 
     HeatMap m_Heat;

@@ -261,10 +261,15 @@ std::vector<CountryTicketAnalysis> CalculateCountryRouteExtensions(const AIConte
 }
 
 int MaxPayableTunnelTax(const CardList& hand, const CardList& tunnelCards, bool includingRainbows) {
-    const auto spare = [&](TrainColourType card) {
-        return int(std::ranges::count(hand, card) - std::ranges::count(tunnelCards, card));
+    // The extra cards come in the colour the payment ends with, and every card of the payment is spent.
+    const auto last = std::ranges::find_if(tunnelCards.rbegin(), tunnelCards.rend(),
+                                           [](TrainColourType card) { return card != Rainbow; });
+    const auto count = [](const CardList& cards, TrainColourType card) {
+        return int(std::ranges::count(cards, card));
     };
-    return spare(ColourOf(tunnelCards)) + (includingRainbows ? spare(Rainbow) : 0);
+    const int locos = count(tunnelCards, Rainbow);
+    const int spare = (last == tunnelCards.rend() ? 0 : count(hand, *last)) - (Count(tunnelCards) - locos);
+    return spare + (includingRainbows ? count(hand, Rainbow) - locos : 0);
 }
 
 float OddsOfPayingTunnelTax(const CardList& shuffledCards, const CardList& hand,
