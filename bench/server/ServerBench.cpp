@@ -185,21 +185,78 @@ void PrintTimes(std::string_view what, std::vector<double> times, double seconds
                Count(times) / seconds, what, times[times.size() / 2], times[times.size() * 99 / 100]);
 }
 
+/// How long the process's threads have run, and waited to run, in ms: what the machine's load does not
+/// change, and what it adds; and in how many turns on a processor, each of which but a preempted one
+/// began with a wake. Each thread's too, by its id.
+struct ProcessorTime {
+    struct Figures {
+        double Ran = 0, Waited = 0, Turns = 0;
+    };
+    Figures All;
+    std::map<std::string, Figures> Threads;
+
+    static ProcessorTime Of(pid_t process) {
+        ProcessorTime time;
+        if (process == 0)
+            return time;
+        const Files::Path tasks = fmt::format("/proc/{0}/task", process);
+        std::error_code error;
+        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+            // A thread may end meanwhile; its time is then left out.
+            std::ifstream stat(task.path() / "schedstat");
+            double ran = 0, waited = 0, turns = 0;
+            if (stat >> ran >> waited >> turns) {
+                time.All.Ran += ran / 1e6;
+                time.All.Waited += waited / 1e6;
+                time.All.Turns += turns;
+                time.Threads[task.path().filename()] = {ran / 1e6, waited / 1e6, turns};
+            }
+        }
+        return time;
+    }
+
+    /// What ran since `before`, and the busiest thread's part of it: the serving lane's.
+    static std::pair<Figures, Figures> Since(const ProcessorTime& before, const ProcessorTime& after) {
+        Figures busiest;
+        for (const auto& [id, figures] : after.Threads) {
+            const auto earlier = before.Threads.find(id);
+            const Figures since =
+                earlier == before.Threads.end()
+                    ? figures
+                    : Figures{figures.Ran - earlier->second.Ran, figures.Waited - earlier->second.Waited,
+                              figures.Turns - earlier->second.Turns};
+            if (since.Ran > busiest.Ran)
+                busiest = since;
+        }
+        return {{after.All.Ran - before.All.Ran, after.All.Waited - before.All.Waited,
+                 after.All.Turns - before.All.Turns},
+                busiest};
+    }
+};
+
 void MeasureMoves(const Target& server, const MakePlayer& makePlayer, std::string_view who) {
     std::vector<std::vector<double>> timesByGame(kGames);
     std::barrier start(kGames + 1);
     std::vector<std::jthread> games;
+    const ProcessorTime before = ProcessorTime::Of(server.Id());
     for (int game = 0; game < kGames; ++game)
         games.emplace_back([&, game] { timesByGame[game] = PlayGame(server, game, start, makePlayer); });
     start.arrive_and_wait();
     const auto began = Timer::now();
     games.clear();
     const double seconds = MillisecondsSince(began) / 1000;
+    const auto [all, lane] = ProcessorTime::Since(before, ProcessorTime::Of(server.Id()));
 
     std::vector<double> times;
     for (const auto& game : timesByGame)
         Append(times, game);
+    const size_t moves = times.size();
     PrintTimes(fmt::format("moves by {0}", who), std::move(times), seconds);
+    if (server.Id() != 0)
+        fmt::print(
+            "the busiest thread, the serving lane's: {0:.1f} µs of a processor a move, set-up included, "
+            "for {1} moves; the server's threads {2:.1f} µs\n",
+            lane.Ran * 1000 / double(moves), moves, all.Ran * 1000 / double(moves));
 }
 
 void MeasureCompanionMoves(const Target& server, const Files::Path&) {
@@ -582,55 +639,6 @@ std::vector<std::string> FinishedBoardGame(const std::string& url,
                                             {"LeaderboardResultLimit", 10}});
     });
 }
-
-/// How long the process's threads have run, and waited to run, in ms: what the machine's load does not
-/// change, and what it adds; and in how many turns on a processor, each of which but a preempted one
-/// began with a wake. Each thread's too, by its id.
-struct ProcessorTime {
-    struct Figures {
-        double Ran = 0, Waited = 0, Turns = 0;
-    };
-    Figures All;
-    std::map<std::string, Figures> Threads;
-
-    static ProcessorTime Of(pid_t process) {
-        ProcessorTime time;
-        if (process == 0)
-            return time;
-        const Files::Path tasks = fmt::format("/proc/{0}/task", process);
-        std::error_code error;
-        for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
-            // A thread may end meanwhile; its time is then left out.
-            std::ifstream stat(task.path() / "schedstat");
-            double ran = 0, waited = 0, turns = 0;
-            if (stat >> ran >> waited >> turns) {
-                time.All.Ran += ran / 1e6;
-                time.All.Waited += waited / 1e6;
-                time.All.Turns += turns;
-                time.Threads[task.path().filename()] = {ran / 1e6, waited / 1e6, turns};
-            }
-        }
-        return time;
-    }
-
-    /// What ran since `before`, and the busiest thread's part of it: the serving lane's.
-    static std::pair<Figures, Figures> Since(const ProcessorTime& before, const ProcessorTime& after) {
-        Figures busiest;
-        for (const auto& [id, figures] : after.Threads) {
-            const auto earlier = before.Threads.find(id);
-            const Figures since =
-                earlier == before.Threads.end()
-                    ? figures
-                    : Figures{figures.Ran - earlier->second.Ran, figures.Waited - earlier->second.Waited,
-                              figures.Turns - earlier->second.Turns};
-            if (since.Ran > busiest.Ran)
-                busiest = since;
-        }
-        return {{after.All.Ran - before.All.Ran, after.All.Waited - before.All.Waited,
-                 after.All.Turns - before.All.Turns},
-                busiest};
-    }
-};
 
 /// How long the calling thread has run and waited to run, in ms, and in how many turns.
 ProcessorTime::Figures ThisThreadsTime() {

@@ -1,8 +1,10 @@
 #include "server/multiplayer/GameEvents.h"
 
+#include "core/Log.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
 #include "multiplayer/records/service/PlexorException.h"
+#include "rules/commands/CommandJson.h"
 #include "server/multiplayer/Lobbies.h"
 
 #include <boost/json/basic_parser_impl.hpp>
@@ -134,6 +136,20 @@ bool GameEvents::IsCommand(std::string_view data) {
                                                                                   kSuffix.size()));
 }
 
+std::shared_ptr<const GameCommand> GameEvents::ReadCommand(std::string_view data) {
+    // The rules tell a device's log of what they read; here the reply says what the server found.
+    const Log::Muted muted;
+    try {
+        return CommandJson::Read(data);
+    } catch (const Json::Exception& error) {
+        // A text that the rules read is one of the commands, so its type is read apart only to say why the
+        // move is refused: the whole reading serves the referee too.
+        if (!IsCommand(data))
+            throw MissingGameEventDataException();
+        throw MissingGameEventDataException(fmt::format("The move cannot be read: {0}", error.what()));
+    }
+}
+
 std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std::string& gameId) {
     RequireMember(caller, gameId);
     return m_Store.Events(gameId);
@@ -157,9 +173,7 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
     if (event.EventId != read->EventCount)
         throw ConflictingGameEventIdException();
     RequireSelf(caller, submitterId);
-    if (!IsCommand(event.Data))
-        throw MissingGameEventDataException();
-    m_Referee.Check(caller, event, *read, isForAnother);
+    m_Referee.Check(caller, event, ReadCommand(event.Data), *read, isForAnother);
 
     // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
     std::string record;

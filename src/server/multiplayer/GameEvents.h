@@ -35,6 +35,8 @@ public:
     static bool IsCommand(std::string_view data);
 
 private:
+    /// The move's command, or a `MissingGameEventDataException` if the text is none that the rules read.
+    static std::shared_ptr<const GameCommand> ReadCommand(std::string_view data);
     void RequireMember(const Caller& caller, const std::string& gameId);
 
     LobbyStore& m_Store;

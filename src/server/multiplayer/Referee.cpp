@@ -14,7 +14,6 @@ namespace Corvanta::Server {
 namespace {
 
 using Plexor::Values::Lobby::ConflictingGameEventIdException;
-using Plexor::Values::Lobby::MissingGameEventDataException;
 using Plexor::Values::Lobby::PlexorException;
 
 template <typename Command>
@@ -177,16 +176,11 @@ Referee::Referee(Database& database, LobbyStore& store)
 
 Referee::~Referee() = default;
 
-void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const LobbyStore::MoveRead& read,
+void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
+                    std::shared_ptr<const GameCommand> command, const LobbyStore::MoveRead& read,
                     bool isForAnother) {
     // The rules tell a device's log of every move and shuffle; here the reply says what the server found.
     const Log::Muted muted;
-    std::shared_ptr<GameCommand> command;
-    try {
-        command = CommandJson::Read(event.Data);
-    } catch (const Json::Exception& error) {
-        throw MissingGameEventDataException(fmt::format("The move cannot be read: {0}", error.what()));
-    }
     Game& game = Sync(event.GameId, read.EventCount);
     if (!read.Lobby.empty())
         Seat(game, read);
@@ -202,7 +196,8 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event, const L
         CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
 
     GameState& state = game.State;
-    if (const std::string refusal = ExecuteMove(state, EventOf(event, command)); !refusal.empty()) {
+    if (const std::string refusal = ExecuteMove(state, EventOf(event, std::move(command)));
+        !refusal.empty()) {
         // The state has seen the move: the game is rebuilt from its rows when next asked.
         Forget(event.GameId);
         throw PlexorException(fmt::format("The rules refuse this move: {0}", refusal));
@@ -233,13 +228,29 @@ bool Referee::IsOver(const std::string& gameId) {
 }
 
 void Referee::Forget(const std::string& gameId) {
-    m_Games.erase(gameId);
+    if (const auto found = m_Games.find(gameId); found != m_Games.end())
+        Erase(found);
+}
+
+void Referee::Erase(std::unordered_map<std::string, std::unique_ptr<Game>>::const_iterator game) {
+    m_Found = nullptr;
+    m_Games.erase(game);
+}
+
+Referee::Game* Referee::Find(const std::string& gameId) {
+    if (m_Found && m_Found->first == gameId)
+        return m_Found->second.get();
+    const auto found = m_Games.find(gameId);
+    if (found == m_Games.end())
+        return nullptr;
+    m_Found = &*found;
+    return found->second.get();
 }
 
 int64_t Referee::LobbyRevisionOf(const std::string& gameId) {
     ForgetUndone();
-    const auto found = m_Games.find(gameId);
-    return found == m_Games.end() ? LobbyStore::kNoRevision : found->second->LobbyRevision;
+    const Game* game = Find(gameId);
+    return game ? game->LobbyRevision : LobbyStore::kNoRevision;
 }
 
 void Referee::ForgetUndone() {
@@ -257,21 +268,21 @@ void Referee::ForgetUndone() {
 
 Referee::Game& Referee::Sync(const std::string& gameId, int eventCount) {
     ForgetUndone();
-    auto found = m_Games.find(gameId);
-    if (found == m_Games.end()) {
+    Game* game = Find(gameId);
+    if (!game) {
         if (m_Games.size() >= kMaxGames)
-            m_Games.erase(std::ranges::min_element(m_Games, {},
-                                                   [](const auto& entry) { return entry.second->LastUse; }));
-        found = m_Games.emplace(gameId, std::make_unique<Game>()).first;
-        found->second->State.Construct(m_Tables);
-        Rebuild(*found->second, gameId, eventCount);
-    } else if (found->second->EventCount > eventCount) {
-        Rebuild(*found->second, gameId, eventCount);
-    } else if (found->second->EventCount < eventCount) {
-        CatchUp(*found->second, gameId, eventCount);
+            Erase(std::ranges::min_element(m_Games, {},
+                                           [](const auto& entry) { return entry.second->LastUse; }));
+        game = m_Games.emplace(gameId, std::make_unique<Game>()).first->second.get();
+        game->State.Construct(m_Tables);
+        Rebuild(*game, gameId, eventCount);
+    } else if (game->EventCount > eventCount) {
+        Rebuild(*game, gameId, eventCount);
+    } else if (game->EventCount < eventCount) {
+        CatchUp(*game, gameId, eventCount);
     }
-    found->second->LastUse = ++m_Uses;
-    return *found->second;
+    game->LastUse = ++m_Uses;
+    return *game;
 }
 
 void Referee::Rebuild(Game& game, const std::string& gameId, int eventCount) {

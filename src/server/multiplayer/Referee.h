@@ -26,8 +26,10 @@ public:
     /// Checks the move, which must be the next, against the game as `read` found it under the lobby's
     /// lock, and executes it on the state. Throws a `PlexorException` when it may not be stored, and the
     /// game is then rebuilt when next asked. Once the move is written, the state counts it until the
-    /// request is undone. `isForAnother` says that the caller sends it in another seat's place.
-    void Check(const Caller& caller, const NetworkGameEvent& event, const LobbyStore::MoveRead& read,
+    /// request is undone. `command` is the event's data as read. `isForAnother` says that the caller sends it
+    /// in another seat's place.
+    void Check(const Caller& caller, const NetworkGameEvent& event,
+               std::shared_ptr<const GameCommand> command, const LobbyStore::MoveRead& read,
                bool isForAnother);
 
     /// Whether the moves stored have ended the game, by the rules.
@@ -46,6 +48,9 @@ public:
 private:
     struct Game;
 
+    /// The game kept for that id, if any: a move asks for its revision, then for the game.
+    Game* Find(const std::string& gameId);
+    void Erase(std::unordered_map<std::string, std::unique_ptr<Game>>::const_iterator game);
     Game& Sync(const std::string& gameId, int eventCount);
     /// Forgets the games whose moves were undone after their requests had been answered.
     void ForgetUndone();
@@ -61,6 +66,8 @@ private:
     LobbyStore& m_Store;
     DataProvider m_Tables;
     std::unordered_map<std::string, std::unique_ptr<Game>> m_Games;
+    /// The entry that the last `Find` found, until a game is forgotten.
+    std::pair<const std::string, std::unique_ptr<Game>>* m_Found = nullptr;
     uint64_t m_Uses = 0;
     /// Told by whichever thread learns that a group was undone: the answers and pushes of the moves' groups
     /// run on the syncing thread, as before the moves were checked, rather than wait for the lane.

@@ -296,13 +296,17 @@ void Database::Commit() {
 
     // Even an undone group waits its turn, since its actions must follow those of earlier groups.
     const int64_t number = ++m_LastBatch;
+    size_t size = 0;
     {
         const std::scoped_lock lock(m_Mutex);
         Batch& batch = m_Unsynced.emplace_back(number, isCommitted, std::exchange(m_Waiting, {}));
         batch.IsAnywhere = std::exchange(m_IsWaitingAnywhere, true);
         if (!m_Engine->IsDurableAtCommit())
             m_SyncWanted = m_LastBatch;
+        size = batch.Actions.size();
     }
+    // The next group takes about as many: its list is not grown a step at a time at every request.
+    m_Waiting.reserve(size);
     if (m_Engine->IsDurableAtCommit()) {
         if (m_Defer)
             m_Defer([this, number] { Complete(number, true); });
@@ -511,6 +515,7 @@ void Database::GiveTurn(bool isCommitNow) {
             }
         });
     std::vector<Action> actions = std::exchange(m_Waiting, {});
+    m_Waiting.reserve(actions.size());
     if (isUndone)
         for (Action& action : actions)
             action = [action = std::move(action)](bool) { action(false); };
