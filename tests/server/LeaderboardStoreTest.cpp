@@ -70,43 +70,80 @@ TEST_P(LeaderboardStoreTest, PositionsFollowEveryKeptWriteAndForgetAnUndoneOne) 
     EXPECT_EQ(Store.RowCount("board", 2), 0);
 }
 
+class LeaderboardStoreServers : public testing::Test {
+protected:
+    // The second store opens once the first has written its tables, which it would wait for.
+    LeaderboardStoreServers() {
+        One.emplace(OneData);
+        OneData.Flush();
+        Other.emplace(OtherData);
+        OtherData.Flush();
+    }
+    static BoardRow Line(const std::string& account, int stars, int64_t changed, int wins = 0) {
+        return BoardRow{
+            .Account = account, .Stars = stars, .Rank = "Bronze", .Wins = wins, .Changed = changed};
+    }
+
+    TemporaryFolder Folder;
+    const StoreLocation Location = TestStore("postgresql", Folder.Path);
+    // Neither hears a notice: their actions are never run.
+    Database OneData{Location, [](std::function<void()>) {}};
+    Database OtherData{Location, [](std::function<void()>) {}};
+    std::optional<LeaderboardStore> One, Other;
+};
+
 // Another server's change reaches this one's order with its notice, which may come after the writer has
 // answered: a row asked for by its account is found as the store holds it, and placed by an order read
 // again, even before the notice.
-TEST(LeaderboardStoreServers, ARowAskedForIsTheStoresBeforeAnotherServersNoticeComes) {
-    TemporaryFolder folder;
-    const StoreLocation location = TestStore("postgresql", folder.Path);
-    // Neither hears a notice: their actions are never run.
-    Database oneData{location, [](std::function<void()>) {}};
-    LeaderboardStore one{oneData};
-    oneData.Flush();
-    Database otherData{location, [](std::function<void()>) {}};
-    LeaderboardStore other{otherData};
-    otherData.Flush();
-    const auto line = [](const std::string& account, int stars, int64_t changed) {
-        return BoardRow{.Account = account, .Stars = stars, .Rank = "Bronze", .Changed = changed};
-    };
+TEST_F(LeaderboardStoreServers, ARowAskedForIsTheStoresBeforeAnotherServersNoticeComes) {
+    One->SaveRow("board", 1, Line("a", 10, 5));
+    OneData.Flush();
+    EXPECT_EQ(Other->Row("board", 1, "a").value().Position, 1);
 
-    one.SaveRow("board", 1, line("a", 10, 5));
-    oneData.Flush();
-    EXPECT_EQ(other.Row("board", 1, "a").value().Position, 1);
-
-    one.SaveRow("board", 1, line("b", 20, 6));
-    oneData.Flush();
-    const auto b = other.Row("board", 1, "b");
+    One->SaveRow("board", 1, Line("b", 20, 6));
+    OneData.Flush();
+    const auto b = Other->Row("board", 1, "b");
     ASSERT_TRUE(b) << "a new row";
     EXPECT_EQ(b->Position, 1);
     EXPECT_EQ(b->Stars, 20);
-    EXPECT_EQ(other.Row("board", 1, "a").value().Position, 2);
+    EXPECT_EQ(Other->Row("board", 1, "a").value().Position, 2);
 
-    one.SaveRow("board", 1, line("a", 30, 7));
-    oneData.Flush();
-    EXPECT_EQ(other.Row("board", 1, "a").value().Position, 1) << "a changed row";
-    EXPECT_EQ(other.Row("board", 1, "b").value().Position, 2);
+    One->SaveRow("board", 1, Line("a", 30, 7));
+    OneData.Flush();
+    EXPECT_EQ(Other->Row("board", 1, "a").value().Position, 1) << "a changed row";
+    EXPECT_EQ(Other->Row("board", 1, "b").value().Position, 2);
 
-    one.EraseAccount("a");
-    oneData.Flush();
-    EXPECT_FALSE(other.Row("board", 1, "a")) << "an erased row";
+    One->EraseAccount("a");
+    OneData.Flush();
+    EXPECT_FALSE(Other->Row("board", 1, "a")) << "an erased row";
+}
+
+// The same of the top, which a result's reply holds: read on another server before the writer's notice
+// comes, it holds a newcomer and a changed row as the store does, in the store's order.
+TEST_F(LeaderboardStoreServers, TheTopIsTheStoresBeforeAnotherServersNoticeComes) {
+    const auto top = [&] {
+        return Transform(Other->Rows("board", 1, 0, 10), [](const BoardRow& row) {
+            return fmt::format("{0}@{1}:{2}", row.Account, row.Position, row.Stars);
+        });
+    };
+
+    EXPECT_THAT(top(), IsEmpty());
+    One->SaveRow("board", 1, Line("a", 10, 5, 1));
+    OneData.Flush();
+    EXPECT_THAT(top(), ElementsAre("a@1:10")) << "the first row";
+
+    One->SaveRow("board", 1, Line("b", 10, 6, 1));
+    OneData.Flush();
+    EXPECT_THAT(top(), ElementsAre("a@1:10", "b@2:10")) << "a newcomer";
+
+    One->SaveRow("board", 1, Line("b", 10, 7, 2));
+    One->SaveRow("board", 1, Line("c", 0, 7));
+    OneData.Flush();
+    EXPECT_THAT(top(), ElementsAre("b@1:10", "a@2:10", "c@3:0")) << "a changed row and a newcomer";
+
+    One->EraseAccount("a");
+    OneData.Flush();
+    EXPECT_THAT(top(), ElementsAre("b@1:10", "c@2:0")) << "an erased row";
 }
 
 // A reply keeps the top that it wrote while the store's version stands: an undone write moves it past what

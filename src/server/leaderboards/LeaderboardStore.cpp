@@ -231,6 +231,11 @@ constexpr const char* kRowsOfAccounts =
     "?2 "
     "AND r.account IN (SELECT value FROM json_each(?3))";
 
+/// Whether the order places the row by the figures that the store holds.
+bool IsPlacedAsStored(const BoardOrder& order, const BoardRow& row) {
+    return order.KeyOf(row.Account) == BoardOrder::Key{row.Stars, row.Wins, row.Changed, row.Account};
+}
+
 /// A list of ids as `json_each` takes it.
 std::string IdsOf(const std::vector<std::string>& ids) {
     return Json::Serialize(Json::ToValue(ids));
@@ -282,10 +287,8 @@ std::map<std::string, BoardRow> LeaderboardStore::SharedRowsOf(const std::string
         rows.emplace(std::move(account), std::move(row));
     }
     const auto isAsStored = [&](const BoardOrder& order) {
-        return std::ranges::all_of(rows, [&](const auto& entry) {
-            const BoardRow& row = entry.second;
-            return order.KeyOf(row.Account) == BoardOrder::Key{row.Stars, row.Wins, row.Changed, row.Account};
-        });
+        return std::ranges::all_of(rows,
+                                   [&](const auto& entry) { return IsPlacedAsStored(order, entry.second); });
     };
     if (!isAsStored(OrderOf(board, season))) {
         std::erase_if(m_Orders, [&](const KeptBoard& kept) { return kept.Id == std::pair(board, season); });
@@ -326,21 +329,47 @@ void LeaderboardStore::KeepRows(KeptBoard& kept, const std::vector<std::string>&
 }
 
 std::vector<BoardRow> LeaderboardStore::Rows(const std::string& board, int season, int offset, int limit) {
-    KeptBoard& kept = Kept(board, season);
-    const std::vector<std::string> accounts = kept.Order.Accounts(offset, limit);
+    KeptBoard* kept = &Kept(board, season);
+    std::vector<std::string> accounts = kept->Order.Accounts(offset, limit);
+    const auto readRows = [&] {
+        return ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}));
+    };
+    std::vector<BoardRow> read;
+    if (m_IsShared) {
+        // As with a row asked for by its account: the rows and the board's size are read first, and an order
+        // that does not hold them as the store does is read again, so that the top has what another lane or
+        // server wrote before its notice comes.
+        read = readRows();
+        const int64_t stored =
+            std::stoll(m_Database
+                           .Read("SELECT count(*) FROM leaderboard_rows WHERE board = ? AND season = ?",
+                                 {board, int64_t(season)})
+                           .front());
+        const bool isAsStored = stored == kept->Order.Size() && read.size() == accounts.size() &&
+                                std::ranges::all_of(read, [&](const BoardRow& row) {
+                                    return IsPlacedAsStored(kept->Order, row);
+                                });
+        if (!isAsStored) {
+            std::erase_if(m_Orders,
+                          [&](const KeptBoard& each) { return each.Id == std::pair(board, season); });
+            ++m_Version;
+            kept = &Kept(board, season);
+            accounts = kept->Order.Accounts(offset, limit);
+            read = readRows();
+        }
+    }
     if (accounts.empty())
         return {};
-    std::vector<BoardRow> read;
     const bool isTop = !m_IsShared && int64_t(offset) + std::ssize(accounts) <= kTopKept;
     if (isTop)
-        KeepRows(kept, accounts);
-    else
-        read = ReadRows(m_Database.Read(kRowsOfAccounts, {board, int64_t(season), IdsOf(accounts)}));
+        KeepRows(*kept, accounts);
+    else if (!m_IsShared)
+        read = readRows();
     std::vector<BoardRow> rows;
     for (int index = 0; index < std::ssize(accounts); ++index) {
         if (isTop) {
-            const auto row = kept.Rows.find(accounts[index]);
-            if (row == kept.Rows.end())
+            const auto row = kept->Rows.find(accounts[index]);
+            if (row == kept->Rows.end())
                 continue;
             rows.push_back(row->second.Row);
         } else {

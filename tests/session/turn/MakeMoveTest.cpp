@@ -10,6 +10,7 @@
 #include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/cards/piles/TrainDeckUI.h"
 #include "hud/menus/PauseMenuView.h"
+#include "hud/overlays/AwayNoticeView.h"
 #include "hud/overlays/PassAndPlayView.h"
 #include "hud/popups/ToastManager.h"
 #include "hud/tickets/DestinationCardsDeckView.h"
@@ -594,6 +595,70 @@ TEST_F(MakeMove, WithAGamepadACardTakesTheFirstClaimableRouteAndCancelGivesItBac
     EXPECT_FALSE(Get<SelectedRouteView>().IsShown());
     EXPECT_FALSE(Get<BoardDimmer>().IsDim());
 }
+
+// A notice over the board hides what lies under it. A person taps a track where it shows beside the notice,
+// and leaves alone a track that it hides whole; so a tap meant for a track never lands on the notice's
+// buttons, which would hand seats to the computer or leave the game.
+class ATrackUnderANotice : public MakeMove, public testing::WithParamInterface<bool> {};
+
+TEST_P(ATrackUnderANotice, IsTappedOnlyWhereItShows) {
+    const bool isHiddenWhole = GetParam();
+    OpenTurn();
+    auto& notice = Get<AwayNoticeView>();
+    notice.Show({"Bo"});
+    Step(5);
+    const auto leave = User.FindTarget("AwayLeaveButton");
+    ASSERT_TRUE(leave);
+    const Rect panel = notice.UI().GetObject("Panel").ScreenRect();
+    const auto shows = [&](const Route& route) {
+        const SceneObject track = Get<BoardView>().GetRouteView(route)->Object();
+        return std::ranges::any_of(FindTargets(),
+                                   [&](const Target& target) { return target.Object == track; });
+    };
+    // A track of one colour whose middle is under the Leave button and that shows nowhere, or whose middle
+    // is under the notice and that shows beside it.
+    const auto* row = FindIf(State().Routes().GetAllRouteRawData(), [&](const auto& row) {
+        const Route route{row->RouteId, RouteTrackType::Track1};
+        return row->TrackType == SpecialTrackType::Normal && row->TrackColour1 != Grey &&
+               (isHiddenWhole ? leave->Bounds : panel).Contains(RouteOnScreen(route)) &&
+               shows(route) != isHiddenWhole;
+    });
+    ASSERT_TRUE(row) << "no such track lies under the notice";
+    const Route route{(*row)->RouteId, RouteTrackType::Track1};
+    const TrainColourType colour = (*row)->TrackColour1;
+    const int length = (*row)->TrackLength;
+    // The hand pays for no other track as long: the computer holds those.
+    Me().TrainCards = CardList(size_t(length), colour);
+    for (const Route& other :
+         RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(State(), kMe, colour))
+        if (other.RouteId != route.RouteId && State().RouteRow(other.RouteId).TrackLength == length)
+            State().ClaimRoute(PlayerIdType::Player2, other, {});
+    LayOutTable();
+
+    int noticePresses = 0;
+    Tracked listener;
+    notice.OnLeavePressed.Add(&listener, [&] { ++noticePresses; });
+    notice.OnComputerPlaysPressed.Add(&listener, [&] { ++noticePresses; });
+    // The first claim of a scripted person learns where a dropped card lands, so it takes a turn or two.
+    ScriptedPlayer person(*this, User, 6);
+    const auto isClaimed = [&] { return RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe); };
+    int turns = 0;
+    for (; turns < 3 && !isClaimed() && noticePresses == 0; ++turns) {
+        if (turns > 0)
+            ASSERT_TRUE(PlayUntilMyTurn());
+        SetHand(CardList(size_t(length), colour));
+        for (int round = 0;
+             round < 300 && State().CurrentPlayer() == kMe && !isClaimed() && noticePresses == 0; ++round)
+            if (!person.Act())
+                Step(5);
+    }
+    EXPECT_EQ(noticePresses, 0) << route.RouteId << " in turn " << turns;
+    EXPECT_EQ(isClaimed(), !isHiddenWhole) << route.RouteId << ", claims by tap " << person.Done().TapClaims
+                                           << ", by drag " << person.Done().DragClaims;
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenInPartOrWhole, ATrackUnderANotice, testing::Bool(),
+                         [](const auto& info) { return info.param ? "HiddenWhole" : "ShowingBeside"; });
 
 TEST_F(MakeMove, InPassAndPlayTheControlsWaitForTheHandOver) {
     OpenTurn("Brennor", Edition::Desktop(), GameModeType::PassAndPlay, 2);

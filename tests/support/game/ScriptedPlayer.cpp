@@ -2,7 +2,6 @@
 
 #include "board/BoardView.h"
 #include "board/RouteView.h"
-#include "board/ScreenPositioningService.h"
 #include "board/claims/SelectedRouteView.h"
 #include "board/extras/SouvenirTrayView.h"
 #include "core/data/Lists.h"
@@ -74,6 +73,13 @@ bool ScriptedPlayer::IsMine(PlayerIdType seat) {
 bool ScriptedPlayer::IsPressable(const SceneObject& object) const {
     return std::ranges::any_of(FindTargets(),
                                [&](const Target& target) { return IsWithin(target.Object, object); });
+}
+
+std::optional<Vector2> ScriptedPlayer::OpenPoint(const SceneObject& object) const {
+    for (const Target& target : FindTargets())
+        if (IsWithin(target.Object, object))
+            return target.Bounds.Centre();
+    return std::nullopt;
 }
 
 bool ScriptedPlayer::Press(const SceneObject& object) {
@@ -159,10 +165,6 @@ void ScriptedPlayer::Slide(Vector2 from, Vector2 to) {
 
 bool ScriptedPlayer::PressIn(const Component& view, std::string_view bindingId) {
     return Press(view.Object().GetComponent<BindingManager>()->GetObject(bindingId));
-}
-
-Vector2 ScriptedPlayer::OnScreen(Vector3 point) {
-    return Get<ScreenPositioningService>().GameToScreenPoint(point);
 }
 
 /// Keeps the first tickets offered until the choice may be confirmed.
@@ -258,10 +260,12 @@ bool ScriptedPlayer::TryClaim() {
     const auto [colour, route] = *best;
     auto& hand = Get<HandView>();
     const SceneObject stack = hand.GetCardView(colour).Object();
-    const Vector2 track = OnScreen(Get<BoardView>().GetRouteView(route)->LocatorMidPoint());
+    const std::optional<Vector2> track = OpenPoint(Get<BoardView>().GetRouteView(route)->Object());
+    if (!track)
+        return false;
 
     if (m_DropOffset && m_Chance.Range(0, 3) == 0) {
-        Slide(stack.ScreenPosition(), track - *m_DropOffset);
+        Slide(stack.ScreenPosition(), *track - *m_DropOffset);
         ++m_Tally.DragClaims;
         return true;
     }
@@ -280,7 +284,7 @@ bool ScriptedPlayer::TryClaim() {
     if (!Press(stack))
         return false;
     m_Test.Step(10);
-    Tap(track);
+    Tap(*track);
     auto& panel = Get<SelectedRouteView>();
     if (!m_Test.StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 5))
         return false;
@@ -365,9 +369,11 @@ bool ScriptedPlayer::TryBuildStation() {
         return false;
     const std::vector<std::string> cities =
         CityUtilities::GetAllClaimableStations(state, state.CurrentPlayer());
-    if (cities.empty())
+    const std::optional<Vector2> city =
+        cities.empty() ? std::nullopt : OpenPoint(Get<BoardView>().GetCityData(cities.front()).Object());
+    if (!city)
         return false;
-    Tap(OnScreen(Get<BoardView>().GetCityData(cities.front()).CityLocator()));
+    Tap(*city);
     m_Test.Step(30);
     auto& panel = Get<SelectedRouteView>();
     if (!PressIn(panel, "ConfirmButton"))

@@ -50,12 +50,14 @@ private:
     /// cannot get there.
     bool WalkSelectionTo(const SceneObject& object);
     void Pad(GamepadButton button);
+    /// Where a tap reaches a thing of the board as the screen shows it, if anywhere: a notice over the board
+    /// hides what lies under it, and a tap there is the notice's.
+    std::optional<Vector2> OpenPoint(const SceneObject& object) const;
     /// At a point of the screen, by mouse or finger. A gamepad has no such thing.
     void Tap(Vector2 point);
     void Slide(Vector2 from, Vector2 to);
     bool PressIn(const Component& view, std::string_view bindingId);
     bool IsPressable(const SceneObject& object) const;
-    Vector2 OnScreen(Vector3 point);
     bool IsMine(PlayerIdType seat);
 
     AppTest& m_Test;
