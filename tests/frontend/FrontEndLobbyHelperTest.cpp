@@ -22,9 +22,7 @@ using Type = FrontEndViewStateType;
 class FrontEndLobbyHelperTest : public MenuStackTest {
 protected:
     void SetUp() override {
-        LaunchToMenus();
-        ReplaceAgeGateWith(Type::MainMenu);
-        Step();
+        LaunchToMainMenu();
         Logged.Errors.clear();
     }
 

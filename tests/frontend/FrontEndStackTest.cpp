@@ -58,9 +58,7 @@ private:
 class FrontEndStackTest : public MenuStackTest {
 protected:
     void SetUp() override {
-        LaunchToMenus();
-        ReplaceAgeGateWith(Type::MainMenu);
-        Step();
+        LaunchToMainMenu();
         Logged.Errors.clear();
         m_Journal.Listen(m_Stack);
     }
@@ -175,9 +173,7 @@ using GamepadMenusTest = MenuStackTest;
 
 // The gamepad's back button closes a popup that another one covered, once that one has gone.
 TEST_F(GamepadMenusTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
-    LaunchToMenus(Edition::Controller());
-    ReplaceAgeGateWith(Type::MainMenu);
-    Step();
+    LaunchToMainMenu(Edition::Controller());
     Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/LeaveApp_Title").WithConfirmButton({});
     Step();
     Menus().PushState<MessagePopup>().WithTitle("PopUps/Text/Generic_Error").WithConfirmButton({});
@@ -193,9 +189,7 @@ TEST_F(GamepadMenusTest, ThePopupBelowAnotherStillClosesWithTheGamepad) {
 // The hint bar names the buttons that a gamepad has on the main menu, and those of a popup over it, whose
 // back button closes it.
 TEST_F(GamepadMenusTest, TheMainMenuAndAPopupOverItNameTheirButtons) {
-    LaunchToMenus(Edition::Controller());
-    ReplaceAgeGateWith(Type::MainMenu);
-    Step();
+    LaunchToMainMenu(Edition::Controller());
     const std::vector<std::string> menuHints{"Confirm", "Friends", "Your progress"};
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf(menuHints));
     Picture("gamepad-main-menu");
@@ -215,9 +209,7 @@ TEST_F(GamepadMenusTest, TheMainMenuAndAPopupOverItNameTheirButtons) {
 }
 
 TEST_F(GamepadMenusTest, TheMainMenuShowsNoEmptyRankPanel) {
-    LaunchToMenus(Edition::Controller());
-    ReplaceAgeGateWith(Type::MainMenu);
-    Step();
+    LaunchToMainMenu(Edition::Controller());
     for (const char* id : {"LeaderboardPanelButtonHolder", "LeaderboardProgressScreenButton"})
         EXPECT_FALSE(User.FindTarget(id)) << id;
 }

@@ -15,6 +15,13 @@ protected:
         Menus().PushState(menu);
     }
 
+    /// Launches, and leaves the main menu alone on the stack, drawn once.
+    void LaunchToMainMenu(Edition edition = Edition::Desktop()) {
+        LaunchToMenus(edition);
+        ReplaceAgeGateWith(FrontEndViewStateType::MainMenu);
+        Step();
+    }
+
     FrontEndController& Menus() { return Get<FrontEndController>(); }
 
     /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.

@@ -30,15 +30,6 @@ class PlayMenusTest : public MainMenuTest {
 protected:
     bool Shows(std::string_view text) { return Corvanta::Contains(VisibleTexts(), text); }
 
-    /// Presses the button and waits for the screen that it opens.
-    [[nodiscard]] bool Opens(std::string_view button, const std::string& screen) {
-        User.Press(button);
-        return Reaches(screen);
-    }
-    [[nodiscard]] bool BacksTo(const std::string& screen) {
-        User.Key("Escape");
-        return Reaches(screen);
-    }
     [[nodiscard]] bool OpensSinglePlayerMaps() {
         return Opens("PlayButton", "PlayMenu") && Opens("SinglePlayerButton", "SelectMapMenu");
     }

@@ -30,6 +30,13 @@ namespace {
 /// Whole games, played by the scripted player.
 class GameByHand : public AppTest {
 protected:
+    /// From the main menu, with the animations as quick as the settings allow.
+    LobbyPtr StartFastLocalGame(GameModeType mode, int seatCount, const std::string& mapId,
+                                Edition edition = Edition::Desktop()) {
+        LaunchToMenus(edition);
+        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+        return StartLocalGame(mode, seatCount, mapId);
+    }
     /// Plays until the game is over, or gives up after that many minutes of game time. `meanwhile` runs
     /// before each look of the player.
     ScriptedPlayer::Tally PlayToTheEnd(ScriptedPlayer& player, double minutes,
@@ -162,9 +169,7 @@ TEST_P(WholeGame, IsPlayedToItsEndByRealInputAgainstTheComputer) {
 }
 
 TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn) {
-    LaunchToMenus();
-    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
-    StartLocalGame(GameModeType::PassAndPlay, 3, "Brennor");
+    StartFastLocalGame(GameModeType::PassAndPlay, 3, "Brennor");
     ScriptedPlayer people(*this, User, 3);
     const auto done = PlayToTheEnd(people, 40);
     EXPECT_GT(done.HandOvers, 3);
@@ -172,9 +177,7 @@ TEST_F(PassAndPlayGame, IsPlayedAroundOneTableWithEachPersonPressingReadyInTurn)
 }
 
 TEST_F(GameByHand, LeftAndResumedInEveryViewStateShowsTheSameTableAndGoesOn) {
-    LaunchToMenus();
-    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
-    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2, "Brennor");
+    const LobbyPtr lobby = StartFastLocalGame(GameModeType::Singleplayer, 2, "Brennor");
     ScriptedPlayer player(*this, User, 7);
     // Each kind of moment is left once, two frames in, and the game is taken up again from the menus.
     std::set<std::string> left;
@@ -236,9 +239,7 @@ TEST_F(GameByHand, TheSecondDeckCardIsDrawnWhileTheFirstStillFlies) {
 }
 
 TEST_F(GameByHand, AGameAgainstTheComputerKeepsNoneOfItsMovesOnceItHasEnded) {
-    LaunchToMenus();
-    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
-    const LobbyPtr lobby = StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    const LobbyPtr lobby = StartFastLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
     const std::string moves = fmt::format("{0}_{1}", Plexor::Client::GameEventStorage::GAME_EVENTS_KEY,
                                           lobby->GameId),
                       highlights = MapPinDataManager::GetSaveKeyForGame(lobby->GameId);
@@ -259,9 +260,7 @@ TEST_F(GameByHand, AGameAgainstTheComputerKeepsNoneOfItsMovesOnceItHasEnded) {
 }
 
 TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
-    LaunchToMenus();
-    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
-    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    StartFastLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
     ScriptedPlayer player(*this, User, 5);
     const auto& views = Get<GameViewManager>();
     const GameState& state = Get<GameState>();
@@ -286,9 +285,7 @@ TEST_F(GameByHand, AnotherSeatsTurnIsNamedAsItBegins) {
 
 // A newcomer sees what the computer did as it plays: each of its moves is told in the toast while it shows.
 TEST_F(GameByHand, EachOfTheComputersMovesIsToldAsItPlays) {
-    LaunchToMenus();
-    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
-    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    StartFastLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
     ScriptedPlayer player(*this, User, 5);
     const auto& views = Get<GameViewManager>();
     const GameState& state = Get<GameState>();
@@ -433,9 +430,7 @@ TEST_P(GameByHands, IsPlayedToItsEndByTouchAndByGamepadAlone) {
     Edition edition = GetParam() == Gamepad ? Edition::Controller() : Edition::Desktop();
     // A touch screen has no hover and no second button: the branches that a phone or tablet takes.
     edition.IsMobile = GetParam() == Touch;
-    LaunchToMenus(edition);
-    Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
-    StartLocalGame(GameModeType::Singleplayer, 2, "Kettrim");
+    StartFastLocalGame(GameModeType::Singleplayer, 2, "Kettrim", edition);
     ScriptedPlayer player(*this, User, 5, GetParam());
     const auto done = PlayToTheEnd(player, 30);
     Print(done);

@@ -32,12 +32,9 @@ TEST_F(CreateOrJoinTest, LiveGamesOfferFourWaysInAndGamesOverDaysTwo) {
     auto& browser = dynamic_cast<GameBrowser&>(*Menus().PeekState());
     ASSERT_TRUE(StepUntil([&] { return browser.IsSearchComplete(); }));
     EXPECT_THAT(browser.SelectedSpeeds(), ElementsAreArray(GameSpeedExtensions::m_OnlineGameSpeeds));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("PlayMenu"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MainMenu"));
+    ASSERT_TRUE(BacksTo("MultiplayerCreateOrJoinMenu"));
+    ASSERT_TRUE(BacksTo("PlayMenu"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
 
     ASSERT_TRUE(OpensOnline(true));
     Picture("create-or-join-long-distance");

@@ -34,11 +34,6 @@ protected:
             seats += User.FindTarget("PlayerSlot" + std::to_string(seat) + "/RemovePlayerButton").has_value();
         return seats;
     }
-    /// From the main menu through the map selection, on its first map and its first live timer.
-    [[nodiscard]] bool OpensSeats() {
-        return OpensOnline() && Opens("CreateNewGameButton", "SelectMapMenu") &&
-               Opens("ConfirmButton", "SelectNumPlayersMenu");
-    }
     Json::Array PublicLobbies(WirePlayer& player) {
         const WireReply reply = player.Call("RequestsPublicLobbies", {{"MaxResults", 32}});
         return reply.Parsed().at("Lobbies").as_array();
@@ -189,12 +184,9 @@ TEST_F(NewOnlineGameTest, WhenTheServiceCannotBeReachedTheConnectionScreenComesO
     ASSERT_TRUE(Reaches("Connect"));
     EXPECT_FALSE(Menus().StackContainsState(Type::LoadingPopup));
     EXPECT_TRUE(Menus().StackContainsState(Type::SelectNumPlayersMenu)) << "with its choices";
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("SelectMapMenu"));
-    User.Key("Escape");
-    ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
+    ASSERT_TRUE(BacksTo("SelectNumPlayersMenu"));
+    ASSERT_TRUE(BacksTo("SelectMapMenu"));
+    ASSERT_TRUE(BacksTo("MultiplayerCreateOrJoinMenu"));
 
     User.Press("QuickGameButton");
     ASSERT_TRUE(Reaches("Connect"));

@@ -199,18 +199,7 @@ protected:
 
     /// A public table for two, whose free seat the computer takes once nobody else has come: its game opened.
     void OpensAGameAgainstTheComputer() {
-        User.Press("PlayButton");
-        ASSERT_TRUE(Reaches("PlayMenu"));
-        User.Press("OnlineButton");
-        ASSERT_TRUE(Reaches("MultiplayerCreateOrJoinMenu"));
-        User.Press("CreateNewGameButton");
-        ASSERT_TRUE(Reaches("SelectMapMenu"));
-        User.Press("ConfirmButton");
-        ASSERT_TRUE(Reaches("SelectNumPlayersMenu"));
-        for (int press = 0; press < 3; ++press)
-            User.Press("PlayerSlot2/RemovePlayerButton");
-        User.Press("ConfirmButton");
-        ASSERT_TRUE(Reaches("GameLobbyUIMenu"));
+        ASSERT_TRUE(OpensATableForTwo()) << User.CurrentScreen();
         ASSERT_TRUE(StepUntil(
             [&] { return Contains(SceneNames(), std::string("GameScene")) && Get<GameState>().LobbyData; },
             180))

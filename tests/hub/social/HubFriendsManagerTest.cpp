@@ -14,7 +14,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class FriendsManager : public FriendsHubTest {};
+class FriendsManager : public FriendsHubTest {
+protected:
+    /// Ada signs in to find a request from Bo, "r1", waiting for her answer.
+    void SignInToARequestFromBo() {
+        Scripted.Queue("PlayerRequestsFriendRequests",
+                       RequestsReply({Record("r1", "FriendRequestReceived", "bo")}));
+        SignInAsAda();
+    }
+};
 
 std::exception_ptr HubRefusal() {
     return std::make_exception_ptr(HubErrorException({HubErrorType::NetworkError, "busy"}));
@@ -128,9 +136,7 @@ TEST_F(FriendsManager, RequestsDuringALoopFoldIntoOneMorePassThatRepeatsItsAnnou
 }
 
 TEST_F(FriendsManager, AcceptingListsTheFriendAtOnceEvenWhenThePushFails) {
-    Scripted.Queue("PlayerRequestsFriendRequests",
-                   RequestsReply({Record("r1", "FriendRequestReceived", "bo")}));
-    SignInAsAda();
+    SignInToARequestFromBo();
     Scripted.Queue(
         "HandleFriendRequest",
         R"({"Status":"OK","RequestId":"r1","FriendRequestState":"Accepted","NewFriendId":"bo","Friend":)" +
@@ -175,9 +181,7 @@ TEST_F(FriendsManager, AcceptingListsTheFriendAtOnceEvenWhenThePushFails) {
 }
 
 TEST_F(FriendsManager, AnAcceptedReplyWithoutTheFriendLeavesItToTheDownload) {
-    Scripted.Queue("PlayerRequestsFriendRequests",
-                   RequestsReply({Record("r1", "FriendRequestReceived", "bo")}));
-    SignInAsAda();
+    SignInToARequestFromBo();
     Scripted.Queue("HandleFriendRequest",
                    R"({"Status":"OK","RequestId":"r1","FriendRequestState":"Accepted","NewFriendId":"bo"})");
     Scripted.Queue("GetFriends", FriendsReply({"bo"}));
@@ -190,9 +194,7 @@ TEST_F(FriendsManager, AnAcceptedReplyWithoutTheFriendLeavesItToTheDownload) {
 }
 
 TEST_F(FriendsManager, RefusingSendsNoNoticeNorPushAndReloadsBoth) {
-    Scripted.Queue("PlayerRequestsFriendRequests",
-                   RequestsReply({Record("r1", "FriendRequestReceived", "bo")}));
-    SignInAsAda();
+    SignInToARequestFromBo();
     Scripted.Queue("HandleFriendRequest",
                    R"({"Status":"OK","RequestId":"r1","FriendRequestState":"Ignored","NewFriendId":"bo"})");
     Friends().HandleFriendRequestAsync("r1", false);

@@ -47,6 +47,15 @@ protected:
         Get<GameViewManager>().SetViewState(GameViewStateType::MakeMove);
         Step();
     }
+    /// Nothing to draw, no ticket left, no station to build, and no route that the hand can pay for.
+    void LeaveNothingButAPass() {
+        State().TrainCardDeck = {};
+        State().FaceUpTrainCards.assign(State().FaceUpTrainCards.size(), Uninitialised);
+        State().DestinationCardDeck = {};
+        SetHand({});
+        Me().RemainingCarriageTokens = 0;
+        Me().ClaimedStations = {"a", "b", "c"};
+    }
     /// A plain track of one colour, that red cards can pay for.
     Route RedRoute(int maxLength = 4) {
         return FindRoute([&](const RouteRawData& row) {
@@ -449,13 +458,7 @@ TEST_F(MakeMove, ARouteChosenAfterACityIsClaimedNotBuiltOn) {
 
 TEST_F(MakeMove, TheDefaultMoveNeverDrawsTicketsFromAnEmptyDeck) {
     OpenTurn();
-    // Nothing to draw, no ticket left, and no route that the hand can pay for.
-    State().TrainCardDeck = {};
-    State().FaceUpTrainCards.assign(State().FaceUpTrainCards.size(), Uninitialised);
-    State().DestinationCardDeck = {};
-    SetHand({});
-    Me().RemainingCarriageTokens = 0;
-    Me().ClaimedStations = {"a", "b", "c"};
+    LeaveNothingButAPass();
     const int events = EventCount();
     Turn().TakeDefaultAction();
     ASSERT_TRUE(Executes(events + 1));
@@ -482,12 +485,7 @@ TEST_F(MakeMove, ARefusedMoveGivesTheControlsBack) {
 TEST_F(MakeMove, ARefusedPassIsSentAgainAfterAPause) {
     OpenTurn();
     int& processed = Get<GameCommandManager>().LastProcessedEventId;
-    State().TrainCardDeck = {};
-    State().FaceUpTrainCards.assign(State().FaceUpTrainCards.size(), Uninitialised);
-    State().DestinationCardDeck = {};
-    SetHand({});
-    Me().RemainingCarriageTokens = 0;
-    Me().ClaimedStations = {"a", "b", "c"};
+    LeaveNothingButAPass();
     const int before = EventCount();
     ++processed;
     Turn().Initialise();

@@ -86,6 +86,20 @@ protected:
         Screen::SavePicture(folder / (name + ".png"));
     }
 
+    /// Picks the cards of `colour`, then taps the track: false where it cannot be tapped, beyond the screen's
+    /// edge or under what is drawn over the board, or where the claim's panel does not open for it.
+    [[nodiscard]] bool Taps(const Route& route, TrainColourType colour) {
+        const Vector2 point = RouteOnScreen(route);
+        const auto hits = HitTest::All(point);
+        if (!Rect{{}, Vector2(GetParam())}.Contains(point) || hits.empty() ||
+            !hits.front().GetComponent<Collider>())
+            return false;
+        User.Click(StackOnScreen(colour));
+        User.Click(point);
+        auto& panel = Get<SelectedRouteView>();
+        return StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 120);
+    }
+
     /// Taps each red or grey track with red chosen, and expects the card and its buttons on the screen and
     /// clear of all that the player needs to see; where the board is crowded, a city's dot may be covered,
     /// since the lit track tells it apart. Gives how many tracks were tried. With a name, pictures the tracks
@@ -103,15 +117,8 @@ protected:
                 (row->TrackColour1 != Red && row->TrackColour1 != Grey) ||
                 RouteStateUtilities::IsRouteClaimed(State(), route))
                 continue;
-            // A track beyond the screen's edge, or under what is drawn over the board, cannot be tapped.
             const Vector2 point = RouteOnScreen(route);
-            const auto hits = HitTest::All(point);
-            if (!screen.Contains(point) || hits.empty() || !hits.front().GetComponent<Collider>())
-                continue;
-            User.Click(StackOnScreen(Red));
-            User.Click(point);
-            if (!StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); },
-                           120))
+            if (!Taps(route, Red))
                 continue;
             Step(10);
             ++tried;
@@ -217,13 +224,7 @@ TEST_P(ZoomedOutTable, AMountainClaimsPointsAndItsDiscardsKeepOffEveryName) {
         const TrainColourType colour = row->TrackColour1 == Grey ? Red : row->TrackColour1;
         SetHand(CardList(12, colour));
         Step(5);
-        const Vector2 point = RouteOnScreen(route);
-        const auto hits = HitTest::All(point);
-        if (!screen.Contains(point) || hits.empty() || !hits.front().GetComponent<Collider>())
-            continue;
-        User.Click(StackOnScreen(colour));
-        User.Click(point);
-        if (!StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 120))
+        if (!Taps(route, colour))
             continue;
         Step(10);
         ++tried;

@@ -125,6 +125,30 @@ void AppTest::HoldTheTable() {
     Get<PositionBoardCamera>().SetInteractionEnabled(true);
 }
 
+bool AppTest::OpensOnline(bool isLongDistance) {
+    if (!Opens("PlayButton", "PlayMenu"))
+        return false;
+    User.Press(isLongDistance ? "LongDistanceButton" : "OnlineButton");
+    // The first time, long distance explains itself.
+    if (isLongDistance && StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 3))
+        User.Press("ConfirmButton");
+    return Reaches("MultiplayerCreateOrJoinMenu");
+}
+
+bool AppTest::OpensSeats(bool isLongDistance) {
+    return OpensOnline(isLongDistance) && Opens("CreateNewGameButton", "SelectMapMenu") &&
+           Opens("ConfirmButton", "SelectNumPlayersMenu");
+}
+
+bool AppTest::OpensATableForTwo(bool isLongDistance) {
+    if (!OpensSeats(isLongDistance))
+        return false;
+    for (int press = 0; press < 3; ++press)
+        User.Press("PlayerSlot2/RemovePlayerButton");
+    User.Press("ConfirmButton");
+    return Reaches("GameLobbyUIMenu");
+}
+
 bool AppTest::StepUntil(const std::function<bool()>& condition, double maxSeconds) {
     for (int frame = 0; frame < maxSeconds * 60 && !condition(); ++frame)
         Step();

@@ -43,6 +43,23 @@ protected:
     [[nodiscard]] bool Reaches(const std::string& screen) {
         return StepUntil([&] { return User.CurrentScreen() == screen; });
     }
+    /// Presses the button and waits for the screen that it opens.
+    [[nodiscard]] bool Opens(std::string_view button, const std::string& screen) {
+        User.Press(button);
+        return Reaches(screen);
+    }
+    /// Escape, and the screen that it goes back to.
+    [[nodiscard]] bool BacksTo(const std::string& screen) {
+        User.Key("Escape");
+        return Reaches(screen);
+    }
+    /// From the main menu, by the play menu's online button or its long-distance one.
+    [[nodiscard]] bool OpensOnline(bool isLongDistance = false);
+    /// From the main menu through a new online game's map selection, on its first map and its first timer,
+    /// to its seats.
+    [[nodiscard]] bool OpensSeats(bool isLongDistance = false);
+    /// From the main menu, a public table for two: the other seats closed, its lobby's screen.
+    [[nodiscard]] bool OpensATableForTwo(bool isLongDistance = false);
     /// Picks the option at that place of a dropdown, as the keyboard does.
     void Choose(std::string_view dropdown, int option);
 

@@ -65,24 +65,8 @@ Json::Value OnlineAppTest::Member(const WirePlayer& player, bool isReady) {
                          Plexor::Client::kRequestJson);
 }
 
-bool OnlineAppTest::OpensOnline(bool isLongDistance) {
-    if (!Opens("PlayButton", "PlayMenu"))
-        return false;
-    User.Press(isLongDistance ? "LongDistanceButton" : "OnlineButton");
-    // The first time, long distance explains itself.
-    if (isLongDistance && StepUntil([&] { return User.CurrentScreen() == "MessagePopup"; }, 3))
-        User.Press("ConfirmButton");
-    return Reaches("MultiplayerCreateOrJoinMenu");
-}
-
 bool OnlineAppTest::OpensALobbyForTwo(bool isLongDistance) {
-    if (!OpensOnline(isLongDistance) || !Opens("CreateNewGameButton", "SelectMapMenu") ||
-        !Opens("ConfirmButton", "SelectNumPlayersMenu"))
-        return false;
-    for (int press = 0; press < 3; ++press)
-        User.Press("PlayerSlot2/RemovePlayerButton");
-    User.Press("ConfirmButton");
-    return Reaches("GameLobbyUIMenu") &&
+    return OpensATableForTwo(isLongDistance) &&
            StepUntil([&] { return Get<ICurrentLobbyProvider>().CurrentGameId().has_value(); });
 }
 

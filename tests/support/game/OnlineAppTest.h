@@ -28,15 +28,9 @@ protected:
     /// A member's record as the game sends it.
     static Json::Value Member(const WirePlayer& player, bool isReady);
 
-    /// From the main menu, by the play menu's online button or its long-distance one.
-    [[nodiscard]] bool OpensOnline(bool isLongDistance = false);
     /// From the main menu, a public lobby for two on the first map with the mode's own timer, in which this
     /// player waits once the service has given it a game id.
     [[nodiscard]] bool OpensALobbyForTwo(bool isLongDistance = false);
-    [[nodiscard]] bool Opens(std::string_view button, const std::string& screen) {
-        User.Press(button);
-        return Reaches(screen);
-    }
     bool Shows(std::string_view text);
     /// The screen as a picture, for a person to look at.
     void Picture(const std::string& name);
