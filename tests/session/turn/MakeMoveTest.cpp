@@ -694,6 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DeckEndCase{"FiveLocomotives", {Rainbow, Rainbow, Rainbow, Rainbow, Rainbow}, 0},
         DeckEndCase{"TwoColoursAmongLocomotives", {Rainbow, Red, Rainbow, Blue, Rainbow}, 0},
+        DeckEndCase{"OneColourAmongLocomotives", {White, Rainbow, Rainbow, Rainbow, Rainbow}, 0},
         DeckEndCase{"FourColoursAndAGap", {Red, Uninitialised, Blue, Green, Yellow}, 0},
         DeckEndCase{"FiveColoursAfterAFirstCard", {Red, Blue, Green, Yellow, Black}, 1},
         DeckEndCase{

@@ -211,8 +211,13 @@ bool ScriptedPlayer::MakeMove() {
             return true;
     }
     auto& piles = Get<TrainCardPilesView>();
+    // A card that the table lowers may not be taken now: a press on it only says why.
+    const auto takeable = [&](int pile) {
+        const TrainCardView* card = piles.GetTrainCardViewForPile(pile);
+        return card && !card->IsLowered() ? card : nullptr;
+    };
     for (int pile = 1; pile <= 5 && m_Chance.Range(0, 2) == 0; ++pile)
-        if (const TrainCardView* card = piles.GetTrainCardViewForPile(pile);
+        if (const TrainCardView* card = takeable(pile);
             card && card->CardColour() != TrainColourType::Rainbow && Press(card->Object())) {
             ++m_Tally.PileDraws;
             return true;
@@ -230,8 +235,7 @@ bool ScriptedPlayer::MakeMove() {
     // nothing but locomotives, and without this the turn would wait for ever.
     if (state.NumCardsDrawnThisTurn == 0)
         for (int pile = 1; pile <= 5; ++pile)
-            if (const TrainCardView* card = piles.GetTrainCardViewForPile(pile);
-                card && Press(card->Object())) {
+            if (const TrainCardView* card = takeable(pile); card && Press(card->Object())) {
                 ++m_Tally.PileDraws;
                 return true;
             }
