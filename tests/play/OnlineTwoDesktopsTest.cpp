@@ -88,6 +88,12 @@ protected:
             << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen() << ": " << bo.LastLogLines();
     }
 
+    /// The same, with Ada's program started and signed in first.
+    void LaunchAndSeatBo(RemoteDevice& bo, bool isLongDistance) {
+        LaunchSignedIn();
+        ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, isLongDistance));
+    }
+
     [[nodiscard]] bool BothUntil(RemoteDevice& bo, const std::function<bool()>& condition,
                                  int rounds = 3000) {
         for (int round = 0; round < rounds; ++round) {
@@ -134,9 +140,8 @@ protected:
 };
 
 TEST_F(OnlineTwoDesktopsTest, TwoAccountsMeetInTheBrowserAndPlayALiveGameToTheSameVictoryScreen) {
-    LaunchSignedIn();
     RemoteDevice bo("desktop", Server.Url());
-    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    ASSERT_NO_FATAL_FAILURE(LaunchAndSeatBo(bo, false));
 
     ScriptedPlayer ada(*this, User, 3);
     // Bo claims as soon as his hand pays for a track, so the game ends in fewer turns.
@@ -170,9 +175,8 @@ TEST_F(OnlineTwoDesktopsTest, TwoAccountsMeetInTheBrowserAndPlayALiveGameToTheSa
 // default action as her reserve runs out, and Bo's forces the move a second after her deadline. Which comes
 // first depends on how quickly each program gets there, so both are right.
 TEST_F(OnlineTwoDesktopsTest, ALiveTurnLeftAloneCountsItsReserveUnderItsNameAndThenPasses) {
-    LaunchSignedIn();
     RemoteDevice bo("desktop", Server.Url());
-    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    ASSERT_NO_FATAL_FAILURE(LaunchAndSeatBo(bo, false));
     ScriptedPlayer ada(*this, User, 3);
     DeckDrawer drawer(bo, [] { return std::optional<DeckDrawer::Claim>(); }, true);
     const PlayerIdType me = Get<LocalPlayerManager>().PlayerId;
@@ -240,9 +244,8 @@ TEST_F(OnlineTwoDesktopsTest, ALiveTurnLeftAloneCountsItsReserveUnderItsNameAndT
 }
 
 TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBothProgramsQuit) {
-    LaunchSignedIn();
     RemoteDevice bo("desktop", Server.Url());
-    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, true));
+    ASSERT_NO_FATAL_FAILURE(LaunchAndSeatBo(bo, true));
 
     // Each keeps tickets and makes a move or two.
     ScriptedPlayer ada(*this, User, 9);
@@ -295,9 +298,8 @@ TEST_F(OnlineTwoDesktopsTest, ALongDistanceGameResumesFromMyGamesOnBothAfterBoth
 // steps it, starts his turn for him once his time is up by its clock; the server refuses that until its own
 // clock gets there, and Ada's program tries again about once a second, not at every frame.
 TEST_F(OnlineTwoDesktopsTest, AGonePlayersTurnIsStartedForHimAfterAFewTriesNotOneAFrame) {
-    LaunchSignedIn();
     RemoteDevice bo("desktop", Server.Url());
-    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, false));
+    ASSERT_NO_FATAL_FAILURE(LaunchAndSeatBo(bo, false));
     ScriptedPlayer ada(*this, User, 4);
     DeckDrawer drawer(bo);
     const PlayerIdType adasSeat = Get<LocalPlayerManager>().PlayerId;
@@ -345,9 +347,8 @@ TEST_F(OnlineTwoDesktopsTest, AGonePlayersTurnIsStartedForHimAfterAFewTriesNotOn
 class OnlineTwoDesktopsAwayTest : public OnlineTwoDesktopsTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHisTurnsToTheComputer) {
-    LaunchSignedIn();
     RemoteDevice bo("desktop", Server.Url());
-    ASSERT_NO_FATAL_FAILURE(SeatBoInAGameOfTwo(bo, GetParam()));
+    ASSERT_NO_FATAL_FAILURE(LaunchAndSeatBo(bo, GetParam()));
     ScriptedPlayer ada(*this, User, 4);
     DeckDrawer drawer(bo);
     ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return drawer.Draws >= 1; }, 6000));
