@@ -653,6 +653,23 @@ TEST_P(ATrackUnderANotice, IsTappedOnlyWhereItShows) {
     EXPECT_EQ(noticePresses, 0) << route.RouteId << " in turn " << turns;
     EXPECT_EQ(isClaimed(), !isHiddenWhole) << route.RouteId << ", claims by tap " << person.Done().TapClaims
                                            << ", by drag " << person.Done().DragClaims;
+    if (!isHiddenWhole)
+        return;
+
+    // A card dropped on the notice, just over the hidden track, goes back to the hand.
+    ASSERT_TRUE(PlayUntilMyTurn());
+    SetHand(CardList(size_t(length), colour));
+    const int events = EventCount();
+    ASSERT_TRUE(leave->Bounds.Contains(RouteOnScreen(route))) << "the board has moved";
+    User.Drag(StackOnScreen(colour), RouteOnScreen(route));
+    Step(5);
+    EXPECT_EQ(EventCount(), events);
+    EXPECT_FALSE(isClaimed());
+    EXPECT_EQ(noticePresses, 0);
+    EXPECT_EQ(Me().TrainCards.size(), size_t(length));
+    Step(30);
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+        User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/drop-on-notice.png"}})", folder));
 }
 
 INSTANTIATE_TEST_SUITE_P(HiddenInPartOrWhole, ATrackUnderANotice, testing::Bool(),

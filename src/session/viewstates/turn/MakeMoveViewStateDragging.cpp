@@ -4,6 +4,7 @@
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
 #include "board/extras/SouvenirView.h"
+#include "engine/input/Pointer.h"
 #include "hud/ClaimRoutePreview.h"
 #include "hud/cards/TrainCardView.h"
 #include "hud/cards/hand/HandView.h"
@@ -22,11 +23,14 @@ void MakeMoveViewState::OnHandCardDragUpdateCB(TrainColourType colour, Vector2 s
     // The camera follows the card near the edges of the screen.
     m_PositionBoardCamera->UpdateDragTarget(screenPosition);
 
+    // A notice or a panel over the board hides what lies under it from the card too.
+    const bool isCovered = HitTest::IsOverUI(screenPosition);
     Route hovered;
-    const bool hasRoute = m_BoardView->GetRouteUnderCursor(
-        screenPosition, m_cachedCurrentAvailableRoutesForDragAction, hovered);
+    const bool hasRoute =
+        !isCovered && m_BoardView->GetRouteUnderCursor(screenPosition,
+                                                       m_cachedCurrentAvailableRoutesForDragAction, hovered);
     std::string city;
-    const bool hasCity = m_BoardView->GetCityUnderCursor(screenPosition, city);
+    const bool hasCity = !isCovered && m_BoardView->GetCityUnderCursor(screenPosition, city);
 
     bool isChanged = false;
     if (hasRoute) {
@@ -105,27 +109,31 @@ void MakeMoveViewState::OnHandCardDragEndCB(TrainColourType colour, Vector2 scre
     TrainCardView* stack = SelectedStack();
     const auto routes = RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(
         *m_GameState, LocalPlayerId(), m_SelectedTrainCard);
+    // A card dropped on a notice or a panel over the board claims nothing that it hides, and presses none of
+    // its buttons: it goes back to the hand.
+    const bool isCovered = HitTest::IsOverUI(screenPosition);
     Route route;
-    if (m_BoardView->GetRouteUnderCursor(screenPosition, routes, route) &&
+    if (!isCovered && m_BoardView->GetRouteUnderCursor(screenPosition, routes, route) &&
         IsClaimRouteValid(route, screenPosition)) {
         m_Analytics->LogEvent(AnalyticsEvent("ClaimRouteMethod").AddParameter("Method", std::string("Drag")));
         HandleRouteChosenWhenDragging(route);
         return;
     }
     std::string city;
-    if (!m_BoardView->GetCityUnderCursor(screenPosition, city)) {
+    if (isCovered || !m_BoardView->GetCityUnderCursor(screenPosition, city)) {
         // The card goes back to the hand, and the player learns why: what stands in the way of the track it
         // was dropped on (asked while its colour is still chosen), or where a card is played. A claimable
         // track that was refused has said why already.
         Route refused;
-        const bool isOnATrack =
-            m_BoardView->GetRouteUnderCursor(screenPosition, m_BoardView->ShownRoutes(), refused);
+        const bool isOnATrack = !isCovered && m_BoardView->GetRouteUnderCursor(
+                                                  screenPosition, m_BoardView->ShownRoutes(), refused);
         if (isOnATrack && !(refused == route))
             IsClaimRouteValid(refused, screenPosition);
         if (stack)
             HandleCardDrop(*stack);
         ShowYourTurnToast();
-        if (!isOnATrack)
+        // Over a panel the tip would lie under it.
+        if (!isOnATrack && !isCovered)
             ShowTooltip("In-Game/Text/Tooltip/Drop_On_A_Lit_Track", screenPosition);
         return;
     }
