@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 namespace Corvanta {
@@ -177,6 +178,60 @@ TEST(Threads, EachSocketHearsItsLaneInOrderAndStoppingLetsEveryHandlerGoBeforeRu
     listener.Stop();
     running.join();
     EXPECT_EQ(alive, 0);
+}
+
+// What a route's reader makes of a request is made on the network thread that received it, so that the lane
+// only serves: the handler takes it there, and what the reader threw is answered as if the handler had
+// thrown it. A request that reaches the router unread, as a test's does, is read as it is answered.
+TEST(Threads, ARequestIsReadWhereItArrivesAndServedOnItsLane) {
+    Server::Router routes;
+    std::mutex mutex;
+    std::vector<std::string> readOn, servedOn;
+    const auto threadName = [] {
+        char name[32] = {};
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        return std::string(name);
+    };
+    routes.AddRead(
+        "POST", "/sum",
+        [&](const Server::Request& request) {
+            const std::lock_guard lock(mutex);
+            readOn.push_back(threadName());
+            return Json::Read<std::vector<int>>(request.Body);
+        },
+        [&](const Server::Request&, const Server::Reading& reading) {
+            const auto& numbers = reading.As<std::vector<int>>();
+            const std::lock_guard lock(mutex);
+            servedOn.push_back(threadName());
+            return Server::Response{.Body =
+                                        std::to_string(std::accumulate(numbers.begin(), numbers.end(), 0))};
+        });
+    Server::Listener listener("127.0.0.1", 0, {}, 2, 1);
+    std::jthread running([&] {
+        listener.Run(
+            {{&routes, [&](const Server::Request& request, std::function<void(Server::Response)> reply) {
+                  routes.Answer(request, reply);
+              }}});
+    });
+    const ScopeExit stopped([&] { listener.Stop(); });
+
+    WireClient client(fmt::format("http://127.0.0.1:{0}", listener.Port()));
+    EXPECT_EQ(client.Send("POST", "/sum", "[1, 2, 39]").Body, "42");
+    const auto refused = client.Send("POST", "/sum", "[1, 2");
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_THAT(refused.Body, testing::HasSubstr("Message"));
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_THAT(readOn, testing::ElementsAre(testing::Ne("lane 0"), testing::Ne("lane 0")));
+        EXPECT_THAT(servedOn, testing::ElementsAre("lane 0"));
+    }
+
+    std::string answer;
+    routes.Answer({.Method = "POST", .Path = "/sum", .Body = "[5]"},
+                  [&](Server::Response response) { answer = response.Body; });
+    EXPECT_EQ(answer, "5");
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(readOn.size(), 3u);
 }
 
 // A SQLite file takes one writer, and its lanes share it: a server on it runs the lanes asked for, as on

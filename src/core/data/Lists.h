@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -64,6 +65,8 @@ std::vector<T> Distinct(const std::vector<T>& items) {
 
 auto Transform(const auto& items, auto function) {
     std::vector<std::decay_t<decltype(std::invoke(function, *std::begin(items)))>> results;
+    if constexpr (std::ranges::sized_range<decltype(items)>)
+        results.reserve(std::ranges::size(items));
     for (const auto& item : items)
         results.push_back(std::invoke(function, item));
     return results;

@@ -126,9 +126,17 @@ int DateTime::Day() const {
 }
 
 std::string DateTime::ToString() const {
-    auto fraction = "." + Fraction(Ticks);
-    fraction.erase(fraction.find_last_not_of(".0") + 1);
-    return ToString("yyyy-MM-ddTHH:mm:ss") + fraction + "Z";
+    // Every record's times are written so: in one go, the date worked out once.
+    const auto date = CalendarDate(*this);
+    const TimeSpan time = TimeOfDay();
+    std::string text = fmt::format("{0:04}-{1:02}-{2:02}T{3:02}:{4:02}:{5:02}.{6:07}", int(date.year()),
+                                   unsigned(date.month()), unsigned(date.day()), time.Hours(), time.Minutes(),
+                                   time.Seconds(), Ticks % TimeSpan::kTicksPerSecond);
+    // The fraction without its trailing zeros, and without its point when it is none.
+    constexpr size_t kPoint = std::string_view("yyyy-MM-ddTHH:mm:ss").size();
+    const size_t last = text.find_last_not_of('0');
+    text.resize(last == kPoint ? kPoint : last + 1);
+    return text + 'Z';
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -657,6 +657,8 @@ private:
         if (const auto* route = m_Site.Lanes[lane].Routes->FindSocket(request.Path);
             route && websocket::is_upgrade(message))
             return Upgrade(lane, *route, std::move(request));
+        // Here rather than on the serving strand, which every request of its lane waits for.
+        m_Site.Lanes[lane].Routes->Read(request);
         m_Site.Serve(lane, [self = shared_from_this(), lane, request = std::move(request),
                             keepAlive = message.keep_alive()] {
             self->m_Site.Lanes[lane].Dispatch(request, [self, keepAlive](Response response) {

@@ -5,6 +5,14 @@
 
 namespace Corvanta::Server {
 
+Reading::Reading(const std::function<std::any()>& read) {
+    try {
+        m_Value = read();
+    } catch (...) {
+        m_Error = std::current_exception();
+    }
+}
+
 std::string Request::Header(std::string_view lowerCaseName) const {
     const auto* value = Headers.Find(lowerCaseName);
     return value ? *value : "";
@@ -31,6 +39,27 @@ void Router::Add(std::string method, std::string path, Handler handler) {
 
 void Router::AddLater(std::string method, std::string path, LaterHandler handler) {
     m_HandlersByPath[path].Add(std::move(method), std::move(handler));
+}
+
+void Router::AddRead(std::string method, std::string path, Reader reader, ReadHandler handler) {
+    m_ReadersByPath[path].Add(method, reader);
+    AddLater(std::move(method), std::move(path),
+             [reader = std::move(reader), handler = std::move(handler)](const Request& request,
+                                                                        const Reply& reply) {
+                 if (request.Read)
+                     return reply(handler(request, *request.Read));
+                 reply(handler(request, Reading([&] { return reader(request); })));
+             });
+}
+
+void Router::Read(Request& request) const {
+    if (request.Read)
+        return;
+    const auto readers = m_ReadersByPath.find(request.Path);
+    if (readers == m_ReadersByPath.end())
+        return;
+    if (const Reader* reader = readers->second.Find(request.Method))
+        request.Read = std::make_shared<const Reading>([&] { return (*reader)(request); });
 }
 
 void Router::AddFallback(std::string prefix, Handler handler) {

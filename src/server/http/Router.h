@@ -2,6 +2,8 @@
 
 #include "core/data/OrderedMap.h"
 
+#include <any>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +29,25 @@ enum class Status {
     ServiceUnavailable = 503,
 };
 
+/// What a route's reader made of a request (see `Router::AddRead`): the value it gave, or what it threw.
+class Reading {
+public:
+    /// Never throws: what `read` throws is kept.
+    explicit Reading(const std::function<std::any()>& read);
+
+    /// Throws what the reader threw.
+    template <typename Value>
+    const Value& As() const {
+        if (m_Error)
+            std::rethrow_exception(m_Error);
+        return std::any_cast<const Value&>(m_Value);
+    }
+
+private:
+    std::any m_Value;
+    std::exception_ptr m_Error;
+};
+
 struct Request {
     std::string Method, Path, Query, Body;
     OrderedMap<std::string, std::string> Headers; ///< Names in lower case.
@@ -34,6 +55,9 @@ struct Request {
     /// Where it comes from: the peer's address, or the last that `X-Forwarded-For` names if the peer is a
     /// proxy on this machine. An IPv6 address is cut to its /64, which one household holds whole.
     std::string Network;
+
+    /// What its route's reader made of it where it was received, if it has been read: see `Router::Read`.
+    std::shared_ptr<const Reading> Read;
 
     /// Empty if absent.
     std::string Header(std::string_view lowerCaseName) const;
@@ -98,6 +122,18 @@ public:
 
     void Add(std::string method, std::string path, Handler handler);
     void AddLater(std::string method, std::string path, LaterHandler handler);
+
+    /// Reads a request's body into what its handler takes.
+    using Reader = std::function<std::any(const Request&)>;
+    using ReadHandler = std::function<Response(const Request&, const Reading&)>;
+    /// A route whose request is read apart from its handling, so that the reading can be done on the thread
+    /// that received it, before it waits for its serving thread: the reader needs nothing of the service and
+    /// may run on any thread, beside the handlers of every lane. What it throws is thrown again where the
+    /// handler asks for the value, as if the handler had thrown it there.
+    void AddRead(std::string method, std::string path, Reader reader, ReadHandler handler);
+    /// Reads the request with its route's reader, if it has one and it has not been read. Any thread may
+    /// call this; a request that is not read is read when it is answered.
+    void Read(Request& request) const;
     /// Answers every path under `prefix` that has no handler of its own, whatever its method.
     void AddFallback(std::string prefix, Handler handler);
     void AddSocket(std::string path, SocketRoute route);
@@ -128,6 +164,7 @@ public:
 
 private:
     std::map<std::string, OrderedMap<std::string, LaterHandler>> m_HandlersByPath;
+    std::map<std::string, OrderedMap<std::string, Reader>> m_ReadersByPath;
     OrderedMap<std::string, Handler> m_Fallbacks;
     std::map<std::string, SocketRoute> m_Sockets;
     std::map<std::string, LargeBody> m_LargeBodies;

@@ -6,6 +6,7 @@
 #include "multiplayer/records/service/PlexorException.h"
 #include "rules/commands/CommandJson.h"
 #include "server/multiplayer/Lobbies.h"
+#include "server/storage/StoredJson.h"
 
 #include <boost/json/basic_parser_impl.hpp>
 
@@ -136,18 +137,39 @@ bool GameEvents::IsCommand(std::string_view data) {
                                                                                   kSuffix.size()));
 }
 
-std::shared_ptr<const GameCommand> GameEvents::ReadCommand(std::string_view data) {
-    // The rules tell a device's log of what they read; here the reply says what the server found.
-    const Log::Muted muted;
+GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event) {
     try {
-        return CommandJson::Read(data);
-    } catch (const Json::Exception& error) {
-        // A text that the rules read is one of the commands, so its type is read apart only to say why the
-        // move is refused: the whole reading serves the referee too.
-        if (!IsCommand(data))
-            throw MissingGameEventDataException();
-        throw MissingGameEventDataException(fmt::format("The move cannot be read: {0}", error.what()));
+        // The rules tell a device's log of what they read; here the reply says what the server found.
+        const Log::Muted muted;
+        try {
+            m_Command = CommandJson::Read(event.Data);
+        } catch (const Json::Exception& error) {
+            // A text that the rules read is one of the commands, so its type is read apart only to say why
+            // the move is refused: the whole reading serves the referee too.
+            if (!IsCommand(event.Data))
+                throw MissingGameEventDataException();
+            throw MissingGameEventDataException(fmt::format("The move cannot be read: {0}", error.what()));
+        }
+    } catch (...) {
+        m_CommandError = std::current_exception();
     }
+    try {
+        m_Record = StoredJson::Write(event);
+    } catch (...) {
+        m_RecordError = std::current_exception();
+    }
+}
+
+std::shared_ptr<const GameCommand> GameEvents::ReadEvent::Command() const {
+    if (m_CommandError)
+        std::rethrow_exception(m_CommandError);
+    return m_Command;
+}
+
+const std::string& GameEvents::ReadEvent::Record() const {
+    if (m_RecordError)
+        std::rethrow_exception(m_RecordError);
+    return m_Record;
 }
 
 std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std::string& gameId) {
@@ -156,7 +178,8 @@ std::vector<NetworkGameEvent> GameEvents::Fetch(const Caller& caller, const std:
 }
 
 GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::string& submitterId,
-                                            const NetworkGameEvent& event, bool isForAnother) {
+                                            const NetworkGameEvent& event, const ReadEvent& readEvent,
+                                            bool isForAnother) {
     // The event's number must be the next, whichever server another member's move reached.
     m_Store.Lock(event.GameId);
     if (event.GameId.empty())
@@ -173,18 +196,19 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
     if (event.EventId != read->EventCount)
         throw ConflictingGameEventIdException();
     RequireSelf(caller, submitterId);
-    m_Referee.Check(caller, event, ReadCommand(event.Data), *read, isForAnother);
+    m_Referee.Check(caller, event, readEvent.Command(), *read, isForAnother);
 
     // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
-    std::string record;
+    const std::string* record = nullptr;
     try {
-        record = m_Store.AddEvent(event);
+        record = &readEvent.Record();
+        m_Store.AddEvent(event, *record);
     } catch (...) {
         m_Referee.Forget(event.GameId);
         throw;
     }
     m_Channel.PushEvent(event);
-    return {R"({"GameEvent":)" + record + "}"};
+    return {R"({"GameEvent":)" + *record + "}"};
 }
 
 void GameEvents::RequireMember(const Caller& caller, const std::string& gameId) {

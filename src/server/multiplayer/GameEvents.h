@@ -20,10 +20,30 @@ public:
         std::string Text;
     };
 
+    /// What a move's check and its storing read of its event, which needs nothing of the game: the
+    /// command as the rules read it, and the record that the store keeps. Reading them is a fifth of a
+    /// move's time on its lane, so the listener reads them on the thread that received the request, before
+    /// the move waits for its lane.
+    class ReadEvent {
+    public:
+        /// Never throws: what cannot be read is thrown when it is asked for.
+        explicit ReadEvent(const NetworkGameEvent& event);
+
+        /// A `MissingGameEventDataException` if the event's data is none that the rules read.
+        std::shared_ptr<const GameCommand> Command() const;
+        /// A `Refusal` if the record could not be read back.
+        const std::string& Record() const;
+
+    private:
+        std::shared_ptr<const GameCommand> m_Command;
+        std::string m_Record;
+        std::exception_ptr m_CommandError, m_RecordError;
+    };
+
     /// `submitterId` is who the request says it comes from, and `isForAnother` that it is sent in another
-    /// seat's place. The reply is the event's `GameEventResult`.
+    /// seat's place; `readEvent` is what was read of `event`. The reply is the event's `GameEventResult`.
     WrittenReply Submit(const Caller& caller, const std::string& submitterId, const NetworkGameEvent& event,
-                        bool isForAnother);
+                        const ReadEvent& readEvent, bool isForAnother);
 
     /// Whether the game's moves have ended it, by the rules. Under the lobby's lock.
     bool IsOver(const std::string& gameId) { return m_Referee.IsOver(gameId); }
@@ -35,8 +55,6 @@ public:
     static bool IsCommand(std::string_view data);
 
 private:
-    /// The move's command, or a `MissingGameEventDataException` if the text is none that the rules read.
-    static std::shared_ptr<const GameCommand> ReadCommand(std::string_view data);
     void RequireMember(const Caller& caller, const std::string& gameId);
 
     LobbyStore& m_Store;

@@ -182,11 +182,9 @@ int LobbyStore::EventCount(std::string_view gameId) {
             .at(0));
 }
 
-std::string LobbyStore::AddEvent(const NetworkGameEvent& event) {
-    std::string record = StoredJson::Write(event);
+void LobbyStore::AddEvent(const NetworkGameEvent& event, const std::string& record) {
     // A move writes nothing else.
     m_Database.WriteLast("INSERT INTO game_events VALUES (?, ?, ?)", {event.GameId, event.EventId, record});
-    return record;
 }
 
 std::vector<NetworkGameEvent> LobbyStore::Events(std::string_view gameId) {

@@ -34,20 +34,45 @@ MultiplayerService::MultiplayerService(Router& router, Database& database, HubTo
     AddPushRoutes();
 }
 
+template <typename Read>
+void MultiplayerService::Serve(std::string_view path, auto read, auto answer) {
+    m_Router.AddRead(
+        "POST", kRoot + std::string(path), [read](const Request& request) { return read(request.Body); },
+        [this, answer](const Request& request, const Reading& reading) {
+            try {
+                const Caller caller = m_Accounts.Verify(request);
+                return answer(caller, reading.As<Read>());
+            } catch (const PlexorException& error) {
+                return ErrorReply(error);
+            }
+        });
+}
+
 template <typename Args>
 void MultiplayerService::Add(auto answer) {
-    m_Router.Add("POST", kRoot + std::string(Args::kPath), [this, answer](const Request& request) {
-        try {
-            const Caller caller = m_Accounts.Verify(request);
-            auto outcome = answer(caller, Json::Read<Args>(request.Body));
-            if constexpr (std::is_same_v<decltype(outcome), GameEvents::WrittenReply>)
-                return Response{.Body = std::move(outcome.Text)};
-            else
-                return Response{.Body = Json::Write(typename Args::Result{std::move(outcome)})};
-        } catch (const PlexorException& error) {
-            return ErrorReply(error);
-        }
-    });
+    Serve<Args>(
+        Args::kPath, [](std::string_view body) { return Json::Read<Args>(body); },
+        [answer](const Caller& caller, const Args& args) {
+            return Response{.Body = Json::Write(typename Args::Result{answer(caller, args)})};
+        });
+}
+
+template <typename Args>
+void MultiplayerService::AddMove(auto submit) {
+    struct Move {
+        Args Arguments;
+        GameEvents::ReadEvent Event;
+    };
+    Serve<Move>(
+        Args::kPath,
+        [](std::string_view body) {
+            auto arguments = Json::Read<Args>(body);
+            GameEvents::ReadEvent event(arguments.GameEvent);
+            return Move{std::move(arguments), std::move(event)};
+        },
+        [submit](const Caller& caller, const Move& move) {
+            return Response{.Body = submit(caller, move.Arguments, move.Event).Text};
+        });
 }
 
 template <typename... Outcomes, typename... Args>
@@ -70,12 +95,13 @@ void MultiplayerService::AddLobbyRoutes() {
 void MultiplayerService::AddGameRoutes() {
     Add<PlayerRequestsGameEventsArgs>(
         [this](const Caller& caller, const auto& args) { return m_Events.Fetch(caller, args.GameId); });
-    Add<PlayerSubmitsGameEventV2Args>([this](const Caller& caller, const auto& args) {
-        return m_Events.Submit(caller, args.GameEvent.UserId, args.GameEvent, false);
+    AddMove<PlayerSubmitsGameEventV2Args>([this](const Caller& caller, const auto& args, const auto& event) {
+        return m_Events.Submit(caller, args.GameEvent.UserId, args.GameEvent, event, false);
     });
-    Add<PlayerSubmitsGameEventForAnotherPlayerArgs>([this](const Caller& caller, const auto& args) {
-        return m_Events.Submit(caller, args.SubmitterUserId, args.GameEvent, true);
-    });
+    AddMove<PlayerSubmitsGameEventForAnotherPlayerArgs>(
+        [this](const Caller& caller, const auto& args, const auto& event) {
+            return m_Events.Submit(caller, args.SubmitterUserId, args.GameEvent, event, true);
+        });
     Add<PlayerSubmitsSuspectEventArgs>([](const Caller&, const auto&) { return EmptyResult(); });
 }
 

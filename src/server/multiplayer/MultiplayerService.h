@@ -17,9 +17,18 @@ private:
     void AddGameRoutes();
     void AddPushRoutes();
 
-    /// Serves the request `Args`. `answer` gets the verified caller, and gives what the result holds.
+    /// Serves the request `Args`, read where it was received. `answer` gets the verified caller and the
+    /// arguments, and gives what the result holds.
     template <typename Args>
     void Add(auto answer);
+    /// Serves the move's request `Args`, read with its event where it was received. `submit` gets the
+    /// verified caller, the arguments and what was read of their event.
+    template <typename Args>
+    void AddMove(auto submit);
+    /// Serves requests to `path`, whose body `read` reads into a `Read`: `answer` gets the verified caller
+    /// and that.
+    template <typename Read>
+    void Serve(std::string_view path, auto read, auto answer);
 
     template <typename... Outcomes, typename... Args>
     void Add(Outcomes (Lobbies::*... operations)(const Caller&, const Args&));
