@@ -1,6 +1,7 @@
 // The operator's soak of the multiplayer service: computer games over every map through the real server
-// on loopback. Every device of a game submits the computer's moves, as the game's devices do, and hears
-// of them through a push channel that drops, doubles and reorders what it carries; with --kill, devices
+// on loopback, at tables whose every seat is a device that the computer plays. The owner's device creates
+// the game, each device sends its own seat's moves, which the server referees, and hears of the others'
+// through a push channel that drops, doubles and reorders what it carries; with --kill, devices
 // lose everything they held and the server is killed at random moments, and each game must go on. Every
 // device must end with the game that the server holds. bench/soak/soak runs it in batches.
 
@@ -9,16 +10,20 @@
 #include "core/data/Lists.h"
 #include "hub/core/values/HubError.h"
 #include "rules/commands/CommandJson.h"
+#include "rules/commands/CommandSeat.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "server/hub/Outbox.h"
+#include "support/rules/RandomMoves.h"
 #include "support/rules/TestGame.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
+#include "support/server/WireGame.h"
 
 #include <boost/system/system_error.hpp>
 
 #include <chrono>
 #include <csignal>
+#include <deque>
 #include <random>
 
 namespace Corvanta {
@@ -35,35 +40,44 @@ constexpr int kEndless = 3000;
 /// One device's copy of the game: it holds only what it heard from the server, in the server's order.
 class Replica : public TestGame {
 public:
-    Replica(const std::string& mapId, const std::vector<std::string>& personalities, int seed)
-        : TestGame(mapId, Count(personalities), seed),
-          m_Personalities(personalities),
-          m_Players(Provider, seed) {
-        // Every device sets the game up alike; the service hears of the moves after that.
-        PlayUntil([&] { return State.AfterUpdatesViewState == GameViewStateType::ChooseInitialCards; });
-        m_SetUpLength = Count(State.GameCommandsHistory());
+    /// Every device creates the game alike from the table as it started, and the creation is its first move.
+    Replica(const LobbyData& table, const std::vector<std::string>& personalities, int seed)
+        : m_Personalities(personalities),
+          m_Players(Provider, seed),
+          m_Creation(CommandJson::Write(CreateGameCommand(table, table.LobbyRoomData.MapName, seed))) {
+        Chance = RandomNumberGenerator(seed);
     }
 
     /// The number of the next event that this device expects.
-    int Heard() const { return Count(State.GameCommandsHistory()) - m_SetUpLength; }
+    int Heard() const { return m_Heard; }
 
-    std::string NextMove() {
+    /// The next move as this device sees the game, and the seat whose it is: none for the creation, which
+    /// the owner sends.
+    std::pair<std::string, std::optional<PlayerIdType>> NextMove() {
+        if (m_Heard == 0)
+            return {m_Creation, std::nullopt};
         m_Players.Context().PreviousCmd = State.GameCommandsHistory().back().GameCommand;
+        std::shared_ptr<const GameCommand> move;
         for (const PlayerIdType seat : State.PlayerTurnOrder)
-            if (const auto move = m_Players.PickAIGameCommand(State, seat, m_Personalities.at(int(seat) - 1)))
-                return CommandJson::Write(*move);
-        throw std::runtime_error("No seat has a move");
+            if ((move = m_Players.PickAIGameCommand(State, seat, m_Personalities.at(int(seat) - 1))))
+                break;
+        // What no computer player decides, as the set-up's signals and a turn's start, the device sends.
+        if (!move)
+            move = ChooseRandomMove(State, Chance, Now);
+        return {CommandJson::Write(*move), SeatOfCommand(*move, State)};
     }
 
     void Apply(const std::string& data) {
         if (!Play(CommandJson::Read(data)))
             throw std::runtime_error("A stored move was refused: " + State.ErrorDescription);
+        ++m_Heard;
     }
 
 private:
     std::vector<std::string> m_Personalities;
     ComputerPlayers m_Players;
-    int m_SetUpLength = 0;
+    std::string m_Creation;
+    int m_Heard = 0;
 };
 
 struct Counts {
@@ -74,9 +88,15 @@ struct Counts {
 class Device {
 public:
     /// Its caller is a companion id, or the hub account that `caller` names when given.
-    Device(std::string name, std::function<Replica*()> makeReplica,
-           std::optional<WirePlayer::HubAccount> caller = std::nullopt)
-        : m_Name(std::move(name)), m_Caller(std::move(caller)), m_MakeReplica(std::move(makeReplica)) {}
+    Device(std::string name, std::optional<WirePlayer::HubAccount> caller = std::nullopt)
+        : m_Name(std::move(name)), m_Caller(std::move(caller)) {}
+
+    /// The device's seat at the table, whose moves it sends; the owner's device creates the game too.
+    void Sit(PlayerIdType seat, bool isOwner, std::function<Replica*()> makeReplica) {
+        m_Seat = seat;
+        m_IsOwner = isOwner;
+        m_MakeReplica = std::move(makeReplica);
+    }
 
     /// Anew, as after a restart of the device or the server: it hears of the game only from the server.
     void Connect(const std::string& url, const std::string& gameId, bool forgets) {
@@ -111,14 +131,23 @@ public:
             Fetch(counts);
     }
 
-    /// Makes the computer's move, racing the other devices for its number.
-    void Move(const std::string& gameId, Counts& counts) {
+    /// Makes its seat's move, as the computer player of the seat decides it, when the game as this device
+    /// heard it waits for one; the referee takes a seat's moves only from its own player. A device whose
+    /// game waits for another's move looks for it now and then, since the push of the last move may be the
+    /// one that was lost.
+    void Move(const std::string& gameId, Chance& chance, Counts& counts) {
         if (m_Game->State.IsGameOver)
             return;
+        const auto [data, seat] = m_Game->NextMove();
+        if (seat ? *seat != m_Seat : !m_IsOwner) {
+            if (Roll(chance) < kLooksAgain)
+                Fetch(counts);
+            return;
+        }
         const Json::Object event{{"GameId", gameId},
                                  {"TimestampUtc", "2026-06-01T12:00:00Z"},
                                  {"UserId", m_Player->Id},
-                                 {"Data", m_Game->NextMove()},
+                                 {"Data", data},
                                  {"EventId", m_Game->Heard()}};
         const WireReply reply = m_Player->Call("SubmitsGameEventV2", {{"GameEvent", event}});
         if (reply.Outcome() == "ConflictingGameEventId") {
@@ -149,8 +178,12 @@ private:
             m_Game->Apply(next->second);
     }
 
+    static constexpr double kLooksAgain = 0.25;
+
     std::string m_Name, m_GameId;
     std::optional<WirePlayer::HubAccount> m_Caller;
+    PlayerIdType m_Seat = PlayerIdType::Player1;
+    bool m_IsOwner = false;
     std::function<Replica*()> m_MakeReplica;
     std::unique_ptr<WirePlayer> m_Player;
     std::unique_ptr<WireSocket> m_Socket;
@@ -239,7 +272,7 @@ Counts PlayOut(Service& service, std::vector<std::unique_ptr<Device>>& devices, 
                     ++counts.DevicesLost;
                 }
                 device->Listen(chance, counts);
-                device->Move(gameId, counts);
+                device->Move(gameId, chance, counts);
             } catch (const boost::system::system_error&) {
                 // Only a server that was killed may break a connection; every device connects again.
                 if (!service.IsKillPending())
@@ -266,23 +299,36 @@ Counts PlayOut(Service& service, std::vector<std::unique_ptr<Device>>& devices, 
     return counts;
 }
 
+/// Seats the devices, each at the next seat of a new table of `players` (their callers), starts it, and
+/// plays its game to its end.
+Counts PlayTable(Service& service, std::vector<std::unique_ptr<Device>>& devices,
+                 std::deque<WirePlayer>& players, const std::string& mapId, int seed, bool kills,
+                 Chance& chance, std::string* gameId = nullptr) {
+    const std::vector<std::string> personalities = Personalities(Count(devices), chance);
+    std::vector<WirePlayer*> callers;
+    for (WirePlayer& player : players)
+        callers.push_back(&player);
+    const auto table = std::make_shared<const LobbyData>(StartTable(callers, {.Seed = seed, .Map = mapId}));
+    for (int index = 0; index < Count(devices); ++index) {
+        devices[size_t(index)]->Sit(PlayerIdType(index + 1), index == 0,
+                                    [=] { return new Replica(*table, personalities, seed); });
+        devices[size_t(index)]->Connect(service.Url(), table->GameId, false);
+    }
+    if (gameId)
+        *gameId = table->GameId;
+    return PlayOut(service, devices, table->GameId, kills, chance);
+}
+
 /// Plays one game of companion ids to its end.
 Counts PlayGame(Service& service, const std::string& mapId, int seats, int seed, bool kills, Chance& chance) {
-    const std::vector<std::string> personalities = Personalities(seats, chance);
-    const auto makeReplica = [=] { return new Replica(mapId, personalities, seed); };
-
     std::vector<std::unique_ptr<Device>> devices;
-    for (int device = 0; device <= seats; ++device)
-        devices.push_back(std::make_unique<Device>(fmt::format("soak_{0}_{1}", seed, device), makeReplica));
+    for (int device = 0; device < seats; ++device)
+        devices.push_back(std::make_unique<Device>(fmt::format("soak_{0}_{1}", seed, device)));
     service.Settle();
-    const std::string gameId = WirePlayer(service.Url(), devices.front()->Name()).Create();
-    for (const auto& device : devices) {
-        if (device != devices.front())
-            WirePlayer(service.Url(), device->Name()).Join(gameId);
-        device->Connect(service.Url(), gameId, false);
-    }
-
-    return PlayOut(service, devices, gameId, kills, chance);
+    std::deque<WirePlayer> players;
+    for (const auto& device : devices)
+        players.emplace_back(service.Url(), device->Name());
+    return PlayTable(service, devices, players, mapId, seed, kills, chance);
 }
 
 /// A fault that the server shows: no retry may hide it.
@@ -324,21 +370,24 @@ public:
             if (const auto pair = NewFriends(table))
                 Befriend(pair->first, pair->second);
 
-        const std::vector<std::string> personalities = Personalities(seats, m_Chance);
-        const auto makeReplica = [=] { return new Replica(mapId, personalities, seed); };
-
         m_Service.Settle();
-        const std::string gameId = OpenTable(table);
         std::vector<std::unique_ptr<Device>> devices;
+        std::deque<WirePlayer> players;
         for (const size_t member : table) {
-            devices.push_back(
-                std::make_unique<Device>(m_Members[member].Address, makeReplica, m_Members[member].Account));
-            devices.back()->Connect(m_Service.Url(), gameId, false);
+            devices.push_back(std::make_unique<Device>(m_Members[member].Address, m_Members[member].Account));
+            players.emplace_back(m_Service.Url(), m_Members[member].Account);
         }
-        const Counts counts = PlayOut(m_Service, devices, gameId, m_Kills, m_Chance);
+        std::string gameId;
+        const Counts counts = PlayTable(m_Service, devices, players, mapId, seed, m_Kills, m_Chance, &gameId);
+        // A game that was stopped unfinished has no result to count.
+        const GameState& state = devices.front()->Game().State;
+        if (!state.IsGameOver)
+            return counts;
         WirePlayer(m_Service.Url(), m_Members[table.front()].Account)
             .Lobby("FinishesGame", {{"GameId", gameId}});
-        SubmitResult(gameId, table);
+        SubmitResult(gameId, table, Transform(state.FinalScores.Values(), [](const PlayerPointsTally& tally) {
+                         return tally.GetPointTotal();
+                     }));
         return counts;
     }
 
@@ -520,28 +569,15 @@ private:
                 throw Fault(one->Address + " does not hold " + other->Address + " as a friend once");
     }
 
-    /// A public online lobby of the table, started.
-    std::string OpenTable(const std::vector<size_t>& table) {
-        WirePlayer owner(m_Service.Url(), m_Members[table.front()].Account);
-        const std::string gameId = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}},
-                                                 {"LobbyVisibility", int(LobbyVisibility::OpenToPublic)}});
-        for (int seat = 1; seat < Count(table); ++seat)
-            if (const auto joined =
-                    WirePlayer(m_Service.Url(), m_Members[table[seat]].Account)
-                        .Join(gameId, {{"UserData", Json::Object{{"PlayerIdType", seat + 1}}}});
-                joined.Status != 200)
-                throw std::runtime_error("A player could not join: " + joined.Body);
-        owner.Lobby("StartsGame", {{"GameId", gameId}});
-        return gameId;
-    }
-
-    /// Every seat sends the result, retried through kills; the game must count once for each.
-    void SubmitResult(const std::string& gameId, const std::vector<size_t>& table) {
+    /// Every seat sends the result that the rules gave its game (`points`, seat by seat), retried through
+    /// kills; the game must count once for each.
+    void SubmitResult(const std::string& gameId, const std::vector<size_t>& table,
+                      const std::vector<int>& points) {
         Json::Array scores;
         for (int seat = 0; seat < Count(table); ++seat)
             scores.push_back(Json::Object{{"BotRanking", 1},
                                           {"VellowayId", m_Members[table[seat]].Account.Id},
-                                          {"Score", 150 - 9 * seat}});
+                                          {"Score", points.at(size_t(seat))}});
         for (const size_t member : table) {
             const std::string body = Json::Serialize(Json::Object{{"Token", m_Members[member].Account.Token},
                                                                   {"GameId", gameId},

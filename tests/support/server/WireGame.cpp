@@ -16,33 +16,40 @@ Json::Object SeatRecord(const std::string& userId, PlayerIdType seat, PlayerType
 
 } // namespace
 
-WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table) : m_Players(std::move(players)) {
-    WirePlayer& owner = *m_Players.front();
+LobbyData StartTable(const std::vector<WirePlayer*>& players, const WireTable& table) {
+    WirePlayer& owner = *players.front();
     LobbyData lobby{.LobbyOwnerId = owner.Id, .LobbyState = LobbyState::GameInProgress};
     lobby.LobbyRoomData = {.MapName = table.Map,
                            .GameMode = GameModeType::Multiplayer,
-                           .NumberOfPlayers = int(m_Players.size()) + table.Computers,
+                           .NumberOfPlayers = int(players.size()) + table.Computers,
                            .TimerMode = table.Speed};
-    m_Id = owner.Create({{"UserData", SeatRecord(owner.Id, PlayerIdType::Player1, PlayerType::Human)},
-                         {"LobbyData", Json::ToValue(lobby.LobbyRoomData)}});
-    lobby.GameId = m_Id;
+    lobby.GameId = owner.Create({{"UserData", SeatRecord(owner.Id, PlayerIdType::Player1, PlayerType::Human)},
+                                 {"LobbyData", Json::ToValue(lobby.LobbyRoomData)}});
     for (int index = 0; index < lobby.LobbyRoomData.NumberOfPlayers; ++index) {
         const auto seat = PlayerIdType(index + 1);
-        const bool isHuman = index < int(m_Players.size());
-        const std::string id = isHuman ? m_Players[size_t(index)]->Id : fmt::format("AI_{0}", index);
+        const bool isHuman = index < int(players.size());
+        const std::string id = isHuman ? players[size_t(index)]->Id : fmt::format("AI_{0}", index);
         const auto kind = isHuman ? PlayerType::Human : PlayerType::AI;
         if (index > 0) {
             // A person joins by themselves, and the owner adds the computer players.
             Json::Object args{{"UserData", SeatRecord(id, seat, kind)}};
             if (!isHuman)
                 args["UserId"] = id;
-            if ((isHuman ? *m_Players[size_t(index)] : owner).Join(m_Id, args).Status != 200)
-                throw std::runtime_error("A player could not join");
+            if (const auto joined = (isHuman ? *players[size_t(index)] : owner).Join(lobby.GameId, args);
+                joined.Status != 200)
+                throw std::runtime_error("A player could not join: " + joined.Body);
         }
         lobby.UserIds.push_back(id);
         lobby.UserData.Add(id, {id, id, seat, kind});
     }
-    owner.Lobby("StartsGame", {{"GameId", m_Id}});
+    owner.Lobby("StartsGame", {{"GameId", lobby.GameId}});
+    return lobby;
+}
+
+WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table) : m_Players(std::move(players)) {
+    const LobbyData lobby = StartTable(m_Players, table);
+    m_Id = lobby.GameId;
+    WirePlayer& owner = *m_Players.front();
     m_Game.Chance = RandomNumberGenerator(table.Seed);
     m_Game.Now = Clock::UtcNow();
     const Log::Muted muted;

@@ -19,6 +19,10 @@ struct WireTable {
     std::string Map = "Kettrim";
 };
 
+/// Opens a lobby of the players, each in the next seat, and then the table's computer players, and starts
+/// it: the table as the game's creation must name it, which the first player owns.
+LobbyData StartTable(const std::vector<WirePlayer*>& players, const WireTable& table);
+
 class WireGame {
 public:
     explicit WireGame(std::vector<WirePlayer*> players, WireTable table = {});
