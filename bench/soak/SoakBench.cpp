@@ -338,7 +338,8 @@ struct Fault : std::logic_error {
 
 /// A hub account of the soak, and the ranked games that it finished.
 struct Member {
-    std::string Address;
+    /// Each signs in from a network of its own, as players do: one network gets only so many mails.
+    std::string Address, Network;
     WirePlayer::HubAccount Account;
     int RankedGames = 0;
 };
@@ -395,7 +396,7 @@ public:
     /// every account's ranked games were counted exactly once.
     void CheckAll() {
         for (Member& member : m_Members) {
-            SignIn(member.Address);
+            SignIn(member);
             CheckCounted(member);
             const auto friends = FriendIds(member);
             if (std::set(friends.begin(), friends.end()) != m_Friends[member.Account.Id] ||
@@ -453,11 +454,15 @@ private:
         m_Service.Settle();
     }
 
-    Json::Object Call(const std::string& function, Json::Object body, const std::string& token = "") {
+    /// From `network` when given, as a proxy on this machine names it.
+    Json::Object Call(const std::string& function, Json::Object body, const std::string& token = "",
+                      const std::string& network = "") {
         if (!token.empty())
             body["Token"] = token;
-        const WireReply reply =
-            WireClient(m_Service.Url()).Send("POST", "/api/" + function, Json::Serialize(body));
+        WireClient client(m_Service.Url());
+        if (!network.empty())
+            client.Headers["x-forwarded-for"] = network;
+        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
         if (reply.Status != 200)
             throw std::runtime_error(function + " answered " + reply.Body);
         return reply.Parsed().as_object();
@@ -468,21 +473,27 @@ private:
     }
 
     size_t SignInNew() {
-        m_Members.push_back({.Address = fmt::format("soak{0}@example.org", m_Members.size())});
-        m_Members.back().Account = SignIn(m_Members.back().Address);
+        const size_t index = m_Members.size();
+        m_Members.push_back({.Address = fmt::format("soak{0}@example.org", index),
+                             .Network = fmt::format("10.60.{0}.{1}", index / 250, index % 250 + 1)});
+        m_Members.back().Account = SignIn(m_Members.back());
         return m_Members.size() - 1;
     }
 
-    /// Signs the address in by the code that the server mails; an address keeps the account it had.
-    WirePlayer::HubAccount SignIn(const std::string& address) {
+    /// Signs the member's address in by the code that the server mails; an address keeps the account it had.
+    WirePlayer::HubAccount SignIn(const Member& member) {
+        const std::string& address = member.Address;
         WirePlayer::HubAccount account;
         Retried([&](int) {
             const auto requested =
                 Call("PlayerRequestsEmailRemoteLoginCode",
                      {{"PlayerRequestsEmailRemoteLoginCodeArgs",
-                       Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}});
+                       Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}},
+                     "", member.Network);
             if (ErrorOf(requested) != -1)
                 throw Fault("A code was refused to " + address + ": " + Json::Serialize(requested));
+            if (const auto* sent = requested.if_contains("EmailSent"); sent && *sent == false)
+                throw Fault("No code was mailed to " + address + ": the server held it back");
             Server::Database database(m_Service.Folder() / "server.sqlite", {});
             const auto mails = Server::Outbox(database, true).List(address);
             if (mails.empty())
@@ -492,7 +503,8 @@ private:
                                     {{"PlayerEntersEmailRemoteLoginCodeArgs",
                                       Json::Object{{"Email", address},
                                                    {"RemoteLoginCode", text.substr(text.find("is ") + 3, 6)},
-                                                   {"DisplayName", "Soak"}}}});
+                                                   {"DisplayName", "Soak"}}}},
+                                    "", member.Network);
             if (ErrorOf(reply) != -1)
                 throw Fault("The code of " + address + " was refused: " + Json::Serialize(reply));
             account = {std::string(reply.at("VellowayId").as_string()),
@@ -607,7 +619,10 @@ private:
                                                                   {"PlayerId", member.Account.Id},
                                                                   {"Season", nullptr},
                                                                   {"HallOfFame", nullptr}}));
-        const int games = reply.Status == 200 ? int(reply.Parsed().at("GamesPlayed").as_int64()) : 0;
+        // A member whose games were all stopped unfinished has no row.
+        const Json::Value parsed = reply.Status == 200 ? reply.Parsed() : Json::Value();
+        const auto* played = parsed.is_object() ? parsed.as_object().if_contains("GamesPlayed") : nullptr;
+        const int games = played ? int(played->as_int64()) : 0;
         if (games != member.RankedGames)
             throw Fault(fmt::format("{0} has {1} games on the board after {2} ranked games", member.Address,
                                     games, member.RankedGames));
