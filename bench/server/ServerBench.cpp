@@ -634,7 +634,7 @@ std::vector<std::string> FinishedBoardGame(const std::string& url,
     return Transform(accounts, [&](const WirePlayer::HubAccount& account) {
         return Json::Serialize(Json::Object{{"Token", account.Token},
                                             {"GameId", game},
-                                            {"GameMode", 6},
+                                            {"GameMode", 2},
                                             {"Scores", scores},
                                             {"LeaderboardResultLimit", 10}});
     });

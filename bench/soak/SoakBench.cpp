@@ -593,7 +593,7 @@ private:
         for (const size_t member : table) {
             const std::string body = Json::Serialize(Json::Object{{"Token", m_Members[member].Account.Token},
                                                                   {"GameId", gameId},
-                                                                  {"GameMode", 6},
+                                                                  {"GameMode", 2},
                                                                   {"Scores", scores},
                                                                   {"LeaderboardResultLimit", 10}});
             Retried([&](int) {

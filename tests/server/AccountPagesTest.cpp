@@ -138,6 +138,16 @@ TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
         {"https://games.example.org/#top", nullptr},
         {"https://games.example.org//corvanta", nullptr},
         {"https://games example.org", nullptr},
+        {"https://[::1]:8460/corvanta", "https://[::1]:8460/corvanta"},
+        {"http://games.example.org:65535", "http://games.example.org:65535"},
+        {"https://game.example:0", nullptr},
+        {"https://[::1]:99999", nullptr},
+        {"https://game.example:", nullptr},
+        {"https://game.example:84a0", nullptr},
+        {"https://game.example:008460", nullptr},
+        {"https://[::1", nullptr},
+        {"https://[::1]8460", nullptr},
+        {"https://:8460", nullptr},
     };
     for (const auto& [given, taken] : kCases) {
         if (taken)

@@ -79,7 +79,10 @@ TEST(Durability, ARestartOnAFullDiskEndsWithOneLineOrServes) {
                         image.string(), disk.string())
                 .c_str()) != 0)
         GTEST_SKIP() << "This needs root and a loop device";
-    const ScopeExit unmount([&] { std::system(fmt::format("umount {0}", disk.string()).c_str()); });
+    const ScopeExit unmount([&] { // Lazily: the hashing processes of a server just stopped may still hold the
+                                  // folder for a moment.
+        std::system(fmt::format("umount -l {0}", disk.string()).c_str());
+    });
     std::filesystem::create_directory(data);
 
     // A log of 4 MB that a restart must read into its index.
@@ -90,7 +93,10 @@ TEST(Durability, ARestartOnAFullDiskEndsWithOneLineOrServes) {
             ann.Create({{"LobbyData", Json::Object{{"Note", std::string(3000, 'n')}}}});
     }
     const auto copy = disk / "copy";
-    for (const int freeKilobytes : {4, 8, 16, 30}) {
+    // Below the room for the log's index (a page of 32 kB, for a log of up to 4,096 pages), a restart can
+    // only end; with it, it serves.
+    constexpr int kIndexKilobytes = 32;
+    for (const int freeKilobytes : {0, 4, 16, 30, 64, 96}) {
         std::filesystem::remove_all(copy);
         std::filesystem::remove(disk / "filling");
         std::filesystem::copy(data, copy);
@@ -98,8 +104,11 @@ TEST(Durability, ARestartOnAFullDiskEndsWithOneLineOrServes) {
         Fill(disk / "filling", freeKilobytes);
 
         const Outcome outcome = StartServer(copy);
+        if (freeKilobytes >= 2 * kIndexKilobytes)
+            EXPECT_THAT(outcome.Output, testing::StartsWith("listening on")) << freeKilobytes << " kB free";
         if (outcome.Output.starts_with("listening on"))
-            EXPECT_EQ(outcome.Status, 128 + SIGTERM) << freeKilobytes << " kB free";
+            // Stopped while it starts, or once it serves.
+            EXPECT_THAT(outcome.Status, testing::AnyOf(0, 128 + SIGTERM)) << freeKilobytes << " kB free";
         else
             EXPECT_THAT(outcome, testing::AllOf(
                                      testing::Field(&Outcome::Status, 1),

@@ -768,6 +768,7 @@ TEST_F(HubAccountLinks, ADeletedChildLeavesNoMailForItsParent) {
     ASSERT_EQ(ErrorOf(Call("PlayerDeletesAccount", {}, token)), -1);
     EXPECT_THAT(Mails("parent@example.org"), testing::IsEmpty());
     EXPECT_THAT(RowsHolding(Server.Store(), id), testing::IsEmpty());
+    EXPECT_THAT(RowsHolding(Server.Store(), "parent@example.org"), testing::IsEmpty());
 }
 
 TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {

@@ -251,6 +251,12 @@ TEST_F(HubFriends, ABlockHidesEachFromTheOtherAndEndsWhatWasBetweenThem) {
     EXPECT_EQ(Requests(Ada), Array());
     EXPECT_EQ(Requests(Cy), Array());
     EXPECT_EQ(blockMany({}).at("PlayerProfile").at("BlockedUserIds"), (Array{Ben.Id, Cy.Id}));
+    for (const char* misnamed : {"UserIdToBlock", "userIdsToBlock", "BlockedUserIds"})
+        EXPECT_EQ(
+            ErrorOf(Call("PlayerBlocksAndDeletesFriends",
+                         {{"PlayerBlocksAndDeletesFriendsArgs", Object{{misnamed, Array{Ben.Id}}}}}, Ada)),
+            1)
+            << misnamed;
     EXPECT_EQ(Call("LoginWithToken", {}, Ada).at("PlayerProfile").at("BlockedUserIds"),
               (Array{Ben.Id, Cy.Id}));
 }

@@ -318,13 +318,17 @@ TEST_F(HubService, AnAddressGetsFiveCodesAnHourAndAWrongLengthNone) {
 TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
     for (const char* address :
          {"a<b@example.org", "a>b@example.org", "<a@example.org>", "a,b@example.org", "a;b@example.org",
-          "a:b@example.org", "\"a\"@example.org", "a(b)@example.org", "a\\b@example.org", "a@[127.0.0.1]"}) {
+          "a:b@example.org", "\"a\"@example.org", "a(b)@example.org", "a\\b@example.org", "a@[127.0.0.1]",
+          // Invisible: each would make an account of an address that looks like another's.
+          "\u200Bada@example.org", "ada\u200D@example.org", "ada@exa\u00ADmple.org", "\u202Eada@example.org",
+          "ada@example.org\uFEFF", "ada\u00A0@example.org", "ada@example.org\U000E0041"}) {
         SCOPED_TRACE(address);
         EXPECT_EQ(ErrorOf(RequestCode(address)), 1);
         EXPECT_EQ(ErrorOf(Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}})), 1);
     }
     EXPECT_THAT(Mails(), testing::IsEmpty());
     EXPECT_EQ(RequestCode("o'neil+trains@example.org").at("EmailSent"), true);
+    EXPECT_EQ(RequestCode("zoë@example.org").at("EmailSent"), true);
 }
 
 TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
@@ -568,6 +572,17 @@ TEST_F(HubService, TheAgeGateGrantsAMinorNothingAndIsPassedOnce) {
     EXPECT_EQ(ErrorOf(Call("UpdateProfile", {{"DisplayName", ""}}, token)), 1);
 }
 
+/// What `AppChecksRemoteLoginCodeStatus` tells a device on that network of the typed code.
+Json::Value RemoteCodeExists(WireClient& device, const std::string& typed, const std::string& network) {
+    device.Headers["X-Forwarded-For"] = network;
+    return device
+        .Send("POST", "/api/AppChecksRemoteLoginCodeStatus",
+              Json::Serialize(
+                  Object{{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", typed}}}}))
+        .Parsed()
+        .at("RemoteLoginCodeExists");
+}
+
 TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
     const std::string token = SignIn("ada@example.org");
     const Object requested = Call("AppRequestsRemoteLoginCode",
@@ -596,13 +611,7 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
     // Checking whether codes exist is limited as entering them is.
     const auto check = [&](const std::string& typed, const std::string& network) {
         WireClient device(Server.Url());
-        device.Headers["X-Forwarded-For"] = network;
-        return device
-            .Send("POST", "/api/AppChecksRemoteLoginCodeStatus",
-                  Json::Serialize(
-                      Object{{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", typed}}}}))
-            .Parsed()
-            .at("RemoteLoginCodeExists");
+        return RemoteCodeExists(device, typed, network);
     };
     for (int guess = 0; guess < 10; ++guess)
         EXPECT_EQ(check(fmt::format("GUESS{0}", guess), "203.0.113.9"), false);
@@ -631,6 +640,27 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
                               {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
     Clock::Advance(TimeSpan::FromMinutes(11));
     EXPECT_EQ(enter(std::string(later.at("Code").at("LoginCode").as_string())), false);
+}
+
+// Networks are cheap to come by: checks of codes that are not there are limited for everybody together
+// too, so that no flood of fresh networks finds a device's code.
+TEST_F(HubService, ChecksOfAbsentRemoteCodesFromFreshNetworksMeetALimitInAll) {
+    SignIn("ada@example.org");
+    const Object requested = Call("AppRequestsRemoteLoginCode",
+                                  {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
+    const std::string code(requested.at("Code").at("LoginCode").as_string());
+    int network = 0;
+    WireClient device(Server.Url());
+    const auto check = [&](const std::string& typed) {
+        ++network;
+        return RemoteCodeExists(device, typed, fmt::format("10.{0}.{1}.1", network / 250, network % 250));
+    };
+    constexpr int kChecksInAll = 2000;
+    for (int guess = 0; guess < kChecksInAll; ++guess)
+        ASSERT_EQ(check(fmt::format("G{0:05}", guess)), false) << guess;
+    EXPECT_EQ(check(code), false); // Past everybody's share, even the code that is there.
+    Clock::Advance(TimeSpan::FromSeconds(1.8));
+    EXPECT_EQ(check(code), true);
 }
 
 // A network may ask for 20 remote codes at once and one every 30 seconds after that; what it is refused

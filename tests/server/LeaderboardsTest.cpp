@@ -162,7 +162,7 @@ struct Leaderboards : testing::Test {
 
     /// The result that the rules give a game of these accounts, each in the next seat.
     Object RulesResult(const std::string& gameId, const std::vector<WirePlayer::HubAccount>& accounts,
-                       int mode = 6) {
+                       int mode = 2) {
         const std::vector<int> scores = ScoresOf(gameId);
         Array seats;
         for (size_t seat = 0; seat < accounts.size(); ++seat)
@@ -331,15 +331,15 @@ TEST_F(Leaderboards, AResultMustNameTheFinishedTablesSeatsAsTheyAre) {
         Object result;
         const char* outcome;
     } cases[] = {
-        {Result(running, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80)}), "InvalidResultSubmission"},
+        {Result(running, 2, {Seat(Ann.Id, 90), Seat(Bo.Id, 80)}), "InvalidResultSubmission"},
         {Result(waiting, 2, {Seat(Ann.Id, 90)}), "InvalidResultSubmission"},
-        {Result("nowhere", 6, seats), "InvalidResultSubmission"},
-        {Result(game, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80)}), "InvalidResultSubmission"},
-        {Result(game, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80), Seat(cy.Id, 70, 4)}), "InvalidResultSubmission"},
-        {Result(game, 6, {Seat(Ann.Id, 90), Seat(Bo.Id, 80), Seat(Bo.Id, 70)}), "InvalidResultSubmission"},
+        {Result("nowhere", 2, seats), "InvalidResultSubmission"},
+        {Result(game, 2, {Seat(Ann.Id, 90), Seat(Bo.Id, 80)}), "InvalidResultSubmission"},
+        {Result(game, 2, {Seat(Ann.Id, 90), Seat(Bo.Id, 80), Seat(cy.Id, 70, 4)}), "InvalidResultSubmission"},
+        {Result(game, 2, {Seat(Ann.Id, 90), Seat(Bo.Id, 80), Seat(Bo.Id, 70)}), "InvalidResultSubmission"},
         {Result(game, 3, seats), "InvalidResultSubmission"},
         {Result(game, 1, seats), "InvalidResultSubmission"},
-        {Result(game, 6, {}), "InvalidResultSubmission"},
+        {Result(game, 2, {}), "InvalidResultSubmission"},
         {{{"GameId", game}, {"GameMode", "six"}, {"Scores", seats}}, "Unknown"},
         {{{"GameId", game}, {"GameMode", 6}, {"Scores", Object()}}, "Unknown"},
     };
@@ -348,6 +348,12 @@ TEST_F(Leaderboards, AResultMustNameTheFinishedTablesSeatsAsTheyAre) {
     EXPECT_EQ(Call("LeaderboardRange", Ann, {{"LeaderboardId", kOnline}, {"Position", 0}, {"Limit", 10}})
                   .at("Items"),
               Array());
+    // The rules' result under another mode than the table's (a friends' table) would fix the game, and the
+    // true one would then be refused.
+    for (const int otherMode : {6, 5, 1})
+        EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, RulesResult(game, {Ann, Bo, cy}, otherMode))),
+                  "InvalidResultSubmission")
+            << otherMode;
     // Any member may send the result that the rules give, as five seats allow.
     const Object reply = Call("SubmitScoreQVTV2", cy, RulesResult(game, {Ann, Bo, cy}, 2));
     const auto places = Server::PlacesOf(ScoresOf(game));
@@ -368,10 +374,10 @@ TEST_F(Leaderboards, AResultThatTheMovesDoNotGiveIsRefusedAndNothingCounts) {
         const char* What;
         Object Result;
     } cases[] = {
-        {"a higher score", Result(game, 6, {Seat(Ann.Id, points[0] + 1), Seat(Bo.Id, points[1])})},
-        {"a loser's higher score", Result(game, 6, {Seat(Ann.Id, points[0]), Seat(Bo.Id, points[0] + 1)})},
-        {"another winner", Result(game, 6, {Seat(Ann.Id, points[1]), Seat(Bo.Id, points[0])})},
-        {"a game its moves have not ended", Result(unended.Id(), 5, {Seat(Ann.Id, 50), Seat(Bo.Id, 40)})},
+        {"a higher score", Result(game, 2, {Seat(Ann.Id, points[0] + 1), Seat(Bo.Id, points[1])})},
+        {"a loser's higher score", Result(game, 2, {Seat(Ann.Id, points[0]), Seat(Bo.Id, points[0] + 1)})},
+        {"another winner", Result(game, 2, {Seat(Ann.Id, points[1]), Seat(Bo.Id, points[0])})},
+        {"a game its moves have not ended", Result(unended.Id(), 2, {Seat(Ann.Id, 50), Seat(Bo.Id, 40)})},
     };
     for (const auto& [what, result] : cases) {
         Clock::Advance(TimeSpan::FromMinutes(2));
@@ -402,7 +408,7 @@ TEST_F(Leaderboards, ALongDistanceGameCountsWhileItsTableIsStillInPlay) {
         WireGame& table = StartedLiveGame({Ann, Bo}, {.Speed = timer});
         PlayToTheEnd(table);
         const std::string& game = table.Id();
-        const Object result = RulesResult(game, {Ann, Bo}, counts ? 5 : 6);
+        const Object result = RulesResult(game, {Ann, Bo});
         const Array& scores = result.at("Scores").as_array();
         const Object reply = Call("SubmitScoreQVTV2", Bo, result);
         ASSERT_EQ(OutcomeOf(reply), counts ? "OK" : "InvalidResultSubmission") << int(timer);
@@ -410,7 +416,7 @@ TEST_F(Leaderboards, ALongDistanceGameCountsWhileItsTableIsStillInPlay) {
             continue;
         const Array changes = reply.at("LeaderboardChanges").as_array();
         for (const auto& player : {Ann, Bo})
-            EXPECT_EQ(Call("ResignGameQvt", player, Result(game, 5, scores)).at("LeaderboardChange"),
+            EXPECT_EQ(Call("ResignGameQvt", player, Result(game, 2, scores)).at("LeaderboardChange"),
                       changes[player.Id == Ann.Id ? 0 : 1]);
     }
     EXPECT_EQ(Row(Ann, Ann.Id).at("GamesPlayed"), 2);
@@ -421,7 +427,7 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
     const WirePlayer::HubAccount cy = SignIn("cy");
     const std::string waiting =
         WirePlayer(Server.Url(), Ann).Create({{"UserData", Object{{"PlayerIdType", 1}}}});
-    const Object before = Call("ResignGameQvt", Ann, Result(waiting, 6, {Seat(Ann.Id, 0)}));
+    const Object before = Call("ResignGameQvt", Ann, Result(waiting, 2, {Seat(Ann.Id, 0)}));
     EXPECT_EQ(OutcomeOf(before), "OK");
     EXPECT_FALSE(before.contains("LeaderboardChange"));
 
@@ -429,7 +435,7 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
     WireGame& table = StartedLiveGame({Ann, Bo, cy});
     const std::string& game = table.Id();
     table.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 0; });
-    const Object resign = Result(game, 6, {Seat(Ann.Id, 0), Seat(Bo.Id, 0), Seat(cy.Id, 0)});
+    const Object resign = Result(game, 2, {Seat(Ann.Id, 0), Seat(Bo.Id, 0), Seat(cy.Id, 0)});
     EXPECT_EQ(OutcomeOf(Call("ResignGameQvt", SignIn("di"), resign)), "InvalidResultSubmission");
     const Object resigned = Call("ResignGameQvt", cy, resign);
     EXPECT_EQ(resigned.at("LeaderboardChange").at("ScoreChange"), 0);
@@ -448,7 +454,7 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
     // Cy has already counted, last, whatever the points say, and has left the table.
     const std::vector<int> scores = ScoresOf(game);
     const Object points =
-        Result(game, 6, {Seat(Ann.Id, scores[0]), Seat(Bo.Id, scores[1]), Seat(cy.Id, scores[2], 2)});
+        Result(game, 2, {Seat(Ann.Id, scores[0]), Seat(Bo.Id, scores[1]), Seat(cy.Id, scores[2], 2)});
     EXPECT_EQ(OutcomeOf(Call("SubmitScoreQVTV2", cy, points)), "InvalidResultSubmission");
     const Object final = Call("SubmitScoreQVTV2", Bo, points);
     ASSERT_EQ(OutcomeOf(final), "OK") << final;
@@ -864,7 +870,7 @@ TEST_F(Leaderboards, AResultsReplyIsTheBytesThatItsRecordWrites) {
     WireGame& table = StartedLiveGame({Ann, Bo, cy});
     const std::string& game = table.Id();
     ASSERT_EQ(OutcomeOf(Call("ResignGameQvt", cy,
-                             Result(game, 6, {Seat(Ann.Id, 0), Seat(Bo.Id, 0), Seat(cy.Id, 0)}))),
+                             Result(game, 2, {Seat(Ann.Id, 0), Seat(Bo.Id, 0), Seat(cy.Id, 0)}))),
               "OK");
     PlayToTheEnd(table);
     const Object result = RulesResult(game, {Ann, Bo, cy});

@@ -406,6 +406,24 @@ TEST_F(Multiplayer, AMovesReplyIsItsStoredEventAsTheResultWritesIt) {
     }
 }
 
+// The devices send numbers as numbers; a text that holds the right one is no move.
+TEST_F(Multiplayer, AMoveNumberedByATextIsRefused) {
+    WireGame table({&Ann, &Bob});
+    const WireGame::Move& creation = table.At(0);
+    for (const Json::Value& number : {Json::Value("0"), Json::Value("0.0"), Json::Value(0.0)}) {
+        const Object args{{"GameEvent", Object{{"GameId", table.Id()},
+                                               {"TimestampUtc", "2026-01-02T03:04:05Z"},
+                                               {"UserId", creation.Sender->Id},
+                                               {"Data", creation.Data},
+                                               {"EventId", number}}}};
+        const auto reply = creation.Sender->Call("SubmitsGameEventV2", args);
+        if (number.is_string())
+            EXPECT_EQ(reply.Status, 400) << number;
+        else
+            EXPECT_EQ(reply.Status, 200) << reply.Body;
+    }
+}
+
 TEST_F(Multiplayer, ThePushChannelAcknowledgesEverythingAndNamesTheTrueSender) {
     const auto url = Stranger.SocketUrl(), lateUrl = Stranger.SocketUrl();
     WireSocket stranger(url);

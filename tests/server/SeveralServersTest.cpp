@@ -637,7 +637,7 @@ TEST_F(ThreeServersHub, AResultSentToSeveralServersCountsOnceAndEveryServersBoar
     ASSERT_GT(annPoints, boPoints);
     const Json::Object result{
         {"GameId", game},
-        {"GameMode", 6},
+        {"GameMode", 2},
         {"Scores", Json::Array{Json::Object{{"BotRanking", 1}, {"VellowayId", ann.Id}, {"Score", annPoints}},
                                Json::Object{{"BotRanking", 1}, {"VellowayId", bo.Id}, {"Score", boPoints}}}},
         {"LeaderboardResultLimit", 10}};
@@ -749,7 +749,7 @@ TEST_F(ThreeServersHub, EveryServerRefusesTheLobbysForbiddenWritesAndResultsTheM
                 {"BotRanking", 1},
                 {"VellowayId", accounts[seat].Id},
                 {"Score", points.at(PlayerIdType(seat + 1)).GetPointTotal() + (seat == 2 ? raise : 0)}});
-        return Json::Object{{"GameId", game}, {"GameMode", 6}, {"Scores", std::move(seats)}};
+        return Json::Object{{"GameId", game}, {"GameMode", 2}, {"Scores", std::move(seats)}};
     };
     const SoloGame solo("solo", 1);
     Json::Object unreplayed = solo.Result(cy.Id);

@@ -146,10 +146,11 @@ int64_t ReadInteger(const Value& value, int64_t min, int64_t max) {
     return *number;
 }
 
-double ReadDouble(const Value& value) {
+double ReadDouble(const Value& value, bool isTextTaken) {
     if (value.is_number())
         return value.to_number<double>();
-    if (const auto number = value.is_string() ? Strings::TryParseDouble(value.get_string()) : std::nullopt)
+    if (const auto number =
+            value.is_string() && isTextTaken ? Strings::TryParseDouble(value.get_string()) : std::nullopt)
         return *number;
     FailExpecting("a number", value);
 }

@@ -39,6 +39,10 @@ struct Options {
 
     /// A record's members are found whatever the case of their names. An exact match comes first.
     bool IgnoreCase = false;
+
+    /// A number may also come as a text that holds one (`"5"`), as the game's stored files have it. A
+    /// peer that must send numbers as numbers is read with this off.
+    bool NumbersFromTexts = true;
 };
 
 inline constexpr std::string_view kTypeKey = "$type", kValuesKey = "$values";

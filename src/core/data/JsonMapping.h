@@ -48,7 +48,7 @@ Value FloatValue(float number);
 
 bool ReadBool(const Value& value);
 int64_t ReadInteger(const Value& value, int64_t min, int64_t max);
-double ReadDouble(const Value& value);
+double ReadDouble(const Value& value, bool isTextTaken);
 std::string ReadString(const Value& value);
 const Object& ReadObject(const Value& value, std::string_view typeName, const Options& options);
 const Array& ReadList(const Value& value, const Options& options);
@@ -65,21 +65,23 @@ void ReadAt(const auto& step, const auto& read) {
 }
 
 template <typename T>
-T ReadIntegral(const Value& value) {
+T ReadIntegral(const Value& value, bool isTextTaken) {
     using Limits = std::numeric_limits<T>;
+    if (!isTextTaken && value.is_string())
+        FailExpecting("a number", value);
     return T(
         ReadInteger(value, int64_t(Limits::min()), int64_t(std::min<uint64_t>(Limits::max(), INT64_MAX))));
 }
 
 template <typename Enum>
-Enum ReadEnum(const Value& value) {
+Enum ReadEnum(const Value& value, bool isTextTaken) {
     if constexpr (NamedEnum<Enum>)
         if (value.is_string())
             if (const auto named = TryParseEnum<Enum>(value.get_string()))
                 return *named;
     if (value.is_string() && !Strings::TryParseInt(value.get_string()))
         FailExpecting("a known name", value);
-    return Enum(ReadIntegral<std::underlying_type_t<Enum>>(value));
+    return Enum(ReadIntegral<std::underlying_type_t<Enum>>(value, isTextTaken));
 }
 
 template <typename Map>
@@ -168,11 +170,11 @@ T FromValue(const Value& value, const Options& options) {
     } else if constexpr (std::is_same_v<T, bool>) {
         return Detail::ReadBool(value);
     } else if constexpr (std::is_integral_v<T>) {
-        return Detail::ReadIntegral<T>(value);
+        return Detail::ReadIntegral<T>(value, options.NumbersFromTexts);
     } else if constexpr (std::is_floating_point_v<T>) {
-        return T(Detail::ReadDouble(value));
+        return T(Detail::ReadDouble(value, options.NumbersFromTexts));
     } else if constexpr (std::is_enum_v<T>) {
-        return Detail::ReadEnum<T>(value);
+        return Detail::ReadEnum<T>(value, options.NumbersFromTexts);
     } else if constexpr (Detail::TimeValue<T>) {
         if (const auto time = T::TryParse(Detail::ReadString(value)))
             return *time;

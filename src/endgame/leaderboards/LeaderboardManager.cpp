@@ -9,6 +9,7 @@
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/values/HubError.h"
+#include "multiplayer/records/leaderboards/ResultMode.h"
 
 #include <algorithm>
 
@@ -164,15 +165,7 @@ bool LeaderboardManager::IsRankedMatch(GameModeType mode, const LobbyData& lobby
 }
 
 CorvantaGameMode LeaderboardManager::LumoraGameModeForState(const LobbyData& lobby) {
-    switch (lobby.LobbyRoomData.GameMode) {
-    case GameModeType::Singleplayer: return CorvantaGameMode::SinglePlayer;
-    case GameModeType::Multiplayer:
-        if (lobby.IsOnlineWithFriends())
-            return CorvantaGameMode::PlayWithFriends;
-        return lobby.IsAsync() ? CorvantaGameMode::LimitedTimeAsync : CorvantaGameMode::OnlineMultiplayer;
-    case GameModeType::PassAndPlay: return CorvantaGameMode::LocalPlay;
-    default: return CorvantaGameMode::Unknown;
-    }
+    return ResultModeOf(lobby);
 }
 
 Task<LeaderboardReply<LeaderboardOverviewResponse>>

@@ -19,6 +19,41 @@ std::string ListeningUrl(std::string host, int port) {
     return fmt::format("http://{0}:{1}", isIpv6 ? "[" + host + "]" : host, port);
 }
 
+/// The port after a host, if any: digits that name one of 1 to 65535. A bracketed IPv6 address keeps its
+/// colons, and the port comes after its closing bracket.
+bool IsHostAndPort(std::string_view authority) {
+    std::string_view port;
+    if (authority.starts_with('[')) {
+        const size_t close = authority.find(']');
+        if (close == authority.npos || close == 1)
+            return false;
+        const std::string_view after = authority.substr(close + 1);
+        if (!after.empty() && !after.starts_with(':'))
+            return false;
+        port = after.empty() ? after : after.substr(1);
+        if (after == ":")
+            return false;
+    } else {
+        const size_t colon = authority.find(':');
+        if (colon == 0)
+            return false;
+        if (colon == authority.npos)
+            return true;
+        port = authority.substr(colon + 1);
+        if (port.empty())
+            return false;
+    }
+    if (port.empty())
+        return true;
+    constexpr size_t kMaxPortDigits = 5;
+    constexpr int kMaxPort = 65535;
+    if (port.size() > kMaxPortDigits ||
+        !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const int number = std::stoi(std::string(port));
+    return number >= 1 && number <= kMaxPort;
+}
+
 } // namespace
 
 std::string PublicUrl::Of(std::string_view configured, const std::string& listeningHost, int port) {
@@ -42,6 +77,8 @@ std::string PublicUrl::Of(std::string_view configured, const std::string& listen
     });
     if (!isPlain || rest.find("//") != rest.npos)
         throw refuse("expected no query, fragment, space or empty folder");
+    if (!IsHostAndPort(host))
+        throw refuse("expected a host, and a port from 1 to 65535 if one is given");
     return std::string(configured);
 }
 

@@ -31,13 +31,18 @@ void AccountDeletion::Erase(const PlayerProfile& account, const std::string& add
     m_Database.Write("DELETE FROM hub_outbox WHERE recipient = ?", {address});
     m_Database.Write("DELETE FROM hub_friends WHERE owner = ? OR other = ?", {id, id});
     m_Database.Write("DELETE FROM hub_reports WHERE instr(report, ?) > 0", {id});
-    // A parent's mail about this child goes too, unless the parent has another child here, whose mail could
-    // not be told from this one's by its sealed text.
+    // A parent's mail about this child goes too, and the count of the links mailed to the parent for it,
+    // unless the parent has another child here, whose mail and links could not be told from this one's.
     m_Database.Write(
         "DELETE FROM hub_outbox WHERE subject = ? AND recipient IN (SELECT parent_address FROM "
         "child_records mine WHERE account_id = ? AND NOT EXISTS (SELECT 1 FROM child_records other "
         "WHERE other.parent_address = mine.parent_address AND other.account_id != mine.account_id))",
         {std::string(kConsentSubject), id});
+    m_Database.Write(
+        "DELETE FROM hub_link_mails WHERE address IN (SELECT parent_address FROM child_records mine WHERE "
+        "account_id = ? AND NOT EXISTS (SELECT 1 FROM child_records other WHERE other.parent_address = "
+        "mine.parent_address AND other.account_id != mine.account_id))",
+        {id});
     m_Database.Write("DELETE FROM child_records WHERE account_id = ?", {id});
     // She leaves her groups; one whose last member she was ends, as it does when its last member leaves.
     m_Database.Write("DELETE FROM hub_group_members WHERE member = ?", {id});

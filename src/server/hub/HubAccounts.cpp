@@ -29,6 +29,22 @@ std::string GeneratedName() {
     return name;
 }
 
+/// Characters that show nothing, or change how others show, where an address is read: format characters
+/// (zero-width spaces and joiners, direction marks and overrides, the byte order mark, tags), spaces other
+/// than the plain one, C1 controls, fillers and variation selectors. Any of them would let an address that
+/// looks like another's make an account of its own.
+bool IsInvisible(char32_t point) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x0080, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
+        {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x2000, 0x200F},   {0x2028, 0x202F},
+        {0x205F, 0x206F},   {0x2800, 0x2800},   {0x3000, 0x3000}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+        {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    };
+    return std::ranges::any_of(
+        kRanges, [point](const auto& range) { return point >= range.first && point <= range.second; });
+}
+
 } // namespace
 
 HubAccounts::HubAccounts(Database& database) : m_Database(database), m_IsKept(!database.Engine().IsShared()) {
@@ -170,6 +186,9 @@ std::string HubAccounts::NewFriendCode() {
 
 std::string HubAccounts::NormalisedAddress(std::string_view typed) {
     const std::string address = Strings::ToLower(Strings::Trim(typed));
+    const auto points = Strings::CodePointsOf(address);
+    if (!points || std::ranges::any_of(*points, IsInvisible))
+        return "";
     const size_t at = address.find('@');
     const bool isWellFormed = address.size() <= kMaxAddressLength && at != address.npos && at > 0 &&
                               address.find('@', at + 1) == address.npos &&

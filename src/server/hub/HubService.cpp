@@ -111,6 +111,7 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_RemoteCodeRequests(database, "remote codes asked for", 20, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodeChecks(database, "remote codes checked", 10, TimeSpan::FromSeconds(30)),
       m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
+      m_WrongRemoteCodeChecksInAll(database, "remote codes checked in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
       m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
@@ -375,16 +376,21 @@ void HubService::AddRemoteCodeFunctions() {
         // A code that is not there counts as a wrong one entered, so that checking is no way around
         // the limit on entering.
         // Each code may be checked as often as it may be entered, from whatever networks.
+        UseCases::AppChecksRemoteLoginCodeStatusResult result;
+        // Past everybody's share every check says "no such code", and writes nothing.
+        if (!m_WrongRemoteCodeChecksInAll.Allows(""))
+            return HubReplies::Ok(result);
         const std::string& network = call.Http.Network;
         const std::string code = RemoteLoginCodes::KeyOf(args.RemoteLoginCode);
         const bool isCodeAllowed = m_RemoteCodeChecks.Allows(code);
         if (isCodeAllowed)
             m_RemoteCodeChecks.Fail(code);
-        UseCases::AppChecksRemoteLoginCodeStatusResult result;
         result.RemoteLoginCodeExists = isCodeAllowed && m_WrongRemoteCodeChecks.Allows(network) &&
                                        m_RemoteCodes.Exists(args.RemoteLoginCode);
-        if (!result.RemoteLoginCodeExists)
+        if (!result.RemoteLoginCodeExists) {
             m_WrongRemoteCodeChecks.Fail(network);
+            m_WrongRemoteCodeChecksInAll.Fail("");
+        }
         return HubReplies::Ok(result);
     });
 
@@ -570,6 +576,12 @@ void HubService::AddFriendFunctions() {
     AddProtected("PlayerBlocksAndDeletesFriends", [blocked](const Call& call, PlayerProfile& caller) {
         const auto args = Wrapped<UseCases::PlayerBlocksAndDeletesFriendsArgs>(
             call.Body, "PlayerBlocksAndDeletesFriendsArgs");
+        // A list under another name would read as none: an "OK" would tell the player that somebody is
+        // blocked.
+        const Json::Value* list =
+            call.Body.at("PlayerBlocksAndDeletesFriendsArgs").as_object().if_contains("UserIdsToBlock");
+        if (!list || !list->is_array())
+            InvalidArguments();
         return blocked(caller, args.UserIdsToBlock);
     });
 

@@ -217,6 +217,9 @@ private:
     FailureLimit m_RemoteCodeRequests;
     FailureLimit m_WrongRemoteCodeChecks;
     FailureLimit m_RemoteCodeChecks;
+    // Checks of codes that are not there, by everybody together: networks are cheap to come by, so that
+    // each one's own share alone would let a flood of fresh ones try every code.
+    FailureLimit m_WrongRemoteCodeChecksInAll;
     // Mail: a network, or a known device, may have 120 sent at once and one more every 30 seconds,
     // everybody together 5,000 and one more every 0.72 seconds; the codes of known devices and the resets
     // 2,000 each and one more every 1.8 seconds, apart; past `kMostMailsHeld` waiting in the outbox, none.

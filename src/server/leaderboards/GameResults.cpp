@@ -3,6 +3,8 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/GameSpeed.h"
+#include "multiplayer/records/LobbyData.h"
+#include "multiplayer/records/leaderboards/ResultMode.h"
 #include "server/http/QuietLog.h"
 #include "server/multiplayer/GameReplay.h"
 #include "server/multiplayer/Referee.h"
@@ -65,10 +67,21 @@ bool IsOver(LobbyState state, const Json::Value& setup) {
            GameSpeedExtensions::IsAsync(static_cast<GameSpeed>(timer->get_int64()));
 }
 
-/// What a result needs of its lobby, taken from the stored record without reading the rest of it.
+/// The game mode that the lobby's results must name, as the devices give it; `Unknown` for a lobby whose
+/// record the game could not read, which no result names.
+CorvantaGameMode ModeOf(const LobbyInfo& info) {
+    try {
+        return ResultModeOf(LobbyData::FromLobbyInfo(info));
+    } catch (const Json::Exception&) {
+        return CorvantaGameMode::Unknown;
+    }
+}
+
+/// What a result needs of its lobby, taken from the stored record.
 struct Table {
     bool IsOver = false;
     std::vector<Seat> Seats;
+    CorvantaGameMode Mode = CorvantaGameMode::Unknown;
 };
 
 /// None for a record that is not a lobby's, as `LobbyStore::Find` gives none.
@@ -87,7 +100,8 @@ std::optional<Table> TableOf(const Json::Value& record) {
         const auto* userData = member("UserData").if_object();
         const LobbyState lobbyState = state.is_null() ? LobbyState{} : Json::FromValue<LobbyState>(state);
         return Table{IsOver(lobbyState, member("LobbyData")),
-                     userData ? SeatsOf(*userData) : std::vector<Seat>()};
+                     userData ? SeatsOf(*userData) : std::vector<Seat>(),
+                     ModeOf(Json::FromValue<LobbyInfo>(*info))};
     } catch (const Json::Exception&) {
         return std::nullopt;
     }
@@ -281,6 +295,10 @@ std::vector<CountedChange> GameResults::Submit(const std::string& caller,
     } else {
         if (!lobby || !lobby->IsOver)
             Invalid("Only a finished game counts");
+        // Before the first result is kept: one that names another mode would fix the game, and the true
+        // one would then be refused as another result.
+        if (args.GameMode != lobby->Mode)
+            Invalid("A result names the game mode of its lobby");
         seats = std::move(lobby->Seats);
         // Only those still at the table send its result.
         const Seat* mine = FindSeat(seats, caller);
@@ -354,6 +372,8 @@ std::optional<LeaderboardChange> GameResults::Resign(const std::string& caller,
             Invalid("Only a player of the game may resign from it");
         if (lobby->IsWaiting())
             return std::nullopt;
+        if (args.GameMode != ModeOf(lobby->Info))
+            Invalid("A resignation names the game mode of its lobby");
         seats = Count(lobbySeats);
     } else {
         if (!isSinglePlayer)

@@ -21,9 +21,10 @@ Response Ok(const Record& record) {
     return {.Body = Json::Write(record, kWire)};
 }
 
+/// The devices send numbers as numbers: a text that holds one is refused, as any other wrong type is.
 template <typename Record>
 Record ArgsOf(const Json::Value& body) {
-    return Json::FromValue<Record>(body);
+    return Json::FromValue<Record>(body, {.NumbersFromTexts = false});
 }
 
 /// The top rows that a submission's reply holds: 10 unless asked, and 100 at the most.

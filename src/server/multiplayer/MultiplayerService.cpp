@@ -11,6 +11,8 @@ using Plexor::Values::Websocket::PlayerRequestsWebsocketConnectionArgs;
 
 constexpr const char* kRoot = "/multiplayer";
 constexpr const char* kSocketPath = "/multiplayer/push";
+/// The devices send numbers as numbers: a move numbered by a text is refused, as any other wrong type is.
+constexpr Json::Options kRequestReading{.NumbersFromTexts = false};
 
 Response ErrorReply(const PlexorException& error) {
     const bool isConflict = dynamic_cast<const ConflictingGameEventIdException*>(&error);
@@ -51,7 +53,7 @@ void MultiplayerService::Serve(std::string_view path, auto read, auto answer) {
 template <typename Args>
 void MultiplayerService::Add(auto answer) {
     Serve<Args>(
-        Args::kPath, [](std::string_view body) { return Json::Read<Args>(body); },
+        Args::kPath, [](std::string_view body) { return Json::Read<Args>(body, kRequestReading); },
         [answer](const Caller& caller, const Args& args) {
             return Response{.Body = Json::Write(typename Args::Result{answer(caller, args)})};
         });
@@ -66,7 +68,7 @@ void MultiplayerService::AddMove(auto submit) {
     Serve<Move>(
         Args::kPath,
         [](std::string_view body) {
-            auto arguments = Json::Read<Args>(body);
+            auto arguments = Json::Read<Args>(body, kRequestReading);
             GameEvents::ReadEvent event(arguments.GameEvent);
             return Move{std::move(arguments), std::move(event)};
         },
