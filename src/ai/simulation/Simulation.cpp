@@ -73,7 +73,7 @@ void InstallDependencies(Container& container) {
 
     container.Bind<IWebSocketFactory, NoWebSockets>();
     container.Bind<IInternetConnectionManager, DummyInternetConnectionManager>();
-    PlexorBindings::InstallBindings(container);
+    PlexorBindings::InstallBindings<DevMultiplayerConnectionSettings>(container);
     container.Unbind<IOfflineGameEventAdapter>();
     container.Bind<IOfflineGameEventAdapter, SimulationGameEventAdapter>();
     container.Unbind<OfflineLobbyAdapter>();

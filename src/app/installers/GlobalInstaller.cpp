@@ -27,6 +27,7 @@
 #include "app/settings/QualityProfileManager.h"
 #include "app/settings/SettingsManager.h"
 #include "app/storage/StorageManager.h"
+#include "app/switches/ScriptingDefineChecker.h"
 #include "board/pins/MapPinDataManager.h"
 #include "devtools/console/DeveloperConsole.h"
 #include "devtools/debugmanager/DebugSettings.h"
@@ -127,7 +128,7 @@ void BindAnalytics(Container& project) {
 void BindMultiplayer(Container& project) {
     project.Bind<IInternetStatus, InternetStatus>();
     project.Bind<IInternetConnectionManager, InternetConnectionManager>();
-    Plexor::Client::PlexorBindings::InstallBindings(project);
+    InstallMultiplayerClient(project);
     InstallLobbyBindings(project);
     project.Bind<OfflineGameMessageManager>();
     project.Bind<IGameProgressStorage, GameProgressStorage>();
@@ -145,6 +146,14 @@ void InstallBindings(Container& project, const std::vector<std::string>& platfor
     BindHub(project);
     BindAnalytics(project);
     BindMultiplayer(project);
+}
+
+void InstallMultiplayerClient(Container& project) {
+    using namespace Plexor::Client;
+    if (ScriptingDefineChecker::IsSubmissionBuild())
+        PlexorBindings::InstallBindings<LiveMultiplayerConnectionSettings>(project);
+    else
+        PlexorBindings::InstallBindings<DevMultiplayerConnectionSettings>(project);
 }
 
 } // namespace Corvanta::GlobalInstaller

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "core/Container.h"
+#include "multiplayer/client/AIUserIdProvider.h"
+#include "multiplayer/client/MultiplayerConnectionSettings.h"
 
 namespace Corvanta::Plexor::Client::PlexorBindings {
 
-/// Binds the whole multiplayer client: the online and offline adapters and push channels, each under its
-/// class and its interface. It needs the engine's network services, the storage, the service addresses
-/// and the player's credentials.
-void InstallBindings(Container& container);
+namespace Detail {
+/// Everything after the connection settings, in its order.
+void InstallAdaptersAndChannels(Container& container);
+} // namespace Detail
+
+/// Binds the whole multiplayer client, each class under itself and its interface: the computer players'
+/// ids, the connection settings given, the offline and online adapters and push channels, and the
+/// per-frame pump. It needs the engine's network services, the storage and the player's credentials.
+template <typename ConnectionSettings>
+void InstallBindings(Container& container) {
+    container.Bind<Providers::AIUserIdProvider>().AlsoAs<Providers::IAIUserIdProvider>();
+    container.Bind<ConnectionSettings>().template AlsoAs<IMultiplayerConnectionSettings>();
+    Detail::InstallAdaptersAndChannels(container);
+}
 
 } // namespace Corvanta::Plexor::Client::PlexorBindings

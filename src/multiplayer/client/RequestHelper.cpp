@@ -1,6 +1,5 @@
 #include "multiplayer/client/RequestHelper.h"
 
-#include "app/config/ServiceAddresses.h"
 #include "app/libs/web/WebRequest.h"
 #include "core/Log.h"
 #include "multiplayer/client/PlexorSettings.h"
@@ -60,7 +59,7 @@ Task<std::string> RequestHelper::Post(std::string endpoint, std::string body) {
     headers["Authorization"] = authorization;
 
     const HttpResponse response = co_await WebRequest::SendDataAsync(
-        MakePost(ServiceAddresses::Multiplayer() + endpoint, body), headers, int(kTimeout.TotalSeconds()),
+        MakePost(m_Settings.BaseUrl() + endpoint, body), headers, int(m_Settings.Timeout().TotalSeconds()),
         m_CancellationTokenSource.Token());
     if (response.Status == int(boost::beast::http::status::unauthorized))
         m_Authorization.OnAuthorizationRefused(authorization);

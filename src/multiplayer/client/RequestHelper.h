@@ -3,15 +3,15 @@
 #include "app/player/IAuthorizationProvider.h"
 #include "core/async/Cancellation.h"
 #include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/client/MultiplayerConnectionSettings.h"
 
 namespace Corvanta::Plexor::Client::Internal {
 
 /// The one road of every HTTP request to the multiplayer service. Nothing is retried here.
 class RequestHelper : public TaskOwner {
 public:
-    static constexpr TimeSpan kTimeout = TimeSpan::FromSeconds(15);
-
-    explicit RequestHelper(IAuthorizationProvider& authorization) : m_Authorization(authorization) {}
+    RequestHelper(IMultiplayerConnectionSettings& settings, IAuthorizationProvider& authorization)
+        : m_Settings(settings), m_Authorization(authorization) {}
 
     /// Fails with the `PlexorException` that the service names, or with `HttpRequestException` if no
     /// answer can come. A time-out ends it as cancelled. An empty reply gives an empty result.
@@ -26,6 +26,7 @@ public:
 private:
     Task<std::string> Post(std::string endpoint, std::string body);
 
+    IMultiplayerConnectionSettings& m_Settings;
     IAuthorizationProvider& m_Authorization;
     CancellationSource m_CancellationTokenSource;
 };

@@ -71,7 +71,7 @@ Task<> WebsocketConnectionManager::Attempt(std::string userId) {
         if (m_WebsocketClientProvider.State() == WebSocketState::Closed)
             Log::Warning(kLogPrefix + "Websocket is closed, disposing and creating a new one");
         co_await m_WebsocketClientProvider.CreateWebsocket().Connect(
-            url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, Internal::RequestHelper::kTimeout,
+            url, WebsocketClientProvider::WEB_PUB_SUB_PROTOCOL, kRequestTimeout,
             m_CancellationTokenSource.Token());
     } catch (const std::exception&) {
         Log::Error(kLogPrefix + "Exception trying to establish websocket connection");

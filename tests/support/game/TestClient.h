@@ -25,7 +25,8 @@ struct TestClient : TestServices {
         Store->LoseUnsaved();
         BindInto(Services.emplace());
         Services->BindInstance<IWebSocketFactory>(m_RealSockets ? *m_RealSockets : Sockets);
-        Plexor::Client::PlexorBindings::InstallBindings(*Services);
+        Plexor::Client::PlexorBindings::InstallBindings<Plexor::Client::DevMultiplayerConnectionSettings>(
+            *Services);
         Services->Bind<OnlineGameMessageManager>();
         Services->Bind<OfflineGameMessageManager>();
         Services->Start();

@@ -51,7 +51,8 @@ TestDevice::TestDevice(TestServices& services, const Rebind& rebind) : Tables(Pa
     // No controls: the tutorial's popups, which a session may ask for, take no input here.
     Project.Bind<ICorvantaInput>();
     Project.Bind<CorvantaCrashReport>();
-    Plexor::Client::PlexorBindings::InstallBindings(Project);
+    Plexor::Client::PlexorBindings::InstallBindings<Plexor::Client::DevMultiplayerConnectionSettings>(
+        Project);
     InstallLobbyBindings(Project);
     Invoke(rebind, Project);
     Project.Start();

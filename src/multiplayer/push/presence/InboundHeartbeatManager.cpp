@@ -9,9 +9,11 @@
 
 namespace Corvanta::Plexor::Client::Websocket {
 
-InboundHeartbeatManager::InboundHeartbeatManager(WebsocketEvents& events, IOnlineLobbyAdapter& lobbies)
+InboundHeartbeatManager::InboundHeartbeatManager(Internal::IFrameEvents& frames, WebsocketEvents& events,
+                                                 IOnlineLobbyAdapter& lobbies)
     : m_WebsocketEvents(events), m_OnlineLobbyAdapter(lobbies) {
     using Self = InboundHeartbeatManager;
+    frames.OnUpdate().Add(this, &Self::OnUpdate);
     events.OnGroupJoined.Add(this, &Self::OnGroupJoined);
     events.OnGroupLeft.Add(this, &Self::OnGroupLeft);
     events.OnLobbyInfoMessageReceived.Add(this, &Self::OnLobbyInfoMessageReceived);
@@ -24,7 +26,6 @@ InboundHeartbeatManager::InboundHeartbeatManager(WebsocketEvents& events, IOnlin
 void InboundHeartbeatManager::OnGroupJoined(const std::string& groupName) {
     StopWatching();
     m_GroupName = groupName;
-    WatchForSilence();
     FetchLobby();
 }
 
@@ -89,12 +90,9 @@ Task<> InboundHeartbeatManager::FetchLobby() {
     }
 }
 
-Task<> InboundHeartbeatManager::WatchForSilence() {
-    for (;;) {
-        co_await NextFrame();
-        for (const auto& userId : m_UserConnections.Keys())
-            Log::Catching([&] { ReportIfSilent(userId); });
-    }
+void InboundHeartbeatManager::OnUpdate() {
+    for (const auto& userId : m_UserConnections.Keys())
+        Log::Catching([&] { ReportIfSilent(userId); });
 }
 
 void InboundHeartbeatManager::ReportIfSilent(const std::string& userId) {

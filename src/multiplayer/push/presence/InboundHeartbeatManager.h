@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multiplayer/client/FrameEvents.h"
 #include "multiplayer/client/ILobbyAdapter.h"
 #include "multiplayer/push/WebsocketEvents.h"
 
@@ -10,7 +11,8 @@ namespace Corvanta::Plexor::Client::Websocket {
 /// says so, and back only when heard again.
 class InboundHeartbeatManager : public TaskOwner {
 public:
-    InboundHeartbeatManager(WebsocketEvents& events, IOnlineLobbyAdapter& lobbies);
+    InboundHeartbeatManager(Internal::IFrameEvents& frames, WebsocketEvents& events,
+                            IOnlineLobbyAdapter& lobbies);
 
 private:
     void OnGroupJoined(const std::string& groupName);
@@ -20,7 +22,8 @@ private:
     void OnPlayersConnectionToGameUpdatedEvent(const PlayersConnectionToGameUpdatedEvent& update);
 
     Task<> FetchLobby();
-    Task<> WatchForSilence();
+    /// Reports each member whose heartbeats have stopped.
+    void OnUpdate();
     void ReportIfSilent(const std::string& userId);
     void TakeTheServicesWord(const std::string& userId, bool isConnected);
     void GetStateOfLobby(const LobbyInfo& lobby);

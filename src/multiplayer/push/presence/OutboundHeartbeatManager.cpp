@@ -7,34 +7,49 @@
 
 namespace Corvanta::Plexor::Client::Websocket {
 
-OutboundHeartbeatManager::OutboundHeartbeatManager(WebsocketEvents& events,
+OutboundHeartbeatManager::OutboundHeartbeatManager(Internal::IFrameEvents& frames, WebsocketEvents& events,
                                                    WebsocketConnectionManager& connection,
                                                    WebsocketOutboundMessageManager& outbound)
-    : m_WebsocketConnectionManager(connection), m_WebsocketOutboundMessageManager(outbound) {
+    : m_WebsocketEvents(events),
+      m_WebsocketConnectionManager(connection),
+      m_WebsocketOutboundMessageManager(outbound) {
+    frames.OnUpdate().Add(this, &OutboundHeartbeatManager::OnUpdate);
     events.OnGroupJoined.Add(this, &OutboundHeartbeatManager::OnGroupJoined);
     events.OnGroupLeft.Add(this, &OutboundHeartbeatManager::OnGroupLeft);
 }
 
+// A new group hears from this player on the next frame, whatever was on its way to the last one.
 void OutboundHeartbeatManager::OnGroupJoined(const std::string& groupName) {
     StopAllTasks();
+    m_SendingHeartbeat = false;
+    m_NextHeartBeat = {};
     m_GroupName = groupName;
-    KeepBeating();
 }
 
 // Leaving an earlier game's group must not make this player seem gone from the current one.
 void OutboundHeartbeatManager::OnGroupLeft(const std::string& groupName) {
-    if (groupName == m_GroupName)
-        StopAllTasks();
+    if (groupName != m_GroupName)
+        return;
+    StopAllTasks();
+    m_SendingHeartbeat = false;
+    m_GroupName.clear();
 }
 
-Task<> OutboundHeartbeatManager::KeepBeating() {
-    co_await NextFrame();
-    for (;;) {
-        const Task<> interval =
-            Delay(TimeSpan::FromSeconds(ClientHeartbeatSettings::HEARTBEAT_INTERVAL_IN_SECONDS));
-        co_await Heartbeat();
-        co_await interval;
-    }
+// A heartbeat is due a second after the last began, but begins only once that one's acks have come: slow
+// acks space them out rather than pile them up.
+void OutboundHeartbeatManager::OnUpdate() {
+    const DateTime now = Clock::UtcNow();
+    if (!m_WebsocketEvents.IsWebsocketConnected() || m_GroupName.empty() || m_SendingHeartbeat ||
+        now < m_NextHeartBeat)
+        return;
+    m_SendingHeartbeat = true;
+    m_NextHeartBeat = now + TimeSpan::FromSeconds(ClientHeartbeatSettings::HEARTBEAT_INTERVAL_IN_SECONDS);
+    SendHeartbeat();
+}
+
+Task<> OutboundHeartbeatManager::SendHeartbeat() {
+    co_await Heartbeat();
+    m_SendingHeartbeat = false;
 }
 
 Task<> OutboundHeartbeatManager::Heartbeat() {
