@@ -3,6 +3,7 @@
 #include "app/audio/SFXController.h"
 #include "app/logging/LoggingManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/PositionBoardCamera.h"
 #include "board/extras/LongestRouteView.h"
 #include "core/Log.h"
@@ -35,14 +36,14 @@ namespace Ids = UIEndGameBindingIds;
 using PointsSource = EndGamePoints::PointsSource;
 
 const std::map<PointsSource, std::string_view> kPointSourceLocTerms{
-    {PointsSource::Stations, "In-Game/Text/Stations"},
-    {PointsSource::LongestRouteTicket, "End Game/Text/LongestRouteTicket"},
-    {PointsSource::CompletedTickets, "In-Game/Text/CompletedTickets"},
-    {PointsSource::UncompletedTickets, "In-Game/Text/UncompletedTickets"},
-    {PointsSource::GlobetrotterBonus, "End Game/Text/Globetrotter"},
-    {PointsSource::MandalaBonus, "End Game/Text/Mandala"},
-    {PointsSource::ExplorerBonus, "End Game/Text/ExplorerBonusTicket"},
-    {PointsSource::Souvenirs, "In-Game/Text/Souvenirs"},
+    {PointsSource::Stations, LocKeys::InGame::TEXT_STATIONS},
+    {PointsSource::LongestRouteTicket, LocKeys::EndGame::TEXT_LONGEST_ROUTE_TICKET},
+    {PointsSource::CompletedTickets, LocKeys::InGame::TEXT_COMPLETED_TICKETS},
+    {PointsSource::UncompletedTickets, LocKeys::InGame::TEXT_UNCOMPLETED_TICKETS},
+    {PointsSource::GlobetrotterBonus, LocKeys::EndGame::TEXT_GLOBETROTTER},
+    {PointsSource::MandalaBonus, LocKeys::EndGame::TEXT_MANDALA},
+    {PointsSource::ExplorerBonus, LocKeys::EndGame::TEXT_EXPLORER_BONUS_TICKET},
+    {PointsSource::Souvenirs, LocKeys::InGame::TEXT_SOUVENIRS},
 };
 
 constexpr float kPointSourceOutTime = 0.3f;

@@ -3,6 +3,7 @@
 #include "app/audio/SFXController.h"
 #include "app/services/RTAManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/data/Strings.h"
@@ -27,9 +28,9 @@ namespace {
 namespace Ids = UIEndGameBindingIds;
 
 const std::map<int, std::string_view> kPlaceSuffixLocIds{
-    {1, "In-Game/Text/1stPlace_Suffix"}, {2, "In-Game/Text/2ndPlace_Suffix"},
-    {3, "In-Game/Text/3rdPlace_Suffix"}, {4, "In-Game/Text/4thPlace_Suffix"},
-    {5, "In-Game/Text/5thPlace_Suffix"},
+    {1, LocKeys::InGame::TEXT_1ST_PLACE_SUFFIX}, {2, LocKeys::InGame::TEXT_2ND_PLACE_SUFFIX},
+    {3, LocKeys::InGame::TEXT_3RD_PLACE_SUFFIX}, {4, LocKeys::InGame::TEXT_4TH_PLACE_SUFFIX},
+    {5, LocKeys::InGame::TEXT_5TH_PLACE_SUFFIX},
 };
 
 /// How much of the way to white a phone's background goes.
@@ -141,7 +142,8 @@ void VictoryScreenView::SetupWinnerDisplay() {
     if (winners.empty())
         winners.push_back(m_PlayerOrder.front());
     const bool isShared = winners.size() > 1;
-    ui.SetTextLocKey("WinnerTitle", isShared ? "End Game/Text/Winners" : "End Game/Text/Winner");
+    ui.SetTextLocKey("WinnerTitle",
+                     isShared ? LocKeys::EndGame::TEXT_WINNERS : LocKeys::EndGame::TEXT_WINNER);
     ui.SetTextField(Ids::PlayerNameText, Strings::Join(names, " & "));
     m_Services->Avatars
         .SetPlayerTintAndAvatar(state, winners.front(), ui.GetObject("WinnerPanel"),

@@ -4,6 +4,7 @@
 #include "app/player/PlayerCustomisationStorage.h"
 #include "app/services/VQA.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "engine/widgets/Selectable.h"
 #include "frontend/popups/MessagePopup.h"
@@ -84,7 +85,7 @@ Task<bool> FrontEndFTUE::TryPromptTutorial(std::string mapId, QuitAction quitGam
     const Promise<bool> result;
     m_CurrentTcs = result;
     ShowPopup();
-    SetButton("SkipButton", true, "FTUE/Button/Tutorial_Skip",
+    SetButton("SkipButton", true, LocKeys::FTUE::BUTTON_TUTORIAL_SKIP,
               [this, mapId, isBasicTutorialBtnShown, result] {
                   GameTutorial skipped = m_FtueStorage->GetTutorialForMap(mapId).value();
                   if (skipped.m_State != State::Skipped) {
@@ -102,14 +103,15 @@ Task<bool> FrontEndFTUE::TryPromptTutorial(std::string mapId, QuitAction quitGam
     if (isBasicTutorialBtnShown) {
         SetButton("ConfirmButton1", true, GetNewMapButtonTerm(mapId),
                   [this, mapId, quitGame, result] { AnswerWithTutorial(mapId, quitGame, result); });
-        SetButton("ConfirmButton2", true, "FTUE/Button/Tutorial_Basic",
+        SetButton("ConfirmButton2", true, LocKeys::FTUE::BUTTON_TUTORIAL_BASIC,
                   [this, quitGame, result] { AnswerWithTutorial(std::string(kBasicMap), quitGame, result); });
         SetTitleAndMessage(GetNewMapTitleTerm(mapId), GetNewMapBodyTerm(mapId));
     } else {
-        SetButton("ConfirmButton1", true, "General/Button/Yes",
+        SetButton("ConfirmButton1", true, LocKeys::General::BUTTON_YES,
                   [this, mapId, quitGame, result] { AnswerWithTutorial(mapId, quitGame, result); });
         SetButton("ConfirmButton2", false);
-        SetTitleAndMessage("FTUE/Text/FirstTimeTutorial_Title", "FTUE/Text/FirstTimeTutorial_Body");
+        SetTitleAndMessage(LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_TITLE,
+                           LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_BODY);
     }
     UpdateButtonNavigation();
     return result.GetTask();
@@ -119,12 +121,13 @@ Task<bool> FrontEndFTUE::TryPromptHintTutorial(QuitAction quitGame) {
     const Promise<bool> result;
     m_CurrentTcs = result;
     ShowPopup();
-    SetTitleAndMessage("FTUE/Title/FTUE_FirstGameTitle", "FTUE/Text/HintFTUE_FirstTimePopup");
+    SetTitleAndMessage(LocKeys::FTUE::TITLE_FTUE_FIRST_GAME_TITLE,
+                       LocKeys::FTUE::TEXT_HINT_FTUE_FIRST_TIME_POPUP);
     SetButton("ConfirmButton1", false);
-    SetButton("ConfirmButton2", true, "FTUE/Button/HintFTUE_FirstTimePopup_Play",
+    SetButton("ConfirmButton2", true, LocKeys::FTUE::BUTTON_HINT_FTUE_FIRST_TIME_POPUP_PLAY,
               [this, quitGame, result] { AnswerWithTutorial(std::string(kBasicMap), quitGame, result); });
     // The hint map's own record stays unprompted: its hints come in its first game.
-    SetButton("SkipButton", true, "FTUE/Button/HintFTUE_FirstTimePopup_Skip", [this, result] {
+    SetButton("SkipButton", true, LocKeys::FTUE::BUTTON_HINT_FTUE_FIRST_TIME_POPUP_SKIP, [this, result] {
         GameTutorial basic = m_FtueStorage->GetTutorialForMap(kBasicMap).value();
         basic.m_State = State::Skipped;
         basic.Steps.at("m_BasicTutorialPromptSeen") = true;
@@ -152,12 +155,12 @@ Task<bool> FrontEndFTUE::TryStartOrResumeTutorial(std::string mapId, QuitAction 
         return result.GetTask();
     }
     ShowPopup();
-    SetButton("SkipButton", true, "FTUE/Button/ResumeTutorial_Restart",
+    SetButton("SkipButton", true, LocKeys::FTUE::BUTTON_RESUME_TUTORIAL_RESTART,
               [this, tutorial, quitGame, result] { OnTutorialChosen(*tutorial, true, quitGame, result); });
-    SetButton("ConfirmButton1", true, "FTUE/Button/ResumeTutorial_Resume",
+    SetButton("ConfirmButton1", true, LocKeys::FTUE::BUTTON_RESUME_TUTORIAL_RESUME,
               [this, tutorial, quitGame, result] { OnTutorialChosen(*tutorial, false, quitGame, result); });
     SetButton("ConfirmButton2", false);
-    SetTitleAndMessage("FTUE/Text/ResumeTutorial_Title", "FTUE/Text/ResumeTutorial_Body");
+    SetTitleAndMessage(LocKeys::FTUE::TEXT_RESUME_TUTORIAL_TITLE, LocKeys::FTUE::TEXT_RESUME_TUTORIAL_BODY);
     UpdateButtonNavigation();
     return result.GetTask();
 }
@@ -179,11 +182,12 @@ Task<bool> FrontEndFTUE::ShowQuitGamePopup(QuitAction quitGame) {
     const Promise<bool> result;
     m_QuitAnswer = result;
     ShowPopup();
-    SetButton("SkipButton", true, "General/Button/No", [result] { Answer(result, false); });
-    SetButton("ConfirmButton1", true, "General/Button/Yes",
+    SetButton("SkipButton", true, LocKeys::General::BUTTON_NO, [result] { Answer(result, false); });
+    SetButton("ConfirmButton1", true, LocKeys::General::BUTTON_YES,
               [this, quitGame, result] { QuitGameThenAnswer(quitGame, result); });
     SetButton("ConfirmButton2", false);
-    SetTitleAndMessage("FTUE/Text/QuitGame_PlayTutorial_Title", "FTUE/Text/QuitGame_PlayTutorial_Body");
+    SetTitleAndMessage(LocKeys::FTUE::TEXT_QUIT_GAME_PLAY_TUTORIAL_TITLE,
+                       LocKeys::FTUE::TEXT_QUIT_GAME_PLAY_TUTORIAL_BODY);
     UpdateButtonNavigation();
     return result.GetTask();
 }
@@ -250,11 +254,11 @@ Task<bool> FrontEndFTUE::ResetHintFtue(std::string mapId) {
     ResetFtue(mapId);
     m_CurrentTcs.reset();
     ShowPopup();
-    SetButton("SkipButton", true, "FTUE/Button/HintFTUE_ResetPopup_Ok");
-    SetButton("ConfirmButton1", true, "FTUE/Button/HintFTUE_ResetPopup_NewGame",
+    SetButton("SkipButton", true, LocKeys::FTUE::BUTTON_HINT_FTUE_RESET_POPUP_OK);
+    SetButton("ConfirmButton1", true, LocKeys::FTUE::BUTTON_HINT_FTUE_RESET_POPUP_NEW_GAME,
               [this] { OnNewGameButton(); });
     SetButton("ConfirmButton2", false);
-    SetTitleAndMessage("FTUE/Title/HintFTUE_ResetPopup", "FTUE/Text/HintFTUE_ResetPopup");
+    SetTitleAndMessage(LocKeys::FTUE::TITLE_HINT_FTUE_RESET_POPUP, LocKeys::FTUE::TEXT_HINT_FTUE_RESET_POPUP);
     UpdateButtonNavigation();
     return CompletedTask(true);
 }
@@ -294,11 +298,12 @@ Task<bool> FrontEndFTUE::CheckAppStartResume() {
     m_FtueStorage->SaveTutorial(basic);
     m_CurrentTcs.reset();
     ShowPopup();
-    SetButton("SkipButton", true, "FTUE/Button/Tutorial_Skip");
-    SetButton("ConfirmButton1", true, "FTUE/Button/ResumeTutorial_Resume",
+    SetButton("SkipButton", true, LocKeys::FTUE::BUTTON_TUTORIAL_SKIP);
+    SetButton("ConfirmButton1", true, LocKeys::FTUE::BUTTON_RESUME_TUTORIAL_RESUME,
               [this, basic] { ResumeTutorial(basic); });
     SetButton("ConfirmButton2", false);
-    SetTitleAndMessage("FTUE/Text/ResumeTutorial_Title", "FTUE/Text/ResumeTutorial_KilledApp_Body");
+    SetTitleAndMessage(LocKeys::FTUE::TEXT_RESUME_TUTORIAL_TITLE,
+                       LocKeys::FTUE::TEXT_RESUME_TUTORIAL_KILLED_APP_BODY);
     UpdateButtonNavigation();
     co_return true;
 }

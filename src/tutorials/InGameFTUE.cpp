@@ -2,6 +2,7 @@
 
 #include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "engine/input/Pointer.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Selectable.h"
@@ -34,7 +35,7 @@ const std::map<std::string, std::vector<PlayerIdType>, std::less<>> kMapPlayerOr
 const std::map<std::string, CardList, std::less<>> kMapTopTrainCardsOverrides = {
     {"Kettrim", {}}, {"Brennor", {}}, {"Yarrowin", {}}};
 
-constexpr std::string_view kCloseTerm = "FTUE/Button/HintFTUE_ClosePopup";
+constexpr std::string_view kCloseTerm = LocKeys::FTUE::BUTTON_HINT_FTUE_CLOSE_POPUP;
 /// The bright margin round what a popup speaks of, in pixels.
 constexpr float kFocusMargin = 24;
 
@@ -58,13 +59,13 @@ std::pair<std::string_view, std::string_view> ButtonTerms(std::string_view conte
     if (contentName.ends_with("_StartGame") && !contentName.starts_with("Ostrivel") &&
         !contentName.starts_with("Tormuns") && !contentName.starts_with("Ulbrand") &&
         !contentName.starts_with("Brennor"))
-        return {"FTUE/Button/HintFTUE_CancelFTUE", "FTUE/Button/HintFTUE_AcceptFTUE"};
+        return {LocKeys::FTUE::BUTTON_HINT_FTUE_CANCEL_FTUE, LocKeys::FTUE::BUTTON_HINT_FTUE_ACCEPT_FTUE};
     if (contentName == "Yarrowin_FamiliarRules")
-        return {kCloseTerm, "FTUE/Button/HintFTUE_FamiliarRules"};
+        return {kCloseTerm, LocKeys::FTUE::BUTTON_HINT_FTUE_FAMILIAR_RULES};
     if (contentName == "KettrimTicketsIncomplete")
-        return {"FTUE/Button/Tutorial_DrawTickets", "FTUE/Button/HintFTUE_TellMoreLater"};
+        return {LocKeys::FTUE::BUTTON_TUTORIAL_DRAW_TICKETS, LocKeys::FTUE::BUTTON_HINT_FTUE_TELL_MORE_LATER};
     if (contentName.ends_with("1"))
-        return {"FTUE/Button/HintFTUE_NextPopup", kCloseTerm};
+        return {LocKeys::FTUE::BUTTON_HINT_FTUE_NEXT_POPUP, kCloseTerm};
     return {kCloseTerm, kCloseTerm};
 }
 

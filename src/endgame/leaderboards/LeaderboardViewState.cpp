@@ -3,6 +3,7 @@
 #include "app/HelperMethods.h"
 #include "app/logging/LoggingManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/time/Clock.h"
@@ -421,9 +422,10 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     UI().SetTextField("StatTotalGamesPlayed",
                       NumberToText(stats.TotalGamesPlayedMP + stats.TotalGamesPlayedSP));
     UI().SetTextField("StatTotalGamesWon", NumberToText(stats.TotalGamesWonMP + stats.TotalGamesWonSP));
-    UI().SetTextLocKey("StatMostPlayedGameMode", stats.GetMostCommonlyPlayedGameMode().Name == "Multiplayer"
-                                                     ? "Leaderboards/Text/Statistic/GameMode/OnlineMode"
-                                                     : "Leaderboards/Text/Statistic/GameMode/SingleMode");
+    UI().SetTextLocKey("StatMostPlayedGameMode",
+                       stats.GetMostCommonlyPlayedGameMode().Name == "Multiplayer"
+                           ? LocKeys::Leaderboards::TEXT_STATISTIC_GAME_MODE_ONLINE_MODE
+                           : LocKeys::Leaderboards::TEXT_STATISTIC_GAME_MODE_SINGLE_MODE);
     UI().SetTextField("StatsTotalTicketsCompleted", NumberToText(stats.TotalTicketsCompleted));
     UI().SetTextField("StatsAverageTicketsPerGame", NumberToText(stats.GetAverageTicketsCompletedPerGame()));
     const std::string city = stats.GetMostCommonlyVisitedCity().Name;

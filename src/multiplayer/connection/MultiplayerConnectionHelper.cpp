@@ -1,6 +1,7 @@
 #include "multiplayer/connection/MultiplayerConnectionHelper.h"
 
 #include "app/libs/web/WebRequest.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
@@ -41,9 +42,9 @@ Task<bool> MultiplayerConnectionHelper::CanAccessOnlineGames(bool checkHubLogin,
     // The platform answers at once, so the loading popup that would cover a slower check is not shown.
     if (Platform* platform = Platform::Get(); platformAgeCheck && platform && platform->IsAgeRestricted()) {
         m_FrontEndController->PushState<MessagePopup>()
-            .WithTitle("PopUps/Text/Generic_Error")
-            .WithBodyText("PopUps/Text/AgeRestricted")
-            .WithConfirmButtonLabel("General/Button/Back");
+            .WithTitle(LocKeys::PopUps::TEXT_GENERIC_ERROR)
+            .WithBodyText(LocKeys::PopUps::TEXT_AGE_RESTRICTED)
+            .WithConfirmButtonLabel(LocKeys::General::BUTTON_BACK);
         return CompletedTask(false);
     }
     if (!checkHubLogin || m_HubManager->IsHubLoggedIn())

@@ -4,6 +4,7 @@
 #include "app/logging/M.h"
 #include "app/scenes/SceneLoader.h"
 #include "app/storage/StorageManager.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/data/Enum.h"
@@ -216,9 +217,9 @@ void NativeInviteManager::PopLumoraJoinButton(FrontEndController& controller) {
         .WithTitle("Console/Text/LobbyInviteError")
         .WithBodyText("Console/Text/NeedLumoraToJoinGame")
         .WithCancelButton({})
-        .WithCancelButtonLabel("General/Button/Cancel")
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_CANCEL)
         .WithConfirmButton([&controller] { controller.PushState(FrontEndViewStateType::Lumora); })
-        .WithConfirmButtonLabel("General/Button/Confirm");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_CONFIRM);
 }
 
 void NativeInviteManager::PopNetworkError(FrontEndController& controller) {
@@ -227,7 +228,7 @@ void NativeInviteManager::PopNetworkError(FrontEndController& controller) {
         .WithTitle("Console/Text/LobbyInviteError")
         .WithBodyText("Console/Text/NeedInternetAndLumoraToJoinGame")
         .WithCancelButton({})
-        .WithCancelButtonLabel("General/Button/OK");
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 bool NativeInviteManager::NetworkCurrentlyDisconnected() const {

@@ -11,10 +11,9 @@ struct AgeRating {
     int MinimumAge = 0;
 };
 
-/// The column of every term's key. No constants are generated from it: more keys are named in the
-/// screens' templates than in the code, and no C++ constant reaches them; a key that no term has is recorded
-/// as a mistake wherever it is named, which fails every whole-application test that shows it. One check
-/// serves the templates and the code alike, and a key stays the text that a translator searches for.
+/// The column of every term's key. `tools/text/lockeys.py` names the keys of the screens' categories as
+/// constants by this rule, into `app/text/LocKeys.h`; a key that no term has is still recorded as a mistake
+/// wherever it is named, in the templates and the code alike.
 struct LocalizationKeys {
     std::string Keys;
 
