@@ -160,12 +160,15 @@ void CompanionAppEnterRoomCode::OnEndEditDisplayName(const std::string& typed) {
     const std::string name = Strings::Trim(typed);
     if (name == m_PlayerName)
         return;
-    if (name.empty() || LobbyBadWords::FindInappropriateWord(name)) {
+    // A cleared name stays cleared, and the join waits for a new one: putting the old one back unasked
+    // would join under a name that the player has just taken away.
+    if (!name.empty() && LobbyBadWords::FindInappropriateWord(name)) {
         m_TypedName = m_PlayerName;
         UI().SetInputField("DisplayNameInputField", m_PlayerName);
-        if (!name.empty())
-            FrontEndLobbyHelper::ShowInappropriateName(Controller());
+        FrontEndLobbyHelper::ShowInappropriateName(Controller());
     } else {
+        if (name.empty())
+            UI().SetInputField("DisplayNameInputField", "");
         m_PlayerName = name;
         m_StorageManager->SetString(kPlayerNameKey, name);
         m_StorageManager->Save();

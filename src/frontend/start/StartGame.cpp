@@ -61,8 +61,9 @@ void StartGame::SendStartGameAnalyticsEvent() {
         return;
     const GameSetupInformation& setup = lobby->LobbyRoomData;
     std::vector<AIPlayerType> difficulties;
+    // Every computer seat, disguised or not, as the end of the game counts them.
     for (const LobbyUserData& user : lobby->UserData.Values())
-        if (user.PlayerType == PlayerType::AI)
+        if (user.IsAI())
             difficulties.push_back(user.AIPlayerType);
     AnalyticsEvent event("StartGame");
     event.AddParameter("GameId", lobby->GameId)

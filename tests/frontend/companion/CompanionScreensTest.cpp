@@ -168,6 +168,24 @@ TEST_F(CompanionScreensTest, JoinIsOfferedWhileTheNameIsStillBeingTypedAndTakesT
     EXPECT_EQ(Get<StorageManager>().GetString("COMPANION_APP_PLAYER_NAME", ""), "Ada");
 }
 
+TEST_F(CompanionScreensTest, ANameClearedAndLeftStaysClearedAndTheJoinWaitsForANewOne) {
+    Get<StorageManager>().SetString("COMPANION_APP_PLAYER_NAME", "Ada");
+    User.Press("JoinGameButton");
+    ASSERT_TRUE(Reaches(Type::CompanionAppEnterRoomCode));
+    Step(2);
+    User.Press("RoomCodeInputField");
+    User.Type("12345");
+    ASSERT_EQ(User.FindTarget("DisplayNameInputField")->Text, "Ada");
+    User.Press("DisplayNameInputField");
+    for (int letter = 0; letter < 3; ++letter)
+        User.Key("Backspace");
+    User.Press("RoomCodeInputField"); // leaves the name
+    Step();
+    EXPECT_EQ(User.FindTarget("DisplayNameInputField")->Text, "");
+    EXPECT_FALSE(IsEnabled("JoinGameButton"));
+    EXPECT_EQ(Get<StorageManager>().GetString("COMPANION_APP_PLAYER_NAME", "none"), "");
+}
+
 TEST_F(CompanionScreensTest, ALobbyIsJoinedOnlyIfItIsACompanionGameThisAppCanPlay) {
     const struct {
         const char* name;
