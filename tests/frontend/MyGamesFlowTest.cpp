@@ -91,6 +91,25 @@ protected:
 };
 
 // Each kind of game kept on the device comes back after a restart, from the local tab.
+// My games comes once the player has a game, and goes with the last: the buttons below it stay where the
+// pointer knows them, so that a press meant for the leaderboards never opens something else.
+TEST_F(MyGamesFlowTest, TheMainMenusButtonsKeepTheirPlacesAsMyGamesComesAndGoes) {
+    LaunchToMainMenu();
+    Step(10);
+    ASSERT_FALSE(User.FindTarget("MyGamesButton")) << "a first run has no games";
+    const auto placeOf = [&](std::string_view id) {
+        const auto target = User.FindTarget(id);
+        EXPECT_TRUE(target) << id;
+        return target ? target->Bounds.Min : Vector2();
+    };
+    const auto before = placeOf("LeaderboardButton"), settingsBefore = placeOf("SettingsButton");
+    SaveLocalGame(GameModeType::Singleplayer);
+    Get<LobbyNotificationsManager>().ForceImmediateRefresh();
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
+    EXPECT_EQ(placeOf("LeaderboardButton"), before);
+    EXPECT_EQ(placeOf("SettingsButton"), settingsBefore);
+}
+
 TEST_F(MyGamesFlowTest, AGameLeftAndTheProgramRestartedIsResumedFromTheLocalTab) {
     for (const GameModeType mode : {GameModeType::Singleplayer, GameModeType::PassAndPlay}) {
         SCOPED_TRACE(static_cast<int>(mode));

@@ -376,6 +376,18 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
     EXPECT_GE(MyGame().at("events").as_array().size(), before + 6)
         << "the game stood still at " << User.CurrentScreen();
     EXPECT_TRUE(Get<GameState>().LobbyData->GetPlayerData(bosSeat)->IsAI());
+
+    // Bo starts his program again: the game is no longer his, and he is told so, once.
+    bo.Restart();
+    const std::string handedOver = Localisation::Translate("PopUps/Text/SeatHandedOver_Title");
+    const auto bosMenuShows = [&](const std::string& text) { return Corvanta::Contains(bo.Texts(), text); };
+    ASSERT_TRUE(bo.StepUntil([&] { return bosMenuShows(handedOver); }, 60 * 30))
+        << "Bo is at " << bo.Screen() << " with no word of his seat";
+    EXPECT_TRUE(bosMenuShows(Localisation::Translate("PopUps/Text/SeatHandedOver_Body")));
+    bo.Press("ConfirmButton");
+    ASSERT_TRUE(bo.Reaches("MainMenu"));
+    bo.Step(60 * 12); // past the menus' next look at his games
+    EXPECT_FALSE(bosMenuShows(handedOver));
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

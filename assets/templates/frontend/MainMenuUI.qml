@@ -66,18 +66,24 @@ Item {
             spacing: 24
 
             MenuButton { primary: true; term: "Menus/Main/Play"; BindButton { name: "PlayButton" } }
+            // My games keeps its place while it is hidden, so that the buttons below it never move under a
+            // pointer as it comes and goes.
             Item {
                 width: myGames.width
                 height: myGames.height
-                BindSceneObject { name: "MyGamesContainer" }
 
-                MenuButton { id: myGames; term: "Menus/Main/MyGames"; BindButton { name: "MyGamesButton" } }
-                Badge {
-                    x: parent.width - width / 2 - 8
-                    y: -height / 2 + 8
-                    color: Theme.coral
-                    BindSceneObject { name: "MyGamesNotification" }
-                    BindText { name: "MyGamesNotificationCount" }
+                Item {
+                    anchors.fill: parent
+                    BindSceneObject { name: "MyGamesContainer" }
+
+                    MenuButton { id: myGames; term: "Menus/Main/MyGames"; BindButton { name: "MyGamesButton" } }
+                    Badge {
+                        x: parent.width - width / 2 - 8
+                        y: -height / 2 + 8
+                        color: Theme.coral
+                        BindSceneObject { name: "MyGamesNotification" }
+                        BindText { name: "MyGamesNotificationCount" }
+                    }
                 }
             }
             MenuButton { term: "Menus/Leaderboards/Title"; BindButton { name: "LeaderboardButton" } }

@@ -289,6 +289,19 @@ void MainMenu::OnLobbyNotificationCountUpdated() {
     UI().SetTextField("MyGamesNotificationCount", std::to_string(count));
     if (IsController())
         RelinkButtons();
+    TellOfHandedOverSeats();
+}
+
+// Such a game leaves the player's lists, since the lobby no longer names them: it must not vanish unsaid.
+void MainMenu::TellOfHandedOverSeats() {
+    if (Controller().TopStateType() != kType || m_LobbyNotificationsManager->TakeHandedOverGames().empty())
+        return;
+    Controller()
+        .PushState<MessagePopup>()
+        .WithTitle("PopUps/Text/SeatHandedOver_Title")
+        .WithBodyText("PopUps/Text/SeatHandedOver_Body")
+        .WithConfirmButton({})
+        .WithConfirmButtonLabel("General/Button/OK");
 }
 
 void MainMenu::OnHubPlayerProfileUpdated(const HubManager::Profile& signedIn) {

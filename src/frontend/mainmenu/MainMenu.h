@@ -79,6 +79,8 @@ private:
     void ShowRequiredPanel();
     void CheckForGameExitRedirect();
     void OnLobbyNotificationCountUpdated();
+    /// Once for the games whose seat another player handed to the computer while this one was away.
+    void TellOfHandedOverSeats();
     void OnHubPlayerProfileUpdated(const HubManager::Profile& signedIn);
     void SelectPlayButton();
     void ShowBackground();

@@ -3,6 +3,7 @@
 #include "multiplayer/client/AIUserIdProvider.h"
 #include "multiplayer/client/IMultiplayerWebsocket.h"
 #include "multiplayer/lobbies/LobbyManager.h"
+#include "multiplayer/lobbies/SeatsSatAt.h"
 #include "multiplayer/records/service/PlexorException.h"
 
 namespace Corvanta {
@@ -85,6 +86,8 @@ Task<> LobbyManager::ResignGame(std::string gameId) {
     if (!lobby || IsRefused(lobby->LobbyRoomData.GameMode, "LeaveGameAndReplaceWithAi", "Returning"))
         co_return;
     const GameModeType mode = lobby->LobbyRoomData.GameMode;
+    // The player leaves of their own accord: nobody need tell them of it when they come back.
+    SeatsSatAt::Forget(GetUserId(mode), gameId);
     const LobbyUserData* player = lobby->GetPlayerData(GetUserId(mode));
     if (!player) {
         Log::Error(fmt::format("Resign: Failed because player {0} was not in the lobby: {1}", GetUserId(mode),

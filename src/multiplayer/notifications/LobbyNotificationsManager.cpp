@@ -13,6 +13,7 @@
 #include "hub/core/HubManager.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/lobbies/SeatsSatAt.h"
 #include "multiplayer/messages/GameMessageManagers.h"
 #include "multiplayer/notifications/RejectedInviteManager.h"
 #include "multiplayer/records/IPlayerNetworkIdManager.h"
@@ -163,10 +164,48 @@ Task<> LobbyNotificationsManager::UpdateOnlineGameCache() {
         };
         m_YourTurnGames = Filter(seated, isMyTurn);
         m_WaitingGames = Filter(seated, std::not_fn(isMyTurn));
+        co_await FindHandedOverGames(userId, seated);
     } catch (const std::exception&) {
         if (!LogIfConnectionFailure("online"))
             m_CrashReport.LogException(std::current_exception());
     }
+}
+
+Task<> LobbyNotificationsManager::FindHandedOverGames(std::string userId, LobbyList seated) {
+    const auto isInProgress = [](const LobbyPtr& lobby) {
+        return lobby->LobbyState == LobbyState::GameInProgress;
+    };
+    SeatsSatAt::Note(userId, Filter(seated, isInProgress));
+    std::vector<std::string> lost;
+    for (const std::string& gameId : SeatsSatAt::Noted(userId)) {
+        const LobbyPtr* found =
+            FindIf(seated, [&](const LobbyPtr& lobby) { return lobby->GameId == gameId; });
+        if (!found)
+            lost.push_back(gameId);
+        else if (!isInProgress(*found))
+            SeatsSatAt::Forget(userId, gameId);
+    }
+    if (lost.empty())
+        co_return;
+    const LobbyList lobbies = co_await m_LobbyManager.GetOnlineLobbyDataAsync(lost);
+    for (const std::string& gameId : lost) {
+        const LobbyPtr* lobby = FindIf(lobbies, [&](const LobbyPtr& each) { return each->GameId == gameId; });
+        const bool isToTell =
+            lobby && SeatsSatAt::IsHandedOver(**lobby, userId) &&
+            !FindIf(m_HandedOverGames, [&](const LobbyPtr& each) { return each->GameId == gameId; });
+        if (isToTell)
+            m_HandedOverGames.push_back(*lobby);
+        else if (!lobby || !SeatsSatAt::IsHandedOver(**lobby, userId))
+            SeatsSatAt::Forget(userId, gameId);
+    }
+}
+
+LobbyList LobbyNotificationsManager::TakeHandedOverGames() {
+    const std::string userId =
+        m_PlayerNetworkIdManager.GetForGameMode(GameModeType::Multiplayer).value_or("");
+    for (const LobbyPtr& lobby : m_HandedOverGames)
+        SeatsSatAt::Forget(userId, lobby->GameId);
+    return std::exchange(m_HandedOverGames, {});
 }
 
 Task<> LobbyNotificationsManager::UpdateInviteCache() {

@@ -71,12 +71,18 @@ public:
     Task<> UpdateOnlineGameCache();
     Task<> UpdateInviteCache();
 
+    /// The online games whose seat another player handed to the computer while this player was away, each
+    /// once: the caller tells the player, and they are forgotten.
+    LobbyList TakeHandedOverGames();
+
     /// Gives up a game or declines an invitation, and forgets what is stored of it. Refresh afterwards.
     Task<> ResignGame(LobbyPtr lobby);
     void ResignGameFromLeaderboard(const LobbyData& lobby);
 
 private:
     Task<> RefreshPeriodically();
+    /// Asks after the games that the player sat at and that the service no longer lists as theirs.
+    Task<> FindHandedOverGames(std::string userId, LobbyList seated);
     void Recount();
     LobbyList OnKnownMaps(const LobbyList& lobbies) const;
     std::vector<LobbyList*> AllLists();
@@ -96,6 +102,7 @@ private:
     OfflineGameMessageManager& m_OfflineGameMessageManager;
 
     LobbyList m_YourTurnGames, m_WaitingGames, m_Invites, m_CompanionAppGames, m_SinglePlayerGames;
+    LobbyList m_HandedOverGames;
     int m_NotificationCount = 0;
     bool m_HasGamesInProgress = false;
     int m_RefreshesInProgress = 0;
