@@ -43,6 +43,8 @@ public:
     TrainColourType CardColour() const { return m_CardColour; }
     void ShowCardRenderer(bool show) { Show("CardRenderer", show); }
     SceneObject CardModel() const { return m_TrainCardUI->GetObject("CardRenderer"); }
+    /// The card on the screen with the counts that stand on its top edge and beyond its right one.
+    Rect DrawnRect() const;
 
     // Counts.
     void SetCardCount(int count);

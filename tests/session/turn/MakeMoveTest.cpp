@@ -2,9 +2,12 @@
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
 #include "board/PositionBoardCamera.h"
+#include "board/RouteView.h"
 #include "board/claims/SelectedRouteView.h"
 #include "core/data/Strings.h"
 #include "engine/automation/Targets.h"
+#include "engine/board/Collider.h"
+#include "engine/input/Pointer.h"
 #include "hud/ClaimRoutePreview.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -184,6 +187,36 @@ TEST_F(MakeMove, InTheLastRoundBothPromptsSayItIsTheLastTurn) {
     ASSERT_NO_FATAL_FAILURE(TakeAFirstCardFromThePiles());
     Step(30);
     EXPECT_EQ(toast(), "Your last turn: take one more train card");
+}
+
+// With three trains left, a colour that pays for no track as short lights nothing; the banner then says so,
+// rather than send the player looking for a lit track.
+TEST_F(MakeMove, AColourThatClaimsNothingSaysSoInPlaceOfAskingForALitRoute) {
+    OpenTurn();
+    const auto toast = [&] {
+        return Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value();
+    };
+    Me().RemainingCarriageTokens = 3;
+    const struct {
+        CardList hand;
+        TrainColourType pressed;
+        const char* term;
+    } cases[] = {
+        {{Red, Red, Red, Red, Red, Red, Blue}, Blue, "In-Game/Text/Toast/ClaimRoute_NoneForColour"},
+        {{Red, Red, Red, Red, Red, Red, Blue}, Red, "In-Game/Text/Toast/ClaimRoute_Tap"},
+    };
+    for (const auto& test : cases) {
+        SetHand(test.hand);
+        const bool claimsAny =
+            !RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(State(), kMe, test.pressed).empty();
+        ASSERT_EQ(claimsAny, std::string_view(test.term) == "In-Game/Text/Toast/ClaimRoute_Tap");
+        User.Press(fmt::format("Hand{0}/CardButton", test.pressed));
+        Step(5);
+        EXPECT_EQ(toast(), Localisation::Translate(test.term)) << test.term;
+        EXPECT_EQ(Get<BoardView>().LitRoutes().empty(), !claimsAny);
+        User.Press(fmt::format("Hand{0}/CardButton", test.pressed));
+        Step(5);
+    }
 }
 
 TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
@@ -446,7 +479,14 @@ TEST_F(MakeMove, ARouteChosenAfterACityIsClaimedNotBuiltOn) {
     SelectStack(Red);
     User.Click(CityOnScreen(city));
     ASSERT_TRUE(PanelArrives());
-    User.Click(RouteOnScreen(route));
+    // The city's panel stands by the city, and may cover part of the track: a person taps where it shows.
+    std::optional<Vector2> shown;
+    for (const BoardPose& car : Get<BoardView>().GetRouteView(route)->Locators())
+        if (const auto hits = HitTest::All(OnScreen(car.Position));
+            !shown && !hits.empty() && hits.front().GetComponent<Collider>())
+            shown = OnScreen(car.Position);
+    ASSERT_TRUE(shown) << "the panel hides the whole track";
+    User.Click(*shown);
     Step(60);
 
     const int events = EventCount();
