@@ -326,6 +326,47 @@ TEST_F(MakeMove, ADropOnTheSeaKeepsTheOpeningViewAndTheWheelLeadsBackToIt) {
         << "at " << camera.Position().x << ", " << camera.Position().y << ", " << camera.Position().z;
 }
 
+// Zoomed in, a card held over the panels at the screen's edge pushes nothing: the board stays where the
+// player left it, and pushes on again once the card is back over the board's edge, until it reaches the
+// board's end.
+TEST_F(MakeMove, ACardHeldOverAPanelByTheEdgeLeavesTheBoardWhereItWas) {
+    OpenTurn("Kettrim");
+    const auto& camera = Get<PositionBoardCamera>();
+    SetHand({Red, Red, Red, Red, Blue});
+    for (int turn = 0; turn < 3; ++turn)
+        User.Wheel({960, 540}, 3);
+    Step(60);
+    ASSERT_LT(camera.NormalizedZoomLevel(), 0.5f) << "the wheel did not zoom in";
+    const auto tickets = User.FindTarget("ShowDestinationCardsButton");
+    ASSERT_TRUE(tickets);
+    const Vector2 overPanel = tickets->Bounds.Centre(), stack = StackOnScreen(Red);
+    ASSERT_TRUE(HitTest::IsOverUI(overPanel));
+    const Vector3 before = camera.Position();
+    User.Pointer(VirtualInput::Stroke::Down, stack);
+    for (int i = 1; i <= 8; ++i) {
+        User.Pointer(VirtualInput::Stroke::Move, Lerp(stack, overPanel, float(i) / 8));
+        Step();
+    }
+    const Vector3 arrived = camera.Position();
+    Step(180);
+    EXPECT_LT(glm::distance(camera.Position(), arrived), 0.001f) << "the board slid under a held card";
+
+    // Over the board by the left edge, the card pushes the board along, and the board stops at its end.
+    const Vector2 byTheEdge{8, 540};
+    ASSERT_FALSE(HitTest::IsOverUI(byTheEdge));
+    User.Pointer(VirtualInput::Stroke::Move, byTheEdge);
+    Step(30);
+    EXPECT_LT(camera.Position().x, arrived.x) << "the board was not pushed";
+    Step(600);
+    const Vector3 atTheEnd = camera.Position();
+    Step(60);
+    EXPECT_LT(glm::distance(camera.Position(), atTheEnd), 0.001f) << "the board went past its end";
+    User.Pointer(VirtualInput::Stroke::Up, byTheEdge);
+    Step(5);
+    EXPECT_EQ(Me().TrainCards.size(), 5u) << "nothing is claimed";
+    EXPECT_LT(glm::distance(before.y, camera.Position().y), 0.001f);
+}
+
 TEST_F(MakeMove, EachRefusalSaysWhy) {
     OpenTurn();
     const Route red = FindRoute([&](const RouteRawData& row) {
