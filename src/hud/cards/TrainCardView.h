@@ -87,6 +87,7 @@ public:
     void SetFollowLocator(bool follow) { m_InteractionHandler->SetFollowLocator(follow); }
     void SetSnapToPosition(bool snap) { m_InteractionHandler->SetSnapToPosition(snap); }
     void SetCardClickable(bool isClickable) { m_InteractionHandler->SetClickable(isClickable); }
+    bool IsCardClickable() const { return m_InteractionHandler->IsClickable(); }
     void SetDragEnabled(bool isEnabled) { m_InteractionHandler->SetDragEnabled(isEnabled); }
     void SetCardSelected(bool isSelected) { m_InteractionHandler->SetSelected(isSelected); }
     void SetHighlightedState(bool isHighlighted) { m_InteractionHandler->SetHighlightedState(isHighlighted); }

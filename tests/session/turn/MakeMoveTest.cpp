@@ -24,6 +24,7 @@
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
+#include "session/timers/OpponentForceMove.h"
 #include "session/turn/TurnTest.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
 #include "support/game/ScriptedPlayer.h"
@@ -135,6 +136,51 @@ TEST_F(MakeMove, ARebuildBetweenTwoDrawsOffersOnlyTheSecondCard) {
     Press(Get<TrainDeckUI>(), "DrawButton");
     ASSERT_NE(Executed<DrawTrainCardFromDeckCommand>(events + 1), nullptr);
     EXPECT_NE(State().CurrentPlayer(), kMe);
+}
+
+// A colour picked as the turn's time runs out is put down with the turn; a card pressed while another player
+// moves does not rise as if picked; and the next turn begins with the hand down and nothing lit. Then a card
+// rises under the pointer again, as one that can be picked.
+TEST_F(MakeMove, ACardRaisedOutOfTurnIsDownWhenTheTurnComes) {
+    OpenTurn();
+    SetHand({Red, Red, Red, Blue});
+    // The hand is laid out again as cards come and go, so its card is looked up each time.
+    const auto raised = [&] {
+        const TrainCardView& red = Get<HandView>().GetCardView(Red);
+        return red.Object().GetComponent<BindingManager>()->GetObject("Panel").LocalPosition().y;
+    };
+    User.Press("HandRed/CardButton");
+    Step(30);
+    ASSERT_GT(std::abs(raised()), 1.0f) << "the picked card is not raised";
+    ASSERT_FALSE(Get<BoardView>().LitRoutes().empty());
+
+    // The time runs out, and the move is made for the player.
+    for (int move = 0; move < 2 && State().CurrentPlayer() == kMe; ++move) {
+        const int events = EventCount();
+        Get<OpponentForceMove>().TakeMove(State());
+        ASSERT_TRUE(StepUntil([&] { return EventCount() > events; }));
+        Step(30);
+    }
+    ASSERT_NE(State().CurrentPlayer(), kMe);
+    Step(30);
+    EXPECT_LT(std::abs(raised()), 1.0f) << "raised in the other's turn";
+    // A press on it meanwhile picks nothing.
+    User.Click(StackOnScreen(Red));
+    Step(30);
+    EXPECT_LT(std::abs(raised()), 1.0f) << "raised by a press in the other's turn " << User.CurrentScreen();
+
+    ASSERT_TRUE(PlayUntilMyTurn());
+    Step(30);
+    EXPECT_LT(std::abs(raised()), 1.0f) << "still raised as the turn begins";
+    EXPECT_TRUE(Get<BoardView>().LitRoutes().empty());
+
+    const auto button = User.FindTarget("HandRed/CardButton");
+    ASSERT_TRUE(button);
+    User.Pointer(VirtualInput::Stroke::Move, button->Bounds.Centre() + Vector2(0, 300));
+    Step(5);
+    User.Pointer(VirtualInput::Stroke::Move, button->Bounds.Centre());
+    Step(30);
+    EXPECT_GT(std::abs(raised()), 1.0f) << "a card that can be picked does not rise";
 }
 
 TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
