@@ -222,8 +222,11 @@ void PositionBoardCamera::HandleMouseWheel() {
 }
 
 void PositionBoardCamera::HandlePushPan(bool isInstant) {
-    // All the way out the whole board is in view: there is nothing beyond the edge to bring in.
-    if (!m_DragTarget || NormalizedZoomLevel() >= 1)
+    // All the way out the whole board is in view: there is nothing beyond the edge to bring in. A card held
+    // over a panel by the edge is held there to look at or to put back, not to bring the board along.
+    const bool isOverPanel =
+        !ScriptingDefineChecker::IsVlwUseController() && IsPointerOverUIElement(Input::PointerPosition());
+    if (!m_DragTarget || NormalizedZoomLevel() >= 1 || isOverPanel)
         return;
     // The card hangs below the point that it aims at, so whichever of the two is nearer the edge counts.
     Vector2 point = *m_DragTarget;

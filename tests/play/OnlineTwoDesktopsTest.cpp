@@ -364,6 +364,10 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
     // Sooner than his missed heartbeats could tell.
     ASSERT_TRUE(StepUntil([&] { return Shows(away); }, 3)) << "no word of " << name;
     EXPECT_TRUE(User.FindTarget("AwayLeaveButton"));
+    // Before she gives the seat away, Ada is told that Bo will not get it back.
+    const std::string body = Localisation::Translate("In-Game/Text/Away/Body");
+    EXPECT_TRUE(Shows(body));
+    EXPECT_NE(body.find("to the end of this game"), std::string::npos) << body;
     Picture(GetParam() ? "away-notice-long-distance" : "away-notice");
 
     const size_t before = MyGame().at("events").as_array().size();

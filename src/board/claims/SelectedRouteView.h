@@ -107,6 +107,8 @@ private:
     // The card and its buttons stand above their point, or else on the side of it where they cover the
     // least: no name, city, card of the hand or the claim's points.
     void ChooseSide(Vector3 point, SceneObject carried);
+    /// The cars of the track whose middle is `point`, or the point alone, on the screen.
+    std::vector<Vector2> TrackOnScreen(Vector3 point);
     /// What the card and its buttons had better not cover, each with what covering it costs.
     std::vector<std::pair<Rect, int>> ThingsToKeepInSight(SceneObject carried) const;
     /// The names, the hand and what lies over the board.

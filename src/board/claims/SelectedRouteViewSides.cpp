@@ -1,5 +1,6 @@
 #include "board/BoardView.h"
 #include "board/IBoardHud.h"
+#include "board/RouteView.h"
 #include "board/ScaleText.h"
 #include "board/ScreenPositioningService.h"
 #include "board/claims/SelectedRouteView.h"
@@ -32,21 +33,31 @@ const std::vector<Vector2>& Sides() {
     return sides;
 }
 // Half the floating card, with the count that stands on its top edge, and half the row of its buttons, until
-// they are laid out.
+// they are laid out. Once the card has landed its counts stand over its top edge and, with a second colour,
+// beyond its right one: room is kept for them from the start, or a card chosen by the window's top edge loses
+// its count off the screen.
 constexpr Vector2 kCardReach{66, 118}, kButtonsReach{148, 38};
+constexpr float kCountsAbove = 18, kCountsRight = 48;
 // What a side costs. Leaving the screen, or hiding under what is drawn over the board, is worst; then
-// covering a name, a card of the hand or the claim's points; then a city's dot or a pin, which the lit track
-// and the card still tell apart. Each ring further out costs one, so that the card stays near its track.
-constexpr int kOffScreenCost = 10000, kNameCost = 100, kDotCost = 4;
+// covering the claim's points; then a name or a card of the hand; then a city's dot or a pin, which the lit
+// track and the card still tell apart. Each ring's width further from the track than the card's usual place
+// costs nearly half a name: a card that stands a hand's breadth off its track to spare a name is taken for
+// another track's. It may slide along a long track for free, and only the screen's edge or a panel sends it
+// far.
+constexpr int kOffScreenCost = 10000, kPointsCost = 1000, kNameCost = 100, kDotCost = 40, kRingCost = 45;
 
 Rect Around(Vector2 centre, Vector2 reach) {
     return {centre - reach, centre + reach};
 }
 
+float DistanceBetween(const Rect& rect, Vector2 point) {
+    return glm::length(glm::max(glm::max(rect.Min - point, point - rect.Max), Vector2()));
+}
+
 } // namespace
 
 std::vector<std::pair<Rect, int>> SelectedRouteView::ThingsToKeepInSight(SceneObject carried) const {
-    std::vector<std::pair<Rect, int>> things{{m_ClaimRoutePreview->PointsRect(), kNameCost}};
+    std::vector<std::pair<Rect, int>> things{{m_ClaimRoutePreview->PointsRect(), kPointsCost}};
     for (const std::string& id : m_BoardView->CityIds())
         things.emplace_back(m_BoardView->GetCityData(id).Object().ScreenRect(), kDotCost);
     // A name is laid out around its point, by its text.
@@ -72,6 +83,18 @@ std::vector<Rect> SelectedRouteView::ThingsThePointsKeepClearOf() const {
     return things;
 }
 
+std::vector<Vector2> SelectedRouteView::TrackOnScreen(Vector3 point) {
+    std::vector<Vector2> track;
+    for (const Route& shown : m_BoardView->ShownRoutes())
+        if (const RouteView* route = m_BoardView->GetRouteView(shown);
+            route && !route->Locators().empty() && route->LocatorMidPoint() == point) {
+            for (const BoardPose& car : route->Locators())
+                track.push_back(m_ScreenPositioningService->GameToScreenPoint(car.Position));
+            return track;
+        }
+    return {m_ScreenPositioningService->GameToScreenPoint(point)};
+}
+
 void SelectedRouteView::ChooseSide(Vector3 point, SceneObject carried) {
     const std::vector<std::pair<Rect, int>> things = ThingsToKeepInSight(carried);
     const float scale = Screen::CanvasScale();
@@ -85,16 +108,32 @@ void SelectedRouteView::ChooseSide(Vector3 point, SceneObject carried) {
         const Vector2 at = object.ScreenPosition();
         return Rect{rect.Min - at, rect.Max - at};
     };
-    const Rect card = shapeOf(carried, kCardReach);
+    Rect card = shapeOf(carried, kCardReach);
+    if (const TrainCardView* view = carried ? carried.GetComponent<TrainCardView>() : nullptr) {
+        const Rect drawn = view->DrawnRect();
+        const Vector2 at = carried.ScreenPosition();
+        card = {glm::min(card.Min, drawn.Min - at), glm::max(card.Max, drawn.Max - at)};
+    }
+    card.Max += Vector2(kCountsRight, kCountsAbove) * scale;
     const Rect buttons = shapeOf(m_BindingManager->GetObject("Buttons"), kButtonsReach);
     const std::vector<Vector2>& sides = Sides();
+    const std::vector<Vector2> track = TrackOnScreen(point);
+    // How far the card stands from its track, in rings beyond where it stands by default.
+    const auto ringsAway = [&](const Rect& at) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Vector2 car : track)
+            nearest = std::min(nearest, DistanceBetween(at, car));
+        const float usual = DistanceBetween(
+            {card.Min + origin + m_CardOffset * scale, card.Max + origin + m_CardOffset * scale}, origin);
+        return int(std::max(0.0f, nearest - usual) / (kRingStep * scale) + 0.999f);
+    };
     const auto cost = [&](size_t index) {
         const Vector2 side = sides[index];
         const Vector2 cardAt = origin + (m_CardOffset + side) * scale;
         const Vector2 buttonsAt = origin + (m_ButtonsPositionOffset + side) * scale;
         const Rect parts[] = {{card.Min + cardAt, card.Max + cardAt},
                               {buttons.Min + buttonsAt, buttons.Max + buttonsAt}};
-        int total = index == 0 ? 0 : int(index - 1) / kAngles + 1;
+        int total = ringsAway(parts[0]) * kRingCost;
         for (const Rect& part : parts) {
             for (const auto& [thing, price] : things)
                 if (part.Overlaps(thing))

@@ -97,6 +97,17 @@ void TrainCardView::SetCardColour(TrainColourType colour) {
     Show("LocoCardCountBackground", colour == Rainbow);
 }
 
+Rect TrainCardView::DrawnRect() const {
+    Rect drawn = Object().ScreenRect();
+    for (const char* id : {"CardCountParent", "CardsNeededCountParent", "TrainCountParent",
+                           "ExtraTrainCountParent", "ExtraCardsNeededCountParent"})
+        if (const SceneObject badge = m_TrainCardUI->GetObject(id); badge.IsActiveInHierarchy()) {
+            const Rect rect = badge.ScreenRect();
+            drawn = {glm::min(drawn.Min, rect.Min), glm::max(drawn.Max, rect.Max)};
+        }
+    return drawn;
+}
+
 void TrainCardView::ShowCount(int count) {
     ShowCardCount(count > 1);
     m_TrainCardUI->SetTextField("CardCountText", std::to_string(count));

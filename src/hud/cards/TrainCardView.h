@@ -43,6 +43,8 @@ public:
     TrainColourType CardColour() const { return m_CardColour; }
     void ShowCardRenderer(bool show) { Show("CardRenderer", show); }
     SceneObject CardModel() const { return m_TrainCardUI->GetObject("CardRenderer"); }
+    /// The card on the screen with the counts that stand on its top edge and beyond its right one.
+    Rect DrawnRect() const;
 
     // Counts.
     void SetCardCount(int count);
@@ -85,6 +87,7 @@ public:
     void SetFollowLocator(bool follow) { m_InteractionHandler->SetFollowLocator(follow); }
     void SetSnapToPosition(bool snap) { m_InteractionHandler->SetSnapToPosition(snap); }
     void SetCardClickable(bool isClickable) { m_InteractionHandler->SetClickable(isClickable); }
+    bool IsCardClickable() const { return m_InteractionHandler->IsClickable(); }
     void SetDragEnabled(bool isEnabled) { m_InteractionHandler->SetDragEnabled(isEnabled); }
     void SetCardSelected(bool isSelected) { m_InteractionHandler->SetSelected(isSelected); }
     void SetHighlightedState(bool isHighlighted) { m_InteractionHandler->SetHighlightedState(isHighlighted); }

@@ -2,9 +2,12 @@
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
 #include "board/PositionBoardCamera.h"
+#include "board/RouteView.h"
 #include "board/claims/SelectedRouteView.h"
 #include "core/data/Strings.h"
 #include "engine/automation/Targets.h"
+#include "engine/board/Collider.h"
+#include "engine/input/Pointer.h"
 #include "hud/ClaimRoutePreview.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -21,6 +24,7 @@
 #include "session/GameCommandManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
+#include "session/timers/OpponentForceMove.h"
 #include "session/turn/TurnTest.h"
 #include "session/viewstates/turn/ConfirmStationUI.h"
 #include "support/game/ScriptedPlayer.h"
@@ -134,6 +138,51 @@ TEST_F(MakeMove, ARebuildBetweenTwoDrawsOffersOnlyTheSecondCard) {
     EXPECT_NE(State().CurrentPlayer(), kMe);
 }
 
+// A colour picked as the turn's time runs out is put down with the turn; a card pressed while another player
+// moves does not rise as if picked; and the next turn begins with the hand down and nothing lit. Then a card
+// rises under the pointer again, as one that can be picked.
+TEST_F(MakeMove, ACardRaisedOutOfTurnIsDownWhenTheTurnComes) {
+    OpenTurn();
+    SetHand({Red, Red, Red, Blue});
+    // The hand is laid out again as cards come and go, so its card is looked up each time.
+    const auto raised = [&] {
+        const TrainCardView& red = Get<HandView>().GetCardView(Red);
+        return red.Object().GetComponent<BindingManager>()->GetObject("Panel").LocalPosition().y;
+    };
+    User.Press("HandRed/CardButton");
+    Step(30);
+    ASSERT_GT(std::abs(raised()), 1.0f) << "the picked card is not raised";
+    ASSERT_FALSE(Get<BoardView>().LitRoutes().empty());
+
+    // The time runs out, and the move is made for the player.
+    for (int move = 0; move < 2 && State().CurrentPlayer() == kMe; ++move) {
+        const int events = EventCount();
+        Get<OpponentForceMove>().TakeMove(State());
+        ASSERT_TRUE(StepUntil([&] { return EventCount() > events; }));
+        Step(30);
+    }
+    ASSERT_NE(State().CurrentPlayer(), kMe);
+    Step(30);
+    EXPECT_LT(std::abs(raised()), 1.0f) << "raised in the other's turn";
+    // A press on it meanwhile picks nothing.
+    User.Click(StackOnScreen(Red));
+    Step(30);
+    EXPECT_LT(std::abs(raised()), 1.0f) << "raised by a press in the other's turn " << User.CurrentScreen();
+
+    ASSERT_TRUE(PlayUntilMyTurn());
+    Step(30);
+    EXPECT_LT(std::abs(raised()), 1.0f) << "still raised as the turn begins";
+    EXPECT_TRUE(Get<BoardView>().LitRoutes().empty());
+
+    const auto button = User.FindTarget("HandRed/CardButton");
+    ASSERT_TRUE(button);
+    User.Pointer(VirtualInput::Stroke::Move, button->Bounds.Centre() + Vector2(0, 300));
+    Step(5);
+    User.Pointer(VirtualInput::Stroke::Move, button->Bounds.Centre());
+    Step(30);
+    EXPECT_GT(std::abs(raised()), 1.0f) << "a card that can be picked does not rise";
+}
+
 TEST_F(MakeMove, TheSecondCardIsOfferedAgainWithoutTicketsOrClaims) {
     OpenTurn();
     const int events = EventCount();
@@ -184,6 +233,36 @@ TEST_F(MakeMove, InTheLastRoundBothPromptsSayItIsTheLastTurn) {
     ASSERT_NO_FATAL_FAILURE(TakeAFirstCardFromThePiles());
     Step(30);
     EXPECT_EQ(toast(), "Your last turn: take one more train card");
+}
+
+// With three trains left, a colour that pays for no track as short lights nothing; the banner then says so,
+// rather than send the player looking for a lit track.
+TEST_F(MakeMove, AColourThatClaimsNothingSaysSoInPlaceOfAskingForALitRoute) {
+    OpenTurn();
+    const auto toast = [&] {
+        return Get<ToastManager>().UI().GetObject("ToastTextLoc").GetComponent<Text>()->Value();
+    };
+    Me().RemainingCarriageTokens = 3;
+    const struct {
+        CardList hand;
+        TrainColourType pressed;
+        const char* term;
+    } cases[] = {
+        {{Red, Red, Red, Red, Red, Red, Blue}, Blue, "In-Game/Text/Toast/ClaimRoute_NoneForColour"},
+        {{Red, Red, Red, Red, Red, Red, Blue}, Red, "In-Game/Text/Toast/ClaimRoute_Tap"},
+    };
+    for (const auto& test : cases) {
+        SetHand(test.hand);
+        const bool claimsAny =
+            !RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(State(), kMe, test.pressed).empty();
+        ASSERT_EQ(claimsAny, std::string_view(test.term) == "In-Game/Text/Toast/ClaimRoute_Tap");
+        User.Press(fmt::format("Hand{0}/CardButton", test.pressed));
+        Step(5);
+        EXPECT_EQ(toast(), Localisation::Translate(test.term)) << test.term;
+        EXPECT_EQ(Get<BoardView>().LitRoutes().empty(), !claimsAny);
+        User.Press(fmt::format("Hand{0}/CardButton", test.pressed));
+        Step(5);
+    }
 }
 
 TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
@@ -291,6 +370,47 @@ TEST_F(MakeMove, ADropOnTheSeaKeepsTheOpeningViewAndTheWheelLeadsBackToIt) {
     Step(60);
     EXPECT_LT(glm::distance(camera.Position(), opening), 0.01f)
         << "at " << camera.Position().x << ", " << camera.Position().y << ", " << camera.Position().z;
+}
+
+// Zoomed in, a card held over the panels at the screen's edge pushes nothing: the board stays where the
+// player left it, and pushes on again once the card is back over the board's edge, until it reaches the
+// board's end.
+TEST_F(MakeMove, ACardHeldOverAPanelByTheEdgeLeavesTheBoardWhereItWas) {
+    OpenTurn("Kettrim");
+    const auto& camera = Get<PositionBoardCamera>();
+    SetHand({Red, Red, Red, Red, Blue});
+    for (int turn = 0; turn < 3; ++turn)
+        User.Wheel({960, 540}, 3);
+    Step(60);
+    ASSERT_LT(camera.NormalizedZoomLevel(), 0.5f) << "the wheel did not zoom in";
+    const auto tickets = User.FindTarget("ShowDestinationCardsButton");
+    ASSERT_TRUE(tickets);
+    const Vector2 overPanel = tickets->Bounds.Centre(), stack = StackOnScreen(Red);
+    ASSERT_TRUE(HitTest::IsOverUI(overPanel));
+    const Vector3 before = camera.Position();
+    User.Pointer(VirtualInput::Stroke::Down, stack);
+    for (int i = 1; i <= 8; ++i) {
+        User.Pointer(VirtualInput::Stroke::Move, Lerp(stack, overPanel, float(i) / 8));
+        Step();
+    }
+    const Vector3 arrived = camera.Position();
+    Step(180);
+    EXPECT_LT(glm::distance(camera.Position(), arrived), 0.001f) << "the board slid under a held card";
+
+    // Over the board by the left edge, the card pushes the board along, and the board stops at its end.
+    const Vector2 byTheEdge{8, 540};
+    ASSERT_FALSE(HitTest::IsOverUI(byTheEdge));
+    User.Pointer(VirtualInput::Stroke::Move, byTheEdge);
+    Step(30);
+    EXPECT_LT(camera.Position().x, arrived.x) << "the board was not pushed";
+    Step(600);
+    const Vector3 atTheEnd = camera.Position();
+    Step(60);
+    EXPECT_LT(glm::distance(camera.Position(), atTheEnd), 0.001f) << "the board went past its end";
+    User.Pointer(VirtualInput::Stroke::Up, byTheEdge);
+    Step(5);
+    EXPECT_EQ(Me().TrainCards.size(), 5u) << "nothing is claimed";
+    EXPECT_LT(glm::distance(before.y, camera.Position().y), 0.001f);
 }
 
 TEST_F(MakeMove, EachRefusalSaysWhy) {
@@ -446,7 +566,14 @@ TEST_F(MakeMove, ARouteChosenAfterACityIsClaimedNotBuiltOn) {
     SelectStack(Red);
     User.Click(CityOnScreen(city));
     ASSERT_TRUE(PanelArrives());
-    User.Click(RouteOnScreen(route));
+    // The city's panel stands by the city, and may cover part of the track: a person taps where it shows.
+    std::optional<Vector2> shown;
+    for (const BoardPose& car : Get<BoardView>().GetRouteView(route)->Locators())
+        if (const auto hits = HitTest::All(OnScreen(car.Position));
+            !shown && !hits.empty() && hits.front().GetComponent<Collider>())
+            shown = OnScreen(car.Position);
+    ASSERT_TRUE(shown) << "the panel hides the whole track";
+    User.Click(*shown);
     Step(60);
 
     const int events = EventCount();

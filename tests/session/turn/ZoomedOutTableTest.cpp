@@ -1,5 +1,6 @@
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
+#include "board/RouteView.h"
 #include "board/ScaleText.h"
 #include "board/claims/SelectedRouteView.h"
 #include "board/pins/MapPinView.h"
@@ -24,6 +25,10 @@ namespace Corvanta {
 namespace {
 
 using enum TrainColourType;
+
+float Distance(const Rect& rect, Vector2 point) {
+    return glm::length(glm::max(glm::max(rect.Min - point, point - rect.Max), Vector2()));
+}
 
 /// Kettrim zoomed out, at 16:9 and 4:3: what lies over the board leaves every city and name in sight.
 class ZoomedOutTable : public TurnTest, public testing::WithParamInterface<glm::ivec2> {
@@ -104,7 +109,7 @@ protected:
     /// clear of all that the player needs to see; where the board is crowded, a city's dot may be covered,
     /// since the lit track tells it apart. Gives how many tracks were tried. With a name, pictures the tracks
     /// nearest each edge of the screen.
-    int ClaimEachRedTrack(bool mayCoverADot, const std::string& pictures = "") {
+    int ClaimEachRedTrack(bool mayCoverADot, const std::string& pictures = "", bool mayCoverAName = false) {
         auto& panel = Get<SelectedRouteView>();
         const Rect screen{{}, Vector2(GetParam())};
         // The track nearest each edge: the least of its distances from the left, top, right and bottom.
@@ -130,9 +135,17 @@ protected:
                     << row->RouteId << ": the " << part.What << " leaves the screen";
                 for (const Thing& thing : things)
                     EXPECT_FALSE(part.Where.Overlaps(thing.Where) &&
-                                 !(mayCoverADot && thing.What.starts_with("the city ")))
+                                 !(mayCoverADot && thing.What.starts_with("the city ")) &&
+                                 !(mayCoverAName && thing.What.starts_with("the name ")))
                         << row->RouteId << ": the " << part.What << " covers " << thing.What;
             }
+            // However crowded the board, the card stands by its track: within two and a half cards' height of
+            // its nearest car, so that it is not taken for another track's.
+            float offTrack = 1e9f;
+            for (const BoardPose& car : Get<BoardView>().GetRouteView(route)->Locators())
+                offTrack = std::min(offTrack, Distance(Panel(carried).front().Where, OnScreen(car.Position)));
+            EXPECT_LE(offTrack, 2.5f * carried.Object().ScreenRect().Size().y)
+                << row->RouteId << " stands far off: " << offTrack;
             // The claim's points stay clear of names, of the rest of the hand and of what lies over the
             // board.
             const Rect points = Get<ClaimRoutePreview>().PointsRect();
@@ -159,9 +172,16 @@ protected:
         return tried;
     }
 
+    /// The floating card with its counts, which stand over its edges, and its buttons.
     std::vector<Thing> Panel(const TrainCardView& carried) {
         BindingManager& panel = *Get<SelectedRouteView>().Object().GetComponent<BindingManager>();
-        return {{"card", carried.Object().ScreenRect()},
+        BindingManager& card = *carried.Object().GetComponent<BindingManager>();
+        Rect drawn = carried.Object().ScreenRect();
+        for (const char* id : {"CardCountParent", "TrainCountParent", "ExtraTrainCountParent"})
+            if (const SceneObject badge = card.GetObject(id); badge.IsActiveInHierarchy())
+                drawn = {glm::min(drawn.Min, badge.ScreenRect().Min),
+                         glm::max(drawn.Max, badge.ScreenRect().Max)};
+        return {{"card", drawn},
                 {"cancel", panel.GetObject("CloseButton").ScreenRect()},
                 {"confirm", panel.GetObject("ConfirmButton").ScreenRect()}};
     }
@@ -170,13 +190,15 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Screens, ZoomedOutTable,
                          testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080}));
 
-TEST_P(ZoomedOutTable, TheClaimPanelCoversNoNameCityPinHandCardOrPoints) {
+// Where the board is crowded the card may cover a city's dot or name rather than leave its track, but never
+// a pin, the hand or the claim's points.
+TEST_P(ZoomedOutTable, TheClaimPanelStandsByItsTrackAndCoversNoPinHandCardOrPoints) {
     OpenTurn("Kettrim");
     Screen::SetResolution(GetParam(), false);
     Get<PositionBoardCamera>().ZoomOut();
     SetHand(CardList(12, Red));
     Step(60);
-    EXPECT_GT(ClaimEachRedTrack(false), 10);
+    EXPECT_GT(ClaimEachRedTrack(true, "", true), 10);
 }
 
 // As the table opens, the board reaches the screen's edges, under the panels, the banner and the cards.
@@ -185,10 +207,11 @@ TEST_P(ZoomedOutTable, AsTheTableOpensTheClaimCardStaysOnScreenAndClearOfPanelsB
     Screen::SetResolution(GetParam(), false);
     SetHand(CardList(12, Red));
     Step(60);
-    EXPECT_GE(ClaimEachRedTrack(true, fmt::format("claim-{0}x{1}", GetParam().x, GetParam().y)), 8);
+    EXPECT_GE(ClaimEachRedTrack(true, fmt::format("claim-{0}x{1}", GetParam().x, GetParam().y), true), 8);
 }
 
-// Zoomed in at the top, the tracks by the screen's upper edge lie under the banner and the buttons.
+// Zoomed in at the top, the tracks by the screen's upper edge lie under the banner and the buttons. The card
+// keeps by its track there, over a name if it must.
 TEST_P(ZoomedOutTable, ZoomedInAtTheTopTheClaimCardStaysOnScreenAndOutFromUnderTheBanner) {
     OpenTurn("Brennor");
     Screen::SetResolution(GetParam(), false);
@@ -200,7 +223,7 @@ TEST_P(ZoomedOutTable, ZoomedInAtTheTopTheClaimCardStaysOnScreenAndOutFromUnderT
         User.Wheel(top, 1);
     Step(120);
     ASSERT_LT(Get<PositionBoardCamera>().NormalizedZoomLevel(), 0.8f) << "the board did not zoom in";
-    EXPECT_GT(ClaimEachRedTrack(true, fmt::format("zoomed-{0}x{1}", GetParam().x, GetParam().y)), 3);
+    EXPECT_GT(ClaimEachRedTrack(true, fmt::format("zoomed-{0}x{1}", GetParam().x, GetParam().y), true), 3);
 }
 
 // A mountain route's claim shows its discards' points, with a train for each, under the claim's: both keep

@@ -37,6 +37,9 @@ void CardHand::SetInitialCardData(TrainCardView& card, TrainColourType colour, i
 void CardHand::SetCardInteractable(TrainCardView& card, bool isInteractable) {
     card.SetCardClickable(isInteractable);
     card.SetDragEnabled(isInteractable);
+    // A card raised under the pointer as the hand closed would still look picked when it opens again.
+    if (!isInteractable)
+        card.SetHoverState(false);
 }
 
 void CardHand::RebuildStacks(const std::string& prefix) {
@@ -143,8 +146,9 @@ void CardHand::HandleDragEnd(TrainColourType colour, Vector2 reticule) {
     OnCardDragEnd(colour, reticule * Screen::CanvasScale());
 }
 
+// Only a card that can be picked rises under the pointer: one raised in another's turn looks picked.
 void CardHand::HandlePointerEnter(TrainCardView& card) {
-    if (IsDraggingCard() || !IsStackAvailable(card.CardColour()))
+    if (IsDraggingCard() || !IsStackAvailable(card.CardColour()) || !card.IsCardClickable())
         return;
     m_Services->PlaySound("SFX_CardHover");
     card.SetHoverState(true);

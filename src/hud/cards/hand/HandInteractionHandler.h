@@ -31,6 +31,7 @@ public:
     void ForceEndDrag();
 
     void SetSelected(bool isSelected) { m_IsSelected = isSelected; }
+    bool IsClickable() const { return m_IsClickable; }
     void SetHoverState(bool isHovered);
     void SetHighlightedState(bool isHighlighted);
     void UpdateLowered(bool isLowered);

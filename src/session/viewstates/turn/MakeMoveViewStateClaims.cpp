@@ -161,13 +161,17 @@ void MakeMoveViewState::ShowClaimableRoutes(TrainColourType colour) {
     m_Dimmer->SetBoardDim(true);
     SetSelectedCard(colour, true);
     m_HandView->ShowCardSelectionIndicator(colour, true);
-    m_ToastManager->ForceClose();
-    m_ToastManager->ShowToast("In-Game/Text/Toast/ClaimRoute_Tap", {}, {}, kShortMessage);
     m_BoardView->ResetSelectionHighlights();
     m_SouvenirView->Clear();
 
     m_cachedCurrentAvailableRoutesForDragAction =
         RouteStateUtilities::GetAllClaimableRoutesForPlayerAndCard(*m_GameState, LocalPlayerId(), colour);
+    // A colour that pays for no route lights nothing, and the prompt must not send the player looking.
+    m_ToastManager->ForceClose();
+    m_ToastManager->ShowToast(m_cachedCurrentAvailableRoutesForDragAction.empty()
+                                  ? "In-Game/Text/Toast/ClaimRoute_NoneForColour"
+                                  : "In-Game/Text/Toast/ClaimRoute_Tap",
+                              {}, {}, kShortMessage);
     for (const Route& route : RouteStateUtilities::GetAllRoutes(*m_GameState))
         m_BoardView->ShowRouteHighlight(route, Contains(m_cachedCurrentAvailableRoutesForDragAction, route));
 }

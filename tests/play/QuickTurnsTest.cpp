@@ -1,0 +1,98 @@
+#include "app/settings/SettingsManager.h"
+#include "core/data/Lists.h"
+#include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "rules/content/DataProvider.h"
+#include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "support/game/OnlineAppTest.h"
+
+#include <map>
+
+namespace Corvanta {
+namespace {
+
+/// A game with friends on quick turns, against one computer seat, on the real services.
+class QuickTurnsTest : public OnlineAppTest {
+protected:
+    void StartAgainstTheComputer() {
+        LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
+        auto& lobbies = Get<ILobbyManager>();
+        const auto await = [&](const auto& task) {
+            EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+            return task.Result();
+        };
+        const GameSetupInformation setup{.MapName = "Kettrim",
+                                         .GameMode = GameModeType::Multiplayer,
+                                         .NumberOfPlayers = 2,
+                                         .TimerMode = GameSpeed::Blitz};
+        LobbyPtr lobby = await(lobbies.CreateGameAsync(
+            setup, LobbyVisibility::InviteOnly, Get<DataProvider>().m_CosmeticData.GetDefault(), "", false));
+        const std::string gameId = lobby->GameId;
+        await(lobbies.AddAIPlayer(gameId, AIPlayerType::Easy, false, {}));
+        await(lobbies.RefreshLobbyAsync(gameId));
+        EnterGame(await(lobbies.MarkGameAsStartedAsync(gameId)));
+    }
+
+    /// What the timer shows now, in seconds, and whether it names the reserve.
+    struct Shown {
+        std::string Screen;
+        int Seconds;
+        bool IsReserve;
+    };
+    std::optional<Shown> TimerNow() {
+        const std::vector<std::string> texts = VisibleTexts();
+        for (const std::string& text : texts) {
+            int minutes = 0, seconds = 0;
+            if (std::sscanf(text.c_str(), "%dm %ds", &minutes, &seconds) == 2)
+                return Shown{User.CurrentScreen(), minutes * 60 + seconds,
+                             Contains(texts, Localisation::Translate("In-Game/Text/ReserveTime"))};
+        }
+        return std::nullopt;
+    }
+};
+
+// Quick turns give the ticket choice 45 s and a turn 20 s, each with up to 15 s of the reserve after it; a
+// player who draws one card and then lets the time run out has the second drawn for them, and the banner that
+// asked for it goes with the turn.
+TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) {
+    StartAgainstTheComputer();
+    const PlayerIdType me = Get<LocalPlayerManager>().PlayerId;
+    const std::string oneMore = Localisation::Translate("In-Game/Text/Toast/ChooseAnotherTrainCard");
+    std::map<std::pair<std::string, bool>, int> most;
+    std::string seen;
+    bool hasDrawn = false, isAskedOutOfTurn = false;
+    int myTurns = 0;
+    for (int second = 0; second < 150 && myTurns < 2; ++second) {
+        Step(60);
+        const GameState& state = Get<GameState>();
+        const bool isMine = state.GamePhase != GamePhaseType::Turn || state.CurrentPlayer() == me;
+        if (const auto now = TimerNow(); now && isMine) {
+            int& top = most[{now->Screen, now->IsReserve}];
+            top = std::max(top, now->Seconds);
+            seen += fmt::format("{0}{1} ", now->Seconds, now->IsReserve ? "r" : "");
+        }
+        isAskedOutOfTurn |= !isMine && Contains(VisibleTexts(), oneMore);
+        if (!hasDrawn && User.CurrentScreen() == "MakeMove" && state.CurrentPlayer() == me &&
+            User.FindTarget("DrawButton") && User.FindTarget("DrawButton")->IsEnabled) {
+            User.Press("DrawButton");
+            hasDrawn = true;
+            ++myTurns;
+        }
+        if (hasDrawn && state.CurrentPlayer() != me)
+            myTurns = std::max(myTurns, 2);
+    }
+    EXPECT_GE((most[{"ChooseInitialCards", false}]), 43) << seen;
+    EXPECT_GE((most[{"ChooseInitialCards", true}]), 13) << seen;
+    EXPECT_GE((most[{"MakeMove", false}]), 18) << seen;
+    EXPECT_GE((most[{"MakeMove", true}]), 13) << seen;
+    EXPECT_TRUE(hasDrawn);
+    EXPECT_FALSE(isAskedOutOfTurn) << "the banner asked for a card in the other's turn";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta
