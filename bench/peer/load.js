@@ -77,17 +77,21 @@ async function ourTable(number) {
   const [owner] = seats;
   // As many games as the moves need, each set up and started before the start, its moves' texts naming
   // this table's game and players.
+  // The lobby is the one that the script's creation names: its set-up, and each seat's record, which the
+  // server holds the creation to.
   const games = [];
   for (let planned = 0; planned < moves; ) {
+    const script = scripts[(number + games.length) % scripts.length];
+    const ours = (text) => seats.reduce((named, player, seat) => named.replaceAll(`@SEAT${seat}@`, player.id), text);
+    const record = (seat) => JSON.parse(ours(JSON.stringify(script.seats[seat])));
     const created = await owner.call('CreatesLobby', {
-      LobbyOwnerId: owner.id, UserData: { PlayerIdType: 1 }, LobbyData: {}, LobbyVisibility: 1 });
+      LobbyOwnerId: owner.id, UserData: record(0), LobbyData: script.lobbyData, LobbyVisibility: 1 });
     const game = created.LobbyInfo.GameId;
     for (const [seat, player] of seats.slice(1).entries())
-      await player.call('JoinsLobby', { GameId: game, UserData: { PlayerIdType: seat + 2 } });
+      await player.call('JoinsLobby', { GameId: game, UserData: record(seat + 1) });
     await owner.call('StartsGame', { GameId: game });
-    const named = (text) => seats.reduce((named, player, seat) => named.replaceAll(`@SEAT${seat}@`, player.id),
-      text.replaceAll('@GAME@', game));
-    const played = scripts[(number + games.length) % scripts.length].moves
+    const named = (text) => ours(text.replaceAll('@GAME@', game));
+    const played = script.moves
       .slice(0, moves - planned).map((move) => ({ mover: seats[move.seat], data: named(move.data) }));
     games.push({ game, moves: played });
     planned += played.length;

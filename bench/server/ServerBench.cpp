@@ -109,8 +109,9 @@ std::vector<double> PlayGame(const Target& server, int number, std::barrier<>& s
 }
 
 /// Real four-seat games for a load client that cannot play by the rules itself: each game's moves, in
-/// order, with the seat that sends each (from 0). The table's ids are placeholders that the client
-/// replaces with its own: "@GAME@" for the game, "@SEAT0@" to "@SEAT3@" for the seats' players.
+/// order, with the seat that sends each (from 0), and the lobby that its creation names, which the client
+/// opens: its set-up and each seat's record. The table's ids are placeholders that the client replaces with
+/// its own: "@GAME@" for the game, "@SEAT0@" to "@SEAT3@" for the seats' players.
 void WriteScripts(const std::string& path, int count) {
     const Log::Muted muted;
     Json::Array games;
@@ -139,7 +140,12 @@ void WriteScripts(const std::string& path, int count) {
         play(std::make_shared<const CreateGameCommand>(lobby, "Kettrim", number + 1));
         while (!game.State.IsGameOver)
             play(ChooseRandomMove(game.State, game.Chance, game.Now));
-        games.push_back(Json::Object{{"moves", std::move(moves)}});
+        games.push_back(Json::Object{{"lobbyData", Json::ToValue(lobby.LobbyRoomData)},
+                                     {"seats", Json::ToValue(Transform(lobby.UserData.Values(),
+                                                                       [](const LobbyUserData& seat) {
+                                                                           return Json::ToValue(seat);
+                                                                       }))},
+                                     {"moves", std::move(moves)}});
     }
     std::ofstream(path) << Json::Serialize(games);
 }
@@ -456,6 +462,23 @@ void MeasurePacedCodes(const Target& server, const Files::Path& data) {
 constexpr int kPasswordSenders = 32, kStallGames = 4, kStallLogins = 2000;
 
 /// One password sent by a flood's connection: true if it was refused at once as busy.
+/// The times of the moves of `kStallGames` tables that play their real games at once, as `PlayGame` times
+/// them, while something else loads the server.
+std::vector<double> PlayStallGames(const Target& server, const MakePlayer& makePlayer) {
+    std::vector<std::vector<double>> timesByGame(kStallGames);
+    std::barrier start(kStallGames + 1);
+    {
+        std::vector<std::jthread> games;
+        for (int game = 0; game < kStallGames; ++game)
+            games.emplace_back([&, game] { timesByGame[game] = PlayGame(server, game, start, makePlayer); });
+        start.arrive_and_wait();
+    }
+    std::vector<double> moves;
+    for (const auto& game : timesByGame)
+        Append(moves, game);
+    return moves;
+}
+
 using SendPassword = std::function<bool(WireClient&, int sender, int attempt)>;
 
 /// `kPasswordSenders` connections send passwords without pause while 4 games of hub accounts play their
@@ -486,27 +509,14 @@ void MeasureDuringPasswords(const Target& server, const std::vector<WirePlayer::
             logins.push_back(MillisecondsSince(sent));
         }
     });
-    std::vector<std::vector<double>> timesByGame(kStallGames);
-    std::barrier start(kStallGames + 1);
     const auto began = Timer::now();
-    {
-        std::vector<std::jthread> games;
-        for (int game = 0; game < kStallGames; ++game)
-            games.emplace_back([&, game] {
-                timesByGame[game] =
-                    PlayGame(server, game, start, [&](const std::string& url, int number, int seat) {
-                        return std::make_unique<WirePlayer>(url, accounts.at(number * kSeats + seat));
-                    });
-            });
-        start.arrive_and_wait();
-    }
+    std::vector<double> moves = PlayStallGames(server, [&](const std::string& url, int number, int seat) {
+        return std::make_unique<WirePlayer>(url, accounts.at(number * kSeats + seat));
+    });
     login.join();
     const double seconds = MillisecondsSince(began) / 1000;
     isFlooding = false;
     senders.clear();
-    std::vector<double> moves;
-    for (const auto& game : timesByGame)
-        Append(moves, game);
     PrintTimes(fmt::format("moves by hub tokens in {0} games while {1} connections send {2},", kStallGames,
                            kPasswordSenders, sent),
                std::move(moves), seconds);
@@ -529,6 +539,66 @@ void MeasurePasswordFlood(const Target& server, const Files::Path& data) {
                              Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}))
                        .Body.find("busy") != std::string::npos;
         });
+}
+
+constexpr int kRefusingSenders = 4, kFloodedTableMoves = 300;
+
+/// `kRefusingSenders` connections of one player send, without pause, a move that the rules refuse (a card
+/// from the deck that is not its top one) at a table that holds `kFloodedTableMoves` moves, in that player's
+/// turn, while `kStallGames` other tables play their real games. A refusal is undone on the game that the
+/// server keeps, so the other tables wait for no replay of the flooded one.
+void MeasureRefusedFlood(const Target& server, const Files::Path&) {
+    std::vector<std::unique_ptr<WirePlayer>> players;
+    for (int seat = 0; seat < kSeats; ++seat)
+        players.push_back(std::make_unique<WirePlayer>(server.Url(), fmt::format("flooder_{0}", seat)));
+    const auto seated = Transform(players, [](const auto& player) { return player.get(); });
+    // A game long enough for the table to hold its moves, stopped at the start of a turn.
+    std::unique_ptr<WireGame> table;
+    int held = 0;
+    for (int seed = 1; held == 0; ++seed) {
+        table = std::make_unique<WireGame>(seated, WireTable{.Seed = 9000 + seed});
+        if (table->Prepare([](const GameState& state) { return state.IsGameOver; }) <=
+            kFloodedTableMoves + 20)
+            continue;
+        table = std::make_unique<WireGame>(seated, WireTable{.Seed = 9000 + seed});
+        held = table->PlayUntil(0, [&](const GameState& state) {
+            return int(state.GameCommandsHistory().size()) >= kFloodedTableMoves &&
+                   state.GamePhase == GamePhaseType::Turn &&
+                   state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+        });
+    }
+    const GameState& state = table->State();
+    const PlayerIdType seat = state.CurrentPlayer();
+    const TrainColourType top = state.TrainCardDeck.PeekTopCard();
+    const std::string refused = CommandJson::Write(DrawTrainCardFromDeckCommand(
+        seat, top == TrainColourType::Red ? TrainColourType::Blue : TrainColourType::Red, 0));
+
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> answered = 0;
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < kRefusingSenders; ++sender)
+        senders.emplace_back([&, sender] {
+            WirePlayer player(server.Url(sender), fmt::format("flooder_{0}", int(seat) - 1));
+            while (isFlooding) {
+                if (table->Send(player, held, refused).Status != 400)
+                    throw std::runtime_error("A refused move was not refused");
+                ++answered;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    const auto began = Timer::now();
+    std::vector<double> moves = PlayStallGames(server, [](const std::string& url, int number, int place) {
+        return std::make_unique<WirePlayer>(url, fmt::format("{0}_{1}", number, place));
+    });
+    const double seconds = MillisecondsSince(began) / 1000;
+    isFlooding = false;
+    senders.clear();
+    PrintTimes(fmt::format("moves in {0} games while {1} connections send refused moves at a table of {2},",
+                           kStallGames, kRefusingSenders, held),
+               std::move(moves), seconds);
+    fmt::print("refused moves meanwhile: {0:.0f} a second; the table still takes its own move: {1}\n",
+               answered / seconds, table->Send(held).Status == 200 ? "yes" : "no");
 }
 
 /// Passwords held for new addresses, whose links wait to be confirmed, for the flood on the confirmation
@@ -1169,6 +1239,8 @@ int main(int argc, char** argv) {
          "[RATE [MINUTES]] devices asking for sign-in codes, due at RATE a second (5,000) for MINUTES (10)",
          MeasurePacedCodes},
         {"passwords", "moves and LoginWithToken while 32 connections send passwords", MeasurePasswordFlood},
+        {"refused", "moves while 4 connections send moves that the rules refuse at a table of 300 moves",
+         MeasureRefusedFlood, false},
         {"forgotten", "forgotten passwords for 1,000 known and 1,000 unknown addresses, in turn",
          MeasureForgottenPasswords},
         {"pagepasswords",

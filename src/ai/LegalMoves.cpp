@@ -3,6 +3,7 @@
 #include "core/Random.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/CityUtilities.h"
+#include "rules/queries/DestinationTicketUtilities.h"
 #include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
@@ -57,15 +58,7 @@ std::optional<std::string> GetClaimableSouvenirNode(const GameState& state, cons
 
 std::vector<std::string> GetDestinationTicketsForForcedMove(const GameState& state,
                                                             const PlayerGameState& player) {
-    std::vector<std::string> tickets = player.DrawnDestinationCardIds;
-    if (!state.IsRuleEnabled(ExtraGameRuleType::UseLongRoutes))
-        return tickets;
-    // No test of the limit against the long tickets dealt: where it is not below them, this removes nothing.
-    for (int i = Count(tickets) - 1, longCount = 0; i >= 0; --i)
-        if (state.TicketRow(tickets[i]).CardType == DestinationCardType::Long &&
-            ++longCount > state.MapRow().LongRouteTicketLimit)
-            tickets.erase(tickets.begin() + i);
-    return tickets;
+    return DestinationTicketUtilities::GetDestinationTicketsForForcedMove(state, player);
 }
 
 Move AnswerTunnel(const GameState& state) {

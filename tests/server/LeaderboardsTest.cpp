@@ -446,7 +446,7 @@ TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
                {{"GameId", game},
                 {"UserId", cy.Id},
                 {"AiId", "AI_cy"},
-                {"AiUserData", Object{{"PlayerIdType", 3}, {"ReplacedUserId", cy.Id}}}});
+                {"AiUserData", Object{{"PlayerIdType", 3}, {"PlayerType", 2}, {"ReplacedUserId", cy.Id}}}});
     table.HandOver(PlayerIdType::Player3);
     PlayToTheEnd(table);
     WirePlayer(Server.Url(), Bo).Lobby("FinishesGame", {{"GameId", game}});

@@ -46,6 +46,9 @@ struct Multiplayer : testing::Test {
         return args;
     }
 
+    /// A computer player's record for the seat handed to it.
+    static Object ComputerAt(int seat) { return {{"PlayerIdType", seat}, {"PlayerType", 2}}; }
+
     static Array GameIds(const WireReply& reply) {
         Array ids;
         for (const auto result = reply.Parsed(); const auto& lobby : result.at("Lobbies").as_array())
@@ -147,10 +150,10 @@ TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
         EXPECT_EQ(Host.Lobby("FinishesGame", ThisGame)["LobbyState"], 2);
     EXPECT_EQ(Ann.Lobby("LeavesLobby", ThisGame)["UserIds"], (Array{Host.Id, Ann.Id, Bob.Id, "AI_1"}));
     EXPECT_THAT(GameIds(Ann.Call("RequestsAllTheirOnlineLobbies")), IsEmpty());
-    EXPECT_EQ(
-        Host.Lobby("LeavesGameAndReplaceWithAi",
-                   With({{"UserId", Host.Id}, {"AiId", "AI_2"}, {"AiUserData", Object()}}))["LobbyOwnerId"],
-        Json::Value(Ann.Id));
+    EXPECT_EQ(Host.Lobby("LeavesGameAndReplaceWithAi", With({{"UserId", Host.Id},
+                                                             {"AiId", "AI_2"},
+                                                             {"AiUserData", ComputerAt(6)}}))["LobbyOwnerId"],
+              Json::Value(Ann.Id));
 }
 
 TEST_F(Multiplayer, OwnershipPassesOnAndTheRemovedHearOfItOnce) {
@@ -340,7 +343,8 @@ TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
         return Transform(running, [](const auto& reply) { return reply.get().Outcome(); });
     };
 
-    // Every player creates the game when the owner's device is slow.
+    // Every player creates the game when the owner's device is slow, once the round robin has come to all.
+    Clock::Advance(TimeSpan::FromSeconds(7));
     const WireGame::Move& first = table.At(0);
     EXPECT_THAT(
         race({&Host, &Ann, &Bob}, [&](WirePlayer* player) { return table.Send(*player, 0, first.Data); }),
@@ -353,7 +357,7 @@ TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
                          return player->Call("LeavesGameAndReplaceWithAi", {{"GameId", table.Id()},
                                                                             {"UserId", Ann.Id},
                                                                             {"AiId", "AI_" + player->Id},
-                                                                            {"AiUserData", Object()}});
+                                                                            {"AiUserData", ComputerAt(2)}});
                      }),
                 testing::UnorderedElementsAre("200", "UserNotFoundInLobby"));
 
@@ -368,7 +372,8 @@ TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
 }
 
 // A move's reply is written from its stored record: it must be what writing the result would give, and
-// the record what is read back, whatever the command holds and however its time is written.
+// the record what is read back, however its time is written. The move is kept as the rules read it: what
+// else its text carries is neither stored nor passed on.
 TEST_F(Multiplayer, AMovesReplyIsItsStoredEventAsTheResultWritesIt) {
     WireGame table({&Ann, &Bob});
     const struct {
@@ -381,18 +386,19 @@ TEST_F(Multiplayer, AMovesReplyIsItsStoredEventAsTheResultWritesIt) {
         {"SubmitsGameEventForAnotherPlayer", "2026-01-02T03:04:05Z", R"(,"Name":"Zoë \u2603 \ud83d\ude82")"},
         {"SubmitsGameEventV2", "2026-01-02T03:04:05.1234567Z", ",\"Line\":\"a\\nb\\u0001\""},
     };
-    std::vector<std::string> replies, sent;
+    std::vector<std::string> replies, real;
     for (int id = 0; const auto& move : moves) {
-        const WireGame::Move& real = table.At(id);
-        sent.push_back(real.Data.substr(0, real.Data.size() - 1) + move.extra + "}");
-        Object args{{"GameEvent", Object{{"GameId", table.Id()},
-                                         {"TimestampUtc", move.time},
-                                         {"UserId", real.Sender->Id},
-                                         {"Data", sent.back()},
-                                         {"EventId", id++}}}};
+        const WireGame::Move& played = table.At(id);
+        real.push_back(played.Data);
+        Object args{
+            {"GameEvent", Object{{"GameId", table.Id()},
+                                 {"TimestampUtc", move.time},
+                                 {"UserId", played.Sender->Id},
+                                 {"Data", played.Data.substr(0, played.Data.size() - 1) + move.extra + "}"},
+                                 {"EventId", id++}}}};
         if (std::string_view(move.endpoint) == "SubmitsGameEventForAnotherPlayer")
-            args["SubmitterUserId"] = real.Sender->Id;
-        const auto reply = real.Sender->Call(move.endpoint, args);
+            args["SubmitterUserId"] = played.Sender->Id;
+        const auto reply = played.Sender->Call(move.endpoint, args);
         ASSERT_EQ(reply.Status, 200) << reply.Body;
         replies.push_back(reply.Body);
     }
@@ -401,7 +407,7 @@ TEST_F(Multiplayer, AMovesReplyIsItsStoredEventAsTheResultWritesIt) {
                             .GameEvents;
     ASSERT_THAT(stored, SizeIs(std::size(moves)));
     for (size_t i = 0; i < stored.size(); ++i) {
-        EXPECT_EQ(stored[i].Data, sent[i]);
+        EXPECT_EQ(stored[i].Data, real[i]);
         EXPECT_EQ(replies[i], Json::Write(Plexor::Values::Game::GameEventResult{stored[i]}));
     }
 }

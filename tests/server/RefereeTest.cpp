@@ -1,11 +1,15 @@
+#include "core/data/Guid.h"
 #include "core/time/Clock.h"
+#include "multiplayer/records/service/Requests.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
 #include "rules/queries/CityUtilities.h"
+#include "rules/queries/DestinationTicketUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
+#include "server/multiplayer/GameEvents.h"
 #include "server/storage/Database.h"
 #include "server/storage/StoredJson.h"
 #include "support/server/TestServer.h"
@@ -49,8 +53,10 @@ TEST_F(Referee, TakesAWholeGameThatItsPlayersPlayByTheRules) {
 }
 
 TEST_F(Referee, RefusesEveryForgedMoveAndStoresAndTellsNothing) {
-    const int next =
-        ToOpenTurn(0, [](const GameState& state) { return !state.GetAllClaimedRoutes().empty(); });
+    // Another person's turn than the owner's, whose device plays only the computer players' seats here.
+    const int next = ToOpenTurn(0, [](const GameState& state) {
+        return !state.GetAllClaimedRoutes().empty() && state.CurrentPlayer() != PlayerIdType::Player1;
+    });
     Heard->Drain();
     const GameState& state = Game.State();
     const PlayerIdType seat = state.CurrentPlayer();
@@ -85,7 +91,7 @@ TEST_F(Referee, RefusesEveryForgedMoveAndStoresAndTellsNothing) {
         bool isForAnother;
         const char* refusal;
     } cases[] = {
-        {"a move in another member's name", other, next, draw, false, "another player's"},
+        {"the owner's move in another person's seat", other, next, draw, false, "another player's"},
         {"the same, sent in the seat's place", other, next, draw, true, "its time has not run out"},
         {"a move out of turn", other, next, Write(DrawTrainCardFromDeckCommand(otherSeat, {}, 0)), false,
          "rules"},
@@ -98,6 +104,8 @@ TEST_F(Referee, RefusesEveryForgedMoveAndStoresAndTellsNothing) {
         {"a repeated number", mover, next - 1, draw, false, "event id is taken"},
         {"a move that is no command", mover, next, R"({"$type":"Corvanta.PassTurnCommand, Corvanta","x":[)",
          false, "data"},
+        {"a move that carries 900 kB beside its command", mover, next,
+         draw.substr(0, draw.size() - 1) + R"(,"x":")" + std::string(900'000, 'x') + "\"}", false, "at most"},
     };
     for (const auto& c : cases) {
         const WireReply reply = Game.Send(c.sender, c.eventId, c.data, c.isForAnother);
@@ -244,8 +252,9 @@ TEST_F(Referee, TakesAnOlderStoresMovesAsStoredAndChecksTheNext) {
 }
 
 // Every device forces an overdue seat's move: the server takes one once the seat's time has run out by its
-// own clock, counted from when it took the turn's start, whatever time the devices' moves name.
-TEST(RefereeOfTimers, TakesAForcedMoveOnceTheSeatsTimeHasRunOutByTheServersClock) {
+// own clock, counted from when it took the turn's start, whatever time the devices' moves name; and only the
+// move that the timer makes, a card from the deck while it has one, none of the player's own choices.
+TEST(RefereeOfTimers, TakesTheTimersOwnMoveOnceTheSeatsTimeHasRunOutByTheServersClock) {
     TestServer server;
     WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
     WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
@@ -257,14 +266,75 @@ TEST(RefereeOfTimers, TakesAForcedMoveOnceTheSeatsTimeHasRunOutByTheServersClock
     const PlayerIdType seat = state.CurrentPlayer();
     WirePlayer& other = &game.PlayerAt(seat) == &ann ? bob : ann;
     const TimeSpan allowance = TurnDeadlines::Decision(state, seat) - state.GetTurnStartTimestamp();
-    const std::string forced = game.At(next).Data;
+    const auto forced = [](auto command) {
+        command.m_ForcedMove = true;
+        return CommandJson::Write(command);
+    };
+    const DrawTrainCardFromDeckCommand draw(seat, state.TrainCardDeck.PeekTopCard(),
+                                            Count(state.Player(seat).TrainCards));
 
     Clock::Advance(allowance - TimeSpan::FromSeconds(1));
-    EXPECT_EQ(game.Send(other, next, forced, true).Outcome(), "ConflictingGameEventId");
-    EXPECT_EQ(game.Send(other, next, forced, false).Status, 400) << "sent as its own";
+    EXPECT_EQ(game.Send(other, next, forced(draw), true).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(game.Send(other, next, forced(draw), false).Status, 400) << "sent as its own";
     Clock::Advance(TimeSpan::FromSeconds(2));
-    EXPECT_EQ(game.Send(other, next, forced, true).Status, 200);
+    const struct {
+        const char* name;
+        std::string data;
+    } freeMoves[] = {
+        {"tickets", forced(DrawDestinationTicketsCommand(seat))},
+        {"a card from the row", forced(DrawTrainCardFromPileCommand(seat, 1, 0))},
+        {"the deck's card, not marked as forced", CommandJson::Write(draw)},
+    };
+    for (const auto& move : freeMoves) {
+        const WireReply reply = game.Send(other, next, move.data, true);
+        EXPECT_EQ(reply.Status, 400) << move.name;
+        EXPECT_THAT(reply.Body, HasSubstr("only its timer's move")) << move.name;
+    }
+    EXPECT_EQ(game.StoredCount(ann), next);
+    EXPECT_EQ(game.Send(other, next, forced(draw), true).Status, 200);
     EXPECT_EQ(game.StoredCount(ann), next + 1);
+}
+
+// No device chooses another's tickets when their time has run out, but for the first deal, which it keeps
+// whole as the limit of long tickets allows: in a turn, the seat's own device chooses when its clock runs
+// out.
+TEST(RefereeOfTimers, ChoosesNoTicketsForAnOverdueSeatButTheFirstDealKeptWhole) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    {
+        WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
+        const int next = game.PlayUntil(0, [](const GameState& state) {
+            return state.IsGameOver || (state.GamePhase == GamePhaseType::Turn &&
+                                        state.GameCommandsHistory().back().GameCommand->Name() ==
+                                            "DrawDestinationTicketsCommand");
+        });
+        ASSERT_FALSE(game.State().IsGameOver) << "the game should come to a draw of tickets";
+        const PlayerIdType seat = game.State().CurrentPlayer();
+        WirePlayer& other = &game.PlayerAt(seat) == &ann ? bob : ann;
+        Clock::Advance(TimeSpan::FromHours(1));
+        ChooseDestinationTicketsCommand keepAll(
+            seat, TicketChoice(game.State().Player(seat).DrawnDestinationCardIds));
+        keepAll.m_ForcedMove = true;
+        const WireReply reply = game.Send(other, next, CommandJson::Write(keepAll), true);
+        EXPECT_EQ(reply.Status, 400);
+        EXPECT_THAT(reply.Body, HasSubstr("only its timer's move"));
+        EXPECT_EQ(game.Send(next).Status, 200);
+    }
+    WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
+    const int next = game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::ChoosingInitialDestinationCards &&
+               !state.Player(PlayerIdType::Player2).DrawnDestinationCardIds.empty();
+    });
+    const auto dealt = DestinationTicketUtilities::GetDestinationTicketsForForcedMove(
+        game.State(), game.State().Player(PlayerIdType::Player2));
+    ASSERT_GT(dealt.size(), 1U);
+    const auto choice = [](const std::vector<std::string>& tickets) {
+        return CommandJson::Write(
+            ChooseInitialDestinationTicketsCommand(PlayerIdType::Player2, TicketChoice(tickets)));
+    };
+    Clock::Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(game.Send(ann, next, choice({dealt.begin(), dealt.end() - 1}), true).Status, 400);
+    EXPECT_EQ(game.Send(ann, next, choice(dealt), true).Status, 200);
 }
 
 // Every device runs the computer players and sends their moves; only the owner's are taken, and the
@@ -296,8 +366,11 @@ struct RefereeOfLobbies : testing::Test {
     static Json::Object Seat(WirePlayer& player, PlayerIdType seat) {
         return Json::ToValue(LobbyUserData{player.Id, player.Id, seat, PlayerType::Human}).as_object();
     }
-    static Json::Object HandOver(WirePlayer& player) {
-        return {{"UserId", player.Id}, {"AiId", "AI_for_" + player.Id}, {"AiUserData", Json::Object()}};
+    /// The seat handed to the computer, as every device asks for it: a computer player at that seat.
+    static Json::Object HandOver(WirePlayer& player, PlayerIdType seat, PlayerType kind = PlayerType::AI) {
+        return {{"UserId", player.Id},
+                {"AiId", "AI_for_" + player.Id},
+                {"AiUserData", Json::ToValue(LobbyUserData{"AI_for_" + player.Id, "Computer", seat, kind})}};
     }
     static Json::Object In(const WireGame& game, Json::Object args) {
         args["GameId"] = game.Id();
@@ -309,18 +382,23 @@ TEST_F(RefereeOfLobbies, HandsASeatToTheComputerOnlyAsTheGamesAwayRulesAllow) {
     // Before the start, only the owner seats a computer in another's place.
     const std::string waiting = Ann.Create();
     ASSERT_EQ(Cid.Join(waiting).Status, 200);
-    Json::Object early = HandOver(Ann);
+    Json::Object early = HandOver(Ann, PlayerIdType::Player1);
     early["GameId"] = waiting;
     EXPECT_EQ(Cid.Call("LeavesGameAndReplaceWithAi", early).Status, 400);
 
     // Once it has begun, a player who is away may be handed over by the others, at a table with no time
     // limit as at a live one, since the game offers it at both.
     WireGame distant({&Ann, &Bob, &Cid});
-    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Cid))).Status, 200);
-    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Bob))).Status, 200);
+    EXPECT_EQ(
+        Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Cid, PlayerIdType::Player3))).Status,
+        200);
+    EXPECT_EQ(
+        Bob.Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(Bob, PlayerIdType::Player2))).Status,
+        200);
 
     WireGame live({&Ann, &Bob, &Cid}, {.Speed = GameSpeed::Relaxed});
-    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(live, HandOver(Ann))).Status, 200);
+    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(live, HandOver(Ann, PlayerIdType::Player1))).Status,
+              200);
     // Who asked is kept, and the owner's seat took its owner's place with it.
     const auto record =
         Server::Database(Server.Store(), {}).Read("SELECT json FROM lobbies WHERE game_id = ?", {live.Id()});
@@ -346,10 +424,8 @@ TEST_F(RefereeOfLobbies, FollowsASeatHandedToTheComputerBetweenTwoMoves) {
             break;
         ASSERT_EQ(game.Send(next).Status, 200) << next;
     }
-    Json::Object handOver = HandOver(Bob);
-    handOver["AiUserData"] = Json::ToValue(LobbyUserData::CreateAI(
-        "AI_for_" + Bob.Id, "Computer", AIPlayerType::Easy, {}, PlayerIdType::Player2));
-    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(game, handOver)).Status, 200);
+    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(game, HandOver(Bob, PlayerIdType::Player2))).Status,
+              200);
     const std::string move = game.At(next).Data;
     EXPECT_EQ(game.Send(Cid, next, move, true).Outcome(), "ConflictingGameEventId");
     EXPECT_EQ(game.Send(Ann, next, move, true).Status, 200);
@@ -402,6 +478,283 @@ TEST_F(RefereeOfLobbies, KeepsTheSetUpAndTheSeatsAsTheyWereOnceTheGameHasBegun) 
     // Once the moves have ended it, anybody at the table may say so.
     game.PlayOn([](const GameState& state) { return state.IsGameOver; });
     EXPECT_EQ(Bob.Lobby("FinishesGame", In(game, {})).at("LobbyState"), 2);
+}
+
+// A computer player takes the very seat that it is handed: at another, or none, or as a person, nobody would
+// hold the seat, and every move in it would be refused for good.
+TEST_F(RefereeOfLobbies, HandsASeatToTheComputerAtThatSeatAlone) {
+    WireGame live({&Ann, &Bob, &Cid}, {.Speed = GameSpeed::Relaxed});
+    ASSERT_EQ(live.Send(0).Status, 200);
+    const auto seats = [&] { return Ann.Lobby("RequestsLobby", In(live, {})).at("UserData"); };
+    const auto before = seats();
+    const struct {
+        const char* name;
+        Json::Object args;
+    } wrong[] = {
+        {"another seat", HandOver(Cid, PlayerIdType::Player2)},
+        {"no seat of the game", HandOver(Cid, PlayerIdType(9))},
+        {"a person", HandOver(Cid, PlayerIdType::Player3, PlayerType::Human)},
+    };
+    for (const auto& c : wrong)
+        EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(live, c.args)).Status, 400) << c.name;
+    EXPECT_EQ(seats(), before);
+    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", In(live, HandOver(Cid, PlayerIdType::Player3))).Status,
+              200);
+    live.HandOver(PlayerIdType::Player3);
+    // The seat's moves are the owner's device's, as a computer player's.
+    EXPECT_GT(live.PlayUntil(1, [](const GameState& state) { return state.TurnStartCount > 2; }), 1);
+}
+
+// A game ends by its moves, and takes none after it has finished. Before, a long-distance game finishes
+// only once its players have left it, at the word of the last; a phones' table at its shared screen's;
+// a game with no time limit among friends, which is no long-distance game, never.
+TEST_F(RefereeOfLobbies, FinishesAGameBeforeItsMovesEndItOnlyAsItsKindAllows) {
+    WireGame friends({&Ann, &Bob, &Cid});
+    WireGame phones({&Ann, &Bob, &Cid}, {.Mode = GameModeType::CompanionApp});
+    WireGame distant({&Ann, &Bob, &Cid}, {.IsPublic = true});
+    for (WireGame* game : {&friends, &phones, &distant})
+        ASSERT_GT(game->PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 1; }), 0);
+    const struct {
+        const char* name;
+        WirePlayer& caller;
+        WireGame& game;
+        int status;
+    } cases[] = {
+        {"a member, with no time limit among friends", Bob, friends, 400},
+        {"the owner, with no time limit among friends", Ann, friends, 400},
+        {"a phone at a phones' table", Bob, phones, 400},
+        {"a long-distance player while others play on", Bob, distant, 400},
+        {"the shared screen of a phones' table", Ann, phones, 200},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.caller.Call("FinishesGame", In(c.game, {})).Status, c.status) << c.name;
+    EXPECT_EQ(phones.Send(phones.StoredCount(Ann)).Status, 400) << "a move after the finish";
+
+    for (auto [player, seat] : {std::pair{&Ann, PlayerIdType::Player1}, {&Cid, PlayerIdType::Player3}})
+        ASSERT_EQ(player->Call("LeavesGameAndReplaceWithAi", In(distant, HandOver(*player, seat))).Status,
+                  200);
+    EXPECT_EQ(Bob.Lobby("FinishesGame", In(distant, {})).at("LobbyState"), 2) << "the last player left";
+}
+
+// Before the start the owner seats the table; a member moves only to a seat that nobody holds.
+TEST_F(RefereeOfLobbies, AMemberTakesNoSeatThatAnotherHoldsBeforeTheStart) {
+    const std::string waiting = Ann.Create({{"UserData", Seat(Ann, PlayerIdType::Player1)}});
+    ASSERT_EQ(Bob.Join(waiting, {{"UserData", Seat(Bob, PlayerIdType::Player2)}}).Status, 200);
+    const Json::Object lobby{{"GameId", waiting}};
+    const auto with = [&](Json::Object args) {
+        args.insert(lobby.begin(), lobby.end());
+        return args;
+    };
+    EXPECT_EQ(Bob.Call("UpdatesUserData", with({{"UserData", Seat(Bob, PlayerIdType::Player1)}})).Status,
+              400);
+    EXPECT_EQ(Bob.Call("UpdatesAllUserData",
+                       with({{"UserId", Bob.Id},
+                             {"UserData", Json::Object{{Bob.Id, Seat(Bob, PlayerIdType::Player1)}}}}))
+                  .Status,
+              400);
+    EXPECT_EQ(Bob.Call("UpdatesUserData", with({{"UserData", Seat(Bob, PlayerIdType::Player3)}})).Status,
+              200);
+    EXPECT_EQ(Ann.Call("UpdatesUserData",
+                       with({{"UserId", Bob.Id}, {"UserData", Seat(Bob, PlayerIdType::Player1)}}))
+                  .Status,
+              200)
+        << "the owner seats anybody";
+}
+
+/// Three players at a game that has begun, and whose creation has not come yet.
+struct RefereeOfCreation : testing::Test {
+    TestServer Server;
+    WirePlayer Ann{Server.Url(), "ann"}, Bob{Server.Url(), "bob"}, Cid{Server.Url(), "cid"};
+    WireGame Game{{&Ann, &Bob, &Cid}};
+    const std::string Honest = Game.At(0).Data;
+
+    /// The owner's creation, changed.
+    std::string Changed(const std::function<void(CreateGameCommand&, LobbyData&)>& change) const {
+        auto creation = std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(Honest));
+        change(*creation, *creation->m_LobbyData);
+        return CommandJson::Write(*creation);
+    }
+};
+
+// Only the owner's device creates the game at once; every other seat's in its turn of the round robin, as
+// a move already made before; and whoever sends it, the creation is the lobby as it started.
+TEST_F(RefereeOfCreation, TakesTheOwnersCreationOrAnotherSeatsInItsTurnAndOnlyAsTheLobbyStarted) {
+    const struct {
+        const char* name;
+        std::string data;
+    } forged[] = {
+        {"a member more", Changed([](CreateGameCommand&, LobbyData& lobby) {
+             lobby.UserIds.push_back("ghost");
+             lobby.UserData.Add("ghost", {"ghost", "ghost", PlayerIdType::Player4, PlayerType::Human});
+         })},
+        {"a member less", Changed([&](CreateGameCommand&, LobbyData& lobby) {
+             std::erase(lobby.UserIds, Cid.Id);
+             lobby.UserData.erase(Cid.Id);
+         })},
+        {"a phones' table", Changed([](CreateGameCommand&, LobbyData& lobby) {
+             lobby.LobbyRoomData.GameMode = GameModeType::CompanionApp;
+         })},
+        {"a timer", Changed([](CreateGameCommand&, LobbyData& lobby) {
+             lobby.LobbyRoomData.TimerMode = GameSpeed::Blitz;
+         })},
+        {"another map", Changed([](CreateGameCommand& creation, LobbyData& lobby) {
+             creation.m_Map = lobby.LobbyRoomData.MapName = "Brennor";
+         })},
+        {"another map than its lobby's",
+         Changed([](CreateGameCommand& creation, LobbyData&) { creation.m_Map = "Brennor"; })},
+        {"two seats swapped", Changed([&](CreateGameCommand&, LobbyData& lobby) {
+             lobby.UserData.Find(Ann.Id)->PlayerIdType = PlayerIdType::Player2;
+             lobby.UserData.Find(Bob.Id)->PlayerIdType = PlayerIdType::Player1;
+         })},
+        {"a person as a computer player", Changed([&](CreateGameCommand&, LobbyData& lobby) {
+             lobby.UserData.Find(Cid.Id)->PlayerType = PlayerType::AI;
+         })},
+        {"the turn order", Changed([](CreateGameCommand& creation, LobbyData&) {
+             creation.m_PlayerOrderOverride = std::vector{PlayerIdType::Player3};
+         })},
+    };
+    const auto expectForged = [&](WirePlayer& sender) {
+        for (const auto& c : forged) {
+            const WireReply reply = Game.Send(sender, 0, c.data);
+            EXPECT_EQ(reply.Status, 400) << c.name;
+            EXPECT_THAT(reply.Body, HasSubstr("not the lobby as it started")) << c.name;
+        }
+    };
+    // Before their turns, another seat's creation is turned away as a move already made.
+    EXPECT_EQ(Game.Send(Bob, 0, Honest).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(Game.Send(Cid, 0, Honest, true).Outcome(), "ConflictingGameEventId");
+    expectForged(Ann);
+    Clock::Advance(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(Game.Send(Cid, 0, Honest).Outcome(), "ConflictingGameEventId") << "seat 3 waits 6 s";
+    expectForged(Bob);
+    EXPECT_EQ(Game.StoredCount(Ann), 0);
+
+    // Seat 2's turn has come: its own seed is the game's.
+    EXPECT_EQ(
+        Game.Send(Bob, 0, Changed([](CreateGameCommand& creation, LobbyData&) { creation.m_GameSeed = 7; }))
+            .Status,
+        200);
+    EXPECT_EQ(Game.Send(Ann, 0, Honest).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(Game.StoredCount(Ann), 1);
+}
+
+// A lobby that an older server started kept no copy of itself: its creation is held to the lobby as it is
+// stored, and every seated person's turn to send it has come.
+TEST_F(RefereeOfCreation, HoldsTheCreationOfALobbyStartedBeforeToTheLobbyAsStored) {
+    Server.Stop();
+    {
+        Server::Database database(Server.Store(), [](const std::function<void()>&) {});
+        auto record =
+            Json::Parse(database.Read("SELECT json FROM lobbies WHERE game_id = ?", {Game.Id()}).at(0));
+        ASSERT_TRUE(record.as_object().erase("StartedAs") && record.as_object().erase("StartedAt"));
+        database.Write("UPDATE lobbies SET json = ? WHERE game_id = ?", {Json::Serialize(record), Game.Id()});
+        database.Flush();
+    }
+    Server.Start();
+    for (WirePlayer* player : {&Ann, &Bob, &Cid})
+        player->Reconnect();
+
+    const WireReply forged = Game.Send(Bob, 0, Changed([](CreateGameCommand&, LobbyData& lobby) {
+                                           lobby.LobbyRoomData.TimerMode = GameSpeed::Blitz;
+                                       }));
+    EXPECT_EQ(forged.Status, 400);
+    EXPECT_THAT(forged.Body, HasSubstr("not the lobby as it started"));
+    EXPECT_EQ(Game.Send(Bob, 0, Honest).Status, 200);
+}
+
+// What is stored of a move, and pushed to the table, is who sent it and its command as the rules read it,
+// whatever sender the event names.
+TEST_F(Referee, StoresTheCallerAsTheSenderOfEveryMove) {
+    Heard->Drain();
+    const struct {
+        int eventId;
+        const char* endpoint;
+        std::string named;
+    } moves[] = {
+        {0, "SubmitsGameEventForAnotherPlayer", Bob.Id},
+        {1, "SubmitsGameEventForAnotherPlayer", "stranger"},
+        {2, "SubmitsGameEventV2", ""},
+    };
+    std::vector<std::string> senders;
+    for (const auto& move : moves) {
+        const WireGame::Move& real = Game.At(move.eventId);
+        senders.push_back(real.Sender->Id);
+        const std::string named = move.named.empty() ? real.Sender->Id : move.named;
+        Json::Object args{{"GameEvent", WireEvent(Game.Id(), real.Time, named, real.Data, move.eventId)}};
+        args["SubmitterUserId"] = real.Sender->Id;
+        ASSERT_EQ(real.Sender->Call(move.endpoint, args).Status, 200) << move.eventId;
+    }
+    const auto stored = Json::Read<Plexor::Values::Game::GameEventListResult>(
+                            Cid.Call("RequestsGameEvents", {{"GameId", Game.Id()}}).Body)
+                            .GameEvents;
+    const auto pushed = Heard->Drain();
+    ASSERT_EQ(stored.size(), std::size(moves));
+    ASSERT_EQ(pushed.size(), std::size(moves));
+    for (size_t i = 0; i < stored.size(); ++i) {
+        EXPECT_EQ(stored[i].UserId, senders[i]) << i;
+        EXPECT_EQ(pushed[i].at("UserId"), Json::Value(senders[i])) << i;
+    }
+}
+
+// A refused move is undone on the game that the server keeps, which it does not play again from its rows: a
+// flood of refusals costs no more than as many moves.
+TEST_F(Referee, KeepsItsGameThroughARefusalWithoutPlayingItAgain) {
+    const int next = ToOpenTurn(0);
+    const PlayerIdType seat = Game.State().CurrentPlayer();
+    for (int refused = 0; refused < 3; ++refused)
+        ASSERT_EQ(Game.Send(Other(seat), next,
+                            Write(DrawTrainCardFromDeckCommand(
+                                seat == PlayerIdType::Player1 ? PlayerIdType::Player2 : PlayerIdType::Player1,
+                                {}, 0)))
+                      .Status,
+                  400);
+    // Played again from its rows, the game would not be one: its first row creates nothing now.
+    {
+        Server::Database database(Server.Store(), [](const std::function<void()>&) {});
+        auto event = Json::Read<NetworkGameEvent>(
+            database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {Game.Id()})
+                .at(0));
+        event.Data = Write(PassTurnCommand());
+        database.Write("UPDATE game_events SET json = ? WHERE game_id = ? AND event_id = 0",
+                       {Server::StoredJson::Write(event), Game.Id()});
+        database.Flush();
+    }
+    EXPECT_EQ(Game.Send(next).Status, 200);
+}
+
+// The bound on a move's text is far above the largest real move, the creation of a table of five with every
+// record filled to its longest, and a spectator besides.
+TEST(RefereeOfMoves, BoundsAMoveFarAboveTheLargestRealOne) {
+    const std::string longest(64, 'w');
+    LobbyData lobby{.GameId = Guid::New(), .LobbyOwnerId = longest, .LobbyState = LobbyState::GameInProgress};
+    lobby.LobbyRoomData = {.MapName = "Kettrim",
+                           .GameMode = GameModeType::Multiplayer,
+                           .NumberOfPlayers = 5,
+                           .GameName = std::string(GameSetupInformation::MaxGameNameLength, 'n'),
+                           .TimerMode = GameSpeed::Blitz,
+                           .RematchPreviousGameID = Guid::New(),
+                           .CurrentPlayersTurnId = longest + "," + longest + "," + longest + "," + longest};
+    for (int seat = 1; seat <= 6; ++seat) {
+        const std::string id = fmt::format("{0}{1}", longest, seat);
+        LobbyUserData member{id,
+                             longest,
+                             PlayerIdType(seat),
+                             PlayerType::Human,
+                             AIPlayerType::Medium,
+                             longest,
+                             longest,
+                             longest,
+                             longest,
+                             longest,
+                             longest};
+        member.ReplacedUserId = member.RematchGameId = longest;
+        (seat <= 5 ? lobby.UserData : lobby.SpectatorsData).Add(id, member);
+        if (seat <= 5)
+            lobby.UserIds.push_back(id);
+    }
+    const size_t size = CommandJson::Write(CreateGameCommand(lobby, "Kettrim", INT_MIN)).size();
+    std::cout << "the largest creation: " << size << " characters\n";
+    EXPECT_LT(size * 4, Server::GameEvents::kMaxMoveSize);
 }
 
 } // namespace

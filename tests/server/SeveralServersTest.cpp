@@ -1,6 +1,9 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "rules/commands/CommandJson.h"
+#include "rules/commands/Commands.h"
 #include "server/hub/Outbox.h"
+#include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobby.h"
 #include "server/storage/StoreNotices.h"
 #include "server/storage/StoredJson.h"
@@ -39,7 +42,8 @@ int EventsOf(WirePlayer& player, const std::string& game) {
 TEST_F(SeveralServers, AMoveTakenByOneIsTheOthersToo) {
     WirePlayer host(First.Url(), "host"), ann(Second.Url(), "ann");
     WireGame table({&host, &ann});
-    // Either player creates the game.
+    // Either player creates the game: another than the owner in their turn, once the owner's has not.
+    Clock::Advance(TimeSpan::FromSeconds(5));
     EXPECT_EQ(table.Send(ann, 0, table.At(0).Data).Status, 200);
     EXPECT_EQ(table.Send(host, 0, table.At(0).Data).Outcome(), "ConflictingGameEventId");
     EXPECT_EQ(table.Send(1).Status, 200);
@@ -224,7 +228,8 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
                        {{"GameId", game},
                         {"UserId", Bob.Id},
                         {"AiId", "AI_bob"},
-                        {"AiUserData", Json::Object{{"PlayerIdType", 3}, {"ReplacedUserId", Bob.Id}}}})
+                        {"AiUserData",
+                         Json::Object{{"PlayerIdType", 3}, {"PlayerType", 2}, {"ReplacedUserId", Bob.Id}}}})
                   .Status,
               200);
     Table.HandOver(PlayerIdType::Player3);
@@ -243,6 +248,58 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
     ASSERT_EQ(Table.Send(kMoves).Status, 200);
     EXPECT_EQ(NextPush(*ann).at("EventId"), kMoves);
     EXPECT_THAT(bob->Drain(), testing::IsEmpty());
+}
+
+// Every server holds the game's creation to its lobby as it started and to the devices' round robin, a
+// hand-over to its seat, and a move to its size and to its caller as its sender, whichever server took the
+// start and the moves before.
+TEST_F(ThreeServers, EveryServerHoldsTheCreationTheHandOverAndTheSenderToTheLobbyAndTheCaller) {
+    const std::string& game = Table.Id();
+    const WireGame::Move& honest = Table.At(0);
+    auto creation = std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(honest.Data));
+    creation->m_LobbyData->LobbyRoomData.TimerMode = GameSpeed::Blitz;
+    const std::string blitz = CommandJson::Write(*creation);
+    const auto at = [&](int server, const char* name) { return WirePlayer(Servers[server].Url(), name); };
+    const auto senderOf = [&](const WireGame::Move& move) {
+        return move.Sender == &Host ? "host" : move.Sender == &Ann ? "ann" : "bob";
+    };
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer host = at(server, "host"), ann = at(server, "ann");
+        EXPECT_EQ(Table.Send(ann, 0, honest.Data).Outcome(), "ConflictingGameEventId") << server;
+        EXPECT_EQ(Table.Send(host, 0, blitz).Status, 400) << server;
+    }
+    Clock::Advance(TimeSpan::FromSeconds(5));
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer ann = at(server, "ann");
+        EXPECT_EQ(Table.Send(ann, 0, blitz).Status, 400) << server;
+    }
+    WirePlayer annElsewhere = at(2, "ann");
+    ASSERT_EQ(Table.Send(annElsewhere, 0, honest.Data).Status, 200);
+
+    const WireGame::Move& move = Table.At(1);
+    const std::string fat = move.Data.substr(0, move.Data.size() - 1) + R"(,"x":")" +
+                            std::string(Server::GameEvents::kMaxMoveSize, 'x') + "\"}";
+    const Json::Object toAnotherSeat{
+        {"GameId", game},
+        {"UserId", Bob.Id},
+        {"AiId", "AI_bob"},
+        {"AiUserData", Json::Object{{"PlayerIdType", 1}, {"PlayerType", 2}, {"ReplacedUserId", Bob.Id}}}};
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer host = at(server, "host"), sender = at(server, senderOf(move));
+        EXPECT_EQ(host.Call("LeavesGameAndReplaceWithAi", toAnotherSeat).Status, 400) << server;
+        EXPECT_EQ(Table.Send(sender, 1, fat).Status, 400) << server;
+    }
+    EXPECT_EQ(EventsOf(Host, game), 1);
+    // Sent in another's place under another's name, the move is stored as its caller's.
+    WirePlayer sender = at(1, senderOf(move));
+    ASSERT_EQ(sender
+                  .Call("SubmitsGameEventForAnotherPlayer",
+                        {{"SubmitterUserId", sender.Id},
+                         {"GameEvent", WireEvent(game, move.Time, "stranger", move.Data, 1)}})
+                  .Status,
+              200);
+    const auto stored = at(0, "bob").Call("RequestsGameEvents", {{"GameId", game}}).Parsed();
+    EXPECT_EQ(stored.at("GameEvents").as_array().at(1).at("UserId"), Json::Value(sender.Id));
 }
 
 // Each server referees a game from its rows, whichever servers took the moves before: a forged move is

@@ -207,4 +207,17 @@ int GetCarriageCount(const GameState& state, const NodePath& path) {
     return carriages;
 }
 
+std::vector<std::string> GetDestinationTicketsForForcedMove(const GameState& state,
+                                                            const PlayerGameState& player) {
+    std::vector<std::string> tickets = player.DrawnDestinationCardIds;
+    if (!state.IsRuleEnabled(ExtraGameRuleType::UseLongRoutes))
+        return tickets;
+    // No test of the limit against the long tickets dealt: where it is not below them, this removes nothing.
+    for (int i = Count(tickets) - 1, longCount = 0; i >= 0; --i)
+        if (state.TicketRow(tickets[i]).CardType == DestinationCardType::Long &&
+            ++longCount > state.MapRow().LongRouteTicketLimit)
+            tickets.erase(tickets.begin() + i);
+    return tickets;
+}
+
 } // namespace Corvanta::DestinationTicketUtilities

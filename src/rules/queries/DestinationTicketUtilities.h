@@ -7,6 +7,7 @@
 namespace Corvanta {
 
 class GameState;
+struct PlayerGameState;
 struct RouteRawData;
 
 struct MandalaCheckResult {
@@ -67,6 +68,11 @@ NodePath GetLongestRoute(const GameState& state, PlayerIdType seat);
 int GetLongestRouteLength(const GameState& state, PlayerIdType seat);
 std::vector<std::string> GetLargestNetwork(const GameState& state, PlayerIdType seat);
 int GetCarriageCount(const GameState& state, const NodePath& path);
+
+/// The initial tickets that a seat whose time has run out keeps: all that it was dealt, but for the long
+/// ones beyond the map's limit, counted from the end of the deal.
+std::vector<std::string> GetDestinationTicketsForForcedMove(const GameState& state,
+                                                            const PlayerGameState& player);
 
 } // namespace DestinationTicketUtilities
 } // namespace Corvanta

@@ -165,6 +165,11 @@ void GameState::UpdateGameState(GameEventData event) {
     OwnHistory().push_back(std::move(event));
 }
 
+void GameState::ForgetLastEvent() {
+    if (!GameCommandsHistory().empty())
+        OwnHistory().pop_back();
+}
+
 void GameState::RebuildGameState(std::vector<GameEventData> events) {
     using GameViewStateTypeExtensions::IsValidForRebuild;
     const auto canBeShown = [this] {

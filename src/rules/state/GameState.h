@@ -46,6 +46,9 @@ public:
 
     /// Executes the event's command and lists the event, refused or not.
     void UpdateGameState(GameEventData event);
+    /// Forgets the event listed last, as if it had never come: for one that was refused, whose command
+    /// changed nothing else but the view states and the error.
+    void ForgetLastEvent();
 
     /// Starts afresh and executes them all. Ends on the last view states that can be shown.
     void RebuildGameState(std::vector<GameEventData> events);

@@ -137,8 +137,12 @@ bool GameEvents::IsCommand(std::string_view data) {
                                                                                   kSuffix.size()));
 }
 
-GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event) {
+GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::string& senderId) {
+    m_Stored = {event.GameId, event.TimestampUtc, senderId, {}, event.EventId};
     try {
+        if (event.Data.size() > kMaxMoveSize)
+            throw MissingGameEventDataException(
+                fmt::format("A move is at most {0} characters long", kMaxMoveSize));
         // The rules tell a device's log of what they read; here the reply says what the server found.
         const Log::Muted muted;
         try {
@@ -150,11 +154,13 @@ GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event) {
                 throw MissingGameEventDataException();
             throw MissingGameEventDataException(fmt::format("The move cannot be read: {0}", error.what()));
         }
+        // What the rules did not read is neither kept nor passed on to the table.
+        m_Stored.Data = CommandJson::Write(*m_Command);
     } catch (...) {
         m_CommandError = std::current_exception();
     }
     try {
-        m_Record = StoredJson::Write(event);
+        m_Record = StoredJson::Write(m_Stored);
     } catch (...) {
         m_RecordError = std::current_exception();
     }
@@ -196,18 +202,19 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
     if (event.EventId != read->EventCount)
         throw ConflictingGameEventIdException();
     RequireSelf(caller, submitterId);
-    m_Referee.Check(caller, event, readEvent.Command(), *read, isForAnother);
+    const NetworkGameEvent& stored = readEvent.Stored();
+    m_Referee.Check(caller, stored, readEvent.Command(), *read, isForAnother);
 
     // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
     const std::string* record = nullptr;
     try {
         record = &readEvent.Record();
-        m_Store.AddEvent(event, *record);
+        m_Store.AddEvent(stored, *record);
     } catch (...) {
         m_Referee.Forget(event.GameId);
         throw;
     }
-    m_Channel.PushEvent(event);
+    m_Channel.PushEvent(stored);
     return {R"({"GameEvent":)" + *record + "}"};
 }
 

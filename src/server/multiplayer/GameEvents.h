@@ -26,22 +26,32 @@ public:
     /// the move waits for its lane.
     class ReadEvent {
     public:
-        /// Never throws: what cannot be read is thrown when it is asked for.
-        explicit ReadEvent(const NetworkGameEvent& event);
+        /// Never throws: what cannot be read is thrown when it is asked for. `senderId` is who the request
+        /// says sends it, which `Submit` holds to its caller.
+        ReadEvent(const NetworkGameEvent& event, const std::string& senderId);
 
         /// A `MissingGameEventDataException` if the event's data is none that the rules read.
         std::shared_ptr<const GameCommand> Command() const;
+        /// The event as it is stored and pushed: sent by `senderId`, its data the command as the rules read
+        /// it, whatever else the text carried.
+        const NetworkGameEvent& Stored() const { return m_Stored; }
         /// A `Refusal` if the record could not be read back.
         const std::string& Record() const;
 
     private:
         std::shared_ptr<const GameCommand> m_Command;
+        NetworkGameEvent m_Stored;
         std::string m_Record;
         std::exception_ptr m_CommandError, m_RecordError;
     };
 
+    /// A real move's text is some kilobytes at most, the largest a creation at a table of five; past this,
+    /// it is refused unread.
+    static constexpr size_t kMaxMoveSize = 64 * 1024;
+
     /// `submitterId` is who the request says it comes from, and `isForAnother` that it is sent in another
-    /// seat's place; `readEvent` is what was read of `event`. The reply is the event's `GameEventResult`.
+    /// seat's place; `readEvent` is what was read of `event`, with that sender. The reply is the event's
+    /// `GameEventResult`.
     WrittenReply Submit(const Caller& caller, const std::string& submitterId, const NetworkGameEvent& event,
                         const ReadEvent& readEvent, bool isForAnother);
 

@@ -64,6 +64,21 @@ std::string ExecuteMove(GameState& state, GameEventData event) {
     return {};
 }
 
+std::string TryMove(GameState& state, GameEventData event, bool& isKept) {
+    const GameViewStateType show = state.ShowUpdatesViewState, after = state.AfterUpdatesViewState;
+    std::string error = state.ErrorDescription;
+    const size_t known = state.GameCommandsHistory().size();
+    std::string refusal = ExecuteMove(state, std::move(event));
+    // A command that threw was not listed, and may have changed the state halfway.
+    isKept = refusal.empty() || state.GameCommandsHistory().size() == known + 1;
+    if (refusal.empty() || !isKept)
+        return refusal;
+    state.ForgetLastEvent();
+    state.SetViewStates(show, after);
+    state.ErrorDescription = std::move(error);
+    return refusal;
+}
+
 std::vector<FinalSeat> FinalSeatsOf(const GameState& state) {
     Placing::Scores scores;
     for (const auto& [seat, tally] : state.FinalScores)

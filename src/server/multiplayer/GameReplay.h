@@ -17,6 +17,11 @@ const DataProvider& PackagedTables();
 /// has been seen by the state all the same: its holder plays the game again from the start.
 std::string ExecuteMove(GameState& state, GameEventData event);
 
+/// Executes the move on the state as `ExecuteMove` does, but a move that the rules refuse leaves the state
+/// as it was: a refusal changes nothing but the view states and the error, which are put back, and the list
+/// of events, which forgets it. `isKept` is false when the rules threw, which leaves the state in doubt.
+std::string TryMove(GameState& state, GameEventData event, bool& isKept);
+
 /// A seat's final score by the rules, and its place with its map's tie-breaks, as the victory screen
 /// shows them.
 struct FinalSeat {

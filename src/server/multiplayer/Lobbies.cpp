@@ -6,6 +6,7 @@
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/GameSetupInformation.h"
+#include "multiplayer/records/LobbyUserData.h"
 #include "multiplayer/records/service/PlexorException.h"
 
 namespace Corvanta::Server {
@@ -116,6 +117,44 @@ void RequirePlace(const Lobby& lobby, const std::string& userId, const Json::Val
     const Json::Value* seat = lobby.Info.UserData.Find(userId);
     if (!lobby.IsWaiting() && seat && seat->is_object() && !KeepsItsPlace(*seat, data))
         throw PlexorException("A member's seat is fixed once the game has begun");
+}
+
+/// Whether every seat but the caller's is a computer player's.
+bool IsLastPerson(const Lobby& lobby, const std::string& userId) {
+    return std::ranges::all_of(lobby.Info.UserIds, [&](const std::string& member) {
+        return member == userId || IsComputerId(member);
+    });
+}
+
+/// The seat's number, from 1 to 5, if the record names one; 0 for none.
+int SeatNumberOf(const Json::Value& record) {
+    const auto* object = record.if_object();
+    const auto* seat = object ? object->if_contains("PlayerIdType") : nullptr;
+    return seat && seat->is_number() ? seat->to_number<int>() : 0;
+}
+
+/// A computer player takes the very seat that it is handed, as a computer player: at any other, the seat
+/// would be nobody's, and the game would wait for it for good.
+void RequireSameSeat(const Lobby& lobby, const std::string& userId, const Json::Value& aiData) {
+    LobbyUserData computer;
+    try {
+        computer = Json::FromValue<LobbyUserData>(aiData);
+    } catch (const Json::Exception&) {
+        throw MissingUserDataException();
+    }
+    if (SeatNumberOf(aiData) != SeatNumberOf(*lobby.Info.UserData.Find(userId)) || !computer.IsAI())
+        throw PlexorException("A computer player takes the seat that it is handed, as a computer player");
+}
+
+/// Before the start, a member's own record may not take a seat that another member holds: only the owner
+/// seats the table.
+void RequireFreeSeat(const Lobby& lobby, const std::string& userId, const Json::Value& data) {
+    const int seat = SeatNumberOf(data);
+    if (seat < int(PlayerIdType::Player1) || seat > int(PlayerIdType::Player5))
+        return;
+    for (const auto& [other, record] : lobby.Info.UserData)
+        if (other != userId && SeatNumberOf(record) == seat)
+            throw PlexorException(fmt::format("Seat {0} is another member's", seat));
 }
 
 } // namespace
@@ -288,6 +327,8 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
         (IsComputerId(args.UserId) || !MayHandOverTheAway(lobby)))
         throw PlexorException("Only its own player hands this seat to the computer");
 
+    RequireSameSeat(lobby, args.UserId, args.AiUserData);
+
     lobby.Replace(args.UserId, args.AiId, args.AiUserData);
     lobby.HandedOverBy[args.AiId] = caller.UserId;
     return Publish(lobby);
@@ -316,6 +357,8 @@ LobbyInfo Lobbies::UpdateSeat(const Caller& caller, const PlayerUpdatesUserDataA
         throw UserNotFoundInLobbyException();
     RequireObject(args.UserData);
     RequirePlace(lobby, args.UserId, args.UserData);
+    if (!lobby.IsManagedBy(caller.UserId))
+        RequireFreeSeat(lobby, args.UserId, args.UserData);
 
     if (!DiffersOnlyInProgress(std::exchange(*seat, args.UserData).as_object(), args.UserData.as_object()))
         return Publish(lobby);
@@ -332,6 +375,8 @@ LobbyInfo Lobbies::UpdateSeats(const Caller& caller, const PlayerUpdatesAllUserD
             continue;
         RequireObject(data);
         RequirePlace(lobby, userId, data);
+        if (!lobby.IsManagedBy(caller.UserId))
+            RequireFreeSeat(lobby, userId, data);
         lobby.Info.UserData[userId] = data;
     }
     return Publish(lobby);
@@ -347,6 +392,8 @@ LobbyInfo Lobbies::Start(const Caller& caller, const PlayerStartsGameArgs& args)
         throw PlexorException("Somebody has just joined and has no seat yet");
 
     lobby.Info.UpdateLobbyState(LobbyState::GameInProgress);
+    lobby.StartedAs = lobby.Info;
+    lobby.StartedAt = Clock::UtcNow();
     return Publish(lobby);
 }
 
@@ -354,11 +401,16 @@ LobbyInfo Lobbies::Finish(const Caller& caller, const PlayerFinishesGameArgs& ar
     Lobby lobby = LoadAsMember(caller, args.GameId);
     if (lobby.Info.LobbyState == LobbyState::GameFinished)
         return m_Channel.ViewOf(lobby);
-    // A game ends by its moves; a long-distance one as its players give up their seats, a phones' table
-    // at its shared screen's word, and one whose game was never created at its owner's.
+    // A game ends by its moves; a long-distance one also once its players have left it, handing their seats
+    // to the computer, to the last person at the table; a phones' table at its shared screen's word; and one
+    // whose game was never created at its owner's. A game with no time limit among friends is no
+    // long-distance game: it goes on until its moves end it, as a live one does.
     const GameSetupInformation setup = SetupOf(lobby);
     const bool isOwner = caller.UserId == lobby.Info.LobbyOwnerId;
-    if (!GameSpeedExtensions::IsAsync(setup.TimerMode) &&
+    const bool isLongDistance = setup.GameMode == GameModeType::Multiplayer &&
+                                lobby.Info.LobbyVisibility == LobbyVisibility::OpenToPublic &&
+                                GameSpeedExtensions::IsAsync(setup.TimerMode);
+    if (!(isLongDistance && IsLastPerson(lobby, caller.UserId)) &&
         !(isOwner && setup.GameMode == GameModeType::CompanionApp) &&
         !(isOwner && (lobby.IsWaiting() || m_Store.EventCount(lobby.Info.GameId) == 0)) &&
         !m_IsOver(lobby.Info.GameId))

@@ -15,6 +15,11 @@ struct Lobby {
     OrderedMap<std::string, std::vector<std::string>> BlockedByMember;
     /// Who asked for each seat that a computer player took over: its player, or another for one away.
     OrderedMap<std::string, std::string> HandedOverBy;
+    /// The lobby as its owner started it, which the game's creation must name, and when the server took the
+    /// start by its own clock, from which the other seats' turns to create the game count. A lobby that an
+    /// older server started has neither.
+    std::optional<LobbyInfo> StartedAs;
+    std::optional<DateTime> StartedAt;
 
     bool IsWaiting() const { return Info.LobbyState == LobbyState::WaitingForPlayers; }
     bool IsFull() const;
@@ -32,7 +37,8 @@ struct Lobby {
     /// If the member owned the lobby, the next person does; with none left it has no owner.
     void Remove(const std::string& userId);
 };
-BOOST_DESCRIBE_STRUCT(Lobby, (), (Info, Ttl, PlayerLimit, BlockedByMember, HandedOverBy))
+BOOST_DESCRIBE_STRUCT(Lobby, (),
+                      (Info, Ttl, PlayerLimit, BlockedByMember, HandedOverBy, StartedAs, StartedAt))
 
 inline bool IsComputerId(std::string_view userId) {
     return userId.starts_with("AI_");

@@ -21,6 +21,14 @@ Response ErrorReply(const PlexorException& error) {
         Json::Serialize(Json::Object{{Json::kTypeKey, error.ServiceTypeName()}, {"Message", error.what()}})};
 }
 
+/// Who a move's request says sends it: the event's own user, or the submitter of a move in another's place.
+const std::string& SenderOf(const PlayerSubmitsGameEventV2Args& args) {
+    return args.GameEvent.UserId;
+}
+const std::string& SenderOf(const PlayerSubmitsGameEventForAnotherPlayerArgs& args) {
+    return args.SubmitterUserId;
+}
+
 } // namespace
 
 MultiplayerService::MultiplayerService(Router& router, Database& database, HubTokens& hubTokens)
@@ -69,7 +77,7 @@ void MultiplayerService::AddMove(auto submit) {
         Args::kPath,
         [](std::string_view body) {
             auto arguments = Json::Read<Args>(body, kRequestReading);
-            GameEvents::ReadEvent event(arguments.GameEvent);
+            GameEvents::ReadEvent event(arguments.GameEvent, SenderOf(arguments));
             return Move{std::move(arguments), std::move(event)};
         },
         [submit](const Caller& caller, const Move& move) {
@@ -98,11 +106,11 @@ void MultiplayerService::AddGameRoutes() {
     Add<PlayerRequestsGameEventsArgs>(
         [this](const Caller& caller, const auto& args) { return m_Events.Fetch(caller, args.GameId); });
     AddMove<PlayerSubmitsGameEventV2Args>([this](const Caller& caller, const auto& args, const auto& event) {
-        return m_Events.Submit(caller, args.GameEvent.UserId, args.GameEvent, event, false);
+        return m_Events.Submit(caller, SenderOf(args), args.GameEvent, event, false);
     });
     AddMove<PlayerSubmitsGameEventForAnotherPlayerArgs>(
         [this](const Caller& caller, const auto& args, const auto& event) {
-            return m_Events.Submit(caller, args.SubmitterUserId, args.GameEvent, event, true);
+            return m_Events.Submit(caller, SenderOf(args), args.GameEvent, event, true);
         });
     Add<PlayerSubmitsSuspectEventArgs>([](const Caller&, const auto&) { return EmptyResult(); });
 }

@@ -8,6 +8,8 @@
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/DestinationTicketUtilities.h"
+#include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
 
 namespace Corvanta::Server {
@@ -70,33 +72,128 @@ bool IsOverdue(const GameState& state, const Learned& learned, const GameCommand
            learned.TurnStart + (TurnDeadlines::Decision(state, seat) - state.GetTurnStartTimestamp()) < now;
 }
 
-/// Any member may create the game, since every device does when the owner's is slow, but only as its
-/// lobby seats them.
+/// A move in the place of a seat whose time has run out is what every device's timer makes for it: the turn's
+/// start; the dealt tickets kept, but for the long ones beyond the map's limit; in a turn, a card from the
+/// deck, else one from the row that the table lets it take, else a claim, else tickets, a station or a pass,
+/// as the rules take them. Nothing else is played in an absent player's name, and no other decision of
+/// theirs is made for them: their own device makes it when its time runs out.
+void RequireForcedMove(const GameState& state, const GameCommand& command) {
+    if (As<TurnStartCommand>(command) || As<InitialTurnStartCommand>(command))
+        return;
+    const auto refuse = [](std::string_view expected) {
+        throw PlexorException(
+            fmt::format("The seat's time has run out: only its timer's move is made for it, {0}", expected));
+    };
+    if (state.GamePhase == GamePhaseType::ChoosingInitialDestinationCards) {
+        const auto* choice = As<ChooseInitialDestinationTicketsCommand>(command);
+        if (!choice || !choice->m_DestinationCards)
+            refuse("the dealt tickets");
+        const std::vector<std::string> kept = DestinationTicketUtilities::GetDestinationTicketsForForcedMove(
+            state, state.Player(choice->m_PlayerId));
+        if (IdList(*choice->m_DestinationCards) != kept)
+            refuse(fmt::format("which keeps {0}", fmt::join(kept, ", ")));
+        return;
+    }
+    if (state.AfterUpdatesViewState != GameViewStateType::MakeMove)
+        refuse("and none is now");
+    if (!command.m_ForcedMove)
+        refuse("marked as forced");
+    if (GameStateUtilities::IsFaceDownDrawAllowed(state)) {
+        if (!As<DrawTrainCardFromDeckCommand>(command))
+            refuse("a card from the deck");
+        return;
+    }
+    const TrainColourType disabled = GameStateUtilities::GetDisabledFaceUpColour(state);
+    const auto slots =
+        Filter(state.ClaimablePiles(), [&](int slot) { return state.FaceUpTrainCards[slot] != disabled; });
+    if (GameStateUtilities::IsFaceUpDrawAllowed(state) && !slots.empty()) {
+        const auto* draw = As<DrawTrainCardFromPileCommand>(command);
+        if (!draw || !Contains(slots, draw->m_PileNumber - 1))
+            refuse("a card from the row");
+        return;
+    }
+    if (!As<ClaimRouteCommand>(command) && !As<DrawDestinationTicketsCommand>(command) &&
+        !As<BuildStationCommand>(command) && !As<PassTurnCommand>(command))
+        refuse("a claim, tickets, a station or a pass");
+}
+
+// The devices' round robin of the creation: the owner's device sends it at once, any other seat's once
+// the owner's has not, 3 s and then a second for each seat number after the start.
+constexpr TimeSpan kCreationDelay = TimeSpan::FromSeconds(3), kCreationInterval = TimeSpan::FromSeconds(1);
+
+/// The lobby's owner creates the game, and another seated person only in their turn of the round robin,
+/// by the server's clock; earlier, the creation is answered as a move already made, which the device sends
+/// again 3 s later. A lobby that an older server started names no start: its seats' turns have come.
+void CheckCreator(const Caller& caller, const Lobby& lobby) {
+    if (caller.UserId == lobby.Info.LobbyOwnerId)
+        return;
+    const Json::Value* mine = lobby.Info.UserData.Find(caller.UserId);
+    const std::optional<PlayerIdType> seat = mine ? SeatIn(*mine) : std::nullopt;
+    if (!seat || (lobby.StartedAt &&
+                  Clock::UtcNow() < *lobby.StartedAt + kCreationDelay + kCreationInterval * int(*seat)))
+        throw ConflictingGameEventIdException(
+            "The lobby's owner creates the game; another seat only in its turn, after the owner's device");
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> ids) {
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<std::string> KeysOf(const OrderedMap<std::string, LobbyUserData>& members) {
+    return Sorted(Transform(members, [](const auto& entry) { return entry.first; }));
+}
+
+/// Where the creation's table differs from the lobby as it started, in words; empty when it does not. The
+/// seed is the sender's; what the rules read of the lobby must be the lobby's.
+std::string CreationDifference(const CreateGameCommand& creation, const LobbyData& started) {
+    if (creation.m_PlayerOrderOverride || creation.m_TopTrainCardsOverride)
+        return "Only a tutorial sets the turn order or the top of the deck";
+    const LobbyData& sent = *creation.m_LobbyData;
+    if (KeysOf(sent.UserData) != KeysOf(started.UserData) ||
+        Sorted(sent.UserIds) != Sorted(started.UserIds) ||
+        KeysOf(sent.SpectatorsData) != KeysOf(started.SpectatorsData))
+        return fmt::format("The game must seat exactly the lobby's members: {0}",
+                           fmt::join(Sorted(started.UserIds), ", "));
+    for (const auto& [userId, member] : started.UserData) {
+        const LobbyUserData& named = *sent.UserData.Find(userId);
+        if (named.PlayerIdType != member.PlayerIdType)
+            return fmt::format("The lobby seats {0} at {1}, not {2}", userId, member.PlayerIdType,
+                               named.PlayerIdType);
+        if (named.PlayerType != member.PlayerType)
+            return fmt::format("The lobby has {0} as {1}, not {2}", userId, member.PlayerType,
+                               named.PlayerType);
+    }
+    const GameSetupInformation &room = started.LobbyRoomData, &sentRoom = sent.LobbyRoomData;
+    if (creation.m_Map != room.MapName || sentRoom.MapName != room.MapName)
+        return fmt::format("The lobby's map is {0}", room.MapName);
+    if (sentRoom.GameMode != room.GameMode)
+        return fmt::format("The lobby's game mode is {0}", room.GameMode);
+    if (sentRoom.TimerMode != room.TimerMode)
+        return fmt::format("The lobby's timer is {0}", room.TimerMode);
+    return {};
+}
+
+/// The creation comes from whoever may send it, and names the lobby as it started: as the server kept it
+/// when it took the start, or, started by an older server, as it is stored, whose seats and set-up the
+/// game's flow cannot have changed since.
 void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& command) {
     const auto* creation = As<CreateGameCommand>(command);
     if (!creation)
         throw PlexorException("A game's first move creates it");
     if (lobby.IsWaiting())
         throw PlexorException("The game is created once its lobby has started");
-    const Json::Value* mine = lobby.Info.UserData.Find(caller.UserId);
-    if ((!mine || !SeatIn(*mine)) && caller.UserId != lobby.Info.LobbyOwnerId)
-        throw PlexorException("Only a player of the table creates its game");
+    CheckCreator(caller, lobby);
     if (!creation->m_LobbyData)
         return; // The rules refuse it.
-    int seated = 0;
-    for (const auto& [userId, user] : creation->m_LobbyData->UserData) {
-        if (user.PlayerIdType < PlayerIdType::Player1 || user.PlayerIdType > PlayerIdType::Player5)
-            continue;
-        const Json::Value* stored = lobby.Info.UserData.Find(userId);
-        if (!stored || SeatIn(*stored) != user.PlayerIdType)
-            throw PlexorException(
-                fmt::format("The lobby does not seat {0} at seat {1}", userId, user.PlayerIdType));
-        ++seated;
+    LobbyData started;
+    try {
+        started = LobbyData::FromLobbyInfo(lobby.StartedAs.value_or(lobby.Info));
+    } catch (const Json::Exception&) {
+        throw PlexorException("The lobby's stored record cannot be read");
     }
-    const auto storedSeats = std::ranges::count_if(
-        lobby.Info.UserData.Values(), [](const Json::Value& record) { return SeatIn(record).has_value(); });
-    if (seated != storedSeats)
-        throw PlexorException("The game must seat every seated member of its lobby");
+    if (const std::string difference = CreationDifference(*creation, started); !difference.empty())
+        throw PlexorException(fmt::format("The creation is not the lobby as it started: {0}", difference));
 }
 
 /// `isForAnother` is true for a move sent in another seat's place, as the computer players' and the forced
@@ -130,8 +227,10 @@ void CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
     // The shared screen plays for every seat of its table, and the owner's device runs the computer players.
     if (isOwner && (isCompanion || IsComputerId(*holder)))
         return;
-    if (IsOverdue(state, learned, command, *seat))
+    if (IsOverdue(state, learned, command, *seat)) {
+        RequireForcedMove(state, command);
         return;
+    }
     if (!isForAnother)
         throw PlexorException(fmt::format("Seat {0} is another player's", *seat));
     if (IsComputerId(*holder))
@@ -188,6 +287,11 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
         // The record that the read took as known is no longer kept: its game was undone or rebuilt meanwhile.
         Seat(game, m_Store.ReadForMove(event.GameId, caller.UserId).value_or(LobbyStore::MoveRead{}));
     ApplyLobby(game);
+    // Once finished, a game takes no move: but for a phones' table, whose shared screen shows the victory
+    // screen on every phone after it has finished the game that its moves ended.
+    if (game.Seats.Info.LobbyState == LobbyState::GameFinished &&
+        !(game.State.IsGameOver && As<CompanionAppShowVictoryScreenCommand>(*command)))
+        throw PlexorException("The game is finished, and takes no more moves");
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
     else if (!game.IsCreated)
@@ -196,10 +300,13 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
         CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
 
     GameState& state = game.State;
-    if (const std::string refusal = ExecuteMove(state, EventOf(event, std::move(command)));
+    bool isKept = true;
+    if (const std::string refusal = TryMove(state, EventOf(event, std::move(command)), isKept);
         !refusal.empty()) {
-        // The state has seen the move: the game is rebuilt from its rows when next asked.
-        Forget(event.GameId);
+        // A refusal is undone, so that a flood of refused moves costs no replay of the game; only a move that
+        // threw leaves the state in doubt, and the game is then rebuilt from its rows when next asked.
+        if (!isKept)
+            Forget(event.GameId);
         throw PlexorException(fmt::format("The rules refuse this move: {0}", refusal));
     }
     Note(game, event.EventId);

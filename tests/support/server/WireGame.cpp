@@ -20,11 +20,13 @@ LobbyData StartTable(const std::vector<WirePlayer*>& players, const WireTable& t
     WirePlayer& owner = *players.front();
     LobbyData lobby{.LobbyOwnerId = owner.Id, .LobbyState = LobbyState::GameInProgress};
     lobby.LobbyRoomData = {.MapName = table.Map,
-                           .GameMode = GameModeType::Multiplayer,
+                           .GameMode = table.Mode,
                            .NumberOfPlayers = int(players.size()) + table.Computers,
                            .TimerMode = table.Speed};
+    lobby.LobbyVisibility = table.IsPublic ? LobbyVisibility::OpenToPublic : LobbyVisibility::InviteOnly;
     lobby.GameId = owner.Create({{"UserData", SeatRecord(owner.Id, PlayerIdType::Player1, PlayerType::Human)},
-                                 {"LobbyData", Json::ToValue(lobby.LobbyRoomData)}});
+                                 {"LobbyData", Json::ToValue(lobby.LobbyRoomData)},
+                                 {"LobbyVisibility", int(lobby.LobbyVisibility)}});
     for (int index = 0; index < lobby.LobbyRoomData.NumberOfPlayers; ++index) {
         const auto seat = PlayerIdType(index + 1);
         const bool isHuman = index < int(players.size());

@@ -17,6 +17,8 @@ struct WireTable {
     GameSpeed Speed = GameSpeed::Unlimited; ///< A long-distance game unless told.
     int Seed = 1;
     std::string Map = "Kettrim";
+    GameModeType Mode = GameModeType::Multiplayer;
+    bool IsPublic = false; ///< Open to the public rather than among friends.
 };
 
 /// Opens a lobby of the players, each in the next seat, and then the table's computer players, and starts
