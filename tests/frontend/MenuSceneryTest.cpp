@@ -1,4 +1,6 @@
+#include "engine/system/Screen.h"
 #include "frontend/decor/BoatFollowPath.h"
+#include "frontend/decor/MainMenuCamZoom.h"
 #include "frontend/decor/ScrollRectFadingEdges.h"
 #include "frontend/maps/GlobeManager.h"
 #include "support/engine/EngineTest.h"
@@ -50,6 +52,25 @@ TEST_F(MenuSceneryTest, TheGlobeTurnsToARegionInItsTimeAndFadesInOnlyThatRegion)
     EXPECT_LT(
         glm::distance(world.LocalPosition(), globe.PanFor(globe.GetCountryData(MapPositions::Yarrowin))),
         2.0f);
+}
+
+// A near-square screen sees the scenery through the narrower view, and a wide one through the default; each
+// change of the screen's class is applied once.
+TEST_F(MenuSceneryTest, TheMainMenusViewNarrowsOnANearSquareScreenOnly) {
+    const SceneObject root = Make(R"(Item { width: 400; height: 400; property real fieldOfView: 55
+        Script { type: 'MainMenuCamZoom'; fields: ({ defaultCamFoV: 55, fourThreeCamZFoV: 42 }) } })");
+    const MainMenuCamZoom& zoom = *root.GetComponent<MainMenuCamZoom>();
+    const struct {
+        glm::ivec2 Screen;
+        float FieldOfView;
+    } cases[] = {
+        {{1920, 1080}, 55}, {{1024, 768}, 42}, {{2400, 1080}, 55}, {{1024, 768}, 42}, {{1920, 1080}, 55}};
+    for (const auto& [screen, fieldOfView] : cases) {
+        Screen::SetResolution(screen, false);
+        Step();
+        EXPECT_EQ(zoom.FieldOfView(), fieldOfView) << screen.x << "x" << screen.y;
+        EXPECT_EQ(root.PropertyAs<float>("fieldOfView"), fieldOfView) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(MenuSceneryTest, TheBoatSailsItsClosedPathOnceALapAndFacesItsWay) {

@@ -1,5 +1,6 @@
 #include "app/libs/web/WebRequest.h"
 #include "core/data/Guid.h"
+#include "core/time/Clock.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
 #include "support/LogCapture.h"
@@ -17,8 +18,12 @@ using namespace testing;
 /// The client against our real server, in a game whose host is a scripted peer.
 struct OnlineGame : Test, TestServer, TestClient {
     OnlineGame() : TestClient(Url()) {
-        Await(Lobbies.PlayerJoinsLobbyAsync({GameId, Me, Json::Object{{"PlayerIdType", 1}}}));
+        Await(Lobbies.PlayerJoinsLobbyAsync(
+            {GameId, Me,
+             Json::Object{{"PlayerIdType", 1}, {"PlayerType", int(PlayerType::Human)}, {"UserId", Me}}}));
         Host.Lobby("StartsGame", {{"GameId", GameId}});
+        // The host's device has let its time to create the game pass: this seat's turn has come.
+        Clock::Advance(TimeSpan::FromSeconds(5));
         Await(Channel().ConnectToWebsocketAsync(Me));
         EXPECT_TRUE(Await(Channel().JoinGroupAsync(GameId)));
         Moves.OnGameEventReceived.Add(
@@ -38,6 +43,7 @@ struct OnlineGame : Test, TestServer, TestClient {
                                .TimerMode = GameSpeed::Unlimited};
         lobby.UserIds.push_back(Me);
         lobby.UserData.Add(Me, {Me, "me", PlayerIdType::Player1, PlayerType::Human});
+        lobby.SpectatorsData.Add(Host.Id, {Host.Id, "host", PlayerIdType::Spectator, PlayerType::Human});
         return std::make_shared<CreateGameCommand>(lobby, "Kettrim", 1);
     }
 
@@ -47,7 +53,18 @@ struct OnlineGame : Test, TestServer, TestClient {
 
     LogCapture Logged;
     WirePlayer Host{Url(), "host"};
-    const std::string GameId = Host.Create(),
+    /// The phones' table as the host starts it, which the creation must name.
+    static Json::Object TableSetUp() {
+        return {{"MapName", "Kettrim"},
+                {"GameMode", int(GameModeType::CompanionApp)},
+                {"NumberOfPlayers", 1},
+                {"TimerMode", int(GameSpeed::Unlimited)}};
+    }
+
+    const std::string GameId = Host.Create(
+                          {{"UserData", Json::Object{{"PlayerIdType", int(PlayerIdType::Spectator)},
+                                                     {"PlayerType", int(PlayerType::Human)}}},
+                           {"LobbyData", TableSetUp()}}),
                       Me = NetworkIds.GetForGameMode(GameModeType::CompanionApp).value();
     IOnlineLobbyAdapter& Lobbies = Get<IOnlineLobbyAdapter>();
     OnlineGameMessageManager& Moves = Get<OnlineGameMessageManager>();
@@ -84,7 +101,9 @@ TEST_F(OnlineGame, ALargePushArrivesWhole) {
     while (incompressible.size() < 20'000)
         incompressible += Guid::New();
     // Once the game has begun, whose turn it is is what the set-up may still change.
-    const Json::Value setup = Json::Object{{"CurrentPlayersTurnId", incompressible}};
+    Json::Object changed = TableSetUp();
+    changed["CurrentPlayersTurnId"] = incompressible;
+    const Json::Value setup = changed;
     Json::Value pushed;
     Channel().OnLobbyInfoMessageReceived.Add(nullptr,
                                              [&](const LobbyInfo& lobby) { pushed = lobby.LobbyData; });

@@ -11,11 +11,11 @@ Item {
     readonly property real aspect: 16 / 9
     /// How close the view comes, as a camera's field of view in degrees: a near-square window (no wider
     /// than 1.45, as AspectRatioManager's FourThree) comes closer, a default or a wide one takes the
-    /// default.
+    /// default. The main menu's scenery is given it by its camera component instead.
     readonly property real defaultFieldOfView: 55
     readonly property real fourThreeFieldOfView: 42
     readonly property bool isFourThree: width > 0 && height > 0 && width / height <= 1.45
-    readonly property real fieldOfView: isFourThree ? fourThreeFieldOfView : defaultFieldOfView
+    property real fieldOfView: isFourThree ? fourThreeFieldOfView : defaultFieldOfView
     readonly property real zoom: Math.tan(defaultFieldOfView * Math.PI / 360)
                                  / Math.tan(fieldOfView * Math.PI / 360)
 

@@ -548,6 +548,7 @@ struct InGame {
     static constexpr const char* TEXT_TOAST_CHOOSE_ANOTHER_TRAIN_CARD_LAST_TURN = "In-Game/Text/Toast/ChooseAnotherTrainCard_LastTurn";
     static constexpr const char* TEXT_TOAST_CHOOSE_TICKETS_PLURAL = "In-Game/Text/Toast/ChooseTickets_Plural";
     static constexpr const char* TEXT_TOAST_CHOOSE_TICKETS_SINGULAR = "In-Game/Text/Toast/ChooseTickets_Singular";
+    static constexpr const char* TEXT_TOAST_CLAIM_ROUTE_NONE_FOR_COLOUR = "In-Game/Text/Toast/ClaimRoute_NoneForColour";
     static constexpr const char* TEXT_TOAST_CLAIM_ROUTE_TAP = "In-Game/Text/Toast/ClaimRoute_Tap";
     static constexpr const char* TEXT_TOAST_COMPUTER_TAKE_OVER_FAILED = "In-Game/Text/Toast/ComputerTakeOverFailed";
     static constexpr const char* TEXT_TOAST_EXPLORER_BONUS = "In-Game/Text/Toast/ExplorerBonus";
@@ -862,6 +863,8 @@ struct PopUps {
     static constexpr const char* TEXT_SAME_CONFIG_BODY = "PopUps/Text/SameConfig_Body";
     static constexpr const char* TEXT_SAME_CONFIG_TITLE = "PopUps/Text/SameConfig_Title";
     static constexpr const char* TEXT_SEARCHING_FOR_GAMES = "PopUps/Text/SearchingForGames";
+    static constexpr const char* TEXT_SEAT_HANDED_OVER_BODY = "PopUps/Text/SeatHandedOver_Body";
+    static constexpr const char* TEXT_SEAT_HANDED_OVER_TITLE = "PopUps/Text/SeatHandedOver_Title";
     static constexpr const char* TEXT_UPDATE_REQUIRED_BODY = "PopUps/Text/UpdateRequired_Body";
     static constexpr const char* TEXT_UPDATE_REQUIRED_TITLE = "PopUps/Text/UpdateRequired_Title";
 };
