@@ -1,6 +1,6 @@
 #include "app/libs/web/WebRequest.h"
 #include "core/data/Guid.h"
-#include "core/time/Clock.h"
+#include "multiplayer/records/GameSetupInformation.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
 #include "support/LogCapture.h"
@@ -19,28 +19,30 @@ using namespace testing;
 struct OnlineGame : Test, TestServer, TestClient {
     OnlineGame() : TestClient(Url()) {
         Await(Lobbies.PlayerJoinsLobbyAsync(
-            {GameId, Me,
-             Json::Object{{"PlayerIdType", 1}, {"PlayerType", int(PlayerType::Human)}, {"UserId", Me}}}));
+            {GameId, Me, Json::Object{{"PlayerIdType", 1}, {"PlayerType", 1}}}));
         Host.Lobby("StartsGame", {{"GameId", GameId}});
-        // The host's device has let its time to create the game pass: this seat's turn has come.
-        Clock::Advance(TimeSpan::FromSeconds(5));
         Await(Channel().ConnectToWebsocketAsync(Me));
         EXPECT_TRUE(Await(Channel().JoinGroupAsync(GameId)));
         Moves.OnGameEventReceived.Add(
             nullptr, [this](const auto&, const GameEventData& event) { Received.push_back(event.EventId); });
     }
 
+    /// A phones' table of one phone.
+    static GameSetupInformation PhonesTable() {
+        return {.MapName = "Kettrim",
+                .GameMode = GameModeType::CompanionApp,
+                .NumberOfPlayers = 1,
+                .TimerMode = GameSpeed::Unlimited};
+    }
+
     /// The game's first moves, as the server's referee takes them: its creation, which seats this client
-    /// at a phones' table whose host spectates, and then the seat's ready signal.
+    /// at the phones' table as its lobby started, its host spectating, and then the seat's ready signal.
     std::shared_ptr<const GameCommand> Move(int eventId) const {
         if (eventId > 0)
             return std::make_shared<InitialTurnStartCommand>(
                 PlayerIdType::Player1, InitialTurnStartCommand::kGameVersion, DateTime());
         LobbyData lobby{.GameId = GameId, .LobbyOwnerId = Host.Id, .LobbyState = LobbyState::GameInProgress};
-        lobby.LobbyRoomData = {.MapName = "Kettrim",
-                               .GameMode = GameModeType::CompanionApp,
-                               .NumberOfPlayers = 1,
-                               .TimerMode = GameSpeed::Unlimited};
+        lobby.LobbyRoomData = PhonesTable();
         lobby.UserIds.push_back(Me);
         lobby.UserData.Add(Me, {Me, "me", PlayerIdType::Player1, PlayerType::Human});
         lobby.SpectatorsData.Add(Host.Id, {Host.Id, "host", PlayerIdType::Spectator, PlayerType::Human});
@@ -53,18 +55,9 @@ struct OnlineGame : Test, TestServer, TestClient {
 
     LogCapture Logged;
     WirePlayer Host{Url(), "host"};
-    /// The phones' table as the host starts it, which the creation must name.
-    static Json::Object TableSetUp() {
-        return {{"MapName", "Kettrim"},
-                {"GameMode", int(GameModeType::CompanionApp)},
-                {"NumberOfPlayers", 1},
-                {"TimerMode", int(GameSpeed::Unlimited)}};
-    }
-
-    const std::string GameId = Host.Create(
-                          {{"UserData", Json::Object{{"PlayerIdType", int(PlayerIdType::Spectator)},
-                                                     {"PlayerType", int(PlayerType::Human)}}},
-                           {"LobbyData", TableSetUp()}}),
+    const std::string GameId =
+                          Host.Create({{"UserData", Json::Object{{"PlayerIdType", 6}, {"PlayerType", 1}}},
+                                       {"LobbyData", Json::ToValue(PhonesTable())}}),
                       Me = NetworkIds.GetForGameMode(GameModeType::CompanionApp).value();
     IOnlineLobbyAdapter& Lobbies = Get<IOnlineLobbyAdapter>();
     OnlineGameMessageManager& Moves = Get<OnlineGameMessageManager>();
@@ -85,8 +78,9 @@ TEST_F(OnlineGame, MovesComeBackToEveryoneButAForgedOneIsDropped) {
                                               {"dataType", "text"},
                                               {"data", Json::Write(forged)}}));
     forger->Drain();
-    Await(Play(0));
-    HostPlays(1);
+    // The host's device creates the game; the phone's own move follows, and once taken, its number is.
+    HostPlays(0);
+    Await(Play(1));
     EXPECT_THROW(Await(Play(1)), ConflictingGameEventIdException);
 
     RunUntil([&] { return Received.size() >= 2; });
@@ -101,9 +95,8 @@ TEST_F(OnlineGame, ALargePushArrivesWhole) {
     while (incompressible.size() < 20'000)
         incompressible += Guid::New();
     // Once the game has begun, whose turn it is is what the set-up may still change.
-    Json::Object changed = TableSetUp();
-    changed["CurrentPlayersTurnId"] = incompressible;
-    const Json::Value setup = changed;
+    Json::Value setup = Json::ToValue(PhonesTable());
+    setup.as_object()["CurrentPlayersTurnId"] = incompressible;
     Json::Value pushed;
     Channel().OnLobbyInfoMessageReceived.Add(nullptr,
                                              [&](const LobbyInfo& lobby) { pushed = lobby.LobbyData; });

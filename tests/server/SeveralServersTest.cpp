@@ -2,6 +2,7 @@
 #include "core/time/Clock.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/Commands.h"
+#include "rules/queries/TurnDeadlines.h"
 #include "server/hub/Outbox.h"
 #include "server/multiplayer/GameEvents.h"
 #include "server/multiplayer/Lobby.h"
@@ -300,6 +301,36 @@ TEST_F(ThreeServers, EveryServerHoldsTheCreationTheHandOverAndTheSenderToTheLobb
               200);
     const auto stored = at(0, "bob").Call("RequestsGameEvents", {{"GameId", game}}).Parsed();
     EXPECT_EQ(stored.at("GameEvents").as_array().at(1).at("UserId"), Json::Value(sender.Id));
+}
+
+// Every server holds a move in another person's seat to the game's flow: the owner plays only the computer
+// players' seats at a table that is not a phones' table, and an overdue seat gets only its timer's move.
+TEST_F(ThreeServers, EveryServerTakesInAnotherPersonsSeatOnlyTheTimersMoveOnceItIsDue) {
+    WireGame timed({&Host, &Ann, &Bob}, {.Speed = GameSpeed::Relaxed});
+    const int next = timed.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() != PlayerIdType::Player1 &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const GameState& state = timed.State();
+    const PlayerIdType seat = state.CurrentPlayer();
+    DrawTrainCardFromDeckCommand draw(seat, state.TrainCardDeck.PeekTopCard(),
+                                      Count(state.Player(seat).TrainCards));
+    draw.m_ForcedMove = true;
+    DrawDestinationTicketsCommand tickets(seat);
+    tickets.m_ForcedMove = true;
+    const TimeSpan allowance = TurnDeadlines::Decision(state, seat) - state.GetTurnStartTimestamp();
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer host(Servers[server].Url(), "host");
+        EXPECT_EQ(timed.Send(host, next, CommandJson::Write(draw)).Status, 400) << server;
+    }
+    Clock::Advance(allowance + TimeSpan::FromSeconds(1));
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer host(Servers[server].Url(), "host");
+        EXPECT_EQ(timed.Send(host, next, CommandJson::Write(tickets), true).Status, 400) << server;
+    }
+    EXPECT_EQ(EventsOf(Host, timed.Id()), next);
+    WirePlayer hostElsewhere(Servers[1].Url(), "host");
+    EXPECT_EQ(timed.Send(hostElsewhere, next, CommandJson::Write(draw), true).Status, 200);
 }
 
 // Each server referees a game from its rows, whichever servers took the moves before: a forged move is

@@ -146,11 +146,13 @@ void RequireSameSeat(const Lobby& lobby, const std::string& userId, const Json::
         throw PlexorException("A computer player takes the seat that it is handed, as a computer player");
 }
 
-/// Before the start, a member's own record may not take a seat that another member holds: only the owner
+/// Before the start, a member's own record may not move to a seat that another member holds: only the owner
 /// seats the table.
 void RequireFreeSeat(const Lobby& lobby, const std::string& userId, const Json::Value& data) {
     const int seat = SeatNumberOf(data);
-    if (seat < int(PlayerIdType::Player1) || seat > int(PlayerIdType::Player5))
+    const Json::Value* record = lobby.Info.UserData.Find(userId);
+    if (!lobby.IsWaiting() || seat < int(PlayerIdType::Player1) || seat > int(PlayerIdType::Player5) ||
+        (record && SeatNumberOf(*record) == seat))
         return;
     for (const auto& [other, record] : lobby.Info.UserData)
         if (other != userId && SeatNumberOf(record) == seat)
