@@ -19,6 +19,14 @@ Item {
 
             Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PasswordReset/Title" }
             Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/PasswordReset/Body" }
+            // Only to a player who is signed in, and changes the password from the settings.
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                term: "Lumora/PasswordReset/SignsOutEverywhere"
+                visible: false
+                BindSceneObject { name: "SignsOutNotice" }
+            }
             Item { width: 1; height: Theme.gap }
             Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/CreateAccount/EnterEmail" }
             TextField {

@@ -5,6 +5,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -126,6 +127,8 @@ void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::SetUserDetails(std::string_
                                                                     const std::string& avatarId) {
     SetEmailAddress(email);
     UI().SetTextField("DisplayNameText", displayName);
+    // The hub names no account before its address is proven: an empty row would be a circle with nothing.
+    UI().ShowSceneObject("AccountDetails", !displayName.empty() || !avatarId.empty());
     IHubAvatarManager* avatars = m_HubManager ? m_HubManager->HubAvatarManager() : nullptr;
     if (!avatars || avatarId.empty())
         return;
@@ -149,6 +152,19 @@ ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::
           "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnBackButtonPressed",
           "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnRemoteLoginCodeEntered",
           "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnUrlClicked") {}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::OnCreated() {
+    EnterEmailedLoginCodeUI::OnCreated();
+    UI().SetButtonCallback("UsePasswordButton", [this] {
+        if (!IsUILocked())
+            OnUsePasswordButtonPressed.Invoke();
+    });
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::Dispose() {
+    OnUsePasswordButtonPressed.Dispose();
+    EnterEmailedLoginCodeUI::Dispose();
+}
 
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::ShowUI(bool isShow) {
     EnterEmailedLoginCodeUI::ShowUI(isShow);
@@ -367,6 +383,30 @@ void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnAwake() {
     m_View = InstantiateUI<ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI>(
         VellowayHubGameExtensions::IsLoginFullscreen(HubManager::HubGame()));
     m_FullscreenSpinner = InstantiateUI<FullscreenSpinner>(true);
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnEnter(bool isResume) {
+    EnterEmailedLoginCodeScreen::OnEnter(isResume);
+    if (m_View)
+        m_View->OnUsePasswordButtonPressed.Add(
+            this, &ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnUsePasswordButtonPressed);
+}
+
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnExit() {
+    if (m_View)
+        m_View->OnUsePasswordButtonPressed.Remove(
+            this, &ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnUsePasswordButtonPressed);
+    EnterEmailedLoginCodeScreen::OnExit();
+}
+
+// The address has no password yet: the password's own screen takes one for it, and the hub mails a link
+// that confirms it, for a new account and for one that has signed in by code alike.
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnUsePasswordButtonPressed() {
+    Log::Info("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount: OnUsePasswordButtonPressed");
+    PlaySfx("Hub_Button_Positive");
+    m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_CreateAccount);
+    if (auto* password = dynamic_cast<ContinueWithEmail_CreateAccount*>(m_HubViewManager->PeekState()))
+        password->SetEmailAddress(m_Email);
 }
 
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::SetUserDetails(std::string email) {

@@ -67,16 +67,22 @@ protected:
     void OnCreated() override;
 };
 
-/// The code form of a new account, with the marketing opt-in, off each time it is shown
-/// ("MarketingOptInToggle").
+/// The code form of an address without a password, a new account's or one that signs in by code, with the
+/// marketing opt-in, off each time it is shown ("MarketingOptInToggle"), and the way to choose a password
+/// instead ("UsePasswordButton").
 class ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI : public EnterEmailedLoginCodeUI {
 public:
     ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI();
 
+    Event<> OnUsePasswordButtonPressed{
+        "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnUsePasswordButtonPressed"};
+
     void ShowUI(bool isShow) override;
     void SetUserDetails(std::string_view email) { SetEmailAddress(email); }
+    void Dispose() override;
 
 protected:
+    void OnCreated() override;
     bool MarketingOptIn() const override;
 };
 
@@ -159,6 +165,8 @@ public:
     void SetUserDetails(std::string email);
 
     void OnAwake() override;
+    void OnEnter(bool isResume) override;
+    void OnExit() override;
 
 protected:
     EnterEmailedLoginCodeUI* View() const override { return m_View; }
@@ -167,6 +175,8 @@ protected:
     Lumora::Inputs::LumoraInputAction BackAction() const override;
 
 private:
+    void OnUsePasswordButtonPressed();
+
     ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI* m_View = nullptr;
 };
 

@@ -16,6 +16,7 @@ public:
     Event<> OnBackButtonPressed{"IForgotPasswordUI.OnBackButtonPressed"};
 
     void SetSfxAction(std::function<void(std::string_view)> playSfx) { m_PlaySfx = std::move(playSfx); }
+    void ShowSignsOutNotice(bool isShow);
     void SetEmail(std::string_view email);
     void SetUILockState(bool isLocked);
     /// Shown exactly when not empty.
