@@ -17,9 +17,9 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
             spacing: Theme.gap
 
-            Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PasswordReset/Title" }
-            Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/PasswordReset/Body" }
-            // Only to a player who is signed in, and changes the password from the settings.
+            // A forgotten password's words, or a signed-in player's change of it from the settings.
+            Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PasswordReset/Title"; BindLocalisedText { name: "TitleText" } }
+            Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/PasswordReset/Body"; BindLocalisedText { name: "BodyText" } }
             Label {
                 width: parent.width
                 wrapMode: Text.Wrap

@@ -41,6 +41,9 @@ void ForgotPasswordUI::SetEmail(std::string_view email) {
 }
 
 void ForgotPasswordUI::ShowSignsOutNotice(bool isShow) {
+    UI().SetTextLocKey("TitleText",
+                       isShow ? "Lumora/PasswordReset/ChangeTitle" : "Lumora/PasswordReset/Title");
+    UI().SetTextLocKey("BodyText", isShow ? "Lumora/PasswordReset/ChangeBody" : "Lumora/PasswordReset/Body");
     UI().ShowSceneObject("SignsOutNotice", isShow);
 }
 
