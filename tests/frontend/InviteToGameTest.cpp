@@ -2,6 +2,7 @@
 
 #include "core/data/Json.h"
 #include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
 #include "engine/widgets/ScrollList.h"
 #include "frontend/MainMenuTest.h"
 #include "frontend/hub/FrontEndInviteFriendsUI.h"
@@ -94,14 +95,15 @@ protected:
     /// The rows' names and whether each is invited, in the order they show.
     std::vector<std::string> Rows() {
         const Json::Value look = Json::Parse(User.Answer(R"({"do":"look"})"));
+        const std::string invited = Localisation::Translate("Lumora/Social/GameInvites/Invited");
         std::vector<std::string> rows;
         bool isInList = false;
         for (const Json::Value& value : look.at("texts").as_array()) {
             const std::string text(value.as_string());
             if (text == "Copy") {
                 isInList = true;
-            } else if (isInList && (text == "Invite" || text == "Invited")) {
-                rows.back() += text == "Invited" ? " (invited)" : "";
+            } else if (isInList && (text == "Invite" || text == invited)) {
+                rows.back() += text == invited ? " (invited)" : "";
             } else if (isInList) {
                 rows.push_back(text);
             }

@@ -26,6 +26,13 @@ Item {
             }
 
             content: [
+                // No service carries an invitation to the friend's game: the table's code is what reaches them.
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    color: Theme.slate
+                    term: "Lobby/InviteFriends/NotDelivered"
+                },
                 Row {
                     width: parent.width
                     spacing: Theme.gap

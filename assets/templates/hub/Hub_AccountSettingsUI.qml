@@ -45,6 +45,15 @@ Item {
                 spacing: Theme.gap
 
                 Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/AccountSettings/Account/Description" }
+                Text {
+                    width: parent.width
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                    color: Theme.ink
+                    font { family: Theme.bodyFont; pixelSize: Theme.bodySize; weight: Font.DemiBold }
+                    Script { type: "Text" }
+                    BindText { name: "EmailText" }
+                }
                 Button { width: parent.width; term: "Lumora/AccountSettings/ChangePassword"; BindButton { name: "ChangePasswordButton" } }
                 Button {
                     width: parent.width

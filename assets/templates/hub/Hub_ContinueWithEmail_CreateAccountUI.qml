@@ -18,7 +18,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
             spacing: Theme.gap
 
-            Title { width: parent.width; wrapMode: Text.Wrap; term: "Hub/EmailRemoteCodeLogin/CreateAccountTitle" }
+            Title { width: parent.width; wrapMode: Text.Wrap; term: "Hub/EmailPassword/ChooseTitle" }
             Text {
                 width: parent.width
                 textFormat: Text.PlainText
@@ -58,7 +58,7 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             spacing: Theme.gap
             Button { color: Theme.paper; term: "Lumora/Inputs/Back"; BindButton { name: "BackButton" } }
-            PrimaryButton { term: "Lumora/Button/CreateAccount"; BindButton { name: "CreateAccountButton" } }
+            PrimaryButton { term: "Lumora/Button/Continue"; BindButton { name: "CreateAccountButton" } }
         }
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick
 import Corvanta
 
-// The mailed code for a new account: six boxes, the error under them, the opt-in, and enter.
+// The mailed code for an address that has no password: a new account, or one that signs in by code. The
+// hub does not say which, so the words fit both. Six boxes, the error under them, the opt-in, the way to a
+// password instead, and enter.
 Item {
     anchors.fill: parent
 
@@ -17,7 +19,7 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
             spacing: Theme.gap
 
-            Title { width: parent.width; wrapMode: Text.Wrap; term: "Hub/EmailRemoteCodeLogin/CreateAccountTitle" }
+            Title { width: parent.width; wrapMode: Text.Wrap; term: "Hub/EmailRemoteCodeLogin/CodeTitle" }
             Label {
                 width: parent.width
                 wrapMode: Text.Wrap
@@ -45,12 +47,13 @@ Item {
                 BindToggle { name: "MarketingOptInToggle" }
                 BindSceneObject { name: "MarketingOptIn" }
             }
+            Button { color: Theme.paper; term: "Hub/EmailRemoteCodeLogin/UsePasswordInstead"; BindButton { name: "UsePasswordButton" } }
         }
         Row {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             spacing: Theme.gap
             Button { color: Theme.paper; term: "Lumora/Inputs/Back"; BindButton { name: "BackButton" } }
-            PrimaryButton { term: "Lumora/Button/CreateAccount"; BindButton { name: "EnterButton" } }
+            PrimaryButton { term: "Lumora/Button/Continue"; BindButton { name: "EnterButton" } }
         }
     }
 }

@@ -18,14 +18,19 @@ Item {
             spacing: Theme.gap
 
             Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/LogIn/Title2" }
+            // Whose account it is, once the address is proven; the hub tells nobody before.
             Row {
                 width: parent.width
                 spacing: Theme.gap
+                visible: false
+                BindSceneObject { name: "AccountDetails" }
                 Rectangle {
                     width: 64
                     height: 64
                     radius: 32
                     color: Theme.sand
+                    // A person until the account's own picture comes.
+                    Art { anchors { fill: parent; margins: 12 } sprite: "Icon_Person"; tint: Theme.ink }
                     Picture { anchors.fill: parent; BindRawImage { name: "AvatarImage" } }
                 }
                 Text {

@@ -17,8 +17,16 @@ Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
             spacing: Theme.gap
 
-            Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PasswordReset/Title" }
-            Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/PasswordReset/Body" }
+            // A forgotten password's words, or a signed-in player's change of it from the settings.
+            Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/PasswordReset/Title"; BindLocalisedText { name: "TitleText" } }
+            Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/PasswordReset/Body"; BindLocalisedText { name: "BodyText" } }
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                term: "Lumora/PasswordReset/SignsOutEverywhere"
+                visible: false
+                BindSceneObject { name: "SignsOutNotice" }
+            }
             Item { width: 1; height: Theme.gap }
             Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/CreateAccount/EnterEmail" }
             TextField {

@@ -27,6 +27,24 @@ Item {
                 width: parent.width
                 spacing: Theme.padding
 
+                // Once, after a sign-in through the hub.
+                Rectangle {
+                    width: parent.width
+                    height: signedIn.implicitHeight + 2 * Theme.gap
+                    radius: Theme.smallRadius
+                    color: Theme.success
+                    visible: false
+                    BindSceneObject { name: "SignedInNotice" }
+                    Label {
+                        id: signedIn
+                        x: Theme.padding
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 2 * x
+                        wrapMode: Text.Wrap
+                        color: Theme.paper
+                        term: "Lumora/Profile/SignedIn"
+                    }
+                }
                 Panel {
                     width: parent.width
                     height: card.height + 2 * Theme.padding
@@ -99,6 +117,13 @@ Item {
                                 }
                             }
                         }
+                        // A friend's code goes in where the player's own is shown.
+                        Button {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            icon: "Plus"
+                            term: "Lumora/Social/AddFriend/Title"
+                            BindButton { name: "AddFriendByCodeButton" }
+                        }
                     }
                 }
                 Item {
@@ -138,6 +163,7 @@ Item {
                         term: "Lumora/Button/ExternalInvite"
                         BindButton { name: "ShareFriendCodeButton" }
                     }
+
                 }
 
                 // Requests still to answer, so that a missed notice leaves a way to them.

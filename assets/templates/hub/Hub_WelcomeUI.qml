@@ -63,14 +63,17 @@ Item {
             }
             Item { width: 1; height: Theme.gap }
             PrimaryButton {
+                id: signIn
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 560)
                 term: "Lumora/LogIn/Title"
                 BindButton { name: "WelcomeButton" }
             }
+            // The main action when it is the only way in.
             Button {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 560)
+                color: signIn.visible ? Theme.sand : Theme.coral
                 icon: "Mail"
                 term: "Lumora/LogIn/ContinueEmail"
                 BindButton { name: "ContinueWithEmailButton" }

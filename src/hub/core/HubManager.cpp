@@ -284,6 +284,7 @@ bool HubManager::CanTextChat() const {
 
 void HubManager::OnPlayerLoggedIn(const HubPlayerProfile& profile) {
     m_WasSignedOutElsewhere = false;
+    m_IsSignInToTell = IsHubOpen();
     m_AwaitingChildProfile.reset();
     Log::Info("HubManager: OnPlayerLoggedIn: Getting FriendRequests, FriendsList and Groups");
     m_HubFriendsManager->RequestFriendRequestsDownload();
@@ -432,6 +433,7 @@ void HubManager::ShowHubWelcomeFlow(HubTabType tab, Action onHubClose, bool clos
 // Without a UI, as when the player quits during a game, there is nothing to close; the data is still saved.
 void HubManager::CloseHub() {
     Log::Info("CloseHub() called");
+    m_IsSignInToTell = false;
     if (m_HubViewManager)
         m_HubViewManager->CloseHub();
     PersistentDataManager::Save();

@@ -136,6 +136,9 @@ public:
     /// Whether the hub refused the player's token, since the last sign-in: the player was signed out
     /// elsewhere, and the hub's next screen says so.
     bool WasSignedOutElsewhere() const { return m_WasSignedOutElsewhere; }
+    /// Whether the player signed in through the hub while it has been open: its screens tell of it until
+    /// the hub closes. A sign-in as the game starts, with the hub closed, is nothing to tell of.
+    bool IsSignInToTell() const { return m_IsSignInToTell; }
     /// The account of a child who waits for a parent's answer, kept when the child leaves the hub signed out,
     /// so that the game names the child as the account does; forgotten at the next sign-in.
     const Profile& AwaitingChildProfile() const { return m_AwaitingChildProfile; }
@@ -340,6 +343,7 @@ private:
     bool m_Initialised = false;
     bool m_HasAttemptedInitialLogin = false;
     bool m_WasSignedOutElsewhere = false;
+    bool m_IsSignInToTell = false;
     Profile m_AwaitingChildProfile;
 };
 

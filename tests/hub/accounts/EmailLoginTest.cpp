@@ -73,7 +73,8 @@ TEST_F(EmailLogin, SignsInWithAPasswordOrACodeAndReportsTheServicesRefusal) {
 }
 
 // No parent's permission covers news or pushes: once the age check has found a minor, a password's sign-in
-// opts in to neither, whatever was chosen, as every provider's does.
+// opts in to neither, whatever was chosen, as every provider's does. Nobody is asked about pushes as they
+// sign in, and this build has none: a grown-up's news follow the choice, and pushes stay off.
 TEST_F(EmailLogin, AMinorsSignInOptsInToNeitherNewsNorPushes) {
     Http.AlwaysAnswer(200, R"({"Status":"OK","PlayerProfile":{"VellowayId":"v"},"Token":"t"})");
     const auto optIns = [&] {
@@ -85,7 +86,7 @@ TEST_F(EmailLogin, AMinorsSignInOptsInToNeitherNewsNorPushes) {
     args.MarketingOptIn = true;
     Provider.ContinueWithProvider(args, {}, {});
     ASSERT_TRUE(RunUntil([&] { return !Http.Requests.empty(); }));
-    EXPECT_EQ(optIns(), std::pair(true, true));
+    EXPECT_EQ(optIns(), std::pair(true, false));
 
     VLW::KWS::KWSExtensions::SetAgeGateResultJson(
         R"({"Country":"GB","ConsentAgeForCountry":13,"Age":10,"IsMinor":true})");

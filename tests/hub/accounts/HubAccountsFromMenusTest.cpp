@@ -6,7 +6,6 @@
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
-#include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "multiplayer/client/JsonSettings.h"
@@ -31,12 +30,9 @@ using namespace VLW::Hub;
 /// The desktop program against a real server, its player signing up through the hub's own screens.
 class HubAccountsFromMenus : public AppTest {
 protected:
-    /// Up to the code's screen, from the first start.
-    void SignUpUpToTheAgeGate() {
-        Launch(Kind, Server.Url());
-        PassTheFirstRun();
-        User.Press("LumoraButton");
-        ASSERT_TRUE(Reaches("Welcome"));
+    /// From the hub's welcome to the code's screen of an address without a password, through the privacy
+    /// consent the first time.
+    void FromTheWelcomeToTheCode() {
         User.Press("ContinueWithEmailButton");
         ASSERT_TRUE(StepUntil([&] {
             const std::string screen = User.CurrentScreen();
@@ -52,6 +48,15 @@ protected:
         User.Type(Address);
         User.Press("NextButton");
         ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
+    }
+
+    /// Up to the code's screen, from the first start.
+    void SignUpUpToTheAgeGate() {
+        Launch(Kind, Server.Url());
+        PassTheFirstRun();
+        User.Press("LumoraButton");
+        ASSERT_TRUE(Reaches("Welcome"));
+        ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
         User.Press("CodeInputField");
         User.Type(MailedCode(Server, Address));
         User.Press("EnterButton");
@@ -258,20 +263,38 @@ protected:
     Edition Kind = Edition::Desktop();
 };
 
-// A password sign-up signs nobody in: the check for the link waits until the link's page confirms the
-// password, and its next ask then signs the player in and goes through the age gate. No screen of the flow
-// leads to the password's sign-up, so it is opened as a caller would.
+// A password sign-up, by presses from the hub's first screen: the one way in is the e-mail, whose code
+// screen offers a password instead. The sign-up signs nobody in: the check for the link waits until the
+// link's page confirms the password, and its next ask then signs the player in and goes through the age
+// gate, to the profile's creation with the account's own name and on to the profile, which says that the
+// sign-in worked. Nobody was asked about pushes, and the desktop has none: the account is not opted in.
 TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) {
     Address = "bea@example.org";
     Launch(Kind, Server.Url());
     PassTheFirstRun();
     User.Press("LumoraButton");
     ASSERT_TRUE(Reaches("Welcome"));
-    HubViewManager& view = *Get<HubManager>().ViewManager();
-    view.PushState(HubViewStateType::ContinueWithEmail_CreateAccount);
-    dynamic_cast<ContinueWithEmail_CreateAccount&>(*view.PeekState()).SetEmailAddress(Address);
+    Step(5);
+    // The list of the ways to sign in would offer the e-mail alone, which this screen has already.
+    EXPECT_FALSE(User.FindTarget("WelcomeButton"));
+    User.Press("ContinueWithEmailButton");
+    ASSERT_TRUE(Reaches("PrivacyConsent"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ApproveButton").has_value(); }));
+    // The privacy text speaks of what this build shows.
+    for (const std::string& text : VisibleTexts())
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("groups")));
+    User.Press("ApproveButton");
+    ASSERT_TRUE(Reaches("ContinueWithEmail_Address"));
+    Step(5);
+    User.Press("EmailInputField");
+    User.Type(Address);
+    User.Press("NextButton");
+    ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("UsePasswordButton").has_value(); }));
+    User.Press("UsePasswordButton");
     ASSERT_TRUE(Reaches("ContinueWithEmail_CreateAccount"));
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Password1InputField").has_value(); }));
+    EXPECT_TRUE(Contains(VisibleTexts(), Address));
     for (const char* field : {"Password1InputField", "Password2InputField"}) {
         User.Press(field);
         User.Type("bea's own 42");
@@ -279,6 +302,7 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     User.Press("CreateAccountButton");
     ASSERT_TRUE(Reaches("CheckEmail"));
     Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/CreateAccount/AlmostThere/Title")));
     Picture("CheckEmailForAPassword");
     EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
     EXPECT_TRUE(MyToken().empty());
@@ -296,8 +320,88 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     ASSERT_TRUE(Reaches("CreateAccount_ThankYou"));
     ASSERT_TRUE(Reaches("CreateProfile"));
     EXPECT_TRUE(Get<HubManager>().IsHubLoggedIn());
-    EXPECT_TRUE(Get<HubManager>().PlayerProfile()->IsEmailVerified);
+    const HubPlayerProfile* profile = Get<HubManager>().PlayerProfile();
+    EXPECT_TRUE(profile->IsEmailVerified);
+    EXPECT_FALSE(profile->PushNotificationsOptIn);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("NameInputField").has_value(); }));
+    EXPECT_EQ(User.FindTarget("NameInputField")->Text, profile->PublicProfile->DisplayName);
     Picture("SignedInAfterTheLink");
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Profile/SignedIn")));
+}
+
+// An account that signs in by its mailed code comes back: its code screen does not offer to make an
+// account, its sign-in lands on the profile with the word that it worked, and the settings show the
+// address it signed in with. "Change my password" asks nothing that the hub knows, and says before
+// anything is mailed that the new password signs out every device, this one too.
+TEST_F(HubAccountsFromMenus, ACodeAccountSigningInAgainIsToldSoAndItsSettingsKnowItsAddress) {
+    Address = "cal@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    EXPECT_FALSE(Get<HubManager>().PlayerProfile()->PushNotificationsOptIn);
+    User.Press("LogoutButton");
+    ASSERT_TRUE(StepUntil([&] { return !Get<HubManager>().IsHubLoggedIn(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return User.CurrentScreen() == "MainMenu" || User.CurrentScreen() == "Welcome";
+    })) << User.CurrentScreen();
+    if (User.CurrentScreen() == "MainMenu")
+        User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    Step(5);
+    EXPECT_FALSE(Contains(VisibleTexts(), std::string("Make your account")));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Button/CreateAccount")));
+    Picture("code-again");
+    User.Press("CodeInputField");
+    User.Type(MailedCode(Server, Address));
+    User.Press("EnterButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Profile/SignedIn")));
+    Picture("signed-in-again");
+
+    User.Press("ManageAccountButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AccountSettingsButton").has_value(); }));
+    User.Press("AccountSettingsButton");
+    ASSERT_TRUE(Reaches("AccountSettings"));
+    Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Address));
+    Picture("account-settings-address");
+    User.Press("ChangePasswordButton");
+    ASSERT_TRUE(Reaches("ForgotPassword"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("EmailInputField").has_value(); }));
+    EXPECT_EQ(User.FindTarget("EmailInputField")->Text, Address);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/PasswordReset/SignsOutEverywhere")));
+    Picture("change-password");
+    User.Press("SubmitButton");
+    ASSERT_TRUE(Reaches("PasswordEmailSent"));
+    EXPECT_FALSE(LastLinkCode(Address).empty());
+}
+
+// A friend is added by the friend code that the hub speaks of, from the profile where the player's own
+// code is: the friend is asked, and sees the request.
+TEST_F(HubAccountsFromMenus, AFriendIsAddedByTheirFriendCodeFromTheProfile) {
+    const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
+    const std::string boCode =
+        CallHub("LoginWithToken", {}, bo.Token).at("PlayerProfile").at("FriendCode").as_string().c_str();
+    Address = "ada@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    User.Press("AddFriendByCodeButton");
+    ASSERT_TRUE(Reaches("AddFriend"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("FriendNameInputField").has_value(); }));
+    User.Press("FriendNameInputField");
+    User.Type(boCode);
+    User.Press("SearchButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AddFriendButton").has_value(); }));
+    EXPECT_TRUE(Contains(VisibleTexts(), std::string("Bo")));
+    User.Press("AddFriendButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Contains(VisibleTexts(), Localisation::Translate("Lumora/Social/AddFriend/Confirmation"));
+    }));
+    Picture("add-friend-by-code");
+    const Json::Object requests = CallHub("PlayerRequestsFriendRequests", {}, bo.Token);
+    ASSERT_EQ(requests.at("FriendRequests").as_array().size(), 1u);
 }
 
 // A token ended on the server, by a new password or by the account's deletion on another device: the next
@@ -557,6 +661,8 @@ TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePl
     ASSERT_TRUE(Reaches("InviteToGamePopup"));
     ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), std::string("Cy")); }));
     EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lobby/InviteFriends/Empty")));
+    // No service carries the invitation to Cy's game: the popup says so, and what reaches Cy instead.
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lobby/InviteFriends/NotDelivered")));
     Picture("lobby-invite-after-an-answer");
     User.Key("Escape");
     ASSERT_TRUE(Reaches("GameLobbyUIMenu"));

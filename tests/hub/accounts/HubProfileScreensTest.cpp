@@ -141,14 +141,23 @@ protected:
 
 TEST_F(HubProfileScreens, ConfirmingANewProfileSendsItsFirstUpdateAndLeavesOnlyTheProfile) {
     HubViewManager& view = OpenOn(HubViewStateType::Profile);
-    // The avatar sent is the profile's own, whether or not its picture has come; none is the default.
-    for (const auto& [heldAvatar, sentAvatar] :
-         {std::pair{"Corvanta_Stoker", "Corvanta_Stoker"}, std::pair{"", "DEFAULT_USER"}}) {
-        Profiles.SetLocalProfile(Ada(heldAvatar));
+    // The avatar sent is the profile's own, whether or not its picture has come; none is the default. The
+    // name offered is the one the account goes by already, and a generated one only for an account with
+    // none.
+    const struct {
+        const char *HeldAvatar, *SentAvatar, *HeldName, *Offered;
+    } kCases[] = {
+        {"Corvanta_Stoker", "Corvanta_Stoker", "Ada", "Ada"},
+        {"", "DEFAULT_USER", "", "SteamyViaduct042"},
+    };
+    for (const auto& [heldAvatar, sentAvatar, heldName, offered] : kCases) {
+        HubPlayerProfile held = Ada(heldAvatar);
+        held.PublicProfile->DisplayName = heldName;
+        Profiles.SetLocalProfile(held);
         view.PushState(HubViewStateType::CreateProfile);
         Step();
         ASSERT_EQ(TopType(), "CreateProfile");
-        EXPECT_EQ(User.FindTarget("NameInputField")->Text, "SteamyViaduct042");
+        EXPECT_EQ(User.FindTarget("NameInputField")->Text, offered);
         EXPECT_FALSE(view.IsTabsVisible());
         EXPECT_FALSE(view.IsMainMenuBackButtonVisible());
 
@@ -161,7 +170,7 @@ TEST_F(HubProfileScreens, ConfirmingANewProfileSendsItsFirstUpdateAndLeavesOnlyT
         ASSERT_EQ(Profiles.Updates.size(), 1u);
         const auto& [sent, isInitial] = Profiles.Updates.back();
         EXPECT_TRUE(isInitial);
-        EXPECT_EQ(sent.PublicProfile->DisplayName, "SteamyViaduct042");
+        EXPECT_EQ(sent.PublicProfile->DisplayName, offered);
         EXPECT_EQ(sent.PublicProfile->Avatar, sentAvatar);
         EXPECT_THAT(Stack(view), ElementsAre("Profile"));
         EXPECT_TRUE(view.IsTabsVisible());
@@ -190,6 +199,7 @@ TEST_F(HubProfileScreens, ANewProfilesNameMustBeGivenAndPassTheFilter) {
 
 TEST_F(HubProfileScreens, ARefusedFirstUpdateStillMovesOnButAnUnreachableServerStays) {
     HubViewManager& view = OpenOn(HubViewStateType::CreateProfile);
+    Retype("NameInputField", "SteamyViaduct042");
     Profiles.UpdateFailure = std::make_exception_ptr(std::runtime_error("timed out"));
     User.Press("ConfirmButton");
     EXPECT_EQ(TopType(), "CreateProfile");

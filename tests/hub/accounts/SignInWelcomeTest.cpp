@@ -59,11 +59,11 @@ TEST_F(SignInWelcome, RefusingConsentTwiceSignsOutAndClosesTheHub) {
 
 TEST_F(SignInWelcome, ApprovingOnSecondThoughtCountsAsConsentAndGoesOn) {
     OpenSignedOut();
-    Press("WelcomeButton");
+    Press("ContinueWithEmailButton");
     Press("DenyButton");
     Press("ConfirmButton"); // The popup's approve.
     EXPECT_TRUE(Consent.ConsentGranted());
-    EXPECT_EQ(TopType(), "ContinueWithProvider");
+    EXPECT_EQ(TopType(), "ContinueWithEmail_Address");
     EXPECT_EQ(Logins.Logouts, 0);
 
     // Once given, nobody is asked again.
@@ -106,13 +106,25 @@ TEST_F(SignInWelcome, TheHelpPopupSuspendsTheWelcomeUntilItsButtonClosesIt) {
     EXPECT_FALSE(help.IsOpen());
 }
 
+// With the e-mail the only way in, as in this build, the list of ways would offer it alone, under the
+// welcome's own "Continue with e-mail": the welcome leaves the list out. A manager that offers another way
+// brings it back, with the ways that are available.
 TEST_F(SignInWelcome, TheOptionsAreTheAvailableProvidersAndEMailLeadsToTheAddress) {
     Consent.SetConsent(true);
     OpenSignedOut();
+    EXPECT_FALSE(User.FindTarget("WelcomeButton"));
+    Press("ContinueWithEmailButton");
+    ASSERT_EQ(TopType(), "ContinueWithEmail_Address");
+
+    Hub.CloseHub();
+    Logins.Available.push_back(LoginProviderOption::Google);
+    Hub.ShowHub(HubTabType::Profile);
+    Step();
     Press("WelcomeButton");
     ASSERT_EQ(TopType(), "ContinueWithProvider");
     EXPECT_TRUE(User.FindTarget("SignInWithEmailButton"));
-    for (const char* hidden : {"SignInWithAppleButton", "SignInWithFacebookButton", "SignInWithGoogleButton",
+    EXPECT_TRUE(User.FindTarget("SignInWithGoogleButton"));
+    for (const char* hidden : {"SignInWithAppleButton", "SignInWithFacebookButton",
                                "SignInWithNintendoButton", "SignInWithPS4Button", "SignInWithXboxButton"})
         EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
     EXPECT_FALSE(Hub.ViewManager()->IsTabsVisible());
@@ -154,7 +166,7 @@ TEST_F(SignInWelcome, AWebSignInSendsOneRequestAndOnlyACancelIsSilent) {
 // The policy comes with the game: its link opens it in the hub on every edition, and leaves for nowhere.
 TEST_F(SignInWelcome, ThePrivacyLinkOpensThePolicyInsideTheHub) {
     OpenSignedOut();
-    Press("WelcomeButton");
+    Press("ContinueWithEmailButton");
     Get<LocalisedText>(Root, "PrivacyLink").OnLinkClicked("privacy");
     Step();
     ASSERT_EQ(TopType(), "PrivacyPolicyPopup");

@@ -1,8 +1,10 @@
 #include "hub/accounts/login/EmailLoginProvider.h"
 
 #include "hub/accounts/age/KWSExtensions.h"
+#include "hub/accounts/login/SignedInEmail.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/cloud/HubAPIManager.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 
 namespace Corvanta::VLW::Hub {
 namespace {
@@ -52,7 +54,9 @@ Task<> EmailLoginProvider::SignIn(PlayerContinuesWithProviderArgs args, OnComple
                 .RemoteLoginCode = *credentials.RemoteLoginCode,
                 .DisplayName = args.DisplayName.value_or(""),
                 .MarketingOptIn = args.MarketingOptIn && KWS::KWSExtensions::IsNewsOffered(),
-                .PushNotificationOptIn = KWS::KWSExtensions::IsNewsOffered(),
+                // Nobody has been asked about pushes at a sign-in: a build without them opts in to none.
+                .PushNotificationOptIn = KWS::KWSExtensions::IsNewsOffered() &&
+                                         LumoraScriptingDefineChecker::ArePushNotificationsEnabled(),
                 .Language = PlayerContinuesWithProviderArgs::Language(),
                 .DeviceType = PlayerContinuesWithProviderArgs::DeviceType(),
             });
@@ -69,6 +73,8 @@ Task<> EmailLoginProvider::SignIn(PlayerContinuesWithProviderArgs args, OnComple
         failure = AnyOtherFailure();
     }
     m_IsLoggedIn = !failure;
+    if (!failure)
+        SignedInEmail::Set(*credentials.Email);
     if (failure)
         Invoke(onError, *failure);
     else

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/data/Enum.h"
 #include "hub/accounts/age/IAgeGate.h"
+#include "hub/accounts/login/SignedInEmail.h"
 #include "hub/accounts/login/oauth/OAuthRequestHelper.h"
 #include "hub/core/DeviceInfo.h"
 #include "hub/core/analytics/ILumoraAnalytics.h"
@@ -311,6 +312,7 @@ void LoginProviderManager::Logout(Action onComplete, ErrorCallback onError) {
     }
     // Whichever provider signed in, its tokens must not outlive the hub's sign-in.
     LoginProvider::OAuth::OAuthConsts::ClearAll();
+    SignedInEmail::Forget();
     HubAPIManager::Logout(
         [onComplete] {
             StoreOption("");

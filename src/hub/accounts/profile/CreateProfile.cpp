@@ -51,10 +51,15 @@ void CreateProfile::OnEnter(bool isResume) {
     m_HubViewManager->SetHardwareBackButtonEnabled(false);
     if (!m_CreateProfileUI)
         return;
-    if (!isResume)
-        m_CreateProfileUI->SetDisplayName(KWS::ChildPermissionsExtensions::MustKeepGivenName(Profile())
-                                              ? HeldName()
-                                              : m_NameGenerator->GenerateNameForCurrentGame());
+    // The account has its name already, from its sign-up or from another of our games: that is the name
+    // the player goes by, and a second random one would only make them wonder which is theirs.
+    if (!isResume) {
+        const std::string held = HeldName();
+        m_CreateProfileUI->SetDisplayName(
+            !held.empty() || KWS::ChildPermissionsExtensions::MustKeepGivenName(Profile())
+                ? held
+                : m_NameGenerator->GenerateNameForCurrentGame());
+    }
     RequestAvatar();
     m_CreateProfileUI->OnConfirmButtonPressed().Add(this, &CreateProfile::OnConfirmButtonPressed);
     m_CreateProfileUI->OnEditAvatarButtonPressed().Add(this, &CreateProfile::OnEditAvatarButtonPressed);

@@ -44,6 +44,7 @@ constexpr ScreenButton kScreenButtons[] = {
     {"HelpAndSupportButton", HubViewStateType::HelpAndSupport},
     {"DeleteAccountButton", HubViewStateType::DeleteAccount_Confirmation},
     {"EnterRemoteLoginCodeButton", HubViewStateType::EnterRemoteLoginCode},
+    {"AddFriendByCodeButton", HubViewStateType::AddFriend},
 };
 
 } // namespace
@@ -102,6 +103,7 @@ void Profile::OnEnter(bool isResume) {
         (m_ProfileUI->*handler.Event)().Add(this, handler.Method);
     m_ProfileUI->OnEndEditNameInputValue().Add(this, &Profile::OnEndEditNameInputValue);
     m_ProfileUI->OnFriendRequestsButtonPressed().Add(this, &Profile::OnFriendRequestsButtonPressed);
+    m_ProfileUI->OnAddFriendButtonPressed().Add(this, &Profile::OnAddFriendButtonPressed);
     m_ProfileUI->ShowUI(true);
     if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
         profiles->OnProfileUpdated().Add(this, &Profile::OnProfileUpdated);
@@ -111,10 +113,20 @@ void Profile::OnEnter(bool isResume) {
     Refresh(profile);
     m_LastKnownName = DisplayNameOf(profile);
     m_ProfileUI->ShowErrorText(false);
+    // Every sign-in through the hub ends here, or on the profile's creation first. The profile manager
+    // may still be checking the name when this screen opens: the sign-in is told of once it is done.
+    m_ProfileUI->ShowSignedInNotice(m_HubManager->IsSignInToTell());
+    m_HubManager->OnLoginSuccessful.Add(this, &Profile::OnLoginSuccessful);
+}
+
+void Profile::OnLoginSuccessful(const HubPlayerProfile& /*profile*/) {
+    if (m_ProfileUI)
+        m_ProfileUI->ShowSignedInNotice(m_HubManager->IsSignInToTell());
 }
 
 void Profile::OnExit() {
     HubViewState::OnExit();
+    m_HubManager->OnLoginSuccessful.Remove(this, &Profile::OnLoginSuccessful);
     if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
         profiles->OnProfileUpdated().Remove(this, &Profile::OnProfileUpdated);
     m_HubManager->OnFriendRequestsUpdated.Remove(this, &Profile::OnFriendRequestsUpdated);
@@ -124,6 +136,7 @@ void Profile::OnExit() {
         (m_ProfileUI->*handler.Event)().Remove(this, handler.Method);
     m_ProfileUI->OnEndEditNameInputValue().Remove(this, &Profile::OnEndEditNameInputValue);
     m_ProfileUI->OnFriendRequestsButtonPressed().Remove(this, &Profile::OnFriendRequestsButtonPressed);
+    m_ProfileUI->OnAddFriendButtonPressed().Remove(this, &Profile::OnAddFriendButtonPressed);
     m_ProfileUI->ShowUI(false);
 }
 
@@ -203,6 +216,13 @@ void Profile::OnAccountSettingsPressed() {
     Log::Info("Profile: OnAccountSettingsPressed");
     PlayPositive();
     m_HubViewManager->PushState(HubViewStateType::AccountSettings);
+}
+
+// The social tab, where the add-friend screen lives, is not shown in this build: the friend code beside
+// this button is where a player looks for it.
+void Profile::OnAddFriendButtonPressed() {
+    PlayPositive();
+    m_HubViewManager->PushState(HubViewStateType::AddFriend);
 }
 
 void Profile::OnHelpAndSupportPressed() {

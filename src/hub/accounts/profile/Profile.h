@@ -52,12 +52,14 @@ private:
 
     const HubPlayerProfile* PlayerProfile() const;
     void OnProfileUpdated(const HubPlayerProfile* profile);
+    void OnLoginSuccessful(const HubPlayerProfile& profile);
     void Refresh(const HubPlayerProfile* profile);
     void PlayPositive() const;
 
     void OnFriendRequestsUpdated(const HubManager::FriendRequests& sent,
                                  const HubManager::FriendRequests& received);
     void OnFriendRequestsButtonPressed();
+    void OnAddFriendButtonPressed();
     void OnAvatarClicked();
     void OnEditNameButtonPressed();
     void OnCopyFriendCodeButtonPressed();

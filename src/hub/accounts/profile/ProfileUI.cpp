@@ -42,6 +42,7 @@ void ProfileUI::OnCreated() {
         ShowCopiedConfirmation();
     });
     UI().SetButtonCallback("FriendRequestsButton", [this] { m_OnFriendRequestsButtonPressed.Invoke(); });
+    UI().SetButtonCallback("AddFriendByCodeButton", [this] { m_OnAddFriendButtonPressed.Invoke(); });
     UI().SetButtonCallback("ManageAccountButton", [this] {
         const SceneObject panel = UI().GetObject("ManageAccountPanel");
         panel.SetActive(!panel.IsActiveInHierarchy());
@@ -63,6 +64,10 @@ void ProfileUI::ShowUI(bool isShow) {
     HubViewManager* view = ViewManager();
     pages->SetGenericPopup(view && view->MainMenu() ? &view->LumoraPopup() : nullptr);
     pages->SetPlaySfx([this](std::string_view id) { PlaySfx(id); });
+}
+
+void ProfileUI::ShowSignedInNotice(bool isShow) {
+    UI().ShowSceneObject("SignedInNotice", isShow);
 }
 
 void ProfileUI::ShowPendingFriendRequests(int count) {

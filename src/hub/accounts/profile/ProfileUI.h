@@ -71,7 +71,11 @@ public:
     void SetAvatar(const std::string& avatarId, const Sprite& avatar) override;
     /// The way to the requests still to answer, with their number; hidden while there are none.
     void ShowPendingFriendRequests(int count);
+    /// The word that a sign-in has just worked, at the top of the card.
+    void ShowSignedInNotice(bool isShow);
     Event<>& OnFriendRequestsButtonPressed() { return m_OnFriendRequestsButtonPressed; }
+    /// The way to add a friend by their friend code ("AddFriendByCodeButton").
+    Event<>& OnAddFriendButtonPressed() { return m_OnAddFriendButtonPressed; }
     void ShowUI(bool isShow) override;
     void Dispose() override;
 
@@ -84,6 +88,7 @@ private:
 
     Event<std::string> m_OnEndEditNameInputValue{"IProfileUI.OnEndEditNameInputValue"};
     Event<> m_OnFriendRequestsButtonPressed{"ProfileUI.OnFriendRequestsButtonPressed"};
+    Event<> m_OnAddFriendButtonPressed{"ProfileUI.OnAddFriendButtonPressed"};
     Event<> m_Events[12] = {
         Event<>{"IProfileUI.OnEditNameButtonPressed"},
         Event<>{"IProfileUI.OnLogoutButtonPressed"},

@@ -1,7 +1,9 @@
 #include "hub/accounts/settings/AccountSettings.h"
 
 #include "core/Log.h"
+#include "hub/accounts/login/SignedInEmail.h"
 #include "hub/accounts/settings/DeleteAccountFlow.h"
+#include "hub/accounts/signin/ForgotPassword.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
 #include "hub/core/platform/LumoraScriptingDefineChecker.h"
@@ -31,6 +33,12 @@ void AccountSettingsUI::SetNotificationToggle(bool isOn) {
     m_IsSettingToggle = true;
     UI().SetToggleValue("NotificationToggle", isOn);
     m_IsSettingToggle = false;
+}
+
+// Signed in by another device's code, this one does not know the address, and shows none.
+void AccountSettingsUI::SetEmail(std::string_view email) {
+    UI().SetTextField("EmailText", email);
+    UI().ShowSceneObject("EmailText", !email.empty());
 }
 
 void AccountSettingsUI::ShowRemoteLoginCodeButton(bool isShow) {
@@ -81,6 +89,7 @@ void AccountSettings::OnEnter(bool isResume) {
     m_AccountSettingsUI->ShowRemoteLoginCodeButton(isHubApp);
     m_AccountSettingsUI->ShowLanguageSelectOptions(isHubApp);
     m_AccountSettingsUI->ShowUI(true);
+    m_AccountSettingsUI->SetEmail(SignedInEmail::Get());
     m_LogoutButtonController = std::make_unique<LogoutButtonController>(*m_HubManager);
     for (const Handler& handler : kHandlers)
         (m_AccountSettingsUI->*handler.Event).Add(this, handler.Method);
@@ -110,6 +119,9 @@ void AccountSettings::OnBackButtonPressed() {
 void AccountSettings::OnChangePasswordButtonPressed() {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     m_HubViewManager->PushState(HubViewStateType::ForgotPassword);
+    // A signed-in player is not asked for the address that they signed in with.
+    if (auto* reset = dynamic_cast<ForgotPassword*>(m_HubViewManager->PeekState()))
+        reset->SetEmail(SignedInEmail::Get());
 }
 
 void AccountSettings::OnEnterRemoteLoginCodeButtonPressed() {

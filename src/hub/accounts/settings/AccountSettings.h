@@ -22,6 +22,7 @@ public:
     Event<> OnEnterRemoteLoginCodeButtonPressed{"IAccountSettingsUI.OnEnterRemoteLoginCodeButtonPressed"};
     Event<> OnLogoutButtonPressed{"IAccountSettingsUI.OnLogoutButtonPressed"};
 
+    void SetEmail(std::string_view email);
     void ShowRemoteLoginCodeButton(bool isShow);
     void ShowLanguageSelectOptions(bool isShow);
     Event<bool>& OnNotificationSettingsChanged() override { return m_OnNotificationSettingsChanged; }

@@ -5,6 +5,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
+#include "hub/accounts/signin/ContinueWithEmail_CreateAccount.h"
 #include "hub/accounts/signin/ContinueWithEmail_Login.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/cloud/HubAPIManager.h"
@@ -24,15 +25,20 @@ CORVANTA_COMPONENT(ContinueWithEmail_EnterRemoteLoginCode_LoginUI)
 CORVANTA_COMPONENT(ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI)
 
 EnterEmailedLoginCodeUI::EnterEmailedLoginCodeUI(std::string backName, std::string codeEnteredName,
-                                                 std::string urlClickedName)
+                                                 std::string urlClickedName, std::string usePasswordName)
     : OnBackButtonPressed(std::move(backName)),
       OnLoginCodeEntered(std::move(codeEnteredName)),
-      OnUrlClicked(std::move(urlClickedName)) {}
+      OnUrlClicked(std::move(urlClickedName)),
+      OnUsePasswordButtonPressed(std::move(usePasswordName)) {}
 
 void EnterEmailedLoginCodeUI::OnCreated() {
     SignInUIBase::OnCreated();
     UI().SetButtonCallback("EnterButton", [this] { OnEnterButtonPressedCB(); });
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed.Invoke(); });
+    UI().SetButtonCallback("UsePasswordButton", [this] {
+        if (!m_IsUILocked)
+            OnUsePasswordButtonPressed.Invoke();
+    });
     UI().SetInputFieldOnValueChangedCallback("CodeInputField", [this](const std::string&) {
         ClearError();
         UpdateEnterButton();
@@ -97,21 +103,15 @@ void EnterEmailedLoginCodeUI::Dispose() {
     OnBackButtonPressed.Dispose();
     OnLoginCodeEntered.Dispose();
     OnUrlClicked.Dispose();
+    OnUsePasswordButtonPressed.Dispose();
     SignInUIBase::Dispose();
 }
 
 ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ContinueWithEmail_EnterRemoteLoginCode_LoginUI()
     : EnterEmailedLoginCodeUI("IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnBackButtonPressed",
                               "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnLoginCodeEntered",
-                              "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnUrlClicked") {}
-
-void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::OnCreated() {
-    EnterEmailedLoginCodeUI::OnCreated();
-    UI().SetButtonCallback("UsePasswordButton", [this] {
-        if (!IsUILocked())
-            OnUsePasswordButtonPressed.Invoke();
-    });
-}
+                              "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnUrlClicked",
+                              "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnUsePasswordButtonPressed") {}
 
 void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::ShowUI(bool isShow) {
     EnterEmailedLoginCodeUI::ShowUI(isShow);
@@ -126,6 +126,8 @@ void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::SetUserDetails(std::string_
                                                                     const std::string& avatarId) {
     SetEmailAddress(email);
     UI().SetTextField("DisplayNameText", displayName);
+    // The hub names no account before its address is proven: an empty row would be a circle with nothing.
+    UI().ShowSceneObject("AccountDetails", !displayName.empty() || !avatarId.empty());
     IHubAvatarManager* avatars = m_HubManager ? m_HubManager->HubAvatarManager() : nullptr;
     if (!avatars || avatarId.empty())
         return;
@@ -138,17 +140,13 @@ void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::SetUserDetails(std::string_
                             {});
 }
 
-void ContinueWithEmail_EnterRemoteLoginCode_LoginUI::Dispose() {
-    OnUsePasswordButtonPressed.Dispose();
-    EnterEmailedLoginCodeUI::Dispose();
-}
-
 ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::
     ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI()
     : EnterEmailedLoginCodeUI(
           "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnBackButtonPressed",
           "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnRemoteLoginCodeEntered",
-          "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnUrlClicked") {}
+          "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnUrlClicked",
+          "IContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI.OnUsePasswordButtonPressed") {}
 
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI::ShowUI(bool isShow) {
     EnterEmailedLoginCodeUI::ShowUI(isShow);
@@ -177,6 +175,7 @@ void EnterEmailedLoginCodeScreen::OnEnter(bool isResume) {
     view->OnBackButtonPressed.Add(this, &EnterEmailedLoginCodeScreen::OnBackButtonPressed);
     view->OnLoginCodeEntered.Add(this, &EnterEmailedLoginCodeScreen::OnLoginCodeEntered);
     view->OnUrlClicked.Add(this, &EnterEmailedLoginCodeScreen::OnUrlClicked);
+    view->OnUsePasswordButtonPressed.Add(this, &EnterEmailedLoginCodeScreen::OnUsePasswordButtonPressed);
     RegisterDirectControllerActions();
     view->ShowUI(true);
     // Back from a screen above it, the view was hidden, which emptied it: the details are kept here, and
@@ -191,6 +190,8 @@ void EnterEmailedLoginCodeScreen::OnExit() {
         view->OnBackButtonPressed.Remove(this, &EnterEmailedLoginCodeScreen::OnBackButtonPressed);
         view->OnLoginCodeEntered.Remove(this, &EnterEmailedLoginCodeScreen::OnLoginCodeEntered);
         view->OnUrlClicked.Remove(this, &EnterEmailedLoginCodeScreen::OnUrlClicked);
+        view->OnUsePasswordButtonPressed.Remove(this,
+                                                &EnterEmailedLoginCodeScreen::OnUsePasswordButtonPressed);
         UnregisterDirectControllerActions();
         view->ShowUI(false);
     }
@@ -318,20 +319,6 @@ void ContinueWithEmail_EnterRemoteLoginCode_Login::OnAwake() {
     m_FullscreenSpinner = InstantiateUI<FullscreenSpinner>(true);
 }
 
-void ContinueWithEmail_EnterRemoteLoginCode_Login::OnEnter(bool isResume) {
-    EnterEmailedLoginCodeScreen::OnEnter(isResume);
-    if (m_View)
-        m_View->OnUsePasswordButtonPressed.Add(
-            this, &ContinueWithEmail_EnterRemoteLoginCode_Login::OnUsePasswordButtonPressed);
-}
-
-void ContinueWithEmail_EnterRemoteLoginCode_Login::OnExit() {
-    if (m_View)
-        m_View->OnUsePasswordButtonPressed.Remove(
-            this, &ContinueWithEmail_EnterRemoteLoginCode_Login::OnUsePasswordButtonPressed);
-    EnterEmailedLoginCodeScreen::OnExit();
-}
-
 void ContinueWithEmail_EnterRemoteLoginCode_Login::SetUserDetails(std::string email, std::string displayName,
                                                                   std::string avatarId) {
     m_Email = std::move(email);
@@ -367,6 +354,16 @@ void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnAwake() {
     m_View = InstantiateUI<ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI>(
         VellowayHubGameExtensions::IsLoginFullscreen(HubManager::HubGame()));
     m_FullscreenSpinner = InstantiateUI<FullscreenSpinner>(true);
+}
+
+// The address has no password yet: the password's own screen takes one for it, and the hub mails a link
+// that confirms it, for a new account and for one that has signed in by code alike.
+void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnUsePasswordButtonPressed() {
+    Log::Info("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount: OnUsePasswordButtonPressed");
+    PlaySfx("Hub_Button_Positive");
+    m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_CreateAccount);
+    if (auto* password = dynamic_cast<ContinueWithEmail_CreateAccount*>(m_HubViewManager->PeekState()))
+        password->SetEmailAddress(m_Email);
 }
 
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::SetUserDetails(std::string email) {

@@ -16,9 +16,9 @@ class IFullscreenSpinner;
 
 /// The mailed-code form that both code screens share: six boxes over one field, which take typing and
 /// pasting, an enter button that is live only for six characters, the error under the boxes, and the
-/// explanation whose links resend the code or open the privacy policy. Its template binds "Panel",
-/// "CodeInputField", "EnterButton", "BackButton", "ErrorText" and "ExplanationText" (with a
-/// `TextUrlHandler`, and the parameter "EmailAddress").
+/// explanation whose links resend the code or open the privacy policy, and the way to a password instead.
+/// Its template binds "Panel", "CodeInputField", "EnterButton", "BackButton", "UsePasswordButton",
+/// "ErrorText" and "ExplanationText" (with a `TextUrlHandler`, and the parameter "EmailAddress").
 class EnterEmailedLoginCodeUI : public SignInUIBase {
 public:
     static constexpr int kCodeLength = 6;
@@ -26,6 +26,7 @@ public:
     Event<> OnBackButtonPressed;
     Event<std::string, bool> OnLoginCodeEntered; ///< The code, and the marketing opt-in.
     Event<std::string> OnUrlClicked;
+    Event<> OnUsePasswordButtonPressed;
 
     void ShowUI(bool isShow) override;
     void SetUILockState(bool isLocked);
@@ -36,8 +37,9 @@ public:
     void Dispose() override;
 
 protected:
-    /// The names of the three events, as each screen's view interface gives them.
-    EnterEmailedLoginCodeUI(std::string backName, std::string codeEnteredName, std::string urlClickedName);
+    /// The names of the four events, as each screen's view interface gives them.
+    EnterEmailedLoginCodeUI(std::string backName, std::string codeEnteredName, std::string urlClickedName,
+                            std::string usePasswordName);
     void OnCreated() override;
     void UpdateEnterButton();
     virtual bool MarketingOptIn() const { return false; }
@@ -50,25 +52,19 @@ private:
     bool m_IsUILocked = false;
 };
 
-/// The code form of an account that exists: it also shows the account's name and avatar, and offers the
-/// password instead ("DisplayNameText", "AvatarImage", "UsePasswordButton").
+/// The code form of an account that has a password: it also shows the account's name and avatar, once the
+/// hub tells them ("AccountDetails", "DisplayNameText", "AvatarImage"), and offers the password instead.
 class ContinueWithEmail_EnterRemoteLoginCode_LoginUI : public EnterEmailedLoginCodeUI {
 public:
     ContinueWithEmail_EnterRemoteLoginCode_LoginUI();
 
-    Event<> OnUsePasswordButtonPressed{
-        "IContinueWithEmail_EnterRemoteLoginCode_LoginUI.OnUsePasswordButtonPressed"};
-
     void ShowUI(bool isShow) override;
     void SetUserDetails(std::string_view email, std::string_view displayName, const std::string& avatarId);
-    void Dispose() override;
-
-protected:
-    void OnCreated() override;
 };
 
-/// The code form of a new account, with the marketing opt-in, off each time it is shown
-/// ("MarketingOptInToggle").
+/// The code form of an address without a password, a new account's or one that signs in by code, with the
+/// marketing opt-in, off each time it is shown ("MarketingOptInToggle"), and the way to choose a password
+/// instead.
 class ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI : public EnterEmailedLoginCodeUI {
 public:
     ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI();
@@ -109,6 +105,8 @@ protected:
     virtual void ShowKeptDetails() = 0;
     virtual Lumora::Inputs::LumoraInputAction ReturnToGameAction() const = 0;
     virtual Lumora::Inputs::LumoraInputAction BackAction() const = 0;
+    /// The password's screen for the address, over this one.
+    virtual void OnUsePasswordButtonPressed() = 0;
 
     void RequestLoginCodeEmail(Action onSent = {});
     IFullscreenSpinner* m_FullscreenSpinner = nullptr;
@@ -133,18 +131,15 @@ public:
     void SetUserDetails(std::string email, std::string displayName, std::string avatarId);
 
     void OnAwake() override;
-    void OnEnter(bool isResume) override;
-    void OnExit() override;
 
 protected:
     EnterEmailedLoginCodeUI* View() const override { return m_View; }
     void ShowKeptDetails() override;
     Lumora::Inputs::LumoraInputAction ReturnToGameAction() const override;
     Lumora::Inputs::LumoraInputAction BackAction() const override;
+    void OnUsePasswordButtonPressed() override;
 
 private:
-    void OnUsePasswordButtonPressed();
-
     ContinueWithEmail_EnterRemoteLoginCode_LoginUI* m_View = nullptr;
     std::string m_DisplayName, m_AvatarId;
 };
@@ -165,6 +160,7 @@ protected:
     void ShowKeptDetails() override;
     Lumora::Inputs::LumoraInputAction ReturnToGameAction() const override;
     Lumora::Inputs::LumoraInputAction BackAction() const override;
+    void OnUsePasswordButtonPressed() override;
 
 private:
     ContinueWithEmail_EnterRemoteLoginCode_CreateAccountUI* m_View = nullptr;

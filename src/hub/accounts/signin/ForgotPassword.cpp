@@ -40,6 +40,13 @@ void ForgotPasswordUI::SetEmail(std::string_view email) {
     UI().SetInputField("EmailInputField", email);
 }
 
+void ForgotPasswordUI::ShowSignsOutNotice(bool isShow) {
+    UI().SetTextLocKey("TitleText",
+                       isShow ? "Lumora/PasswordReset/ChangeTitle" : "Lumora/PasswordReset/Title");
+    UI().SetTextLocKey("BodyText", isShow ? "Lumora/PasswordReset/ChangeBody" : "Lumora/PasswordReset/Body");
+    UI().ShowSceneObject("SignsOutNotice", isShow);
+}
+
 void ForgotPasswordUI::SetUILockState(bool isLocked) {
     m_IsUILocked = isLocked;
     UI().SetButtonInteractable("SubmitButton", !isLocked);
@@ -77,6 +84,9 @@ void ForgotPassword::OnEnter(bool isResume) {
     m_ForgotPasswordUI->OnBackButtonPressed.Add(this, &ForgotPassword::OnBackButtonPressed);
     m_ForgotPasswordUI->SetSfxAction([this](std::string_view id) { PlaySfx(id); });
     m_ForgotPasswordUI->ShowUI(true);
+    // The link's page signs out every device, and the server offers no way to keep this one signed in:
+    // a signed-in player hears so before asking for it.
+    m_ForgotPasswordUI->ShowSignsOutNotice(m_HubManager->IsHubLoggedIn());
     // The error screen closes before this one is entered again, which empties the field.
     if (std::exchange(m_IsRefillDue, false))
         m_ForgotPasswordUI->SetEmail(m_Email);

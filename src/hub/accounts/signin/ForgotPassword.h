@@ -16,6 +16,8 @@ public:
     Event<> OnBackButtonPressed{"IForgotPasswordUI.OnBackButtonPressed"};
 
     void SetSfxAction(std::function<void(std::string_view)> playSfx) { m_PlaySfx = std::move(playSfx); }
+    /// The words of a signed-in player's change of the password, and what setting it does.
+    void ShowSignsOutNotice(bool isShow);
     void SetEmail(std::string_view email);
     void SetUILockState(bool isLocked);
     /// Shown exactly when not empty.

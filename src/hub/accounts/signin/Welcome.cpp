@@ -1,6 +1,7 @@
 #include "hub/accounts/signin/Welcome.h"
 
 #include "core/Log.h"
+#include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/signin/PrivacyConsent.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
@@ -39,6 +40,10 @@ SceneObject WelcomeUI::PanelSceneObject() const {
 
 void WelcomeUI::ShowWelcomeBackButton(bool isShow) {
     UI().ShowSceneObject("WelcomeBackButton", isShow);
+}
+
+void WelcomeUI::ShowWelcomeButton(bool isShow) {
+    UI().ShowSceneObject("WelcomeButton", isShow);
 }
 
 void WelcomeUI::ShowEnterRemoteLoginCodeButton(bool isShow) {
@@ -95,6 +100,8 @@ Task<> Welcome::EnterAsync() {
     RegisterAction(ToString(LumoraInputAction::Welcome_ReturnToGame), [this] { m_HubManager->CloseHub(); });
     if (IsConsole() && m_LumoraControllerInputSupport)
         m_LumoraControllerInputSupport->SelectSceneObject({});
+
+    m_WelcomeUI->ShowWelcomeButton(HasProvidersBesidesEmail());
 
     const IInternetStatus* internet = m_HubManager->InternetStatus();
     if (!internet || internet->InternetReachable()) {
@@ -173,6 +180,20 @@ void Welcome::UnsubscribeView() {
     m_WelcomeUI->OnHelpButtonPressed.Remove(this, &Welcome::OnHelpButtonPressed);
     m_WelcomeUI->OnCloseLumoraButtonPressed.Remove(this, &Welcome::OnCloseLumoraButtonPressed);
     m_WelcomeUI->OnContinueWithEmailButtonPressed.Remove(this, &Welcome::OnContinueWithEmailButtonPressed);
+}
+
+// Where the e-mail is the only way in, the list of ways would offer that one again, under "Continue with
+// e-mail" that this screen has already: the list's button is then left out, as a dead end.
+bool Welcome::HasProvidersBesidesEmail() const {
+    const ILoginProviderManager* logins = m_HubManager->LoginProviderManager();
+    if (!logins)
+        return false;
+    for (LoginProviderOption option :
+         {LoginProviderOption::Apple, LoginProviderOption::Facebook, LoginProviderOption::Google,
+          LoginProviderOption::Nintendo, LoginProviderOption::PS4, LoginProviderOption::Xbox})
+        if (logins->IsLoginProviderOptionAvailable(option))
+            return true;
+    return false;
 }
 
 void Welcome::OnWelcomeButtonPressed() {

@@ -25,6 +25,8 @@ public:
 
     SceneObject PanelSceneObject() const;
     void ShowWelcomeBackButton(bool isShow);
+    /// The list of the ways to sign in, offered only when there is more than the e-mail to choose from.
+    void ShowWelcomeButton(bool isShow);
     void ShowEnterRemoteLoginCodeButton(bool isShow);
     /// Only games with a help popup have a help button.
     void ShowHelpButton(bool isShow);
@@ -67,6 +69,7 @@ public:
 private:
     Task<> EnterAsync();
     void SwitchToDesiredTab();
+    bool HasProvidersBesidesEmail() const;
     Task<> WaitForInternetPopup();
 
     void OnWelcomeButtonPressed();

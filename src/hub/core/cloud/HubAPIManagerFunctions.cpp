@@ -1,6 +1,7 @@
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/extensions/JTokenExtensions.h"
+#include "hub/core/platform/LumoraScriptingDefineChecker.h"
 
 // Each of the hub's cloud functions: its name, its body, whether it needs a signed-in player, and how its
 // reply is read. The rules they share are in HubAPIManager.cpp.
@@ -16,12 +17,15 @@ Task<> Post(std::string functionName, HubArgs args) {
 }
 
 /// No parent's permission covers news or pushes: once the age check has found a minor, a sign-in by any
-/// provider opts in to neither, whatever the screen that asked chose.
+/// provider opts in to neither, whatever the screen that asked chose. Nobody is asked about pushes as they
+/// sign in, so a build without them opts in to none either: the account's settings ask, where there are any.
 HubArgs SignInArgs(PlayerContinuesWithProviderArgs request) {
     if (!KWS::KWSExtensions::IsNewsOffered()) {
         request.MarketingOptIn = false;
         request.PushNotificationOptIn = false;
     }
+    if (!LumoraScriptingDefineChecker::ArePushNotificationsEnabled())
+        request.PushNotificationOptIn = false;
     return HubArgs().Add("PlayerContinuesWithProviderArgs", request);
 }
 
