@@ -2,6 +2,7 @@
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
+#include "hud/players/TurnTimerView.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
@@ -36,6 +37,19 @@ protected:
         EnterGame(await(lobbies.MarkGameAsStartedAsync(gameId)));
     }
 
+    /// What part of the clock lies over the ticket drawer's button that folds it away, if any.
+    std::string DrawerButtonUnderTheClock() {
+        const auto fold = User.FindTarget("CloseButton");
+        if (!fold)
+            return "no button to fold the drawer";
+        const Rect button = fold->Object.ScreenRect();
+        for (const char* part : {"TurnTimer", "ReserveTimer", "PlayerAvatarQueue"})
+            if (const SceneObject clock = Get<TurnTimerView>().UI().GetObject(part);
+                clock.IsActiveInHierarchy() && clock.ScreenRect().Overlaps(button))
+                return part;
+        return "";
+    }
+
     /// What the timer shows now, in seconds, and whether it names the reserve.
     struct Shown {
         std::string Screen;
@@ -63,7 +77,8 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
     const std::string oneMore = Localisation::Translate("In-Game/Text/Toast/ChooseAnotherTrainCard");
     std::map<std::pair<std::string, bool>, int> most;
     std::string seen;
-    bool hasDrawn = false, isAskedOutOfTurn = false;
+    bool hasDrawn = false, isAskedOutOfTurn = false, isDrawerChecked = false;
+    std::string drawerCovered;
     int myTurns = 0;
     for (int second = 0; second < 150 && myTurns < 2; ++second) {
         Step(60);
@@ -75,6 +90,14 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
             seen += fmt::format("{0}{1} ", now->Seconds, now->IsReserve ? "r" : "");
         }
         isAskedOutOfTurn |= !isMine && Contains(VisibleTexts(), oneMore);
+        if (User.CurrentScreen() == "ChooseInitialCards" && !isDrawerChecked) {
+            Step(30);
+            isDrawerChecked = true;
+            drawerCovered = DrawerButtonUnderTheClock();
+        }
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES");
+            folder && (second == 20 || second == 72))
+            Picture(second == 20 ? "quick-turns-tickets" : "quick-turns-turn");
         if (!hasDrawn && User.CurrentScreen() == "MakeMove" && state.CurrentPlayer() == me &&
             User.FindTarget("DrawButton") && User.FindTarget("DrawButton")->IsEnabled) {
             User.Press("DrawButton");
@@ -89,6 +112,8 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
     EXPECT_GE((most[{"MakeMove", false}]), 18) << seen;
     EXPECT_GE((most[{"MakeMove", true}]), 13) << seen;
     EXPECT_TRUE(hasDrawn);
+    EXPECT_TRUE(isDrawerChecked);
+    EXPECT_EQ(drawerCovered, "") << "the clock covers the ticket drawer's button";
     EXPECT_FALSE(isAskedOutOfTurn) << "the banner asked for a card in the other's turn";
     Logged.Errors.clear();
     Logged.Warnings.clear();
