@@ -728,7 +728,7 @@ class ATrackUnderANotice : public MakeMove, public testing::WithParamInterface<b
 
 TEST_P(ATrackUnderANotice, IsTappedOnlyWhereItShows) {
     const bool isHiddenWhole = GetParam();
-    OpenTurn();
+    OpenTurn("Kettrim"); // Its board has tracks under the notice's buttons, and tracks that show beside it.
     auto& notice = Get<AwayNoticeView>();
     notice.Show({"Bo"});
     Step(5);
