@@ -1,4 +1,3 @@
-#include "app/settings/SettingsManager.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
@@ -19,7 +18,6 @@ class QuickTurnsTest : public OnlineAppTest {
 protected:
     void StartAgainstTheComputer() {
         LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
-        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
         auto& lobbies = Get<ILobbyManager>();
         const auto await = [&](const auto& task) {
             EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
@@ -79,8 +77,9 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
     std::string seen;
     bool hasDrawn = false, isAskedOutOfTurn = false, isDrawerChecked = false;
     std::string drawerCovered;
-    int myTurns = 0;
-    for (int second = 0; second < 150 && myTurns < 2; ++second) {
+    // Seconds to watch after the turn has passed.
+    int watch = 20;
+    for (int second = 0; second < 150 && watch > 0; ++second) {
         Step(60);
         const GameState& state = Get<GameState>();
         const bool isMine = state.GamePhase != GamePhaseType::Turn || state.CurrentPlayer() == me;
@@ -102,10 +101,9 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
             User.FindTarget("DrawButton") && User.FindTarget("DrawButton")->IsEnabled) {
             User.Press("DrawButton");
             hasDrawn = true;
-            ++myTurns;
         }
         if (hasDrawn && state.CurrentPlayer() != me)
-            myTurns = std::max(myTurns, 2);
+            --watch;
     }
     EXPECT_GE((most[{"ChooseInitialCards", false}]), 43) << seen;
     EXPECT_GE((most[{"ChooseInitialCards", true}]), 13) << seen;
