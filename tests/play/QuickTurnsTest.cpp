@@ -1,7 +1,7 @@
-#include "app/settings/SettingsManager.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
+#include "hud/players/TurnTimerView.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
@@ -18,7 +18,6 @@ class QuickTurnsTest : public OnlineAppTest {
 protected:
     void StartAgainstTheComputer() {
         LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
-        Get<SettingsManager>().SetGameSpeed(GameAnimationSpeed::Fast);
         auto& lobbies = Get<ILobbyManager>();
         const auto await = [&](const auto& task) {
             EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
@@ -34,6 +33,19 @@ protected:
         await(lobbies.AddAIPlayer(gameId, AIPlayerType::Easy, false, {}));
         await(lobbies.RefreshLobbyAsync(gameId));
         EnterGame(await(lobbies.MarkGameAsStartedAsync(gameId)));
+    }
+
+    /// What part of the clock lies over the ticket drawer's button that folds it away, if any.
+    std::string DrawerButtonUnderTheClock() {
+        const auto fold = User.FindTarget("CloseButton");
+        if (!fold)
+            return "no button to fold the drawer";
+        const Rect button = fold->Object.ScreenRect();
+        for (const char* part : {"TurnTimer", "ReserveTimer", "PlayerAvatarQueue"})
+            if (const SceneObject clock = Get<TurnTimerView>().UI().GetObject(part);
+                clock.IsActiveInHierarchy() && clock.ScreenRect().Overlaps(button))
+                return part;
+        return "";
     }
 
     /// What the timer shows now, in seconds, and whether it names the reserve.
@@ -63,9 +75,11 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
     const std::string oneMore = Localisation::Translate("In-Game/Text/Toast/ChooseAnotherTrainCard");
     std::map<std::pair<std::string, bool>, int> most;
     std::string seen;
-    bool hasDrawn = false, isAskedOutOfTurn = false;
-    int myTurns = 0;
-    for (int second = 0; second < 150 && myTurns < 2; ++second) {
+    bool hasDrawn = false, isAskedOutOfTurn = false, isDrawerChecked = false;
+    std::string drawerCovered;
+    // Seconds to watch after the turn has passed.
+    int watch = 20;
+    for (int second = 0; second < 150 && watch > 0; ++second) {
         Step(60);
         const GameState& state = Get<GameState>();
         const bool isMine = state.GamePhase != GamePhaseType::Turn || state.CurrentPlayer() == me;
@@ -75,20 +89,29 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
             seen += fmt::format("{0}{1} ", now->Seconds, now->IsReserve ? "r" : "");
         }
         isAskedOutOfTurn |= !isMine && Contains(VisibleTexts(), oneMore);
+        if (User.CurrentScreen() == "ChooseInitialCards" && !isDrawerChecked) {
+            Step(30);
+            isDrawerChecked = true;
+            drawerCovered = DrawerButtonUnderTheClock();
+        }
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES");
+            folder && (second == 20 || second == 72))
+            Picture(second == 20 ? "quick-turns-tickets" : "quick-turns-turn");
         if (!hasDrawn && User.CurrentScreen() == "MakeMove" && state.CurrentPlayer() == me &&
             User.FindTarget("DrawButton") && User.FindTarget("DrawButton")->IsEnabled) {
             User.Press("DrawButton");
             hasDrawn = true;
-            ++myTurns;
         }
         if (hasDrawn && state.CurrentPlayer() != me)
-            myTurns = std::max(myTurns, 2);
+            --watch;
     }
     EXPECT_GE((most[{"ChooseInitialCards", false}]), 43) << seen;
     EXPECT_GE((most[{"ChooseInitialCards", true}]), 13) << seen;
     EXPECT_GE((most[{"MakeMove", false}]), 18) << seen;
     EXPECT_GE((most[{"MakeMove", true}]), 13) << seen;
     EXPECT_TRUE(hasDrawn);
+    EXPECT_TRUE(isDrawerChecked);
+    EXPECT_EQ(drawerCovered, "") << "the clock covers the ticket drawer's button";
     EXPECT_FALSE(isAskedOutOfTurn) << "the banner asked for a card in the other's turn";
     Logged.Errors.clear();
     Logged.Warnings.clear();

@@ -5,6 +5,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
 #include "engine/system/Screen.h"
+#include "rules/queries/TurnDeadlines.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "ui/components/CanvasGroupFade.h"
 
@@ -119,6 +120,8 @@ void DestinationCardsHandView::ShowCloseButton(bool show) {
 
 void DestinationCardsHandView::ShowCardsView(bool show, bool isInstant, Action onComplete,
                                              bool setPanelActive) {
+    // A timed game's clock stands in the top left corner, over the drawer's title and its close button.
+    Object().SetProperty("isBelowTimer", TurnDeadlines::IsTimed(*m_GameState));
     FadeHud(show);
     float duration = show ? m_OpenDuration : m_CloseDuration;
     if (m_AnimationSequence.IsActive() && !isInstant) {

@@ -260,6 +260,9 @@ TEST_F(MakeMove, AColourThatClaimsNothingSaysSoInPlaceOfAskingForALitRoute) {
         Step(5);
         EXPECT_EQ(toast(), Localisation::Translate(test.term)) << test.term;
         EXPECT_EQ(Get<BoardView>().LitRoutes().empty(), !claimsAny);
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES")) // For a person to look at.
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/banner-{1}.png"}})", folder,
+                                    claimsAny ? "lit" : "none-lit"));
         User.Press(fmt::format("Hand{0}/CardButton", test.pressed));
         Step(5);
     }
@@ -728,7 +731,7 @@ class ATrackUnderANotice : public MakeMove, public testing::WithParamInterface<b
 
 TEST_P(ATrackUnderANotice, IsTappedOnlyWhereItShows) {
     const bool isHiddenWhole = GetParam();
-    OpenTurn();
+    OpenTurn("Kettrim"); // Its board has tracks under the notice's buttons, and tracks that show beside it.
     auto& notice = Get<AwayNoticeView>();
     notice.Show({"Bo"});
     Step(5);

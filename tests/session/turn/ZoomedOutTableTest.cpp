@@ -188,7 +188,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, ZoomedOutTable,
-                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080}));
+                         testing::Values(glm::ivec2{1920, 1080}, glm::ivec2{1440, 1080},
+                                         glm::ivec2{1024, 768}));
 
 // Where the board is crowded the card may cover a city's dot or name rather than leave its track, but never
 // a pin, the hand or the claim's points.

@@ -12,6 +12,8 @@ Item {
     property Item landing
     readonly property bool isUpright: parent.height > parent.width
     readonly property real uprightWidth: 316
+    // In a timed game the drawer starts under the clock, which keeps the top left corner.
+    property bool isBelowTimer: false
 
     component Group: Column {
         id: group
@@ -59,7 +61,7 @@ Item {
     }
 
     // It ends above the local player's corner, which stays in sight with the pile that kept tickets fly to.
-    anchors { left: parent.left; top: parent.top; topMargin: isUpright ? 228 : 0; bottom: parent.bottom; bottomMargin: isUpright ? 400 : 148 }
+    anchors { left: parent.left; top: parent.top; topMargin: isUpright ? 228 : isBelowTimer ? 108 : 0; bottom: parent.bottom; bottomMargin: isUpright ? 400 : 148 }
     width: isUpright ? uprightWidth : 280
 
     BindingManager {}
