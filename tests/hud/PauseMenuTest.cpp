@@ -2,6 +2,8 @@
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "hud/HudView.h"
+#include "hud/cards/TrainCardView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/menus/PauseMenuReportUserView.h"
 #include "hud/menus/PauseMenuView.h"
 #include "hud/menus/RulebookView.h"
@@ -131,6 +133,39 @@ TEST_F(PauseMenuTest, AGameOnThisDeviceHoldsStillWhileTheMenuIsOpen) {
     EXPECT_FALSE(User.FindTarget("VibrationOnToggle"));
     User.Press("ResumeButton");
     EXPECT_TRUE(StepUntil([&] { return moves() > before; }, 30));
+}
+
+// The back key steps back one thing: a card held up to claim with goes down before any menu opens.
+TEST_F(PauseMenuTest, EscapeFirstPutsASelectedCardBack) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2);
+    ScriptedPlayer me(*this, User, 7);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const GameState& state = Get<GameState>();
+            if (state.GamePhase == GamePhaseType::Turn &&
+                Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer()) &&
+                Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove &&
+                !Get<GameViewManager>().IsBusy())
+                return true;
+            me.Act();
+            return false;
+        },
+        300));
+    Step(30);
+    auto& hand = Get<HandView>();
+    const TrainCardView* card = hand.TryGetLeftMostHeldCard();
+    ASSERT_TRUE(card);
+    User.Press(card->Object().Name() + "/CardButton");
+    ASSERT_TRUE(hand.HasSelectedCard());
+
+    User.Key("Escape");
+    Step(3);
+    EXPECT_FALSE(hand.HasSelectedCard());
+    EXPECT_FALSE(Menu().IsPauseMenuOpen());
+    User.Key("Escape");
+    Step(3);
+    EXPECT_TRUE(Menu().IsPauseMenuOpen());
 }
 
 TEST_F(PauseMenuTest, EscapeGoesBackOneStepAndAFinishedGameOnlyStopsItOpening) {
