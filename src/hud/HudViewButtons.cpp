@@ -119,6 +119,9 @@ void HudView::CheckSettingsKeyInput() {
     // Over the board, the list of the player's games takes the back key for itself.
     if (isAsked && m_MyGamesMenuInGame->IsOpen())
         return m_MyGamesMenuInGame->OnBackButtonPressed();
+    // A card held up to claim with goes back into the hand first, as the back key steps back one thing.
+    if (isAsked && !IsPauseMenuOpen() && m_Services->Hand.PutDownSelectedCard())
+        return;
     if (isAsked && !IsPauseMenuOpen() && !m_Services->StatsPopup.IsPopupOpen() &&
         GetSettingsButton()->IsInteractable() && GetSettingsButton()->IsActiveAndEnabled())
         OnSettingsButton();

@@ -373,44 +373,53 @@ TEST_F(PlayMenusTest, EverySettingDoesWhatItSaysAndTheStoredOnesSurviveARestart)
     EXPECT_TRUE(User.FindTarget("SimplifiedMapOnToggle"));
 }
 
-TEST_F(PlayMenusTest, ANewResolutionIsKeptOnlyWhenConfirmedAndTheSettingsStayInViewOtherwise) {
+// The window takes the new size as soon as it is chosen, and a countdown asks to keep it.
+TEST_F(PlayMenusTest, ANewResolutionIsOnAtOnceAndKeptOnlyWhenConfirmed) {
     ToMainMenu();
-    const glm::ivec2 old{Screen::Width(), Screen::Height()};
-    const auto choose = [&] {
-        ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
-        User.Press("DisplayTab");
-        User.Press("DisplayLeftButton");
-        ASSERT_TRUE(BacksTo("MessagePopup"));
-        EXPECT_NE(glm::ivec2(Screen::Width(), Screen::Height()), old)
-            << "the new one is on while it is asked";
+    const auto window = [] { return glm::ivec2(Screen::Width(), Screen::Height()); };
+    const glm::ivec2 old = window();
+    const auto countdownShows = [&](int seconds) {
+        return Corvanta::Contains(VisibleTexts(),
+                                  fmt::format("The screen goes back to its old resolution in {0} seconds "
+                                              "unless you keep the new one.",
+                                              seconds));
     };
     ASSERT_GT(Count(SettingsManager::GetAvailableResolutions()), 1);
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    User.Press("DisplayTab");
+    ASSERT_TRUE(User.FindTarget("DisplayRightButton"));
+    EXPECT_FALSE(User.FindTarget("DisplayRightButton")->IsEnabled) << "the largest size has none beyond it";
 
     // Time runs out: the old one comes back and the settings are still there to be used.
-    choose();
-    Step(60 * 16);
+    ASSERT_TRUE(Opens("DisplayLeftButton", "MessagePopup"));
+    EXPECT_NE(window(), old) << "the new one is on while it is asked";
+    EXPECT_TRUE(countdownShows(15));
+    Step(60 * 5);
+    EXPECT_TRUE(countdownShows(10));
+    Step(60 * 11);
     EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
     EXPECT_TRUE(User.FindTarget("CloseButton"));
-    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
+    EXPECT_EQ(window(), old);
 
     // The back key on the prompt is a cancel, and no countdown goes on after it.
-    User.Press("DisplayLeftButton");
-    ASSERT_TRUE(BacksTo("MessagePopup"));
+    ASSERT_TRUE(Opens("DisplayLeftButton", "MessagePopup"));
     ASSERT_TRUE(BacksTo("SettingsMenu"));
     Step(2);
-    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
+    EXPECT_EQ(window(), old);
     Step(60 * 16);
     EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
-    EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
-    ASSERT_TRUE(BacksTo("MainMenu"));
+    EXPECT_EQ(window(), old);
 
     // Confirming keeps it and goes back to the one main menu.
-    choose();
+    ASSERT_TRUE(Opens("DisplayLeftButton", "MessagePopup"));
     ASSERT_TRUE(Opens("ConfirmButton", "MainMenu"));
     EXPECT_FALSE(Menus().StackContainsState(Type::SettingsMenu));
     const std::string stack = Menus().m_FrontEndViewStateManager().GetStackAsString();
     EXPECT_EQ(stack.find("MainMenu"), stack.rfind("MainMenu")) << stack;
-    EXPECT_NE(glm::ivec2(Screen::Width(), Screen::Height()), old);
+    EXPECT_NE(window(), old);
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    User.Press("DisplayTab");
+    EXPECT_TRUE(User.FindTarget("DisplayRightButton")->IsEnabled);
 }
 
 TEST_F(PlayMenusTest, AGamepadGoesAlongTheTabsAndStepsTheSettingsInsideAPanel) {

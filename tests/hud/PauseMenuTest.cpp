@@ -1,11 +1,15 @@
+#include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "hud/HudView.h"
+#include "hud/cards/TrainCardView.h"
+#include "hud/cards/hand/HandView.h"
 #include "hud/menus/PauseMenuReportUserView.h"
 #include "hud/menus/PauseMenuView.h"
 #include "hud/menus/RulebookView.h"
 #include "hud/popups/MyGamesMenuInGame.h"
 #include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
 #include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
@@ -28,6 +32,30 @@ protected:
         Step(3);
     }
 
+    /// By the key that a person presses, at the table.
+    void OpenMenuByKey() {
+        User.Key("Escape");
+        ASSERT_TRUE(StepUntil([&] { return Menu().IsPauseMenuOpen(); }));
+        Step(2);
+    }
+    void StartAndOpen() {
+        LaunchToMenus();
+        StartLocalGame(GameModeType::Singleplayer, 3);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return Get<GameViewManager>().CurrentViewState() == GameViewStateType::ChooseInitialCards;
+            },
+            60));
+        OpenMenuByKey();
+    }
+    static glm::ivec2 Window() { return {Screen::Width(), Screen::Height()}; }
+    static bool CountdownShows(int seconds) {
+        return Contains(VisibleTexts(),
+                        fmt::format("The screen goes back to its old resolution in {0} seconds "
+                                    "unless you keep the new one.",
+                                    seconds));
+    }
+
     PauseMenuView& Menu() { return Get<PauseMenuView>(); }
     RulebookView& Rulebook() { return *Menu().Object().GetComponentInChildren<RulebookView>(); }
     static std::string ShownText() { return fmt::to_string(fmt::join(VisibleTexts(), "\n")); }
@@ -44,6 +72,100 @@ TEST_F(PauseMenuTest, SettingsApplyAtOnceAndAreStoredOnClosing) {
     EXPECT_TRUE(Get<SettingsManager>().IsSimplifiedMap());
     EXPECT_EQ(Get<SettingsManager>().GameSpeed(), GameAnimationSpeed::Fast);
     EXPECT_EQ(Get<SettingsManager>().FrameRate(), 30);
+}
+
+// The window takes the new size at once, and keeps it only when the player says so before the time is up.
+TEST_F(PauseMenuTest, ANewResolutionIsAskedToBeKeptAndComesBackUnlessItIs) {
+    StartAndOpen();
+    const glm::ivec2 old = Window();
+    ASSERT_TRUE(User.FindTarget("DisplayRightButton"));
+    EXPECT_FALSE(User.FindTarget("DisplayRightButton")->IsEnabled) << "the largest size has none beyond it";
+
+    User.Press("DisplayLeftButton");
+    EXPECT_NE(Window(), old);
+    EXPECT_TRUE(CountdownShows(15));
+    Step(60 * 5);
+    EXPECT_TRUE(CountdownShows(10));
+    Step(60 * 11);
+    EXPECT_EQ(Window(), old) << "the time ran out";
+    EXPECT_FALSE(User.FindTarget("ConfirmButton"));
+    EXPECT_TRUE(User.FindTarget("ResumeButton"));
+
+    for (const char* answer : {"CancelButton", "CloseButton"}) {
+        User.Press("DisplayLeftButton");
+        User.Press(answer);
+        EXPECT_EQ(Window(), old) << answer;
+    }
+    User.Press("DisplayLeftButton");
+    User.Key("Escape");
+    EXPECT_EQ(Window(), old) << "the back key";
+    EXPECT_TRUE(Menu().IsPauseMenuOpen());
+
+    User.Press("DisplayLeftButton");
+    const glm::ivec2 chosen = Window();
+    User.Press("ConfirmButton");
+    Step(60 * 16);
+    EXPECT_EQ(Window(), chosen);
+    EXPECT_TRUE(User.FindTarget("DisplayRightButton")->IsEnabled);
+}
+
+// The computer players wait while the player reads the menu; a desktop has no vibration to offer.
+TEST_F(PauseMenuTest, AGameOnThisDeviceHoldsStillWhileTheMenuIsOpen) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 3);
+    ScriptedPlayer me(*this, User, 7);
+    const auto moves = [&] { return Get<GameState>().GameCommandsHistory().size(); };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const GameState& state = Get<GameState>();
+            if (state.GamePhase == GamePhaseType::Turn &&
+                !Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer()))
+                return true;
+            me.Act();
+            return false;
+        },
+        300));
+    OpenMenuByKey();
+    const size_t before = moves();
+    Step(60 * 30);
+    EXPECT_EQ(moves(), before);
+    EXPECT_TRUE(Corvanta::Contains(VisibleTexts(), std::string("Game menu")));
+    EXPECT_FALSE(User.FindTarget("VibrationOnToggle"));
+    User.Press("ResumeButton");
+    EXPECT_TRUE(StepUntil([&] { return moves() > before; }, 30));
+}
+
+// The back key steps back one thing: a card held up to claim with goes down before any menu opens.
+TEST_F(PauseMenuTest, EscapeFirstPutsASelectedCardBack) {
+    LaunchToMenus();
+    StartLocalGame(GameModeType::Singleplayer, 2);
+    ScriptedPlayer me(*this, User, 7);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const GameState& state = Get<GameState>();
+            if (state.GamePhase == GamePhaseType::Turn &&
+                Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer()) &&
+                Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove &&
+                !Get<GameViewManager>().IsBusy())
+                return true;
+            me.Act();
+            return false;
+        },
+        300));
+    Step(30);
+    auto& hand = Get<HandView>();
+    const TrainCardView* card = hand.TryGetLeftMostHeldCard();
+    ASSERT_TRUE(card);
+    User.Press(card->Object().Name() + "/CardButton");
+    ASSERT_TRUE(hand.HasSelectedCard());
+
+    User.Key("Escape");
+    Step(3);
+    EXPECT_FALSE(hand.HasSelectedCard());
+    EXPECT_FALSE(Menu().IsPauseMenuOpen());
+    User.Key("Escape");
+    Step(3);
+    EXPECT_TRUE(Menu().IsPauseMenuOpen());
 }
 
 TEST_F(PauseMenuTest, EscapeGoesBackOneStepAndAFinishedGameOnlyStopsItOpening) {

@@ -71,6 +71,7 @@ Item {
                                 color: option.lit ? Theme.sand : "transparent"
                             }
                             Rectangle {
+                                id: selectedBackground
                                 anchors.fill: parent
                                 radius: 10
                                 color: Theme.sea
@@ -96,7 +97,9 @@ Item {
                                 anchors { right: parent.right; rightMargin: Theme.gap }
                                 height: parent.height
                                 text: ""
-                                color: Theme.slate
+                                // Slate reads on paper alone: on the chosen row's sea it is paper (5.8:1), and on
+                                // the sand of a row under the pointer ink.
+                                color: selectedBackground.visible ? Theme.paper : option.lit ? Theme.ink : Theme.slate
                                 Script { type: "Text" }
                                 BindText { name: "OptionValueText" }
                             }

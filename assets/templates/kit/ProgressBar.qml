@@ -12,9 +12,11 @@ Rectangle {
     radius: height / 2
     color: Theme.inkLight
 
+    // In whole units: a timer's bar is set every frame, and a fraction of a pixel more would draw the window
+    // again for nothing that shows.
     Rectangle {
         visible: bar.fill > 0
-        width: Math.max(height, bar.fill * parent.width)
+        width: Math.max(height, Math.round(bar.fill * parent.width))
         height: parent.height
         radius: parent.radius
         color: bar.tint

@@ -10,14 +10,19 @@ Item {
     implicitWidth: 64
     implicitHeight: width
 
+    // The wheel turns in eighths, two and a half a second: each step is a drawing of the window, and a wait
+    // may last minutes. Its filled rim shows every step.
+    property real turn: 0
+    readonly property int steps: 8
+
     Art {
         anchors.fill: parent
         sprite: "Icon_Wheel"
         tint: spinner.tint
-
-        NumberAnimation on rotation {
-            from: 0; to: 360; duration: 1600; loops: Animation.Infinite
-            running: spinner.running && spinner.visible
-        }
+        rotation: Math.floor(spinner.turn * spinner.steps) * 360 / spinner.steps
+    }
+    NumberAnimation on turn {
+        from: 0; to: 1; duration: 3200; loops: Animation.Infinite
+        running: spinner.running && spinner.visible
     }
 }

@@ -41,10 +41,13 @@ std::string ToggleId(std::string_view setting, bool isOn) {
 
 } // namespace
 
-void SettingsMenu::Construct(Named<UITools::BindingManager, kType> ui, SettingsManager& settings,
-                             LanguageController& language, SFXController& sfx, FPSManager& fps,
-                             HubManager& hub, ICorvantaInput& input, CrossplayPopupController& crossplay) {
+void SettingsMenu::Construct(Named<UITools::BindingManager, kType> ui,
+                             Named<UITools::BindingManager, Type::MessagePopup> popupUi,
+                             SettingsManager& settings, LanguageController& language, SFXController& sfx,
+                             FPSManager& fps, HubManager& hub, ICorvantaInput& input,
+                             CrossplayPopupController& crossplay) {
     PanelViewState::Construct(ui);
+    m_PopupUI = &popupUi.Value;
     m_SettingsManager = &settings;
     m_LanguageController = &language;
     m_SFXController = &sfx;
@@ -134,10 +137,23 @@ void SettingsMenu::BindDisplaySettings() {
     m_IsResolutionChanged = false;
     UI().SetTextField("DisplayResolution",
                       fmt::format("{0} x {1}", m_CurrentResolution.x, m_CurrentResolution.y));
+    ShowResolutionArrows();
 
     m_FrameRates.assign(FPSSettings::FrameRates.begin(), FPSSettings::FrameRates.end());
     m_SelectedFrameRateIndex = std::max(0, IndexOf(m_FrameRates, m_SettingsManager->FrameRate()));
     UI().SetTextField("FrameRate", std::to_string(m_SettingsManager->FrameRate()));
+    ShowFrameRateArrows();
+}
+
+// An arrow at the end of its list would do nothing, so it shows that it cannot be pressed.
+void SettingsMenu::ShowResolutionArrows() {
+    UI().SetButtonInteractable("DisplayLeftButton", m_CurrentResolutionIndex > 0);
+    UI().SetButtonInteractable("DisplayRightButton", m_CurrentResolutionIndex < Count(m_Resolutions) - 1);
+}
+
+void SettingsMenu::ShowFrameRateArrows() {
+    UI().SetButtonInteractable("FPSLeftButton", m_SelectedFrameRateIndex > 0);
+    UI().SetButtonInteractable("FPSRightButton", m_SelectedFrameRateIndex < Count(m_FrameRates) - 1);
 }
 
 void SettingsMenu::SwitchToTab(const std::string& panel) {
@@ -249,18 +265,26 @@ void SettingsMenu::OnFrameRateButton(int direction) {
     const int rate = m_FrameRates[size_t(m_SelectedFrameRateIndex)];
     m_SettingsManager->SetFrameRate(rate);
     UI().SetTextField("FrameRate", std::to_string(rate));
+    ShowFrameRateArrows();
     m_FPSManager->UpdateSettings();
 }
 
-// Only chosen here; the window changes when the player leaves the screen, and is then asked to keep it.
+// The window takes the new size at once, and the player is asked at once whether to keep it: a size that
+// waited for the screen to be left looked as if it had been ignored.
 void SettingsMenu::OnResolutionButton(int direction) {
     if (m_Resolutions.empty())
         return;
-    m_CurrentResolutionIndex = std::clamp(m_CurrentResolutionIndex + direction, 0, Count(m_Resolutions) - 1);
+    const int index = std::clamp(m_CurrentResolutionIndex + direction, 0, Count(m_Resolutions) - 1);
+    if (index == m_CurrentResolutionIndex)
+        return;
+    m_CurrentResolutionIndex = index;
     m_ChangedResolution = m_Resolutions[size_t(m_CurrentResolutionIndex)];
     UI().SetTextField("DisplayResolution",
                       fmt::format("{0} x {1}", m_ChangedResolution.x, m_ChangedResolution.y));
+    ShowResolutionArrows();
     m_IsResolutionChanged = true;
+    ApplyResolution(m_ChangedResolution);
+    TriggerResolutionPopup();
 }
 
 void SettingsMenu::OnCrossplayChanged(bool isOn) {
@@ -286,12 +310,7 @@ void SettingsMenu::ApplyResolution(glm::ivec2 size) {
 
 void SettingsMenu::OnBackButtonPressed() {
     PanelViewState::OnBackButtonPressed();
-    if (!m_IsResolutionChanged) {
-        Close();
-        return;
-    }
-    ApplyResolution(m_ChangedResolution);
-    TriggerResolutionPopup();
+    Close();
 }
 
 void SettingsMenu::TriggerResolutionPopup() {
@@ -300,8 +319,9 @@ void SettingsMenu::TriggerResolutionPopup() {
     popup.m_SuspendedState = this;
     m_IsResolutionTimerOn = true;
     m_CurrentTime = 0;
-    popup.WithTitle("GDPR/Text/AreyouSure")
-        .WithBodyText("PopUps/Text/ChangeDisplaySettings_Body")
+    m_Countdown.Forget();
+    popup.WithTitle(ResolutionCountdown::kTitle)
+        .WithBodyText(ResolutionCountdown::kMessage)
         // The back key on the prompt is a cancel too, so the old resolution never stays on by itself.
         .WithCancelButton([this] {
             StopResolutionTimer();
@@ -332,6 +352,7 @@ void SettingsMenu::RestoreResolution() {
             : SettingsManager::GetClosestResolutionIndex(m_Resolutions, m_CurrentResolution);
     UI().SetTextField("DisplayResolution",
                       fmt::format("{0} x {1}", m_CurrentResolution.x, m_CurrentResolution.y));
+    ShowResolutionArrows();
     m_SettingsManager->SaveAppliedSettings();
 }
 
@@ -352,8 +373,11 @@ void SettingsMenu::OnUpdate() {
     if (!m_IsResolutionTimerOn)
         return;
     m_CurrentTime += Time::DeltaTime();
-    if (m_CurrentTime < TIMER_TOTAL)
+    if (m_CurrentTime < TIMER_TOTAL) {
+        if (Controller().TopStateType() == Type::MessagePopup)
+            m_Countdown.ShowMessage(*m_PopupUI, "Message", m_CurrentTime);
         return;
+    }
     // Time is up: the old resolution comes back and the settings stay in view. Hiding them would leave an
     // empty screen that only the back key gets out of.
     StopResolutionTimer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "frontend/settings/ResolutionCountdown.h"
 #include "frontend/stack/PanelViewState.h"
 #include "hub/core/HubManager.h"
 
@@ -17,8 +18,9 @@ class SFXController;
 struct FPSSettings;
 
 /// The player's settings, in three panels: general, sound and display; with the terms, the privacy policy,
-/// the rule book, the player's id and the version. A change applies at once where it can, and everything is
-/// stored when the screen closes, or when a new resolution is kept or given up.
+/// the rule book, the player's id and the version. A change applies at once where it can, a new resolution
+/// too, which the player is then asked to keep; everything is stored when the screen closes, or when a new
+/// resolution is kept or given up.
 class SettingsMenu : public PanelViewState<FrontEndViewStateType::SettingsMenu> {
 public:
     static constexpr const char* GENERAL_SETTINGS_PANEL = "GeneralSettings";
@@ -28,11 +30,13 @@ public:
     static constexpr const char* GAME_SPEED_BUTTON = "GameSpeedButton";
     static constexpr const char* RULES_BUTTON = "RulesButton";
     /// Seconds the player has to keep a new resolution before the old one comes back.
-    static constexpr float TIMER_TOTAL = 15;
+    static constexpr float TIMER_TOTAL = ResolutionCountdown::kSeconds;
 
-    void Construct(Named<UITools::BindingManager, kType> ui, SettingsManager& settings,
-                   LanguageController& language, SFXController& sfx, FPSManager& fps, HubManager& hub,
-                   ICorvantaInput& input, CrossplayPopupController& crossplay);
+    void Construct(Named<UITools::BindingManager, kType> ui,
+                   Named<UITools::BindingManager, FrontEndViewStateType::MessagePopup> popupUi,
+                   SettingsManager& settings, LanguageController& language, SFXController& sfx,
+                   FPSManager& fps, HubManager& hub, ICorvantaInput& input,
+                   CrossplayPopupController& crossplay);
 
     void OnEnter() override;
     void OnUpdate() override;
@@ -67,6 +71,8 @@ private:
     void OnFullScreenChanged(bool isOn);
     void OnFrameRateButton(int direction);
     void OnResolutionButton(int direction);
+    void ShowResolutionArrows();
+    void ShowFrameRateArrows();
     void OnCrossplayChanged(bool isOn);
     void ApplyCrossplay(bool isOn);
 
@@ -86,6 +92,7 @@ private:
     void HookHighlights();
     void Highlight(Id id);
 
+    UITools::BindingManager* m_PopupUI = nullptr;
     SettingsManager* m_SettingsManager = nullptr;
     LanguageController* m_LanguageController = nullptr;
     SFXController* m_SFXController = nullptr;
@@ -103,6 +110,7 @@ private:
     bool m_IsResolutionTimerOn = false;
     bool m_IsPromptDismissed = false;
     float m_CurrentTime = 0;
+    ResolutionCountdown m_Countdown;
     std::vector<int> m_FrameRates;
     int m_SelectedFrameRateIndex = 0;
     std::string m_CurrentTab;

@@ -16,6 +16,7 @@
 #include "hud/menus/IPauseMenuTable.h"
 #include "hud/menus/PauseMenuReportUserView.h"
 #include "hud/menus/RulebookView.h"
+#include "multiplayer/records/LobbyData.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
@@ -39,6 +40,7 @@ void PauseMenuView::ReadFields(const Fields& fields) {
     fields.Require("pauseMenuUI", m_PauseMenuUI);
     fields.Require("exitGameUI", m_ExitGameUI);
     fields.Require("resignGameUI", m_ResignGameUI);
+    fields.Require("resolutionUI", m_ResolutionUI);
     fields.Require("rulebookPopup", m_RulebookPopup);
 }
 
@@ -85,6 +87,7 @@ bool PauseMenuView::CanOpen() const {
 }
 
 void PauseMenuView::Open() {
+    HoldTheGame(true);
     m_LastHudUISelectionTarget = Selection::Current();
     m_Input->SetDefaultActive();
     m_PauseMenuViewState = State::JustOpened;
@@ -99,6 +102,9 @@ void PauseMenuView::Open() {
 }
 
 void PauseMenuView::Close() {
+    // Closing is no answer: a size that was not kept goes back.
+    if (m_PauseMenuViewState == State::ResolutionPopupOpen)
+        OnResolutionConfirm(false);
     m_ExitGameUI->ShowSceneObject("Panel", false);
     m_ResignGameUI->ShowSceneObject("Panel", false);
     m_RulebookPopup->UnregisterControllerInput();
@@ -106,7 +112,19 @@ void PauseMenuView::Close() {
     m_Input->SetNavigationZone({}, nullptr);
     ListenToConsoleBack(false);
     m_PauseMenuViewState = State::NotOpen;
+    HoldTheGame(false);
     StartRoutine(SetControlsWithDelay());
+}
+
+// The computer players, the animations and every wait of the table run on scaled time, which stops.
+void PauseMenuView::HoldTheGame(bool isHeld) {
+    const LobbyPtr& lobby = m_GameState ? m_GameState->LobbyData : nullptr;
+    if (isHeld && !m_HeldTimeScale && lobby && (lobby->IsSinglePlayer() || lobby->IsPassAndPlay())) {
+        m_HeldTimeScale = Time::Scale();
+        Time::SetScale(0);
+    } else if (!isHeld && m_HeldTimeScale) {
+        Time::SetScale(*std::exchange(m_HeldTimeScale, std::nullopt));
+    }
 }
 
 Task<> PauseMenuView::SetControlsWithDelay() {
@@ -163,9 +181,12 @@ void PauseMenuView::Update() {
         m_PauseMenuViewState = State::PauseMenuOpen;
         if (OnSettingsOpened)
             OnSettingsOpened();
-    } else if (Input::WasKeyPressed("Escape") || m_Input->GetButtonDown(ControllerAction::UICancel)) {
-        OnEscape();
+        return;
     }
+    if (m_PauseMenuViewState == State::ResolutionPopupOpen)
+        CountDownResolution();
+    if (Input::WasKeyPressed("Escape") || m_Input->GetButtonDown(ControllerAction::UICancel))
+        OnEscape();
 }
 
 void PauseMenuView::OnEscape() {
@@ -176,6 +197,7 @@ void PauseMenuView::OnEscape() {
     case State::HowToPlayPopupOpen: return m_RulebookPopup->ClickClose();
     case State::ExitConfirmPopupOpen: return OnExitConfirm(false);
     case State::ResignPopupOpen: return OnResignConfirm(false);
+    case State::ResolutionPopupOpen: return OnResolutionConfirm(false);
     default: return;
     }
 }
@@ -247,7 +269,8 @@ void PauseMenuView::OnResignConfirm(bool confirmed) {
 void PauseMenuView::Ask(BindingManager& popup, std::string_view message,
                         void (PauseMenuView::*onAnswer)(bool)) {
     popup.ShowSceneObject("Panel", true);
-    popup.SetTextLocKey("Message", message);
+    if (!message.empty())
+        popup.SetTextLocKey("Message", message);
     for (const Id id : {"ConfirmButton", "CancelButton", "CloseButton"}) {
         popup.SetButtonInteractable(id, true);
         popup.SetButtonCallback(id, std::bind_front(onAnswer, this, id == "ConfirmButton"));

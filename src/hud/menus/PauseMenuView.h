@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settings/SettingsManager.h"
+#include "frontend/settings/ResolutionCountdown.h"
 #include "ui/bindings/BindingManager.h"
 #include "ui/input/ICorvantaInput.h"
 
@@ -25,13 +26,18 @@ enum class PauseMenuViewState {
     PauseMenuOpen,
     HowToPlayPopupOpen,
     ExitConfirmPopupOpen,
-    ResignPopupOpen
+    ResignPopupOpen,
+    ResolutionPopupOpen
 };
 
 /// The settings of a running game, and the ways out of it. Settings apply at once, and are stored when the
-/// menu closes. It never changes the game: leaving and resigning are requests to its owner.
+/// menu closes. It never changes the game: leaving and resigning are requests to its owner. A game on this
+/// device alone holds still while the menu is open; one with people elsewhere goes on, as their clocks do.
 ///
-/// Fields: `pauseMenuUI`, `exitGameUI`, `resignGameUI`, `rulebookPopup`.
+/// A new resolution is on at once, and the player is asked to keep it: unless they do within the countdown,
+/// the old one comes back.
+///
+/// Fields: `pauseMenuUI`, `exitGameUI`, `resignGameUI`, `resolutionUI`, `rulebookPopup`.
 class PauseMenuView : public Component {
 public:
     Action OnSettingsOpened, OnSettingsClosed, OnExitGameRequested, OnResignGameRequested;
@@ -53,6 +59,7 @@ public:
 protected:
     void ReadFields(const Fields& fields) override;
     void Update() override;
+    void OnDestroyed() override { HoldTheGame(false); }
 
 private:
     using Id = std::string_view;
@@ -61,6 +68,7 @@ private:
     bool CanOpen() const;
     void Open();
     void Close();
+    void HoldTheGame(bool isHeld);
     void BindButtons();
     void ShowActions();
     void ShowFooter();
@@ -97,6 +105,9 @@ private:
     void OnMusicVolumeSliderChanged(float volume);
     void OnSFXVolumeSliderChanged(float volume);
     void OnResolutionButton(int direction);
+    void OnResolutionConfirm(bool confirmed);
+    void CountDownResolution();
+    void ShowCarouselArrows(Id setting, int index, int count);
     void OnFrameRateButton(int direction);
     void OnGameSpeedButton(int direction);
     void OnVsyncChanged(bool isOn);
@@ -122,7 +133,7 @@ private:
     void SetHudUIToPreviousTarget();
     SceneObject HudSelectionTarget() const;
 
-    Weak<BindingManager> m_PauseMenuUI, m_ExitGameUI, m_ResignGameUI;
+    Weak<BindingManager> m_PauseMenuUI, m_ExitGameUI, m_ResignGameUI, m_ResolutionUI;
     Weak<RulebookView> m_RulebookPopup;
 
     SettingsManager* m_SettingsManager = nullptr;
@@ -142,7 +153,11 @@ private:
     ICorvantaInput::Category m_OnClosedMapCategory = ICorvantaInput::Category::Default;
     SettingsManager::Resolutions m_Resolutions;
     int m_CurrentResolutionIndex = 0, m_SelectedFrameRateIndex = 0;
+    glm::ivec2 m_KeptResolution{};
+    float m_ResolutionTime = 0;
+    ResolutionCountdown m_Countdown;
     int64_t m_DismissedInFrame = -1;
+    std::optional<float> m_HeldTimeScale;
     SceneObject m_LastHudUISelectionTarget;
 };
 

@@ -1,6 +1,7 @@
 #include "app/audio/SFXController.h"
 #include "app/settings/FPSManager.h"
 #include "app/switches/PlatformChecker.h"
+#include "core/time/Clock.h"
 #include "engine/system/Screen.h"
 #include "engine/widgets/Selectable.h"
 #include "hud/menus/IPauseMenuTable.h"
@@ -51,6 +52,8 @@ void PauseMenuView::ShowPlatformRows() {
         Show({"Music", "SimplifiedMap", "BatterySavingMode", "GameSpeed", "ShowPlayerInfo"}, false);
     } else if (PlatformChecker::IsStandalone() || PlatformChecker::IsMobile()) {
         Show(display, PlatformChecker::IsStandalone());
+        // Only a phone can vibrate.
+        Show({"Vibration"}, PlatformChecker::IsMobile());
         Show({"BatterySavingMode"}, !PlatformChecker::IsStandalone());
     } else if (IsOnConsole()) {
         Show(display, false);
@@ -105,10 +108,19 @@ void PauseMenuView::BindCarousel(Id setting, void (PauseMenuView::*onStep)(int))
 
 void PauseMenuView::ShowResolution(glm::ivec2 size) {
     m_PauseMenuUI->SetTextField("DisplayResolution", fmt::format("{0} x {1}", size.x, size.y));
+    ShowCarouselArrows("Display", m_CurrentResolutionIndex, Count(m_Resolutions));
 }
 
 void PauseMenuView::ShowFrameRate() {
     m_PauseMenuUI->SetTextField("FPS", std::to_string(m_SettingsManager->FrameRate()));
+    ShowCarouselArrows("FPS", m_SelectedFrameRateIndex, Count(FPSSettings::FrameRates));
+}
+
+// An arrow at the end of its list would do nothing, so it shows that it cannot be pressed. From a value that
+// is not in the list (index -1) either arrow goes to the first entry.
+void PauseMenuView::ShowCarouselArrows(Id setting, int index, int count) {
+    m_PauseMenuUI->SetButtonInteractable(fmt::format("{0}LeftButton", setting), index != 0 && count > 0);
+    m_PauseMenuUI->SetButtonInteractable(fmt::format("{0}RightButton", setting), index < count - 1);
 }
 
 void PauseMenuView::ShowGameSpeed() {
@@ -129,10 +141,39 @@ void PauseMenuView::OnSFXVolumeSliderChanged(float volume) {
 void PauseMenuView::OnResolutionButton(int direction) {
     if (m_Resolutions.empty())
         return;
-    m_CurrentResolutionIndex = std::clamp(m_CurrentResolutionIndex + direction, 0, Count(m_Resolutions) - 1);
+    const int index = std::clamp(m_CurrentResolutionIndex + direction, 0, Count(m_Resolutions) - 1);
+    if (index == m_CurrentResolutionIndex)
+        return;
+    m_KeptResolution = SettingsManager::GetGameResolution();
+    m_CurrentResolutionIndex = index;
     const glm::ivec2 size = m_Resolutions[size_t(m_CurrentResolutionIndex)];
     Screen::SetResolution(size, IsFullScreen());
     ShowResolution(size);
+    m_PauseMenuViewState = PauseMenuViewState::ResolutionPopupOpen;
+    m_ResolutionTime = 0;
+    Ask(*m_ResolutionUI, {}, &PauseMenuView::OnResolutionConfirm);
+    m_Countdown.Forget();
+    m_Countdown.ShowMessage(*m_ResolutionUI, "Message", 0);
+}
+
+// The countdown is the player's own time, which runs on while a local game holds still behind the menu.
+void PauseMenuView::CountDownResolution() {
+    m_ResolutionTime += Time::UnscaledDeltaTime();
+    if (m_ResolutionTime < ResolutionCountdown::kSeconds)
+        return m_Countdown.ShowMessage(*m_ResolutionUI, "Message", m_ResolutionTime);
+    OnResolutionConfirm(false);
+}
+
+void PauseMenuView::OnResolutionConfirm(bool confirmed) {
+    if (!confirmed) {
+        Screen::SetResolution(m_KeptResolution, IsFullScreen());
+        m_CurrentResolutionIndex =
+            SettingsManager::GetClosestResolutionIndex(m_Resolutions, m_KeptResolution);
+        ShowResolution(m_KeptResolution);
+    }
+    m_SettingsManager->SaveAppliedSettings();
+    m_ResolutionUI->ShowSceneObject("Panel", false);
+    ReturnToMenu(Control(confirmed ? "DisplayRightButton" : "DisplayLeftButton"));
 }
 
 void PauseMenuView::OnFrameRateButton(int direction) {

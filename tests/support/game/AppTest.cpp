@@ -30,7 +30,7 @@ void AppTest::Launch(Edition edition, const std::string& serverUrl, std::functio
     App.emplace(AppOptions{.Edition = edition,
                            .DataFolder = DataFolder.Path,
                            .ServerUrl = serverUrl,
-                           .IsHeadless = true,
+                           .IsHeadless = IsHeadless,
                            .Rebind = std::move(rebind)});
     SkipUnpromptedTutorials();
 }

@@ -82,6 +82,8 @@ protected:
     /// Every launch marks the maps whose tutorial was never offered as skipped, so that Play and My Games go
     /// straight on. A test of the tutorials turns this off before it launches.
     bool SkipsTutorials = true;
+    /// A bench that measures what is drawn opens a real window instead.
+    bool IsHeadless = true;
     /// Called by each launch, once the project's services are bound.
     void SkipUnpromptedTutorials();
 

@@ -36,7 +36,7 @@ void OnlineAppTest::Start(Edition edition) {
                            .DataFolder = DataFolder.Path,
                            .ServerUrl = Server.Url(),
                            .WindowSize = WindowSize,
-                           .IsHeadless = true,
+                           .IsHeadless = IsHeadless,
                            .Rebind = [this](Container& project) {
                                project.Unbind<HubManager>();
                                project.Bind<HubManager, FakeHub>();

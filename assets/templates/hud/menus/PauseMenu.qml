@@ -10,6 +10,7 @@ Item {
         property Item pauseMenuUI: menu
         property Item exitGameUI: exitQuestion
         property Item resignGameUI: resignQuestion
+        property Item resolutionUI: resolutionQuestion
         property Item rulebookPopup: rulebook
     }
     Item {
@@ -24,7 +25,7 @@ Item {
             Dialog {
                 width: 1200
                 height: footer.parent.y + footer.y + footer.height + 24
-                term: "Settings/Text/Title"
+                term: "Settings/Text/PauseTitle"
                 content: [
                     Column {
                         width: parent.width
@@ -109,5 +110,6 @@ Item {
     }
     PauseQuestion { id: exitQuestion; titleTerm: "PopUps/Text/LeaveGame_Title"; confirmTerm: "PopUps/Button/LeaveGame" }
     PauseQuestion { id: resignQuestion; titleTerm: "PopUps/Text/ResignGame_Title"; confirmTerm: "PopUps/Button/Resign" }
+    PauseQuestion { id: resolutionQuestion; titleTerm: "GDPR/Text/AreyouSure"; confirmTerm: "General/Button/Confirm"; cancelTerm: "General/Button/Cancel" }
     Rulebook { id: rulebook }
 }

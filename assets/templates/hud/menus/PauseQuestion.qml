@@ -1,11 +1,12 @@
 import QtQuick
 import Corvanta
 
-// Asks before the player gives up a game.
+// Asks before the player gives up a game, or keeps a new resolution.
 Item {
     id: question
     property string titleTerm
     property string confirmTerm
+    property string cancelTerm: "PopUps/Button/KeepPlaying"
 
     anchors.fill: parent
 
@@ -22,7 +23,7 @@ Item {
                     anchors.right: parent.right
                     spacing: Theme.gap
 
-                    PauseButton { name: "CancelButton"; term: "PopUps/Button/KeepPlaying" }
+                    PauseButton { name: "CancelButton"; term: question.cancelTerm }
                     PauseButton { name: "ConfirmButton"; term: question.confirmTerm; color: Theme.coral }
                 }
             ]

@@ -32,7 +32,8 @@ Row {
         kind: "TurnTimer"; textId: "NormalTimerText"
 
         BindTween { name: "TimerRunningOutAnimation" }
-        Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1, to: 1.08, duration: 0.5, loops: -1, yoyo: true }) }
+        // In two steps each way: it plays for the last third of every turn, and each step is a drawing.
+        Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1, to: 1.08, duration: 0.5, loops: -1, yoyo: true, steps: 2 }) }
     }
     // Once the turn's own time is spent, the reserve counts down in its place: it says so, or it reads as the
     // turn's timer starting again.

@@ -63,6 +63,15 @@ public:
     void ShowCardSelectionIndicator(TrainColourType colour, bool show);
     void SetSelectedCard(TrainColourType colour) { m_SelectedCard = colour; }
     TrainCardView& GetSelectedCard() const { return GetCardView(m_SelectedCard); }
+    bool HasSelectedCard() const { return m_SelectedCard != TrainColourType::Uninitialised; }
+    /// As pressing the selected card again does, while the hand takes presses. The back key does this before
+    /// it opens any menu.
+    bool PutDownSelectedCard() {
+        if (!HasSelectedCard() || !OnCardButtonClicked.HasHandlers())
+            return false;
+        OnCardButtonClicked(m_SelectedCard);
+        return true;
+    }
 
     // The stacks that hold cards, from the left. The searches give null for an empty hand.
     std::vector<TrainCardView*> GetVisibleHandCardViews() const;

@@ -1,0 +1,202 @@
+// What the screens of a game that waits for a person cost: the drawings a second and the share of a core that
+// the whole process takes (the software rasteriser's threads included), in a live online game of two on the
+// real services, beside the main menu waiting. Needs a display; the figures are meant for one without a
+// graphics card, where every drawing is paid for in full:
+//
+//     QT_QUICK_BACKEND=software xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/waiting_bench
+//
+// Bo joined from a device of his own, which then went quiet: the table waits for his tickets and his turn,
+// and at last hears that his connection is lost and says that he is away.
+
+#include "core/data/Lists.h"
+#include "core/time/Clock.h"
+#include "engine/Engine.h"
+#include "engine/system/Application.h"
+#include "engine/system/Screen.h"
+#include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/lobbies/ICurrentLobbyProvider.h"
+#include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/LobbyData.h"
+#include "rules/content/DataProvider.h"
+#include "rules/state/GameState.h"
+#include "rules/state/LocalPlayerManager.h"
+#include "session/GameManager.h"
+#include "session/GameViewManager.h"
+#include "support/game/OnlineAppTest.h"
+#include "support/game/ScriptedPlayer.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+
+namespace Corvanta {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+using Clocked = std::chrono::steady_clock;
+
+constexpr Seconds kSettling{3}, kMeasured{12};
+
+Seconds ProcessorTime() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](timeval time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return Seconds(seconds(usage.ru_utime) + seconds(usage.ru_stime));
+}
+
+class WaitingScreens : public OnlineAppTest {
+protected:
+    WaitingScreens() { IsHeadless = false; }
+
+    /// One screen: how it is reached (between two frames, stepping as much as it needs), and for how long it
+    /// lasts by itself. The intro passes in a few seconds, so only its own time is measured.
+    struct Wait {
+        std::string Name;
+        std::function<void()> Reach = [] {};
+        std::function<bool()> Lasts = [] { return true; };
+        Seconds Settling = kSettling;
+    };
+
+    /// A game of two people with the slowest of the online timers, so that every wait lasts to be measured.
+    void StartTimedGame(WirePlayer& bo) {
+        const auto done = [&](const auto& task) {
+            EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+            return task.Result();
+        };
+        auto& lobbies = Get<ILobbyManager>();
+        const GameSetupInformation setup{.MapName = "Kettrim",
+                                         .GameMode = GameModeType::Multiplayer,
+                                         .NumberOfPlayers = 2,
+                                         .TimerMode = GameSpeed::Relaxed};
+        const std::string gameId =
+            done(lobbies.CreateGameAsync(setup, LobbyVisibility::InviteOnly,
+                                         Get<DataProvider>().m_CosmeticData.GetDefault(), "", false))
+                ->GameId;
+        CustomisationData looks = Get<DataProvider>().m_CosmeticData.GetDefault();
+        looks.ColourId = "colour_2";
+        const LobbyUserData seat = LobbyUserData::CreatePlayer(bo.Id, "Bo", looks, "", "", {}, true);
+        ASSERT_EQ(bo.Join(gameId, {{"UserData", Json::ToValue(seat, Plexor::Client::kRequestJson)}}).Status,
+                  200);
+        done(lobbies.RefreshLobbyAsync(gameId));
+        EnterGame(done(lobbies.MarkGameAsStartedAsync(gameId)));
+    }
+
+    GameViewStateType View() { return Get<GameViewManager>().CurrentViewState(); }
+    PlayerIdType MySeat() { return Get<LocalPlayerManager>().PlayerId; }
+    bool IsMine() {
+        const GameState& state = Get<GameState>();
+        return Get<LocalPlayerManager>().IsLocalPlayer(state.CurrentPlayer());
+    }
+
+    /// Runs the waits one after another in real time, as a person sees them, and prints each one's figures.
+    void Measure(std::vector<Wait> waits) {
+        // The tests' clock holds until stepped; here time runs as it does for a person.
+        Clock::SetHeld(false);
+        size_t current = 0;
+        bool isReached = false;
+        Clocked::time_point reachedAt, measuredFrom;
+        bool isMeasuring = false;
+        int64_t drawnBefore = 0;
+        Seconds processorBefore{};
+        const auto report = [&](Clocked::time_point now) {
+            const double seconds = Seconds(now - measuredFrom).count();
+            fmt::print("{0:<34} {1:>5.1f} s  {2:>6.1f} drawings a second  {3:>5.2f} of a core\n",
+                       waits[current].Name, seconds, double(Screen::DrawCount() - drawnBefore) / seconds,
+                       (ProcessorTime() - processorBefore).count() / seconds);
+            std::fflush(stdout);
+        };
+        App->GetEngine().OnBetweenFrames.Add(nullptr, [&] {
+            if (current == waits.size())
+                return;
+            Wait& wait = waits[current];
+            if (!isReached) {
+                wait.Reach();
+                isReached = true;
+                isMeasuring = false;
+                reachedAt = Clocked::now();
+                return;
+            }
+            const auto now = Clocked::now();
+            if (!isMeasuring && now - reachedAt >= wait.Settling) {
+                isMeasuring = true;
+                measuredFrom = now;
+                drawnBefore = Screen::DrawCount();
+                processorBefore = ProcessorTime();
+            }
+            if (!isMeasuring)
+                return;
+
+            if (now - measuredFrom < kMeasured && wait.Lasts())
+                return;
+            report(now);
+            isReached = false;
+            if (++current == waits.size())
+                Application::Quit();
+        });
+        App->GetEngine().Run();
+        App->GetEngine().OnBetweenFrames.Clear();
+    }
+};
+
+TEST_F(WaitingScreens, DrawOnlyWhatChanges) {
+    LaunchSignedIn();
+    WirePlayer bo = Stranger("bo@example.org", "Bo");
+    std::optional<ScriptedPlayer> me;
+    const auto playUntil = [&](const std::function<bool()>& reached) {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (reached())
+                    return true;
+                me->Act();
+                return false;
+            },
+            600));
+    };
+    fmt::print("at {0}x{1}\n", Screen::Width(), Screen::Height());
+    Measure({
+        {.Name = "the main menu"},
+        {.Name = "the game's intro",
+         .Reach =
+             [&] {
+                 StartTimedGame(bo);
+                 ASSERT_TRUE(StepUntil([&] { return View() == GameViewStateType::Intro; }));
+             },
+         .Lasts = [&] { return View() == GameViewStateType::Intro; },
+         .Settling = Seconds(0.5)},
+        {.Name = "the ticket choice, timed",
+         .Reach =
+             [&] { ASSERT_TRUE(StepUntil([&] { return View() == GameViewStateType::ChooseInitialCards; })); },
+         .Lasts = [&] { return View() == GameViewStateType::ChooseInitialCards; }},
+        {.Name = "another's ticket choice",
+         .Reach =
+             [&] {
+                 me.emplace(*this, User, 7);
+                 playUntil([&] { return Get<GameState>().IsInitialTicketsChosen.GetData(MySeat()); });
+             },
+         .Lasts = [&] { return !Get<GameState>().IsEveryoneChosenInitialTickets(); }},
+        {.Name = "another's turn",
+         .Reach =
+             [&] {
+                 // Bo's time for his tickets runs out, and this device chooses for him.
+                 playUntil([&] {
+                     return Get<GameState>().GamePhase == GamePhaseType::Turn && !IsMine() &&
+                            View() == GameViewStateType::OpponentMakeMove;
+                 });
+             },
+         .Lasts = [&] { return !IsMine(); },
+         .Settling = Seconds(0.5)},
+        {.Name = "another's turn, with the away notice",
+         .Reach =
+             [&] {
+                 playUntil([&] { return Get<GameState>().GamePhase == GamePhaseType::Turn && !IsMine(); });
+                 Get<GameManager>().OnPresenceChanged(bo.Id, false);
+             },
+         .Lasts = [&] { return !IsMine(); },
+         .Settling = Seconds(0.5)},
+    });
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+} // namespace
+} // namespace Corvanta
