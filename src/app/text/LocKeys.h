@@ -748,6 +748,7 @@ struct Lobby {
     static constexpr const char* BUTTON_SEND_FRIEND_REQUEST = "Lobby/Button/SendFriendRequest";
     static constexpr const char* BUTTON_START_GAME = "Lobby/Button/StartGame";
     static constexpr const char* INVITE_FRIENDS_EMPTY = "Lobby/InviteFriends/Empty";
+    static constexpr const char* INVITE_FRIENDS_NOT_DELIVERED = "Lobby/InviteFriends/NotDelivered";
     static constexpr const char* INVITE_FRIENDS_SHARE = "Lobby/InviteFriends/Share";
     static constexpr const char* INVITE_FRIENDS_TABLE_CODE = "Lobby/InviteFriends/TableCode";
     static constexpr const char* INVITE_FRIENDS_TITLE = "Lobby/InviteFriends/Title";
@@ -908,6 +909,7 @@ struct Settings {
     static constexpr const char* TEXT_LANGUAGE = "Settings/Text/Language";
     static constexpr const char* TEXT_LANGUAGE_EN = "Settings/Text/Language_en";
     static constexpr const char* TEXT_MUSIC_VOLUME = "Settings/Text/MusicVolume";
+    static constexpr const char* TEXT_PAUSE_TITLE = "Settings/Text/PauseTitle";
     static constexpr const char* TEXT_REPORT_TITLE = "Settings/Text/ReportTitle";
     static constexpr const char* TEXT_RESOLUTION = "Settings/Text/Resolution";
     static constexpr const char* TEXT_SFXVOLUME = "Settings/Text/SFXVolume";
