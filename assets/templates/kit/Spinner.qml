@@ -10,8 +10,8 @@ Item {
     implicitWidth: 64
     implicitHeight: width
 
-    // The wheel turns in eighths, two and a half a second: each step is a drawing of the window, and a wait
-    // may last minutes. Its filled rim shows every step.
+    // The wheel turns in eighths, one a second, as a clock's hand ticks: each step is a drawing of the whole
+    // window, and a wait may last minutes. Its filled rim shows every step.
     property real turn: 0
     readonly property int steps: 8
 
@@ -22,7 +22,7 @@ Item {
         rotation: Math.floor(spinner.turn * spinner.steps) * 360 / spinner.steps
     }
     NumberAnimation on turn {
-        from: 0; to: 1; duration: 3200; loops: Animation.Infinite
+        from: 0; to: 1; duration: 8000; loops: Animation.Infinite
         running: spinner.running && spinner.visible
     }
 }

@@ -3,14 +3,19 @@
 #include "core/Log.h"
 #include "rules/queries/TurnDeadlines.h"
 
+#include <cmath>
+
 namespace Corvanta {
 namespace {
 
 constexpr TimeSpan kNone{};
 constexpr auto kNormalTimeAlert = TimeSpan::FromSeconds(1), kReserveTimeAlert = TimeSpan::FromSeconds(5);
 
+/// The share of the whole that the whole seconds left make, as the timer's text shows them: the bar then
+/// moves once a second with the text, and the window is drawn once for both rather than at every pixel.
 float ShareOf(TimeSpan left, TimeSpan whole) {
-    return whole > kNone ? float(std::clamp(left.TotalSeconds() / whole.TotalSeconds(), 0.0, 1.0)) : 0;
+    return whole > kNone ? float(std::clamp(std::floor(left.TotalSeconds()) / whole.TotalSeconds(), 0.0, 1.0))
+                         : 0;
 }
 
 } // namespace
