@@ -50,8 +50,9 @@ protected:
         ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
     }
 
-    /// Up to the code's screen, from the first start.
-    void SignUpUpToTheAgeGate() {
+    /// From the first start through the mailed code: the date that the first start gave is the hub's too,
+    /// so the code's screen leads on without asking it again.
+    void SignUpThroughTheCode() {
         Launch(Kind, Server.Url());
         PassTheFirstRun();
         User.Press("LumoraButton");
@@ -60,28 +61,25 @@ protected:
         User.Press("CodeInputField");
         User.Type(MailedCode(Server, Address));
         User.Press("EnterButton");
-        ASSERT_TRUE(Reaches("AgeGate"));
-        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
     }
 
     /// A grown-up's new account, at the hub's profile.
     void SignInThroughTheHub() {
-        ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
-        User.Press("OkButton");
-        ASSERT_TRUE(Reaches("CreateProfile"));
+        ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
+        ASSERT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
         ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
         User.Press("ConfirmButton");
         ASSERT_TRUE(Reaches("Profile"));
         ASSERT_TRUE(Get<HubManager>().IsHubLoggedIn());
     }
 
-    /// A child's new account, on the screen that waits for the parent at parent@example.org.
+    /// A child's new account, born in 2015 by the first start's question, on the screen that waits for the
+    /// parent at parent@example.org.
     void AChildWaitsForTheParent() {
         Address = "kid@example.org";
-        ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
-        Choose("yearInput", Clock::UtcNow().Year() - 2015);
-        User.Press("OkButton");
-        ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
+        BirthYear = 2015;
+        ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
+        ASSERT_TRUE(Reaches("ParentVerificationEmailAddress")) << User.CurrentScreen();
         ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ParentEmailInputField").has_value(); }));
         User.Press("ParentEmailInputField");
         User.Type("parent@example.org");
@@ -314,9 +312,6 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     ASSERT_EQ(
         browser.Send("POST", "/account/verify", FormKeyOf(Server, link) + "&password=bea%27s+own+42").Status,
         303);
-    ASSERT_TRUE(Reaches("AgeGate"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
-    User.Press("OkButton");
     ASSERT_TRUE(Reaches("CreateAccount_ThankYou"));
     ASSERT_TRUE(Reaches("CreateProfile"));
     EXPECT_TRUE(Get<HubManager>().IsHubLoggedIn());
