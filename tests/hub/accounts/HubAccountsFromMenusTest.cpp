@@ -376,6 +376,44 @@ TEST_F(HubAccountsFromMenus, ACodeAccountSigningInAgainIsToldSoAndItsSettingsKno
 
 // A friend is added by the friend code that the hub speaks of, from the profile where the player's own
 // code is: the friend is asked, and sees the request.
+// The profile scrolled down with its account's buttons open, and back from the account settings: opening
+// them again leaves Manage account where it was pressed, and the button that appears just below it is Account
+// settings.
+TEST_F(HubAccountsFromMenus, ManageAccountOpensWhereItIsPressedAfterTheListWasScrolled) {
+    Address = "dee@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    Step(5);
+    const Rect closed = User.FindTarget("ManageAccountButton")->Bounds;
+    User.Press("ManageAccountButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AccountSettingsButton").has_value(); }));
+    for (int notch = 0; notch < 8; ++notch) {
+        User.Wheel(closed.Centre(), -1);
+        Step(2);
+    }
+    Step(10);
+    ASSERT_GT(User.FindTarget("ManageAccountButton")->Bounds.Min.y, closed.Min.y)
+        << "the wheel moved nothing";
+    User.Press("AccountSettingsButton");
+    ASSERT_TRUE(Reaches("AccountSettings"));
+    Step(5);
+    User.Press("BackButton#2");
+    ASSERT_TRUE(Reaches("Profile"));
+    Step(5);
+    const Rect reopened = User.FindTarget("ManageAccountButton")->Bounds;
+    User.Press("ManageAccountButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AccountSettingsButton").has_value(); }));
+    Step(10);
+    const Rect manage = User.FindTarget("ManageAccountButton")->Bounds,
+               settings = User.FindTarget("AccountSettingsButton")->Bounds;
+    EXPECT_EQ(manage.Centre(), reopened.Centre());
+    // Just below it; y goes up.
+    EXPECT_LT(settings.Max.y, manage.Min.y);
+    EXPECT_GT(settings.Max.y, manage.Min.y - manage.Size().y);
+    Picture("manage-account-reopened");
+    User.Click(settings.Centre());
+    EXPECT_TRUE(Reaches("AccountSettings")) << User.CurrentScreen();
+}
+
 TEST_F(HubAccountsFromMenus, AFriendIsAddedByTheirFriendCodeFromTheProfile) {
     const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
     const std::string boCode =
