@@ -43,13 +43,8 @@ protected:
         ASSERT_TRUE(device.Opens("NextButton", "ContinueWithEmail_EnterRemoteLoginCode_CreateAccount"));
         device.Press("CodeInputField");
         device.Type(MailedCode(Server, address));
-        // A new account is asked for a birthday, then for a name, which it keeps as offered.
-        ASSERT_TRUE(device.Opens("EnterButton", "AgeGate"));
-        device.Press("yearInput");
-        for (int year = 2026; year > 1990; --year)
-            device.Key("Down");
-        device.Key("Return");
-        ASSERT_TRUE(device.Opens("OkButton", "CreateProfile"));
+        // A new account goes on with the birthday of the first start, to a name, which it keeps as offered.
+        ASSERT_TRUE(device.Opens("EnterButton", "CreateProfile"));
         ASSERT_TRUE(device.Opens("ConfirmButton", "Profile"));
         ASSERT_TRUE(device.Opens("BackButton", "MainMenu"));
     }

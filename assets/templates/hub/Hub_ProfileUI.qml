@@ -21,6 +21,7 @@ Item {
             y: Theme.margin - padding
             width: parent.width - 2 * x
             height: parent.height - y
+            BindSceneObject { name: "ProfileScrollList" }
 
             content: Column {
                 id: column

@@ -50,8 +50,9 @@ protected:
         ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
     }
 
-    /// Up to the code's screen, from the first start.
-    void SignUpUpToTheAgeGate() {
+    /// From the first start through the mailed code: the date that the first start gave is the hub's too,
+    /// so the code's screen leads on without asking it again.
+    void SignUpThroughTheCode() {
         Launch(Kind, Server.Url());
         PassTheFirstRun();
         User.Press("LumoraButton");
@@ -60,28 +61,25 @@ protected:
         User.Press("CodeInputField");
         User.Type(MailedCode(Server, Address));
         User.Press("EnterButton");
-        ASSERT_TRUE(Reaches("AgeGate"));
-        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
     }
 
     /// A grown-up's new account, at the hub's profile.
     void SignInThroughTheHub() {
-        ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
-        User.Press("OkButton");
-        ASSERT_TRUE(Reaches("CreateProfile"));
+        ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
+        ASSERT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
         ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
         User.Press("ConfirmButton");
         ASSERT_TRUE(Reaches("Profile"));
         ASSERT_TRUE(Get<HubManager>().IsHubLoggedIn());
     }
 
-    /// A child's new account, on the screen that waits for the parent at parent@example.org.
+    /// A child's new account, born in 2015 by the first start's question, on the screen that waits for the
+    /// parent at parent@example.org.
     void AChildWaitsForTheParent() {
         Address = "kid@example.org";
-        ASSERT_NO_FATAL_FAILURE(SignUpUpToTheAgeGate());
-        Choose("yearInput", Clock::UtcNow().Year() - 2015);
-        User.Press("OkButton");
-        ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
+        BirthYear = 2015;
+        ASSERT_NO_FATAL_FAILURE(SignUpThroughTheCode());
+        ASSERT_TRUE(Reaches("ParentVerificationEmailAddress")) << User.CurrentScreen();
         ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ParentEmailInputField").has_value(); }));
         User.Press("ParentEmailInputField");
         User.Type("parent@example.org");
@@ -314,9 +312,6 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     ASSERT_EQ(
         browser.Send("POST", "/account/verify", FormKeyOf(Server, link) + "&password=bea%27s+own+42").Status,
         303);
-    ASSERT_TRUE(Reaches("AgeGate"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("OkButton").has_value(); }));
-    User.Press("OkButton");
     ASSERT_TRUE(Reaches("CreateAccount_ThankYou"));
     ASSERT_TRUE(Reaches("CreateProfile"));
     EXPECT_TRUE(Get<HubManager>().IsHubLoggedIn());
@@ -381,6 +376,44 @@ TEST_F(HubAccountsFromMenus, ACodeAccountSigningInAgainIsToldSoAndItsSettingsKno
 
 // A friend is added by the friend code that the hub speaks of, from the profile where the player's own
 // code is: the friend is asked, and sees the request.
+// The profile scrolled down with its account's buttons open, and back from the account settings: opening
+// them again leaves Manage account where it was pressed, and the button that appears just below it is Account
+// settings.
+TEST_F(HubAccountsFromMenus, ManageAccountOpensWhereItIsPressedAfterTheListWasScrolled) {
+    Address = "dee@example.org";
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
+    Step(5);
+    const Rect closed = User.FindTarget("ManageAccountButton")->Bounds;
+    User.Press("ManageAccountButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AccountSettingsButton").has_value(); }));
+    for (int notch = 0; notch < 8; ++notch) {
+        User.Wheel(closed.Centre(), -1);
+        Step(2);
+    }
+    Step(10);
+    ASSERT_GT(User.FindTarget("ManageAccountButton")->Bounds.Min.y, closed.Min.y)
+        << "the wheel moved nothing";
+    User.Press("AccountSettingsButton");
+    ASSERT_TRUE(Reaches("AccountSettings"));
+    Step(5);
+    User.Press("BackButton#2");
+    ASSERT_TRUE(Reaches("Profile"));
+    Step(5);
+    const Rect reopened = User.FindTarget("ManageAccountButton")->Bounds;
+    User.Press("ManageAccountButton");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AccountSettingsButton").has_value(); }));
+    Step(10);
+    const Rect manage = User.FindTarget("ManageAccountButton")->Bounds,
+               settings = User.FindTarget("AccountSettingsButton")->Bounds;
+    EXPECT_EQ(manage.Centre(), reopened.Centre());
+    // Just below it; y goes up.
+    EXPECT_LT(settings.Max.y, manage.Min.y);
+    EXPECT_GT(settings.Max.y, manage.Min.y - manage.Size().y);
+    Picture("manage-account-reopened");
+    User.Click(settings.Centre());
+    EXPECT_TRUE(Reaches("AccountSettings")) << User.CurrentScreen();
+}
+
 TEST_F(HubAccountsFromMenus, AFriendIsAddedByTheirFriendCodeFromTheProfile) {
     const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
     const std::string boCode =

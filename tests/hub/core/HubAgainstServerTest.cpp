@@ -1,9 +1,11 @@
 #include "app/libs/files/FileSystem.h"
+#include "app/libs/storage/PersistentStorage.h"
 #include "app/switches/Edition.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "engine/system/Screen.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/age/LumoraAgeGateHelper.h"
 #include "hub/accounts/login/EmailLoginProvider.h"
 #include "hub/accounts/login/LoginProviderManager.h"
@@ -348,9 +350,13 @@ struct AgeGateInTheSheet : AppTest {
     }
 };
 
-TEST_F(AgeGateInTheSheet, ANewAdultGivesADateThatExistsAndGoesOnToChooseAName) {
+// A device that knows no date of birth (its data cleared since the first start) asks the hub's own question.
+TEST_F(AgeGateInTheSheet, WithoutAKnownDateANewAdultGivesOneThatExistsAndGoesOnToChooseAName) {
     const TestServer server;
     Open(server.Url());
+    for (const std::string_view key : {"VLW.DOB YYYY-MM-DD", "VLW.AgeGateResult"})
+        PersistentStorage::DeleteKey(KWSExtensions::GetFormattedKey(key));
+    PersistentDataManager::DeleteKey(LumoraAgeGateHelper::LUMORA_AGE_GATE_DATE_OF_BIRTH);
     std::optional<HubPlayerProfile> continued;
     SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile profile) { continued = profile; });
     ASSERT_TRUE(Reaches("AgeGate"));
@@ -388,48 +394,57 @@ TEST_F(AgeGateInTheSheet, ANewAdultGivesADateThatExistsAndGoesOnToChooseAName) {
     EXPECT_FALSE(profile->ChildPermissions);
 }
 
-// The first start asked already: the hub's sign-up starts at that date, and OK alone keeps it.
-TEST_F(AgeGateInTheSheet, TheSignUpStartsAtTheBirthdayGivenAtTheFirstStart) {
+struct KnownBirthday {
+    int BirthYear;
+    bool IsResultKept;
+    const char* Reached;
+};
+
+struct AgeGateAfterTheFirstStart : AgeGateInTheSheet, testing::WithParamInterface<KnownBirthday> {};
+
+// "We ask once": the date that the first start gave goes to the server for a new account, and nobody is asked
+// again, a grown-up or a child, nor when the first start's check did not get through and only its date is
+// known.
+TEST_P(AgeGateAfterTheFirstStart, TheDateGivenThenIsTheHubsAndIsNotAskedAgain) {
+    const auto& [birthYear, isResultKept, reached] = GetParam();
     const TestServer server;
+    BirthYear = birthYear;
     Open(server.Url());
-    std::optional<HubPlayerProfile> continued;
-    SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile profile) { continued = profile; });
-    ASSERT_TRUE(Reaches("AgeGate"));
-    Step(5);
-    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"14", "March", "1990"}));
-    Screen::SavePicture(std::filesystem::temp_directory_path() /
-                        "corvanta-pictures/hub-age-gate-sign-up.png");
-    User.Press("OkButton");
-    ASSERT_TRUE(Reaches("CreateProfile"));
-    ASSERT_TRUE(continued);
-    EXPECT_FALSE(continued->ChildPermissions);
+    if (!isResultKept)
+        PersistentStorage::DeleteKey(KWSExtensions::GetFormattedKey("VLW.AgeGateResult"));
+    bool continued = false, isAsked = false;
+    SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile) { continued = true; });
+    ASSERT_TRUE(StepUntil([&] {
+        isAsked =
+            isAsked || User.FindTarget("OkButton").has_value() || User.FindTarget("yearInput").has_value();
+        return User.CurrentScreen() == reached;
+    })) << User.CurrentScreen();
+    EXPECT_FALSE(isAsked);
+    EXPECT_EQ(continued, birthYear == 1990);
     DateTime born;
     ASSERT_TRUE(LumoraAgeGateHelper::TryGetDateOfBirth(born));
-    EXPECT_EQ(born, DateTime::FromDate(1990, 3, 14));
-}
-
-TEST_F(AgeGateInTheSheet, AMinorIsRecordedWithoutPermissionAndWaitsForAParent) {
-    const TestServer server;
-    Open(server.Url());
-    bool continued = false;
-    SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile) { continued = true; });
-    ASSERT_TRUE(Reaches("AgeGate"));
-    Choose("daysInput", 0);
-    Choose("monthsInput", 0);
-    Choose("yearInput", Clock::UtcNow().Year() - 2015);
-    User.Press("OkButton");
-    ASSERT_TRUE(Reaches("ParentVerificationEmailAddress"));
-    EXPECT_THAT(Logged.Lines, testing::Contains(testing::HasSubstr("Waiting for a parent")));
-    EXPECT_FALSE(continued);
+    EXPECT_EQ(born, DateTime::FromDate(birthYear, 3, 14));
 
     const auto profile =
         Finish(HubAPIManager::LoginWithTokenAsync(Get<ILumoraCloudTokenProvider>().Token(), false));
-    ASSERT_TRUE(profile && profile->ChildPermissions);
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(profile->HasSeenAgeGate);
+    if (birthYear == 1990) {
+        EXPECT_FALSE(profile->ChildPermissions);
+        return;
+    }
+    ASSERT_TRUE(profile->ChildPermissions);
     EXPECT_EQ(profile->ChildPermissions->ChildId, -1);
     for (const auto& [name, allowed] : profile->ChildPermissions->Permissions)
         EXPECT_EQ(allowed, false) << name;
     EXPECT_THAT(profile->ChildPermissions->ChildDefaultDisplayName, MatchesRegex(".+"));
+    EXPECT_THAT(Logged.Lines, testing::Contains(testing::HasSubstr("Waiting for a parent")));
 }
+
+INSTANTIATE_TEST_SUITE_P(GrownUpOrChild, AgeGateAfterTheFirstStart,
+                         testing::Values(KnownBirthday{1990, true, "CreateProfile"},
+                                         KnownBirthday{1990, false, "CreateProfile"},
+                                         KnownBirthday{2015, true, "ParentVerificationEmailAddress"}));
 
 // Without a local way to share a table, the play menu offers a table for friends itself. Its lobby belongs to
 // the signed-in account: the service takes that id only with the account's token.
@@ -444,10 +459,8 @@ TEST_F(AgeGateInTheSheet, AFriendsTableOfASignedInPlayerBelongsToHerAccount) {
     ASSERT_TRUE(Reaches("Welcome"));
     std::optional<HubPlayerProfile> continued;
     SignInWithMailedCode(server.Folder.Path, [&](HubPlayerProfile profile) { continued = profile; });
-    ASSERT_TRUE(Reaches("AgeGate"));
-    Choose("yearInput", Clock::UtcNow().Year() - 1990);
-    User.Press("OkButton");
     ASSERT_TRUE(Reaches("CreateProfile"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
     User.Press("ConfirmButton");
     ASSERT_TRUE(Reaches("Profile"));
     ASSERT_TRUE(continued);

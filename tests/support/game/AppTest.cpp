@@ -54,7 +54,7 @@ void AppTest::PassTheAgeGate() {
     ASSERT_TRUE(Reaches("AgeGate"));
     Choose("MonthScroller", 3);
     User.Press("YearInputField");
-    User.Type("1990");
+    User.Type(std::to_string(BirthYear));
     User.Key("Return");
     Choose("DayScroller", 14);
     User.Press("ConfirmButton");

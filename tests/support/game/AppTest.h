@@ -36,10 +36,14 @@ protected:
     /// views itself. The departure board is skipped and closes.
     void HoldTheTable();
 
-    /// From the first screen of a first run: a grown-up's birthday, the terms, and on to the edition's menu.
+    /// From the first screen of a first run: the birthday in `BirthYear`, the terms, and on to the edition's
+    /// menu.
     void PassTheFirstRun(const std::string& menu = "MainMenu");
-    /// The first part of it: a grown-up's birthday, on to the terms.
+    /// The first part of it: the birthday, on to the terms.
     void PassTheAgeGate();
+    /// The year of the birthday that the first run gives, 14 March of it: a grown-up's unless a test of a
+    /// child sets it. The hub takes this date, and asks no other.
+    int BirthYear = 1990;
     [[nodiscard]] bool Reaches(const std::string& screen) {
         return StepUntil([&] { return User.CurrentScreen() == screen; });
     }

@@ -12,6 +12,7 @@
 #include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/screens/HubViewManager.h"
+#include "hub/core/ui/FullscreenSpinner.h"
 #include "hub/core/ui/LumoraPopupArgs.h"
 
 namespace Corvanta::VLW::Hub {
@@ -19,6 +20,7 @@ namespace Corvanta::VLW::Hub {
 void AgeGate::OnAwake() {
     HubViewState::OnAwake();
     m_AgeGateUI = InstantiateUI<AgeGateUI>(false);
+    m_FullscreenSpinner = InstantiateUI<FullscreenSpinner>(true);
 }
 
 void AgeGate::OnEnter(bool isResume) {
@@ -26,7 +28,7 @@ void AgeGate::OnEnter(bool isResume) {
     if (!m_AgeGateUI)
         return;
     m_AgeGateUI->OnOkButtonPressed().Add(this, &AgeGate::OnOkButtonPressedCB);
-    m_AgeGateUI->ShowUI(true);
+    m_AgeGateUI->ShowUI(!m_IsCheckingKnownDate);
     if (!isResume)
         m_AgeGateUI->SelectDate(StartingDate());
 }
@@ -46,6 +48,8 @@ void AgeGate::OnExit() {
         return;
     m_AgeGateUI->OnOkButtonPressed().Remove(this, &AgeGate::OnOkButtonPressedCB);
     m_AgeGateUI->ShowUI(false);
+    if (m_FullscreenSpinner)
+        m_FullscreenSpinner->Hide();
 }
 
 void AgeGate::OnDestroy() {
@@ -53,6 +57,7 @@ void AgeGate::OnDestroy() {
     if (m_AgeGateUI)
         m_AgeGateUI->Dispose();
     m_AgeGateUI = nullptr;
+    m_FullscreenSpinner = nullptr;
 }
 
 void AgeGate::CheckAgeGateAndRoute(LoginFlowCallback onComplete) {
@@ -62,6 +67,46 @@ void AgeGate::CheckAgeGateAndRoute(LoginFlowCallback onComplete) {
     }
     if (onComplete)
         m_LoginFlowOnCompleteCB = std::move(onComplete);
+    PassWithTheKnownDate();
+}
+
+// The game's first start asks the date of birth once, for the whole device. Its answer stands for every
+// account signed in here afterwards; only without one is the player asked here.
+void AgeGate::PassWithTheKnownDate() {
+    const auto known = KnownDateOfBirth();
+    if (!known)
+        return;
+    LumoraAgeGateHelper::SetDateOfBirth(*known);
+    ShowCheckingKnownDate(true);
+    if (const auto result = KWS::KWSExtensions::TryGetAgeGateResult())
+        OnAgeGateResult(*result);
+    else
+        OnOkButtonPressedCB(*known);
+}
+
+// The date that the first start checked, as the age check keeps it.
+std::optional<DateTime> AgeGate::KnownDateOfBirth() {
+    const auto date = DateTime::TryParse(KWS::KWSExtensions::DOB());
+    if (date)
+        return date;
+    DateTime given;
+    if (LumoraAgeGateHelper::TryGetDateOfBirth(given))
+        return given;
+    return std::nullopt;
+}
+
+// While a known date is reported, the player sees the spinner rather than a question already answered; a
+// failure brings the date's lists back, at that date, so that OK tries again.
+void AgeGate::ShowCheckingKnownDate(bool isChecking) {
+    m_IsCheckingKnownDate = isChecking;
+    if (m_AgeGateUI)
+        m_AgeGateUI->ShowUI(!isChecking);
+    if (!m_FullscreenSpinner)
+        return;
+    if (isChecking)
+        m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelaySeconds);
+    else
+        m_FullscreenSpinner->Hide();
 }
 
 void AgeGate::SetCurrentStateBasedOnAgeGate(const LoginFlowCallback& onComplete) {
@@ -111,6 +156,10 @@ Task<> AgeGate::OnAgeGateResult(KWS::AgeGateResult result) {
         co_return;
     }
     m_Profile.ChildPermissions = reply.ChildPermissions;
+    // Coming back here from a parent's screen shows the date, as after one typed here.
+    m_IsCheckingKnownDate = false;
+    if (m_FullscreenSpinner)
+        m_FullscreenSpinner->Hide();
     SetCurrentStateBasedOnAgeGate(
         WhileAlive(this, [this](const HubPlayerProfile& profile) { OnAgeGatePassed(profile); }));
 }
@@ -125,6 +174,7 @@ void AgeGate::OnAgeGatePassed(const HubPlayerProfile& profile) {
 }
 
 void AgeGate::ShowServicesDownPopup() {
+    ShowCheckingKnownDate(false);
     LumoraPopupArgs args("LumoraAgeGateConductAgeGateOnError");
     args.BodyTerm = "Lumora/Errors/ServicesDownGeneric";
     args.ConfirmButtonTerm = "Lumora/Button/OK";

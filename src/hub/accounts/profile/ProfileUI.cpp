@@ -1,5 +1,6 @@
 #include "hub/accounts/profile/ProfileUI.h"
 
+#include "engine/widgets/ScrollList.h"
 #include "hub/accounts/profile/SocialMediaPageManager.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/ui/CopiedToClipboardConfirmationUI.h"
@@ -45,6 +46,11 @@ void ProfileUI::OnCreated() {
     UI().SetButtonCallback("AddFriendByCodeButton", [this] { m_OnAddFriendButtonPressed.Invoke(); });
     UI().SetButtonCallback("ManageAccountButton", [this] {
         const SceneObject panel = UI().GetObject("ManageAccountPanel");
+        // The card keeps how far it was scrolled while the panel was open, further than the closed card can
+        // go; opened again, it would leap there, and the button just pressed would slip from under the
+        // pointer. It opens from where it shows.
+        if (auto* list = UI().GetObject("ProfileScrollList").GetComponent<ScrollList>())
+            list->SetNormalisedPosition(list->NormalisedPosition());
         panel.SetActive(!panel.IsActiveInHierarchy());
     });
     UI().SetInputFieldOnSelectCallback("NameInputField",
