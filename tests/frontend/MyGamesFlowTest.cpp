@@ -4,6 +4,7 @@
 #include "core/data/Lists.h"
 #include "core/io/Files.h"
 #include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "engine/text/Localisation.h"
 #include "frontend/games/MyGamesMenuFrontEnd.h"
 #include "frontend/stack/FrontEndController.h"
@@ -88,6 +89,12 @@ protected:
 
     MyGamesController& Games() { return Get<MyGamesMenuFrontEnd>().Games(); }
     std::vector<std::string> RowIds() { return Games().RowIds(); }
+
+    /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    void Picture(std::string_view name) {
+        if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
+    }
 };
 
 // Each kind of game kept on the device comes back after a restart, from the local tab.
@@ -109,6 +116,99 @@ TEST_F(MyGamesFlowTest, TheMainMenusButtonsKeepTheirPlacesAsMyGamesComesAndGoes)
     EXPECT_EQ(placeOf("LeaderboardButton"), before);
     EXPECT_EQ(placeOf("SettingsButton"), settingsBefore);
 }
+
+class MyGamesCovers;
+
+/// One way the player comes to My games from the main menu, and what the screens under it say.
+struct WayIn {
+    const char* Name;
+    GameModeType SavedMode; ///< Five games of this mode are kept on the device first.
+    std::function<void(MyGamesCovers&)> Press;
+    std::vector<const char*> TermsBelow;
+    const char* BackTo = "MainMenu";
+};
+
+void PrintTo(const WayIn& way, std::ostream* out) {
+    *out << way.Name;
+}
+
+class MyGamesCovers : public MyGamesFlowTest, public testing::WithParamInterface<WayIn> {
+public:
+    void Press(std::string_view id) { User.Press(id); }
+    [[nodiscard]] bool Opens(std::string_view button, const std::string& screen) {
+        return MyGamesFlowTest::Opens(button, screen);
+    }
+    [[nodiscard]] bool Reaches(const std::string& screen) { return ReachesScreen(screen); }
+    void RefreshLists() { Get<LobbyNotificationsManager>().ForceImmediateRefresh(); }
+};
+
+// My games stands over the menus' scenery alone: nothing of the screens it came over shows through its
+// ground, however the player came, and while the lists refresh under it.
+TEST_P(MyGamesCovers, NothingOfTheScreensBelow) {
+    const WayIn& way = GetParam();
+    LaunchToMainMenu();
+    for (int game = 0; game < 5; ++game)
+        SaveLocalGame(way.SavedMode);
+    RefreshLists();
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
+    way.Press(*this);
+    ASSERT_TRUE(ReachesScreen("MyGamesMenu"));
+    // Wide and near-square, as the lists refresh.
+    for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}}) {
+        Screen::SetResolution(size, false);
+        RefreshLists();
+        ASSERT_TRUE(StepUntil([&] { return Count(RowIds()) == 5; }));
+        Step(30);
+        const std::vector<std::string> texts = VisibleTexts();
+        for (const char* term : way.TermsBelow)
+            EXPECT_THAT(texts, testing::Not(Contains(Localisation::Translate(term)))) << term;
+        Picture(fmt::format("my-games-over-the-menus-{0}-{1}x{2}", way.Name, size.x, size.y));
+    }
+    // The screen below shows again once the list has gone.
+    User.Press("BackButton");
+    ASSERT_TRUE(ReachesScreen(way.BackTo));
+    Step(10);
+    EXPECT_THAT(VisibleTexts(), Contains(Localisation::Translate(way.TermsBelow.back())));
+}
+
+const std::vector<const char*> kMainMenuSays{"Startup/Tagline", "Menus/Main/Play"};
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheMainMenu, MyGamesCovers,
+    testing::Values(
+        // Opened and left again at once, a few times over, as the lists refresh.
+        WayIn{"ItsButton", GameModeType::Singleplayer,
+              [](MyGamesCovers& test) {
+                  for (int visit = 0; visit < 3; ++visit) {
+                      test.Press("MyGamesButton");
+                      ASSERT_TRUE(test.Reaches("MyGamesMenu"));
+                      test.RefreshLists();
+                      test.Press("BackButton");
+                      ASSERT_TRUE(test.Reaches("MainMenu"));
+                  }
+                  test.Press("MyGamesButton");
+              },
+              kMainMenuSays},
+        // The play menu's limit of saved games gives its place to My games.
+        WayIn{"SinglePlayerLimit", GameModeType::Singleplayer,
+              [](MyGamesCovers& test) {
+                  ASSERT_TRUE(test.Opens("PlayButton", "PlayMenu"));
+                  ASSERT_TRUE(test.Opens("SinglePlayerButton", "MessagePopup"));
+                  test.Press("ConfirmButton");
+              },
+              kMainMenuSays},
+        // Reached from the local modes, the limit leaves the play menu below, which must not show either.
+        WayIn{"PassAndPlayLimit",
+              GameModeType::PassAndPlay,
+              [](MyGamesCovers& test) {
+                  ASSERT_TRUE(test.Opens("PlayButton", "PlayMenu"));
+                  ASSERT_TRUE(test.Opens("LocalButton", "LocalGameModesMenu"));
+                  ASSERT_TRUE(test.Opens("PassAndPlayButton", "MessagePopup"));
+                  test.Press("ConfirmButton");
+              },
+              {"Startup/Tagline", "Menus/Main/Play", "GameModes/Text/Title"},
+              "PlayMenu"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MyGamesFlowTest, AGameLeftAndTheProgramRestartedIsResumedFromTheLocalTab) {
     for (const GameModeType mode : {GameModeType::Singleplayer, GameModeType::PassAndPlay}) {

@@ -1,5 +1,7 @@
 #include "app/settings/SettingsManager.h"
 #include "core/data/Lists.h"
+#include "engine/system/Screen.h"
+#include "engine/text/Localisation.h"
 #include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
@@ -15,7 +17,7 @@ namespace {
 class OnlinePlayTest : public OnlineAppTest {};
 
 // Nobody else is about, so the computer that poses as a person takes the free seat once the lobby has
-// waited long enough; every move of both seats goes through the service.
+// waited long enough; every move of both seats goes through the service. Its rematch is a table of one.
 TEST_F(OnlinePlayTest, ALiveGameOfTwoIsPlayedToTheVictoryScreenWithEveryMoveOnTheService) {
     LaunchSignedIn();
     ASSERT_TRUE(OpensALobbyForTwo());
@@ -42,6 +44,53 @@ TEST_F(OnlinePlayTest, ALiveGameOfTwoIsPlayedToTheVictoryScreenWithEveryMoveOnTh
                    .as_array()
                    .size() == played;
     }));
+
+    // The rematch: the computer that posed as a person does not come along, and the new table says what it
+    // waits for, with the seat open for whoever comes.
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ContinueToRankingButton").has_value(); }, 600));
+    User.Press("ContinueToRankingButton");
+    for (int round = 0; round < 400 && !User.FindTarget("RematchButton"); ++round) {
+        if (User.FindTarget("ContinueButton"))
+            User.Press("ContinueButton");
+        Step(10);
+    }
+    ASSERT_TRUE(User.FindTarget("RematchButton")) << "at " << User.CurrentScreen();
+    User.Press("RematchButton");
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "GameLobbyUIMenu"; }, 600));
+    const LobbyPtr rematch = Get<ICurrentLobbyProvider>().CurrentLobbyData();
+    ASSERT_TRUE(rematch);
+    EXPECT_NE(rematch->GameId, gameId);
+    EXPECT_EQ(rematch->LobbyRoomData.RematchPreviousGameID, gameId);
+    EXPECT_EQ(Count(rematch->UserData), 1) << Json::Write(*rematch);
+    for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}}) {
+        Screen::SetResolution(size, false);
+        Step(30);
+        EXPECT_TRUE(Shows(Localisation::Translate("Lobby/Text/WaitingForPlayers")));
+        EXPECT_TRUE(Shows(Localisation::Translate("Lobby/Text/OpenSeat")));
+        Picture(fmt::format("rematch-public-against-computer-{0}x{1}", size.x, size.y));
+    }
+
+    // As at the first table, a computer that poses as a person takes the seat once nobody has come.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const LobbyPtr lobby = Get<ILobbyManager>().GetCachedLobbyData(rematch->GameId);
+            return lobby && Count(lobby->UserData) == 2;
+        },
+        1200))
+        << "nobody took the rematch's seat";
+    Picture("rematch-public-against-computer-filled");
+
+    // Left, the table gives way to My games, which stands alone over the menus.
+    ASSERT_TRUE(Opens("QuitButton", "MessagePopup"));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil(
+        [&] { return User.CurrentScreen() == "MainMenu" || User.CurrentScreen() == "MyGamesMenu"; }, 600))
+        << "at " << User.CurrentScreen();
+    Step(60);
+    Picture("rematch-left-to-my-games");
+    for (const char* term : {"Startup/Tagline", "Menus/Main/Play"})
+        EXPECT_EQ(Shows(Localisation::Translate(term)), User.CurrentScreen() == "MainMenu")
+            << term << " at " << User.CurrentScreen();
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

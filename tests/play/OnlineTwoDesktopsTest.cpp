@@ -5,7 +5,9 @@
 #include "endgame/leaderboards/LeaderboardRankingScreenView.h"
 #include "endgame/leaderboards/LeaderboardStatsManager.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
+#include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
+#include "frontend/lobby/GameLobbyUIMenu.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
@@ -393,6 +395,100 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
 
 INSTANTIATE_TEST_SUITE_P(LiveAndLongDistance, OnlineTwoDesktopsAwayTest, testing::Bool(),
                          [](const auto& table) { return table.param ? "LongDistance" : "Live"; });
+
+// A friends' table: Ann, Bo who comes in by the table's code, and a computer that Ann adds. At the end
+// the rematch's table is laid with the same computer seated and both people joined in advance.
+TEST_F(OnlineTwoDesktopsTest, AFriendsTableLaysItsRematchWithItsComputerSeatedAndBothJoinedInAdvance) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    RemoteDevice bo("desktop", Server.Url());
+    bo.Board("MainMenu");
+    ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub(bo, "bo@example.org"));
+    ASSERT_TRUE(OpensOnline());
+    User.Press("OnlineWithFriendsButton");
+    ASSERT_TRUE(StepUntil(
+        [&] { return User.CurrentScreen() == "GameLobbyUIMenu" && Get<GameLobbyUIMenu>().Lobby(); }));
+    const std::string code = Get<GameLobbyUIMenu>().Lobby()->LobbyRoomCode;
+    const std::string gameId = Get<GameLobbyUIMenu>().Lobby()->GameId;
+
+    ASSERT_TRUE(bo.Opens("PlayButton", "PlayMenu"));
+    ASSERT_TRUE(bo.Opens("OnlineButton", "MultiplayerCreateOrJoinMenu"));
+    bo.Press("JoinGameInput");
+    bo.Type(code);
+    ASSERT_TRUE(bo.Opens("JoinGameButton", "GameLobbyUIMenu")) << bo.LastLogLines();
+    bo.Press("ConfirmButton");
+    const auto addBot = [&]() -> std::optional<Target> {
+        for (const Target& target : FindTargets())
+            if (target.Id.ends_with("AddBotButton"))
+                return target;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(
+        BothUntil(bo, [&] { return Get<GameLobbyUIMenu>().Lobby()->UserData.size() == 2 && addBot(); }));
+    User.Press(addBot()->Id);
+    ASSERT_TRUE(BothUntil(bo, [&] {
+        const LobbyPtr lobby = Get<GameLobbyUIMenu>().Lobby();
+        return lobby->UserData.size() == 3 && lobby->CanHostStartGame();
+    })) << Json::Write(*Get<GameLobbyUIMenu>().Lobby());
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "SelectMapMenu"; }));
+    User.Press("1/CellButton");
+    Step(30);
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(BothUntil(bo,
+                          [&] {
+                              return Contains(SceneNames(), std::string("GameScene")) &&
+                                     bo.Screen() == "ChooseInitialCards";
+                          }))
+        << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen() << ": " << bo.LastLogLines();
+    const LobbyPtr finished = Get<ICurrentLobbyProvider>().CurrentLobbyData();
+    ASSERT_TRUE(finished && finished->IsOnlineWithFriends());
+
+    ScriptedPlayer ann(*this, User, 5);
+    DeckDrawer drawer(bo);
+    ASSERT_TRUE(PlayUntil(ann, drawer,
+                          [&] { return SceneNames().back() == "GameScene" && Get<GameState>().IsGameOver; }))
+        << "at " << User.CurrentScreen() << ", Bo at " << bo.Screen();
+    // In the background the rematch's table is laid: Ann's device opens it with the same computer seated, and
+    // Bo's, still on its end screen, joins it in advance.
+    auto& lobbies = Get<ILobbyManager>();
+    const auto rematchId = [&]() -> std::string {
+        const LobbyPtr game = lobbies.GetCachedLobbyData(gameId);
+        const LobbyUserData* me = game ? game->GetPlayerData(std::string_view(MyId())) : nullptr;
+        return me ? me->RematchGameId : "";
+    };
+    LobbyPtr rematch;
+    ASSERT_TRUE(BothUntil(
+        bo,
+        [&] {
+            if (rematchId().empty())
+                return false;
+            auto fetched = lobbies.GetOnlineLobbyDataAsync(rematchId());
+            if (!StepUntil([&] { return fetched.IsDone(); }))
+                return false;
+            rematch = fetched.Result();
+            return rematch && Count(rematch->UserData) == 3 &&
+                   std::ranges::all_of(rematch->UserData, [](const auto& entry) {
+                       return entry.second.IsAI() || entry.second.LobbyPendingOnly;
+                   });
+        },
+        2000))
+        << (rematch ? Json::Write(*rematch) : std::string("no rematch table")) << ": " << bo.LastLogLines();
+    EXPECT_EQ(rematch->LobbyRoomData.RematchPreviousGameID, gameId);
+    EXPECT_EQ(rematch->AiCount(), 1) << Json::Write(*rematch);
+    const auto computerOf = [](const LobbyData& lobby) {
+        return std::ranges::find_if(lobby.UserData, [](const auto& entry) { return entry.second.IsAI(); });
+    };
+    ASSERT_NE(computerOf(*finished), finished->UserData.end());
+    const LobbyUserData& computer = computerOf(*finished)->second;
+    for (const auto& [userId, member] : rematch->UserData)
+        if (member.IsAI()) {
+            EXPECT_TRUE(member.IsAIAndNotDisguised()) << userId;
+            EXPECT_EQ(member.AIPlayerType, computer.AIPlayerType);
+            EXPECT_EQ(member.CharacterId, computer.CharacterId);
+        }
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
 
 // Ann wins a ranked public game against Bo; on the ranking screens both may ask for the rematch, and the
 // one who asks first opens the lobby that the other then joins, with the old game's settings.

@@ -531,6 +531,10 @@ void MainMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
     // as the saved ones are at the start, under the offer to carry on with a tutorial.
     if (std::ranges::find(m_TransparentViewStates, suspendedBy) != m_TransparentViewStates.end())
         return;
+    // Any other screen stands alone over the scenery, however it came: the play menu's limit of saved games
+    // puts My games in the play menu's place, which uncovers the menu for an instant, and a game left for
+    // another one opens My games straight over it.
+    UI().ShowSceneObject("Panel", false);
     m_LobbyNotificationsManager->OnNotificationCountUpdated.Remove(
         this, &MainMenu::OnLobbyNotificationCountUpdated);
     if (m_AnimatedBackground)

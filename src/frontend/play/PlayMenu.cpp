@@ -291,6 +291,14 @@ void PlayMenu::ShowMaximumGamesPopup(const std::string& messageKey, FrontEndCont
             [&controller] { controller.ReplaceState<MyGamesMenuFrontEnd>().ShowLocalGames(); });
 }
 
+// The limit of saved games hands the local modes' place to My games, which uncovers this menu for an instant:
+// My games must stand alone over the scenery.
+void PlayMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
+    PanelViewState::OnSuspend(suspendedBy);
+    if (suspendedBy == Type::MyGamesMenu)
+        UI().ShowSceneObject("Panel", false);
+}
+
 void PlayMenu::OnResume(FrontEndViewStateType resumedFrom) {
     PanelViewState::OnResume(resumedFrom);
     UI().ShowSceneObject("Panel", true);

@@ -26,6 +26,7 @@ public:
 
     void OnEnter() override;
     void OnExit() override;
+    void OnSuspend(FrontEndViewStateType suspendedBy) override;
     void OnResume(FrontEndViewStateType resumedFrom) override;
     void OnBackButtonPressed() override;
 
