@@ -31,6 +31,17 @@ Task<LobbyPtr> LobbyManager::MarkGameAsStartedAsync(std::string gameId) {
 
     lobby->AssignPlayerIds();
     co_await MessagesFor(mode).UpdateAllLobbyUserDataAsync(gameId, GetUserId(mode), lobby->UserData);
+    try {
+        co_return Cache(co_await MessagesFor(mode).StartGameAsync(gameId));
+    } catch (const Plexor::Values::Lobby::PlexorException&) {
+        // The service starts no table with a member it has no seat for: one who joined, or whose record was
+        // written, while the seats were on their way. The lobby as it is now is seated once more.
+    }
+    lobby = co_await RefreshLobbyAsync(gameId);
+    if (!lobby)
+        co_return nullptr;
+    lobby->AssignPlayerIds();
+    co_await MessagesFor(mode).UpdateAllLobbyUserDataAsync(gameId, GetUserId(mode), lobby->UserData);
     co_return Cache(co_await MessagesFor(mode).StartGameAsync(gameId));
 }
 
