@@ -32,6 +32,15 @@ class HubAccountsFromMenus : public AppTest {
 protected:
     /// From the hub's welcome to the code's screen of an address without a password, through the privacy
     /// consent the first time.
+    /// Types the player's address where the hub asks for it, and goes on to the mailed code.
+    void GiveTheAddress() {
+        Step(5);
+        User.Press("EmailInputField");
+        User.Type(Address);
+        User.Press("NextButton");
+        ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
+    }
+
     void FromTheWelcomeToTheCode() {
         User.Press("ContinueWithEmailButton");
         ASSERT_TRUE(StepUntil([&] {
@@ -43,11 +52,7 @@ protected:
             User.Press("ApproveButton");
             ASSERT_TRUE(Reaches("ContinueWithEmail_Address"));
         }
-        Step(5);
-        User.Press("EmailInputField");
-        User.Type(Address);
-        User.Press("NextButton");
-        ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
+        ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
     }
 
     /// From the first start through the mailed code: the date that the first start gave is the hub's too,
@@ -283,11 +288,7 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("groups")));
     User.Press("ApproveButton");
     ASSERT_TRUE(Reaches("ContinueWithEmail_Address"));
-    Step(5);
-    User.Press("EmailInputField");
-    User.Type(Address);
-    User.Press("NextButton");
-    ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount"));
+    ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("UsePasswordButton").has_value(); }));
     User.Press("UsePasswordButton");
     ASSERT_TRUE(Reaches("ContinueWithEmail_CreateAccount"));
