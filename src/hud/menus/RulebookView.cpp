@@ -90,6 +90,13 @@ void RulebookView::SwitchTab(std::string_view pageId) {
     }
     m_RulebookUI->ShowSceneObject("TutorialButtonContainer" + page, m_IsTutorialButtonEnabled);
     m_RulebookUI->SetButtonCallback("TutorialButton" + page, [this, page] { OnPlayTutorial(page); });
+    // Whoever asks for a variant's rules wants its own section, not the top of a page headed by another map.
+    if (IsVariant(pageId))
+        SnapTo(page, std::string(pageId) + "Rules");
+}
+
+bool RulebookView::IsVariant(std::string_view mapId) {
+    return std::ranges::any_of(kSharedPages, [&](const auto& shared) { return shared.first == mapId; });
 }
 
 ScrollList* RulebookView::ScrollAreaOf(const std::string& page) const {

@@ -20,6 +20,7 @@ public:
 
     /// `page` is the id of any map; an empty one means the first page.
     void ShowRulebook(bool isTutorialButtonEnabled, std::string_view page);
+    /// A variant's id shows its expansion's page, scrolled to the variant's section.
     void SwitchTab(std::string_view pageId);
     /// Scrolls the first page to its section on how the other maps differ.
     void SnapToDiffRules();
@@ -41,6 +42,7 @@ protected:
 
 private:
     static std::string PageFor(std::string_view mapId);
+    static bool IsVariant(std::string_view mapId);
     ScrollList* ScrollAreaOf(const std::string& page) const;
     void SnapTo(const std::string& page, std::string_view marker);
     void SelectTab(const std::string& page);

@@ -50,12 +50,14 @@ GEOGRAPHY = Geography(
 TORMUNS = ('Cask', 'Tessel', 'Lyre', 'Quarn', 'Gault', 'Lisle', 'Ysolde')
 LONG = dict(LongRouteTicketCount=1, LongRouteTicketLimit=1)
 FEATURES = ('Stations', 'Tunnels', 'Ferries')
+# Every variant but Tormuns pays for the longest line.
+LONGEST = ('LongestRoute',) + FEATURES
 
 BOARD = Board('Brennor', CITIES, ROUTES, GEOGRAPHY, [
-    Map('', FEATURES, [Tickets(38, 5, 14), Tickets(7, 20, 25, 'Long')], LONG),
-    Map('Pelgarin', FEATURES, [Tickets(50, 5, 18), Tickets(7, 20, 25, 'Long')], LONG),
+    Map('', LONGEST, [Tickets(38, 5, 14), Tickets(7, 20, 25, 'Long')], LONG),
+    Map('Pelgarin', LONGEST, [Tickets(50, 5, 18), Tickets(7, 20, 25, 'Long')], LONG),
     Map('Tormuns', FEATURES + ('Tormuns',), [Tickets(42, 5, 18, 'Tormuns', touching=TORMUNS)],
         dict(TormunNodes=TORMUNS, InitialTicketCount=4, DrawnTicketCount=4)),
-    Map('Ulbrand', FEATURES, [Tickets(70, 5, 18), Tickets(12, 20, 27, 'Long')],
+    Map('Ulbrand', LONGEST, [Tickets(70, 5, 18), Tickets(12, 20, 27, 'Long')],
         dict(LongRouteTicketCount=2, LongRouteTicketLimit=2, InitialTicketCount=4, DrawnTicketCount=4)),
 ])

@@ -5,6 +5,7 @@ import Corvanta
 ScrollList {
     id: page
     property string map
+    property string titleTerm: "Content/Text/Map_" + map
     property string picture: "MapSelect_" + map + "_2x"
     property alias sections: more.data
 
@@ -16,7 +17,7 @@ ScrollList {
         width: parent.width
         spacing: 40
 
-        RuleSection { topic: page.map; titleTerm: "Content/Text/Map_" + page.map; pictures: [page.picture] }
+        RuleSection { topic: page.map; titleTerm: page.titleTerm; pictures: [page.picture] }
         PrimaryButton {
             term: "Rulebook/PlayTutorial"
 

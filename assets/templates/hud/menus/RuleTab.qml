@@ -4,6 +4,7 @@ import Corvanta
 HitArea {
     id: tab
     property string page
+    property string term: "Content/Text/Map_" + page + "_Subtitle"
 
     width: caption.implicitWidth + 44
     height: 56
@@ -21,7 +22,7 @@ HitArea {
     Label {
         id: caption
         anchors.centerIn: parent
-        term: "Content/Text/Map_" + tab.page + "_Subtitle"
+        term: tab.term
         color: chosen.visible ? Theme.paper : Theme.ink
         font.weight: Font.DemiBold
     }

@@ -16,22 +16,33 @@ Item {
             term: "Rulebook/Title"
 
             PauseCloseButton {}
-            Row {
+            // The boards with variants, whose tabs name every map that they cover, take the first row.
+            Column {
                 id: tabs
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 134
                 spacing: 12
 
                 BindSceneObject { name: "TabsParent" }
-                RuleTab { page: "Kettrim" }
-                RuleTab { page: "Kettrim_Ostrivel" }
-                RuleTab { page: "Brennor_Pelgarin" }
-                RuleTab { page: "Brennor" }
-                RuleTab { page: "Yarrowin" }
-                RuleTab { page: "Dunmarrow" }
-                RuleTab { page: "Eskervale" }
-                RuleTab { page: "Rookhallow" }
-                RuleTab { page: "Grisvald" }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 12
+
+                    RuleTab { page: "Kettrim" }
+                    RuleTab { page: "Kettrim_Ostrivel"; term: "Rulebook/Kettrim_Ostrivel_Tab" }
+                    RuleTab { page: "Brennor_Pelgarin"; term: "Rulebook/Brennor_Pelgarin_Tab" }
+                    RuleTab { page: "Brennor" }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 12
+
+                    RuleTab { page: "Yarrowin" }
+                    RuleTab { page: "Dunmarrow" }
+                    RuleTab { page: "Eskervale" }
+                    RuleTab { page: "Rookhallow" }
+                    RuleTab { page: "Grisvald" }
+                }
             }
             Item {
                 anchors { fill: parent; margins: Theme.padding; topMargin: tabs.y + tabs.height + 24 }
@@ -49,26 +60,31 @@ Item {
                         RuleSection { topic: "Differences"; pictures: ["MapIcon_Brennor", "MapIcon_Yarrowin", "MapIcon_Rookhallow"]; BindSceneObject { name: "DiffRules" } }
                     ]
                 }
+                // A variant's section carries the variant's id followed by "Rules": the book opens there for it.
                 RulePage {
                     map: "Kettrim_Ostrivel"
+                    titleTerm: "Rulebook/Kettrim_Ostrivel_Title"
                     picture: "MapSelect_Kettrim_2x"
                     sections: [
                         RuleSection { topic: "Ostrivel"; pictures: ["Expansion_Ostrivel"] },
-                        RuleSection { topic: "Tormuns"; map: "Kettrim_Tormuns"; pictures: ["Expansion_Tormuns"] },
-                        RuleSection { topic: "KettrimUlbrand"; map: "Kettrim_Ulbrand"; pictures: ["Expansion_Ulbrand"] },
-                        RuleSection { topic: "Globetrotter"; pictures: ["Bonus_Globetrotter"] }
+                        RuleSection { topic: "Tormuns"; map: "Kettrim_Tormuns"; pictures: ["Expansion_Tormuns"]; BindSceneObject { name: "Kettrim_TormunsRules" } },
+                        RuleSection { topic: "KettrimUlbrand"; map: "Kettrim_Ulbrand"; pictures: ["Expansion_Ulbrand"]; BindSceneObject { name: "Kettrim_UlbrandRules" } },
+                        RuleSection { topic: "Globetrotter"; pictures: ["Bonus_Globetrotter"] },
+                        RuleSection { topic: "Longest"; pictures: ["Bonus_LongestRoute"] }
                     ]
                 }
                 RulePage {
                     map: "Brennor_Pelgarin"
+                    titleTerm: "Rulebook/Brennor_Pelgarin_Title"
                     picture: "MapSelect_Brennor_2x"
                     sections: [
                         RuleSection { topic: "Pelgarin"; pictures: ["Expansion_Pelgarin"] },
-                        RuleSection { topic: "Tormuns"; map: "Brennor_Tormuns"; pictures: ["Expansion_Tormuns"] },
-                        RuleSection { topic: "BrennorUlbrand"; map: "Brennor_Ulbrand"; pictures: ["Expansion_Ulbrand"] },
+                        RuleSection { topic: "Tormuns"; map: "Brennor_Tormuns"; pictures: ["Expansion_Tormuns"]; BindSceneObject { name: "Brennor_TormunsRules" } },
+                        RuleSection { topic: "BrennorUlbrand"; map: "Brennor_Ulbrand"; pictures: ["Expansion_Ulbrand"]; BindSceneObject { name: "Brennor_UlbrandRules" } },
                         RuleSection { topic: "Tunnels"; pictures: ["Classic_CardBack", "Classic_CardBack", "Classic_CardBack"] },
                         RuleSection { topic: "Ferries"; pictures: ["Classic_M_Card_Rainbow", "Classic_M_Card_Green", "Classic_M_Card_Green"] },
-                        RuleSection { topic: "Stations"; isLayered: true; pictures: ["Token_Station_Rim", "Token_Station_Colour", "Token_Station_Base"] }
+                        RuleSection { topic: "Stations"; isLayered: true; pictures: ["Token_Station_Rim", "Token_Station_Colour", "Token_Station_Base"] },
+                        RuleSection { topic: "Longest"; pictures: ["Bonus_LongestRoute"] }
                     ]
                 }
                 RulePage {
