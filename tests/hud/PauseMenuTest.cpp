@@ -13,6 +13,7 @@
 #include "session/GameViewManager.h"
 #include "support/game/AppTest.h"
 #include "support/game/ScriptedPlayer.h"
+#include "ui/bindings/BindingManager.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -228,18 +229,25 @@ TEST_F(PauseMenuTest, AReportedPlayerCannotBePickedAgain) {
 }
 
 // The rule book is one press away in the pause menu, on the page of the map being played, and closing it
-// goes back to the menu.
+// goes back to the menu. A variant, explained on its expansion's page, is named by that page's tab and is
+// the section in view.
 TEST_F(PauseMenuTest, TheRuleBookOpensFromTheMenuOnTheMapsPage) {
     LaunchToMenus();
     StartLocalGame(GameModeType::Singleplayer, 2, "Brennor_Tormuns");
-    Get<GameState>().AfterUpdatesViewState = GameViewStateType::MakeMove;
-    Menu().ShowSettings(true);
-    Step(3);
+    ASSERT_TRUE(StepUntil(
+        [&] { return Get<GameViewManager>().CurrentViewState() == GameViewStateType::ChooseInitialCards; },
+        60));
+    OpenMenuByKey();
     ASSERT_TRUE(User.FindTarget("HowToPlayButton")) << "the menu offers no rule book";
     User.Press("HowToPlayButton");
     ASSERT_TRUE(StepUntil([&] { return Rulebook().IsPanelShown(); }));
     EXPECT_THAT(ShownText(), HasSubstr(Localisation::Translate("Settings/Button/HowToPlay")));
-    EXPECT_TRUE(User.FindTarget("Brennor_TormunsTabButton") || User.FindTarget("BrennorTabButton"));
+    auto& book = *Rulebook().Object().GetComponent<UITools::BindingManager>();
+    EXPECT_TRUE(book.GetObject("Brennor_PelgarinSelectedState").IsActiveInHierarchy());
+    ASSERT_TRUE(User.FindTarget("Brennor_PelgarinTabButton"));
+    EXPECT_THAT(User.FindTarget("Brennor_PelgarinTabButton")->Text, HasSubstr("Tormuns"));
+    EXPECT_TRUE(Contains(VisibleTexts(), "Tormuns")) << "its section is out of view";
+    EXPECT_FALSE(Contains(VisibleTexts(), "Pelgarin")) << "the page opens on the expansion's own rules";
     User.Key("Escape");
     EXPECT_TRUE(StepUntil([&] { return !Rulebook().IsPanelShown(); }));
     EXPECT_TRUE(Menu().IsPauseMenuOpen());
