@@ -1,8 +1,10 @@
 // What the screens of a game that waits for a person cost: the drawings a second and the share of a core that
 // the whole process takes (the software rasteriser's threads included), in a live online game of two on the
 // real services, beside the main menu waiting. Needs a display; the figures are meant for one without a
-// graphics card, where every drawing is paid for in full:
+// graphics card, where Qt draws through OpenGL on the software rasteriser and every drawing is paid for in
+// full, or with Qt's own software renderer, which paints only what changed:
 //
+//     xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/waiting_bench
 //     QT_QUICK_BACKEND=software xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/waiting_bench
 //
 // Bo joined from a device of his own, which then went quiet: the table waits for his tickets and his turn,
@@ -22,6 +24,7 @@
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
 #include "session/GameViewManager.h"
+#include "session/timers/TurnTimerManager.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 
@@ -48,13 +51,15 @@ class WaitingScreens : public OnlineAppTest {
 protected:
     WaitingScreens() { IsHeadless = false; }
 
-    /// One screen: how it is reached (between two frames, stepping as much as it needs), and for how long it
-    /// lasts by itself. The intro passes in a few seconds, so only its own time is measured.
+    /// One screen: how it is reached (between two frames, stepping as much as it needs), when it has settled
+    /// (at least `Settling` after that, in real time), and for how long it lasts by itself, at most
+    /// `Measured`.
     struct Wait {
         std::string Name;
         std::function<void()> Reach = [] {};
+        std::function<bool()> IsSettled = [] { return true; };
         std::function<bool()> Lasts = [] { return true; };
-        Seconds Settling = kSettling;
+        Seconds Settling = kSettling, Measured = kMeasured;
     };
 
     /// A game of two people with the slowest of the online timers, so that every wait lasts to be measured.
@@ -117,7 +122,7 @@ protected:
                 return;
             }
             const auto now = Clocked::now();
-            if (!isMeasuring && now - reachedAt >= wait.Settling) {
+            if (!isMeasuring && now - reachedAt >= wait.Settling && wait.IsSettled()) {
                 isMeasuring = true;
                 measuredFrom = now;
                 drawnBefore = Screen::DrawCount();
@@ -126,7 +131,7 @@ protected:
             if (!isMeasuring)
                 return;
 
-            if (now - measuredFrom < kMeasured && wait.Lasts())
+            if (now - measuredFrom < wait.Measured && wait.Lasts())
                 return;
             report(now);
             isReached = false;
@@ -155,18 +160,31 @@ TEST_F(WaitingScreens, DrawOnlyWhatChanges) {
     fmt::print("at {0}x{1}\n", Screen::Width(), Screen::Height());
     Measure({
         {.Name = "the main menu"},
-        {.Name = "the game's intro",
+        // Not a wait: the cards are dealt in front of the player, a drawing each frame while they fly.
+        {.Name = "the opening deal (a show)",
          .Reach =
              [&] {
                  StartTimedGame(bo);
                  ASSERT_TRUE(StepUntil([&] { return View() == GameViewStateType::Intro; }));
              },
+         .Settling = Seconds(0),
+         .Measured = Seconds(4)},
+        // Dealt, the table waits for Bo's device to say that it is ready, until his time for it is out.
+        {.Name = "the intro, waiting for Bo",
          .Lasts = [&] { return View() == GameViewStateType::Intro; },
          .Settling = Seconds(0.5)},
         {.Name = "the ticket choice, timed",
          .Reach =
              [&] { ASSERT_TRUE(StepUntil([&] { return View() == GameViewStateType::ChooseInitialCards; })); },
          .Lasts = [&] { return View() == GameViewStateType::ChooseInitialCards; }},
+        // The last third of the 180 s for the tickets, where the clock pulses.
+        {.Name = "the ticket choice, running out",
+         .IsSettled = [&] { return Get<TurnTimerManager>().NormalTimeLeft() < TimeSpan::FromSeconds(55); },
+         .Lasts =
+             [&] {
+                 return View() == GameViewStateType::ChooseInitialCards &&
+                        Get<TurnTimerManager>().NormalTimeLeft() > TimeSpan::FromSeconds(1);
+             }},
         {.Name = "another's ticket choice",
          .Reach =
              [&] {

@@ -222,11 +222,8 @@ void PositionBoardCamera::HandleMouseWheel() {
 }
 
 void PositionBoardCamera::HandlePushPan(bool isInstant) {
-    // All the way out the whole board is in view: there is nothing beyond the edge to bring in. A card held
-    // over a panel by the edge is held there to look at or to put back, not to bring the board along.
-    const bool isOverPanel =
-        !ScriptingDefineChecker::IsVlwUseController() && IsPointerOverUIElement(Input::PointerPosition());
-    if (!m_DragTarget || NormalizedZoomLevel() >= 1 || isOverPanel)
+    // All the way out the whole board is in view: there is nothing beyond the edge to bring in.
+    if (!m_DragTarget || NormalizedZoomLevel() >= 1)
         return;
     // The card hangs below the point that it aims at, so whichever of the two is nearer the edge counts.
     Vector2 point = *m_DragTarget;
@@ -237,6 +234,10 @@ void PositionBoardCamera::HandlePushPan(bool isInstant) {
     const Vector2 powers = glm::pow(glm::abs(2.0f * point / ScreenSize() - 1.0f), Vector2(CameraPushPanPow));
     const float edge = std::pow(powers.x + powers.y, 1 / CameraPushPanPow);
     if (edge <= CameraPushPanDeadzone)
+        return;
+    // A card held over a panel by the edge is held there to look at or to put back, not to bring the board
+    // along. Asked last, as it searches the whole interface.
+    if (!ScriptingDefineChecker::IsVlwUseController() && IsPointerOverUIElement(Input::PointerPosition()))
         return;
 
     const Vector3 outwards =

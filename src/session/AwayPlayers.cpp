@@ -8,6 +8,7 @@
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
+#include "rules/queries/TurnDeadlines.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "session/GameManager.h"
 #include "session/IGameExit.h"
@@ -70,7 +71,7 @@ void AwayPlayers::Refresh() {
     if (!m_State->IsGameOver && !m_Exit->IsExitRequested())
         for (const std::string& userId : m_Away)
             names.push_back(lobby->GetPlayerData(userId)->GetDisplayName());
-    m_View->Show(names);
+    m_View->Show(names, TurnDeadlines::IsTimed(*m_State));
 }
 
 Task<> AwayPlayers::FollowTheLobby() {

@@ -8,6 +8,8 @@
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
+#include "hud/overlays/AwayNoticeView.h"
+#include "hud/players/TurnTimerView.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/LobbyData.h"
@@ -365,6 +367,14 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
     const std::string body = Localisation::Translate("In-Game/Text/Away/Body");
     EXPECT_TRUE(Shows(body));
     EXPECT_NE(body.find("to the end of this game"), std::string::npos) << body;
+    // The turn's clock, counting, shows that the wait goes on: the notice's wheel does so only without one.
+    const auto isShown = [&](auto& view, const char* part) {
+        return view.UI().GetObject(part).IsActiveInHierarchy();
+    };
+    const bool isClockShown =
+        isShown(Get<TurnTimerView>(), "TurnTimer") || isShown(Get<TurnTimerView>(), "ReserveTimer");
+    EXPECT_TRUE(isClockShown);
+    EXPECT_NE(isShown(Get<AwayNoticeView>(), "Wheel"), isClockShown);
     Picture(GetParam() ? "away-notice-long-distance" : "away-notice");
 
     const size_t before = MyGame().at("events").as_array().size();
@@ -385,6 +395,10 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
     ASSERT_TRUE(bo.StepUntil([&] { return bosMenuShows(handedOver); }, 60 * 30))
         << "Bo is at " << bo.Screen() << " with no word of his seat";
     EXPECT_TRUE(bosMenuShows(Localisation::Translate("PopUps/Text/SeatHandedOver_Body")));
+    if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
+        bo.Ask({{"do", "screenshot"},
+                {"path",
+                 fmt::format("{0}/seat-handed-over{1}.png", folder, GetParam() ? "-long-distance" : "")}});
     bo.Press("ConfirmButton");
     ASSERT_TRUE(bo.Reaches("MainMenu"));
     bo.Step(60 * 12); // past the menus' next look at his games

@@ -1,4 +1,5 @@
 #include "core/data/Lists.h"
+#include "core/data/Strings.h"
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "hud/players/TurnTimerView.h"
@@ -113,6 +114,33 @@ TEST_F(QuickTurnsTest, EachDecisionCountsItsOwnTimeAndThenItsShareOfTheReserve) 
     EXPECT_TRUE(isDrawerChecked);
     EXPECT_EQ(drawerCovered, "") << "the clock covers the ticket drawer's button";
     EXPECT_FALSE(isAskedOutOfTurn) << "the banner asked for a card in the other's turn";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Running out, the clock pulses with its seconds: it swells as one goes and shrinks as the next goes, so the
+// window is drawn once a second for the text, the bar and the pulse together, not again between them.
+TEST_F(QuickTurnsTest, TheClockRunningOutPulsesOnlyAsItsSecondsGo) {
+    StartAgainstTheComputer();
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "ChooseInitialCards"; }));
+    TurnTimerView& view = Get<TurnTimerView>();
+    const SceneObject clock = view.UI().GetObject("TurnTimer"), text = view.UI().GetObject("NormalTimerText");
+    std::string shown = text.PropertyAs<std::string>("text");
+    float scale = clock.PropertyAs<float>("scale");
+    std::vector<std::string> pulses, strays;
+    // The choice's 45 s, frame by frame, until the reserve takes over.
+    for (int frame = 0; frame < 50 * 60 && clock.IsActiveInHierarchy(); ++frame) {
+        Step();
+        const std::string nowShown = text.PropertyAs<std::string>("text");
+        const float nowScale = clock.PropertyAs<float>("scale");
+        if (nowScale != scale)
+            (nowShown != shown ? pulses : strays).push_back(fmt::format("{0} at {1}", nowScale, nowShown));
+        shown = nowShown;
+        scale = nowScale;
+    }
+    // The last third of 45 s is 15 s: a step at each of its seconds.
+    EXPECT_GE(pulses.size(), 12u) << Strings::Join(pulses, ", ");
+    EXPECT_TRUE(strays.empty()) << "the clock moved between its seconds: " << Strings::Join(strays, ", ");
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -17,7 +17,6 @@ void TweenAnimation::ReadFields(const Fields& fields) {
     fields.Read("loops", m_Loops);
     fields.Read("yoyo", m_IsYoyo);
     fields.Read("autoPlay", m_PlaysAutomatically);
-    fields.Read("steps", m_Steps);
 }
 
 void TweenAnimation::OnEnabled() {
@@ -54,8 +53,6 @@ void TweenAnimation::Complete() {
 }
 
 void TweenAnimation::Show(float progress) const {
-    if (m_Steps > 0)
-        progress = std::round(progress * float(m_Steps)) / float(m_Steps);
     Object().SetProperty(m_Property, LerpUnclamped(m_From, m_To, progress));
 }
 

@@ -12,9 +12,7 @@ namespace Corvanta {
 ///         fields: ({ id: "Pop", property: "scale", from: 0, to: 1, duration: 0.3, ease: "OutBack" })
 ///     }
 ///
-/// It may also have a `delay`, a number of `loops` (-1 for ever), and be marked `yoyo` or `autoPlay`. With
-/// `steps` it moves in that many even steps from one value to the other, so that a pulse that plays for
-/// minutes draws the window a few times a second rather than on every frame.
+/// It may also have a `delay`, a number of `loops` (-1 for ever), and be marked `yoyo` or `autoPlay`.
 class TweenAnimation : public Component {
 public:
     std::string Id;
@@ -41,7 +39,7 @@ private:
     std::string m_Property;
     float m_From = 0, m_To = 1, m_Duration = 1, m_Delay = 0;
     Ease m_Ease = Ease::OutQuad;
-    int m_Loops = 1, m_Steps = 0;
+    int m_Loops = 1;
     bool m_IsYoyo = false, m_PlaysAutomatically = false;
     Tween m_Tween;
 };

@@ -9,8 +9,9 @@ void AwayNoticeView::Start() {
     OnClick("AwayLeaveButton", [this] { OnLeavePressed(); });
 }
 
-void AwayNoticeView::Show(const std::vector<std::string>& names) {
+void AwayNoticeView::Show(const std::vector<std::string>& names, bool isClockCounting) {
     UI().ShowSceneObject("Panel", !names.empty());
+    UI().ShowSceneObject("Wheel", !isClockCounting);
     if (names.size() == 1)
         UI().SetTextLocField("AwayTitle", "In-Game/Text/Away/One", {{"PlayerName", names.front()}});
     else if (!names.empty())

@@ -14,8 +14,9 @@ class AwayNoticeView : public BoundView {
 public:
     Event<> OnComputerPlaysPressed, OnLeavePressed;
 
-    /// Hides the notice when there is nobody.
-    void Show(const std::vector<std::string>& names);
+    /// Hides the notice when there is nobody. Where the turn's clock counts, it shows that the wait goes on,
+    /// and the notice's wheel stands down: each of their steps is a drawing of the whole window.
+    void Show(const std::vector<std::string>& names, bool isClockCounting);
     bool IsShown() const { return UI().GetObject("Panel").IsActive(); }
 
 protected:

@@ -57,8 +57,20 @@ void TurnTimerView::UpdateTimerBar(TurnTimerUIState allowance, float share) {
     if (allowance == TurnTimerUIState::Reserve)
         return UI().SetImageFillValue("ReserveTimerFill", share);
     UI().SetImageFillValue("TurnTimerFill", share);
-    if (share < kRunningOut)
-        UI().PlayTween("TimerRunningOutAnimation");
+    // The bar moves once a second, with the text. Running out, the clock swells as it moves and goes back as
+    // it moves again: a pulse of whole seconds, drawn in the same drawing as the bar and the text. A pulse of
+    // its own would draw the whole window again between them.
+    if (share >= kRunningOut) {
+        m_IsSwollen = false;
+        m_PulsedAt = share;
+        return UI().RewindTween("TimerRunningOutAnimation");
+    }
+    if (share == m_PulsedAt)
+        return;
+    m_PulsedAt = share;
+    m_IsSwollen = !m_IsSwollen;
+    if (m_IsSwollen)
+        UI().CompleteTween("TimerRunningOutAnimation");
     else
         UI().RewindTween("TimerRunningOutAnimation");
 }

@@ -35,6 +35,9 @@ private:
     GameState* m_GameState = nullptr;
     PlayerAvatarProvider* m_PlayerAvatarProvider = nullptr;
     SFXController* m_SfxController = nullptr;
+    /// The running-out pulse: whether the clock is swollen, and the bar's share when it last stepped.
+    bool m_IsSwollen = false;
+    float m_PulsedAt = -1;
 };
 
 } // namespace Corvanta

@@ -733,7 +733,7 @@ TEST_P(ATrackUnderANotice, IsTappedOnlyWhereItShows) {
     const bool isHiddenWhole = GetParam();
     OpenTurn("Kettrim"); // Its board has tracks under the notice's buttons, and tracks that show beside it.
     auto& notice = Get<AwayNoticeView>();
-    notice.Show({"Bo"});
+    notice.Show({"Bo"}, false);
     Step(5);
     const auto leave = User.FindTarget("AwayLeaveButton");
     ASSERT_TRUE(leave);

@@ -25,7 +25,7 @@ Item {
             Row {
                 spacing: Theme.gap
 
-                Spinner { width: 48; height: 48; tint: Theme.coral }
+                Spinner { width: 48; height: 48; tint: Theme.coral; BindSceneObject { name: "Wheel" } }
                 Heading { width: column.width - 64; wrapMode: Text.Wrap; BindLocalisedText { name: "AwayTitle" } }
             }
             Label { width: parent.width; wrapMode: Text.Wrap; term: "In-Game/Text/Away/Body" }

@@ -32,8 +32,9 @@ Row {
         kind: "TurnTimer"; textId: "NormalTimerText"
 
         BindTween { name: "TimerRunningOutAnimation" }
-        // In two steps each way: it plays for the last third of every turn, and each step is a drawing.
-        Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1, to: 1.08, duration: 0.5, loops: -1, yoyo: true, steps: 2 }) }
+        // The pulse of the last third of a turn: the view swells the clock on one second and lets it back on
+        // the next, in the drawing that moves the bar and the text anyway.
+        Script { type: "TweenAnimation"; fields: ({ property: "scale", from: 1, to: 1.08, duration: 0.2 }) }
     }
     // Once the turn's own time is spent, the reserve counts down in its place: it says so, or it reads as the
     // turn's timer starting again.
