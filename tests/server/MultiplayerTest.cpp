@@ -113,7 +113,12 @@ TEST_F(Multiplayer, NobodyActsBeyondTheirRights) {
                   401)
             << header;
     }
-    EXPECT_EQ(Lobby(), before);
+    // A request that writes nothing still numbers the copy that it answers with.
+    const auto unnumbered = [](Object lobby) {
+        lobby.erase("Revision");
+        return lobby;
+    };
+    EXPECT_EQ(unnumbered(Lobby()), unnumbered(before));
 }
 
 TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
@@ -154,6 +159,30 @@ TEST_F(Multiplayer, ALobbyFillsStartsAndFinishes) {
                                                              {"AiId", "AI_2"},
                                                              {"AiUserData", ComputerAt(6)}}))["LobbyOwnerId"],
               Json::Value(Ann.Id));
+}
+
+// A push may reach a device after the answer to its next request, so every copy of a lobby carries a number
+// that each change raises, in its answer and its push alike, and that a read leaves as it was.
+TEST_F(Multiplayer, EveryChangeOfALobbyRaisesTheNumberOfItsCopies) {
+    const auto socket = Host.Listen(Game);
+    const auto revisionOf = [](const Object& lobby) { return lobby.at("Revision").to_number<int64_t>(); };
+    const int64_t joined = revisionOf(Lobby());
+    EXPECT_EQ(revisionOf(Lobby()), joined);
+    const int64_t changed =
+        revisionOf(Host.Lobby("UpdatesLobbyData", With({{"LobbyData", Object{{"MapName", "Brennor"}}}})));
+    EXPECT_EQ(changed, joined + 1);
+    EXPECT_EQ(revisionOf(Ann.Lobby("RequestsLobby", ThisGame)), changed);
+    EXPECT_EQ(revisionOf(Ann.Lobby("ConnectsToGame", With({{"ConnectionId", "phone"}}))), changed + 1);
+    // How far a device has got is kept and pushed to nobody, but numbered all the same.
+    Object progress = Lobby().at("UserData").at(Ann.Id).as_object();
+    progress["LastProcessedEventId"] = 4;
+    EXPECT_EQ(revisionOf(Ann.Lobby("UpdatesUserData", With({{"UserData", progress}}))), changed + 2);
+
+    std::vector<int64_t> pushed;
+    for (const Object& push : socket->Drain())
+        if (push.contains("Revision"))
+            pushed.push_back(revisionOf(push));
+    EXPECT_THAT(pushed, ElementsAre(changed));
 }
 
 TEST_F(Multiplayer, OwnershipPassesOnAndTheRemovedHearOfItOnce) {

@@ -87,13 +87,24 @@ void LobbyManager::CacheLobby(LobbyPtr lobby) {
         LoggingManager::Log(LogFlags::LobbyCache,
                             "Cached lobby has missing version info: " + lobby->ToString());
     m_Lobbies[lobby->GameId] = lobby;
+    m_Revisions.erase(lobby->GameId);
 }
 
 LobbyPtr LobbyManager::Cache(const std::optional<LobbyInfo>& answer) {
-    if (!answer)
-        return nullptr;
-    const auto lobby = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(*answer));
+    return answer ? Take(*answer) : nullptr;
+}
+
+LobbyPtr LobbyManager::Take(const LobbyInfo& info) {
+    const auto known = m_Revisions.find(info.GameId);
+    if (known != m_Revisions.end() && info.Revision < known->second) {
+        LoggingManager::Log(LogFlags::LobbyCache, fmt::format("Kept lobby {0} of revision {1} over {2}",
+                                                              info.GameId, known->second, info.Revision));
+        return m_Lobbies.at(info.GameId);
+    }
+    const auto lobby = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(info));
     CacheLobby(lobby);
+    if (info.Revision > 0)
+        m_Revisions[info.GameId] = info.Revision;
     return lobby;
 }
 
@@ -105,7 +116,7 @@ LobbyList LobbyManager::CacheAll(const std::vector<LobbyInfo>& answers,
         try {
             const auto lobby = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(answer));
             if (!onlyMode || lobby->LobbyRoomData.GameMode == onlyMode)
-                CacheLobby(lobbies.emplace_back(lobby));
+                lobbies.push_back(Take(answer));
         } catch (const Json::Exception& error) {
             M::LogErrorF("LobbyManager", "Skipping unreadable lobby [{0}]: {1}", answer.GameId, error.what());
         }
@@ -114,9 +125,11 @@ LobbyList LobbyManager::CacheAll(const std::vector<LobbyInfo>& answers,
 }
 
 void LobbyManager::OnLobbyInfoPushed(const LobbyInfo& info) {
-    const auto lobby = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(info));
-    m_Lobbies[info.GameId] = lobby;
-    OnLobbyDataUpdated(lobby);
+    const auto found = m_Lobbies.find(info.GameId);
+    const LobbyPtr cached = found == m_Lobbies.end() ? nullptr : found->second;
+    const LobbyPtr lobby = Take(info);
+    if (lobby != cached)
+        OnLobbyDataUpdated(lobby);
 }
 
 ILobbyMessageManager& LobbyManager::Online() const {

@@ -102,6 +102,10 @@ private:
     // The cache.
     LobbyPtr RequireCached(const std::string& gameId) const;
     LobbyPtr Cache(const std::optional<LobbyInfo>& answer);
+    /// The cached lobby once `info` is taken: a copy older than the cached one is not. A push comes by the
+    /// socket and an answer by its request, so a push sent before a change can arrive after the answer
+    /// that holds it, and would put the lobby back as it was before.
+    LobbyPtr Take(const LobbyInfo& info);
     LobbyList CacheAll(const std::vector<LobbyInfo>& answers, std::optional<GameModeType> onlyMode = {});
     void OnLobbyInfoPushed(const LobbyInfo& info);
 
@@ -135,11 +139,16 @@ private:
     Answer AssignValidUserDataOnJoin(Answer request, std::string userId, GameModeType mode);
 
     // Starting and leaving.
+    /// Seats the lobby's players in their order, those who are not ready at a public table left out, and
+    /// starts it.
+    Task<LobbyPtr> SeatAndStart(LobbyPtr lobby);
     Task<LobbyPtr> DropUnreadyPlayers(LobbyPtr lobby);
     Task<LobbyPtr> FindLobbyToLeave(std::string gameId);
     Task<> ReplaceWithAI(LobbyPtr lobby, LobbyUserData leaver);
 
     std::map<std::string, LobbyPtr> m_Lobbies;
+    /// The service's number of the cached copy of each lobby, where it gave one.
+    std::map<std::string, int64_t> m_Revisions;
 
     // Who serves each game mode. Without online lobbies, as in the simulator, an online entry is null.
     std::map<GameModeType, ILobbyMessageManager*> m_LobbyMessageManagers;

@@ -17,10 +17,22 @@ LobbyPtr WithoutCaching(const std::optional<LobbyInfo>& answer) {
 
 Task<LobbyPtr> LobbyManager::MarkGameAsStartedAsync(std::string gameId) {
     LobbyPtr lobby = RequireCached(gameId);
-    const GameModeType mode = lobby->LobbyRoomData.GameMode;
-    if (IsRefused(mode, "MarkGameAsStartedAsync"))
+    if (IsRefused(lobby->LobbyRoomData.GameMode, "MarkGameAsStartedAsync"))
         co_return nullptr;
+    try {
+        co_return co_await SeatAndStart(lobby);
+    } catch (const Plexor::Values::Lobby::PlexorException&) {
+        // The service starts no table with a member it has no seat for: somebody who joined while the seats
+        // were on their way. The lobby as it is now is seated once more, as a second press of Start would.
+    }
+    lobby = co_await RefreshLobbyAsync(gameId);
+    if (!lobby)
+        co_return nullptr;
+    co_return co_await SeatAndStart(lobby);
+}
 
+Task<LobbyPtr> LobbyManager::SeatAndStart(LobbyPtr lobby) {
+    const GameModeType mode = lobby->LobbyRoomData.GameMode;
     if (lobby->IsPublic()) {
         if (!lobby->CanHostStartGame()) {
             Log::Error("LobbyManager: MarkGameAsStartedAsync: No other players ready. Returning original");
@@ -30,19 +42,8 @@ Task<LobbyPtr> LobbyManager::MarkGameAsStartedAsync(std::string gameId) {
     }
 
     lobby->AssignPlayerIds();
-    co_await MessagesFor(mode).UpdateAllLobbyUserDataAsync(gameId, GetUserId(mode), lobby->UserData);
-    try {
-        co_return Cache(co_await MessagesFor(mode).StartGameAsync(gameId));
-    } catch (const Plexor::Values::Lobby::PlexorException&) {
-        // The service starts no table with a member it has no seat for: one who joined, or whose record was
-        // written, while the seats were on their way. The lobby as it is now is seated once more.
-    }
-    lobby = co_await RefreshLobbyAsync(gameId);
-    if (!lobby)
-        co_return nullptr;
-    lobby->AssignPlayerIds();
-    co_await MessagesFor(mode).UpdateAllLobbyUserDataAsync(gameId, GetUserId(mode), lobby->UserData);
-    co_return Cache(co_await MessagesFor(mode).StartGameAsync(gameId));
+    co_await MessagesFor(mode).UpdateAllLobbyUserDataAsync(lobby->GameId, GetUserId(mode), lobby->UserData);
+    co_return Cache(co_await MessagesFor(mode).StartGameAsync(lobby->GameId));
 }
 
 Task<LobbyPtr> LobbyManager::DropUnreadyPlayers(LobbyPtr lobby) {

@@ -169,12 +169,14 @@ LobbyInfo OfflineLobbyAdapter::Require(const std::string& gameId) {
     throw LobbyDoesNotExistException();
 }
 
-LobbyResult OfflineLobbyAdapter::Settle(const LobbyInfo& lobby, Fate fate) {
-    if (fate == Fate::Keep)
+// Numbered as the service numbers its copies, so that the lobby manager keeps the newer of two here too.
+LobbyResult OfflineLobbyAdapter::Settle(LobbyInfo lobby, Fate fate) {
+    if (fate == Fate::Keep) {
+        ++lobby.Revision;
         m_LobbyStorage.Save(lobby);
-    else
+    } else
         m_LobbyStorage.Delete(lobby.GameId);
-    return {lobby};
+    return {std::move(lobby)};
 }
 
 // A coroutine only so that a failure ends up in the task. It never waits, so `change` may borrow.

@@ -24,7 +24,7 @@ private:
     enum class Fate { Keep, Delete };
 
     LobbyInfo Require(const std::string& gameId);
-    LobbyResult Settle(const LobbyInfo& lobby, Fate fate);
+    LobbyResult Settle(LobbyInfo lobby, Fate fate);
     Task<LobbyResult> Change(std::string gameId, std::function<void(LobbyInfo&)> change);
 
     LobbyStorage m_LobbyStorage;

@@ -364,6 +364,7 @@ LobbyInfo Lobbies::UpdateSeat(const Caller& caller, const PlayerUpdatesUserDataA
 
     if (!DiffersOnlyInProgress(std::exchange(*seat, args.UserData).as_object(), args.UserData.as_object()))
         return Publish(lobby);
+    ++lobby.Info.Revision;
     m_Store.Save(lobby);
     return m_Channel.ViewOf(lobby);
 }
@@ -473,7 +474,10 @@ Lobby Lobbies::LoadAsMember(const Caller& caller, const std::string& gameId) {
     return lobby;
 }
 
-LobbyInfo Lobbies::Publish(const Lobby& lobby) {
+// Every copy that a device is given carries the record's number, which each change raises: a push may reach
+// a device after the answer to its next request, and the device keeps whichever copy is the newer.
+LobbyInfo Lobbies::Publish(Lobby lobby) {
+    ++lobby.Info.Revision;
     if (lobby.Info.LobbyOwnerId.empty())
         m_Store.Delete(lobby.Info.GameId);
     else
@@ -497,6 +501,7 @@ LobbyInfo Lobbies::SetConnected(Lobby lobby, const std::string& userId, bool isC
         connected.push_back(userId);
     else
         std::erase(connected, userId);
+    ++lobby.Info.Revision;
     m_Store.Save(lobby);
     m_Channel.PushConnection(lobby.Info.GameId, userId, isConnected);
     return m_Channel.ViewOf(lobby);

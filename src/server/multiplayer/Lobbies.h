@@ -66,7 +66,7 @@ private:
     /// at somebody's table; a caller past the limit is told that there is no such lobby.
     Lobby LoadByRoomCode(const Caller& caller, const std::string& roomCode);
     Lobby LoadAsMember(const Caller& caller, const std::string& gameId);
-    LobbyInfo Publish(const Lobby& lobby);
+    LobbyInfo Publish(Lobby lobby);
     LobbyInfo Poll(const Caller& caller, const Lobby& lobby);
     LobbyInfo SetConnected(Lobby lobby, const std::string& userId, bool isConnected);
     std::string FreeRoomCode(std::string wanted);

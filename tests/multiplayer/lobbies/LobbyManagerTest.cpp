@@ -186,6 +186,31 @@ TEST_F(MultiplayerLobbies, APublicGameStartsWithThoseWhoAreReady) {
     EXPECT_TRUE(LobbyManager::HaveGameInProgress(game));
 }
 
+// A push travels by the socket and an answer by its request: the push of a friend's join can reach the
+// device after the answer that already holds the computer added since. The table is seated from the newer.
+TEST_F(MultiplayerLobbies, APushOvertakenByAnAnswerLeavesNoMemberUnseatedAtTheStart) {
+    const std::string gameId = CreateLobby(Multiplayer, 3, "Brennor", false)->GameId;
+    StrangerJoins(gameId, "cy", true);
+    const LobbyInfo pushedOnJoin = Service().GetLobbyAsync(gameId).Result().value();
+    Await(Lobbies().AddAIPlayer(gameId, AIPlayerType::Easy, false, {}));
+    const LobbyPtr read = Await(Lobbies().RefreshLobbyAsync(gameId));
+    ASSERT_EQ(Count(read->UserData), 3);
+
+    Websocket().OnLobbyInfoMessageReceived(pushedOnJoin);
+    EXPECT_EQ(Lobbies().GetCachedLobbyData(gameId), read);
+    const LobbyPtr game = Await(Lobbies().MarkGameAsStartedAsync(gameId));
+    ASSERT_TRUE(game);
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(game->GetPlayerByIndex(index)->PlayerIdType, PlayerIdType(index + 1)) << index;
+
+    // A newer push is taken.
+    LobbyInfo later = Service().GetLobbyAsync(gameId).Result().value();
+    later.ConnectedPlayers = {"cy"};
+    ++later.Revision;
+    Websocket().OnLobbyInfoMessageReceived(later);
+    EXPECT_THAT(Lobbies().GetCachedLobbyData(gameId)->ConnectedPlayers, ElementsAre("cy"));
+}
+
 TEST_F(MultiplayerLobbies, ResigningHandsTheSeatToAComputerThatOnlyFriendsCanTell) {
     for (const bool isPublic : {true, false}) {
         const LobbyPtr lobby = CreateLobby(Multiplayer, 2, "Brennor", isPublic);

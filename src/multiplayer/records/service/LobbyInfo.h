@@ -37,6 +37,9 @@ struct LobbyInfo {
     bool CrossPlayEnabled = false;
     RunningPlatform LobbyPlatform{};
     std::vector<std::string> ConnectedPlayers;
+    /// Raised by each change of the record, so that of two copies the newer is known: 0 where the service
+    /// numbers none.
+    int64_t Revision = 0;
 
     void UpdateLobbyState(Lobby::LobbyState state) { LobbyState = state; }
     void UpdateLobbyData(Json::Value data) { LobbyData = std::move(data); }
@@ -55,7 +58,7 @@ struct LobbyInfo {
 };
 BOOST_DESCRIBE_STRUCT(LobbyInfo, (),
                       (GameId, UserIds, UserData, LobbyOwnerId, LobbyRoomCode, LobbyData, LobbyVisibility,
-                       LobbyState, CreationTime, CrossPlayEnabled, LobbyPlatform, ConnectedPlayers))
+                       LobbyState, CreationTime, CrossPlayEnabled, LobbyPlatform, ConnectedPlayers, Revision))
 
 } // namespace Corvanta::Plexor::Values::Lobby
 
