@@ -3,11 +3,14 @@
 #include "engine/automation/Targets.h"
 #include "engine/text/Localisation.h"
 #include "hud/players/TurnTimerView.h"
+#include "multiplayer/client/JsonSettings.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
+#include "multiplayer/records/LobbyData.h"
 #include "rules/content/DataProvider.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
 #include "support/game/OnlineAppTest.h"
+#include "support/game/ScriptedPlayer.h"
 
 #include <map>
 
@@ -141,6 +144,48 @@ TEST_F(QuickTurnsTest, TheClockRunningOutPulsesOnlyAsItsSecondsGo) {
     // The last third of 45 s is 15 s: a step at each of its seconds.
     EXPECT_GE(pulses.size(), 12u) << Strings::Join(pulses, ", ");
     EXPECT_TRUE(strays.empty()) << "the clock moved between its seconds: " << Strings::Join(strays, ", ");
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+// Bo joins from a device of his own and then says nothing: once this device's tickets are kept, the table
+// waits for his, and says so in words that fit the wait.
+TEST_F(QuickTurnsTest, WaitingForAnothersTicketsSaysSoWithNoNameLeftOut) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    auto& lobbies = Get<ILobbyManager>();
+    const auto await = [&](const auto& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    };
+    const GameSetupInformation setup{.MapName = "Kettrim",
+                                     .GameMode = GameModeType::Multiplayer,
+                                     .NumberOfPlayers = 2,
+                                     .TimerMode = GameSpeed::Blitz};
+    const std::string gameId =
+        await(lobbies.CreateGameAsync(setup, LobbyVisibility::InviteOnly,
+                                      Get<DataProvider>().m_CosmeticData.GetDefault(), "", false))
+            ->GameId;
+    WirePlayer bo = Stranger("bo@example.org", "Bo");
+    CustomisationData looks = Get<DataProvider>().m_CosmeticData.GetDefault();
+    looks.ColourId = "colour_2";
+    const LobbyUserData seat = LobbyUserData::CreatePlayer(bo.Id, "Bo", looks, "", "", {}, true);
+    ASSERT_EQ(bo.Join(gameId, {{"UserData", Json::ToValue(seat, Plexor::Client::kRequestJson)}}).Status, 200);
+    await(lobbies.RefreshLobbyAsync(gameId));
+    EnterGame(await(lobbies.MarkGameAsStartedAsync(gameId)));
+
+    ScriptedPlayer me(*this, User, 5);
+    const PlayerIdType mine = Get<LocalPlayerManager>().PlayerId;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            me.Act();
+            return Get<GameState>().IsInitialTicketsChosen.GetData(mine);
+        },
+        60));
+    Step(30);
+    EXPECT_FALSE(Get<GameState>().IsEveryoneChosenInitialTickets());
+    EXPECT_TRUE(Shows(Localisation::Translate("In-Game/Text/Toast/WaitingForPlayers")));
+    for (const std::string& text : VisibleTexts())
+        EXPECT_EQ(text.find("  "), std::string::npos) << "a name is missing from \"" << text << '"';
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

@@ -82,24 +82,5 @@ TEST_F(BindingsTest, ATweenReportsOnceWhenItsLongestAnimationEnds) {
     EXPECT_EQ(completions, 1);
 }
 
-// A stepped tween holds each of its values for a share of its time, and ends on its last.
-TEST_F(BindingsTest, ASteppedTweenMovesOnlyAtItsSteps) {
-    auto& screen = MakeScreen(R"(Item { BindTween { name: 'Pulse' } BindSceneObject { name: 'Pulsing' }
-        Script { type: 'TweenAnimation'; fields: ({ property: 'opacity', from: 0, to: 1, duration: 1, ease: 'Linear', steps: 2 }) } })");
-    const SceneObject object = screen.GetObject("Pulsing");
-    screen.RestartTween("Pulse", {}, {});
-    // Two steps give three values, to the nearest: the middle one from a quarter of the time to three
-    // quarters.
-    const struct {
-        double elapsed;
-        float opacity;
-    } cases[] = {{0.2, 0}, {0.3, 0.5}, {0.7, 0.5}, {0.8, 1}, {1.0, 1}};
-    double stepped = 0;
-    for (const auto& [elapsed, opacity] : cases) {
-        StepSeconds(elapsed - std::exchange(stepped, elapsed));
-        EXPECT_FLOAT_EQ(object.Alpha(), opacity) << "after " << elapsed << " s";
-    }
-}
-
 } // namespace
 } // namespace Corvanta

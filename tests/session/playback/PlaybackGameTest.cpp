@@ -9,6 +9,7 @@
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
 #include "engine/automation/VirtualInput.h"
+#include "engine/text/Localisation.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -239,15 +240,15 @@ TEST_F(PlaybackGame, AGameAgainstTheComputerIsPlayedBackToItsEndAndGoesBackToThe
 
 TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
     Start(3, "Rookhallow");
-    // While another seat places one, the board says whose it is.
+    // While another seat places one, the board says that it waits for them: the same words as while others
+    // choose their first tickets.
+    const std::string waiting = Localisation::Translate("In-Game/Text/Toast/WaitingForPlayers");
     int named = 0;
     ASSERT_TRUE(PlayUntil(
         [&] {
             if (State().GamePhase == GamePhaseType::PlaceSouvenirTokens && State().CurrentPlayer() != kMe &&
                 !Views().IsBusy()) {
-                const LobbyUserData* placer = State().LobbyData->GetPlayerData(State().CurrentPlayer());
-                named += Contains(VisibleTexts(),
-                                  "Waiting for " + placer->GetDisplayName() + " to place a souvenir…");
+                named += Contains(VisibleTexts(), waiting);
             }
             return State().GamePhase == GamePhaseType::Turn;
         },

@@ -110,10 +110,7 @@ Task<> ShowPlacingSouvenirsViewState::UpdatePlacing() {
         OfferTray();
     } else {
         m_ToastManager->ForceClose();
-        const LobbyUserData* placer = m_GameState->LobbyData->GetPlayerData(m_GameState->CurrentPlayer());
-        m_ToastManager->ShowToast("In-Game/Text/Toast/WaitingForPlayers",
-                                  {{"PlayerName", placer ? placer->GetDisplayName() : ""}}, {},
-                                  kLastingToast);
+        m_ToastManager->ShowToast("In-Game/Text/Toast/WaitingForPlayers", {}, {}, kLastingToast);
         m_SouvenirTrayView->SetPlacingUIActive(false);
         m_HandView->ShowHand(true);
         UnRegisterCallbacks();
