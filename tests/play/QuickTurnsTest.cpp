@@ -20,23 +20,32 @@ namespace {
 /// A game with friends on quick turns, against one computer seat, on the real services.
 class QuickTurnsTest : public OnlineAppTest {
 protected:
-    void StartAgainstTheComputer() {
+    ILobbyManager& Lobbies() { return Get<ILobbyManager>(); }
+    template <typename Task>
+    auto Await(const Task& task) {
+        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
+        return task.Result();
+    }
+
+    /// Ann's table on quick turns; `seat` fills its second seat.
+    void Start(const std::function<void(const std::string& gameId)>& seat) {
         LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
-        auto& lobbies = Get<ILobbyManager>();
-        const auto await = [&](const auto& task) {
-            EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
-            return task.Result();
-        };
         const GameSetupInformation setup{.MapName = "Kettrim",
                                          .GameMode = GameModeType::Multiplayer,
                                          .NumberOfPlayers = 2,
                                          .TimerMode = GameSpeed::Blitz};
-        LobbyPtr lobby = await(lobbies.CreateGameAsync(
-            setup, LobbyVisibility::InviteOnly, Get<DataProvider>().m_CosmeticData.GetDefault(), "", false));
-        const std::string gameId = lobby->GameId;
-        await(lobbies.AddAIPlayer(gameId, AIPlayerType::Easy, false, {}));
-        await(lobbies.RefreshLobbyAsync(gameId));
-        EnterGame(await(lobbies.MarkGameAsStartedAsync(gameId)));
+        const std::string gameId =
+            Await(Lobbies().CreateGameAsync(setup, LobbyVisibility::InviteOnly,
+                                            Get<DataProvider>().m_CosmeticData.GetDefault(), "", false))
+                ->GameId;
+        seat(gameId);
+        Await(Lobbies().RefreshLobbyAsync(gameId));
+        EnterGame(Await(Lobbies().MarkGameAsStartedAsync(gameId)));
+    }
+    void StartAgainstTheComputer() {
+        Start([&](const std::string& gameId) {
+            Await(Lobbies().AddAIPlayer(gameId, AIPlayerType::Easy, false, {}));
+        });
     }
 
     /// What part of the clock lies over the ticket drawer's button that folds it away, if any.
@@ -151,27 +160,14 @@ TEST_F(QuickTurnsTest, TheClockRunningOutPulsesOnlyAsItsSecondsGo) {
 // Bo joins from a device of his own and then says nothing: once this device's tickets are kept, the table
 // waits for his, and says so in words that fit the wait.
 TEST_F(QuickTurnsTest, WaitingForAnothersTicketsSaysSoWithNoNameLeftOut) {
-    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
-    auto& lobbies = Get<ILobbyManager>();
-    const auto await = [&](const auto& task) {
-        EXPECT_TRUE(StepUntil([&] { return task.IsDone(); }));
-        return task.Result();
-    };
-    const GameSetupInformation setup{.MapName = "Kettrim",
-                                     .GameMode = GameModeType::Multiplayer,
-                                     .NumberOfPlayers = 2,
-                                     .TimerMode = GameSpeed::Blitz};
-    const std::string gameId =
-        await(lobbies.CreateGameAsync(setup, LobbyVisibility::InviteOnly,
-                                      Get<DataProvider>().m_CosmeticData.GetDefault(), "", false))
-            ->GameId;
     WirePlayer bo = Stranger("bo@example.org", "Bo");
-    CustomisationData looks = Get<DataProvider>().m_CosmeticData.GetDefault();
-    looks.ColourId = "colour_2";
-    const LobbyUserData seat = LobbyUserData::CreatePlayer(bo.Id, "Bo", looks, "", "", {}, true);
-    ASSERT_EQ(bo.Join(gameId, {{"UserData", Json::ToValue(seat, Plexor::Client::kRequestJson)}}).Status, 200);
-    await(lobbies.RefreshLobbyAsync(gameId));
-    EnterGame(await(lobbies.MarkGameAsStartedAsync(gameId)));
+    Start([&](const std::string& gameId) {
+        CustomisationData looks = Get<DataProvider>().m_CosmeticData.GetDefault();
+        looks.ColourId = "colour_2";
+        const LobbyUserData seat = LobbyUserData::CreatePlayer(bo.Id, "Bo", looks, "", "", {}, true);
+        ASSERT_EQ(bo.Join(gameId, {{"UserData", Json::ToValue(seat, Plexor::Client::kRequestJson)}}).Status,
+                  200);
+    });
 
     ScriptedPlayer me(*this, User, 5);
     const PlayerIdType mine = Get<LocalPlayerManager>().PlayerId;
