@@ -157,6 +157,36 @@ TEST_F(QuickTurnsTest, TheClockRunningOutPulsesOnlyAsItsSecondsGo) {
     Logged.Warnings.clear();
 }
 
+// Tickets kept well before their time is out: the first turn still has its own 20 s, counted from its own
+// start, not from the start of the choice of tickets.
+TEST_F(QuickTurnsTest, TheFirstTurnAfterAnEarlyChoiceOfTicketsHasItsWholeTime) {
+    StartAgainstTheComputer();
+    const PlayerIdType me = Get<LocalPlayerManager>().PlayerId;
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "ChooseInitialCards"; }));
+    Step(15 * 60);
+    ScriptedPlayer player(*this, User, 3);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            player.Act();
+            return Get<GameState>().IsInitialTicketsChosen.GetData(me);
+        },
+        20));
+    std::string seen;
+    std::optional<int> first;
+    for (int frame = 0; frame < 90 * 60 && !first; frame += 10) {
+        Step(10);
+        const GameState& state = Get<GameState>();
+        if (state.GamePhase != GamePhaseType::Turn || state.CurrentPlayer() != me)
+            continue;
+        if (const auto now = TimerNow(); now && now->Screen == "MakeMove" && !now->IsReserve)
+            first = now->Seconds;
+    }
+    ASSERT_TRUE(first) << "no turn of mine came";
+    EXPECT_GE(*first, 17) << "the first turn's clock showed " << *first << " s at its first sight";
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // Bo joins from a device of his own and then says nothing: once this device's tickets are kept, the table
 // waits for his, and says so in words that fit the wait.
 TEST_F(QuickTurnsTest, WaitingForAnothersTicketsSaysSoWithNoNameLeftOut) {
