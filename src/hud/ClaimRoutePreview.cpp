@@ -6,6 +6,7 @@
 #include "rules/state/GameState.h"
 #include "session/GameManager.h"
 
+#include <array>
 #include <limits>
 #include <tuple>
 
@@ -20,6 +21,13 @@ constexpr float kLargePanelScale = 1.28f;
 /// down.
 constexpr float kStepLeft = 120, kStepUp = 72;
 constexpr int kStepsLeft = 8, kStepsUp = 4, kStepsDown = 2;
+/// In screen pixels: how far from the claim's box the points may stand, nearest first, how much of its side
+/// they share at least, and the step by which they slide along it.
+constexpr float kGapsBesideTheBox[] = {8, 24, 40};
+constexpr float kShared = 16, kSlideStep = 16;
+constexpr float kMeasure = 100;
+/// A box that moved less than this, in screen pixels, has not moved.
+constexpr float kStillWithin = 0.5f;
 
 } // namespace
 
@@ -31,6 +39,7 @@ void ClaimRoutePreview::Construct(DataProvider& dataProvider, GameState& gameSta
     TakeBindings();
     if (ScriptingDefineChecker::IsVlwUseController() || gameManager.IsCompanionAppPlayer()) {
         m_PointsPanel.SetLocalScale(Vector2(kLargePanelScale));
+        m_IsPlaceFixed = true;
     }
 }
 
@@ -70,8 +79,53 @@ void ClaimRoutePreview::ShowPreview(PlayerIdType seat, int carriagesAmount) {
     }
 }
 
-// Nearest first, each place is tried where it is laid out; the first that covers nothing and stays on the
-// screen is taken, else the one that covers least.
+void ClaimRoutePreview::StandBeside(std::optional<Rect> box, std::vector<Rect> track) {
+    const auto isStill = [](Vector2 from, Vector2 to) { return glm::length(to - from) < kStillWithin; };
+    if (m_IsPlaceFixed || (!box && !m_Box) ||
+        (box && m_Box && isStill(box->Min, m_Box->Min) && isStill(box->Max, m_Box->Max)))
+        return;
+    m_Box = box;
+    m_Track = std::move(track);
+    if (m_PointsPanel.IsActive())
+        MoveClear();
+}
+
+// Touching the box first, then a little further off, never so far that they seem another claim's; along
+// each side, from the middle of it outwards, so that the column shares at least a little of that side.
+std::vector<Vector2> ClaimRoutePreview::PlacesBeside(const Rect& box, const Rect& atHome) const {
+    const Vector2 size = atHome.Size();
+    struct Place {
+        Vector2 Min;
+        float Gap, Slide;
+        int Side;
+    };
+    std::vector<Place> places;
+    for (const float gap : kGapsBesideTheBox) {
+        for (int side = 0; side < 4; ++side) {
+            const bool isBeside = side < 2; // Right and left, else below and above.
+            const int along = isBeside ? 1 : 0;
+            const float from = box.Min[along] - size[along] + kShared, to = box.Max[along] - kShared;
+            const float middle = box.Centre()[along] - size[along] / 2;
+            for (float at = from; at <= to; at += kSlideStep) {
+                Vector2 min;
+                min[along] = at;
+                min[1 - along] = std::array{box.Max.x + gap, box.Min.x - gap - size.x,
+                                            box.Min.y - gap - size.y, box.Max.y + gap}[side];
+                places.push_back({min, gap, std::abs(at - middle), side});
+            }
+        }
+    }
+    std::ranges::sort(places, {}, [](const Place& place) {
+        return std::tuple(place.Gap, place.Slide, place.Side, place.Min.x, place.Min.y);
+    });
+    std::vector<Vector2> offsets;
+    for (const Place& place : places)
+        offsets.push_back(place.Min - atHome.Min);
+    return offsets;
+}
+
+// Nearest first, each place is tried; the first that covers nothing and stays on the screen is taken, else
+// the one that covers least.
 void ClaimRoutePreview::MoveClear() {
     if (!m_PointsColumn)
         return;
@@ -80,20 +134,35 @@ void ClaimRoutePreview::MoveClear() {
     m_PointsColumn.SetLocalPosition(home);
     if (!m_ThingsToKeepClearOf)
         return;
-    const std::vector<Rect> things = m_ThingsToKeepClearOf();
+    std::vector<Rect> things = m_ThingsToKeepClearOf();
     const Rect screen{{}, Vector2(Screen::Width(), Screen::Height())};
+    // How a step of the column in the UI's units moves it on the screen, measured once: the places are
+    // tried on paper, since laying the column out for each is slow.
+    const Rect atHome = PointsRect();
+    m_PointsColumn.SetLocalPosition(home + Vector2(kMeasure));
+    const Vector2 perUnit = (PointsRect().Min - atHome.Min) / kMeasure;
+    m_PointsColumn.SetLocalPosition(home);
+    if (perUnit.x == 0 || perUnit.y == 0)
+        return;
     std::vector<Vector2> places;
-    for (int up = -kStepsDown; up <= kStepsUp; ++up)
-        for (int left = 0; left <= kStepsLeft; ++left)
-            places.push_back({-kStepLeft * float(left), kStepUp * float(up)});
-    std::ranges::sort(places, {}, [](Vector2 place) {
-        return std::tuple(place.x * place.x + place.y * place.y, place.y, -place.x);
-    });
+    if (m_Box) {
+        for (const Vector2 onScreen : PlacesBeside(*m_Box, atHome))
+            places.push_back(onScreen / perUnit);
+        things.push_back(*m_Box);
+        std::ranges::copy(m_Track, std::back_inserter(things));
+    } else {
+        for (int up = -kStepsDown; up <= kStepsUp; ++up)
+            for (int left = 0; left <= kStepsLeft; ++left)
+                places.push_back({-kStepLeft * float(left), kStepUp * float(up)});
+        std::ranges::sort(places, {}, [](Vector2 place) {
+            return std::tuple(place.x * place.x + place.y * place.y, place.y, -place.x);
+        });
+    }
     Vector2 best{};
     int least = std::numeric_limits<int>::max();
     for (const Vector2 place : places) {
-        m_PointsColumn.SetLocalPosition(home + place);
-        const Rect points = PointsRect();
+        const Vector2 by = place * perUnit;
+        const Rect points{atHome.Min + by, atHome.Max + by};
         int covered = screen.Contains(points) ? 0 : Count(things) + 1;
         for (const Rect& thing : things)
             covered += points.Overlaps(thing) ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "rules/Vocabulary.h"
 
 #include <functional>
+#include <optional>
 
 namespace Corvanta {
 
@@ -23,6 +24,10 @@ public:
     /// What the points must not cover, in screen pixels: the board's names, say. Each time the points show
     /// anew, or for another length, they take the nearest place beside their own that covers none of it.
     void KeepClearOf(std::function<std::vector<Rect>()> things) { m_ThingsToKeepClearOf = std::move(things); }
+    /// While the claim's box shows, the points stand beside it, in screen pixels, rather than by the hand:
+    /// clear of the box, of its track's cars and of what they always keep clear of. With no box they go back.
+    /// Where they are drawn larger, their place is fixed and stays.
+    void StandBeside(std::optional<Rect> box, std::vector<Rect> track = {});
 
     void ShowPreview(PlayerIdType seat, int carriagesAmount);
     void ShowDiscardTrains(PlayerIdType seat, int discardCount, int discardPoints);
@@ -54,12 +59,17 @@ private:
     static std::string DiscardSlotId(int i) { return "DiscardSlot" + std::to_string(i); }
     Colour TintOf(PlayerIdType seat) const;
     void MoveClear();
+    /// Offsets of the column from its place by the hand, nearest first, that bring it beside the box.
+    std::vector<Vector2> PlacesBeside(const Rect& box, const Rect& atHome) const;
 
     BindingManager* m_BindingManager = nullptr;
     SceneObject m_PointsPanel, m_MountainRoutePointsPanel, m_PointsColumn;
     std::function<std::vector<Rect>()> m_ThingsToKeepClearOf;
     Vector2 m_PointsOffset{}; ///< How far the points stand from where the template puts them.
     int m_PlacedFor = -1;     ///< The length for which the points last took their place.
+    std::optional<Rect> m_Box;
+    std::vector<Rect> m_Track;
+    bool m_IsPlaceFixed = false;
     DataProvider* m_DataProvider = nullptr;
     GameState* m_GameState = nullptr;
     GameManager* m_GameManager = nullptr;

@@ -155,6 +155,8 @@ Task<> SelectedRouteView::UpdateCardPos(Vector3 point, TrainCardView* card, Scen
     const SceneObject carried = card ? card->Object() : rectOverride;
     if (carried)
         Tween::KillAll(carried.AsTarget());
+    // Until the card lands the points wait by the hand, and the card's place is chosen clear of them there.
+    m_ClaimRoutePreview->StandBeside({});
     ChooseSide(point, carried);
     m_Pinned = {point, card, carried};
 
@@ -168,8 +170,9 @@ Task<> SelectedRouteView::UpdateCardPos(Vector3 point, TrainCardView* card, Scen
                          carried.SetWorldPosition(Lerp(from.Position, GetCardPosition(point), t));
                          carried.SetLocalRotation(from.Turn * (1 - t));
                      }
-                 }).OnComplete([=] {
+                 }).OnComplete([=, this] {
         onArrival();
+        KeepPointsBeside();
         arrival.SetResult();
     });
     return arrival.GetTask();
@@ -178,6 +181,7 @@ Task<> SelectedRouteView::UpdateCardPos(Vector3 point, TrainCardView* card, Scen
 void SelectedRouteView::LetGo() {
     m_CardMove.Kill();
     m_Pinned.reset();
+    m_ClaimRoutePreview->StandBeside({});
 }
 
 void SelectedRouteView::Present(bool showButtons) {
@@ -210,13 +214,16 @@ void SelectedRouteView::FollowBoard() {
     if (!m_Pinned || m_CardMove.IsActive())
         return;
     const auto [point, card, carried] = *m_Pinned;
-    if (card && (!card->IgnoreLocator() || card->IsDragging()))
-        return m_Pinned.reset();
+    if (card && (!card->IgnoreLocator() || card->IsDragging())) {
+        m_Pinned.reset();
+        return m_ClaimRoutePreview->StandBeside({});
+    }
     m_PanelRect.SetWorldPosition(m_ScreenPositioningService->WorldToUIPosition(point));
     if (carried) {
         carried.SetWorldPosition(GetCardPosition(point));
         carried.SetLocalRotation(0);
     }
+    KeepPointsBeside();
 }
 
 void SelectedRouteView::HideUI() {

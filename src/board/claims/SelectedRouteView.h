@@ -113,6 +113,11 @@ private:
     std::vector<std::pair<Rect, int>> ThingsToKeepInSight(SceneObject carried) const;
     /// The names, the hand and what lies over the board.
     std::vector<Rect> ThingsThePointsKeepClearOf() const;
+    /// Once the card has landed, the claim's points stand beside it and its buttons; they go back by the
+    /// hand when the panel goes.
+    void KeepPointsBeside();
+    /// The card with its counts and the buttons shown, on the screen.
+    Rect BoxOnScreen(SceneObject carried) const;
     Task<> UpdateCardPos(Vector3 point, TrainCardView* card, SceneObject rectOverride,
                          CancellationToken cancellation, Action onArrival);
     void FollowBoard();

@@ -37,6 +37,8 @@ const std::vector<Vector2>& Sides() {
 // beyond its right one: room is kept for them from the start, or a card chosen by the window's top edge loses
 // its count off the screen.
 constexpr Vector2 kCardReach{66, 118}, kButtonsReach{148, 38};
+/// Half a car of a track zoomed in, which the claim's points keep off.
+constexpr Vector2 kCarReach{24, 24};
 constexpr float kCountsAbove = 18, kCountsRight = 48;
 // What a side costs. Leaving the screen, or hiding under what is drawn over the board, is worst; then
 // covering the claim's points; then a name or a card of the hand; then a city's dot or a pin, which the lit
@@ -81,6 +83,34 @@ std::vector<Rect> SelectedRouteView::ThingsThePointsKeepClearOf() const {
     for (const TrainCardView* card : m_HandView->GetVisibleHandCardViews())
         things.push_back(card->Object().ScreenRect());
     return things;
+}
+
+Rect SelectedRouteView::BoxOnScreen(SceneObject carried) const {
+    Rect box = carried ? carried.ScreenRect() : Rect{};
+    const auto add = [&box](const Rect& part) {
+        if (part.Size().x <= 0 || part.Size().y <= 0)
+            return;
+        box = box.Size().x > 0 ? Rect{glm::min(box.Min, part.Min), glm::max(box.Max, part.Max)} : part;
+    };
+    if (const TrainCardView* view = carried ? carried.GetComponent<TrainCardView>() : nullptr)
+        add(view->DrawnRect());
+    const std::string_view parts[] = {"ConfirmButton", "CloseButton",  "AddCardsButton",
+                                      TUNNELTAX1_BTN,  TUNNELTAX2_BTN, "ConsoleIcons"};
+    for (const std::string_view id : parts)
+        if (const SceneObject button = m_BindingManager->GetObject(std::string(id));
+            button && button.IsActiveInHierarchy())
+            add(button.ScreenRect());
+    return box;
+}
+
+void SelectedRouteView::KeepPointsBeside() {
+    if (!m_IsShown || !m_Pinned || m_CardMove.IsActive())
+        return;
+    const Vector2 reach = kCarReach * Screen::CanvasScale();
+    std::vector<Rect> track;
+    for (const Vector2 car : TrackOnScreen(m_Pinned->Point))
+        track.push_back(Around(car, reach));
+    m_ClaimRoutePreview->StandBeside(BoxOnScreen(m_Pinned->Carried), std::move(track));
 }
 
 std::vector<Vector2> SelectedRouteView::TrackOnScreen(Vector3 point) {

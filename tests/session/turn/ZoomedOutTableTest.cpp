@@ -30,6 +30,10 @@ float Distance(const Rect& rect, Vector2 point) {
     return glm::length(glm::max(glm::max(rect.Min - point, point - rect.Max), Vector2()));
 }
 
+float Gap(const Rect& a, const Rect& b) {
+    return glm::length(glm::max(glm::max(a.Min - b.Max, b.Min - a.Max), Vector2()));
+}
+
 /// Kettrim zoomed out, at 16:9 and 4:3: what lies over the board leaves every city and name in sight.
 class ZoomedOutTable : public TurnTest, public testing::WithParamInterface<glm::ivec2> {
 protected:
@@ -83,9 +87,12 @@ protected:
         return things;
     }
 
-    /// Saves what the screen shows to the temporary folder's "corvanta-pictures".
+    /// Saves what the screen shows to CORVANTA_TEST_PICTURES, else to the temporary folder's
+    /// "corvanta-pictures".
     void Picture(const std::string& name) {
-        const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
+        const char* chosen = std::getenv("CORVANTA_TEST_PICTURES");
+        const auto folder = chosen ? std::filesystem::path(chosen)
+                                   : std::filesystem::temp_directory_path() / "corvanta-pictures";
         std::filesystem::create_directories(folder);
         Step(2);
         Screen::SavePicture(folder / (name + ".png"));
@@ -95,14 +102,19 @@ protected:
     /// edge or under what is drawn over the board, or where the claim's panel does not open for it.
     [[nodiscard]] bool Taps(const Route& route, TrainColourType colour) {
         const Vector2 point = RouteOnScreen(route);
-        const auto hits = HitTest::All(point);
-        if (!Rect{{}, Vector2(GetParam())}.Contains(point) || hits.empty() ||
-            !hits.front().GetComponent<Collider>())
+        if (!CanBeTapped(point))
             return false;
         User.Click(StackOnScreen(colour));
         User.Click(point);
         auto& panel = Get<SelectedRouteView>();
         return StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 120);
+    }
+
+    /// On the screen, and the board's, not under what is drawn over it.
+    bool CanBeTapped(Vector2 point) {
+        const auto hits = HitTest::All(point);
+        return Rect{{}, Vector2(GetParam())}.Contains(point) && !hits.empty() &&
+               hits.front().GetComponent<Collider>();
     }
 
     /// Taps each red or grey track with red chosen, and expects the card and its buttons on the screen and
@@ -277,6 +289,67 @@ TEST_P(ZoomedOutTable, AMountainClaimsPointsAndItsDiscardsKeepOffEveryName) {
         ASSERT_TRUE(StepUntil([&] { return !panel.IsShown(); })) << row->RouteId << ": the panel stays";
     }
     EXPECT_GT(tried, 3);
+}
+
+// The claim's points stand beside its card and buttons, wherever on the board the track lies, rather than by
+// the hand, far from a track at the screen's edge; they stay on the screen, off the card, its buttons, its
+// track and every name.
+TEST_P(ZoomedOutTable, TheClaimsPointsStandBesideItsPanelAtEachEdgeOfTheScreen) {
+    OpenTurn("Kettrim");
+    Screen::SetResolution(GetParam(), false);
+    Step(60);
+    const Rect screen{{}, Vector2(GetParam())};
+    // The plain track nearest each edge that can be tapped; the screen's points count up from its lower left.
+    std::array<std::pair<float, std::optional<Route>>, 4> nearest;
+    nearest.fill({1e9f, std::nullopt});
+    for (const auto& row : State().Routes().GetAllRouteRawData()) {
+        const Route route{row->RouteId, RouteTrackType::Track1};
+        const Vector2 point = RouteOnScreen(route);
+        if (row->TrackType != SpecialTrackType::Normal ||
+            RouteStateUtilities::IsRouteClaimed(State(), route) || !CanBeTapped(point))
+            continue;
+        const float edges[] = {point.x, point.y, screen.Max.x - point.x, screen.Max.y - point.y};
+        for (int edge = 0; edge < 4; ++edge)
+            if (edges[edge] < nearest[edge].first)
+                nearest[edge] = {edges[edge], route};
+    }
+    auto& panel = Get<SelectedRouteView>();
+    auto& preview = Get<ClaimRoutePreview>();
+    for (int edge = 0; edge < 4; ++edge) {
+        const char* side = std::array{"left", "bottom", "right", "top"}[edge];
+        ASSERT_TRUE(nearest[edge].second) << side;
+        const Route route = *nearest[edge].second;
+        const RouteRawData& row = State().RouteRow(route.RouteId);
+        const TrainColourType colour = row.TrackColour1 == Grey ? Red : row.TrackColour1;
+        SetHand(CardList(12, colour));
+        Step(5);
+        ASSERT_TRUE(Taps(route, colour)) << side << ": " << route.RouteId;
+        Step(10);
+        ASSERT_TRUE(preview.IsShown()) << route.RouteId;
+        const TrainCardView& carried = Get<HandView>().GetCardView(colour);
+        const std::vector<Thing> box = Panel(carried);
+        const Rect points = preview.PointsRect();
+        float away = 1e9f;
+        for (const Thing& part : box) {
+            EXPECT_FALSE(points.Overlaps(part.Where))
+                << route.RouteId << ": the points cover the " << part.What;
+            away = std::min(away, Gap(points, part.Where));
+        }
+        EXPECT_LE(away, 40) << side << ", " << route.RouteId << ": the points stand far from the panel";
+        EXPECT_TRUE(screen.Contains(points)) << route.RouteId << ": the points leave the screen";
+        for (const BoardPose& car : Get<BoardView>().GetRouteView(route)->Locators())
+            EXPECT_FALSE(points.Contains(OnScreen(car.Position)))
+                << route.RouteId << ": the points cover its track";
+        std::vector<Thing> things = ThingsInSight(carried);
+        std::ranges::copy(HudInSight(), std::back_inserter(things));
+        for (const Thing& thing : things)
+            EXPECT_FALSE(points.Overlaps(thing.Where) && !thing.What.starts_with("the city ") &&
+                         !thing.What.starts_with("a pin ") && thing.What != "the points")
+                << route.RouteId << ": the points cover " << thing.What;
+        Picture(fmt::format("points-{0}x{1}-{2}", GetParam().x, GetParam().y, side));
+        User.Click(panel.Object().GetComponent<BindingManager>()->GetObject("CloseButton").ScreenPosition());
+        ASSERT_TRUE(StepUntil([&] { return !panel.IsShown(); })) << route.RouteId << ": the panel stays";
+    }
 }
 
 TEST_P(ZoomedOutTable, TheFaceUpCardsHideNoCityOrName) {
