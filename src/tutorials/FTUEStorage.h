@@ -9,7 +9,8 @@ namespace Corvanta {
 /// Keeps each map's tutorial record. Records are values: every read parses one, and every write saves.
 class FTUEStorage {
 public:
-    FTUEStorage(StorageManager& storage, Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings)
+    FTUEStorage(StorageManager& storage,
+                Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings)
         : m_StorageManager(storage), m_JsonSerializerSettingsProvider(jsonSettings) {}
 
     bool SeenLongDistancePopup() const { return m_StorageManager.GetBool(kLongDistanceKey, false); }

@@ -81,17 +81,16 @@ public:
     static std::string AsEventsOf(const LobbyData& lobby, CreateGameCommand created,
                                   std::vector<NetworkGameEvent> events, const Json::Options& json);
 
-    void Construct(DeveloperConsole& console, ICurrentLobbyProvider& currentLobby, ILobbyManager& lobbies,
-                   PreGameSceneSetupInfo& preGame, GameState* gameState, HudView* hud, DataProvider& data,
-                   DisguisedAILobbyManager* disguisedAIs, FTUEStorage* ftue, FPSUnlocker& fps,
-                   RTAManager* rateApp, CorvantaCrashReport& crashReport,
-                   PromotionalPopupsManager* promotions, FrontEndController* frontEnd,
-                   FrontEndViewStateManager* screens, IPlayerCustomisationStorage& customisation,
-                   StorageManager& storage, SettingsManager& settings,
-                   LobbyNotificationsManager& notifications,
-                   Plexor::Client::IOfflineLobbyAdapter* offlineLobbies,
-                   Plexor::Client::IOfflineGameEventAdapter* offlineEvents,
-                   Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings, Container& container);
+    void
+    Construct(DeveloperConsole& console, ICurrentLobbyProvider& currentLobby, ILobbyManager& lobbies,
+              PreGameSceneSetupInfo& preGame, GameState* gameState, HudView* hud, DataProvider& data,
+              DisguisedAILobbyManager* disguisedAIs, FTUEStorage* ftue, FPSUnlocker& fps, RTAManager* rateApp,
+              CorvantaCrashReport& crashReport, PromotionalPopupsManager* promotions,
+              FrontEndController* frontEnd, FrontEndViewStateManager* screens,
+              IPlayerCustomisationStorage& customisation, StorageManager& storage, SettingsManager& settings,
+              LobbyNotificationsManager& notifications, Plexor::Client::IOfflineLobbyAdapter* offlineLobbies,
+              Plexor::Client::IOfflineGameEventAdapter* offlineEvents,
+              Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings, Container& container);
 
     // Quick-start games and lobbies.
     Task<> QuickStartSpGameWithArgs(std::string map, int aiCount);

@@ -84,9 +84,9 @@ void DebugManager::SaveFileDump(const std::string& folder) {
 
 void DebugManager::WriteSaveFileData(const Files::Path& folder) {
     const std::string lobbiesText = PersistentStorage::GetString(SAVE_DATA_LOBBY_KEY);
-    const auto lobbies = lobbiesText.empty()
-                             ? StoredLobbies()
-                             : Json::Read<StoredLobbies>(lobbiesText, m_JsonSerializerSettingsProvider->Get());
+    const auto lobbies =
+        lobbiesText.empty() ? StoredLobbies()
+                            : Json::Read<StoredLobbies>(lobbiesText, m_JsonSerializerSettingsProvider->Get());
     std::filesystem::create_directories(folder);
     Files::WriteAtomically(folder / DumpSaveFileName, lobbiesText);
     for (const auto& [gameId, lobby] : lobbies) {
@@ -190,8 +190,9 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
     const Json::Options& json = m_JsonSerializerSettingsProvider->Get();
     auto events = Json::Read<std::vector<NetworkGameEvent>>(*text, json);
     const auto created =
-        events.empty() ? nullptr
-                       : std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(events[0].Data, json));
+        events.empty()
+            ? nullptr
+            : std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(events[0].Data, json));
     if (!created || !created->m_LobbyData)
         throw std::invalid_argument(assetId + " does not begin with the game's creation");
     LobbyPtr lobby = co_await m_LobbyManager->CreateGameAsync({.MapName = created->GetMap(),
@@ -205,8 +206,9 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
     lobby = co_await m_LobbyManager->MarkGameAsStartedAsync(lobby->GameId);
     // Stored as they were recorded, the events would name another game and other players, and the new game
     // would find nothing of its own to replay.
-    PersistentStorage::SetString(GetGameEventsStorageKey(lobby->GameId),
-                                 AsEventsOf(*lobby, *created, events, m_JsonSerializerSettingsProvider->Get()));
+    PersistentStorage::SetString(
+        GetGameEventsStorageKey(lobby->GameId),
+        AsEventsOf(*lobby, *created, events, m_JsonSerializerSettingsProvider->Get()));
     PersistentStorage::Save();
     ReloadStoredGames();
     m_CurrentLobbyProvider->SetCurrentLobby(lobby);

@@ -13,8 +13,9 @@ void InstallAdaptersAndChannels(Container& container);
 } // namespace Detail
 
 /// Binds the whole multiplayer client, each class under itself and its interface: the computer players'
-/// ids, the connection settings given, the options of game payloads, the offline and online adapters and push channels, and the
-/// per-frame pump. It needs the engine's network services, the storage and the player's credentials.
+/// ids, the connection settings given, the options of game payloads, the offline and online adapters and push
+/// channels, and the per-frame pump. It needs the engine's network services, the storage and the player's
+/// credentials.
 template <typename ConnectionSettings>
 void InstallBindings(Container& container) {
     container.Bind<Providers::AIUserIdProvider>().AlsoAs<Providers::IAIUserIdProvider>();

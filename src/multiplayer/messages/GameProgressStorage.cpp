@@ -10,7 +10,8 @@ void GameProgressStorage::Save(const ProgressMap& progress) {
 }
 
 GameProgressStorage::ProgressMap GameProgressStorage::Load() const {
-    return Plexor::Client::StoredRecord::Load<ProgressMap>(GAME_PROGRESS_KEY, m_JsonSerializerSettingsProvider.Get());
+    return Plexor::Client::StoredRecord::Load<ProgressMap>(GAME_PROGRESS_KEY,
+                                                           m_JsonSerializerSettingsProvider.Get());
 }
 
 void GameProgressStorage::ClearAllProgress() {

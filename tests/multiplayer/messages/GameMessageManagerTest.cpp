@@ -52,10 +52,11 @@ struct SendingMoves : testing::Test, TestClient {
 };
 
 TEST_F(SendingMoves, TheCommandIsWrittenAsTheServerAndTheStoredGamesReadIt) {
-    EXPECT_EQ(Sent(Claim),
-              R"({"$type":"Corvanta.ClaimRouteCommand, Corvanta","m_ForcedMove":false,"m_ClaimingPlayerId":2,)"
-              R"("m_Route":{"$type":"Corvanta.Route, Corvanta","RouteId":"a_b","Track":1},)"
-              R"("m_CardsUsed":{"$type":"Corvanta.List, Corvanta","$values":[7,1]},"m_SelectedCard":7})");
+    EXPECT_EQ(
+        Sent(Claim),
+        R"({"$type":"Corvanta.ClaimRouteCommand, Corvanta","m_ForcedMove":false,"m_ClaimingPlayerId":2,)"
+        R"("m_Route":{"$type":"Corvanta.Route, Corvanta","RouteId":"a_b","Track":1},)"
+        R"("m_CardsUsed":{"$type":"Corvanta.List, Corvanta","$values":[7,1]},"m_SelectedCard":7})");
 
     const auto creation =
         std::make_shared<CreateGameCommand>(TestGame::MakeLobby("Kettrim", 3), "Kettrim", 11);
