@@ -102,7 +102,8 @@ void ReadWholeGameFromJson(benchmark::State& run) {
         Transform(FinishedGame(run).State.GameCommandsHistory(),
                   [](const GameEventData& event) { return CommandJson::Write(*event.GameCommand); });
     for (auto _ : run)
-        benchmark::DoNotOptimize(Transform(texts, CommandJson::Read));
+        benchmark::DoNotOptimize(
+            Transform(texts, [](const std::string& text) { return CommandJson::Read(text); }));
 }
 BENCHMARK(ReadWholeGameFromJson)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,7 @@ void GameManager::Construct(OnlineGameMessageManager* onlineMessages,
                             GameState& gameState, AIManager& aiManager,
                             InGameConnectionManager* connectionManager,
                             Plexor::Client::Websocket::WebsocketMessageCache& messageCache,
+                            Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings,
                             CorvantaCrashReport& crashReport, IGameExit& exit,
                             LocalPlayerManager& localPlayerManager, GameViewManager& viewManager,
                             Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
@@ -44,6 +45,7 @@ void GameManager::Construct(OnlineGameMessageManager* onlineMessages,
     m_AIManager = &aiManager;
     m_ConnectionManager = connectionManager;
     m_MessageCache = &messageCache;
+    m_JsonSerializerSettingsProvider = &jsonSettings;
     m_CrashReport = &crashReport;
     m_Exit = &exit;
     m_LocalPlayerManager = &localPlayerManager;
@@ -232,7 +234,10 @@ void GameManager::OnGetGameEventsComplete(const GameEvents& fetched) {
         fmt::format("GameManager: OnGetGameEventsComplete: {0} events from websocket cache", pushed.size()));
     GameEvents cached;
     for (const NetworkGameEvent& event : pushed)
-        Log::Catching([&] { cached.push_back(NetworkGameEventExtensions::ToGameEventData(event)); });
+        Log::Catching([&] {
+            cached.push_back(
+                NetworkGameEventExtensions::ToGameEventData(event, m_JsonSerializerSettingsProvider->Get()));
+        });
     m_Received.MergeFetched(fetched, cached);
     for (int i = 0; i < Count(fetched); ++i)
         if (fetched[i].EventId != i)

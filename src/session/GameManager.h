@@ -10,6 +10,9 @@ namespace Corvanta::Plexor::Client {
 class IMultiplayerWebsocket;
 class IOfflineMultiplayerWebsocket;
 class IOnlineMultiplayerWebsocket;
+namespace Providers {
+class IJsonSerializerSettingsProvider;
+}
 namespace Websocket {
 class WebsocketMessageCache;
 }
@@ -64,6 +67,7 @@ public:
                    IPlayerNetworkIdManager& networkIds, GameState& gameState, AIManager& aiManager,
                    InGameConnectionManager* connectionManager,
                    Plexor::Client::Websocket::WebsocketMessageCache& messageCache,
+                   Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings,
                    CorvantaCrashReport& crashReport, IGameExit& exit, LocalPlayerManager& localPlayerManager,
                    GameViewManager& viewManager, Plexor::Client::IOnlineMultiplayerWebsocket& onlineWebsocket,
                    Plexor::Client::IOfflineMultiplayerWebsocket& offlineWebsocket, IGameTable* table);
@@ -186,6 +190,7 @@ private:
     Plexor::Client::IOnlineMultiplayerWebsocket* m_OnlineWebsocket = nullptr;
     Plexor::Client::IOfflineMultiplayerWebsocket* m_OfflineWebsocket = nullptr;
     Plexor::Client::Websocket::WebsocketMessageCache* m_MessageCache = nullptr;
+    Plexor::Client::Providers::IJsonSerializerSettingsProvider* m_JsonSerializerSettingsProvider = nullptr;
     IGameProgressTracker* m_ProgressTracker = nullptr;
     ILobbyManager* m_LobbyManager = nullptr;
     ICurrentLobbyProvider* m_CurrentLobbyProvider = nullptr;

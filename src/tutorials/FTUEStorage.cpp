@@ -21,7 +21,8 @@ std::optional<GameTutorial> FTUEStorage::GetTutorialForMap(std::string_view mapI
     // A damaged record starts the map afresh rather than closing its menus for good. Its text stays until
     // the next write replaces it.
     try {
-        tutorial->Populate(m_StorageManager.GetString(tutorial->StorageKey()));
+        tutorial->Populate(m_StorageManager.GetString(tutorial->StorageKey()),
+                           m_JsonSerializerSettingsProvider.Get());
     } catch (const Json::Exception& exception) {
         Log::Error(fmt::format("The tutorial record {} is unreadable, so it starts afresh: {}",
                                tutorial->StorageKey(), exception.what()));
@@ -31,7 +32,8 @@ std::optional<GameTutorial> FTUEStorage::GetTutorialForMap(std::string_view mapI
 }
 
 void FTUEStorage::SaveTutorial(const GameTutorial& tutorial) {
-    m_StorageManager.SetString(tutorial.StorageKey(), tutorial.Serialize());
+    m_StorageManager.SetString(tutorial.StorageKey(),
+                               tutorial.Serialize(m_JsonSerializerSettingsProvider.Get()));
     m_StorageManager.Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/storage/StorageManager.h"
+#include "multiplayer/client/JsonSerializerSettingsProvider.h"
 #include "tutorials/GameTutorial.h"
 
 namespace Corvanta {
@@ -8,7 +9,9 @@ namespace Corvanta {
 /// Keeps each map's tutorial record. Records are values: every read parses one, and every write saves.
 class FTUEStorage {
 public:
-    explicit FTUEStorage(StorageManager& storage) : m_StorageManager(storage) {}
+    FTUEStorage(StorageManager& storage,
+                Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings)
+        : m_StorageManager(storage), m_JsonSerializerSettingsProvider(jsonSettings) {}
 
     bool SeenLongDistancePopup() const { return m_StorageManager.GetBool(kLongDistanceKey, false); }
     void SetSeenLongDistancePopup(bool isSeen);
@@ -27,6 +30,7 @@ private:
     static constexpr std::string_view kLongDistanceKey = "SeenLongDistancePopup";
 
     StorageManager& m_StorageManager;
+    Plexor::Client::Providers::IJsonSerializerSettingsProvider& m_JsonSerializerSettingsProvider;
 };
 
 } // namespace Corvanta

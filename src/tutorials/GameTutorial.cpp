@@ -77,27 +77,29 @@ std::string GameTutorial::StorageKey() const {
     return RecordName(m_MapName == "Kettrim_Ostrivel" ? "Ostrivel" : m_MapName);
 }
 
-std::string GameTutorial::Serialize() const {
-    Json::Object record{{"$type", JsonTypeOf(m_MapName)},
-                        {"m_State", int(m_State)},
-                        {"m_Type", int(m_Type)},
-                        {"m_MapName", m_MapName},
-                        {"IsUnprompted", IsUnprompted()},
-                        {"IsTutorial", IsTutorial()},
-                        {"IsHint", IsHint()}};
-    if (m_GameId)
-        record["m_GameId"] = *m_GameId;
+std::string GameTutorial::Serialize(const Json::Options& options) const {
+    Json::Object record;
+    if (options.TypeNames)
+        record[Json::kTypeKey] = JsonTypeOf(m_MapName);
+    record["m_State"] = int(m_State);
+    record["m_Type"] = int(m_Type);
+    record["m_MapName"] = m_MapName;
+    record["IsUnprompted"] = IsUnprompted();
+    record["IsTutorial"] = IsTutorial();
+    record["IsHint"] = IsHint();
+    if (m_GameId || options.WriteNulls)
+        record["m_GameId"] = Json::ToValue(m_GameId, options);
     for (const auto& [step, isSeen] : Steps)
         record[step] = isSeen;
-    return Json::Serialize(record);
+    return Json::Serialize(record, options.Indented);
 }
 
-void GameTutorial::Populate(std::string_view text) {
+void GameTutorial::Populate(std::string_view text, const Json::Options& options) {
     Json::Object record = Json::Read<Json::Object>(text);
-    if (Json::TypeNameOf(record) != JsonTypeOf(m_MapName))
+    if (options.TypeNames && Json::TypeNameOf(record) != JsonTypeOf(m_MapName))
         throw Json::Exception("expected " + JsonTypeOf(m_MapName));
-    m_GameId = Json::FromValue<std::optional<std::string>>(record["m_GameId"]);
-    m_State = State(Json::FromValue<std::optional<int>>(record["m_State"]).value_or(0));
+    m_GameId = Json::FromValue<std::optional<std::string>>(record["m_GameId"], options);
+    m_State = State(Json::FromValue<std::optional<int>>(record["m_State"], options).value_or(0));
     for (auto& [step, isSeen] : Steps)
         isSeen = record[step] == true;
 }

@@ -28,10 +28,11 @@ struct GameTutorial {
     bool IsHint() const { return m_Type == Type::Hint; }
 
     std::string StorageKey() const;
-    std::string Serialize() const;
+    /// With type names on, the text begins with the record's "$type", which `Populate` then asks for.
+    std::string Serialize(const Json::Options& options) const;
 
     /// Takes the values of a stored record of the same map. Throws `Json::Exception` for anything else.
-    void Populate(std::string_view text);
+    void Populate(std::string_view text, const Json::Options& options);
 };
 
 } // namespace Corvanta

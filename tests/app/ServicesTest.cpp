@@ -2,11 +2,13 @@
 #include "app/assets/PlayerAssetManager.h"
 #include "app/audio/SFXController.h"
 #include "app/config/PackagedSettings.h"
+#include "app/libs/storage/PersistentStorage.h"
 #include "app/services/LumoraUpsellController.h"
 #include "app/services/RTAManager.h"
 #include "app/settings/QualityProfileManager.h"
 #include "app/settings/SettingsManager.h"
 #include "core/ScopeExit.h"
+#include "multiplayer/messages/GameProgressStorage.h"
 #include "support/game/AppTest.h"
 #include "tutorials/FTUEStorage.h"
 #include "ui/bindings/BindingManager.h"
@@ -126,6 +128,27 @@ TEST_F(ServicesTest, TutorialRecordsKeepTheirStoredForm) {
         EXPECT_EQ(storage.GetString("KettrimTutorial"), damaged);
     }
     EXPECT_FALSE(Get<FTUEStorage>().GetTutorialForMap("Nowhere"));
+}
+
+TEST_F(ServicesTest, TutorialsAndProgressAreStoredInTheClientsPayloadOptions) {
+    auto& progress = Get<IGameProgressStorage>();
+    const IGameProgressStorage::ProgressMap seen{{"game", DateTime::FromDate(2031, 5, 6)}};
+    const auto stored = [&] {
+        GameTutorial tutorial = GameTutorial::CreateFromMap("Kettrim").value();
+        Get<FTUEStorage>().SaveTutorial(tutorial);
+        progress.Save(seen);
+        EXPECT_EQ(progress.Load(), seen);
+        return std::pair{Get<StorageManager>().GetString("KettrimTutorial"),
+                         PersistentStorage::GetString(GameProgressStorage::GAME_PROGRESS_KEY)};
+    };
+    const auto [tutorial, times] = stored();
+    EXPECT_THAT(tutorial, testing::StartsWith(R"({"$type":"Corvanta.KettrimTutorial, Corvanta",)"));
+    EXPECT_THAT(times, testing::StartsWith(R"({"$type":)"));
+
+    Get<Plexor::Client::Providers::IJsonSerializerSettingsProvider>().Set({});
+    const auto [plainTutorial, plainTimes] = stored();
+    EXPECT_THAT(plainTutorial, testing::StartsWith(R"({"m_State":0,)"));
+    EXPECT_THAT(plainTimes, testing::StartsWith(R"({"game":)"));
 }
 
 TEST_F(ServicesTest, AMenuIsMadeOnceStartsHiddenAndFallsBackToItsPlainTemplate) {

@@ -2,6 +2,7 @@
 
 #include "core/data/Lists.h"
 #include "core/io/Files.h"
+#include "multiplayer/client/JsonSettings.h"
 #include "support/game/SkippedTutorials.h"
 
 #include <boost/json.hpp>
@@ -98,7 +99,7 @@ void RemoteDevice::SkipTutorialsOfAFirstRun(const std::string& dataPath) {
         return;
     boost::json::object records;
     for (const GameTutorial& skipped : SkippedTutorials())
-        records[skipped.StorageKey()] = skipped.Serialize();
+        records[skipped.StorageKey()] = skipped.Serialize(Plexor::Client::kPayloadJson);
     std::filesystem::create_directories(dataPath);
     Files::WriteAtomically(settings, boost::json::serialize(records));
 }

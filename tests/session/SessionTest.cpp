@@ -144,7 +144,8 @@ protected:
 
     static constexpr PlayerIdType kMe = PlayerIdType::Player1;
 
-    FakeMessages Service{Get<Plexor::Client::IOfflineGameEventAdapter>()};
+    FakeMessages Service{Get<Plexor::Client::IOfflineGameEventAdapter>(),
+                         Get<Plexor::Client::Providers::IJsonSerializerSettingsProvider>()};
     FakeExit Exit;
     FlakyProgress Progress{Lobbies()};
     RandomNumberGenerator Chance{7};

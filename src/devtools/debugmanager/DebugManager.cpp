@@ -41,7 +41,10 @@ void DebugManager::Construct(DeveloperConsole& console, ICurrentLobbyProvider& c
                              IPlayerCustomisationStorage& customisation, StorageManager& storage,
                              SettingsManager& settings, LobbyNotificationsManager& notifications,
                              Plexor::Client::IOfflineLobbyAdapter* offlineLobbies,
-                             Plexor::Client::IOfflineGameEventAdapter* offlineEvents, Container& container) {
+                             Plexor::Client::IOfflineGameEventAdapter* offlineEvents,
+                             Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings,
+                             Container& container) {
+    m_JsonSerializerSettingsProvider = &jsonSettings;
     m_Console = &console;
     m_CurrentLobbyProvider = &currentLobby;
     m_LobbyManager = &lobbies;

@@ -37,9 +37,15 @@ class StorageManager;
 struct CustomisationData;
 struct MapRawData;
 struct PreGameSceneSetupInfo;
+namespace Json {
+struct Options;
+}
 namespace Plexor::Client {
 class IOfflineGameEventAdapter;
 class IOfflineLobbyAdapter;
+namespace Providers {
+class IJsonSerializerSettingsProvider;
+}
 } // namespace Plexor::Client
 namespace UITools {
 class BindingManager;
@@ -70,20 +76,21 @@ public:
     static std::string GetGameEventsStorageKey(std::string_view gameId);
     /// Where the packaged debug games lie, one JSON list of events each, named after the game.
     static Files::Path DebugGamesFolder();
-    /// A packaged game's events as the stored events of a new game in `lobby`, whose players take its seats.
+    /// A packaged game's events as the stored events of a new game in `lobby`, whose players take its seats,
+    /// written in the payload options given.
     static std::string AsEventsOf(const LobbyData& lobby, CreateGameCommand created,
-                                  std::vector<NetworkGameEvent> events);
+                                  std::vector<NetworkGameEvent> events, const Json::Options& json);
 
-    void Construct(DeveloperConsole& console, ICurrentLobbyProvider& currentLobby, ILobbyManager& lobbies,
-                   PreGameSceneSetupInfo& preGame, GameState* gameState, HudView* hud, DataProvider& data,
-                   DisguisedAILobbyManager* disguisedAIs, FTUEStorage* ftue, FPSUnlocker& fps,
-                   RTAManager* rateApp, CorvantaCrashReport& crashReport,
-                   PromotionalPopupsManager* promotions, FrontEndController* frontEnd,
-                   FrontEndViewStateManager* screens, IPlayerCustomisationStorage& customisation,
-                   StorageManager& storage, SettingsManager& settings,
-                   LobbyNotificationsManager& notifications,
-                   Plexor::Client::IOfflineLobbyAdapter* offlineLobbies,
-                   Plexor::Client::IOfflineGameEventAdapter* offlineEvents, Container& container);
+    void
+    Construct(DeveloperConsole& console, ICurrentLobbyProvider& currentLobby, ILobbyManager& lobbies,
+              PreGameSceneSetupInfo& preGame, GameState* gameState, HudView* hud, DataProvider& data,
+              DisguisedAILobbyManager* disguisedAIs, FTUEStorage* ftue, FPSUnlocker& fps, RTAManager* rateApp,
+              CorvantaCrashReport& crashReport, PromotionalPopupsManager* promotions,
+              FrontEndController* frontEnd, FrontEndViewStateManager* screens,
+              IPlayerCustomisationStorage& customisation, StorageManager& storage, SettingsManager& settings,
+              LobbyNotificationsManager& notifications, Plexor::Client::IOfflineLobbyAdapter* offlineLobbies,
+              Plexor::Client::IOfflineGameEventAdapter* offlineEvents,
+              Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings, Container& container);
 
     // Quick-start games and lobbies.
     Task<> QuickStartSpGameWithArgs(std::string map, int aiCount);
@@ -163,6 +170,7 @@ private:
     DataProvider* m_DataProvider = nullptr;
     DisguisedAILobbyManager* m_DisguisedAILobbyManager = nullptr;
     FTUEStorage* m_FtueStorage = nullptr;
+    Plexor::Client::Providers::IJsonSerializerSettingsProvider* m_JsonSerializerSettingsProvider = nullptr;
     FPSUnlocker* m_FPSUnlocker = nullptr;
     RTAManager* m_RateAppManager = nullptr;
     CorvantaCrashReport* m_CorvantaCrashReport = nullptr;

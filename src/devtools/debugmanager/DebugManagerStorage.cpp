@@ -14,7 +14,7 @@
 #include "frontend/stack/FrontEndController.h"
 #include "multiplayer/client/IGameEventAdapter.h"
 #include "multiplayer/client/ILobbyAdapter.h"
-#include "multiplayer/client/JsonSettings.h"
+#include "multiplayer/client/JsonSerializerSettingsProvider.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
 #include "multiplayer/lobbies/ILobbyManager.h"
 #include "multiplayer/records/service/LobbyInfo.h"
@@ -84,9 +84,9 @@ void DebugManager::SaveFileDump(const std::string& folder) {
 
 void DebugManager::WriteSaveFileData(const Files::Path& folder) {
     const std::string lobbiesText = PersistentStorage::GetString(SAVE_DATA_LOBBY_KEY);
-    const auto lobbies = lobbiesText.empty()
-                             ? StoredLobbies()
-                             : Json::Read<StoredLobbies>(lobbiesText, Plexor::Client::kPayloadJson);
+    const auto lobbies =
+        lobbiesText.empty() ? StoredLobbies()
+                            : Json::Read<StoredLobbies>(lobbiesText, m_JsonSerializerSettingsProvider->Get());
     std::filesystem::create_directories(folder);
     Files::WriteAtomically(folder / DumpSaveFileName, lobbiesText);
     for (const auto& [gameId, lobby] : lobbies) {
@@ -187,10 +187,12 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
         Log::Error("Failed to load file");
         co_return;
     }
-    auto events = Json::Read<std::vector<NetworkGameEvent>>(*text, Plexor::Client::kPayloadJson);
+    const Json::Options& json = m_JsonSerializerSettingsProvider->Get();
+    auto events = Json::Read<std::vector<NetworkGameEvent>>(*text, json);
     const auto created =
-        events.empty() ? nullptr
-                       : std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(events[0].Data));
+        events.empty()
+            ? nullptr
+            : std::dynamic_pointer_cast<CreateGameCommand>(CommandJson::Read(events[0].Data, json));
     if (!created || !created->m_LobbyData)
         throw std::invalid_argument(assetId + " does not begin with the game's creation");
     LobbyPtr lobby = co_await m_LobbyManager->CreateGameAsync({.MapName = created->GetMap(),
@@ -204,8 +206,9 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
     lobby = co_await m_LobbyManager->MarkGameAsStartedAsync(lobby->GameId);
     // Stored as they were recorded, the events would name another game and other players, and the new game
     // would find nothing of its own to replay.
-    PersistentStorage::SetString(GetGameEventsStorageKey(lobby->GameId),
-                                 AsEventsOf(*lobby, *created, events));
+    PersistentStorage::SetString(
+        GetGameEventsStorageKey(lobby->GameId),
+        AsEventsOf(*lobby, *created, events, m_JsonSerializerSettingsProvider->Get()));
     PersistentStorage::Save();
     ReloadStoredGames();
     m_CurrentLobbyProvider->SetCurrentLobby(lobby);
@@ -215,20 +218,20 @@ Task<> DebugManager::LoadDebugGame(std::string assetId) {
 }
 
 std::string DebugManager::AsEventsOf(const LobbyData& lobby, CreateGameCommand created,
-                                     std::vector<NetworkGameEvent> events) {
+                                     std::vector<NetworkGameEvent> events, const Json::Options& json) {
     // The packaged game's seats are taken by this lobby's players, seat for seat.
     std::map<std::string, std::string> users;
     for (const auto& [userId, user] : created.m_LobbyData->UserData)
         if (const auto* member = lobby.GetPlayerData(user.PlayerIdType))
             users[userId] = member->UserId;
     created.m_LobbyData = lobby;
-    events.front().Data = CommandJson::Write(created);
+    events.front().Data = CommandJson::Write(created, json);
     for (auto& event : events) {
         event.GameId = lobby.GameId;
         if (const auto taken = users.find(event.UserId); taken != users.end())
             event.UserId = taken->second;
     }
-    return Json::Write(events, Plexor::Client::kPayloadJson);
+    return Json::Write(events, json);
 }
 
 Files::Path DebugManager::DebugGamesFolder() {

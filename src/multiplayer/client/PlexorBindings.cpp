@@ -15,9 +15,7 @@ namespace Corvanta::Plexor::Client::PlexorBindings {
 
 using namespace Websocket;
 
-// JSON's two sets of options are constants (`JsonSettings.h`), with nothing to inject: a game command's text
-// is written and read by the rules, which link without this client and its container, so no provider of
-// them is bound. Each class is made when first asked for, so the order is only the one to read them in.
+// Each class is made when first asked for, so the order is only the one to read them in.
 void Detail::InstallAdaptersAndChannels(Container& container) {
     container.Bind<Internal::RequestHelper>().Transient();
     container.Bind<OfflineGameEventAdapter>().AlsoAs<IOfflineGameEventAdapter>();

@@ -17,8 +17,9 @@ public:
     /// answer can come. A time-out ends it as cancelled. An empty reply gives an empty result.
     template <typename Args>
     Task<typename Args::Result> SendRequestAsync(Args args) {
-        const std::string reply = co_await Post(std::string(Args::kPath), Json::Write(args, kRequestJson));
-        co_return Json::Read<typename Args::Result>(reply.empty() ? "{}" : reply, kRequestJson);
+        const Json::Options json = DefaultJsonSerializerSettings::Default();
+        const std::string reply = co_await Post(std::string(Args::kPath), Json::Write(args, json));
+        co_return Json::Read<typename Args::Result>(reply.empty() ? "{}" : reply, json);
     }
 
     void CancelAllRequests() { std::exchange(m_CancellationTokenSource, {}).Cancel(); }

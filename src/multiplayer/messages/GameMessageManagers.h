@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multiplayer/client/IGameEventAdapter.h"
+#include "multiplayer/client/JsonSerializerSettingsProvider.h"
 #include "multiplayer/messages/IGameMessageManager.h"
 
 namespace Corvanta {
@@ -8,11 +9,11 @@ namespace Corvanta {
 namespace NetworkGameEventExtensions {
 
 /// Throws `Json::Exception` unless the event holds one of the game's commands.
-GameEventData ToGameEventData(const NetworkGameEvent& event);
+GameEventData ToGameEventData(const NetworkGameEvent& event, const Json::Options& options);
 
 } // namespace NetworkGameEventExtensions
 
-/// Turns moves into the service's records and back.
+/// Turns moves into the service's records and back, in the payload options that the provider holds then.
 class GameMessageManagerBase : public IGameMessageManager, public TaskOwner {
 public:
     Task<> SendGameCommandAsync(GameEventData gameEvent) override;
@@ -21,24 +22,29 @@ public:
     Task<std::vector<GameEventData>> GetEvents(std::string gameId) override;
 
 protected:
-    explicit GameMessageManagerBase(Plexor::Client::IGameEventAdapter& adapter);
+    GameMessageManagerBase(Plexor::Client::IGameEventAdapter& adapter,
+                           Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings);
 
 private:
+    NetworkGameEvent PrepareToSend(const GameEventData& move, std::string_view operation) const;
     void OnGameEventReceivedCB(const NetworkGameEvent& event);
 
     Plexor::Client::IGameEventAdapter& m_GameEventAdapter;
+    Plexor::Client::Providers::IJsonSerializerSettingsProvider& m_JsonSerializerSettingsProvider;
 };
 
 class OnlineGameMessageManager : public GameMessageManagerBase {
 public:
-    explicit OnlineGameMessageManager(Plexor::Client::IOnlineGameEventAdapter& adapter)
-        : GameMessageManagerBase(adapter) {}
+    OnlineGameMessageManager(Plexor::Client::IOnlineGameEventAdapter& adapter,
+                             Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings)
+        : GameMessageManagerBase(adapter, jsonSettings) {}
 };
 
 class OfflineGameMessageManager : public GameMessageManagerBase {
 public:
-    explicit OfflineGameMessageManager(Plexor::Client::IOfflineGameEventAdapter& adapter)
-        : GameMessageManagerBase(adapter), m_OfflineGameEventAdapter(adapter) {}
+    OfflineGameMessageManager(Plexor::Client::IOfflineGameEventAdapter& adapter,
+                              Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings)
+        : GameMessageManagerBase(adapter, jsonSettings), m_OfflineGameEventAdapter(adapter) {}
 
     /// Deletes a local game's stored moves. Harmless for an online game.
     void DeleteKeyPostGame(const std::string& gameId) { m_OfflineGameEventAdapter.OnGameEnd(gameId); }

@@ -5,12 +5,13 @@
 namespace Corvanta {
 
 void GameProgressStorage::Save(const ProgressMap& progress) {
-    Plexor::Client::StoredRecord::Set(GAME_PROGRESS_KEY, progress);
+    Plexor::Client::StoredRecord::Set(GAME_PROGRESS_KEY, progress, m_JsonSerializerSettingsProvider.Get());
     PersistentStorage::Save();
 }
 
 GameProgressStorage::ProgressMap GameProgressStorage::Load() const {
-    return Plexor::Client::StoredRecord::Load<ProgressMap>(GAME_PROGRESS_KEY);
+    return Plexor::Client::StoredRecord::Load<ProgressMap>(GAME_PROGRESS_KEY,
+                                                           m_JsonSerializerSettingsProvider.Get());
 }
 
 void GameProgressStorage::ClearAllProgress() {

@@ -2,6 +2,7 @@
 
 #include "core/data/OrderedMap.h"
 #include "core/time/DateTime.h"
+#include "multiplayer/client/JsonSerializerSettingsProvider.h"
 
 namespace Corvanta {
 
@@ -21,9 +22,15 @@ class GameProgressStorage : public IGameProgressStorage {
 public:
     static constexpr std::string_view GAME_PROGRESS_KEY = "QVT.GameProgress";
 
+    explicit GameProgressStorage(Plexor::Client::Providers::IJsonSerializerSettingsProvider& jsonSettings)
+        : m_JsonSerializerSettingsProvider(jsonSettings) {}
+
     void Save(const ProgressMap& progress) override;
     ProgressMap Load() const override;
     void ClearAllProgress() override;
+
+private:
+    Plexor::Client::Providers::IJsonSerializerSettingsProvider& m_JsonSerializerSettingsProvider;
 };
 
 } // namespace Corvanta

@@ -41,8 +41,8 @@ constexpr std::string_view kMemberTypes[] = {
 };
 
 struct Mapping {
-    Json::Object (*Write)(const GameCommand&);
-    std::shared_ptr<GameCommand> (*Read)(const Json::Value&);
+    Json::Object (*Write)(const GameCommand&, const Json::Options&);
+    std::shared_ptr<GameCommand> (*Read)(const Json::Value&, const Json::Options&);
 };
 
 std::string TypeNameOf(const GameCommand& command) {
@@ -52,11 +52,11 @@ std::string TypeNameOf(const GameCommand& command) {
 template <typename Command>
 Mapping MappingOf() {
     return {
-        [](const GameCommand& command) {
-            return Json::WriteMembers(dynamic_cast<const Command&>(command), kOptions);
+        [](const GameCommand& command, const Json::Options& options) {
+            return Json::WriteMembers(dynamic_cast<const Command&>(command), options);
         },
-        [](const Json::Value& members) -> std::shared_ptr<GameCommand> {
-            return std::make_shared<Command>(Json::FromValue<Command>(members, kOptions));
+        [](const Json::Value& members, const Json::Options& options) -> std::shared_ptr<GameCommand> {
+            return std::make_shared<Command>(Json::FromValue<Command>(members, options));
         },
     };
 }
@@ -95,15 +95,23 @@ void RejectForeignTypes(const Json::Value& value) {
 } // namespace
 
 std::string Write(const GameCommand& command) {
+    return Write(command, kOptions);
+}
+
+std::string Write(const GameCommand& command, const Json::Options& options) {
     const std::string typeName = TypeNameOf(command);
     Json::Object object;
     object[Json::kTypeKey] = typeName;
-    for (auto& member : MappingFor(typeName).Write(command))
+    for (auto& member : MappingFor(typeName).Write(command, options))
         object[member.key()] = std::move(member.value());
-    return Json::Serialize(std::move(object));
+    return Json::Serialize(std::move(object), options.Indented);
 }
 
 std::shared_ptr<GameCommand> Read(std::string_view text) {
+    return Read(text, kOptions);
+}
+
+std::shared_ptr<GameCommand> Read(std::string_view text, const Json::Options& options) {
     // The text's tree is let go as soon as the command is read: it takes its room from one block rather
     // than a node at a time, which the server pays at every move that it checks.
     constexpr size_t kRoom = 4096;
@@ -113,7 +121,7 @@ std::shared_ptr<GameCommand> Read(std::string_view text) {
     const Mapping& mapping = MappingFor(Json::TypeNameOf(value));
     value.as_object().erase(Json::kTypeKey);
     RejectForeignTypes(value);
-    return mapping.Read(value);
+    return mapping.Read(value, options);
 }
 
 } // namespace CommandJson

@@ -1,6 +1,7 @@
 #include "app/config/ServiceAddresses.h"
 #include "app/installers/GlobalInstaller.h"
 #include "app/switches/Edition.h"
+#include "multiplayer/client/JsonSerializerSettingsProvider.h"
 #include "multiplayer/client/MultiplayerConnectionSettings.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +34,15 @@ TEST_F(MultiplayerClient, ASubmissionBuildTalksToTheLiveServiceAndAnyOtherToTheD
         EXPECT_EQ(settings.BaseUrl(), "http://household.test:8460/multiplayer");
         EXPECT_EQ(settings.Timeout(), TimeSpan::FromSeconds(15));
     }
+}
+
+TEST_F(MultiplayerClient, OneProviderOfThePayloadOptionsServesTheWholeClient) {
+    Container project;
+    GlobalInstaller::InstallMultiplayerClient(project);
+    auto& provider = project.Resolve<Providers::IJsonSerializerSettingsProvider>();
+    EXPECT_EQ(&provider, &project.Resolve<Providers::JsonSerializerSettingsProvider>());
+    EXPECT_TRUE(provider.Get().TypeNames);
+    EXPECT_FALSE(DefaultJsonSerializerSettings::Default().TypeNames);
 }
 
 } // namespace

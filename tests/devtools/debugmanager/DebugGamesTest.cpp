@@ -98,7 +98,8 @@ TEST(DebugGames, TheLoadingLobbysPlayersTakeThePackagedSeats) {
     lobby.GetPlayerData("user2")->UserId = "computer";
 
     const auto stored = Json::Read<std::vector<NetworkGameEvent>>(
-        DebugManager::AsEventsOf(lobby, *created, events), Plexor::Client::kPayloadJson);
+        DebugManager::AsEventsOf(lobby, *created, events, Plexor::Client::kPayloadJson),
+        Plexor::Client::kPayloadJson);
     ASSERT_EQ(stored.size(), events.size());
     for (size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(stored[i].GameId, "new-game");
