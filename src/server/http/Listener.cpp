@@ -41,6 +41,9 @@ constexpr size_t kKeptReadBufferSize = 4 << 10;
 // The allocator keeps what is freed; once this much has gone with dropped peers, it is given back.
 constexpr size_t kReturnedMemoryStep = 16 << 20;
 constexpr std::chrono::milliseconds kAcceptRetryPause(100);
+// How long a connection over the bound waits for room, in steps, before it is turned away.
+constexpr std::chrono::milliseconds kRoomPause(10);
+constexpr int kRoomTries = 20;
 
 class HttpConnection;
 class SocketConnection;
@@ -797,14 +800,37 @@ struct Listener::Implementation {
                                   }
                                   // Near the limit a request still gets in, at the cost of one that is slow
                                   // to come.
-                                  if (Count() >= Shared.MaxConnections && !MakeRoom({})) {
-                                      socket.close(error);
-                                      return Accept();
-                                  }
-                                  socket.set_option(tcp::no_delay(true), error);
-                                  std::make_shared<HttpConnection>(Shared, loop, std::move(socket))->Start();
-                                  Accept();
+                                  if (Count() >= Shared.MaxConnections && !MakeRoom({}))
+                                      return WaitForRoom(loop, std::move(socket), kRoomTries);
+                                  Serve(loop, std::move(socket));
                               });
+    }
+
+    void Serve(size_t loop, tcp::socket socket) {
+        ErrorCode error;
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<HttpConnection>(Shared, loop, std::move(socket))->Start();
+        Accept();
+    }
+
+    /// Over the bound, with no connection listed as waiting for a request. One just accepted is listed only
+    /// once its own loop has begun to read, and under load the loops can fall behind the acceptor: closing
+    /// the new connection then would drop a request that has already come. It waits a little for room, and
+    /// the acceptor with it, before it is turned away.
+    void WaitForRoom(size_t loop, tcp::socket socket, int triesLeft) {
+        RetryTimer.expires_after(kRoomPause);
+        RetryTimer.async_wait(
+            [this, loop, triesLeft, held = std::make_shared<tcp::socket>(std::move(socket))](ErrorCode) {
+                if (!Acceptor.is_open())
+                    return;
+                if (Count() < Shared.MaxConnections || MakeRoom({}))
+                    return Serve(loop, std::move(*held));
+                if (triesLeft > 0)
+                    return WaitForRoom(loop, std::move(*held), triesLeft - 1);
+                ErrorCode error;
+                held->close(error);
+                Accept();
+            });
     }
 
     size_t Count() {
