@@ -269,8 +269,7 @@ bool IsTurnMove(const GameCommand& command) {
     return As<DrawTrainCardFromDeckCommand>(command) || As<DrawTrainCardFromPileCommand>(command) ||
            As<DrawDestinationTicketsCommand>(command) || As<ChooseDestinationTicketsCommand>(command) ||
            As<ClaimRouteCommand>(command) || As<ClaimTunnelRouteCommand>(command) ||
-           As<BuildStationCommand>(command) || As<PassTurnCommand>(command) ||
-           As<PlaceSouvenirCommand>(command);
+           As<BuildStationCommand>(command) || As<PassTurnCommand>(command);
 }
 
 /// The rules take a turn's start whenever it comes, and it sets the turn's draws back to none; they take a
