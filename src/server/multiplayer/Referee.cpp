@@ -535,8 +535,9 @@ void Referee::Note(Game& game, const GameCommand* command, int eventId) {
     times.LastMove = now;
     if (eventId == 0)
         times.Creation = now;
-    // A start names its time, which may be the one that the start before it named.
-    const bool isStart = command && (As<TurnStartCommand>(*command) || As<InitialTurnStartCommand>(*command));
+    // A turn's start, taken once a turn, names its time, which may be the one that the start before it
+    // named; a repeated first readiness changes nothing, and so puts off no seat's allowance.
+    const bool isStart = command && As<TurnStartCommand>(*command);
     if (const DateTime named = game.State.GetTurnStartTimestamp(); isStart || named != times.TurnStartNamed) {
         times.TurnStartNamed = named;
         times.TurnStart = now;
