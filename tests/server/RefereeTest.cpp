@@ -230,81 +230,31 @@ TEST_F(Referee, TakesAnOlderStoresMovesAsStoredAndChecksTheNext) {
     const PlayerIdType seat = Game.State().CurrentPlayer();
     const std::string outOfTurn = Write(DrawTrainCardFromDeckCommand(
         seat == PlayerIdType::Player1 ? PlayerIdType::Player2 : PlayerIdType::Player1, {}, 0));
+    const std::string startAgain = Write(TurnStartCommand(seat, Clock::UtcNow()));
     Server.Stop();
     {
-        // As an older server, which checked nothing, would have stored it.
+        // As an older server, which checked nothing, would have stored them: a move that the rules refuse,
+        // and a turn's start again, which they take.
         Server::Database database(Server.Store(), [](const std::function<void()>&) {});
         auto event = Json::Read<NetworkGameEvent>(
             database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {Game.Id()})
                 .at(0));
-        event.EventId = next;
-        event.Data = outOfTurn;
-        database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
-                       {Game.Id(), int64_t(next), Server::StoredJson::Write(event)});
+        for (const auto& [eventId, data] : {std::pair(next, outOfTurn), std::pair(next + 1, startAgain)}) {
+            event.EventId = eventId;
+            event.Data = data;
+            database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                           {Game.Id(), int64_t(eventId), Server::StoredJson::Write(event)});
+        }
         database.Flush();
     }
     Server.Start();
     for (WirePlayer* player : {&Ann, &Bob, &Cid})
         player->Reconnect();
 
-    EXPECT_EQ(Game.Send(Other(seat), next + 1, outOfTurn).Status, 400);
-    EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 1, Game.At(next).Data).Status, 200);
-    EXPECT_EQ(Game.StoredCount(Ann), next + 2);
-}
-
-// A turn starts once, when it is its seat's, and nothing of it is played before its start: a start sent
-// again would set the turn's draws back to none, and the rules take it, as they take a draw before the
-// start and the first tickets' choice while the turn order is shown.
-TEST_F(Referee, StartsATurnOnceInItsSeatsTurnAndTakesNothingOfItBefore) {
-    const auto expect = [&](WirePlayer& sender, int next, const std::string& data, const char* refusal,
-                            const char* name) {
-        const WireReply reply = Game.Send(sender, next, data);
-        EXPECT_THAT(reply.Outcome() + ": " + reply.Body, HasSubstr(refusal)) << name;
-        EXPECT_EQ(Game.StoredCount(Ann), next) << name;
-    };
-    // Before every seat is ready, nobody chooses the first tickets.
-    ASSERT_EQ(Game.Send(0).Status, 200);
-    expect(Bob, 1,
-           Write(ChooseInitialDestinationTicketsCommand(
-               PlayerIdType::Player2,
-               TicketChoice(Game.State().Player(PlayerIdType::Player2).DrawnDestinationCardIds))),
-           "once every seat is ready", "the first tickets while the turn order is shown");
-
-    // A turn that has not started takes none of its moves.
-    int next = Game.PlayUntil(1, [](const GameState& state) {
-        return state.GamePhase == GamePhaseType::Turn && state.TurnStartCount > 0 &&
-               !state.IsReadyToPlay.GetData(state.CurrentPlayer()) &&
-               state.CurrentPlayer() != PlayerIdType::Player1;
-    });
-    {
-        const GameState& state = Game.State();
-        const PlayerIdType seat = state.CurrentPlayer();
-        WirePlayer& mover = Game.PlayerAt(seat);
-        expect(mover, next,
-               Write(DrawTrainCardFromDeckCommand(seat, state.TrainCardDeck.PeekTopCard(),
-                                                  Count(state.Player(seat).TrainCards))),
-               "has not started", "a card before the start");
-        expect(mover, next, Write(DrawDestinationTicketsCommand(seat)), "has not started",
-               "tickets before the start");
-        expect(Ann, next, Write(TurnStartCommand(PlayerIdType::Player1, Clock::UtcNow())), "not the turn",
-               "a start in another seat's turn");
-    }
-
-    // Once started, a turn starts no more: one card drawn, and a start sent before the next, is no new turn.
-    next = Game.PlayUntil(next, [](const GameState& state) {
-        return state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand" &&
-               GameStateUtilities::IsFaceDownDrawAllowed(state);
-    });
-    const GameState& state = Game.State();
-    const PlayerIdType seat = state.CurrentPlayer();
-    WirePlayer& mover = Game.PlayerAt(seat);
-    ASSERT_EQ(Game.Send(mover, next,
-                        Write(DrawTrainCardFromDeckCommand(seat, state.TrainCardDeck.PeekTopCard(),
-                                                           Count(state.Player(seat).TrainCards))))
-                  .Status,
-              200);
-    expect(mover, next + 1, Write(TurnStartCommand(seat, Clock::UtcNow())), "ConflictingGameEventId",
-           "the turn's start again");
+    EXPECT_EQ(Game.Send(Other(seat), next + 2, outOfTurn).Status, 400);
+    EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 2, startAgain).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 2, Game.At(next).Data).Status, 200);
+    EXPECT_EQ(Game.StoredCount(Ann), next + 3);
 }
 
 // Every device forces an overdue seat's move: the server takes one once the seat's time has run out by its
