@@ -148,12 +148,12 @@ std::vector<std::string> KeysOf(const OrderedMap<std::string, LobbyUserData>& me
     return Sorted(Transform(members, [](const auto& entry) { return entry.first; }));
 }
 
-/// The computer player that holds a member's seat now, having taken it over since the start.
-const LobbyUserData* ReplacementOf(const LobbyData& now, const std::string& userId) {
-    const auto* entry = FindIf(now.UserData, [&](const auto& member) {
+/// The computer player that holds a member's seat now, having taken it over since the start: its id and
+/// its record.
+const std::pair<std::string, LobbyUserData>* ReplacementOf(const LobbyData& now, const std::string& userId) {
+    return FindIf(now.UserData, [&](const auto& member) {
         return IsComputerId(member.first) && member.second.ReplacedUserId == userId;
     });
-    return entry ? &entry->second : nullptr;
 }
 
 /// Where the creation's table differs from the lobby as it started, in words; empty when it does not. The
@@ -166,25 +166,29 @@ std::string CreationDifference(const CreateGameCommand& creation, const LobbyDat
         return "Only a tutorial sets the turn order or the top of the deck";
     const LobbyData& sent = *creation.m_LobbyData;
     // Each member as the creation names them, and what it must say of them.
+    struct Named {
+        const std::string& Id;
+        const LobbyUserData *Sent, *Expected;
+    };
     std::vector<std::string> namedIds;
-    std::vector<std::pair<const LobbyUserData*, const LobbyUserData*>> members;
+    std::vector<Named> members;
     for (const auto& [userId, member] : started.UserData) {
-        const LobbyUserData* computer = sent.UserData.contains(userId) ? nullptr : ReplacementOf(now, userId);
-        const LobbyUserData& expected = computer ? *computer : member;
-        namedIds.push_back(expected.UserId);
-        if (const LobbyUserData* sentMember = sent.UserData.Find(expected.UserId))
-            members.emplace_back(sentMember, &expected);
+        const auto* computer = sent.UserData.contains(userId) ? nullptr : ReplacementOf(now, userId);
+        const std::string& id = computer ? computer->first : userId;
+        namedIds.push_back(id);
+        if (const LobbyUserData* sentMember = sent.UserData.Find(id))
+            members.push_back({id, sentMember, computer ? &computer->second : &member});
     }
     if (KeysOf(sent.UserData) != Sorted(namedIds) || Sorted(sent.UserIds) != Sorted(namedIds) ||
         KeysOf(sent.SpectatorsData) != KeysOf(started.SpectatorsData))
         return fmt::format("The game must seat exactly the lobby's members: {0}",
                            fmt::join(Sorted(started.UserIds), ", "));
-    for (const auto& [named, member] : members) {
+    for (const auto& [id, named, member] : members) {
         if (named->PlayerIdType != member->PlayerIdType)
-            return fmt::format("The lobby seats {0} at {1}, not {2}", member->UserId, member->PlayerIdType,
+            return fmt::format("The lobby seats {0} at {1}, not {2}", id, member->PlayerIdType,
                                named->PlayerIdType);
         if (named->PlayerType != member->PlayerType)
-            return fmt::format("The lobby has {0} as {1}, not {2}", member->UserId, member->PlayerType,
+            return fmt::format("The lobby has {0} as {1}, not {2}", id, member->PlayerType,
                                named->PlayerType);
     }
     const GameSetupInformation &room = started.LobbyRoomData, &sentRoom = sent.LobbyRoomData;
