@@ -150,12 +150,15 @@ bool HubService::MailLink(const Request& request, const std::optional<std::strin
     const MailKind kind = purpose == kVerify  ? MailKind::Confirmation
                           : purpose == kReset ? MailKind::Reset
                                               : MailKind::Awaited;
-    if (!TakeMail(request.Network, kind))
+    // Nothing is mailed for an unknown address, so its request counts on the network alone.
+    const bool isMailed = accountId.has_value();
+    if (!TakeMail(request.Network, kind, isMailed))
         return false;
     const auto code =
         m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()), address, validFor);
     if (!code) {
-        GiveBackMail(request.Network, kind);
+        if (isMailed)
+            GiveBackMail(kind);
         return false;
     }
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);

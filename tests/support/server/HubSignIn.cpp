@@ -30,6 +30,16 @@ std::string FormKeyOf(const TestServer& server, const std::string& link) {
     return known[code] = fields;
 }
 
+namespace {
+
+/// The player's own network, one for each address, apart from the networks that a test guesses from.
+std::string NetworkOf(const std::string& address) {
+    const size_t hash = std::hash<std::string>{}(address);
+    return fmt::format("198.18.{0}.{1}", hash % 256, (hash / 256) % 254 + 1);
+}
+
+} // namespace
+
 std::string MailedCode(const TestServer& server, const std::string& address) {
     Server::Database database(server.Store(), {});
     const std::string text = Server::Outbox(database, true).List(address).back().Text;
@@ -40,6 +50,8 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
                                     const std::string& name) {
     WireClient client(server.Url());
     client.Headers["VellowayHubGame"] = "Corvanta";
+    // From the player's own network: one network asks codes for only a few new addresses at once.
+    client.Headers["X-Forwarded-For"] = NetworkOf(address);
     const auto call = [&](const std::string& function, Json::Object body) {
         const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
         if (reply.Status != 200)
@@ -58,12 +70,6 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
 }
 
 namespace {
-
-/// The player's own network, one for each address, apart from the networks that a test guesses from.
-std::string NetworkOf(const std::string& address) {
-    const size_t hash = std::hash<std::string>{}(address);
-    return fmt::format("198.18.{0}.{1}", hash % 256, (hash / 256) % 254 + 1);
-}
 
 WireReply ContinueWithPassword(const TestServer& server, const std::string& address,
                                const std::string& password, const std::string& name) {
