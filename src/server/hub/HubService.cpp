@@ -18,8 +18,11 @@ using Lumora::Cloud::Shared::HubResult;
 constexpr const char* kRoot = "/api/";
 constexpr size_t kMaxSaveSize = 64 * 1024;
 /// Each hash takes 64 MB for a few tens of milliseconds; those that wait past the queue are refused. Four
-/// threads of one process hash as much as more would (see `PasswordHashers`).
-constexpr int kHashingThreads = 4, kHashingQueue = 32;
+/// threads of one process hash as much as more would (see `PasswordHashers`). The networks take turns, and
+/// each network and each account may have 6 running or waiting at once, so that one sender's passwords, right
+/// or wrong, never fill the queue before another's: one more than an account's free wrong passwords, so that
+/// the limits on those, not the pool, decide what a guesser's tries meet.
+constexpr int kHashingThreads = 4, kHashingQueue = 32, kMostHashesEach = 6;
 constexpr std::string_view kSignInSubject = "Your Corvanta sign-in code";
 
 [[noreturn]] void Refuse(HubErrorType code, std::string message) {
@@ -80,7 +83,8 @@ ChildPermissions Ungranted(ChildPermissions sent) {
 
 std::unique_ptr<WorkPool> HubService::NewHashingPool() {
     // A thread for each hashing process, which does the work while the thread waits for it.
-    return std::make_unique<WorkPool>(std::max(kHashingThreads, PasswordHashers::Count()), kHashingQueue);
+    return std::make_unique<WorkPool>(std::max(kHashingThreads, PasswordHashers::Count()), kHashingQueue,
+                                      WorkPool::Post{}, kMostHashesEach);
 }
 
 HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl,

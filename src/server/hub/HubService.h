@@ -100,9 +100,10 @@ private:
     [[noreturn]] static void RefuseBusy();
 
     /// Runs `work` on the hashing pool, and answers with what `then` makes of its result, on the serving
-    /// thread. A full pool is refused at once, with a word to try again.
+    /// thread. A full pool is refused at once, with a word to try again, and so is a piece of a network or an
+    /// account in `whose` that has its share of the pool already.
     template <typename Result>
-    void OnHashingPool(const Later& later, std::function<Result()> work,
+    void OnHashingPool(const Later& later, WorkPool::Keys whose, std::function<Result()> work,
                        std::function<Response(Result)> then) {
         const bool isQueued = m_Hashing.Submit<Result>(
             std::move(work),
@@ -113,7 +114,7 @@ private:
                     return then(std::move(*result));
                 }));
             },
-            m_Defer);
+            m_Defer, std::move(whose));
         if (!isQueued)
             RefuseBusy();
     }

@@ -192,7 +192,8 @@ void HubService::CheckPassword(const Later& later, const std::string& accountId,
     m_WrongPasswordsByNetwork.Fail(network);
     try {
         OnHashingPool<bool>(
-            later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
+            later, {network, "account " + accountId},
+            [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
             [this, accountId, network, then = std::move(then)](bool isRight) {
                 if (isRight) {
                     m_WrongPasswordsByAccount.Forget(accountId);
@@ -228,7 +229,7 @@ PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
 void HubService::HoldSignUp(const Later& later, const std::string& address, const std::string& password,
                             const std::string& displayName, bool pushOptIn, const Request& request) {
     OnHashingPool<std::string>(
-        later, [password] { return Passwords::Hash(password); },
+        later, {request.Network, "address " + address}, [password] { return Passwords::Hash(password); },
         [this, address, displayName, pushOptIn, request](const std::string& hash) {
             const std::string id = Bytes::ToHex(Bytes::Random(16));
             const bool isForAccount = m_Accounts.FindByAddress(address).has_value();
@@ -427,7 +428,8 @@ void HubService::AddAccountPages() {
             return reply(AccountPages::PasswordForm(KeyOf(kReset, code), link->Address,
                                                     AccountPages::PasswordProblem::Differ));
         OnHashingPool<std::string>(
-            {request.Path, std::move(reply)}, [password] { return Passwords::Hash(password); },
+            {request.Path, std::move(reply)}, {request.Network},
+            [password] { return Passwords::Hash(password); },
             [this, outcome, code](const std::string& hash) {
                 // The same form, sent twice, may have used the link while this one hashed.
                 const auto account = m_Links.Redeem(kReset, code);
