@@ -300,6 +300,26 @@ TEST_F(HubService, ResetsForUnknownAddressesLeaveTheOwnersResetsTheirMail) {
     EXPECT_EQ(mailed, kOwners);
 }
 
+// While everybody's resets are spent, a forgotten password for an unknown address, which mails nothing and
+// takes none of them, is refused as a known one is, so that nothing tells the two apart.
+TEST_F(HubService, WhileEverybodysResetsAreSpentAnUnknownAddressIsRefusedAsAKnownOneIs) {
+    constexpr int kAccounts = 400, kLinksEach = 5;
+    for (int account = 0; account < kAccounts; ++account)
+        SignInByMail(Server, fmt::format("owner{0}@example.org", account), "Owner");
+    SignIn("ada@example.org");
+    WireClient asker(Server.Url());
+    int answered = 0;
+    for (int ask = 0; ask < kAccounts * kLinksEach; ++ask)
+        answered += AskResetFrom(asker, fmt::format("owner{0}@example.org", ask % kAccounts),
+                                 fmt::format("10.3.{0}.1", ask / 100)) == -1;
+    ASSERT_EQ(answered, 2000) << "everybody's resets";
+    EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), 12);
+    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), 12);
+    Clock::Advance(TimeSpan::FromSeconds(1.8));
+    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), -1);
+    EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), -1);
+}
+
 // Codes asked at once for many addresses reach every lane: the network's mail is checked and counted in one
 // statement, so that together they get no more than one after another would.
 TEST_F(HubService, CodesAskedAtOnceAcrossLanesGetNoMoreThanTheNetworksShare) {
