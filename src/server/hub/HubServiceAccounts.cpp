@@ -329,7 +329,7 @@ void HubService::AddPasswordFunctions() {
         const std::string& network = call.Http.Network;
         m_SignUpsByNetwork.Lock(network);
         m_SignUpsInAll.Lock("");
-        if (!m_SignUpsByNetwork.Allows(network) || !m_SignUpsInAll.Allows(""))
+        if (!m_SignUpsByNetwork.Allows(network) || !TakeShared(m_SignUpsInAll, false))
             Refuse(HubErrorType::ServerError, "Too many accounts were made: try again later");
         m_SignUpsByNetwork.Fail(network);
         m_SignUpsInAll.Fail("");
