@@ -42,7 +42,7 @@ struct ShownText {
     size_t Drawn = 0;
 };
 
-/// What is drawn over the texts: an opaque rectangle, with its place in the order of drawing.
+/// What is drawn over the texts: a rectangle of colour, with its place in the order of drawing.
 struct Cover {
     QRectF Bounds;
     size_t Drawn = 0;
@@ -63,21 +63,20 @@ QRectF PaintedBox(const QQuickItem& item) {
     const qreal x = (horizontal & Qt::AlignRight)     ? size.width() - content.width()
                     : (horizontal & Qt::AlignHCenter) ? (size.width() - content.width()) / 2
                                                       : 0;
-    const qreal y = (vertical & Qt::AlignBottom)     ? size.height() - content.height()
+    const qreal y = (vertical & Qt::AlignBottom)    ? size.height() - content.height()
                     : (vertical & Qt::AlignVCenter) ? (size.height() - content.height()) / 2
                                                     : 0;
     return item.mapRectToScene(QRectF(QPointF(x, y), content));
 }
 
-bool IsOpaqueRectangle(const QQuickItem& item, qreal opacity) {
-    if (!item.inherits("QQuickRectangle") || opacity < 1)
-        return false;
-    const QColor colour = item.property("color").value<QColor>();
-    return colour.alpha() == 255;
+/// A panel, or the dimmer of a popup, that lies over what was drawn before it.
+bool IsCover(const QQuickItem& item) {
+    return item.inherits("QQuickRectangle") && item.property("color").value<QColor>().alpha() > 0;
 }
 
 /// In the order of drawing: children by their z, in the order they were made among equals.
-void CollectShownTexts(const QQuickItem& item, QRectF view, qreal opacity, bool isScrolled, ShownTexts& shown) {
+void CollectShownTexts(const QQuickItem& item, QRectF view, qreal opacity, bool isScrolled,
+                       ShownTexts& shown) {
     opacity *= item.opacity();
     if (!item.isVisible() || opacity == 0)
         return;
@@ -85,10 +84,11 @@ void CollectShownTexts(const QQuickItem& item, QRectF view, qreal opacity, bool 
     isScrolled |= item.inherits("QQuickFlickable") || item.property("widget").toString() == "ScrollList";
     if (item.clip())
         view &= item.mapRectToScene(item.boundingRect());
-    if (IsOpaqueRectangle(item, opacity))
+    if (IsCover(item))
         shown.Covers.push_back({item.mapRectToScene(item.boundingRect()) & view, drawn});
     if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
-        // A text elided on purpose keeps to its item, with its dots; one cut by its lines without them is lost.
+        // A text elided on purpose keeps to its item, with its dots; one cut by its lines without them is
+        // lost.
         const bool isElided = item.property("elide").toInt() != Qt::ElideNone;
         QRectF painted = PaintedBox(item);
         if (isElided)
@@ -205,7 +205,7 @@ std::vector<std::string> TextsThatDoNotFit() {
     ShownTexts shown;
     CollectShownTexts(Window::Current().Canvas(), {{}, QSizeF(Window::Current().Native().size())}, 1, false,
                       shown);
-    // A text that something opaque drawn after it hides whole is under a sheet or a popup by design.
+    // A text that a panel or a dimmer drawn after it covers whole is under a sheet or a popup by design.
     const auto isHidden = [&](const ShownText& text) {
         return std::ranges::any_of(shown.Covers, [&](const Cover& cover) {
             return cover.Drawn > text.Drawn && cover.Bounds.contains(text.Painted);

@@ -34,7 +34,9 @@ TEST_F(PrintsTest, APrintedPictureThatGoesIsForgottenByTheMural) {
         }
         return picture;
     };
-    const auto at = [](const Screen::Picture& picture, glm::ivec2 point) { return picture.At(point.x, point.y); };
+    const auto at = [](const Screen::Picture& picture, glm::ivec2 point) {
+        return picture.At(point.x, point.y);
+    };
     const Screen::Picture printed = drawnFor(30);
     // Pictures go, and the mural draws on without them, keeping the others.
     for (const char* city : {"Layer/City3", "Layer/City7"})

@@ -40,7 +40,8 @@ TEST_F(WidgetsTest, TextsThatDoNotFitAreToldAndThoseThatDoPass) {
         const char* layout;
         std::vector<std::string> faults;
     } cases[] = {
-        {R"(Item { Text { text: "Ulver" } Text { x: 20; text: "Brennor" } })", {"\"Ulver\" lies over \"Brennor\""}},
+        {R"(Item { Text { text: "Ulver" } Text { x: 20; text: "Brennor" } })",
+         {"\"Ulver\" lies over \"Brennor\""}},
         {R"(Row { spacing: 8; Text { text: "Ulver" } Text { text: "Brennor" } })", {}},
         {R"(Item { Text { x: parent.width - 20; text: "Kettrim" } })", {"\"Kettrim\" runs out of sight"}},
         {R"(Item { width: 40; height: 20; clip: true; Text { text: "Rookhallow" } })",

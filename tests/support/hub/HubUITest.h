@@ -2,6 +2,8 @@
 
 #include "app/libs/storage/InMemoryStorage.h"
 #include "app/switches/Edition.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "hub/accounts/IWelcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
@@ -13,8 +15,6 @@
 #include "hub/core/ui/LumoraPopupArgs.h"
 #include "hub/core/utils/PersistentDataManager.h"
 #include "hub/social/chat/IHubChatManager.h"
-#include "engine/automation/Targets.h"
-#include "engine/system/Screen.h"
 #include "support/engine/EngineTest.h"
 #include "support/hub/FakeHubAccounts.h"
 
@@ -200,15 +200,17 @@ protected:
     void Picture(std::string_view name) {
         ExpectEverythingFits(name);
         if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
-            EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name)),
-                        testing::Not(testing::HasSubstr("error")));
+            EXPECT_THAT(
+                User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name)),
+                testing::Not(testing::HasSubstr("error")));
     }
 
     void ExpectEverythingFits(std::string_view where) {
         EXPECT_THAT(TextsThatDoNotFit(), testing::IsEmpty()) << where;
         const Rect window{{}, Vector2(Screen::Width(), Screen::Height())};
         for (const Target& target : FindTargets())
-            EXPECT_TRUE(window.Contains(target.Bounds)) << where << ": " << target.Id << " lies outside the window";
+            EXPECT_TRUE(window.Contains(target.Bounds))
+                << where << ": " << target.Id << " lies outside the window";
     }
 
     /// The screens on the stack by type, the bottom one first.
