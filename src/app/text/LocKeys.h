@@ -270,6 +270,7 @@ struct EndGame {
     static constexpr const char* BUTTON_REMATCH = "End Game/Button/Rematch";
     static constexpr const char* BUTTON_SETTINGS = "End Game/Button/Settings";
     static constexpr const char* BUTTON_VIEW_BOARD = "End Game/Button/ViewBoard";
+    static constexpr const char* TEXT_CLICK_TO_HURRY = "End Game/Text/ClickToHurry";
     static constexpr const char* TEXT_EXPLORER_BONUS_TICKET = "End Game/Text/ExplorerBonusTicket";
     static constexpr const char* TEXT_FINAL_SCORES = "End Game/Text/FinalScores";
     static constexpr const char* TEXT_GLOBETROTTER = "End Game/Text/Globetrotter";
