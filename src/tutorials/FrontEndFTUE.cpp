@@ -47,6 +47,10 @@ std::string GetNewMapTitleTerm(const std::string& mapId) {
 std::string GetNewMapBodyTerm(const std::string& mapId) {
     return "FTUE/Text/" + mapId + "Tutorial_Body";
 }
+/// The same offer when the basic tutorial is not offered beside it.
+std::string GetNewMapAloneBodyTerm(const std::string& mapId) {
+    return "FTUE/Text/" + mapId + "Tutorial_AloneBody";
+}
 
 } // namespace
 
@@ -110,8 +114,12 @@ Task<bool> FrontEndFTUE::TryPromptTutorial(std::string mapId, QuitAction quitGam
         SetButton("ConfirmButton1", true, LocKeys::General::BUTTON_YES,
                   [this, mapId, quitGame, result] { AnswerWithTutorial(mapId, quitGame, result); });
         SetButton("ConfirmButton2", false);
-        SetTitleAndMessage(LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_TITLE,
-                           LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_BODY);
+        // The first tutorial's words tell of the basic map: another map's offer names its own map.
+        if (mapId == kBasicMap)
+            SetTitleAndMessage(LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_TITLE,
+                               LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_BODY);
+        else
+            SetTitleAndMessage(GetNewMapTitleTerm(mapId), GetNewMapAloneBodyTerm(mapId));
     }
     UpdateButtonNavigation();
     return result.GetTask();

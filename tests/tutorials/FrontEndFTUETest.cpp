@@ -166,5 +166,25 @@ TEST_F(FrontEndFTUETest, AHintMapOffersTheBasicTutorialUntilItIsSkipped) {
     }
 }
 
+// Once the basic tutorial is behind the player, Brennor's offer speaks of Brennor, whose tutorial is what it
+// starts, and not of the first tutorial's map.
+TEST_F(FrontEndFTUETest, BrennorsOfferAfterTheBasicTutorialNamesBrennor) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstRun());
+    GameTutorial basic = Record("Kettrim");
+    basic.m_State = State::Completed;
+    Get<FTUEStorage>().SaveTutorial(basic);
+    Task<bool> offer = Get<FrontEndFTUE>().TryPromptTutorial("Brennor");
+    ASSERT_TRUE(Reaches("FTUEPopup"));
+    EXPECT_TRUE(Shows("A new map: Brennor"));
+    EXPECT_FALSE(Shows("Kettrim"));
+    Picture("brennor-offer");
+    User.Press("ConfirmButton1");
+    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
+    const LobbyPtr lobby =
+        Get<ILobbyManager>().GetCachedLobbyData(Get<ICurrentLobbyProvider>().CurrentGameId().value());
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(lobby->LobbyRoomData.MapName, "Brennor");
+}
+
 } // namespace
 } // namespace Corvanta

@@ -306,6 +306,7 @@ struct FTUE {
     static constexpr const char* BUTTON_TUTORIAL_BRENNOR = "FTUE/Button/Tutorial_Brennor";
     static constexpr const char* BUTTON_TUTORIAL_DRAW_TICKETS = "FTUE/Button/Tutorial_DrawTickets";
     static constexpr const char* BUTTON_TUTORIAL_SKIP = "FTUE/Button/Tutorial_Skip";
+    static constexpr const char* TEXT_BRENNOR_TUTORIAL_ALONE_BODY = "FTUE/Text/BrennorTutorial_AloneBody";
     static constexpr const char* TEXT_BRENNOR_TUTORIAL_BODY = "FTUE/Text/BrennorTutorial_Body";
     static constexpr const char* TEXT_BRENNOR_TUTORIAL_TITLE = "FTUE/Text/BrennorTutorial_Title";
     static constexpr const char* TEXT_FTUE_LONG_DISTANCE = "FTUE/Text/FTUE_LongDistance";
