@@ -273,9 +273,13 @@ TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     const Route route = RedRoute();
     SetHand({Red, Red, Red, Red, Rainbow, Blue});
     SelectStack(Red);
+    const std::string prompt = Localisation::Translate("In-Game/Text/Toast/ClaimRoute_Tap");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), prompt); }, 2));
     User.Click(RouteOnScreen(route));
     ASSERT_TRUE(PanelArrives());
     EXPECT_TRUE(Get<ClaimRoutePreview>().IsShown());
+    // The route is chosen: the prompt to choose one goes with the box's coming.
+    EXPECT_TRUE(StepUntil([&] { return !Contains(VisibleTexts(), prompt); }, 1));
 
     const int events = EventCount();
     Press(Get<SelectedRouteView>(), "ConfirmButton");
