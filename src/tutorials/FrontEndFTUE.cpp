@@ -92,8 +92,14 @@ Task<bool> FrontEndFTUE::TryPromptTutorial(std::string mapId, QuitAction quitGam
     SetButton("SkipButton", true, LocKeys::FTUE::BUTTON_TUTORIAL_SKIP,
               [this, mapId, isBasicTutorialBtnShown, result] {
                   GameTutorial skipped = m_FtueStorage->GetTutorialForMap(mapId).value();
-                  if (skipped.m_State != State::Skipped) {
+                  // Skipping the basic tutorial's own offer is having seen it: a hint map's Next must not
+                  // offer it again a minute later.
+                  const bool isBasicSeen =
+                      mapId == kBasicMap && !skipped.Steps.at("m_BasicTutorialPromptSeen");
+                  if (skipped.m_State != State::Skipped || isBasicSeen) {
                       skipped.m_State = State::Skipped;
+                      if (isBasicSeen)
+                          skipped.Steps.at("m_BasicTutorialPromptSeen") = true;
                       m_FtueStorage->SaveTutorial(skipped);
                   }
                   if (isBasicTutorialBtnShown) {

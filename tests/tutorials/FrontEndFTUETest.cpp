@@ -55,6 +55,10 @@ TEST_F(FrontEndFTUETest, SkipGoesOnToThePlayMenuAndIsNotAskedAgain) {
     ASSERT_TRUE(Reaches("MainMenu"));
     User.Press("PlayButton");
     ASSERT_TRUE(Reaches("PlayMenu"));
+    // Nor by a map that gives hints, whose Next would offer the same tutorial again.
+    Task<bool> offer = Get<FrontEndFTUE>().TryPromptTutorial("Rookhallow");
+    ASSERT_TRUE(offer.IsDone());
+    EXPECT_FALSE(offer.Result());
 }
 
 TEST_F(FrontEndFTUETest, BackOnAnOfferStaysOnTheMainMenu) {
