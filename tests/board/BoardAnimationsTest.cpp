@@ -1,3 +1,4 @@
+#include "app/settings/SettingsManager.h"
 #include "board/claims/ClaimSounds.h"
 #include "board/claims/OpponentRouteSelectUI.h"
 #include "board/claims/SelectedRouteView.h"
@@ -74,6 +75,24 @@ TEST_F(Claims, TrainsLandOneByOneWhileTheCounterFalls) {
     Get<TrainPlacingView>().StopAllClaimedRouteHighlights();
     Step();
     EXPECT_EQ(last.LocalScale().x, 1);
+}
+
+// The fast speed halves the time over which a claim's points count up while its trains land; the trains
+// themselves drop at one pace at either speed.
+TEST_F(Claims, TheFastSpeedHalvesAClaimsCountButNotItsTrains) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
+    std::map<GameAnimationSpeed, float> counts;
+    for (const auto speed : {GameAnimationSpeed::Normal, GameAnimationSpeed::Fast}) {
+        Get<SettingsManager>().SetGameSpeed(speed);
+        counts[speed] = Get<TrainPlacingView>().GetTotalTravelTime(4);
+        const Task<> placing = Get<TrainPlacingView>().PlaceTrains(route, Player2, false, 20);
+        StepSeconds(1.15);
+        EXPECT_FALSE(placing.IsDone());
+        ASSERT_TRUE(Ends(placing, 0.2));
+        Get<TrainPlacingView>().ClearPlacedRoutes();
+    }
+    EXPECT_FLOAT_EQ(counts[GameAnimationSpeed::Fast] * 2, counts[GameAnimationSpeed::Normal]);
 }
 
 // A still train is printed into the map in its player's colour, and is drawn by itself while it lies over the
