@@ -574,8 +574,13 @@ TEST_F(Souvenirs, TheChoiceCanBeMadeAgainWhenZoomedIn) {
     EXPECT_THAT(Board().NodesWithVisibleSouvenirs(), ElementsAre(row.CityId1));
 }
 
-TEST_F(Souvenirs, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
-    OpenBoard("Rookhallow");
+// The souvenir lands under its reticule. A pointer hides nothing, so on a desktop the reticule is where the
+// pointer lets go; a finger hides what it covers, so on a phone the reticule aims above the picture.
+class SouvenirDrop : public Souvenirs, public testing::WithParamInterface<bool> {};
+
+TEST_P(SouvenirDrop, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
+    const bool isPhone = GetParam();
+    OpenBoard("Rookhallow", Stage::FirstTurn, isPhone ? Edition::Companion() : Edition::Desktop());
     State().UnplacedSouvenirPiles = {{SouvenirType::Pink, 2}};
     auto& tray = Get<SouvenirTrayView>();
     tray.SetPlacingUIActive(true);
@@ -590,7 +595,8 @@ TEST_F(Souvenirs, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
     });
     const std::string city = Board().CityIds().front();
     const Vector2 grip = held[0]->Object().ScreenPosition(),
-                  end = OnScreen(Board().GetCityData(city).CityLocator()) + grip - held[0]->ReticulePos();
+                  onCity = OnScreen(Board().GetCityData(city).CityLocator()),
+                  end = isPhone ? onCity + grip - held[0]->ReticulePos() * Screen::CanvasScale() : onCity;
     for (const auto& [stroke, point] : {std::pair{VirtualInput::Stroke::Down, grip},
                                         {VirtualInput::Stroke::Move, end},
                                         {VirtualInput::Stroke::Up, end}}) {
@@ -599,6 +605,9 @@ TEST_F(Souvenirs, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
     }
     EXPECT_EQ(dropped, city);
 }
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, SouvenirDrop, testing::Bool(),
+                         [](const auto& edition) { return edition.param ? "Phone" : "Desktop"; });
 
 } // namespace
 
