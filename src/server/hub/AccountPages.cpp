@@ -105,8 +105,22 @@ std::string HiddenKey(const FormKey& key) {
 } // namespace
 
 std::string Escaped(std::string_view text) {
+    // The marks that change the direction of the text around them, which a stored name may hold from before
+    // names were checked, are shown as what they are: a character that does not belong.
+    constexpr std::string_view kDirectionMarks[] = {
+        "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+        "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
     std::string escaped;
-    for (const char c : text)
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto* mark = std::ranges::find_if(
+            kDirectionMarks, [&](std::string_view m) { return text.substr(i).starts_with(m); });
+        if (mark != std::end(kDirectionMarks)) {
+            escaped += "\uFFFD";
+            i += mark->size() - 1;
+            continue;
+        }
         switch (c) {
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
@@ -115,6 +129,7 @@ std::string Escaped(std::string_view text) {
         case '\'': escaped += "&#39;"; break;
         default: escaped += c;
         }
+    }
     return escaped;
 }
 

@@ -4,6 +4,7 @@
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/hub/AccountPages.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/HubService.h"
@@ -299,7 +300,7 @@ void HubService::AddPasswordFunctions() {
         const auto args = Json::FromValue<UseCases::PlayerContinuesWithProviderArgs>(*wrapper);
         if (!args.ContinueWithEmailArgs)
             Refuse(HubErrorType::LoginProviderNotAvailable, "Only e-mail sign-in is offered by this server");
-        const std::string address = HubAccounts::NormalisedAddress(args.ContinueWithEmailArgs->Email);
+        const std::string address = Addresses::Canonical(args.ContinueWithEmailArgs->Email);
         const std::string password = args.ContinueWithEmailArgs->Password;
         if (address.empty() || password.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
@@ -317,6 +318,7 @@ void HubService::AddPasswordFunctions() {
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
+        RefuseLookAlike(address);
         // The game's asking again while its player opens the link is neither a sign-up nor mailed.
         const Json::Value* email = wrapper->get_object().if_contains("ContinueWithEmailArgs");
         if (email && email->is_object() && Member(email->get_object(), "Trace") == kWaitingForTheLink)
@@ -340,7 +342,7 @@ void HubService::AddPasswordFunctions() {
     });
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
-        const std::string address = HubAccounts::NormalisedAddress(Member(call.Body, "Email"));
+        const std::string address = Addresses::Canonical(Member(call.Body, "Email"));
         if (address.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
         // An unknown address is answered as a known one, in as long and within the same limits, so that
@@ -564,7 +566,7 @@ void HubService::AddConsentFunctions() {
         if (!wrapper || !wrapper->is_object())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
         const auto args = Json::FromValue<UseCases::PlayerRequestsParentalVerificationArgs>(*wrapper);
-        const std::string parent = HubAccounts::NormalisedAddress(args.EmailAddress);
+        const std::string parent = Addresses::Canonical(args.EmailAddress);
         if (parent.empty() || parent == AddressOf(caller))
             Refuse(HubErrorType::InvalidArguments, "The parent's address is not a mail address");
         RequestConsent(call.Http, caller, parent, args.DefaultDisplayName);
@@ -613,7 +615,7 @@ void HubService::AddConsentFunctions() {
     };
 
     add("CreateKWSAccount", [this](const Request& request, const Json::Object& body, PlayerProfile& caller) {
-        const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
+        const std::string parent = Addresses::Canonical(Member(body, "ParentEmail"));
         if (parent.empty() || parent == AddressOf(caller))
             throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
         RequestConsent(request, caller, parent,
@@ -643,7 +645,7 @@ void HubService::AddConsentFunctions() {
     add("UpdateParentEmail",
         [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
             const ChildPermissions child = ownChild(caller, number(body, "ChildId"));
-            const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
+            const std::string parent = Addresses::Canonical(Member(body, "ParentEmail"));
             if (parent.empty() || parent == AddressOf(caller))
                 throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
             // Once a parent has granted something, only that parent's page may change it.
