@@ -87,6 +87,13 @@ struct AccountPages : testing::Test {
         browser.Headers["Sec-Fetch-Site"] = "same-origin";
         return browser.Send("POST", path.substr(0, path.find('?')), FormKeyOf(Server, path) + "&" + fields);
     }
+    /// Where the browser lands after sending a form: the page that its redirect leads to.
+    WireReply Landed(const std::string& path, const std::string& fields) {
+        const WireReply posted = Submit(path, fields);
+        const std::string* location = posted.Headers.Find("location");
+        EXPECT_EQ(posted.Status, 303) << posted.Body;
+        return location ? Open(*location) : posted;
+    }
 };
 
 /// With a public address given, as a household's server behind a proxy might have it.
@@ -238,12 +245,14 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
     const auto [token, childId] = AskParent("parent@example.org");
     const std::string consent = PathOf(MailedLink("parent@example.org"));
 
+    // A reset link sets one password, and says so to a form sent with it again, which sets nothing.
     const struct {
-        std::string Path, Fields, Done;
+        std::string Path, Fields, Done, Again;
+        int AgainStatus;
     } kForms[] = {
-        {reset, kFields, "Your password is set"},
-        {verify, "password=bob%27s+password", "Your address is confirmed"},
-        {consent, "Lumora.AccountCreation=yes", "Your choices are saved"},
+        {reset, kFields, "Your password is set", "This link has been used", 409},
+        {verify, "password=bob%27s+password", "Your address is confirmed", "Your address is confirmed", 200},
+        {consent, "Lumora.AccountCreation=yes", "Your choices are saved", "Your choices are saved", 200},
     };
     for (const auto& form : kForms) {
         // Redirected after the post, the browser's Refresh and Back ask the page again, not the form.
@@ -258,11 +267,40 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
         // A second press, or the form posted again, lands on what was done and not on "run out".
         const WireReply again = Submit(form.Path, form.Fields);
         const WireReply shown = again.Status == 303 ? Open(*again.Headers.Find("location")) : again;
-        EXPECT_EQ(shown.Status, 200) << form.Path;
-        EXPECT_THAT(shown.Body, HasSubstr(form.Done));
+        EXPECT_EQ(shown.Status, form.AgainStatus) << form.Path;
+        EXPECT_THAT(shown.Body, HasSubstr(form.Again));
         EXPECT_THAT(shown.Body, Not(HasSubstr("run out")));
         EXPECT_EQ(Open(form.Path).Status, 200) << "Back to the link itself: " << form.Path;
     }
+}
+
+// Two copies of the reset page: the second password sent is not set, and its page says so and which counts.
+// A mistake is answered as a form that is taken is, by a redirect to a page that shows it, so that Back
+// after the right one finds no form to send again.
+TEST_F(AccountPages, ASpentResetLinkSaysWhichPasswordCountsAndMistakesAreShownPastARedirect) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const std::string reset = ResetLink("ada@example.org");
+    const WireReply differ = Landed(reset, "password=correct+horse+42&repeat=correct+horse+43");
+    EXPECT_EQ(differ.Status, 400);
+    EXPECT_THAT(differ.Body, HasSubstr("The two passwords differ."));
+    EXPECT_THAT(Landed(reset, "password=short&repeat=short").Body, HasSubstr("6 to 128 characters"));
+    EXPECT_THAT(differ.Body, Not(HasSubstr("correct"))); // What was typed is not put back.
+
+    EXPECT_THAT(Landed(reset, kFields).Body, HasSubstr("Your password is set"));
+    const WireReply second = Landed(reset, "password=another+one+42&repeat=another+one+42");
+    EXPECT_EQ(second.Status, 409);
+    EXPECT_THAT(second.Body, HasSubstr("was <b>not set</b>"));
+    EXPECT_THAT(second.Body, Not(HasSubstr("Your password is set")));
+    const auto signIn = [&](const char* password) {
+        const Object email{{"Email", "ada@example.org"}, {"Password", password}, {"Trace", "Login"}};
+        return Call("PlayerContinuesWithProvider",
+                    {{"PlayerContinuesWithProviderArgs",
+                      Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+    };
+    EXPECT_EQ(signIn("correct horse 42").at("Status"), "OK");
+    EXPECT_EQ(signIn("another one 42").at("HubErrorCode"), 5);
+    // The link itself, opened again, is the page of the password that it set.
+    EXPECT_THAT(Open(reset).Body, HasSubstr("Your password is set"));
 }
 
 TEST_F(AccountPages, TheParentSeesWhatWasGrantedAndMayChangeItWithTheSameLink) {
@@ -319,7 +357,7 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         {"a form from another site",
          elsewhere.Send("POST", "/account/consent", "c=" + reset.substr(reset.find("c=") + 2)), 403,
          "another site"},
-        {"a refused password", Submit(reset, "password=short&repeat=short"), 400, "6 to 128 characters"},
+        {"a refused password", Landed(reset, "password=short&repeat=short"), 400, "6 to 128 characters"},
         {"the redirect after the form", Submit(reset, kFields), 303, ""},
         // What the router itself refuses, as a browser meets it.
         {"a method that the form does not take", WireClient(Server.Url()).Send("PUT", "/account/reset"), 405,
@@ -351,6 +389,12 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         EXPECT_EQ(header("referrer-policy"), "no-referrer");
         EXPECT_EQ(header("x-content-type-options"), "nosniff");
         EXPECT_EQ(header("cache-control"), "no-store");
+        // Each page asks for its icon, whose answer is not stored either: a browser keeps no page for Back
+        // that has had such an answer, and so brings back no password typed into it.
+        if (page.Status != 303 && !isHead) {
+            EXPECT_THAT(page.Reply.Body, HasSubstr("<link rel=\"icon\" href=\"/favicon.ico\">"));
+            EXPECT_THAT(header("content-security-policy"), HasSubstr("img-src 'self'"));
+        }
         if (page.Status != 303 && !isHead) {
             EXPECT_THAT(header("content-type"), HasSubstr("text/html"));
             EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>")) << page.Reply.Body.substr(0, 100);
