@@ -155,7 +155,41 @@ TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
         {"https://[::1", nullptr},
         {"https://[::1]8460", nullptr},
         {"https://:8460", nullptr},
+        // A host must be one that a browser could reach.
+        {"http://-", nullptr},
+        {"http://host;x", nullptr},
+        {"http://host_name.example", nullptr},
+        {"http://-games.example.org", nullptr},
+        {"http://games..example.org", nullptr},
+        {"http://[v1.x]", nullptr},
+        {"http://[::1%25eth0]:8460", nullptr},
+        {"http://[fe80::1%eth0]", nullptr},
+        {"http://999.1.1.1", nullptr},
+        {"http://192.168.1", nullptr},
+        {"http://192.168.1.300:8460", nullptr},
+        {"http://games.example.org.", "http://games.example.org."},
+        {"http://a.b-c.example:8460/x", "http://a.b-c.example:8460/x"},
     };
+    const std::string label(63, 'a');
+    EXPECT_EQ(Server::PublicUrl::Of("http://" + label + ".example", "127.0.0.1", 8460),
+              "http://" + label + ".example");
+    EXPECT_THROW(Server::PublicUrl::Of("http://" + label + "a.example", "127.0.0.1", 8460),
+                 std::invalid_argument);
+    EXPECT_THROW(Server::PublicUrl::Of("http://" + std::string(5000, 'a'), "127.0.0.1", 8460),
+                 std::invalid_argument);
+    std::string name;
+    while (name.size() < 250)
+        name += label + ".";
+    EXPECT_THROW(Server::PublicUrl::Of("http://" + name + "example", "127.0.0.1", 8460),
+                 std::invalid_argument);
+    // A refusal is one line, whatever the value holds.
+    try {
+        Server::PublicUrl::Of("http://games.example.org\r\nX-Evil: 1", "127.0.0.1", 8460);
+        ADD_FAILURE() << "taken";
+    } catch (const std::invalid_argument& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr("games.example.org\\r\\nX-Evil: 1"));
+        EXPECT_EQ(std::string_view(refusal.what()).find('\n'), std::string_view::npos);
+    }
     for (const auto& [given, taken] : kCases) {
         if (taken)
             EXPECT_EQ(Server::PublicUrl::Of(given, "127.0.0.1", 8460), taken) << given;
