@@ -358,6 +358,27 @@ TEST_F(AccountPages, TheParentSeesWhatWasGrantedAndMayChangeItWithTheSameLink) {
     EXPECT_THAT(Open(link + "&saved=1").Body, HasSubstr("name=\"Lumora.TextChat\" value=\"yes\" checked"));
 }
 
+// A name that holds a direction override is refused where it is set, and one that an older server took is
+// shown on the parent's page with the override made plain, so that it turns no text around it.
+TEST_F(AccountPages, ANameWithADirectionOverrideIsRefusedAndAStoredOneIsShownSafely) {
+    const auto [token, childId] = AskParent("parent@example.org");
+    for (const char* name : {"Kid\u202Egnp", "K\u200Bid", "Kid\u2066x"})
+        EXPECT_EQ(Call("UpdateProfile", {{"DisplayName", name}}, token).at("HubErrorCode"), 1) << name;
+    {
+        Server::Database database(Server.Store(), {});
+        for (const std::string& row : database.Read("SELECT json_array(id, profile) FROM hub_accounts")) {
+            const Json::Value read = Json::Parse(row);
+            const std::string profile = Strings::Replace(read.at(1).as_string(), "\"DisplayName\":\"Kid\"",
+                                                         "\"DisplayName\":\"Kid\u202Egnp.exe\"");
+            database.Read("UPDATE hub_accounts SET profile = ? WHERE id = ?",
+                          {profile, std::string(read.at(0).as_string())});
+        }
+    }
+    const std::string page = Open(PathOf(MailedLink("parent@example.org"))).Body;
+    EXPECT_THAT(page, HasSubstr("Kid\uFFFDgnp.exe"));
+    EXPECT_THAT(page, Not(HasSubstr("\u202E")));
+}
+
 TEST_F(AccountPages, ANewParentAddressVoidsTheLinksMailedToTheOldOne) {
     const auto [token, childId] = AskParent("first@example.org");
     const std::string old = PathOf(MailedLink("first@example.org"));
