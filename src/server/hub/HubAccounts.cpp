@@ -87,6 +87,21 @@ void HubAccounts::Remember(const std::vector<std::string>& found) {
     });
 }
 
+bool HubAccounts::IsBlockedByAny(const std::vector<std::string>& accountIds, const std::string& accountId) {
+    if (accountIds.empty())
+        return false;
+    // Only the list of blocks is taken out of each profile.
+    const auto lists = m_Database.Read(
+        "SELECT json_extract(profile, '$.BlockedUserIds') FROM hub_accounts WHERE id IN (SELECT value FROM "
+        "json_each(?)) AND json_extract(profile, '$.BlockedUserIds') IS NOT NULL",
+        {Json::Serialize(Json::ToValue(accountIds))});
+    return std::ranges::any_of(lists, [&](const std::string& list) {
+        const Json::Value blocked = Json::Parse(list);
+        return blocked.is_array() &&
+               std::ranges::find(blocked.as_array(), Json::Value(accountId)) != blocked.as_array().end();
+    });
+}
+
 std::map<std::string, std::string> HubAccounts::DisplayNames(const std::vector<std::string>& accountIds) {
     std::map<std::string, std::string> names;
     if (accountIds.empty())

@@ -25,6 +25,8 @@ public:
     std::set<std::string> Existing(const std::vector<std::string>& accountIds);
     /// Told that the account was deleted through another holder of the same store.
     void Forget(const std::string& accountId) { m_Known.erase(accountId); }
+    /// Whether any of these accounts has blocked `accountId`, as their profiles hold it now, in one read.
+    bool IsBlockedByAny(const std::vector<std::string>& accountIds, const std::string& accountId);
     /// The display name of each of these accounts that has a public profile, in one read.
     std::map<std::string, std::string> DisplayNames(const std::vector<std::string>& accountIds);
     /// Holds the account's rows against every other server until this request's writes are committed.

@@ -177,12 +177,15 @@ bool HubService::MailLink(const Request& request, const std::optional<std::strin
     const MailKind kind = purpose == kVerify  ? MailKind::Confirmation
                           : purpose == kReset ? MailKind::Reset
                                               : MailKind::Awaited;
-    if (!TakeMail(request.Network, kind))
+    // Nothing is mailed for an unknown address, so its request counts on the network alone.
+    const bool isMailed = accountId.has_value();
+    if (!TakeMail(request.Network, kind, isMailed))
         return false;
     const auto code =
         m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()), address, validFor);
     if (!code) {
-        GiveBackMail(request.Network, kind);
+        if (isMailed)
+            GiveBackMail(kind);
         return false;
     }
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
@@ -216,7 +219,8 @@ void HubService::CheckPassword(const Later& later, const std::string& accountId,
     m_WrongPasswordsByNetwork.Fail(network);
     try {
         OnHashingPool<bool>(
-            later, [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
+            later, {network, "account " + accountId},
+            [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
             [this, accountId, network, then = std::move(then)](bool isRight) {
                 if (isRight) {
                     m_WrongPasswordsByAccount.Forget(accountId);
@@ -252,7 +256,7 @@ PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
 void HubService::HoldSignUp(const Later& later, const std::string& address, const std::string& password,
                             const std::string& displayName, bool pushOptIn, const Request& request) {
     OnHashingPool<std::string>(
-        later, [password] { return Passwords::Hash(password); },
+        later, {request.Network, "address " + address}, [password] { return Passwords::Hash(password); },
         [this, address, displayName, pushOptIn, request](const std::string& hash) {
             const std::string id = Bytes::ToHex(Bytes::Random(16));
             const bool isForAccount = m_Accounts.FindByAddress(address).has_value();
@@ -350,7 +354,7 @@ void HubService::AddPasswordFunctions() {
         const std::string& network = call.Http.Network;
         m_SignUpsByNetwork.Lock(network);
         m_SignUpsInAll.Lock("");
-        if (!m_SignUpsByNetwork.Allows(network) || !m_SignUpsInAll.Allows(""))
+        if (!m_SignUpsByNetwork.Allows(network) || !TakeShared(m_SignUpsInAll, false))
             Refuse(HubErrorType::ServerError, "Too many accounts were made: try again later");
         m_SignUpsByNetwork.Fail(network);
         m_SignUpsInAll.Fail("");
@@ -454,7 +458,8 @@ void HubService::AddAccountPages() {
         if (password != fields["repeat"])
             return reply(ToMistake(kReset, code, kDiffer));
         OnHashingPool<std::string>(
-            {request.Path, std::move(reply)}, [password] { return Passwords::Hash(password); },
+            {request.Path, std::move(reply)}, {request.Network},
+            [password] { return Passwords::Hash(password); },
             [this, spent, code](const std::string& hash) {
                 // The same form, sent twice, may have used the link while this one hashed.
                 const auto account = m_Links.Redeem(kReset, code);
