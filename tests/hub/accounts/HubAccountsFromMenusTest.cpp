@@ -41,6 +41,23 @@ protected:
         ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
     }
 
+    /// From the code's screen of a new address, a password in place of the code, at the screen that waits
+    /// for the mailed link.
+    void ChoosesAPassword() {
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("UsePasswordButton").has_value(); }));
+        User.Press("UsePasswordButton");
+        ASSERT_TRUE(Reaches("ContinueWithEmail_CreateAccount"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Password1InputField").has_value(); }));
+        EXPECT_TRUE(Contains(VisibleTexts(), Address));
+        for (const char* field : {"Password1InputField", "Password2InputField"}) {
+            User.Press(field);
+            User.Type("bea's own 42");
+        }
+        User.Press("CreateAccountButton");
+        ASSERT_TRUE(Reaches("CheckEmail"));
+        Step(5);
+    }
+
     void FromTheWelcomeToTheCode() {
         User.Press("ContinueWithEmailButton");
         ASSERT_TRUE(StepUntil([&] {
@@ -259,6 +276,15 @@ protected:
         Step(2);
         Screen::SavePicture(folder / (name + ".png"));
     }
+    /// The picture at 16:9 and again at 4:3.
+    void Pictures(const std::string& name) {
+        Picture(name);
+        Screen::SetResolution({1024, 768}, false);
+        Step(5);
+        Picture(name + "-4x3");
+        Screen::SetResolution({1920, 1080}, false);
+        Step(5);
+    }
 
     TestServer Server;
     /// A new account for each case, on the one server.
@@ -289,18 +315,7 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     User.Press("ApproveButton");
     ASSERT_TRUE(Reaches("ContinueWithEmail_Address"));
     ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("UsePasswordButton").has_value(); }));
-    User.Press("UsePasswordButton");
-    ASSERT_TRUE(Reaches("ContinueWithEmail_CreateAccount"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Password1InputField").has_value(); }));
-    EXPECT_TRUE(Contains(VisibleTexts(), Address));
-    for (const char* field : {"Password1InputField", "Password2InputField"}) {
-        User.Press(field);
-        User.Type("bea's own 42");
-    }
-    User.Press("CreateAccountButton");
-    ASSERT_TRUE(Reaches("CheckEmail"));
-    Step(5);
+    ASSERT_NO_FATAL_FAILURE(ChoosesAPassword());
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/CreateAccount/AlmostThere/Title")));
     Picture("CheckEmailForAPassword");
     EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
@@ -326,6 +341,35 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     ASSERT_TRUE(Reaches("Profile"));
     Step(5);
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Profile/SignedIn")));
+}
+
+// A mistyped address never gets its link: the screen that waits for it goes back to the address, by its
+// button or by Escape, signed out, and the address screen's own back leaves the hub.
+TEST_F(HubAccountsFromMenus, TheScreenThatWaitsForTheLinkGoesBackToTheAddress) {
+    Address = "bea@exmaple.org";
+    Launch(Kind, Server.Url());
+    PassTheFirstRun();
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    ASSERT_NO_FATAL_FAILURE(ChoosesAPassword());
+    Pictures("check-email-with-a-way-back");
+    for (const bool isByKey : {false, true}) {
+        if (User.CurrentScreen() != "CheckEmail") {
+            ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
+            ASSERT_NO_FATAL_FAILURE(ChoosesAPassword());
+        }
+        if (isByKey)
+            User.Key("Escape");
+        else
+            User.Press("BackButton");
+        ASSERT_TRUE(Reaches("ContinueWithEmail_Address")) << User.CurrentScreen();
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("EmailInputField").has_value(); }));
+        EXPECT_EQ(User.FindTarget("EmailInputField")->Text, "");
+        EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
+    }
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
 }
 
 // An account that signs in by its mailed code comes back: its code screen does not offer to make an
