@@ -151,6 +151,10 @@ public:
     /// Asks the hub again for the friends and the friend requests, while signed in: with no chat service to
     /// tell of them, another player's answer is heard only so. Each arrival raises its event.
     virtual void RefreshFriends();
+    /// A parent may change what they allow on the page we mailed them at any time: a child's account asks
+    /// the hub for the permissions it holds now, as each opening of the hub does. True once they are
+    /// taken up; false for an adult's account, or when the hub could not be asked.
+    Task<bool> TakeUpChildPermissions();
     /// One poll of a code shown on this device: once someone has claimed it, the profile goes to the
     /// profile manager first, then to `onComplete`. An unclaimed code calls neither.
     void QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,

@@ -110,6 +110,19 @@ protected:
         Step(5);
     }
 
+    /// The parent's answer on the page of the last link that the parent was mailed: the permissions ticked,
+    /// as a form's fields such as "&Lumora.Friends=on".
+    void TheParentAnswers(const std::string& ticked) {
+        const std::string code = LastLinkCode("parent@example.org");
+        ASSERT_FALSE(code.empty());
+        WireClient parent(Server.Url());
+        parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        ASSERT_EQ(
+            parent.Send("POST", "/account/consent", FormKeyOf(Server, "/account/consent?c=" + code) + ticked)
+                .Status,
+            303);
+    }
+
     /// The code of the link in the last mail to `to`, or nothing.
     std::string LastLinkCode(const std::string& to) const {
         Server::Database database(Server.Store(), {});
@@ -703,6 +716,62 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
     EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName, name);
     EXPECT_EQ(stored("PublicProfile.DisplayName"), name);
     EXPECT_EQ(stored("PushNotificationsOptIn"), "0");
+}
+
+// A child whose parent allowed the account alone is told, on searching a friend code, that the parent's
+// leave is needed, and no request is offered. The parent later allows friends and a name of the child's own
+// on the same page: the next opening of the hub takes that up, with no restart, and a new name saved then
+// is the account's.
+TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
+    const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
+    const std::string boCode =
+        CallHub("LoginWithToken", {}, bo.Token).at("PlayerProfile").at("FriendCode").as_string().c_str();
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on"));
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    const auto searchesForBo = [&] {
+        User.Press("AddFriendByCodeButton");
+        ASSERT_TRUE(Reaches("AddFriend"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("FriendNameInputField").has_value(); }));
+        User.Press("FriendNameInputField");
+        User.Type(boCode);
+        User.Press("SearchButton");
+        Step(30);
+    };
+    ASSERT_NO_FATAL_FAILURE(searchesForBo());
+    EXPECT_TRUE(
+        Contains(VisibleTexts(), Localisation::Translate("Lumora/Social/AddFriend/ErrorNeedsParent")));
+    EXPECT_FALSE(User.FindTarget("AddFriendButton"));
+    EXPECT_EQ(User.CurrentScreen(), "AddFriend");
+    Pictures("add-friend-needs-parent");
+
+    ASSERT_NO_FATAL_FAILURE(
+        TheParentAnswers("&Lumora.AccountCreation=on&Lumora.Friends=on&Lumora.CustomUsername=on"));
+    ASSERT_TRUE(BacksTo("Profile"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Profile")) << User.CurrentScreen();
+    Step(30);
+    User.Press("EditNameButton");
+    ASSERT_TRUE(Reaches("ChangeName"));
+    Step(5);
+    User.Press("NameInputField");
+    User.Key("End");
+    for (int key = 0; key < 30; ++key)
+        User.Key("Backspace");
+    User.Type("Marguerite");
+    User.Press("SaveButton");
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "Profile"; }, 10)) << User.CurrentScreen();
+    EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName,
+              "Marguerite");
+    EXPECT_EQ(
+        CallHub("LoginWithToken", {}, MyToken()).at("PlayerProfile").at("PublicProfile").at("DisplayName"),
+        "Marguerite");
+    ASSERT_NO_FATAL_FAILURE(searchesForBo());
+    EXPECT_TRUE(User.FindTarget("AddFriendButton"));
 }
 
 // With no chat service to tell of them, the friends and requests that others change are fetched again

@@ -169,7 +169,12 @@ Task<> ChangeName::Save(std::string name) {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     const bool isBadWord = co_await m_ProfanityFilter->IsBadWordAsync(name, ProfanityFilteringContext::Name);
     const HubPlayerProfile* held = PlayerProfile();
-    const bool needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
+    bool needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
+    // The parent may have said yes since the permissions were last taken up.
+    if (needsParent && co_await m_HubManager->TakeUpChildPermissions()) {
+        held = PlayerProfile();
+        needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
+    }
     if (isBadWord || name.empty() || needsParent) {
         if (m_ChangeNameUI) {
             m_ChangeNameUI->ShowErrorText(true, needsParent ? NeedsParentTerm : InvalidNameTerm);
