@@ -772,6 +772,16 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
         "Marguerite");
     ASSERT_NO_FATAL_FAILURE(searchesForBo());
     EXPECT_TRUE(User.FindTarget("AddFriendButton"));
+
+    // The new name is the one that a long-distance table seats.
+    ASSERT_TRUE(BacksTo("Profile"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
+    Step(30);
+    Pictures("long-distance-seat-renamed");
+    EXPECT_TRUE(std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
+        return text.find("Marguerite") != std::string::npos;
+    }));
 }
 
 // With no chat service to tell of them, the friends and requests that others change are fetched again
