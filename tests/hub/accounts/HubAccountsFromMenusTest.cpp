@@ -423,13 +423,19 @@ TEST_F(HubAccountsFromMenus, ACodeAccountSigningInAgainIsToldSoAndItsSettingsKno
     Picture("account-settings-address");
     User.Press("ChangePasswordButton");
     ASSERT_TRUE(Reaches("ForgotPassword"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("EmailInputField").has_value(); }));
-    EXPECT_EQ(User.FindTarget("EmailInputField")->Text, Address);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SubmitButton").has_value(); }));
+    EXPECT_FALSE(User.FindTarget("EmailInputField"));
+    EXPECT_TRUE(std::ranges::any_of(
+        VisibleTexts(), [&](const std::string& text) { return text.find(Address) != std::string::npos; }));
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/PasswordReset/SignsOutEverywhere")));
-    Picture("change-password");
+    Pictures("change-password");
     User.Press("SubmitButton");
     ASSERT_TRUE(Reaches("PasswordEmailSent"));
     EXPECT_FALSE(LastLinkCode(Address).empty());
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("HomeButton").has_value(); }));
+    User.Press("HomeButton");
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "Profile");
 }
 
 // A friend is added by the friend code that the hub speaks of, from the profile where the player's own
