@@ -19,6 +19,7 @@
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/extensions/TaskExtensions.h"
+#include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/LumoraHostDefaults.h"
@@ -379,6 +380,13 @@ void HubManager::RefreshFriends() {
     m_HubFriendsManager->RequestFriendsDownload();
 }
 
+std::string HubManager::NameForNewAccount() const {
+    if (m_LocalPlayerName)
+        if (std::string name = m_LocalPlayerName(); !name.empty())
+            return name;
+    return m_NameGenerator ? m_NameGenerator->GenerateNameForCurrentGame() : "";
+}
+
 Task<bool> HubManager::TakeUpChildPermissions() {
     const HubPlayerProfile* held = PlayerProfile();
     if (!m_Initialised || !IsHubLoggedIn() || !held || !held->ChildPermissions || !m_Cloud.TokenProvider)
@@ -394,7 +402,8 @@ Task<bool> HubManager::TakeUpChildPermissions() {
     }
     // The profile may have moved on while the answer travelled; only the permissions are taken.
     held = PlayerProfile();
-    if (!fresh || !fresh->ChildPermissions || !held || held->VellowayId != fresh->VellowayId)
+    if (!fresh || !fresh->ChildPermissions || !held || held->VellowayId != fresh->VellowayId ||
+        held->ChildPermissions == fresh->ChildPermissions)
         co_return false;
     HubPlayerProfile profile = *held;
     profile.ChildPermissions = std::move(fresh->ChildPermissions);

@@ -152,8 +152,8 @@ public:
     /// tell of them, another player's answer is heard only so. Each arrival raises its event.
     virtual void RefreshFriends();
     /// A parent may change what they allow on the page we mailed them at any time: a child's account asks
-    /// the hub for the permissions it holds now, as each opening of the hub does. True once they are
-    /// taken up; false for an adult's account, or when the hub could not be asked.
+    /// the hub for the permissions it holds now, as each opening of the hub does. True when they
+    /// changed; the profile is set again only then, since each setting of it is heard as a change.
     Task<bool> TakeUpChildPermissions();
     /// One poll of a code shown on this device: once someone has claimed it, the profile goes to the
     /// profile manager first, then to `onComplete`. An unclaimed code calls neither.
@@ -205,6 +205,13 @@ public:
     IHubAllGamesManager* HubAllGamesManager() const { return m_HubAllGamesManager; }
     Lumora::Infrastructure::IProfanityFilter* ProfanityFilter() const { return m_ProfanityFilter; }
     Lumora::Infrastructure::NameGenerator::INameGenerator* NameGenerator() const { return m_NameGenerator; }
+    /// The game tells the name that the player goes by on this device before any account.
+    void SetLocalPlayerNameSource(std::function<std::string()> source) {
+        m_LocalPlayerName = std::move(source);
+    }
+    /// What a new account is called: the name that the player has gone by here, so that neither they nor
+    /// a parent asked for leave meets a name they never saw; a new one where the game tells none.
+    std::string NameForNewAccount() const;
     /// The signed-in player's hub token, for the game's own services that take it.
     virtual ILumoraCloudTokenProvider* CloudTokenProvider() const { return m_Cloud.TokenProvider; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
@@ -334,6 +341,7 @@ private:
     ILumoraPlatformIconProvider* m_PlatformIconProvider = nullptr;
     Lumora::Infrastructure::IProfanityFilter* m_ProfanityFilter = nullptr;
     Lumora::Infrastructure::NameGenerator::INameGenerator* m_NameGenerator = nullptr;
+    std::function<std::string()> m_LocalPlayerName;
     /// The profile manager that `Initialise` makes when none was handed over.
     std::unique_ptr<IHubProfileManager> m_OwnHubProfileManager;
 

@@ -77,6 +77,7 @@ protected:
     void SignUpThroughTheCode() {
         Launch(Kind, Server.Url());
         PassTheFirstRun();
+        NameBeforeSignUp = User.FindTarget("LumoraButton")->Text;
         User.Press("LumoraButton");
         ASSERT_TRUE(Reaches("Welcome"));
         ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
@@ -302,6 +303,8 @@ protected:
     TestServer Server;
     /// A new account for each case, on the one server.
     std::string Address;
+    /// The name that the main menu gave the player before the hub's sign-up.
+    std::string NameBeforeSignUp;
     Edition Kind = Edition::Desktop();
 };
 
@@ -626,12 +629,17 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
 }
 
 // A child who waits for a parent's answer leaves the hub for the menus: the menu names the child by the
-// account's one name, the one that the server holds, not by a name of the device's own.
+// account's one name, the one that the server holds, not by a name of the device's own. The account took
+// the name that the menu gave the child before the sign-up, and the parent's page names the child by it.
 TEST_F(HubAccountsFromMenus, TheMenuNamesAWaitingChildByTheAccountsName) {
     ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
     const Json::Object account = CallHub("LoginWithToken", {}, MyToken());
     const std::string name(account.at("PlayerProfile").at("PublicProfile").at("DisplayName").as_string());
     ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name, NameBeforeSignUp);
+    EXPECT_THAT(
+        WireClient(Server.Url()).Send("GET", "/account/consent?c=" + LastLinkCode("parent@example.org")).Body,
+        testing::HasSubstr(name + " would like to play"));
 
     User.Press("CloseLumoraButton");
     ASSERT_TRUE(Reaches("MainMenu"));

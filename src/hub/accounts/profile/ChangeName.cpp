@@ -125,6 +125,7 @@ void ChangeName::OnEnter(bool isResume) {
     m_ChangeNameUI->ShowUI(true);
     if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
         profiles->OnProfileUpdated().Add(this, &ChangeName::OnProfileUpdated);
+    m_IsSaving = false;
     m_PreviousName = DisplayNameOf(PlayerProfile());
     m_ChangeNameUI->SetDisplayName(m_PreviousName);
 }
@@ -189,11 +190,14 @@ Task<> ChangeName::Save(std::string name) {
         m_ChangeNameUI->SetUILockState(true);
     HubPlayerProfile profile = *held;
     profile.SetPublicDisplayName(name);
+    m_IsSaving = true;
     try {
         co_await profiles->UpdateProfile(profile, false);
     } catch (const OperationCancelledException&) {
+        m_IsSaving = false;
         throw;
     } catch (const std::exception& error) {
+        m_IsSaving = false;
         OnUpdateProfileError(error.what());
     }
 }
@@ -205,7 +209,10 @@ void ChangeName::OnUpdateProfileError(const std::string& reason) {
     m_HubViewManager->PushState(HubViewStateType::HubError);
 }
 
+// A profile set for another reason, such as a parent's newer answer, leaves the screen as it is.
 void ChangeName::OnProfileUpdated(const HubPlayerProfile* profile) {
+    if (!std::exchange(m_IsSaving, false))
+        return;
     const std::string newName = DisplayNameOf(profile);
     if (profile && m_PreviousName != newName)
         AnnounceNameChange(*m_HubManager, m_PreviousName, newName);

@@ -75,6 +75,8 @@ private:
 
     ChangeDisplayNameUI* m_ChangeNameUI = nullptr;
     std::string m_PreviousName;
+    /// A save is on its way: the profile set next is its answer, and closes the screen.
+    bool m_IsSaving = false;
     Lumora::Infrastructure::IProfanityFilter* m_ProfanityFilter = nullptr;
 };
 
