@@ -798,6 +798,19 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
     }));
 }
 
+// A long-distance table whose game has not started has nothing to resign from: its two ways out say that one
+// keeps the seat and the other gives it up, which leaves the table.
+TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNotOfResigning) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
+    Step(30);
+    for (const std::string& text : VisibleTexts())
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("Resign")));
+    EXPECT_EQ(User.FindTarget("LeaveLobbyButton")->Text, Localisation::Translate("Lobby/Button/Leave"));
+    EXPECT_EQ(User.FindTarget("ResignButton")->Text, Localisation::Translate("Lobby/Button/Resign"));
+    Pictures("long-distance-table-ways-out");
+}
+
 // With no chat service to tell of them, the friends and requests that others change are fetched again
 // where the player looks: a request from elsewhere shows on the profile, with its count and a way to it;
 // a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.
