@@ -1,3 +1,4 @@
+#include "app/scenes/GameExitManager.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
@@ -17,6 +18,7 @@
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
 #include "support/server/TestServer.h"
+#include "tutorials/FTUEStorage.h"
 
 #include <gmock/gmock.h>
 
@@ -809,6 +811,42 @@ TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNo
     EXPECT_EQ(User.FindTarget("LeaveLobbyButton")->Text, Localisation::Translate("Lobby/Button/Leave"));
     EXPECT_EQ(User.FindTarget("ResignButton")->Text, Localisation::Translate("Lobby/Button/Resign"));
     Pictures("long-distance-table-ways-out");
+}
+
+// Giving up a game from My games warns of stars only where the game counts for them: a signed-in player's
+// game against the computer does, the same game played as a map's tutorial does not.
+TEST_F(HubAccountsFromMenus, GivingUpATutorialFromMyGamesWarnsOfNoStars) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    const LobbyPtr tutorial = StartLocalGame(GameModeType::Singleplayer, 2);
+    GameTutorial record = Get<FTUEStorage>().GetTutorialForMap("Brennor").value();
+    record.m_GameId = tutorial->GameId;
+    Get<FTUEStorage>().SaveTutorial(record);
+    Get<GameExitManager>().ExitToMainMenu();
+    ASSERT_TRUE(ReachesMenus());
+    const LobbyPtr game = StartLocalGame(GameModeType::Singleplayer, 2);
+    Get<GameExitManager>().ExitToMainMenu();
+    ASSERT_TRUE(ReachesMenus());
+    ASSERT_TRUE(Reaches("MainMenu"));
+
+    const std::string stars = Localisation::Translate("PopUps/Text/LeaveGame_Body_Resign_Stars_Short");
+    const struct {
+        const LobbyPtr& Lobby;
+        bool IsWarned;
+    } cases[] = {{tutorial, false}, {game, true}};
+    for (const auto& [lobby, isWarned] : cases) {
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
+        User.Press("MyGamesButton");
+        const std::string bin = lobby->GameId + "/ResignButton";
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget(bin).has_value(); })) << User.CurrentScreen();
+        User.Press(bin);
+        ASSERT_TRUE(Reaches("MessagePopup"));
+        Step(5);
+        EXPECT_EQ(Contains(VisibleTexts(), stars), isWarned) << lobby->GameId;
+        if (!isWarned)
+            Pictures("my-games-tutorial-bin");
+        ASSERT_TRUE(BacksTo("MyGamesMenu"));
+        ASSERT_TRUE(BacksTo("MainMenu"));
+    }
 }
 
 // With no chat service to tell of them, the friends and requests that others change are fetched again
