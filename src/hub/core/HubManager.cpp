@@ -467,6 +467,7 @@ void HubManager::ShowHubWelcomeFlow(HubTabType tab, Action onHubClose, bool clos
 void HubManager::CloseHub() {
     Log::Info("CloseHub() called");
     m_IsSignInToTell = false;
+    m_SignInReasonTerm.clear();
     if (m_HubViewManager)
         m_HubViewManager->CloseHub();
     PersistentDataManager::Save();

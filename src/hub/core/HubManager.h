@@ -139,6 +139,10 @@ public:
     /// Whether the player signed in through the hub while it has been open: its screens tell of it until
     /// the hub closes. A sign-in as the game starts, with the hub closed, is nothing to tell of.
     bool IsSignInToTell() const { return m_IsSignInToTell; }
+    /// The game opens the hub for a sign-in that something needs: the welcome says so, in the words of that
+    /// term, until the hub closes.
+    void SetSignInReason(std::string term) { m_SignInReasonTerm = std::move(term); }
+    const std::string& SignInReason() const { return m_SignInReasonTerm; }
     /// The account of a child who waits for a parent's answer, kept when the child leaves the hub signed out,
     /// so that the game names the child as the account does; forgotten at the next sign-in.
     const Profile& AwaitingChildProfile() const { return m_AwaitingChildProfile; }
@@ -356,6 +360,7 @@ private:
     bool m_HasAttemptedInitialLogin = false;
     bool m_WasSignedOutElsewhere = false;
     bool m_IsSignInToTell = false;
+    std::string m_SignInReasonTerm;
     Profile m_AwaitingChildProfile;
 };
 

@@ -849,6 +849,34 @@ TEST_F(HubAccountsFromMenus, GivingUpATutorialFromMyGamesWarnsOfNoStars) {
     }
 }
 
+// A signed-out player who asks for a game against other people is sent to the hub's welcome, which says that
+// those games need an account; the welcome opened from the menu's own button says nothing of it.
+TEST_F(HubAccountsFromMenus, OnlineGamesSignedOutSayThatTheyNeedAnAccount) {
+    WithoutALocalTable();
+    Launch(Kind, Server.Url());
+    PassTheFirstRun();
+    const std::string reason = Localisation::Translate("Lumora/Welcome/SignInForOnline");
+    for (const char* mode : {"OnlineButton", "LongDistanceButton"}) {
+        ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget(mode).has_value(); }));
+        User.Press(mode);
+        ASSERT_TRUE(Reaches("Welcome")) << mode << ": " << User.CurrentScreen();
+        ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), reason); }, 5)) << mode;
+        Pictures(std::string("welcome-for-") + mode);
+        ASSERT_TRUE(StepUntil([&] {
+            if (User.CurrentScreen() == "MainMenu")
+                return true;
+            User.Key("Escape");
+            Step(5);
+            return false;
+        })) << User.CurrentScreen();
+    }
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    Step(10);
+    EXPECT_FALSE(Contains(VisibleTexts(), reason));
+}
+
 // With no chat service to tell of them, the friends and requests that others change are fetched again
 // where the player looks: a request from elsewhere shows on the profile, with its count and a way to it;
 // a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.
