@@ -877,6 +877,35 @@ TEST_F(HubAccountsFromMenus, OnlineGamesSignedOutSayThatTheyNeedAnAccount) {
     EXPECT_FALSE(Contains(VisibleTexts(), reason));
 }
 
+// Back from the code's screen and Next again with the same address, the code already mailed still holds:
+// no second mail buries it. Another address gets its own.
+TEST_F(HubAccountsFromMenus, NextAgainWithTheSameAddressMailsNoSecondCode) {
+    Address = "eve@example.org";
+    Launch(Kind, Server.Url());
+    PassTheFirstRun();
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    const auto mails = [&](const std::string& to) {
+        Step(30);
+        Server::Database database(Server.Store(), {});
+        return Server::Outbox(database, true).List(to).size();
+    };
+    ASSERT_EQ(mails(Address), 1u);
+    ASSERT_TRUE(BacksTo("ContinueWithEmail_Address"));
+    ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
+    EXPECT_EQ(mails(Address), 1u);
+
+    ASSERT_TRUE(BacksTo("ContinueWithEmail_Address"));
+    Address = "eve.other@example.org";
+    ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
+    EXPECT_EQ(mails(Address), 1u);
+    User.Press("CodeInputField");
+    User.Type(MailedCode(Server, Address));
+    User.Press("EnterButton");
+    EXPECT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
+}
+
 // With no chat service to tell of them, the friends and requests that others change are fetched again
 // where the player looks: a request from elsewhere shows on the profile, with its count and a way to it;
 // a friend who accepted since is in a table's invitations; and a request sent from a seat reads as sent.
