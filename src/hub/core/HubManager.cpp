@@ -19,7 +19,6 @@
 #include "hub/core/cloud/LumoraCloudEnvironment.h"
 #include "hub/core/deeplinks/IExternalEntryPointManager.h"
 #include "hub/core/extensions/TaskExtensions.h"
-#include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/push/IPushNotificationManager.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/LumoraHostDefaults.h"
@@ -378,13 +377,6 @@ void HubManager::RefreshFriends() {
         return;
     m_HubFriendsManager->RequestFriendRequestsDownload();
     m_HubFriendsManager->RequestFriendsDownload();
-}
-
-std::string HubManager::NameForNewAccount() const {
-    if (m_LocalPlayerName)
-        if (std::string name = m_LocalPlayerName(); !name.empty())
-            return name;
-    return m_NameGenerator ? m_NameGenerator->GenerateNameForCurrentGame() : "";
 }
 
 Task<bool> HubManager::TakeUpChildPermissions() {

@@ -213,9 +213,8 @@ public:
     void SetLocalPlayerNameSource(std::function<std::string()> source) {
         m_LocalPlayerName = std::move(source);
     }
-    /// What a new account is called: the name that the player has gone by here, so that neither they nor
-    /// a parent asked for leave meets a name they never saw; a new one where the game tells none.
-    std::string NameForNewAccount() const;
+    /// The player's name in the game, or empty where the game tells none.
+    std::string LocalPlayerName() const { return m_LocalPlayerName ? m_LocalPlayerName() : ""; }
     /// The signed-in player's hub token, for the game's own services that take it.
     virtual ILumoraCloudTokenProvider* CloudTokenProvider() const { return m_Cloud.TokenProvider; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }

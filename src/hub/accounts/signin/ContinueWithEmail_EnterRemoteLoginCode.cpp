@@ -291,7 +291,7 @@ void EnterEmailedLoginCodeScreen::OnLoginCodeEntered(std::string code, bool mark
     PlaySfx("Hub_Button_Positive");
     PlayerContinuesWithProviderArgs args = PlayerContinuesWithProviderArgs::CreateForEmail(
         ContinueWithEmailArgs::CreateFromEmailAndRemoteLoginCode(m_Email, std::move(code), "CreateAccount"));
-    args.DisplayName = m_HubManager->NameForNewAccount();
+    args.DisplayName = NameForNewAccount(*m_NameGenerator);
     args.MarketingOptIn = marketingOptIn;
     View()->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
