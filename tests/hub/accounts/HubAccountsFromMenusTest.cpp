@@ -719,6 +719,8 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
     User.Press("EditNameButton");
     ASSERT_TRUE(Reaches("ChangeName"));
     Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/BodyNeedsParent")));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/Body")));
     User.Press("NameInputField");
     User.Key("End");
     for (int key = 0; key < 30; ++key)

@@ -77,6 +77,10 @@ void ChangeDisplayNameUI::ShowErrorText(bool isShow, std::string_view term) {
     UI().ShowSceneObject("ErrorText", isShow);
 }
 
+void ChangeDisplayNameUI::ShowNeedsParent(bool isNeeded) {
+    UI().SetTextLocKey("BodyText", isNeeded ? "Lumora/NameEntry/BodyNeedsParent" : "Lumora/NameEntry/Body");
+}
+
 void ChangeDisplayNameUI::SetDisplayName(std::string name) {
     UI().SetInputField("NameInputField", name);
     m_OldName = std::move(name);
@@ -128,6 +132,7 @@ void ChangeName::OnEnter(bool isResume) {
     m_IsSaving = false;
     m_PreviousName = DisplayNameOf(PlayerProfile());
     m_ChangeNameUI->SetDisplayName(m_PreviousName);
+    m_ChangeNameUI->ShowNeedsParent(KWS::ChildPermissionsExtensions::MustKeepGivenName(PlayerProfile()));
 }
 
 void ChangeName::OnExit() {
