@@ -167,6 +167,7 @@ struct Achievements {
 
 struct AgeGate {
     static constexpr const char* DAY = "AgeGate/Day";
+    static constexpr const char* ERROR_FUTURE = "AgeGate/Error/Future";
     static constexpr const char* MONTH = "AgeGate/Month";
     static constexpr const char* MONTH_APRIL = "AgeGate/Month/April";
     static constexpr const char* MONTH_AUGUST = "AgeGate/Month/August";
