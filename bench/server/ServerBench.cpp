@@ -3,7 +3,8 @@
 // games at once, and falling due at a steady rate; the rows near a player on a long board; the game browser
 // over 10,000 public lobbies; the cost of idle sockets, and the memory that sockets which never read can
 // take; requests for codes among 100,000 stored, and devices asking for sign-in codes at a steady rate; moves
-// and logins while 32 connections send passwords, to the API or to the confirmation page.
+// and logins while 32 connections send passwords, to the API or to the confirmation page; honest sign-ins
+// while strangers flood the remote codes, the resets and the hashing of passwords.
 
 #include "core/Log.h"
 #include "core/Random.h"
@@ -13,6 +14,7 @@
 #include "rules/commands/Commands.h"
 #include "server/hub/HubService.h"
 #include "server/hub/Outbox.h"
+#include "server/hub/Passwords.h"
 #include "server/leaderboards/LeaderboardStore.h"
 #include "server/multiplayer/GameReplay.h"
 #include "server/multiplayer/LobbyStore.h"
@@ -678,6 +680,159 @@ void MeasureForgottenPasswords(const Target& server, const Files::Path& data) {
                times[1][times[1].size() / 2] / times[0][times[0].size() / 2]);
 }
 
+/// Whether the remote code is there, as a console on that network is told.
+bool RemoteCodeExists(WireClient& client, const std::string& code, const std::string& network) {
+    client.Headers["X-Forwarded-For"] = network;
+    return client
+               .Send("POST", "/api/AppChecksRemoteLoginCodeStatus",
+                     Json::Serialize(Json::Object{
+                         {"AppChecksRemoteLoginCodeStatusArgs", Json::Object{{"RemoteLoginCode", code}}}}))
+               .Body.find("\"RemoteLoginCodeExists\":true") != std::string::npos;
+}
+
+/// A forgotten password asked from that network: whether it was answered "OK".
+bool AskReset(WireClient& client, const std::string& address, const std::string& network) {
+    client.Headers["X-Forwarded-For"] = network;
+    return client
+               .Send("POST", "/api/SendForgotPasswordEmail",
+                     Json::Serialize(Json::Object{{"Email", address}, {"Language", "en"}}))
+               .Body.find("\"OK\"") != std::string::npos;
+}
+
+constexpr int kFloodConsoles = 20, kFloodChecksEach = 5, kFloodOwners = 40, kResetNetworks = 20;
+
+/// Honest sign-ins while strangers flood: one network checks remote codes that are not there without pause,
+/// and 20 networks ask forgotten passwords for unknown addresses; after 3 s of that, 20 consoles, each on a
+/// network of its own, check their own codes 5 times, and then 40 owners ask for their resets, one at a time.
+void MeasureFloodedSignIns(const Target& server, const Files::Path& data) {
+    SignIn(server, data, kFloodOwners);
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> checks = 0, resets = 0;
+    std::vector<std::jthread> floods;
+    floods.emplace_back([&] {
+        WireClient stranger(server.Url());
+        for (int check = 0; isFlooding; ++check, ++checks)
+            RemoteCodeExists(stranger, fmt::format("Q{0:05}", check % 100'000), NetworkOf(800'000));
+    });
+    floods.emplace_back([&] {
+        WireClient stranger(server.Url());
+        for (int ask = 0; isFlooding; ++ask, ++resets)
+            AskReset(stranger, fmt::format("nobody{0}@bench.test", ask),
+                     NetworkOf(810'000 + ask % kResetNetworks));
+    });
+    const auto began = Timer::now();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+
+    WireClient console(server.Url());
+    std::vector<std::string> codes;
+    for (int number = 0; number < kFloodConsoles; ++number) {
+        console.Headers["X-Forwarded-For"] = NetworkOf(820'000 + number);
+        console.Headers["LumoraInstallationId"] = fmt::format("console-{0}", number);
+        const auto reply =
+            console.Send("POST", "/api/AppRequestsRemoteLoginCode",
+                         Json::Serialize(Json::Object{{"AppRequestsRemoteLoginCodeArgs",
+                                                       Json::Object{{"RemoteLoginCodeLength", 6}}}}));
+        codes.emplace_back(reply.Parsed().at("Code").at("LoginCode").as_string());
+    }
+    std::vector<double> checkTimes, resetTimes;
+    int found = 0, answered = 0;
+    for (int round = 0; round < kFloodChecksEach; ++round)
+        for (int number = 0; number < kFloodConsoles; ++number) {
+            const auto sent = Timer::now();
+            found += RemoteCodeExists(console, codes[size_t(number)], NetworkOf(820'000 + number));
+            checkTimes.push_back(MillisecondsSince(sent));
+        }
+    WireClient owner(server.Url());
+    for (int number = 0; number < kFloodOwners; ++number) {
+        const auto sent = Timer::now();
+        answered += AskReset(owner, fmt::format("player{0}@bench.test", number), NetworkOf(830'000 + number));
+        resetTimes.push_back(MillisecondsSince(sent));
+    }
+    const double seconds = MillisecondsSince(began) / 1000;
+    isFlooding = false;
+    floods.clear();
+    Server::Database database(StoreOf(data), {});
+    int mailed = 0;
+    for (int number = 0; number < kFloodOwners; ++number)
+        mailed += Server::Outbox(database, true).List(fmt::format("player{0}@bench.test", number)).size() > 1;
+    fmt::print(
+        "the flood: {0:.0f} checks of absent remote codes a second from one network, {1:.0f} forgotten "
+        "passwords for unknown addresses a second from {2} networks\n",
+        checks / seconds, resets / seconds, kResetNetworks);
+    PrintTimes(fmt::format("consoles' checks of their own codes meanwhile ({0} of {1} found),", found,
+                           kFloodConsoles * kFloodChecksEach),
+               std::move(checkTimes), seconds);
+    PrintTimes(fmt::format("owners' resets meanwhile ({0} of {1} answered OK, {2} mailed),", answered,
+                           kFloodOwners, mailed),
+               std::move(resetTimes), seconds);
+}
+
+constexpr int kOwnPasswordSenders = 48, kHonestSignIns = 60;
+
+/// An honest sign-in by password, one at a time, first alone and then while 48 connections from one network
+/// sign a stranger in to his own account with its right password, without pause.
+void MeasureOwnPasswordFlood(const Target& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, 2);
+    constexpr const char* kPassword = "correct horse 42";
+    {
+        std::vector<std::function<void()>> deferred;
+        Server::Database database(StoreOf(data),
+                                  [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
+        Server::Passwords passwords(database);
+        for (const auto& account : accounts)
+            passwords.Store(account.Id, Server::Passwords::Hash(kPassword));
+        database.Flush();
+        for (const auto& run : deferred)
+            run();
+    }
+    const auto signIn = [&](WireClient& client, int player, const std::string& network) {
+        client.Headers["X-Forwarded-For"] = network;
+        const Json::Object email{{"Email", fmt::format("player{0}@bench.test", player)},
+                                 {"Password", kPassword}};
+        const Json::Object args{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}};
+        const std::string body =
+            client
+                .Send("POST", "/api/PlayerContinuesWithProvider",
+                      Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}))
+                .Body;
+        return body.find("busy") != std::string::npos        ? 0
+               : body.find("\"Token\"") != std::string::npos ? 1
+                                                             : -1;
+    };
+    const auto honest = [&](std::string_view when) {
+        WireClient client(server.Url());
+        std::vector<double> times;
+        const auto began = Timer::now();
+        for (int call = 0; call < kHonestSignIns; ++call) {
+            const auto sent = Timer::now();
+            if (signIn(client, 1, NetworkOf(900'001)) != 1)
+                throw std::runtime_error("An honest sign-in was refused");
+            times.push_back(MillisecondsSince(sent));
+        }
+        PrintTimes(fmt::format("honest sign-ins by password, one at a time, {0},", when), std::move(times),
+                   MillisecondsSince(began) / 1000);
+    };
+    honest("alone");
+
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> signedIn = 0, refused = 0;
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < kOwnPasswordSenders; ++sender)
+        senders.emplace_back([&] {
+            WireClient client(server.Url());
+            while (isFlooding)
+                (signIn(client, 0, NetworkOf(900'000)) == 1 ? signedIn : refused)++;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto began = Timer::now();
+    honest(fmt::format("while {0} connections of one network sign a stranger in", kOwnPasswordSenders));
+    const double seconds = MillisecondsSince(began) / 1000;
+    isFlooding = false;
+    senders.clear();
+    fmt::print("the stranger meanwhile: {0:.0f} signed in a second, {1:.0f} refused at once as busy\n",
+               signedIn / seconds, refused / seconds);
+}
+
 /// The leaderboards' games: 2 to 5 accounts each, in turn, and rounds of them finishing together.
 constexpr int kBoardGames = 100, kBoardRounds = 5;
 
@@ -1243,6 +1398,13 @@ int main(int argc, char** argv) {
          MeasureRefusedFlood, false},
         {"forgotten", "forgotten passwords for 1,000 known and 1,000 unknown addresses, in turn",
          MeasureForgottenPasswords},
+        {"flooded",
+         "consoles' remote-code checks and owners' resets while one network checks absent codes and 20 ask "
+         "resets for unknown addresses",
+         MeasureFloodedSignIns},
+        {"ownpasswords",
+         "an honest password sign-in while 48 connections sign a stranger in to his own account",
+         MeasureOwnPasswordFlood},
         {"pagepasswords",
          "moves and LoginWithToken while 32 connections post wrong passwords to the confirmation page",
          MeasurePagePasswordFlood},

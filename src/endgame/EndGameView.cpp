@@ -2,6 +2,7 @@
 
 #include "app/audio/SFXController.h"
 #include "app/logging/LoggingManager.h"
+#include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "app/text/LocKeys.h"
 #include "board/PositionBoardCamera.h"
@@ -214,6 +215,9 @@ void EndGameView::PopulateUI() {
 
     OnClick(Ids::SkipButton, [this] { OnSkipButton(); });
     UI().ShowSceneObject(m_Services->Gamepad ? "ConsoleSkipButton" : Ids::SkipButton, true);
+    // A pointer clicks where a finger taps.
+    UI().SetTextLocKey("HurryText", PlatformChecker::IsMobile() ? LocKeys::EndGame::TEXT_TAP_TO_HURRY
+                                                                : LocKeys::EndGame::TEXT_CLICK_TO_HURRY);
 
     const std::string theme = ThemeId();
     UI().ShowSceneObject(Ids::PlayerLongestRouteTicketImage,

@@ -71,7 +71,10 @@ void AwayPlayers::Refresh() {
     if (!m_State->IsGameOver && !m_Exit->IsExitRequested())
         for (const std::string& userId : m_Away)
             names.push_back(lobby->GetPlayerData(userId)->GetDisplayName());
-    m_View->Show(names, TurnDeadlines::IsTimed(*m_State));
+    // In the player's own turn nobody is waited for, and the notice keeps to a line over the board.
+    const bool isOwnTurn =
+        m_State->GamePhase == GamePhaseType::Turn && m_LocalPlayer->IsLocalPlayer(m_State->CurrentPlayer());
+    m_View->Show(names, TurnDeadlines::IsTimed(*m_State), isOwnTurn);
 }
 
 Task<> AwayPlayers::FollowTheLobby() {

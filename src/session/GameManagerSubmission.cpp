@@ -69,6 +69,10 @@ Task<bool> GameManager::SubmitGameCommand(CommandPtr command, bool retry) {
         const SendFailure failure = Classify(send.Exception());
         if (failure == SendFailure::Unexpected || failure == SendFailure::UnknownUser)
             FailFatally(send.Exception());
+        else if (failure == SendFailure::Conflict)
+            // Another device made the move of that number first, as when a turn runs out on every device at
+            // once: its move comes in the push, and this one is dropped.
+            Log::Info(DescribeRefusal("ConflictingGameEventId", event));
         else
             M::LogError("GameManager", MessageOf(send.Exception()));
         if (!retry || failure == SendFailure::Conflict || retries == kMaxRetries)
@@ -131,7 +135,7 @@ Task<bool> GameManager::SubmitNonOrderedGameCommandAsync(CommandPtr command) {
 
     const SendFailure failure = Classify(send.Exception());
     switch (failure) {
-    case SendFailure::Conflict: Log::Warning(DescribeRefusal("ConflictingGameEventId", event)); break;
+    case SendFailure::Conflict: Log::Info(DescribeRefusal("ConflictingGameEventId", event)); break;
     case SendFailure::UnknownUser: Log::Error(DescribeRefusal("UserNotFoundInLobbyException", event)); break;
     default: Log::Error(fmt::format("{0}: {1}", MessageOf(send.Exception()), event.ToString())); break;
     }

@@ -47,6 +47,10 @@ std::string GetNewMapTitleTerm(const std::string& mapId) {
 std::string GetNewMapBodyTerm(const std::string& mapId) {
     return "FTUE/Text/" + mapId + "Tutorial_Body";
 }
+/// The same offer when the basic tutorial is not offered beside it.
+std::string GetNewMapAloneBodyTerm(const std::string& mapId) {
+    return "FTUE/Text/" + mapId + "Tutorial_AloneBody";
+}
 
 } // namespace
 
@@ -88,8 +92,14 @@ Task<bool> FrontEndFTUE::TryPromptTutorial(std::string mapId, QuitAction quitGam
     SetButton("SkipButton", true, LocKeys::FTUE::BUTTON_TUTORIAL_SKIP,
               [this, mapId, isBasicTutorialBtnShown, result] {
                   GameTutorial skipped = m_FtueStorage->GetTutorialForMap(mapId).value();
-                  if (skipped.m_State != State::Skipped) {
+                  // Skipping the basic tutorial's own offer is having seen it: a hint map's Next must not
+                  // offer it again a minute later.
+                  const bool isBasicSeen =
+                      mapId == kBasicMap && !skipped.Steps.at("m_BasicTutorialPromptSeen");
+                  if (skipped.m_State != State::Skipped || isBasicSeen) {
                       skipped.m_State = State::Skipped;
+                      if (isBasicSeen)
+                          skipped.Steps.at("m_BasicTutorialPromptSeen") = true;
                       m_FtueStorage->SaveTutorial(skipped);
                   }
                   if (isBasicTutorialBtnShown) {
@@ -110,8 +120,12 @@ Task<bool> FrontEndFTUE::TryPromptTutorial(std::string mapId, QuitAction quitGam
         SetButton("ConfirmButton1", true, LocKeys::General::BUTTON_YES,
                   [this, mapId, quitGame, result] { AnswerWithTutorial(mapId, quitGame, result); });
         SetButton("ConfirmButton2", false);
-        SetTitleAndMessage(LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_TITLE,
-                           LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_BODY);
+        // The first tutorial's words tell of the basic map: another map's offer names its own map.
+        if (mapId == kBasicMap)
+            SetTitleAndMessage(LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_TITLE,
+                               LocKeys::FTUE::TEXT_FIRST_TIME_TUTORIAL_BODY);
+        else
+            SetTitleAndMessage(GetNewMapTitleTerm(mapId), GetNewMapAloneBodyTerm(mapId));
     }
     UpdateButtonNavigation();
     return result.GetTask();

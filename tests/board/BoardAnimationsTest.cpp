@@ -1,3 +1,4 @@
+#include "app/settings/SettingsManager.h"
 #include "board/claims/ClaimSounds.h"
 #include "board/claims/OpponentRouteSelectUI.h"
 #include "board/claims/SelectedRouteView.h"
@@ -74,6 +75,24 @@ TEST_F(Claims, TrainsLandOneByOneWhileTheCounterFalls) {
     Get<TrainPlacingView>().StopAllClaimedRouteHighlights();
     Step();
     EXPECT_EQ(last.LocalScale().x, 1);
+}
+
+// The fast speed halves the time over which a claim's points count up while its trains land; the trains
+// themselves drop at one pace at either speed.
+TEST_F(Claims, TheFastSpeedHalvesAClaimsCountButNotItsTrains) {
+    OpenBoard("Brennor");
+    const Route route = FindRoute([](const auto& row) { return row.TrackLength == 4; });
+    std::map<GameAnimationSpeed, float> counts;
+    for (const auto speed : {GameAnimationSpeed::Normal, GameAnimationSpeed::Fast}) {
+        Get<SettingsManager>().SetGameSpeed(speed);
+        counts[speed] = Get<TrainPlacingView>().GetTotalTravelTime(4);
+        const Task<> placing = Get<TrainPlacingView>().PlaceTrains(route, Player2, false, 20);
+        StepSeconds(1.15);
+        EXPECT_FALSE(placing.IsDone());
+        ASSERT_TRUE(Ends(placing, 0.2));
+        Get<TrainPlacingView>().ClearPlacedRoutes();
+    }
+    EXPECT_FLOAT_EQ(counts[GameAnimationSpeed::Fast] * 2, counts[GameAnimationSpeed::Normal]);
 }
 
 // A still train is printed into the map in its player's colour, and is drawn by itself while it lies over the
@@ -555,8 +574,13 @@ TEST_F(Souvenirs, TheChoiceCanBeMadeAgainWhenZoomedIn) {
     EXPECT_THAT(Board().NodesWithVisibleSouvenirs(), ElementsAre(row.CityId1));
 }
 
-TEST_F(Souvenirs, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
-    OpenBoard("Rookhallow");
+// The souvenir lands under its reticule. A pointer hides nothing, so on a desktop the reticule is where the
+// pointer lets go; a finger hides what it covers, so on a phone the reticule aims above the picture.
+class SouvenirDrop : public Souvenirs, public testing::WithParamInterface<bool> {};
+
+TEST_P(SouvenirDrop, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
+    const bool isPhone = GetParam();
+    OpenBoard("Rookhallow", Stage::FirstTurn, isPhone ? Edition::Companion() : Edition::Desktop());
     State().UnplacedSouvenirPiles = {{SouvenirType::Pink, 2}};
     auto& tray = Get<SouvenirTrayView>();
     tray.SetPlacingUIActive(true);
@@ -571,7 +595,8 @@ TEST_F(Souvenirs, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
     });
     const std::string city = Board().CityIds().front();
     const Vector2 grip = held[0]->Object().ScreenPosition(),
-                  end = OnScreen(Board().GetCityData(city).CityLocator()) + grip - held[0]->ReticulePos();
+                  onCity = OnScreen(Board().GetCityData(city).CityLocator()),
+                  end = isPhone ? onCity + grip - held[0]->ReticulePos() * Screen::CanvasScale() : onCity;
     for (const auto& [stroke, point] : {std::pair{VirtualInput::Stroke::Down, grip},
                                         {VirtualInput::Stroke::Move, end},
                                         {VirtualInput::Stroke::Up, end}}) {
@@ -580,6 +605,9 @@ TEST_F(Souvenirs, OneDraggedFromTheTrayIsDroppedUnderItsReticule) {
     }
     EXPECT_EQ(dropped, city);
 }
+
+INSTANTIATE_TEST_SUITE_P(DesktopAndPhone, SouvenirDrop, testing::Bool(),
+                         [](const auto& edition) { return edition.param ? "Phone" : "Desktop"; });
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "endgame/CityPositionData.h"
 #include "endgame/GameOverViewState.h"
 #include "endgame/VictoryScreenView.h"
+#include "engine/automation/Targets.h"
 #include "hud/HudView.h"
 #include "hud/players/PlayerAvatarProvider.h"
 #include "rules/state/LocalPlayerManager.h"
@@ -189,6 +190,8 @@ TEST_F(EndGameReveal, ATapHurriesTheRestOfOnePlayersLinesOnly) {
     }
     View().ShowEndGameView(tallies, {}, {});
     ASSERT_TRUE(StepUntil([&] { return View().UI().GetObject("SkipButton").IsActive(); }, 60));
+    // A desktop's pointer clicks; only a phone is tapped.
+    EXPECT_THAT(VisibleTexts(), testing::Contains("Click anywhere to hurry"));
     ASSERT_TRUE(StepUntil([&] { return TextOf(Strip(Player1), "PlayerScoreText") != "50"; }, 60));
     Click(OnScreen(Vector3(0)));
     Step(5);

@@ -18,6 +18,7 @@
 #include "rules/commands/CommandSeat.h"
 #include "rules/state/GameState.h"
 #include "rules/state/LocalPlayerManager.h"
+#include "session/GameViewManager.h"
 #include "support/game/OnlineAppTest.h"
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
@@ -350,7 +351,12 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
     ASSERT_NO_FATAL_FAILURE(LaunchAndSeatBo(bo, GetParam()));
     ScriptedPlayer ada(*this, User, 4);
     DeckDrawer drawer(bo);
-    ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return drawer.Draws >= 1; }, 6000));
+    const auto isAdasTurn = [&] {
+        return Get<GameState>().GamePhase == GamePhaseType::Turn &&
+               Get<GameState>().CurrentPlayer() == Get<LocalPlayerManager>().PlayerId &&
+               Get<GameViewManager>().CurrentViewState() == GameViewStateType::MakeMove;
+    };
+    ASSERT_TRUE(PlayUntil(ada, drawer, [&] { return drawer.Draws >= 1 && isAdasTurn(); }, 6000));
     const LobbyData& lobby = *Get<GameState>().LobbyData;
     const PlayerIdType bosSeat = Get<LocalPlayerManager>().PlayerId == PlayerIdType::Player1
                                      ? PlayerIdType::Player2
@@ -362,7 +368,14 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
     const std::string away = Localisation::Translate("In-Game/Text/Away/One", {{"PlayerName", name}});
     // Sooner than his missed heartbeats could tell.
     ASSERT_TRUE(StepUntil([&] { return Shows(away); }, 3)) << "no word of " << name;
-    EXPECT_TRUE(User.FindTarget("AwayLeaveButton"));
+    // In her own turn nobody is waited for: the notice names him on a line and leaves the board to her; it
+    // offers what she can do once the turn is his.
+    EXPECT_FALSE(User.FindTarget("AwayLeaveButton"));
+    Picture(GetParam() ? "away-notice-own-turn-long-distance" : "away-notice-own-turn");
+    for (int round = 0; round < 6000 && Get<GameState>().CurrentPlayer() != bosSeat; ++round)
+        if (!ada.Act())
+            Step(5);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AwayLeaveButton").has_value(); }, 2));
     // Before she gives the seat away, Ada is told that Bo will not get it back.
     const std::string body = Localisation::Translate("In-Game/Text/Away/Body");
     EXPECT_TRUE(Shows(body));

@@ -89,6 +89,14 @@ struct HubAccountLinks : testing::Test {
         browser.Headers["Origin"] = origin.empty() ? Server.Url() : origin;
         return browser.Send("POST", link.substr(0, link.find('?')), FormKeyOf(Server, link) + "&" + fields);
     }
+    /// The page that the browser shows after sending the form: a mistake's, past its redirect.
+    WireReply Shown(const std::string& link, const std::string& fields) {
+        WireReply posted = Submit(link, fields);
+        const std::string* location = posted.Headers.Find("location");
+        if (posted.Status != 303 || !location || location->find("&m=") == std::string::npos)
+            return posted;
+        return Client.Send("GET", *location);
+    }
 };
 
 TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSite) {
@@ -112,11 +120,13 @@ TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSi
         browser.Headers["Sec-Fetch-Site"] = "cross-site";
         EXPECT_EQ(browser.Send("POST", "/account/reset", link.substr(link.find("c="))).Status, 403);
     }
-    EXPECT_EQ(Submit(link, "password=correct+horse+42&repeat=correct+horse").Status, 400);
-    EXPECT_EQ(Submit(link, "password=short&repeat=short").Status, 400);
+    EXPECT_EQ(Shown(link, "password=correct+horse+42&repeat=correct+horse").Status, 400);
+    EXPECT_EQ(Shown(link, "password=short&repeat=short").Status, 400);
     EXPECT_EQ(Submit(link, fields).Status, 303);
-    // Used up: it says what was done, and sets nothing.
-    EXPECT_EQ(Submit(link, "password=another+one+42&repeat=another+one+42").Status, 200);
+    // Used up: it says that the password sent now was not set.
+    const WireReply spent = Shown(link, "password=another+one+42&repeat=another+one+42");
+    EXPECT_EQ(spent.Status, 409);
+    EXPECT_THAT(spent.Body, HasSubstr("not set"));
 
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), 2); // Every earlier sign-in has ended.
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "correct horse 43")), 5);
@@ -241,8 +251,8 @@ TEST_F(HubAccountLinks, APasswordForAnAddressWithoutOneWaitsForItsLinkAndTellsNo
     // The owner of ada's address did not choose the stranger's password, so cannot confirm it: the
     // account never signs in with it, and keeps its own sign-ins.
     EXPECT_EQ(Client.Send("GET", adaLink).Status, 200);
-    EXPECT_EQ(Submit(adaLink, "password=").Status, 400);
-    EXPECT_EQ(Submit(adaLink, "password=owners+guess+1").Status, 400);
+    EXPECT_EQ(Shown(adaLink, "password=").Status, 400);
+    EXPECT_EQ(Shown(adaLink, "password=owners+guess+1").Status, 400);
     EXPECT_EQ(ErrorOf(Waiting("ada@example.org", kPassword)), 4);
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
 
@@ -305,7 +315,9 @@ TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage)
     EXPECT_EQ(Client.Send("GET", link).Status, 200);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
     EXPECT_EQ(Submit(link, "", "http://evil.example").Status, 403);
-    EXPECT_EQ(Submit(link, "password=correct+horse+43").Status, 400); // Not the account's: nothing changes.
+    const WireReply wrong = Shown(link, "password=correct+horse+43"); // Not the account's: nothing changes.
+    EXPECT_EQ(wrong.Status, 400);
+    EXPECT_THAT(wrong.Body, HasSubstr("This is not the account"));
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
     // Whoever chose the password keeps it, and their sign-ins, by typing it.
     EXPECT_EQ(Submit(link, "password=correct+horse+42").Status, 303);
@@ -440,6 +452,7 @@ TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnswered
     const std::pair<const char*, Post> ways[] = {
         {"sign-ups",
          [&](WireClient& client, int sender) {
+             client.Headers["X-Forwarded-For"] = fmt::format("203.0.113.{0}", sender + 1);
              const Object email{{"Email", address(sender)}, {"Password", kPassword}};
              return client.Send("POST", "/api/PlayerContinuesWithProvider",
                                 Json::Serialize(Object{{"PlayerContinuesWithProviderArgs",
@@ -517,13 +530,18 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
             posts.emplace_back(path, made(sent));
         return posts;
     };
+    // Refused as too many, or as more than one network's or account's share of the hashing at once.
     const auto counted = [](const std::vector<WireReply>& replies, const std::string& checked) {
         int isChecked = 0, isRefused = 0;
         for (const WireReply& reply : replies) {
-            if (reply.Body.find("Too many wrong passwords") != std::string::npos)
+            // A page's answer is a redirect to the page of its mistake.
+            const std::string* location = reply.Headers.Find("location");
+            const std::string said = reply.Body + (location ? *location : "");
+            if (said.find("Too many wrong passwords") != std::string::npos ||
+                said.find("The server is busy") != std::string::npos ||
+                said.find("&m=wait") != std::string::npos)
                 ++isRefused;
-            else if (reply.Body.find(checked) != std::string::npos ||
-                     reply.Body.find("\"OK\"") != std::string::npos)
+            else if (said.find(checked) != std::string::npos || said.find("\"OK\"") != std::string::npos)
                 ++isChecked;
         }
         return std::pair(isChecked, isRefused);
@@ -570,7 +588,7 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
     std::tie(checked, refused) =
         counted(AllAtOnce(Server, page,
                           {{"Content-Type", "application/x-www-form-urlencoded"}, {"Origin", Server.Url()}}),
-                "This is not the account");
+                "&m=wrong");
     EXPECT_LE(checked, 6);
     EXPECT_GE(refused, 30);
 
@@ -642,6 +660,44 @@ TEST(HubPasswordHashing, RunsFourAtOnceOffTheCallersThreadAndRefusesPastItsQueue
     for (const auto& result : results)
         EXPECT_EQ(result, true);
     EXPECT_FALSE(Server::Passwords::Matches(Server::Passwords::Hash(kPassword), "correct horse 43"));
+}
+
+// One sender's pieces wait their turn behind every other sender's, and each sender, by any of its keys, has
+// 3 running or waiting at most: a flood of one network's passwords, right or wrong, holds up another's by the
+// piece that runs.
+TEST(HubPasswordHashing, SendersTakeTurnsAndEachHasItsShareOfThePoolAtMost) {
+    std::mutex mutex;
+    std::vector<std::string> order;
+    std::atomic<bool> isRunning = false, isReleased = false;
+    std::atomic<int> done = 0;
+    Server::WorkPool pool(1, 8, [&](std::function<void()> result) { result(); }, 3);
+    const auto submit = [&](const std::string& name, Server::WorkPool::Keys keys) {
+        return pool.Submit<bool>(
+            [&, name] {
+                isRunning = true;
+                while (!isReleased)
+                    std::this_thread::yield();
+                const std::scoped_lock lock(mutex);
+                order.push_back(name);
+                return true;
+            },
+            [&](std::optional<bool>) { ++done; }, {}, std::move(keys));
+    };
+    ASSERT_TRUE(submit("a1", {"stranger", "account s"}));
+    while (!isRunning) // It holds the one thread; the rest wait.
+        std::this_thread::yield();
+    ASSERT_TRUE(submit("a2", {"stranger", "account s"}));
+    ASSERT_TRUE(submit("a3", {"stranger", "account s"}));
+    EXPECT_FALSE(submit("a4", {"stranger", "account s"})) << "the network's share";
+    EXPECT_FALSE(submit("c1", {"elsewhere", "account s"})) << "the account's share, from anywhere";
+    EXPECT_TRUE(submit("b1", {"household", "account h"}));
+    EXPECT_TRUE(submit("b2", {"household", "account h2"}));
+    EXPECT_TRUE(submit("n1", {}));
+    isReleased = true;
+    while (done < 6)
+        std::this_thread::yield();
+    EXPECT_THAT(order, testing::ElementsAre("a1", "a2", "b1", "n1", "a3", "b2"));
+    EXPECT_TRUE(submit("a5", {"stranger", "account s"})) << "its share back once done";
 }
 
 /// Every row of every table that holds the text, as "table: row".

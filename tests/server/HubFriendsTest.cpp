@@ -240,12 +240,31 @@ TEST_F(HubFriends, ABlockHidesEachFromTheOtherAndEndsWhatWasBetweenThem) {
     EXPECT_EQ(Search(Ada, Ada.Code), Array());
     EXPECT_EQ(Search(Ada, "ZZZZZZZZ"), Array());
 
-    // Many at once: unknown and repeated ids are skipped, and pending requests both ways go.
+    // Many at once: an id that names nobody else is refused, and nobody is blocked by that call.
     const auto blockMany = [&](Array ids) {
         return Call("PlayerBlocksAndDeletesFriends",
                     {{"PlayerBlocksAndDeletesFriendsArgs", Object{{"UserIdsToBlock", ids}}}}, Ada);
     };
-    const Object many = blockMany({"0123456789abcdef0123456789abcdef", Cy.Id, Cy.Id, Ada.Id});
+    const struct {
+        std::string id;
+        int error;
+    } nobodies[] = {
+        {"0123456789abcdef0123456789abcdef", 4},
+        {Strings::ToUpper(Cy.Id), 4},
+        {" " + Cy.Id, 4},
+        {Cy.Code, 4},
+        {Ada.Id, 1},
+    };
+    for (const auto& [id, error] : nobodies) {
+        EXPECT_EQ(ErrorOf(blockMany({Cy.Id, id})), error) << id;
+        EXPECT_EQ(ErrorOf(Call("BlockFriend",
+                               {{"PlayerBlocksAndDeletesFriendArgs", Object{{"FriendId", id}}}}, Ada)),
+                  error)
+            << id;
+    }
+    EXPECT_EQ(Requests(Cy).size(), 1u) << "nobody was blocked";
+    // Repeated ids count once, and pending requests both ways go.
+    const Object many = blockMany({Cy.Id, Cy.Id});
     ASSERT_EQ(ErrorOf(many), -1) << Json::Serialize(many);
     EXPECT_EQ(many.at("PlayerProfile").at("BlockedUserIds"), (Array{Ben.Id, Cy.Id}));
     EXPECT_EQ(Requests(Ada), Array());
@@ -282,6 +301,35 @@ TEST_F(HubFriends, ABlockKeepsLobbiesApartBothWaysWhateverTheDevicesSend) {
     EXPECT_EQ(listed(cy), (Array{adas, bens}));
     EXPECT_EQ(ben.Join(adas).Outcome(), "Plexor");
     EXPECT_EQ(cy.Join(adas).Status, 200);
+}
+
+// Blocks are read when each list is made and each join decided: one made after the blocker sat down keeps
+// the blocked out of the blocker's table and of a third player's where the blocker sits, by the list, by id
+// and by room code, and after the owner has removed them.
+TEST_F(HubFriends, ABlockMadeAfterTheBlockerSatDownKeepsTheBlockedOut) {
+    WirePlayer ada(Server.Url(), {Ada.Id, Ada.Token}), ben(Server.Url(), {Ben.Id, Ben.Token}),
+        cy(Server.Url(), {Cy.Id, Cy.Token});
+    const std::string adas = ada.Create({{"LobbyVisibility", 0}}), cys = cy.Create({{"LobbyVisibility", 0}}),
+                      invited = ada.Create();
+    ASSERT_EQ(ada.Join(cys).Status, 200);
+    ASSERT_EQ(ben.Join(adas).Status, 200);
+    const std::string roomCode(
+        ada.Lobby("RequestsLobby", {{"GameId", invited}}).at("LobbyRoomCode").as_string());
+    ASSERT_EQ(ErrorOf(Block(Ada, Ben.Id)), -1);
+
+    const auto listed = [](WirePlayer& lister) {
+        return lister.Call("RequestsPublicLobbies").Parsed().at("Lobbies").as_array().size();
+    };
+    EXPECT_EQ(listed(ben), 0u);
+    EXPECT_EQ(listed(cy), 2u);
+    EXPECT_EQ(ben.Join(cys).Outcome(), "Plexor");
+    EXPECT_EQ(ben.Call("JoinsLobbyByRoomCode",
+                       {{"LobbyRoomCode", roomCode}, {"UserData", Object{{"PlayerIdType", 1}}}})
+                  .Outcome(),
+              "Plexor");
+    EXPECT_EQ(ben.Join(adas).Status, 200) << "a block takes nobody out of a lobby they sit in";
+    ASSERT_EQ(ada.Call("LeavesLobby", {{"GameId", adas}, {"UserId", Ben.Id}}).Status, 200);
+    EXPECT_EQ(ben.Join(adas).Outcome(), "Plexor");
 }
 
 TEST_F(HubFriends, AnAccountHasAHundredPendingRequestsAndAMinorNoneWithoutAParent) {

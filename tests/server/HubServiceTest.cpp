@@ -1,6 +1,9 @@
 #include "core/Random.h"
+#include "core/data/Bytes.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "server/hub/Addresses.h"
+#include "server/hub/EmailCodes.h"
 #include "server/hub/Outbox.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -203,51 +206,125 @@ TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
 }
 
-// A flood of codes asked by unknown devices from many networks uses up their share of the hour's mail, and
-// only theirs: the owner's device, which has signed in before, still gets its code, and a reset its mail.
-TEST_F(HubService, AFloodOfCodesFromUnknownDevicesLeavesKnownDevicesAndResetsTheirMail) {
+/// Asks from that network, as a device of its own would, and tells whether a mail was promised.
+bool AskCodeFrom(WireClient& device, const std::string& address, const std::string& network) {
+    device.Headers["X-Forwarded-For"] = network;
+    device.Headers["LumoraInstallationId"] = Bytes::ToHex(Bytes::Random(16));
+    const Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
+    return device
+               .Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                     Json::Serialize(Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}))
+               .Body.find("\"EmailSent\":true") != std::string::npos;
+}
+
+/// The hub error of a forgotten password asked from that network, or -1 for "OK".
+int AskResetFrom(WireClient& device, const std::string& address, const std::string& network) {
+    device.Headers["X-Forwarded-For"] = network;
+    const Object reply = device
+                             .Send("POST", "/api/SendForgotPasswordEmail",
+                                   Json::Serialize(Object{{"Email", address}, {"Language", "en"}}))
+                             .Parsed()
+                             .as_object();
+    return reply.at("Status") == "OK" ? -1 : int(reply.at("HubErrorCode").as_int64());
+}
+
+// Codes for made-up addresses from a few dozen networks take a small part of everybody's mail, each network
+// 20 at once and one every 3 minutes: a new player still gets a code, and an owner's device, known to the
+// address or not, its own.
+TEST_F(HubService, AFloodOfCodesForNewAddressesLeavesNewPlayersAndOwnersTheirMail) {
     SignIn("ada@example.org");
+    constexpr int kNetworks = 46, kEach = 110;
     std::atomic<int> sent = 0;
     {
         std::vector<std::jthread> floods;
         for (int thread = 0; thread < 8; ++thread)
             floods.emplace_back([&, thread] {
                 WireClient stranger(Server.Url());
-                for (int ask = 0; ask < 700; ++ask) {
-                    const int number = thread * 700 + ask;
-                    stranger.Headers["X-Forwarded-For"] = fmt::format("10.{0}.{1}.1", thread, ask / 100);
-                    stranger.Headers["LumoraInstallationId"] = fmt::format("{0:032x}", number + 1);
-                    const Object args{{"EmailAddress", fmt::format("flood{0}@example.org", number)},
-                                      {"RemoteLoginCodeLength", 6}};
-                    const WireReply reply = stranger.Send(
-                        "POST", "/api/PlayerRequestsEmailRemoteLoginCode",
-                        Json::Serialize(Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}));
-                    sent += reply.Body.find("\"EmailSent\":true") != std::string::npos;
-                }
+                for (int network = thread; network < kNetworks; network += 8)
+                    for (int ask = 0; ask < kEach; ++ask)
+                        sent += AskCodeFrom(stranger, fmt::format("flood{0}-{1}@example.org", network, ask),
+                                            fmt::format("10.0.{0}.1", network));
             });
     }
-    EXPECT_EQ(sent, 4999); // Everybody's 5,000 at once, the owner's first code among them.
-    WireClient newcomer(Server.Url());
-    newcomer.Headers["X-Forwarded-For"] = "192.0.2.7";
-    EXPECT_THAT(newcomer
-                    .Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
-                          Json::Serialize(Object{
-                              {"PlayerRequestsEmailRemoteLoginCodeArgs",
-                               Object{{"EmailAddress", "new@example.org"}, {"RemoteLoginCodeLength", 6}}}}))
-                    .Body,
-                HasSubstr("\"EmailSent\":false"));
+    EXPECT_EQ(sent, kNetworks * 20);
 
-    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
+    WireClient device(Server.Url());
+    int newPlayers = 0;
+    for (int player = 0; player < 15; ++player) {
+        newPlayers += AskCodeFrom(device, fmt::format("new{0}@example.org", player),
+                                  fmt::format("192.0.2.{0}", player + 1));
+        Clock::Advance(TimeSpan::FromSeconds(4));
+    }
+    EXPECT_EQ(newPlayers, 15);
+    EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true); // the device that signed in before
     EXPECT_EQ(ErrorOf(EnterCode("ada@example.org", LastCode("ada@example.org"))), -1);
+    EXPECT_TRUE(AskCodeFrom(device, "ada@example.org", "198.51.100.3")); // a new device of the owner's
     const auto before = Mails("ada@example.org").size();
     EXPECT_EQ(ErrorOf(Call("SendForgotPasswordEmail", {{"Email", "ada@example.org"}, {"Language", "en"}})),
               -1);
     EXPECT_EQ(Mails("ada@example.org").size(), before + 1);
 }
 
+// A forgotten password for an unknown address mails nothing, so it draws on no mail but its network's:
+// thousands of them leave every owner's reset its mail, while the stranger keeps on asking.
+TEST_F(HubService, ResetsForUnknownAddressesLeaveTheOwnersResetsTheirMail) {
+    constexpr int kOwners = 40;
+    std::vector<std::string> owners;
+    for (int owner = 0; owner < kOwners; ++owner)
+        owners.push_back(SignInByMail(Server, fmt::format("owner{0}@example.org", owner), "Owner").Id);
+    std::atomic<int> answered = 0;
+    {
+        std::vector<std::jthread> floods;
+        for (int thread = 0; thread < 4; ++thread)
+            floods.emplace_back([&, thread] {
+                WireClient stranger(Server.Url());
+                for (int network = thread; network < 20; network += 4)
+                    for (int ask = 0; ask < 110; ++ask)
+                        answered +=
+                            AskResetFrom(stranger, fmt::format("nobody{0}-{1}@example.org", network, ask),
+                                         fmt::format("10.1.{0}.1", network)) == -1;
+            });
+    }
+    EXPECT_EQ(answered, 2200) << "each network's own 120 mails cover them";
+
+    WireClient stranger(Server.Url()), owner(Server.Url());
+    int mailed = 0;
+    for (int second = 0; second < kOwners; ++second) {
+        for (int ask = 0; ask < 2; ++ask)
+            AskResetFrom(stranger, fmt::format("later{0}-{1}@example.org", second, ask),
+                         fmt::format("10.2.{0}.1", second));
+        const std::string address = fmt::format("owner{0}@example.org", second);
+        const auto before = Mails(address).size();
+        mailed += AskResetFrom(owner, address, fmt::format("192.0.2.{0}", second + 1)) == -1 &&
+                  Mails(address).size() == before + 1;
+        Clock::Advance(TimeSpan::FromSeconds(1));
+    }
+    EXPECT_EQ(mailed, kOwners);
+}
+
+// While everybody's resets are spent, a forgotten password for an unknown address, which mails nothing and
+// takes none of them, is refused as a known one is, so that nothing tells the two apart.
+TEST_F(HubService, WhileEverybodysResetsAreSpentAnUnknownAddressIsRefusedAsAKnownOneIs) {
+    constexpr int kAccounts = 400, kLinksEach = 5;
+    for (int account = 0; account < kAccounts; ++account)
+        SignInByMail(Server, fmt::format("owner{0}@example.org", account), "Owner");
+    SignIn("ada@example.org");
+    WireClient asker(Server.Url());
+    int answered = 0;
+    for (int ask = 0; ask < kAccounts * kLinksEach; ++ask)
+        answered += AskResetFrom(asker, fmt::format("owner{0}@example.org", ask % kAccounts),
+                                 fmt::format("10.3.{0}.1", ask / 100)) == -1;
+    ASSERT_EQ(answered, 2000) << "everybody's resets";
+    EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), 12);
+    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), 12);
+    Clock::Advance(TimeSpan::FromSeconds(1.8));
+    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), -1);
+    EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), -1);
+}
+
 // Codes asked at once for many addresses reach every lane: the network's mail is checked and counted in one
 // statement, so that together they get no more than one after another would.
-TEST_F(HubService, CodesAskedAtOnceAcrossLanesGetNoMoreThanTheNetworksMail) {
+TEST_F(HubService, CodesAskedAtOnceAcrossLanesGetNoMoreThanTheNetworksShare) {
     const TestServer lanes({.Lanes = 3});
     ASSERT_EQ(lanes.Lanes(), 3);
     std::atomic<int> sent = 0;
@@ -270,7 +347,7 @@ TEST_F(HubService, CodesAskedAtOnceAcrossLanesGetNoMoreThanTheNetworksMail) {
                 }
             });
     }
-    EXPECT_EQ(sent, 120);
+    EXPECT_EQ(sent, 20) << "the network's codes for new addresses";
 }
 
 // The counts of wrong codes are kept in the store, as the codes are: a restart gives a guesser nothing back.
@@ -321,7 +398,8 @@ TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
           "a:b@example.org", "\"a\"@example.org", "a(b)@example.org", "a\\b@example.org", "a@[127.0.0.1]",
           // Invisible: each would make an account of an address that looks like another's.
           "\u200Bada@example.org", "ada\u200D@example.org", "ada@exa\u00ADmple.org", "\u202Eada@example.org",
-          "ada@example.org\uFEFF", "ada\u00A0@example.org", "ada@example.org\U000E0041"}) {
+          "ada@example.org\uFEFF", "ada\u00A0@example.org", "ada@example.org\U000E0041",
+          "\u0600ada@example.org", "ada\u070F@example.org", "ada@example..org", "ada@exa_mple.org"}) {
         SCOPED_TRACE(address);
         EXPECT_EQ(ErrorOf(RequestCode(address)), 1);
         EXPECT_EQ(ErrorOf(Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}})), 1);
@@ -329,6 +407,76 @@ TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
     EXPECT_THAT(Mails(), testing::IsEmpty());
     EXPECT_EQ(RequestCode("o'neil+trains@example.org").at("EmailSent"), true);
     EXPECT_EQ(RequestCode("zoë@example.org").at("EmailSent"), true);
+}
+
+// Each spelling of an address that an account holds signs in to that account, and each look-alike of it
+// makes no account of its own.
+TEST_F(HubService, ASpellingSignsInToTheAddressItImitatesAndALookAlikeToNone) {
+    const struct {
+        const char* plain;
+        const char* spelling;
+        bool isSame;
+    } cases[] = {
+        {"ada@example.org", "ADA@Example.org", true},
+        {"ada@example.org", "\uFF41\uFF44\uFF41@example.org", true},             // fullwidth
+        {"ada@example.org", "\U0001D41A\U0001D41D\U0001D41A@example.org", true}, // mathematical
+        {"ada@example.org", "ada@example\u3002org", true},                       // ideographic full stop
+        {"ada@example.org", "\u0430da@example.org", false},                      // Cyrillic a
+        {"ada@example.org", "a\u0332da@example.org", false},                     // combining low line
+        {"ada@example.org", "ad\u20DDa@example.org", false},                     // enclosing circle
+        {"ada@example.org", "ada@ex\u0430mple.org", false},
+        {"peter@example.org", "p\u0435ter@example.org", false},  // Cyrillic e
+        {"bob@example.org", "b\u03bfb@example.org", false},      // Greek omicron
+        {"\u00e9va@example.org", "\u00c9va@example.org", true},  // non-ASCII case
+        {"\u00e9va@example.org", "e\u0301va@example.org", true}, // NFD against NFC
+        {"\u00e9va@example.org", "eva@example.org", false},
+        {"kate@example.org", "\u212Aate@example.org", true},            // the Kelvin sign
+        {"finn@example.org", "\uFB01nn@example.org", true},             // the fi ligature
+        {"ada@xn--bcher-kva.example", "ada@b\u00fccher.example", true}, // IDN and punycode
+    };
+    std::map<std::string, std::string> accounts;
+    int network = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.spelling);
+        Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", ++network);
+        if (!accounts.contains(test.plain))
+            accounts[test.plain] = SignInByMail(Server, test.plain, "Ada").Id;
+        const std::string canonical = Server::Addresses::Canonical(test.plain);
+        const Object asked = RequestCode(test.spelling);
+        if (!test.isSame) {
+            EXPECT_EQ(ErrorOf(asked), 1);
+            EXPECT_THAT(std::string(asked.at("ErrorMessage").as_string()), HasSubstr("looks too much like"));
+            EXPECT_EQ(ErrorOf(Call("PlayerContinuesWithProvider",
+                                   {{"PlayerContinuesWithProviderArgs",
+                                     Object{{"LoginProviderOption", "Email"},
+                                            {"ContinueWithEmailArgs", Object{{"Email", test.spelling},
+                                                                             {"Password", "secret 42"}}}}}})),
+                      1);
+            continue;
+        }
+        ASSERT_EQ(asked.at("EmailSent"), true);
+        // Mailed to the canonical form.
+        const Object login = EnterCode(test.spelling, LastCode(canonical));
+        ASSERT_EQ(ErrorOf(login), -1) << Json::Serialize(login);
+        EXPECT_EQ(login.at("VellowayId"), Json::Value(accounts.at(test.plain)));
+    }
+}
+
+// Look-alike spellings of one address share its codes for the hour, from each network and in all.
+TEST_F(HubService, LookAlikeSpellingsShareTheirAddresssCodes) {
+    const char* spellings[] = {"ada@example.org",       "ADA@example.org",       "\uFF41da@example.org",
+                               "\u0430da@example.org",  "a\u0332da@example.org", "ada@example\u3002org",
+                               "ad\u20DDa@example.org", "ada@ex\u0430mple.org"};
+    int sent = 0;
+    for (int network = 1; network <= 6; ++network) {
+        Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", network);
+        int fromNetwork = 0;
+        for (const char* spelling : spellings)
+            fromNetwork += RequestCode(spelling).at("EmailSent") == true;
+        EXPECT_EQ(fromNetwork, network <= 4 ? 5 : 0) << network;
+        sent += fromNetwork;
+    }
+    EXPECT_EQ(sent, Server::EmailCodes::kRequestsInAll);
 }
 
 TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
@@ -379,12 +527,26 @@ TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {
     EXPECT_THAT(Mails(), IsEmpty());
 }
 
+// A network asks codes for 20 new addresses at once and one every 3 minutes; whatever it asks for, it has 120
+// mails at once, and a request over either counts for nothing more.
 TEST_F(HubService, OneNetworkQueuesAFewMailsAnHourWhateverTheAddresses) {
     int sent = 0;
     while (sent < 400 && RequestCode(fmt::format("to{0}@example.org", sent)).at("EmailSent") == true)
         ++sent;
-    EXPECT_EQ(sent, 120);
-    EXPECT_EQ(Mails().size(), 120u);
+    EXPECT_EQ(sent, 20);
+    Clock::Advance(TimeSpan::FromMinutes(3));
+    EXPECT_EQ(RequestCode("later@example.org").at("EmailSent"), true);
+    EXPECT_EQ(RequestCode("later2@example.org").at("EmailSent"), false);
+    EXPECT_EQ(Mails().size(), 21u);
+
+    // Its forgotten passwords for unknown addresses count among its mails, though none is sent.
+    int answered = 0;
+    while (answered < 400 &&
+           ErrorOf(Call("SendForgotPasswordEmail", {{"Email", fmt::format("nobody{0}@example.org", answered)},
+                                                    {"Language", "en"}})) == -1)
+        ++answered;
+    EXPECT_EQ(answered, 120 - 21 + 6) << "its first 6 mails came back in the 3 minutes";
+    EXPECT_EQ(Mails().size(), 21u);
     Client.Headers["X-Forwarded-For"] = "203.0.113.9";
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
 }
@@ -617,8 +779,9 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
         EXPECT_EQ(check(fmt::format("GUESS{0}", guess), "203.0.113.9"), false);
     EXPECT_EQ(check(code, "203.0.113.9"), false); // Past the limit, even a right one.
     EXPECT_EQ(check(code, "198.51.100.7"), true);
-    // And one code may be checked ten times at once, from whatever networks, and once every 30 seconds after.
-    for (int network = 0; network < 7; ++network)
+    // And one code may be checked ten times at once, from whatever networks, and once every 30 seconds after;
+    // a check that its network's limit refused counted for nothing.
+    for (int network = 0; network < 8; ++network)
         EXPECT_EQ(check(code, fmt::format("198.51.100.{0}", 20 + network)), true);
     EXPECT_EQ(check(code, "198.51.100.40"), false);
     Clock::Advance(TimeSpan::FromSeconds(30));
@@ -642,25 +805,70 @@ TEST_F(HubService, ARemoteCodeSignsInOnlyTheInstallationThatAskedAndOnlyOnce) {
     EXPECT_EQ(enter(std::string(later.at("Code").at("LoginCode").as_string())), false);
 }
 
-// Networks are cheap to come by: checks of codes that are not there are limited for everybody together
-// too, so that no flood of fresh networks finds a device's code.
-TEST_F(HubService, ChecksOfAbsentRemoteCodesFromFreshNetworksMeetALimitInAll) {
-    SignIn("ada@example.org");
-    const Object requested = Call("AppRequestsRemoteLoginCode",
-                                  {{"AppRequestsRemoteLoginCodeArgs", Object{{"RemoteLoginCodeLength", 6}}}});
-    const std::string code(requested.at("Code").at("LoginCode").as_string());
-    int network = 0;
+/// A code of its own for a console on that network.
+std::string RemoteCodeFor(WireClient& console, const std::string& network) {
+    console.Headers["X-Forwarded-For"] = network;
+    console.Headers["LumoraInstallationId"] = Bytes::ToHex(Bytes::Random(16));
+    return std::string(console
+                           .Send("POST", "/api/AppRequestsRemoteLoginCode",
+                                 Json::Serialize(Object{{"AppRequestsRemoteLoginCodeArgs",
+                                                         Object{{"RemoteLoginCodeLength", 6}}}}))
+                           .Parsed()
+                           .at("Code")
+                           .at("LoginCode")
+                           .as_string());
+}
+
+// One network's checks of codes that are not there stop at its own share and count on nobody else's: the
+// consoles' codes, each checked from its own network, are found while the stranger keeps on checking.
+TEST_F(HubService, OneNetworksChecksOfAbsentRemoteCodesLeaveEverybodyTheirCodes) {
+    WireClient stranger(Server.Url()), console(Server.Url());
+    for (int guess = 0; guess < 2100; ++guess)
+        ASSERT_EQ(RemoteCodeExists(stranger, fmt::format("G{0:05}", guess), "203.0.113.9"), false) << guess;
+    std::vector<std::string> codes;
+    for (int network = 0; network < 5; ++network)
+        codes.push_back(RemoteCodeFor(console, fmt::format("198.51.100.{0}", network + 1)));
+    int found = 0;
+    for (int second = 0; second < 60; ++second) {
+        RemoteCodeExists(stranger, fmt::format("H{0:05}", second), "203.0.113.9");
+        if (second % 10 == 0)
+            for (int network = 0; network < 5; ++network)
+                found += RemoteCodeExists(console, codes[network], fmt::format("198.51.100.{0}", network + 1))
+                             .as_bool();
+        Clock::Advance(TimeSpan::FromSeconds(1));
+    }
+    EXPECT_EQ(found, 5 * 6);
+}
+
+// Networks are cheap to come by: checks of codes that are not there are counted for everybody together too,
+// and the log says once a minute, with how many since, when that share is spent; a code that is there is
+// found all the same.
+TEST_F(HubService, AFloodFromFreshNetworksSpendsEverybodysChecksInTheLogAndACodeIsFoundStill) {
     WireClient device(Server.Url());
+    const std::string code = RemoteCodeFor(device, "198.51.100.1");
+    Clock::Advance(TimeSpan::FromMinutes(1)); // past what an earlier test logged
+    const LogCapture log;
+    int network = 0;
     const auto check = [&](const std::string& typed) {
         ++network;
         return RemoteCodeExists(device, typed, fmt::format("10.{0}.{1}.1", network / 250, network % 250));
     };
     constexpr int kChecksInAll = 2000;
-    for (int guess = 0; guess < kChecksInAll; ++guess)
+    for (int guess = 0; guess < kChecksInAll + 5; ++guess)
         ASSERT_EQ(check(fmt::format("G{0:05}", guess)), false) << guess;
-    EXPECT_EQ(check(code), false); // Past everybody's share, even the code that is there.
-    Clock::Advance(TimeSpan::FromSeconds(1.8));
     EXPECT_EQ(check(code), true);
+    const auto spentLines = [&] {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(log.Lines, std::back_inserter(lines),
+                             [](const std::string& line) { return line.find("allowance") != line.npos; });
+        return lines;
+    };
+    Clock::Advance(TimeSpan::FromMinutes(1));
+    for (int guess = 0; guess < 100 && spentLines().size() < 2; ++guess)
+        check(fmt::format("H{0:05}", guess));
+    const std::string spent = "Everybody's allowance of remote codes checked in all is spent";
+    EXPECT_THAT(spentLines(),
+                testing::ElementsAre(spent, spent + " (and 4 more times since it was last written)"));
 }
 
 // A network may ask for 20 remote codes at once and one every 30 seconds after that; what it is refused

@@ -220,6 +220,28 @@ TEST_F(SessionTest, AFailingSendIsTriedFiveTimesAndAConflictOnce) {
     EXPECT_FALSE(Exit.IsRequested);
 }
 
+// When a turn runs out, every device at the table forces its move at once and all but one are told that
+// it was made: the losers take the winner's move as it comes, and nobody's log counts it as a fault.
+TEST_F(SessionTest, AMoveThatAnotherDeviceMadeFirstIsDroppedQuietly) {
+    Enter(GameModeType::PassAndPlay, 2);
+    const std::vector<std::function<Task<bool>()>> sends = {
+        [&] { return Session().SubmitGameCommand(std::make_shared<PassTurnCommand>(), true); },
+        [&] { return Session().SubmitNonOrderedGameCommandAsync(std::make_shared<PassTurnCommand>()); },
+        [&] {
+            return Session().SubmitGameCommandForCurrentPlayerAsync(
+                std::make_shared<DrawTrainCardFromDeckCommand>());
+        },
+    };
+    for (const auto& send : sends) {
+        LogCapture log;
+        Service.SendFailure = std::make_exception_ptr(ConflictingGameEventIdException());
+        EXPECT_FALSE(Await(send()));
+        EXPECT_THAT(log.Warnings, testing::IsEmpty());
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+    }
+    EXPECT_FALSE(Exit.IsRequested);
+}
+
 TEST_F(SessionTest, AnUnexpectedFailureIsFatalAndNoSuccess) {
     Enter(GameModeType::PassAndPlay, 2);
     Service.SendFailure = std::make_exception_ptr(std::logic_error("odd"));

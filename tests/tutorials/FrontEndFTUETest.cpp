@@ -55,6 +55,10 @@ TEST_F(FrontEndFTUETest, SkipGoesOnToThePlayMenuAndIsNotAskedAgain) {
     ASSERT_TRUE(Reaches("MainMenu"));
     User.Press("PlayButton");
     ASSERT_TRUE(Reaches("PlayMenu"));
+    // Nor by a map that gives hints, whose Next would offer the same tutorial again.
+    Task<bool> offer = Get<FrontEndFTUE>().TryPromptTutorial("Rookhallow");
+    ASSERT_TRUE(offer.IsDone());
+    EXPECT_FALSE(offer.Result());
 }
 
 TEST_F(FrontEndFTUETest, BackOnAnOfferStaysOnTheMainMenu) {
@@ -164,6 +168,26 @@ TEST_F(FrontEndFTUETest, AHintMapOffersTheBasicTutorialUntilItIsSkipped) {
         ASSERT_TRUE(again.IsDone()) << map;
         EXPECT_FALSE(again.Result()) << map;
     }
+}
+
+// Once the basic tutorial is behind the player, Brennor's offer speaks of Brennor, whose tutorial is what it
+// starts, and not of the first tutorial's map.
+TEST_F(FrontEndFTUETest, BrennorsOfferAfterTheBasicTutorialNamesBrennor) {
+    ASSERT_NO_FATAL_FAILURE(StartFirstRun());
+    GameTutorial basic = Record("Kettrim");
+    basic.m_State = State::Completed;
+    Get<FTUEStorage>().SaveTutorial(basic);
+    Task<bool> offer = Get<FrontEndFTUE>().TryPromptTutorial("Brennor");
+    ASSERT_TRUE(Reaches("FTUEPopup"));
+    EXPECT_TRUE(Shows("A new map: Brennor"));
+    EXPECT_FALSE(Shows("Kettrim"));
+    Picture("brennor-offer");
+    User.Press("ConfirmButton1");
+    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
+    const LobbyPtr lobby =
+        Get<ILobbyManager>().GetCachedLobbyData(Get<ICurrentLobbyProvider>().CurrentGameId().value());
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(lobby->LobbyRoomData.MapName, "Brennor");
 }
 
 } // namespace

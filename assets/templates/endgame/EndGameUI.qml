@@ -138,6 +138,7 @@ Item {
                     anchors.centerIn: parent
                     color: Theme.paper
                     term: "End Game/Text/TapToHurry"
+                    BindLocalisedText { name: "HurryText" }
                 }
             }
             Button {

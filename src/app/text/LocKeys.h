@@ -271,6 +271,7 @@ struct EndGame {
     static constexpr const char* BUTTON_REMATCH = "End Game/Button/Rematch";
     static constexpr const char* BUTTON_SETTINGS = "End Game/Button/Settings";
     static constexpr const char* BUTTON_VIEW_BOARD = "End Game/Button/ViewBoard";
+    static constexpr const char* TEXT_CLICK_TO_HURRY = "End Game/Text/ClickToHurry";
     static constexpr const char* TEXT_EXPLORER_BONUS_TICKET = "End Game/Text/ExplorerBonusTicket";
     static constexpr const char* TEXT_FINAL_SCORES = "End Game/Text/FinalScores";
     static constexpr const char* TEXT_GLOBETROTTER = "End Game/Text/Globetrotter";
@@ -306,6 +307,7 @@ struct FTUE {
     static constexpr const char* BUTTON_TUTORIAL_BRENNOR = "FTUE/Button/Tutorial_Brennor";
     static constexpr const char* BUTTON_TUTORIAL_DRAW_TICKETS = "FTUE/Button/Tutorial_DrawTickets";
     static constexpr const char* BUTTON_TUTORIAL_SKIP = "FTUE/Button/Tutorial_Skip";
+    static constexpr const char* TEXT_BRENNOR_TUTORIAL_ALONE_BODY = "FTUE/Text/BrennorTutorial_AloneBody";
     static constexpr const char* TEXT_BRENNOR_TUTORIAL_BODY = "FTUE/Text/BrennorTutorial_Body";
     static constexpr const char* TEXT_BRENNOR_TUTORIAL_TITLE = "FTUE/Text/BrennorTutorial_Title";
     static constexpr const char* TEXT_FTUE_LONG_DISTANCE = "FTUE/Text/FTUE_LongDistance";

@@ -18,6 +18,10 @@ public:
 
     // In the UI's world space.
     Vector2 ReticulePos() const { return m_BindingsManager->GetObject("Reticule").WorldPosition(); }
+    /// Puts the reticule, the point that the souvenir drops on, at a point of the screen, in pixels.
+    void AimAt(Vector2 screenPoint) const {
+        m_BindingsManager->GetObject("Reticule").SetScreenPosition(screenPoint);
+    }
     Vector2 IconPos() const { return m_BindingsManager->GetObject("SouvenirIcon").WorldPosition(); }
 
     HandInteractionHandler& InteractionHandler() const {

@@ -1,6 +1,7 @@
 #include "board/extras/SouvenirTrayView.h"
 
 #include "app/HelperMethods.h"
+#include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
 #include "board/BoardDimmer.h"
 #include "engine/scene/Fields.h"
@@ -96,6 +97,10 @@ void SouvenirTrayView::Listen(SouvenirPlacingView& view) {
         if (view.SouvenirType() != m_SouvenirBeingPlaced)
             return;
         view.Object().SetScreenPosition(event.Position + m_GripOffset);
+        // A finger hides what lies under it, so on a phone the reticule aims above it; a pointer hides
+        // nothing, and the souvenir lands where the pointer lets it go.
+        if (!PlatformChecker::IsMobile())
+            view.AimAt(event.Position);
         OnDragUpdate(view.SouvenirType(), reticule());
     });
     view.OnSouvenirDragEnd.Add(this, [=, this, &view] {

@@ -32,6 +32,79 @@ void CollectTexts(const QQuickItem& item, QRectF view, std::vector<std::string>&
         CollectTexts(*child, view, texts);
 }
 
+/// A text that shows, with the box that its letters take in the window and the part of the window that
+/// its clipping items leave it, and its place in the order of drawing.
+struct ShownText {
+    std::string Text;
+    QRectF Painted, View;
+    bool IsCut = false;
+    bool IsScrolled = false; ///< In a list that scrolls, which may show only part of it at an edge.
+    size_t Drawn = 0;
+};
+
+/// What is drawn over the texts: a rectangle of colour, with its place in the order of drawing.
+struct Cover {
+    QRectF Bounds;
+    size_t Drawn = 0;
+};
+
+struct ShownTexts {
+    std::vector<ShownText> Texts;
+    std::vector<Cover> Covers;
+    size_t Drawn = 0;
+};
+
+QRectF PaintedBox(const QQuickItem& item) {
+    const QSizeF content(item.property("contentWidth").toReal(), item.property("contentHeight").toReal());
+    const QSizeF size = item.size();
+    // The letters sit in the item as its alignment places them.
+    const int horizontal = item.property("horizontalAlignment").toInt();
+    const int vertical = item.property("verticalAlignment").toInt();
+    const qreal x = (horizontal & Qt::AlignRight)     ? size.width() - content.width()
+                    : (horizontal & Qt::AlignHCenter) ? (size.width() - content.width()) / 2
+                                                      : 0;
+    const qreal y = (vertical & Qt::AlignBottom)    ? size.height() - content.height()
+                    : (vertical & Qt::AlignVCenter) ? (size.height() - content.height()) / 2
+                                                    : 0;
+    return item.mapRectToScene(QRectF(QPointF(x, y), content));
+}
+
+/// A panel, or the dimmer of a popup, that lies over what was drawn before it.
+bool IsCover(const QQuickItem& item) {
+    return item.inherits("QQuickRectangle") && item.property("color").value<QColor>().alpha() > 0;
+}
+
+/// In the order of drawing: children by their z, in the order they were made among equals.
+void CollectShownTexts(const QQuickItem& item, QRectF view, qreal opacity, bool isScrolled,
+                       ShownTexts& shown) {
+    opacity *= item.opacity();
+    if (!item.isVisible() || opacity == 0)
+        return;
+    const size_t drawn = shown.Drawn++;
+    isScrolled |= item.inherits("QQuickFlickable") || item.property("widget").toString() == "ScrollList";
+    if (item.clip())
+        view &= item.mapRectToScene(item.boundingRect());
+    if (IsCover(item))
+        shown.Covers.push_back({item.mapRectToScene(item.boundingRect()) & view, drawn});
+    if (item.inherits("QQuickText") && !item.property("text").toString().isEmpty()) {
+        // A text elided on purpose keeps to its item, with its dots; one cut by its lines without them is
+        // lost.
+        const bool isElided = item.property("elide").toInt() != Qt::ElideNone;
+        QRectF painted = PaintedBox(item);
+        if (isElided)
+            painted &= item.mapRectToScene(item.boundingRect());
+        if (view.intersects(painted))
+            shown.Texts.push_back({item.property("text").toString().toStdString(), painted, view,
+                                   item.property("truncated").toBool() && !isElided, isScrolled, drawn});
+    }
+    std::vector<std::tuple<qreal, size_t, const QQuickItem*>> children;
+    for (const QQuickItem* child : item.childItems())
+        children.emplace_back(child->z(), children.size(), child);
+    std::ranges::sort(children);
+    for (const auto& [z, made, child] : children)
+        CollectShownTexts(*child, view, opacity, isScrolled, shown);
+}
+
 std::vector<std::string> TextsIn(const QQuickItem& item) {
     std::vector<std::string> texts;
     CollectTexts(item, {{}, QSizeF(Window::Current().Native().size())}, texts);
@@ -125,6 +198,37 @@ std::vector<Target> FindTargets() {
 std::vector<std::string> VisibleTexts() {
     Window::Current().SettleLayouts(false);
     return TextsIn(Window::Current().Canvas());
+}
+
+std::vector<std::string> TextsThatDoNotFit() {
+    Window::Current().SettleLayouts(false);
+    ShownTexts shown;
+    CollectShownTexts(Window::Current().Canvas(), {{}, QSizeF(Window::Current().Native().size())}, 1, false,
+                      shown);
+    // A text that a panel or a dimmer drawn after it covers whole is under a sheet or a popup by design.
+    const auto isHidden = [&](const ShownText& text) {
+        return std::ranges::any_of(shown.Covers, [&](const Cover& cover) {
+            return cover.Drawn > text.Drawn && cover.Bounds.contains(text.Painted);
+        });
+    };
+    std::vector<const ShownText*> texts;
+    for (const ShownText& text : shown.Texts)
+        if (!isHidden(text))
+            texts.push_back(&text);
+    // Half a pixel either way is how the letters round, not a fault anybody sees.
+    constexpr qreal kSlack = 0.5;
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const ShownText& text = *texts[i];
+        if (text.IsCut)
+            faults.push_back(fmt::format("\"{0}\" is cut short", text.Text));
+        if (!text.IsScrolled && !text.View.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(text.Painted))
+            faults.push_back(fmt::format("\"{0}\" runs out of sight", text.Text));
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (text.Painted.adjusted(kSlack, kSlack, -kSlack, -kSlack).intersects(texts[j]->Painted))
+                faults.push_back(fmt::format("\"{0}\" lies over \"{1}\"", text.Text, texts[j]->Text));
+    }
+    return faults;
 }
 
 } // namespace Corvanta

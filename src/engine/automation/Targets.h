@@ -19,4 +19,8 @@ std::vector<Target> FindTargets();
 /// The texts that show, without their markup.
 std::vector<std::string> VisibleTexts();
 
+/// What keeps the texts that show from being read whole, one line each: a text cut short, one that runs
+/// past the window or the item that clips it, and two that lie over one another. Empty when all fit.
+std::vector<std::string> TextsThatDoNotFit();
+
 } // namespace Corvanta

@@ -35,8 +35,13 @@ std::string StatusName(int status) {
     // That one body holds the service key.
     const std::string payload = endpoint == PlayerAuthenticatesArgs::kPath ? "" : body;
 
-    // Several devices race to move for an absent player, so all but one fail as a matter of course.
-    if (endpoint != PlayerSubmitsGameEventForAnotherPlayerArgs::kPath)
+    // Several devices race to move for an absent player, and a player's own device races the others when
+    // its time runs out: all but one fail as a matter of course, the move of that number already made.
+    const bool isMove = endpoint == PlayerSubmitsGameEventForAnotherPlayerArgs::kPath ||
+                        endpoint == PlayerSubmitsGameEventArgs::kPath;
+    const bool isRoutine = endpoint == PlayerSubmitsGameEventForAnotherPlayerArgs::kPath ||
+                           (isMove && response.Status == int(boost::beast::http::status::conflict));
+    if (!isRoutine)
         Log::Error(fmt::format("Error when calling [{0}] with payload [{1}]. StatusCode: "
                                "[{2}]\r\n\r\nHeaders:[{3}]\r\n\r\nResponse: [{4}]",
                                endpoint, payload, StatusName(response.Status), Json::Write(headers),

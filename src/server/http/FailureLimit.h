@@ -31,6 +31,7 @@ public:
     void Undo(const std::string& key);
     /// Drops the key's count, as for an account that is deleted.
     void Forget(const std::string& key);
+    const std::string& Name() const { return m_Name; }
 
 private:
     /// A few of the rows whose keys have all their attempts back go with each failure.

@@ -1,9 +1,11 @@
 #include "server/hub/HubService.h"
 
+#include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/http/QuietLog.h"
 #include "server/hub/AccountPages.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/PasswordHashers.h"
@@ -17,8 +19,11 @@ using Lumora::Cloud::Shared::HubResult;
 constexpr const char* kRoot = "/api/";
 constexpr size_t kMaxSaveSize = 64 * 1024;
 /// Each hash takes 64 MB for a few tens of milliseconds; those that wait past the queue are refused. Four
-/// threads of one process hash as much as more would (see `PasswordHashers`).
-constexpr int kHashingThreads = 4, kHashingQueue = 32;
+/// threads of one process hash as much as more would (see `PasswordHashers`). The networks take turns, and
+/// each network and each account may have 6 running or waiting at once, so that one sender's passwords, right
+/// or wrong, never fill the queue before another's: one more than an account's free wrong passwords, so that
+/// the limits on those, not the pool, decide what a guesser's tries meet.
+constexpr int kHashingThreads = 4, kHashingQueue = 32, kMostHashesEach = 6;
 constexpr std::string_view kSignInSubject = "Your Corvanta sign-in code";
 
 [[noreturn]] void Refuse(HubErrorType code, std::string message) {
@@ -79,7 +84,8 @@ ChildPermissions Ungranted(ChildPermissions sent) {
 
 std::unique_ptr<WorkPool> HubService::NewHashingPool() {
     // A thread for each hashing process, which does the work while the thread waits for it.
-    return std::make_unique<WorkPool>(std::max(kHashingThreads, PasswordHashers::Count()), kHashingQueue);
+    return std::make_unique<WorkPool>(std::max(kHashingThreads, PasswordHashers::Count()), kHashingQueue,
+                                      WorkPool::Post{}, kMostHashesEach);
 }
 
 HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl,
@@ -114,6 +120,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_WrongRemoteCodeChecksInAll(database, "remote codes checked in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
+      m_NewAddressCodesByNetwork(database, "new addresses' codes by network", 20, TimeSpan::FromMinutes(3)),
+      m_AccountCodesInAll(database, "accounts' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ResetMailsInAll(database, "resets in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
@@ -197,13 +205,23 @@ FailureLimit& HubService::MailsInAll(MailKind kind) {
     switch (kind) {
     case MailKind::Confirmation: return m_ConfirmationsInAll;
     case MailKind::KnownDevice: return m_KnownDeviceMailsInAll;
+    case MailKind::AccountsCode: return m_AccountCodesInAll;
     case MailKind::Reset: return m_ResetMailsInAll;
-    case MailKind::Awaited: break;
+    case MailKind::Awaited:
+    case MailKind::NewAddress: break;
     }
     return m_MailsInAll;
 }
 
-bool HubService::TakeMail(const std::string& sender, MailKind kind) {
+bool HubService::TakeShared(FailureLimit& everybodys, bool isCounted) {
+    if (isCounted ? everybodys.TryFail("") : everybodys.Allows(""))
+        return true;
+    // Once a minute, with how many since: a flood shows in the log without a line for each request.
+    QuietLog::Error(fmt::format("Everybody's allowance of {0} is spent", everybodys.Name()));
+    return false;
+}
+
+bool HubService::TakeMail(const std::string& sender, MailKind kind, bool isMailed) {
     // A sign-up's confirmation may take half the outbox at most, and goes first when a mail that somebody
     // waits for finds it full.
     if (kind == MailKind::Confirmation &&
@@ -211,19 +229,25 @@ bool HubService::TakeMail(const std::string& sender, MailKind kind) {
         return false;
     if (!m_MailsByNetwork.TryFail(sender))
         return false;
-    if (!MailsInAll(kind).TryFail("")) {
+    if (kind == MailKind::NewAddress && !m_NewAddressCodesByNetwork.TryFail(sender)) {
         m_MailsByNetwork.Undo(sender);
         return false;
     }
-    if (kind != MailKind::Confirmation && m_Outbox.Held() >= kMostMailsHeld && !m_Outbox.DropFirstToGo()) {
-        GiveBackMail(sender, kind);
+    if (!TakeShared(MailsInAll(kind), isMailed)) {
+        m_MailsByNetwork.Undo(sender);
+        if (kind == MailKind::NewAddress)
+            m_NewAddressCodesByNetwork.Undo(sender);
+        return false;
+    }
+    if (isMailed && kind != MailKind::Confirmation && m_Outbox.Held() >= kMostMailsHeld &&
+        !m_Outbox.DropFirstToGo()) {
+        GiveBackMail(kind);
         return false;
     }
     return true;
 }
 
-void HubService::GiveBackMail(const std::string& sender, MailKind kind) {
-    m_MailsByNetwork.Undo(sender);
+void HubService::GiveBackMail(MailKind kind) {
     MailsInAll(kind).Undo("");
 }
 
@@ -291,9 +315,15 @@ Response HubService::SignIn(const PlayerProfile& profile, std::string token) {
     return HubReplies::Ok(result);
 }
 
+void HubService::RefuseLookAlike(const std::string& address) {
+    if (!m_Accounts.IdOfAddress(address) && m_Accounts.LookAlikeOf(address))
+        Refuse(HubErrorType::InvalidArguments,
+               "This address looks too much like another account's: check how it is spelt");
+}
+
 void HubService::AddLoginFunctions() {
     Add("AppChecksEmailState", [this](const Call& call) {
-        const std::string address = HubAccounts::NormalisedAddress(TextMember(call.Body, "Email"));
+        const std::string address = Addresses::Canonical(TextMember(call.Body, "Email"));
         if (address.empty())
             InvalidArguments();
         if (!m_EmailChecks.TryFail(call.Http.Network))
@@ -305,14 +335,18 @@ void HubService::AddLoginFunctions() {
     Add("PlayerRequestsEmailRemoteLoginCode", [this](const Call& call) {
         const auto args = Wrapped<UseCases::PlayerRequestsEmailRemoteLoginCodeArgs>(
             call.Body, "PlayerRequestsEmailRemoteLoginCodeArgs");
-        const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
+        const std::string address = Addresses::Canonical(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
+        RefuseLookAlike(address);
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
-        // A known device's code is counted by the device, and in a share of its own.
+        // A known device's code is counted by the device, and in a share of its own; an account's other
+        // codes in another, and the codes for new addresses in everybody's.
         const bool isKnownDevice = place != call.Http.Network;
-        const MailKind kind = isKnownDevice ? MailKind::KnownDevice : MailKind::Awaited;
+        const MailKind kind = isKnownDevice                     ? MailKind::KnownDevice
+                              : m_Accounts.IdOfAddress(address) ? MailKind::AccountsCode
+                                                                : MailKind::NewAddress;
         const std::string& sender = isKnownDevice ? place : call.Http.Network;
         const bool hasRoom = TakeMail(sender, kind);
         const auto code = hasRoom ? m_EmailCodes.Issue(address, place) : std::nullopt;
@@ -320,7 +354,7 @@ void HubService::AddLoginFunctions() {
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
                          Clock::UtcNow() + EmailCodes::kValidFor);
         else if (hasRoom)
-            GiveBackMail(sender, kind);
+            GiveBackMail(kind); // Over the address's hour: no mail, the request counted on its sender alone.
         return HubReplies::Ok(code ? UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Success()
                                    : UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Failure());
     });
@@ -328,9 +362,10 @@ void HubService::AddLoginFunctions() {
     Add("PlayerEntersEmailRemoteLoginCode", [this](const Call& call) {
         const auto args = Wrapped<UseCases::PlayerEntersEmailRemoteLoginCodeArgs>(
             call.Body, "PlayerEntersEmailRemoteLoginCodeArgs");
-        const std::string address = HubAccounts::NormalisedAddress(args.Email);
+        const std::string address = Addresses::Canonical(args.Email);
         if (address.empty())
             InvalidArguments();
+        RefuseLookAlike(address);
         // A device that has signed in to the address before is counted apart from its network, so that a
         // stranger's guesses from there do not lock the owner out.
         const std::string installation = call.Http.Header("lumorainstallationid");
@@ -373,24 +408,19 @@ void HubService::AddRemoteCodeFunctions() {
     Add("AppChecksRemoteLoginCodeStatus", [this](const Call& call) {
         const auto args = Wrapped<UseCases::AppChecksRemoteLoginCodeStatusArgs>(
             call.Body, "AppChecksRemoteLoginCodeStatusArgs");
-        // A code that is not there counts as a wrong one entered, so that checking is no way around
-        // the limit on entering.
-        // Each code may be checked as often as it may be entered, from whatever networks.
+        // A code that is not there counts as a wrong one entered, on the network's own share first, so that
+        // checking is no way around the limit on entering; only what that share lets through counts on
+        // everybody's. A code that is there is found whatever other networks have checked, as often as it
+        // may be entered.
         UseCases::AppChecksRemoteLoginCodeStatusResult result;
-        // Past everybody's share every check says "no such code", and writes nothing.
-        if (!m_WrongRemoteCodeChecksInAll.Allows(""))
-            return HubReplies::Ok(result);
         const std::string& network = call.Http.Network;
-        const std::string code = RemoteLoginCodes::KeyOf(args.RemoteLoginCode);
-        const bool isCodeAllowed = m_RemoteCodeChecks.Allows(code);
-        if (isCodeAllowed)
-            m_RemoteCodeChecks.Fail(code);
-        result.RemoteLoginCodeExists = isCodeAllowed && m_WrongRemoteCodeChecks.Allows(network) &&
-                                       m_RemoteCodes.Exists(args.RemoteLoginCode);
-        if (!result.RemoteLoginCodeExists) {
-            m_WrongRemoteCodeChecks.Fail(network);
-            m_WrongRemoteCodeChecksInAll.Fail("");
-        }
+        if (!m_WrongRemoteCodeChecks.Allows(network))
+            return HubReplies::Ok(result);
+        if (m_RemoteCodes.Exists(args.RemoteLoginCode))
+            result.RemoteLoginCodeExists =
+                m_RemoteCodeChecks.TryFail(RemoteLoginCodes::KeyOf(args.RemoteLoginCode));
+        else if (m_WrongRemoteCodeChecks.TryFail(network))
+            TakeShared(m_WrongRemoteCodeChecksInAll);
         return HubReplies::Ok(result);
     });
 
@@ -562,7 +592,13 @@ void HubService::AddFriendFunctions() {
     });
 
     // A block ends what the two share: friendship, requests and groups, whose hold on the blocker ends.
+    // Every id must name somebody else, as each was sent: an "OK" would tell the player that somebody is
+    // blocked whom nothing keeps out.
     const auto blocked = [this](PlayerProfile& caller, const std::vector<std::string>& ids) {
+        if (Contains(ids, caller.VellowayId))
+            Refuse(HubErrorType::InvalidArguments, "Nobody blocks themselves");
+        if (m_Accounts.Existing(ids).size() < std::set(ids.begin(), ids.end()).size())
+            Refuse(HubErrorType::UserNotFound, "There is nobody to block by that id");
         UseCases::PlayerBlocksAndDeletesFriendsResult result;
         result.PlayerProfile = m_Friends.Block(caller, ids);
         m_Groups.LeaveSharedWith(caller, ids);

@@ -76,24 +76,34 @@ private:
     static void AnswerGuarded(const Request& request, const Router::Reply& reply,
                               const std::function<void(const Router::Reply&)>& function);
     /// A mail that somebody waits for: a code asked by a device that has signed in to the address before, a
-    /// reset, or another (a code asked elsewhere, a parent's page); or a sign-up's confirmation, which has
-    /// bounds of its own and makes room for the others. Each of the first three has its own share of the
-    /// hour's mail, so that a flood of codes asked by unknown devices leaves the others theirs.
-    enum class MailKind { Awaited, KnownDevice, Reset, Confirmation };
+    /// code asked elsewhere for an address that an account holds, a reset, a code for an address that no
+    /// account holds, or another (a parent's page); or a sign-up's confirmation, which has bounds of its own
+    /// and makes room for the others. Mail to accounts' own addresses has shares of the hour's mail apart
+    /// from the mail to new addresses, so that a flood of codes asked for made-up addresses leaves the
+    /// owners theirs.
+    enum class MailKind { Awaited, NewAddress, KnownDevice, AccountsCode, Reset, Confirmation };
     /// Takes room for one mail for this request, within the bounds on mail, and tells whether it did; each
-    /// bound is checked and counted in one statement. `sender` is the network that asks, or the known
-    /// device. An awaited mail that finds the outbox full drops the oldest confirmation waiting there.
-    bool TakeMail(const std::string& sender, MailKind kind);
-    /// Gives back the room taken for a mail that was not sent after all.
-    void GiveBackMail(const std::string& sender, MailKind kind);
+    /// bound is checked and counted in one statement, the sender's first and everybody's only once the
+    /// sender's has let it through. `sender` is the network that asks, or the known device. An awaited mail
+    /// that finds the outbox full drops the oldest confirmation waiting there. A request that `isMailed`
+    /// false (a reset for an address that no account holds) counts on its sender's bound alone, and is
+    /// refused, as a mailed one would be, while everybody's share is spent.
+    bool TakeMail(const std::string& sender, MailKind kind, bool isMailed = true);
+    /// Gives back everybody's room taken for a mail that was not sent after all; the sender's request
+    /// stays counted.
+    void GiveBackMail(MailKind kind);
+    /// Counts one on one of everybody's shares, or with `isCounted` false only reads whether one is left,
+    /// and says in the log when it is spent.
+    bool TakeShared(FailureLimit& everybodys, bool isCounted = true);
     FailureLimit& MailsInAll(MailKind kind);
     /// The answer when the hashing pool's queue is full.
     [[noreturn]] static void RefuseBusy();
 
     /// Runs `work` on the hashing pool, and answers with what `then` makes of its result, on the serving
-    /// thread. A full pool is refused at once, with a word to try again.
+    /// thread. A full pool is refused at once, with a word to try again, and so is a piece of a network or an
+    /// account in `whose` that has its share of the pool already.
     template <typename Result>
-    void OnHashingPool(const Later& later, std::function<Result()> work,
+    void OnHashingPool(const Later& later, WorkPool::Keys whose, std::function<Result()> work,
                        std::function<Response(Result)> then) {
         const bool isQueued = m_Hashing.Submit<Result>(
             std::move(work),
@@ -104,7 +114,7 @@ private:
                     return then(std::move(*result));
                 }));
             },
-            m_Defer);
+            m_Defer, std::move(whose));
         if (!isQueued)
             RefuseBusy();
     }
@@ -130,6 +140,10 @@ private:
     void ConfirmHeldPassword(const Request& request, Router::Reply reply, const std::string& code,
                              const std::string& password);
     void ConfirmSignUp(const Passwords::Held& held);
+
+    /// Refuses an address that no account holds but that looks like one that another account does, so that
+    /// nobody makes an account that could be taken for another's.
+    void RefuseLookAlike(const std::string& address);
 
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
@@ -217,14 +231,19 @@ private:
     FailureLimit m_RemoteCodeRequests;
     FailureLimit m_WrongRemoteCodeChecks;
     FailureLimit m_RemoteCodeChecks;
-    // Checks of codes that are not there, by everybody together: networks are cheap to come by, so that
-    // each one's own share alone would let a flood of fresh ones try every code.
+    // Checks of codes that are not there, by everybody together, of those that their networks' own shares
+    // let through: networks are cheap to come by, and the log tells of a flood of fresh ones.
     FailureLimit m_WrongRemoteCodeChecksInAll;
     // Mail: a network, or a known device, may have 120 sent at once and one more every 30 seconds,
     // everybody together 5,000 and one more every 0.72 seconds; the codes of known devices and the resets
     // 2,000 each and one more every 1.8 seconds, apart; past `kMostMailsHeld` waiting in the outbox, none.
     FailureLimit m_MailsByNetwork;
     FailureLimit m_MailsInAll;
+    // Codes for new addresses: a network may ask 20 at once and one more every 3 minutes, so that a flood
+    // from a few dozen networks takes a small part of everybody's mail. Codes for accounts' addresses asked
+    // by devices that they do not know yet: 2,000 and one more every 1.8 seconds, apart.
+    FailureLimit m_NewAddressCodesByNetwork;
+    FailureLimit m_AccountCodesInAll;
     FailureLimit m_KnownDeviceMailsInAll;
     FailureLimit m_ResetMailsInAll;
     // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.

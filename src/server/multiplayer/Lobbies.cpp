@@ -190,6 +190,13 @@ PlayerRequestsLobbiesResult Lobbies::ReadMany(const Caller& caller, const Player
     return result;
 }
 
+// A block made after a member sat down keeps the blocked out as well as one made before.
+bool Lobbies::HasBlockWith(const Lobby& lobby, const Caller& caller,
+                           const std::vector<std::string>& blocked) {
+    return lobby.HasBlockWith(caller.UserId, blocked) ||
+           m_HubAccounts.IsBlockedByAny(lobby.Info.UserIds, caller.UserId);
+}
+
 std::vector<LobbyInfo> Lobbies::ListPublic(const Caller& caller,
                                            const PlayerRequestsPublicLobbiesArgs& args) {
     RequireSelf(caller, args.UserId);
@@ -200,7 +207,7 @@ std::vector<LobbyInfo> Lobbies::ListPublic(const Caller& caller,
         m_Store.VisitWaitingInPublic([&](const Lobby& lobby) {
             if (!lobby.IsFull() &&
                 lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled) &&
-                !lobby.HasBlockWith(caller.UserId, blocked) && MatchesFilter(lobby, args.Filter))
+                MatchesFilter(lobby, args.Filter) && !HasBlockWith(lobby, caller, blocked))
                 selected.push_back(m_Channel.ViewOf(lobby));
             return Count(selected) < wanted;
         });
@@ -275,7 +282,7 @@ LobbyInfo Lobbies::Join(const Caller& caller, const PlayerJoinsLobbyArgs& args) 
     if (!lobby.IsMember(caller.UserId)) {
         if (!lobby.Info.CanJoinLobbyWithCrossPlaySettings(caller.Platform, caller.IsCrossPlayEnabled))
             throw PlexorException("The cross-play settings do not allow this");
-        if (lobby.HasBlockWith(caller.UserId, BlocksOf(caller, args.BlockedUserIds)))
+        if (HasBlockWith(lobby, caller, BlocksOf(caller, args.BlockedUserIds)))
             throw PlexorException("This lobby cannot be joined");
     }
 

@@ -24,7 +24,8 @@ public:
         : m_Store(store),
           m_Channel(channel),
           m_IsOver(std::move(isOver)),
-          m_WrongRoomCodes(database, "wrong room codes", kWrongRoomCodeBurst, kWrongRoomCodeInterval) {}
+          m_WrongRoomCodes(database, "wrong room codes", kWrongRoomCodeBurst, kWrongRoomCodeInterval),
+          m_HubAccounts(database) {}
 
     // Anybody may read.
     LobbyInfo Read(const Caller& caller, const PlayerRequestsLobbyArgs& args);
@@ -72,11 +73,15 @@ private:
     std::string FreeRoomCode(std::string wanted);
     std::vector<LobbyInfo> Select(const std::vector<Lobby>& lobbies, std::optional<int> maxResults,
                                   const std::function<bool(const Lobby&)>& matches) const;
+    /// Whether a block stands between the caller, with the blocks that `blocked` holds, and a member: the
+    /// members' blocks are read as the hub keeps them now, besides those that their devices sent.
+    bool HasBlockWith(const Lobby& lobby, const Caller& caller, const std::vector<std::string>& blocked);
 
     LobbyStore& m_Store;
     PushChannel& m_Channel;
     std::function<bool(const std::string&)> m_IsOver;
     FailureLimit m_WrongRoomCodes;
+    HubAccounts m_HubAccounts;
 };
 
 /// Refuses a request that speaks for somebody other than its caller.

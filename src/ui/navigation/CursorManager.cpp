@@ -1,11 +1,21 @@
 #include "ui/navigation/CursorManager.h"
 
+#include "core/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollList.h"
 #include "ui/input/CorvantaInputManager.h"
 
 namespace Corvanta {
 namespace {
+
+/// Where an object is in its scene, for a line of the log.
+std::string PathOf(SceneObject object) {
+    std::string path = object.Name();
+    for (SceneObject parent = object.Parent(); parent; parent = parent.Parent())
+        path = parent.Name() + "/" + path;
+    return path;
+}
 
 bool HasLiveSelection() {
     return Selection::Current() && Selection::Current().IsActiveInHierarchy();
@@ -60,22 +70,45 @@ void CursorManager::SetHighlightedElement(bool show) {
     m_Showing = show;
     if (show && !IsUsingController())
         return;
-    // A scroll list brings its selected row into view itself, so the frame leaves the scrolling to it.
     const SceneObject selection = Selection::Current();
-    const bool marksControl = show && !m_HideCursor && selection && selection.GetComponent<Selectable>();
-    m_Panel.SetActive(marksControl);
-    if (marksControl)
-        PlaceCorners(selection);
+    if (show && selection && selection.GetComponent<Selectable>()) {
+        UpdateScrollviewAnchoredPosition(selection);
+        for (const SceneObject& corner : m_EdgeGraphics.All())
+            corner.SetActive(!m_HideCursor);
+        if (!m_HideCursor)
+            PlaceCorners(selection);
+    }
+    m_Panel.SetActive(show);
+}
+
+void CursorManager::UpdateScrollviewAnchoredPosition(SceneObject selection) {
+    auto* list = selection.GetComponentInParent<ScrollList>();
+    if (!list || !selection.GetComponent<Button>() || !selection.IsInside(list->Content()) ||
+        list->Content() == selection)
+        return;
+    // The list's place follows the selection's place in the content: the first row scrolls the list to its
+    // top, the last to its bottom, and those between in proportion.
+    const SceneObject content = list->Content();
+    const Rect bounds = content.ScreenRect();
+    const float half = selection.ScreenRect().Size().y / 2;
+    const float low = bounds.Min.y + half, high = bounds.Max.y - half, y = selection.ScreenRect().Centre().y;
+    const float position = low == high ? 0 : std::clamp((y - low) / (high - low), 0.0f, 1.0f);
+    list->SetNormalisedPosition({list->NormalisedPosition().x, position});
 }
 
 void CursorManager::PlaceCorners(SceneObject selection) {
+    const Rect rect = selection.LocalRect();
+    if (rect.Size().x <= 0 || rect.Size().y <= 0) {
+        Log::Warning(fmt::format("Input: selected {0} but has no targetGraphic", selection.Name()));
+        Log::Warning(PathOf(selection));
+        return;
+    }
     if (std::exchange(m_CurrentSelectedSceneObject, selection) != selection && m_Animator)
         m_Animator->SetTrigger("TriggerMoved");
 
     // The frame stays upright around a control that is turned.
     const Vector2 pivot = selection.WorldPosition(), scale = selection.WorldScale();
-    const Vector2 low = pivot + selection.LocalRect().Min * scale,
-                  high = pivot + selection.LocalRect().Max * scale;
+    const Vector2 low = pivot + rect.Min * scale, high = pivot + rect.Max * scale;
     m_EdgeGraphics.BottomLeft.SetWorldPosition(low);
     m_EdgeGraphics.TopLeft.SetWorldPosition({low.x, high.y});
     m_EdgeGraphics.TopRight.SetWorldPosition(high);
@@ -88,7 +121,7 @@ std::vector<Selectable*> CursorManager::AllSelectables() const {
 }
 
 bool CursorManager::IsTop(SceneObject object) {
-    return HitTest::Reaches(object.ScreenRect().Centre(), object);
+    return HitTest::Reaches(object.ScreenPosition(), object);
 }
 
 void CursorManager::ForceRefocus() {

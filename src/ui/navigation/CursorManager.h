@@ -7,8 +7,9 @@ namespace Corvanta {
 
 class CorvantaInputManager;
 
-/// Draws four corners around the selected control while the keys or a gamepad are in use, and finds another
-/// control when the selection is lost. The kit's `SelectionCursor`.
+/// Draws four corners around the selected control while the keys or a gamepad are in use, keeps it in view
+/// in the list that holds it, and finds another control when the selection is lost. The kit's
+/// `SelectionCursor`.
 class CursorManager : public Component {
 public:
     void Construct(CorvantaInputManager* input) { m_Input = input; }
@@ -35,6 +36,7 @@ protected:
 private:
     struct HighlightedElementEdgeGraphics {
         SceneObject TopLeft, TopRight, BottomLeft, BottomRight;
+        std::array<SceneObject, 4> All() const { return {TopLeft, TopRight, BottomLeft, BottomRight}; }
     };
 
     static bool KeyboardInputDetected();
@@ -42,6 +44,8 @@ private:
     std::vector<Selectable*> AllSelectables() const;
     void SelectFromRefocus(SceneObject object);
     void CheckForSelectedElementChanged();
+    /// Scrolls the list that holds the selection to the selection's place in it.
+    static void UpdateScrollviewAnchoredPosition(SceneObject selection);
     void PlaceCorners(SceneObject selection);
 
     CorvantaInputManager* m_Input = nullptr;

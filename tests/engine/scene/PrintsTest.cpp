@@ -24,17 +24,28 @@ TEST_F(PrintsTest, APrintedPictureThatGoesIsForgottenByTheMural) {
                 }
             }
         })");
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        Screen::TakePicture();
-    }
-    // Pictures go, and the mural draws on.
+    // The middle of a city's disc, in the window's pixels from its top left.
+    const auto middleOf = [](int index) { return glm::ivec2(60 * index + 20, 40 * index + 20); };
+    const auto drawnFor = [this](int frames) {
+        Screen::Picture picture;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            picture = Screen::TakePicture();
+        }
+        return picture;
+    };
+    const auto at = [](const Screen::Picture& picture, glm::ivec2 point) {
+        return picture.At(point.x, point.y);
+    };
+    const Screen::Picture printed = drawnFor(30);
+    // Pictures go, and the mural draws on without them, keeping the others.
     for (const char* city : {"Layer/City3", "Layer/City7"})
         root.Find(city).Destroy();
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        Screen::TakePicture();
-    }
+    const Screen::Picture after = drawnFor(30);
+    for (const int gone : {3, 7})
+        EXPECT_NE(at(after, middleOf(gone)), at(printed, middleOf(gone))) << "City" << gone;
+    for (const int kept : {2, 5})
+        EXPECT_EQ(at(after, middleOf(kept)), at(printed, middleOf(kept))) << "City" << kept;
     root.Destroy();
     Step();
 }

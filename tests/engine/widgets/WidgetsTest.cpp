@@ -1,3 +1,4 @@
+#include "engine/automation/Targets.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
@@ -30,6 +31,34 @@ TEST_F(WidgetsTest, MarkupInANameIsShownAsItsCharacters) {
     EXPECT_GT(reused.PreferredSize().x, alone.PreferredSize().x + 100);
     reused.SetValue(name);
     EXPECT_EQ(reused.PreferredSize(), alone.PreferredSize());
+}
+
+// The pictures' tests take a screen as fitting only when this finds nothing, so each fault must be told and
+// each layout that is right by design must pass.
+TEST_F(WidgetsTest, TextsThatDoNotFitAreToldAndThoseThatDoPass) {
+    const struct {
+        const char* layout;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {R"(Item { Text { text: "Ulver" } Text { x: 20; text: "Brennor" } })",
+         {"\"Ulver\" lies over \"Brennor\""}},
+        {R"(Row { spacing: 8; Text { text: "Ulver" } Text { text: "Brennor" } })", {}},
+        {R"(Item { Text { x: parent.width - 20; text: "Kettrim" } })", {"\"Kettrim\" runs out of sight"}},
+        {R"(Item { width: 40; height: 20; clip: true; Text { text: "Rookhallow" } })",
+         {"\"Rookhallow\" runs out of sight"}},
+        {R"(Text { width: 60; elide: Text.ElideRight; text: "Wilhelmina Kettleborough-Fairweather" })", {}},
+        {R"(Text { width: 60; wrapMode: Text.Wrap; maximumLineCount: 1; text: "Wilhelmina Kettleborough" })",
+         {"\"Wilhelmina Kettleborough\" is cut short"}},
+        // A sheet drawn over a screen hides the screen's words whole.
+        {R"(Item { Text { text: "Profile" } Rectangle { width: 300; height: 100; color: "white"; Text { text: "Chat" } } })",
+         {}},
+    };
+    for (const auto& [layout, faults] : cases) {
+        const SceneObject root = Make(layout);
+        EXPECT_EQ(TextsThatDoNotFit(), faults) << layout;
+        root.Destroy();
+        Step();
+    }
 }
 
 TEST_F(WidgetsTest, ALinkInATermReportsItsAddress) {

@@ -132,9 +132,7 @@ TEST_P(FriendRequestsPictures, ThreeRequestsFitWithTheLongestName) {
     ui.SetFriendRequestStatus("r3", "Lumora/Social/FriendRequest/Waiting");
     Step(2);
     ASSERT_EQ(ui.Rows().size(), 3u);
-    const std::string path = fmt::format("/tmp/friendrequests-{0}x{1}.png", GetParam().x, GetParam().y);
-    EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
-                Not(HasSubstr("error")));
+    Picture("friendrequests", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FriendRequestsPictures,

@@ -70,9 +70,11 @@ TEST_F(ServiceRequest, AFailureIsLoggedWithoutSecretsUnlessItIsRoutine) {
         [&] { Await(Lobbies.PlayerAuthenticatesAsync({"the service key"})); },
         ThrowsMessage<UnhandledCloudException>(StrEq("Error when calling [/PlayerAuthenticates] with payload "
                                                      "[]. Status Code: [404]\r\nResponse: []")));
+    // A move of a number already made, for oneself or another, is the loser's side of a race.
     Http.AlwaysAnswer(409, ErrorBody("ConflictingGameEventIdException"));
     EXPECT_THROW(Await(Moves.PlayerSubmitsGameEventForAnotherPlayerAsync({})),
                  ConflictingGameEventIdException);
+    EXPECT_THROW(Await(Moves.PlayerSubmitsGameEventAsync({})), ConflictingGameEventIdException);
 
     EXPECT_THAT(
         Logged.Lines,

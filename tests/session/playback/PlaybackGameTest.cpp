@@ -261,6 +261,27 @@ TEST_F(PlaybackGame, SouvenirsArePlacedBeforeTheFirstTurn) {
     EXPECT_TRUE(StepUntil([&] { return Views().CurrentViewState() != PlacingSouvenirs; }));
 }
 
+// With a pointer, a souvenir lands where it is let go: on the city under the pointer, wherever on the
+// picture it was taken, and a drop places it without a question.
+TEST_F(PlaybackGame, ASouvenirDraggedOntoACityIsDroppedOnTheCityUnderThePointer) {
+    Start(3, "Rookhallow");
+    ASSERT_TRUE(PlayUntil([&] { return IsPlacingSouvenir(); }, 60)) << Describe();
+    const std::optional<Target> souvenir = User.FindTarget(SouvenirInTray());
+    ASSERT_TRUE(souvenir);
+    std::string goal;
+    Vector2 city;
+    for (const Target& target : FindTargets())
+        if (target.Kind == "city" && !State().SouvenirPiles.contains(target.Object.Name()) &&
+            Get<BoardView>().GetCityUnderCursor(target.Bounds.Centre(), goal) &&
+            !State().SouvenirPiles.contains(goal)) {
+            city = target.Bounds.Centre();
+            break;
+        }
+    ASSERT_FALSE(goal.empty());
+    User.Drag(souvenir->Bounds.Centre(), city);
+    EXPECT_TRUE(StepUntil([&] { return State().SouvenirPiles.contains(goal); }, 10)) << goal;
+}
+
 // A gamepad points at nothing: the stick leads the picked souvenir over the board, and where it comes to
 // rest the nearest city without a pile is offered for the confirmation.
 TEST_F(PlaybackGame, WithAGamepadTheStickLeadsASouvenirToAFreeCity) {

@@ -8,7 +8,9 @@
 #include "engine/automation/Targets.h"
 #include "engine/board/Collider.h"
 #include "engine/input/Pointer.h"
+#include "engine/widgets/Text.h"
 #include "hud/ClaimRoutePreview.h"
+#include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
 #include "hud/cards/piles/TrainDeckUI.h"
@@ -273,9 +275,13 @@ TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     const Route route = RedRoute();
     SetHand({Red, Red, Red, Red, Rainbow, Blue});
     SelectStack(Red);
+    const std::string prompt = Localisation::Translate("In-Game/Text/Toast/ClaimRoute_Tap");
+    ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), prompt); }, 2));
     User.Click(RouteOnScreen(route));
     ASSERT_TRUE(PanelArrives());
     EXPECT_TRUE(Get<ClaimRoutePreview>().IsShown());
+    // The route is chosen: the prompt to choose one goes with the box's coming.
+    EXPECT_TRUE(StepUntil([&] { return !Contains(VisibleTexts(), prompt); }, 1));
 
     const int events = EventCount();
     Press(Get<SelectedRouteView>(), "ConfirmButton");
@@ -283,6 +289,16 @@ TEST_F(MakeMove, ARouteIsClaimedByTapAndConfirm) {
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(RouteStateUtilities::IsRouteClaimedByPlayer(State(), route, kMe));
     EXPECT_FALSE(Get<ClaimRoutePreview>().IsShown());
+    // The corner counts the hand as it is once the cards have gone, while the trains are still arriving.
+    const auto counted = [&] {
+        return Get<HudView>()
+            .GetBindingManager(kMe, true)
+            .GetObject("TrainCardsCountText")
+            .GetComponent<Text>()
+            ->Value();
+    };
+    EXPECT_TRUE(StepUntil([&] { return counted() == std::to_string(Count(Me().TrainCards)); }, 1.5));
+    EXPECT_TRUE(Get<GameViewManager>().IsBusy());
 }
 
 // A mountain route's discards show their own points; they leave with the claim's, whether it is closed or

@@ -237,12 +237,7 @@ protected:
     /// names a folder.
     void Picture(std::string_view name, glm::ivec2 size) {
         Step(2);
-        const char* folder = std::getenv("CORVANTA_TEST_PICTURES");
-        if (!folder)
-            return;
-        const std::string path = fmt::format("{0}/{1}-{2}x{3}.png", folder, name, size.x, size.y);
-        EXPECT_THAT(User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}"}})", path)),
-                    testing::Not(testing::HasSubstr("error")));
+        HubUITest::Picture(fmt::format("{0}-{1}x{2}", name, size.x, size.y));
     }
 
     ScriptedHubCloud Scripted;

@@ -2,6 +2,8 @@
 
 #include "app/libs/storage/InMemoryStorage.h"
 #include "app/switches/Edition.h"
+#include "engine/automation/Targets.h"
+#include "engine/system/Screen.h"
 #include "hub/accounts/IWelcome.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/ILumoraControllerInputSupport.h"
@@ -192,10 +194,23 @@ protected:
         Profiles.OnLoginComplete(profile, {}, {});
     }
 
-    /// A picture of the window, for a person to look at: only when CORVANTA_TEST_PICTURES names a folder.
+    /// Checks that what the window shows fits it: every text whole, in sight and clear of the others, and
+    /// every control inside the window. The picture itself is taken for a person to look at only when
+    /// CORVANTA_TEST_PICTURES names a folder.
     void Picture(std::string_view name) {
+        ExpectEverythingFits(name);
         if (const char* folder = std::getenv("CORVANTA_TEST_PICTURES"))
-            User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name));
+            EXPECT_THAT(
+                User.Answer(fmt::format(R"({{"do":"screenshot","path":"{0}/{1}.png"}})", folder, name)),
+                testing::Not(testing::HasSubstr("error")));
+    }
+
+    void ExpectEverythingFits(std::string_view where) {
+        EXPECT_THAT(TextsThatDoNotFit(), testing::IsEmpty()) << where;
+        const Rect window{{}, Vector2(Screen::Width(), Screen::Height())};
+        for (const Target& target : FindTargets())
+            EXPECT_TRUE(window.Contains(target.Bounds))
+                << where << ": " << target.Id << " lies outside the window";
     }
 
     /// The screens on the stack by type, the bottom one first.

@@ -40,6 +40,8 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
                                     const std::string& name) {
     WireClient client(server.Url());
     client.Headers["VellowayHubGame"] = "Corvanta";
+    // From the player's own network: one network asks codes for only a few new addresses at once.
+    client.Headers["X-Forwarded-For"] = PlayersNetwork(address);
     const auto call = [&](const std::string& function, Json::Object body) {
         const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
         if (reply.Status != 200)
@@ -59,12 +61,6 @@ WirePlayer::HubAccount SignInByMail(const TestServer& server, const std::string&
 
 namespace {
 
-/// The player's own network, one for each address, apart from the networks that a test guesses from.
-std::string NetworkOf(const std::string& address) {
-    const size_t hash = std::hash<std::string>{}(address);
-    return fmt::format("198.18.{0}.{1}", hash % 256, (hash / 256) % 254 + 1);
-}
-
 WireReply ContinueWithPassword(const TestServer& server, const std::string& address,
                                const std::string& password, const std::string& name) {
     const Json::Object args{
@@ -72,7 +68,7 @@ WireReply ContinueWithPassword(const TestServer& server, const std::string& addr
         {"ContinueWithEmailArgs", Json::Object{{"Email", address}, {"Password", password}}},
         {"DisplayName", name}};
     WireClient client(server.Url());
-    client.Headers["X-Forwarded-For"] = NetworkOf(address);
+    client.Headers["X-Forwarded-For"] = PlayersNetwork(address);
     return client.Send("POST", "/api/PlayerContinuesWithProvider",
                        Json::Serialize(Json::Object{{"PlayerContinuesWithProviderArgs", args}}));
 }
@@ -104,7 +100,7 @@ WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::str
     const std::string key = FormKeyOf(server, link);
     WireClient browser(server.Url());
     browser.Headers["Content-Type"] = "application/x-www-form-urlencoded";
-    browser.Headers["X-Forwarded-For"] = NetworkOf(address);
+    browser.Headers["X-Forwarded-For"] = PlayersNetwork(address);
     const WireReply confirmed =
         browser.Send("POST", "/account/verify", key + "&password=" + Strings::UrlEncode(password));
     if (confirmed.Status != 303)

@@ -206,9 +206,15 @@ WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& d
     return SignInByMail(url, Server::StoreLocation::Of("", dataFolder), address, name);
 }
 
+std::string PlayersNetwork(const std::string& address) {
+    const size_t hash = std::hash<std::string>{}(address);
+    return fmt::format("198.18.{0}.{1}", hash % 256, (hash / 256) % 254 + 1);
+}
+
 WirePlayer::HubAccount SignInByMail(const std::string& url, const Server::StoreLocation& store,
                                     const std::string& address, const std::string& name) {
     WireClient client(url);
+    client.Headers["X-Forwarded-For"] = PlayersNetwork(address);
     const auto call = [&](const std::string& function, const std::string& wrapper, Json::Object args) {
         return client
             .Send("POST", "/api/" + function, Json::Serialize(Json::Object{{wrapper, std::move(args)}}))

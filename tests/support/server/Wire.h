@@ -94,7 +94,12 @@ struct WirePlayer : WireClient {
         R"({"$type":"Corvanta.PassTurnCommand, Corvanta","m_ForcedMove":false})";
 };
 
-/// A new hub account, signed in with the code that its mail holds in the server's outbox.
+/// The player's own network, one for each address, apart from the networks that a test guesses from: one
+/// network asks codes for only a few new addresses at once.
+std::string PlayersNetwork(const std::string& address);
+
+/// A new hub account, signed in with the code that its mail holds in the server's outbox, from its own
+/// network.
 WirePlayer::HubAccount SignInByMail(const std::string& url, const Server::StoreLocation& store,
                                     const std::string& address, const std::string& name);
 /// The same for a server whose data folder holds its SQLite file.

@@ -1,6 +1,10 @@
 #include "app/HelperMethods.h"
 #include "app/installers/InputInstaller.h"
 #include "app/switches/Edition.h"
+#include "core/data/Lists.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollList.h"
+#include "support/LogCapture.h"
 #include "support/engine/EngineTest.h"
 #include "ui/navigation/ControllerNavigationToggle.h"
 #include "ui/navigation/CorvantaInputUtils.h"
@@ -115,6 +119,42 @@ TEST_F(NavigationTest, TheHighlighterGlidesStaysUprightAndHidesOnAToggle) {
     Selection::Set(root.Find("toggle"));
     Step();
     EXPECT_EQ(frame.Alpha(), 0);
+}
+
+// The keys move through a list row by row; the list stands where the selected row stands in it, the first
+// at its top, the last at its bottom and the others in proportion, not only as far as shows the row.
+TEST_F(NavigationTest, TheCursorScrollsAListToTheSelectionsPlaceInIt) {
+    const SceneObject root = Make(R"(Item { width: 600; height: 600
+        ScrollList { id: list; width: 300; height: 200
+            content: Column { id: rows; width: parent.width
+                Repeater { model: 10; Button { width: 280; height: 50 } } } }
+        SelectionCursor { id: cursor } })");
+    auto& list = *root.Find("list").GetComponent<ScrollList>();
+    const auto rows = Filter(list.Content().Children(),
+                             [](const SceneObject& row) { return bool(row.GetComponent<Button>()); });
+    ASSERT_EQ(rows.size(), 10u);
+    Selection::Set(rows[0]);
+    User.Key("Down");
+    for (const int row : {3, 9, 6, 0}) {
+        Selection::Set(rows[row]);
+        Step(2);
+        EXPECT_NEAR(list.NormalisedPosition().y, 1 - row / 9.0f, 0.01f) << row;
+    }
+}
+
+TEST_F(NavigationTest, ASelectedControlWithoutAPictureIsReportedAndFramedByNothing) {
+    const SceneObject root = Make(R"(Item { width: 600; height: 600
+        Button { id: shown; width: 200 } Button { id: bare; y: 300; width: 0; height: 0 }
+        SelectionCursor { id: cursor } })");
+    Selection::Set(root.Find("shown"));
+    User.Key("Down");
+    Step();
+    const SceneObject corners = root.Find("cursor/CursorCorners");
+    EXPECT_TRUE(corners.IsActive());
+    LogCapture log;
+    Selection::Set(root.Find("bare"));
+    Step();
+    EXPECT_THAT(log.Warnings, testing::Contains(testing::HasSubstr("bare but has no targetGraphic")));
 }
 
 TEST(HelperMethods, FormatsSizesAndTimes) {

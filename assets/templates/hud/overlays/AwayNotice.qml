@@ -28,10 +28,11 @@ Item {
                 Spinner { width: 48; height: 48; tint: Theme.coral; BindSceneObject { name: "Wheel" } }
                 Heading { width: column.width - 64; wrapMode: Text.Wrap; BindLocalisedText { name: "AwayTitle" } }
             }
-            Label { width: parent.width; wrapMode: Text.Wrap; term: "In-Game/Text/Away/Body" }
+            Label { width: parent.width; wrapMode: Text.Wrap; term: "In-Game/Text/Away/Body"; BindSceneObject { name: "AwayBody" } }
             Row {
                 anchors.right: parent.right
                 spacing: Theme.gap
+                BindSceneObject { name: "AwayActions" }
 
                 Button { term: "In-Game/Text/Away/Leave"; BindButton { name: "AwayLeaveButton" } }
                 PrimaryButton { term: "In-Game/Text/Away/ComputerPlays"; BindButton { name: "AwayComputerButton" } }

@@ -63,6 +63,9 @@ Task<> ShowClaimRouteViewState::ShowClaim() {
         m_BoardView->ShowRouteSelected(route, true);
 
     co_await ShowCardsPaid(seat, isLocal);
+    // The local hand has let the cards go: its count goes with them, not after the trains have arrived.
+    if (isLocal)
+        m_HudView->UpdateTrainCardsCount(seat, Count(player.TrainCards));
 
     const int trainCount = routeView ? Count(routeView->Locators()) : 0;
     m_HudView->UpdateScore(seat, player.Score,

@@ -259,6 +259,8 @@ Task<> MakeMoveViewState::HandleRouteChosenWhenClicking(Route route) {
         co_return;
     stack->SetCardSelected(false);
     stack->SetFollowLocator(false);
+    // The route is chosen: the prompt to choose one would stand over the box that comes.
+    m_ToastManager->ForceClose();
     const CancellationToken cancellation = RenewPanelCancellation();
     TryShowMountainRoutePreview(route, row);
     RouteView* view = ViewOf(route);
