@@ -303,6 +303,8 @@ void EnterEmailedLoginCodeScreen::OnLoginCodeEntered(std::string code, bool mark
 
 void EnterEmailedLoginCodeScreen::OnComplete(HubPlayerProfile profile) {
     m_FullscreenSpinner->Hide();
+    // The sign-in used the code up: the next sign-in asks for a new one.
+    m_MailedEmail.clear();
     const bool hasSeenCreateProfile = profile.HasUserSeenCreateProfileScreen;
     if (!profile.IsEmailVerified)
         Log::Warning(TypeName() + ": the e-mail is not verified, although the code login worked");
