@@ -1,6 +1,7 @@
 #include "app/analytics/GDPRManager.h"
 #include "core/data/Lists.h"
 #include "engine/automation/Targets.h"
+#include "engine/text/Localisation.h"
 #include "support/game/AppTest.h"
 
 namespace Corvanta {
@@ -73,6 +74,25 @@ TEST_F(AgeGatePickersTest, ADateOfBirthByClicksAlone) {
     User.Click(Bounds("ConfirmButton").Centre());
     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() != "AgeGate"; }));
     EXPECT_TRUE(Get<GDPRManager>().IsAgeChecked());
+}
+
+// A year still to come is kept as typed, and the screen says why OK does not take it, until it is mended.
+TEST_F(AgeGatePickersTest, AFutureBirthdayIsKeptAsTypedAndSaidToBeAhead) {
+    ClickDownTo("DayScroller", "14");
+    ClickDownTo("MonthScroller", "March");
+    User.Press("YearInputField");
+    User.Type("2030");
+    Step(5);
+    EXPECT_EQ(User.FindTarget("YearInputField").value().Text, "2030");
+    EXPECT_FALSE(User.FindTarget("ConfirmButton").value().IsEnabled);
+    const std::string ahead = Localisation::Translate("AgeGate/Error/Future");
+    EXPECT_TRUE(Contains(VisibleTexts(), ahead));
+    for (int key = 0; key < 4; ++key)
+        User.Key("Backspace");
+    User.Type("1990");
+    Step(5);
+    EXPECT_FALSE(Contains(VisibleTexts(), ahead));
+    EXPECT_TRUE(User.FindTarget("ConfirmButton").value().IsEnabled);
 }
 
 } // namespace

@@ -197,7 +197,9 @@ TEST_F(MenusFlowTest, TodayIsABirthdayAndTomorrowIsNot) {
     User.Key("Backspace");
     User.Type("9");
     User.Key("Return");
-    EXPECT_EQ(User.FindTarget("YearInputField")->Text, "2026");
+    // A year to come is kept as typed, and refused.
+    EXPECT_EQ(User.FindTarget("YearInputField")->Text, "2029");
+    EXPECT_FALSE(IsEnabled("ConfirmButton"));
     User.Press("YearInputField");
     for (int key = 0; key < 4; ++key)
         User.Key("Backspace");

@@ -169,8 +169,8 @@ TEST_F(PlayMenusTest, TheBackKeyLeadsBackToTheMainMenuAndNeverEmptiesTheStack) {
 TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) {
     ToMainMenu();
     const std::tuple<void (SelectMapMenu::*)(), GameSpeed, std::string> cases[] = {
-        {&SelectMapMenu::SetOnlineMode, GameSpeed::Normal, "5m"},
-        {&SelectMapMenu::SetLongDistanceMode, GameSpeed::OneDay, "24h"},
+        {&SelectMapMenu::SetOnlineMode, GameSpeed::Normal, "5 min"},
+        {&SelectMapMenu::SetLongDistanceMode, GameSpeed::OneDay, "24 h"},
         {&SelectMapMenu::SetOnlineWithFriendsMode, GameSpeed::Unlimited, "∞"},
     };
     for (const auto& [setMode, speed, unit] : cases) {

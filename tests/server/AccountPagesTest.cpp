@@ -348,14 +348,39 @@ TEST_F(AccountPages, TheParentSeesWhatWasGrantedAndMayChangeItWithTheSameLink) {
     const auto allowed = saved.substr(saved.find("<h2>Allowed</h2>"),
                                       saved.find("<h2>Refused</h2>") - saved.find("<h2>Allowed</h2>"));
     EXPECT_THAT(allowed, HasSubstr("Send and accept friend requests"));
-    EXPECT_THAT(allowed, Not(HasSubstr("Talk by voice")));
-    EXPECT_THAT(saved.substr(saved.find("<h2>Refused</h2>")), HasSubstr("Talk by voice"));
+    EXPECT_THAT(allowed, Not(HasSubstr("Choose their own display name")));
+    EXPECT_THAT(saved.substr(saved.find("<h2>Refused</h2>")), HasSubstr("Choose their own display name"));
 
-    ASSERT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.TextChat=yes").Status, 303);
+    ASSERT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.CustomUsername=yes").Status, 303);
     const Object permissions = PermissionsOf(token);
     EXPECT_EQ(permissions.at("Lumora.Friends"), false);
-    EXPECT_EQ(permissions.at("Lumora.TextChat"), true);
-    EXPECT_THAT(Open(link + "&saved=1").Body, HasSubstr("name=\"Lumora.TextChat\" value=\"yes\" checked"));
+    EXPECT_EQ(permissions.at("Lumora.CustomUsername"), true);
+    EXPECT_THAT(Open(link + "&saved=1").Body,
+                HasSubstr("name=\"Lumora.CustomUsername\" value=\"yes\" checked"));
+}
+
+// Corvanta has no messages, voice or video: the page never asks for them, and a form that grants them anyway
+// leaves them refused, each still in the record that devices read.
+TEST_F(AccountPages, TheParentIsAskedOnlyForWhatCorvantaHas) {
+    const auto [token, childId] = AskParent("parent@example.org");
+    const std::string link = PathOf(MailedLink("parent@example.org"));
+    const std::string page = Open(link).Body;
+    for (const char* asked :
+         {"Lumora.AccountCreation", "Lumora.ProfanityFilter", "Lumora.Friends", "Lumora.CustomUsername"})
+        EXPECT_THAT(page, HasSubstr(asked));
+    for (const char* never :
+         {"Lumora.TextChat", "Lumora.AudioChat", "Lumora.VideoChat", "text messages", "voice", "video"})
+        EXPECT_THAT(page, Not(HasSubstr(never)));
+
+    ASSERT_EQ(Submit(link, "Lumora.AccountCreation=yes&Lumora.TextChat=yes&Lumora.AudioChat=yes&"
+                           "Lumora.VideoChat=yes")
+                  .Status,
+              303);
+    const Object permissions = PermissionsOf(token);
+    EXPECT_EQ(permissions.size(), 7u);
+    EXPECT_EQ(permissions.at("Lumora.AccountCreation"), true);
+    for (const char* never : {"Lumora.TextChat", "Lumora.AudioChat", "Lumora.VideoChat"})
+        EXPECT_EQ(permissions.at(never), false) << never;
 }
 
 // A name that holds a direction override is refused where it is set, and one that an older server took is

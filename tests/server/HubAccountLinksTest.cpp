@@ -843,8 +843,7 @@ TEST_F(HubAccountLinks, OnlyTheParentsPageGrantsAChildsPermissions) {
     const WireReply page = Client.Send("GET", link);
     EXPECT_EQ(page.Status, 200);
     for (const char* name :
-         {"Lumora.AccountCreation", "Lumora.TextChat", "Lumora.ProfanityFilter", "Lumora.AudioChat",
-          "Lumora.VideoChat", "Lumora.Friends", "Lumora.CustomUsername"})
+         {"Lumora.AccountCreation", "Lumora.ProfanityFilter", "Lumora.Friends", "Lumora.CustomUsername"})
         EXPECT_THAT(page.Body, HasSubstr(name));
     EXPECT_THAT(Strings::ToLower(page.Body), Not(HasSubstr("<script")));
 

@@ -93,6 +93,15 @@ Item {
                         }
                     }
                 },
+                // Why OK does not take the date, under the pickers that gave it.
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    color: Theme.coral
+                    term: "AgeGate/Error/Future"
+                    visible: false
+                    BindSceneObject { name: "DateError" }
+                },
                 PrimaryButton { anchors.right: parent.right; term: "General/Button/OK"; BindButton { name: "ConfirmButton" } }
             ]
         }

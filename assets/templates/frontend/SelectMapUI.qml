@@ -114,12 +114,14 @@ Item {
         Rectangle {
             anchors { left: footer.left; bottom: footer.top; bottomMargin: Theme.gap }
             width: 560
-            height: 200
+            // As tall as what it says, which is longer while the phones cannot reach the server.
+            height: Math.max(200, prompt.height + 2 * Theme.padding)
             radius: Theme.radius
             color: Theme.paper
             visible: false
             BindSceneObject { name: "CompanionAppQRCodePrompt" }
             Column {
+                id: prompt
                 x: Theme.padding
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 2 * Theme.padding
@@ -132,6 +134,17 @@ Item {
                     color: Theme.coral
                     Script { type: "Text" }
                     BindText { name: "CompanionServerAddress" }
+                    BindSceneObject { name: "CompanionServerAddress" }
+                }
+                // In place of the address while the phones cannot reach this server.
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    visible: false
+                    Script { type: "Text" }
+                    BindText { name: "CompanionServerFix" }
+                    BindSceneObject { name: "CompanionServerFix" }
                 }
             }
         }

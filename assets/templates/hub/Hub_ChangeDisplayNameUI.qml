@@ -18,7 +18,8 @@ Item {
             spacing: Theme.gap
 
             Title { width: parent.width; wrapMode: Text.Wrap; term: "Lumora/NameEntry/Title" }
-            Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/NameEntry/Body" }
+            // A child who must keep the given name is told so rather than that it changes whenever they like.
+            Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/NameEntry/Body"; BindLocalisedText { name: "BodyText" } }
             Item { width: 1; height: Theme.gap }
             Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/Profile/DisplayName" }
             TextField {

@@ -1,7 +1,8 @@
 import QtQuick
 import Corvanta
 
-// Waiting for the address to be confirmed: what to do with the mail, and the mail again.
+// Waiting for the address to be confirmed: what to do with the mail, the mail again, and the way back to a
+// mistyped address.
 Item {
     anchors.fill: parent
 
@@ -31,12 +32,15 @@ Item {
             }
             Label { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/CreateAccount/AlmostThere/Resend/Body" }
         }
-        Button {
+        Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.margin }
-            width: Math.min(parent.width - 2 * Theme.margin, 480)
-            term: "Lumora/CreateAccount/AlmostThere/Resend/Button"
-            BindButton { name: "ResendButton" }
-            BindSceneObject { name: "ResendButton" }
+            spacing: Theme.gap
+            Button { color: Theme.paper; term: "Lumora/CreateAccount/AlmostThere/OtherAddress"; BindButton { name: "BackButton" } }
+            Button {
+                term: "Lumora/CreateAccount/AlmostThere/Resend/Button"
+                BindButton { name: "ResendButton" }
+                BindSceneObject { name: "ResendButton" }
+            }
         }
     }
 }

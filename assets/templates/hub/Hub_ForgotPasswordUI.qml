@@ -28,11 +28,26 @@ Item {
                 BindSceneObject { name: "SignsOutNotice" }
             }
             Item { width: 1; height: Theme.gap }
-            Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/CreateAccount/EnterEmail" }
-            TextField {
+            // A signed-in player is told where the link goes, and asked nothing.
+            Label {
                 width: parent.width
-                term: "Hub/EmailAddress/Hint"
-                BindInputField { name: "EmailInputField" }
+                wrapMode: Text.Wrap
+                font.weight: Font.DemiBold
+                term: "Lumora/PasswordReset/LinkGoesTo"
+                visible: false
+                BindLocalisedText { name: "KnownAddressText" }
+                BindSceneObject { name: "KnownAddressText" }
+            }
+            Column {
+                width: parent.width
+                spacing: Theme.gap
+                BindSceneObject { name: "EmailEntry" }
+                Label { width: parent.width; font.weight: Font.DemiBold; term: "Lumora/CreateAccount/EnterEmail" }
+                TextField {
+                    width: parent.width
+                    term: "Hub/EmailAddress/Hint"
+                    BindInputField { name: "EmailInputField" }
+                }
             }
             Text {
                 width: parent.width

@@ -44,6 +44,17 @@ Item {
                 color: Theme.slate
                 term: "Lumora/Welcome/Subtitle"
             }
+            // Why the game sent the player here, when something it offers needs an account.
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.weight: Font.DemiBold
+                term: "Lumora/Welcome/SignInForOnline"
+                visible: false
+                BindLocalisedText { name: "SignInReasonText" }
+                BindSceneObject { name: "SignInReasonText" }
+            }
             Column {
                 id: bullets
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -39,6 +39,18 @@ std::string Host() {
     return std::string(HostOf(ServerUrl()));
 }
 
+int Port() {
+    const std::string url = ServerUrl();
+    const std::string_view rest = std::string_view(url).substr(url.find("://") + 3);
+    const std::string_view authority = rest.substr(0, rest.find('/'));
+    const size_t afterHost = authority.starts_with('[') ? authority.find(']') + 1 : 0;
+    const size_t colon = authority.find(':', afterHost);
+    if (colon != authority.npos)
+        if (const std::optional<int> port = Strings::TryParseInt(authority.substr(colon + 1)))
+            return *port;
+    return url.starts_with("https://") ? 443 : 80;
+}
+
 std::string Multiplayer() {
     return ServerUrl() + "/multiplayer";
 }

@@ -15,6 +15,8 @@ void Reset();
 /// Never ends in "/".
 std::string ServerUrl();
 std::string Host();
+/// The port that the address names, else its scheme's own.
+int Port();
 
 // A path that starts with "/" follows these.
 std::string Multiplayer();

@@ -167,6 +167,7 @@ struct Achievements {
 
 struct AgeGate {
     static constexpr const char* DAY = "AgeGate/Day";
+    static constexpr const char* ERROR_FUTURE = "AgeGate/Error/Future";
     static constexpr const char* MONTH = "AgeGate/Month";
     static constexpr const char* MONTH_APRIL = "AgeGate/Month/April";
     static constexpr const char* MONTH_AUGUST = "AgeGate/Month/August";
@@ -635,8 +636,12 @@ struct JoinGame {
     static constexpr const char* TEXT_TURN_TIMER_1_DAY = "JoinGame/Text/TurnTimer_1Day";
     static constexpr const char* TEXT_TURN_TIMER_2_DAY = "JoinGame/Text/TurnTimer_2Day";
     static constexpr const char* TEXT_TURN_TIMER_BLITZ = "JoinGame/Text/TurnTimer_Blitz";
+    static constexpr const char* TEXT_TURN_TIMER_HOURS = "JoinGame/Text/TurnTimer_Hours";
+    static constexpr const char* TEXT_TURN_TIMER_HOURS_SHORT = "JoinGame/Text/TurnTimer_HoursShort";
     static constexpr const char* TEXT_TURN_TIMER_NORMAL = "JoinGame/Text/TurnTimer_Normal";
     static constexpr const char* TEXT_TURN_TIMER_RELAXED = "JoinGame/Text/TurnTimer_Relaxed";
+    static constexpr const char* TEXT_TURN_TIMER_RESERVE = "JoinGame/Text/TurnTimer_Reserve";
+    static constexpr const char* TEXT_TURN_TIMER_RESERVE_SHORT = "JoinGame/Text/TurnTimer_ReserveShort";
     static constexpr const char* TEXT_TURN_TIMER_UNLIMITED = "JoinGame/Text/TurnTimer_Unlimited";
 };
 

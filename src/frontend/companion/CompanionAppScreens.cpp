@@ -139,6 +139,9 @@ void CompanionAppIntro::OnEnter() {
         UI().SetButtonCallback("ConfirmButton", [this] { OnContinueButtonPressed(); });
     }
     FrontEndLobbyHelper::ShowCompanionServer(UI(), "Companion/Text/Server");
+    UI().SetTextLocKey("IntroStep1", FrontEndLobbyHelper::CanPhonesReachServer()
+                                         ? "Companion/Text/IntroStep1"
+                                         : "Companion/Text/IntroStep1_NoServer");
 }
 
 void CompanionAppIntro::OnExit() {

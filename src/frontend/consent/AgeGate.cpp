@@ -179,13 +179,11 @@ void AgeGate::SetYear(int year) {
     UpdateOKButton();
 }
 
+// A year still to come is kept as typed, and the date's error says why OK does not take it: putting this
+// year in its place would give a birthday that the player never typed.
 void AgeGate::UpdateYear() {
-    if (m_YearInput > m_CurrentYear) {
-        m_YearInput = m_CurrentYear;
-        UI().SetInputField("YearInputField", std::to_string(m_YearInput));
-    } else if (m_YearInput < 1) {
+    if (m_YearInput < 1)
         UI().SetInputField("YearInputField", "");
-    }
 }
 
 int AgeGate::GetDaysInMonth() const {
@@ -217,6 +215,7 @@ bool AgeGate::SelectedDateIsFuture() const {
 
 void AgeGate::UpdateOKButton() {
     UI().SetButtonInteractable("ConfirmButton", GetIsValidDate());
+    UI().ShowSceneObject("DateError", m_YearInput > m_CurrentYear || SelectedDateIsFuture());
 }
 
 void AgeGate::PlayPress() {

@@ -315,8 +315,7 @@ void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lo
     row.ShowSceneObject("PassAndPlayGroup", data.IsPassAndPlay());
     row.ShowSceneObject("CompanionAppGroup", data.IsCompanionApp());
     row.ShowSceneObject("RankedGameIcon",
-                        ScriptingDefineChecker::IsLeaderboardFeatureEnabled() &&
-                            LeaderboardManager::IsRankedLobbyGame(m_HubManager->IsHubLoggedIn(), data));
+                        ScriptingDefineChecker::IsLeaderboardFeatureEnabled() && IsRanked(data));
     row.ShowSceneObject("TimerGroup",
                         tab != Tabs::Invites && !data.IsPassAndPlay() && !data.IsCompanionApp());
     row.SetTextLocKey("TimerMode", GameSpeedExtensions::GetLocKey(data.LobbyRoomData.TimerMode));
@@ -342,9 +341,7 @@ void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lo
     row.ShowSceneObject("GameStatusLabel", isWaiting || isDamaged);
     if (isWaiting || isDamaged)
         row.SetTextLocKey("GameStatusLabel", isDamaged ? "My Games/Text/Damaged" : "My Games/Text/Waiting");
-    row.ShowSceneObject("TutorialIcon", std::ranges::any_of(m_FtueStorage->Tutorials(), [&](const auto& t) {
-                            return t.m_GameId == data.GameId;
-                        }));
+    row.ShowSceneObject("TutorialIcon", IsTutorial(data.GameId));
     row.ShowSceneObject("CurrentGameDisabledState", m_CurrentLobbyProvider->CurrentGameId() == data.GameId);
     row.SetButtonCallback("SelectGameButton", [this, lobby] { SelectSlot(lobby); });
     row.SetButtonCallback("ContinueGameButton", [this, lobby] { ContinueGame(lobby); });
@@ -403,10 +400,19 @@ void MyGamesController::ContinueGame(const LobbyPtr& lobby) {
     m_ViewState->OnClickContinue(lobby);
 }
 
+bool MyGamesController::IsTutorial(const std::string& gameId) const {
+    return std::ranges::any_of(m_FtueStorage->Tutorials(),
+                               [&](const auto& t) { return t.m_GameId == gameId; });
+}
+
+bool MyGamesController::IsRanked(const LobbyData& lobby) const {
+    return !IsTutorial(lobby.GameId) &&
+           LeaderboardManager::IsRankedLobbyGame(m_HubManager->IsHubLoggedIn(), lobby);
+}
+
 void MyGamesController::OnClickResign(const LobbyPtr& lobby) {
     m_SfxController->Play("SFX_Close");
-    const bool willLoseStars = lobby->LobbyState != LobbyState::WaitingForPlayers &&
-                               LeaderboardManager::IsRankedLobbyGame(m_HubManager->IsHubLoggedIn(), *lobby);
+    const bool willLoseStars = lobby->LobbyState != LobbyState::WaitingForPlayers && IsRanked(*lobby);
     m_ViewState->OnClickResign(lobby, willLoseStars,
                                WhileAlive(this, [this, lobby] { OnConfirmResign(lobby); }));
 }

@@ -96,6 +96,10 @@ private:
     void ClearRows();
     void DisplayCachedLobbies(Tabs tab);
     void FillRow(UITools::BindingManager& row, const LobbyPtr& lobby, Tabs tab);
+    /// Whether the game is one of the tutorials, which count for no ranking.
+    bool IsTutorial(const std::string& gameId) const;
+    /// Whether the game counts for the player's stars.
+    bool IsRanked(const LobbyData& lobby) const;
     void FillPlayerIcon(UITools::BindingManager& row, const LobbyData& lobby, Tabs tab);
     void SelectSlot(const LobbyPtr& lobby);
     void ContinueGame(const LobbyPtr& lobby);

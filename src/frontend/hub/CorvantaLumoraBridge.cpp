@@ -3,6 +3,7 @@
 #include "app/audio/SFXController.h"
 #include "app/logging/LoggingManager.h"
 #include "app/player/PlayerCustomisationStorage.h"
+#include "app/player/PlayerNameController.h"
 #include "app/settings/SettingsManager.h"
 #include "core/Log.h"
 #include "core/Texts.h"
@@ -60,7 +61,8 @@ void CorvantaLumoraBridge::Construct(HubManager& hubManager, IPublicProfileProvi
                                      LumoraInviteOverlayUI& lumoraOverlayUI,
                                      IPlayerCustomisationStorage& playerCustomisationStorage,
                                      SFXController& sfxController, ILumoraAudioPlayer& lumoraAudioPlayer,
-                                     SettingsManager& settingsManager) {
+                                     SettingsManager& settingsManager,
+                                     PlayerNameController& playerNameController) {
     FlagLog("CorvantaLumoraBridge: ctor");
     m_HubManager = &hubManager;
     m_PublicProfileProvider = &publicProfileProvider;
@@ -75,6 +77,8 @@ void CorvantaLumoraBridge::Construct(HubManager& hubManager, IPublicProfileProvi
 
     FlagLog("CorvantaLumoraBridge: ctor: HubManager.Initialise");
     hubManager.Initialise();
+    hubManager.SetLocalPlayerNameSource(
+        [&playerNameController] { return playerNameController.PlayerName(); });
     FlagLog("CorvantaLumoraBridge: ctor: HubManager.UpdateCrossPlayStatus");
     hubManager.UpdateCrossPlayStatus();
     FlagLog("CorvantaLumoraBridge: ctor: HubManager event subscription");
@@ -105,6 +109,7 @@ CorvantaLumoraBridge::~CorvantaLumoraBridge() {
 void CorvantaLumoraBridge::Dispose() {
     FlagLog("CorvantaLumoraBridge: Dispose");
     m_IsDisposed = true;
+    m_HubManager->SetLocalPlayerNameSource({});
     if (CorvantaClientApi* client = m_HubManager->LumoraClientApi()->Corvanta()) {
         client->GetStateOfLobbies = {};
         client->OnCreateGame = {};

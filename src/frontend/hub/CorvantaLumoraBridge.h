@@ -25,6 +25,7 @@ namespace Corvanta {
 
 class FrontEndController;
 class ILobbyManager;
+class PlayerNameController;
 class IPlayerCustomisationStorage;
 class LumoraInviteOverlayUI;
 class SFXController;
@@ -50,10 +51,11 @@ private:
     SettingsManager& m_SettingsManager;
 };
 
-/// The game's side of the hub, which knows nothing of lobbies and screens. It starts the hub, plugs this
-/// game's three callbacks into the hub's client (the state of a chat's games, a new game for a chat, and
-/// an accepted invitation), turns the hub's invitations, friend requests and messages into notification
-/// bars once the platform allows them and nobody is blocked, and sends invitations.
+/// The game's side of the hub, which knows nothing of lobbies and screens. It starts the hub, tells it the
+/// player's name on this device for a new account, plugs this game's three callbacks into the hub's client
+/// (the state of a chat's games, a new game for a chat, and an accepted invitation), turns the hub's
+/// invitations, friend requests and messages into notification bars once the platform allows them and nobody
+/// is blocked, and sends invitations.
 ///
 /// The front end makes one with every set-up and disposes of it when torn down. It keeps nothing between
 /// calls: each notification and callback carries its own data.
@@ -67,7 +69,8 @@ public:
                    ILobbyManager& lobbyManager, FrontEndController& frontEndController,
                    LumoraInviteOverlayUI& lumoraOverlayUI,
                    IPlayerCustomisationStorage& playerCustomisationStorage, SFXController& sfxController,
-                   VLW::Hub::ILumoraAudioPlayer& lumoraAudioPlayer, SettingsManager& settingsManager);
+                   VLW::Hub::ILumoraAudioPlayer& lumoraAudioPlayer, SettingsManager& settingsManager,
+                   PlayerNameController& playerNameController);
     ~CorvantaLumoraBridge() override;
 
     void SendGameInvitation(std::string chatChannelId, std::string gameId, bool crossPlayEnabled) override;

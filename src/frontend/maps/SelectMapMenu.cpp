@@ -12,6 +12,7 @@
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
+#include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
 #include "frontend/maps/GlobeManager.h"
 #include "frontend/maps/ScrollView.h"
@@ -210,15 +211,18 @@ void SelectMapMenu::UpdateTimerDropdownValues() {
         SelectOption option{.LocKey = GameSpeedExtensions::GetLocKey(speed), .Value = std::to_string(index)};
         if (speed == GameSpeed::OneDay || speed == GameSpeed::TwoDays) {
             // The day speeds keep no reserve: the time that a turn may take is what tells them apart.
-            const int hours = timers.GetTurnTime(speed, GameViewStateType::MakeMove) / 3600;
-            option.ValueNameLong = fmt::format("{0}hours", hours);
-            option.ValueNameShort = fmt::format("{0}h", hours);
+            const TermParameters hours{
+                {"Hours", std::to_string(timers.GetTurnTime(speed, GameViewStateType::MakeMove) / 3600)}};
+            option.ValueNameLong = Localisation::Translate("JoinGame/Text/TurnTimer_Hours", hours);
+            option.ValueNameShort = Localisation::Translate("JoinGame/Text/TurnTimer_HoursShort", hours);
         } else if (speed == GameSpeed::Unlimited) {
             option.ValueNameLong = option.ValueNameShort = "∞";
             UI().SetTextLocKey("ReserveText", "JoinGame/Text/TurnTimer_Unlimited");
         } else {
-            option.ValueNameLong = fmt::format("{0}min", reserve / 60);
-            option.ValueNameShort = fmt::format("{0}m", reserve / 60);
+            // The minutes are the whole game's reserve, which the list says; the button has room for less.
+            const TermParameters minutes{{"Minutes", std::to_string(reserve / 60)}};
+            option.ValueNameLong = Localisation::Translate("JoinGame/Text/TurnTimer_Reserve", minutes);
+            option.ValueNameShort = Localisation::Translate("JoinGame/Text/TurnTimer_ReserveShort", minutes);
         }
         options.push_back(std::move(option));
     }

@@ -34,13 +34,19 @@ bool FrontEndLobbyHelper::CanPhonesReachServer() {
 }
 
 // A loopback address is not this machine's to a phone, and which of the machine's own addresses the server
-// also listens on cannot be told from here; so the screen says what the phones need instead.
+// also listens on cannot be told from here; so the screen says, in its quiet words and with this server's
+// own port, what the phones need instead of an address that would not work.
 void FrontEndLobbyHelper::ShowCompanionServer(UITools::BindingManager& ui, std::string_view leadTerm) {
     const bool isReachable = CanPhonesReachServer();
     ui.SetTextLocKey("CompanionServerLead", isReachable ? leadTerm : "Companion/Text/LoopbackServer");
-    ui.SetTextField("CompanionServerAddress",
-                    isReachable ? CompanionServerAddress()
-                                : Localisation::Translate("Companion/Text/LoopbackServerFix"));
+    ui.SetTextField("CompanionServerAddress", isReachable ? CompanionServerAddress() : "");
+    ui.ShowSceneObject("CompanionServerAddress", isReachable);
+    ui.SetTextField("CompanionServerFix",
+                    isReachable
+                        ? ""
+                        : Localisation::Translate("Companion/Text/LoopbackServerFix",
+                                                  {{"Port", std::to_string(ServiceAddresses::Port())}}));
+    ui.ShowSceneObject("CompanionServerFix", !isReachable);
 }
 
 void FrontEndLobbyHelper::ShowInappropriateName(FrontEndController& controller) {

@@ -379,6 +379,30 @@ void HubManager::RefreshFriends() {
     m_HubFriendsManager->RequestFriendsDownload();
 }
 
+Task<bool> HubManager::TakeUpChildPermissions() {
+    const HubPlayerProfile* held = PlayerProfile();
+    if (!m_Initialised || !IsHubLoggedIn() || !held || !held->ChildPermissions || !m_Cloud.TokenProvider)
+        co_return false;
+    std::optional<HubPlayerProfile> fresh;
+    try {
+        fresh = co_await HubAPIManager::LoginWithTokenAsync(m_Cloud.TokenProvider->Token(), false);
+    } catch (const OperationCancelledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Info(std::string("HubManager: TakeUpChildPermissions: ") + error.what());
+        co_return false;
+    }
+    // The profile may have moved on while the answer travelled; only the permissions are taken.
+    held = PlayerProfile();
+    if (!fresh || !fresh->ChildPermissions || !held || held->VellowayId != fresh->VellowayId ||
+        held->ChildPermissions == fresh->ChildPermissions)
+        co_return false;
+    HubPlayerProfile profile = *held;
+    profile.ChildPermissions = std::move(fresh->ChildPermissions);
+    m_HubProfileManager->SetLocalProfile(std::move(profile));
+    co_return true;
+}
+
 void HubManager::SignInAgain() {
     m_WasSignedOutElsewhere = false;
     if (!m_HubViewManager)
@@ -403,6 +427,7 @@ void HubManager::ShowHub(HubTabType tab, Action onHubClose) {
     }
     m_HubViewManager->ShowHub(tab, std::move(onHubClose), false, {}, HubViewStateType::Welcome);
     RefreshFriends();
+    TakeUpChildPermissions();
     // Signed out while the hub was closed: the player hears why before anything else.
     if (m_WasSignedOutElsewhere && IsHubOpen())
         m_HubViewManager->PushState(HubViewStateType::HubError);
@@ -434,6 +459,7 @@ void HubManager::ShowHubWelcomeFlow(HubTabType tab, Action onHubClose, bool clos
 void HubManager::CloseHub() {
     Log::Info("CloseHub() called");
     m_IsSignInToTell = false;
+    m_SignInReasonTerm.clear();
     if (m_HubViewManager)
         m_HubViewManager->CloseHub();
     PersistentDataManager::Save();

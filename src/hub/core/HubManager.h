@@ -139,6 +139,10 @@ public:
     /// Whether the player signed in through the hub while it has been open: its screens tell of it until
     /// the hub closes. A sign-in as the game starts, with the hub closed, is nothing to tell of.
     bool IsSignInToTell() const { return m_IsSignInToTell; }
+    /// The game opens the hub for a sign-in that something needs: the welcome says so, in the words of that
+    /// term, until the hub closes.
+    void SetSignInReason(std::string term) { m_SignInReasonTerm = std::move(term); }
+    const std::string& SignInReason() const { return m_SignInReasonTerm; }
     /// The account of a child who waits for a parent's answer, kept when the child leaves the hub signed out,
     /// so that the game names the child as the account does; forgotten at the next sign-in.
     const Profile& AwaitingChildProfile() const { return m_AwaitingChildProfile; }
@@ -151,6 +155,10 @@ public:
     /// Asks the hub again for the friends and the friend requests, while signed in: with no chat service to
     /// tell of them, another player's answer is heard only so. Each arrival raises its event.
     virtual void RefreshFriends();
+    /// A parent may change what they allow on the page we mailed them at any time: a child's account asks
+    /// the hub for the permissions it holds now, as each opening of the hub does. True when they
+    /// changed; the profile is set again only then, since each setting of it is heard as a change.
+    Task<bool> TakeUpChildPermissions();
     /// One poll of a code shown on this device: once someone has claimed it, the profile goes to the
     /// profile manager first, then to `onComplete`. An unclaimed code calls neither.
     void QueryRemoteLoginCode(const Lumora::Cloud::Shared::Domain::Values::RemoteLoginCode& code,
@@ -201,6 +209,12 @@ public:
     IHubAllGamesManager* HubAllGamesManager() const { return m_HubAllGamesManager; }
     Lumora::Infrastructure::IProfanityFilter* ProfanityFilter() const { return m_ProfanityFilter; }
     Lumora::Infrastructure::NameGenerator::INameGenerator* NameGenerator() const { return m_NameGenerator; }
+    /// The game tells the name that the player goes by on this device before any account.
+    void SetLocalPlayerNameSource(std::function<std::string()> source) {
+        m_LocalPlayerName = std::move(source);
+    }
+    /// The player's name in the game, or empty where the game tells none.
+    std::string LocalPlayerName() const { return m_LocalPlayerName ? m_LocalPlayerName() : ""; }
     /// The signed-in player's hub token, for the game's own services that take it.
     virtual ILumoraCloudTokenProvider* CloudTokenProvider() const { return m_Cloud.TokenProvider; }
     HubFriendsManager& FriendsManager() const { return *m_HubFriendsManager; }
@@ -330,6 +344,7 @@ private:
     ILumoraPlatformIconProvider* m_PlatformIconProvider = nullptr;
     Lumora::Infrastructure::IProfanityFilter* m_ProfanityFilter = nullptr;
     Lumora::Infrastructure::NameGenerator::INameGenerator* m_NameGenerator = nullptr;
+    std::function<std::string()> m_LocalPlayerName;
     /// The profile manager that `Initialise` makes when none was handed over.
     std::unique_ptr<IHubProfileManager> m_OwnHubProfileManager;
 
@@ -344,6 +359,7 @@ private:
     bool m_HasAttemptedInitialLogin = false;
     bool m_WasSignedOutElsewhere = false;
     bool m_IsSignInToTell = false;
+    std::string m_SignInReasonTerm;
     Profile m_AwaitingChildProfile;
 };
 

@@ -63,6 +63,7 @@ void MultiplayerConnectionHelper::OnLoginEnded(bool isLoggedIn) {
         OnLoggedIntoLumora();
     } else {
         Note("Lumora log in failed, returning");
+        m_HubManager->SetSignInReason("Lumora/Welcome/SignInForOnline");
         m_FrontEndController->PushState(FrontEndViewStateType::Lumora);
     }
 }

@@ -284,6 +284,8 @@ Response ConsentForm(const FormKey& key, const std::string& parentAddress, const
     const std::string name = Escaped(childName.empty() ? "Your child" : childName);
     std::string boxes, granted, refused, filters, filtered;
     for (const Permission& permission : kPermissions) {
+        if (!permission.IsAsked())
+            continue;
         const bool isGranted = child.HasPermission(permission.Name);
         if (permission.IsFilter()) {
             // Before the parent's first answer the stored value is only the refusal that a new child starts

@@ -8,19 +8,23 @@ namespace Corvanta::Server::AccountPages {
 /// The permissions that a parent may grant, in the order that the page lists them. The filter of bad
 /// language is among them as the profile stores it, but it is a protection rather than a permission: the page
 /// asks whether to turn it off, so that a parent who ticks nothing leaves it on, and it grants nothing.
+///
+/// A name without a meaning is of something that Corvanta does not have: devices still read it, so every
+/// child's record holds it, always refused, and the page never asks for it.
 struct Permission {
     const char* Name;
-    const char* Meaning;
+    const char* Meaning = nullptr;
     /// For a filter, what its box that turns it off says; null for a permission.
     const char* TurnOff = nullptr;
     bool IsFilter() const { return TurnOff != nullptr; }
+    bool IsAsked() const { return Meaning != nullptr; }
 };
 inline constexpr Permission kPermissions[] = {
     {"Lumora.AccountCreation", "Use a Corvanta account"},
-    {"Lumora.TextChat", "Send and read text messages"},
+    {"Lumora.TextChat"},
     {"Lumora.ProfanityFilter", "Have bad language filtered", "Let bad language through unfiltered"},
-    {"Lumora.AudioChat", "Talk by voice"},
-    {"Lumora.VideoChat", "Talk by video"},
+    {"Lumora.AudioChat"},
+    {"Lumora.VideoChat"},
     {"Lumora.Friends", "Send and accept friend requests"},
     {"Lumora.CustomUsername", "Choose their own display name"},
 };

@@ -727,7 +727,7 @@ void HubService::AddConsentPage() {
         for (const Permission& permission : kPermissions)
             child->ChildPermissions->Permissions[permission.Name] =
                 permission.IsFilter() ? !fields.contains(AccountPages::UnfilteredField(permission))
-                                      : fields.contains(permission.Name);
+                                      : permission.IsAsked() && fields.contains(permission.Name);
         child->ChildPermissions->ParentHasAnswered = true;
         m_Accounts.Save(*child);
         return AccountPages::SeeOther("/account/consent?c=" + code + "&saved=1");

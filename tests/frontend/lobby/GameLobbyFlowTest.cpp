@@ -763,25 +763,31 @@ TEST_F(OnlineTableTest, APhonesTableClosedByTheResetLeavesTheLobby) {
 }
 
 // A phone cannot open its edition from a link: every screen of a phones' table says what each phone types
-// instead, and the lobby the room code beside it. A server on loopback is one that no phone can reach: its
-// address is not shown as if it were, and the screens say what the phones need.
+// instead, and the lobby the room code beside it, under its name. A server on loopback is one that no phone
+// can reach: its address is not shown as if it were, the first step does not speak of a server shown, and
+// the screens say what the phones need, with this server's own port.
 TEST_F(OnlineTableTest, APhonesTableOnLoopbackSaysWhatThePhonesNeedBesideTheCode) {
     LaunchSignedIn(Edition::Desktop().ForDevelopment());
     const std::string server = ServiceAddresses::ServerUrl();
     ASSERT_THAT(server, testing::HasSubstr("127.0.0.1"));
+    const std::string port = std::to_string(ServiceAddresses::Port());
+    ASSERT_THAT(server, testing::EndsWith(":" + port));
+    const std::string fix = Localisation::Translate("Companion/Text/LoopbackServerFix", {{"Port", port}});
     const auto shows = [&](const std::string& text) { return Corvanta::Contains(VisibleTexts(), text); };
     const auto toldWhatPhonesNeed = [&] {
         const std::vector<std::string> texts = VisibleTexts();
         return Corvanta::Contains(texts, Localisation::Translate("Companion/Text/LoopbackServer")) &&
-               Corvanta::Contains(texts, Localisation::Translate("Companion/Text/LoopbackServerFix")) &&
-               std::ranges::none_of(
-                   texts, [&](const std::string& text) { return text.find("127.0.0.1") != text.npos; });
+               Corvanta::Contains(texts, fix) && std::ranges::none_of(texts, [&](const std::string& text) {
+                   return text.find("127.0.0.1") != text.npos;
+               });
     };
     ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
     if (!User.FindTarget("CompanionAppButton"))
         ASSERT_TRUE(Opens("LocalButton", "LocalGameModesMenu"));
     ASSERT_TRUE(Opens("CompanionAppButton", "CompanionAppIntro"));
     EXPECT_TRUE(toldWhatPhonesNeed()) << testing::PrintToString(VisibleTexts());
+    EXPECT_TRUE(shows(Localisation::Translate("Companion/Text/IntroStep1_NoServer")));
+    EXPECT_FALSE(shows(Localisation::Translate("Companion/Text/IntroStep1")));
     Picture("phones-intro");
     ASSERT_TRUE(Opens("ConfirmButton", "SelectMapMenu"));
     EXPECT_TRUE(toldWhatPhonesNeed()) << testing::PrintToString(VisibleTexts());
@@ -793,7 +799,12 @@ TEST_F(OnlineTableTest, APhonesTableOnLoopbackSaysWhatThePhonesNeedBesideTheCode
     })) << testing::PrintToString(VisibleTexts());
     EXPECT_TRUE(
         shows(dynamic_cast<GameLobbyUIMenu&>(*Get<FrontEndController>().PeekState()).Lobby()->LobbyRoomCode));
+    EXPECT_TRUE(shows(Localisation::Translate("Companion/Label/RoomCode")));
     Picture("phones-lobby");
+    Screen::SetResolution({1024, 768}, false);
+    Step(5);
+    Picture("phones-lobby-4x3");
+    Screen::SetResolution({1920, 1080}, false);
     Logged.Errors.clear();
     Logged.Warnings.clear();
 }

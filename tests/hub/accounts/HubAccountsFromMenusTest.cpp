@@ -1,3 +1,4 @@
+#include "app/scenes/GameExitManager.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/automation/Targets.h"
@@ -17,6 +18,7 @@
 #include "support/game/ScriptedPlayer.h"
 #include "support/server/HubSignIn.h"
 #include "support/server/TestServer.h"
+#include "tutorials/FTUEStorage.h"
 
 #include <gmock/gmock.h>
 
@@ -41,6 +43,23 @@ protected:
         ASSERT_TRUE(Reaches("ContinueWithEmail_EnterRemoteLoginCode_CreateAccount")) << User.CurrentScreen();
     }
 
+    /// From the code's screen of a new address, a password in place of the code, at the screen that waits
+    /// for the mailed link.
+    void ChoosesAPassword() {
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("UsePasswordButton").has_value(); }));
+        User.Press("UsePasswordButton");
+        ASSERT_TRUE(Reaches("ContinueWithEmail_CreateAccount"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Password1InputField").has_value(); }));
+        EXPECT_TRUE(Contains(VisibleTexts(), Address));
+        for (const char* field : {"Password1InputField", "Password2InputField"}) {
+            User.Press(field);
+            User.Type("bea's own 42");
+        }
+        User.Press("CreateAccountButton");
+        ASSERT_TRUE(Reaches("CheckEmail"));
+        Step(5);
+    }
+
     void FromTheWelcomeToTheCode() {
         User.Press("ContinueWithEmailButton");
         ASSERT_TRUE(StepUntil([&] {
@@ -60,6 +79,7 @@ protected:
     void SignUpThroughTheCode() {
         Launch(Kind, Server.Url());
         PassTheFirstRun();
+        NameBeforeSignUp = User.FindTarget("LumoraButton")->Text;
         User.Press("LumoraButton");
         ASSERT_TRUE(Reaches("Welcome"));
         ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
@@ -91,6 +111,19 @@ protected:
         User.Press("NextButton");
         ASSERT_TRUE(Reaches("ParentVerification"));
         Step(5);
+    }
+
+    /// The parent's answer on the page of the last link that the parent was mailed: the permissions ticked,
+    /// as a form's fields such as "&Lumora.Friends=on".
+    void TheParentAnswers(const std::string& ticked) {
+        const std::string code = LastLinkCode("parent@example.org");
+        ASSERT_FALSE(code.empty());
+        WireClient parent(Server.Url());
+        parent.Headers["Content-Type"] = "application/x-www-form-urlencoded";
+        ASSERT_EQ(
+            parent.Send("POST", "/account/consent", FormKeyOf(Server, "/account/consent?c=" + code) + ticked)
+                .Status,
+            303);
     }
 
     /// The code of the link in the last mail to `to`, or nothing.
@@ -259,10 +292,21 @@ protected:
         Step(2);
         Screen::SavePicture(folder / (name + ".png"));
     }
+    /// The picture at 16:9 and again at 4:3.
+    void Pictures(const std::string& name) {
+        Picture(name);
+        Screen::SetResolution({1024, 768}, false);
+        Step(5);
+        Picture(name + "-4x3");
+        Screen::SetResolution({1920, 1080}, false);
+        Step(5);
+    }
 
     TestServer Server;
     /// A new account for each case, on the one server.
     std::string Address;
+    /// The name that the main menu gave the player before the hub's sign-up.
+    std::string NameBeforeSignUp;
     Edition Kind = Edition::Desktop();
 };
 
@@ -289,18 +333,7 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     User.Press("ApproveButton");
     ASSERT_TRUE(Reaches("ContinueWithEmail_Address"));
     ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("UsePasswordButton").has_value(); }));
-    User.Press("UsePasswordButton");
-    ASSERT_TRUE(Reaches("ContinueWithEmail_CreateAccount"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("Password1InputField").has_value(); }));
-    EXPECT_TRUE(Contains(VisibleTexts(), Address));
-    for (const char* field : {"Password1InputField", "Password2InputField"}) {
-        User.Press(field);
-        User.Type("bea's own 42");
-    }
-    User.Press("CreateAccountButton");
-    ASSERT_TRUE(Reaches("CheckEmail"));
-    Step(5);
+    ASSERT_NO_FATAL_FAILURE(ChoosesAPassword());
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/CreateAccount/AlmostThere/Title")));
     Picture("CheckEmailForAPassword");
     EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
@@ -326,6 +359,35 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     ASSERT_TRUE(Reaches("Profile"));
     Step(5);
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Profile/SignedIn")));
+}
+
+// A mistyped address never gets its link: the screen that waits for it goes back to the address, by its
+// button or by Escape, signed out, and the address screen's own back leaves the hub.
+TEST_F(HubAccountsFromMenus, TheScreenThatWaitsForTheLinkGoesBackToTheAddress) {
+    Address = "bea@exmaple.org";
+    Launch(Kind, Server.Url());
+    PassTheFirstRun();
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    ASSERT_NO_FATAL_FAILURE(ChoosesAPassword());
+    Pictures("check-email-with-a-way-back");
+    for (const bool isByKey : {false, true}) {
+        if (User.CurrentScreen() != "CheckEmail") {
+            ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
+            ASSERT_NO_FATAL_FAILURE(ChoosesAPassword());
+        }
+        if (isByKey)
+            User.Key("Escape");
+        else
+            User.Press("BackButton");
+        ASSERT_TRUE(Reaches("ContinueWithEmail_Address")) << User.CurrentScreen();
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("EmailInputField").has_value(); }));
+        EXPECT_EQ(User.FindTarget("EmailInputField")->Text, "");
+        EXPECT_FALSE(Get<HubManager>().IsHubLoggedIn());
+    }
+    User.Key("Escape");
+    ASSERT_TRUE(Reaches("MainMenu")) << User.CurrentScreen();
 }
 
 // An account that signs in by its mailed code comes back: its code screen does not offer to make an
@@ -366,13 +428,19 @@ TEST_F(HubAccountsFromMenus, ACodeAccountSigningInAgainIsToldSoAndItsSettingsKno
     Picture("account-settings-address");
     User.Press("ChangePasswordButton");
     ASSERT_TRUE(Reaches("ForgotPassword"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("EmailInputField").has_value(); }));
-    EXPECT_EQ(User.FindTarget("EmailInputField")->Text, Address);
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SubmitButton").has_value(); }));
+    EXPECT_FALSE(User.FindTarget("EmailInputField"));
+    EXPECT_TRUE(std::ranges::any_of(
+        VisibleTexts(), [&](const std::string& text) { return text.find(Address) != std::string::npos; }));
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/PasswordReset/SignsOutEverywhere")));
-    Picture("change-password");
+    Pictures("change-password");
     User.Press("SubmitButton");
     ASSERT_TRUE(Reaches("PasswordEmailSent"));
     EXPECT_FALSE(LastLinkCode(Address).empty());
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("HomeButton").has_value(); }));
+    User.Press("HomeButton");
+    Step(30);
+    EXPECT_EQ(User.CurrentScreen(), "Profile");
 }
 
 // A friend is added by the friend code that the hub speaks of, from the profile where the player's own
@@ -563,12 +631,17 @@ TEST_F(HubAccountsFromMenus, AChildSeesEachResendAndIsToldWhenTheParentSaidNo) {
 }
 
 // A child who waits for a parent's answer leaves the hub for the menus: the menu names the child by the
-// account's one name, the one that the server holds, not by a name of the device's own.
+// account's one name, the one that the server holds, not by a name of the device's own. The account took
+// the name that the menu gave the child before the sign-up, and the parent's page names the child by it.
 TEST_F(HubAccountsFromMenus, TheMenuNamesAWaitingChildByTheAccountsName) {
     ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
     const Json::Object account = CallHub("LoginWithToken", {}, MyToken());
     const std::string name(account.at("PlayerProfile").at("PublicProfile").at("DisplayName").as_string());
     ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name, NameBeforeSignUp);
+    EXPECT_THAT(
+        WireClient(Server.Url()).Send("GET", "/account/consent?c=" + LastLinkCode("parent@example.org")).Body,
+        testing::HasSubstr(name + " would like to play"));
 
     User.Press("CloseLumoraButton");
     ASSERT_TRUE(Reaches("MainMenu"));
@@ -646,6 +719,8 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
     User.Press("EditNameButton");
     ASSERT_TRUE(Reaches("ChangeName"));
     Step(5);
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/BodyNeedsParent")));
+    EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/Body")));
     User.Press("NameInputField");
     User.Key("End");
     for (int key = 0; key < 30; ++key)
@@ -659,6 +734,178 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
     EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName, name);
     EXPECT_EQ(stored("PublicProfile.DisplayName"), name);
     EXPECT_EQ(stored("PushNotificationsOptIn"), "0");
+}
+
+// A child whose parent allowed the account alone is told, on searching a friend code, that the parent's
+// leave is needed, and no request is offered. The parent later allows friends and a name of the child's own
+// on the same page: the next opening of the hub takes that up, with no restart, and a new name saved then
+// is the account's.
+TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
+    const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
+    const std::string boCode =
+        CallHub("LoginWithToken", {}, bo.Token).at("PlayerProfile").at("FriendCode").as_string().c_str();
+    ASSERT_NO_FATAL_FAILURE(AChildWaitsForTheParent());
+    ASSERT_NO_FATAL_FAILURE(TheParentAnswers("&Lumora.AccountCreation=on"));
+    ASSERT_TRUE(Reaches("CreateProfile"));
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+    User.Press("ConfirmButton");
+    ASSERT_TRUE(Reaches("Profile"));
+    const auto searchesForBo = [&] {
+        User.Press("AddFriendByCodeButton");
+        ASSERT_TRUE(Reaches("AddFriend"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("FriendNameInputField").has_value(); }));
+        User.Press("FriendNameInputField");
+        User.Type(boCode);
+        User.Press("SearchButton");
+        Step(30);
+    };
+    ASSERT_NO_FATAL_FAILURE(searchesForBo());
+    EXPECT_TRUE(
+        Contains(VisibleTexts(), Localisation::Translate("Lumora/Social/AddFriend/ErrorNeedsParent")));
+    EXPECT_FALSE(User.FindTarget("AddFriendButton"));
+    EXPECT_EQ(User.CurrentScreen(), "AddFriend");
+    Pictures("add-friend-needs-parent");
+
+    ASSERT_NO_FATAL_FAILURE(
+        TheParentAnswers("&Lumora.AccountCreation=on&Lumora.Friends=on&Lumora.CustomUsername=on"));
+    ASSERT_TRUE(BacksTo("Profile"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Profile")) << User.CurrentScreen();
+    Step(30);
+    User.Press("EditNameButton");
+    ASSERT_TRUE(Reaches("ChangeName"));
+    Step(5);
+    User.Press("NameInputField");
+    User.Key("End");
+    for (int key = 0; key < 30; ++key)
+        User.Key("Backspace");
+    User.Type("Marguerite");
+    User.Press("SaveButton");
+    ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "Profile"; }, 10)) << User.CurrentScreen();
+    EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName,
+              "Marguerite");
+    EXPECT_EQ(
+        CallHub("LoginWithToken", {}, MyToken()).at("PlayerProfile").at("PublicProfile").at("DisplayName"),
+        "Marguerite");
+    ASSERT_NO_FATAL_FAILURE(searchesForBo());
+    EXPECT_TRUE(User.FindTarget("AddFriendButton"));
+
+    // The new name is the one that a long-distance table seats.
+    ASSERT_TRUE(BacksTo("Profile"));
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
+    Step(30);
+    Pictures("long-distance-seat-renamed");
+    EXPECT_TRUE(std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
+        return text.find("Marguerite") != std::string::npos;
+    }));
+}
+
+// A long-distance table whose game has not started has nothing to resign from: its two ways out say that one
+// keeps the seat and the other gives it up, which leaves the table.
+TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNotOfResigning) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
+    Step(30);
+    for (const std::string& text : VisibleTexts())
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("Resign")));
+    EXPECT_EQ(User.FindTarget("LeaveLobbyButton")->Text, Localisation::Translate("Lobby/Button/Leave"));
+    EXPECT_EQ(User.FindTarget("ResignButton")->Text, Localisation::Translate("Lobby/Button/Resign"));
+    Pictures("long-distance-table-ways-out");
+}
+
+// Giving up a game from My games warns of stars only where the game counts for them: a signed-in player's
+// game against the computer does, the same game played as a map's tutorial does not.
+TEST_F(HubAccountsFromMenus, GivingUpATutorialFromMyGamesWarnsOfNoStars) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    const LobbyPtr tutorial = StartLocalGame(GameModeType::Singleplayer, 2);
+    GameTutorial record = Get<FTUEStorage>().GetTutorialForMap("Brennor").value();
+    record.m_GameId = tutorial->GameId;
+    Get<FTUEStorage>().SaveTutorial(record);
+    Get<GameExitManager>().ExitToMainMenu();
+    ASSERT_TRUE(ReachesMenus());
+    const LobbyPtr game = StartLocalGame(GameModeType::Singleplayer, 2);
+    Get<GameExitManager>().ExitToMainMenu();
+    ASSERT_TRUE(ReachesMenus());
+    ASSERT_TRUE(Reaches("MainMenu"));
+
+    const std::string stars = Localisation::Translate("PopUps/Text/LeaveGame_Body_Resign_Stars_Short");
+    const struct {
+        const LobbyPtr& Lobby;
+        bool IsWarned;
+    } cases[] = {{tutorial, false}, {game, true}};
+    for (const auto& [lobby, isWarned] : cases) {
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
+        User.Press("MyGamesButton");
+        const std::string bin = lobby->GameId + "/ResignButton";
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget(bin).has_value(); })) << User.CurrentScreen();
+        User.Press(bin);
+        ASSERT_TRUE(Reaches("MessagePopup"));
+        Step(5);
+        EXPECT_EQ(Contains(VisibleTexts(), stars), isWarned) << lobby->GameId;
+        if (!isWarned)
+            Pictures("my-games-tutorial-bin");
+        ASSERT_TRUE(BacksTo("MyGamesMenu"));
+        ASSERT_TRUE(BacksTo("MainMenu"));
+    }
+}
+
+// A signed-out player who asks for a game against other people is sent to the hub's welcome, which says that
+// those games need an account; the welcome opened from the menu's own button says nothing of it.
+TEST_F(HubAccountsFromMenus, OnlineGamesSignedOutSayThatTheyNeedAnAccount) {
+    WithoutALocalTable();
+    Launch(Kind, Server.Url());
+    PassTheFirstRun();
+    const std::string reason = Localisation::Translate("Lumora/Welcome/SignInForOnline");
+    for (const char* mode : {"OnlineButton", "LongDistanceButton"}) {
+        ASSERT_TRUE(Opens("PlayButton", "PlayMenu"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget(mode).has_value(); }));
+        User.Press(mode);
+        ASSERT_TRUE(Reaches("Welcome")) << mode << ": " << User.CurrentScreen();
+        ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), reason); }, 5)) << mode;
+        Pictures(std::string("welcome-for-") + mode);
+        ASSERT_TRUE(StepUntil([&] {
+            if (User.CurrentScreen() == "MainMenu")
+                return true;
+            User.Key("Escape");
+            Step(5);
+            return false;
+        })) << User.CurrentScreen();
+    }
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    Step(10);
+    EXPECT_FALSE(Contains(VisibleTexts(), reason));
+}
+
+// Back from the code's screen and Next again with the same address, the code already mailed still holds:
+// no second mail buries it. Another address gets its own.
+TEST_F(HubAccountsFromMenus, NextAgainWithTheSameAddressMailsNoSecondCode) {
+    Address = "eve@example.org";
+    Launch(Kind, Server.Url());
+    PassTheFirstRun();
+    User.Press("LumoraButton");
+    ASSERT_TRUE(Reaches("Welcome"));
+    ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    const auto mails = [&](const std::string& to) {
+        Step(30);
+        Server::Database database(Server.Store(), {});
+        return Server::Outbox(database, true).List(to).size();
+    };
+    ASSERT_EQ(mails(Address), 1u);
+    ASSERT_TRUE(BacksTo("ContinueWithEmail_Address"));
+    ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
+    EXPECT_EQ(mails(Address), 1u);
+
+    ASSERT_TRUE(BacksTo("ContinueWithEmail_Address"));
+    Address = "eve.other@example.org";
+    ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
+    EXPECT_EQ(mails(Address), 1u);
+    User.Press("CodeInputField");
+    User.Type(MailedCode(Server, Address));
+    User.Press("EnterButton");
+    EXPECT_TRUE(Reaches("CreateProfile")) << User.CurrentScreen();
 }
 
 // With no chat service to tell of them, the friends and requests that others change are fetched again

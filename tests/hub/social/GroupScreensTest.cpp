@@ -70,6 +70,10 @@ protected:
         HubPlayerProfile ada{.VellowayId = "ada", .ChildPermissions = child};
         ada.PublicProfile = People.ProfileOf("ada");
         SignIn(ada);
+        // Opening the hub asks a child's permissions again; the server answers with the same token.
+        const ILumoraCloudTokenProvider* tokens = Hub.CloudTokenProvider();
+        Scripted.Standing["LoginWithToken"] =
+            fmt::format(R"({{"Status":"OK","Token":"{0}"}})", tokens ? tokens->Token() : "");
         Step();
         Friends().RequestFriendsDownload();
         Step(3);

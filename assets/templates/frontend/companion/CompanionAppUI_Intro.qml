@@ -43,11 +43,17 @@ Item {
                 spacing: 28
 
                 Heading { width: parent.width; wrapMode: Text.Wrap; term: "Companion/Heading/Intro" }
+                // The first step speaks of the server beside it only when there is one to show.
+                Row {
+                    spacing: Theme.gap
+                    Badge { text: "1"; color: Theme.coral }
+                    Label { width: 560; wrapMode: Text.Wrap; term: "Companion/Text/IntroStep1"; BindLocalisedText { name: "IntroStep1" } }
+                }
                 Repeater {
-                    model: ["Companion/Text/IntroStep1", "Companion/Text/IntroStep2", "Companion/Text/IntroStep3"]
+                    model: ["Companion/Text/IntroStep2", "Companion/Text/IntroStep3"]
                     Row {
                         spacing: Theme.gap
-                        Badge { text: index + 1; color: Theme.coral }
+                        Badge { text: String(index + 2); color: Theme.coral }
                         Label { width: 560; wrapMode: Text.Wrap; term: modelData }
                     }
                 }
@@ -66,6 +72,17 @@ Item {
                     color: Theme.coral
                     Script { type: "Text" }
                     BindText { name: "CompanionServerAddress" }
+                    BindSceneObject { name: "CompanionServerAddress" }
+                }
+                // In place of the address while the phones cannot reach this server.
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    visible: false
+                    Script { type: "Text" }
+                    BindText { name: "CompanionServerFix" }
+                    BindSceneObject { name: "CompanionServerFix" }
                 }
             }
         }

@@ -290,13 +290,29 @@ Item {
                             color: Theme.ink
                             Script { type: "Text" }
                             BindText { name: "CompanionServerAddress" }
+                            BindSceneObject { name: "CompanionServerAddress" }
                         }
-                        Caption {
+                        // In place of the address while the phones cannot reach this server.
+                        Label {
                             width: parent.width
-                            font { family: Theme.titleFont; pixelSize: 76; weight: Font.Bold; letterSpacing: 6 }
-                            color: Theme.coral
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.bodySize
+                            visible: false
                             Script { type: "Text" }
-                            BindText { name: "CompanionAppRoomCode" }
+                            BindText { name: "CompanionServerFix" }
+                            BindSceneObject { name: "CompanionServerFix" }
+                        }
+                        // The code's name beside it, so that the panel is no taller for it.
+                        Row {
+                            spacing: Theme.padding
+                            Label { anchors.verticalCenter: parent.verticalCenter; font.weight: Font.DemiBold; color: Theme.slate; term: "Companion/Label/RoomCode" }
+                            Caption {
+                                font { family: Theme.titleFont; pixelSize: 76; weight: Font.Bold; letterSpacing: 6 }
+                                color: Theme.coral
+                                Script { type: "Text" }
+                                BindText { name: "CompanionAppRoomCode" }
+                            }
                         }
                     }
                 }

@@ -77,6 +77,10 @@ void ChangeDisplayNameUI::ShowErrorText(bool isShow, std::string_view term) {
     UI().ShowSceneObject("ErrorText", isShow);
 }
 
+void ChangeDisplayNameUI::ShowNeedsParent(bool isNeeded) {
+    UI().SetTextLocKey("BodyText", isNeeded ? "Lumora/NameEntry/BodyNeedsParent" : "Lumora/NameEntry/Body");
+}
+
 void ChangeDisplayNameUI::SetDisplayName(std::string name) {
     UI().SetInputField("NameInputField", name);
     m_OldName = std::move(name);
@@ -125,8 +129,10 @@ void ChangeName::OnEnter(bool isResume) {
     m_ChangeNameUI->ShowUI(true);
     if (IHubProfileManager* profiles = m_HubManager->HubProfileManager())
         profiles->OnProfileUpdated().Add(this, &ChangeName::OnProfileUpdated);
+    m_IsSaving = false;
     m_PreviousName = DisplayNameOf(PlayerProfile());
     m_ChangeNameUI->SetDisplayName(m_PreviousName);
+    m_ChangeNameUI->ShowNeedsParent(KWS::ChildPermissionsExtensions::MustKeepGivenName(PlayerProfile()));
 }
 
 void ChangeName::OnExit() {
@@ -169,7 +175,12 @@ Task<> ChangeName::Save(std::string name) {
     PlayHubSfx(m_HubManager, "Hub_Button_Positive");
     const bool isBadWord = co_await m_ProfanityFilter->IsBadWordAsync(name, ProfanityFilteringContext::Name);
     const HubPlayerProfile* held = PlayerProfile();
-    const bool needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
+    bool needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
+    // The parent may have said yes since the permissions were last taken up.
+    if (needsParent && co_await m_HubManager->TakeUpChildPermissions()) {
+        held = PlayerProfile();
+        needsParent = KWS::ChildPermissionsExtensions::MustKeepGivenName(held);
+    }
     if (isBadWord || name.empty() || needsParent) {
         if (m_ChangeNameUI) {
             m_ChangeNameUI->ShowErrorText(true, needsParent ? NeedsParentTerm : InvalidNameTerm);
@@ -184,11 +195,14 @@ Task<> ChangeName::Save(std::string name) {
         m_ChangeNameUI->SetUILockState(true);
     HubPlayerProfile profile = *held;
     profile.SetPublicDisplayName(name);
+    m_IsSaving = true;
     try {
         co_await profiles->UpdateProfile(profile, false);
     } catch (const OperationCancelledException&) {
+        m_IsSaving = false;
         throw;
     } catch (const std::exception& error) {
+        m_IsSaving = false;
         OnUpdateProfileError(error.what());
     }
 }
@@ -200,7 +214,10 @@ void ChangeName::OnUpdateProfileError(const std::string& reason) {
     m_HubViewManager->PushState(HubViewStateType::HubError);
 }
 
+// A profile set for another reason, such as a parent's newer answer, leaves the screen as it is.
 void ChangeName::OnProfileUpdated(const HubPlayerProfile* profile) {
+    if (!std::exchange(m_IsSaving, false))
+        return;
     const std::string newName = DisplayNameOf(profile);
     if (profile && m_PreviousName != newName)
         AnnounceNameChange(*m_HubManager, m_PreviousName, newName);

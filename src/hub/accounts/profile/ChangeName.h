@@ -15,7 +15,7 @@ class IProfanityFilter;
 namespace Corvanta::VLW::Hub {
 
 /// The new name in one field, its error under it, and save. Saving the name as it was leaves the screen;
-/// save is live only with a name typed and no save under way. Its template binds "Panel",
+/// save is live only with a name typed and no save under way. Its template binds "Panel", "BodyText",
 /// "NameInputField", "ErrorText", "SaveButton" and "BackButton".
 class ChangeDisplayNameUI : public SignInUIBase {
 public:
@@ -26,6 +26,8 @@ public:
     void ShowErrorText(bool isShow, std::string_view term = {});
     /// Also the name that saving leaves unchanged.
     void SetDisplayName(std::string name);
+    /// Whether the words above the field say that a parent has to allow a new name.
+    void ShowNeedsParent(bool isNeeded);
     void SetSfxAction(std::function<void(std::string_view)> playSfx) { m_PlaySfx = std::move(playSfx); }
     void SetUILockState(bool isLocked);
     void ShowUI(bool isShow) override;
@@ -75,6 +77,8 @@ private:
 
     ChangeDisplayNameUI* m_ChangeNameUI = nullptr;
     std::string m_PreviousName;
+    /// A save is on its way: the profile set next is its answer, and closes the screen.
+    bool m_IsSaving = false;
     Lumora::Infrastructure::IProfanityFilter* m_ProfanityFilter = nullptr;
 };
 

@@ -121,7 +121,7 @@ void AccountSettings::OnChangePasswordButtonPressed() {
     m_HubViewManager->PushState(HubViewStateType::ForgotPassword);
     // A signed-in player is not asked for the address that they signed in with.
     if (auto* reset = dynamic_cast<ForgotPassword*>(m_HubViewManager->PeekState()))
-        reset->SetEmail(SignedInEmail::Get());
+        reset->SetSignedInEmail(SignedInEmail::Get());
 }
 
 void AccountSettings::OnEnterRemoteLoginCodeButtonPressed() {

@@ -24,6 +24,7 @@ CORVANTA_COMPONENT(CreateAccount_ThankYouUI)
 void CheckEmailUI::OnCreated() {
     SignInUIBase::OnCreated();
     UI().SetButtonCallback("ResendButton", [this] { OnResendVerificationEmailButtonPressed.Invoke(); });
+    UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed.Invoke(); });
     RouteLinks([this](const std::string& link) { OnUrlClicked.Invoke(link); });
 }
 
@@ -35,6 +36,7 @@ void CheckEmailUI::ShowUI(bool isShow) {
 
 void CheckEmailUI::Dispose() {
     OnResendVerificationEmailButtonPressed.Dispose();
+    OnBackButtonPressed.Dispose();
     OnUrlClicked.Dispose();
     SignInUIBase::Dispose();
 }
@@ -45,8 +47,6 @@ void CheckEmail::OnAwake() {
 }
 
 void CheckEmail::OnEnter(bool isResume) {
-    m_SavedHardwareBackButtonState = m_HubViewManager->IsHardwareBackButtonEnabled();
-    m_HubViewManager->SetHardwareBackButtonEnabled(false);
     EnterAccountFlowChrome();
     SignInViewState::OnEnter(isResume);
     m_IsCoveredByHubError = false;
@@ -54,6 +54,7 @@ void CheckEmail::OnEnter(bool isResume) {
         return;
     m_CheckEmailUI->OnResendVerificationEmailButtonPressed.Add(
         this, &CheckEmail::OnResendVerificationEmailButtonPressed);
+    m_CheckEmailUI->OnBackButtonPressed.Add(this, &CheckEmail::OnBackButtonPressed);
     m_CheckEmailUI->OnUrlClicked.Add(this, &CheckEmail::OnUrlClicked);
     StartPolling();
     RegisterDirectControllerActions();
@@ -66,6 +67,7 @@ void CheckEmail::OnExit() {
     if (m_CheckEmailUI) {
         m_CheckEmailUI->OnResendVerificationEmailButtonPressed.Remove(
             this, &CheckEmail::OnResendVerificationEmailButtonPressed);
+        m_CheckEmailUI->OnBackButtonPressed.Remove(this, &CheckEmail::OnBackButtonPressed);
         m_CheckEmailUI->OnUrlClicked.Remove(this, &CheckEmail::OnUrlClicked);
         m_CheckEmailUI->ShowUI(false);
     }
@@ -83,8 +85,15 @@ void CheckEmail::OnExit() {
     if (!m_IsCoveredByHubError && !std::exchange(m_IsHandedToParentScreens, false) && !isWaitingForLink &&
         (!profile || !profile->IsEmailVerified))
         m_HubManager->LogoutHub();
-    m_HubViewManager->SetHardwareBackButtonEnabled(m_SavedHardwareBackButtonState);
     RestoreAccountFlowChrome();
+}
+
+// Leaving signs the unconfirmed account out, as any leaving does; the address screen starts afresh.
+void CheckEmail::OnBackButtonPressed() {
+    Log::Info("OnBackButtonPressed(CheckEmail)");
+    PlaySfx("Hub_Button_Negative");
+    m_HubViewManager->ClearStack();
+    m_HubViewManager->PushState(HubViewStateType::ContinueWithEmail_Address);
 }
 
 void CheckEmail::OnSuspend() {

@@ -11,11 +11,13 @@
 
 namespace Corvanta::VLW::Hub {
 
-/// "Open the link we mailed you": the explanation with its links, and the resend button. Its template binds
-/// "Panel", "ResendButton" and "BodyText" (with a `TextUrlHandler`).
+/// "Open the link we mailed you": the explanation with its links, the resend button, and the way back to
+/// another address. Its template binds "Panel", "ResendButton", "BackButton" and "BodyText" (with a
+/// `TextUrlHandler`).
 class CheckEmailUI : public SignInUIBase {
 public:
     Event<> OnResendVerificationEmailButtonPressed{"ICheckEmailUI.OnResendVerificationEmailButtonPressed"};
+    Event<> OnBackButtonPressed{"ICheckEmailUI.OnBackButtonPressed"};
     Event<std::string> OnUrlClicked{"ICheckEmailUI.OnUrlClicked"};
 
     /// Showing selects the resend button, where the controller and the keys start.
@@ -32,6 +34,9 @@ protected:
 /// token. Leaving before that signs out, since an account with an address nobody confirmed must not stay
 /// signed in; being covered by the error screen is not leaving.
 ///
+/// A mistyped address would never get its link, so the screen's back button and Escape lead to the address
+/// screen, whose own back leaves the hub.
+///
 /// A new password is not signed in at all until its mailed link confirms it: the screen then asks with the
 /// same address and password, held here only while it is up, and is signed in once the link is confirmed.
 class CheckEmail : public SignInViewState {
@@ -46,6 +51,7 @@ public:
     void OnSuspend() override;
     void OnResume() override;
     void OnDestroy() override;
+    void OnBackButtonPressed() override;
     void RegisterDirectControllerActions() override;
     void UnregisterDirectControllerActions() override;
 
@@ -68,7 +74,6 @@ private:
 
     CheckEmailUI* m_CheckEmailUI = nullptr;
     std::optional<CancellationSource> m_Cts;
-    bool m_SavedHardwareBackButtonState = true;
     bool m_IsCoveredByHubError = false;
     bool m_IsHandedToParentScreens = false;
     /// The sign-up that waits for its link, password and all; never stored.

@@ -201,7 +201,7 @@ void ContinueWithEmail_CreateAccount::OnCreateAccountButtonPressed(std::string p
     PlaySfx("Hub_Button_Positive");
     PlayerContinuesWithProviderArgs args = PlayerContinuesWithProviderArgs::CreateForEmail(
         ContinueWithEmailArgs::CreateFromEmailAndPassword(m_Email, std::move(password), "CreateAccount"));
-    args.DisplayName = m_NameGenerator->GenerateNameForCurrentGame();
+    args.DisplayName = NameForNewAccount(*m_NameGenerator);
     args.MarketingOptIn = marketingOptIn;
     m_ContinueWithEmail_CreateAccountUI->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);

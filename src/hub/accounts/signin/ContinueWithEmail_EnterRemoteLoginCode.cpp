@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/data/Strings.h"
+#include "core/time/Clock.h"
 #include "hub/accounts/age/KWSExtensions.h"
 #include "hub/accounts/login/ILoginProviderManager.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
@@ -240,9 +241,18 @@ void EnterEmailedLoginCodeScreen::RequestLoginCodeEmail(Action onSent) {
     RequestLoginCodeEmailAsync(m_Email, std::move(onSent));
 }
 
+void EnterEmailedLoginCodeScreen::RequestLoginCodeEmailForNewAddress() {
+    if (m_Email == m_MailedEmail && Clock::UtcNow() - m_MailedAt < kMailedCodeHolds) {
+        Log::Info(TypeName() + ": the code mailed to this address a moment ago still holds");
+        return;
+    }
+    RequestLoginCodeEmail();
+}
+
 // A request that fails says so, like a mail that the hub could not send: otherwise the player would wait
 // for a mail that never comes.
 Task<> EnterEmailedLoginCodeScreen::RequestLoginCodeEmailAsync(std::string email, Action onSent) {
+    const std::string asked = email;
     bool isSent = false;
     try {
         const auto reply = co_await HubAPIManager::PlayerRequestsEmailRemoteLoginCodeAsync(
@@ -258,6 +268,8 @@ Task<> EnterEmailedLoginCodeScreen::RequestLoginCodeEmailAsync(std::string email
             view->ShowError(EmailNotSentErrorTerm);
         co_return;
     }
+    m_MailedEmail = asked;
+    m_MailedAt = Clock::UtcNow();
     Invoke(onSent);
 }
 
@@ -279,7 +291,7 @@ void EnterEmailedLoginCodeScreen::OnLoginCodeEntered(std::string code, bool mark
     PlaySfx("Hub_Button_Positive");
     PlayerContinuesWithProviderArgs args = PlayerContinuesWithProviderArgs::CreateForEmail(
         ContinueWithEmailArgs::CreateFromEmailAndRemoteLoginCode(m_Email, std::move(code), "CreateAccount"));
-    args.DisplayName = m_NameGenerator->GenerateNameForCurrentGame();
+    args.DisplayName = NameForNewAccount(*m_NameGenerator);
     args.MarketingOptIn = marketingOptIn;
     View()->SetUILockState(true);
     m_FullscreenSpinner->ShowAfterDelay(kSpinnerDelay);
@@ -291,6 +303,8 @@ void EnterEmailedLoginCodeScreen::OnLoginCodeEntered(std::string code, bool mark
 
 void EnterEmailedLoginCodeScreen::OnComplete(HubPlayerProfile profile) {
     m_FullscreenSpinner->Hide();
+    // The sign-in used the code up: the next sign-in asks for a new one.
+    m_MailedEmail.clear();
     const bool hasSeenCreateProfile = profile.HasUserSeenCreateProfileScreen;
     if (!profile.IsEmailVerified)
         Log::Warning(TypeName() + ": the e-mail is not verified, although the code login worked");
@@ -325,7 +339,7 @@ void ContinueWithEmail_EnterRemoteLoginCode_Login::SetUserDetails(std::string em
     m_DisplayName = std::move(displayName);
     m_AvatarId = std::move(avatarId);
     ShowKeptDetails();
-    RequestLoginCodeEmail();
+    RequestLoginCodeEmailForNewAddress();
 }
 
 void ContinueWithEmail_EnterRemoteLoginCode_Login::ShowKeptDetails() {
@@ -369,7 +383,7 @@ void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::OnUsePasswordButtonPr
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::SetUserDetails(std::string email) {
     m_Email = std::move(email);
     ShowKeptDetails();
-    RequestLoginCodeEmail();
+    RequestLoginCodeEmailForNewAddress();
 }
 
 void ContinueWithEmail_EnterRemoteLoginCode_CreateAccount::ShowKeptDetails() {

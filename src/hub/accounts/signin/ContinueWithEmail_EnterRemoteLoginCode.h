@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "hub/accounts/signin/SignInUIBase.h"
 #include "hub/accounts/signin/SignInViewState.h"
 #include "hub/core/events/HubEvent.h"
@@ -109,10 +110,17 @@ protected:
     virtual void OnUsePasswordButtonPressed() = 0;
 
     void RequestLoginCodeEmail(Action onSent = {});
+    /// As the address arrives: a code is asked for unless this screen had one mailed to the same address
+    /// within its life. That code still holds, and each Next on the address screen would otherwise bury it
+    /// under another; the resend link asks for a new one.
+    void RequestLoginCodeEmailForNewAddress();
     IFullscreenSpinner* m_FullscreenSpinner = nullptr;
     std::string m_Email;
 
 private:
+    /// Shorter than the server's ten minutes, so that a code held here is never one that has run out.
+    static constexpr TimeSpan kMailedCodeHolds = TimeSpan::FromMinutes(8);
+
     Task<> RequestLoginCodeEmailAsync(std::string email, Action onSent);
     void OnLoginCodeEntered(std::string code, bool marketingOptIn);
     void OnUrlClicked(std::string link);
@@ -120,6 +128,8 @@ private:
     void OnError(HubError error);
 
     Lumora::Infrastructure::NameGenerator::INameGenerator* m_NameGenerator = nullptr;
+    std::string m_MailedEmail;
+    DateTime m_MailedAt;
 };
 
 class ContinueWithEmail_EnterRemoteLoginCode_Login : public EnterEmailedLoginCodeScreen {

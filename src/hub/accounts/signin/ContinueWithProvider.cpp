@@ -304,7 +304,7 @@ void ContinueWithProvider::ContinueWithWebProvider(LoginProviderOption option) {
     }
     PlayerContinuesWithProviderArgs args;
     args.LoginProviderOption = option;
-    args.DisplayName = m_NameGenerator->GenerateNameForCurrentGame();
+    args.DisplayName = NameForNewAccount(*m_NameGenerator);
     logins->ContinueWithProvider(
         std::move(args), m_FullscreenSpinner,
         [this](HubPlayerProfile profile) { OnContinueComplete(profile); },

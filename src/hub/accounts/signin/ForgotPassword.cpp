@@ -40,6 +40,13 @@ void ForgotPasswordUI::SetEmail(std::string_view email) {
     UI().SetInputField("EmailInputField", email);
 }
 
+void ForgotPasswordUI::ShowKnownAddress(std::string_view email) {
+    UI().SetTextLocField("KnownAddressText", "Lumora/PasswordReset/LinkGoesTo",
+                         {{"EmailAddress", std::string(email)}});
+    UI().ShowSceneObject("KnownAddressText", !email.empty());
+    UI().ShowSceneObject("EmailEntry", email.empty());
+}
+
 void ForgotPasswordUI::ShowSignsOutNotice(bool isShow) {
     UI().SetTextLocKey("TitleText",
                        isShow ? "Lumora/PasswordReset/ChangeTitle" : "Lumora/PasswordReset/Title");
@@ -88,8 +95,13 @@ void ForgotPassword::OnEnter(bool isResume) {
     // a signed-in player hears so before asking for it.
     m_ForgotPasswordUI->ShowSignsOutNotice(m_HubManager->IsHubLoggedIn());
     // The error screen closes before this one is entered again, which empties the field.
-    if (std::exchange(m_IsRefillDue, false))
-        m_ForgotPasswordUI->SetEmail(m_Email);
+    if (!std::exchange(m_IsRefillDue, false)) {
+        m_IsEmailKnown = false;
+        m_ForgotPasswordUI->ShowKnownAddress("");
+        return;
+    }
+    m_ForgotPasswordUI->SetEmail(m_Email);
+    m_ForgotPasswordUI->ShowKnownAddress(m_IsEmailKnown ? m_Email : "");
 }
 
 void ForgotPassword::OnExit() {
@@ -117,6 +129,13 @@ void ForgotPassword::SetEmail(std::string email) {
     m_Email = std::move(email);
     if (m_ForgotPasswordUI)
         m_ForgotPasswordUI->SetEmail(m_Email);
+}
+
+void ForgotPassword::SetSignedInEmail(std::string email) {
+    SetEmail(std::move(email));
+    m_IsEmailKnown = !m_Email.empty();
+    if (m_ForgotPasswordUI)
+        m_ForgotPasswordUI->ShowKnownAddress(m_IsEmailKnown ? m_Email : "");
 }
 
 void ForgotPassword::OnSubmitButtonPressed(std::string email) {

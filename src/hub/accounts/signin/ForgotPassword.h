@@ -19,6 +19,8 @@ public:
     /// The words of a signed-in player's change of the password, and what setting it does.
     void ShowSignsOutNotice(bool isShow);
     void SetEmail(std::string_view email);
+    /// A known address is said, in place of the field that would ask for it; empty shows the field.
+    void ShowKnownAddress(std::string_view email);
     void SetUILockState(bool isLocked);
     /// Shown exactly when not empty.
     void SetErrorText(std::string_view text);
@@ -37,7 +39,8 @@ private:
 };
 
 /// Mails a link that resets the password of the account with the address in the field. The password
-/// screen gives it the account's address; the account settings open it empty.
+/// screen gives it the account's address to start the field with; the account settings give it the
+/// signed-in account's, which it then asks nothing about.
 class ForgotPassword : public SignInViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::ForgotPassword;
@@ -49,6 +52,8 @@ public:
 
     /// Keeps the address and puts it in the field; called right after the push.
     void SetEmail(std::string email);
+    /// The signed-in account's address, said and not asked; called right after the push.
+    void SetSignedInEmail(std::string email);
 
     void OnAwake() override;
     void OnEnter(bool isResume) override;
@@ -63,6 +68,7 @@ private:
 
     std::string m_Email;
     bool m_IsRefillDue = false;
+    bool m_IsEmailKnown = false;
     ForgotPasswordUI* m_ForgotPasswordUI = nullptr;
 };
 

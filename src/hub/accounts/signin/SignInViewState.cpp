@@ -7,6 +7,7 @@
 #include "hub/core/ILumoraControllerInputSupport.h"
 #include "hub/core/audio/ILumoraAudioPlayer.h"
 #include "hub/core/cloud/HubAPIRecords.h"
+#include "hub/core/names/RandomNameGenerator.h"
 #include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "hub/core/settings/VellowayHubGameExtensions.h"
@@ -24,6 +25,12 @@ void SignInViewState::EnterAccountFlowChrome() {
     m_HubViewManager->ShowMainMenuBackButton(
         VellowayHubGameExtensions::ShouldShowMainMenuBackButtonDuringAccountCreationFlow(
             HubManager::HubGame()));
+}
+
+std::string
+SignInViewState::NameForNewAccount(Lumora::Infrastructure::NameGenerator::INameGenerator& names) const {
+    std::string name = m_HubManager ? m_HubManager->LocalPlayerName() : "";
+    return name.empty() ? names.GenerateNameForCurrentGame() : name;
 }
 
 void SignInViewState::RestoreAccountFlowChrome() {

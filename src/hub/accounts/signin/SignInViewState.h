@@ -13,7 +13,10 @@ class ILumoraControllerInputSupport;
 }
 namespace Corvanta::Lumora::Infrastructure {
 class IUrlOpener;
+namespace NameGenerator {
+class INameGenerator;
 }
+} // namespace Corvanta::Lumora::Infrastructure
 
 namespace Corvanta::VLW::Hub {
 
@@ -49,6 +52,9 @@ protected:
     /// Whether the service refused for now and asks the player to try again, such as after too many wrong
     /// passwords or while it is busy; the popup then gives its reason, with one OK.
     static bool IsTryAgain(const HubError& error);
+    /// What a new account is called: the name that the player has gone by in the game, so that neither they
+    /// nor a parent asked for leave meets a name they never saw; a new one where the game tells none.
+    std::string NameForNewAccount(Lumora::Infrastructure::NameGenerator::INameGenerator& names) const;
     static LumoraPopupArgs TryAgainPopupArgs(const HubError& error);
 
     /// Console builds only; the callback runs for a press of the action.

@@ -46,6 +46,12 @@ void WelcomeUI::ShowWelcomeButton(bool isShow) {
     UI().ShowSceneObject("WelcomeButton", isShow);
 }
 
+void WelcomeUI::ShowSignInReason(const std::string& term) {
+    if (!term.empty())
+        UI().SetTextLocKey("SignInReasonText", term);
+    UI().ShowSceneObject("SignInReasonText", !term.empty());
+}
+
 void WelcomeUI::ShowEnterRemoteLoginCodeButton(bool isShow) {
     UI().ShowSceneObject("ConnectWithCodeButton", isShow);
 }
@@ -102,6 +108,7 @@ Task<> Welcome::EnterAsync() {
         m_LumoraControllerInputSupport->SelectSceneObject({});
 
     m_WelcomeUI->ShowWelcomeButton(HasProvidersBesidesEmail());
+    m_WelcomeUI->ShowSignInReason(m_HubManager->SignInReason());
 
     const IInternetStatus* internet = m_HubManager->InternetStatus();
     if (!internet || internet->InternetReachable()) {

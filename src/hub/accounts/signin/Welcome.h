@@ -30,6 +30,8 @@ public:
     void ShowEnterRemoteLoginCodeButton(bool isShow);
     /// Only games with a help popup have a help button.
     void ShowHelpButton(bool isShow);
+    /// Why the game asks for a sign-in; an empty term says nothing.
+    void ShowSignInReason(const std::string& term);
     void Dispose() override;
 
 protected:

@@ -34,6 +34,7 @@ struct ChildPermissions {
         return answer && answer->value_or(false);
     }
     bool HasParentEmailBeenSubmitted() const { return ChildId != -1; }
+    bool operator==(const ChildPermissions&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ChildPermissions, (),
                       (ChildId, Permissions, ChildDefaultDisplayName, ParentHasAnswered))

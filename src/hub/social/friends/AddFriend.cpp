@@ -1,6 +1,7 @@
 #include "hub/social/friends/AddFriend.h"
 
 #include "core/Log.h"
+#include "hub/accounts/age/KwsPermissions.h"
 #include "hub/accounts/profile/IHubProfileManager.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
@@ -153,7 +154,10 @@ Task<> AddFriend::Search(std::string friendCode) {
 
 void AddFriend::ShowFound(const FriendEntry& entry) {
     const HubFriendsManager& friends = m_HubManager->FriendsManager();
-    if (friends.GetFriend(entry.VellowayId)) {
+    const std::optional<ChildPermissions> child = m_HubManager->GetChildPermissions();
+    if (child && !KWS::ChildPermissionsExtensions::CanAcceptFriendInvitesViaPublicLobbies(*child)) {
+        ShowFeedbackAbout(NeedsParentTerm, entry);
+    } else if (friends.GetFriend(entry.VellowayId)) {
         ShowFeedbackAbout(AlreadyFriendsTerm, entry);
     } else if (const auto& sent = friends.GetFriendRequestsSent();
                std::ranges::find(sent, entry.VellowayId, &FriendRequest::FriendId) != sent.end()) {

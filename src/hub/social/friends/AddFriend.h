@@ -14,7 +14,8 @@ using Lumora::Cloud::Shared::Domain::Values::FriendEntry;
 
 /// Adding a friend by friend code: search, then send a request with a message. Only the first player a
 /// code finds is shown; whether that code names anybody is the server's to say. The feedback of a sent
-/// request stays on the screen until the next search.
+/// request stays on the screen until the next search. A child whose parent has not allowed friends is told so
+/// in place of the add, which the server would refuse.
 class AddFriend : public HubViewState {
 public:
     static constexpr HubViewStateType kType = HubViewStateType::AddFriend;
@@ -24,6 +25,7 @@ public:
     static constexpr std::string_view FriendRequestAlreadySentTerm =
         "Lumora/Social/AddFriend/ErrorAlreadySent";
     static constexpr std::string_view AlreadyFriendsTerm = "Lumora/Social/AddFriend/ErrorAlreadyFriends";
+    static constexpr std::string_view NeedsParentTerm = "Lumora/Social/AddFriend/ErrorNeedsParent";
 
     HubViewStateType StateType() const override { return kType; }
     void OnAwake() override;
