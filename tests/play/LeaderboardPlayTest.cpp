@@ -1,5 +1,6 @@
 #include "app/logging/LoggingManager.h"
 #include "app/settings/SettingsManager.h"
+#include "app/text/LocKeys.h"
 #include "core/time/Clock.h"
 #include "endgame/EndGameView.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
@@ -390,6 +391,23 @@ TEST_F(LeaderboardPlayTest, TheStatisticsDrawTheTicketCompletedMostOften) {
     Step(60);
     EXPECT_FALSE(Shows(Localisation::Translate("Leaderboards/Text/Statistic/FavouriteTicket")));
     EXPECT_FALSE(Shows(favourite.CityId1));
+}
+
+// Before any game is counted the page makes up no mode played most and no favourite map.
+TEST_F(LeaderboardPlayTest, WithNoGameCountedTheStatisticsNameNoModeAndNoMap) {
+    LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
+    ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
+    Step(30);
+    User.Press("StatisticsTabButton");
+    const std::string noneYet = Localisation::Translate(LocKeys::Leaderboards::TEXT_STATISTIC_NONE_YET);
+    ASSERT_TRUE(StepUntil([&] { return Shows(noneYet); }, 60)) << "the mode played most";
+    const std::string look = User.Answer(R"({"do":"look"})");
+    int times = 0;
+    for (size_t at = look.find(noneYet); at != std::string::npos; at = look.find(noneYet, at + 1))
+        ++times;
+    EXPECT_EQ(times, 2) << "the mode and the map";
+    EXPECT_FALSE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey("Kettrim"))));
+    Picture("ranks-board-statistics-empty");
 }
 
 /// Seasons of four weeks from the 20th of May: the clock's 1st of June lies in the first.

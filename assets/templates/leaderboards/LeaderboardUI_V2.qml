@@ -210,7 +210,7 @@ Item {
                                     width: 300
                                     Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Statistic/FavouriteMap" }
                                     Title { width: parent.width; font.pixelSize: Theme.headingSize; color: Theme.paper; BindLocalisedText { name: "StatsFavouriteMapName" } }
-                                    Picture { width: 280; height: 160; fit: Art.Contain; BindSprite { name: "StatsFavoriteMapImage" } }
+                                    Picture { width: 280; height: 160; fit: Art.Contain; BindSceneObject { name: "StatsFavoriteMapImage" } BindSprite { name: "StatsFavoriteMapImage" } }
                                 }
                                 // The ticket completed most often, as a card of its map.
                                 Column {

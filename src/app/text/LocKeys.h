@@ -726,6 +726,7 @@ struct Leaderboards {
     static constexpr const char* TEXT_STATISTIC_LONGEST_ROUTE = "Leaderboards/Text/Statistic/LongestRoute";
     static constexpr const char* TEXT_STATISTIC_MOST_STARS = "Leaderboards/Text/Statistic/MostStars";
     static constexpr const char* TEXT_STATISTIC_MOST_VISITED_CITY = "Leaderboards/Text/Statistic/MostVisitedCity";
+    static constexpr const char* TEXT_STATISTIC_NONE_YET = "Leaderboards/Text/Statistic/NoneYet";
     static constexpr const char* TEXT_STATISTIC_ONLINE = "Leaderboards/Text/Statistic/Online";
     static constexpr const char* TEXT_STATISTIC_OVERALL = "Leaderboards/Text/Statistic/Overall";
     static constexpr const char* TEXT_STATISTIC_SINGLE_PLAYER = "Leaderboards/Text/Statistic/SinglePlayer";

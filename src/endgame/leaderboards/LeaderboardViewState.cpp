@@ -422,10 +422,12 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     UI().SetTextField("StatTotalGamesPlayed",
                       NumberToText(stats.TotalGamesPlayedMP + stats.TotalGamesPlayedSP));
     UI().SetTextField("StatTotalGamesWon", NumberToText(stats.TotalGamesWonMP + stats.TotalGamesWonSP));
+    // Without a counted game there is no mode played most, and no map either: neither is made up.
+    const std::string mode = stats.GetMostCommonlyPlayedGameMode().Name;
     UI().SetTextLocKey("StatMostPlayedGameMode",
-                       stats.GetMostCommonlyPlayedGameMode().Name == "Multiplayer"
-                           ? LocKeys::Leaderboards::TEXT_STATISTIC_GAME_MODE_ONLINE_MODE
-                           : LocKeys::Leaderboards::TEXT_STATISTIC_GAME_MODE_SINGLE_MODE);
+                       mode.empty()            ? LocKeys::Leaderboards::TEXT_STATISTIC_NONE_YET
+                       : mode == "Multiplayer" ? LocKeys::Leaderboards::TEXT_STATISTIC_GAME_MODE_ONLINE_MODE
+                                               : LocKeys::Leaderboards::TEXT_STATISTIC_GAME_MODE_SINGLE_MODE);
     UI().SetTextField("StatsTotalTicketsCompleted", NumberToText(stats.TotalTicketsCompleted));
     UI().SetTextField("StatsAverageTicketsPerGame", NumberToText(stats.GetAverageTicketsCompletedPerGame()));
     const std::string city = stats.GetMostCommonlyVisitedCity().Name;
@@ -436,13 +438,19 @@ void LeaderboardViewState::DisplayUIForStatData(const LeaderboardStatisticsDto& 
     UI().SetTextField("StatsTicketCompletionRate", NumberToTextRounded(rate) + "%");
     UI().SetTextField("StatsAverageScore", NumberToTextRounded(stats.AverageScore));
     std::string map = stats.GetFavouriteMap().Name;
-    if (map.empty() || !m_DataProvider->m_Maps.HasMap(map))
-        map = DefaultFavouriteMap;
-    UI().SetTextLocKey("StatsFavouriteMapName", m_DataProvider->m_Maps.GetDisplayLocKey(map));
-    const MapRawData* favouriteMap = m_DataProvider->m_Maps.GetMapData(map);
-    const std::string mapSprite = favouriteMap ? favouriteMap->BaseMapImage : "";
-    LoggingManager::Log(LogFlags::Leaderboard, "LEADER_BOARD setting map " + map + " sprite " + mapSprite);
-    UI().SetSprite("StatsFavoriteMapImage", SpriteNamed(mapSprite));
+    UI().ShowSceneObject("StatsFavoriteMapImage", !map.empty());
+    if (map.empty()) {
+        UI().SetTextLocKey("StatsFavouriteMapName", LocKeys::Leaderboards::TEXT_STATISTIC_NONE_YET);
+    } else {
+        if (!m_DataProvider->m_Maps.HasMap(map))
+            map = DefaultFavouriteMap;
+        UI().SetTextLocKey("StatsFavouriteMapName", m_DataProvider->m_Maps.GetDisplayLocKey(map));
+        const MapRawData* favouriteMap = m_DataProvider->m_Maps.GetMapData(map);
+        const std::string mapSprite = favouriteMap ? favouriteMap->BaseMapImage : "";
+        LoggingManager::Log(LogFlags::Leaderboard,
+                            "LEADER_BOARD setting map " + map + " sprite " + mapSprite);
+        UI().SetSprite("StatsFavoriteMapImage", SpriteNamed(mapSprite));
+    }
     DisplayFavourites(stats);
     DisplayFavouriteTicket(stats);
     DisplayBestMapScores(m_DebugMapStatCount >= 0 ? WithMadeUpMapScores(stats) : stats);
