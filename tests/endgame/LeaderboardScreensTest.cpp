@@ -3,6 +3,8 @@
 #include "endgame/leaderboards/LeaderboardRankProgressBarManager.h"
 #include "endgame/leaderboards/LeaderboardUtils.h"
 #include "endgame/leaderboards/LeaderboardViewState.h"
+#include "engine/system/Screen.h"
+#include "rules/content/presentation/LeaderboardRankColour.h"
 #include "support/engine/EngineTest.h"
 #include "ui/bindings/Binders.h"
 
@@ -119,6 +121,49 @@ TEST_F(LeaderboardScreens, TheSeasonRevealTellsTheOldTotalThenTheSeasonThenTheNe
 
 // "You are among the best of the season" is said only for a top-ten place with stars that is not the board's
 // last: the top rows may be the whole board.
+// The viewer's line is told apart by a frame and a tag, never by brass, which is the first place's medal: a
+// viewer lower down once saw the leader's line marked as hers.
+TEST_F(LeaderboardScreens, OnlyTheViewersLineIsMarkedAsHersWhereverSheStands) {
+    // A medal for each of the top three places, as the content has them.
+    Rows<LeaderboardRankColourRawData> medals;
+    for (const auto& [place, colour] : {std::pair{1, "#E9B44C"}, {2, "#C3CED6"}, {3, "#D49A6A"}}) {
+        auto medal = std::make_shared<LeaderboardRankColourRawData>();
+        medal->Position = place;
+        medal->Colour = *Colour::TryParse(colour);
+        medals.push_back(medal);
+    }
+    LeaderboardRankColour colours;
+    colours.ProcessLeaderboardRankColourData(medals);
+    BindingManager& ui = Bindings(Make(R"(Column { width: 1100; BindingManager {}
+        BindCollection { name: "LeaderboardEntryCollection"; row: "LeaderboardEntryDefault"
+            choices: [{ id: "LeaderboardEntryDefault", row: "LeaderboardEntryDefault" },
+                      { id: "LeaderboardEntryMainPlayer", row: "LeaderboardEntryMainPlayer" }] } })"));
+    auto& rows = ui.GetCollectionBinding("LeaderboardEntryCollection");
+    for (const int viewerPlace : {1, 3, 5}) {
+        LeaderboardResponse board;
+        for (int place = 1; place <= 5; ++place)
+            board.Items.push_back({.Position = place,
+                                   .VellowayId = fmt::format("p{0}", place),
+                                   .DisplayName = fmt::format("Player {0}", place)});
+        LeaderboardUtils::DisplayPlayerLocalAreaLeaderboard(fmt::format("p{0}", viewerPlace), &board, colours,
+                                                            rows, LeaderboardUtils::LeaderboardArrow::Same,
+                                                            ui, true, "");
+        Step();
+        const auto line = [&](int place) { return rows.GetChild(std::to_string(place - 1)).Object(); };
+        const Colour viewersFill = line(viewerPlace).Find("line").PropertyAs<Colour>("color");
+        for (int place = 1; place <= 5; ++place) {
+            const bool isViewer = place == viewerPlace;
+            EXPECT_EQ(line(place).Find("you").IsActive(), isViewer) << viewerPlace << " at " << place;
+        }
+        if (viewerPlace > 3)
+            for (int medal = 1; medal <= 3; ++medal)
+                EXPECT_NE(viewersFill, line(medal).Find("line").PropertyAs<Colour>("color"))
+                    << "the viewer at " << viewerPlace << " looks like place " << medal;
+    }
+    Screen::SavePicture(std::filesystem::temp_directory_path() / "corvanta-pictures" /
+                        "leaderboard-lines.png");
+}
+
 TEST(LeaderboardPraise, OnlyATopTenPlaceWithStarsThatIsNotLastIsPraised) {
     const struct {
         int index, score, rows, entries;

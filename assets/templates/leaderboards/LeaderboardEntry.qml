@@ -1,8 +1,9 @@
 import QtQuick
 import Corvanta
 
-// One line of a leaderboard: place, badge, name, stars and wins. The player's own stands out in brass,
-// with an arrow for how the last game moved it.
+// One line of a leaderboard: place, badge, name, stars and wins. The player's own stands out in sea with a
+// paper frame and a "You" tag, with an arrow for how the last game moved it: brass is the first place's medal,
+// so it marks nobody's own line.
 Item {
     id: entry
     property bool own: false
@@ -15,7 +16,9 @@ Item {
     Box {
         id: line
         anchors.fill: parent
-        color: entry.own ? Theme.brass : Theme.inkLight
+        color: entry.own ? Theme.sea : Theme.inkLight
+        border.width: entry.own ? 4 : 0
+        border.color: Theme.paper
         BindImageColour { name: "LineBackground" }
     }
     Title {
@@ -28,14 +31,25 @@ Item {
         x: 120; y: 8; width: 56; height: 56
         Picture { anchors.fill: parent; visible: false; sprite: "Icon_Up"; tint: Theme.success; BindSceneObject { name: "LeaderboardArrowUp" } }
         Picture { anchors.fill: parent; visible: false; sprite: "Icon_Down"; tint: Theme.danger; BindSceneObject { name: "LeaderboardArrowDown" } }
-        Picture { anchors.fill: parent; visible: false; sprite: "Icon_Minus"; tint: Theme.ink; BindSceneObject { name: "LeaderboardArrowSame" } }
+        Picture { anchors.fill: parent; visible: false; sprite: "Icon_Minus"; tint: entry.onLight ? Theme.ink : Theme.paper; BindSceneObject { name: "LeaderboardArrowSame" } }
     }
     Picture { x: 184; y: 8; width: 56; height: 56; BindSceneObject { name: "EntryRank" } BindSprite { name: "EntryRank" } }
     Heading {
-        x: 256; width: entry.width - 256 - 440; height: parent.height
+        id: name
+        x: 256; width: Math.min(implicitWidth, entry.width - 256 - 440 - (you.visible ? you.width + 16 : 0))
+        height: parent.height
+        elide: Text.ElideRight
         font.pixelSize: Theme.bodySize + 4
         color: entry.onLight ? Theme.ink : Theme.paper
         BindText { name: "PlayerNameText" }
+    }
+    Box {
+        id: you
+        x: name.x + name.width + 16; y: (parent.height - height) / 2
+        width: youText.implicitWidth + 24; height: 36; radius: 18
+        visible: entry.own
+        color: Theme.paper
+        Label { id: youText; anchors.centerIn: parent; color: Theme.ink; font.pixelSize: Theme.smallSize; term: "Leaderboards/Text/Ranking/You" }
     }
     Label {
         x: entry.width - 430; width: 150; height: parent.height; visible: false

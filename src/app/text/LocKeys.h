@@ -687,6 +687,7 @@ struct Leaderboards {
     static constexpr const char* TEXT_RANKING_SINGLE_PLAYER_TITLE = "Leaderboards/Text/Ranking/SinglePlayerTitle";
     static constexpr const char* TEXT_RANKING_STAR_CHANGE = "Leaderboards/Text/Ranking/StarChange";
     static constexpr const char* TEXT_RANKING_TOP_RANK = "Leaderboards/Text/Ranking/TopRank";
+    static constexpr const char* TEXT_RANKING_YOU = "Leaderboards/Text/Ranking/You";
     static constexpr const char* TEXT_RANKING_YOUR_PLACE = "Leaderboards/Text/Ranking/YourPlace";
     static constexpr const char* TEXT_REMATCH_UNAVAILABLE = "Leaderboards/Text/Rematch/Unavailable";
     static constexpr const char* TEXT_REMATCH_WAITING = "Leaderboards/Text/Rematch/Waiting";
