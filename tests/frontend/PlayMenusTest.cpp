@@ -211,6 +211,8 @@ TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {
          {"VibrationOnToggle", "VibrationOffToggle", "LanguageLeftButton", "LanguageRightButton"})
         EXPECT_FALSE(User.FindTarget(hidden)) << hidden;
     EXPECT_TRUE(Shows("English"));
+    const auto language = User.FindTarget("LanguageButton");
+    EXPECT_FALSE(language && language->IsEnabled) << "one language leaves nothing to press";
 }
 
 // The terms and the privacy policy come with the game: the settings show them, as the first start does,

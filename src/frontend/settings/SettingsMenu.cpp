@@ -82,6 +82,8 @@ void SettingsMenu::OnEnter() {
     // With one language there is nothing to step to, and a phone alone can vibrate.
     for (const char* arrow : {"LanguageLeftButton", "LanguageRightButton"})
         UI().ShowSceneObject(arrow, Count(m_LanguageKeys) > 1);
+    // Nor is the language itself something to press then: it only says which one the game speaks.
+    UI().SetButtonInteractable("LanguageButton", Count(m_LanguageKeys) > 1);
     BindArrows("GameSpeed", &SettingsMenu::OnGameSpeedButton);
     BindArrows("Display", &SettingsMenu::OnResolutionButton);
     BindArrows("FPS", &SettingsMenu::OnFrameRateButton);
