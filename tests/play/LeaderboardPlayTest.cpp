@@ -133,6 +133,11 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
 
     User.Press("MainMenuButton");
     ASSERT_TRUE(Reaches("MainMenu"));
+    // The rank panel says whose stars it counts and what its bar measures.
+    ASSERT_TRUE(
+        StepUntil([&] { return Shows(Localisation::Translate("Menus/Leaderboards/ToNextRank")); }, 10));
+    EXPECT_TRUE(Shows(Localisation::Translate("Menus/Leaderboards/OnlineStars")))
+        << "the online board comes first";
     Picture("ranks-main-menu");
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
     Step(30);

@@ -17,6 +17,7 @@ Item {
         property string stars
         property string badge
         property string progress
+        property string heading
 
         anchors.fill: parent
         visible: false
@@ -32,8 +33,16 @@ Item {
             Column {
                 width: parent.width - 104
                 spacing: 4
-                Caption { color: Theme.paper; font.pixelSize: 28; Script { type: "Text" } BindText { name: slide.stars } }
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    Label { id: board; height: 36; color: Theme.mist; font.pixelSize: Theme.smallSize; verticalAlignment: Text.AlignVCenter; term: slide.heading }
+                    Item { width: parent.width - board.width - count.width - star.width - 3 * parent.spacing; height: 1 }
+                    Caption { id: count; height: 36; color: Theme.brass; font.pixelSize: 28; verticalAlignment: Text.AlignVCenter; Script { type: "Text" } BindText { name: slide.stars } }
+                    Picture { id: star; y: 4; width: 28; height: 28; sprite: "Icon_Star"; tint: Theme.brass }
+                }
                 Slider { width: parent.width; interactable: false; BindSlider { name: slide.progress } }
+                Label { color: Theme.mist; font.pixelSize: Theme.smallSize; term: "Menus/Leaderboards/ToNextRank" }
             }
         }
         Label {
@@ -136,7 +145,7 @@ Item {
         Item {
             anchors { right: parent.right; top: profile.bottom; rightMargin: 32; topMargin: 24 }
             width: 520
-            height: 120
+            height: 152
             visible: false
             BindSceneObject { name: "LeaderboardPanelButtonHolder" }
 
@@ -154,6 +163,7 @@ Item {
                     stars: "LeaderboardStarCountOnline"
                     badge: "EntryRankOnline"
                     progress: "LeaderboardOnlineProgressSlider"
+                    heading: "Menus/Leaderboards/OnlineStars"
                 }
                 RankSlide {
                     slide: "LeaderboardPanelSingleModeSlide"
@@ -162,6 +172,7 @@ Item {
                     stars: "LeaderboardStarCountSingle"
                     badge: "EntryRankSingle"
                     progress: "LeaderboardSingleProgressSlider"
+                    heading: "Menus/Leaderboards/SingleStars"
                 }
             }
         }
