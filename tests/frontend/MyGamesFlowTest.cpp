@@ -99,7 +99,8 @@ protected:
 
 // Each kind of game kept on the device comes back after a restart, from the local tab.
 // My games comes once the player has a game, and goes with the last: the buttons below it stay where the
-// pointer knows them, so that a press meant for the leaderboards never opens something else.
+// pointer knows them, so that a press meant for the leaderboards never opens something else, and no gap is
+// left for it on a first run.
 TEST_F(MyGamesFlowTest, TheMainMenusButtonsKeepTheirPlacesAsMyGamesComesAndGoes) {
     LaunchToMainMenu();
     Step(10);
@@ -110,11 +111,15 @@ TEST_F(MyGamesFlowTest, TheMainMenusButtonsKeepTheirPlacesAsMyGamesComesAndGoes)
         return target ? target->Bounds.Min : Vector2();
     };
     const auto before = placeOf("LeaderboardButton"), settingsBefore = placeOf("SettingsButton");
+    const auto play = User.FindTarget("PlayButton"), leaderboards = User.FindTarget("LeaderboardButton");
+    ASSERT_TRUE(play && leaderboards);
+    EXPECT_LT(play->Bounds.Min.y - leaderboards->Bounds.Max.y, play->Bounds.Size().y) << "a gap under Play";
     SaveLocalGame(GameModeType::Singleplayer);
     Get<LobbyNotificationsManager>().ForceImmediateRefresh();
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("MyGamesButton").has_value(); }));
     EXPECT_EQ(placeOf("LeaderboardButton"), before);
     EXPECT_EQ(placeOf("SettingsButton"), settingsBefore);
+    Picture("main-menu-my-games");
 }
 
 class MyGamesCovers;

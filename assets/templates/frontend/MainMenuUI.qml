@@ -74,15 +74,15 @@ Item {
             y: 384
             spacing: 24
 
-            MenuButton { primary: true; term: "Menus/Main/Play"; BindButton { name: "PlayButton" } }
-            // My games keeps its place while it is hidden, so that the buttons below it never move under a
-            // pointer as it comes and goes.
-            Item {
-                width: myGames.width
-                height: myGames.height
+            // My games stands beside Play while there are games to go back to: the list under them neither
+            // gapes without it nor moves under a pointer as it comes and goes.
+            Row {
+                spacing: 24
 
+                MenuButton { primary: true; term: "Menus/Main/Play"; BindButton { name: "PlayButton" } }
                 Item {
-                    anchors.fill: parent
+                    width: myGames.width
+                    height: myGames.height
                     BindSceneObject { name: "MyGamesContainer" }
 
                     MenuButton { id: myGames; term: "Menus/Main/MyGames"; BindButton { name: "MyGamesButton" } }
