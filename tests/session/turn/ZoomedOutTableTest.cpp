@@ -379,5 +379,43 @@ TEST_P(ZoomedOutTable, TheLargerPointsOfAGamepadsLongestClaimStayInTheWindow) {
         << points.Min.x << "," << points.Min.y << " " << points.Max.x << "," << points.Max.y;
 }
 
+// Pins switched on in the ticket drawer, on the tickets of a city whose neighbour's name lies close by:
+// zoomed out and zoomed in on it, no head covers a name.
+TEST_P(ZoomedOutTable, PinsSwitchedOnInTheDrawerCoverNoName) {
+    OpenTurn("Kettrim");
+    Screen::SetResolution(GetParam(), false);
+    std::vector<std::string> held;
+    for (const auto& ticket : State().Tickets().GetAllDestinationCardRawData())
+        if ((ticket->CityId1 == "Lowmoor" || ticket->CityId2 == "Lowmoor") && held.size() < 3)
+            held.push_back(ticket->UniqueId);
+    ASSERT_FALSE(held.empty());
+    Me().DestinationCardIds = held;
+    Step(60);
+    User.Press("ShowDestinationCardsButton");
+    ASSERT_TRUE(StepUntil([&] { return Get<HudView>().IsDestinationCardHandOpen(); }));
+    Step(60);
+    for (const std::string& ticket : held)
+        User.Press(ticket + "/DestinationCardToggle");
+    User.Press("CloseButton");
+    Step(30);
+    const Vector2 lowmoor = CityOnScreen("Lowmoor");
+    for (const float steps : {-30.0f, 30.0f}) {
+        User.Pointer(VirtualInput::Stroke::Move, lowmoor);
+        User.Wheel(lowmoor, steps);
+        Step(120);
+        const char* zoom = steps < 0 ? "zoomed out" : "zoomed in";
+        int heads = 0;
+        for (const MapPinView* pin : Get<BoardView>().PinsParent().GetComponentsInChildren<MapPinView>())
+            for (const Rect& head : pin->HeadRects()) {
+                ++heads;
+                for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+                    EXPECT_FALSE(head.Overlaps(name->ScreenRect()))
+                        << zoom << ": a pin in " << pin->CityId << " covers "
+                        << name->Object().PropertyAs<std::string>("text");
+            }
+        EXPECT_GT(heads, 0) << zoom;
+    }
+}
+
 } // namespace
 } // namespace Corvanta
