@@ -417,5 +417,42 @@ TEST_P(ZoomedOutTable, PinsSwitchedOnInTheDrawerCoverNoName) {
     }
 }
 
+// A track chosen zoomed out, then the wheel turned over it: the board grows about the claim's box, which
+// keeps still, and the claim's points move out from under each name that comes over them.
+TEST_P(ZoomedOutTable, TheClaimsPointsKeepOffTheNamesAsTheBoardIsZoomedAboutIt) {
+    OpenTurn("Kettrim");
+    Screen::SetResolution(GetParam(), false);
+    auto& panel = Get<SelectedRouteView>();
+    int tried = 0;
+    for (const auto& row : State().Routes().GetAllRouteRawData()) {
+        const Route route{row->RouteId, RouteTrackType::Track1};
+        if (row->TrackType != SpecialTrackType::Normal || RouteStateUtilities::IsRouteClaimed(State(), route))
+            continue;
+        Get<PositionBoardCamera>().ZoomOut();
+        Step(90);
+        const TrainColourType colour = row->TrackColour1 == Grey ? Red : row->TrackColour1;
+        SetHand(CardList(12, colour));
+        Step(5);
+        if (!Taps(route, colour))
+            continue;
+        Step(10);
+        ++tried;
+        const Vector2 point = RouteOnScreen(route);
+        for (int turn = 1; turn <= 3; ++turn) {
+            User.Pointer(VirtualInput::Stroke::Move, point);
+            User.Wheel(point, 1);
+            Step(30);
+            const Rect points = Get<ClaimRoutePreview>().PointsRect();
+            for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+                EXPECT_FALSE(points.Overlaps(name->ScreenRect()))
+                    << row->RouteId << ", zoomed in " << turn << " turns: the points cover "
+                    << name->Object().PropertyAs<std::string>("text");
+        }
+        User.Click(panel.Object().GetComponent<BindingManager>()->GetObject("CloseButton").ScreenPosition());
+        ASSERT_TRUE(StepUntil([&] { return !panel.IsShown(); })) << row->RouteId << ": the panel stays";
+    }
+    EXPECT_GT(tried, 10);
+}
+
 } // namespace
 } // namespace Corvanta
