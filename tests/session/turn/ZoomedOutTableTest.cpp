@@ -110,6 +110,18 @@ protected:
         return StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 120);
     }
 
+    /// `Taps` with a hand of the track's own colour, red for a grey one, and waits for the panel to settle.
+    [[nodiscard]] bool TapsWithItsColour(const Route& route) {
+        const TrainColourType track = State().RouteRow(route.RouteId).TrackColour1;
+        const TrainColourType colour = track == Grey ? Red : track;
+        SetHand(CardList(12, colour));
+        Step(5);
+        if (!Taps(route, colour))
+            return false;
+        Step(10);
+        return true;
+    }
+
     /// On the screen, and the board's, not under what is drawn over it.
     bool CanBeTapped(Vector2 point) {
         const auto hits = HitTest::All(point);
@@ -258,11 +270,8 @@ TEST_P(ZoomedOutTable, AMountainClaimsPointsAndItsDiscardsKeepOffEveryName) {
             RouteStateUtilities::IsRouteClaimed(State(), route))
             continue;
         const TrainColourType colour = row->TrackColour1 == Grey ? Red : row->TrackColour1;
-        SetHand(CardList(12, colour));
-        Step(5);
-        if (!Taps(route, colour))
+        if (!TapsWithItsColour(route))
             continue;
-        Step(10);
         ++tried;
         ASSERT_TRUE(discards.IsActiveInHierarchy()) << row->RouteId;
         // What the discards add, and a train for each.
@@ -430,12 +439,8 @@ TEST_P(ZoomedOutTable, TheClaimsPointsKeepOffTheNamesAsTheBoardIsZoomedAboutIt) 
             continue;
         Get<PositionBoardCamera>().ZoomOut();
         Step(90);
-        const TrainColourType colour = row->TrackColour1 == Grey ? Red : row->TrackColour1;
-        SetHand(CardList(12, colour));
-        Step(5);
-        if (!Taps(route, colour))
+        if (!TapsWithItsColour(route))
             continue;
-        Step(10);
         ++tried;
         const Vector2 point = RouteOnScreen(route);
         for (int turn = 1; turn <= 3; ++turn) {
