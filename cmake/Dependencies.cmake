@@ -6,6 +6,8 @@ find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
+# The server's addresses: Unicode's normalisation, IDNA and confusables.
+find_package(ICU 72 REQUIRED COMPONENTS uc i18n)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -27,6 +27,7 @@
 
 #include <barrier>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -840,25 +841,27 @@ int SeatsOfBoardGame(int game) {
     return 2 + game % 4;
 }
 
-/// A finished lobby of these accounts, and the result that each of them sends for it.
+/// A game of these accounts played to its end on the wire, by the rules with random legal moves, its lobby
+/// finished, and the result that each of them sends for it: the scores that the game's stored moves give, as
+/// the server checks them.
 std::vector<std::string> FinishedBoardGame(const std::string& url,
-                                           std::span<const WirePlayer::HubAccount> accounts) {
-    WirePlayer owner(url, accounts.front());
-    const std::string game = owner.Create({{"UserData", Json::Object{{"PlayerIdType", 1}}}});
+                                           std::span<const WirePlayer::HubAccount> accounts, int seed) {
+    std::deque<WirePlayer> players;
+    std::vector<WirePlayer*> seated;
+    for (const auto& account : accounts)
+        seated.push_back(&players.emplace_back(url, account));
+    WireGame game(seated, {.Speed = GameSpeed::Relaxed, .Seed = seed});
+    game.PlayOn([](const GameState& state) { return state.IsGameOver; });
+    players.back().Lobby("FinishesGame", {{"GameId", game.Id()}});
+    const auto totals = game.State().FinalScores.Values();
     Json::Array scores;
-    for (int seat = 0; seat < Count(accounts); ++seat) {
-        if (seat > 0 && WirePlayer(url, accounts[seat])
-                                .Join(game, {{"UserData", Json::Object{{"PlayerIdType", seat + 1}}}})
-                                .Status != 200)
-            throw std::runtime_error("A player could not join");
-        scores.push_back(
-            Json::Object{{"BotRanking", 1}, {"VellowayId", accounts[seat].Id}, {"Score", 150 - 9 * seat}});
-    }
-    owner.Lobby("StartsGame", {{"GameId", game}});
-    owner.Lobby("FinishesGame", {{"GameId", game}});
+    for (size_t seat = 0; seat < accounts.size(); ++seat)
+        scores.push_back(Json::Object{{"BotRanking", 1},
+                                      {"VellowayId", accounts[seat].Id},
+                                      {"Score", totals.at(seat).GetPointTotal()}});
     return Transform(accounts, [&](const WirePlayer::HubAccount& account) {
         return Json::Serialize(Json::Object{{"Token", account.Token},
-                                            {"GameId", game},
+                                            {"GameId", game.Id()},
                                             {"GameMode", 2},
                                             {"Scores", scores},
                                             {"LeaderboardResultLimit", 10}});
@@ -914,13 +917,23 @@ int BoardGameSeats() {
     return seats;
 }
 
-/// A round of the 100 games finished, and the result that each of their accounts sends, game by game.
+/// A round of the 100 games played to their ends, side by side, and the result that each of their accounts
+/// sends, game by game.
 std::vector<std::string> FinishedBoardGames(const Target& server,
-                                            const std::vector<WirePlayer::HubAccount>& accounts) {
+                                            const std::vector<WirePlayer::HubAccount>& accounts, int round) {
+    std::vector<std::vector<std::string>> games(kBoardGames);
+    {
+        std::vector<std::jthread> players;
+        for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
+            players.emplace_back([&, game, first] {
+                games[size_t(game)] = FinishedBoardGame(
+                    server.Url(game), std::span(accounts).subspan(first, SeatsOfBoardGame(game)),
+                    1 + round * kBoardGames + game);
+            });
+    }
     std::vector<std::string> bodies;
-    for (int game = 0, first = 0; game < kBoardGames; first += SeatsOfBoardGame(game++))
-        Append(bodies, FinishedBoardGame(server.Url(game),
-                                         std::span(accounts).subspan(first, SeatsOfBoardGame(game))));
+    for (auto& results : games)
+        Append(bodies, results);
     return bodies;
 }
 
@@ -941,7 +954,7 @@ void MeasureSubmissions(const Target& server, const Files::Path& data) {
     ProcessorTime::Figures used, lane;
     ClientTime client;
     for (int round = 0; round < kBoardRounds; ++round) {
-        const std::vector<std::string> bodies = FinishedBoardGames(server, accounts);
+        const std::vector<std::string> bodies = FinishedBoardGames(server, accounts, round);
         std::vector<std::unique_ptr<WireClient>> clients;
         for (size_t index = 0; index < bodies.size(); ++index)
             clients.push_back(std::make_unique<WireClient>(server.Url(index)));
@@ -1039,7 +1052,7 @@ void MeasurePacedSubmissions(const Target& server, const Files::Path& data) {
         for (int maker = 0; maker < kMakers; ++maker)
             makers.emplace_back([&, maker] {
                 for (int round = maker; round < rounds; round += kMakers)
-                    roundBodies[size_t(round)] = FinishedBoardGames(server, accounts);
+                    roundBodies[size_t(round)] = FinishedBoardGames(server, accounts, round);
             });
     }
     std::vector<std::string> bodies;
@@ -1379,7 +1392,8 @@ int main(int argc, char** argv) {
          MeasureRunningGames, false, true},
         {"deaf", "2,000 push sockets that echo 60 kB messages and never read: the server's memory",
          MeasureDeafSockets, false, true},
-        {"results", "100 finished lobbies sending their results at once, in five rounds", MeasureSubmissions},
+        {"results", "100 games played to their end sending their results at once, in five rounds",
+         MeasureSubmissions},
         {"pacedresults",
          "[RATE] the same lobbies' results falling due at RATE a second (2,000), timed from when due",
          MeasurePacedSubmissions},

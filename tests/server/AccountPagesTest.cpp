@@ -87,6 +87,13 @@ struct AccountPages : testing::Test {
         browser.Headers["Sec-Fetch-Site"] = "same-origin";
         return browser.Send("POST", path.substr(0, path.find('?')), FormKeyOf(Server, path) + "&" + fields);
     }
+    /// Where the browser lands after sending a form: the page that its redirect leads to.
+    WireReply Landed(const std::string& path, const std::string& fields) {
+        const WireReply posted = Submit(path, fields);
+        const std::string* location = posted.Headers.Find("location");
+        EXPECT_EQ(posted.Status, 303) << posted.Body;
+        return location ? Open(*location) : posted;
+    }
 };
 
 /// With a public address given, as a household's server behind a proxy might have it.
@@ -148,7 +155,41 @@ TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
         {"https://[::1", nullptr},
         {"https://[::1]8460", nullptr},
         {"https://:8460", nullptr},
+        // A host must be one that a browser could reach.
+        {"http://-", nullptr},
+        {"http://host;x", nullptr},
+        {"http://host_name.example", nullptr},
+        {"http://-games.example.org", nullptr},
+        {"http://games..example.org", nullptr},
+        {"http://[v1.x]", nullptr},
+        {"http://[::1%25eth0]:8460", nullptr},
+        {"http://[fe80::1%eth0]", nullptr},
+        {"http://999.1.1.1", nullptr},
+        {"http://192.168.1", nullptr},
+        {"http://192.168.1.300:8460", nullptr},
+        {"http://games.example.org.", "http://games.example.org."},
+        {"http://a.b-c.example:8460/x", "http://a.b-c.example:8460/x"},
     };
+    const std::string label(63, 'a');
+    EXPECT_EQ(Server::PublicUrl::Of("http://" + label + ".example", "127.0.0.1", 8460),
+              "http://" + label + ".example");
+    EXPECT_THROW(Server::PublicUrl::Of("http://" + label + "a.example", "127.0.0.1", 8460),
+                 std::invalid_argument);
+    EXPECT_THROW(Server::PublicUrl::Of("http://" + std::string(5000, 'a'), "127.0.0.1", 8460),
+                 std::invalid_argument);
+    std::string name;
+    while (name.size() < 250)
+        name += label + ".";
+    EXPECT_THROW(Server::PublicUrl::Of("http://" + name + "example", "127.0.0.1", 8460),
+                 std::invalid_argument);
+    // A refusal is one line, whatever the value holds.
+    try {
+        Server::PublicUrl::Of("http://games.example.org\r\nX-Evil: 1", "127.0.0.1", 8460);
+        ADD_FAILURE() << "taken";
+    } catch (const std::invalid_argument& refusal) {
+        EXPECT_THAT(refusal.what(), HasSubstr("games.example.org\\r\\nX-Evil: 1"));
+        EXPECT_EQ(std::string_view(refusal.what()).find('\n'), std::string_view::npos);
+    }
     for (const auto& [given, taken] : kCases) {
         if (taken)
             EXPECT_EQ(Server::PublicUrl::Of(given, "127.0.0.1", 8460), taken) << given;
@@ -238,12 +279,14 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
     const auto [token, childId] = AskParent("parent@example.org");
     const std::string consent = PathOf(MailedLink("parent@example.org"));
 
+    // A reset link sets one password, and says so to a form sent with it again, which sets nothing.
     const struct {
-        std::string Path, Fields, Done;
+        std::string Path, Fields, Done, Again;
+        int AgainStatus;
     } kForms[] = {
-        {reset, kFields, "Your password is set"},
-        {verify, "password=bob%27s+password", "Your address is confirmed"},
-        {consent, "Lumora.AccountCreation=yes", "Your choices are saved"},
+        {reset, kFields, "Your password is set", "This link has been used", 409},
+        {verify, "password=bob%27s+password", "Your address is confirmed", "Your address is confirmed", 200},
+        {consent, "Lumora.AccountCreation=yes", "Your choices are saved", "Your choices are saved", 200},
     };
     for (const auto& form : kForms) {
         // Redirected after the post, the browser's Refresh and Back ask the page again, not the form.
@@ -258,11 +301,40 @@ TEST_F(AccountPages, AResubmittedFormIsAnsweredWithThePageOfWhatWasDone) {
         // A second press, or the form posted again, lands on what was done and not on "run out".
         const WireReply again = Submit(form.Path, form.Fields);
         const WireReply shown = again.Status == 303 ? Open(*again.Headers.Find("location")) : again;
-        EXPECT_EQ(shown.Status, 200) << form.Path;
-        EXPECT_THAT(shown.Body, HasSubstr(form.Done));
+        EXPECT_EQ(shown.Status, form.AgainStatus) << form.Path;
+        EXPECT_THAT(shown.Body, HasSubstr(form.Again));
         EXPECT_THAT(shown.Body, Not(HasSubstr("run out")));
         EXPECT_EQ(Open(form.Path).Status, 200) << "Back to the link itself: " << form.Path;
     }
+}
+
+// Two copies of the reset page: the second password sent is not set, and its page says so and which counts.
+// A mistake is answered as a form that is taken is, by a redirect to a page that shows it, so that Back
+// after the right one finds no form to send again.
+TEST_F(AccountPages, ASpentResetLinkSaysWhichPasswordCountsAndMistakesAreShownPastARedirect) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    const std::string reset = ResetLink("ada@example.org");
+    const WireReply differ = Landed(reset, "password=correct+horse+42&repeat=correct+horse+43");
+    EXPECT_EQ(differ.Status, 400);
+    EXPECT_THAT(differ.Body, HasSubstr("The two passwords differ."));
+    EXPECT_THAT(Landed(reset, "password=short&repeat=short").Body, HasSubstr("6 to 128 characters"));
+    EXPECT_THAT(differ.Body, Not(HasSubstr("correct"))); // What was typed is not put back.
+
+    EXPECT_THAT(Landed(reset, kFields).Body, HasSubstr("Your password is set"));
+    const WireReply second = Landed(reset, "password=another+one+42&repeat=another+one+42");
+    EXPECT_EQ(second.Status, 409);
+    EXPECT_THAT(second.Body, HasSubstr("was <b>not set</b>"));
+    EXPECT_THAT(second.Body, Not(HasSubstr("Your password is set")));
+    const auto signIn = [&](const char* password) {
+        const Object email{{"Email", "ada@example.org"}, {"Password", password}, {"Trace", "Login"}};
+        return Call("PlayerContinuesWithProvider",
+                    {{"PlayerContinuesWithProviderArgs",
+                      Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}});
+    };
+    EXPECT_EQ(signIn("correct horse 42").at("Status"), "OK");
+    EXPECT_EQ(signIn("another one 42").at("HubErrorCode"), 5);
+    // The link itself, opened again, is the page of the password that it set.
+    EXPECT_THAT(Open(reset).Body, HasSubstr("Your password is set"));
 }
 
 TEST_F(AccountPages, TheParentSeesWhatWasGrantedAndMayChangeItWithTheSameLink) {
@@ -284,6 +356,27 @@ TEST_F(AccountPages, TheParentSeesWhatWasGrantedAndMayChangeItWithTheSameLink) {
     EXPECT_EQ(permissions.at("Lumora.Friends"), false);
     EXPECT_EQ(permissions.at("Lumora.TextChat"), true);
     EXPECT_THAT(Open(link + "&saved=1").Body, HasSubstr("name=\"Lumora.TextChat\" value=\"yes\" checked"));
+}
+
+// A name that holds a direction override is refused where it is set, and one that an older server took is
+// shown on the parent's page with the override made plain, so that it turns no text around it.
+TEST_F(AccountPages, ANameWithADirectionOverrideIsRefusedAndAStoredOneIsShownSafely) {
+    const auto [token, childId] = AskParent("parent@example.org");
+    for (const char* name : {"Kid\u202Egnp", "K\u200Bid", "Kid\u2066x"})
+        EXPECT_EQ(Call("UpdateProfile", {{"DisplayName", name}}, token).at("HubErrorCode"), 1) << name;
+    {
+        Server::Database database(Server.Store(), {});
+        for (const std::string& row : database.Read("SELECT json_array(id, profile) FROM hub_accounts")) {
+            const Json::Value read = Json::Parse(row);
+            const std::string profile = Strings::Replace(read.at(1).as_string(), "\"DisplayName\":\"Kid\"",
+                                                         "\"DisplayName\":\"Kid\u202Egnp.exe\"");
+            database.Read("UPDATE hub_accounts SET profile = ? WHERE id = ?",
+                          {profile, std::string(read.at(0).as_string())});
+        }
+    }
+    const std::string page = Open(PathOf(MailedLink("parent@example.org"))).Body;
+    EXPECT_THAT(page, HasSubstr("Kid\uFFFDgnp.exe"));
+    EXPECT_THAT(page, Not(HasSubstr("\u202E")));
 }
 
 TEST_F(AccountPages, ANewParentAddressVoidsTheLinksMailedToTheOldOne) {
@@ -319,7 +412,7 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         {"a form from another site",
          elsewhere.Send("POST", "/account/consent", "c=" + reset.substr(reset.find("c=") + 2)), 403,
          "another site"},
-        {"a refused password", Submit(reset, "password=short&repeat=short"), 400, "6 to 128 characters"},
+        {"a refused password", Landed(reset, "password=short&repeat=short"), 400, "6 to 128 characters"},
         {"the redirect after the form", Submit(reset, kFields), 303, ""},
         // What the router itself refuses, as a browser meets it.
         {"a method that the form does not take", WireClient(Server.Url()).Send("PUT", "/account/reset"), 405,
@@ -351,6 +444,12 @@ TEST_F(AccountPages, EveryPageIsHtmlThatCannotBeFramedLeaksNoReferrerAndIsNeverC
         EXPECT_EQ(header("referrer-policy"), "no-referrer");
         EXPECT_EQ(header("x-content-type-options"), "nosniff");
         EXPECT_EQ(header("cache-control"), "no-store");
+        // Each page asks for its icon, whose answer is not stored either: a browser keeps no page for Back
+        // that has had such an answer, and so brings back no password typed into it.
+        if (page.Status != 303 && !isHead) {
+            EXPECT_THAT(page.Reply.Body, HasSubstr("<link rel=\"icon\" href=\"/favicon.ico\">"));
+            EXPECT_THAT(header("content-security-policy"), HasSubstr("img-src 'self'"));
+        }
         if (page.Status != 303 && !isHead) {
             EXPECT_THAT(header("content-type"), HasSubstr("text/html"));
             EXPECT_TRUE(page.Reply.Body.starts_with("<!DOCTYPE html>")) << page.Reply.Body.substr(0, 100);

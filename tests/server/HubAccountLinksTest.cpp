@@ -89,6 +89,14 @@ struct HubAccountLinks : testing::Test {
         browser.Headers["Origin"] = origin.empty() ? Server.Url() : origin;
         return browser.Send("POST", link.substr(0, link.find('?')), FormKeyOf(Server, link) + "&" + fields);
     }
+    /// The page that the browser shows after sending the form: a mistake's, past its redirect.
+    WireReply Shown(const std::string& link, const std::string& fields) {
+        WireReply posted = Submit(link, fields);
+        const std::string* location = posted.Headers.Find("location");
+        if (posted.Status != 303 || !location || location->find("&m=") == std::string::npos)
+            return posted;
+        return Client.Send("GET", *location);
+    }
 };
 
 TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSite) {
@@ -112,11 +120,13 @@ TEST_F(HubAccountLinks, AForgottenPasswordsLinkSetsANewOneOnAPlainFormOfItsOwnSi
         browser.Headers["Sec-Fetch-Site"] = "cross-site";
         EXPECT_EQ(browser.Send("POST", "/account/reset", link.substr(link.find("c="))).Status, 403);
     }
-    EXPECT_EQ(Submit(link, "password=correct+horse+42&repeat=correct+horse").Status, 400);
-    EXPECT_EQ(Submit(link, "password=short&repeat=short").Status, 400);
+    EXPECT_EQ(Shown(link, "password=correct+horse+42&repeat=correct+horse").Status, 400);
+    EXPECT_EQ(Shown(link, "password=short&repeat=short").Status, 400);
     EXPECT_EQ(Submit(link, fields).Status, 303);
-    // Used up: it says what was done, and sets nothing.
-    EXPECT_EQ(Submit(link, "password=another+one+42&repeat=another+one+42").Status, 200);
+    // Used up: it says that the password sent now was not set.
+    const WireReply spent = Shown(link, "password=another+one+42&repeat=another+one+42");
+    EXPECT_EQ(spent.Status, 409);
+    EXPECT_THAT(spent.Body, HasSubstr("not set"));
 
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), 2); // Every earlier sign-in has ended.
     EXPECT_EQ(ErrorOf(WithPassword("ada@example.org", "correct horse 43")), 5);
@@ -241,8 +251,8 @@ TEST_F(HubAccountLinks, APasswordForAnAddressWithoutOneWaitsForItsLinkAndTellsNo
     // The owner of ada's address did not choose the stranger's password, so cannot confirm it: the
     // account never signs in with it, and keeps its own sign-ins.
     EXPECT_EQ(Client.Send("GET", adaLink).Status, 200);
-    EXPECT_EQ(Submit(adaLink, "password=").Status, 400);
-    EXPECT_EQ(Submit(adaLink, "password=owners+guess+1").Status, 400);
+    EXPECT_EQ(Shown(adaLink, "password=").Status, 400);
+    EXPECT_EQ(Shown(adaLink, "password=owners+guess+1").Status, 400);
     EXPECT_EQ(ErrorOf(Waiting("ada@example.org", kPassword)), 4);
     EXPECT_EQ(ErrorOf(Call("LoginWithToken", {}, ada.Token)), -1);
 
@@ -305,7 +315,9 @@ TEST_F(HubAccountLinks, TheVerificationLinkConfirmsTheAddressOnlyFromItsOwnPage)
     EXPECT_EQ(Client.Send("GET", link).Status, 200);
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
     EXPECT_EQ(Submit(link, "", "http://evil.example").Status, 403);
-    EXPECT_EQ(Submit(link, "password=correct+horse+43").Status, 400); // Not the account's: nothing changes.
+    const WireReply wrong = Shown(link, "password=correct+horse+43"); // Not the account's: nothing changes.
+    EXPECT_EQ(wrong.Status, 400);
+    EXPECT_THAT(wrong.Body, HasSubstr("This is not the account"));
     EXPECT_EQ(Call("LoginWithToken", {}, token).at("PlayerProfile").at("IsEmailVerified"), false);
     // Whoever chose the password keeps it, and their sign-ins, by typing it.
     EXPECT_EQ(Submit(link, "password=correct+horse+42").Status, 303);
@@ -522,11 +534,14 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
     const auto counted = [](const std::vector<WireReply>& replies, const std::string& checked) {
         int isChecked = 0, isRefused = 0;
         for (const WireReply& reply : replies) {
-            if (reply.Body.find("Too many wrong passwords") != std::string::npos ||
-                reply.Body.find("The server is busy") != std::string::npos)
+            // A page's answer is a redirect to the page of its mistake.
+            const std::string* location = reply.Headers.Find("location");
+            const std::string said = reply.Body + (location ? *location : "");
+            if (said.find("Too many wrong passwords") != std::string::npos ||
+                said.find("The server is busy") != std::string::npos ||
+                said.find("&m=wait") != std::string::npos)
                 ++isRefused;
-            else if (reply.Body.find(checked) != std::string::npos ||
-                     reply.Body.find("\"OK\"") != std::string::npos)
+            else if (said.find(checked) != std::string::npos || said.find("\"OK\"") != std::string::npos)
                 ++isChecked;
         }
         return std::pair(isChecked, isRefused);
@@ -573,7 +588,7 @@ TEST_F(HubAccountLinks, PasswordsSentTogetherMeetTheLimitsAsThoseSentInTurn) {
     std::tie(checked, refused) =
         counted(AllAtOnce(Server, page,
                           {{"Content-Type", "application/x-www-form-urlencoded"}, {"Origin", Server.Url()}}),
-                "This is not the account");
+                "&m=wrong");
     EXPECT_LE(checked, 6);
     EXPECT_GE(refused, 30);
 

@@ -2,6 +2,8 @@
 #include "core/data/Bytes.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "server/hub/Addresses.h"
+#include "server/hub/EmailCodes.h"
 #include "server/hub/Outbox.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryFolder.h"
@@ -396,7 +398,8 @@ TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
           "a:b@example.org", "\"a\"@example.org", "a(b)@example.org", "a\\b@example.org", "a@[127.0.0.1]",
           // Invisible: each would make an account of an address that looks like another's.
           "\u200Bada@example.org", "ada\u200D@example.org", "ada@exa\u00ADmple.org", "\u202Eada@example.org",
-          "ada@example.org\uFEFF", "ada\u00A0@example.org", "ada@example.org\U000E0041"}) {
+          "ada@example.org\uFEFF", "ada\u00A0@example.org", "ada@example.org\U000E0041",
+          "\u0600ada@example.org", "ada\u070F@example.org", "ada@example..org", "ada@exa_mple.org"}) {
         SCOPED_TRACE(address);
         EXPECT_EQ(ErrorOf(RequestCode(address)), 1);
         EXPECT_EQ(ErrorOf(Call("SendForgotPasswordEmail", {{"Email", address}, {"Language", "en"}})), 1);
@@ -404,6 +407,76 @@ TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
     EXPECT_THAT(Mails(), testing::IsEmpty());
     EXPECT_EQ(RequestCode("o'neil+trains@example.org").at("EmailSent"), true);
     EXPECT_EQ(RequestCode("zoë@example.org").at("EmailSent"), true);
+}
+
+// Each spelling of an address that an account holds signs in to that account, and each look-alike of it
+// makes no account of its own.
+TEST_F(HubService, ASpellingSignsInToTheAddressItImitatesAndALookAlikeToNone) {
+    const struct {
+        const char* plain;
+        const char* spelling;
+        bool isSame;
+    } cases[] = {
+        {"ada@example.org", "ADA@Example.org", true},
+        {"ada@example.org", "\uFF41\uFF44\uFF41@example.org", true},             // fullwidth
+        {"ada@example.org", "\U0001D41A\U0001D41D\U0001D41A@example.org", true}, // mathematical
+        {"ada@example.org", "ada@example\u3002org", true},                       // ideographic full stop
+        {"ada@example.org", "\u0430da@example.org", false},                      // Cyrillic a
+        {"ada@example.org", "a\u0332da@example.org", false},                     // combining low line
+        {"ada@example.org", "ad\u20DDa@example.org", false},                     // enclosing circle
+        {"ada@example.org", "ada@ex\u0430mple.org", false},
+        {"peter@example.org", "p\u0435ter@example.org", false},  // Cyrillic e
+        {"bob@example.org", "b\u03bfb@example.org", false},      // Greek omicron
+        {"\u00e9va@example.org", "\u00c9va@example.org", true},  // non-ASCII case
+        {"\u00e9va@example.org", "e\u0301va@example.org", true}, // NFD against NFC
+        {"\u00e9va@example.org", "eva@example.org", false},
+        {"kate@example.org", "\u212Aate@example.org", true},            // the Kelvin sign
+        {"finn@example.org", "\uFB01nn@example.org", true},             // the fi ligature
+        {"ada@xn--bcher-kva.example", "ada@b\u00fccher.example", true}, // IDN and punycode
+    };
+    std::map<std::string, std::string> accounts;
+    int network = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.spelling);
+        Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", ++network);
+        if (!accounts.contains(test.plain))
+            accounts[test.plain] = SignInByMail(Server, test.plain, "Ada").Id;
+        const std::string canonical = Server::Addresses::Canonical(test.plain);
+        const Object asked = RequestCode(test.spelling);
+        if (!test.isSame) {
+            EXPECT_EQ(ErrorOf(asked), 1);
+            EXPECT_THAT(std::string(asked.at("ErrorMessage").as_string()), HasSubstr("looks too much like"));
+            EXPECT_EQ(ErrorOf(Call("PlayerContinuesWithProvider",
+                                   {{"PlayerContinuesWithProviderArgs",
+                                     Object{{"LoginProviderOption", "Email"},
+                                            {"ContinueWithEmailArgs", Object{{"Email", test.spelling},
+                                                                             {"Password", "secret 42"}}}}}})),
+                      1);
+            continue;
+        }
+        ASSERT_EQ(asked.at("EmailSent"), true);
+        // Mailed to the canonical form.
+        const Object login = EnterCode(test.spelling, LastCode(canonical));
+        ASSERT_EQ(ErrorOf(login), -1) << Json::Serialize(login);
+        EXPECT_EQ(login.at("VellowayId"), Json::Value(accounts.at(test.plain)));
+    }
+}
+
+// Look-alike spellings of one address share its codes for the hour, from each network and in all.
+TEST_F(HubService, LookAlikeSpellingsShareTheirAddresssCodes) {
+    const char* spellings[] = {"ada@example.org",       "ADA@example.org",       "\uFF41da@example.org",
+                               "\u0430da@example.org",  "a\u0332da@example.org", "ada@example\u3002org",
+                               "ad\u20DDa@example.org", "ada@ex\u0430mple.org"};
+    int sent = 0;
+    for (int network = 1; network <= 6; ++network) {
+        Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", network);
+        int fromNetwork = 0;
+        for (const char* spelling : spellings)
+            fromNetwork += RequestCode(spelling).at("EmailSent") == true;
+        EXPECT_EQ(fromNetwork, network <= 4 ? 5 : 0) << network;
+        sent += fromNetwork;
+    }
+    EXPECT_EQ(sent, Server::EmailCodes::kRequestsInAll);
 }
 
 TEST_F(HubService, ACodesMailIsSealedInTheOutboxAndLeavesOnceReadOrRunOut) {

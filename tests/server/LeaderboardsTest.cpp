@@ -423,6 +423,78 @@ TEST_F(Leaderboards, ALongDistanceGameCountsWhileItsTableIsStillInPlay) {
     EXPECT_EQ(Row(Ann, Bo.Id).at("GamesPlayed"), 2);
 }
 
+// Whenever a seat is handed to the computer, the game that the server keeps is the one that its stored moves
+// give, which every device plays too: after a restart, which plays them again from the rows, the server
+// takes every move that the devices make, which play on with the lobby as they last heard of it, to the
+// game's end, and the result that the rules give counts.
+TEST_F(Leaderboards, AGameWithASeatHandedOverAtAnyPointIsItsStoredMovesToItsEndAndItsResultCounts) {
+    const WirePlayer::HubAccount cy = SignIn("cy");
+    using Phase = GamePhaseType;
+    const struct {
+        const char* name;
+        PlayerIdType seat;
+        std::function<bool(const GameState&)> isDue; ///< None: before the game's creation.
+    } cases[] = {
+        {"before the creation", PlayerIdType::Player3, {}},
+        {"while the turn order is shown", PlayerIdType::Player3,
+         [](const GameState& state) {
+             return state.GamePhase == Phase::ShowingPlayerOrder &&
+                    state.IsReadyToPlay.GetData(PlayerIdType::Player1);
+         }},
+        {"in the ticket choice", PlayerIdType::Player3,
+         [](const GameState& state) {
+             return state.GamePhase == Phase::ChoosingInitialDestinationCards &&
+                    !state.IsInitialTicketsChosen.GetData(PlayerIdType::Player3);
+         }},
+        {"in the middle of the game", PlayerIdType::Player3,
+         [](const GameState& state) { return state.TurnStartCount > 6; }},
+        {"the owner's, while the turn order is shown", PlayerIdType::Player1,
+         [](const GameState& state) { return state.GamePhase == Phase::ShowingPlayerOrder; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool isOwner = c.seat == PlayerIdType::Player1;
+        const WirePlayer::HubAccount &leaving = isOwner ? Ann : cy, &asker = isOwner ? Bo : Ann;
+        WireGame& table = StartedLiveGame({Ann, Bo, cy});
+        const std::string& game = table.Id();
+        if (c.isDue)
+            table.PlayUntil(0, c.isDue);
+        ASSERT_EQ(
+            WirePlayer(Server.Url(), asker)
+                .Call("LeavesGameAndReplaceWithAi", {{"GameId", game},
+                                                     {"UserId", leaving.Id},
+                                                     {"AiId", "AI_" + leaving.Id},
+                                                     {"AiUserData", Object{{"PlayerIdType", int(c.seat)},
+                                                                           {"PlayerType", 3},
+                                                                           {"ReplacedUserId", leaving.Id}}}})
+                .Status,
+            200)
+            << c.name;
+        table.HandOver(c.seat);
+        if (!c.isDue) {
+            // The owner's device creates the game as the lobby started.
+            ASSERT_EQ(table.Send(0).Status, 200) << c.name;
+            table.Follow();
+        }
+        const int turns = table.State().TurnStartCount + 2;
+        table.PlayOn([&](const GameState& state) { return state.TurnStartCount > turns; });
+        Server.Stop();
+        Server.Start();
+        Client.Reconnect();
+        for (WirePlayer& player : Players)
+            player.Reconnect();
+        PlayToTheEnd(table);
+        WirePlayer(Server.Url(), Bo).Lobby("FinishesGame", {{"GameId", game}});
+
+        const std::vector<int> scores = ScoresOf(game);
+        Array seats;
+        for (const auto& [index, account] : {std::pair(0, Ann), std::pair(1, Bo), std::pair(2, cy)})
+            seats.push_back(Seat(account.Id, scores[size_t(index)], account.Id == leaving.Id ? 2 : 1));
+        const Object counted = Call("SubmitScoreQVTV2", Bo, Result(game, 2, seats));
+        EXPECT_EQ(OutcomeOf(counted), "OK") << c.name << ": " << counted;
+    }
+}
+
 TEST_F(Leaderboards, AResignationCountsLastOnceAndTheFinalResultSkipsIt) {
     const WirePlayer::HubAccount cy = SignIn("cy");
     const std::string waiting =

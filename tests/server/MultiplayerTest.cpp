@@ -22,6 +22,7 @@ namespace {
 using Json::Array;
 using Json::Object;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -390,13 +391,24 @@ TEST_F(Multiplayer, ARaceHasOneWinnerAndOnePush) {
                      }),
                 testing::UnorderedElementsAre("200", "UserNotFoundInLobby"));
 
+    // The seat handed over before the play is ready at once, in the moves, as every device takes it; Ann,
+    // who has left, may hear no more.
     for (const auto& socket : sockets) {
+        const bool isAnns = &socket == &sockets[1];
         auto pushes = socket->Drain();
-        ASSERT_THAT(pushes, SizeIs(2));
-        EXPECT_EQ(Json::FromValue<DateTime>(pushes[0]["TimestampUtc"]), first.Time);
+        // Told of through the store, the move may come after the ping's answer.
+        if (pushes.size() == 2 && !isAnns)
+            pushes.push_back(socket->Receive());
+        ASSERT_THAT(pushes, SizeIs(testing::AllOf(testing::Ge(isAnns ? 2 : 3), testing::Le(3))));
+        // Named 7 s before the server took it, its time is the server's.
+        EXPECT_EQ(Json::FromValue<DateTime>(pushes[0]["TimestampUtc"]), Clock::UtcNow());
         EXPECT_EQ(pushes[0]["Data"], Json::Value(first.Data));
         EXPECT_THAT(Json::FromValue<std::vector<std::string>>(pushes[1]["UserIds"]),
                     ElementsAre(Host.Id, testing::StartsWith("AI_"), Bob.Id));
+        if (pushes.size() == 3) {
+            EXPECT_EQ(pushes[2]["EventId"], 1);
+            EXPECT_THAT(std::string(pushes[2]["Data"].as_string()), HasSubstr("InitialTurnStartCommand"));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "rules/commands/Commands.h"
 #include "rules/queries/CityUtilities.h"
 #include "rules/queries/DestinationTicketUtilities.h"
+#include "rules/queries/GameStateUtilities.h"
 #include "rules/queries/RouteStateUtilities.h"
 #include "rules/queries/TrainCardUtilities.h"
 #include "rules/queries/TurnDeadlines.h"
@@ -229,26 +230,31 @@ TEST_F(Referee, TakesAnOlderStoresMovesAsStoredAndChecksTheNext) {
     const PlayerIdType seat = Game.State().CurrentPlayer();
     const std::string outOfTurn = Write(DrawTrainCardFromDeckCommand(
         seat == PlayerIdType::Player1 ? PlayerIdType::Player2 : PlayerIdType::Player1, {}, 0));
+    const std::string startAgain = Write(TurnStartCommand(seat, Clock::UtcNow()));
     Server.Stop();
     {
-        // As an older server, which checked nothing, would have stored it.
+        // As an older server, which checked nothing, would have stored them: a move that the rules refuse,
+        // and a turn's start again, which they take.
         Server::Database database(Server.Store(), [](const std::function<void()>&) {});
         auto event = Json::Read<NetworkGameEvent>(
             database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {Game.Id()})
                 .at(0));
-        event.EventId = next;
-        event.Data = outOfTurn;
-        database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
-                       {Game.Id(), int64_t(next), Server::StoredJson::Write(event)});
+        for (const auto& [eventId, data] : {std::pair(next, outOfTurn), std::pair(next + 1, startAgain)}) {
+            event.EventId = eventId;
+            event.Data = data;
+            database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                           {Game.Id(), int64_t(eventId), Server::StoredJson::Write(event)});
+        }
         database.Flush();
     }
     Server.Start();
     for (WirePlayer* player : {&Ann, &Bob, &Cid})
         player->Reconnect();
 
-    EXPECT_EQ(Game.Send(Other(seat), next + 1, outOfTurn).Status, 400);
-    EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 1, Game.At(next).Data).Status, 200);
-    EXPECT_EQ(Game.StoredCount(Ann), next + 2);
+    EXPECT_EQ(Game.Send(Other(seat), next + 2, outOfTurn).Status, 400);
+    EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 2, startAgain).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(Game.Send(Game.PlayerAt(seat), next + 2, Game.At(next).Data).Status, 200);
+    EXPECT_EQ(Game.StoredCount(Ann), next + 3);
 }
 
 // Every device forces an overdue seat's move: the server takes one once the seat's time has run out by its
@@ -293,6 +299,62 @@ TEST(RefereeOfTimers, TakesTheTimersOwnMoveOnceTheSeatsTimeHasRunOutByTheServers
     EXPECT_EQ(game.StoredCount(ann), next);
     EXPECT_EQ(game.Send(other, next, forced(draw), true).Status, 200);
     EXPECT_EQ(game.StoredCount(ann), next + 1);
+}
+
+// A turn's time is the server's: a time that a move names more than 5 s from the server's clock is replaced
+// by the server's, in the move as it is stored and pushed, and one within 5 s is kept. A start named a year
+// ahead then stalls nobody, and gives nobody the others' moves as soon as their own turns start.
+TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob}, {.Speed = GameSpeed::Relaxed});
+    const auto heard = bob.Listen(game.Id());
+    const int next = game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn && state.TurnStartCount > 0 &&
+               !state.IsReadyToPlay.GetData(state.CurrentPlayer());
+    });
+    const PlayerIdType seat = game.State().CurrentPlayer();
+    WirePlayer& cheat = game.PlayerAt(seat);
+    WirePlayer& honest = &cheat == &ann ? bob : ann;
+    const auto send = [&](int eventId, const std::string& data, DateTime named) {
+        return cheat.Call("SubmitsGameEventV2",
+                          {{"GameEvent", WireEvent(game.Id(), named, cheat.Id, data, eventId)}});
+    };
+    const auto stored = [&](int eventId) {
+        return Json::Read<Plexor::Values::Game::GameEventListResult>(
+                   ann.Call("RequestsGameEvents", {{"GameId", game.Id()}}).Body)
+            .GameEvents.at(size_t(eventId));
+    };
+    heard->Drain();
+
+    const DateTime now = Clock::UtcNow(), yearAhead = now + TimeSpan::FromDays(365);
+    ASSERT_EQ(send(next, CommandJson::Write(TurnStartCommand(seat, yearAhead)), yearAhead).Status, 200);
+    const NetworkGameEvent start = stored(next);
+    EXPECT_EQ(start.TimestampUtc, now);
+    EXPECT_EQ(std::dynamic_pointer_cast<TurnStartCommand>(CommandJson::Read(start.Data))->m_CommandTime, now);
+    const auto pushed = heard->Drain();
+    ASSERT_EQ(pushed.size(), 1U);
+    EXPECT_EQ(Json::FromValue<DateTime>(pushed[0].at("TimestampUtc")), now);
+    EXPECT_EQ(pushed[0].at("Data"), Json::Value(start.Data));
+    const DateTime soon = now + TimeSpan::FromSeconds(4);
+    game.At(next + 1);
+    ASSERT_EQ(send(next + 1, game.At(next + 1).Data, soon).Status, 200);
+    EXPECT_EQ(stored(next + 1).TimestampUtc, soon) << "within 5 s, as named";
+
+    // The cheat takes his time; the other player's turn then starts, and her time has not run out.
+    const GameState& state = game.State();
+    Clock::Advance(TurnDeadlines::Decision(state, seat) - state.GetTurnStartTimestamp() +
+                   TimeSpan::FromSeconds(1));
+    const int other = game.PlayUntil(next + 2, [&](const GameState& played) {
+        return played.CurrentPlayer() != seat &&
+               played.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const PlayerIdType herSeat = state.CurrentPlayer();
+    DrawTrainCardFromDeckCommand forced(herSeat, state.TrainCardDeck.PeekTopCard(),
+                                        Count(state.Player(herSeat).TrainCards));
+    forced.m_ForcedMove = true;
+    EXPECT_EQ(game.Send(cheat, other, CommandJson::Write(forced), true).Outcome(), "ConflictingGameEventId");
+    EXPECT_EQ(game.Send(honest, other, game.At(other).Data).Status, 200);
 }
 
 // No device chooses another's tickets when their time has run out, but for the first deal, which it keeps
@@ -502,7 +564,7 @@ TEST_F(RefereeOfLobbies, HandsASeatToTheComputerAtThatSeatAlone) {
               200);
     live.HandOver(PlayerIdType::Player3);
     // The seat's moves are the owner's device's, as a computer player's.
-    EXPECT_GT(live.PlayUntil(1, [](const GameState& state) { return state.TurnStartCount > 2; }), 1);
+    EXPECT_GT(live.PlayOn([](const GameState& state) { return state.TurnStartCount > 2; }), 1);
 }
 
 // A game ends by its moves, and takes none after it has finished. Before, a long-distance game finishes
@@ -662,6 +724,38 @@ TEST_F(RefereeOfCreation, HoldsTheCreationOfALobbyStartedBeforeToTheLobbyAsStore
     EXPECT_EQ(Game.Send(Bob, 0, Honest).Status, 200);
 }
 
+// Who creates the game, when, and what it must be follow the lobby as it started, whoever is handed to the
+// computer since: a member who hands the owner's seat over becomes the owner, but creates the game only in
+// his own seat's turn; and the creation may name the seat handed over as its computer player, as every
+// device that heard of it builds the creation.
+TEST_F(RefereeOfCreation, FollowsTheLobbyAsItStartedWhoeverIsHandedToTheComputer) {
+    LobbyUserData computer{"AI_ann", "Ann", PlayerIdType::Player1, PlayerType::DisguisedAI};
+    computer.ReplacedUserId = Ann.Id;
+    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", {{"GameId", Game.Id()},
+                                                      {"UserId", Ann.Id},
+                                                      {"AiId", computer.UserId},
+                                                      {"AiUserData", Json::ToValue(computer)}})
+                  .Status,
+              200);
+    const std::string ownSeed =
+        Changed([](CreateGameCommand& creation, LobbyData&) { creation.m_GameSeed = 7; });
+    EXPECT_EQ(Game.Send(Bob, 0, ownSeed).Outcome(), "ConflictingGameEventId") << "seat 2 waits 5 s";
+
+    // As the devices build it from the lobby as it is now.
+    const std::string asNow = Changed([&](CreateGameCommand&, LobbyData& lobby) {
+        OrderedMap<std::string, LobbyUserData> members;
+        for (const auto& [userId, member] : lobby.UserData)
+            members.Add(userId == Ann.Id ? computer.UserId : userId, userId == Ann.Id ? computer : member);
+        lobby.UserData = members;
+        std::ranges::replace(lobby.UserIds, Ann.Id, computer.UserId);
+        lobby.LobbyOwnerId = Bob.Id;
+    });
+    Clock::Advance(TimeSpan::FromSeconds(5));
+    EXPECT_EQ(Game.Send(Cid, 0, asNow).Outcome(), "ConflictingGameEventId") << "seat 3 waits 6 s";
+    EXPECT_EQ(Game.Send(Bob, 0, asNow).Status, 200);
+    EXPECT_EQ(Game.StoredCount(Bob), 1) << "a computer player's readiness is waited for by nobody";
+}
+
 // What is stored of a move, and pushed to the table, is who sent it and its command as the rules read it,
 // whatever sender the event names.
 TEST_F(Referee, StoresTheCallerAsTheSenderOfEveryMove) {
@@ -720,6 +814,37 @@ TEST_F(Referee, KeepsItsGameThroughARefusalWithoutPlayingItAgain) {
         database.Flush();
     }
     EXPECT_EQ(Game.Send(next).Status, 200);
+}
+
+// A name in a move is no longer than a name may be, and a game's stored moves are bounded far above any
+// real game's, so that what one game holds, and so a fetch of it, stays small.
+TEST(RefereeOfMoves, BoundsTheNamesInAMoveAndTheMovesOfAGame) {
+    TestServer server;
+    WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
+    WireGame game({&ann, &bob});
+    ASSERT_EQ(game.Send(0).Status, 200);
+    LobbyUserData record = *game.State().LobbyData->UserData.Find(bob.Id);
+    const auto update = [&](int eventId) {
+        return game.Send(ann, eventId, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+    };
+    record.DisplayName = std::string(Server::Referee::kMaxNameUnits + 1, 'n');
+    const WireReply tooLong = update(1);
+    EXPECT_EQ(tooLong.Status, 400);
+    EXPECT_THAT(tooLong.Body, HasSubstr("name is at most"));
+    record.DisplayName = std::string(Server::Referee::kMaxNameUnits, 'n');
+    ASSERT_EQ(update(1).Status, 200);
+
+    // Records filled to the bound of a move, until the game holds no more.
+    record.ColourId = std::string(60'000, 'c');
+    int next = 2;
+    for (; next < 100; ++next)
+        if (const WireReply reply = update(next); reply.Status != 200) {
+            EXPECT_THAT(reply.Body, HasSubstr("A game holds at most"));
+            break;
+        }
+    EXPECT_LT(next, 100);
+    const size_t fetched = ann.Call("RequestsGameEvents", {{"GameId", game.Id()}}).Body.size();
+    EXPECT_LT(fetched, Server::Referee::kMaxGameText + Server::GameEvents::kMaxMoveSize);
 }
 
 // The bound on a move's text is far above the largest real move, the creation of a table of five with every

@@ -70,5 +70,32 @@ TEST(Services, OutliveOversizedGarbledAndIdleConnections) {
     EXPECT_EQ(WireClient(impatient.Url()).SendRaw("POST /api/Inter", false), "");
 }
 
+// Heads that a parser could read in more than one way, or whose body would be passed on undecoded, are
+// refused (RFC 9112) before anything is served; their plain forms are taken.
+TEST(Services, RefuseAHeadThatCouldBeReadTwoWays) {
+    const TestServer server;
+    const std::string line = "POST /api/InternetAvailable HTTP/1.1\r\n";
+    const struct {
+        const char* name;
+        std::string head, body;
+        bool isTaken;
+    } cases[] = {
+        {"plain", "Host: a\r\nContent-Length: 2\r\n", "{}", true},
+        {"two hosts", "Host: a\r\nHost: b\r\nContent-Length: 2\r\n", "{}", false},
+        {"a folded line", "Host: a\r\nX-Note: one\r\n two\r\nContent-Length: 2\r\n", "{}", false},
+        {"a line folded by a tab", "Host: a\r\nX-Note: one\r\n\ttwo\r\nContent-Length: 2\r\n", "{}", false},
+        {"chunked", "Host: a\r\nTransfer-Encoding: Chunked\r\n", "2\r\n{}\r\n0\r\n\r\n", true},
+        {"gzip, then chunked", "Host: a\r\nTransfer-Encoding: gzip, chunked\r\n", "2\r\n{}\r\n0\r\n\r\n",
+         false},
+        {"two codings' fields", "Host: a\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n",
+         "2\r\n{}\r\n0\r\n\r\n", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::string reply = WireClient(server.Url()).SendRaw(line + test.head + "\r\n" + test.body);
+        EXPECT_THAT(reply, StartsWith(test.isTaken ? "HTTP/1.1 200" : "HTTP/1.1 400")) << reply;
+    }
+}
+
 } // namespace
 } // namespace Corvanta

@@ -367,6 +367,38 @@ TEST_F(ThreeServers, EveryServerRefusesAForgedMoveWhicheverServersTookTheMovesBe
     EXPECT_EQ(EventsOf(Bob, game), next + 1);
 }
 
+// Every server keeps the game that its stored moves give, whichever server took them: a seat handed to the
+// computer before the play, through one server, is waited for by none, and every server takes the devices'
+// moves to the game's end, and no turn started twice.
+TEST_F(ThreeServers, EveryServerPlaysTheStoredMovesOfAGameWithASeatHandedOverAndStartsNoTurnTwice) {
+    const std::string& game = Table.Id();
+    ASSERT_EQ(Table.Send(0).Status, 200);
+    ASSERT_EQ(Ann.Call("LeavesGameAndReplaceWithAi",
+                       {{"GameId", game},
+                        {"UserId", Bob.Id},
+                        {"AiId", "AI_bob"},
+                        {"AiUserData",
+                         Json::Object{{"PlayerIdType", 3}, {"PlayerType", 3}, {"ReplacedUserId", Bob.Id}}}})
+                  .Status,
+              200);
+    Table.HandOver(PlayerIdType::Player3);
+    const int next = Table.PlayOn([](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const GameState& state = Table.State();
+    const std::string again = CommandJson::Write(TurnStartCommand(state.CurrentPlayer(), Clock::UtcNow()));
+    // The owner's device sends the computer player's moves.
+    const char* mover = state.CurrentPlayer() == PlayerIdType::Player2 ? "ann" : "host";
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer sender(Servers[server].Url(), mover);
+        EXPECT_EQ(Table.Send(sender, next, again).Outcome(), "ConflictingGameEventId") << server;
+    }
+    EXPECT_EQ(EventsOf(Host, game), next);
+    Table.PlayOn([](const GameState& played) { return played.IsGameOver; });
+    EXPECT_EQ(Ann.Call("FinishesGame", {{"GameId", game}}).Status, 200);
+}
+
 // Each commit's notice goes after it, while the lobby is still held, so the next writer of the lobby tells
 // of its change after this one, whichever server each reached.
 TEST_F(ThreeServers, MovesRacedThroughEveryServerWithLobbyChangesAmongThemReachEverySocketInOneOrder) {

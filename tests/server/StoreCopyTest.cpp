@@ -1,6 +1,7 @@
 #include "server/storage/StoreCopy.h"
 
 #include "core/data/Bytes.h"
+#include "core/time/Clock.h"
 #include "server/ServiceHost.h"
 #include "server/hub/ShortCodes.h"
 #include "server/storage/Schema.h"
@@ -256,6 +257,61 @@ TEST(Schema, AnOlderStoresLiveSignInCodesStillSignInOnceItIsUpgraded) {
                                       "type = 'index' AND sql IS NOT NULL"),
                         testing::ElementsAre("failure_limits_by_name_and_time"));
         }
+    }
+}
+
+/// A store of the version before addresses had one canonical form, with accounts in the spellings that an
+/// older server kept, two of them of one canonical form, and a count of links mailed to one spelling.
+TEST(Schema, AnOlderStoresAddressesTakeTheirCanonicalFormAndSkeletonAsItIsUpgraded) {
+    for (const bool isPostgres : {false, true}) {
+        SCOPED_TRACE(isPostgres);
+        Server::ServerSettings settings{.Database =
+                                            isPostgres ? PostgresCluster::Shared().NewDatabase() : ""};
+        TestServer server(settings, TestServer::OnSqlite{});
+        const std::string finn = SignInByMail(server, "finn@example.org", "Finn").Id;
+        const std::string eva = SignInByMail(server, "\u00e9va@example.org", "Eva").Id;
+        const std::string other = SignInByMail(server, "evb@example.org", "Other").Id;
+        const std::string ada = SignInByMail(server, "ada@xn--bcher-kva.example", "Ada").Id;
+        server.Stop();
+        {
+            Server::Database database(server.Store(), {});
+            for (const char* statement :
+                 {"DROP INDEX hub_accounts_by_skeleton", "ALTER TABLE hub_accounts DROP COLUMN skeleton",
+                  "DELETE FROM schema_version", "INSERT INTO schema_version VALUES (7)"})
+                database.Read(statement);
+            for (const auto& [id, stored] : {std::pair{finn, "\uFB01nn@example.org"},
+                                             {other, "\u00c9va@example.org"},
+                                             {ada, "ada@b\u00fccher.example"}})
+                database.Read("UPDATE hub_accounts SET address = ? WHERE id = ?", {stored, id});
+            for (int mail = 0; mail < 5; ++mail)
+                database.Read("INSERT INTO hub_link_mails VALUES (?, ?)",
+                              {"\uFB01nn@example.org", Clock::UtcNow().Ticks});
+        }
+        server.Start();
+        EXPECT_EQ(SignInByMail(server, "finn@example.org", "Finn").Id, finn);
+        EXPECT_EQ(SignInByMail(server, "\u00e9va@example.org", "Eva").Id, eva);
+        EXPECT_EQ(SignInByMail(server, "ada@xn--bcher-kva.example", "Ada").Id, ada);
+        WireClient client(server.Url());
+        const auto call = [&](const std::string& function, Json::Object body) {
+            const Json::Object reply =
+                client.Send("POST", "/api/" + function, Json::Serialize(body)).Parsed().as_object();
+            return reply.contains("HubErrorCode") ? int(reply.at("HubErrorCode").as_int64()) : -1;
+        };
+        // The skeletons came with the step: a look-alike of an account's address makes none of its own.
+        EXPECT_EQ(
+            call("PlayerRequestsEmailRemoteLoginCode",
+                 {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+                   Json::Object{{"EmailAddress", "ada@bucher.example"}, {"RemoteLoginCodeLength", 6}}}}),
+            1);
+        // The links counted for one spelling count for the address.
+        EXPECT_EQ(call("SendForgotPasswordEmail", {{"Email", "FINN@example.org"}, {"Language", "en"}}), 12);
+        server.Stop();
+        Server::Database database(server.Store(), {});
+        EXPECT_EQ(Server::Schema::VersionOf(database), Server::Schema::kVersion);
+        EXPECT_THAT(database.Read("SELECT address FROM hub_accounts WHERE id = ?", {other}),
+                    testing::ElementsAre("\u00c9va@example.org"));
+        EXPECT_THAT(database.Read("SELECT address FROM hub_accounts WHERE id = ?", {ada}),
+                    testing::ElementsAre("ada@xn--bcher-kva.example"));
     }
 }
 

@@ -36,11 +36,56 @@ using ErrorCode = beast::error_code;
 using Message = http::request<http::string_body>;
 
 constexpr size_t kMaxBodySize = 1 << 20;
+/// The parser's own bound on a request's line and headers.
+constexpr size_t kMaxHeaderSize = 8 << 10;
 constexpr size_t kMaxSocketMessageSize = 64 << 10;
 constexpr size_t kKeptReadBufferSize = 4 << 10;
 // The allocator keeps what is freed; once this much has gone with dropped peers, it is given back.
 constexpr size_t kReturnedMemoryStep = 16 << 20;
 constexpr std::chrono::milliseconds kAcceptRetryPause(100);
+
+/// Where a request's head ends in what has been read: just past its empty line, or at the parser's bound.
+/// Until then, nothing.
+struct HeadEnd {
+    template <typename Iterator>
+    std::pair<Iterator, bool> operator()(Iterator begin, Iterator end) const {
+        for (Iterator at = begin; at != end; ++at) {
+            if (size_t(at - begin) >= kMaxHeaderSize)
+                return {at, true};
+            if (*at != '\n')
+                continue;
+            Iterator next = at + 1;
+            if (next != end && *next == '\n')
+                return {next + 1, true};
+            if (next != end && *next == '\r' && next + 1 != end && *(next + 1) == '\n')
+                return {next + 2, true};
+        }
+        return {end, false};
+    }
+};
+
+/// Why a request's head is refused (RFC 9112), whose parser would take it: a header line folded onto the
+/// next (which the parser joins, so that it is told only here), more than one `Host`, or a transfer coding
+/// other than chunked alone, which the server would pass on undecoded. Empty if none.
+std::string_view FramingFault(std::string_view head) {
+    for (size_t line = head.find('\n'); line != head.npos && line + 1 < head.size();
+         line = head.find('\n', line + 1))
+        if (head[line + 1] == ' ' || head[line + 1] == '\t')
+            return "A header line is folded onto the next";
+    return "";
+}
+
+template <typename Fields>
+std::string_view FramingFault(const Fields& fields) {
+    if (fields.count(http::field::host) > 1)
+        return "The request names more than one Host";
+    const auto codings = fields.equal_range(http::field::transfer_encoding);
+    if (codings.first != codings.second &&
+        (std::next(codings.first) != codings.second ||
+         !Strings::EqualsIgnoreCase(Strings::Trim(codings.first->value()), "chunked")))
+        return "The only transfer coding taken is chunked";
+    return "";
+}
 // How long a connection over the bound waits for room, in steps, before it is turned away.
 constexpr std::chrono::milliseconds kRoomPause(10);
 constexpr int kRoomTries = 20;
@@ -597,9 +642,40 @@ private:
             const std::lock_guard lock(m_Site.Mutex);
             m_WaitingEntry = m_Site.Waiting.insert(m_Site.Waiting.end(), weak_from_this());
         }
+        ReadHead();
+    }
+
+    /// Reads until the buffer holds the request's head, which is looked at as it came before the parser
+    /// takes it: the parser joins folded lines.
+    void ReadHead() {
+        const std::string_view read(static_cast<const char*>(m_Buffer.data().data()), m_Buffer.size());
+        if (const auto [end, isFound] = HeadEnd{}(read.begin(), read.end()); isFound)
+            return OnHead(size_t(end - read.begin()));
+        m_Stream.async_read_some(m_Buffer.prepare(kKeptReadBufferSize),
+                                 [self = shared_from_this()](ErrorCode error, size_t size) {
+                                     self->m_Buffer.commit(size);
+                                     // What came before the end is the parser's to refuse, as it is without
+                                     // one.
+                                     if (error == asio::error::eof && self->m_Buffer.size() > 0)
+                                         return self->OnHead(self->m_Buffer.size());
+                                     if (error)
+                                         return self->OnHeader(error);
+                                     self->ReadHead();
+                                 });
+    }
+
+    void OnHead(size_t size) {
+        const std::string_view head(static_cast<const char*>(m_Buffer.data().data()), size);
+        if (const std::string_view fault = FramingFault(head); !fault.empty())
+            return Refuse(fault);
         http::async_read_header(
             m_Stream, m_Buffer, *m_Parser,
             [self = shared_from_this()](ErrorCode error, size_t) { self->OnHeader(error); });
+    }
+
+    void Refuse(std::string_view fault) {
+        StopWaiting();
+        Reply(Response::Error(Status::BadRequest, std::string(fault)), false);
     }
 
     void StopWaiting() {
@@ -612,6 +688,8 @@ private:
     void OnHeader(ErrorCode error) {
         if (error)
             return OnRead(error);
+        if (const std::string_view fault = FramingFault(m_Parser->get()); !fault.empty())
+            return Refuse(fault);
         // Every lane has the same routes, so the first tells whether there is a rule at all.
         const std::string_view target = m_Parser->get().target();
         if (!m_Site.Lanes.front().Routes->FindLargeBody(std::string(target.substr(0, target.find('?')))))

@@ -73,11 +73,17 @@ constexpr std::string_view kTrain =
     R"(<circle cx="66" cy="31" r="5" fill="#1B2A3A" stroke="#E9B44C" stroke-width="2"/>)"
     R"(<rect x="0" y="37" width="88" height="3" fill="#1B2A3A"/></svg>)";
 
+// The page asks this server for its icon, whose answer, like every page's, is never stored. A browser that
+// keeps pages for Back despite `no-store` (Chromium does) keeps none that has had such an answer to a
+// request of its own, and so never brings a page back with the passwords typed into it and not sent.
+constexpr std::string_view kIcon = R"(<link rel="icon" href="/favicon.ico">)";
+
 const std::string& SecurityPolicy() {
-    // The style is allowed by its hash, so that nothing else inline is.
+    // The style is allowed by its hash, so that nothing else inline is. The page's icon comes from this
+    // server, for the reason at `kIcon`.
     static const std::string policy =
-        fmt::format("default-src 'none'; style-src 'sha256-{0}'; form-action 'self'; frame-ancestors 'none'; "
-                    "base-uri 'none'",
+        fmt::format("default-src 'none'; style-src 'sha256-{0}'; img-src 'self'; form-action 'self'; "
+                    "frame-ancestors 'none'; base-uri 'none'",
                     Bytes::ToBase64(Bytes::Sha256(kStyle)));
     return policy;
 }
@@ -105,8 +111,22 @@ std::string HiddenKey(const FormKey& key) {
 } // namespace
 
 std::string Escaped(std::string_view text) {
+    // The marks that change the direction of the text around them, which a stored name may hold from before
+    // names were checked, are shown as what they are: a character that does not belong.
+    constexpr std::string_view kDirectionMarks[] = {
+        "\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+        "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069",
+    };
     std::string escaped;
-    for (const char c : text)
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const auto* mark = std::ranges::find_if(
+            kDirectionMarks, [&](std::string_view m) { return text.substr(i).starts_with(m); });
+        if (mark != std::end(kDirectionMarks)) {
+            escaped += "\uFFFD";
+            i += mark->size() - 1;
+            continue;
+        }
         switch (c) {
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
@@ -115,6 +135,7 @@ std::string Escaped(std::string_view text) {
         case '\'': escaped += "&#39;"; break;
         default: escaped += c;
         }
+    }
     return escaped;
 }
 
@@ -134,11 +155,11 @@ Response Page(const std::string& title, const std::string& content, Status statu
             .Body = fmt::format("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                                 "<meta name=\"referrer\" content=\"no-referrer\">"
-                                "<title>{0} · Corvanta</title><style>{1}</style></head><body>"
+                                "<title>{0} · Corvanta</title>{4}<style>{1}</style></head><body>"
                                 "<header>{2}<p class=\"brand\">Corvanta</p></header>"
                                 "<main><div class=\"card\"><h1>{0}</h1>\n{3}\n</div></main>"
                                 "<footer></footer></body></html>\n",
-                                title, kStyle, kTrain, content),
+                                title, kStyle, kTrain, content, kIcon),
             .ContentType = "text/html; charset=utf-8",
             .Headers = PageHeaders()};
 }
@@ -199,10 +220,21 @@ Response PasswordForm(const FormKey& key, const std::string& address, PasswordPr
 
 Response PasswordSet(const std::string& address) {
     return Page("Your password is set",
-                fmt::format("{0}<p>This link has set it. Sign in to Corvanta with it: every device that was "
-                            "signed in has been signed out.</p>"
-                            "<p class=\"quiet\">You may close this page.</p>",
+                fmt::format("{0}<p>This link has set the first password that was sent with it. Sign in to "
+                            "Corvanta with that one: every device that was signed in has been signed "
+                            "out.</p><p class=\"quiet\">The link is spent now: a password sent with it again "
+                            "is not set. You may close this page.</p>",
                             ForLine("For the Corvanta account of", address)));
+}
+
+Response PasswordSpent(const std::string& address) {
+    return Page("This link has been used",
+                fmt::format("{0}<p>The password that you sent just now was <b>not set</b>: this link had set "
+                            "one already, the first that was sent with it, and that is the password that "
+                            "counts.</p><p>Sign in to Corvanta with that one, or ask Corvanta for a new mail "
+                            "to choose another.</p>",
+                            ForLine("For the Corvanta account of", address)),
+                Status::Conflict);
 }
 
 namespace {

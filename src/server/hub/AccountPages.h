@@ -62,7 +62,10 @@ enum class PasswordProblem { None, Length, Differ };
 /// The reset form for the account of that address; with a problem, shown at its field, as a 400.
 Response PasswordForm(const FormKey& key, const std::string& address,
                       PasswordProblem problem = PasswordProblem::None);
+/// The page of a link that has set a password: the first one sent with it, which counts.
 Response PasswordSet(const std::string& address);
+/// What a password sent with a link that had set one already is answered (409): it was not set.
+Response PasswordSpent(const std::string& address);
 
 /// The confirmation form. Whoever opens the link holds the address, but not necessarily the password, which
 /// somebody else may have set: the form asks for it, to keep it. With an error, shown at the field, as a 400.

@@ -2,6 +2,7 @@
 
 #include "core/data/Bytes.h"
 #include "core/data/Strings.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/ShortCodes.h"
 #include "server/storage/StoredJson.h"
@@ -10,7 +11,7 @@ namespace Corvanta::Server {
 namespace {
 
 constexpr int kFriendCodeLength = 8;
-constexpr size_t kMaxNameUnits = 24, kMaxAddressLength = 254;
+constexpr size_t kMaxNameUnits = 24;
 constexpr const char* kDefaultAvatar = "DEFAULT_USER";
 /// Past this many, the kept accounts are forgotten and read again as they come.
 constexpr size_t kMostKept = 16384;
@@ -29,27 +30,13 @@ std::string GeneratedName() {
     return name;
 }
 
-/// Characters that show nothing, or change how others show, where an address is read: format characters
-/// (zero-width spaces and joiners, direction marks and overrides, the byte order mark, tags), spaces other
-/// than the plain one, C1 controls, fillers and variation selectors. Any of them would let an address that
-/// looks like another's make an account of its own.
-bool IsInvisible(char32_t point) {
-    constexpr std::pair<char32_t, char32_t> kRanges[] = {
-        {0x0080, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},
-        {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F}, {0x2000, 0x200F},   {0x2028, 0x202F},
-        {0x205F, 0x206F},   {0x2800, 0x2800},   {0x3000, 0x3000}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},
-        {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-        {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-    };
-    return std::ranges::any_of(
-        kRanges, [point](const auto& range) { return point >= range.first && point <= range.second; });
-}
-
 } // namespace
 
 HubAccounts::HubAccounts(Database& database) : m_Database(database), m_IsKept(!database.Engine().IsShared()) {
+    // A store of an older server gets the skeletons in a step of the schema.
     database.Write("CREATE TABLE IF NOT EXISTS hub_accounts (id TEXT PRIMARY KEY, address TEXT NOT NULL "
-                   "UNIQUE, friend_code TEXT NOT NULL UNIQUE, profile TEXT NOT NULL)");
+                   "UNIQUE, friend_code TEXT NOT NULL UNIQUE, profile TEXT NOT NULL, skeleton TEXT NOT NULL "
+                   "DEFAULT '')");
 }
 
 void HubAccounts::Lock(const std::string& accountId) {
@@ -141,6 +128,15 @@ std::optional<std::string> HubAccounts::IdOfAddress(const std::string& address) 
     return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
+std::optional<std::string> HubAccounts::LookAlikeOf(const std::string& address) {
+    const std::string skeleton = Addresses::SkeletonOf(address);
+    // Two look-alikes that come together on several lanes or servers are judged one after the other.
+    m_Database.LockKey("address " + skeleton);
+    const auto rows = m_Database.Read(
+        "SELECT id FROM hub_accounts WHERE skeleton = ? AND address != ? LIMIT 1", {skeleton, address});
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
 std::optional<PlayerProfile> HubAccounts::FindByFriendCode(std::string_view typed) {
     const std::string code = Strings::ToUpper(Strings::Trim(typed));
     return ProfileOf(m_Database.Read("SELECT profile FROM hub_accounts WHERE friend_code = ?", {code}));
@@ -155,9 +151,11 @@ PlayerProfile HubAccounts::Create(const std::string& address, const std::string&
     profile.IsEmailVerified = true; // The code that signed it in came through that address.
     profile.PublicProfile = PublicProfileSummaryData{
         profile.VellowayId, kDefaultAvatar, IsValidName(displayName) ? displayName : GeneratedName(), {}};
-    m_Database.Write("INSERT INTO hub_accounts VALUES (?, ?, ?, ?)",
-                     {profile.VellowayId, address, profile.FriendCode,
-                      StoredJson::Write(Json::ToValue(profile, HubReplies::kWire))});
+    m_Database.Write(
+        "INSERT INTO hub_accounts (id, address, friend_code, profile, skeleton) VALUES (?, ?, ?, "
+        "?, ?)",
+        {profile.VellowayId, address, profile.FriendCode,
+         StoredJson::Write(Json::ToValue(profile, HubReplies::kWire)), Addresses::SkeletonOf(address)});
     return profile;
 }
 
@@ -199,27 +197,9 @@ std::string HubAccounts::NewFriendCode() {
     }
 }
 
-std::string HubAccounts::NormalisedAddress(std::string_view typed) {
-    const std::string address = Strings::ToLower(Strings::Trim(typed));
-    const auto points = Strings::CodePointsOf(address);
-    if (!points || std::ranges::any_of(*points, IsInvisible))
-        return "";
-    const size_t at = address.find('@');
-    const bool isWellFormed = address.size() <= kMaxAddressLength && at != address.npos && at > 0 &&
-                              address.find('@', at + 1) == address.npos &&
-                              address.find('.', at) != address.npos && !address.ends_with('.') &&
-                              address[at + 1] != '.' && std::ranges::all_of(address, [](char c) {
-                                  // Nor what a mail's header or the SMTP envelope would read as the end of
-                                  // the address, or as another one.
-                                  return static_cast<unsigned char>(c) > ' ' && c != 0x7F &&
-                                         std::string_view("<>()[],;:\"\\").find(c) == std::string_view::npos;
-                              });
-    return isWellFormed ? address : "";
-}
-
 bool HubAccounts::IsValidName(std::string_view name) {
     const auto units = Utf16Length(name);
-    return units && *units >= 1 && *units <= kMaxNameUnits;
+    return units && *units >= 1 && *units <= kMaxNameUnits && Addresses::IsFitForAName(name);
 }
 
 std::optional<size_t> HubAccounts::Utf16Length(std::string_view text) {

@@ -31,10 +31,13 @@ public:
     std::map<std::string, std::string> DisplayNames(const std::vector<std::string>& accountIds);
     /// Holds the account's rows against every other server until this request's writes are committed.
     void Lock(const std::string& accountId);
-    /// `address` as `NormalisedAddress` gives it.
+    /// `address` in its canonical form (`Addresses::Canonical`).
     /// The id of the address's account, without reading its profile.
     std::optional<std::string> IdOfAddress(const std::string& address);
     std::optional<PlayerProfile> FindByAddress(const std::string& address);
+    /// Another account whose address looks like this one (has its skeleton) without being it. Holds the
+    /// skeleton until the request's writes are committed, so that no look-alike is made meanwhile.
+    std::optional<std::string> LookAlikeOf(const std::string& address);
     /// The code as a player typed it: in any case, with spaces around it.
     std::optional<PlayerProfile> FindByFriendCode(std::string_view typed);
 
@@ -47,9 +50,7 @@ public:
     std::string AddressOf(const std::string& accountId);
     void Delete(const std::string& accountId);
 
-    /// Trimmed and in lower case; empty if it is not a mail address.
-    static std::string NormalisedAddress(std::string_view typed);
-    /// 1 to 24 UTF-16 units, none of them a control character.
+    /// 1 to 24 UTF-16 units, none of them a control or a format character (`Addresses::IsFitForAName`).
     static bool IsValidName(std::string_view name);
     /// A child goes by one name until a parent allows another: the one its account has, or else `offered`.
     /// Nobody opts a child in to news or pushes.

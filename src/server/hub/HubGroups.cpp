@@ -1,6 +1,7 @@
 #include "server/hub/HubGroups.h"
 
 #include "core/data/Strings.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubReplies.h"
 #include "server/storage/StoredJson.h"
 
@@ -55,6 +56,8 @@ std::string HubGroups::Create(const PlayerProfile& caller, const std::string& na
     const int nameUnits = Strings::Utf16Length(name);
     if (Strings::IsBlank(name) || nameUnits > kMaxNameUnits)
         Refuse(HubErrorType::InvalidArguments, "A group's name has 1 to 32 characters");
+    if (!Addresses::IsFitForAName(name))
+        Refuse(HubErrorType::InvalidArguments, "A group's name may hold no control or format character");
     if (Strings::Utf16Length(description) > kMaxDescriptionUnits)
         Refuse(HubErrorType::InvalidArguments, "A group's description has at most 200 characters");
     const std::vector<std::string> members = Distinct(memberIds);

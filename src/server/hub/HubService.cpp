@@ -5,6 +5,7 @@
 #include "hub/core/values/UseCases.h"
 #include "server/http/QuietLog.h"
 #include "server/hub/AccountPages.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/PasswordHashers.h"
@@ -314,9 +315,15 @@ Response HubService::SignIn(const PlayerProfile& profile, std::string token) {
     return HubReplies::Ok(result);
 }
 
+void HubService::RefuseLookAlike(const std::string& address) {
+    if (!m_Accounts.IdOfAddress(address) && m_Accounts.LookAlikeOf(address))
+        Refuse(HubErrorType::InvalidArguments,
+               "This address looks too much like another account's: check how it is spelt");
+}
+
 void HubService::AddLoginFunctions() {
     Add("AppChecksEmailState", [this](const Call& call) {
-        const std::string address = HubAccounts::NormalisedAddress(TextMember(call.Body, "Email"));
+        const std::string address = Addresses::Canonical(TextMember(call.Body, "Email"));
         if (address.empty())
             InvalidArguments();
         if (!m_EmailChecks.TryFail(call.Http.Network))
@@ -328,9 +335,10 @@ void HubService::AddLoginFunctions() {
     Add("PlayerRequestsEmailRemoteLoginCode", [this](const Call& call) {
         const auto args = Wrapped<UseCases::PlayerRequestsEmailRemoteLoginCodeArgs>(
             call.Body, "PlayerRequestsEmailRemoteLoginCodeArgs");
-        const std::string address = HubAccounts::NormalisedAddress(args.EmailAddress);
+        const std::string address = Addresses::Canonical(args.EmailAddress);
         if (address.empty() || args.RemoteLoginCodeLength != EmailCodes::kLength)
             InvalidArguments();
+        RefuseLookAlike(address);
         const std::string place =
             m_EmailCodes.PlaceOf(address, call.Http.Network, call.Http.Header("lumorainstallationid"));
         // A known device's code is counted by the device, and in a share of its own; an account's other
@@ -354,9 +362,10 @@ void HubService::AddLoginFunctions() {
     Add("PlayerEntersEmailRemoteLoginCode", [this](const Call& call) {
         const auto args = Wrapped<UseCases::PlayerEntersEmailRemoteLoginCodeArgs>(
             call.Body, "PlayerEntersEmailRemoteLoginCodeArgs");
-        const std::string address = HubAccounts::NormalisedAddress(args.Email);
+        const std::string address = Addresses::Canonical(args.Email);
         if (address.empty())
             InvalidArguments();
+        RefuseLookAlike(address);
         // A device that has signed in to the address before is counted apart from its network, so that a
         // stranger's guesses from there do not lock the owner out.
         const std::string installation = call.Http.Header("lumorainstallationid");

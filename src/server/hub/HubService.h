@@ -141,6 +141,10 @@ private:
                              const std::string& password);
     void ConfirmSignUp(const Passwords::Held& held);
 
+    /// Refuses an address that no account holds but that looks like one that another account does, so that
+    /// nobody makes an account that could be taken for another's.
+    void RefuseLookAlike(const std::string& address);
+
     void AddLoginFunctions();
     void AddRemoteCodeFunctions();
     void AddAccountFunctions();

@@ -4,6 +4,7 @@
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
 #include "server/hub/AccountPages.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubAssets.h"
 #include "server/hub/HubReplies.h"
 #include "server/hub/HubService.h"
@@ -115,6 +116,32 @@ bool IsLinkCode(const std::string& code) {
 std::string OriginOf(const std::string& url) {
     const size_t host = url.find("://");
     return url.substr(0, host == url.npos ? url.npos : url.find('/', host + 3));
+}
+
+// A form that is not taken is answered as one that is: by a redirect (303) to its link's page, which shows
+// the mistake that its address names, so that Back after a later form that is taken finds a page and not a
+// form to send again.
+constexpr const char* kLength = "length";
+constexpr const char* kDiffer = "differ";
+constexpr const char* kSpent = "spent";
+constexpr const char* kWrong = "wrong";
+constexpr const char* kEmpty = "empty";
+constexpr const char* kWait = "wait";
+
+Response ToMistake(const std::string& purpose, const std::string& code, const char* mistake) {
+    return AccountPages::SeeOther(fmt::format("/account/{0}?c={1}&m={2}", purpose, code, mistake));
+}
+
+/// What the confirmation form says at its field for the mistake that its address names; empty for none.
+std::string ConfirmationMistake(const std::string& mistake, bool isHeldPassword) {
+    if (mistake == kWait)
+        return "Too many wrong passwords: try again later.";
+    if (mistake == kEmpty && isHeldPassword)
+        return "Type the password that you chose.";
+    if (mistake == kWrong)
+        return isHeldPassword ? "This is not the password that was chosen."
+                              : "This is not the account's password.";
+    return "";
 }
 
 /// A child's permissions with every name present and refused.
@@ -266,17 +293,14 @@ void HubService::ConfirmHeldPassword(const Request& request, Router::Reply reply
     if (!held)
         return reply(RunOut());
     const std::string id = link->AccountId;
-    const AccountPages::FormKey key = KeyOf(kVerify, code);
     if (password.empty())
-        return reply(AccountPages::HeldPasswordForm(key, held->Address, "Type the password that you chose."));
+        return reply(ToMistake(kVerify, code, kEmpty));
     if (PasswordWait(id, request.Network) > TimeSpan{})
-        return reply(
-            AccountPages::HeldPasswordForm(key, held->Address, "Too many wrong passwords: try again later."));
+        return reply(ToMistake(kVerify, code, kWait));
     CheckPassword({request.Path, std::move(reply)}, id, request.Network, held->Hash, password,
-                  [this, code, key, address = held->Address](bool isRight) {
+                  [this, code](bool isRight) {
                       if (!isRight)
-                          return AccountPages::HeldPasswordForm(key, address,
-                                                                "This is not the password that was chosen.");
+                          return ToMistake(kVerify, code, kWrong);
                       // The same form, sent twice, may have used the link while this one was checked.
                       const auto redeemed = m_Links.Redeem(kVerify, code);
                       const auto confirmed = redeemed ? m_Passwords.HeldFor(*redeemed) : std::nullopt;
@@ -303,7 +327,7 @@ void HubService::AddPasswordFunctions() {
         const auto args = Json::FromValue<UseCases::PlayerContinuesWithProviderArgs>(*wrapper);
         if (!args.ContinueWithEmailArgs)
             Refuse(HubErrorType::LoginProviderNotAvailable, "Only e-mail sign-in is offered by this server");
-        const std::string address = HubAccounts::NormalisedAddress(args.ContinueWithEmailArgs->Email);
+        const std::string address = Addresses::Canonical(args.ContinueWithEmailArgs->Email);
         const std::string password = args.ContinueWithEmailArgs->Password;
         if (address.empty() || password.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
@@ -321,6 +345,7 @@ void HubService::AddPasswordFunctions() {
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
+        RefuseLookAlike(address);
         // The game's asking again while its player opens the link is neither a sign-up nor mailed.
         const Json::Value* email = wrapper->get_object().if_contains("ContinueWithEmailArgs");
         if (email && email->is_object() && Member(email->get_object(), "Trace") == kWaitingForTheLink)
@@ -344,7 +369,7 @@ void HubService::AddPasswordFunctions() {
     });
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
-        const std::string address = HubAccounts::NormalisedAddress(Member(call.Body, "Email"));
+        const std::string address = Addresses::Canonical(Member(call.Body, "Email"));
         if (address.empty())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
         // An unknown address is answered as a known one, in as long and within the same limits, so that
@@ -384,31 +409,31 @@ void HubService::AddAccountPages() {
         return std::nullopt;
     };
 
-    using Form = Response (*)(const AccountPages::FormKey& key, const std::string& address);
-    const auto addForm = [this, outcome](const std::string& purpose, Done done, Form form) {
-        m_Router.Add("GET", "/account/" + purpose,
-                     [this, outcome, purpose, done, form](const Request& request) {
-                         const std::string code = request.QueryValue("c");
-                         const auto link = LinkOf(purpose, code);
-                         if (auto page = outcome(link, done))
-                             return std::move(*page);
-                         return form(KeyOf(purpose, code), link->Address);
-                     });
-    };
-    addForm(kReset, AccountPages::PasswordSet,
-            [](const AccountPages::FormKey& key, const std::string& address) {
-                return AccountPages::PasswordForm(key, address);
-            });
+    // A spent link's page says so, and which of its passwords counts, to whoever sent it another.
+    m_Router.Add("GET", "/account/reset", [this, outcome](const Request& request) {
+        const std::string code = request.QueryValue("c"), mistake = request.QueryValue("m");
+        const auto link = LinkOf(kReset, code);
+        if (link && link->State == AccountLinks::State::Used && mistake == kSpent)
+            return AccountPages::PasswordSpent(link->Address);
+        if (auto page = outcome(link, AccountPages::PasswordSet))
+            return std::move(*page);
+        const auto problem = mistake == kLength   ? AccountPages::PasswordProblem::Length
+                             : mistake == kDiffer ? AccountPages::PasswordProblem::Differ
+                                                  : AccountPages::PasswordProblem::None;
+        return AccountPages::PasswordForm(KeyOf(kReset, code), link->Address, problem);
+    });
     // A held password's link asks for that password; an account's link asks for the account's.
     m_Router.Add("GET", "/account/verify", [this, outcome](const Request& request) {
-        const std::string code = request.QueryValue("c");
+        const std::string code = request.QueryValue("c"), mistake = request.QueryValue("m");
         const auto link = LinkOf(kVerify, code);
         if (auto page = outcome(link, AccountPages::Verified))
             return std::move(*page);
         if (m_Accounts.Find(link->AccountId))
-            return AccountPages::VerifyForm(KeyOf(kVerify, code), link->Address);
+            return AccountPages::VerifyForm(KeyOf(kVerify, code), link->Address,
+                                            ConfirmationMistake(mistake, false));
         if (m_Passwords.HeldFor(link->AccountId))
-            return AccountPages::HeldPasswordForm(KeyOf(kVerify, code), link->Address);
+            return AccountPages::HeldPasswordForm(KeyOf(kVerify, code), link->Address,
+                                                  ConfirmationMistake(mistake, true));
         return RunOut();
     });
 
@@ -418,23 +443,28 @@ void HubService::AddAccountPages() {
         auto fields = FieldsOf(request.Body);
         RefuseCrossSite(request, kReset, fields);
         const std::string code = fields["c"], password = fields["password"];
+        // A link that has set its password sets no other: the one sent with it first counts.
+        const auto spent = [this, outcome, code] {
+            const auto now = LinkOf(kReset, code);
+            if (now && now->State == AccountLinks::State::Used)
+                return ToMistake(kReset, code, kSpent);
+            return outcome(now, AccountPages::PasswordSet).value_or(RunOut());
+        };
         const auto link = LinkOf(kReset, code);
-        if (auto page = outcome(link, AccountPages::PasswordSet))
-            return reply(std::move(*page));
+        if (!link || link->State != AccountLinks::State::Live)
+            return reply(spent());
         if (!Passwords::IsAcceptable(password))
-            return reply(AccountPages::PasswordForm(KeyOf(kReset, code), link->Address,
-                                                    AccountPages::PasswordProblem::Length));
+            return reply(ToMistake(kReset, code, kLength));
         if (password != fields["repeat"])
-            return reply(AccountPages::PasswordForm(KeyOf(kReset, code), link->Address,
-                                                    AccountPages::PasswordProblem::Differ));
+            return reply(ToMistake(kReset, code, kDiffer));
         OnHashingPool<std::string>(
             {request.Path, std::move(reply)}, {request.Network},
             [password] { return Passwords::Hash(password); },
-            [this, outcome, code](const std::string& hash) {
+            [this, spent, code](const std::string& hash) {
                 // The same form, sent twice, may have used the link while this one hashed.
                 const auto account = m_Links.Redeem(kReset, code);
                 if (!account)
-                    return outcome(LinkOf(kReset, code), AccountPages::PasswordSet).value_or(RunOut());
+                    return spent();
                 m_Passwords.Store(*account, hash);
                 EndSignIns(*account);
                 return AccountPages::SeeOther("/account/reset?c=" + code);
@@ -471,13 +501,11 @@ void HubService::AddAccountPages() {
         if (password.empty())
             return reply(confirm(false));
         if (PasswordWait(owner, request.Network) > TimeSpan{})
-            return reply(AccountPages::VerifyForm(KeyOf(kVerify, code), address,
-                                                  "Too many wrong passwords: try again later."));
+            return reply(ToMistake(kVerify, code, kWait));
         CheckPassword({request.Path, std::move(reply)}, owner, request.Network, password,
-                      [key = KeyOf(kVerify, code), address, confirm](bool isRight) {
+                      [code, confirm](bool isRight) {
                           if (!isRight)
-                              return AccountPages::VerifyForm(key, address,
-                                                              "This is not the account's password.");
+                              return ToMistake(kVerify, code, kWrong);
                           return confirm(true);
                       });
     });
@@ -569,7 +597,7 @@ void HubService::AddConsentFunctions() {
         if (!wrapper || !wrapper->is_object())
             Refuse(HubErrorType::InvalidArguments, "Invalid Arguments");
         const auto args = Json::FromValue<UseCases::PlayerRequestsParentalVerificationArgs>(*wrapper);
-        const std::string parent = HubAccounts::NormalisedAddress(args.EmailAddress);
+        const std::string parent = Addresses::Canonical(args.EmailAddress);
         if (parent.empty() || parent == AddressOf(caller))
             Refuse(HubErrorType::InvalidArguments, "The parent's address is not a mail address");
         RequestConsent(call.Http, caller, parent, args.DefaultDisplayName);
@@ -618,7 +646,7 @@ void HubService::AddConsentFunctions() {
     };
 
     add("CreateKWSAccount", [this](const Request& request, const Json::Object& body, PlayerProfile& caller) {
-        const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
+        const std::string parent = Addresses::Canonical(Member(body, "ParentEmail"));
         if (parent.empty() || parent == AddressOf(caller))
             throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
         RequestConsent(request, caller, parent,
@@ -648,7 +676,7 @@ void HubService::AddConsentFunctions() {
     add("UpdateParentEmail",
         [this, ownChild, number](const Request& request, const Json::Object& body, PlayerProfile& caller) {
             const ChildPermissions child = ownChild(caller, number(body, "ChildId"));
-            const std::string parent = HubAccounts::NormalisedAddress(Member(body, "ParentEmail"));
+            const std::string parent = Addresses::Canonical(Member(body, "ParentEmail"));
             if (parent.empty() || parent == AddressOf(caller))
                 throw Refusal(Status::BadRequest, "The parent's address is not a mail address");
             // Once a parent has granted something, only that parent's page may change it.

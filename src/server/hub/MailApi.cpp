@@ -4,6 +4,7 @@
 #include "core/data/EmailAddress.h"
 #include "core/data/Json.h"
 #include "core/data/Strings.h"
+#include "server/hub/Addresses.h"
 #include "server/hub/HubAccounts.h"
 #include "server/hub/Outbox.h"
 
@@ -60,7 +61,7 @@ Posted Read(const std::string& text) {
             Refuse("Each recipient must be an object with \"email\"");
         std::string email = TextAt(address.as_object(), "email", "A recipient's \"email\"");
         // As the hub's own addresses are: nothing that a header or the envelope would read otherwise.
-        if (!IsValidEmailAddress(email) || HubAccounts::NormalisedAddress(email).empty())
+        if (!IsValidEmailAddress(email) || Addresses::Canonical(email).empty())
             Refuse("Not an address that mail can be sent to: " + email);
         mail.To.push_back(std::move(email));
     }
@@ -72,7 +73,7 @@ Posted Read(const std::string& text) {
     if (const auto* from = body.if_contains("from"); from && from->is_object())
         if (const auto* email = from->as_object().if_contains("email");
             email && email->is_string() && IsValidEmailAddress(email->as_string()) &&
-            !HubAccounts::NormalisedAddress(email->as_string()).empty())
+            !Addresses::Canonical(email->as_string()).empty())
             mail.ReplyTo = std::string(email->as_string());
 
     size_t total = 0;

@@ -4,6 +4,7 @@
 #include "core/data/Bytes.h"
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
+#include "server/config/Shown.h"
 #include "server/http/QuietLog.h"
 
 #include <curl/curl.h>
@@ -148,20 +149,7 @@ std::string Sender::Header() const {
 }
 
 std::string Sender::Refused(std::string_view text) {
-    std::string shown;
-    for (const char c : text) {
-        if (c == '\r')
-            shown += "\\r";
-        else if (c == '\n')
-            shown += "\\n";
-        else if (c == '\\')
-            shown += "\\\\";
-        else if ((unsigned char)c < 0x20 || c == 0x7f)
-            shown += fmt::format("\\x{0:02x}", (unsigned char)c);
-        else
-            shown += c;
-    }
-    return "--mail-from is not a mail address: " + shown;
+    return "--mail-from is not a mail address: " + Shown(text);
 }
 
 MailRelay::MailRelay(MailSettings settings, Database& database)

@@ -3,8 +3,10 @@
 #include "core/Log.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "core/time/Clock.h"
 #include "multiplayer/records/service/PlexorException.h"
 #include "rules/commands/CommandJson.h"
+#include "rules/commands/Commands.h"
 #include "server/multiplayer/Lobbies.h"
 #include "server/storage/StoredJson.h"
 
@@ -137,8 +139,20 @@ bool GameEvents::IsCommand(std::string_view data) {
                                                                                   kSuffix.size()));
 }
 
+namespace {
+
+/// The time named, or the server's when the named one is too far from it.
+DateTime Bounded(DateTime named, DateTime now) {
+    const TimeSpan offset = named > now ? named - now : now - named;
+    return offset > GameEvents::kMaxNamedTimeOffset ? now : named;
+}
+
+} // namespace
+
 GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::string& senderId) {
-    m_Stored = {event.GameId, event.TimestampUtc, senderId, {}, event.EventId};
+    // Taken as received: each device counts a turn's time from the times that its moves name.
+    const DateTime now = Clock::UtcNow();
+    m_Stored = {event.GameId, Bounded(event.TimestampUtc, now), senderId, {}, event.EventId};
     try {
         if (event.Data.size() > kMaxMoveSize)
             throw MissingGameEventDataException(
@@ -146,7 +160,12 @@ GameEvents::ReadEvent::ReadEvent(const NetworkGameEvent& event, const std::strin
         // The rules tell a device's log of what they read; here the reply says what the server found.
         const Log::Muted muted;
         try {
-            m_Command = CommandJson::Read(event.Data);
+            const std::shared_ptr<GameCommand> command = CommandJson::Read(event.Data);
+            if (auto* start = dynamic_cast<TurnStartCommand*>(command.get()))
+                start->m_CommandTime = Bounded(start->m_CommandTime, now);
+            else if (auto* first = dynamic_cast<InitialTurnStartCommand*>(command.get()))
+                first->m_CommandTime = Bounded(first->m_CommandTime, now);
+            m_Command = command;
         } catch (const Json::Exception& error) {
             // A text that the rules read is one of the commands, so its type is read apart only to say why
             // the move is refused: the whole reading serves the referee too.
@@ -207,15 +226,54 @@ GameEvents::WrittenReply GameEvents::Submit(const Caller& caller, const std::str
 
     // The reply is the event as it is stored, in a `GameEventResult`: written out once, for both.
     const std::string* record = nullptr;
+    std::vector<NetworkGameEvent> owed;
     try {
+        // A creation that names as a person a seat handed to the computer since the start owes its readiness.
+        if (event.EventId == 0)
+            owed = m_Referee.Settle(event.GameId, caller.UserId);
         record = &readEvent.Record();
-        m_Store.AddEvent(stored, *record);
+        m_Store.AddEvent(stored, *record, owed.empty());
     } catch (...) {
         m_Referee.Forget(event.GameId);
         throw;
     }
     m_Channel.PushEvent(stored);
+    Store(owed, event.GameId, true);
     return {R"({"GameEvent":)" + *record + "}"};
+}
+
+void GameEvents::SettleHandOver(const Caller& caller, const Lobby& lobby) {
+    const std::string& gameId = lobby.Info.GameId;
+    if (lobby.IsWaiting() || lobby.Info.LobbyOwnerId.empty())
+        return;
+    auto read = m_Store.ReadForMove(gameId, caller.UserId, m_Referee.LobbyRevisionOf(gameId));
+    if (!read)
+        return;
+    if (read->EventCount == LobbyStore::kNotMember)
+        read->EventCount = m_Store.EventCount(gameId);
+    if (read->EventCount == 0)
+        return; // Its creation, when it comes, settles it.
+    std::vector<NetworkGameEvent> owed;
+    try {
+        owed = m_Referee.Settle(gameId, caller.UserId, &*read);
+    } catch (...) {
+        m_Referee.Forget(gameId);
+        throw;
+    }
+    Store(owed, gameId, true);
+}
+
+void GameEvents::Store(const std::vector<NetworkGameEvent>& events, const std::string& gameId, bool isLast) {
+    try {
+        for (size_t index = 0; index < events.size(); ++index)
+            m_Store.AddEvent(events[index], StoredJson::Write(events[index]),
+                             isLast && index + 1 == events.size());
+    } catch (...) {
+        m_Referee.Forget(gameId);
+        throw;
+    }
+    for (const NetworkGameEvent& event : events)
+        m_Channel.PushEvent(event);
 }
 
 void GameEvents::RequireMember(const Caller& caller, const std::string& gameId) {

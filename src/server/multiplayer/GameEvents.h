@@ -48,6 +48,10 @@ public:
     /// A real move's text is some kilobytes at most, the largest a creation at a table of five; past this,
     /// it is refused unread.
     static constexpr size_t kMaxMoveSize = 64 * 1024;
+    /// A time that a move names (its `TimestampUtc`, and a turn's start's `m_CommandTime`) further than this
+    /// from the server's clock when it receives the move is replaced by the server's, in the move as it is
+    /// stored and pushed: a turn's time is the server's.
+    static constexpr TimeSpan kMaxNamedTimeOffset = TimeSpan::FromSeconds(5);
 
     /// `submitterId` is who the request says it comes from, and `isForAnother` that it is sent in another
     /// seat's place; `readEvent` is what was read of `event`, with that sender. The reply is the event's
@@ -58,6 +62,10 @@ public:
     /// Whether the game's moves have ended it, by the rules. Under the lobby's lock.
     bool IsOver(const std::string& gameId) { return m_Referee.IsOver(gameId); }
 
+    /// After a seat of `lobby`'s game was handed to the computer, under the lobby's lock, at the caller's
+    /// request: stores and pushes the first turn's readiness that the game owes the seat, if it owes any.
+    void SettleHandOver(const Caller& caller, const Lobby& lobby);
+
     /// The type that the JSON text `data` names at its top, as `Json::TypeNameOf(Json::Parse(data))` gives
     /// it: empty when it names none, nothing when the text is not JSON or the type not a text.
     static std::optional<std::string> TypeNameOf(std::string_view data);
@@ -66,6 +74,9 @@ public:
 
 private:
     void RequireMember(const Caller& caller, const std::string& gameId);
+    /// Stores and pushes the moves that the server makes itself; `isLast` that the request writes nothing
+    /// after them.
+    void Store(const std::vector<NetworkGameEvent>& events, const std::string& gameId, bool isLast);
 
     LobbyStore& m_Store;
     PushChannel& m_Channel;

@@ -340,7 +340,9 @@ LobbyInfo Lobbies::Replace(const Caller& caller, const PlayerLeavesGameAndReplac
 
     lobby.Replace(args.UserId, args.AiId, args.AiUserData);
     lobby.HandedOverBy[args.AiId] = caller.UserId;
-    return Publish(lobby);
+    LobbyInfo published = Publish(lobby);
+    m_HandedOver(caller, lobby);
+    return published;
 }
 
 LobbyInfo Lobbies::UpdateSetup(const Caller& caller, const PlayerUpdatesLobbyDataArgs& args) {

@@ -18,12 +18,15 @@ inline constexpr TimeSpan kWrongRoomCodeInterval = TimeSpan::FromSeconds(30);
 /// which is a `PlexorException`, leaves no trace. Every change is stored and pushed.
 class Lobbies {
 public:
-    /// `isOver` tells whether a game's moves have ended it, by the rules.
+    /// `isOver` tells whether a game's moves have ended it, by the rules; `handedOver` settles what a seat
+    /// handed to the computer owes the game, under the lobby's lock, once the lobby is written.
     Lobbies(Database& database, LobbyStore& store, PushChannel& channel,
-            std::function<bool(const std::string& gameId)> isOver)
+            std::function<bool(const std::string& gameId)> isOver,
+            std::function<void(const Caller& caller, const Lobby& lobby)> handedOver)
         : m_Store(store),
           m_Channel(channel),
           m_IsOver(std::move(isOver)),
+          m_HandedOver(std::move(handedOver)),
           m_WrongRoomCodes(database, "wrong room codes", kWrongRoomCodeBurst, kWrongRoomCodeInterval),
           m_HubAccounts(database) {}
 
@@ -80,6 +83,7 @@ private:
     LobbyStore& m_Store;
     PushChannel& m_Channel;
     std::function<bool(const std::string&)> m_IsOver;
+    std::function<void(const Caller&, const Lobby&)> m_HandedOver;
     FailureLimit m_WrongRoomCodes;
     HubAccounts m_HubAccounts;
 };

@@ -182,9 +182,13 @@ int LobbyStore::EventCount(std::string_view gameId) {
             .at(0));
 }
 
-void LobbyStore::AddEvent(const NetworkGameEvent& event, const std::string& record) {
-    // A move writes nothing else.
-    m_Database.WriteLast("INSERT INTO game_events VALUES (?, ?, ?)", {event.GameId, event.EventId, record});
+void LobbyStore::AddEvent(const NetworkGameEvent& event, const std::string& record, bool isLast) {
+    // A move writes nothing else, but for the readiness that a hand-over settles.
+    const char* sql = "INSERT INTO game_events VALUES (?, ?, ?)";
+    if (isLast)
+        m_Database.WriteLast(sql, {event.GameId, event.EventId, record});
+    else
+        m_Database.Write(sql, {event.GameId, event.EventId, record});
 }
 
 std::vector<NetworkGameEvent> LobbyStore::Events(std::string_view gameId) {

@@ -54,8 +54,9 @@ public:
     static constexpr int64_t kNoRevision = -1;
     std::optional<MoveRead> ReadForMove(std::string_view gameId, std::string_view userId,
                                         int64_t knownRevision = kNoRevision);
-    /// `record` is the event as `StoredJson::Write` writes it.
-    void AddEvent(const NetworkGameEvent& event, const std::string& record);
+    /// `record` is the event as `StoredJson::Write` writes it. `isLast` says that the request writes nothing
+    /// after it.
+    void AddEvent(const NetworkGameEvent& event, const std::string& record, bool isLast = true);
     std::vector<NetworkGameEvent> Events(std::string_view gameId);
     /// Those numbered from `first` to `last`, both counted, in their order.
     std::vector<NetworkGameEvent> Events(std::string_view gameId, int first, int last);

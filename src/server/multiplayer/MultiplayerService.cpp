@@ -36,8 +36,9 @@ MultiplayerService::MultiplayerService(Router& router, Database& database, HubTo
       m_Accounts(database, hubTokens),
       m_Store(database),
       m_Channel(database, m_Store, hubTokens),
-      m_Lobbies(database, m_Store, m_Channel,
-                [this](const std::string& gameId) { return m_Events.IsOver(gameId); }),
+      m_Lobbies(
+          database, m_Store, m_Channel, [this](const std::string& gameId) { return m_Events.IsOver(gameId); },
+          [this](const Caller& caller, const Lobby& lobby) { m_Events.SettleHandOver(caller, lobby); }),
       m_Events(database, m_Store, m_Channel) {
     AddLobbyRoutes();
     AddGameRoutes();

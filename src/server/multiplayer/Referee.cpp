@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/data/Json.h"
 #include "core/data/Lists.h"
+#include "core/data/Strings.h"
 #include "core/time/Clock.h"
 #include "multiplayer/records/service/PlexorException.h"
 #include "rules/commands/CommandJson.h"
@@ -121,13 +122,16 @@ void RequireForcedMove(const GameState& state, const GameCommand& command) {
 // the owner's has not, 3 s and then a second for each seat number after the start.
 constexpr TimeSpan kCreationDelay = TimeSpan::FromSeconds(3), kCreationInterval = TimeSpan::FromSeconds(1);
 
-/// The lobby's owner creates the game, and another seated person only in their turn of the round robin,
-/// by the server's clock; earlier, the creation is answered as a move already made, which the device sends
-/// again 3 s later. A lobby that an older server started names no start: its seats' turns have come.
+/// The lobby's owner as it started creates the game, and another person seated at the start only in their
+/// turn of the round robin, by the server's clock, whoever has been handed to the computer since (a member
+/// who hands the owner's seat over becomes the owner, not its creator); earlier, the creation is answered as
+/// a move already made, which the device sends again 3 s later. A lobby that an older server started names
+/// no start: its seats' turns have come.
 void CheckCreator(const Caller& caller, const Lobby& lobby) {
-    if (caller.UserId == lobby.Info.LobbyOwnerId)
+    const LobbyInfo& started = lobby.StartedAs ? *lobby.StartedAs : lobby.Info;
+    if (caller.UserId == started.LobbyOwnerId)
         return;
-    const Json::Value* mine = lobby.Info.UserData.Find(caller.UserId);
+    const Json::Value* mine = started.UserData.Find(caller.UserId);
     const std::optional<PlayerIdType> seat = mine ? SeatIn(*mine) : std::nullopt;
     if (!seat || (lobby.StartedAt &&
                   Clock::UtcNow() < *lobby.StartedAt + kCreationDelay + kCreationInterval * int(*seat)))
@@ -144,25 +148,48 @@ std::vector<std::string> KeysOf(const OrderedMap<std::string, LobbyUserData>& me
     return Sorted(Transform(members, [](const auto& entry) { return entry.first; }));
 }
 
+/// The computer player that holds a member's seat now, having taken it over since the start: its id and
+/// its record.
+const std::pair<std::string, LobbyUserData>* ReplacementOf(const LobbyData& now, const std::string& userId) {
+    return FindIf(now.UserData, [&](const auto& member) {
+        return IsComputerId(member.first) && member.second.ReplacedUserId == userId;
+    });
+}
+
 /// Where the creation's table differs from the lobby as it started, in words; empty when it does not. The
-/// seed is the sender's; what the rules read of the lobby must be the lobby's.
-std::string CreationDifference(const CreateGameCommand& creation, const LobbyData& started) {
+/// seed is the sender's; what the rules read of the lobby must be the lobby's. A seat handed to the computer
+/// since the start may be named as it started or as the computer player that holds it now, as a device that
+/// heard of the hand-over names it.
+std::string CreationDifference(const CreateGameCommand& creation, const LobbyData& started,
+                               const LobbyData& now) {
     if (creation.m_PlayerOrderOverride || creation.m_TopTrainCardsOverride)
         return "Only a tutorial sets the turn order or the top of the deck";
     const LobbyData& sent = *creation.m_LobbyData;
-    if (KeysOf(sent.UserData) != KeysOf(started.UserData) ||
-        Sorted(sent.UserIds) != Sorted(started.UserIds) ||
+    // Each member as the creation names them, and what it must say of them.
+    struct Named {
+        const std::string& Id;
+        const LobbyUserData *Sent, *Expected;
+    };
+    std::vector<std::string> namedIds;
+    std::vector<Named> members;
+    for (const auto& [userId, member] : started.UserData) {
+        const auto* computer = sent.UserData.contains(userId) ? nullptr : ReplacementOf(now, userId);
+        const std::string& id = computer ? computer->first : userId;
+        namedIds.push_back(id);
+        if (const LobbyUserData* sentMember = sent.UserData.Find(id))
+            members.push_back({id, sentMember, computer ? &computer->second : &member});
+    }
+    if (KeysOf(sent.UserData) != Sorted(namedIds) || Sorted(sent.UserIds) != Sorted(namedIds) ||
         KeysOf(sent.SpectatorsData) != KeysOf(started.SpectatorsData))
         return fmt::format("The game must seat exactly the lobby's members: {0}",
                            fmt::join(Sorted(started.UserIds), ", "));
-    for (const auto& [userId, member] : started.UserData) {
-        const LobbyUserData& named = *sent.UserData.Find(userId);
-        if (named.PlayerIdType != member.PlayerIdType)
-            return fmt::format("The lobby seats {0} at {1}, not {2}", userId, member.PlayerIdType,
-                               named.PlayerIdType);
-        if (named.PlayerType != member.PlayerType)
-            return fmt::format("The lobby has {0} as {1}, not {2}", userId, member.PlayerType,
-                               named.PlayerType);
+    for (const auto& [id, named, member] : members) {
+        if (named->PlayerIdType != member->PlayerIdType)
+            return fmt::format("The lobby seats {0} at {1}, not {2}", id, member->PlayerIdType,
+                               named->PlayerIdType);
+        if (named->PlayerType != member->PlayerType)
+            return fmt::format("The lobby has {0} as {1}, not {2}", id, member->PlayerType,
+                               named->PlayerType);
     }
     const GameSetupInformation &room = started.LobbyRoomData, &sentRoom = sent.LobbyRoomData;
     if (creation.m_Map != room.MapName || sentRoom.MapName != room.MapName)
@@ -186,13 +213,14 @@ void CheckCreation(const Caller& caller, const Lobby& lobby, const GameCommand& 
     CheckCreator(caller, lobby);
     if (!creation->m_LobbyData)
         return; // The rules refuse it.
-    LobbyData started;
+    LobbyData started, now;
     try {
         started = LobbyData::FromLobbyInfo(lobby.StartedAs.value_or(lobby.Info));
+        now = LobbyData::FromLobbyInfo(lobby.Info);
     } catch (const Json::Exception&) {
         throw PlexorException("The lobby's stored record cannot be read");
     }
-    if (const std::string difference = CreationDifference(*creation, started); !difference.empty())
+    if (const std::string difference = CreationDifference(*creation, started, now); !difference.empty())
         throw PlexorException(fmt::format("The creation is not the lobby as it started: {0}", difference));
 }
 
@@ -240,6 +268,52 @@ void CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
         fmt::format("Seat {0} is another player's, and its time has not run out", *seat));
 }
 
+/// Whether the command is one of the moves that a turn is played with, after its start.
+bool IsTurnMove(const GameCommand& command) {
+    return As<DrawTrainCardFromDeckCommand>(command) || As<DrawTrainCardFromPileCommand>(command) ||
+           As<DrawDestinationTicketsCommand>(command) || As<ChooseDestinationTicketsCommand>(command) ||
+           As<ClaimRouteCommand>(command) || As<ClaimTunnelRouteCommand>(command) ||
+           As<BuildStationCommand>(command) || As<PassTurnCommand>(command);
+}
+
+/// The rules take a turn's start whenever it comes, and it sets the turn's draws back to none; they take a
+/// turn's move before its start, and a choice of the first tickets while the turn order is still shown.
+/// So a turn starts once, when it is its seat's, and nothing of it is played before: what every device's
+/// flow and timer send. A start that comes again is answered as a move already made.
+void CheckTurnFlow(const GameState& state, const GameCommand& command) {
+    const bool isTurn = state.GamePhase == GamePhaseType::Turn && !state.IsGameOver;
+    const PlayerIdType current = state.CurrentPlayer();
+    if (const auto* start = As<TurnStartCommand>(command)) {
+        if (!isTurn || start->m_PlayerId != current)
+            throw PlexorException(fmt::format("It is not the turn of {0} to start", start->m_PlayerId));
+        if (state.IsReadyToPlay.GetData(current))
+            throw ConflictingGameEventIdException("The turn has started already, and starts once");
+        return;
+    }
+    if (As<ChooseInitialDestinationTicketsCommand>(command) &&
+        state.GamePhase == GamePhaseType::ShowingPlayerOrder)
+        throw PlexorException("The first tickets are chosen once every seat is ready to play");
+    if (isTurn && IsTurnMove(command) && !state.IsReadyToPlay.GetData(current))
+        throw PlexorException("The turn has not started: its start comes first");
+}
+
+/// A member's record in a move holds a name no longer than a name may be.
+void CheckNames(const GameCommand& command) {
+    const auto check = [](const LobbyUserData& member) {
+        if (Strings::Utf16Length(member.DisplayName) > Referee::kMaxNameUnits)
+            throw PlexorException(
+                fmt::format("A member's name is at most {0} characters long", Referee::kMaxNameUnits));
+    };
+    if (const auto* creation = As<CreateGameCommand>(command); creation && creation->m_LobbyData) {
+        for (const auto& [userId, member] : creation->m_LobbyData->UserData)
+            check(member);
+        for (const auto& [userId, member] : creation->m_LobbyData->SpectatorsData)
+            check(member);
+    }
+    if (const auto* update = As<UpdatePlayerStatusCommand>(command); update && update->m_LobbyUserData)
+        check(*update->m_LobbyUserData);
+}
+
 GameEventData EventOf(const NetworkGameEvent& event, std::shared_ptr<const GameCommand> command) {
     return {event.GameId, event.UserId, event.TimestampUtc, std::move(command), event.EventId};
 }
@@ -260,13 +334,12 @@ struct Referee::Game {
     GameState State;
     Learned Times;
     int EventCount = 0;
+    size_t Text = 0;        ///< The length of its moves' texts.
     bool IsCreated = false; ///< Its first move created a game that the rules run.
     std::string LobbyRecord;
     int64_t LobbyRevision = LobbyStore::kNoRevision;
     Lobby Seats;
     Holders SeatHolders;
-    /// Whether the state plays on with `Seats`, once it has a lobby of its own.
-    bool IsLobbyApplied = false;
     uint64_t LastUse = 0;
 };
 
@@ -281,26 +354,28 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
     // The rules tell a device's log of every move and shuffle; here the reply says what the server found.
     const Log::Muted muted;
     Game& game = Sync(event.GameId, read.EventCount);
-    if (!read.Lobby.empty())
-        Seat(game, read);
-    else if (game.LobbyRevision != read.LobbyRevision)
-        // The record that the read took as known is no longer kept: its game was undone or rebuilt meanwhile.
-        Seat(game, m_Store.ReadForMove(event.GameId, caller.UserId).value_or(LobbyStore::MoveRead{}));
-    ApplyLobby(game);
+    Reseat(game, event.GameId, caller.UserId, read);
     // Once finished, a game takes no move: but for a phones' table, whose shared screen shows the victory
     // screen on every phone after it has finished the game that its moves ended.
     if (game.Seats.Info.LobbyState == LobbyState::GameFinished &&
         !(game.State.IsGameOver && As<CompanionAppShowVictoryScreenCommand>(*command)))
         throw PlexorException("The game is finished, and takes no more moves");
+    if (size_t(game.EventCount) >= kMaxMoves || game.Text + event.Data.size() > kMaxGameText)
+        throw PlexorException(
+            fmt::format("A game holds at most {0} moves, of {1} characters in all", kMaxMoves, kMaxGameText));
+    CheckNames(*command);
     if (event.EventId == 0)
         CheckCreation(caller, game.Seats, *command);
     else if (!game.IsCreated)
         throw PlexorException("The game was never created by the rules, and takes no moves");
-    else
+    else {
         CheckSender(caller, game.Seats, game.SeatHolders, game.State, game.Times, *command, isForAnother);
+        CheckTurnFlow(game.State, *command);
+    }
 
     GameState& state = game.State;
     bool isKept = true;
+    const GameCommand* executed = command.get();
     if (const std::string refusal = TryMove(state, EventOf(event, std::move(command)), isKept);
         !refusal.empty()) {
         // A refusal is undone, so that a flood of refused moves costs no replay of the game; only a move that
@@ -309,15 +384,17 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
             Forget(event.GameId);
         throw PlexorException(fmt::format("The rules refuse this move: {0}", refusal));
     }
-    Note(game, event.EventId);
-    if (event.EventId == 0) {
+    Note(game, executed, event.EventId);
+    if (event.EventId == 0)
         game.IsCreated = state.LobbyData != nullptr;
-        // The lobby as stored takes the creation's place at the next move, as on every device.
-        game.IsLobbyApplied = false;
-    }
+    Count(game, event.GameId, event.Data.size());
+}
+
+void Referee::Count(Game& game, const std::string& gameId, size_t textSize) {
     ++game.EventCount;
+    game.Text += textSize;
     m_Database.AfterCommit(
-        [this, gameId = event.GameId](bool isDurable) {
+        [this, gameId](bool isDurable) {
             if (isDurable)
                 return;
             const std::scoped_lock lock(m_UndoneMutex);
@@ -325,6 +402,42 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
             m_IsAnyUndone = true;
         },
         Database::Runs::Anywhere);
+}
+
+std::vector<NetworkGameEvent> Referee::Settle(const std::string& gameId, const std::string& senderId,
+                                              const LobbyStore::MoveRead* read) {
+    const Log::Muted muted;
+    Game* game = read ? &Sync(gameId, read->EventCount) : Find(gameId);
+    if (!game)
+        return {};
+    if (read)
+        Reseat(*game, gameId, senderId, *read);
+    std::vector<NetworkGameEvent> owed;
+    GameState& state = game->State;
+    // The rules wait for the readiness of every seat that the game's own lobby names as a person's: the
+    // creation's, whatever the lobby says since.
+    for (const PlayerIdType seat : state.PlayerTurnOrder) {
+        if (!game->IsCreated || state.GamePhase != GamePhaseType::ShowingPlayerOrder)
+            break;
+        const std::optional<std::string>& holder = game->SeatHolders[size_t(seat)];
+        const LobbyUserData* named = state.LobbyData->GetPlayerData(seat);
+        if (!holder || !IsComputerId(*holder) || !named || named->IsAI() || state.IsReadyToPlay.GetData(seat))
+            continue;
+        auto ready = std::make_shared<InitialTurnStartCommand>(seat, InitialTurnStartCommand::kGameVersion,
+                                                               Clock::UtcNow());
+        ready->m_ForcedMove = true;
+        NetworkGameEvent event{gameId, Clock::UtcNow(), senderId, CommandJson::Write(*ready),
+                               game->EventCount};
+        bool isKept = true;
+        if (const std::string refusal = TryMove(state, EventOf(event, ready), isKept); !refusal.empty()) {
+            Forget(gameId);
+            throw std::logic_error("A seat's readiness was refused: " + refusal);
+        }
+        Note(*game, ready.get(), event.EventId);
+        Count(*game, gameId, event.Data.size());
+        owed.push_back(std::move(event));
+    }
+    return owed;
 }
 
 bool Referee::IsOver(const std::string& gameId) {
@@ -395,8 +508,8 @@ Referee::Game& Referee::Sync(const std::string& gameId, int eventCount) {
 void Referee::Rebuild(Game& game, const std::string& gameId, int eventCount) {
     game.State.Reset();
     game.EventCount = 0;
+    game.Text = 0;
     game.IsCreated = false;
-    game.IsLobbyApplied = false;
     game.LobbyRecord.clear();
     game.LobbyRevision = LobbyStore::kNoRevision;
     CatchUp(game, gameId, eventCount);
@@ -409,7 +522,9 @@ void Referee::CatchUp(Game& game, const std::string& gameId, int eventCount) {
         return;
     for (const NetworkGameEvent& event : m_Store.Events(gameId, game.EventCount, eventCount - 1)) {
         Replay(game.State, event);
-        Note(game, event.EventId);
+        const auto& history = game.State.GameCommandsHistory();
+        Note(game, history.empty() ? nullptr : history.back().GameCommand.get(), event.EventId);
+        game.Text += event.Data.size();
         if (event.EventId == 0)
             game.IsCreated = game.State.LobbyData != nullptr;
     }
@@ -418,13 +533,16 @@ void Referee::CatchUp(Game& game, const std::string& gameId, int eventCount) {
 
 // A move that another server took, or that an older store holds, is timed from when this one read it:
 // a forced move may then wait up to a decision longer, never less.
-void Referee::Note(Game& game, int eventId) {
+void Referee::Note(Game& game, const GameCommand* command, int eventId) {
     const DateTime now = Clock::UtcNow();
     Learned& times = game.Times;
     times.LastMove = now;
     if (eventId == 0)
         times.Creation = now;
-    if (const DateTime named = game.State.GetTurnStartTimestamp(); named != times.TurnStartNamed) {
+    // A turn's start, taken once a turn, names its time, which may be the one that the start before it
+    // named; a repeated first readiness changes nothing, and so puts off no seat's allowance.
+    const bool isStart = command && As<TurnStartCommand>(*command);
+    if (const DateTime named = game.State.GetTurnStartTimestamp(); isStart || named != times.TurnStartNamed) {
         times.TurnStartNamed = named;
         times.TurnStart = now;
     }
@@ -445,18 +563,15 @@ void Referee::Seat(Game& game, const LobbyStore::MoveRead& read) {
     game.LobbyRecord = read.Lobby;
     game.LobbyRevision = read.LobbyRevision;
     game.SeatHolders = HoldersOf(game.Seats);
-    game.IsLobbyApplied = false;
 }
 
-void Referee::ApplyLobby(Game& game) {
-    if (game.IsLobbyApplied)
-        return;
-    game.IsLobbyApplied = true;
-    // Every device plays on with the lobby as it is now, as long as it seats as many: the rules ask it
-    // whether a seat is a computer player's, whose readiness nobody waits for.
-    GameState& state = game.State;
-    if (state.LobbyData && Count(state.LobbyData->UserIds) == Count(game.Seats.Info.UserIds))
-        state.LobbyData = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(game.Seats.Info));
+void Referee::Reseat(Game& game, const std::string& gameId, const std::string& userId,
+                     const LobbyStore::MoveRead& read) {
+    if (!read.Lobby.empty())
+        Seat(game, read);
+    else if (game.LobbyRevision != read.LobbyRevision)
+        // The record that the read took as known is no longer kept: its game was undone or rebuilt meanwhile.
+        Seat(game, m_Store.ReadForMove(gameId, userId).value_or(LobbyStore::MoveRead{}));
 }
 
 std::optional<std::vector<FinalSeat>> FinalSeatsOf(LobbyStore& store, const std::string& gameId) {

@@ -32,6 +32,15 @@ public:
                std::shared_ptr<const GameCommand> command, const LobbyStore::MoveRead& read,
                bool isForAnother);
 
+    /// The first turn's readiness that the game owes each seat handed to the computer while the game still
+    /// waits for it as a person's, executed on the state and to be stored after the moves that it knows of,
+    /// sent by `senderId`: a device that heard of the hand-over waits for no computer player, and every
+    /// replay of the stored moves must wait for nobody either. With `read`, as `Check` takes it, the game is
+    /// first brought up to date with the store; without it, it is the one that `Check` has just taken a move
+    /// for.
+    std::vector<NetworkGameEvent> Settle(const std::string& gameId, const std::string& senderId,
+                                         const LobbyStore::MoveRead* read = nullptr);
+
     /// Whether the moves stored have ended the game, by the rules.
     bool IsOver(const std::string& gameId);
 
@@ -45,6 +54,13 @@ public:
     /// A game is kept while it is played; past this many, the one used longest ago is forgotten.
     static constexpr size_t kMaxGames = 4096;
 
+    /// What a game's stored moves may hold, far above any real game's (a random game of five takes up to
+    /// about 650 moves in 170 kB), so that a fetch of them is bounded too.
+    static constexpr size_t kMaxMoves = SentGame::kMaxMoves;
+    static constexpr size_t kMaxGameText = 2 * 1024 * 1024;
+    /// The longest name of a member that a move may carry, in UTF-16 units.
+    static constexpr int kMaxNameUnits = 64;
+
 private:
     struct Game;
 
@@ -57,10 +73,14 @@ private:
     void Rebuild(Game& game, const std::string& gameId, int eventCount);
     void CatchUp(Game& game, const std::string& gameId, int eventCount);
     void Seat(Game& game, const LobbyStore::MoveRead& read);
-    /// Lets the state play on with the lobby as its record last read gives it.
-    void ApplyLobby(Game& game);
+    /// Takes the lobby's record from `read`, or reads it again when the one that it names as known is no
+    /// longer the game's.
+    void Reseat(Game& game, const std::string& gameId, const std::string& userId,
+                const LobbyStore::MoveRead& read);
     /// Keeps when, by the server's clock, it learned of the move just executed.
-    static void Note(Game& game, int eventId);
+    static void Note(Game& game, const GameCommand* command, int eventId);
+    /// Counts the move just taken, to be forgotten if its request is undone.
+    void Count(Game& game, const std::string& gameId, size_t textSize);
 
     Database& m_Database;
     LobbyStore& m_Store;

@@ -1,5 +1,6 @@
 #include "server/storage/Schema.h"
 
+#include "server/hub/StoredAddresses.h"
 #include "server/storage/Database.h"
 
 #include <fmt/format.h>
@@ -7,10 +8,11 @@
 namespace Corvanta::Server::Schema {
 namespace {
 
-/// One version's statements, for each engine.
+/// One version's statements, for each engine, and what is worked out in the server's own code after them.
 struct Step {
     int Version;
     std::vector<const char*> Sqlite, Postgres;
+    void (*Run)(Database&) = nullptr;
 };
 
 const Step kSteps[] = {
@@ -66,6 +68,9 @@ const Step kSteps[] = {
     {7,
      {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"},
      {"CREATE TABLE IF NOT EXISTS leaderboard_plays (digest TEXT PRIMARY KEY, game_id TEXT NOT NULL)"}},
+    // Addresses are stored in one canonical form, each account's with its skeleton, by which look-alikes are
+    // found and counted: Unicode's tables do that, which SQL has not.
+    {8, {}, {}, StoredAddresses::Canonicalise},
 };
 static_assert(std::size(kSteps) == kVersion);
 
@@ -99,6 +104,8 @@ void Upgrade(Database& database) {
         if (VersionOf(database) < step.Version) {
             for (const char* statement : database.Location().IsPostgres() ? step.Postgres : step.Sqlite)
                 database.Write(statement);
+            if (step.Run)
+                step.Run(database);
             database.Write("DELETE FROM schema_version");
             database.Write("INSERT INTO schema_version VALUES (?)", {int64_t(step.Version)});
         }

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/time/Clock.h"
+#include "multiplayer/records/service/Requests.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
 #include "rules/commands/Commands.h"
@@ -48,7 +49,8 @@ LobbyData StartTable(const std::vector<WirePlayer*>& players, const WireTable& t
     return lobby;
 }
 
-WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table) : m_Players(std::move(players)) {
+WireGame::WireGame(std::vector<WirePlayer*> players, WireTable table)
+    : m_Players(std::move(players)), m_Runner(m_Players.front()) {
     const LobbyData lobby = StartTable(m_Players, table);
     m_Id = lobby.GameId;
     WirePlayer& owner = *m_Players.front();
@@ -69,7 +71,7 @@ const WireGame::Move& WireGame::At(int eventId) {
         const auto seat = SeatOfCommand(*command, m_Game.State);
         WirePlayer* sender = seat && *seat != PlayerIdType::Spectator && !m_HandedOver.contains(*seat)
                                  ? &PlayerAt(*seat)
-                                 : m_Players.front();
+                                 : m_Runner;
         m_Moves.push_back({CommandJson::Write(*command), sender, m_Game.Now, seat});
         if (!m_Game.Play(command))
             throw std::runtime_error(command->ToString() + " was refused: " + m_Game.State.ErrorDescription);
@@ -107,9 +109,40 @@ int WireGame::PlayUntil(int first, const std::function<bool(const GameState&)>& 
 
 void WireGame::HandOver(PlayerIdType seat) {
     m_HandedOver.insert(seat);
+    WirePlayer* const runner = m_Runner;
+    if (&PlayerAt(seat) == runner)
+        for (size_t index = 0; index < m_Players.size(); ++index)
+            if (!m_HandedOver.contains(PlayerIdType(index + 1))) {
+                m_Runner = m_Players[index];
+                break;
+            }
     for (Move& move : m_Moves)
-        if (move.Seat == seat)
-            move.Sender = m_Players.front();
+        if (move.Seat == seat || move.Sender == runner)
+            move.Sender = m_Runner;
+    Follow();
+    // As a device that heard of the hand-over, once the game has a lobby of its own.
+    if (GameState& state = State(); state.LobbyData) {
+        const auto now = std::make_shared<LobbyData>(LobbyData::FromLobbyInfo(
+            Json::FromValue<LobbyInfo>(m_Runner->Lobby("RequestsLobby", {{"GameId", m_Id}}))));
+        if (now->UserIds.size() == state.LobbyData->UserIds.size())
+            state.LobbyData = now;
+    }
+}
+
+int WireGame::Follow() {
+    const WireReply reply = m_Runner->Call("RequestsGameEvents", {{"GameId", m_Id}});
+    if (reply.Status != 200)
+        throw std::runtime_error("The moves could not be read: " + reply.Body);
+    const auto stored = Json::Read<Plexor::Values::Game::GameEventListResult>(reply.Body).GameEvents;
+    const Log::Muted muted;
+    for (size_t index = m_Moves.size(); index < stored.size(); ++index) {
+        const auto command = CommandJson::Read(stored[index].Data);
+        m_Moves.push_back({stored[index].Data, m_Players.front(), stored[index].TimestampUtc,
+                           SeatOfCommand(*command, State())});
+        if (!m_Game.Play(command))
+            throw std::runtime_error(command->ToString() + " was refused here: " + State().ErrorDescription);
+    }
+    return int(m_Moves.size());
 }
 
 int WireGame::StoredCount(WirePlayer& asker) {

@@ -61,11 +61,19 @@ public:
 
     /// Sends moves from the first that the server lacks until `isDone` holds, as `PlayUntil` does.
     int PlayOn(const std::function<bool(const GameState&)>& isDone) {
-        return PlayUntil(StoredCount(*m_Players.front()), isDone);
+        return PlayUntil(StoredCount(*m_Runner), isDone);
     }
 
-    /// The seat's moves are the owner's from now on, as a computer player's.
+    /// The seat's moves are the owner's from now on, as a computer player's (the next person's, once the
+    /// owner's own seat is handed over); the server's own moves that the hand-over made are followed here,
+    /// and the game plays on here with the lobby as it is now, as every device plays on with the lobby it
+    /// last heard of.
     void HandOver(PlayerIdType seat);
+
+    /// Plays here the moves that the server holds beyond those worked out here, as a device plays what it
+    /// hears: the readiness that the server stores itself for a seat handed to the computer. Gives how many
+    /// moves there are.
+    int Follow();
 
     /// The moves that the server holds.
     int StoredCount(WirePlayer& asker);
@@ -76,6 +84,7 @@ private:
     TestGame m_Game;
     std::vector<Move> m_Moves;
     std::set<PlayerIdType> m_HandedOver;
+    WirePlayer* m_Runner; ///< Whose device sends the computer players' moves: the owner's.
 };
 
 /// A move as a device sends it.
