@@ -1,6 +1,7 @@
 #include "multiplayer/records/LobbyData.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/Texts.h"
 #include "core/data/Json.h"
@@ -171,7 +172,8 @@ void LobbyData::ProfanityFilterDisplayName(IProfanityFilter& filter,
         return;
     }
     if (title.empty())
-        title = Texts::Translate("Lobby/Text/DefaultLobbyName", {{"HostName", LobbyOwner()->DisplayName}});
+        title = Texts::Translate(LocKeys::Lobby::TEXT_DEFAULT_LOBBY_NAME,
+                                 {{"HostName", LobbyOwner()->DisplayName}});
     filter.ProfanityFilterAsync(title, EFilterTextContext::GameContent, LobbyOwnerId, std::move(callback));
 }
 
