@@ -1,7 +1,5 @@
 #include "multiplayer/records/GameSpeed.h"
 
-#include "app/text/LocKeys.h"
-
 #include <algorithm>
 
 namespace Corvanta::GameSpeedExtensions {
@@ -12,12 +10,12 @@ bool IsAsync(GameSpeed speed) {
 
 std::string GetLocKey(GameSpeed speed) {
     switch (speed) {
-    case GameSpeed::Blitz: return LocKeys::JoinGame::TEXT_TURN_TIMER_BLITZ;
-    case GameSpeed::Normal: return LocKeys::JoinGame::TEXT_TURN_TIMER_NORMAL;
-    case GameSpeed::Relaxed: return LocKeys::JoinGame::TEXT_TURN_TIMER_RELAXED;
-    case GameSpeed::Unlimited: return LocKeys::JoinGame::TEXT_TURN_TIMER_UNLIMITED;
-    case GameSpeed::OneDay: return LocKeys::JoinGame::TEXT_TURN_TIMER_1_DAY;
-    case GameSpeed::TwoDays: return LocKeys::JoinGame::TEXT_TURN_TIMER_2_DAY;
+    case GameSpeed::Blitz: return "JoinGame/Text/TurnTimer_Blitz";
+    case GameSpeed::Normal: return "JoinGame/Text/TurnTimer_Normal";
+    case GameSpeed::Relaxed: return "JoinGame/Text/TurnTimer_Relaxed";
+    case GameSpeed::Unlimited: return "JoinGame/Text/TurnTimer_Unlimited";
+    case GameSpeed::OneDay: return "JoinGame/Text/TurnTimer_1Day";
+    case GameSpeed::TwoDays: return "JoinGame/Text/TurnTimer_2Day";
     default: return "UNDEFINED";
     }
 }

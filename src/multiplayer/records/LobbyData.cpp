@@ -1,7 +1,6 @@
 #include "multiplayer/records/LobbyData.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
-#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/Texts.h"
 #include "core/data/Json.h"
@@ -172,8 +171,7 @@ void LobbyData::ProfanityFilterDisplayName(IProfanityFilter& filter,
         return;
     }
     if (title.empty())
-        title = Texts::Translate(LocKeys::Lobby::TEXT_DEFAULT_LOBBY_NAME,
-                                 {{"HostName", LobbyOwner()->DisplayName}});
+        title = Texts::Translate("Lobby/Text/DefaultLobbyName", {{"HostName", LobbyOwner()->DisplayName}});
     filter.ProfanityFilterAsync(title, EFilterTextContext::GameContent, LobbyOwnerId, std::move(callback));
 }
 

@@ -1,6 +1,5 @@
 #include "ui/platforms/consoles/CorvantaPS4Platform.h"
 
-#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/data/Strings.h"
 #include "engine/text/Localisation.h"
@@ -19,7 +18,7 @@ bool CorvantaPS4Platform::IsRealtimeMultiplayerUsageNotifyRequired() const {
 std::string CorvantaPS4Platform::GetLocalization(ELocalizationKey key) const {
     using enum ELocalizationKey;
     static const OrderedMap<ELocalizationKey, std::string_view> terms{
-        {GAME_TITLE, LocKeys::General::TEXT_GAME_NAME},
+        {GAME_TITLE, "General/Text/GameName"},
         {INVITATION_ROOM_NAME, "Console/Text/InviteRoomName"},
         {INVITATION_USER_MESSAGE, "Console/Text/InviteUserMessage"},
         {INVITATION_CREATED, "Console/Text/InviteStatusCreatedRoom"},
