@@ -81,13 +81,24 @@ void ClaimRoutePreview::ShowPreview(PlayerIdType seat, int carriagesAmount) {
 
 void ClaimRoutePreview::StandBeside(std::optional<Rect> box, std::vector<Rect> track) {
     const auto isStill = [](Vector2 from, Vector2 to) { return glm::length(to - from) < kStillWithin; };
-    if (m_IsPlaceFixed || (!box && !m_Box) ||
-        (box && m_Box && isStill(box->Min, m_Box->Min) && isStill(box->Max, m_Box->Max)))
+    if (m_IsPlaceFixed || (!box && !m_Box))
         return;
+    const bool isBoxStill = box && m_Box && isStill(box->Min, m_Box->Min) && isStill(box->Max, m_Box->Max);
     m_Box = box;
     m_Track = std::move(track);
-    if (m_PointsPanel.IsActive())
+    // Zoomed about the box, the board grows under points that keep still: they move only once a name or a car
+    // comes under them.
+    if (m_PointsPanel.IsActive() && (!isBoxStill || IsCovering()))
         MoveClear();
+}
+
+bool ClaimRoutePreview::IsCovering() const {
+    const Rect points = PointsRect();
+    if (!Rect{{}, Vector2(Screen::Width(), Screen::Height())}.Contains(points))
+        return true;
+    std::vector<Rect> things = m_ThingsToKeepClearOf ? m_ThingsToKeepClearOf() : std::vector<Rect>{};
+    std::ranges::copy(m_Track, std::back_inserter(things));
+    return std::ranges::any_of(things, [&](const Rect& thing) { return points.Overlaps(thing); });
 }
 
 // Touching the box first, then a little further off, never so far that they seem another claim's; along

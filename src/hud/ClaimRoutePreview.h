@@ -25,8 +25,9 @@ public:
     /// anew, or for another length, they take the nearest place beside their own that covers none of it.
     void KeepClearOf(std::function<std::vector<Rect>()> things) { m_ThingsToKeepClearOf = std::move(things); }
     /// While the claim's box shows, the points stand beside it, in screen pixels, rather than by the hand:
-    /// clear of the box, of its track's cars and of what they always keep clear of. With no box they go back.
-    /// Where they are drawn larger, their place is fixed and stays.
+    /// clear of the box, of its track's cars and of what they always keep clear of. They take their place
+    /// again when the box moves, or when any of that comes over them where they stand. With no box they go
+    /// back. Where they are drawn larger, their place is fixed and stays.
     void StandBeside(std::optional<Rect> box, std::vector<Rect> track = {});
 
     void ShowPreview(PlayerIdType seat, int carriagesAmount);
@@ -59,6 +60,8 @@ private:
     static std::string DiscardSlotId(int i) { return "DiscardSlot" + std::to_string(i); }
     Colour TintOf(PlayerIdType seat) const;
     void MoveClear();
+    /// Whether the points, where they stand, leave the screen or cover what they keep clear of.
+    bool IsCovering() const;
     /// Offsets of the column from its place by the hand, nearest first, that bring it beside the box.
     std::vector<Vector2> PlacesBeside(const Rect& box, const Rect& atHome) const;
 

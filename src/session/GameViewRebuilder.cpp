@@ -1,6 +1,7 @@
 #include "session/GameViewRebuilder.h"
 
 #include "app/assets/PlayerAssetManager.h"
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
 #include "board/UIThemeManager.h"
@@ -323,7 +324,7 @@ void GameViewRebuilder::SetCameraInteractionEnabled(bool isEnabled) {
 
 void GameViewRebuilder::ShowServerError(const std::string& errorMessage) {
     constexpr float kServerErrorSeconds = 30;
-    m_Views->Toasts.ShowToast("In-Game/Text/Toast/ServerError", {{"ErrorMessage", errorMessage}}, {},
+    m_Views->Toasts.ShowToast(LocKeys::InGame::TEXT_TOAST_SERVER_ERROR, {{"ErrorMessage", errorMessage}}, {},
                               kServerErrorSeconds);
 }
 

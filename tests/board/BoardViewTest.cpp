@@ -36,28 +36,37 @@ TEST_P(EveryBoard, APressReachesExactlyTheTrackOrCityUnderIt) {
             << id;
 }
 
-TEST_P(EveryBoard, TicketPinsAndTheirFlagsLeaveTheirCitysNameInSight) {
+// Three pins on every city at once, as many as a hand of tickets rarely passes, zoomed out and zoomed in on a
+// wide screen and on a square one: no head or flag lies over any name, its city's own or a neighbour's.
+TEST_P(EveryBoard, TicketPinsAndTheirFlagsCoverNoCitysName) {
     OpenBoard(GetParam());
     auto& pins = Get<MapPinViewManager>();
-    // Three pins a city, as many as a hand of tickets rarely passes.
-    for (const std::string& id : Board().CityIds())
-        for (int i = 0; i < 3; ++i)
-            pins.CreatePin(id, {MapPinType(1 + i), MapPinColour(1 + i)}, true);
-    pins.SetAllPinsActive(true);
-    Step();
-    std::map<std::string, Rect> names;
-    for (const ScaleText* name : Board().Object().GetComponentsInChildren<ScaleText>())
-        names[name->Object().PropertyAs<std::string>("text")] = name->ScreenRect();
-    std::map<std::string, std::string> nameOf;
+    // Only a ticket between two countries flags its pin.
     for (const BoardCity& city : BoardGeometry::Load(State().BaseMap).Cities)
-        if (city.Label)
-            nameOf[city.Name] = city.Label->Text;
-    for (const MapPinView* pin : Board().PinsParent().GetComponentsInChildren<MapPinView>()) {
-        if (!nameOf.contains(pin->CityId))
-            continue;
-        const std::string& name = nameOf[pin->CityId];
-        for (const Rect& head : pin->HeadRects())
-            EXPECT_FALSE(head.Overlaps(names.at(name))) << name << ", slot " << pin->PinPosition();
+        for (int i = 0; i < 3; ++i)
+            pins.CreatePin(city.Name, {MapPinType(1 + i), MapPinColour(1 + i)},
+                           city.Kind == BoardNodeKind::Country);
+    pins.SetAllPinsActive(true);
+    for (const glm::ivec2 size : {glm::ivec2{1920, 1080}, glm::ivec2{1024, 768}}) {
+        Screen::SetResolution(size, false);
+        const Vector2 middle = Vector2(size) / 2.0f;
+        for (const float steps : {-30.0f, 30.0f}) {
+            User.Pointer(VirtualInput::Stroke::Move, middle);
+            User.Wheel(middle, steps);
+            Step(120);
+            ASSERT_NEAR(BoardCamera().NormalizedZoomLevel(), steps < 0 ? 1 : 0, 0.01f);
+            const std::string where =
+                fmt::format("{0}x{1}, {2}", size.x, size.y, steps < 0 ? "zoomed out" : "zoomed in");
+            std::vector<std::pair<std::string, Rect>> names;
+            for (const ScaleText* name : Board().Object().GetComponentsInChildren<ScaleText>())
+                names.emplace_back(name->Object().PropertyAs<std::string>("text"), name->ScreenRect());
+            for (const MapPinView* pin : Board().PinsParent().GetComponentsInChildren<MapPinView>())
+                for (const Rect& head : pin->HeadRects())
+                    for (const auto& [name, rect] : names)
+                        EXPECT_FALSE(head.Overlaps(rect))
+                            << where << ": a pin in " << pin->CityId << ", slot " << pin->PinPosition()
+                            << ", covers " << name;
+        }
     }
 }
 

@@ -10,7 +10,8 @@ Item {
     property int slot: 0
     property bool flagged: false
     property real heading: 0 // Away from the city's name.
-    readonly property real lean: heading + [0, 42, -42, 84, -84, 21, -21, 63, -63, 105, -105, 126, -126][slot]
+    property real aside: 0 // Turned further, where another city's name lies in the way.
+    readonly property real lean: heading + aside + [0, 42, -42, 84, -84, 21, -21, 63, -63, 105, -105, 126, -126][slot]
     readonly property real reach: slot < 5 || slot > 10 ? 52 : 82
 
     z: -reach

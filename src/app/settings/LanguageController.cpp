@@ -1,5 +1,6 @@
 #include "app/settings/LanguageController.h"
 
+#include "app/text/LocKeys.h"
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "engine/text/Localisation.h"
@@ -23,7 +24,8 @@ std::vector<std::string> LanguageController::SupportedLanguages() const {
     };
     const auto supported = Filter(Localisation::Languages(), [&](const std::string& code) {
         switchTo(code);
-        return Strings::ToUpper(Localisation::Translate("General/IsLanguageTranslated")) != "UNTRANSLATED";
+        return Strings::ToUpper(Localisation::Translate(LocKeys::General::IS_LANGUAGE_TRANSLATED)) !=
+               "UNTRANSLATED";
     });
     switchTo(current);
     return supported;

@@ -1,5 +1,6 @@
 #include "app/analytics/CorvantaAnalytics.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/IBoardHud.h"
 #include "board/claims/SelectedRouteView.h"
 #include "core/Log.h"
@@ -149,7 +150,7 @@ void SelectedRouteView::OnCancelPressedConsole() {
         return;
     ResetCardCombineInfo();
     m_Hud->CloseToast();
-    m_Hud->ShowToast("In-Game/Text/Toast/PlayerTurn_You", IBoardHud::kUntilClosed);
+    m_Hud->ShowToast(LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_YOU, IBoardHud::kUntilClosed);
     OnCancel();
 }
 

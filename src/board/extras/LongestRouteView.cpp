@@ -1,6 +1,7 @@
 #include "board/extras/LongestRouteView.h"
 
 #include "app/audio/SFXController.h"
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/IBoardHud.h"
 #include "board/ScreenPositioningService.h"
@@ -47,7 +48,7 @@ void LongestRouteView::ReadFields(const Fields& fields) {
 }
 
 Task<> LongestRouteView::ShowLongestRoute(Seats players) {
-    Open("In-Game/Text/Toast/LongestRoute");
+    Open(LocKeys::InGame::TEXT_TOAST_LONGEST_ROUTE);
     const auto pathOf = [&](PlayerIdType seat) {
         return LongestRoutePath(*m_GameState, *m_BoardView, seat,
                                 DestinationTicketUtilities::GetLongestRoute(*m_GameState, seat));
@@ -75,7 +76,7 @@ Task<> LongestRouteView::ShowPath(LongestRoutePath path, bool isWinner) {
 }
 
 Task<> LongestRouteView::ShowLargestNetwork(Seats players) {
-    Open("In-Game/Text/Toast/ExplorerBonus");
+    Open(LocKeys::InGame::TEXT_TOAST_EXPLORER_BONUS);
     const auto networkOf = [&](PlayerIdType seat) {
         return ExplorerNetwork(*m_GameState, *m_BoardView, seat,
                                DestinationTicketUtilities::GetLargestNetwork(*m_GameState, seat));

@@ -2,6 +2,7 @@
 
 #include "app/audio/SFXController.h"
 #include "app/settings/GameSpeedManager.h"
+#include "app/text/LocKeys.h"
 #include "board/IBoardHud.h"
 #include "engine/motion/Tweens.h"
 #include "engine/scene/Fields.h"
@@ -103,7 +104,7 @@ std::string PostcardView::GetCountryCompletionSfx(const std::vector<int>& points
 
 Sequence PostcardView::TurnToPicture(SceneObject postcard, const std::string& cityName, float pause) const {
     const std::string greeting =
-        Localisation::Translate("In-Game/Text/Postcard/Welcome", {{"CityName", cityName}});
+        Localisation::Translate(LocKeys::InGame::TEXT_POSTCARD_WELCOME, {{"CityName", cityName}});
     postcard.SetProperty("greeting", greeting);
     return Sequence(postcard.AsTarget())
         .AppendCallback([this, postcard] {

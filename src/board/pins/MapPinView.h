@@ -22,6 +22,9 @@ public:
     void SetHasFlag(bool hasFlag) { Object().SetProperty("flagged", hasFlag); }
     /// The fan of a city's pins opens around this, in degrees clockwise from straight up.
     void SetHeading(float degrees) { Object().SetProperty("heading", degrees); }
+    /// How far the pin turns from its place in the fan, in degrees clockwise, to keep clear of names.
+    float Aside() const { return Object().PropertyAs<float>("aside"); }
+    void SetAside(float degrees) { Object().SetProperty("aside", degrees); }
 
     // To make room for a pile of souvenirs, it steps up the board and leans aside.
     void SetZOffset(float offset);

@@ -1,10 +1,29 @@
 #include "board/pins/MapPinViewManager.h"
 
 #include "board/BoardView.h"
+#include "board/ScaleText.h"
 #include "core/data/Lists.h"
 #include "engine/scene/Fields.h"
 
+#include <limits>
+
 namespace Corvanta {
+namespace {
+
+/// The turns a fan may take from its heading, in degrees, nearest first: by steps of 15 both ways, so far
+/// as to point back over its own city's name only when nothing else is clear.
+constexpr float kTurnStep = 5;
+constexpr int kTurnSteps = 36;
+
+int Covered(const std::vector<Rect>& parts, const std::vector<Rect>& things) {
+    int covered = 0;
+    for (const Rect& part : parts)
+        for (const Rect& thing : things)
+            covered += part.Overlaps(thing) ? 1 : 0;
+    return covered;
+}
+
+} // namespace
 
 CORVANTA_COMPONENT(MapPinViewManager)
 
@@ -68,6 +87,63 @@ void MapPinViewManager::SetScale(Vector2 scale) {
     m_CachedScale = scale;
     for (const auto& view : m_MapPinViews)
         view->Object().SetLocalScale(scale);
+}
+
+// Names and pins grow and shrink with the zoom, each in its own step of the frame: whenever either has moved
+// the pins turn again, and while nothing changes they keep still.
+void MapPinViewManager::LateUpdate() {
+    const auto shownHeads = [this] {
+        std::vector<Rect> heads;
+        for (const auto& view : m_MapPinViews)
+            if (view)
+                std::ranges::copy(view->HeadRects(), std::back_inserter(heads));
+        return heads;
+    };
+    std::vector<Rect> heads = shownHeads();
+    if (heads.empty()) {
+        m_PinsSeen.clear();
+        return;
+    }
+    std::vector<Rect> names;
+    for (const ScaleText* name : m_BoardView->Object().GetComponentsInChildren<ScaleText>())
+        names.push_back(name->ScreenRect());
+    const auto same = [](const Rect& a, const Rect& b) { return a.Min == b.Min && a.Max == b.Max; };
+    if (std::ranges::equal(heads, m_PinsSeen, same) && std::ranges::equal(names, m_NamesSeen, same))
+        return;
+    std::vector<std::string> cities;
+    for (const auto& view : m_MapPinViews)
+        if (view && view->IsHighlighted() && !Contains(cities, view->CityId))
+            cities.push_back(view->CityId);
+    for (const std::string& city : cities)
+        TurnClearOfNames(ViewsOn(city), names);
+    m_PinsSeen = shownHeads();
+    m_NamesSeen = std::move(names);
+}
+
+// Slot by slot, as a city's pins are listed, so that the pins that most hands hold keep their places first:
+// each pin turns by the least that leaves every name and the heads of the city's earlier pins in sight.
+void MapPinViewManager::TurnClearOfNames(const std::vector<Weak<MapPinView>>& views,
+                                         const std::vector<Rect>& names) {
+    std::vector<Rect> taken = names;
+    for (const auto& view : views) {
+        if (!view->IsHighlighted()) {
+            view->SetAside(0);
+            continue;
+        }
+        float best = 0;
+        int least = std::numeric_limits<int>::max();
+        for (int step = 0; step <= 2 * kTurnSteps && least > 0; ++step) {
+            // 0, then a step clockwise, a step anticlockwise, two steps clockwise, and so on.
+            const float aside = kTurnStep * float((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f);
+            view->SetAside(aside);
+            if (const int covered = Covered(view->HeadRects(), taken); covered < least) {
+                least = covered;
+                best = aside;
+            }
+        }
+        view->SetAside(best);
+        std::ranges::copy(view->HeadRects(), std::back_inserter(taken));
+    }
 }
 
 std::vector<std::string> MapPinViewManager::GetNodesWithPins() const {

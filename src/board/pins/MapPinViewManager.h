@@ -6,7 +6,10 @@
 
 namespace Corvanta {
 
-/// The pins that stand on the board.
+class ScaleText;
+
+/// The pins that stand on the board. The pins of a city fan out away from its name, and each turns further
+/// aside where a name lies in the way, at whatever zoom and on whatever screen.
 class MapPinViewManager : public Component, public IScalable {
 public:
     /// Further pins on one city share the slots of the first.
@@ -31,14 +34,20 @@ public:
 
 protected:
     void ReadFields(const Fields& fields) override;
+    void LateUpdate() override;
 
 private:
     void AssignSlots(const std::string& cityId);
+    /// Turns each of the city's shown pins by the least that leaves every name in sight, or else covers
+    /// least.
+    void TurnClearOfNames(const std::vector<Weak<MapPinView>>& views, const std::vector<Rect>& names);
 
     BoardView* m_BoardView = nullptr;
     Template m_MapPinViewTemplate;
     std::vector<Weak<MapPinView>> m_MapPinViews;
     Vector2 m_CachedScale{1, 1};
+    /// Where the names and the shown pins' heads were drawn when the pins last turned.
+    std::vector<Rect> m_NamesSeen, m_PinsSeen;
 };
 
 } // namespace Corvanta

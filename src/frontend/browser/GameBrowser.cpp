@@ -4,6 +4,7 @@
 #include "app/assets/PlayerAssetManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/Texts.h"
 #include "core/async/TaskState.h"
@@ -155,7 +156,7 @@ Task<> GameBrowser::FindLobbies() {
     if (!m_selectedPlayerCounts.empty())
         filter.AddPlayerCountFilter(m_selectedPlayerCounts);
     FrontEndController& controller = Controller();
-    controller.PushState<LoadingPopup>().SetLoadingText("PopUps/Text/SearchingForGames");
+    controller.PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_SEARCHING_FOR_GAMES);
 
     bool isCancelled = false;
     std::exception_ptr failure;
@@ -194,8 +195,8 @@ void GameBrowser::ReturnToMainMenu() {
 void GameBrowser::AddLobbiesToUI(const LobbyList& lobbies) {
     if (lobbies.empty()) {
         UI().ShowSceneObject("StatusTextTitle", true);
-        UI().SetTextLocKey("StatusTextTitle", "JoinGame/Text/NoGame");
-        UI().SetTextLocKey("StatusTextBody", "JoinGame/Text/NoGameDescription");
+        UI().SetTextLocKey("StatusTextTitle", LocKeys::JoinGame::TEXT_NO_GAME);
+        UI().SetTextLocKey("StatusTextBody", LocKeys::JoinGame::TEXT_NO_GAME_DESCRIPTION);
     } else {
         UI().ShowSceneObject("StatusTextTitle", false);
     }
@@ -245,15 +246,15 @@ void GameBrowser::AddLobbyTile(const LobbyPtr& lobby, const std::string& playerI
         PlayerAssetManager::AssetExistsSync<Sprite>(icon))
         tile.SetSprite("TimerIcon", m_PlayerAssetManager->GetAssetSync<Sprite>(icon));
     tile.SetTextField("DebugGameId", ScriptingDefineChecker::IsSubmissionBuild() ? "" : data.GameId);
-    tile.SetTextField("TableCode",
-                      data.LobbyRoomCode.empty()
-                          ? ""
-                          : Texts::Translate("Lobby/Text/TableCode", {{"Code", data.LobbyRoomCode}}));
+    tile.SetTextField(
+        "TableCode", data.LobbyRoomCode.empty()
+                         ? ""
+                         : Texts::Translate(LocKeys::Lobby::TEXT_TABLE_CODE, {{"Code", data.LobbyRoomCode}}));
     tile.SetTextField("PlayerCount",
                       fmt::format("{0}/{1}", Count(data.UserIds), data.LobbyRoomData.NumberOfPlayers));
     const bool isMember = !playerId.empty() && Contains(data.UserIds, playerId);
     tile.SetTextLocKey("ContinueGameButtonText",
-                       isMember ? "General/Button/Continue" : "GameModes/Button/JoinGame");
+                       isMember ? LocKeys::General::BUTTON_CONTINUE : LocKeys::GameModes::BUTTON_JOIN_GAME);
     const char* enterButton = IsController() ? "GameButton" : "ContinueGameButton";
     tile.SetButtonCallback(enterButton, [this, lobby] { OnEnterGame(lobby); });
     tile.SetButtonInteractable("ContinueGameButton", isMember || (data.IsPublic() && !data.IsFull()));

@@ -5,6 +5,7 @@
 #include "app/audio/SFXController.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/text/Localisation.h"
@@ -69,10 +70,10 @@ void GameLobbyFilterPopup::Construct(Named<UITools::BindingManager, kType> ui, D
 
 std::string GameLobbyFilterPopup::GetFilterString(const std::vector<std::string>& texts, int optionCount) {
     if (texts.empty() || Count(texts) == optionCount)
-        return Localisation::Translate("JoinGame/Text/Any");
+        return Localisation::Translate(LocKeys::JoinGame::TEXT_ANY);
     if (texts.size() > 2)
         return Localisation::Translate(
-            "JoinGame/Text/MoreFilters",
+            LocKeys::JoinGame::TEXT_MORE_FILTERS,
             {{"FirstChoice", texts.front()}, {"NumOthers", std::to_string(texts.size() - 1)}});
     return texts.size() == 1 ? texts.front() : texts[0] + ", " + texts[1];
 }
@@ -104,7 +105,7 @@ std::string GameLobbyFilterPopup::GetSpeedsFilterString(const std::vector<GameSp
 std::string GameLobbyFilterPopup::GetPlayerCountsFilterString(const std::vector<int>& counts) {
     std::vector<std::string> names;
     for (int count : counts)
-        names.push_back(Localisation::Translate("JoinGame/Text/NumberOfPlayers",
+        names.push_back(Localisation::Translate(LocKeys::JoinGame::TEXT_NUMBER_OF_PLAYERS,
                                                 {{"NumberOfPlayers", std::to_string(count)}}));
     return GetFilterString(names, Count(GetPlayerCountOptions()));
 }

@@ -3,6 +3,7 @@
 #include "app/analytics/CorvantaCrashReport.h"
 #include "app/player/PlayerCustomisationStorage.h"
 #include "app/storage/StorageManager.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "core/data/Strings.h"
@@ -201,7 +202,8 @@ Task<> CompanionAppEnterRoomCode::TryJoinRoom() {
             throw Plexor::Values::Lobby::LobbyDoesNotExistException();
         const GameSetupInformation& setup = found->LobbyRoomData;
         if (!found->IsCompanionApp() || setup.MultiplayerVersion == 0)
-            throw JoinRefused{"CompanionApp/Title/GameError", "CompanionApp/Text/GameError"};
+            throw JoinRefused{LocKeys::CompanionApp::TITLE_GAME_ERROR,
+                              LocKeys::CompanionApp::TEXT_GAME_ERROR};
         const std::string lobbyVersion =
             CompanionAppVersionText(setup.MultiplayerVersion, setup.CompanionAppVersion);
         const std::string appVersion =
@@ -214,11 +216,11 @@ Task<> CompanionAppEnterRoomCode::TryJoinRoom() {
             if (std::pair(setup.MultiplayerVersion, setup.CompanionAppVersion) >
                 std::pair(GameSetupInformation::CurrentMultiplayerVersion,
                           GameSetupInformation::CurrentCompanionAppVersion))
-                throw JoinRefused{"CompanionApp/Title/VersionMismatch",
-                                  "CompanionApp/Text/VersionMismatch_CA"};
+                throw JoinRefused{LocKeys::CompanionApp::TITLE_VERSION_MISMATCH,
+                                  LocKeys::CompanionApp::TEXT_VERSION_MISMATCH_CA};
         }
         if (found->IsFull())
-            throw JoinRefused{"PopUps/Text/FullLobby_Title", "PopUps/Text/FullLobby_Body"};
+            throw JoinRefused{LocKeys::PopUps::TEXT_FULL_LOBBY_TITLE, LocKeys::PopUps::TEXT_FULL_LOBBY_BODY};
         const LobbyPtr joined = co_await m_LobbyManager->JoinOnlineGameByRoomCodeAsync(
             m_RoomCode, m_PlayerCustomisationStorage->Load(), m_PlayerName, true, GameModeType::CompanionApp);
         m_CurrentLobbyProvider->SetCurrentLobby(joined);
@@ -226,13 +228,16 @@ Task<> CompanionAppEnterRoomCode::TryJoinRoom() {
     } catch (const JoinRefused& refusal) {
         refused = refusal;
     } catch (const Plexor::Values::Lobby::MissingLobbyRoomCodeException&) {
-        refused = JoinRefused{"PopUps/Text/InvalidPasscode_Title", "PopUps/Text/LobbyCodeNotFound"};
+        refused = JoinRefused{LocKeys::PopUps::TEXT_INVALID_PASSCODE_TITLE,
+                              LocKeys::PopUps::TEXT_LOBBY_CODE_NOT_FOUND};
     } catch (const Plexor::Values::Lobby::LobbyDoesNotExistException&) {
-        refused = JoinRefused{"PopUps/Text/InvalidPasscode_Title", "PopUps/Text/LobbyCodeNotFound"};
+        refused = JoinRefused{LocKeys::PopUps::TEXT_INVALID_PASSCODE_TITLE,
+                              LocKeys::PopUps::TEXT_LOBBY_CODE_NOT_FOUND};
     } catch (const std::exception& error) {
         Log::Error(std::string("[CompanionAppEnterRoomCode] ") + error.what());
         m_CrashReport->LogException(std::current_exception());
-        refused = JoinRefused{"PopUps/Text/Generic_Error", "PopUps/Text/LobbyConnectionIssue"};
+        refused =
+            JoinRefused{LocKeys::PopUps::TEXT_GENERIC_ERROR, LocKeys::PopUps::TEXT_LOBBY_CONNECTION_ISSUE};
     }
     if (refused)
         ShowErrorPopup(refused->TitleKey, refused->BodyKey);
@@ -244,7 +249,7 @@ void CompanionAppEnterRoomCode::ShowErrorPopup(const std::string& titleKey, cons
         .WithTitle(titleKey)
         .WithBodyText(bodyKey)
         .WithConfirmButton({})
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 } // namespace Corvanta

@@ -2,6 +2,7 @@
 
 #include "app/HelperMethods.h"
 #include "app/analytics/CorvantaCrashReport.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "frontend/popups/MessagePopup.h"
@@ -132,10 +133,10 @@ void CompanionAppLobby::AbortGameWithErrorPopup() {
     NavigateBackToMainMenu();
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/Disconnected_Title")
-        .WithBodyText("PopUps/Text/Disconnected_Merged")
+        .WithTitle(LocKeys::PopUps::TEXT_DISCONNECTED_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_DISCONNECTED_MERGED)
         .WithConfirmButton({})
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void CompanionAppLobby::OnSettingsButtonPressed() {
@@ -145,8 +146,8 @@ void CompanionAppLobby::OnSettingsButtonPressed() {
 void CompanionAppLobby::OnQuitButtonPressed() {
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/LeaveGame_Title")
-        .WithBodyText("PopUps/Text/LeaveGame_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_LEAVE_GAME_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_LEAVE_GAME_BODY)
         .WithCancelButton({})
         .WithConfirmButton([this] { OnQuitConfirmed(); });
 }
@@ -158,7 +159,7 @@ Task<> CompanionAppLobby::OnQuitConfirmed() {
 }
 
 Task<> CompanionAppLobby::ResignGame() {
-    Controller().PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    Controller().PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     try {
         co_await m_LobbyManager->LeavePreGameLobby(m_LobbyData->GameId);
     } catch (const std::exception& error) {

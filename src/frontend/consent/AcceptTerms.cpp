@@ -5,6 +5,7 @@
 #include "app/analytics/GDPRManager.h"
 #include "app/audio/SFXController.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "engine/system/Application.h"
 #include "engine/widgets/LocalisedText.h"
@@ -91,12 +92,12 @@ void AcceptTerms::OnURLClicked(const std::string& address) {
     }
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/LeaveApp_Title")
-        .WithBodyText("PopUps/Text/LeaveApp_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_LEAVE_APP_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_LEAVE_APP_BODY)
         .WithCancelButton({})
-        .WithCancelButtonLabel("General/Button/No")
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_NO)
         .WithConfirmButton([address] { Application::OpenUrl(address); })
-        .WithConfirmButtonLabel("General/Button/Yes");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_YES);
 }
 
 void ShowPackagedPage(FrontEndController& controller, std::string_view page) {
@@ -105,7 +106,7 @@ void ShowPackagedPage(FrontEndController& controller, std::string_view page) {
         .WithTitle("Menus/" + name + "/Title")
         .WithBodyText("Menus/" + name + "/Body")
         .WithConfirmButton({})
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void AcceptTerms::OnConfirm() {

@@ -4,6 +4,7 @@
 #include "app/analytics/GDPRManager.h"
 #include "app/audio/SFXController.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "engine/text/Localisation.h"
@@ -23,17 +24,19 @@ namespace Corvanta {
 using Type = FrontEndViewStateType;
 
 const std::array<std::string, 13> AgeGate::MonthOptions = {
-    "AgeGate/Month",          "AgeGate/Month/January",   "AgeGate/Month/February", "AgeGate/Month/March",
-    "AgeGate/Month/April",    "AgeGate/Month/May",       "AgeGate/Month/June",     "AgeGate/Month/July",
-    "AgeGate/Month/August",   "AgeGate/Month/September", "AgeGate/Month/October",  "AgeGate/Month/November",
-    "AgeGate/Month/December",
+    LocKeys::AgeGate::MONTH,           LocKeys::AgeGate::MONTH_JANUARY, LocKeys::AgeGate::MONTH_FEBRUARY,
+    LocKeys::AgeGate::MONTH_MARCH,     LocKeys::AgeGate::MONTH_APRIL,   LocKeys::AgeGate::MONTH_MAY,
+    LocKeys::AgeGate::MONTH_JUNE,      LocKeys::AgeGate::MONTH_JULY,    LocKeys::AgeGate::MONTH_AUGUST,
+    LocKeys::AgeGate::MONTH_SEPTEMBER, LocKeys::AgeGate::MONTH_OCTOBER, LocKeys::AgeGate::MONTH_NOVEMBER,
+    LocKeys::AgeGate::MONTH_DECEMBER,
 };
 
 namespace {
 
 std::string DayLabel(int day) {
-    return day == 0 ? Localisation::Translate("AgeGate/Day")
-                    : Localisation::Translate("AgeGate/Text/DayField", {{"Day", std::to_string(day)}});
+    return day == 0
+               ? Localisation::Translate(LocKeys::AgeGate::DAY)
+               : Localisation::Translate(LocKeys::AgeGate::TEXT_DAY_FIELD, {{"Day", std::to_string(day)}});
 }
 
 VerticalScroller& ScrollerOf(UITools::BindingManager& ui, std::string_view id) {
@@ -245,10 +248,10 @@ Task<> AgeGate::CheckAge(int day, int month, int year) {
     Controller().ReplaceState(Type::AcceptTerms);
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/Generic_Error")
-        .WithBodyText("PopUps/Text/KWSFailed_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_GENERIC_ERROR)
+        .WithBodyText(LocKeys::PopUps::TEXT_KWSFAILED_BODY)
         .WithConfirmButton([this] { PlayPress(); })
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 } // namespace Corvanta

@@ -6,6 +6,7 @@
 #include "app/player/PlayerCustomisationStorage.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "engine/text/Localisation.h"
@@ -329,10 +330,10 @@ void PlayerCustomisation::OnEditDisplayName(const std::string& text) {
             UI().SetInputField("DisplayNameInputField", oldName);
             Controller()
                 .PushState<MessagePopup>()
-                .WithTitle("PopUps/Text/InappropiateName_Title")
-                .WithBodyText("PopUps/Text/InappropiateName_Body")
+                .WithTitle(LocKeys::PopUps::TEXT_INAPPROPIATE_NAME_TITLE)
+                .WithBodyText(LocKeys::PopUps::TEXT_INAPPROPIATE_NAME_BODY)
                 .WithCancelButton({})
-                .WithCancelButtonLabel("General/Button/OK");
+                .WithCancelButtonLabel(LocKeys::General::BUTTON_OK);
         } else {
             m_CustomisationData.DisplayName = text;
         }

@@ -4,6 +4,7 @@
 #include "app/audio/SFXController.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/Texts.h"
 #include "core/time/Clock.h"
@@ -113,8 +114,8 @@ void MyGamesController::OnEnter() {
     UI().ShowSceneObject("InvitesTab", !ScriptingDefineChecker::IsCompanionApp());
     UI().ShowSceneObject("SinglePlayerTab", !ScriptingDefineChecker::IsCompanionApp());
     UI().SetTextLocKey("SinglePlayerTabLabel", ScriptingDefineChecker::IsPassAndPlayEnabled()
-                                                   ? "My Games/Button/LocalGames"
-                                                   : "My Games/Button/SinglePlayer");
+                                                   ? LocKeys::MyGames::BUTTON_LOCAL_GAMES
+                                                   : LocKeys::MyGames::BUTTON_SINGLE_PLAYER);
     ShowSelectedStates();
     ClearCounts();
     InitialFetch();
@@ -327,20 +328,21 @@ void MyGamesController::FillRow(UITools::BindingManager& row, const LobbyPtr& lo
     row.SetTextField("TableCode",
                      data.LobbyRoomCode.empty()
                          ? ""
-                         : Texts::Translate("Lobby/Text/TableCode", {{"Code", data.LobbyRoomCode}}));
+                         : Texts::Translate(LocKeys::Lobby::TEXT_TABLE_CODE, {{"Code", data.LobbyRoomCode}}));
     const int users = Count(data.UserData);
     row.SetTextField("PlayerCount", data.LobbyState == LobbyState::WaitingForPlayers
                                         ? fmt::format("{0}/{1}", users, data.LobbyRoomData.NumberOfPlayers)
                                         : std::to_string(users));
-    row.SetTextLocKey("ContinueGameButtonText",
-                      tab == Tabs::Invites ? "My Games/Button/Join" : "General/Button/Continue");
+    row.SetTextLocKey("ContinueGameButtonText", tab == Tabs::Invites ? LocKeys::MyGames::BUTTON_JOIN
+                                                                     : LocKeys::General::BUTTON_CONTINUE);
     FillPlayerIcon(row, data, tab);
     const bool isWaiting = tab == Tabs::Waiting && data.LobbyState == LobbyState::WaitingForPlayers;
     const bool isDamaged = data.IsLocal() && Plexor::Client::GameEventStorage::IsDamaged(data.GameId);
     row.ShowSceneObject("GameStatus", isWaiting || isDamaged);
     row.ShowSceneObject("GameStatusLabel", isWaiting || isDamaged);
     if (isWaiting || isDamaged)
-        row.SetTextLocKey("GameStatusLabel", isDamaged ? "My Games/Text/Damaged" : "My Games/Text/Waiting");
+        row.SetTextLocKey("GameStatusLabel",
+                          isDamaged ? LocKeys::MyGames::TEXT_DAMAGED : LocKeys::MyGames::TEXT_WAITING);
     row.ShowSceneObject("TutorialIcon", IsTutorial(data.GameId));
     row.ShowSceneObject("CurrentGameDisabledState", m_CurrentLobbyProvider->CurrentGameId() == data.GameId);
     row.SetButtonCallback("SelectGameButton", [this, lobby] { SelectSlot(lobby); });

@@ -1,5 +1,6 @@
 #include "frontend/games/MyGamesMenuFrontEnd.h"
 
+#include "app/text/LocKeys.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/start/FrontEndLobbyHelper.h"
 
@@ -53,9 +54,9 @@ void MyGamesMenuFrontEnd::OnBackButtonPressed() {
 void MyGamesMenuFrontEnd::OnClickResign(LobbyPtr /*lobby*/, bool willLoseStars, Action confirmResign) {
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/ResignGame_Title")
-        .WithBodyText(willLoseStars ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short"
-                                    : "PopUps/Text/LeaveGame_Body_Resign_Short")
+        .WithTitle(LocKeys::PopUps::TEXT_RESIGN_GAME_TITLE)
+        .WithBodyText(willLoseStars ? LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_RESIGN_STARS_SHORT
+                                    : LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_RESIGN_SHORT)
         .WithCancelButton({})
         .WithConfirmButton(std::move(confirmResign));
 }

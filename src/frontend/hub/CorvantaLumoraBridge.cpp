@@ -5,6 +5,7 @@
 #include "app/player/PlayerCustomisationStorage.h"
 #include "app/player/PlayerNameController.h"
 #include "app/settings/SettingsManager.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/Texts.h"
 #include "core/data/Lists.h"
@@ -274,7 +275,7 @@ void CorvantaLumoraBridge::FinishParsingInvite(const std::string& inviteJson,
             [this, invite](const std::vector<CorvantaLobby>&) { OnAcceptGameInvitation(invite); }, {});
     };
     m_LumoraOverlayUI->SetDataForGameInviteAndShowOverlayBar(
-        *invite, sender, senderAvatar, Texts::Translate("General/Text/GameName"), onAnswered);
+        *invite, sender, senderAvatar, Texts::Translate(LocKeys::General::TEXT_GAME_NAME), onAnswered);
 }
 
 // The platform answers before `CheckUsersForBlock` returns.

@@ -2,6 +2,7 @@
 
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/time/Clock.h"
 #include "engine/widgets/ScrollList.h"
 #include "engine/widgets/Selectable.h"
@@ -53,7 +54,7 @@ void FrontEndInviteFriendsUI::ShowUI(bool show) {
 }
 
 void FrontEndInviteFriendsUI::SetTableCode(const std::string& code) {
-    UI().SetTextLocField("FriendCodeText", "Lobby/InviteFriends/TableCode", {{"TableCode", code}});
+    UI().SetTextLocField("FriendCodeText", LocKeys::Lobby::INVITE_FRIENDS_TABLE_CODE, {{"TableCode", code}});
     // Sharing knows only a friend code.
     UI().ShowSceneObject("ShareFriendCodeButton", false);
 }

@@ -3,6 +3,7 @@
 #include "app/settings/SettingsManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
 #include "frontend/hub/CorvantaLumoraBridge.h"
@@ -159,7 +160,7 @@ void InviteToGame::ShowCodeToShare() {
 
 // Each filling pushes one loading popup and pops one, so two fillings at once leave none behind.
 Task<> InviteToGame::PopulateList() {
-    Controller().PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    Controller().PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     auto chatsTask = OrEmpty(m_HubManager->GetChatSummariesOrderedNewestToOldestAsync(), "chats");
     auto profilesTask = OrEmpty(m_HubManager->GetFriendProfilesAsync(), "friends");
     auto platformTask = OrEmpty(GetPlatformFriendsAsync(), "platform friends");

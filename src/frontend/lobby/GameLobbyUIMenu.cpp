@@ -5,6 +5,7 @@
 #include "app/settings/SettingsManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/time/Clock.h"
@@ -291,8 +292,9 @@ void GameLobbyUIMenu::SetupUIForCreatedGame() {
 
 Task<> GameLobbyUIMenu::DisplayLobby(LobbyPtr lobby) {
     if (lobby && !lobby->IsPlayer(m_PlayerNetworkIdManager->GetForGameMode(*lobby).value_or(""))) {
-        const std::optional<LobbyPtr> refreshed = co_await AwaitLobbyCall(
-            [&] { return m_LobbyManager->RefreshLobbyAsync(lobby->GameId); }, "JoinGame/Text/JoiningGame");
+        const std::optional<LobbyPtr> refreshed =
+            co_await AwaitLobbyCall([&] { return m_LobbyManager->RefreshLobbyAsync(lobby->GameId); },
+                                    LocKeys::JoinGame::TEXT_JOINING_GAME);
         if (!refreshed)
             co_return;
         lobby = *refreshed;
@@ -344,7 +346,7 @@ Task<> GameLobbyUIMenu::JoinLobby(LobbyPtr lobby) {
             [&] {
                 return m_LobbyManager->JoinGameAsync(lobby->GameId, m_PlayerCustomisationStorage->Load());
             },
-            "JoinGame/Text/JoiningGame");
+            LocKeys::JoinGame::TEXT_JOINING_GAME);
         if (!joined)
             co_return;
         lobby = *joined;
@@ -497,7 +499,7 @@ Task<> GameLobbyUIMenu::RefreshLobby() {
     // A table ended before its start (all of a developer's games resigned at once, say) takes no more seats.
     if (lobby->LobbyState == LobbyState::GameFinished) {
         Log::Info("GameLobbyUIMenu: The table has closed: " + lobby->GameId);
-        AbortWithPopup("Lobby/Title/TableClosed", "Lobby/Text/TableClosed");
+        AbortWithPopup(LocKeys::Lobby::TITLE_TABLE_CLOSED, LocKeys::Lobby::TEXT_TABLE_CLOSED);
         co_return;
     }
     if (!lobby->IsPlayer(myId) && !lobby->IsSpectator(myId) &&

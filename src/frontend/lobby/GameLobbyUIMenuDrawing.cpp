@@ -6,6 +6,7 @@
 #include "app/player/NotificationManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "endgame/leaderboards/LeaderboardCache.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
@@ -181,7 +182,7 @@ void GameLobbyUIMenu::UpdateUI() {
     UI().ShowSceneObject("CompanionAppTooltip", lobby.IsCompanionApp());
     if (lobby.IsCompanionApp()) {
         UI().SetTextField("CompanionAppRoomCode", lobby.LobbyRoomCode);
-        FrontEndLobbyHelper::ShowCompanionServer(UI(), "Lobby/Text/CompanionJoin");
+        FrontEndLobbyHelper::ShowCompanionServer(UI(), LocKeys::Lobby::TEXT_COMPANION_JOIN);
     }
 }
 
@@ -289,21 +290,21 @@ void GameLobbyUIMenu::UpdateReadyStatus() {
     bool isEnabled = false;
     if (!mine) {
         Log::Error("GameLobbyUIMenu: User has not yet joined lobby (this shouldn't really happen)");
-        label = "Lobby/Button/Join";
+        label = LocKeys::Lobby::BUTTON_JOIN;
         isEnabled = !lobby.IsFull();
     } else if (IsPlayerLobbyOwner()) {
         if (m_gameStartTimer > 0) {
-            label = "Lobby/Text/GameTimer";
+            label = LocKeys::Lobby::TEXT_GAME_TIMER;
             parameters["Countdown"] = std::to_string(static_cast<int>(std::ceil(m_gameStartTimer)));
         } else {
-            label = "Lobby/Button/StartGame";
+            label = LocKeys::Lobby::BUTTON_START_GAME;
         }
         isEnabled = lobby.CanHostStartGame();
     } else if (lobby.IsLongDistance()) {
-        label = mine->IsReady ? "Lobby/Text/Joined" : "Lobby/Button/Join";
+        label = mine->IsReady ? LocKeys::Lobby::TEXT_JOINED : LocKeys::Lobby::BUTTON_JOIN;
         isEnabled = !mine->IsReady;
     } else {
-        label = "Lobby/Text/Ready";
+        label = LocKeys::Lobby::TEXT_READY;
         isEnabled = !mine->IsReady;
     }
     UI().SetTextLocField("ConfirmButtonText", label, parameters);
@@ -361,22 +362,24 @@ std::string GameLobbyUIMenu::GetAllPlayersLocKey() const {
         return "";
     const LobbyUserData* mine = GetMyLobbyUserData();
     if (!mine || (lobby.IsLongDistance() && !mine->IsReady))
-        return "Lobby/Text/ReserveSlot_JoinGame";
+        return LocKeys::Lobby::TEXT_RESERVE_SLOT_JOIN_GAME;
     // Once the host may start, the host hears so, even while there is room for more.
     // A full lobby that counts down starts by itself: the host may only start it sooner.
     if (lobby.CanHostStartGame() && IsPlayerLobbyOwner()) {
         if (lobby.CanAutoStart())
-            return "Lobby/Text/LobbyState_StartsByItself";
-        return lobby.IsFull() ? "Lobby/Text/LobbyState_WaitingForHost" : "Lobby/Text/CanStartOrWait";
+            return LocKeys::Lobby::TEXT_LOBBY_STATE_STARTS_BY_ITSELF;
+        return lobby.IsFull() ? LocKeys::Lobby::TEXT_LOBBY_STATE_WAITING_FOR_HOST
+                              : LocKeys::Lobby::TEXT_CAN_START_OR_WAIT;
     }
     if (!lobby.IsFull()) {
         if (lobby.IsOnlineWithFriends())
-            return lobby.LobbyRoomData.NumberOfPlayers == 2 ? "Lobby/Text/WaitingForFriend"
-                                                            : "Lobby/Text/WaitingForFriends";
-        return "Lobby/Text/WaitingForPlayers";
+            return lobby.LobbyRoomData.NumberOfPlayers == 2 ? LocKeys::Lobby::TEXT_WAITING_FOR_FRIEND
+                                                            : LocKeys::Lobby::TEXT_WAITING_FOR_FRIENDS;
+        return LocKeys::Lobby::TEXT_WAITING_FOR_PLAYERS;
     }
     if (!lobby.CanHostStartGame())
-        return lobby.IsLongDistance() ? "Lobby/Text/1PlayerReady" : "Lobby/Text/WaitingForReady";
+        return lobby.IsLongDistance() ? LocKeys::Lobby::TEXT_1_PLAYER_READY
+                                      : LocKeys::Lobby::TEXT_WAITING_FOR_READY;
     return "";
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/assets/PlayerAssetManager.h"
 #include "app/switches/PlatformChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Cancellation.h"
 #include "core/data/Strings.h"
@@ -25,9 +26,9 @@ namespace Corvanta {
 namespace {
 
 // A name's marks come before it: the text-sprite tags of a computer player and of a friend.
-constexpr const char* kPlainName = "Lobby/Text/SeatName";
-constexpr const char* kAIName = "Lobby/Text/SeatName_AI";
-constexpr const char* kFriendName = "Lobby/Text/SeatName_Friend";
+constexpr const char* kPlainName = LocKeys::Lobby::TEXT_SEAT_NAME;
+constexpr const char* kAIName = LocKeys::Lobby::TEXT_SEAT_NAME_AI;
+constexpr const char* kFriendName = LocKeys::Lobby::TEXT_SEAT_NAME_FRIEND;
 
 /// A seat's panels are paler than the player's colour, so that its texts stand out.
 Colour TowardsWhite(Colour colour) {
@@ -66,8 +67,8 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
     const bool iAmOwner = lobby.IsPlayerLobbyOwner(myId);
 
     std::string status = lobby.IsLongDistance()
-                             ? (member.IsReady ? "Lobby/Text/Joined" : "Lobby/Text/Viewing")
-                             : (member.IsReady ? "Lobby/Text/Ready" : "Lobby/Text/NotReady");
+                             ? (member.IsReady ? LocKeys::Lobby::TEXT_JOINED : LocKeys::Lobby::TEXT_VIEWING)
+                             : (member.IsReady ? LocKeys::Lobby::TEXT_READY : LocKeys::Lobby::TEXT_NOT_READY);
     if (isBot)
         status = AIPlayerTypeExtensions::GetLocKey(member.AIPlayerType);
     slot.SetTextLocKey(isBot || isOwner ? "AiStatusText" : "PlayerReadyText", status);
@@ -162,8 +163,8 @@ void GameLobbyUIMenu::FinishPlayerSlotData(UITools::BindingManager& slot, const 
         slot.SetButtonCallback("AddFriendButton", [this, member] { OnAddFriendButtonPressed(member); });
         slot.SetButtonInteractable("AddFriendButton", canAddFriend);
         // A request on its way reads as such, rather than as a button that does nothing.
-        slot.SetTextLocKey("AddFriendButtonText",
-                           isRequestSent ? "Lobby/Button/FriendRequestSent" : "Lobby/Button/AddFriend");
+        slot.SetTextLocKey("AddFriendButtonText", isRequestSent ? LocKeys::Lobby::BUTTON_FRIEND_REQUEST_SENT
+                                                                : LocKeys::Lobby::BUTTON_ADD_FRIEND);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/libs/analytics/AnalyticsEvent.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/time/Clock.h"
 #include "endgame/leaderboards/LeaderboardManager.h"
@@ -242,11 +243,11 @@ void GameLobbyUIMenu::OnQuitButtonButtonPressed() {
 void GameLobbyUIMenu::ShowResignPopup() {
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/LeaveTable_Title")
-        .WithBodyText("PopUps/Text/ResignGame_Lobby")
+        .WithTitle(LocKeys::PopUps::TEXT_LEAVE_TABLE_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_RESIGN_GAME_LOBBY)
         .WithCancelButton({})
         .WithConfirmButton([this] { OnResignConfirmed(); })
-        .WithConfirmButtonLabel("PopUps/Button/LeaveTable");
+        .WithConfirmButtonLabel(LocKeys::PopUps::BUTTON_LEAVE_TABLE);
 }
 
 Task<> GameLobbyUIMenu::OnResignConfirmed() {
@@ -260,7 +261,7 @@ Task<> GameLobbyUIMenu::ResignGame() {
     if (!m_LobbyData)
         co_return;
     const LobbyPtr lobby = m_LobbyData;
-    Controller().PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    Controller().PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     std::exception_ptr failure;
     try {
         if (lobby->IsCompanionApp()) {
@@ -378,17 +379,17 @@ void GameLobbyUIMenu::AbortWithPopup(const char* title, const char* body) {
         .WithTitle(title)
         .WithBodyText(body)
         .WithConfirmButton({})
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void GameLobbyUIMenu::AbortGameWithErrorPopup() {
     if (FrontEndLobbyHelper::ShowSignedOutInstead(Controller(), *m_HubManager))
         return;
-    AbortWithPopup("PopUps/Text/Disconnected_Title", "PopUps/Text/Disconnected_Merged");
+    AbortWithPopup(LocKeys::PopUps::TEXT_DISCONNECTED_TITLE, LocKeys::PopUps::TEXT_DISCONNECTED_MERGED);
 }
 
 void GameLobbyUIMenu::AbortGameFullLobbyPopup() {
-    AbortWithPopup("PopUps/Text/FullLobby_Title", "PopUps/Text/FullLobby_Body");
+    AbortWithPopup(LocKeys::PopUps::TEXT_FULL_LOBBY_TITLE, LocKeys::PopUps::TEXT_FULL_LOBBY_BODY);
 }
 
 void GameLobbyUIMenu::AbortGameCrossplayRequiredPopup() {

@@ -8,6 +8,7 @@
 #include "app/services/RTAManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "core/async/Wait.h"
@@ -298,10 +299,10 @@ void MainMenu::TellOfHandedOverSeats() {
         return;
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/SeatHandedOver_Title")
-        .WithBodyText("PopUps/Text/SeatHandedOver_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_SEAT_HANDED_OVER_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_SEAT_HANDED_OVER_BODY)
         .WithConfirmButton({})
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void MainMenu::OnHubPlayerProfileUpdated(const HubManager::Profile& signedIn) {

@@ -2,6 +2,7 @@
 
 #include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
@@ -32,7 +33,7 @@ Sprite SpriteNamed(const std::string& name) {
 
 std::optional<std::string> SelectMapCellData::GetUnavailableLocKey() const {
     if (!CorrectPlayerCount)
-        return "SelectMap/Text/TooManyPlayers";
+        return LocKeys::SelectMap::TEXT_TOO_MANY_PLAYERS;
     return std::nullopt;
 }
 
@@ -122,7 +123,7 @@ void MapButtonCell::InitExpansionsPanel(const SelectMapCellData& data) {
         m_ExpansionsBindingManagers.push_back(&entry);
         entry.ShowSceneObject("Selected", m_ExpansionSelectedIndex >= 0 && m_ExpansionSelectedIndex == index);
         entry.SetTextLocKey("ExpansionText",
-                            index == 0 ? "General/Text/BaseGame"
+                            index == 0 ? LocKeys::General::TEXT_BASE_GAME
                                        : data.Expansions[size_t(index - 1)].MapRawData.SubtitleLocKey);
         entry.SetButtonCallback("ExpansionButton", [this, index] { OnExpansionSelected(index); });
         const std::string image =

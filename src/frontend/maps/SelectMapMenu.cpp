@@ -5,6 +5,7 @@
 #include "app/libs/storage/PersistentStorage.h"
 #include "app/settings/SettingsManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "core/data/Enum.h"
@@ -88,7 +89,7 @@ void SelectMapMenu::OnEnter() {
 
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
     UI().SetButtonCallback("ConfirmButton", [this] { Run(Confirm()); });
-    UI().SetTextLocKey("ConfirmButtonText", "SelectMap/Button/Next");
+    UI().SetTextLocKey("ConfirmButtonText", LocKeys::SelectMap::BUTTON_NEXT);
     UI().SetButtonInteractable("ConfirmButton", true);
 
     const SceneObject timer = UI().GetObject("TimerSelect");
@@ -213,16 +214,19 @@ void SelectMapMenu::UpdateTimerDropdownValues() {
             // The day speeds keep no reserve: the time that a turn may take is what tells them apart.
             const TermParameters hours{
                 {"Hours", std::to_string(timers.GetTurnTime(speed, GameViewStateType::MakeMove) / 3600)}};
-            option.ValueNameLong = Localisation::Translate("JoinGame/Text/TurnTimer_Hours", hours);
-            option.ValueNameShort = Localisation::Translate("JoinGame/Text/TurnTimer_HoursShort", hours);
+            option.ValueNameLong = Localisation::Translate(LocKeys::JoinGame::TEXT_TURN_TIMER_HOURS, hours);
+            option.ValueNameShort =
+                Localisation::Translate(LocKeys::JoinGame::TEXT_TURN_TIMER_HOURS_SHORT, hours);
         } else if (speed == GameSpeed::Unlimited) {
             option.ValueNameLong = option.ValueNameShort = "∞";
-            UI().SetTextLocKey("ReserveText", "JoinGame/Text/TurnTimer_Unlimited");
+            UI().SetTextLocKey("ReserveText", LocKeys::JoinGame::TEXT_TURN_TIMER_UNLIMITED);
         } else {
             // The minutes are the whole game's reserve, which the list says; the button has room for less.
             const TermParameters minutes{{"Minutes", std::to_string(reserve / 60)}};
-            option.ValueNameLong = Localisation::Translate("JoinGame/Text/TurnTimer_Reserve", minutes);
-            option.ValueNameShort = Localisation::Translate("JoinGame/Text/TurnTimer_ReserveShort", minutes);
+            option.ValueNameLong =
+                Localisation::Translate(LocKeys::JoinGame::TEXT_TURN_TIMER_RESERVE, minutes);
+            option.ValueNameShort =
+                Localisation::Translate(LocKeys::JoinGame::TEXT_TURN_TIMER_RESERVE_SHORT, minutes);
         }
         options.push_back(std::move(option));
     }
@@ -308,12 +312,12 @@ void SelectMapMenu::SetCompanionAppMode() {
     m_GameSpeed = GameSpeed::Unlimited;
     UI().ShowSceneObject("TimerSelect", false);
     UI().ShowSceneObject("CompanionAppQRCodePrompt", true);
-    FrontEndLobbyHelper::ShowCompanionServer(UI(), "SelectMap/Text/ScanToJoin");
+    FrontEndLobbyHelper::ShowCompanionServer(UI(), LocKeys::SelectMap::TEXT_SCAN_TO_JOIN);
 }
 
 void SelectMapMenu::SetLobbyData(LobbyPtr lobby) {
     m_LobbyData = std::move(lobby);
-    UI().SetTextLocKey("ConfirmButtonText", "Lobby/Button/StartGame");
+    UI().SetTextLocKey("ConfirmButtonText", LocKeys::Lobby::BUTTON_START_GAME);
     UI().SetButtonInteractable("ConfirmButton", m_LobbyData && IsPlayerLobbyOwner(*m_LobbyData));
     m_LastUpdateStamp = Clock::UtcNow();
     RebuildScroller();
@@ -412,7 +416,7 @@ std::function<Task<>()> SelectMapMenu::GetQuitGameFunc(bool isRulebookOpen) {
 Task<> SelectMapMenu::ResignGame() {
     if (!m_LobbyData)
         co_return;
-    Controller().PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    Controller().PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     const ScopeExit pop([this] { Controller().PopState(Type::LoadingPopup); });
     try {
         co_await m_LobbyManager->LeavePreGameLobby(m_LobbyData->GameId);

@@ -3,6 +3,7 @@
 #include "app/analytics/CorvantaAnalytics.h"
 #include "app/libs/analytics/AnalyticsEvent.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
 #include "core/data/Sorting.h"
@@ -109,12 +110,14 @@ void MultiplayerCreateOrJoinMenu::SetLongDistanceMode() {
 }
 
 void MultiplayerCreateOrJoinMenu::SetCreateJoinGameText(bool isLongDistance) {
-    UI().SetTextLocKey("CreateOrJoinTitle", isLongDistance ? "GameModes/Text/OnlineMode_LongDistance"
-                                                           : "GameModes/Text/OnlineMode_Online");
-    UI().SetTextLocKey("CreateGameDescText", isLongDistance ? "GameModes/Text/CreateGame_LongDistance"
-                                                            : "GameModes/Text/CreateGame");
-    UI().SetTextLocKey("JoinGameDescText",
-                       isLongDistance ? "GameModes/Text/JoinGame_LongDistance" : "GameModes/Text/JoinGame");
+    UI().SetTextLocKey("CreateOrJoinTitle", isLongDistance
+                                                ? LocKeys::GameModes::TEXT_ONLINE_MODE_LONG_DISTANCE
+                                                : LocKeys::GameModes::TEXT_ONLINE_MODE_ONLINE);
+    UI().SetTextLocKey("CreateGameDescText", isLongDistance
+                                                 ? LocKeys::GameModes::TEXT_CREATE_GAME_LONG_DISTANCE
+                                                 : LocKeys::GameModes::TEXT_CREATE_GAME);
+    UI().SetTextLocKey("JoinGameDescText", isLongDistance ? LocKeys::GameModes::TEXT_JOIN_GAME_LONG_DISTANCE
+                                                          : LocKeys::GameModes::TEXT_JOIN_GAME);
 }
 
 void MultiplayerCreateOrJoinMenu::SelectFirstGameButton() {
@@ -154,7 +157,7 @@ void MultiplayerCreateOrJoinMenu::OnOnlineWithFriendsPressed() {
 
 Task<> MultiplayerCreateOrJoinMenu::OnQuickGameButtonPressed() {
     FrontEndController& controller = Controller();
-    controller.PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    controller.PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     LobbyPtr chosen;
     try {
         LobbyFilter filter;

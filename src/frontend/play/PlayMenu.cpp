@@ -2,6 +2,7 @@
 
 #include "app/HelperMethods.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "core/async/Wait.h"
@@ -159,7 +160,7 @@ Task<> PlayMenu::LocalModeFlow(FrontEndController& controller, GameModeType mode
     const ScopeExit clear([] { m_AsyncFunctionCallInProgress = false; });
     try {
         if (co_await IsAtMaximumSinglePlayerGames(mode, controller, *lobbies)) {
-            ShowMaximumGamesPopup("My Games/Text/MaxGamesMessageSinglePlayer", controller);
+            ShowMaximumGamesPopup(LocKeys::MyGames::TEXT_MAX_GAMES_MESSAGE_SINGLE_PLAYER, controller);
         } else if (mode == GameModeType::CompanionApp) {
             controller.PushState(Type::CompanionAppIntro);
         } else {
@@ -179,7 +180,7 @@ Task<bool> PlayMenu::IsAtMaximumSinglePlayerGames(GameModeType mode, FrontEndCon
 
 Task<bool> PlayMenu::CountLocalGames(FrontEndController& controller, GameModeType mode,
                                      ILobbyManager* lobbies) {
-    controller.PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    controller.PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     const ScopeExit pop([&controller] { controller.PopState(Type::LoadingPopup); });
     try {
         Task<LobbyList> fetch = lobbies->GetSinglePlayerLobbiesAsync();
@@ -242,7 +243,7 @@ Task<bool> PlayMenu::CanAccessOnlineGames() {
         co_return false;
     try {
         if (co_await IsAtMaximumOnlineGames()) {
-            ShowMaximumGamesPopup("My Games/Text/MaxGamesMessage", Controller());
+            ShowMaximumGamesPopup(LocKeys::MyGames::TEXT_MAX_GAMES_MESSAGE, Controller());
             co_return false;
         }
         co_return true;
@@ -254,7 +255,7 @@ Task<bool> PlayMenu::CanAccessOnlineGames() {
 }
 
 Task<bool> PlayMenu::IsAtMaximumOnlineGames() {
-    Controller().PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    Controller().PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     const ScopeExit pop([this] { Controller().PopState(Type::LoadingPopup); });
     Task<LobbyList> fetch = m_LobbyManager->GetAllMyOnlineLobbiesAsync(GameModeType::Multiplayer);
     co_await WhenAll(fetch, Delay(kMinimumLoadingTime));
@@ -274,18 +275,18 @@ void PlayMenu::TryAccessOnlineModes() {
 void PlayMenu::ShowLongDistanceInfoPopup() {
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("GameModes/Button/LongDistance")
-        .WithBodyText("FTUE/Text/FTUE_LongDistance")
+        .WithTitle(LocKeys::GameModes::BUTTON_LONG_DISTANCE)
+        .WithBodyText(LocKeys::FTUE::TEXT_FTUE_LONG_DISTANCE)
         .WithCancelButton({})
-        .WithCancelButtonLabel("General/Button/Back")
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_BACK)
         .WithConfirmButton([this] { Run(OnLongDistancePressed()); })
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
     m_FTUEStorage->SetSeenLongDistancePopup(true);
 }
 
 void PlayMenu::ShowMaximumGamesPopup(const std::string& messageKey, FrontEndController& controller) {
     controller.PushState<MessagePopup>()
-        .WithTitle("My Games/Text/MaxGamesTitle")
+        .WithTitle(LocKeys::MyGames::TEXT_MAX_GAMES_TITLE)
         .WithBodyText(messageKey)
         .WithConfirmButton(
             [&controller] { controller.ReplaceState<MyGamesMenuFrontEnd>().ShowLocalGames(); });

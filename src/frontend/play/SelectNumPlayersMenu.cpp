@@ -6,6 +6,7 @@
 #include "app/player/PlayerCustomisationStorage.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "engine/widgets/Selectable.h"
 #include "frontend/customisation/PlayerCustomisation.h"
@@ -74,7 +75,7 @@ void SelectNumPlayersMenu::OnEnter() {
     UI().SetButtonCallback("BackButton", [this] { OnBackButtonPressed(); });
     UI().SetButtonCallback("ConfirmButton", [this] { OnConfirmButtonPressed(); });
     UI().SetTextField("PlayerActivePanelDisplayName", m_PlayerNetworkIdManager->GetDisplayName());
-    UI().SetTextLocKey("AiStatusText", "Lobby/Text/Host");
+    UI().SetTextLocKey("AiStatusText", LocKeys::Lobby::TEXT_HOST);
     UI().ShowSceneObject("NotificationIcon", m_NotificationManager->HasNewCosmetics());
     UI().ShowSceneObject("IsPlayerSprite", true);
     UI().ShowSceneObject("SinglePlayerHostIcon", false);
@@ -246,7 +247,7 @@ void SelectNumPlayersMenu::OnConfirmButtonPressed() {
 
 Task<> SelectNumPlayersMenu::ConfirmAsync() {
     FrontEndController& controller = Controller();
-    controller.PushState<LoadingPopup>().SetLoadingText("PopUps/Text/Loading");
+    controller.PushState<LoadingPopup>().SetLoadingText(LocKeys::PopUps::TEXT_LOADING);
     LobbyList existing;
     try {
         existing = co_await GetExistingLobbies();
@@ -282,11 +283,11 @@ Task<LobbyList> SelectNumPlayersMenu::GetExistingLobbies() {
 void SelectNumPlayersMenu::ShowSameConfigurationPopup(LobbyPtr lobby) {
     FrontEndController& controller = Controller();
     controller.PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/SameConfig_Title")
-        .WithBodyText("PopUps/Text/SameConfig_Body")
-        .WithConfirmButtonLabel("General/Button/Yes")
+        .WithTitle(LocKeys::PopUps::TEXT_SAME_CONFIG_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_SAME_CONFIG_BODY)
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_YES)
         .WithConfirmButton([&controller, lobby] { controller.PushState<GameLobbyUIMenu>().JoinLobby(lobby); })
-        .WithCancelButtonLabel("General/Button/No")
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_NO)
         .WithCancelButton([this] { CreateGame(); }, true);
 }
 

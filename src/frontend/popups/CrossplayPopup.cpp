@@ -4,6 +4,7 @@
 #include "app/storage/StorageManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "engine/text/Localisation.h"
 #include "frontend/popups/CrossplayPopupController.h"
 #include "hub/core/HubManagerSupplier.h"
@@ -53,8 +54,8 @@ void CrossplayPopup::ShowEnableCrossplayPopup() {
     UI().ShowSceneObject("EnableCrossplayPanel", true);
     UI().ShowSceneObject("CrossplayRequiredPanel", false);
     UI().ShowSceneObject("CancelButton", true);
-    UI().SetTextLocKey("CancelButtonLabel", "General/Button/No");
-    UI().SetTextLocKey("ConfirmButtonLabel", "General/Button/Yes");
+    UI().SetTextLocKey("CancelButtonLabel", LocKeys::General::BUTTON_NO);
+    UI().SetTextLocKey("ConfirmButtonLabel", LocKeys::General::BUTTON_YES);
     UI().SetButtonCallback("ConfirmButton", [this] { SetCrossplayEnabled(true); });
     UI().SetButtonCallback("CancelButton", [this] { SetCrossplayEnabled(false); });
     SetPlatformText();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/text/LocKeys.h"
 #include "core/Container.h"
 #include "frontend/stack/FrontEndViewState.h"
 
@@ -53,7 +54,8 @@ private:
     struct Page {
         std::string Title, Body;
         std::optional<std::string> SubText;
-        Button Confirm{.Label = "General/Button/Confirm"}, Cancel{.Label = "General/Button/Cancel"};
+        Button Confirm{.Label = LocKeys::General::BUTTON_CONFIRM},
+            Cancel{.Label = LocKeys::General::BUTTON_CANCEL};
         bool IsCloseOnly = false;
     };
 

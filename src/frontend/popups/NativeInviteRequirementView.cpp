@@ -1,6 +1,7 @@
 #include "frontend/popups/NativeInviteRequirementView.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "engine/input/InputSystem.h"
 #include "engine/widgets/Selectable.h"
 #include "hud/HudView.h"
@@ -45,7 +46,7 @@ void NativeInviteRequirementView::ShowNeedLumoraPopUp() {
     UI().ShowSceneObject("NeedLumoraText", true);
     UI().ShowSceneObject("NeedInternetLumoraText", false);
     UI().ShowSceneObject("ConfirmButton", true);
-    UI().SetTextLocKey("CancelButtonLabel", "General/Button/Cancel");
+    UI().SetTextLocKey("CancelButtonLabel", LocKeys::General::BUTTON_CANCEL);
     SelectObject(UI().GetObject("CancelButton"));
     CorvantaInputUtils::CreateHorizontalNavigationForSelectables(
         {UI().GetObject("CancelButton").GetComponent<Selectable>(),
@@ -57,7 +58,7 @@ void NativeInviteRequirementView::ShowNeedInternetAndLumoraPopUp() {
     UI().ShowSceneObject("NeedInternetLumoraText", true);
     UI().ShowSceneObject("NeedLumoraText", false);
     UI().ShowSceneObject("ConfirmButton", false);
-    UI().SetTextLocKey("CancelButtonLabel", "General/Button/OK");
+    UI().SetTextLocKey("CancelButtonLabel", LocKeys::General::BUTTON_OK);
     SelectObject(UI().GetObject("CancelButton"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/text/LocKeys.h"
 #include "ui/bindings/BindingManager.h"
 
 #include <cmath>
@@ -12,8 +13,8 @@ namespace Corvanta {
 /// message counts the seconds down.
 struct ResolutionCountdown {
     static constexpr float kSeconds = 15;
-    static constexpr const char* kTitle = "GDPR/Text/AreyouSure";
-    static constexpr const char* kMessage = "PopUps/Text/ChangeDisplaySettings_Body";
+    static constexpr const char* kTitle = LocKeys::GDPR::TEXT_AREYOU_SURE;
+    static constexpr const char* kMessage = LocKeys::PopUps::TEXT_CHANGE_DISPLAY_SETTINGS_BODY;
 
     /// Whole seconds, rounded up, so that the last one reads 1 until the time is up.
     static int SecondsLeft(float elapsed) { return std::max(0, int(std::ceil(kSeconds - elapsed))); }

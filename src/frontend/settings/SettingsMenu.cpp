@@ -7,6 +7,7 @@
 #include "app/settings/SettingsManager.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "engine/input/Pointer.h"
@@ -74,8 +75,8 @@ void SettingsMenu::OnEnter() {
     const HubManager::Profile profile = m_HubManager->GetPublicProfile();
     UI().ShowSceneObject("UserId", profile.has_value());
     if (profile)
-        UI().SetTextLocField("UserId", "Settings/Text/UserID", {{"UserID", profile->VellowayId}});
-    UI().SetTextLocField("Version", "Settings/Text/Version",
+        UI().SetTextLocField("UserId", LocKeys::Settings::TEXT_USER_ID, {{"UserID", profile->VellowayId}});
+    UI().SetTextLocField("Version", LocKeys::Settings::TEXT_VERSION,
                          {{"Version", PackagedSettings::Current().Version + " - 100001"}});
 
     BindArrows("Language", &SettingsMenu::OnLanguageButton);
@@ -329,7 +330,7 @@ void SettingsMenu::TriggerResolutionPopup() {
             StopResolutionTimer();
             RestoreResolution();
         })
-        .WithCancelButtonLabel("General/Button/Cancel")
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_CANCEL)
         .WithConfirmButton([this] {
             StopResolutionTimer();
             m_CurrentResolution = m_ChangedResolution;
@@ -338,7 +339,7 @@ void SettingsMenu::TriggerResolutionPopup() {
             // it, so going back to it is all that is left.
             Close();
         })
-        .WithConfirmButtonLabel("General/Button/Confirm");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_CONFIRM);
 }
 
 void SettingsMenu::StopResolutionTimer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/text/LocKeys.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
 
@@ -35,7 +36,7 @@ private:
                      : Controller().template ReplaceState<MessagePopup>())
             .WithTitle(m_TitleTerm)
             .WithBodyText(m_BodyTerm)
-            .WithConfirmButtonLabel("General/Button/OK")
+            .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK)
             .WithConfirmButton({});
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/config/ServiceAddresses.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/ScopeExit.h"
 #include "core/data/Strings.h"
@@ -51,10 +52,10 @@ void FrontEndLobbyHelper::ShowCompanionServer(UITools::BindingManager& ui, std::
 
 void FrontEndLobbyHelper::ShowInappropriateName(FrontEndController& controller) {
     controller.PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/InappropiateName_Title")
-        .WithBodyText("PopUps/Text/InappropiateName_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_INAPPROPIATE_NAME_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_INAPPROPIATE_NAME_BODY)
         .WithCancelButton({})
-        .WithCancelButtonLabel("General/Button/OK");
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void FrontEndLobbyHelper::ShowErrorMessage(MessagePopup& popup, const std::exception_ptr& error,
@@ -64,21 +65,21 @@ void FrontEndLobbyHelper::ShowErrorMessage(MessagePopup& popup, const std::excep
             if (error)
                 std::rethrow_exception(error);
         } catch (const Plexor::Values::Lobby::UserNotFoundInLobbyException&) {
-            return {"PopUps/Text/InvalidGame_Title", "PopUps/Text/InvalidGame_Body"};
+            return {LocKeys::PopUps::TEXT_INVALID_GAME_TITLE, LocKeys::PopUps::TEXT_INVALID_GAME_BODY};
         } catch (const Plexor::Values::Lobby::LobbyDoesNotExistException&) {
-            return {"PopUps/Text/InvalidGame_Title", "PopUps/Text/InvalidGame_Body"};
+            return {LocKeys::PopUps::TEXT_INVALID_GAME_TITLE, LocKeys::PopUps::TEXT_INVALID_GAME_BODY};
         } catch (const GameRemovedException&) {
-            return {"CompanionApp/Title/GameRemoved", "CompanionApp/Text/GameRemoved"};
+            return {LocKeys::CompanionApp::TITLE_GAME_REMOVED, LocKeys::CompanionApp::TEXT_GAME_REMOVED};
         } catch (const Plexor::Client::DamagedGameException&) {
-            return {"PopUps/Text/DamagedGame_Title", "PopUps/Text/DamagedGame_Body"};
+            return {LocKeys::PopUps::TEXT_DAMAGED_GAME_TITLE, LocKeys::PopUps::TEXT_DAMAGED_GAME_BODY};
         } catch (...) {
         }
-        return {"PopUps/Text/Disconnected_Title", "PopUps/Text/LobbyConnectionIssue"};
+        return {LocKeys::PopUps::TEXT_DISCONNECTED_TITLE, LocKeys::PopUps::TEXT_LOBBY_CONNECTION_ISSUE};
     }();
     popup.WithTitle(title)
         .WithBodyText(body)
         .WithCancelButton(std::move(onCancel))
-        .WithCancelButtonLabel("General/Button/OK");
+        .WithCancelButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 bool FrontEndLobbyHelper::ShowSignedOutInstead(FrontEndController& controller, const HubManager& hub) {
@@ -175,10 +176,10 @@ void FrontEndLobbyHelper::ResumeInProgressGame(const LobbyPtr&) {
 
 void FrontEndLobbyHelper::ShowInvalidGamePopup() {
     m_FrontEndController.PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/InvalidGame_Title")
-        .WithBodyText("PopUps/Text/InvalidGame_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_INVALID_GAME_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_INVALID_GAME_BODY)
         .WithConfirmButton({})
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 } // namespace Corvanta

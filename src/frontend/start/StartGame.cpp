@@ -7,6 +7,7 @@
 #include "app/scenes/SceneLoader.h"
 #include "app/settings/SettingsManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "frontend/popups/MessagePopup.h"
@@ -107,7 +108,7 @@ Task<> StartGame::ConnectToGame() {
     // is not joined, and the player is told why rather than that the line dropped.
     const MapRawData* map = m_DataProvider->m_Maps.GetMapData(lobby->LobbyRoomData.MapName);
     if (!map) {
-        AbortWithErrorPopup("PopUps/Text/MapMissing_Title", "PopUps/Text/MapMissing_Body");
+        AbortWithErrorPopup(LocKeys::PopUps::TEXT_MAP_MISSING_TITLE, LocKeys::PopUps::TEXT_MAP_MISSING_BODY);
         co_return;
     }
     const GameModeType mode = lobby->LobbyRoomData.GameMode;
@@ -157,7 +158,7 @@ void StartGame::AbortWithErrorPopup(const std::string& title, const std::string&
         .WithTitle(title)
         .WithBodyText(body)
         .WithConfirmButton({})
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 } // namespace Corvanta

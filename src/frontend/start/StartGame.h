@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/text/LocKeys.h"
 #include "core/time/DateTime.h"
 #include "frontend/stack/FrontEndViewState.h"
 #include "multiplayer/lobbies/LobbyPtr.h"
@@ -45,8 +46,8 @@ public:
     void SendStartGameAnalyticsEvent();
     Task<> ConnectToGame();
     Task<bool> EnsureConnectedToWebsocket(LobbyPtr lobby, GameModeType mode);
-    void AbortWithErrorPopup(const std::string& title = "PopUps/Text/Disconnected_Title",
-                             const std::string& body = "PopUps/Text/Disconnected_Merged");
+    void AbortWithErrorPopup(const std::string& title = LocKeys::PopUps::TEXT_DISCONNECTED_TITLE,
+                             const std::string& body = LocKeys::PopUps::TEXT_DISCONNECTED_MERGED);
 
 private:
     std::string CurrentGameId() const;

@@ -8,6 +8,7 @@
 #include "app/config/RemoteConfig.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "engine/system/Application.h"
 #include "frontend/popups/MessagePopup.h"
 #include "frontend/stack/FrontEndController.h"
@@ -87,10 +88,10 @@ void StartScene::OpenFirstMenu() {
 void StartScene::ShowUpdatePopup() {
     Controller()
         .PushState<MessagePopup>()
-        .WithTitle("PopUps/Text/UpdateRequired_Title")
-        .WithBodyText("PopUps/Text/UpdateRequired_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_UPDATE_REQUIRED_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_UPDATE_REQUIRED_BODY)
         .WithConfirmButton([this] { OpenAppStore(); })
-        .WithConfirmButtonLabel("PopUps/Button/UpdateRequired_Store");
+        .WithConfirmButtonLabel(LocKeys::PopUps::BUTTON_UPDATE_REQUIRED_STORE);
 }
 
 void StartScene::OpenAppStore() {

@@ -5,6 +5,7 @@
 #include "app/config/PackagedSettings.h"
 #include "app/settings/FPSManager.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "core/time/Clock.h"
@@ -30,7 +31,7 @@ namespace {
 using State = PauseMenuViewState;
 
 constexpr float kControlsDelay = 0.1f;
-constexpr std::string_view kResignMessage = "PopUps/Text/LeaveGame_Body_Resign_Short";
+constexpr std::string_view kResignMessage = LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_RESIGN_SHORT;
 
 } // namespace
 
@@ -158,16 +159,17 @@ void PauseMenuView::ShowActions() {
     Show({"ResignButtonBig"}, isCompanionGame);
 
     const bool isTutorial = !isCompanionGame && m_InGameFtue->IsCurrentGameATutorial();
-    m_PauseMenuUI->SetTextLocKey("QuitButtonText",
-                                 isTutorial ? "PopUps/Button/QuitTutorial" : "PopUps/Button/LeaveGame");
+    m_PauseMenuUI->SetTextLocKey("QuitButtonText", isTutorial ? LocKeys::PopUps::BUTTON_QUIT_TUTORIAL
+                                                              : LocKeys::PopUps::BUTTON_LEAVE_GAME);
 }
 
 void PauseMenuView::ShowFooter() {
     const auto profile = m_Hub->Get().GetPublicProfile();
     Show({"UserId"}, profile.has_value());
     if (profile)
-        m_PauseMenuUI->SetTextLocField("UserId", "Settings/Text/UserID", {{"UserID", profile->VellowayId}});
-    m_PauseMenuUI->SetTextLocField("Version", "Settings/Text/Version",
+        m_PauseMenuUI->SetTextLocField("UserId", LocKeys::Settings::TEXT_USER_ID,
+                                       {{"UserID", profile->VellowayId}});
+    m_PauseMenuUI->SetTextLocField("Version", LocKeys::Settings::TEXT_VERSION,
                                    {{"Version", PackagedSettings::Current().Version + " - 100001"}});
 }
 
@@ -234,9 +236,9 @@ std::string_view PauseMenuView::ExitMessage() const {
     if (m_GameManager->IsCompanionAppPlayer())
         return kResignMessage;
     if (m_GameManager->IsUnlimitedGame())
-        return "PopUps/Text/LeaveGame_Body_Leave_Short";
-    return IsRanked() ? "PopUps/Text/LeaveGame_Body_Leave_Timed_Stars_Short"
-                      : "PopUps/Text/LeaveGame_Body_Leave_Timed_Short";
+        return LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_LEAVE_SHORT;
+    return IsRanked() ? LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_LEAVE_TIMED_STARS_SHORT
+                      : LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_LEAVE_TIMED_SHORT;
 }
 
 void PauseMenuView::OnExitConfirm(bool confirmed) {
@@ -253,8 +255,8 @@ void PauseMenuView::OnResignButton() {
     // The shared screen of a game with phones has no seat to give up: its resigning ends the game.
     const bool isSharedScreen = m_GameManager->IsCompanionAppGame() && !m_GameManager->IsCompanionAppPlayer();
     Ask(*m_ResignGameUI,
-        isSharedScreen ? "PopUps/Text/ResignGame_SharedScreen"
-        : IsRanked()   ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short"
+        isSharedScreen ? LocKeys::PopUps::TEXT_RESIGN_GAME_SHARED_SCREEN
+        : IsRanked()   ? LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_RESIGN_STARS_SHORT
                        : kResignMessage,
         &PauseMenuView::OnResignConfirm);
 }

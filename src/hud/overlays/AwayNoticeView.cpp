@@ -1,5 +1,7 @@
 #include "hud/overlays/AwayNoticeView.h"
 
+#include "app/text/LocKeys.h"
+
 namespace Corvanta {
 
 CORVANTA_COMPONENT(AwayNoticeView)
@@ -15,9 +17,9 @@ void AwayNoticeView::Show(const std::vector<std::string>& names, bool isClockCou
     UI().ShowSceneObject("AwayBody", !isShort);
     UI().ShowSceneObject("AwayActions", !isShort);
     if (names.size() == 1)
-        UI().SetTextLocField("AwayTitle", "In-Game/Text/Away/One", {{"PlayerName", names.front()}});
+        UI().SetTextLocField("AwayTitle", LocKeys::InGame::TEXT_AWAY_ONE, {{"PlayerName", names.front()}});
     else if (!names.empty())
-        UI().SetTextLocField("AwayTitle", "In-Game/Text/Away/Many",
+        UI().SetTextLocField("AwayTitle", LocKeys::InGame::TEXT_AWAY_MANY,
                              {{"PlayerNames", Strings::Join(names, ", ")}});
 }
 

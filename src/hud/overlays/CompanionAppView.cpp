@@ -1,5 +1,6 @@
 #include "hud/overlays/CompanionAppView.h"
 
+#include "app/text/LocKeys.h"
 #include "hud/HudView.h"
 #include "multiplayer/connection/InGameConnectionView.h"
 
@@ -31,7 +32,7 @@ void CompanionAppView::ShowTooltip(std::string_view locTerm, const TermParameter
 void CompanionAppView::ShowPlayerTurnTooltip(const std::string& playerName, Colour colour) {
     const auto byte = [](float channel) { return std::lround(channel * 255); };
     ShowTooltip(
-        "CompanionApp/Text/Tooltip_PlayerTurn",
+        LocKeys::CompanionApp::TEXT_TOOLTIP_PLAYER_TURN,
         {{"Colour", fmt::format("{0:02X}{1:02X}{2:02X}", byte(colour.R), byte(colour.G), byte(colour.B))},
          {"PlayerName", playerName}});
 }

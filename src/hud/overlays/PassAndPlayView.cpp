@@ -1,5 +1,6 @@
 #include "hud/overlays/PassAndPlayView.h"
 
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "engine/input/Input.h"
@@ -103,7 +104,7 @@ void PassAndPlayView::ShowPassDeviceOverlay(PlayerIdType playerId) {
                                                UI().GetObject("CharacterPortraitPositioner"));
     UI().SetImageColourField("PlayerBackgroundImage", Lightened(TintOfSeat(state, playerId)));
     UI().SetTextField("PlayerNameText", name);
-    UI().SetTextLocField("PassToPlayerText", "In-Game/Text/PassToPlayer", {{"PlayerName", name}});
+    UI().SetTextLocField("PassToPlayerText", LocKeys::InGame::TEXT_PASS_TO_PLAYER, {{"PlayerName", name}});
 }
 
 Task<> PassAndPlayView::ShowGameOverOverlay() {
@@ -116,7 +117,8 @@ Task<> PassAndPlayView::ShowOverlay(bool isGameOver) {
     UI().ShowSceneObject("GameOver", isGameOver);
     UI().ShowSceneObject("FinalTurn",
                          !isGameOver && m_Services->State.FinalTurnPlayer != PlayerIdType::Uninitialised);
-    UI().SetTextLocKey("ConfirmButtonLocText", isGameOver ? "In-Game/Button/ShowResult" : "Lobby/Text/Ready");
+    UI().SetTextLocKey("ConfirmButtonLocText",
+                       isGameOver ? LocKeys::InGame::BUTTON_SHOW_RESULT : LocKeys::Lobby::TEXT_READY);
     Banner().SetTrigger("open");
     m_HudView->ShowBlackout(true);
     if (!m_HudView->IsPauseMenuOpen())

@@ -1,6 +1,7 @@
 #include "hud/popups/MyGamesMenuInGame.h"
 
 #include "app/scenes/GameExitManager.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "hud/popups/MessagePopupInGame.h"
 #include "multiplayer/lobbies/ICurrentLobbyProvider.h"
@@ -53,10 +54,10 @@ void MyGamesMenuInGame::Close() {
 
 void MyGamesMenuInGame::ShowInvalidGamePopup() {
     m_MessagePopupInGame.Show()
-        .WithTitle("PopUps/Text/InvalidGame_Title")
-        .WithBodyText("PopUps/Text/InvalidGame_Body")
+        .WithTitle(LocKeys::PopUps::TEXT_INVALID_GAME_TITLE)
+        .WithBodyText(LocKeys::PopUps::TEXT_INVALID_GAME_BODY)
         .WithConfirmButton()
-        .WithConfirmButtonLabel("General/Button/OK");
+        .WithConfirmButtonLabel(LocKeys::General::BUTTON_OK);
 }
 
 void MyGamesMenuInGame::OnClickContinue(LobbyPtr lobby) {
@@ -67,9 +68,9 @@ void MyGamesMenuInGame::OnClickContinue(LobbyPtr lobby) {
 
 void MyGamesMenuInGame::OnClickResign(LobbyPtr lobby, bool willLoseStars, Action) {
     m_MessagePopupInGame.Show()
-        .WithTitle("PopUps/Text/ResignGame_Title")
-        .WithBodyText(willLoseStars ? "PopUps/Text/LeaveGame_Body_Resign_Stars_Short"
-                                    : "PopUps/Text/LeaveGame_Body_Resign_Short")
+        .WithTitle(LocKeys::PopUps::TEXT_RESIGN_GAME_TITLE)
+        .WithBodyText(willLoseStars ? LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_RESIGN_STARS_SHORT
+                                    : LocKeys::PopUps::TEXT_LEAVE_GAME_BODY_RESIGN_SHORT)
         .WithConfirmButton(WhileAlive(this, [this, lobby] { OnResignConfirm(lobby); }))
         .WithCancelButton();
 }

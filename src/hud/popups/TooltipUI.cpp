@@ -2,6 +2,7 @@
 
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "engine/system/Screen.h"
 #include "hud/IHudBoard.h"
 #include "hud/popups/ScreenPlacement.h"
@@ -13,10 +14,12 @@ namespace {
 /// The hints on combining cards name a button, so each console has its own.
 std::string TermForPlatform(std::string_view term) {
     static const std::map<std::string_view, std::string> kConsoleTerms = {
-        {"In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughLocos", "Console/Text/YarrowinEnoughLoco"},
-        {"In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughTrainCards", "Console/Text/YarrowinEnoughTrains"},
-        {"In-Game/Text/Tooltip/Yarrowin_CardCombine_NotEnoughLocos", "Console/Text/YarrowinNotEnoughLoco"},
-        {"In-Game/Text/Tooltip/Yarrowin_CardCombine_NotEnoughTrainCards",
+        {LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_ENOUGH_LOCOS, "Console/Text/YarrowinEnoughLoco"},
+        {LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_ENOUGH_TRAIN_CARDS,
+         "Console/Text/YarrowinEnoughTrains"},
+        {LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_NOT_ENOUGH_LOCOS,
+         "Console/Text/YarrowinNotEnoughLoco"},
+        {LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_NOT_ENOUGH_TRAIN_CARDS,
          "Console/Text/YarrowinNotEnoughTrains"},
     };
     const char* console = PlatformChecker::IsGameCoreEnabled() ? "Xbox"

@@ -1,3 +1,4 @@
+#include "app/text/LocKeys.h"
 #include "board/extras/SouvenirCollection.h"
 #include "core/Log.h"
 #include "core/data/Lists.h"
@@ -186,7 +187,7 @@ void DestinationCardsHandView::ShowLongRouteTicketSelectionCards(bool show) {
 }
 
 void DestinationCardsHandView::ShowRequiredCount(int count) {
-    m_BindingManager->SetTextLocField("SelectionTicketText", "In-Game/Text/PickTickets",
+    m_BindingManager->SetTextLocField("SelectionTicketText", LocKeys::InGame::TEXT_PICK_TICKETS,
                                       {{"RequiredTicketNum", std::to_string(count)}});
 }
 
@@ -194,7 +195,7 @@ void DestinationCardsHandView::AddSelectionCards(const TicketRows& offered, int 
     const int longLimit = m_GameState->MapRow().LongRouteTicketLimit;
     const bool setsLongApart = m_GameState->IsRuleEnabled(ExtraGameRuleType::UseLongRoutes) &&
                                std::ranges::count_if(offered, IsLong) > longLimit;
-    m_BindingManager->SetTextLocField("SelectionLongRouteTicketText", "In-Game/Text/PickLongTickets",
+    m_BindingManager->SetTextLocField("SelectionLongRouteTicketText", LocKeys::InGame::TEXT_PICK_LONG_TICKETS,
                                       {{"MaxLongTicketNum", std::to_string(longLimit)}});
     ShowLongRouteTicketSelectionCards(setsLongApart);
     ShowSelectionCards(true);

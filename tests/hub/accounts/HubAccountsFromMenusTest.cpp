@@ -757,7 +757,12 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
         User.Press("FriendNameInputField");
         User.Type(boCode);
         User.Press("SearchButton");
-        Step(30);
+        // Until the service has answered, one way or the other.
+        (void)StepUntil([&] {
+            return User.FindTarget("AddFriendButton") ||
+                   Contains(VisibleTexts(),
+                            Localisation::Translate("Lumora/Social/AddFriend/ErrorNeedsParent"));
+        });
     };
     ASSERT_NO_FATAL_FAILURE(searchesForBo());
     EXPECT_TRUE(
@@ -795,11 +800,12 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
     ASSERT_TRUE(BacksTo("Profile"));
     ASSERT_TRUE(BacksTo("MainMenu"));
     ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
-    Step(30);
-    Pictures("long-distance-seat-renamed");
-    EXPECT_TRUE(std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
-        return text.find("Marguerite") != std::string::npos;
+    EXPECT_TRUE(StepUntil([&] {
+        return std::ranges::any_of(VisibleTexts(), [](const std::string& text) {
+            return text.find("Marguerite") != std::string::npos;
+        });
     }));
+    Pictures("long-distance-seat-renamed");
 }
 
 // A long-distance table whose game has not started has nothing to resign from: its two ways out say that one
@@ -807,7 +813,10 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
 TEST_F(HubAccountsFromMenus, ALongDistanceTableBeforeItsGameSpeaksOfTheSeatAndNotOfResigning) {
     ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
     ASSERT_TRUE(OpensATableForTwo(true)) << User.CurrentScreen();
-    Step(30);
+    // The ways out show once the service has answered for the new table, which a busy machine may delay.
+    ASSERT_TRUE(StepUntil([&] {
+        return User.FindTarget("LeaveLobbyButton") && User.FindTarget("ResignButton");
+    })) << User.CurrentScreen();
     for (const std::string& text : VisibleTexts())
         EXPECT_THAT(text, testing::Not(testing::HasSubstr("Resign")));
     EXPECT_EQ(User.FindTarget("LeaveLobbyButton")->Text, Localisation::Translate("Lobby/Button/Leave"));

@@ -110,6 +110,18 @@ protected:
         return StepUntil([&] { return panel.IsShown() && panel.AreButtonsShown() && panel.CanInput(); }, 120);
     }
 
+    /// `Taps` with a hand of the track's own colour, red for a grey one, and waits for the panel to settle.
+    [[nodiscard]] bool TapsWithItsColour(const Route& route) {
+        const TrainColourType track = State().RouteRow(route.RouteId).TrackColour1;
+        const TrainColourType colour = track == Grey ? Red : track;
+        SetHand(CardList(12, colour));
+        Step(5);
+        if (!Taps(route, colour))
+            return false;
+        Step(10);
+        return true;
+    }
+
     /// On the screen, and the board's, not under what is drawn over it.
     bool CanBeTapped(Vector2 point) {
         const auto hits = HitTest::All(point);
@@ -258,11 +270,8 @@ TEST_P(ZoomedOutTable, AMountainClaimsPointsAndItsDiscardsKeepOffEveryName) {
             RouteStateUtilities::IsRouteClaimed(State(), route))
             continue;
         const TrainColourType colour = row->TrackColour1 == Grey ? Red : row->TrackColour1;
-        SetHand(CardList(12, colour));
-        Step(5);
-        if (!Taps(route, colour))
+        if (!TapsWithItsColour(route))
             continue;
-        Step(10);
         ++tried;
         ASSERT_TRUE(discards.IsActiveInHierarchy()) << row->RouteId;
         // What the discards add, and a train for each.
@@ -377,6 +386,77 @@ TEST_P(ZoomedOutTable, TheLargerPointsOfAGamepadsLongestClaimStayInTheWindow) {
     const Rect points = Get<ClaimRoutePreview>().PointsRect();
     EXPECT_TRUE((Rect{{}, Vector2(GetParam())}.Contains(points)))
         << points.Min.x << "," << points.Min.y << " " << points.Max.x << "," << points.Max.y;
+}
+
+// Pins switched on in the ticket drawer, on the tickets of a city whose neighbour's name lies close by:
+// zoomed out and zoomed in on it, no head covers a name.
+TEST_P(ZoomedOutTable, PinsSwitchedOnInTheDrawerCoverNoName) {
+    OpenTurn("Kettrim");
+    Screen::SetResolution(GetParam(), false);
+    std::vector<std::string> held;
+    for (const auto& ticket : State().Tickets().GetAllDestinationCardRawData())
+        if ((ticket->CityId1 == "Lowmoor" || ticket->CityId2 == "Lowmoor") && held.size() < 3)
+            held.push_back(ticket->UniqueId);
+    ASSERT_FALSE(held.empty());
+    Me().DestinationCardIds = held;
+    Step(60);
+    User.Press("ShowDestinationCardsButton");
+    ASSERT_TRUE(StepUntil([&] { return Get<HudView>().IsDestinationCardHandOpen(); }));
+    Step(60);
+    for (const std::string& ticket : held)
+        User.Press(ticket + "/DestinationCardToggle");
+    User.Press("CloseButton");
+    Step(30);
+    const Vector2 lowmoor = CityOnScreen("Lowmoor");
+    for (const float steps : {-30.0f, 30.0f}) {
+        User.Pointer(VirtualInput::Stroke::Move, lowmoor);
+        User.Wheel(lowmoor, steps);
+        Step(120);
+        const char* zoom = steps < 0 ? "zoomed out" : "zoomed in";
+        int heads = 0;
+        for (const MapPinView* pin : Get<BoardView>().PinsParent().GetComponentsInChildren<MapPinView>())
+            for (const Rect& head : pin->HeadRects()) {
+                ++heads;
+                for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+                    EXPECT_FALSE(head.Overlaps(name->ScreenRect()))
+                        << zoom << ": a pin in " << pin->CityId << " covers "
+                        << name->Object().PropertyAs<std::string>("text");
+            }
+        EXPECT_GT(heads, 0) << zoom;
+    }
+}
+
+// A track chosen zoomed out, then the wheel turned over it: the board grows about the claim's box, which
+// keeps still, and the claim's points move out from under each name that comes over them.
+TEST_P(ZoomedOutTable, TheClaimsPointsKeepOffTheNamesAsTheBoardIsZoomedAboutIt) {
+    OpenTurn("Kettrim");
+    Screen::SetResolution(GetParam(), false);
+    auto& panel = Get<SelectedRouteView>();
+    int tried = 0;
+    for (const auto& row : State().Routes().GetAllRouteRawData()) {
+        const Route route{row->RouteId, RouteTrackType::Track1};
+        if (row->TrackType != SpecialTrackType::Normal || RouteStateUtilities::IsRouteClaimed(State(), route))
+            continue;
+        Get<PositionBoardCamera>().ZoomOut();
+        Step(90);
+        if (!TapsWithItsColour(route))
+            continue;
+        ++tried;
+        const Vector2 point = RouteOnScreen(route);
+        for (int turn = 1; turn <= 3; ++turn) {
+            User.Pointer(VirtualInput::Stroke::Move, point);
+            User.Wheel(point, 1);
+            Step(30);
+            const Rect points = Get<ClaimRoutePreview>().PointsRect();
+            for (const ScaleText* name : Get<BoardView>().Object().GetComponentsInChildren<ScaleText>())
+                EXPECT_FALSE(points.Overlaps(name->ScreenRect()))
+                    << row->RouteId << ", zoomed in " << turn << " turns: the points cover "
+                    << name->Object().PropertyAs<std::string>("text");
+        }
+        User.Click(panel.Object().GetComponent<BindingManager>()->GetObject("CloseButton").ScreenPosition());
+        ASSERT_TRUE(StepUntil([&] { return !panel.IsShown(); })) << row->RouteId << ": the panel stays";
+    }
+    EXPECT_GT(tried, 10);
 }
 
 } // namespace

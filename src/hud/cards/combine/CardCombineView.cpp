@@ -1,6 +1,7 @@
 #include "hud/cards/combine/CardCombineView.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/data/Lists.h"
 #include "engine/scene/Fields.h"
 #include "hud/cards/CardSymbol.h"
@@ -153,9 +154,9 @@ void CardCombineView::SetConfirmButtonInteractable(bool interactable) {
     if (std::exchange(m_IsConfirmButtonInteractable, interactable) == interactable)
         return;
     if (interactable)
-        ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_FinishedCardSelect", {});
+        ShowToast(LocKeys::InGame::TEXT_TOAST_YARROWIN_CARD_COMBINE_FINISHED_CARD_SELECT, {});
     else
-        ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_CardSelect",
+        ShowToast(LocKeys::InGame::TEXT_TOAST_YARROWIN_CARD_COMBINE_CARD_SELECT,
                   {{"Symbol", CardSymbolText(m_ColourNeeded)}, {"Number", std::to_string(m_Cost)}});
 }
 
@@ -169,7 +170,7 @@ void CardCombineView::OnConfirmPressed() {
         return;
     const Cards combine = Transform(Slots(), &CardCombineSlot::CardColour);
     HideCardCombineView();
-    ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_NewCardAdded",
+    ShowToast(LocKeys::InGame::TEXT_TOAST_YARROWIN_CARD_COMBINE_NEW_CARD_ADDED,
               {{"Symbol", CardSymbolText(m_ColourNeeded)}});
     Invoke(OnConfirm, combine);
     if (ScriptingDefineChecker::IsVlwUseController())

@@ -1,5 +1,6 @@
 #include "session/viewstates/playback/OpponentMakeMoveViewState.h"
 
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "hud/popups/ToastManager.h"
 #include "rules/commands/Commands.h"
@@ -26,7 +27,7 @@ void OpponentMakeMoveViewState::ShowWhoseTurn() {
     const LobbyPtr lobby = m_GameManager->LobbyData();
     const LobbyUserData* user = lobby ? lobby->GetPlayerData(m_GameState->CurrentPlayer()) : nullptr;
     if (user)
-        m_ToastManager->ShowToast("In-Game/Text/Toast/PlayerTurn_Other",
+        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_OTHER,
                                   {{"PlayerName", user->GetDisplayName()}}, {}, kWhoseTurnSeconds);
 }
 

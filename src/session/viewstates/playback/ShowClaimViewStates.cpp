@@ -1,5 +1,6 @@
 #include "session/viewstates/playback/ShowClaimViewStates.h"
 
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
 #include "board/claims/StationPlacingView.h"
@@ -55,8 +56,8 @@ Task<> ShowClaimRouteViewState::ShowClaim() {
     const RouteRawData& row = m_GameState->RouteRow(route.RouteId);
     const int points = RouteStateUtilities::GetRouteScore(*m_GameState, route.RouteId);
     TellMove(seat,
-             points == 1 ? "In-Game/Text/Toast/Opponent_ClaimRoute_One"
-                         : "In-Game/Text/Toast/Opponent_ClaimRoute",
+             points == 1 ? LocKeys::InGame::TEXT_TOAST_OPPONENT_CLAIM_ROUTE_ONE
+                         : LocKeys::InGame::TEXT_TOAST_OPPONENT_CLAIM_ROUTE,
              {{"City1", row.CityId1}, {"City2", row.CityId2}, {"Points", std::to_string(points)}});
     // Another seat's track is lit while its trains arrive, so that the eye finds it on a full board.
     if (!isLocal)
@@ -213,7 +214,7 @@ Task<> ShowBuildStationViewState::ShowStation() {
     const bool isLocal = IsLocal(seat);
     const PlayerGameState& player = PlayerOf(seat);
     const std::string cityId = m_GameState->ClaimedStation;
-    TellMove(seat, "In-Game/Text/Toast/Opponent_BuildStation", {{"City", cityId}});
+    TellMove(seat, LocKeys::InGame::TEXT_TOAST_OPPONENT_BUILD_STATION, {{"City", cityId}});
     if (isLocal) {
         for (const TrainColourType card : m_GameState->PlayedClaimCards)
             m_HandView->RemoveCard(card);

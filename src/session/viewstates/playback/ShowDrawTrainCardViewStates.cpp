@@ -1,5 +1,6 @@
 #include "session/viewstates/playback/ShowDrawTrainCardViewStates.h"
 
+#include "app/text/LocKeys.h"
 #include "core/async/Wait.h"
 #include "hud/HudView.h"
 #include "hud/cards/CardSymbol.h"
@@ -35,7 +36,7 @@ Task<> ShowDrawTrainCardFromDeckViewState::ShowDraw() {
     const PlayerIdType seat = ActingPlayer();
     const bool isLocal = IsLocal(seat);
     const int handSize = Count(PlayerOf(seat).TrainCards);
-    TellMove(seat, "In-Game/Text/Toast/Opponent_DrawFromDeck");
+    TellMove(seat, LocKeys::InGame::TEXT_TOAST_OPPONENT_DRAW_FROM_DECK);
     const TrainColourType card = m_GameState->DrawnTrainCard;
     const int cardsDrawn = m_GameState->NumCardsDrawnThisTurn;
     const int locosDrawn = m_GameState->NumLocoCardsDrawnThisTurn;
@@ -95,7 +96,7 @@ Task<> ShowDrawTrainCardFromPileViewState::ShowDraw() {
     const bool allowsMoreLocos = m_GameState->IsRuleEnabled(ExtraGameRuleType::AllowMultipleLocoDraws);
     const bool isTurnComplete = cardsDrawn >= 2 || (isLoco && !allowsMoreLocos);
     ShowTrainDeck(*m_TrainDeckUI);
-    TellMove(seat, "In-Game/Text/Toast/Opponent_DrawFromPile", {{"Symbol", CardSymbolText(card)}});
+    TellMove(seat, LocKeys::InGame::TEXT_TOAST_OPPONENT_DRAW_FROM_PILE, {{"Symbol", CardSymbolText(card)}});
 
     bool isCompleted = false;
     if (isLocal) {

@@ -1,5 +1,6 @@
 #include "session/viewstates/playback/ShowTicketViewStates.h"
 
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/extras/MandalaView.h"
 #include "board/extras/PostcardView.h"
@@ -74,7 +75,7 @@ Task<> ShowChooseDestinationTicketsViewState::ShowChoice() {
         m_HudView->UpdateTicketsCount(player);
         co_await ShowLocalChoice(seat);
     } else {
-        TellMove(seat, "In-Game/Text/Toast/Opponent_KeepTickets",
+        TellMove(seat, LocKeys::InGame::TEXT_TOAST_OPPONENT_KEEP_TICKETS,
                  {{"Number", std::to_string(Count(player.ChosenDestinationCardIds))}});
         m_HudView->UpdateTicketsCount(seat, Count(player.DestinationCardIds));
         co_await m_DestinationCardsDeckView->OpponentMoveCardsToDeck(

@@ -3,6 +3,7 @@
 #include "app/analytics/CorvantaAnalytics.h"
 #include "app/libs/analytics/AnalyticsEvent.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/pins/MapPinManager.h"
 #include "hud/HudView.h"
 #include "hud/cards/hand/HandView.h"
@@ -67,7 +68,7 @@ Task<> ChooseDestinationTicketsViewState::Initialise() {
     co_await m_DestinationCardsDeckView->LocalPlayerDrawFromDeck(drawer.GetDiscardedCardViews(drawn));
 
     ShowChoiceControls();
-    m_ToastManager->ShowToast("In-Game/Text/Toast/ChooseTickets_Singular", {}, {}, kUntilClosed);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_CHOOSE_TICKETS_SINGULAR, {}, {}, kUntilClosed);
     if (ScriptingDefineChecker::IsVlwUseController() && m_Input)
         m_Input->RegisterActionCallback(QVTInputAction::Core_Cancel, this,
                                         &ChooseDestinationTicketsViewState::HandleCancelAction);

@@ -2,6 +2,7 @@
 
 #include "ai/LegalMoves.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/pins/MapPinManager.h"
 #include "core/Log.h"
 #include "hud/HudView.h"
@@ -63,7 +64,7 @@ void ChooseInitialCardsViewState::OnEnter() {
 void ChooseInitialCardsViewState::Initialise() {
     const PlayerIdType local = LocalPlayerId();
     if (m_GameManager->IsCompanionAppHost())
-        m_CompanionAppView->ShowTooltip("CompanionApp/Text/Disclaimer_AllPlayersSelectTickets");
+        m_CompanionAppView->ShowTooltip(LocKeys::CompanionApp::TEXT_DISCLAIMER_ALL_PLAYERS_SELECT_TICKETS);
     m_Selection->Drawer.SetPlayerId(local);
     SetUpPlayerTurnStartChecks();
     m_HandView->SetCardsEnabledPos(false);
@@ -89,7 +90,7 @@ void ChooseInitialCardsViewState::ShowKeptTickets(const PlayerGameState& local) 
     drawer.SetSelectedCards(kept);
     drawer.SetViewMode(ViewModeType::ReadOnly);
     drawer.ShowCards(false, true, true, {}, true);
-    m_ToastManager->ShowToast("In-Game/Text/Toast/WaitingForPlayers", {}, {}, kWhileWaiting);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_WAITING_FOR_PLAYERS, {}, {}, kWhileWaiting);
 }
 
 void ChooseInitialCardsViewState::OfferDealtTickets(const PlayerGameState& local) {
@@ -111,7 +112,7 @@ void ChooseInitialCardsViewState::OfferDealtTickets(const PlayerGameState& local
     drawer.AddSelectionCards(m_GameState->GetDestinationCardDataByIds(local.DrawnDestinationCardIds),
                              m_RequiredCardCount);
     drawer.RefreshInputNavigation();
-    m_ToastManager->ShowToast("In-Game/Text/Toast/ChooseTickets_Plural",
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_CHOOSE_TICKETS_PLURAL,
                               {{"TicketCount", std::to_string(m_RequiredCardCount)}}, {}, kUntilClosed);
 }
 
@@ -125,7 +126,7 @@ Task<> ChooseInitialCardsViewState::OnConfirmButtonCB() {
     hud.ShowConfirmPanel(false);
     hud.SetConfirmButtonInteractable(false);
     m_ToastManager->ForceClose();
-    m_ToastManager->ShowToast("In-Game/Text/Toast/WaitingForPlayers", {}, {}, kWhileWaiting);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_WAITING_FOR_PLAYERS, {}, {}, kWhileWaiting);
 
     const auto command = std::make_shared<ChooseInitialDestinationTicketsCommand>(LocalPlayerId(), selected);
     if (co_await m_GameManager->SubmitNonOrderedGameCommandAsync(command)) {

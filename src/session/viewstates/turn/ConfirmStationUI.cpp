@@ -1,6 +1,7 @@
 #include "session/viewstates/turn/ConfirmStationUI.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "core/async/Wait.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
@@ -27,8 +28,8 @@ void ConfirmStationUI::Show(const std::string& cityName, TrainColourType colour,
         {"LocoNumber", std::to_string(locoCount)},
     };
     UI().SetTextLocField("Message",
-                         nonLocoCount > 0 && locoCount > 0 ? "In-Game/Text/Station_Confirm_Body_Loco"
-                                                           : "In-Game/Text/Station_Confirm_Body",
+                         nonLocoCount > 0 && locoCount > 0 ? LocKeys::InGame::TEXT_STATION_CONFIRM_BODY_LOCO
+                                                           : LocKeys::InGame::TEXT_STATION_CONFIRM_BODY,
                          parameters);
 
     if (!usesController)

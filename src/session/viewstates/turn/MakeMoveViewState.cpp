@@ -2,6 +2,7 @@
 
 #include "ai/LegalMoves.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/BoardDimmer.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
@@ -400,9 +401,10 @@ void MakeMoveViewState::ShowYourTurnToast() {
 const char* MakeMoveViewState::PromptTerm() const {
     const bool isLastTurn = m_GameState->FinalTurnPlayer != PlayerIdType::Uninitialised;
     if (m_GameState->NumCardsDrawnThisTurn > 0)
-        return isLastTurn ? "In-Game/Text/Toast/ChooseAnotherTrainCard_LastTurn"
-                          : "In-Game/Text/Toast/ChooseAnotherTrainCard";
-    return isLastTurn ? "In-Game/Text/Toast/PlayerTurn_You_LastTurn" : "In-Game/Text/Toast/PlayerTurn_You";
+        return isLastTurn ? LocKeys::InGame::TEXT_TOAST_CHOOSE_ANOTHER_TRAIN_CARD_LAST_TURN
+                          : LocKeys::InGame::TEXT_TOAST_CHOOSE_ANOTHER_TRAIN_CARD;
+    return isLastTurn ? LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_YOU_LAST_TURN
+                      : LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_YOU;
 }
 
 Task<> MakeMoveViewState::SubmitGameCommand(std::shared_ptr<GameCommand> command) {
@@ -448,7 +450,7 @@ void MakeMoveViewState::OnDrawTrainCardFromPileCB(int pileNumber) {
         return Log::Error("ERROR - OnDrawTrainCardFromPileCB called when it's not the local player's turn");
     if (!m_GameState->IsLocoDrawAllowed &&
         m_GameState->FaceUpTrainCards.at(pileNumber - 1) == TrainColourType::Rainbow) {
-        m_ToastManager->ShowToast("In-Game/Text/Toast/LocomotiveNotValid", {}, {}, kShortMessage);
+        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_LOCOMOTIVE_NOT_VALID, {}, {}, kShortMessage);
         return;
     }
     SubmitGameCommand(std::make_shared<DrawTrainCardFromPileCommand>(
@@ -460,8 +462,8 @@ void MakeMoveViewState::OnDrawTrainCardFromPileCB(int pileNumber) {
 
 void MakeMoveViewState::OnDisabledPileClickedCB(int pileNumber) {
     const bool isLoco = m_GameState->FaceUpTrainCards.at(pileNumber - 1) == TrainColourType::Rainbow;
-    m_TooltipUI->Show(isLoco ? "In-Game/Text/Tooltip/LocomotiveNotValid"
-                             : "In-Game/Text/Tooltip/OneCardLeft_CantTake",
+    m_TooltipUI->Show(isLoco ? LocKeys::InGame::TEXT_TOOLTIP_LOCOMOTIVE_NOT_VALID
+                             : LocKeys::InGame::TEXT_TOOLTIP_ONE_CARD_LEFT_CANT_TAKE,
                       m_TrainCardPilesUI->GetTooltipPosition(pileNumber), {}, kShortMessage);
 }
 
@@ -483,7 +485,7 @@ Task<> MakeMoveViewState::OnDrawFromDestinationDeck() {
 }
 
 Task<> MakeMoveViewState::PassTurn() {
-    m_ToastManager->ShowToast("InGame/Text/Toast/NoAvailableActions_You", {}, {}, kShortMessage);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_NO_AVAILABLE_ACTIONS_YOU, {}, {}, kShortMessage);
     // The controls stay: the executed pass ends the state.
     co_await SubmitGameCommand(std::make_shared<PassTurnCommand>());
 }

@@ -1,6 +1,7 @@
 #include "ai/LegalMoves.h"
 #include "app/audio/SFXController.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/BoardDimmer.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
@@ -49,15 +50,15 @@ std::optional<Refusal> RefusalFor(RouteClaimFailureType reason) {
     switch (reason) {
     // A taken track says so too: a tap or a drop on it that did nothing at all left the player guessing.
     case RouteClaimFailureType::AlreadyClaimed:
-        return Refusal{"In-Game/Text/Tooltip/RouteAlreadyClaimed", false};
+        return Refusal{LocKeys::InGame::TEXT_TOOLTIP_ROUTE_ALREADY_CLAIMED, false};
     case RouteClaimFailureType::AlreadyOwnOneOfPair:
-        return Refusal{"In-Game/Text/Tooltip/CannotClaimDualRoute", false};
+        return Refusal{LocKeys::InGame::TEXT_TOOLTIP_CANNOT_CLAIM_DUAL_ROUTE, false};
     case RouteClaimFailureType::InsufficientLocosForFerry:
-        return Refusal{"In-Game/Text/Tooltip/Ferry_CantAfford", true};
+        return Refusal{LocKeys::InGame::TEXT_TOOLTIP_FERRY_CANT_AFFORD, true};
     case RouteClaimFailureType::WrongColour:
-        return Refusal{"In-Game/Text/Tooltip/WrongColourForClaimRoute", false};
+        return Refusal{LocKeys::InGame::TEXT_TOOLTIP_WRONG_COLOUR_FOR_CLAIM_ROUTE, false};
     case RouteClaimFailureType::RainbowNotAllowed:
-        return Refusal{"In-Game/Text/Tooltip/RainbowNotAllowedToClaimRoute", false};
+        return Refusal{LocKeys::InGame::TEXT_TOOLTIP_RAINBOW_NOT_ALLOWED_TO_CLAIM_ROUTE, false};
     default: return std::nullopt;
     }
 }
@@ -104,8 +105,8 @@ TermParameters MakeMoveViewState::ClaimParameters(const RouteRawData& row) const
 }
 
 const char* MakeMoveViewState::NotEnoughCardsTerm(const TermParameters& parameters) {
-    return parameters.at("Missing") == "1" ? "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute_One"
-                                           : "In-Game/Text/Tooltip/NotEnoughCardsToClaimRoute";
+    return parameters.at("Missing") == "1" ? LocKeys::InGame::TEXT_TOOLTIP_NOT_ENOUGH_CARDS_TO_CLAIM_ROUTE_ONE
+                                           : LocKeys::InGame::TEXT_TOOLTIP_NOT_ENOUGH_CARDS_TO_CLAIM_ROUTE;
 }
 
 void MakeMoveViewState::SetSelectedCard(TrainColourType colour, bool playSound) {
@@ -169,8 +170,8 @@ void MakeMoveViewState::ShowClaimableRoutes(TrainColourType colour) {
     // A colour that pays for no route lights nothing, and the prompt must not send the player looking.
     m_ToastManager->ForceClose();
     m_ToastManager->ShowToast(m_cachedCurrentAvailableRoutesForDragAction.empty()
-                                  ? "In-Game/Text/Toast/ClaimRoute_NoneForColour"
-                                  : "In-Game/Text/Toast/ClaimRoute_Tap",
+                                  ? LocKeys::InGame::TEXT_TOAST_CLAIM_ROUTE_NONE_FOR_COLOUR
+                                  : LocKeys::InGame::TEXT_TOAST_CLAIM_ROUTE_TAP,
                               {}, {}, kShortMessage);
     for (const Route& route : RouteStateUtilities::GetAllRoutes(*m_GameState))
         m_BoardView->ShowRouteHighlight(route, Contains(m_cachedCurrentAvailableRoutesForDragAction, route));
@@ -210,13 +211,13 @@ Task<> MakeMoveViewState::OnRouteClickedCB(Route route, PointerEvent pointer) {
 
 bool MakeMoveViewState::IsClaimRouteValid(const Route& route, Vector2 pointerPosition) {
     if (m_SelectedTrainCard == TrainColourType::Uninitialised) {
-        ShowTooltip("In-Game/Text/Tooltip/Route_Claim_Instructions", pointerPosition);
+        ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_ROUTE_CLAIM_INSTRUCTIONS, pointerPosition);
         return false;
     }
     const RouteClaimFailureType reason = RouteStateUtilities::GetRouteClaimFailureReason(
         *m_GameState, route, LocalPlayerId(), m_SelectedTrainCard);
     if (reason == RouteClaimFailureType::InsufficientTokens) {
-        ShowTooltip("In-Game/Text/Tooltip/NotEnoughTrainsToClaimRoute", pointerPosition);
+        ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_NOT_ENOUGH_TRAINS_TO_CLAIM_ROUTE, pointerPosition);
         return false;
     }
     const TermParameters parameters = ClaimParameters(m_GameState->RouteRow(route.RouteId));
@@ -355,13 +356,13 @@ void MakeMoveViewState::ShowCombineHelpMessages(const CardList& cards, const Rou
     std::string_view tooltip;
     if (ClaimRequiresCombine(cards)) {
         m_ToastManager->ForceClose();
-        m_ToastManager->ShowToast("In-Game/Text/Toast/Yarrowin_CardCombine_ActionNeeded", {}, {},
+        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_YARROWIN_CARD_COMBINE_ACTION_NEEDED, {}, {},
                                   kUntilClosed);
-        tooltip = isFerry ? "In-Game/Text/Tooltip/Yarrowin_CardCombine_NotEnoughLocos"
-                          : "In-Game/Text/Tooltip/Yarrowin_CardCombine_NotEnoughTrainCards";
+        tooltip = isFerry ? LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_NOT_ENOUGH_LOCOS
+                          : LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_NOT_ENOUGH_TRAIN_CARDS;
     } else {
-        tooltip = isFerry ? "In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughLocos"
-                          : "In-Game/Text/Tooltip/Yarrowin_CardCombine_EnoughTrainCards";
+        tooltip = isFerry ? LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_ENOUGH_LOCOS
+                          : LocKeys::InGame::TEXT_TOOLTIP_YARROWIN_CARD_COMBINE_ENOUGH_TRAIN_CARDS;
     }
     ShowTooltipAtRoute(tooltip, route, kUntilClosed, parameters);
 }
@@ -561,7 +562,7 @@ Task<> MakeMoveViewState::TryShowMandalaHighlight(Route route) {
             }
     m_BoardView->SetMandalaHighlight(wheel);
     if (!m_HasTriggeredMandalaTooltip) {
-        ShowTooltipAtRoute("In-Game/Text/Tooltip/Dunmarrow_Mandala", route, kShortMessage);
+        ShowTooltipAtRoute(LocKeys::InGame::TEXT_TOOLTIP_DUNMARROW_MANDALA, route, kShortMessage);
         m_HasTriggeredMandalaTooltip = true;
     }
 }
@@ -580,7 +581,7 @@ void MakeMoveViewState::TryShowMountainRouteTooltip(const Route& route) {
     // Once a game: the player has understood it by then.
     if (m_HasTriggeredMountainTooltip)
         return;
-    ShowTooltipAtRoute("In-Game/Text/Tooltip/Eskervale_MountainRoute", route, kShortMessage);
+    ShowTooltipAtRoute(LocKeys::InGame::TEXT_TOOLTIP_ESKERVALE_MOUNTAIN_ROUTE, route, kShortMessage);
     m_HasTriggeredMountainTooltip = true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/analytics/CorvantaAnalytics.h"
 #include "app/audio/SFXController.h"
 #include "app/libs/analytics/AnalyticsEvent.h"
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/PositionBoardCamera.h"
 #include "board/extras/SouvenirView.h"
@@ -134,7 +135,7 @@ void MakeMoveViewState::OnHandCardDragEndCB(TrainColourType colour, Vector2 scre
         ShowYourTurnToast();
         // Over a panel the tip would lie under it.
         if (!isOnATrack && !isCovered)
-            ShowTooltip("In-Game/Text/Tooltip/Drop_On_A_Lit_Track", screenPosition);
+            ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_DROP_ON_A_LIT_TRACK, screenPosition);
         return;
     }
     if (IsClaimStationValid(city, screenPosition)) {

@@ -1,3 +1,4 @@
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
 #include "board/claims/SelectedRouteView.h"
@@ -18,23 +19,23 @@ bool MakeMoveViewState::IsClaimStationValid(const std::string& cityId, Vector2 p
     if (!m_GameState->IsRuleEnabled(ExtraGameRuleType::Stations))
         return false;
     if (m_SelectedTrainCard == TrainColourType::Uninitialised) {
-        ShowTooltip("In-Game/Text/Tooltip/Station_Claim_Instructions", pointerPosition);
+        ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_STATION_CLAIM_INSTRUCTIONS, pointerPosition);
         return false;
     }
     if (!CityUtilities::IsValidStationId(*m_GameState, cityId))
         return false;
     const int cost = CityUtilities::GetStationClaimCost(*m_GameState, LocalPlayerId());
     if (!CityUtilities::IsStationClaimable(*m_GameState, LocalPlayerId(), cityId) && cost != -1) {
-        ShowTooltip("In-Game/Text/Tooltip/Station_AlreadyClaimed", pointerPosition);
+        ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_STATION_ALREADY_CLAIMED, pointerPosition);
         return false;
     }
     if (cost == -1) {
-        ShowTooltip("In-Game/Text/Tooltip/Station_AlreadyPlacedAll", pointerPosition);
+        ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_STATION_ALREADY_PLACED_ALL, pointerPosition);
         return false;
     }
     if (CityUtilities::GetBestCardsForStationClaim(*m_GameState, LocalPlayerId(), m_SelectedTrainCard))
         return true;
-    ShowTooltip("In-Game/Text/Tooltip/Station_CantAfford", pointerPosition,
+    ShowTooltip(LocKeys::InGame::TEXT_TOOLTIP_STATION_CANT_AFFORD, pointerPosition,
                 {{"Number", std::to_string(cost)}});
     return false;
 }

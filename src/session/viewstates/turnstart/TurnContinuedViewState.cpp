@@ -1,6 +1,7 @@
 #include "session/viewstates/turnstart/TurnContinuedViewState.h"
 
 #include "app/audio/SFXController.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "hud/cards/piles/DeckReshuffleView.h"
 #include "hud/cards/piles/TrainCardPilesView.h"
@@ -65,7 +66,7 @@ Task<> TurnContinuedViewState::PlayRefill() {
 
 Task<> TurnContinuedViewState::ReshuffleIntoDeck(int discards) {
     m_ToastManager->ForceClose();
-    m_ToastManager->ShowToast("In-Game/Text/Toast/ReplenishTrainCards", {}, {}, kToastSeconds);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_REPLENISH_TRAIN_CARDS, {}, {}, kToastSeconds);
     co_await m_DeckReshuffleView->Reshuffle(discards);
     m_TrainDeckUI->ShowSceneObject("Panel", true);
     SetTrainCardsDeckText(discards);
@@ -73,7 +74,7 @@ Task<> TurnContinuedViewState::ReshuffleIntoDeck(int discards) {
     // behind a prompt that stays until closed.
     if (m_GameState->CurrentPlayer() == LocalPlayerId() &&
         m_GameState->AfterUpdatesViewState != GameViewStateType::MakeMove)
-        m_ToastManager->ShowToast("In-Game/Text/Toast/PlayerTurn_You", {}, {}, kUntilClosed);
+        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_PLAYER_TURN_YOU, {}, {}, kUntilClosed);
 }
 
 Task<> TurnContinuedViewState::RefillEmptyPiles(int deckCount) {
@@ -93,7 +94,7 @@ Task<> TurnContinuedViewState::SweepLocomotives() {
     if (piles.empty())
         co_return;
     m_SfxController->Play("SFX_CardShuffle");
-    m_ToastManager->ShowToast("In-Game/Text/Toast/TooManyLocomotives", {}, {}, kToastSeconds);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_TOO_MANY_LOCOMOTIVES, {}, {}, kToastSeconds);
     Log::Info(fmt::format("TurnContinuedViewState - Discarding {0} face up cards due to face up locos",
                           Count(piles)));
     co_await m_TrainCardPilesView->DiscardCards(piles);

@@ -2,6 +2,7 @@
 
 #include "app/audio/SFXController.h"
 #include "app/logging/M.h"
+#include "app/text/LocKeys.h"
 #include "core/Log.h"
 #include "core/async/Wait.h"
 #include "hud/HudView.h"
@@ -101,8 +102,8 @@ Task<> TurnIntroViewState::SwapPreviousPlayerForAIIfIdle() {
     } catch (const std::exception& error) {
         M::LogError("TurnIntroViewState",
                     fmt::format("The computer could not take over the seat of {0}: {1}", name, error.what()));
-        m_ToastManager->ShowToast("In-Game/Text/Toast/ComputerTakeOverFailed", {{"PlayerName", name}}, {},
-                                  float(kTakeOverFailedToastTime.TotalSeconds()));
+        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_COMPUTER_TAKE_OVER_FAILED,
+                                  {{"PlayerName", name}}, {}, float(kTakeOverFailedToastTime.TotalSeconds()));
         co_return;
     }
     m_HudView->UpdateReplacedByAI(previous, true);
@@ -114,8 +115,8 @@ Task<> TurnIntroViewState::ShowLastTurn() {
     const bool isLocal = state.FinalTurnPlayer == LocalPlayerId();
     const LobbyUserData* user = m_GameManager->LobbyData()->GetPlayerData(state.FinalTurnPlayer);
     const TermParameters parameters{{"PlayerName", user ? user->GetDisplayName() : ""}};
-    const char* term =
-        isLocal ? "In-Game/Text/Toast/FinalTurnTrigger_You" : "In-Game/Text/Toast/FinalTurnTrigger";
+    const char* term = isLocal ? LocKeys::InGame::TEXT_TOAST_FINAL_TURN_TRIGGER_YOU
+                               : LocKeys::InGame::TEXT_TOAST_FINAL_TURN_TRIGGER;
     auto* banner = m_Container->TryResolve<UITools::BindingManager>("LastTurnUI");
     if (banner) {
         banner->ShowSceneObject("Panel", true);

@@ -1,6 +1,7 @@
 #include "session/viewstates/playback/souvenirs/ShowPlacingSouvenirsViewState.h"
 
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/CityNodeView.h"
 #include "board/PositionBoardCamera.h"
@@ -110,7 +111,7 @@ Task<> ShowPlacingSouvenirsViewState::UpdatePlacing() {
         OfferTray();
     } else {
         m_ToastManager->ForceClose();
-        m_ToastManager->ShowToast("In-Game/Text/Toast/WaitingForPlayers", {}, {}, kLastingToast);
+        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_WAITING_FOR_PLAYERS, {}, {}, kLastingToast);
         m_SouvenirTrayView->SetPlacingUIActive(false);
         m_HandView->ShowHand(true);
         UnRegisterCallbacks();
@@ -144,7 +145,7 @@ void ShowPlacingSouvenirsViewState::OfferTray() {
     m_SelectedRouteView->SetButtonOffset(m_ButtonsPositionOffset);
     m_HandView->ShowHand(false);
     RegisterCallbacks();
-    m_ToastManager->ShowToast("In-Game/Text/SouvenirInstructions_Place", {}, {}, kLastingToast);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_SOUVENIR_INSTRUCTIONS_PLACE, {}, {}, kLastingToast);
 }
 
 void ShowPlacingSouvenirsViewState::RegisterCallbacks() {

@@ -3,6 +3,7 @@
 #include "app/audio/SFXController.h"
 #include "app/switches/PlatformChecker.h"
 #include "app/switches/ScriptingDefineChecker.h"
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/RouteView.h"
 #include "board/claims/OpponentRouteSelectUI.h"
@@ -77,7 +78,7 @@ Task<> ClaimTunnelRouteViewState::Initialise() {
                                                               m_GameState->Player(claimer).TrainCards,
                                                               claimCards, m_ExtraTaxCards);
 
-    m_ToastManager->ShowToast("In-Game/Text/Toast/Tunnel_Draw", {}, {}, kToastSeconds);
+    m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_TUNNEL_DRAW, {}, {}, kToastSeconds);
     m_RouteView = m_BoardView->GetRouteView(*m_GameState->ClaimedRoute);
     m_IsLocalPlayer = m_GameState->CurrentPlayer() == LocalPlayerId();
     m_HandCardView =
@@ -181,7 +182,7 @@ void ClaimTunnelRouteViewState::HandleTaxOutcome() {
 
     if (m_TunnelTaxCount == 0) {
         m_SFXController->Play("SFX_TunnelClaimSuccess");
-        ShowToast("In-Game/Text/Toast/Tunnel_NoCost" + loco, WhileAlive(this, [this, done] {
+        ShowToast(LocKeys::InGame::TEXT_TOAST_TUNNEL_NO_COST + loco, WhileAlive(this, [this, done] {
                       if (m_IsLocalPlayer)
                           OnConfirmCB();
                       done();
@@ -190,7 +191,8 @@ void ClaimTunnelRouteViewState::HandleTaxOutcome() {
     }
     if (!m_IsTaxAffordable) {
         m_SFXController->Play("SFX_TunnelClaimFailure");
-        ShowToast("In-Game/Text/Toast/Tunnel_Cost_CantAfford" + you + loco, WhileAlive(this, [this, done] {
+        ShowToast(LocKeys::InGame::TEXT_TOAST_TUNNEL_COST_CANT_AFFORD + you + loco,
+                  WhileAlive(this, [this, done] {
                       if (m_IsLocalPlayer)
                           OnCancelCB();
                       else
@@ -210,10 +212,10 @@ void ClaimTunnelRouteViewState::HandleTaxOutcome() {
         parameters.Add("Binding2", isPs     ? "UI_ST_Console_Playstation_Square"
                                    : isXbox ? "UI_ST_Console_Xbox_X"
                                             : "UI_ST_Console_Switch_Y");
-        m_ToastManager->ShowToast("In-Game/Text/Toast/Tunnel_Cost_You_Choose_Console", std::move(parameters),
-                                  {}, kToastSeconds);
+        m_ToastManager->ShowToast(LocKeys::InGame::TEXT_TOAST_TUNNEL_COST_YOU_CHOOSE_CONSOLE,
+                                  std::move(parameters), {}, kToastSeconds);
     } else {
-        ShowToast("In-Game/Text/Toast/Tunnel_Cost" + you + loco, m_IsLocalPlayer ? Action() : done);
+        ShowToast(LocKeys::InGame::TEXT_TOAST_TUNNEL_COST + you + loco, m_IsLocalPlayer ? Action() : done);
     }
 
     if (m_IsLocalPlayer) {

@@ -1,5 +1,6 @@
 #include "session/viewstates/playback/tunnels/ShowClaimTunnelRouteViewState.h"
 
+#include "app/text/LocKeys.h"
 #include "board/BoardView.h"
 #include "board/claims/TunnelDrawCardsView.h"
 #include "hud/popups/ToastManager.h"
@@ -47,7 +48,7 @@ void ShowClaimTunnelRouteViewState::HandleTunnelDeclined() {
         const LobbyUserData* user = m_GameState->LobbyData->GetPlayerData(claimer);
         TermParameters parameters;
         parameters.Add("Player", user ? PlayerUtilities::GetDisplayName(IsLocal(claimer), *user) : "");
-        m_ToastManager->ShowToast(std::string("In-Game/Text/Toast/Tunnel_Cost_Declined") +
+        m_ToastManager->ShowToast(std::string(LocKeys::InGame::TEXT_TOAST_TUNNEL_COST_DECLINED) +
                                       (IsLocal(claimer) ? "_You" : ""),
                                   std::move(parameters), {}, 3);
     }
