@@ -24,6 +24,13 @@ protected:
         ASSERT_TRUE(Reaches("PlayMenu"));
         EXPECT_EQ(Record("Kettrim").m_State, State::Skipped);
     }
+    /// The lobby of the game that the press before has started, once its scene is open; none if it never
+    /// opens.
+    LobbyPtr StartedGame() {
+        if (!StepUntil([] { return SceneNames().back() == "GameScene"; }))
+            return nullptr;
+        return Get<ILobbyManager>().GetCachedLobbyData(Get<ICurrentLobbyProvider>().CurrentGameId().value());
+    }
     bool Shows(std::string_view text) {
         return User.Answer(R"({"do":"look"})").find(text) != std::string::npos;
     }
@@ -35,10 +42,7 @@ TEST_F(FrontEndFTUETest, PlayOffersTheKettrimTutorialWhichStartsAgainstFourEasyC
     ASSERT_TRUE(Reaches("FTUEPopup"));
     EXPECT_TRUE(Shows("New to the rails?"));
     User.Press("ConfirmButton1");
-    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
-
-    const LobbyPtr lobby =
-        Get<ILobbyManager>().GetCachedLobbyData(Get<ICurrentLobbyProvider>().CurrentGameId().value());
+    const LobbyPtr lobby = StartedGame();
     ASSERT_TRUE(lobby);
     EXPECT_EQ(lobby->LobbyRoomData.MapName, "Kettrim");
     EXPECT_EQ(lobby->LobbyRoomData.GameName, "Tutorial");
@@ -183,9 +187,7 @@ TEST_F(FrontEndFTUETest, BrennorsOfferAfterTheBasicTutorialNamesBrennor) {
     EXPECT_FALSE(Shows("Kettrim"));
     Picture("brennor-offer");
     User.Press("ConfirmButton1");
-    ASSERT_TRUE(StepUntil([] { return SceneNames().back() == "GameScene"; }));
-    const LobbyPtr lobby =
-        Get<ILobbyManager>().GetCachedLobbyData(Get<ICurrentLobbyProvider>().CurrentGameId().value());
+    const LobbyPtr lobby = StartedGame();
     ASSERT_TRUE(lobby);
     EXPECT_EQ(lobby->LobbyRoomData.MapName, "Brennor");
 }

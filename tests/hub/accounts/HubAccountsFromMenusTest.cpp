@@ -74,15 +74,50 @@ protected:
         ASSERT_NO_FATAL_FAILURE(GiveTheAddress());
     }
 
-    /// From the first start through the mailed code: the date that the first start gave is the hub's too,
-    /// so the code's screen leads on without asking it again.
-    void SignUpThroughTheCode() {
+    /// On the name's screen, the name typed in place of the one there, and saved.
+    void TypesANewName(const std::string& name) {
+        User.Press("NameInputField");
+        User.Key("End");
+        for (int key = 0; key < 30; ++key)
+            User.Key("Backspace");
+        User.Type(name);
+        User.Press("SaveButton");
+    }
+
+    /// From the profile, a search for a friend code, until the service has answered one way or the other.
+    void SearchesByFriendCode(const std::string& code) {
+        User.Press("AddFriendByCodeButton");
+        ASSERT_TRUE(Reaches("AddFriend"));
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("FriendNameInputField").has_value(); }));
+        User.Press("FriendNameInputField");
+        User.Type(code);
+        User.Press("SearchButton");
+        (void)StepUntil([&] {
+            return User.FindTarget("AddFriendButton") ||
+                   Contains(VisibleTexts(),
+                            Localisation::Translate("Lumora/Social/AddFriend/ErrorNeedsParent"));
+        });
+    }
+
+    /// From the first start to the hub's welcome, remembering the name that the menu showed.
+    void FromTheFirstStartToTheWelcome() {
         Launch(Kind, Server.Url());
         PassTheFirstRun();
         NameBeforeSignUp = User.FindTarget("LumoraButton")->Text;
         User.Press("LumoraButton");
         ASSERT_TRUE(Reaches("Welcome"));
+    }
+
+    /// From the first start to the screen of the code mailed to `Address`.
+    void FromTheFirstStartToTheCode() {
+        ASSERT_NO_FATAL_FAILURE(FromTheFirstStartToTheWelcome());
         ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    }
+
+    /// From the first start through the mailed code: the date that the first start gave is the hub's too,
+    /// so the code's screen leads on without asking it again.
+    void SignUpThroughTheCode() {
+        ASSERT_NO_FATAL_FAILURE(FromTheFirstStartToTheCode());
         User.Press("CodeInputField");
         User.Type(MailedCode(Server, Address));
         User.Press("EnterButton");
@@ -317,10 +352,7 @@ protected:
 // sign-in worked. Nobody was asked about pushes, and the desktop has none: the account is not opted in.
 TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) {
     Address = "bea@example.org";
-    Launch(Kind, Server.Url());
-    PassTheFirstRun();
-    User.Press("LumoraButton");
-    ASSERT_TRUE(Reaches("Welcome"));
+    ASSERT_NO_FATAL_FAILURE(FromTheFirstStartToTheWelcome());
     Step(5);
     // The list of the ways to sign in would offer the e-mail alone, which this screen has already.
     EXPECT_FALSE(User.FindTarget("WelcomeButton"));
@@ -365,11 +397,7 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
 // button or by Escape, signed out, and the address screen's own back leaves the hub.
 TEST_F(HubAccountsFromMenus, TheScreenThatWaitsForTheLinkGoesBackToTheAddress) {
     Address = "bea@exmaple.org";
-    Launch(Kind, Server.Url());
-    PassTheFirstRun();
-    User.Press("LumoraButton");
-    ASSERT_TRUE(Reaches("Welcome"));
-    ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    ASSERT_NO_FATAL_FAILURE(FromTheFirstStartToTheCode());
     ASSERT_NO_FATAL_FAILURE(ChoosesAPassword());
     Pictures("check-email-with-a-way-back");
     for (const bool isByKey : {false, true}) {
@@ -489,13 +517,8 @@ TEST_F(HubAccountsFromMenus, AFriendIsAddedByTheirFriendCodeFromTheProfile) {
         CallHub("LoginWithToken", {}, bo.Token).at("PlayerProfile").at("FriendCode").as_string().c_str();
     Address = "ada@example.org";
     ASSERT_NO_FATAL_FAILURE(SignInThroughTheHub());
-    User.Press("AddFriendByCodeButton");
-    ASSERT_TRUE(Reaches("AddFriend"));
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("FriendNameInputField").has_value(); }));
-    User.Press("FriendNameInputField");
-    User.Type(boCode);
-    User.Press("SearchButton");
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AddFriendButton").has_value(); }));
+    ASSERT_NO_FATAL_FAILURE(SearchesByFriendCode(boCode));
+    ASSERT_TRUE(User.FindTarget("AddFriendButton"));
     EXPECT_TRUE(Contains(VisibleTexts(), std::string("Bo")));
     User.Press("AddFriendButton");
     ASSERT_TRUE(StepUntil([&] {
@@ -721,12 +744,7 @@ TEST_F(HubAccountsFromMenus, AChildWithoutLeaveToChooseANameKeepsItsOneNameAndIs
     Step(5);
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/BodyNeedsParent")));
     EXPECT_FALSE(Contains(VisibleTexts(), Localisation::Translate("Lumora/NameEntry/Body")));
-    User.Press("NameInputField");
-    User.Key("End");
-    for (int key = 0; key < 30; ++key)
-        User.Key("Backspace");
-    User.Type("Marguerite");
-    User.Press("SaveButton");
+    TypesANewName("Marguerite");
     const std::string why = Localisation::Translate("Lumora/NameEntry/ErrorNeedsParent");
     ASSERT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), why); }, 5));
     Picture("hub-child-name-refused");
@@ -750,21 +768,7 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
     User.Press("ConfirmButton");
     ASSERT_TRUE(Reaches("Profile"));
-    const auto searchesForBo = [&] {
-        User.Press("AddFriendByCodeButton");
-        ASSERT_TRUE(Reaches("AddFriend"));
-        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("FriendNameInputField").has_value(); }));
-        User.Press("FriendNameInputField");
-        User.Type(boCode);
-        User.Press("SearchButton");
-        // Until the service has answered, one way or the other.
-        (void)StepUntil([&] {
-            return User.FindTarget("AddFriendButton") ||
-                   Contains(VisibleTexts(),
-                            Localisation::Translate("Lumora/Social/AddFriend/ErrorNeedsParent"));
-        });
-    };
-    ASSERT_NO_FATAL_FAILURE(searchesForBo());
+    ASSERT_NO_FATAL_FAILURE(SearchesByFriendCode(boCode));
     EXPECT_TRUE(
         Contains(VisibleTexts(), Localisation::Translate("Lumora/Social/AddFriend/ErrorNeedsParent")));
     EXPECT_FALSE(User.FindTarget("AddFriendButton"));
@@ -781,19 +785,14 @@ TEST_F(HubAccountsFromMenus, AParentsLaterYesIsTakenUpWithoutARestart) {
     User.Press("EditNameButton");
     ASSERT_TRUE(Reaches("ChangeName"));
     Step(5);
-    User.Press("NameInputField");
-    User.Key("End");
-    for (int key = 0; key < 30; ++key)
-        User.Key("Backspace");
-    User.Type("Marguerite");
-    User.Press("SaveButton");
+    TypesANewName("Marguerite");
     ASSERT_TRUE(StepUntil([&] { return User.CurrentScreen() == "Profile"; }, 10)) << User.CurrentScreen();
     EXPECT_EQ(Get<HubManager>().HubProfileManager()->PlayerProfile()->PublicProfile->DisplayName,
               "Marguerite");
     EXPECT_EQ(
         CallHub("LoginWithToken", {}, MyToken()).at("PlayerProfile").at("PublicProfile").at("DisplayName"),
         "Marguerite");
-    ASSERT_NO_FATAL_FAILURE(searchesForBo());
+    ASSERT_NO_FATAL_FAILURE(SearchesByFriendCode(boCode));
     EXPECT_TRUE(User.FindTarget("AddFriendButton"));
 
     // The new name is the one that a long-distance table seats.
@@ -892,11 +891,7 @@ TEST_F(HubAccountsFromMenus, OnlineGamesSignedOutSayThatTheyNeedAnAccount) {
 // no second mail buries it. Another address gets its own.
 TEST_F(HubAccountsFromMenus, NextAgainWithTheSameAddressMailsNoSecondCode) {
     Address = "eve@example.org";
-    Launch(Kind, Server.Url());
-    PassTheFirstRun();
-    User.Press("LumoraButton");
-    ASSERT_TRUE(Reaches("Welcome"));
-    ASSERT_NO_FATAL_FAILURE(FromTheWelcomeToTheCode());
+    ASSERT_NO_FATAL_FAILURE(FromTheFirstStartToTheCode());
     const auto mails = [&](const std::string& to) {
         Step(30);
         Server::Database database(Server.Store(), {});
