@@ -148,11 +148,16 @@ void CorvantaLumoraBridge::OnFriendRequestsUpdated(const std::vector<FriendReque
     if (!AreSocialNotificationsShown(*m_HubManager))
         return;
     FlagLog("OnFriendRequestsUpdated");
+    // A table asks in its own popup: a bar with the same question would only cover its title.
+    const auto* table = dynamic_cast<const GameLobbyUIMenu*>(m_FrontEndController->PeekState());
+    const bool isAskedByTheTable = table && table->AsksAboutFriendRequests();
     // Every pending request comes with every update; only those not shown yet in this run get a bar. The
     // profile lists them all, however they were missed.
     std::vector<std::pair<std::string, std::string>> unannounced; // The sender, and the request.
     for (const FriendRequest& request : received)
-        if (!m_AnnouncedFriendRequests.contains(request.DocumentId))
+        if (isAskedByTheTable)
+            m_AnnouncedFriendRequests.insert(request.DocumentId);
+        else if (!m_AnnouncedFriendRequests.contains(request.DocumentId))
             unannounced.emplace_back(request.FriendId, request.DocumentId);
     if (!unannounced.empty())
         ShowFriendRequests(std::move(unannounced));

@@ -108,6 +108,12 @@ public:
     /// Selects that seat's slot, as the gamepad would.
     void SelectPlayer(int index);
 
+    /// Whether the table on screen asks about friend requests in its own popup, so that nothing else needs
+    /// to.
+    bool AsksAboutFriendRequests() const {
+        return m_IsStateActive && !IsControllerBuild() && m_IsAllowedToAddFriends;
+    }
+
     // For tests and the invite screen.
     const LobbyPtr& Lobby() const { return m_LobbyData; }
     float GameStartTimer() const { return m_gameStartTimer; }

@@ -974,6 +974,33 @@ TEST_F(HubAccountsFromMenus, FriendsAndRequestsFromElsewhereAreFetchedWhereThePl
     Logged.Warnings.clear();
 }
 
+// A request that waits when the player sits down at a table is asked by the table's own popup, and by nothing
+// else: no bar slides over the lobby's title with the same question.
+TEST_F(HubAccountsFromMenus, AFriendRequestAtATableIsAskedOnlyByTheTable) {
+    ASSERT_NO_FATAL_FAILURE(AdaSignedInAtTheMainMenu());
+    const WirePlayer::HubAccount bo = SignInByMail(Server, "bo@example.org", "Bo");
+    Befriend(bo.Token, MyId(), MyToken(), false);
+    // The table looks for requests as it opens.
+    ASSERT_TRUE(OpensAFriendsTable());
+    const std::string bar =
+        Localisation::Translate("Lumora/Social/FriendRequest/Received/PN/Body", {{"Player", "Bo"}});
+    bool isBarShown = false;
+    ASSERT_TRUE(StepUntil([&] {
+        isBarShown = isBarShown || Contains(VisibleTexts(), bar);
+        return User.FindTarget("AddFriendAcceptButton").has_value();
+    })) << User.CurrentScreen();
+    for (int frame = 0; frame < 10 * 60; ++frame, Step())
+        isBarShown = isBarShown || Contains(VisibleTexts(), bar);
+    EXPECT_FALSE(isBarShown);
+    EXPECT_TRUE(Contains(VisibleTexts(), std::string("Bo")));
+    Pictures("lobby-friend-request");
+    User.Press("AddFriendAcceptButton");
+    EXPECT_TRUE(StepUntil([&] { return Get<HubManager>().IsFriend(bo.Id); }, 10));
+    EXPECT_FALSE(User.FindTarget("AddFriendAcceptButton"));
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
 // The host leaves a table for friends before anyone came: it is left at once, and nothing goes wrong on the
 // way out, neither the disconnection from a lobby that has gone nor a resignation from a game never begun.
 TEST_F(HubAccountsFromMenus, QuittingAFriendsTableThatHasNotStartedLeavesItQuietly) {
