@@ -44,7 +44,13 @@ Item {
                 width: parent.width
                 spacing: Theme.gap
 
-                Label { width: parent.width; wrapMode: Text.Wrap; color: Theme.slate; term: "Lumora/AccountSettings/Account/Description" }
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    color: Theme.slate
+                    term: "Lumora/AccountSettings/Account/Description"
+                    BindLocalisedText { name: "AccountDescription" }
+                }
                 Text {
                     width: parent.width
                     textFormat: Text.PlainText
@@ -54,7 +60,12 @@ Item {
                     Script { type: "Text" }
                     BindText { name: "EmailText" }
                 }
-                Button { width: parent.width; term: "Lumora/AccountSettings/ChangePassword"; BindButton { name: "ChangePasswordButton" } }
+                Button {
+                    width: parent.width
+                    term: "Lumora/AccountSettings/ChangePassword"
+                    BindButton { name: "ChangePasswordButton" }
+                    BindLocalisedText { name: "ChangePasswordButton" }
+                }
                 Button {
                     width: parent.width
                     term: "Lumora/Button/ConnectWithCode"

@@ -321,6 +321,22 @@ protected:
             IsToldOfTheSignOutInPlaceOf("PopUps/Text/LobbyConnectionIssue", "opening-signed-out"));
     }
 
+    /// From the hub's profile to the account's settings, which say how the account signs in: by a code
+    /// and its password, or by a code alone and then offer to set one.
+    void OpensTheSettingsThatSpeakOfAPassword(bool hasPassword) {
+        User.Press("ManageAccountButton");
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AccountSettingsButton").has_value(); }));
+        User.Press("AccountSettingsButton");
+        ASSERT_TRUE(Reaches("AccountSettings"));
+        const std::string words =
+            Localisation::Translate(hasPassword ? "Lumora/AccountSettings/Account/Description"
+                                                : "Lumora/AccountSettings/Account/CodeOnly");
+        EXPECT_TRUE(StepUntil([&] { return Contains(VisibleTexts(), words); }, 5)) << words;
+        EXPECT_EQ(User.FindTarget("ChangePasswordButton")->Text,
+                  Localisation::Translate(hasPassword ? "Lumora/AccountSettings/ChangePassword"
+                                                      : "Lumora/AccountSettings/SetPassword"));
+    }
+
     void Picture(const std::string& name) {
         const auto folder = std::filesystem::temp_directory_path() / "corvanta-pictures";
         std::filesystem::create_directories(folder);
@@ -391,6 +407,8 @@ TEST_F(HubAccountsFromMenus, APasswordSignUpSignsInOnceItsMailedLinkConfirmsIt) 
     ASSERT_TRUE(Reaches("Profile"));
     Step(5);
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Profile/SignedIn")));
+    ASSERT_NO_FATAL_FAILURE(OpensTheSettingsThatSpeakOfAPassword(true));
+    Pictures("account-settings-password");
 }
 
 // A mistyped address never gets its link: the screen that waits for it goes back to the address, by its
@@ -447,17 +465,15 @@ TEST_F(HubAccountsFromMenus, ACodeAccountSigningInAgainIsToldSoAndItsSettingsKno
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/Profile/SignedIn")));
     Picture("signed-in-again");
 
-    User.Press("ManageAccountButton");
-    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("AccountSettingsButton").has_value(); }));
-    User.Press("AccountSettingsButton");
-    ASSERT_TRUE(Reaches("AccountSettings"));
-    Step(5);
+    // The account has never had a password: its settings offer one rather than a change.
+    ASSERT_NO_FATAL_FAILURE(OpensTheSettingsThatSpeakOfAPassword(false));
     EXPECT_TRUE(Contains(VisibleTexts(), Address));
-    Picture("account-settings-address");
+    Pictures("account-settings-address");
     User.Press("ChangePasswordButton");
     ASSERT_TRUE(Reaches("ForgotPassword"));
     ASSERT_TRUE(StepUntil([&] { return User.FindTarget("SubmitButton").has_value(); }));
     EXPECT_FALSE(User.FindTarget("EmailInputField"));
+    EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/PasswordReset/SetTitle")));
     EXPECT_TRUE(std::ranges::any_of(
         VisibleTexts(), [&](const std::string& text) { return text.find(Address) != std::string::npos; }));
     EXPECT_TRUE(Contains(VisibleTexts(), Localisation::Translate("Lumora/PasswordReset/SignsOutEverywhere")));
@@ -706,6 +722,17 @@ TEST_F(HubAccountsFromMenus, AParentsYesLetsTheWaitingChildInAtOnceWithWhatItAll
     EXPECT_TRUE(Allows::CanAcceptFriendInvitesViaPublicLobbies(*profile->ChildPermissions));
     EXPECT_FALSE(Allows::CanTextChat(*profile->ChildPermissions));
     EXPECT_TRUE(Get<HubManager>().IsHubLoggedIn());
+
+    // The child signed up by a mailed code: her settings speak of no password that she does not have.
+    if (User.CurrentScreen() == "CreateProfile") {
+        ASSERT_TRUE(StepUntil([&] { return User.FindTarget("ConfirmButton").has_value(); }));
+        User.Press("ConfirmButton");
+    }
+    ASSERT_TRUE(Reaches("Profile"));
+    ASSERT_NO_FATAL_FAILURE(OpensTheSettingsThatSpeakOfAPassword(false));
+    for (const std::string& text : VisibleTexts())
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr("its password")));
+    Pictures("account-settings-child");
 }
 
 // A child whose parent allowed the account but not a name of its own goes by the one name the server holds,

@@ -6,6 +6,7 @@
 #include "hub/accounts/signin/ForgotPassword.h"
 #include "hub/core/HubManager.h"
 #include "hub/core/audio/HubSounds.h"
+#include "hub/core/cloud/HubAPIManager.h"
 #include "hub/core/platform/LumoraScriptingDefineChecker.h"
 #include "hub/core/screens/HubViewManager.h"
 #include "ui/bindings/BindingManager.h"
@@ -39,6 +40,13 @@ void AccountSettingsUI::SetNotificationToggle(bool isOn) {
 void AccountSettingsUI::SetEmail(std::string_view email) {
     UI().SetTextField("EmailText", email);
     UI().ShowSceneObject("EmailText", !email.empty());
+}
+
+void AccountSettingsUI::ShowPassword(bool hasPassword) {
+    UI().SetTextLocKey("AccountDescription", hasPassword ? "Lumora/AccountSettings/Account/Description"
+                                                         : "Lumora/AccountSettings/Account/CodeOnly");
+    UI().SetTextLocKey("ChangePasswordButton", hasPassword ? "Lumora/AccountSettings/ChangePassword"
+                                                           : "Lumora/AccountSettings/SetPassword");
 }
 
 void AccountSettingsUI::ShowRemoteLoginCodeButton(bool isShow) {
@@ -90,9 +98,25 @@ void AccountSettings::OnEnter(bool isResume) {
     m_AccountSettingsUI->ShowLanguageSelectOptions(isHubApp);
     m_AccountSettingsUI->ShowUI(true);
     m_AccountSettingsUI->SetEmail(SignedInEmail::Get());
+    m_AccountSettingsUI->ShowPassword(m_HasPassword);
+    if (!SignedInEmail::Get().empty())
+        ShowWhetherThereIsAPassword(SignedInEmail::Get());
     m_LogoutButtonController = std::make_unique<LogoutButtonController>(*m_HubManager);
     for (const Handler& handler : kHandlers)
         (m_AccountSettingsUI->*handler.Event).Add(this, handler.Method);
+}
+
+// Until the service answers, and if it cannot, the words cover both kinds of account.
+Task<> AccountSettings::ShowWhetherThereIsAPassword(std::string email) {
+    try {
+        const AppChecksEmailStateResult reply = co_await HubAPIManager::AppChecksEmailStateAsync(email);
+        m_HasPassword = reply.AccountExists;
+        if (m_AccountSettingsUI)
+            m_AccountSettingsUI->ShowPassword(m_HasPassword);
+    } catch (const std::exception& failure) {
+        Log::Warning(std::string("AccountSettings: could not ask whether the account has a password: ") +
+                     failure.what());
+    }
 }
 
 void AccountSettings::OnExit() {
@@ -121,7 +145,7 @@ void AccountSettings::OnChangePasswordButtonPressed() {
     m_HubViewManager->PushState(HubViewStateType::ForgotPassword);
     // A signed-in player is not asked for the address that they signed in with.
     if (auto* reset = dynamic_cast<ForgotPassword*>(m_HubViewManager->PeekState()))
-        reset->SetSignedInEmail(SignedInEmail::Get());
+        reset->SetSignedInEmail(SignedInEmail::Get(), m_HasPassword);
 }
 
 void AccountSettings::OnEnterRemoteLoginCodeButtonPressed() {

@@ -11,7 +11,8 @@
 namespace Corvanta::VLW::Hub {
 
 /// The account's settings: a new password, a code from another device, sign out and deletion. Its template
-/// binds "Panel", "BackButton", "ChangePasswordButton", "EnterRemoteLoginCodeButton", "LogoutButton",
+/// binds "Panel", "BackButton", "AccountDescription", "ChangePasswordButton", "EnterRemoteLoginCodeButton",
+/// "LogoutButton",
 /// "DeleteAccountButton", "LanguageOptions", and "NotificationGroup" with "NotificationToggle", shown only
 /// where the hub has push notifications.
 class AccountSettingsUI : public SignInUIBase, public INotificationToggleHolder {
@@ -23,6 +24,8 @@ public:
     Event<> OnLogoutButtonPressed{"IAccountSettingsUI.OnLogoutButtonPressed"};
 
     void SetEmail(std::string_view email);
+    /// Speaks of a password only where the account has one, and offers to set one where it has none.
+    void ShowPassword(bool hasPassword);
     void ShowRemoteLoginCodeButton(bool isShow);
     void ShowLanguageSelectOptions(bool isShow);
     Event<bool>& OnNotificationSettingsChanged() override { return m_OnNotificationSettingsChanged; }
@@ -58,8 +61,13 @@ private:
     void OnEnterRemoteLoginCodeButtonPressed();
     void OnLogoutButtonPressed();
     void OnDeleteAccountButtonPressed();
+    /// Asks the service whether the address signs in by a password too: a code account, a child's for one,
+    /// has none to change.
+    Task<> ShowWhetherThereIsAPassword(std::string email);
 
     AccountSettingsUI* m_AccountSettingsUI = nullptr;
+    /// As the service last said; until then the account is taken to have one.
+    bool m_HasPassword = true;
     std::unique_ptr<ILogoutButtonController> m_LogoutButtonController;
     /// Left empty here: no screen of the hub sets one up.
     std::unique_ptr<INotificationToggleController> m_NotificationToggleController;

@@ -54,6 +54,11 @@ void ForgotPasswordUI::ShowSignsOutNotice(bool isShow) {
     UI().ShowSceneObject("SignsOutNotice", isShow);
 }
 
+void ForgotPasswordUI::ShowFirstPassword() {
+    UI().SetTextLocKey("TitleText", "Lumora/PasswordReset/SetTitle");
+    UI().SetTextLocKey("BodyText", "Lumora/PasswordReset/SetBody");
+}
+
 void ForgotPasswordUI::SetUILockState(bool isLocked) {
     m_IsUILocked = isLocked;
     UI().SetButtonInteractable("SubmitButton", !isLocked);
@@ -131,11 +136,14 @@ void ForgotPassword::SetEmail(std::string email) {
         m_ForgotPasswordUI->SetEmail(m_Email);
 }
 
-void ForgotPassword::SetSignedInEmail(std::string email) {
+void ForgotPassword::SetSignedInEmail(std::string email, bool hasPassword) {
     SetEmail(std::move(email));
     m_IsEmailKnown = !m_Email.empty();
-    if (m_ForgotPasswordUI)
-        m_ForgotPasswordUI->ShowKnownAddress(m_IsEmailKnown ? m_Email : "");
+    if (!m_ForgotPasswordUI)
+        return;
+    m_ForgotPasswordUI->ShowKnownAddress(m_IsEmailKnown ? m_Email : "");
+    if (!hasPassword)
+        m_ForgotPasswordUI->ShowFirstPassword();
 }
 
 void ForgotPassword::OnSubmitButtonPressed(std::string email) {

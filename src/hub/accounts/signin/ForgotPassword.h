@@ -18,6 +18,8 @@ public:
     void SetSfxAction(std::function<void(std::string_view)> playSfx) { m_PlaySfx = std::move(playSfx); }
     /// The words of a signed-in player's change of the password, and what setting it does.
     void ShowSignsOutNotice(bool isShow);
+    /// The words of a signed-in player's first password.
+    void ShowFirstPassword();
     void SetEmail(std::string_view email);
     /// A known address is said, in place of the field that would ask for it; empty shows the field.
     void ShowKnownAddress(std::string_view email);
@@ -52,8 +54,9 @@ public:
 
     /// Keeps the address and puts it in the field; called right after the push.
     void SetEmail(std::string email);
-    /// The signed-in account's address, said and not asked; called right after the push.
-    void SetSignedInEmail(std::string email);
+    /// The signed-in account's address, said and not asked; called right after the push. An account that
+    /// signs in only by codes is offered its first password rather than a change.
+    void SetSignedInEmail(std::string email, bool hasPassword = true);
 
     void OnAwake() override;
     void OnEnter(bool isResume) override;
