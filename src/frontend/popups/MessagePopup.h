@@ -34,6 +34,10 @@ public:
     MessagePopup& WithCancelButton(Action action, bool differentCloseAction = false);
     MessagePopup& WithCancelButtonLabel(std::string term);
     MessagePopup& SelectButton(bool isConfirm);
+    /// Whether the page on top has that message: another page pushed over it has its own.
+    bool IsShowing(std::string_view bodyTerm) const {
+        return !m_Pages.empty() && m_Pages.back().Body == bodyTerm;
+    }
 
     /// Keeps receiving its frames while the popup covers it. It stays until another screen is set.
     FrontEndViewState* m_SuspendedState = nullptr;

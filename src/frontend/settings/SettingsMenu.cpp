@@ -340,6 +340,9 @@ void SettingsMenu::TriggerResolutionPopup() {
             Close();
         })
         .WithConfirmButtonLabel(LocKeys::General::BUTTON_CONFIRM);
+    // The number is there from the question's first frame, not from the next update.
+    m_Countdown.ShowMessage(*m_PopupUI, "Message", 0);
+    m_Popup = &popup;
 }
 
 void SettingsMenu::StopResolutionTimer() {
@@ -377,7 +380,10 @@ void SettingsMenu::OnUpdate() {
         return;
     m_CurrentTime += Time::DeltaTime();
     if (m_CurrentTime < TIMER_TOTAL) {
-        if (Controller().TopStateType() == Type::MessagePopup)
+        // A popup that comes over the question keeps its own words; the count is written again once the
+        // question is on top, as its number changes.
+        if (Controller().TopStateType() == Type::MessagePopup && m_Popup &&
+            m_Popup->IsShowing(ResolutionCountdown::kMessage))
             m_Countdown.ShowMessage(*m_PopupUI, "Message", m_CurrentTime);
         return;
     }

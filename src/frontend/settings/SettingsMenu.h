@@ -93,6 +93,8 @@ private:
     void Highlight(Id id);
 
     UITools::BindingManager* m_PopupUI = nullptr;
+    /// The popup that asks whether to keep a new resolution.
+    MessagePopup* m_Popup = nullptr;
     SettingsManager* m_SettingsManager = nullptr;
     LanguageController* m_LanguageController = nullptr;
     SFXController* m_SFXController = nullptr;
