@@ -129,7 +129,7 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     ASSERT_EQ(Ranking().CurrentStage(), Stage::Leaderboard);
     EXPECT_TRUE(User.FindTarget("RematchButton"));
     EXPECT_TRUE(Shows("ann"));
-    Picture("ranks-leaderboard-stage");
+    Pictures("ranks-leaderboard-stage");
 
     User.Press("MainMenuButton");
     ASSERT_TRUE(Reaches("MainMenu"));
@@ -138,7 +138,7 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
         StepUntil([&] { return Shows(Localisation::Translate("Menus/Leaderboards/ToNextRank")); }, 10));
     EXPECT_TRUE(Shows(Localisation::Translate("Menus/Leaderboards/OnlineStars")))
         << "the online board comes first";
-    Picture("ranks-main-menu");
+    Pictures("ranks-main-menu");
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
     Step(30);
     auto& board = Get<LeaderboardViewState>();
@@ -152,7 +152,7 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     Picture("ranks-board-single");
     User.Press("OnlineModeTabButton");
     Step(30);
-    Picture("ranks-board-online");
+    Pictures("ranks-board-online");
     User.Press("HallOfFameTabButton");
     Step(30);
     Picture("ranks-board-hof");
@@ -412,7 +412,7 @@ TEST_F(LeaderboardPlayTest, WithNoGameCountedTheStatisticsNameNoModeAndNoMap) {
         ++times;
     EXPECT_EQ(times, 2) << "the mode and the map";
     EXPECT_FALSE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey("Kettrim"))));
-    Picture("ranks-board-statistics-empty");
+    Pictures("ranks-board-statistics-empty");
 }
 
 /// Seasons of four weeks from the 20th of May: the clock's 1st of June lies in the first.

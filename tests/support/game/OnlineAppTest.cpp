@@ -81,6 +81,16 @@ void OnlineAppTest::Picture(const std::string& name) {
     Screen::SavePicture(folder / (name + ".png"));
 }
 
+void OnlineAppTest::Pictures(const std::string& name) {
+    const glm::ivec2 size(Screen::Width(), Screen::Height());
+    Picture(name);
+    Screen::SetResolution({1024, 768}, false);
+    Step(5);
+    Picture(name + "-4x3");
+    Screen::SetResolution(size, false);
+    Step(5);
+}
+
 FakeHub& OnlineAppTest::Hub() {
     return dynamic_cast<FakeHub&>(Get<HubManager>());
 }

@@ -34,6 +34,8 @@ protected:
     bool Shows(std::string_view text);
     /// The screen as a picture, for a person to look at.
     void Picture(const std::string& name);
+    /// The picture at 16:9, and again at 4:3 with "-4x3" after its name.
+    void Pictures(const std::string& name);
 
     FakeHub& Hub();
     std::string MyId() const { return m_Account.Id; }
