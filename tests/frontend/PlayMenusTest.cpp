@@ -190,6 +190,24 @@ TEST_F(PlayMenusTest, EveryTimedModeStartsAtItsOwnTimerWhateverWasPickedBefore) 
     }
 }
 
+// The hub's sheet lies over the menus' scenery, dimmed, and not over an empty window: the sky and the viaduct
+// still show beside it. Closing it brings the menu back over the moving scenery.
+TEST_F(PlayMenusTest, TheHubsSheetLiesOverTheScenery) {
+    ToMainMenu();
+    ASSERT_TRUE(Opens("LumoraButton", "Welcome"));
+    Step(30);
+    const Screen::Picture picture = Screen::TakePicture();
+    const int x = picture.Width / 4;
+    const Colour sky = picture.At(x, picture.Height / 10), viaduct = picture.At(x, picture.Height * 9 / 10);
+    EXPECT_NE(sky.ToString(), viaduct.ToString()) << "one colour beside the sheet";
+    Picture("hub-over-the-scenery");
+    ASSERT_TRUE(BacksTo("MainMenu"));
+    Step(10);
+    EXPECT_TRUE(User.FindTarget("PlayButton"));
+    EXPECT_NE(Screen::TakePicture().At(x, picture.Height / 10).ToString(), sky.ToString())
+        << "the sky is no longer dimmed";
+}
+
 // A way into a screen that does not exist yet is hidden rather than refused, and so is what the platform
 // cannot do; a desktop window is left from its own menu.
 TEST_F(PlayMenusTest, TheDesktopShowsOnlyWhatItCanOpen) {

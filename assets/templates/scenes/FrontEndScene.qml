@@ -5,6 +5,7 @@ SceneCanvas {
     Script {
         type: "FrontEndInstaller"
         property Item animatedBackgroundContainer: background
+        property Item staticBackgroundParent: still
         property Item canvasParent: canvas
         property Item canvasOverlayParent: overlay
     }
@@ -17,6 +18,7 @@ SceneCanvas {
     Script { type: "FrontEndSoundController"; property string musicContentKey: "FrontEndMusic" }
 
     Rectangle { id: background; anchors.fill: parent; color: Theme.sea }
+    Item { id: still; anchors.fill: parent }
 
     Item { id: canvas; anchors.fill: parent }
     Item { id: overlay; anchors.fill: parent; IconBar {} }

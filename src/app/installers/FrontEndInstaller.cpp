@@ -143,6 +143,7 @@ void FrontEndInstaller::ReadFields(const Fields& fields) {
     fields.Require("canvasParent", m_CanvasParent);
     fields.Require("canvasOverlayParent", m_CanvasOverlayParent);
     fields.Require("animatedBackgroundContainer", m_AnimatedBackgroundContainer);
+    fields.Require("staticBackgroundParent", m_StaticBackgroundParent);
 }
 
 void FrontEndInstaller::InstallBindings() {
@@ -219,6 +220,8 @@ void FrontEndInstaller::BindScreenStack() {
     if (IsCompanionInBrowser())
         return;
     BindScreen<MainMenu>();
+    BindTemplateFromAssetAddressWithId<UITools::BindingManager>("StaticBackgroundUI", "StaticBackgroundUI",
+                                                                m_StaticBackgroundParent);
     BindScreen<GameLobbyUIMenu>();
     BindScreen<PlayMenu>();
     BindScreen<LocalGameModesMenu>();

@@ -44,7 +44,8 @@ private:
         SceneContainer().BindFactory<T>(make).WithId(id);
     }
 
-    SceneObject m_CanvasParent, m_CanvasOverlayParent, m_AnimatedBackgroundContainer;
+    SceneObject m_CanvasParent, m_CanvasOverlayParent, m_AnimatedBackgroundContainer,
+        m_StaticBackgroundParent;
 };
 
 } // namespace Corvanta

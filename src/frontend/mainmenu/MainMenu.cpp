@@ -74,6 +74,7 @@ bool IsAgeRestricted() {
 void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader& aiGameLoader,
                          ILumoraUpsellController& upsell, HubManager& hub,
                          IPlayerNetworkIdManager& networkIds, PlayerNameController& playerName,
+                         Named<UITools::BindingManager, "StaticBackgroundUI"> staticBackground,
                          Named<SceneObject, "AnimatedBackgroundUI"> animatedBackground, RTAManager& rateApp,
                          DeepLinkController& deepLinks, ICorvantaInput& input,
                          PromotionalPopupsManager& promotions, CrossplayPopupController& crossplay,
@@ -88,6 +89,7 @@ void MainMenu::Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader&
     m_HubManager = &hub;
     m_PlayerNetworkIdManager = &networkIds;
     m_PlayerNameController = &playerName;
+    m_StaticBackground = &staticBackground.Value;
     m_AnimatedBackground = animatedBackground.Value;
     m_RateAppController = &rateApp;
     m_DeepLinkController = &deepLinks;
@@ -213,9 +215,8 @@ void MainMenu::RelinkButtons() {
     HelperMethods::SetVerticalNavigationForButtonList(m_MainMenuButtons);
 }
 
-// The menus have no still backdrop to stand in for the animated one: while a screen that covers the menu
-// hides it, that screen's own drawing is all there is.
 void MainMenu::ShowBackground() {
+    m_StaticBackground->ShowSceneObject("Panel", false);
     if (m_AnimatedBackground)
         m_AnimatedBackground.SetActive(true);
     UI().ShowSceneObject("Panel", true);
@@ -538,6 +539,8 @@ void MainMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
     UI().ShowSceneObject("Panel", false);
     m_LobbyNotificationsManager->OnNotificationCountUpdated.Remove(
         this, &MainMenu::OnLobbyNotificationCountUpdated);
+    // The still picture keeps the scenery behind a screen that draws none of its own, as the hub's sheet.
+    m_StaticBackground->ShowSceneObject("Panel", true);
     if (m_AnimatedBackground)
         m_AnimatedBackground.SetActive(false);
     if (IsController())

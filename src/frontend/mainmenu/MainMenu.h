@@ -53,6 +53,7 @@ public:
     void Construct(Named<UITools::BindingManager, kType> ui, AIGameLoader& aiGameLoader,
                    ILumoraUpsellController& upsell, HubManager& hub, IPlayerNetworkIdManager& networkIds,
                    PlayerNameController& playerName,
+                   Named<UITools::BindingManager, "StaticBackgroundUI"> staticBackground,
                    Named<SceneObject, "AnimatedBackgroundUI"> animatedBackground, RTAManager& rateApp,
                    DeepLinkController& deepLinks, ICorvantaInput& input, PromotionalPopupsManager& promotions,
                    CrossplayPopupController& crossplay, FrontEndViewStateManager& stack,
@@ -111,6 +112,8 @@ private:
     HubManager* m_HubManager = nullptr;
     IPlayerNetworkIdManager* m_PlayerNetworkIdManager = nullptr;
     PlayerNameController* m_PlayerNameController = nullptr;
+    /// The still picture that stands in for the animated one while a screen covers the menu.
+    UITools::BindingManager* m_StaticBackground = nullptr;
     SceneObject m_AnimatedBackground;
     RTAManager* m_RateAppController = nullptr;
     DeepLinkController* m_DeepLinkController = nullptr;
