@@ -206,6 +206,20 @@ TEST_F(PlayMenusTest, TheHubsSheetLiesOverTheScenery) {
     EXPECT_TRUE(User.FindTarget("PlayButton"));
     EXPECT_NE(Screen::TakePicture().At(x, picture.Height / 10).ToString(), sky.ToString())
         << "the sky is no longer dimmed";
+
+    // Opened from the map selection, which steps aside for it, the sheet does not uncover the play menu
+    // that lies under the maps.
+    ASSERT_TRUE(OpensSinglePlayerMaps());
+    const std::string playMenusCard = Localisation::Translate("GameModes/Text/SinglePlayer");
+    ASSERT_TRUE(Opens("LumoraButton", "Welcome"));
+    Step(30);
+    EXPECT_FALSE(Corvanta::Contains(VisibleTexts(), playMenusCard));
+    Picture("hub-over-the-maps");
+    ASSERT_TRUE(BacksTo("SelectMapMenu"));
+    Step(10);
+    EXPECT_TRUE(User.FindTarget("ConfirmButton"));
+    ASSERT_TRUE(BacksTo("PlayMenu"));
+    EXPECT_TRUE(StepUntil([&] { return Corvanta::Contains(VisibleTexts(), playMenusCard); }, 2));
 }
 
 // A way into a screen that does not exist yet is hidden rather than refused, and so is what the platform

@@ -22,6 +22,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace Corvanta {
 
 using Type = FrontEndViewStateType;
@@ -292,11 +294,16 @@ void PlayMenu::ShowMaximumGamesPopup(const std::string& messageKey, FrontEndCont
             [&controller] { controller.ReplaceState<MyGamesMenuFrontEnd>().ShowLocalGames(); });
 }
 
-// The limit of saved games hands the local modes' place to My games, which uncovers this menu for an instant:
-// My games must stand alone over the scenery.
+// A screen of its own stands alone over the scenery: left in place under it, this menu would show through
+// whenever that screen steps aside, as the map selection does for the hub's sheet, or as the limit of saved
+// games uncovers it for an instant on the way to My games. Popups leave it in view.
 void PlayMenu::OnSuspend(FrontEndViewStateType suspendedBy) {
     PanelViewState::OnSuspend(suspendedBy);
-    if (suspendedBy == Type::MyGamesMenu)
+    constexpr std::array kCoveringScreens = {Type::MyGamesMenu,          Type::SelectMapMenu,
+                                             Type::LocalGameModesMenu,   Type::MultiplayerCreateOrJoinMenu,
+                                             Type::SelectNumPlayersMenu, Type::GameLobbyUIMenu,
+                                             Type::CompanionAppIntro};
+    if (std::ranges::find(kCoveringScreens, suspendedBy) != kCoveringScreens.end())
         UI().ShowSceneObject("Panel", false);
 }
 
