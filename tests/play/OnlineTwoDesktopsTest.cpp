@@ -371,7 +371,7 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
     // In her own turn nobody is waited for: the notice names him on a line and leaves the board to her; it
     // offers what she can do once the turn is his.
     EXPECT_FALSE(User.FindTarget("AwayLeaveButton"));
-    Picture(GetParam() ? "away-notice-own-turn-long-distance" : "away-notice-own-turn");
+    Pictures(GetParam() ? "away-notice-own-turn-long-distance" : "away-notice-own-turn");
     for (int round = 0; round < 6000 && Get<GameState>().CurrentPlayer() != bosSeat; ++round)
         if (!ada.Act())
             Step(5);
@@ -388,7 +388,7 @@ TEST_P(OnlineTwoDesktopsAwayTest, WhenBosProgramDiesAdaIsToldAtOnceAndMayHandHis
         isShown(Get<TurnTimerView>(), "TurnTimer") || isShown(Get<TurnTimerView>(), "ReserveTimer");
     EXPECT_TRUE(isClockShown);
     EXPECT_NE(isShown(Get<AwayNoticeView>(), "Wheel"), isClockShown);
-    Picture(GetParam() ? "away-notice-long-distance" : "away-notice");
+    Pictures(GetParam() ? "away-notice-long-distance" : "away-notice");
 
     const size_t before = MyGame().at("events").as_array().size();
     User.Press("AwayComputerButton");
