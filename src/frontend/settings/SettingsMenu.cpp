@@ -321,6 +321,7 @@ void SettingsMenu::TriggerResolutionPopup() {
     MessagePopup& popup = Controller().PushState<MessagePopup>();
     popup.m_SuspendedState = this;
     m_IsResolutionTimerOn = true;
+    m_IsExpiredQuestionShown = false;
     m_CurrentTime = 0;
     m_Countdown.Forget();
     popup.WithTitle(ResolutionCountdown::kTitle)
@@ -376,23 +377,28 @@ void SettingsMenu::OnUpdate() {
         StopResolutionTimer();
         RestoreResolution();
     }
-    if (!m_IsResolutionTimerOn)
-        return;
-    m_CurrentTime += Time::DeltaTime();
-    if (m_CurrentTime < TIMER_TOTAL) {
-        // A popup that comes over the question keeps its own words; the count is written again once the
-        // question is on top, as its number changes.
-        if (Controller().TopStateType() == Type::MessagePopup && m_Popup &&
-            m_Popup->IsShowing(ResolutionCountdown::kMessage))
-            m_Countdown.ShowMessage(*m_PopupUI, "Message", m_CurrentTime);
+    if (m_IsResolutionTimerOn) {
+        m_CurrentTime += Time::DeltaTime();
+        // Time is up: the old resolution comes back and the settings stay in view. Hiding them would leave
+        // an empty screen that only the back key gets out of.
+        if (m_CurrentTime >= TIMER_TOTAL) {
+            StopResolutionTimer();
+            RestoreResolution();
+            m_IsExpiredQuestionShown = true;
+        }
+    } else if (!m_IsExpiredQuestionShown) {
         return;
     }
-    // Time is up: the old resolution comes back and the settings stay in view. Hiding them would leave an
-    // empty screen that only the back key gets out of.
-    StopResolutionTimer();
-    if (Controller().TopStateType() == Type::MessagePopup)
+    // A popup that comes over the question keeps its own words, and is not the one closed when the time is
+    // up: the question is written to, or closed, only while it is on top.
+    const bool isQuestionOnTop = Controller().TopStateType() == Type::MessagePopup && m_Popup &&
+                                 m_Popup->IsShowing(ResolutionCountdown::kMessage);
+    if (!isQuestionOnTop)
+        return;
+    if (std::exchange(m_IsExpiredQuestionShown, false))
         Controller().PopState(Type::MessagePopup);
-    RestoreResolution();
+    else
+        m_Countdown.ShowMessage(*m_PopupUI, "Message", m_CurrentTime);
 }
 
 void SettingsMenu::Highlight(Id id) {

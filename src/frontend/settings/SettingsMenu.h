@@ -111,6 +111,8 @@ private:
     int m_CurrentResolutionIndex = 0;
     bool m_IsResolutionTimerOn = false;
     bool m_IsPromptDismissed = false;
+    /// The time ran out while another popup lay over the question, which closes once it is on top again.
+    bool m_IsExpiredQuestionShown = false;
     float m_CurrentTime = 0;
     ResolutionCountdown m_Countdown;
     std::vector<int> m_FrameRates;

@@ -2,6 +2,7 @@
 
 #include "app/storage/StorageManager.h"
 #include "core/data/Lists.h"
+#include "engine/system/Screen.h"
 #include "engine/system/StoredSettings.h"
 #include "engine/text/Localisation.h"
 #include "frontend/lobby/GameLobbyUIMenu.h"
@@ -120,6 +121,55 @@ TEST_F(NativeInviteManagerTest, SignedOutThePlayerIsAskedOnceAndSigningInLaterJo
     ASSERT_TRUE(StepUntil([&] { return IsInLobby(bens); })) << "at " << User.CurrentScreen();
     Logged.Errors.clear();
 }
+
+/// Whether the time for "Keep this resolution?" runs out while another prompt lies over it.
+class PromptOverTheCountdown : public NativeInviteManagerTest, public testing::WithParamInterface<bool> {};
+
+// An invitation's prompt that comes over "Keep this resolution?" keeps its own words while the question
+// counts on beneath it. Gone before the time is up, it leaves the question with its count; still there when
+// the time is up, it stays, the old size comes back and the question closes once the prompt has gone.
+TEST_P(PromptOverTheCountdown, KeepsItsOwnWordsAndTheQuestionItsTime) {
+    const bool isTimeUp = GetParam();
+    LaunchSignedIn();
+    WirePlayer ben = Stranger("ben@example.org", "Ben");
+    const std::string bens = BensLobby(ben);
+    SignOutWithEverythingAnswered();
+    ASSERT_TRUE(Opens("SettingsButton", "SettingsMenu"));
+    User.Press("DisplayTab");
+    ASSERT_TRUE(StepUntil([&] { return User.FindTarget("DisplayLeftButton").has_value(); }, 1));
+    const glm::ivec2 old(Screen::Width(), Screen::Height());
+    const auto countdown = [&](int seconds) {
+        return Localisation::Translate("PopUps/Text/ChangeDisplaySettings_Body",
+                                       {{"Seconds", std::to_string(seconds)}});
+    };
+    const auto showsACount = [&] {
+        return std::ranges::any_of(std::views::iota(1, 16),
+                                   [&](int seconds) { return Shows(countdown(seconds)); });
+    };
+    ASSERT_TRUE(Opens("DisplayLeftButton", "MessagePopup"));
+    EXPECT_TRUE(Shows(countdown(15)));
+
+    Invitations->Pending = "+lobby " + bens;
+    const std::string prompt = Localisation::Translate("Console/Text/NeedLumoraToJoinGame");
+    ASSERT_TRUE(StepUntil([&] { return Shows(prompt); }, 3));
+    Step((isTimeUp ? 16 : 2) * 60);
+    EXPECT_TRUE(Shows(prompt)) << "the prompt lost its words, or went without an answer";
+    User.Press("CancelButton");
+    Step(2);
+    if (isTimeUp) {
+        EXPECT_EQ(glm::ivec2(Screen::Width(), Screen::Height()), old);
+        EXPECT_EQ(User.CurrentScreen(), "SettingsMenu");
+        EXPECT_FALSE(showsACount()) << "the question outlived its time";
+    } else {
+        EXPECT_TRUE(showsACount()) << "the question lost its count";
+        EXPECT_NE(glm::ivec2(Screen::Width(), Screen::Height()), old);
+    }
+    Logged.Errors.clear();
+    Logged.Warnings.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeAndAfterTheTime, PromptOverTheCountdown, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TimeUp" : "AnsweredInTime"; });
 
 TEST_F(NativeInviteManagerTest, ATextThatIsNoInvitationIsDroppedSoTheNextOneIsRead) {
     LaunchSignedIn();
