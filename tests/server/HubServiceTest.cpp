@@ -2,6 +2,7 @@
 #include "core/data/Bytes.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
+#include "server/AddressSpellings.h"
 #include "server/hub/Addresses.h"
 #include "server/hub/EmailCodes.h"
 #include "server/hub/Outbox.h"
@@ -412,38 +413,19 @@ TEST_F(HubService, AnAddressThatAMailWouldReadOtherwiseIsRefused) {
 // Each spelling of an address that an account holds signs in to that account, and each look-alike of it
 // makes no account of its own.
 TEST_F(HubService, ASpellingSignsInToTheAddressItImitatesAndALookAlikeToNone) {
-    const struct {
-        const char* plain;
-        const char* spelling;
-        bool isSame;
-    } cases[] = {
-        {"ada@example.org", "ADA@Example.org", true},
-        {"ada@example.org", "\uFF41\uFF44\uFF41@example.org", true},             // fullwidth
-        {"ada@example.org", "\U0001D41A\U0001D41D\U0001D41A@example.org", true}, // mathematical
-        {"ada@example.org", "ada@example\u3002org", true},                       // ideographic full stop
-        {"ada@example.org", "\u0430da@example.org", false},                      // Cyrillic a
-        {"ada@example.org", "a\u0332da@example.org", false},                     // combining low line
-        {"ada@example.org", "ad\u20DDa@example.org", false},                     // enclosing circle
-        {"ada@example.org", "ada@ex\u0430mple.org", false},
-        {"peter@example.org", "p\u0435ter@example.org", false},  // Cyrillic e
-        {"bob@example.org", "b\u03bfb@example.org", false},      // Greek omicron
-        {"\u00e9va@example.org", "\u00c9va@example.org", true},  // non-ASCII case
-        {"\u00e9va@example.org", "e\u0301va@example.org", true}, // NFD against NFC
-        {"\u00e9va@example.org", "eva@example.org", false},
-        {"kate@example.org", "\u212Aate@example.org", true},            // the Kelvin sign
-        {"finn@example.org", "\uFB01nn@example.org", true},             // the fi ligature
-        {"ada@xn--bcher-kva.example", "ada@b\u00fccher.example", true}, // IDN and punycode
-    };
     std::map<std::string, std::string> accounts;
     int network = 0;
-    for (const auto& test : cases) {
+    for (const auto& test : AddressSpellings::kSpellings) {
+        if (test.is == AddressSpellings::Is::Refused)
+            continue;
+        const bool isSame = test.is == AddressSpellings::Is::Same;
         SCOPED_TRACE(test.spelling);
         Client.Headers["X-Forwarded-For"] = fmt::format("198.51.100.{0}", ++network);
         if (!accounts.contains(test.plain))
             accounts[test.plain] = SignInByMail(Server, test.plain, "Ada").Id;
         const std::string canonical = Server::Addresses::Canonical(test.plain);
         const Object asked = RequestCode(test.spelling);
-        if (!test.isSame) {
+        if (!isSame) {
             EXPECT_EQ(ErrorOf(asked), 1);
             EXPECT_THAT(std::string(asked.at("ErrorMessage").as_string()), HasSubstr("looks too much like"));
             EXPECT_EQ(ErrorOf(Call("PlayerContinuesWithProvider",

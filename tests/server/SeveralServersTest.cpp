@@ -131,6 +131,16 @@ struct ThreeServers : testing::Test {
     WireGame Table{{&Host, &Ann, &Bob}};
     const Json::Value Setup = Host.Lobby("RequestsLobby", {{"GameId", Table.Id()}}).at("LobbyData");
 
+    /// What a device sends to hand Bob's seat, the seat in `seat`, to the computer, as a player of that type.
+    Json::Object BobsSeatToTheComputer(int seat, int playerType) const {
+        return {
+            {"GameId", Table.Id()},
+            {"UserId", Bob.Id},
+            {"AiId", "AI_bob"},
+            {"AiUserData",
+             Json::Object{{"PlayerIdType", seat}, {"PlayerType", playerType}, {"ReplacedUserId", Bob.Id}}}};
+    }
+
     /// The next push that is not an answer of the channel's own.
     static Json::Object NextPush(WireSocket& socket) {
         for (;;)
@@ -225,14 +235,7 @@ TEST_F(ThreeServers, MovesAndLobbyChangesReachSocketsOnEveryServerInOrder) {
     for (int move = 0; move < kMoves; ++move)
         ASSERT_EQ(Table.Send(move).Status, 200);
     // Bob hands his seat to the computer and leaves the table.
-    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi",
-                       {{"GameId", game},
-                        {"UserId", Bob.Id},
-                        {"AiId", "AI_bob"},
-                        {"AiUserData",
-                         Json::Object{{"PlayerIdType", 3}, {"PlayerType", 2}, {"ReplacedUserId", Bob.Id}}}})
-                  .Status,
-              200);
+    EXPECT_EQ(Bob.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 2)).Status, 200);
     Table.HandOver(PlayerIdType::Player3);
 
     for (WireSocket* socket : {ann.get(), bob.get(), host.get()}) {
@@ -280,11 +283,7 @@ TEST_F(ThreeServers, EveryServerHoldsTheCreationTheHandOverAndTheSenderToTheLobb
     const WireGame::Move& move = Table.At(1);
     const std::string fat = move.Data.substr(0, move.Data.size() - 1) + R"(,"x":")" +
                             std::string(Server::GameEvents::kMaxMoveSize, 'x') + "\"}";
-    const Json::Object toAnotherSeat{
-        {"GameId", game},
-        {"UserId", Bob.Id},
-        {"AiId", "AI_bob"},
-        {"AiUserData", Json::Object{{"PlayerIdType", 1}, {"PlayerType", 2}, {"ReplacedUserId", Bob.Id}}}};
+    const Json::Object toAnotherSeat = BobsSeatToTheComputer(1, 2);
     for (int server = 0; server < 3; ++server) {
         WirePlayer host = at(server, "host"), sender = at(server, senderOf(move));
         EXPECT_EQ(host.Call("LeavesGameAndReplaceWithAi", toAnotherSeat).Status, 400) << server;
@@ -373,14 +372,7 @@ TEST_F(ThreeServers, EveryServerRefusesAForgedMoveWhicheverServersTookTheMovesBe
 TEST_F(ThreeServers, EveryServerPlaysTheStoredMovesOfAGameWithASeatHandedOverAndStartsNoTurnTwice) {
     const std::string& game = Table.Id();
     ASSERT_EQ(Table.Send(0).Status, 200);
-    ASSERT_EQ(Ann.Call("LeavesGameAndReplaceWithAi",
-                       {{"GameId", game},
-                        {"UserId", Bob.Id},
-                        {"AiId", "AI_bob"},
-                        {"AiUserData",
-                         Json::Object{{"PlayerIdType", 3}, {"PlayerType", 3}, {"ReplacedUserId", Bob.Id}}}})
-                  .Status,
-              200);
+    ASSERT_EQ(Ann.Call("LeavesGameAndReplaceWithAi", BobsSeatToTheComputer(3, 3)).Status, 200);
     Table.HandOver(PlayerIdType::Player3);
     const int next = Table.PlayOn([](const GameState& state) {
         return state.GamePhase == GamePhaseType::Turn &&

@@ -218,23 +218,31 @@ Response PasswordForm(const FormKey& key, const std::string& address, PasswordPr
         problem == PasswordProblem::None ? Status::Ok : Status::BadRequest);
 }
 
+namespace {
+
+/// A page that tells what a link did, under the line that names the address it was for.
+Response OutcomePage(const std::string& title, std::string_view lead, const std::string& address,
+                     std::string_view paragraphs, Status status = Status::Ok) {
+    return Page(title, ForLine(lead, address) + std::string(paragraphs), status);
+}
+
+} // namespace
+
 Response PasswordSet(const std::string& address) {
-    return Page("Your password is set",
-                fmt::format("{0}<p>This link has set the first password that was sent with it. Sign in to "
-                            "Corvanta with that one: every device that was signed in has been signed "
-                            "out.</p><p class=\"quiet\">The link is spent now: a password sent with it again "
-                            "is not set. You may close this page.</p>",
-                            ForLine("For the Corvanta account of", address)));
+    return OutcomePage("Your password is set", "For the Corvanta account of", address,
+                       "<p>This link has set the first password that was sent with it. Sign in to Corvanta "
+                       "with that one: every device that was signed in has been signed out.</p><p "
+                       "class=\"quiet\">The link is spent now: a password sent with it again is not set. You "
+                       "may close this page.</p>");
 }
 
 Response PasswordSpent(const std::string& address) {
-    return Page("This link has been used",
-                fmt::format("{0}<p>The password that you sent just now was <b>not set</b>: this link had set "
-                            "one already, the first that was sent with it, and that is the password that "
-                            "counts.</p><p>Sign in to Corvanta with that one, or ask Corvanta for a new mail "
-                            "to choose another.</p>",
-                            ForLine("For the Corvanta account of", address)),
-                Status::Conflict);
+    return OutcomePage("This link has been used", "For the Corvanta account of", address,
+                       "<p>The password that you sent just now was <b>not set</b>: this link had set one "
+                       "already, the first that was sent with it, and that is the password that counts.</p>"
+                       "<p>Sign in to Corvanta with that one, or ask Corvanta for a new mail to choose "
+                       "another.</p>",
+                       Status::Conflict);
 }
 
 namespace {
@@ -274,9 +282,8 @@ Response HeldPasswordForm(const FormKey& key, const std::string& address, const 
 }
 
 Response Verified(const std::string& address) {
-    return Page("Your address is confirmed",
-                fmt::format("{0}<p>You may close this page and go back to Corvanta.</p>",
-                            ForLine("The address", address)));
+    return OutcomePage("Your address is confirmed", "The address", address,
+                       "<p>You may close this page and go back to Corvanta.</p>");
 }
 
 Response ConsentForm(const FormKey& key, const std::string& parentAddress, const std::string& childName,

@@ -121,27 +121,38 @@ std::string OriginOf(const std::string& url) {
 // A form that is not taken is answered as one that is: by a redirect (303) to its link's page, which shows
 // the mistake that its address names, so that Back after a later form that is taken finds a page and not a
 // form to send again.
-constexpr const char* kLength = "length";
-constexpr const char* kDiffer = "differ";
-constexpr const char* kSpent = "spent";
-constexpr const char* kWrong = "wrong";
-constexpr const char* kEmpty = "empty";
-constexpr const char* kWait = "wait";
+enum class Mistake { None, Length, Differ, Spent, Wrong, Empty, Wait };
 
-Response ToMistake(const std::string& purpose, const std::string& code, const char* mistake) {
-    return AccountPages::SeeOther(fmt::format("/account/{0}?c={1}&m={2}", purpose, code, mistake));
+/// The names that the pages' addresses give the mistakes.
+struct MistakeName {
+    Mistake Kind;
+    std::string_view Name;
+};
+constexpr MistakeName kMistakeNames[] = {{Mistake::Length, "length"}, {Mistake::Differ, "differ"},
+                                         {Mistake::Spent, "spent"},   {Mistake::Wrong, "wrong"},
+                                         {Mistake::Empty, "empty"},   {Mistake::Wait, "wait"}};
+
+Response ToMistake(const std::string& purpose, const std::string& code, Mistake mistake) {
+    const auto named = std::ranges::find(kMistakeNames, mistake, &MistakeName::Kind);
+    return AccountPages::SeeOther(fmt::format("/account/{0}?c={1}&m={2}", purpose, code, named->Name));
+}
+
+/// The mistake that a page's address names; none for a name that is not one.
+Mistake MistakeOf(const Request& request) {
+    const auto named = std::ranges::find(kMistakeNames, request.QueryValue("m"), &MistakeName::Name);
+    return named == std::end(kMistakeNames) ? Mistake::None : named->Kind;
 }
 
 /// What the confirmation form says at its field for the mistake that its address names; empty for none.
-std::string ConfirmationMistake(const std::string& mistake, bool isHeldPassword) {
-    if (mistake == kWait)
-        return "Too many wrong passwords: try again later.";
-    if (mistake == kEmpty && isHeldPassword)
-        return "Type the password that you chose.";
-    if (mistake == kWrong)
+std::string ConfirmationMistake(Mistake mistake, bool isHeldPassword) {
+    switch (mistake) {
+    case Mistake::Wait: return "Too many wrong passwords: try again later.";
+    case Mistake::Empty: return isHeldPassword ? "Type the password that you chose." : "";
+    case Mistake::Wrong:
         return isHeldPassword ? "This is not the password that was chosen."
                               : "This is not the account's password.";
-    return "";
+    default: return "";
+    }
 }
 
 /// A child's permissions with every name present and refused.
@@ -294,13 +305,13 @@ void HubService::ConfirmHeldPassword(const Request& request, Router::Reply reply
         return reply(RunOut());
     const std::string id = link->AccountId;
     if (password.empty())
-        return reply(ToMistake(kVerify, code, kEmpty));
+        return reply(ToMistake(kVerify, code, Mistake::Empty));
     if (PasswordWait(id, request.Network) > TimeSpan{})
-        return reply(ToMistake(kVerify, code, kWait));
+        return reply(ToMistake(kVerify, code, Mistake::Wait));
     CheckPassword({request.Path, std::move(reply)}, id, request.Network, held->Hash, password,
                   [this, code](bool isRight) {
                       if (!isRight)
-                          return ToMistake(kVerify, code, kWrong);
+                          return ToMistake(kVerify, code, Mistake::Wrong);
                       // The same form, sent twice, may have used the link while this one was checked.
                       const auto redeemed = m_Links.Redeem(kVerify, code);
                       const auto confirmed = redeemed ? m_Passwords.HeldFor(*redeemed) : std::nullopt;
@@ -411,20 +422,22 @@ void HubService::AddAccountPages() {
 
     // A spent link's page says so, and which of its passwords counts, to whoever sent it another.
     m_Router.Add("GET", "/account/reset", [this, outcome](const Request& request) {
-        const std::string code = request.QueryValue("c"), mistake = request.QueryValue("m");
+        const std::string code = request.QueryValue("c");
+        const Mistake mistake = MistakeOf(request);
         const auto link = LinkOf(kReset, code);
-        if (link && link->State == AccountLinks::State::Used && mistake == kSpent)
+        if (link && link->State == AccountLinks::State::Used && mistake == Mistake::Spent)
             return AccountPages::PasswordSpent(link->Address);
         if (auto page = outcome(link, AccountPages::PasswordSet))
             return std::move(*page);
-        const auto problem = mistake == kLength   ? AccountPages::PasswordProblem::Length
-                             : mistake == kDiffer ? AccountPages::PasswordProblem::Differ
-                                                  : AccountPages::PasswordProblem::None;
+        const auto problem = mistake == Mistake::Length   ? AccountPages::PasswordProblem::Length
+                             : mistake == Mistake::Differ ? AccountPages::PasswordProblem::Differ
+                                                          : AccountPages::PasswordProblem::None;
         return AccountPages::PasswordForm(KeyOf(kReset, code), link->Address, problem);
     });
     // A held password's link asks for that password; an account's link asks for the account's.
     m_Router.Add("GET", "/account/verify", [this, outcome](const Request& request) {
-        const std::string code = request.QueryValue("c"), mistake = request.QueryValue("m");
+        const std::string code = request.QueryValue("c");
+        const Mistake mistake = MistakeOf(request);
         const auto link = LinkOf(kVerify, code);
         if (auto page = outcome(link, AccountPages::Verified))
             return std::move(*page);
@@ -447,16 +460,16 @@ void HubService::AddAccountPages() {
         const auto spent = [this, outcome, code] {
             const auto now = LinkOf(kReset, code);
             if (now && now->State == AccountLinks::State::Used)
-                return ToMistake(kReset, code, kSpent);
+                return ToMistake(kReset, code, Mistake::Spent);
             return outcome(now, AccountPages::PasswordSet).value_or(RunOut());
         };
         const auto link = LinkOf(kReset, code);
         if (!link || link->State != AccountLinks::State::Live)
             return reply(spent());
         if (!Passwords::IsAcceptable(password))
-            return reply(ToMistake(kReset, code, kLength));
+            return reply(ToMistake(kReset, code, Mistake::Length));
         if (password != fields["repeat"])
-            return reply(ToMistake(kReset, code, kDiffer));
+            return reply(ToMistake(kReset, code, Mistake::Differ));
         OnHashingPool<std::string>(
             {request.Path, std::move(reply)}, {request.Network},
             [password] { return Passwords::Hash(password); },
@@ -501,11 +514,11 @@ void HubService::AddAccountPages() {
         if (password.empty())
             return reply(confirm(false));
         if (PasswordWait(owner, request.Network) > TimeSpan{})
-            return reply(ToMistake(kVerify, code, kWait));
+            return reply(ToMistake(kVerify, code, Mistake::Wait));
         CheckPassword({request.Path, std::move(reply)}, owner, request.Network, password,
                       [code, confirm](bool isRight) {
                           if (!isRight)
-                              return ToMistake(kVerify, code, kWrong);
+                              return ToMistake(kVerify, code, Mistake::Wrong);
                           return confirm(true);
                       });
     });
