@@ -289,21 +289,31 @@ TEST_F(HubAccountLinks, AMailedCodeEndsTheHoldOfAnUnconfirmedAccountFromBefore) 
     EXPECT_EQ(ErrorOf(Call("ResendVerificationEmail", {{"Language", "en"}}, owner.Token)), 13);
 }
 
-// A network makes 50 accounts by password at once and one more every 2 minutes after; others make theirs.
-TEST_F(HubAccountLinks, ANetworkMakesFiftyAccountsAtOnceAndOneEveryTwoMinutesAfter) {
-    for (int account = 0; account < 50; ++account)
+// A network, such as a school behind one address, makes 20 accounts by password at once and one more every 3
+// minutes after, 23 in its first 10 minutes, and is told when it may make the next; others make theirs.
+TEST_F(HubAccountLinks, ANetworkMakesTwentyAccountsAtOnceAndOneEveryThreeMinutesAfter) {
+    for (int account = 0; account < 20; ++account)
         ASSERT_EQ(ErrorOf(WithPassword(fmt::format("new{0}@example.org", account), kPassword)), 4) << account;
     const Object refused = WithPassword("one.more@example.org", kPassword);
     EXPECT_EQ(ErrorOf(refused), 15);
-    EXPECT_EQ(refused.at("ErrorMessage"), "Too many accounts were made: try again later");
+    EXPECT_EQ(refused.at("ErrorMessage"), "Too many accounts were made: try again in 3 minutes");
     EXPECT_EQ(Call("AppChecksEmailState", {{"Email", "one.more@example.org"}}).at("AccountExists"), false);
     EXPECT_EQ(ErrorOf(Waiting("new0@example.org", kPassword)), 4); // Waiting for the link is not making one.
     Client.Headers["X-Forwarded-For"] = "203.0.113.9";
     EXPECT_EQ(ErrorOf(WithPassword("elsewhere@example.org", kPassword)), 4);
     Client.Headers.erase("X-Forwarded-For");
+    Clock::Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(WithPassword("one.more@example.org", kPassword).at("ErrorMessage"),
+              "Too many accounts were made: try again in 2 minutes");
     Clock::Advance(TimeSpan::FromMinutes(2));
     EXPECT_EQ(ErrorOf(WithPassword("one.more@example.org", kPassword)), 4);
     EXPECT_EQ(ErrorOf(WithPassword("and.another@example.org", kPassword)), 15);
+    int made = 21;
+    for (int minute = 3; minute < 10; ++minute) {
+        Clock::Advance(TimeSpan::FromMinutes(1));
+        made += ErrorOf(WithPassword(fmt::format("later{0}@example.org", minute), kPassword)) == 4;
+    }
+    EXPECT_EQ(made, 23);
 }
 
 // An unconfirmed account from before asks for its link again, and keeps its password by typing it there.
@@ -444,7 +454,7 @@ TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnswered
             client.Headers["Content-Type"] = "application/x-www-form-urlencoded";
             client.Headers["Origin"] = Server.Url();
             // Each from a network of its own, so that only the pool holds them back.
-            client.Headers["X-Forwarded-For"] = fmt::format("203.0.113.{0}", sender + 1);
+            client.Headers["X-Forwarded-For"] = fmt::format("10.{0}.113.1", sender + 1);
             return client.Send("POST", link.substr(0, link.find('?')),
                                FormKeyOf(Server, link) + "&" + fields);
         };
@@ -452,7 +462,7 @@ TEST_F(HubAccountLinks, PasswordsAreWorkedOutAsideSoThatASignInByTokenIsAnswered
     const std::pair<const char*, Post> ways[] = {
         {"sign-ups",
          [&](WireClient& client, int sender) {
-             client.Headers["X-Forwarded-For"] = fmt::format("203.0.113.{0}", sender + 1);
+             client.Headers["X-Forwarded-For"] = fmt::format("10.{0}.113.1", sender + 1);
              const Object email{{"Email", address(sender)}, {"Password", kPassword}};
              return client.Send("POST", "/api/PlayerContinuesWithProvider",
                                 Json::Serialize(Object{{"PlayerContinuesWithProviderArgs",

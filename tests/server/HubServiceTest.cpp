@@ -207,17 +207,6 @@ TEST_F(HubService, AStrangerWithAFewNetworksLeavesTheOwnersDeviceItsCodes) {
     EXPECT_EQ(RequestCode("ada@example.org").at("EmailSent"), true);
 }
 
-/// Asks from that network, as a device of its own would, and tells whether a mail was promised.
-bool AskCodeFrom(WireClient& device, const std::string& address, const std::string& network) {
-    device.Headers["X-Forwarded-For"] = network;
-    device.Headers["LumoraInstallationId"] = Bytes::ToHex(Bytes::Random(16));
-    const Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
-    return device
-               .Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
-                     Json::Serialize(Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}))
-               .Body.find("\"EmailSent\":true") != std::string::npos;
-}
-
 /// The hub error of a forgotten password asked from that network, or -1 for "OK".
 int AskResetFrom(WireClient& device, const std::string& address, const std::string& network) {
     device.Headers["X-Forwarded-For"] = network;
@@ -244,7 +233,7 @@ TEST_F(HubService, AFloodOfCodesForNewAddressesLeavesNewPlayersAndOwnersTheirMai
                 for (int network = thread; network < kNetworks; network += 8)
                     for (int ask = 0; ask < kEach; ++ask)
                         sent += AskCodeFrom(stranger, fmt::format("flood{0}-{1}@example.org", network, ask),
-                                            fmt::format("10.0.{0}.1", network));
+                                            fmt::format("10.{0}.0.1", network));
             });
     }
     EXPECT_EQ(sent, kNetworks * 20);
@@ -283,7 +272,7 @@ TEST_F(HubService, ResetsForUnknownAddressesLeaveTheOwnersResetsTheirMail) {
                     for (int ask = 0; ask < 110; ++ask)
                         answered +=
                             AskResetFrom(stranger, fmt::format("nobody{0}-{1}@example.org", network, ask),
-                                         fmt::format("10.1.{0}.1", network)) == -1;
+                                         fmt::format("10.{0}.1.1", network + 100)) == -1;
             });
     }
     EXPECT_EQ(answered, 2200) << "each network's own 120 mails cover them";
@@ -303,24 +292,30 @@ TEST_F(HubService, ResetsForUnknownAddressesLeaveTheOwnersResetsTheirMail) {
     EXPECT_EQ(mailed, kOwners);
 }
 
-// While everybody's resets are spent, a forgotten password for an unknown address, which mails nothing and
-// takes none of them, is refused as a known one is, so that nothing tells the two apart.
-TEST_F(HubService, WhileEverybodysResetsAreSpentAnUnknownAddressIsRefusedAsAKnownOneIs) {
-    constexpr int kAccounts = 400, kLinksEach = 5;
+// Strangers who ask resets for 500 accounts of their own, 5 each, from networks of their own, spend
+// everybody's resets; an owner's first reset of the hour from its network is the address's own, and a
+// forgotten password for an unknown address is answered as a known one is, before and past that.
+TEST_F(HubService, WhileEverybodysResetsAreSpentAnOwnersIsItsOwnAndAnUnknownAddressIsAnsweredAlike) {
+    constexpr int kAccounts = 500, kLinksEach = 5;
     for (int account = 0; account < kAccounts; ++account)
         SignInByMail(Server, fmt::format("owner{0}@example.org", account), "Owner");
     SignIn("ada@example.org");
     WireClient asker(Server.Url());
     int answered = 0;
     for (int ask = 0; ask < kAccounts * kLinksEach; ++ask)
-        answered += AskResetFrom(asker, fmt::format("owner{0}@example.org", ask % kAccounts),
-                                 fmt::format("10.3.{0}.1", ask / 100)) == -1;
-    ASSERT_EQ(answered, 2000) << "everybody's resets";
-    EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), 12);
+        answered += AskResetFrom(asker, fmt::format("owner{0}@example.org", ask / kLinksEach),
+                                 fmt::format("10.{0}.3.1", ask / 120 + 30)) == -1;
+    ASSERT_EQ(answered, kAccounts + 2000) << "each address's first from each network, and everybody's";
+    const auto before = Mails("ada@example.org").size();
+    EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), -1);
+    EXPECT_EQ(Mails("ada@example.org").size(), before + 1);
+    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), -1);
+    EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), 12) << "past its own, everybody's";
     EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), 12);
     Clock::Advance(TimeSpan::FromSeconds(1.8));
-    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), -1);
+    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), -1); // It only reads everybody's.
     EXPECT_EQ(AskResetFrom(asker, "ada@example.org", "192.0.2.1"), -1);
+    EXPECT_EQ(AskResetFrom(asker, "nobody@example.org", "192.0.2.2"), 12);
 }
 
 // Codes asked at once for many addresses reach every lane: the network's mail is checked and counted in one

@@ -1,13 +1,20 @@
+#include "core/data/Bytes.h"
 #include "core/data/Lists.h"
 #include "core/data/Strings.h"
 #include "core/io/Files.h"
+#include "core/time/Clock.h"
+#include "server/http/Router.h"
+#include "server/hub/Outbox.h"
+#include "support/server/HubSignIn.h"
 #include "support/server/TestServer.h"
 #include "support/server/Wire.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <set>
+#include <thread>
 
 namespace Corvanta {
 namespace {
@@ -116,6 +123,175 @@ TEST(Limits, ARequestIsAnsweredAtOnceWhileIdleConnectionsHoldEveryDescriptor) {
     EXPECT_EQ(ann.Call("RequestsPublicLobbies").Status, 200);
     // It waited for an idle connection to time out before; in the bench it takes a few milliseconds.
     EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
+}
+
+// A network's wider ones, which its limits count besides it.
+TEST(Limits, ANetworkIsHeldByItsSlash24AndSlash16OrItsSlash48AndSlash32) {
+    using Server::NetworksHolding;
+    EXPECT_THAT(NetworksHolding("198.51.100.7"),
+                testing::ElementsAre("198.51.100.7", "198.51.100.0/24", "198.51.0.0/16"));
+    EXPECT_THAT(NetworksHolding("2001:db8:1:2::/64"),
+                testing::ElementsAre("2001:db8:1:2::/64", "2001:db8:1::/48", "2001:db8::/32"));
+    EXPECT_THAT(NetworksHolding("2001:db8:ffff:ffff::/64"),
+                testing::ElementsAre("2001:db8:ffff:ffff::/64", "2001:db8:ffff::/48", "2001:db8::/32"));
+    EXPECT_THAT(NetworksHolding("device 0123"), testing::ElementsAre("device 0123"));
+    EXPECT_THAT(NetworksHolding(""), testing::ElementsAre(""));
+}
+
+/// The hub on the wire, called from whatever network a test names, as through a proxy on this machine.
+struct SharedAllowances : testing::Test {
+    TestServer Server;
+
+    /// On a connection of its own, so that threads may call at once.
+    Object Call(const std::string& function, const Object& body, const std::string& network) {
+        WireClient client(Server.Url());
+        client.Headers["X-Forwarded-For"] = network;
+        const WireReply reply = client.Send("POST", "/api/" + function, Json::Serialize(body));
+        EXPECT_EQ(reply.Status, 200) << function << ": " << reply.Body;
+        return reply.Parsed().as_object();
+    }
+
+    static int ErrorOf(const Object& reply) {
+        return reply.at("Status") == "OK" ? -1 : int(reply.at("HubErrorCode").as_int64());
+    }
+
+    /// A password asked for an address without one: 4 once it is held and its link mailed.
+    int SignUp(const std::string& address, const std::string& network) {
+        const Object email{{"Email", address}, {"Password", "correct horse 42"}};
+        return ErrorOf(Call("PlayerContinuesWithProvider",
+                            {{"PlayerContinuesWithProviderArgs",
+                              Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}},
+                            network));
+    }
+
+    /// Asks a code as a device that the address does not know, on a connection of its own: whether it was
+    /// mailed.
+    bool AskCode(const std::string& address, const std::string& network) {
+        WireClient device(Server.Url());
+        return AskCodeFrom(device, address, network);
+    }
+};
+
+/// A stranger's networks, all in one wider network, and newcomers each on a network of its own: in the
+/// stranger's /32 or /16 but not its /48 or /24, or elsewhere.
+struct Flood {
+    const char* Name;
+    std::function<std::string(int)> Strangers;
+    int Networks;
+    std::vector<std::string> Newcomers;
+};
+
+const Flood kFloods[] = {
+    {"one /48",
+     [](int n) { return fmt::format("2001:db8:1:{0:x}::1", n); },
+     25,
+     {"2001:db8:2::1", "2001:db8:3::1", "2001:db9::1", "2a02:17::1", "2a02:18::1"}},
+    {"one /16",
+     [](int n) { return fmt::format("10.1.{0}.{1}", n / 4, n % 4 + 1); },
+     60,
+     {"10.2.0.1", "10.3.0.1", "172.16.0.1", "192.0.2.1", "192.0.2.2"}},
+};
+
+// Sign-ups from dozens of a /48's /64s, or of a /16's addresses, take that network's share alone: newcomers,
+// each on a network of its own, make their accounts.
+TEST_F(SharedAllowances, OneWideNetworksSignUpsLeaveNewcomersTheirs) {
+    for (const Flood& flood : kFloods) {
+        SCOPED_TRACE(flood.Name);
+        std::atomic<int> made = 0;
+        {
+            std::vector<std::jthread> strangers;
+            for (int thread = 0; thread < 4; ++thread)
+                strangers.emplace_back([&, thread] {
+                    for (int network = thread; network < flood.Networks; network += 4)
+                        for (int ask = 0; ask < 50; ++ask)
+                            made +=
+                                SignUp(fmt::format("{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
+                                       flood.Strangers(network)) == 4;
+                });
+        }
+        EXPECT_EQ(made, flood.Name == std::string_view("one /48") ? 50 : 100) << "its /48's, or its /16's";
+        for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
+            EXPECT_EQ(SignUp(fmt::format("new{0}{1}@example.org", flood.Name[4], newcomer),
+                             flood.Newcomers[newcomer]),
+                      4)
+                << flood.Newcomers[newcomer];
+    }
+}
+
+// Codes for made-up addresses from 260 of a /48's /64s, 20 from each, take its share alone: newcomers get
+// theirs.
+TEST_F(SharedAllowances, OneWideNetworksCodesForNewAddressesLeaveNewcomersTheirs) {
+    for (const Flood& flood : kFloods) {
+        SCOPED_TRACE(flood.Name);
+        std::atomic<int> sent = 0;
+        {
+            std::vector<std::jthread> askers;
+            for (int thread = 0; thread < 4; ++thread)
+                askers.emplace_back([&, thread] {
+                    for (int network = thread; network < 260; network += 4)
+                        for (int ask = 0; ask < 20; ++ask)
+                            sent += AskCode(
+                                fmt::format("made{0}-{1}-{2}@example.org", flood.Name[4], network, ask),
+                                flood.Strangers(network));
+                });
+        }
+        EXPECT_EQ(sent, flood.Name == std::string_view("one /48") ? 60 : 150) << "its /48's, or its /16's";
+        for (size_t newcomer = 0; newcomer < flood.Newcomers.size(); ++newcomer)
+            EXPECT_TRUE(AskCode(fmt::format("newcode{0}{1}@example.org", flood.Name[4], newcomer),
+                                flood.Newcomers[newcomer]))
+                << flood.Newcomers[newcomer];
+    }
+}
+
+// A stranger who has made 140 accounts asks codes for them from devices that they do not know, from networks
+// of his own all over, and spends everybody's share of such codes: an owner's new phone still gets its code,
+// the first of the hour from its network being the address's own.
+TEST_F(SharedAllowances, CodesThatAStrangerAsksForHisOwnAccountsLeaveAnOwnersNewPhoneItsCode) {
+    SignInByMail(Server, "ada@example.org", "Ada");
+    constexpr int kAccounts = 140, kNetworksEach = 4, kEach = 5;
+    for (int account = 0; account < kAccounts; ++account)
+        SignInByMail(Server, fmt::format("mine{0}@example.org", account), "Eve");
+    std::atomic<int> sent = 0;
+    {
+        std::vector<std::jthread> askers;
+        for (int thread = 0; thread < 4; ++thread)
+            askers.emplace_back([&, thread] {
+                for (int account = thread; account < kAccounts; account += 4)
+                    for (int network = 0; network < kNetworksEach; ++network)
+                        for (int ask = 0; ask < kEach; ++ask)
+                            sent += AskCode(fmt::format("mine{0}@example.org", account),
+                                            fmt::format("10.{0}.7.1", network * 33 + account / 6));
+            });
+    }
+    EXPECT_EQ(sent, kAccounts * kNetworksEach + 2000)
+        << "each address's first from each network, and everybody's";
+    EXPECT_TRUE(AskCode("ada@example.org", "192.0.2.77"));
+    EXPECT_FALSE(AskCode("ada@example.org", "192.0.2.77")) << "past its own, everybody's";
+}
+
+// An account that signs in by password again and again, with the right one, has 10 at once and one more
+// every minute; wrong passwords, which anybody may send, spend none of them.
+TEST_F(SharedAllowances, AnAccountSignsInByPasswordTenTimesAtOnceAndOnceAMinuteAfter) {
+    SignUpByPassword(Server, "ada@example.org", "correct horse 42", "Ada");
+    const auto signIn = [&](const std::string& password, const std::string& network) {
+        const Object email{{"Email", "ada@example.org"}, {"Password", password}};
+        return Call("PlayerContinuesWithProvider",
+                    {{"PlayerContinuesWithProviderArgs",
+                      Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}},
+                    network);
+    };
+    for (int wrong = 0; wrong < 4; ++wrong)
+        EXPECT_EQ(ErrorOf(signIn("wrong horse 7", "203.0.113.9")), 5);
+    int signedIn = 1; // by the sign-up
+    while (signedIn < 20 && ErrorOf(signIn("correct horse 42", "192.0.2.1")) == -1)
+        ++signedIn;
+    EXPECT_EQ(signedIn, 10);
+    const Object refused = signIn("correct horse 42", "198.51.100.1");
+    EXPECT_EQ(ErrorOf(refused), 15);
+    EXPECT_EQ(refused.at("ErrorMessage"), "This account has signed in too often: try again in a minute");
+    Clock::Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(ErrorOf(signIn("correct horse 42", "192.0.2.1")), -1);
+    EXPECT_EQ(ErrorOf(signIn("correct horse 42", "192.0.2.1")), 15);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "server/hub/PasswordHashers.h"
 
+#include "server/http/WorkPool.h"
 #include "server/hub/Passwords.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace Corvanta {
 namespace {
@@ -74,6 +77,95 @@ TEST_F(PasswordHashersTest, WhatAProcessCannotDoIsDoneHere) {
     EXPECT_EQ(PasswordHashers::Count(), 0);
     EXPECT_TRUE(Passwords::Matches(Passwords::Hash("correct horse 42"), "correct horse 42"));
     EXPECT_THAT(Hashers(), testing::IsEmpty());
+}
+
+/// A hashing queue of one thread and 8 waiting, whose pieces take turns by their networks' /32, /48 and /64,
+/// as the hub's do; the piece that runs first holds the thread until it is released.
+struct HashingQueue : testing::Test {
+    std::mutex Mutex;
+    std::vector<std::string> Order, Refused;
+    std::atomic<bool> IsRunning = false, IsReleased = false;
+    std::atomic<int> Answered = 0;
+    std::optional<WorkPool> Pool;
+
+    /// Each key at most as many as `most` says, by its position.
+    void Start(std::vector<int> most) {
+        Pool.emplace(
+            1, 8, [](std::function<void()> result) { result(); }, WorkPool::Sharing{3, std::move(most)});
+    }
+    ~HashingQueue() override { IsReleased = true; }
+
+    /// A piece from that /32, /48 and /64, under the name `name`.
+    bool Submit(const std::string& name, const std::string& widest, const std::string& wider,
+                const std::string& own) {
+        return Pool->Submit<bool>(
+            [this, name] {
+                IsRunning = true;
+                while (!IsReleased)
+                    std::this_thread::yield();
+                const std::scoped_lock lock(Mutex);
+                Order.push_back(name);
+                return true;
+            },
+            [this](std::optional<bool>) { ++Answered; }, {}, {widest, wider, own, "account " + name},
+            [this, name] {
+                const std::scoped_lock lock(Mutex);
+                Refused.push_back(name);
+                ++Answered;
+            });
+    }
+};
+
+// A stranger's networks of one /48 fill the queue: networks elsewhere, with less waiting, take the places of
+// the stranger's newest and are served in their turns, as is another /48 of the stranger's /32 within it,
+// while one more of the stranger's /64s of that /48 finds the queue full.
+TEST_F(HashingQueue, ANetworkWithLessWaitingIsServedInItsTurnWhoeverFilledTheQueue) {
+    Start({9, 9, 3});
+    ASSERT_TRUE(Submit("s0", "S", "S1", "s0"));
+    while (!IsRunning)
+        std::this_thread::yield();
+    for (int turn = 0; turn < 2; ++turn)
+        for (int network = 0; network < 4; ++network)
+            ASSERT_TRUE(
+                Submit(fmt::format("s{0}.{1}", network, turn), "S", "S1", fmt::format("s{0}", network)));
+    EXPECT_EQ(Pool->Pending(), 9);
+    EXPECT_TRUE(Submit("h", "H", "H1", "h")) << "a household's first";
+    EXPECT_TRUE(Submit("g", "G", "G1", "g")) << "and another's";
+    EXPECT_TRUE(Submit("h2", "H", "H1", "h"))
+        << "the household's second, with less waiting than the stranger";
+    EXPECT_TRUE(Submit("t0", "S", "S2", "t0")) << "another /48 of the stranger's /32";
+    EXPECT_FALSE(Submit("s4", "S", "S1", "s4")) << "the stranger's /48 has no more than any other";
+    EXPECT_EQ(Pool->Pending(), 9);
+    {
+        const std::scoped_lock lock(Mutex);
+        EXPECT_THAT(Refused, testing::ElementsAre("s3.1", "s2.1", "s1.1", "s0.1")) << "the stranger's newest";
+    }
+    IsReleased = true;
+    while (Answered < 13)
+        std::this_thread::yield();
+    EXPECT_THAT(Order, testing::ElementsAre("s0", "s0.0", "h", "g", "t0", "h2", "s1.0", "s2.0", "s3.0"));
+}
+
+// Each key has its share of the queue at most: a /64 3, its /48 4 and its /32 6, from however many of the
+// narrower ones they come.
+TEST_F(HashingQueue, EachNetworkHasItsShareAtMost) {
+    Start({6, 4, 3});
+    ASSERT_TRUE(Submit("s0", "S", "S1", "s0"));
+    while (!IsRunning)
+        std::this_thread::yield();
+    EXPECT_TRUE(Submit("a", "S", "S1", "s0"));
+    EXPECT_TRUE(Submit("b", "S", "S1", "s0"));
+    EXPECT_FALSE(Submit("c", "S", "S1", "s0")) << "the /64's 3";
+    EXPECT_TRUE(Submit("d", "S", "S1", "s1"));
+    EXPECT_FALSE(Submit("e", "S", "S1", "s2")) << "the /48's 4";
+    EXPECT_TRUE(Submit("f", "S", "S2", "s3"));
+    EXPECT_TRUE(Submit("g", "S", "S3", "s4"));
+    EXPECT_FALSE(Submit("h", "S", "S4", "s5")) << "the /32's 6";
+    EXPECT_TRUE(Submit("i", "T", "T1", "t0"));
+    IsReleased = true;
+    while (Answered < 7)
+        std::this_thread::yield();
+    EXPECT_TRUE(Submit("j", "S", "S4", "s5")) << "its share back once done";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/data/Strings.h"
 #include "core/time/Clock.h"
+#include "server/http/Router.h"
 #include "server/storage/Database.h"
 
 #include <algorithm>
@@ -44,6 +45,16 @@ bool FailureLimit::Allows(const std::string& key) const {
         m_Database.Read("SELECT restored_at FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
     return restoredAt.empty() ||
            std::stoll(restoredAt.front()) <= Now() + (m_Interval * double(m_Burst - 1)).Ticks;
+}
+
+TimeSpan FailureLimit::WaitFor(const std::string& key) const {
+    const auto restoredAt =
+        m_Database.Read("SELECT restored_at FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
+    if (restoredAt.empty())
+        return {};
+    // Its next attempt comes back once it is owed no more than `burst - 1` intervals.
+    return std::max(TimeSpan{}, TimeSpan{std::stoll(restoredAt.front()) -
+                                         (m_Interval * double(m_Burst - 1)).Ticks - Now()});
 }
 
 void FailureLimit::Fail(const std::string& key) {
@@ -91,6 +102,37 @@ void FailureLimit::Undo(const std::string& key) {
 
 void FailureLimit::Forget(const std::string& key) {
     m_Database.Write("DELETE FROM failure_limits WHERE name = ? AND key = ?", {m_Name, key});
+}
+
+NetworkShares::NetworkShares(Database& database, const std::string& name, Share own, Share wider,
+                             Share widest)
+    : m_Limits{FailureLimit(database, name, own.Burst, own.Interval),
+               FailureLimit(database, name + " (wider)", wider.Burst, wider.Interval),
+               FailureLimit(database, name + " (widest)", widest.Burst, widest.Interval)} {}
+
+bool NetworkShares::TryFail(const std::string& network) {
+    const auto holding = NetworksHolding(network);
+    for (size_t level = 0; level < m_Limits.size(); ++level)
+        if (level < holding.size() && !m_Limits[level].TryFail(holding[level])) {
+            while (level-- > 0)
+                m_Limits[level].Undo(holding[level]);
+            return false;
+        }
+    return true;
+}
+
+void NetworkShares::Undo(const std::string& network) {
+    const auto holding = NetworksHolding(network);
+    for (size_t level = 0; level < m_Limits.size() && level < holding.size(); ++level)
+        m_Limits[level].Undo(holding[level]);
+}
+
+TimeSpan NetworkShares::WaitFor(const std::string& network) const {
+    const auto holding = NetworksHolding(network);
+    TimeSpan wait;
+    for (size_t level = 0; level < m_Limits.size() && level < holding.size(); ++level)
+        wait = std::max(wait, m_Limits[level].WaitFor(holding[level]));
+    return wait;
 }
 
 GrowingWait::GrowingWait(Database& database, std::string name, int free, TimeSpan first, TimeSpan longest)

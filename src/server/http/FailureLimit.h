@@ -2,6 +2,7 @@
 
 #include "core/time/DateTime.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     void Lock(const std::string& key);
     /// Whether the key may try now.
     bool Allows(const std::string& key) const;
+    /// How long until the key may try again; zero if it may try now.
+    TimeSpan WaitFor(const std::string& key) const;
     void Fail(const std::string& key);
     /// Counts one attempt if the key may try now, and tells whether it did: in one statement, so that
     /// attempts that come together on several lanes or servers never pass the limit between a check and
@@ -41,6 +44,32 @@ private:
     std::string m_Name;
     int m_Burst;
     TimeSpan m_Interval;
+};
+
+/// A limit that a network shares with the wider ones that hold it (see `NetworksHolding`): a request counts
+/// first on its own network's share, then on its /48's (or /24's), then on its /32's (or /16's), each sized
+/// so that one wider network takes only a small part of what is shared above it, and a request that one of
+/// them refuses counts on none of them. Whoever holds a /48 holds 65,536 /64s, but only the /48's share.
+class NetworkShares {
+public:
+    struct Share {
+        int Burst;
+        TimeSpan Interval;
+    };
+    /// The network's own share is counted under `name`, the wider ones' under names of their own beside it.
+    NetworkShares(Database& database, const std::string& name, Share own, Share wider, Share widest);
+
+    /// Counts one attempt on every share that holds the network if each has one left, and tells whether it
+    /// did; one that refuses leaves the narrower ones as they were.
+    bool TryFail(const std::string& network);
+    /// Takes back one attempt on each, as for a request that was counted and then not served.
+    void Undo(const std::string& network);
+    /// How long until every share that holds the network has room again; zero if they have now.
+    TimeSpan WaitFor(const std::string& network) const;
+    const std::string& Name() const { return m_Limits.front().Name(); }
+
+private:
+    std::array<FailureLimit, 3> m_Limits;
 };
 
 /// Counts failures by key where each guess must cost more than the last, such as wrong passwords: a key

@@ -3,6 +3,10 @@
 #include "core/data/Json.h"
 #include "server/http/QuietLog.h"
 
+#include <arpa/inet.h>
+
+#include <array>
+
 namespace Corvanta::Server {
 
 Reading::Reading(const std::function<std::any()>& read) {
@@ -24,6 +28,28 @@ std::string Request::QueryValue(std::string_view name) const {
         if (pair.starts_with(prefix))
             return Strings::UrlDecode(pair.substr(prefix.size()));
     return "";
+}
+
+std::vector<std::string> NetworksHolding(const std::string& network) {
+    std::vector<std::string> holding{network};
+    if (std::array<uint8_t, 4> v4{}; inet_pton(AF_INET, network.c_str(), v4.data()) == 1) {
+        for (const int bits : {24, 16}) {
+            std::fill(v4.begin() + bits / 8, v4.end(), 0);
+            holding.push_back(fmt::format("{0}.{1}.{2}.{3}/{4}", v4[0], v4[1], v4[2], v4[3], bits));
+        }
+        return holding;
+    }
+    const size_t slash = network.find('/');
+    std::array<uint8_t, 16> v6{};
+    if (slash == network.npos || inet_pton(AF_INET6, network.substr(0, slash).c_str(), v6.data()) != 1)
+        return holding;
+    for (const int bits : {48, 32}) {
+        std::fill(v6.begin() + bits / 8, v6.end(), 0);
+        std::array<char, INET6_ADDRSTRLEN> text{};
+        inet_ntop(AF_INET6, v6.data(), text.data(), text.size());
+        holding.push_back(fmt::format("{0}/{1}", text.data(), bits));
+    }
+    return holding;
 }
 
 Response Response::Error(Server::Status status, std::string_view message) {

@@ -64,6 +64,12 @@ struct Request {
     std::string QueryValue(std::string_view name) const;
 };
 
+/// A caller's network and those that hold it, narrowest first: an IPv4 address, its /24 and its /16, or an
+/// IPv6 /64, its /48 and its /32. Whoever holds one wider network holds many of the narrower ones in it
+/// (a /48 holds 65,536 /64s), so a limit that is shared counts at each of them. A network that is no address
+/// (a test's, or none) holds only itself.
+std::vector<std::string> NetworksHolding(const std::string& network);
+
 /// Bodies are JSON unless they say otherwise.
 struct Response {
     Server::Status Status = Status::Ok;

@@ -9,8 +9,8 @@
 
 namespace Corvanta::Server {
 
-WorkPool::WorkPool(int threads, int queued, Post post, int mostPerKey)
-    : m_MaxPending(threads + queued), m_MostPerKey(mostPerKey), m_Post(std::move(post)) {
+WorkPool::WorkPool(int threads, int queued, Post post, Sharing sharing)
+    : m_MaxPending(threads + queued), m_Sharing(std::move(sharing)), m_Post(std::move(post)) {
     for (int thread = 0; thread < threads; ++thread)
         m_Threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
 }
@@ -22,50 +22,125 @@ WorkPool::~WorkPool() {
     m_Threads.clear();
 }
 
-bool WorkPool::Submit(std::function<std::function<void()>()> work, Post post, Keys keys) {
+std::string WorkPool::TurnKey(const Keys& keys, int depth) const {
+    return size_t(depth) < keys.size() ? keys[size_t(depth)] : "";
+}
+
+int WorkPool::MostAt(size_t position) const {
+    if (m_Sharing.Most.empty())
+        return 0;
+    return m_Sharing.Most[std::min(position, m_Sharing.Most.size() - 1)];
+}
+
+bool WorkPool::Submit(std::function<std::function<void()>()> work, Post post, Keys keys,
+                      std::function<void()> refused) {
+    std::optional<Piece> displaced;
     {
         const std::scoped_lock lock(m_Mutex);
-        if (m_WaitingCount + m_Running >= m_MaxPending)
-            return false;
-        if (m_MostPerKey > 0 && std::ranges::any_of(keys, [&](const std::string& key) {
-                const auto pending = m_PendingByKey.find(key);
-                return pending != m_PendingByKey.end() && pending->second >= m_MostPerKey;
-            }))
-            return false;
+        for (size_t position = 0; position < keys.size(); ++position) {
+            const int most = MostAt(position);
+            const auto pending = m_PendingByKey.find(keys[position]);
+            if (most > 0 && pending != m_PendingByKey.end() && pending->second >= most)
+                return false;
+        }
+        if (m_Waiting.Waiting + m_Running >= m_MaxPending) {
+            displaced = TakePlaceFor(keys);
+            if (!displaced)
+                return false;
+            Forget(*displaced);
+        }
         for (const std::string& key : keys)
             ++m_PendingByKey[key];
-        const std::string turn = keys.empty() ? "" : keys.front();
-        auto& waiting = m_Waiting[turn];
-        if (waiting.empty())
-            m_Turns.push_back(turn);
-        waiting.push_back({std::move(work), post ? std::move(post) : m_Post, std::move(keys)});
-        ++m_WaitingCount;
+        Group* group = &m_Waiting;
+        for (int depth = 0; depth < m_Sharing.Turns; ++depth) {
+            ++group->Waiting;
+            const std::string turn = TurnKey(keys, depth);
+            Group& inner = group->Inner[turn];
+            if (inner.Waiting == 0)
+                group->Turns.push_back(turn);
+            group = &inner;
+        }
+        ++group->Waiting;
+        group->Pieces.push_back(
+            {std::move(work), post ? std::move(post) : m_Post, std::move(keys), std::move(refused)});
     }
     m_Wake.notify_one();
+    if (displaced && displaced->Refused)
+        displaced->Posted(std::move(displaced->Refused));
     return true;
 }
 
 int WorkPool::Pending() const {
     const std::scoped_lock lock(m_Mutex);
-    return m_WaitingCount + m_Running;
+    return m_Waiting.Waiting + m_Running;
 }
 
-WorkPool::Piece WorkPool::TakeNext() {
-    const std::string turn = std::move(m_Turns.front());
-    m_Turns.pop_front();
-    auto waiting = m_Waiting.find(turn);
-    Piece piece = std::move(waiting->second.front());
-    waiting->second.pop_front();
-    if (waiting->second.empty())
-        m_Waiting.erase(waiting);
+WorkPool::Piece WorkPool::TakeNext(Group& group, int depth) {
+    --group.Waiting;
+    if (depth == m_Sharing.Turns) {
+        Piece piece = std::move(group.Pieces.front());
+        group.Pieces.pop_front();
+        return piece;
+    }
+    const std::string turn = std::move(group.Turns.front());
+    group.Turns.pop_front();
+    const auto inner = group.Inner.find(turn);
+    Piece piece = TakeNext(inner->second, depth + 1);
+    if (inner->second.Waiting == 0)
+        group.Inner.erase(inner);
     else
-        m_Turns.push_back(turn); // Its next piece waits for every other key's turn.
-    --m_WaitingCount;
+        group.Turns.push_back(turn); // Its next piece waits for every other key's turn.
     return piece;
 }
 
-void WorkPool::Finished(const Piece& piece) {
-    --m_Running;
+WorkPool::Piece WorkPool::TakeNewest(Group& group, int depth) {
+    --group.Waiting;
+    if (depth == m_Sharing.Turns) {
+        Piece piece = std::move(group.Pieces.back());
+        group.Pieces.pop_back();
+        return piece;
+    }
+    // Of those with most waiting, the one whose turn comes last.
+    auto longest = group.Turns.rend();
+    for (auto turn = group.Turns.rbegin(); turn != group.Turns.rend(); ++turn)
+        if (longest == group.Turns.rend() || group.Inner.at(*turn).Waiting > group.Inner.at(*longest).Waiting)
+            longest = turn;
+    const std::string key = *longest;
+    const auto inner = group.Inner.find(key);
+    Piece piece = TakeNewest(inner->second, depth + 1);
+    if (inner->second.Waiting == 0) {
+        group.Inner.erase(inner);
+        group.Turns.erase(std::next(longest).base());
+    }
+    return piece;
+}
+
+std::optional<WorkPool::Piece> WorkPool::TakePlaceFor(const Keys& keys) {
+    // Down the newcomer's own keys while its key has as many waiting as any other there; at the first depth
+    // where another has at least two more than it (so that the two would not just change places), the one
+    // with most gives up its newest.
+    std::vector<Group*> above;
+    Group* group = &m_Waiting;
+    for (int depth = 0; depth < m_Sharing.Turns; ++depth) {
+        const auto own = group->Inner.find(TurnKey(keys, depth));
+        const int owns = own == group->Inner.end() ? 0 : own->second.Waiting;
+        int most = 0;
+        for (const auto& [key, inner] : group->Inner)
+            most = std::max(most, inner.Waiting);
+        if (most >= owns + 2) {
+            for (Group* holding : above)
+                --holding->Waiting;
+            return TakeNewest(*group, depth);
+        }
+        if (own == group->Inner.end())
+            return std::nullopt;
+        above.push_back(group);
+        group = &own->second;
+    }
+    return std::nullopt;
+}
+
+void WorkPool::Forget(const Piece& piece) {
     for (const std::string& key : piece.Whose)
         if (const auto pending = m_PendingByKey.find(key); --pending->second == 0)
             m_PendingByKey.erase(pending);
@@ -78,16 +153,17 @@ void WorkPool::Serve(std::stop_token stop) {
         Piece piece;
         {
             std::unique_lock lock(m_Mutex);
-            if (!m_Wake.wait(lock, stop, [&] { return !m_Turns.empty(); }))
+            if (!m_Wake.wait(lock, stop, [&] { return m_Waiting.Waiting > 0; }))
                 return;
-            piece = TakeNext();
+            piece = TakeNext(m_Waiting);
             ++m_Running;
         }
         std::function<void()> result;
         QuietLog::Catching([&] { result = piece.Work(); });
         {
             const std::scoped_lock lock(m_Mutex);
-            Finished(piece);
+            --m_Running;
+            Forget(piece);
         }
         if (result && !stop.stop_requested())
             piece.Posted(std::move(result));

@@ -1,5 +1,6 @@
 #include "server/hub/HubService.h"
 
+#include "core/data/Bytes.h"
 #include "core/data/Lists.h"
 #include "core/time/Clock.h"
 #include "hub/core/values/UseCases.h"
@@ -24,6 +25,9 @@ constexpr size_t kMaxSaveSize = 64 * 1024;
 /// or wrong, never fill the queue before another's: one more than an account's free wrong passwords, so that
 /// the limits on those, not the pool, decide what a guesser's tries meet.
 constexpr int kHashingThreads = 4, kHashingQueue = 32, kMostHashesEach = 6;
+/// A network's wider ones, which hold many households, may have more running or waiting: its /32 or /16
+/// half the pool, its /48 or /24 a third.
+constexpr int kMostHashesWidest = 18, kMostHashesWider = 12;
 constexpr std::string_view kSignInSubject = "Your Corvanta sign-in code";
 
 [[noreturn]] void Refuse(HubErrorType code, std::string message) {
@@ -84,8 +88,20 @@ ChildPermissions Ungranted(ChildPermissions sent) {
 
 std::unique_ptr<WorkPool> HubService::NewHashingPool() {
     // A thread for each hashing process, which does the work while the thread waits for it.
-    return std::make_unique<WorkPool>(std::max(kHashingThreads, PasswordHashers::Count()), kHashingQueue,
-                                      WorkPool::Post{}, kMostHashesEach);
+    return std::make_unique<WorkPool>(
+        std::max(kHashingThreads, PasswordHashers::Count()), kHashingQueue, WorkPool::Post{},
+        WorkPool::Sharing{.Turns = 3, .Most = {kMostHashesWidest, kMostHashesWider, kMostHashesEach}});
+}
+
+WorkPool::Keys HubService::HashingKeys(const std::string& network, const std::string& whose) {
+    auto holding = NetworksHolding(network);
+    // Widest first, for the turns; a network that is no address stands alone at each depth.
+    holding.resize(3, holding.front());
+    WorkPool::Keys keys(holding.rbegin(), holding.rend());
+    keys[0] = "widest " + keys[0];
+    keys[1] = "wider " + keys[1];
+    keys.push_back(whose);
+    return keys;
 }
 
 HubService::HubService(Router& router, Database& database, HubTokens& tokens, std::string publicUrl,
@@ -112,20 +128,25 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
                                 TimeSpan::FromMinutes(15)),
       m_WrongPasswordsByNetwork(database, "wrong passwords by network", 20, TimeSpan::FromSeconds(1),
                                 TimeSpan::FromMinutes(15)),
+      m_SignInsByAccount(database, "password sign-ins by account", 10, TimeSpan::FromMinutes(1)),
       m_WrongEmailCodes(database, "wrong mailed codes", 10, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodes(database, "wrong remote codes", 10, TimeSpan::FromSeconds(30)),
       m_RemoteCodeRequests(database, "remote codes asked for", 20, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodeChecks(database, "remote codes checked", 10, TimeSpan::FromSeconds(30)),
       m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodeChecksInAll(database, "remote codes checked in all", 2000, TimeSpan::FromSeconds(1.8)),
-      m_MailsByNetwork(database, "mails by network", 120, TimeSpan::FromSeconds(30)),
+      m_MailsByNetwork(database, "mails by network", {120, TimeSpan::FromSeconds(30)},
+                       {150, TimeSpan::FromSeconds(24)}, {200, TimeSpan::FromSeconds(18)}),
       m_MailsInAll(database, "mails in all", 5000, TimeSpan::FromSeconds(0.72)),
-      m_NewAddressCodesByNetwork(database, "new addresses' codes by network", 20, TimeSpan::FromMinutes(3)),
+      m_OwnMails(database, "addresses' own mails", 1, TimeSpan::FromHours(1)),
+      m_NewAddressCodesByNetwork(database, "new addresses' codes by network", {20, TimeSpan::FromMinutes(3)},
+                                 {60, TimeSpan::FromMinutes(1)}, {150, TimeSpan::FromSeconds(24)}),
       m_AccountCodesInAll(database, "accounts' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_KnownDeviceMailsInAll(database, "known devices' codes in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ResetMailsInAll(database, "resets in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_ConfirmationsInAll(database, "confirmations in all", 2000, TimeSpan::FromSeconds(1.8)),
-      m_SignUpsByNetwork(database, "sign-ups by network", 50, TimeSpan::FromMinutes(2)),
+      m_SignUpsByNetwork(database, "sign-ups by network", {20, TimeSpan::FromMinutes(3)},
+                         {50, TimeSpan::FromSeconds(72)}, {100, TimeSpan::FromSeconds(36)}),
       m_SignUpsInAll(database, "sign-ups in all", 1000, TimeSpan::FromSeconds(3.6)),
       m_EmailChecks(database, "addresses checked", 20, TimeSpan::FromSeconds(10)) {
     database.AddSweep([this] {
@@ -221,34 +242,50 @@ bool HubService::TakeShared(FailureLimit& everybodys, bool isCounted) {
     return false;
 }
 
-bool HubService::TakeMail(const std::string& sender, MailKind kind, bool isMailed) {
+HubService::MailRoom HubService::TakeMail(const std::string& sender, MailKind kind,
+                                          const std::string& address, bool isMailed) {
     // A sign-up's confirmation may take half the outbox at most, and goes first when a mail that somebody
     // waits for finds it full.
     if (kind == MailKind::Confirmation &&
         (m_Outbox.Held() >= kMostMailsHeld || m_Outbox.HeldFirstToGo() >= kMostMailsHeld / 2))
-        return false;
+        return {};
     if (!m_MailsByNetwork.TryFail(sender))
-        return false;
+        return {};
     if (kind == MailKind::NewAddress && !m_NewAddressCodesByNetwork.TryFail(sender)) {
         m_MailsByNetwork.Undo(sender);
-        return false;
+        return {};
     }
-    if (!TakeShared(MailsInAll(kind), isMailed)) {
+    MailRoom room{.IsTaken = true};
+    // An account's own address: the sender's first of the hour is the address's, and nobody else's
+    // requests, however many accounts they hold, spend it.
+    const bool hasOwnShare =
+        kind == MailKind::KnownDevice || kind == MailKind::AccountsCode || kind == MailKind::Reset;
+    const std::string ownKey =
+        hasOwnShare ? fmt::format("{0} {1}", int(kind),
+                                  Bytes::ToHex(Bytes::Sha256(address + "\n" + sender).substr(0, 16)))
+                    : "";
+    if (hasOwnShare && m_OwnMails.TryFail(ownKey)) {
+        room.Share = &m_OwnMails;
+        room.Key = ownKey;
+    } else if (TakeShared(MailsInAll(kind), isMailed)) {
+        room.Share = isMailed ? &MailsInAll(kind) : nullptr;
+    } else {
         m_MailsByNetwork.Undo(sender);
         if (kind == MailKind::NewAddress)
             m_NewAddressCodesByNetwork.Undo(sender);
-        return false;
+        return {};
     }
     if (isMailed && kind != MailKind::Confirmation && m_Outbox.Held() >= kMostMailsHeld &&
         !m_Outbox.DropFirstToGo()) {
-        GiveBackMail(kind);
-        return false;
+        GiveBackMail(room);
+        return {};
     }
-    return true;
+    return room;
 }
 
-void HubService::GiveBackMail(MailKind kind) {
-    MailsInAll(kind).Undo("");
+void HubService::GiveBackMail(const MailRoom& room) {
+    if (room.Share)
+        room.Share->Undo(room.Key);
 }
 
 void HubService::RefuseBusy() {
@@ -348,13 +385,13 @@ void HubService::AddLoginFunctions() {
                               : m_Accounts.IdOfAddress(address) ? MailKind::AccountsCode
                                                                 : MailKind::NewAddress;
         const std::string& sender = isKnownDevice ? place : call.Http.Network;
-        const bool hasRoom = TakeMail(sender, kind);
-        const auto code = hasRoom ? m_EmailCodes.Issue(address, place) : std::nullopt;
+        const MailRoom room = TakeMail(sender, kind, address);
+        const auto code = room ? m_EmailCodes.Issue(address, place) : std::nullopt;
         if (code)
             m_Outbox.Add(address, std::string(kSignInSubject), SignInText(*code),
                          Clock::UtcNow() + EmailCodes::kValidFor);
-        else if (hasRoom)
-            GiveBackMail(kind); // Over the address's hour: no mail, the request counted on its sender alone.
+        else if (room)
+            GiveBackMail(room); // Over the address's hour: no mail, the request counted on its sender alone.
         return HubReplies::Ok(code ? UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Success()
                                    : UseCases::PlayerRequestsEmailRemoteLoginCodeResult::Failure());
     });

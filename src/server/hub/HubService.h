@@ -82,16 +82,27 @@ private:
     /// from the mail to new addresses, so that a flood of codes asked for made-up addresses leaves the
     /// owners theirs.
     enum class MailKind { Awaited, NewAddress, KnownDevice, AccountsCode, Reset, Confirmation };
+    /// Where a mail's room was taken from, to give it back if the mail is not sent after all.
+    struct MailRoom {
+        bool IsTaken = false;
+        /// The share that counted it besides the sender's: everybody's, or the address's own for its sender.
+        FailureLimit* Share = nullptr;
+        std::string Key;
+        explicit operator bool() const { return IsTaken; }
+    };
     /// Takes room for one mail for this request, within the bounds on mail, and tells whether it did; each
-    /// bound is checked and counted in one statement, the sender's first and everybody's only once the
-    /// sender's has let it through. `sender` is the network that asks, or the known device. An awaited mail
-    /// that finds the outbox full drops the oldest confirmation waiting there. A request that `isMailed`
-    /// false (a reset for an address that no account holds) counts on its sender's bound alone, and is
-    /// refused, as a mailed one would be, while everybody's share is spent.
-    bool TakeMail(const std::string& sender, MailKind kind, bool isMailed = true);
-    /// Gives back everybody's room taken for a mail that was not sent after all; the sender's request
-    /// stays counted.
-    void GiveBackMail(MailKind kind);
+    /// bound is checked and counted in one statement, the sender's networks' first and everybody's only once
+    /// the sender's have let it through. `sender` is the network that asks, or the known device. A code or a
+    /// reset for an account's own `address` takes its first of the hour for each sender from the address's
+    /// own share, and draws on everybody's only past it, so that mail that others ask for their own
+    /// accounts never starves an owner's. An awaited mail that finds the outbox full drops the oldest
+    /// confirmation waiting there. A request that `isMailed` false (a reset for an address that no account
+    /// holds) counts as a mailed one would and is refused as one would be, but only reads everybody's share.
+    MailRoom TakeMail(const std::string& sender, MailKind kind, const std::string& address = {},
+                      bool isMailed = true);
+    /// Gives back the room taken for a mail that was not sent after all; the sender's request stays
+    /// counted.
+    void GiveBackMail(const MailRoom& room);
     /// Counts one on one of everybody's shares, or with `isCounted` false only reads whether one is left,
     /// and says in the log when it is spent.
     bool TakeShared(FailureLimit& everybodys, bool isCounted = true);
@@ -101,10 +112,14 @@ private:
 
     /// Runs `work` on the hashing pool, and answers with what `then` makes of its result, on the serving
     /// thread. A full pool is refused at once, with a word to try again, and so is a piece of a network or an
-    /// account in `whose` that has its share of the pool already.
+    /// account that has its share of the pool already; the networks that hold the sender's take turns there.
+    /// A piece refused, at once or once a piece of a network with less waiting takes its place, runs
+    /// `refused` first, to take back what it counted.
     template <typename Result>
-    void OnHashingPool(const Later& later, WorkPool::Keys whose, std::function<Result()> work,
-                       std::function<Response(Result)> then) {
+    void OnHashingPool(
+        const Later& later, const std::string& network, const std::string& whose,
+        std::function<Result()> work, std::function<Response(Result)> then,
+        std::function<void()> refused = [] {}) {
         const bool isQueued = m_Hashing.Submit<Result>(
             std::move(work),
             [later, then = std::move(then)](std::optional<Result> result) {
@@ -114,10 +129,21 @@ private:
                     return then(std::move(*result));
                 }));
             },
-            m_Defer, std::move(whose));
-        if (!isQueued)
+            m_Defer, HashingKeys(network, whose),
+            [later, refused] {
+                later.Reply(Guarded(later.Path, [&]() -> Response {
+                    refused();
+                    RefuseBusy();
+                }));
+            });
+        if (!isQueued) {
+            refused();
             RefuseBusy();
+        }
     }
+    /// The keys of a piece on the hashing pool: the networks that hold the sender's, widest first, and
+    /// whose it is besides.
+    static WorkPool::Keys HashingKeys(const std::string& network, const std::string& whose);
 
     /// How long a password for the account from that network must wait; zero if it may be checked now.
     /// The two counts are held for the request from here on.
@@ -223,6 +249,9 @@ private:
     // Wrong passwords, by account and by network: a few slips cost nothing, guessing ever more.
     GrowingWait m_WrongPasswordsByAccount;
     GrowingWait m_WrongPasswordsByNetwork;
+    // Sign-ins by password to one account, right ones: 10 at once and one more every minute, so that
+    // signing in again and again costs the pool no more than that account's share.
+    FailureLimit m_SignInsByAccount;
 
     // Guessing codes: an address's code is void after a few wrong tries, and a network or an account may
     // only miss so often besides.
@@ -237,20 +266,24 @@ private:
     // Mail: a network, or a known device, may have 120 sent at once and one more every 30 seconds,
     // everybody together 5,000 and one more every 0.72 seconds; the codes of known devices and the resets
     // 2,000 each and one more every 1.8 seconds, apart; past `kMostMailsHeld` waiting in the outbox, none.
-    FailureLimit m_MailsByNetwork;
+    NetworkShares m_MailsByNetwork;
     FailureLimit m_MailsInAll;
+    // The first code or reset of the hour that a sender asks for an account's own address, outside
+    // everybody's shares.
+    FailureLimit m_OwnMails;
     // Codes for new addresses: a network may ask 20 at once and one more every 3 minutes, so that a flood
     // from a few dozen networks takes a small part of everybody's mail. Codes for accounts' addresses asked
     // by devices that they do not know yet: 2,000 and one more every 1.8 seconds, apart.
-    FailureLimit m_NewAddressCodesByNetwork;
+    NetworkShares m_NewAddressCodesByNetwork;
     FailureLimit m_AccountCodesInAll;
     FailureLimit m_KnownDeviceMailsInAll;
     FailureLimit m_ResetMailsInAll;
     // Sign-ups' confirmations: 2,000 at once and one more every 1.8 seconds, apart from the others.
     FailureLimit m_ConfirmationsInAll;
-    // Accounts made by password: a network may make 50 at once and one more every 2 minutes, everybody
-    // together 1,000 and one more every 3.6 seconds.
-    FailureLimit m_SignUpsByNetwork;
+    // Accounts made by password: a network may make 20 at once and one more every 3 minutes, its /48 or
+    // /24 50 and one every 72 seconds, its /32 or /16 100 and one every 36 seconds, everybody together
+    // 1,000 and one more every 3.6 seconds.
+    NetworkShares m_SignUpsByNetwork;
     FailureLimit m_SignUpsInAll;
     // Whether an address has a password tells a little about its owner, so a network may ask about 20
     // addresses at once and one more every 10 seconds.

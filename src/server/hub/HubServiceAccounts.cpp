@@ -50,6 +50,21 @@ void RefuseWhileWaiting(TimeSpan wait) {
            fmt::format("Too many wrong passwords: try again in {0} minutes", (seconds + 59) / 60));
 }
 
+/// A wait as a caller reads it: "a minute", "4 minutes", "30 seconds".
+std::string InWords(TimeSpan wait) {
+    const int seconds = std::max(1, int(std::ceil(wait.TotalSeconds())));
+    if (seconds < 60)
+        return fmt::format("{0} second{1}", seconds, seconds == 1 ? "" : "s");
+    const int minutes = (seconds + 59) / 60;
+    return minutes == 1 ? "a minute" : fmt::format("{0} minutes", minutes);
+}
+
+/// A network, or everybody, that has made its accounts for now is told when it may make another.
+[[noreturn]] void RefuseSignUps(TimeSpan wait) {
+    Refuse(HubErrorType::ServerError, fmt::format("Too many accounts were made: try again in {0}",
+                                                  InWords(std::max(wait, TimeSpan::FromMinutes(1)))));
+}
+
 std::string Member(const Json::Object& body, std::string_view name) {
     const Json::Value* member = body.if_contains(name);
     const auto* text = member ? member->if_string() : nullptr;
@@ -190,13 +205,13 @@ bool HubService::MailLink(const Request& request, const std::optional<std::strin
                                               : MailKind::Awaited;
     // Nothing is mailed for an unknown address, so its request counts on the network alone.
     const bool isMailed = accountId.has_value();
-    if (!TakeMail(request.Network, kind, isMailed))
+    const MailRoom room = TakeMail(request.Network, kind, address, isMailed);
+    if (!room)
         return false;
     const auto code =
         m_Links.Issue(accountId ? purpose : kForNobody, accountId.value_or(Guid::New()), address, validFor);
     if (!code) {
-        if (isMailed)
-            GiveBackMail(kind);
+        GiveBackMail(room);
         return false;
     }
     const std::string link = fmt::format("{0}/account/{1}?c={2}", m_PublicUrl, purpose, *code);
@@ -228,23 +243,21 @@ void HubService::CheckPassword(const Later& later, const std::string& accountId,
                                std::function<Response(bool isRight)> then) {
     m_WrongPasswordsByAccount.Fail(accountId);
     m_WrongPasswordsByNetwork.Fail(network);
-    try {
-        OnHashingPool<bool>(
-            later, {network, "account " + accountId},
-            [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
-            [this, accountId, network, then = std::move(then)](bool isRight) {
-                if (isRight) {
-                    m_WrongPasswordsByAccount.Forget(accountId);
-                    m_WrongPasswordsByNetwork.Undo(network);
-                }
-                return then(isRight);
-            });
-    } catch (const HubFailure&) {
-        // Refused as busy: it was never checked.
-        m_WrongPasswordsByAccount.Undo(accountId);
-        m_WrongPasswordsByNetwork.Undo(network);
-        throw;
-    }
+    OnHashingPool<bool>(
+        later, network, "account " + accountId,
+        [hash, password] { return !hash.empty() && Passwords::Matches(hash, password); },
+        [this, accountId, network, then = std::move(then)](bool isRight) {
+            if (isRight) {
+                m_WrongPasswordsByAccount.Forget(accountId);
+                m_WrongPasswordsByNetwork.Undo(network);
+            }
+            return then(isRight);
+        },
+        [this, accountId, network] {
+            // Refused as busy: it was never checked.
+            m_WrongPasswordsByAccount.Undo(accountId);
+            m_WrongPasswordsByNetwork.Undo(network);
+        });
 }
 
 void HubService::EndSignIns(const std::string& accountId) {
@@ -266,8 +279,9 @@ PlayerProfile HubService::ClaimedByCode(PlayerProfile profile) {
 // same answer. Only the owner, who reads the mail, learns which it was.
 void HubService::HoldSignUp(const Later& later, const std::string& address, const std::string& password,
                             const std::string& displayName, bool pushOptIn, const Request& request) {
+    const std::string network = request.Network;
     OnHashingPool<std::string>(
-        later, {request.Network, "address " + address}, [password] { return Passwords::Hash(password); },
+        later, network, "address " + address, [password] { return Passwords::Hash(password); },
         [this, address, displayName, pushOptIn, request](const std::string& hash) {
             const std::string id = Bytes::ToHex(Bytes::Random(16));
             const bool isForAccount = m_Accounts.FindByAddress(address).has_value();
@@ -276,6 +290,11 @@ void HubService::HoldSignUp(const Later& later, const std::string& address, cons
                                           "Too many mails were asked for: try again in an hour");
             m_Passwords.Hold(id, {address, hash, displayName, pushOptIn}, Clock::UtcNow() + kVerifyValidFor);
             return HubReplies::Failed(HubErrorType::UserNotFound, kOpenTheLink);
+        },
+        [this, network] {
+            // Refused as busy: nothing was held.
+            m_SignUpsByNetwork.Undo(network);
+            m_SignUpsInAll.Undo("");
         });
 }
 
@@ -347,10 +366,15 @@ void HubService::AddPasswordFunctions() {
         if (profile && m_Passwords.Has(profile->VellowayId)) {
             const std::string account = profile->VellowayId;
             RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
+            // Only right passwords count here, so that nobody who lacks it spends the account's sign-ins.
+            if (const TimeSpan wait = m_SignInsByAccount.WaitFor(account); wait > TimeSpan{})
+                Refuse(HubErrorType::ServerError,
+                       fmt::format("This account has signed in too often: try again in {0}", InWords(wait)));
             return CheckPassword(later, account, call.Http.Network, password, [this, account](bool isRight) {
                 const auto signingIn = m_Accounts.Find(account);
                 if (!isRight || !signingIn)
                     Refuse(HubErrorType::InvalidPassword, "The password is wrong");
+                m_SignInsByAccount.Fail(account);
                 return SignIn(*signingIn);
             });
         }
@@ -361,22 +385,16 @@ void HubService::AddPasswordFunctions() {
         const Json::Value* email = wrapper->get_object().if_contains("ContinueWithEmailArgs");
         if (email && email->is_object() && Member(email->get_object(), "Trace") == kWaitingForTheLink)
             Refuse(HubErrorType::UserNotFound, kOpenTheLink);
-        // Each sign-up is counted from when it comes, so that those sent together meet the limits too.
+        // Each sign-up is counted from when it comes, so that those sent together meet the limits too: on
+        // its networks' shares first, and on everybody's only once they let it through.
         const std::string& network = call.Http.Network;
-        m_SignUpsByNetwork.Lock(network);
-        m_SignUpsInAll.Lock("");
-        if (!m_SignUpsByNetwork.Allows(network) || !TakeShared(m_SignUpsInAll, false))
-            Refuse(HubErrorType::ServerError, "Too many accounts were made: try again later");
-        m_SignUpsByNetwork.Fail(network);
-        m_SignUpsInAll.Fail("");
-        try {
-            HoldSignUp(later, address, password, args.DisplayName, args.PushNotificationOptIn, call.Http);
-        } catch (const HubFailure&) {
-            // Refused as busy: nothing was held.
+        if (!m_SignUpsByNetwork.TryFail(network))
+            RefuseSignUps(m_SignUpsByNetwork.WaitFor(network));
+        if (!TakeShared(m_SignUpsInAll)) {
             m_SignUpsByNetwork.Undo(network);
-            m_SignUpsInAll.Undo("");
-            throw;
+            RefuseSignUps(m_SignUpsInAll.WaitFor(""));
         }
+        HoldSignUp(later, address, password, args.DisplayName, args.PushNotificationOptIn, call.Http);
     });
 
     Add("SendForgotPasswordEmail", [this](const Call& call) {
@@ -471,7 +489,7 @@ void HubService::AddAccountPages() {
         if (password != fields["repeat"])
             return reply(ToMistake(kReset, code, Mistake::Differ));
         OnHashingPool<std::string>(
-            {request.Path, std::move(reply)}, {request.Network},
+            {request.Path, std::move(reply)}, request.Network, "reset " + code,
             [password] { return Passwords::Hash(password); },
             [this, spent, code](const std::string& hash) {
                 // The same form, sent twice, may have used the link while this one hashed.
@@ -583,6 +601,7 @@ void HubService::AddDeletionFunctions() {
         // The limits that count by account forget it too.
         m_WrongRemoteCodes.Forget(id);
         m_WrongPasswordsByAccount.Forget(id);
+        m_SignInsByAccount.Forget(id);
         m_Deletion.Erase(caller, AddressOf(caller));
         for (const auto& onDeleted : m_OnAccountDeleted)
             onDeleted(id);

@@ -1,5 +1,6 @@
 #include "support/server/HubSignIn.h"
 
+#include "core/data/Bytes.h"
 #include "core/data/Strings.h"
 #include "server/hub/HubAccounts.h"
 #include "server/hub/Outbox.h"
@@ -28,6 +29,16 @@ std::string FormKeyOf(const TestServer& server, const std::string& link) {
     const std::string fields = "c=" + code + "&t=" + token[1].str();
     const std::lock_guard lock(mutex);
     return known[code] = fields;
+}
+
+bool AskCodeFrom(WireClient& device, const std::string& address, const std::string& network) {
+    device.Headers["X-Forwarded-For"] = network;
+    device.Headers["LumoraInstallationId"] = Bytes::ToHex(Bytes::Random(16));
+    const Json::Object args{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}};
+    return device
+               .Send("POST", "/api/PlayerRequestsEmailRemoteLoginCode",
+                     Json::Serialize(Json::Object{{"PlayerRequestsEmailRemoteLoginCodeArgs", args}}))
+               .Body.find("\"EmailSent\":true") != std::string::npos;
 }
 
 std::string MailedCode(const TestServer& server, const std::string& address) {

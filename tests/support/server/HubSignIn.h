@@ -18,6 +18,9 @@ WirePlayer::HubAccount SignUpByPassword(const TestServer& server, const std::str
 /// sign-up, signed in with it.
 WirePlayer::HubAccount UnconfirmedAccount(const TestServer& server, const std::string& address,
                                           const std::string& password, const std::string& name);
+/// Asks a code from that network, as a device of its own would, and tells whether a mail was promised.
+bool AskCodeFrom(WireClient& device, const std::string& address, const std::string& network);
+
 /// The path and query of the link in the last mail to that address.
 std::string MailedLink(const TestServer& server, const std::string& address);
 

@@ -208,7 +208,8 @@ WirePlayer::HubAccount SignInByMail(const std::string& url, const Files::Path& d
 
 std::string PlayersNetwork(const std::string& address) {
     const size_t hash = std::hash<std::string>{}(address);
-    return fmt::format("198.18.{0}.{1}", hash % 256, (hash / 256) % 254 + 1);
+    // Spread over 64 /16s, since the limits count a network's /24 and /16 besides the address.
+    return fmt::format("100.{0}.{1}.{2}", 64 + hash % 64, (hash / 64) % 256, (hash / 16384) % 254 + 1);
 }
 
 WirePlayer::HubAccount SignInByMail(const std::string& url, const Server::StoreLocation& store,
