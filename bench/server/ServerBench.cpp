@@ -8,6 +8,7 @@
 
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/data/Bytes.h"
 #include "core/data/Lists.h"
 #include "rules/commands/CommandJson.h"
 #include "rules/commands/CommandSeat.h"
@@ -155,7 +156,8 @@ void WriteScripts(const std::string& path, int count) {
 
 /// A loopback client's address as the server takes it from a proxy's header.
 std::string NetworkOf(int number) {
-    return fmt::format("10.{0}.{1}.{2}", (number >> 16) & 255, (number >> 8) & 255, number & 255);
+    // Numbers next to one another in /16s of their own, since the limits count a network's /24 and /16 too.
+    return fmt::format("10.{0}.{1}.{2}", number & 255, (number >> 8) & 255, (number >> 16) & 255);
 }
 
 /// Hub accounts, each signed in with the code that its mail holds.
@@ -773,7 +775,8 @@ constexpr int kOwnPasswordSenders = 48, kHonestSignIns = 60;
 /// An honest sign-in by password, one at a time, first alone and then while 48 connections from one network
 /// sign a stranger in to his own account with its right password, without pause.
 void MeasureOwnPasswordFlood(const Target& server, const Files::Path& data) {
-    const auto accounts = SignIn(server, data, 2);
+    // The honest sign-ins each to an account of their own, which signs in 10 times at once at most.
+    const auto accounts = SignIn(server, data, 1 + kHonestSignIns);
     constexpr const char* kPassword = "correct horse 42";
     {
         std::vector<std::function<void()>> deferred;
@@ -806,7 +809,7 @@ void MeasureOwnPasswordFlood(const Target& server, const Files::Path& data) {
         const auto began = Timer::now();
         for (int call = 0; call < kHonestSignIns; ++call) {
             const auto sent = Timer::now();
-            if (signIn(client, 1, NetworkOf(900'001)) != 1)
+            if (signIn(client, 1 + call, NetworkOf(900'001)) != 1)
                 throw std::runtime_error("An honest sign-in was refused");
             times.push_back(MillisecondsSince(sent));
         }
@@ -830,8 +833,229 @@ void MeasureOwnPasswordFlood(const Target& server, const Files::Path& data) {
     const double seconds = MillisecondsSince(began) / 1000;
     isFlooding = false;
     senders.clear();
-    fmt::print("the stranger meanwhile: {0:.0f} signed in a second, {1:.0f} refused at once as busy\n",
+    fmt::print("the stranger meanwhile: {0:.0f} signed in a second, {1:.0f} refused at once\n",
                signedIn / seconds, refused / seconds);
+}
+
+/// The stranger's networks in the shared allowances' case: the /64s of one /48, or networks each in a /32 of
+/// its own; and the honest callers', each in a /32 of its own apart from both.
+std::string OfOneSlash48(int stage, int number) {
+    // Each stage's in a /32 of its own, so that what one stage spent leaves the next's as it was.
+    return fmt::format("2001:{0:x}:1:{1:x}::1", 0xdb8 + stage, number);
+}
+std::string OfManySlash32s(int number) {
+    return fmt::format("2a03:{0:x}::1", number + 1);
+}
+std::string HonestNetwork(int number) {
+    return fmt::format("2a02:{0:x}::1", number + 1);
+}
+
+/// Runs `send` for each of `count` requests, spread over 8 connections at once: how many it said were let
+/// through, and in how many seconds.
+std::pair<int, double> SendAll(const Target& server, int count,
+                               const std::function<bool(WireClient&, int)>& send) {
+    std::atomic<int> through = 0, next = 0;
+    const auto began = Timer::now();
+    {
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < 8; ++sender)
+            senders.emplace_back([&] {
+                WireClient client(server.Url());
+                for (int request = next++; request < count; request = next++)
+                    through += send(client, request);
+            });
+    }
+    return {int(through), MillisecondsSince(began) / 1000};
+}
+
+/// A hub function's reply body, from that network.
+std::string HubCall(WireClient& client, const std::string& function, const Json::Object& body,
+                    const std::string& network) {
+    client.Headers["X-Forwarded-For"] = network;
+    return client.Send("POST", "/api/" + function, Json::Serialize(body)).Body;
+}
+
+/// A password asked for an address without one: whether it was held, and its link mailed.
+bool AskSignUp(WireClient& client, const std::string& address, const std::string& network) {
+    const Json::Object email{{"Email", address}, {"Password", "correct horse 42"}};
+    return HubCall(client, "PlayerContinuesWithProvider",
+                   {{"PlayerContinuesWithProviderArgs",
+                     Json::Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}},
+                   network)
+               .find("\"HubErrorCode\":4") != std::string::npos;
+}
+
+/// A code asked by a device that the address does not know: whether it was mailed.
+bool AskNewDeviceCode(WireClient& client, const std::string& address, const std::string& network) {
+    client.Headers["LumoraInstallationId"] = Bytes::ToHex(Bytes::Random(16));
+    return HubCall(client, "PlayerRequestsEmailRemoteLoginCode",
+                   {{"PlayerRequestsEmailRemoteLoginCodeArgs",
+                     Json::Object{{"EmailAddress", address}, {"RemoteLoginCodeLength", 6}}}},
+                   network)
+               .find("\"EmailSent\":true") != std::string::npos;
+}
+
+/// A sign-in by password: 1 signed in, 0 refused as busy, -1 refused otherwise.
+int SignInWithPassword(WireClient& client, const std::string& address, const std::string& network) {
+    const Json::Object email{{"Email", address}, {"Password", "correct horse 42"}};
+    const std::string body =
+        HubCall(client, "PlayerContinuesWithProvider",
+                {{"PlayerContinuesWithProviderArgs",
+                  Json::Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}},
+                network);
+    if (body.find("busy") != std::string::npos)
+        return 0;
+    // Only a sign-in's reply has a token that is not empty.
+    const size_t token = body.find("\"Token\":\"");
+    return token != std::string::npos && body.size() > token + 9 && body[token + 9] != '"' ? 1 : -1;
+}
+
+/// Five honest callers, one after another, each on a network of its own: how many `ask` let through, timed.
+void MeasureHonest(std::string_view what, int firstNetwork,
+                   const std::function<bool(WireClient&, int number, const std::string& network)>& ask,
+                   const Target& server, int count = 5) {
+    WireClient client(server.Url());
+    std::vector<double> times;
+    int through = 0;
+    for (int number = 0; number < count; ++number) {
+        const auto sent = Timer::now();
+        through += ask(client, number, HonestNetwork(firstNetwork + number));
+        times.push_back(MillisecondsSince(sent));
+    }
+    std::ranges::sort(times);
+    fmt::print("  then {0}: {1} of {2} through, median {3:.2f} ms\n", what, through, count,
+               times[times.size() / 2]);
+}
+
+constexpr int kSharedAccounts = 440, kStrangersAccounts = 420, kPasswordStrangers = 48;
+
+/// Honest sign-ups, codes, resets and password sign-ins after (or while) a stranger floods from the /64s of
+/// one /48 and from networks each in a /32 of its own, as the limits' shares are meant to hold against.
+void MeasureSharedAllowances(const Target& server, const Files::Path& data) {
+    const auto accounts = SignIn(server, data, kSharedAccounts);
+    const auto player = [](int number) { return fmt::format("player{0}@bench.test", number); };
+    const auto flood = [&](std::string_view what, int count,
+                           const std::function<bool(WireClient&, int)>& send) {
+        const auto [through, seconds] = SendAll(server, count, send);
+        fmt::print("  {0}: {1} of {2} let through, in {3:.1f} s\n", what, through, count, seconds);
+    };
+
+    fmt::print("sign-ups by password:\n");
+    flood("1,250 from 25 /64s of one /48", 1250, [](WireClient& client, int n) {
+        return AskSignUp(client, fmt::format("s{0}@bench.test", n), OfOneSlash48(0, n % 25));
+    });
+    flood("1,250 from 25 /32s", 1250, [](WireClient& client, int n) {
+        return AskSignUp(client, fmt::format("t{0}@bench.test", n), OfManySlash32s(n % 25));
+    });
+    MeasureHonest(
+        "honest sign-ups", 0,
+        [](WireClient& client, int n, const std::string& network) {
+            return AskSignUp(client, fmt::format("new{0}@bench.test", n), network);
+        },
+        server);
+
+    fmt::print("codes for new addresses:\n");
+    flood("5,200 from 260 /64s of one /48", 5200, [](WireClient& client, int n) {
+        return AskNewDeviceCode(client, fmt::format("u{0}@bench.test", n), OfOneSlash48(1, n / 20));
+    });
+    flood("920 from 46 /32s", 920, [](WireClient& client, int n) {
+        return AskNewDeviceCode(client, fmt::format("v{0}@bench.test", n), OfManySlash32s(100 + n / 20));
+    });
+    MeasureHonest(
+        "honest newcomers' codes", 10,
+        [](WireClient& client, int n, const std::string& network) {
+            return AskNewDeviceCode(client, fmt::format("newcode{0}@bench.test", n), network);
+        },
+        server);
+
+    fmt::print("codes for the stranger's 130 accounts, from devices that they do not know:\n");
+    flood("2,730 from 21 /64s of one /48", 2730, [&](WireClient& client, int n) {
+        return AskNewDeviceCode(client, player(n % 130), OfOneSlash48(2, n / 130));
+    });
+    flood("2,730 from 48 /32s", 2730, [&](WireClient& client, int n) {
+        return AskNewDeviceCode(client, player(n % 130), OfManySlash32s(200 + n % 48));
+    });
+    MeasureHonest(
+        "owners' new phones", 20,
+        [&](WireClient& client, int n, const std::string& network) {
+            return AskNewDeviceCode(client, player(kStrangersAccounts + n), network);
+        },
+        server);
+
+    fmt::print("resets for the stranger's 420 accounts:\n");
+    flood("2,100 from 21 /64s of one /48", 2100, [&](WireClient& client, int n) {
+        return AskReset(client, player(n % kStrangersAccounts), OfOneSlash48(3, n / 100));
+    });
+    flood("2,100 from 48 /32s", 2100, [&](WireClient& client, int n) {
+        return AskReset(client, player(n % kStrangersAccounts), OfManySlash32s(300 + n % 48));
+    });
+    MeasureHonest(
+        "owners' resets", 30,
+        [&](WireClient& client, int n, const std::string& network) {
+            return AskReset(client, player(kStrangersAccounts + 5 + n), network);
+        },
+        server);
+
+    fmt::print("password sign-ins, the stranger to his own {0} accounts with their right passwords:\n",
+               kPasswordStrangers);
+    {
+        std::vector<std::function<void()>> deferred;
+        Server::Database database(StoreOf(data),
+                                  [&](std::function<void()> run) { deferred.push_back(std::move(run)); });
+        Server::Passwords passwords(database);
+        for (const auto& account : accounts)
+            passwords.Store(account.Id, Server::Passwords::Hash("correct horse 42"));
+        database.Flush();
+        for (const auto& run : deferred)
+            run();
+    }
+    MeasureHonest(
+        "20 honest sign-ins, quiet", 39,
+        [&](WireClient& client, int n, const std::string& network) {
+            return SignInWithPassword(client, player(kStrangersAccounts + n), network) == 1;
+        },
+        server, 20);
+    // Each flood signs in to 48 accounts of its own, which have all their sign-ins, so that the queue's turns
+    // are what the honest sign-ins meet.
+    const auto signInsDuring = [&](std::string_view what, const std::function<std::string(int)>& network,
+                                   int firstHonest, int firstAccount) {
+        std::atomic<bool> isFlooding = true;
+        std::atomic<int> signedIn = 0, busy = 0, refused = 0;
+        // The stranger's rates are over the whole flood, of which the honest sign-ins may take little.
+        const auto began = Timer::now();
+        std::vector<std::jthread> senders;
+        for (int sender = 0; sender < kPasswordStrangers; ++sender)
+            senders.emplace_back([&, sender] {
+                WireClient client(server.Url());
+                while (isFlooding) {
+                    const int answer =
+                        SignInWithPassword(client, player(firstAccount + sender), network(sender));
+                    (answer == 1 ? signedIn : answer == 0 ? busy : refused)++;
+                }
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        MeasureHonest(
+            fmt::format("20 honest sign-ins while {0}", what), firstHonest,
+            [&](WireClient& client, int n, const std::string& honestNetwork) {
+                return SignInWithPassword(client, player(kStrangersAccounts + n), honestNetwork) == 1;
+            },
+            server, 20);
+        const double seconds = MillisecondsSince(began) / 1000;
+        isFlooding = false;
+        senders.clear();
+        fmt::print("  the stranger meanwhile: {0:.0f} signed in a second, {1:.0f} refused as busy, {2:.0f} "
+                   "refused otherwise\n",
+                   signedIn / seconds, busy / seconds, refused / seconds);
+    };
+    signInsDuring(
+        "8 /64s of one /48 × 6 connections sign in", [](int sender) { return OfOneSlash48(4, sender / 6); },
+        40, 0);
+    signInsDuring(
+        "48 /64s of one /48 × 1 connection sign in", [](int sender) { return OfOneSlash48(5, sender); }, 60,
+        kPasswordStrangers);
+    signInsDuring(
+        "48 /32s × 1 connection sign in", [](int sender) { return OfManySlash32s(400 + sender); }, 80,
+        2 * kPasswordStrangers);
 }
 
 /// The leaderboards' games: 2 to 5 accounts each, in turn, and rounds of them finishing together.
@@ -1419,6 +1643,9 @@ int main(int argc, char** argv) {
         {"ownpasswords",
          "an honest password sign-in while 48 connections sign a stranger in to his own account",
          MeasureOwnPasswordFlood},
+        {"shared",
+         "honest sign-ups, codes, resets and password sign-ins while one /48 and many networks flood",
+         MeasureSharedAllowances},
         {"pagepasswords",
          "moves and LoginWithToken while 32 connections post wrong passwords to the confirmation page",
          MeasurePagePasswordFlood},

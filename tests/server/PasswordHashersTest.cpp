@@ -117,8 +117,9 @@ struct HashingQueue : testing::Test {
 };
 
 // A stranger's networks of one /48 fill the queue: networks elsewhere, with less waiting, take the places of
-// the stranger's newest and are served in their turns, as is another /48 of the stranger's /32 within it,
-// while one more of the stranger's /64s of that /48 finds the queue full.
+// the stranger's newest and are served in their turns, as is another /48 of the stranger's /32 within it. Of
+// the stranger's own /64s, one that has not been served takes the place of one that has; one more, when
+// every one waiting has as many and none was served, finds the queue full.
 TEST_F(HashingQueue, ANetworkWithLessWaitingIsServedInItsTurnWhoeverFilledTheQueue) {
     Start({9, 9, 3});
     ASSERT_TRUE(Submit("s0", "S", "S1", "s0"));
@@ -134,16 +135,51 @@ TEST_F(HashingQueue, ANetworkWithLessWaitingIsServedInItsTurnWhoeverFilledTheQue
     EXPECT_TRUE(Submit("h2", "H", "H1", "h"))
         << "the household's second, with less waiting than the stranger";
     EXPECT_TRUE(Submit("t0", "S", "S2", "t0")) << "another /48 of the stranger's /32";
-    EXPECT_FALSE(Submit("s4", "S", "S1", "s4")) << "the stranger's /48 has no more than any other";
+    EXPECT_TRUE(Submit("s4", "S", "S1", "s4")) << "in the place of the /64 served last";
+    EXPECT_FALSE(Submit("s5", "S", "S1", "s5")) << "as many waiting as every other, none served";
     EXPECT_EQ(Pool->Pending(), 9);
     {
         const std::scoped_lock lock(Mutex);
-        EXPECT_THAT(Refused, testing::ElementsAre("s3.1", "s2.1", "s1.1", "s0.1")) << "the stranger's newest";
+        EXPECT_THAT(Refused, testing::ElementsAre("s0.1", "s3.1", "s2.1", "s1.1", "s0.0"));
     }
     IsReleased = true;
-    while (Answered < 13)
+    while (Answered < 14)
         std::this_thread::yield();
-    EXPECT_THAT(Order, testing::ElementsAre("s0", "s0.0", "h", "g", "t0", "h2", "s1.0", "s2.0", "s3.0"));
+    EXPECT_THAT(Order, testing::ElementsAre("s0", "s1.0", "h", "g", "t0", "h2", "s2.0", "s3.0", "s4"));
+}
+
+// Networks that each have one waiting and come back at once after each answer, more of them than the queue
+// holds: a network that has not been served takes the place of the one served last, and the one put out
+// finds the queue full when it comes back, since it was served later than any that wait.
+TEST_F(HashingQueue, ANetworkThatWaitsKeepsItsPlaceAmongThoseThatComeBackAtOnce) {
+    Start({9, 9, 3});
+    const auto network = [](int number) { return fmt::format("N{0}", number); };
+    IsReleased = true;
+    for (int number = 1; number <= 8; ++number)
+        ASSERT_TRUE(Submit(fmt::format("n{0}.1", number), network(number), "W" + network(number),
+                           "w" + network(number)));
+    while (Answered < 8)
+        std::this_thread::yield();
+    IsReleased = false;
+    IsRunning = false;
+    ASSERT_TRUE(Submit("b", "B", "B1", "b"));
+    while (!IsRunning)
+        std::this_thread::yield();
+    for (int number = 1; number <= 8; ++number)
+        ASSERT_TRUE(Submit(fmt::format("n{0}.2", number), network(number), "W" + network(number),
+                           "w" + network(number)));
+    EXPECT_TRUE(Submit("h", "H", "H1", "h")) << "in the place of the one served last";
+    EXPECT_FALSE(Submit("n8.3", network(8), "W" + network(8), "w" + network(8)))
+        << "which comes back to a full queue";
+    {
+        const std::scoped_lock lock(Mutex);
+        EXPECT_THAT(Refused, testing::ElementsAre("n8.2"));
+    }
+    IsReleased = true;
+    while (Answered < 18)
+        std::this_thread::yield();
+    EXPECT_THAT(std::vector(Order.begin() + 9, Order.end()),
+                testing::ElementsAre("n1.2", "n2.2", "n3.2", "n4.2", "n5.2", "n6.2", "n7.2", "h"));
 }
 
 // Each key has its share of the queue at most: a /64 3, its /48 4 and its /32 6, from however many of the

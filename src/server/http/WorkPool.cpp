@@ -76,6 +76,8 @@ int WorkPool::Pending() const {
 }
 
 WorkPool::Piece WorkPool::TakeNext(Group& group, int depth) {
+    if (depth == 0)
+        ++m_Served;
     --group.Waiting;
     if (depth == m_Sharing.Turns) {
         Piece piece = std::move(group.Pieces.front());
@@ -84,13 +86,23 @@ WorkPool::Piece WorkPool::TakeNext(Group& group, int depth) {
     }
     const std::string turn = std::move(group.Turns.front());
     group.Turns.pop_front();
+    m_LastServed[{depth, turn}] = m_Served;
     const auto inner = group.Inner.find(turn);
     Piece piece = TakeNext(inner->second, depth + 1);
     if (inner->second.Waiting == 0)
         group.Inner.erase(inner);
     else
         group.Turns.push_back(turn); // Its next piece waits for every other key's turn.
+    if (depth == 0 && m_LastServed.size() > kServedRemembered)
+        // Only keys served of late can tip a choice between two that have as many waiting.
+        std::erase_if(m_LastServed,
+                      [&](const auto& served) { return served.second + kServedRemembered / 2 < m_Served; });
     return piece;
+}
+
+uint64_t WorkPool::LastServed(int depth, const std::string& key) const {
+    const auto served = m_LastServed.find({depth, key});
+    return served == m_LastServed.end() ? 0 : served->second;
 }
 
 WorkPool::Piece WorkPool::TakeNewest(Group& group, int depth) {
@@ -100,11 +112,17 @@ WorkPool::Piece WorkPool::TakeNewest(Group& group, int depth) {
         group.Pieces.pop_back();
         return piece;
     }
-    // Of those with most waiting, the one whose turn comes last.
+    // Of those with most waiting, the one served last, or else the one whose turn comes last.
     auto longest = group.Turns.rend();
-    for (auto turn = group.Turns.rbegin(); turn != group.Turns.rend(); ++turn)
-        if (longest == group.Turns.rend() || group.Inner.at(*turn).Waiting > group.Inner.at(*longest).Waiting)
+    for (auto turn = group.Turns.rbegin(); turn != group.Turns.rend(); ++turn) {
+        if (longest == group.Turns.rend()) {
             longest = turn;
+            continue;
+        }
+        const int waiting = group.Inner.at(*turn).Waiting, most = group.Inner.at(*longest).Waiting;
+        if (waiting > most || (waiting == most && LastServed(depth, *turn) > LastServed(depth, *longest)))
+            longest = turn;
+    }
     const std::string key = *longest;
     const auto inner = group.Inner.find(key);
     Piece piece = TakeNewest(inner->second, depth + 1);
@@ -116,23 +134,29 @@ WorkPool::Piece WorkPool::TakeNewest(Group& group, int depth) {
 }
 
 std::optional<WorkPool::Piece> WorkPool::TakePlaceFor(const Keys& keys) {
-    // Down the newcomer's own keys while its key has as many waiting as any other there; at the first depth
-    // where another has at least two more than it (so that the two would not just change places), the one
-    // with most gives up its newest.
+    // Down the newcomer's own keys while its key has as many waiting as any other there. At the first depth
+    // where another has more, the one with most gives up its newest: if it has at least two more, so that the
+    // two would not just change places, or one more and was served later than the newcomer's, so that keys
+    // that come back at once after each answer take the places of one another and not of a key that waits.
     std::vector<Group*> above;
     Group* group = &m_Waiting;
     for (int depth = 0; depth < m_Sharing.Turns; ++depth) {
-        const auto own = group->Inner.find(TurnKey(keys, depth));
+        const std::string turn = TurnKey(keys, depth);
+        const auto own = group->Inner.find(turn);
         const int owns = own == group->Inner.end() ? 0 : own->second.Waiting;
         int most = 0;
+        uint64_t latest = 0;
         for (const auto& [key, inner] : group->Inner)
             most = std::max(most, inner.Waiting);
-        if (most >= owns + 2) {
+        for (const auto& [key, inner] : group->Inner)
+            if (inner.Waiting == most)
+                latest = std::max(latest, LastServed(depth, key));
+        if (most >= owns + 2 || (most == owns + 1 && latest > LastServed(depth, turn))) {
             for (Group* holding : above)
                 --holding->Waiting;
             return TakeNewest(*group, depth);
         }
-        if (own == group->Inner.end())
+        if (own == group->Inner.end() || most > owns)
             return std::nullopt;
         above.push_back(group);
         group = &own->second;

@@ -24,8 +24,9 @@ namespace Corvanta::Server {
 /// first key by the second in turn, and so on, so that a key with nothing waiting is served next in its turn
 /// whoever else has filled the queue. Each key at position `i` has `Sharing::Most[i]` running or waiting at
 /// most (the last for positions past the list; none without), so that one sender's flood never fills the
-/// queue. A piece that finds the queue full, but whose keys have fewer waiting than the one with most, takes
-/// the place of that one's newest piece, which is refused as if it had found the queue full.
+/// queue. A piece that finds the queue full, but whose keys have fewer waiting than the one with most (two
+/// fewer, or one fewer and served less lately), takes the place of that one's newest piece, which is refused
+/// as if it had found the queue full.
 /// How the pieces of a `WorkPool` share it by their keys.
 struct WorkSharing {
     /// How many of a piece's first keys take nested turns.
@@ -99,6 +100,8 @@ private:
     int MostAt(size_t position) const;
     /// The first waiting piece of the key whose turn it is, at each depth. Under the lock.
     Piece TakeNext(Group& group, int depth = 0);
+    /// When the key at that depth last had a piece served; 0 if not of late.
+    uint64_t LastServed(int depth, const std::string& key) const;
     /// Takes out the newest piece of the key with most waiting, at each depth. Under the lock.
     Piece TakeNewest(Group& group, int depth);
     /// The waiting piece that a piece of these keys may take the place of, taken out; none if its keys have
@@ -113,6 +116,10 @@ private:
     mutable std::mutex m_Mutex;
     std::condition_variable_any m_Wake;
     Group m_Waiting;
+    /// How many pieces have been served, and when each key was last, by its depth.
+    uint64_t m_Served = 0;
+    std::map<std::pair<int, std::string>, uint64_t> m_LastServed;
+    static constexpr size_t kServedRemembered = 4096;
     /// How many each key has running or waiting.
     std::map<std::string, int> m_PendingByKey;
     int m_Running = 0;

@@ -366,10 +366,14 @@ void HubService::AddPasswordFunctions() {
         if (profile && m_Passwords.Has(profile->VellowayId)) {
             const std::string account = profile->VellowayId;
             RefuseWhileWaiting(PasswordWait(account, call.Http.Network));
-            // Only right passwords count here, so that nobody who lacks it spends the account's sign-ins.
-            if (const TimeSpan wait = m_SignInsByAccount.WaitFor(account); wait > TimeSpan{})
+            // Only right passwords count here, so that nobody who lacks it spends the account's sign-ins. The
+            // try counts on the caller's network, as a password checked would, before the account's count
+            // answers it.
+            if (const TimeSpan wait = m_SignInsByAccount.WaitFor(account); wait > TimeSpan{}) {
+                m_WrongPasswordsByNetwork.Fail(call.Http.Network);
                 Refuse(HubErrorType::ServerError,
                        fmt::format("This account has signed in too often: try again in {0}", InWords(wait)));
+            }
             return CheckPassword(later, account, call.Http.Network, password, [this, account](bool isRight) {
                 const auto signingIn = m_Accounts.Find(account);
                 if (!isRight || !signingIn)
