@@ -156,8 +156,9 @@ void WriteScripts(const std::string& path, int count) {
 
 /// A loopback client's address as the server takes it from a proxy's header.
 std::string NetworkOf(int number) {
-    // Numbers next to one another in /16s of their own, since the limits count a network's /24 and /16 too.
-    return fmt::format("10.{0}.{1}.{2}", number & 255, (number >> 8) & 255, (number >> 16) & 255);
+    // Each in an IPv6 /32 of its own, since the limits count a network's /48 and /32 too: a network here
+    // stands for a household or a device elsewhere, of which there are more than IPv4's /16s.
+    return fmt::format("2{0:03x}:{1:x}::1", number >> 16, number & 0xffff);
 }
 
 /// Hub accounts, each signed in with the code that its mail holds.

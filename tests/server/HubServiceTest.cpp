@@ -828,7 +828,8 @@ TEST_F(HubService, AFloodFromFreshNetworksSpendsEverybodysChecksInTheLogAndACode
     int network = 0;
     const auto check = [&](const std::string& typed) {
         ++network;
-        return RemoteCodeExists(device, typed, fmt::format("10.{0}.{1}.1", network / 250, network % 250));
+        // Each in a /16 of its own first, since a network's /24 and /16 have shares of their own.
+        return RemoteCodeExists(device, typed, fmt::format("10.{0}.{1}.1", network % 250, network / 250));
     };
     constexpr int kChecksInAll = 2000;
     for (int guess = 0; guess < kChecksInAll + 5; ++guess)

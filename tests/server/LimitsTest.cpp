@@ -269,6 +269,63 @@ TEST_F(SharedAllowances, CodesThatAStrangerAsksForHisOwnAccountsLeaveAnOwnersNew
     EXPECT_FALSE(AskCode("ada@example.org", "192.0.2.77")) << "past its own, everybody's";
 }
 
+/// What a console that is not signed in asks, from that network.
+struct Console {
+    SharedAllowances& Hub;
+    std::string Network;
+
+    /// A code to show, or none if refused.
+    std::optional<std::string> AskCode(const std::string& installation) {
+        WireClient client(Hub.Server.Url());
+        client.Headers["X-Forwarded-For"] = Network;
+        client.Headers["LumoraInstallationId"] = installation;
+        const auto reply = client
+                               .Send("POST", "/api/AppRequestsRemoteLoginCode",
+                                     Json::Serialize(Object{{"AppRequestsRemoteLoginCodeArgs",
+                                                             Object{{"RemoteLoginCodeLength", 6}}}}))
+                               .Parsed()
+                               .as_object();
+        if (reply.at("Status") != "OK")
+            return std::nullopt;
+        return std::string(reply.at("Code").at("LoginCode").as_string());
+    }
+
+    bool Exists(const std::string& code) {
+        return Hub.Call("AppChecksRemoteLoginCodeStatus",
+                        {{"AppChecksRemoteLoginCodeStatusArgs", Object{{"RemoteLoginCode", code}}}}, Network)
+                   .at("RemoteLoginCodeExists") == true;
+    }
+};
+
+// Remote codes asked for, absent ones checked and addresses checked count at a network's /48 and /32 (or its
+// /24 and /16) too: the many /64s of one /48 ask and guess no more than a few of them, while a console
+// elsewhere is answered as before.
+TEST_F(SharedAllowances, OneWideNetworksRemoteCodesAndChecksAreAFewNetworksWorth) {
+    for (const Flood& flood : kFloods) {
+        SCOPED_TRACE(flood.Name);
+        const bool isSlash48 = flood.Name == std::string_view("one /48");
+        Console honest{*this, flood.Newcomers.back()};
+        const auto shown = honest.AskCode(fmt::format("honest {0}", flood.Name));
+        ASSERT_TRUE(shown);
+        int asked = 0, checked = 0;
+        for (int network = 0; network < 40; ++network) {
+            Console stranger{*this, flood.Strangers(network)};
+            for (int ask = 0; ask < 20; ++ask)
+                asked += stranger.AskCode(fmt::format("{0} {1} {2}", flood.Name, network, ask)).has_value();
+            for (int guess = 0; guess < 10; ++guess)
+                stranger.Exists(fmt::format("Q{0:02}{1:03}", network, guess));
+            for (int look = 0; look < 20; ++look)
+                checked += ErrorOf(Call("AppChecksEmailState",
+                                        {{"Email", fmt::format("look{0}-{1}@example.org", network, look)}},
+                                        flood.Strangers(network))) == -1;
+        }
+        EXPECT_EQ(asked, isSlash48 ? 60 : 150) << "its /48's, or its /16's";
+        EXPECT_EQ(checked, isSlash48 ? 60 : 150);
+        EXPECT_FALSE(Console({*this, flood.Strangers(41)}).Exists(*shown)) << "its checks are spent";
+        EXPECT_TRUE(honest.Exists(*shown));
+    }
+}
+
 // An account that signs in by password again and again, with the right one, has 10 at once and one more
 // every minute; wrong passwords, which anybody may send, spend none of them.
 TEST_F(SharedAllowances, AnAccountSignsInByPasswordTenTimesAtOnceAndOnceAMinuteAfter) {

@@ -127,6 +127,14 @@ void NetworkShares::Undo(const std::string& network) {
         m_Limits[level].Undo(holding[level]);
 }
 
+bool NetworkShares::Allows(const std::string& network) const {
+    const auto holding = NetworksHolding(network);
+    for (size_t level = 0; level < m_Limits.size() && level < holding.size(); ++level)
+        if (!m_Limits[level].Allows(holding[level]))
+            return false;
+    return true;
+}
+
 TimeSpan NetworkShares::WaitFor(const std::string& network) const {
     const auto holding = NetworksHolding(network);
     TimeSpan wait;

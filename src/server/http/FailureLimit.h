@@ -64,6 +64,8 @@ public:
     bool TryFail(const std::string& network);
     /// Takes back one attempt on each, as for a request that was counted and then not served.
     void Undo(const std::string& network);
+    /// Whether every share that holds the network has an attempt left now.
+    bool Allows(const std::string& network) const;
     /// How long until every share that holds the network has room again; zero if they have now.
     TimeSpan WaitFor(const std::string& network) const;
     const std::string& Name() const { return m_Limits.front().Name(); }

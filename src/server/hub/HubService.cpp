@@ -131,8 +131,10 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_SignInsByAccount(database, "password sign-ins by account", 10, TimeSpan::FromMinutes(1)),
       m_WrongEmailCodes(database, "wrong mailed codes", 10, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodes(database, "wrong remote codes", 10, TimeSpan::FromSeconds(30)),
-      m_RemoteCodeRequests(database, "remote codes asked for", 20, TimeSpan::FromSeconds(30)),
-      m_WrongRemoteCodeChecks(database, "remote codes checked", 10, TimeSpan::FromSeconds(30)),
+      m_RemoteCodeRequests(database, "remote codes asked for", {20, TimeSpan::FromSeconds(30)},
+                           {60, TimeSpan::FromSeconds(10)}, {150, TimeSpan::FromSeconds(4)}),
+      m_WrongRemoteCodeChecks(database, "remote codes checked", {10, TimeSpan::FromSeconds(30)},
+                              {30, TimeSpan::FromSeconds(10)}, {60, TimeSpan::FromSeconds(5)}),
       m_RemoteCodeChecks(database, "checks of one remote code", 10, TimeSpan::FromSeconds(30)),
       m_WrongRemoteCodeChecksInAll(database, "remote codes checked in all", 2000, TimeSpan::FromSeconds(1.8)),
       m_MailsByNetwork(database, "mails by network", {120, TimeSpan::FromSeconds(30)},
@@ -148,7 +150,8 @@ HubService::HubService(Router& router, Database& database, HubTokens& tokens, st
       m_SignUpsByNetwork(database, "sign-ups by network", {20, TimeSpan::FromMinutes(3)},
                          {50, TimeSpan::FromSeconds(72)}, {100, TimeSpan::FromSeconds(36)}),
       m_SignUpsInAll(database, "sign-ups in all", 1000, TimeSpan::FromSeconds(3.6)),
-      m_EmailChecks(database, "addresses checked", 20, TimeSpan::FromSeconds(10)) {
+      m_EmailChecks(database, "addresses checked", {20, TimeSpan::FromSeconds(10)},
+                    {60, TimeSpan::FromSeconds(4)}, {150, TimeSpan::FromSeconds(2)}) {
     database.AddSweep([this] {
         m_EmailCodes.Sweep();
         m_RemoteCodes.Sweep();

@@ -257,8 +257,10 @@ private:
     // only miss so often besides.
     FailureLimit m_WrongEmailCodes;
     FailureLimit m_WrongRemoteCodes;
-    FailureLimit m_RemoteCodeRequests;
-    FailureLimit m_WrongRemoteCodeChecks;
+    // A network's remote codes asked for and checked that are not there count at its /48 and /32 (or /24
+    // and /16) too, so that the many networks of one of those guess no more than a few.
+    NetworkShares m_RemoteCodeRequests;
+    NetworkShares m_WrongRemoteCodeChecks;
     FailureLimit m_RemoteCodeChecks;
     // Checks of codes that are not there, by everybody together, of those that their networks' own shares
     // let through: networks are cheap to come by, and the log tells of a flood of fresh ones.
@@ -286,8 +288,8 @@ private:
     NetworkShares m_SignUpsByNetwork;
     FailureLimit m_SignUpsInAll;
     // Whether an address has a password tells a little about its owner, so a network may ask about 20
-    // addresses at once and one more every 10 seconds.
-    FailureLimit m_EmailChecks;
+    // addresses at once and one more every 10 seconds, its /48 or /24 60 and its /32 or /16 150.
+    NetworkShares m_EmailChecks;
 };
 
 } // namespace Corvanta::Server
