@@ -475,7 +475,10 @@ private:
     size_t SignInNew() {
         const size_t index = m_Members.size();
         m_Members.push_back({.Address = fmt::format("soak{0}@example.org", index),
-                             .Network = fmt::format("10.60.{0}.{1}", index / 250, index % 250 + 1)});
+                             // Each in a /24 of its own, spread over /16s, since the limits on mail count a
+                             // network's /24 and /16 too.
+                             .Network = fmt::format("10.{0}.{1}.{2}", 60 + index % 190, index / 190 % 250,
+                                                    index / 47'500 % 250 + 1)});
         m_Members.back().Account = SignIn(m_Members.back());
         return m_Members.size() - 1;
     }
