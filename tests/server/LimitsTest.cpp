@@ -326,6 +326,28 @@ TEST_F(SharedAllowances, OneWideNetworksRemoteCodesAndChecksAreAFewNetworksWorth
     }
 }
 
+// While an account waits after wrong passwords, a try for it from a network without a wait of its own counts
+// there as a wrong one, so that what the caller learns of the account its own limit has paid for: past the
+// network's 20, its next password for another account waits too.
+TEST_F(SharedAllowances, AnAccountsWaitIsToldOnlyAtTheCostOfTheCallersNetwork) {
+    SignUpByPassword(Server, "ada@example.org", "correct horse 42", "Ada");
+    SignUpByPassword(Server, "bob@example.org", "correct horse 42", "Bob");
+    const auto signIn = [&](const std::string& address, const std::string& password,
+                            const std::string& network) {
+        const Object email{{"Email", address}, {"Password", password}};
+        return ErrorOf(Call("PlayerContinuesWithProvider",
+                            {{"PlayerContinuesWithProviderArgs",
+                              Object{{"LoginProviderOption", "Email"}, {"ContinueWithEmailArgs", email}}}},
+                            network));
+    };
+    for (int wrong = 0; wrong < 6; ++wrong)
+        EXPECT_EQ(signIn("ada@example.org", "wrong horse 7", fmt::format("198.51.{0}.1", wrong + 1)), 5);
+    for (int told = 0; told < 21; ++told)
+        EXPECT_EQ(signIn("ada@example.org", "wrong horse 7", "203.0.113.9"), 15) << told;
+    EXPECT_EQ(signIn("bob@example.org", "correct horse 42", "203.0.113.9"), 15);
+    EXPECT_EQ(signIn("bob@example.org", "correct horse 42", "192.0.2.1"), -1);
+}
+
 // An account that signs in by password again and again, with the right one, has 10 at once and one more
 // every minute; wrong passwords, which anybody may send, spend none of them.
 TEST_F(SharedAllowances, AnAccountSignsInByPasswordTenTimesAtOnceAndOnceAMinuteAfter) {

@@ -145,8 +145,9 @@ private:
     /// whose it is besides.
     static WorkPool::Keys HashingKeys(const std::string& network, const std::string& whose);
 
-    /// How long a password for the account from that network must wait; zero if it may be checked now.
-    /// The two counts are held for the request from here on.
+    /// How long a password for the account from that network must wait; zero if it may be checked now. A
+    /// wait that is the account's alone counts the try on the network. The two counts are held for the
+    /// request from here on.
     TimeSpan PasswordWait(const std::string& accountId, const std::string& network);
     /// Checks a password on the hashing pool, counted against the limits on wrong passwords from the
     /// start, and answers with what `then` makes of whether it was right.

@@ -227,7 +227,13 @@ TimeSpan HubService::PasswordWait(const std::string& accountId, const std::strin
     // The account first, then the network, in every request that counts a try.
     m_WrongPasswordsByAccount.Lock(accountId);
     m_WrongPasswordsByNetwork.Lock(network);
-    return std::max(m_WrongPasswordsByAccount.WaitFor(accountId), m_WrongPasswordsByNetwork.WaitFor(network));
+    const TimeSpan accounts = m_WrongPasswordsByAccount.WaitFor(accountId);
+    const TimeSpan networks = m_WrongPasswordsByNetwork.WaitFor(network);
+    // That the account waits is another's to tell: the try counts on the caller's network first, as a
+    // password checked would, so that nobody learns it of accounts that are not theirs for nothing.
+    if (accounts > TimeSpan{} && networks <= TimeSpan{})
+        m_WrongPasswordsByNetwork.Fail(network);
+    return std::max(accounts, networks);
 }
 
 // Each try is counted as wrong before its hash is worked out, and a right one takes its count back: tries
