@@ -14,6 +14,11 @@ namespace Corvanta::Server {
 /// look-alikes' by their skeleton.
 class AccountLinks {
 public:
+    /// The kinds of link, each opened by the page of its name under `/account/`.
+    static constexpr const char* kReset = "reset";
+    static constexpr const char* kVerify = "verify";
+    static constexpr const char* kConsent = "consent";
+
     explicit AccountLinks(Database& database);
     /// Forgets the links and the counted mails that have run out.
     void Sweep();
