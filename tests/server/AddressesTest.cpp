@@ -3,6 +3,8 @@
 #include "server/AddressSpellings.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 namespace Corvanta {
 namespace {
@@ -55,6 +57,26 @@ TEST(Addresses, AreMailedAsTheyWereTyped) {
         cyrillic += "\u0434";
     EXPECT_TRUE(Parse(cyrillic + "@example.org")->Unfit.empty());
     EXPECT_FALSE(Parse(cyrillic + "\u0434@example.org")->Unfit.empty());
+}
+
+// Every character, in a local part and in a domain: what is taken has a canonical form that is its own, so
+// that an address stored in it is found again by it.
+TEST(Addresses, EachCanonicalFormIsItsOwn) {
+    for (char32_t point = 0x80; point < 0x110000; ++point) {
+        if (u_charType(UChar32(point)) == U_UNASSIGNED || u_charType(UChar32(point)) == U_SURROGATE)
+            continue;
+        std::string character;
+        icu::UnicodeString(UChar32(point)).toUTF8String(character);
+        for (const std::string& typed :
+             {"a" + character + "b@example.org", "ada@a" + character + "b.example"}) {
+            const auto parsed = Parse(typed);
+            if (!parsed)
+                continue;
+            const auto again = Parse(parsed->Canonical);
+            ASSERT_TRUE(again) << typed;
+            EXPECT_EQ(again->Canonical, parsed->Canonical) << std::hex << uint32_t(point);
+        }
+    }
 }
 
 // A name that others read as blank, or that hides what it holds, is refused; one that shows something,

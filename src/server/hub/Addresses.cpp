@@ -238,7 +238,7 @@ std::optional<Address> Parse(std::string_view typed) {
         return std::nullopt;
     if (local->size() > kMaxLocalPartLength)
         address.Unfit = kTooLong;
-    else if (MixesScripts(*local) || LabelMixesScripts(Domain(*ascii, false).value()))
+    else if (MixesScripts(*local) || LabelMixesScripts(Domain(*ascii, false).value_or(*ascii)))
         address.Unfit = kMixedScripts;
     return address;
 }
