@@ -163,6 +163,16 @@ TEST(PublicUrl, IsNormalisedOrRefusedAtStart) {
         {"https://game.example:", nullptr},
         {"https://game.example:84a0", nullptr},
         {"https://game.example:008460", nullptr},
+        {"https://game.example:0080", nullptr}, // a port is written without leading zeros
+        {"https://game.example:080/corvanta", nullptr},
+        {"https://game.example:80", "https://game.example:80"},
+        // A path that a browser would read as another: no `.` or `..` segment, however it is written.
+        {"https://games.example.org/corvanta/../admin", nullptr},
+        {"https://games.example.org/..", nullptr},
+        {"https://games.example.org/./corvanta", nullptr},
+        {"https://games.example.org/corvanta/%2e%2E", nullptr},
+        {"https://games.example.org/%2e/x", nullptr},
+        {"https://games.example.org/corvanta..2/.well", "https://games.example.org/corvanta..2/.well"},
         {"https://[::1", nullptr},
         {"https://[::1]8460", nullptr},
         {"https://:8460", nullptr},

@@ -259,7 +259,7 @@ void HubService::AddPasswordFunctions() {
         }
         if (!Passwords::IsAcceptable(password))
             Refuse(HubErrorType::InvalidArguments, "A password has 6 to 128 characters");
-        RefuseLookAlike(address);
+        RefuseUnfit(address);
         // The game's asking again while its player opens the link is neither a sign-up nor mailed.
         const Json::Value* email = wrapper->get_object().if_contains("ContinueWithEmailArgs");
         if (email && email->is_object() && Member(email->get_object(), "Trace") == kWaitingForTheLink)
