@@ -398,7 +398,8 @@ TEST_F(LeaderboardPlayTest, TheStatisticsDrawTheTicketCompletedMostOften) {
     EXPECT_FALSE(Shows(favourite.CityId1));
 }
 
-// Before any game is counted the page makes up no mode played most and no favourite map.
+// Before any game is counted the page makes up no mode played most, no favourite map or piece of the train,
+// and no best score.
 TEST_F(LeaderboardPlayTest, WithNoGameCountedTheStatisticsNameNoModeAndNoMap) {
     LaunchSignedIn(Edition::Desktop(), "ann@example.org", "ann");
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
@@ -410,7 +411,21 @@ TEST_F(LeaderboardPlayTest, WithNoGameCountedTheStatisticsNameNoModeAndNoMap) {
     int times = 0;
     for (size_t at = look.find(noneYet); at != std::string::npos; at = look.find(noneYet, at + 1))
         ++times;
-    EXPECT_EQ(times, 2) << "the mode and the map";
+    // The mode, the map, and the traveller, colour, locomotive and carriage.
+    EXPECT_EQ(times, 6) << look;
+    // Below them, the best scores say as much, over no empty grid.
+    for (int turn = 0; turn < 3; ++turn) {
+        VirtualInput::Mouse(DeviceEvent::Stroke::Move, {960, 700});
+        VirtualInput::Wheel({960, 700}, -3);
+        VirtualInput::Deliver();
+        Step(5);
+    }
+    const std::vector<std::string> below = VisibleTexts();
+    const auto best =
+        std::ranges::find(below, Localisation::Translate("Leaderboards/Text/Statistic/BestScores"));
+    ASSERT_NE(best, below.end());
+    ASSERT_NE(std::next(best), below.end());
+    EXPECT_EQ(*std::next(best), noneYet);
     EXPECT_FALSE(Shows(Localisation::Translate(Get<DataProvider>().m_Maps.GetDisplayLocKey("Kettrim"))));
     Pictures("ranks-board-statistics-empty");
 }
