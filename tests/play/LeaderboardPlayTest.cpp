@@ -136,12 +136,15 @@ TEST_F(LeaderboardPlayTest, ARankedGameEndsOnTheRankingScreenWithTheServicesStar
     // The rank panel says whose stars it counts and what its bar measures.
     ASSERT_TRUE(
         StepUntil([&] { return Shows(Localisation::Translate("Menus/Leaderboards/ToNextRank")); }, 10));
-    EXPECT_TRUE(Shows(Localisation::Translate("Menus/Leaderboards/OnlineStars")))
-        << "the online board comes first";
+    // After a single-player game the panel and the boards open on the single-player board, where she has
+    // her place, not on the online one where she has none.
+    EXPECT_TRUE(Shows(Localisation::Translate("Menus/Leaderboards/SingleStars")))
+        << "the board of the mode last played comes first";
     Pictures("ranks-main-menu");
     ASSERT_TRUE(Opens("LeaderboardButton", "LeaderboardScreen"));
     Step(30);
     auto& board = Get<LeaderboardViewState>();
+    EXPECT_EQ(board.CurrentCategory(), LeaderboardManager::LeaderboardCategory::SinglePlayer);
     User.Press("SingleModeTabButton");
     Step(30);
     EXPECT_EQ(board.CurrentCategory(), LeaderboardManager::LeaderboardCategory::SinglePlayer);
