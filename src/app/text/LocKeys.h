@@ -734,6 +734,7 @@ struct Leaderboards {
     static constexpr const char* TEXT_STATISTIC_NONE_YET = "Leaderboards/Text/Statistic/NoneYet";
     static constexpr const char* TEXT_STATISTIC_ONLINE = "Leaderboards/Text/Statistic/Online";
     static constexpr const char* TEXT_STATISTIC_OVERALL = "Leaderboards/Text/Statistic/Overall";
+    static constexpr const char* TEXT_STATISTIC_POINTS = "Leaderboards/Text/Statistic/Points";
     static constexpr const char* TEXT_STATISTIC_SINGLE_PLAYER = "Leaderboards/Text/Statistic/SinglePlayer";
     static constexpr const char* TEXT_STATISTIC_TICKETS_COMPLETED = "Leaderboards/Text/Statistic/TicketsCompleted";
     static constexpr const char* TEXT_STATISTIC_TICKETS_PER_GAME = "Leaderboards/Text/Statistic/TicketsPerGame";

@@ -204,8 +204,8 @@ TEST(AnalyticsEvent, PrintsItsParametersAndRefusesARepeatedName) {
         4);
 }
 
-// No edition has a crash-report service, and a report made before one is set up, or without one, is a warning:
-// somebody meant it to go somewhere.
+// No edition has a crash-report service, and a report made before one is set up, or without one, is a
+// warning: somebody meant it to go somewhere.
 TEST(CrashReportSystem, WarnsOfAReportWithNoHandlerToTakeIt) {
     const LogCapture log;
     VLW::CrashReport::CrashReportSystem reports;
