@@ -1125,6 +1125,11 @@ TEST(RefereeOfMoves, BoundsEveryTextOfTheRecordsInAMove) {
         if (std::string_view(text.member) != "UserId")
             full.*text.text = std::string(size_t(text.bound), 'x');
     }
+    LobbyUserData stranger = known;
+    stranger.UserId = "stranger";
+    const WireReply nobody = game.Send(ann, 1, CommandJson::Write(UpdatePlayerStatusCommand(stranger)));
+    EXPECT_EQ(nobody.Status, 400);
+    EXPECT_THAT(nobody.Body, HasSubstr("of a member of the game")) << "a second holder of Bob's seat";
     EXPECT_EQ(game.StoredCount(ann), 1);
     EXPECT_EQ(game.Send(ann, 1, CommandJson::Write(UpdatePlayerStatusCommand(full))).Status, 200)
         << "every text at its bound";

@@ -232,6 +232,12 @@ bool CheckSender(const Caller& caller, const Lobby& lobby, const Holders& holder
     if (As<CompanionAppShowVictoryScreenCommand>(command) || As<UpdatePlayerStatusCommand>(command)) {
         if (!isOwner)
             throw PlexorException("Only the lobby's owner sends this");
+        // The rules would add a record of anybody else to the game's lobby, a second holder of its seat on
+        // every device.
+        const auto* update = As<UpdatePlayerStatusCommand>(command);
+        if (update && update->m_LobbyUserData && state.LobbyData &&
+            !state.LobbyData->UserData.contains(update->m_LobbyUserData->UserId))
+            throw PlexorException("A record in a move is of a member of the game");
         return false;
     }
     const std::optional<PlayerIdType> seat = SeatOfCommand(command, state);
@@ -319,10 +325,18 @@ struct Position {
     explicit Position(const GameState& state)
         : Plain(state),
           LastPlacedSouvenirNode(state.LastPlacedSouvenirNode),
-          PreReplenishCardCount(state.PreReplenishCardCount) {
-        Plain.ErrorDescription.clear();
+          PreReplenishCardCount(state.PreReplenishCardCount) {}
+
+    /// Compared with the state as it is, with no copy of it: a move's check takes one. The reason of the last
+    /// refusal is the one member that a move may change and still leave the game as it was.
+    bool IsStill(GameState& state) {
+        std::swap(Plain.ErrorDescription, state.ErrorDescription);
+        const bool isSame = Plain == static_cast<const GamePosition&>(state) &&
+                            LastPlacedSouvenirNode == state.LastPlacedSouvenirNode &&
+                            PreReplenishCardCount == state.PreReplenishCardCount;
+        std::swap(Plain.ErrorDescription, state.ErrorDescription);
+        return isSame;
     }
-    bool operator==(const Position&) const = default;
 };
 
 /// A move that the rules take and that leaves the game as it was would be stored and played by every device
@@ -459,8 +473,9 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
     const size_t account = Account(game, event, *command, isForOverdue);
     if (IsKnownRecord(*command, state))
         RefuseUnchanged(*command, state);
-    const std::optional<Position> before = event.EventId == 0 ? std::nullopt : std::optional(Position(state));
-    const std::string error = state.ErrorDescription;
+    std::optional<Position> before;
+    if (event.EventId != 0 && !As<UpdatePlayerStatusCommand>(*command))
+        before.emplace(state);
     bool isKept = true;
     const std::shared_ptr<const GameCommand> executed = command;
     if (const std::string refusal = TryMove(state, EventOf(event, std::move(command)), isKept);
@@ -471,9 +486,9 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
             Forget(event.GameId);
         throw PlexorException(fmt::format("The rules refuse this move: {0}", refusal));
     }
-    if (before && !As<UpdatePlayerStatusCommand>(*executed) && *before == Position(state)) {
+    if (before && before->IsStill(state)) {
         state.ForgetLastEvent();
-        state.ErrorDescription = error;
+        state.ErrorDescription = before->Plain.ErrorDescription;
         RefuseUnchanged(*executed, state);
     }
     Note(game, executed.get(), event.EventId);
