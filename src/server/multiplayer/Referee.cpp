@@ -355,6 +355,14 @@ struct Position {
     throw PlexorException("The move changes nothing of the game");
 }
 
+/// Whether the rules may take the move and leave the game as it was: a turn's moves, and the souvenirs'
+/// placing, change it whenever they are taken (a card, a track, tickets, a station or the turn itself moves
+/// on), and a turn starts once, so only the game's flow's own moves are compared, and a record apart.
+bool MayChangeNothing(const GameCommand& command) {
+    return !IsTurnMove(command) && !As<TurnStartCommand>(command) && !As<PlaceSouvenirCommand>(command) &&
+           !As<UpdatePlayerStatusCommand>(command);
+}
+
 /// A record that the game's lobby holds as it is.
 bool IsKnownRecord(const GameCommand& command, const GameState& state) {
     const auto* update = As<UpdatePlayerStatusCommand>(command);
@@ -474,7 +482,7 @@ void Referee::Check(const Caller& caller, const NetworkGameEvent& event,
     if (IsKnownRecord(*command, state))
         RefuseUnchanged(*command, state);
     std::optional<Position> before;
-    if (event.EventId != 0 && !As<UpdatePlayerStatusCommand>(*command))
+    if (event.EventId != 0 && MayChangeNothing(*command))
         before.emplace(state);
     bool isKept = true;
     const std::shared_ptr<const GameCommand> executed = command;
