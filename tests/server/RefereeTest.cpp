@@ -1237,6 +1237,54 @@ TEST_F(RefereeOfParts, RefusesOnlyTheSeatThatSpentItsPartAndKeepsTheGameGoing) {
     EXPECT_EQ(Game.StoredCount(Ann), move + spent + 1);
 }
 
+// A game that an older server filled, which counted no parts, holds no move past the whole bound of a game,
+// by its number of moves or by its text: a fetch of its moves stays bounded.
+TEST_F(RefereeOfParts, RefusesEveryMovePastTheWholeBoundOfAGameThatAnOlderServerFilled) {
+    const int next = Game.PlayUntil(0, [](const GameState& state) {
+        return state.GamePhase == GamePhaseType::Turn && state.CurrentPlayer() == PlayerIdType::Player1 &&
+               state.GameCommandsHistory().back().GameCommand->Name() == "TurnStartCommand";
+    });
+    const std::string draw = CommandJson::Write(DrawTrainCardFromDeckCommand(PlayerIdType::Player2, {}, 0));
+    const struct {
+        const char* name;
+        int rows;
+        std::string data;
+    } filled[] = {
+        {"by its moves", int(Server::Referee::kMaxMoves) - next, draw},
+        {"by its text", int(Server::Referee::kMaxGameText / 60'000) + 1,
+         draw.substr(0, draw.size() - 1) + R"(,"x":")" + std::string(60'000, 'x') + "\"}"},
+    };
+    for (const auto& c : filled) {
+        WireGame game({&Ann, &Bob}, {.Speed = GameSpeed::Relaxed});
+        ASSERT_EQ(game.PlayUntil(0,
+                                 [](const GameState& state) {
+                                     return state.GamePhase == GamePhaseType::Turn &&
+                                            state.CurrentPlayer() == PlayerIdType::Player1 &&
+                                            state.GameCommandsHistory().back().GameCommand->Name() ==
+                                                "TurnStartCommand";
+                                 }),
+                  next);
+        {
+            Server::Database database(Server.Store(), [](const std::function<void()>&) {});
+            auto event = Json::Read<NetworkGameEvent>(
+                database.Read("SELECT json FROM game_events WHERE game_id = ? AND event_id = 0", {game.Id()})
+                    .at(0));
+            event.UserId = Bob.Id;
+            event.Data = c.data;
+            for (int eventId = next; eventId < next + c.rows; ++eventId) {
+                event.EventId = eventId;
+                database.Write("INSERT INTO game_events VALUES (?, ?, ?)",
+                               {game.Id(), int64_t(eventId), Server::StoredJson::Write(event)});
+            }
+            database.Flush();
+        }
+        const WireReply reply = game.Send(Ann, next + c.rows, game.At(next).Data);
+        EXPECT_EQ(reply.Status, 400) << c.name;
+        EXPECT_THAT(reply.Body, HasSubstr("A game holds at most 4000 moves")) << c.name;
+        EXPECT_EQ(game.StoredCount(Ann), next + c.rows) << c.name;
+    }
+}
+
 // The bound on a move's text is far above the largest real move, the creation of a table of five with every
 // record filled to its longest, and a spectator besides.
 TEST(RefereeOfMoves, BoundsAMoveFarAboveTheLargestRealOne) {

@@ -462,6 +462,29 @@ TEST_F(ThreeServers, EveryServerHoldsTheTimesThatMovesNameToWhenItReceivedThem) 
     }
 }
 
+// Every server holds a lobby's records to the bounds of a move's, and hands the owner over before the
+// creation only once she would be away, whichever server took the start.
+TEST_F(ThreeServers, EveryServerBoundsALobbysRecordsAndWaitsForTheOwnersCreation) {
+    const std::string waiting = Host.Create();
+    const Json::Object longName{{"PlayerIdType", 2}, {"DisplayName", std::string(100, 'n')}};
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer ann(Servers[server].Url(), "ann");
+        EXPECT_EQ(ann.Join(waiting, {{"UserData", longName}}).Status, 400) << server;
+    }
+    const Json::Object handOver{
+        {"GameId", Table.Id()},
+        {"UserId", Host.Id},
+        {"AiId", "AI_host"},
+        {"AiUserData", Json::Object{{"PlayerIdType", 1}, {"PlayerType", 2}, {"ReplacedUserId", Host.Id}}}};
+    for (int server = 0; server < 3; ++server) {
+        WirePlayer ann(Servers[server].Url(), "ann");
+        EXPECT_EQ(ann.Call("LeavesGameAndReplaceWithAi", handOver).Status, 400) << server;
+    }
+    Clock::Advance(Server::kCreationDelay);
+    WirePlayer bobElsewhere(Servers[0].Url(), "bob");
+    EXPECT_EQ(bobElsewhere.Call("LeavesGameAndReplaceWithAi", handOver).Status, 200);
+}
+
 // Nobody is away from a game that its moves have ended, on any server: a hand-over then is refused by each.
 TEST_F(ThreeServers, EveryServerRefusesAHandOverOnceTheMovesHaveEndedTheGame) {
     Table.PlayUntil(0, [](const GameState& state) { return state.IsGameOver; });
