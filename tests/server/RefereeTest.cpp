@@ -1190,6 +1190,32 @@ TEST_F(RefereeOfParts, SpendsTheTablesPartOnTheOwnersRecordsAndNoSeats) {
     EXPECT_LT(fetched, Server::Referee::kPartText + 100'000);
 }
 
+// The table's part is the table's whoever owns it: a member who hands the owner's seat to the computer
+// becomes the owner, and finds it spent; the game plays on, his device sending the computer player's moves.
+TEST_F(RefereeOfParts, KeepsTheTablesPartSpentForAMemberWhoBecomesTheOwner) {
+    int next = Game.PlayUntil(0, [](const GameState& state) { return state.TurnStartCount > 0; });
+    ASSERT_EQ(
+        FloodRecords(Game, next, [](LobbyUserData& record, int time) { record.LastProcessedEventId = time; })
+            .Status,
+        400);
+    ASSERT_EQ(Game.Follow(), next);
+    ASSERT_EQ(Bob.Call("LeavesGameAndReplaceWithAi",
+                       {{"GameId", Game.Id()},
+                        {"UserId", Ann.Id},
+                        {"AiId", "AI_for_ann"},
+                        {"AiUserData", Json::ToValue(LobbyUserData{"AI_for_ann", "Ann", PlayerIdType::Player1,
+                                                                   PlayerType::DisguisedAI})}})
+                  .Status,
+              200);
+    Game.HandOver(PlayerIdType::Player1);
+    LobbyUserData record = *Game.State().LobbyData->UserData.Find(Bob.Id);
+    record.LastProcessedEventId = -2;
+    const WireReply reply = Game.Send(Bob, next, CommandJson::Write(UpdatePlayerStatusCommand(record)));
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_THAT(reply.Body, HasSubstr("The table has spent its part"));
+    EXPECT_GT(Game.PlayOn([](const GameState& state) { return state.TurnStartCount > 6; }), next);
+}
+
 // A seat's moves spend its own part alone: once it is spent, as by moves that another server stored, the
 // seat's own further moves are refused, the others' are taken, and the moves that keep the game going, the
 // timer's own move that another member makes for the seat once it is overdue, draw on the reserve.
