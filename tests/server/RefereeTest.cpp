@@ -390,9 +390,9 @@ TEST(RefereeOfTimers, TakesTheTimersOwnMoveOnceTheSeatsTimeHasRunOutByTheServers
     EXPECT_EQ(game.StoredCount(ann), next + 1);
 }
 
-// A turn's time is the server's: a time that a move names more than 5 s from the server's clock is replaced
-// by the server's, in the move as it is stored and pushed, and one within 5 s is kept. A start named a year
-// ahead then stalls nobody, and gives nobody the others' moves as soon as their own turns start.
+// A turn's time is the server's: a time that a move names far from the server's clock is replaced by the
+// server's, in the move as it is stored and pushed, and a move's up to 5 s ahead is kept. A start named a
+// year ahead then stalls nobody, and gives nobody the others' moves as soon as their own turns start.
 TEST(RefereeOfTimers, TimesATurnByTheServersClockWhateverTimeItsMovesName) {
     TestServer server;
     WirePlayer ann(server.Url(), "ann"), bob(server.Url(), "bob");
