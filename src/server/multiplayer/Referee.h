@@ -26,7 +26,8 @@ public:
 
     /// Checks the move, which must be the next, against the game as `read` found it under the lobby's
     /// lock, and executes it on the state. Throws a `PlexorException` when it may not be stored, with the
-    /// state as it was: a move that the rules refuse is undone on it. Once the move is written, the state
+    /// state as it was: a move that the rules refuse, or that leaves the game as it was, is undone on it, and
+    /// one whose part of the game's bound is spent is not executed. Once the move is written, the state
     /// counts it until the request is undone. `command` is the event's data as read. `isForAnother` says that
     /// the caller sends it in another seat's place.
     void Check(const Caller& caller, const NetworkGameEvent& event,
