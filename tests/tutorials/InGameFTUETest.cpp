@@ -53,6 +53,9 @@ TEST_F(InGameFTUETest, TheTutorialGameLetsAComputerMoveFirstAndShowsItsTicketsPo
 
     ASSERT_TRUE(StepUntil([&] { return IsShowing("Your tickets"); }, 60));
     EXPECT_TRUE(Record("Kettrim").Steps.at("m_IsObjectivePopupSeen"));
+    // A desktop is clicked, not tapped.
+    EXPECT_TRUE(IsShowing("Click the tickets you mean to keep"));
+    EXPECT_FALSE(IsShowing("Tap the tickets"));
     // Asked again while it is open, it waits; once seen, it is not shown again.
     Task<bool> again = Ftue().TryShowKettrimObjectivePopup();
     User.Press("Button1");
